@@ -1,0 +1,21 @@
+# lorrimond_library(NAME folder DEPS libs...): one static library per source folder,
+# built from every .cpp in it, with src/ as its include root.
+function(lorrimond_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# lorrimond_test(NAME DEPS libs...): one GoogleTest executable from every *_test.cpp
+# of the current folder, registered with CTest.
+function(lorrimond_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} lorrimond_test_support GTest::gmock)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "TZ=America/New_York;LANG=en_US.UTF-8;QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,3 @@
+#include "platform/PlatformFactoryQt.h"
+
+void PlatformFactoryQt::InstallPlatform() { Platform::Install(std::make_unique<PlatformFactoryQt>()); }

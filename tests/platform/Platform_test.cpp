@@ -1,0 +1,5 @@
+#include "foundation/Platform.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlatformTest, TestMainInstallsThePlatform) { EXPECT_TRUE(Platform::IsInstalled()); }

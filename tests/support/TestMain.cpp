@@ -1,0 +1,19 @@
+// The main of every test executable: a fixed time zone and locale, the real
+// platform objects installed, then GoogleTest.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/PlatformFactoryQt.h"
+
+int main(int argc, char** argv) {
+  setenv("TZ", "America/New_York", 1);
+  tzset();
+  setenv("LANG", "en_US.UTF-8", 1);
+  std::setlocale(LC_ALL, "en_US.UTF-8");
+  PlatformFactoryQt::InstallPlatform();
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
