@@ -43,7 +43,7 @@ lorrimond_setup() {
   export CCACHE_BASEDIR="$LORRIMOND_ROOT"
   export CCACHE_NOHASHDIR=true
   export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
-  LORRIMOND_JOBS=$(nproc)
+  LORRIMOND_JOBS=${LORRIMOND_JOBS:-$(nproc)}
 }
 
 # Configures (when needed) and builds one build folder: $1 folder, rest CMake options.
