@@ -9,9 +9,13 @@ std::unique_ptr<Platform::Factory>& InstalledFactory() {
 }
 }  // namespace
 
-void Platform::Install(std::unique_ptr<Factory> factory) { InstalledFactory() = std::move(factory); }
+void Platform::Install(std::unique_ptr<Factory> factory) {
+  InstalledFactory() = std::move(factory);
+}
 
-bool Platform::IsInstalled() { return InstalledFactory() != nullptr; }
+bool Platform::IsInstalled() {
+  return InstalledFactory() != nullptr;
+}
 
 Platform::Factory& Platform::Current() {
   return *ThrowIfNil(InstalledFactory().get(), "no platform factory installed");

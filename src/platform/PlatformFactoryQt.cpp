@@ -1,3 +1,5 @@
 #include "platform/PlatformFactoryQt.h"
 
-void PlatformFactoryQt::InstallPlatform() { Platform::Install(std::make_unique<PlatformFactoryQt>()); }
+void PlatformFactoryQt::InstallPlatform() {
+  Platform::Install(std::make_unique<PlatformFactoryQt>());
+}

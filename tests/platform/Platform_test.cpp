@@ -2,4 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(PlatformTest, TestMainInstallsThePlatform) { EXPECT_TRUE(Platform::IsInstalled()); }
+TEST(PlatformTest, TestMainInstallsThePlatform) {
+  EXPECT_TRUE(Platform::IsInstalled());
+}
