@@ -1,0 +1,199 @@
+#include "foundation/XMLReader.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/Failure.h"
+
+const char* const XMLReader::kParseFailure =
+    "Lorrimond was unable to parse this file. It may be damaged, or you may need a newer "
+    "version of Lorrimond.  ";
+
+namespace {
+// Separates a namespace name from the local name in the names expat reports.
+constexpr char kNamespaceSeparator = '*';
+const char* const kReadError = "the input could not be read";
+}  // namespace
+
+XMLReader::~XMLReader() {
+  Dispose();
+}
+
+void XMLReader::Initialize() {
+  if (parser_ == nullptr) {
+    parser_ = ThrowIfNil(XML_ParserCreateNS(nullptr, kNamespaceSeparator), "no XML parser");
+  } else {
+    XML_ParserReset(parser_, nullptr);
+  }
+  XML_SetElementHandler(parser_, StartElementCallback, EndElementCallback);
+  XML_SetCharacterDataHandler(parser_, CharDataCallback);
+  XML_SetUserData(parser_, this);
+  root_.reset();
+  current_ = nullptr;
+  elementCount_ = 0;
+  depth_ = 0;
+  abortReason_.clear();
+  errorMessage_.clear();
+  errorNeedsWarning_ = false;
+}
+
+void XMLReader::Dispose() {
+  if (parser_ != nullptr) XML_ParserFree(parser_);
+  parser_ = nullptr;
+  root_.reset();
+  current_ = nullptr;
+}
+
+void XMLReader::Reset() {
+  Dispose();
+  Initialize();
+}
+
+std::unique_ptr<XMLItem> XMLReader::Release() {
+  current_ = nullptr;
+  return std::move(root_);
+}
+
+std::int64_t XMLReader::GetPos() const {
+  return parser_ == nullptr ? 0 : XML_GetCurrentByteIndex(parser_);
+}
+
+bool XMLReader::Finish(XMLClient& client) {
+  client.Finish(*ThrowIfNil(root_.get(), "no XML tree"));
+  return true;
+}
+
+bool XMLReader::Parse(std::istream& in) {
+  Initialize();
+  std::vector<char> block(kBlockSize);
+  bool parsed = false;
+  try {
+    for (;;) {
+      in.read(block.data(), std::streamsize(block.size()));
+      if (in.bad()) {
+        abortReason_ = kReadError;
+        break;
+      }
+      bool last = !in;
+      if (!Feed(block.data(), size_t(in.gcount()), last)) break;
+      if (last) {
+        parsed = true;
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    abortReason_ = kReadError;
+  }
+  return Conclude(parsed, true);
+}
+
+bool XMLReader::Parse(const std::string& text) {
+  Initialize();
+  return Conclude(Feed(text.data(), text.size(), true), false);
+}
+
+bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
+  do {
+    size_t size = std::min(length, kBlockSize);
+    bool final = last && size == length;
+    if (XML_Parse(parser_, bytes, int(size), final) != XML_STATUS_OK) return false;
+    bytes += size;
+    length -= size;
+  } while (length > 0);
+  return true;
+}
+
+bool XMLReader::Conclude(bool parsed, bool warn) {
+  if (parsed && abortReason_.empty()) return Finish();
+  HandleErrors(warn);
+  root_.reset();
+  current_ = nullptr;
+  return false;
+}
+
+void XMLReader::HandleErrors(bool warn) {
+  std::string said = abortReason_;
+  unsigned long line = 0;
+  if (parser_ != nullptr) {
+    if (said.empty()) {
+      const char* text = XML_ErrorString(XML_GetErrorCode(parser_));
+      said = text != nullptr ? text : "unknown error";
+    }
+    line = XML_GetCurrentLineNumber(parser_);
+  }
+  errorMessage_ = std::string(kParseFailure) + "The XML parser said:" + said + " (line " +
+                  std::to_string(line) + ")";
+  errorNeedsWarning_ = warn;
+}
+
+void XMLReader::StartElementCallback(void* reader, const char* name, const char** attributes) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->StartElement(name, attributes); });
+}
+
+void XMLReader::EndElementCallback(void* reader, const char*) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->EndElement(); });
+}
+
+void XMLReader::CharDataCallback(void* reader, const char* bytes, int length) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->CharData(bytes, length); });
+}
+
+template <typename Handler>
+void XMLReader::Guarded(Handler handler) {
+  // Exceptions must not unwind through expat's C frames.
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Abort(e.what());
+  } catch (...) {
+    Abort("the reader failed");
+  }
+}
+
+void XMLReader::Abort(const std::string& reason) {
+  if (abortReason_.empty()) abortReason_ = reason;
+  XML_StopParser(parser_, XML_FALSE);
+}
+
+void XMLReader::StartElement(const char* name, const char** attributes) {
+  if (++depth_ > kMaxDepth) {
+    Abort("elements are nested more than " + std::to_string(kMaxDepth) + " deep");
+    return;
+  }
+  // A namespace name may itself hold the separator; a local name never does.
+  std::string qualified(name);
+  size_t separator = qualified.rfind(kNamespaceSeparator);
+  std::string nameSpace, kind;
+  if (separator == std::string::npos) {
+    kind = std::move(qualified);
+  } else {
+    nameSpace = qualified.substr(0, separator);
+    kind = qualified.substr(separator + 1);
+  }
+  ++elementCount_;
+  auto item = std::make_unique<XMLItem>(nameSpace, kind, nullptr);
+  if (attributes != nullptr) item->SetAttributes(attributes);
+  XMLItem* added = item.get();
+  if (current_ != nullptr) {
+    current_->AddChild(added);
+    item.release();
+  } else {
+    ThrowIfNot(root_ == nullptr, "a second root element");
+    root_ = std::move(item);
+  }
+  current_ = added;
+}
+
+void XMLReader::EndElement() {
+  --depth_;
+  if (current_ != nullptr) current_ = current_->Parent();
+}
+
+void XMLReader::CharData(const char* bytes, int length) {
+  if (current_ != nullptr && length > 0) current_->AddText(bytes, size_t(length));
+}

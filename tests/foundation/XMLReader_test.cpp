@@ -1,0 +1,348 @@
+#include "foundation/XMLReader.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "foundation/Failure.h"
+
+namespace {
+std::string Failed(const std::string& said, int line) {
+  return std::string(
+             "Lorrimond was unable to parse this file. It may be damaged, or you may need a "
+             "newer version of Lorrimond.  The XML parser said:") +
+         said + " (line " + std::to_string(line) + ")";
+}
+
+// Deeply nested elements: depth start tags, then as many end tags.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  for (int i = 0; i < depth; ++i) text += "</a>";
+  return text;
+}
+}  // namespace
+
+TEST(XMLReaderTest, BuildsTheTreeOfElements) {
+  XMLReader reader;
+  ASSERT_TRUE(
+      reader.Parse(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                               "<tovra version=\"2\"><note id=\"1\"><note "
+                               "id=\"2\"/></note><link/><note id=\"3\"/></tovra>")));
+  EXPECT_TRUE(reader.ErrorMessage().empty());
+  XMLItem* root = reader.Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->IsRoot());
+  EXPECT_TRUE(root->Is("tovra"));
+  EXPECT_EQ(root->Get("version"), "2");
+  EXPECT_EQ(reader.ElementCount(), 5u);
+  EXPECT_EQ(root->Descendants(), 4u);
+  ASSERT_EQ(root->Children().size(), 3u);
+
+  XMLItem* first = root->First("note");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, root->Son());
+  EXPECT_EQ(first->Parent(), root);
+  EXPECT_EQ(first->ElderBrother(), nullptr);
+  EXPECT_EQ(first->Son()->Get("id"), "2");
+  EXPECT_EQ(first->Son()->Parent(), first);
+  XMLItem* third = first->Next("note");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->Get("id"), "3");
+  EXPECT_EQ(third, root->LastChild());
+  EXPECT_EQ(third->Next("note"), nullptr);
+  EXPECT_EQ(third->Brother(), nullptr);
+  EXPECT_TRUE(third->ElderBrother()->Is("link"));
+  EXPECT_EQ(third->ElderBrother()->ElderBrother(), first);
+  EXPECT_EQ(first->Brother()->Brother(), third);
+  EXPECT_EQ(root->First("missing"), nullptr);
+  EXPECT_EQ(third->Son(), nullptr);
+  EXPECT_EQ(third->LastChild(), nullptr);
+}
+
+TEST(XMLReaderTest, AttributesAreUnescapedAndNormalized) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(
+      std::string("<a plain='x' amp=\"&amp;&lt;&gt;&quot;&apos;\" refs=\"&#9;&#10;&#13;&#x41;\" "
+                  "spaces=\"a\tb\nc\" utf8=\"caf\xC3\xA9\" empty=\"\"/>")));
+  const XMLItem& a = *reader.Root();
+  EXPECT_EQ(a.Get("plain"), "x");
+  EXPECT_EQ(a.Get("amp"), "&<>\"'");
+  EXPECT_EQ(a.Get("refs"), "\t\n\rA");
+  EXPECT_EQ(a.Get("spaces"), "a b c");  // literal white space reads as spaces
+  EXPECT_EQ(a.Get("utf8"), "caf\xC3\xA9");
+  EXPECT_TRUE(a.Has("empty"));
+  EXPECT_EQ(a.Get("empty"), "");
+  EXPECT_FALSE(a.Has("missing"));
+  EXPECT_EQ(a.Get("missing"), "");
+  std::string names;
+  for (const auto& [name, value] : a.Attributes()) names += name + ",";
+  EXPECT_EQ(names, "amp,empty,plain,refs,spaces,utf8,");
+}
+
+TEST(XMLReaderTest, TextPiecesJoinInDocumentOrder) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(
+      std::string("<a>one<b>inner</b>two<![CDATA[<three> & ]]>&amp;four<c/>five</a>")));
+  EXPECT_EQ(reader.Root()->Text(),
+            "one"
+            "two"
+            "<three> & "
+            "&four"
+            "five");
+  EXPECT_EQ(reader.Root()->First("b")->Text(), "inner");
+  EXPECT_EQ(reader.Root()->First("c")->Text(), "");
+}
+
+TEST(XMLReaderTest, EntitiesAndNonASCIITextStayUTF8) {
+  struct Case {
+    std::string content;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
+      {"&#233;", "\xC3\xA9"},
+      {"&#xE9;", "\xC3\xA9"},
+      {"&#128512;", "\xF0\x9F\x98\x80"},
+      {"&#8364;", "\xE2\x82\xAC"},
+      {"caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+       "caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"},
+      {"a\r\nb\rc", "a\nb\nc"},
+      {"&#13;", "\r"},
+  };
+  for (const auto& c : cases) {
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse("<t>" + c.content + "</t>")) << c.content;
+    EXPECT_EQ(reader.Root()->Text(), c.text) << c.content;
+  }
+}
+
+TEST(XMLReaderTest, DeclaredEntitiesExpandAndLatin1IsConverted) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(std::string(
+      "<!DOCTYPE a [<!ENTITY who \"world &amp; more\">]><a greet=\"&who;\">hello &who;</a>")));
+  EXPECT_EQ(reader.Root()->Text(), "hello world & more");
+  EXPECT_EQ(reader.Root()->Get("greet"), "world & more");
+
+  ASSERT_TRUE(
+      reader.Parse(std::string("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xE9</a>")));
+  EXPECT_EQ(reader.Root()->Text(), "caf\xC3\xA9");
+}
+
+TEST(XMLReaderTest, ExternalEntitiesAreNeverLoaded) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(std::string(
+      "<!DOCTYPE a [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]><a>[&secret;]</a>")));
+  EXPECT_EQ(reader.Root()->Text(), "[]");
+}
+
+TEST(XMLReaderTest, NamespacesAreSplitFromLocalNames) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(
+      std::string("<r xmlns:x=\"urn:x\" xmlns:s=\"urn:a*b\"><x:a x:k=\"1\" k=\"2\"/><s:c/></r>")));
+  XMLItem* a = reader.Root()->First("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->Is("a"));
+  EXPECT_EQ(a->Get("urn:x*k"), "1");
+  EXPECT_EQ(a->Get("k"), "2");
+  // A namespace name holding the separator still leaves the right local name.
+  ASSERT_NE(reader.Root()->First("c"), nullptr);
+  // Namespace declarations are not attributes.
+  EXPECT_FALSE(reader.Root()->Has("xmlns:x"));
+}
+
+TEST(XMLReaderTest, EveryFailureGivesTheMessageAndNoTree) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"empty input", "", Failed("no element found", 1)},
+      {"only blanks", "  \n ", Failed("no element found", 2)},
+      {"truncated element", "<a>\n<b>text</b>\n", Failed("no element found", 3)},
+      {"truncated tag", "<a>\n<b x=\"1", Failed("unclosed token", 2)},
+      {"mismatched tag", "<a>\n<b></a>", Failed("mismatched tag", 2)},
+      {"junk after root", "<a/>\n<b/>", Failed("junk after document element", 2)},
+      {"bad UTF-8", "<a>caf\xE9</a>", Failed("not well-formed (invalid token)", 1)},
+      {"control character", "<a>\x01</a>", Failed("not well-formed (invalid token)", 1)},
+      {"bad character reference", "<a>&#1;</a>",
+       Failed("reference to invalid character number", 1)},
+      {"undefined entity", "<a>&nbsp;</a>", Failed("undefined entity", 1)},
+      {"unknown encoding", "<?xml version=\"1.0\" encoding=\"klingon\"?><a/>",
+       Failed("unknown encoding", 1)},
+      {"wrong encoding", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>",
+       Failed("encoding specified in XML declaration is incorrect", 1)},
+      {"duplicate attribute", "<a x=\"1\" x=\"2\"/>", Failed("duplicate attribute", 1)},
+      {"unbound prefix", "<p:a/>", Failed("unbound prefix", 1)},
+  };
+  for (const auto& c : cases) {
+    XMLReader reader;
+    EXPECT_FALSE(reader.Parse(c.input)) << c.name;
+    EXPECT_EQ(reader.Root(), nullptr) << c.name;
+    EXPECT_EQ(reader.ErrorMessage(), c.message) << c.name;
+    EXPECT_FALSE(reader.ErrorNeedsWarning()) << c.name;
+
+    std::istringstream stream(c.input);
+    EXPECT_FALSE(reader.Parse(stream)) << c.name;
+    EXPECT_EQ(reader.Root(), nullptr) << c.name;
+    EXPECT_EQ(reader.ErrorMessage(), c.message) << c.name;
+    EXPECT_TRUE(reader.ErrorNeedsWarning()) << c.name;
+  }
+}
+
+TEST(XMLReaderTest, StreamsAreReadInBlocksAcrossBoundaries) {
+  // Multi-byte characters and tags fall across the 32 KB block boundaries.
+  std::string document = "<list>\n";
+  for (int i = 0; document.size() < 5 * XMLReader::kBlockSize; ++i) {
+    document +=
+        "<item n=\"" + std::to_string(i) + "\">\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80</item>\n";
+  }
+  document += "</list>\n";
+  XMLReader reader;
+  std::istringstream stream(document);
+  ASSERT_TRUE(reader.Parse(stream));
+  size_t items = reader.Root()->Children().size();
+  EXPECT_GT(items, 1000u);
+  EXPECT_EQ(reader.Root()->LastChild()->GetLong("n"), long(items - 1));
+  for (const XMLItem* item : reader.Root()->Children()) {
+    ASSERT_EQ(item->Text(), "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80");
+  }
+
+  // Cut anywhere, the same document is an error and leaves no tree.
+  for (size_t cut :
+       {size_t(1), XMLReader::kBlockSize, XMLReader::kBlockSize + 7, document.size() - 3}) {
+    std::istringstream truncated(document.substr(0, cut));
+    EXPECT_FALSE(reader.Parse(truncated)) << cut;
+    EXPECT_EQ(reader.Root(), nullptr) << cut;
+    EXPECT_EQ(reader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u) << cut;
+  }
+}
+
+namespace {
+// A stream buffer that hands out its text, then fails with a read error.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("disk error"); }
+
+ private:
+  std::string text_;
+};
+}  // namespace
+
+TEST(XMLReaderTest, AReadErrorIsAFailureWithoutTree) {
+  // The bytes before the error form a whole document; it still must not count.
+  FailingBuffer buffer("<a/>");
+  std::istream stream(&buffer);
+  XMLReader reader;
+  EXPECT_FALSE(reader.Parse(stream));
+  EXPECT_EQ(reader.Root(), nullptr);
+  EXPECT_EQ(reader.ErrorMessage(), Failed("the input could not be read", 1));
+  EXPECT_TRUE(reader.ErrorNeedsWarning());
+}
+
+namespace {
+// Records what Finish saw and answers as told.
+class RecordingReader : public XMLReader {
+ public:
+  explicit RecordingReader(bool answer) : answer_(answer) {}
+  bool Finish() override {
+    ++calls;
+    rootKind = Root() != nullptr ? Root()->Kind() : "";
+    return answer_;
+  }
+  int calls = 0;
+  std::string rootKind;
+
+ private:
+  bool answer_;
+};
+
+class RecordingClient : public XMLClient {
+ public:
+  void Finish(XMLItem& root) override { kind = root.Kind(); }
+  std::string kind;
+};
+}  // namespace
+
+TEST(XMLReaderTest, FinishRunsOnlyAfterASuccessfulParse) {
+  RecordingReader accepting(true);
+  EXPECT_TRUE(accepting.Parse(std::string("<doc/>")));
+  EXPECT_EQ(accepting.calls, 1);
+  EXPECT_EQ(accepting.rootKind, "doc");
+  EXPECT_FALSE(accepting.Parse(std::string("<doc>")));
+  EXPECT_EQ(accepting.calls, 1);
+
+  RecordingReader refusing(false);
+  std::istringstream stream("<doc/>");
+  EXPECT_FALSE(refusing.Parse(stream));
+  EXPECT_EQ(refusing.calls, 1);
+  EXPECT_TRUE(refusing.ErrorMessage().empty());
+
+  RecordingClient client;
+  EXPECT_TRUE(accepting.Parse(std::string("<other/>")));
+  EXPECT_TRUE(static_cast<XMLReader&>(accepting).Finish(client));
+  EXPECT_EQ(client.kind, "other");
+  XMLReader empty;
+  EXPECT_THROW(empty.Finish(client), Failure);
+}
+
+TEST(XMLReaderTest, ReleasedTreeOutlivesTheReaderAndReuseStartsAfresh) {
+  std::unique_ptr<XMLItem> tree;
+  {
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(std::string("<a><b/></a>")));
+    tree = reader.Release();
+    EXPECT_EQ(reader.Root(), nullptr);
+    EXPECT_EQ(reader.Release(), nullptr);
+  }
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(tree->First("b") != nullptr);
+
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(std::string("<first/>")));
+  ASSERT_TRUE(reader.Parse(std::string("<second><x/></second>")));
+  EXPECT_TRUE(reader.Root()->Is("second"));
+  EXPECT_EQ(reader.ElementCount(), 2u);
+  reader.Reset();
+  EXPECT_EQ(reader.Root(), nullptr);
+  EXPECT_EQ(reader.ElementCount(), 0u);
+  ASSERT_TRUE(reader.Parse(std::string("<third/>")));
+  reader.Dispose();
+  EXPECT_EQ(reader.Root(), nullptr);
+}
+
+TEST(XMLReaderTest, NestingIsLimited) {
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(Nested(XMLReader::kMaxDepth)));
+  EXPECT_EQ(reader.Root()->Descendants(), size_t(XMLReader::kMaxDepth - 1));
+  EXPECT_FALSE(reader.Parse(Nested(XMLReader::kMaxDepth + 1)));
+  EXPECT_EQ(reader.Root(), nullptr);
+  EXPECT_EQ(reader.ErrorMessage(), Failed("elements are nested more than 4096 deep", 1));
+}
+
+TEST(XMLReaderTest, EntityExpansionAttacksAreRefused) {
+  // Ten levels of tenfold expansion: a billion copies if expanded.
+  std::string dtd = "<!DOCTYPE lolz [<!ENTITY lol0 \"lollollollollollollollollollol\">";
+  for (int i = 1; i <= 10; ++i) {
+    std::string previous = "&lol" + std::to_string(i - 1) + ";";
+    dtd += "<!ENTITY lol" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) dtd += previous;
+    dtd += "\">";
+  }
+  dtd += "]>";
+  const std::string attacks[] = {dtd + "<lolz>&lol10;</lolz>", dtd + "<lolz a=\"&lol10;\"/>"};
+  for (const auto& attack : attacks) {
+    XMLReader reader;
+    EXPECT_FALSE(reader.Parse(attack));
+    EXPECT_EQ(reader.Root(), nullptr);
+    EXPECT_NE(reader.ErrorMessage().find("amplification"), std::string::npos)
+        << reader.ErrorMessage();
+  }
+}
