@@ -38,21 +38,25 @@ double ReadDouble(const std::string& text) {
 }  // namespace
 
 XMLItem::XMLItem(const std::string& nameSpace, const std::string& kind, XMLItem* parent)
-    : kind_(kind), nameSpace_(nameSpace) {
+    : kind_(kind) {
+  if (!nameSpace.empty()) nameSpace_ = std::make_unique<const std::string>(nameSpace);
   if (parent != nullptr) parent->AddChild(this);
 }
 
 XMLItem::~XMLItem() {
-  // Moves every descendant into one list before deleting, so each deletion
-  // finds an item without children.
-  std::vector<XMLItem*> doomed = std::move(children_);
-  children_.clear();
-  for (size_t i = 0; i < doomed.size(); ++i) {
-    XMLItem* item = doomed[i];
-    doomed.insert(doomed.end(), item->children_.begin(), item->children_.end());
-    item->children_.clear();
+  // A work list linked through the brothers: each item's children join the
+  // list before it is deleted childless.
+  XMLItem* pending = son_;
+  while (pending != nullptr) {
+    XMLItem* item = pending;
+    pending = item->brother_;
+    if (item->son_ != nullptr) {
+      item->lastChild_->brother_ = pending;
+      pending = item->son_;
+      item->son_ = item->lastChild_ = nullptr;
+    }
+    delete item;
   }
-  for (XMLItem* item : doomed) delete item;
 }
 
 void XMLItem::AddChild(XMLItem* item) {
@@ -60,20 +64,23 @@ void XMLItem::AddChild(XMLItem* item) {
   ThrowIfNot(item->parent_ == nullptr, "the item already has a parent");
   ThrowIfNot(item != this, "an item cannot be its own child");
   // Only an item with children can be an ancestor of this one.
-  if (!item->children_.empty()) {
+  if (item->son_ != nullptr) {
     for (const XMLItem* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
       ThrowIfNot(ancestor != item, "an item cannot become its own descendant");
     }
   }
-  XMLItem* elder = LastChild();
-  children_.push_back(item);
   item->parent_ = this;
-  item->elderBrother_ = elder;
-  if (elder != nullptr) elder->brother_ = item;
+  item->elderBrother_ = lastChild_;
+  if (lastChild_ != nullptr) {
+    lastChild_->brother_ = item;
+  } else {
+    son_ = item;
+  }
+  lastChild_ = item;
 }
 
 XMLItem* XMLItem::First(const std::string& kind) const {
-  for (XMLItem* child : children_) {
+  for (XMLItem* child = son_; child != nullptr; child = child->brother_) {
     if (child->Is(kind)) return child;
   }
   return nullptr;
@@ -87,13 +94,17 @@ XMLItem* XMLItem::Next(const std::string& kind) const {
 }
 
 size_t XMLItem::Descendants() const {
+  // Walks down to sons, across to brothers and up to parents: no stack needed.
   size_t count = 0;
-  std::vector<const XMLItem*> pending{this};
-  while (!pending.empty()) {
-    const XMLItem* item = pending.back();
-    pending.pop_back();
-    count += item->children_.size();
-    pending.insert(pending.end(), item->children_.begin(), item->children_.end());
+  const XMLItem* item = son_;
+  while (item != nullptr) {
+    ++count;
+    if (item->son_ != nullptr) {
+      item = item->son_;
+      continue;
+    }
+    while (item != this && item->brother_ == nullptr) item = item->parent_;
+    item = item == this ? nullptr : item->brother_;
   }
   return count;
 }
@@ -103,6 +114,9 @@ long XMLItem::TextAsInt() const {
 }
 
 void XMLItem::SetAttributes(const char** attributes) {
+  size_t count = 0;
+  while (attributes[2 * count] != nullptr && attributes[2 * count + 1] != nullptr) ++count;
+  attributes_.Reserve(count);
   for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
     AddAttribute(pair[0], pair[1]);
   }

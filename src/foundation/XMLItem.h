@@ -1,15 +1,58 @@
 // One element of an XML tree read by XMLReader: its local name, namespace,
 // attributes, own character data (UTF-8, all pieces joined in document order) and
-// the ordered children it owns. Brothers are linked both ways for walking.
+// the ordered children it owns. The children are a list linked through their
+// brothers (both ways), which keeps an item small: documents have many.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/XMLAttributes.h"
 
 class XMLItem {
  public:
+  // The children in order, for range-for loops.
+  class ChildList {
+   public:
+    class iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = XMLItem*;
+      using difference_type = std::ptrdiff_t;
+      using pointer = XMLItem* const*;
+      using reference = XMLItem* const&;
+
+      iterator() = default;
+      explicit iterator(XMLItem* item) : item_(item) {}
+      XMLItem* const& operator*() const { return item_; }
+      iterator& operator++() {
+        item_ = item_->brother_;
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator before = *this;
+        ++*this;
+        return before;
+      }
+      bool operator==(const iterator& other) const = default;
+
+     private:
+      XMLItem* item_ = nullptr;
+    };
+
+    explicit ChildList(XMLItem* first) : first_(first) {}
+    iterator begin() const { return iterator(first_); }
+    iterator end() const { return iterator(); }
+    bool empty() const { return first_ == nullptr; }
+    // Counts the children.
+    size_t size() const { return size_t(std::distance(begin(), end())); }
+
+   private:
+    XMLItem* first_;
+  };
+
   // An element with no text and no attributes; with a parent it becomes that
   // parent's last child and is owned by it.
   XMLItem(const std::string& nameSpace, const std::string& kind, XMLItem* parent);
@@ -25,11 +68,11 @@ class XMLItem {
 
   XMLItem* Parent() const { return parent_; }
   bool IsRoot() const { return parent_ == nullptr; }
-  XMLItem* Son() const { return children_.empty() ? nullptr : children_.front(); }
-  XMLItem* LastChild() const { return children_.empty() ? nullptr : children_.back(); }
+  XMLItem* Son() const { return son_; }
+  XMLItem* LastChild() const { return lastChild_; }
   XMLItem* Brother() const { return brother_; }
   XMLItem* ElderBrother() const { return elderBrother_; }
-  const std::vector<XMLItem*>& Children() const { return children_; }
+  ChildList Children() const { return ChildList(son_); }
 
   // The first child with this local name, or null.
   XMLItem* First(const std::string& kind) const;
@@ -69,9 +112,11 @@ class XMLItem {
   XMLItem* parent_ = nullptr;
   XMLItem* brother_ = nullptr;
   XMLItem* elderBrother_ = nullptr;
-  std::vector<XMLItem*> children_;
+  XMLItem* son_ = nullptr;
+  XMLItem* lastChild_ = nullptr;
   XMLAttributes attributes_;
   std::string kind_;
-  std::string nameSpace_;
+  // Null when the element has no namespace, as most have none.
+  std::unique_ptr<const std::string> nameSpace_;
   std::string text_;
 };

@@ -1,5 +1,7 @@
 #include "foundation/XMLReader.h"
 
+// Expat is built with DTD support; this also declares its entity-expansion limits.
+#define XML_DTD
 #include <expat.h>
 
 #include <algorithm>
@@ -15,6 +17,23 @@ namespace {
 // Separates a namespace name from the local name in the names expat reports.
 constexpr char kNamespaceSeparator = '*';
 const char* const kReadError = "the input could not be read";
+// Expat refuses entity expansions that grow the input more than this factor once
+// they pass the threshold: a few bytes of declarations cannot become gigabytes.
+constexpr float kMaximumAmplification = 10.0f;
+constexpr unsigned long long kAmplificationThreshold = 8 * 1024 * 1024;
+// An element takes at least four bytes of input ("<a/>"); more elements than
+// that can only come from entity expansion, which is refused past this slack.
+constexpr size_t kBytesPerElement = 4;
+constexpr size_t kExpandedElementSlack = 1024;
+
+// The namespace name and the local name of a name as expat reports it. A
+// namespace name may itself hold the separator; a local name never does.
+std::pair<std::string, std::string> SplitName(const char* name) {
+  std::string qualified(name);
+  size_t separator = qualified.rfind(kNamespaceSeparator);
+  if (separator == std::string::npos) return {std::string(), std::move(qualified)};
+  return {qualified.substr(0, separator), qualified.substr(separator + 1)};
+}
 }  // namespace
 
 XMLReader::~XMLReader() {
@@ -30,10 +49,16 @@ void XMLReader::Initialize() {
   XML_SetElementHandler(parser_, StartElementCallback, EndElementCallback);
   XML_SetCharacterDataHandler(parser_, CharDataCallback);
   XML_SetUserData(parser_, this);
+  ThrowIfNot(
+      XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, kMaximumAmplification) &&
+          XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, kAmplificationThreshold),
+      "no entity expansion limits");
   root_.reset();
   current_ = nullptr;
   elementCount_ = 0;
   depth_ = 0;
+  bytesFed_ = 0;
+  pendingText_.clear();
   abortReason_.clear();
   errorMessage_.clear();
   errorNeedsWarning_ = false;
@@ -98,6 +123,7 @@ bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
   do {
     size_t size = std::min(length, kBlockSize);
     bool final = last && size == length;
+    bytesFed_ += size;
     if (XML_Parse(parser_, bytes, int(size), final) != XML_STATUS_OK) return false;
     bytes += size;
     length -= size;
@@ -160,22 +186,24 @@ void XMLReader::Abort(const std::string& reason) {
   XML_StopParser(parser_, XML_FALSE);
 }
 
-void XMLReader::StartElement(const char* name, const char** attributes) {
-  if (++depth_ > kMaxDepth) {
+bool XMLReader::WithinLimits() {
+  if (depth_ > kMaxDepth) {
     Abort("elements are nested more than " + std::to_string(kMaxDepth) + " deep");
-    return;
+    return false;
   }
-  // A namespace name may itself hold the separator; a local name never does.
-  std::string qualified(name);
-  size_t separator = qualified.rfind(kNamespaceSeparator);
-  std::string nameSpace, kind;
-  if (separator == std::string::npos) {
-    kind = std::move(qualified);
-  } else {
-    nameSpace = qualified.substr(0, separator);
-    kind = qualified.substr(separator + 1);
+  if (elementCount_ > bytesFed_ / kBytesPerElement + kExpandedElementSlack) {
+    Abort("entities expand to more elements than the input holds");
+    return false;
   }
+  return true;
+}
+
+void XMLReader::StartElement(const char* name, const char** attributes) {
+  ++depth_;
   ++elementCount_;
+  if (!WithinLimits()) return;
+  if (pendingText_.size() < size_t(depth_)) pendingText_.resize(size_t(depth_));
+  auto [nameSpace, kind] = SplitName(name);
   auto item = std::make_unique<XMLItem>(nameSpace, kind, nullptr);
   if (attributes != nullptr) item->SetAttributes(attributes);
   XMLItem* added = item.get();
@@ -190,10 +218,15 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
 }
 
 void XMLReader::EndElement() {
+  if (current_ == nullptr) return;
+  std::string& text = pendingText_[size_t(depth_ - 1)];
+  current_->AddText(text);
+  text.clear();
+  current_ = current_->Parent();
   --depth_;
-  if (current_ != nullptr) current_ = current_->Parent();
 }
 
 void XMLReader::CharData(const char* bytes, int length) {
-  if (current_ != nullptr && length > 0) current_->AddText(bytes, size_t(length));
+  if (current_ != nullptr && length > 0)
+    pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
 }

@@ -9,6 +9,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/XMLItem.h"
 
@@ -84,6 +85,8 @@ class XMLReader {
   template <typename Handler>
   void Guarded(Handler handler);
   void Abort(const std::string& reason);
+  // Stops the parse when the nesting or the element count passes its limit.
+  bool WithinLimits();
 
   // Parses the bytes in blocks; `last` closes the input.
   bool Feed(const char* bytes, size_t length, bool last);
@@ -95,6 +98,10 @@ class XMLReader {
   std::unique_ptr<XMLItem> root_;
   size_t elementCount_ = 0;
   int depth_ = 0;
+  size_t bytesFed_ = 0;
+  // The character data of each open element, by depth; an element takes its
+  // text when it ends, in one allocation of the right size.
+  std::vector<std::string> pendingText_;
   std::string abortReason_;
   std::string errorMessage_;
   bool errorNeedsWarning_ = false;

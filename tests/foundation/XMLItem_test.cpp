@@ -77,7 +77,7 @@ TEST(XMLItemTest, AttributesAddAndReplace) {
   attributes.Add(Names{"x", "y"}, Names{"1"});
   EXPECT_FALSE(attributes.Has("x"));
   attributes.Add(Names{"x", "y"}, Names{"1", "2"});
-  attributes.Add(XMLAttributes::Map{{"a", "replaced"}, {"z", "26"}});
+  attributes.Add(std::map<std::string, std::string>{{"a", "replaced"}, {"z", "26"}});
   std::string all;
   for (const auto& [name, value] : attributes) all += name + "=" + value + ";";
   EXPECT_EQ(all, "a=replaced;b=2;c=3;x=1;y=2;z=26;");

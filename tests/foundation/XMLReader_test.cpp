@@ -346,3 +346,36 @@ TEST(XMLReaderTest, EntityExpansionAttacksAreRefused) {
         << reader.ErrorMessage();
   }
 }
+
+TEST(XMLReaderTest, EntitiesMayNotMultiplyElements) {
+  std::string dtd = "<!DOCTYPE l [<!ENTITY e0 \"<x/><x/><x/><x/><x/><x/><x/><x/><x/><x/>\">";
+  for (int i = 1; i <= 8; ++i) {
+    std::string previous = "&e" + std::to_string(i - 1) + ";";
+    dtd += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) dtd += previous;
+    dtd += "\">";
+  }
+  dtd += "]>";
+  XMLReader reader;
+  EXPECT_FALSE(reader.Parse(dtd + "<l>&e8;</l>"));
+  EXPECT_EQ(reader.Root(), nullptr);
+  EXPECT_EQ(reader.ErrorMessage(),
+            Failed("entities expand to more elements than the input holds", 1));
+
+  // Modest use of markup in entities is fine.
+  ASSERT_TRUE(reader.Parse(dtd + "<l>&e2;&e1;</l>"));
+  EXPECT_EQ(reader.Root()->Descendants(), 1100u);
+}
+
+TEST(XMLReaderTest, LargeAmplificationIsRefusedOnEveryParse) {
+  // Each 5-byte reference brings 100 bytes: past the 8 MB threshold, that
+  // growth is refused.
+  std::string document = "<!DOCTYPE l [<!ENTITY e \"" + std::string(100, 'x') + "\">]><l>";
+  for (int i = 0; i < 90000; ++i) document += "&e;. ";
+  document += "</l>";
+  XMLReader reader;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_FALSE(reader.Parse(document)) << pass;
+    EXPECT_NE(reader.ErrorMessage().find("amplification"), std::string::npos) << pass;
+  }
+}
