@@ -19,6 +19,7 @@ void CheckArgList(const ArgList& list, bool keepEmpty, const std::string& separa
     for (const std::string& item : list.GetList()) Check(!item.empty());
   }
   Check(list.at(-1).empty() && list.at(static_cast<int>(list.size())).empty());
+  if (!list.empty()) Check(list.HasCaseInsensitive(list.at(0)));
   list.ToString(separator);
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "foundation/ArgListParser.h"
+#include "foundation/UnicodeString.h"
 
 ArgList::ArgList(bool keepEmpty) : keepEmpty_(keepEmpty) {}
 
@@ -48,6 +49,14 @@ ArgList::Items::const_iterator ArgList::Find(const std::string& item) const {
 
 bool ArgList::Has(const std::string& item) const {
   return Find(item) != items_.end();
+}
+
+bool ArgList::HasCaseInsensitive(const std::string& item) const {
+  UnicodeString wanted(item, true);
+  return std::any_of(items_.begin(), items_.end(), [&wanted](const std::string& candidate) {
+    return candidate == wanted.UTF8() ||
+           UnicodeString(candidate, true).EqualCaseInsensitive(wanted);
+  });
 }
 
 size_t ArgList::size() const {

@@ -33,6 +33,9 @@ class ArgList {
 
   Items::const_iterator Find(const std::string& item) const;
   bool Has(const std::string& item) const;
+  // Compares as UTF-8 text without regard to case; bytes that are not UTF-8 match only
+  // the same bytes.
+  bool HasCaseInsensitive(const std::string& item) const;
 
   virtual size_t size() const;
   virtual bool empty() const;

@@ -1,52 +1,13 @@
 #include "foundation/SetList.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "foundation/ArgList.h"
+#include "foundation/UnicodeString.h"
 
 namespace {
 bool IsQuoted(const std::string& item) {
   return item.size() >= 2 && item.front() == '"' && item.back() == '"';
-}
-
-// The item as a JSON string, quotes included.
-std::string JsonString(const std::string& item) {
-  std::string json = "\"";
-  for (char c : item) {
-    switch (c) {
-      case '"':
-        json += "\\\"";
-        break;
-      case '\\':
-        json += "\\\\";
-        break;
-      case '\b':
-        json += "\\b";
-        break;
-      case '\f':
-        json += "\\f";
-        break;
-      case '\n':
-        json += "\\n";
-        break;
-      case '\r':
-        json += "\\r";
-        break;
-      case '\t':
-        json += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          json += escape;
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + '"';
 }
 }  // namespace
 
@@ -129,7 +90,7 @@ std::string SetList::ToJson() const {
   std::string json = "[";
   for (const std::string& item : items_) {
     if (json.size() > 1) json += ',';
-    json += JsonString(item);
+    json += '"' + UnicodeString(item, true).ToJSON() + '"';
   }
   return json + ']';
 }

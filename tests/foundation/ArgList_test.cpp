@@ -40,6 +40,19 @@ TEST(ArgListTest, RemoveAndFind) {
   EXPECT_EQ(list.size(), 2u);
 }
 
+TEST(ArgListTest, HasCaseInsensitiveComparesAsUtf8Text) {
+  ArgList list("Apple;\xC3\x89t\xC3\xA9;\xFF\xFE", ';');
+  EXPECT_TRUE(list.HasCaseInsensitive("apple"));
+  EXPECT_TRUE(list.HasCaseInsensitive("APPLE"));
+  EXPECT_TRUE(list.HasCaseInsensitive("\xC3\xA9T\xC3\x89"));
+  EXPECT_FALSE(list.HasCaseInsensitive("apples"));
+  EXPECT_FALSE(list.HasCaseInsensitive(""));
+  // Bytes that are not UTF-8 only match themselves.
+  EXPECT_TRUE(list.HasCaseInsensitive("\xFF\xFE"));
+  EXPECT_FALSE(list.HasCaseInsensitive("\xFF\xFF"));
+  EXPECT_FALSE(ArgList().HasCaseInsensitive("a"));
+}
+
 TEST(ArgListTest, AtGivesEmptyTextOutsideTheList) {
   ArgList list("a;b", ';');
   EXPECT_EQ(list.at(0), "a");

@@ -58,5 +58,5 @@ TEST(SetListTest, ToJsonEscapesItems) {
     set.do_insert(item);
   EXPECT_EQ(set.ToJson(),
             "[\"say \\\"hi\\\"\",\"back\\\\slash\",\"tab\\tline\\ncr\\r\",\"\\u0001\\u001f\","
-            "\"caf\xC3\xA9/'\"]");
+            "\"caf\xC3\xA9\\/'\"]");
 }
