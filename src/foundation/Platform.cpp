@@ -1,6 +1,9 @@
 #include "foundation/Platform.h"
 
 #include "foundation/Failure.h"
+#include "foundation/PColorImpl.h"
+#include "foundation/SPointImpl.h"
+#include "foundation/SRectImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -19,4 +22,16 @@ bool Platform::IsInstalled() {
 
 Platform::Factory& Platform::Current() {
   return *ThrowIfNil(InstalledFactory().get(), "no platform factory installed");
+}
+
+std::unique_ptr<PColorImpl> Platform::PColorHelper() {
+  return Current().MakePColorImpl();
+}
+
+std::unique_ptr<SPointImpl> Platform::SPointHelper() {
+  return Current().MakeSPointImpl();
+}
+
+std::unique_ptr<SRectImpl> Platform::SRectHelper() {
+  return Current().MakeSRectImpl();
 }

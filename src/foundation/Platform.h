@@ -6,6 +6,10 @@
 
 #include <memory>
 
+class PColorImpl;
+class SPointImpl;
+class SRectImpl;
+
 class Platform {
  public:
   // Makes the implementation objects. Each call returns a new object that the
@@ -13,11 +17,19 @@ class Platform {
   class Factory {
    public:
     virtual ~Factory() = default;
+    virtual std::unique_ptr<PColorImpl> MakePColorImpl() = 0;
+    virtual std::unique_ptr<SPointImpl> MakeSPointImpl() = 0;
+    virtual std::unique_ptr<SRectImpl> MakeSRectImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
   static void Install(std::unique_ptr<Factory> factory);
   static bool IsInstalled();
+
+  // The implementation objects of the value classes, from the installed factory.
+  static std::unique_ptr<PColorImpl> PColorHelper();
+  static std::unique_ptr<SPointImpl> SPointHelper();
+  static std::unique_ptr<SRectImpl> SRectHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.
