@@ -1,8 +1,11 @@
 #include "foundation/Platform.h"
 
 #include "foundation/Failure.h"
+#include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
+#include "foundation/SLineImpl.h"
 #include "foundation/SPointImpl.h"
+#include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
 
 namespace {
@@ -34,4 +37,16 @@ std::unique_ptr<SPointImpl> Platform::SPointHelper() {
 
 std::unique_ptr<SRectImpl> Platform::SRectHelper() {
   return Current().MakeSRectImpl();
+}
+
+std::unique_ptr<SLineImpl> Platform::SLineHelper() {
+  return Current().MakeSLineImpl();
+}
+
+std::unique_ptr<SPolygonImpl> Platform::SPolygonHelper() {
+  return Current().MakeSPolygonImpl();
+}
+
+std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
+  return Current().MakeMapCursorImpl();
 }

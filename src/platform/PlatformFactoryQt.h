@@ -11,4 +11,7 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<PColorImpl> MakePColorImpl() override;
   std::unique_ptr<SPointImpl> MakeSPointImpl() override;
   std::unique_ptr<SRectImpl> MakeSRectImpl() override;
+  std::unique_ptr<SLineImpl> MakeSLineImpl() override;
+  std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
+  std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
 };
