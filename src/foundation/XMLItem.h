@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/PColor.h"
+#include "foundation/UnicodeString.h"
 #include "foundation/XMLAttributes.h"
 
 class XMLItem {
@@ -85,6 +87,8 @@ class XMLItem {
   const std::string& Kind() const { return kind_; }
 
   const std::string& Text() const { return text_; }
+  // The same UTF-8 text as a UnicodeString.
+  UnicodeString UnicodeText() const { return UnicodeString(text_, true); }
   // The text read as a decimal integer; 0 when it does not begin with one.
   long TextAsInt() const;
   void AddText(const char* bytes, size_t length) { text_.append(bytes, length); }
@@ -107,6 +111,8 @@ class XMLItem {
   // False when absent or empty; "true" and "1" are true, "false" and "0" false;
   // otherwise true when the text reads as a non-zero integer.
   bool GetBoolean(const std::string& name) const;
+  // The colour PColor makes of the attribute's text (white when it reads none).
+  PColor GetColor(const std::string& name) const { return PColor(Get(name)); }
 
  private:
   XMLItem* parent_ = nullptr;

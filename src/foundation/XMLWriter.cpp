@@ -116,10 +116,27 @@ void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool valu
   PutRaw(out, name, value ? "1" : "0");
 }
 
+void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& rect) {
+  Put(out, name, rect.ToString());
+}
+
+void XMLWriter::Put(std::ostream& out, const std::string& name, const RGBColor& color) {
+  PutRaw(out, name, PColor::ToString(color));
+}
+
 void XMLWriter::PutRaw(std::ostream& out, const std::string& name, const std::string& value) {
   out << name << "=\"" << value << "\" ";
 }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
   return Escape(text, keepQuotes, false);
+}
+
+std::string XMLWriter::ToUnicode(const std::string& text) {
+  return outputConverter().ToUnicode(text);
+}
+
+Unicoder& XMLWriter::outputConverter() {
+  static Unicoder converter(Unicoder::kUnicodeUTF8Format, Unicoder::kTextEncodingMacRoman);
+  return converter;
 }

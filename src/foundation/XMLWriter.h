@@ -9,6 +9,10 @@
 #include <ostream>
 #include <string>
 
+#include "foundation/PColor.h"
+#include "foundation/SRect.h"
+#include "foundation/Unicoder.h"
+
 class XMLWriter {
  public:
   virtual ~XMLWriter() = default;
@@ -31,14 +35,21 @@ class XMLWriter {
   void PutUnsigned(std::ostream& out, const std::string& name, unsigned long value);
   // "1" for true, "0" for false.
   void PutBoolean(std::ostream& out, const std::string& name, bool value);
+  // The rectangle's text form, "Rect[ left top right bottom]".
+  void Put(std::ostream& out, const std::string& name, const SRect& rect);
+  // The colour's text form, "#rrggbb".
+  void Put(std::ostream& out, const std::string& name, const RGBColor& color);
 
   // The text escaped for XML content: & < > ' as entities, the double quote as
   // "&quot;" unless keepQuotes, CR as "&#13;" (a literal CR would read back as
   // LF), control characters other than TAB, LF and CR dropped, and byte
   // sequences that are not UTF-8 XML characters replaced by U+FFFD.
   static std::string ToXML(const std::string& text, bool keepQuotes = false);
+  // Mac OS Roman text made UTF-8.
+  static std::string ToUnicode(const std::string& text);
 
  private:
+  static Unicoder& outputConverter();
   // name="value" and a space, the value written as given.
   void PutRaw(std::ostream& out, const std::string& name, const std::string& value);
 };

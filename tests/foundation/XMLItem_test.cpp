@@ -114,3 +114,18 @@ TEST(XMLItemTest, DeepTreesAreDestroyedWithoutRecursion) {
   EXPECT_EQ(root->Descendants(), 200000u);
   delete root;
 }
+
+TEST(XMLItemTest, ColoursAndUnicodeText) {
+  XMLItem item("", "a", nullptr);
+  item.Set("color", "#ff8040");
+  item.Set("short", "#f80");
+  item.Set("bogus", "mauve");
+  EXPECT_EQ(item.GetColor("color").AsString(), "#ff8040");
+  EXPECT_EQ(item.GetColor("short").AsString(), "#ff8800");
+  EXPECT_EQ(item.GetColor("bogus"), PColor::White());
+  EXPECT_EQ(item.GetColor("absent"), PColor::White());
+
+  item.AddText("caf\xC3\xA9 \xF0\x9F\x98\x80");
+  EXPECT_EQ(item.UnicodeText().UTF8(), item.Text());
+  EXPECT_EQ(item.UnicodeText().size(), 7);
+}

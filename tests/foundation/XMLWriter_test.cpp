@@ -85,3 +85,16 @@ TEST(XMLWriterTest, WritesTheLayout) {
             "<n neg=\"-12\" max=\"18446744073709551615\" yes=\"1\" no=\"0\"  />\n"
             "</tovra>\n");
 }
+
+TEST(XMLWriterTest, WritesRectanglesAndColoursInTheirTextForms) {
+  XMLWriter writer;
+  std::ostringstream out;
+  writer.Put(out, "frame", SRect(-10, 20, 70000, 40));
+  writer.Put(out, "color", RGBColor{0xFFFF, 0x8000, 0x40FF});
+  EXPECT_EQ(out.str(), "frame=\"Rect[ -10 20 70000 40]\" color=\"#ff8040\" ");
+}
+
+TEST(XMLWriterTest, ToUnicodeReadsMacRoman) {
+  EXPECT_EQ(XMLWriter::ToUnicode("caf\x8E \xA5"), "caf\xC3\xA9 \xE2\x80\xA2");
+  EXPECT_EQ(XMLWriter::ToUnicode("plain"), "plain");
+}
