@@ -1,7 +1,9 @@
 #include "foundation/XMLReader.h"
 
 // Expat is built with DTD support; this also declares its entity-expansion limits.
+#ifndef XML_DTD
 #define XML_DTD
+#endif
 #include <expat.h>
 
 #include <algorithm>

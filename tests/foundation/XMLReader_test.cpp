@@ -313,7 +313,10 @@ TEST(XMLReaderTest, ReleasedTreeOutlivesTheReaderAndReuseStartsAfresh) {
   reader.Reset();
   EXPECT_EQ(reader.Root(), nullptr);
   EXPECT_EQ(reader.ElementCount(), 0u);
-  ASSERT_TRUE(reader.Parse(std::string("<third/>")));
+  // A reset parser still splits namespaces.
+  ASSERT_TRUE(reader.Parse(std::string("<x:third xmlns:x=\"urn:x\" x:a=\"1\"/>")));
+  EXPECT_TRUE(reader.Root()->Is("third"));
+  EXPECT_EQ(reader.Root()->Get("urn:x*a"), "1");
   reader.Dispose();
   EXPECT_EQ(reader.Root(), nullptr);
 }
