@@ -1,8 +1,10 @@
 #include "framework/LCommander.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "foundation/Failure.h"
+#include "framework/EntryPoint.h"
 #include "framework/EventRecord.h"
 #include "framework/LAction.h"
 
@@ -14,8 +16,9 @@ LCommander::LCommander(LCommander* superCommander) {
 }
 
 LCommander::~LCommander() {
-  // The target may not stay in a branch that is going away.
-  if (IsOnDuty()) ChangeTarget(super_);
+  // The target may not stay in a branch that is going away. The target is
+  // moved before the hooks run, so a failing hook leaves no dangling target.
+  if (IsOnDuty()) Guarded([this] { ChangeTarget(super_); });
   while (!subs_.empty()) delete subs_.back();
   if (super_ != nullptr) super_->RemoveSub(this);
 }
@@ -160,8 +163,17 @@ void LCommander::ChangeTarget(LCommander* newTarget) {
     commander->super_->latentSub_ = commander;
   }
   SetUpdateCommandStatus(true);
-  if (oldTarget != nullptr) oldTarget->DontBeTarget();
+  // The new target hears of it even when the old one failed to let go.
+  std::exception_ptr failure;
+  if (oldTarget != nullptr) {
+    try {
+      oldTarget->DontBeTarget();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
   if (newTarget != nullptr) newTarget->BeTarget();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void LCommander::DoAndDiscard(std::unique_ptr<LAction> action) {

@@ -151,6 +151,19 @@ TEST_F(CommanderChainTest, DeletingABranchDeletesItsSubsAndMovesTheTargetUp) {
   EXPECT_THAT(document->GetSubCommanders(), ElementsAre(otherWindow));
 }
 
+TEST_F(CommanderChainTest, FailingHookWhileABranchIsDeletedIsReportedAndTheTargetMoves) {
+  ASSERT_TRUE(LCommander::SwitchTarget(pane));
+  pane->failsToLeave = true;
+  log.clear();
+  delete window;
+
+  EXPECT_THAT(log, ElementsAre("window deleted", "pane is no longer target", "document is target",
+                               "pane deleted"));
+  EXPECT_EQ(LCommander::GetTarget(), document);
+  EXPECT_THAT(dialogs_->Warnings(),
+              ElementsAre("The operation could not be completed: 'asrt': focus lost"));
+}
+
 TEST_F(CommanderChainTest, CommanderMovesWithItsBranchToAnotherSuper) {
   window->SetSuperCommander(application);
   application->commands = {1224};

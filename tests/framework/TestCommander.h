@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Failure.h"
 #include "framework/EventRecord.h"
 #include "framework/LCommander.h"
 
@@ -30,6 +31,7 @@ class TestCommander : public LCommander {
   std::set<char32_t> keys;
   bool letsTargetGo = true;
   bool agreesToQuit = true;
+  bool failsToLeave = false;
 
   bool ObeyCommand(CommandT command, void* ioParam) override {
     if (commands.count(command) == 0) return LCommander::ObeyCommand(command, ioParam);
@@ -64,7 +66,10 @@ class TestCommander : public LCommander {
  protected:
   bool AllowDontBeTarget(LCommander*) override { return letsTargetGo; }
   void BeTarget() override { log_.push_back(name_ + " is target"); }
-  void DontBeTarget() override { log_.push_back(name_ + " is no longer target"); }
+  void DontBeTarget() override {
+    log_.push_back(name_ + " is no longer target");
+    if (failsToLeave) throw Failure::Code(kAssertionFailed, "focus lost");
+  }
 
  private:
   std::string name_;
