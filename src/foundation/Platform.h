@@ -6,6 +6,13 @@
 
 #include <memory>
 
+class MapCursorImpl;
+class PColorImpl;
+class SLineImpl;
+class SPointImpl;
+class SPolygonImpl;
+class SRectImpl;
+
 class Platform {
  public:
   // Makes the implementation objects. Each call returns a new object that the
@@ -13,11 +20,26 @@ class Platform {
   class Factory {
    public:
     virtual ~Factory() = default;
+    virtual std::unique_ptr<PColorImpl> MakePColorImpl() = 0;
+    virtual std::unique_ptr<SPointImpl> MakeSPointImpl() = 0;
+    virtual std::unique_ptr<SRectImpl> MakeSRectImpl() = 0;
+    virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
+    virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
+    virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
   static void Install(std::unique_ptr<Factory> factory);
   static bool IsInstalled();
+
+  // The implementation objects of the value classes, from the installed factory.
+  static std::unique_ptr<PColorImpl> PColorHelper();
+  static std::unique_ptr<SPointImpl> SPointHelper();
+  static std::unique_ptr<SRectImpl> SRectHelper();
+  static std::unique_ptr<SLineImpl> SLineHelper();
+  static std::unique_ptr<SPolygonImpl> SPolygonHelper();
+  // A new cursor chooser for every map cursor.
+  static std::unique_ptr<MapCursorImpl> MapCursorHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -7,4 +7,11 @@ class PlatformFactoryQt : public Platform::Factory {
  public:
   // Installs this factory as the program's platform.
   static void InstallPlatform();
+
+  std::unique_ptr<PColorImpl> MakePColorImpl() override;
+  std::unique_ptr<SPointImpl> MakeSPointImpl() override;
+  std::unique_ptr<SRectImpl> MakeSRectImpl() override;
+  std::unique_ptr<SLineImpl> MakeSLineImpl() override;
+  std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
+  std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
 };
