@@ -8,6 +8,12 @@
 
 #include "platform/PlatformFactoryQt.h"
 
+// fontconfig keeps what it loads for the life of the process and never frees
+// it; LeakSanitizer would report that at exit of every suite that draws text.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
   setenv("TZ", "America/New_York", 1);
   tzset();
