@@ -1,6 +1,9 @@
 #include "foundation/Platform.h"
 
 #include "foundation/Failure.h"
+#include "foundation/SFileImpl.h"
+#include "foundation/SIcon.h"
+#include "foundation/SMenu.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -19,4 +22,20 @@ bool Platform::IsInstalled() {
 
 Platform::Factory& Platform::Current() {
   return *ThrowIfNil(InstalledFactory().get(), "no platform factory installed");
+}
+
+std::unique_ptr<SFileImpl> Platform::SFileHelper() {
+  return Current().MakeSFileImpl();
+}
+
+std::unique_ptr<SIconImpl> Platform::SIconHelper(const std::string& path) {
+  return Current().MakeSIconImpl(path);
+}
+
+std::unique_ptr<SMenu> Platform::SMenuHelper(short menuId) {
+  return Current().MakeMenu(menuId);
+}
+
+std::unique_ptr<SMenu> Platform::MenuBarHelper(short menuId) {
+  return Current().FetchMenu(menuId);
 }

@@ -5,6 +5,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+class SFileImpl;
+class SIconImpl;
+class SMenu;
 
 class Platform {
  public:
@@ -13,11 +18,27 @@ class Platform {
   class Factory {
    public:
     virtual ~Factory() = default;
+
+    // Files, icons and menus.
+    virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
+    // The icon read from an image file; null when the file cannot be read.
+    virtual std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) = 0;
+    // A new menu made from the menu resource of that number; null when there is none.
+    virtual std::unique_ptr<SMenu> MakeMenu(short menuId) = 0;
+    // A wrapper of the menu of that number in the menu bar; null when there is no
+    // menu bar or no such menu.
+    virtual std::unique_ptr<SMenu> FetchMenu(short menuId) = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
   static void Install(std::unique_ptr<Factory> factory);
   static bool IsInstalled();
+
+  // The installed factory's objects.
+  static std::unique_ptr<SFileImpl> SFileHelper();
+  static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
+  static std::unique_ptr<SMenu> SMenuHelper(short menuId);
+  static std::unique_ptr<SMenu> MenuBarHelper(short menuId);
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

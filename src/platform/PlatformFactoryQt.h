@@ -7,4 +7,9 @@ class PlatformFactoryQt : public Platform::Factory {
  public:
   // Installs this factory as the program's platform.
   static void InstallPlatform();
+
+  std::unique_ptr<SFileImpl> MakeSFileImpl() override;
+  std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
+  std::unique_ptr<SMenu> MakeMenu(short menuId) override;
+  std::unique_ptr<SMenu> FetchMenu(short menuId) override;
 };

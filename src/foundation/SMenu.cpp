@@ -1,0 +1,42 @@
+#include "foundation/SMenu.h"
+
+#include "foundation/Platform.h"
+
+std::unique_ptr<SMenu> SMenu::Create(short menuId) {
+  return Platform::SMenuHelper(menuId);
+}
+
+std::unique_ptr<SMenu> SMenu::FromMenuBar(short menuId) {
+  return Platform::MenuBarHelper(menuId);
+}
+
+int SMenu::IndexOf(const std::string& text) const {
+  const int count = GetCount();
+  for (int index = 1; index <= count; ++index) {
+    if (GetString(index) == text) return index;
+  }
+  return 0;
+}
+
+void SMenu::SetCommandText(CommandT command, const std::string& text) {
+  if (const int index = FindCommand(command); index != 0) SetText(index, text);
+}
+
+void SMenu::SetCurrentItem(const std::string& text) {
+  if (const int index = IndexOf(text); index != 0) SetCurrentItem(index);
+}
+
+void SMenu::Enable(int index, bool on) {
+  if (on)
+    Enable(index);
+  else
+    Disable(index);
+}
+
+std::string SMenu::MenuText(const std::string& text) {
+  if (text.size() <= kMaxTextBytes) return text;
+  std::size_t end = kMaxTextBytes;
+  // Back over continuation bytes to the start of the character that would be cut.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}

@@ -1,0 +1,8 @@
+#include "platform/MenuController.h"
+
+#include <QMenu>
+
+void MenuController::DeleteAllMenuItems() {
+  if (QMenu* menu = GetMenu()) menu->clear();
+  SetCurrentMenuItem(0);
+}
