@@ -398,7 +398,7 @@ std::string SFile::FullPath() const {
 }
 
 std::string SFile::UnixPath() const {
-  return valid_ && !location_.empty() ? location_.string() : remembered_;
+  return location_.empty() ? remembered_ : location_.string();
 }
 
 int SFile::CreateDirectory(std::int64_t* id) {

@@ -137,8 +137,7 @@ class SFile {
   // The colon path of the location ("home:ann:Notes.lrd"; a folder's ends with
   // ":"); empty when there is none.
   virtual std::string FullPath() const;
-  // The POSIX path of the location; the remembered text when the location could
-  // not be resolved.
+  // The POSIX path of the location; the remembered text when there is none.
   virtual std::string UnixPath() const;
 
   // Creates the folder; an existing folder is a success. The id (the folder's

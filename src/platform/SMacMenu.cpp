@@ -245,10 +245,14 @@ void SMacMenu::SetIcon(int index, const QIcon& image) {
   if (QAction* item = Item(index)) item->setIcon(image);
 }
 
-void SMacMenu::Add(const std::string& text, CommandT command) {
+std::string SMacMenu::NeverSeparator(const std::string& text) {
   std::string literal = text;
   if (!literal.empty() && literal.front() == '-') literal.replace(0, 1, kEnDash);
-  Insert(literal, command, GetCount());
+  return literal;
+}
+
+void SMacMenu::Add(const std::string& text, CommandT command) {
+  Insert(NeverSeparator(text), command, GetCount());
 }
 
 void SMacMenu::AddUTF(const std::string& text, CommandT command) {

@@ -76,6 +76,9 @@ class SMacMenu : public SMenu {
   QAction* Item(int index) const;
   // A new item of the menu with the text taken literally.
   QAction* NewItem(const std::string& text) const;
+  // The text with a leading hyphen shown as an en dash, so that it is never read
+  // as a separator.
+  static std::string NeverSeparator(const std::string& text);
 
  private:
   void UpdateShortcut(QAction* item) const;

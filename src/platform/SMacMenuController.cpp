@@ -26,7 +26,7 @@ void SMacMenuController::Remove(int index) {
 }
 
 void SMacMenuController::Add(const std::string& text, CommandT) {
-  Add(text);
+  Add(NeverSeparator(text));
 }
 
 void SMacMenuController::SetCurrentItem(int index) {

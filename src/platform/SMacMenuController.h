@@ -20,7 +20,7 @@ class SMacMenuController : public SMacMenu {
   QMenu* GetHandle() const override;
   void Clear() override;
   void Remove(int index) override;
-  // The command is not kept.
+  // The command is not kept; a leading hyphen shows as a dash, as in any menu.
   void Add(const std::string& text, CommandT command) override;
   void SetCurrentItem(int index) override;
   int GetCurrentItem() const override;
