@@ -1,6 +1,12 @@
 #include "foundation/Platform.h"
 
 #include "foundation/Failure.h"
+#include "foundation/MapCursorImpl.h"
+#include "foundation/PColorImpl.h"
+#include "foundation/SLineImpl.h"
+#include "foundation/SPointImpl.h"
+#include "foundation/SPolygonImpl.h"
+#include "foundation/SRectImpl.h"
 #include "foundation/SFileImpl.h"
 #include "foundation/SIcon.h"
 #include "foundation/SMenu.h"
@@ -22,6 +28,30 @@ bool Platform::IsInstalled() {
 
 Platform::Factory& Platform::Current() {
   return *ThrowIfNil(InstalledFactory().get(), "no platform factory installed");
+}
+
+std::unique_ptr<PColorImpl> Platform::PColorHelper() {
+  return Current().MakePColorImpl();
+}
+
+std::unique_ptr<SPointImpl> Platform::SPointHelper() {
+  return Current().MakeSPointImpl();
+}
+
+std::unique_ptr<SRectImpl> Platform::SRectHelper() {
+  return Current().MakeSRectImpl();
+}
+
+std::unique_ptr<SLineImpl> Platform::SLineHelper() {
+  return Current().MakeSLineImpl();
+}
+
+std::unique_ptr<SPolygonImpl> Platform::SPolygonHelper() {
+  return Current().MakeSPolygonImpl();
+}
+
+std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
+  return Current().MakeMapCursorImpl();
 }
 
 std::unique_ptr<SFileImpl> Platform::SFileHelper() {

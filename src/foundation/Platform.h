@@ -7,6 +7,12 @@
 #include <memory>
 #include <string>
 
+class MapCursorImpl;
+class PColorImpl;
+class SLineImpl;
+class SPointImpl;
+class SPolygonImpl;
+class SRectImpl;
 class SFileImpl;
 class SIconImpl;
 class SMenu;
@@ -18,6 +24,12 @@ class Platform {
   class Factory {
    public:
     virtual ~Factory() = default;
+    virtual std::unique_ptr<PColorImpl> MakePColorImpl() = 0;
+    virtual std::unique_ptr<SPointImpl> MakeSPointImpl() = 0;
+    virtual std::unique_ptr<SRectImpl> MakeSRectImpl() = 0;
+    virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
+    virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
+    virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
 
     // Files, icons and menus.
     virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
@@ -34,7 +46,15 @@ class Platform {
   static void Install(std::unique_ptr<Factory> factory);
   static bool IsInstalled();
 
-  // The installed factory's objects.
+  // The implementation objects of the value classes, from the installed factory.
+  static std::unique_ptr<PColorImpl> PColorHelper();
+  static std::unique_ptr<SPointImpl> SPointHelper();
+  static std::unique_ptr<SRectImpl> SRectHelper();
+  static std::unique_ptr<SLineImpl> SLineHelper();
+  static std::unique_ptr<SPolygonImpl> SPolygonHelper();
+  // A new cursor chooser for every map cursor.
+  static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // Files, icons and menus.
   static std::unique_ptr<SFileImpl> SFileHelper();
   static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
   static std::unique_ptr<SMenu> SMenuHelper(short menuId);

@@ -1,11 +1,41 @@
 #include "platform/PlatformFactoryQt.h"
 
+#include "platform/MapCursorMac.h"
+#include "platform/PColorMac.h"
+#include "platform/SLineMac.h"
+#include "platform/SPointMac.h"
+#include "platform/SPolygonMac.h"
+#include "platform/SRectMac.h"
 #include "platform/SFileQt.h"
 #include "platform/SIconQt.h"
 #include "platform/SMacMenu.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
+}
+
+std::unique_ptr<PColorImpl> PlatformFactoryQt::MakePColorImpl() {
+  return std::make_unique<PColorMac>();
+}
+
+std::unique_ptr<SPointImpl> PlatformFactoryQt::MakeSPointImpl() {
+  return std::make_unique<SPointMac>();
+}
+
+std::unique_ptr<SRectImpl> PlatformFactoryQt::MakeSRectImpl() {
+  return std::make_unique<SRectMac>();
+}
+
+std::unique_ptr<SLineImpl> PlatformFactoryQt::MakeSLineImpl() {
+  return std::make_unique<SLineMac>();
+}
+
+std::unique_ptr<SPolygonImpl> PlatformFactoryQt::MakeSPolygonImpl() {
+  return std::make_unique<SPolygonMac>();
+}
+
+std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
+  return std::make_unique<MapCursorMac>();
 }
 
 std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {

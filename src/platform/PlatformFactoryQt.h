@@ -8,6 +8,12 @@ class PlatformFactoryQt : public Platform::Factory {
   // Installs this factory as the program's platform.
   static void InstallPlatform();
 
+  std::unique_ptr<PColorImpl> MakePColorImpl() override;
+  std::unique_ptr<SPointImpl> MakeSPointImpl() override;
+  std::unique_ptr<SRectImpl> MakeSRectImpl() override;
+  std::unique_ptr<SLineImpl> MakeSLineImpl() override;
+  std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
+  std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
   std::unique_ptr<SFileImpl> MakeSFileImpl() override;
   std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
   std::unique_ptr<SMenu> MakeMenu(short menuId) override;

@@ -1,0 +1,35 @@
+#include "model/Action.h"
+
+#include "foundation/Failure.h"
+#include "model/AAValue.h"
+
+namespace {
+std::unique_ptr<ActionLanguage>& Installed() {
+  static std::unique_ptr<ActionLanguage> language;
+  return language;
+}
+
+ActionLanguage& Language() {
+  return *ThrowIfNil(Installed().get(), "no action language installed");
+}
+}  // namespace
+
+void Action::InstallLanguage(std::unique_ptr<ActionLanguage> language) {
+  Installed() = std::move(language);
+}
+
+std::unique_ptr<Action> Action::Create(Hypertext* document, const std::string& text) {
+  return Language().Create(document, text);
+}
+
+std::string Action::Evaluate(Node* note, const std::string& expression) {
+  return Language().Evaluate(note, expression, false, false);
+}
+
+std::string Action::Evaluate(Node* note, const std::string& expression, bool caseSensitive) {
+  return Language().Evaluate(note, expression, caseSensitive, true);
+}
+
+std::unique_ptr<AAValue> Action::Parse(const std::string& expression, bool caseSensitive) {
+  return Language().Parse(expression, caseSensitive);
+}

@@ -1,0 +1,45 @@
+// A compiled action (a rule, an OnAdd action, an agent's action): statements run on
+// a note. The notes compile and evaluate action-language text only through the
+// class-wide entry points here, which the language library serves once it has
+// installed itself (ActionLanguage); model tests install a fake.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AAValue;
+class ActionLanguage;
+class Hypertext;
+class Node;
+
+class Action {
+ public:
+  virtual ~Action() = default;
+  // Runs the statements on the note with the match groups available to them.
+  virtual void Apply(Node* note, const std::vector<std::string>& groups) = 0;
+
+  // Compiles an action text; the empty text gives the action that does nothing.
+  // Bad text may throw Failure, which callers catch.
+  static std::unique_ptr<Action> Create(Hypertext* document, const std::string& text);
+  // The text value of one expression for the note; a text that does not parse
+  // yields "syntax error: " followed by the expression.
+  static std::string Evaluate(Node* note, const std::string& expression);
+  // The same, case-sensitive as asked; may throw when the expression fails.
+  static std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive);
+  // Compiles one expression; null when nothing could be compiled.
+  static std::unique_ptr<AAValue> Parse(const std::string& expression, bool caseSensitive);
+
+  // The language that serves the entry points; replaces any earlier one.
+  static void InstallLanguage(std::unique_ptr<ActionLanguage> language);
+};
+
+// The compiler and evaluator behind Action's entry points.
+class ActionLanguage {
+ public:
+  virtual ~ActionLanguage() = default;
+  virtual std::unique_ptr<Action> Create(Hypertext* document, const std::string& text) = 0;
+  virtual std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive,
+                               bool throwOnFailure) = 0;
+  virtual std::unique_ptr<AAValue> Parse(const std::string& expression, bool caseSensitive) = 0;
+};

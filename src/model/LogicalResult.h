@@ -1,0 +1,23 @@
+// The truth of a value text: the empty text, "false", "0" and "never" are false,
+// any other text is true.
+#pragma once
+
+#include <string>
+
+class LogicalResult {
+ public:
+  explicit LogicalResult(const std::string& text) : truth_(IsTrueText(text)) {}
+  // Without this a string literal would pick the flag constructor.
+  explicit LogicalResult(const char* text) : truth_(IsTrueText(text)) {}
+  explicit LogicalResult(bool truth) : truth_(truth) {}
+
+  bool IsTrue() const { return truth_; }
+  bool IsFalse() const { return !truth_; }
+
+  static bool IsTrueText(const std::string& text) {
+    return !(text.empty() || text == "false" || text == "0" || text == "never");
+  }
+
+ private:
+  bool truth_;
+};

@@ -1,0 +1,124 @@
+// A document model for model tests: notes register in a plain list, lookups read
+// tables the test fills, questions are answered from scripted answers, and every
+// call that would reach the user or another subsystem is recorded.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/DocumentPrefs.h"
+#include "model/Hypertext.h"
+#include "model/Node.h"
+
+class FakeDocumentPrefs : public DocumentPrefs {
+ public:
+  std::map<std::string, std::string> values;
+
+  std::string GetString(const std::string& key) const override {
+    auto found = values.find(key);
+    return found == values.end() ? std::string() : found->second;
+  }
+  bool GetBoolean(const std::string& key) const override { return GetString(key) == "true"; }
+  long GetLong(const std::string& key) const override { return std::atol(GetString(key).c_str()); }
+  PColor GetColor(const std::string& key) const override { return PColor(GetString(key)); }
+  int GetFontNumber(const std::string& fontName) const override { return 1024; }
+  int TranslateFont(int storedNumber) const override { return 1; }
+  std::string GetHTMLExtension() const override { return ".html"; }
+  double GetInteriorScale() const override { return 1.25; }
+  int GetParagraphSpacing() const override { return 0; }
+  int GetTextJustification() const override { return 0; }
+  int GetTextSize() const override { return 12; }
+};
+
+class FakeHypertext : public Hypertext {
+ public:
+  Node* root = nullptr;
+  std::vector<Node*> notes;
+  std::vector<Changeable*> views;
+  std::shared_ptr<Props> props;
+  FakeDocumentPrefs prefs;
+  std::map<std::string, PColor> colors;
+  std::vector<std::string> calls;
+  bool editable = true;
+  bool scriptsAllowed = true;
+  bool modified = false;
+  // Answers of AskForName, taken in order; none left means the user cancels.
+  std::vector<std::string> nameAnswers;
+
+  ~FakeHypertext() override { ReleaseChanges(); }
+
+  Node* Root() const override { return root; }
+  void AddNode(Node* note) override { notes.push_back(note); }
+  void RemoveNode(Node* note) override {
+    notes.erase(std::remove(notes.begin(), notes.end(), note), notes.end());
+  }
+  bool HasNode(const Node* note) const override {
+    return note != nullptr && std::find(notes.begin(), notes.end(), note) != notes.end();
+  }
+  Node* FindNode(std::uint64_t id, const std::string& creator) const override { return nullptr; }
+  Node* FindNodeNamed(const std::string& name) override {
+    for (Node* note = FirstNode(); note != nullptr; note = note->Next()) {
+      if (!note->IsAlias() && note->Name() == name) return note;
+    }
+    return nullptr;
+  }
+  void Renamed(Node* note) override { calls.push_back("Renamed"); }
+  void NewlyCreated(Node* note) override { calls.push_back("NewlyCreated"); }
+  void IsBeingHidden(Node* note) override { calls.push_back("IsBeingHidden"); }
+
+  std::shared_ptr<Props> Attributes() const override { return props; }
+  Attribute* GetNameAttribute() override { return nullptr; }
+  Attribute* FindQuennscapeColorAttribute(const PColor& color) override { return nullptr; }
+  std::string GetDefaultValueOf(const std::string& attributeName) override { return {}; }
+  PColor TranslateColor(const std::string& name) override {
+    auto found = colors.find(name);
+    return found == colors.end() ? PColor::Black() : found->second;
+  }
+
+  LinkManager* Links() override { return nullptr; }
+  Link* CreateLink(const LinkRecord& record) override {
+    calls.push_back("CreateLink");
+    return nullptr;
+  }
+  std::string GetDefaultPathname() const override { return {}; }
+
+  SelectionPolicy* Selection() override { return nullptr; }
+  const DocumentPrefs& GetPreferences() const override { return prefs; }
+
+  bool CanEdit() const override { return editable; }
+  bool AllowScripts() const override { return scriptsAllowed; }
+  bool AskForName(std::string& name) override {
+    calls.push_back("AskForName");
+    if (nameAnswers.empty()) return false;
+    name = nameAnswers.front();
+    nameAnswers.erase(nameAnswers.begin());
+    return true;
+  }
+  void AttemptToDelete(Node* note) override { calls.push_back("AttemptToDelete"); }
+
+  Node* CurrentAgent() const override { return agent_; }
+  void CurrentAgent(Node* agent) override { agent_ = agent; }
+  Node* CurrentAdornment() const override { return adornment_; }
+  void CurrentAdornment(Node* adornment) override { adornment_ = adornment; }
+  void UpdateAgentsNow() override { calls.push_back("UpdateAgentsNow"); }
+
+  void Inscribed(Node* note, Changeable* view) override { calls.push_back("Inscribed"); }
+  void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
+  void Validate() override {}
+
+  bool HasView(const Changeable* view) const override {
+    return std::find(views.begin(), views.end(), view) != views.end();
+  }
+
+ private:
+  void SetModified(bool value) override { modified = value; }
+  std::vector<Changeable*> Changeables() const override { return views; }
+  bool HasRoot() const override { return root != nullptr; }
+
+  Node* agent_ = nullptr;
+  Node* adornment_ = nullptr;
+};
