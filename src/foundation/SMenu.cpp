@@ -1,5 +1,6 @@
 #include "foundation/SMenu.h"
 
+#include "foundation/PString.h"
 #include "foundation/Platform.h"
 
 std::unique_ptr<SMenu> SMenu::Create(short menuId) {
@@ -34,9 +35,6 @@ void SMenu::Enable(int index, bool on) {
 }
 
 std::string SMenu::MenuText(const std::string& text) {
-  if (text.size() <= kMaxTextBytes) return text;
-  std::size_t end = kMaxTextBytes;
-  // Back over continuation bytes to the start of the character that would be cut.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
+  const PString cut(text);
+  return std::string(reinterpret_cast<const char*>(cut.p_str() + 1), cut.size());
 }

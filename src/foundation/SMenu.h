@@ -109,6 +109,6 @@ class SMenu {
   virtual int GetCurrentItem() const { return 0; }
   virtual void Enable(int index, bool on);
 
-  // The text cut to kMaxTextBytes at a character boundary.
+  // The text cut to kMaxTextBytes (through PString), never inside a character.
   static std::string MenuText(const std::string& text);
 };
