@@ -35,6 +35,12 @@ bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+// A name of one entry in a folder.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
 // Creating something fails with ENOENT only when a folder on its way is missing.
 int CreationResult(int error) {
   return error == ENOENT ? SFile::kFolderNotFound : error;
@@ -140,9 +146,7 @@ SFile SFile::FromPath(const std::string& path) {
 }
 
 SFile SFile::CreateFile(const SFile& folder, const std::string& name) {
-  if (folder.location_.empty() || SafePath::CleanName(name) != name || name.empty()) {
-    return NotAFile();
-  }
+  if (folder.location_.empty() || !IsPlainName(name)) return NotAFile();
   SFile file = At(folder.location_ / name);
   std::error_code error;
   if (fs::exists(fs::symlink_status(file.location_, error))) file.Delete();
@@ -380,10 +384,7 @@ std::string SFile::Extension() const {
 }
 
 int SFile::Rename(const std::string& newName) {
-  if (location_.empty() || newName.empty() || newName == "." || newName == ".." ||
-      newName.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
-    return Record(kParameterError);
-  }
+  if (location_.empty() || !IsPlainName(newName)) return Record(kParameterError);
   const fs::path target = location_.parent_path() / newName;
   if (target == location_) return Record(kNoError);
   const int result = FileExchange::RenameNoReplace(location_, target);
