@@ -1,0 +1,106 @@
+#include "foundation/SetList.h"
+
+#include <algorithm>
+
+#include "foundation/ArgList.h"
+#include "foundation/UnicodeString.h"
+
+namespace {
+bool IsQuoted(const std::string& item) {
+  return item.size() >= 2 && item.front() == '"' && item.back() == '"';
+}
+}  // namespace
+
+SetList::SetList(const std::string& text, char delimiter) {
+  if (!text.empty()) Set(text, delimiter);
+}
+
+void SetList::Add(const std::string& text, char delimiter) {
+  for (const std::string& item : Split(text, delimiter)) {
+    if (!item.empty()) do_insert(item);
+  }
+}
+
+void SetList::Set(const std::string& text, char delimiter) {
+  items_.clear();
+  Add(text, delimiter);
+}
+
+void SetList::Remove(const std::string& text, char delimiter) {
+  for (const std::string& item : Split(text, delimiter)) do_remove(item);
+}
+
+void SetList::Toggle(const std::string& text, char delimiter) {
+  for (const std::string& item : Split(text, delimiter)) {
+    if (!item.empty()) do_toggle(item);
+  }
+}
+
+void SetList::do_insert(const std::string& item) {
+  if (!Has(item)) items_.push_back(item);
+}
+
+void SetList::do_remove(const std::string& item) {
+  std::erase(items_, item);
+}
+
+void SetList::do_toggle(const std::string& item) {
+  if (Has(item)) {
+    do_remove(item);
+  } else {
+    items_.push_back(item);
+  }
+}
+
+SetList::Items::const_iterator SetList::Find(const std::string& item) const {
+  return std::find(items_.begin(), items_.end(), item);
+}
+
+bool SetList::Has(const std::string& item) const {
+  return Find(item) != items_.end();
+}
+
+SetList SetList::Intersection(const SetList& other) const {
+  SetList common;
+  for (const std::string& item : items_) {
+    if (other.Has(item)) common.items_.push_back(item);
+  }
+  return common;
+}
+
+size_t SetList::size() const {
+  return items_.size();
+}
+
+bool SetList::empty() const {
+  return items_.empty();
+}
+
+std::string SetList::ToString(const std::string& separator) const {
+  std::string text;
+  for (const std::string& item : items_) {
+    if (!text.empty()) text += separator;
+    bool quote = !separator.empty() && !IsQuoted(item) && item.find(separator) != std::string::npos;
+    text += quote ? '"' + item + '"' : item;
+  }
+  return text;
+}
+
+std::string SetList::ToJson() const {
+  std::string json = "[";
+  for (const std::string& item : items_) {
+    if (json.size() > 1) json += ',';
+    json += '"' + UnicodeString(item, true).ToJSON() + '"';
+  }
+  return json + ']';
+}
+
+const SetList::Items& SetList::GetList() const {
+  return items_;
+}
+
+SetList::Items SetList::Split(const std::string& text, char delimiter) {
+  ArgList items(true);
+  items.Add(text, delimiter);
+  return items.GetList();
+}

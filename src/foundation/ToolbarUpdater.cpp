@@ -1,0 +1,11 @@
+#include "foundation/ToolbarUpdater.h"
+
+ToolbarUpdater* ToolbarUpdater::installed_ = nullptr;
+
+void ToolbarUpdater::Install(ToolbarUpdater* toolbar) {
+  installed_ = toolbar;
+}
+
+void ToolbarUpdater::Update(const Node* note) {
+  if (installed_ != nullptr) installed_->UpdateSelf(note);
+}

@@ -1,0 +1,106 @@
+// A note: a node of the document's outline, an end of links and a source of
+// attribute values. Node declares the operations every note answers and gives the
+// neutral answers of its hooks, which agents, aliases, adornments and concrete
+// notes refine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/AttributeSource.h"
+#include "foundation/Tree.h"
+#include "model/Linked.h"
+#include "model/NodeVector.h"
+
+class Attribute;
+class Link;
+class Lynx;
+class Picture;
+class Value;
+
+class Node : public TTree<Node*>, public Linked, public AttributeSource {
+ public:
+  ~Node() override;
+
+  // Document format and export.
+  virtual std::string XMLKind() const;
+  virtual std::string ToXML();
+
+  bool IsDestinationOfWebLink() const override;
+
+  // Text presentation.
+  virtual int GetNameAlignment() const;
+  virtual double LineSpacing() const;
+
+  // Agents and rules.
+  virtual void ChangedQuery();
+  virtual void RunRule();
+
+  // Prototypes.
+  virtual const Value* InheritFromPrototype(const Attribute* attribute);
+  virtual const Value* InheritFromPrototype(const std::string& name);
+  virtual Node* GetPrototype() const;
+  virtual bool CanBePrototype(Node* candidate) const;
+  virtual void SetPrototype(Node* prototype, bool copyChildren);
+
+  // Map behaviour.
+  virtual bool IsLocked() const;
+  virtual bool IsSticky() const;
+
+  // Agents and adornments.
+  virtual bool SortNow();
+  virtual bool Do(NodeVector& changed, bool always);
+  virtual bool HasBeenDone() const;
+  virtual bool Match(const Node* note, std::vector<std::string>& groups);
+  virtual void OnAddAction(Node* container);
+  virtual void AdornmentActions();
+  virtual void PutOnAdornment(Node* adornment);
+  virtual void MoveOffAdornment(Node* adornment, int index);
+
+  // Kinds, aliases and drops.
+  virtual bool IsAdornment() const;
+  bool CanLink() const override;
+  // A new picture block owned by the caller; null when the note has none.
+  virtual Picture* GetPicture() const;
+  virtual bool IsAlias() const;
+  virtual bool IsAliasFor(const Node* original) const;
+  virtual void AddAlias(Node* alias);
+  virtual void RemoveAlias(Node* alias);
+  virtual void HidingAlias(Node* alias, bool hiding);
+  virtual void DeletingAlias(Node* alias);
+  virtual NodeVector Aliases() const;
+  virtual bool CanBeAliased() const;
+  virtual std::uint32_t GetAliasID() const;
+  // The note this one stands for: itself unless it is an alias.
+  Node* GetOriginal() override;
+  const Node* GetOriginal() const override;
+  virtual bool AcceptsDrop(Node* dropped) const;
+  // True when every note of the vector is accepted; true for none.
+  virtual bool AcceptsDrop(const NodeVector& dropped) const;
+  virtual bool IsAgent() const;
+  virtual void CanForward(bool forward);
+  virtual bool CanForward() const;
+  virtual bool CanReceiveChildren() const;
+
+  // Making, exporting and indexing.
+  virtual void Initialize();
+  virtual std::string DefaultFileName() const = 0;
+  virtual std::string ExportFileName() const;
+  virtual bool CanExportChildren() const;
+  virtual std::string OpenParagraphMarkup(int level, char kind) const;
+  virtual std::string CloseParagraphMarkup(int level, char kind) const;
+  virtual bool IsExportable() const;
+  virtual bool CanBeExported() const;
+  virtual void Cleanup();
+  virtual void SetPrototypeCache(const Link* link);
+  virtual void ClearPrototypeCache();
+  virtual void UpdateFromNetwork(bool force);
+  virtual void Index();
+  virtual void SuspendIndexing();
+  virtual void ResumeIndexing();
+  virtual Lynx* GetLynx() const;
+  // Moving: told before and after; the answers are not used.
+  virtual bool AboutToMove(Node* parent, Node* after, double x, double y);
+  virtual bool JustMoved(bool changedParent);
+};
