@@ -61,6 +61,22 @@ TEST(QuartzDCTest, FillsWithAlphaAndRecordsTheStrokeColour) {
   EXPECT_TRUE(canvas.Near(10, 10, QColor(191, 191, 191), 1)) << canvas.Describe(10, 10);
 }
 
+TEST(QuartzDCTest, StrokesAtTheGivenAlphaOrTheColoursOwn) {
+  Canvas canvas;
+  PColor half = PColor::Black();
+  half.SetOpacity(0.5);
+  {
+    QuartzDC dc(&canvas.image);
+    dc.PenSize(4);
+    half.Stroke(&dc, 0.25);
+    SLine::Draw(&dc, SPoint(0, 10), SPoint(100, 10));
+    half.Stroke(&dc);
+    SLine::Draw(&dc, SPoint(0, 30), SPoint(100, 30));
+  }
+  EXPECT_TRUE(canvas.Near(50, 10, QColor(191, 191, 191), 1)) << canvas.Describe(50, 10);
+  EXPECT_TRUE(canvas.Near(50, 30, QColor(127, 127, 127), 1)) << canvas.Describe(50, 30);
+}
+
 TEST(QuartzDCTest, PaintsAPolygon) {
   Canvas canvas;
   {
