@@ -8,6 +8,7 @@
 
 class MapCursorImpl;
 class PColorImpl;
+class SFontImpl;
 class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
@@ -26,6 +27,7 @@ class Platform {
     virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
+    virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -40,6 +42,8 @@ class Platform {
   static std::unique_ptr<SPolygonImpl> SPolygonHelper();
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // A new platform object for every font.
+  static std::unique_ptr<SFontImpl> SFontHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.
