@@ -1,6 +1,7 @@
 #include "foundation/Platform.h"
 
 #include "foundation/Failure.h"
+#include "foundation/STimeImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -19,4 +20,8 @@ bool Platform::IsInstalled() {
 
 Platform::Factory& Platform::Current() {
   return *ThrowIfNil(InstalledFactory().get(), "no platform factory installed");
+}
+
+std::unique_ptr<STimeImpl> Platform::STimeHelper() {
+  return Current().MakeSTimeImpl();
 }

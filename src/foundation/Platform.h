@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class STimeImpl;
+
 class Platform {
  public:
   // Makes the implementation objects. Each call returns a new object that the
@@ -13,11 +15,15 @@ class Platform {
   class Factory {
    public:
     virtual ~Factory() = default;
+    // The clock, time zone and locale date texts behind STime.
+    virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
   static void Install(std::unique_ptr<Factory> factory);
   static bool IsInstalled();
+
+  static std::unique_ptr<STimeImpl> STimeHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

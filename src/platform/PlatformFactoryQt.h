@@ -7,4 +7,6 @@ class PlatformFactoryQt : public Platform::Factory {
  public:
   // Installs this factory as the program's platform.
   static void InstallPlatform();
+
+  std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
 };
