@@ -35,7 +35,7 @@ int64_t CivilCalendar::DaysFromCivil(int64_t year, int64_t month, int64_t day) {
 }
 
 void CivilCalendar::CivilFromDays(int64_t days, int* year, int* month, int* day) {
-  const int64_t z = std::clamp(days, kEarliestDay, kLatestDay) + kDays1904 + 719468;
+  const int64_t z = std::clamp(days, kEarliestDay - 1, kLatestDay + 1) + kDays1904 + 719468;
   const int64_t era = FloorDiv(z, 146097);
   const int64_t dayOfEra = z - era * 146097;
   const int64_t yearOfEra =

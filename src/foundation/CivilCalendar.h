@@ -18,7 +18,8 @@ class CivilCalendar {
   // carried (month 13 is January of the next year, day 0 the last of the month
   // before).
   static int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day);
-  // The date of a count of days since 1904-01-01, kept inside the supported span.
+  // The date of a count of days since 1904-01-01, kept within a day of the
+  // supported span (so that a conversion of it to seconds clamps to the span's ends).
   static void CivilFromDays(int64_t days, int* year, int* month, int* day);
   // 1 = Sunday ... 7 = Saturday.
   static int DayOfWeek(int64_t days);

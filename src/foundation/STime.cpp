@@ -63,11 +63,9 @@ void ApplyInterval(DateTimeRec& date, int64_t n, const std::string& word) {
 }  // namespace
 
 STime::STime() {
-  STimeImpl& impl = Impl();
-  LongDateRec now = impl.SecondsToDate(impl.CurrentTime());
-  now.era = 0;
+  LongDateRec now = CivilCalendar::SecondsToDate(Impl().CurrentTime());
   now.second = 0;
-  SetNew(impl.LongDateToSeconds(now));
+  SetNew(CivilCalendar::LongDateToSeconds(now));
 }
 
 STime::STime(int64_t seconds) {
@@ -79,15 +77,15 @@ STime::STime(int month, int day, int year) {
   date.year = year;
   date.month = month;
   date.day = day;
-  SetNew(Impl().LongDateToSeconds(date));
+  SetNew(CivilCalendar::LongDateToSeconds(date));
 }
 
 STime::STime(const DateTimeRec& date) {
-  SetNew(Impl().LongDateToSeconds(ToLongDate(Normalize(date))));
+  SetNew(CivilCalendar::LongDateToSeconds(ToLongDate(Normalize(date))));
 }
 
 STime::STime(const LongDateRec& date) {
-  SetNew(Impl().LongDateToSeconds(date));
+  SetNew(CivilCalendar::LongDateToSeconds(date));
 }
 
 void STime::SetNew(int64_t seconds) {
@@ -95,7 +93,7 @@ void STime::SetNew(int64_t seconds) {
 }
 
 DateTimeRec STime::GetDateTimeRec() const {
-  const LongDateRec date = Impl().SecondsToDate(seconds_);
+  const LongDateRec date = CivilCalendar::SecondsToDate(seconds_);
   DateTimeRec result;
   result.year = date.year;
   result.month = date.month;

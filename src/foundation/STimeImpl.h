@@ -1,6 +1,7 @@
 // The platform implementation behind STime: the clock, the tick counter, sleeping,
-// the local time zone and the locale's date texts. STime makes one on first use
-// through Platform::STimeHelper; tests swap in a fake clock (STime::ReplaceImpl).
+// the local time zone and the locale's date texts. Calendar conversion is not here:
+// it is portable arithmetic (CivilCalendar). STime makes one on first use through
+// Platform::STimeHelper; tests swap in a fake clock (STime::ReplaceImpl).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,6 @@ class STimeImpl {
  public:
   virtual ~STimeImpl() = default;
 
-  // Local calendar fields to seconds since 1904; out-of-range fields are carried.
-  virtual int64_t LongDateToSeconds(const LongDateRec& date) = 0;
   // The current local wall-clock time in seconds since 1904.
   virtual int64_t CurrentTime() = 0;
   // Sleeps for that many sixtieths of a second.
@@ -28,8 +27,6 @@ class STimeImpl {
   // wall-clock time, and at a moment given in GMT.
   virtual int32_t OffsetAtLocalTime(int64_t localSeconds) = 0;
   virtual int32_t OffsetAtGMT(int64_t gmtSeconds) = 0;
-  // The calendar fields of a count of local seconds, day of week included.
-  virtual LongDateRec SecondsToDate(int64_t seconds) = 0;
   // A clock of sixtieths of a second since start-up; wraps.
   virtual uint32_t Ticks() = 0;
 };

@@ -30,10 +30,6 @@ DateTimeRec ToDateTime(const LongDateRec& date) {
 }
 }  // namespace
 
-int64_t STimeMac::LongDateToSeconds(const LongDateRec& date) {
-  return CivilCalendar::LongDateToSeconds(date);
-}
-
 int64_t STimeMac::CurrentTime() {
   const int64_t gmt = int64_t(std::time(nullptr)) + kUnixEpochSeconds;
   return gmt + OffsetAtGMT(gmt);
@@ -65,10 +61,6 @@ int32_t STimeMac::OffsetAtLocalTime(int64_t localSeconds) {
 
 int32_t STimeMac::OffsetAtGMT(int64_t gmtSeconds) {
   return Offset(gmtSeconds, false);
-}
-
-LongDateRec STimeMac::SecondsToDate(int64_t seconds) {
-  return CivilCalendar::SecondsToDate(seconds);
 }
 
 uint32_t STimeMac::Ticks() {

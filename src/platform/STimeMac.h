@@ -8,7 +8,6 @@
 
 class STimeMac : public STimeImpl {
  public:
-  int64_t LongDateToSeconds(const LongDateRec& date) override;
   int64_t CurrentTime() override;
   void Delay(uint32_t ticks) override;
   std::string DateString(int64_t seconds) override;
@@ -17,7 +16,6 @@ class STimeMac : public STimeImpl {
   std::string ShortDateString(int64_t seconds) override;
   int32_t OffsetAtLocalTime(int64_t localSeconds) override;
   int32_t OffsetAtGMT(int64_t gmtSeconds) override;
-  LongDateRec SecondsToDate(int64_t seconds) override;
   uint32_t Ticks() override;
 
  private:

@@ -1,6 +1,6 @@
 // A clock that tests drive: now and the tick counter are set by the test, and
-// sleeping only advances the ticks. Time zones, calendar and locale texts are the
-// real platform's. FakeClockScope puts one in place of STime's implementation and
+// sleeping only advances the ticks. Time zones and locale texts are the real
+// platform's. FakeClockScope puts one in place of STime's implementation and
 // puts the previous one back at the end of the scope.
 #pragma once
 
@@ -21,9 +21,6 @@ class FakeClock : public STimeImpl {
   // Every tick slept through Delay so far.
   uint64_t DelayedTicks() const { return delayed_; }
 
-  int64_t LongDateToSeconds(const LongDateRec& date) override {
-    return real_->LongDateToSeconds(date);
-  }
   int64_t CurrentTime() override { return now_; }
   void Delay(uint32_t ticks) override {
     ticks_ += ticks;
@@ -37,7 +34,6 @@ class FakeClock : public STimeImpl {
     return real_->OffsetAtLocalTime(localSeconds);
   }
   int32_t OffsetAtGMT(int64_t gmtSeconds) override { return real_->OffsetAtGMT(gmtSeconds); }
-  LongDateRec SecondsToDate(int64_t seconds) override { return real_->SecondsToDate(seconds); }
   uint32_t Ticks() override { return ticks_; }
 
  private:
