@@ -2,6 +2,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
+#include <unicode/timezone.h>
 
 namespace {
 icu::DateFormat::EStyle ICUStyle(int style) {
@@ -21,7 +22,14 @@ icu::DateFormat::EStyle ICUStyle(int style) {
 }  // namespace
 
 DateFormatter::DateFormatter(int dateStyle, int timeStyle)
-    : formatter_(MakeICUFormat(dateStyle, timeStyle, icu::Locale::getDefault())) {}
+    : formatter_(MakeICUFormat(dateStyle, timeStyle, icu::Locale::getDefault())) {
+  // Fields are wall-clock time. Unless the text shows the zone, they are formatted
+  // on GMT, where every wall-clock time exists, even in the hour that a change to
+  // summer time skips.
+  if (formatter_ && timeStyle != kLong && timeStyle != kFull) {
+    formatter_->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  }
+}
 
 DateFormatter::~DateFormatter() = default;
 

@@ -1,6 +1,7 @@
 // A locale formatter for one pair of date and time styles: turns calendar fields
 // into the user's usual text for them (UTF-8), through ICU in the default locale
-// and time zone as they were when the formatter was made.
+// (and, for the styles that name the zone, the default time zone) as they were
+// when the formatter was made.
 #pragma once
 
 #include <memory>

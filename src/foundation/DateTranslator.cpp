@@ -2,6 +2,7 @@
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
+#include <unicode/timezone.h>
 
 #include <charconv>
 #include <cmath>
@@ -264,16 +265,22 @@ bool DateTranslator::TryToConvert(const std::string& datePart, int dateStyle, in
   icu::DateFormat* format = GetFormatter(dateStyle, timeStyle);
   if (!format) return false;
   // The text is read leniently, but a field out of its range (month 13, day 0)
-  // fails rather than rolling over into another date.
+  // fails rather than rolling over into another date. Fields are read on a GMT
+  // calendar, so that they come back as typed even in the hour a change to summer
+  // time skips; a text that names its own zone is moved to local time.
   std::unique_ptr<icu::Calendar> calendar(format->getCalendar()->clone());
   calendar->clear();
   calendar->setLenient(false);
+  calendar->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  const icu::TimeZone* typedZone = &calendar->getTimeZone();
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(datePart);
   icu::ParsePosition position(0);
   format->parse(text, *calendar, position);
   if (position.getErrorIndex() >= 0 || position.getIndex() != text.length()) return false;
   UErrorCode status = U_ZERO_ERROR;
   const UDate when = calendar->getTime(status);
+  if (&calendar->getTimeZone() != typedZone)
+    calendar->adoptTimeZone(icu::TimeZone::createDefault());
   calendar->setLenient(true);
   calendar->setTime(when, status);
   date->era = 0;

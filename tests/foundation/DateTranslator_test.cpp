@@ -129,6 +129,10 @@ TEST_F(DateTranslatorTest, LocaleReadings) {
       {"mar 5 09", "2009-03-05 10:20:00"},
       {"March 5, 2009 +3 days", "2009-03-08 10:20:00"},
       {"March 5, 2009 -1 week 8:00", "2009-02-26 08:00:00"},
+      // The hour that the change to summer time skips reads as typed.
+      {"March 8, 2009 at 2:30 AM", "2009-03-08 02:30:00"},
+      // A text that names its zone is moved to local time.
+      {"March 5, 2009 at 10:30:00 PM PST", "2009-03-06 01:30:00"},
   });
 }
 

@@ -73,6 +73,16 @@ TEST(STimeTextTest, LocaleForms) {
             "Mar 5, 2009, 2:07:00" NNBSP "PM");
 }
 
+TEST(STimeTextTest, LocaleFormsShowTheWallClockAsItIs) {
+  // 02:30 on 8 March 2009 is skipped by New York's clocks; our times keep it.
+  const STime skipped = MakeTime(2009, 3, 8, 2, 30);
+  EXPECT_EQ(skipped.AsShortString(), "3/8/09, 2:30" NNBSP "AM");
+  EXPECT_EQ(skipped.DoAsString(DateFormatter::kLong, DateFormatter::kLong),
+            "March 8, 2009 at 3:30:00" NNBSP "AM EDT");
+  EXPECT_EQ(MakeTime(2009, 7, 4, 12).DoAsString(DateFormatter::kNone, DateFormatter::kLong),
+            "12:00:00" NNBSP "PM EDT");
+}
+
 TEST(STimeTextTest, NeverDisplaysAsNever) {
   EXPECT_EQ(kNever.AsString(), "never");
   EXPECT_EQ(kNever.AsShortString(), "never");
