@@ -4,6 +4,8 @@
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 
+#include "foundation/CivilCalendar.h"
+
 namespace {
 icu::DateFormat::EStyle ICUStyle(int style) {
   switch (style) {
@@ -17,6 +19,14 @@ icu::DateFormat::EStyle ICUStyle(int style) {
       return icu::DateFormat::kFull;
     default:
       return icu::DateFormat::kNone;
+  }
+}
+
+// Makes a calendar purely Gregorian, also before 1582, as our own arithmetic is.
+void MakeProleptic(icu::Calendar* calendar) {
+  if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar)) {
+    UErrorCode status = U_ZERO_ERROR;
+    gregorian->setGregorianChange(U_DATE_MIN, status);
   }
 }
 }  // namespace
@@ -45,20 +55,13 @@ std::unique_ptr<icu::DateFormat> DateFormatter::MakeICUFormat(int dateStyle, int
   return format;
 }
 
-void DateFormatter::MakeProleptic(icu::Calendar* calendar) {
-  if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar)) {
-    UErrorCode status = U_ZERO_ERROR;
-    gregorian->setGregorianChange(U_DATE_MIN, status);
-  }
-}
-
 std::string DateFormatter::For(const DateTimeRec& date) const {
   std::string text;
   if (!formatter_) return text;
   std::unique_ptr<icu::Calendar> moment(formatter_->getCalendar()->clone());
   moment->clear();
   moment->set(UCAL_EXTENDED_YEAR, date.year);
-  moment->set(UCAL_MONTH, date.month - 1);
+  moment->set(UCAL_MONTH, CivilCalendar::ClampField(int64_t(date.month) - 1));
   moment->set(UCAL_DATE, date.day);
   moment->set(UCAL_HOUR_OF_DAY, date.hour);
   moment->set(UCAL_MINUTE, date.minute);

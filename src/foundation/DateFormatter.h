@@ -12,7 +12,6 @@
 #include "foundation/DateTimeRec.h"
 
 U_NAMESPACE_BEGIN
-class Calendar;
 class DateFormat;
 class Locale;
 U_NAMESPACE_END
@@ -34,8 +33,6 @@ class DateFormatter {
   // Gregorian; null when ICU cannot make one.
   static std::unique_ptr<icu::DateFormat> MakeICUFormat(int dateStyle, int timeStyle,
                                                         const icu::Locale& locale);
-  // Makes a calendar purely Gregorian, also before 1582, as our own arithmetic is.
-  static void MakeProleptic(icu::Calendar* calendar);
 
  private:
   std::unique_ptr<icu::DateFormat> formatter_;

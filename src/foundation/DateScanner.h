@@ -19,8 +19,6 @@ class DateScanner {
   bool ReadWord(std::string* word);
   // Consumes the very next character when it is c; skips nothing.
   bool Accept(char c);
-  // The rest of the text, from the current position.
-  std::string_view Rest() const { return text_.substr(pos_); }
   bool Failed() const { return failed_; }
 
   static bool IsBlank(char c);
