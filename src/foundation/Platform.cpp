@@ -8,6 +8,7 @@
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
+#include "foundation/STimeImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -54,4 +55,6 @@ std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
 
 std::unique_ptr<SFontImpl> Platform::SFontHelper() {
   return Current().MakeSFontImpl();
+std::unique_ptr<STimeImpl> Platform::STimeHelper() {
+  return Current().MakeSTimeImpl();
 }

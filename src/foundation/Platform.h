@@ -13,6 +13,7 @@ class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class STimeImpl;
 
 class Platform {
  public:
@@ -28,6 +29,8 @@ class Platform {
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
+    // The clock, time zone and locale date texts behind STime.
+    virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -44,6 +47,7 @@ class Platform {
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
+  static std::unique_ptr<STimeImpl> STimeHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -7,6 +7,7 @@
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
+#include "platform/STimeMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -38,4 +39,6 @@ std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
 
 std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
   return std::make_unique<SFontMac>();
+std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
+  return std::make_unique<STimeMac>();
 }
