@@ -55,6 +55,8 @@ std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
 
 std::unique_ptr<SFontImpl> Platform::SFontHelper() {
   return Current().MakeSFontImpl();
+}
+
 std::unique_ptr<STimeImpl> Platform::STimeHelper() {
   return Current().MakeSTimeImpl();
 }

@@ -39,6 +39,8 @@ std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
 
 std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
   return std::make_unique<SFontMac>();
+}
+
 std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
   return std::make_unique<STimeMac>();
 }
