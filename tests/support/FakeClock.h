@@ -18,6 +18,7 @@ class FakeClock : public STimeImpl {
 
   void SetNow(const STime& now) { now_ = now.GetNew(); }
   void SetTicks(uint32_t ticks) { ticks_ = ticks; }
+  void AdvanceTicks(uint32_t ticks) { ticks_ += ticks; }
   // Every tick slept through Delay so far.
   uint64_t DelayedTicks() const { return delayed_; }
 
