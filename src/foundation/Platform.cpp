@@ -3,10 +3,12 @@
 #include "foundation/Failure.h"
 #include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
+#include "foundation/SFontImpl.h"
 #include "foundation/SLineImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
+#include "foundation/STimeImpl.h"
 #include "foundation/SFileImpl.h"
 #include "foundation/SIcon.h"
 #include "foundation/SMenu.h"
@@ -52,6 +54,14 @@ std::unique_ptr<SPolygonImpl> Platform::SPolygonHelper() {
 
 std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
   return Current().MakeMapCursorImpl();
+}
+
+std::unique_ptr<SFontImpl> Platform::SFontHelper() {
+  return Current().MakeSFontImpl();
+}
+
+std::unique_ptr<STimeImpl> Platform::STimeHelper() {
+  return Current().MakeSTimeImpl();
 }
 
 std::unique_ptr<SFileImpl> Platform::SFileHelper() {

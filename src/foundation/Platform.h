@@ -9,10 +9,12 @@
 
 class MapCursorImpl;
 class PColorImpl;
+class SFontImpl;
 class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class STimeImpl;
 class SFileImpl;
 class SIconImpl;
 class SMenu;
@@ -30,6 +32,9 @@ class Platform {
     virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
+    virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
+    // The clock, time zone and locale date texts behind STime.
+    virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
 
     // Files, icons and menus.
     virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
@@ -54,6 +59,9 @@ class Platform {
   static std::unique_ptr<SPolygonImpl> SPolygonHelper();
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // A new platform object for every font.
+  static std::unique_ptr<SFontImpl> SFontHelper();
+  static std::unique_ptr<STimeImpl> STimeHelper();
   // Files, icons and menus.
   static std::unique_ptr<SFileImpl> SFileHelper();
   static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);

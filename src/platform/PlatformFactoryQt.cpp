@@ -2,10 +2,12 @@
 
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
+#include "platform/SFontMac.h"
 #include "platform/SLineMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
+#include "platform/STimeMac.h"
 #include "platform/SFileQt.h"
 #include "platform/SIconQt.h"
 #include "platform/SMacMenu.h"
@@ -36,6 +38,14 @@ std::unique_ptr<SPolygonImpl> PlatformFactoryQt::MakeSPolygonImpl() {
 
 std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
   return std::make_unique<MapCursorMac>();
+}
+
+std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
+  return std::make_unique<SFontMac>();
+}
+
+std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
+  return std::make_unique<STimeMac>();
 }
 
 std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {
