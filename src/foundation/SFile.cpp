@@ -336,6 +336,12 @@ SFile SFile::ResolveAliasFile() const {
   return At(target);
 }
 
+STime SFile::LastModified() const {
+  struct stat info;
+  if (!valid_ || StatOf(location_, info) != 0) return STime(0);
+  return STime::FromUnixEpoch(double(info.st_mtim.tv_sec));
+}
+
 bool SFile::ChooseFolder(const std::string& message, const std::string& button) {
   const fs::path start = Exists() ? location_ : fs::path();
   const std::optional<fs::path> chosen =

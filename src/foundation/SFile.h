@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "foundation/FileKind.h"
+#include "foundation/STime.h"
 
 class SFile {
  public:
@@ -119,6 +120,10 @@ class SFile {
   // For a symbolic link, the object at the end of its chain of links; otherwise,
   // or when that is missing, a copy of this reference.
   virtual SFile ResolveAliasFile() const;
+
+  // The modification date in local wall-clock time; never when the object cannot
+  // be read.
+  virtual STime LastModified() const;
 
   // The choosers: the reference changes only when the user chooses.
   virtual bool ChooseFolder(const std::string& message, const std::string& button);

@@ -1,5 +1,6 @@
 #include "foundation/SFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -435,6 +436,21 @@ TEST_F(SFileTest, SymbolicLinksResolveToTheirLastTarget) {
   EXPECT_EQ(SFile::At(Path("link2")).ResolveAliasFile().UnixPath(), file.string());
   EXPECT_EQ(SFile::At(file).ResolveAliasFile().UnixPath(), file.string());
   EXPECT_EQ(SFile::At(Path("dangling")).ResolveAliasFile().UnixPath(), Path("dangling").string());
+}
+
+TEST_F(SFileTest, ModificationDateIsLocalWallClockTime) {
+  const fs::path file = Write("a.txt", "a");
+  // 2021-07-04 16:30:00 GMT is 12:30 in New York, in summer time.
+  const timespec times[2] = {{1625416200, 0}, {1625416200, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  const DateTimeRec date = SFile::At(file).LastModified().GetDateTimeRec();
+  EXPECT_EQ(date.year, 2021);
+  EXPECT_EQ(date.month, 7);
+  EXPECT_EQ(date.day, 4);
+  EXPECT_EQ(date.hour, 12);
+  EXPECT_EQ(date.minute, 30);
+  EXPECT_TRUE(SFile::At(Path("missing")).LastModified().IsNever());
+  EXPECT_TRUE(NotAFile().LastModified().IsNever());
 }
 
 TEST_F(SFileTest, LengthOfWhatCannotBeRead) {
