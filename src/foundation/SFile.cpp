@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ColonPath.h"
+#include "foundation/Dialogs.h"
 #include "foundation/Failure.h"
 #include "foundation/FileExchange.h"
 #include "foundation/Platform.h"
@@ -344,8 +345,7 @@ STime SFile::LastModified() const {
 
 bool SFile::ChooseFolder(const std::string& message, const std::string& button) {
   const fs::path start = Exists() ? location_ : fs::path();
-  const std::optional<fs::path> chosen =
-      Platform::SFileHelper()->ChooseFolder(message, button, start);
+  const std::optional<fs::path> chosen = Dialogs::Current().ChooseFolder(start, message, button);
   if (!chosen) return false;
   SetLocation(*chosen);
   return true;
@@ -364,10 +364,9 @@ bool SFile::Choose() {
 }
 
 bool SFile::ChooseFileWith(const std::string& message) {
-  const fs::path start = location_.empty() ? fs::path() : Folder();
-  const std::optional<fs::path> chosen = Platform::SFileHelper()->ChooseFile(message, start);
-  if (!chosen) return false;
-  SetLocation(*chosen);
+  const std::vector<fs::path> chosen = Dialogs::Current().ChooseFiles(message, false);
+  if (chosen.empty()) return false;
+  SetLocation(chosen.front());
   return true;
 }
 

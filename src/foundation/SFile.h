@@ -125,7 +125,8 @@ class SFile {
   // be read.
   virtual STime LastModified() const;
 
-  // The choosers: the reference changes only when the user chooses.
+  // The choosers (the Dialogs seam): the reference changes only when the user
+  // chooses. The folder chooser starts at this folder when it exists.
   virtual bool ChooseFolder(const std::string& message, const std::string& button);
   virtual bool ChooseTextFile();
   virtual bool ChooseTextFile(const std::string& message);

@@ -1,4 +1,5 @@
-// The choosers and launching of SFile, through a scripted platform.
+// The choosers (through the Dialogs seam) and launching (through the platform)
+// of SFile.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,72 +7,69 @@
 #include "foundation/SFile.h"
 #include "foundation/SFileImpl.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
+#include "support/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Script {
-  std::optional<fs::path> answer;
-  std::vector<std::string> asked;
-  std::vector<fs::path> opened;
+// Scripted dialogs that also note where the folder chooser starts.
+class DialogsWithStart : public ScriptedDialogs {
+ public:
+  std::optional<fs::path> ChooseFolder(const fs::path& start, const std::string& message,
+                                       const std::string& button) override {
+    starts.push_back(start.string() + "|" + button);
+    return ScriptedDialogs::ChooseFolder(start, message, button);
+  }
+  std::vector<std::string> starts;
 };
 
-class ScriptedFiles : public SFileImpl {
+class OpenedFiles : public SFileImpl {
  public:
-  explicit ScriptedFiles(Script& script) : script_(script) {}
-  std::optional<fs::path> ChooseFile(const std::string& message, const fs::path& start) override {
-    script_.asked.push_back("file|" + message + "|" + start.string());
-    return script_.answer;
-  }
-  std::optional<fs::path> ChooseFolder(const std::string& message, const std::string& button,
-                                       const fs::path& start) override {
-    script_.asked.push_back("folder|" + message + "|" + button + "|" + start.string());
-    return script_.answer;
-  }
+  explicit OpenedFiles(std::vector<fs::path>& opened) : opened_(opened) {}
   bool Open(const fs::path& file) override {
-    script_.opened.push_back(file);
+    opened_.push_back(file);
     return true;
   }
 
  private:
-  Script& script_;
+  std::vector<fs::path>& opened_;
 };
 
-class ScriptedPlatform : public PlatformFactoryQt {
+class RecordingPlatform : public PlatformFactoryQt {
  public:
-  explicit ScriptedPlatform(Script& script) : script_(script) {}
+  explicit RecordingPlatform(std::vector<fs::path>& opened) : opened_(opened) {}
   std::unique_ptr<SFileImpl> MakeSFileImpl() override {
-    return std::make_unique<ScriptedFiles>(script_);
+    return std::make_unique<OpenedFiles>(opened_);
   }
 
  private:
-  Script& script_;
+  std::vector<fs::path>& opened_;
 };
 }  // namespace
 
 class SFileChooserTest : public testing::Test {
  protected:
-  SFileChooserTest() { Platform::Install(std::make_unique<ScriptedPlatform>(script_)); }
-  ~SFileChooserTest() override { PlatformFactoryQt::InstallPlatform(); }
-
-  Script script_;
+  InstalledFake<DialogsWithStart> dialogs_;
   IsolatedUser user_;
 };
 
 TEST_F(SFileChooserTest, ACancelledChooserLeavesTheReference) {
   SFile file = SFile::At(user_.Root().Write("docs/a.txt", "a"));
+  dialogs_->AnswerChooseFiles({});
+  dialogs_->AnswerChooseFiles({});
   EXPECT_FALSE(file.ChooseTextFile("Pick a text"));
   EXPECT_FALSE(file.Choose());
   EXPECT_EQ(file.UnixPath(), (user_.Root() / "docs/a.txt").string());
-  const std::vector<std::string> asked = {"file|Pick a text|" + (user_.Root() / "docs").string(),
-                                          "file||" + (user_.Root() / "docs").string()};
-  EXPECT_EQ(script_.asked, asked);
+  const std::vector<ScriptedDialogs::Shown> shown = {{"ChooseFiles", "Pick a text"},
+                                                     {"ChooseFiles", ""}};
+  EXPECT_EQ(dialogs_->ShownDialogs(), shown);
 }
 
 TEST_F(SFileChooserTest, AChosenFileBecomesTheReference) {
   const fs::path chosen = user_.Root().Write("b.txt", "b");
-  script_.answer = chosen;
+  dialogs_->AnswerChooseFiles({chosen});
   SFile file;
   EXPECT_TRUE(file.ChooseTextFile());
   EXPECT_TRUE(file.Exists());
@@ -80,18 +78,21 @@ TEST_F(SFileChooserTest, AChosenFileBecomesTheReference) {
 
 TEST_F(SFileChooserTest, TheFolderChooserStartsAtAnExistingFolder) {
   fs::create_directories(user_.Root() / "start");
-  script_.answer = user_.Root() / "start";
+  dialogs_->AnswerChooseFolder(user_.Root() / "start");
+  dialogs_->AnswerChooseFolder(std::nullopt);
   SFile folder = SFile::At(user_.Root() / "start");
   EXPECT_TRUE(folder.ChooseFolder("Export to", "Export"));
   EXPECT_TRUE(folder.IsDirectory());
   SFile missing = SFile::At(user_.Root() / "missing");
-  EXPECT_TRUE(missing.ChooseFolder("", ""));
-  const std::vector<std::string> asked = {
-      "folder|Export to|Export|" + (user_.Root() / "start").string(), "folder|||"};
-  EXPECT_EQ(script_.asked, asked);
+  EXPECT_FALSE(missing.ChooseFolder("", ""));
+  EXPECT_EQ(missing.UnixPath(), (user_.Root() / "missing").string());
+  const std::vector<std::string> starts = {(user_.Root() / "start").string() + "|Export", "|"};
+  EXPECT_EQ(dialogs_->starts, starts);
 }
 
 TEST_F(SFileChooserTest, LaunchOpensDocumentsButNeverRunsPrograms) {
+  std::vector<fs::path> opened;
+  Platform::Install(std::make_unique<RecordingPlatform>(opened));
   const fs::path page = user_.Root().Write("page.html", "<html>");
   const fs::path program = user_.Root().Write("run.sh", "#!/bin/sh\n");
   fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
@@ -101,5 +102,6 @@ TEST_F(SFileChooserTest, LaunchOpensDocumentsButNeverRunsPrograms) {
   EXPECT_FALSE(SFile::At(entry).Launch());
   EXPECT_FALSE(SFile::At(user_.Root() / "missing.html").Launch());
   EXPECT_TRUE(SFile::At(user_.Root() / "home").Launch());
-  EXPECT_EQ(script_.opened, (std::vector<fs::path>{page, user_.Root() / "home"}));
+  PlatformFactoryQt::InstallPlatform();
+  EXPECT_EQ(opened, (std::vector<fs::path>{page, user_.Root() / "home"}));
 }

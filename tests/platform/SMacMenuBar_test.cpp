@@ -6,13 +6,13 @@
 #include <QMenuBar>
 
 #include "foundation/MenuResource.h"
-#include "platform/QtApplication.h"
+#include "platform/GuiApplication.h"
 #include "platform/SMacMenu.h"
 
 class SMacMenuBarTest : public testing::Test {
  protected:
   SMacMenuBarTest() {
-    EnsureQtApplication();
+    EnsureGuiApplication();
     for (short id : {128, 129, 130, 133, 200}) {
       MenuResource::Register(id, MenuResource{"Menu " + std::to_string(id), {{"item", 1}}});
     }

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "foundation/Failure.h"
+#include "platform/GuiApplication.h"
 #include "platform/MenuController.h"
-#include "platform/QtApplication.h"
 #include "platform/SMacMenuBar.h"
 
 namespace {
@@ -25,7 +25,7 @@ class Popup : public MenuController {
 class SMacMenuControllerTest : public testing::Test {
  protected:
   SMacMenuControllerTest() {
-    EnsureQtApplication();
+    EnsureGuiApplication();
     menu_ = std::make_unique<QMenu>();
     popup_.menu_ = menu_.get();
   }

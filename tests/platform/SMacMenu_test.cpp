@@ -10,7 +10,7 @@
 #include "foundation/MenuResource.h"
 #include "foundation/SFile.h"
 #include "foundation/SIcon.h"
-#include "platform/QtApplication.h"
+#include "platform/GuiApplication.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr CommandT kClose = 5;
 class SMacMenuTest : public testing::Test {
  protected:
   SMacMenuTest() {
-    EnsureQtApplication();
+    EnsureGuiApplication();
     MenuResource::Register(kFileMenu,
                            MenuResource{"File",
                                         {{"Save", kSave, u'S', 0},
