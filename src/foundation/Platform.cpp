@@ -3,15 +3,14 @@
 #include "foundation/Failure.h"
 #include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
+#include "foundation/SFileImpl.h"
 #include "foundation/SFontImpl.h"
+#include "foundation/SIcon.h"
 #include "foundation/SLineImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
 #include "foundation/STimeImpl.h"
-#include "foundation/SFileImpl.h"
-#include "foundation/SIcon.h"
-#include "foundation/SMenu.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -70,12 +69,4 @@ std::unique_ptr<SFileImpl> Platform::SFileHelper() {
 
 std::unique_ptr<SIconImpl> Platform::SIconHelper(const std::string& path) {
   return Current().MakeSIconImpl(path);
-}
-
-std::unique_ptr<SMenu> Platform::SMenuHelper(short menuId) {
-  return Current().MakeMenu(menuId);
-}
-
-std::unique_ptr<SMenu> Platform::MenuBarHelper(short menuId) {
-  return Current().FetchMenu(menuId);
 }

@@ -17,7 +17,6 @@ class SRectImpl;
 class STimeImpl;
 class SFileImpl;
 class SIconImpl;
-class SMenu;
 
 class Platform {
  public:
@@ -36,15 +35,10 @@ class Platform {
     // The clock, time zone and locale date texts behind STime.
     virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
 
-    // Files, icons and menus.
+    // Opening files with the desktop's applications.
     virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
     // The icon read from an image file; null when the file cannot be read.
     virtual std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) = 0;
-    // A new menu made from the menu resource of that number; null when there is none.
-    virtual std::unique_ptr<SMenu> MakeMenu(short menuId) = 0;
-    // A wrapper of the menu of that number in the menu bar; null when there is no
-    // menu bar or no such menu.
-    virtual std::unique_ptr<SMenu> FetchMenu(short menuId) = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -62,11 +56,8 @@ class Platform {
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
   static std::unique_ptr<STimeImpl> STimeHelper();
-  // Files, icons and menus.
   static std::unique_ptr<SFileImpl> SFileHelper();
   static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
-  static std::unique_ptr<SMenu> SMenuHelper(short menuId);
-  static std::unique_ptr<SMenu> MenuBarHelper(short menuId);
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -1,14 +1,29 @@
 #include "foundation/SMenu.h"
 
 #include "foundation/PString.h"
-#include "foundation/Platform.h"
+
+namespace {
+std::unique_ptr<SMenu::Maker>& InstalledMaker() {
+  static std::unique_ptr<SMenu::Maker> maker;
+  return maker;
+}
+}  // namespace
+
+std::unique_ptr<SMenu::Maker> SMenu::InstallMaker(std::unique_ptr<Maker> maker) {
+  std::swap(InstalledMaker(), maker);
+  return maker;
+}
+
+bool SMenu::HasMaker() {
+  return InstalledMaker() != nullptr;
+}
 
 std::unique_ptr<SMenu> SMenu::Create(short menuId) {
-  return Platform::SMenuHelper(menuId);
+  return HasMaker() ? InstalledMaker()->Create(menuId) : nullptr;
 }
 
 std::unique_ptr<SMenu> SMenu::FromMenuBar(short menuId) {
-  return Platform::MenuBarHelper(menuId);
+  return HasMaker() ? InstalledMaker()->FromMenuBar(menuId) : nullptr;
 }
 
 int SMenu::IndexOf(const std::string& text) const {

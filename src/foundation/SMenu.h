@@ -5,9 +5,10 @@
 // a UTF-8 text of at most 255 bytes, a command number, a command key with
 // modifiers or a key glyph, a mark, a text style, an icon and an enabled state.
 //
-// The platform's menus (SMacMenu) are made by the factories below; SNoMenu stands
-// wherever a menu was asked for and none exists. The defaults here are those of
-// a menu that holds nothing.
+// The program's menus (SMacMenu, over the framework's menus) are made by the
+// factories below through the installed Maker; SNoMenu stands wherever a menu was
+// asked for and none exists. The defaults here are those of a menu that holds
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -43,11 +44,23 @@ class SMenu {
   // The most bytes of an item's text; longer texts are cut at a character.
   static constexpr std::size_t kMaxTextBytes = 255;
 
-  // A new menu made from the menu resource of that number, owning its platform
-  // menu; null when there is no such resource.
+  // Makes the menus of Create and FromMenuBar. The framework installs its own
+  // when the application starts; without one there are no such menus.
+  class Maker {
+   public:
+    virtual ~Maker() = default;
+    virtual std::unique_ptr<SMenu> Create(short menuId) = 0;
+    virtual std::unique_ptr<SMenu> FromMenuBar(short menuId) = 0;
+  };
+  // Installs the maker used from now on (null: none); returns the one it replaces.
+  static std::unique_ptr<Maker> InstallMaker(std::unique_ptr<Maker> maker);
+  static bool HasMaker();
+
+  // A new menu made from the menu resource of that number, owning it; null when
+  // there is no such resource (or no maker).
   static std::unique_ptr<SMenu> Create(short menuId);
   // A wrapper of the menu of that number in the menu bar, not owning it; null
-  // when there is no menu bar or no such menu.
+  // when there is no menu bar or no such menu (or no maker).
   static std::unique_ptr<SMenu> FromMenuBar(short menuId);
 
   virtual ~SMenu() = default;

@@ -2,15 +2,14 @@
 
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
+#include "platform/SFileQt.h"
 #include "platform/SFontMac.h"
+#include "platform/SIconQt.h"
 #include "platform/SLineMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
 #include "platform/STimeMac.h"
-#include "platform/SFileQt.h"
-#include "platform/SIconQt.h"
-#include "platform/SMacMenu.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -54,12 +53,4 @@ std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {
 
 std::unique_ptr<SIconImpl> PlatformFactoryQt::MakeSIconImpl(const std::string& path) {
   return SIconQt::Load(path);
-}
-
-std::unique_ptr<SMenu> PlatformFactoryQt::MakeMenu(short menuId) {
-  return SMacMenu::FromResource(menuId);
-}
-
-std::unique_ptr<SMenu> PlatformFactoryQt::FetchMenu(short menuId) {
-  return SMacMenu::FromMenuBar(menuId);
 }

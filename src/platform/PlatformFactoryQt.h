@@ -18,6 +18,4 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
   std::unique_ptr<SFileImpl> MakeSFileImpl() override;
   std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
-  std::unique_ptr<SMenu> MakeMenu(short menuId) override;
-  std::unique_ptr<SMenu> FetchMenu(short menuId) override;
 };

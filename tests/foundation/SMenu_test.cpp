@@ -45,7 +45,19 @@ TEST(SMenuTest, MenuTextIsCutAtACharacter) {
   EXPECT_EQ(SMenu::MenuText(check), std::string(253, 'a'));
 }
 
-TEST(SMenuTest, MenusFromMissingResourcesAreNull) {
-  EXPECT_EQ(SMenu::Create(31999), nullptr);
-  EXPECT_EQ(SMenu::FromMenuBar(31999), nullptr);
+TEST(SMenuTest, TheInstalledMakerMakesTheMenus) {
+  struct CountingMaker : SMenu::Maker {
+    std::unique_ptr<SMenu> Create(short menuId) override {
+      return menuId == 128 ? std::make_unique<SNoMenu>() : nullptr;
+    }
+    std::unique_ptr<SMenu> FromMenuBar(short) override { return nullptr; }
+  };
+  std::unique_ptr<SMenu::Maker> previous = SMenu::InstallMaker(nullptr);
+  EXPECT_FALSE(SMenu::HasMaker());
+  EXPECT_EQ(SMenu::Create(128), nullptr);
+  SMenu::InstallMaker(std::make_unique<CountingMaker>());
+  EXPECT_NE(SMenu::Create(128), nullptr);
+  EXPECT_EQ(SMenu::Create(129), nullptr);
+  EXPECT_EQ(SMenu::FromMenuBar(128), nullptr);
+  SMenu::InstallMaker(std::move(previous));
 }

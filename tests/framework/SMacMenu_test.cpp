@@ -1,40 +1,52 @@
-#include "platform/SMacMenu.h"
+#include "framework/SMacMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "foundation/Failure.h"
-#include "foundation/MenuResource.h"
 #include "foundation/SFile.h"
 #include "foundation/SIcon.h"
-#include "platform/GuiApplication.h"
+#include "framework/FrameworkTest.h"
+#include "framework/LCommander.h"
+#include "framework/LMenu.h"
+#include "framework/LMenuBar.h"
+#include "framework/MenuResource.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
-constexpr short kFileMenu = 129;
+constexpr ResIDT kFileMenu = 400;
+constexpr ResIDT kFontMenu = 401;
+constexpr ResIDT kMissingMenu = 499;
 constexpr CommandT kSave = 3;
 constexpr CommandT kSaveAs = 4;
 constexpr CommandT kClose = 5;
+
+// The menus of SMenu::Create and SMenu::FromMenuBar for the life of a test.
+class InstalledMaker {
+ public:
+  InstalledMaker() : previous_(SMenu::InstallMaker(nullptr)) { SMacMenu::InstallMaker(); }
+  ~InstalledMaker() { SMenu::InstallMaker(std::move(previous_)); }
+
+ private:
+  std::unique_ptr<SMenu::Maker> previous_;
+};
 }  // namespace
 
-class SMacMenuTest : public testing::Test {
+class SMacMenuTest : public FrameworkTest {
  protected:
   SMacMenuTest() {
-    EnsureGuiApplication();
-    MenuResource::Register(kFileMenu,
-                           MenuResource{"File",
-                                        {{"Save", kSave, u'S', 0},
-                                         {"Save As…", kSaveAs, u'S', SMenu::kShiftModifier},
-                                         {"-"},
-                                         {"Close", kClose, u'W', 0}}});
+    MenuResource::Register(
+        kFileMenu, {"File", {{"Save", kSave}, {"Save As…", kSaveAs}, {"-"}, {"Close", kClose}}});
+    MenuResource::Register(kFontMenu, {"Font", {}});
   }
 
   // A menu of the texts, each with the command 100 + its number.
   std::unique_ptr<SMacMenu> MenuOf(std::initializer_list<const char*> texts) {
-    auto menu = std::make_unique<SMacMenu>(new QMenu, true);
+    auto menu = std::make_unique<SMacMenu>(new LMenu(kFontMenu, "Test"), true);
     CommandT command = 100;
     for (const char* text : texts) menu->Add(text, ++command);
     return menu;
@@ -42,6 +54,8 @@ class SMacMenuTest : public testing::Test {
   static QAction* Action(SMacMenu& menu, int index) {
     return menu.GetHandle()->actions().at(index - 1);
   }
+
+  InstalledMaker maker_;
 };
 
 TEST_F(SMacMenuTest, MenuFromAResource) {
@@ -49,7 +63,7 @@ TEST_F(SMacMenuTest, MenuFromAResource) {
   ASSERT_NE(menu, nullptr);
   auto& mac = dynamic_cast<SMacMenu&>(*menu);
   EXPECT_EQ(mac.GetHandle()->title(), "File");
-  EXPECT_EQ(SMacMenu::MenuId(mac.GetHandle()), kFileMenu);
+  EXPECT_EQ(mac.GetMac()->GetMenuID(), kFileMenu);
   ASSERT_EQ(menu->GetCount(), 4);
   EXPECT_EQ(menu->GetString(2), "Save As…");
   EXPECT_EQ(menu->GetCommand(2), kSaveAs);
@@ -57,9 +71,15 @@ TEST_F(SMacMenuTest, MenuFromAResource) {
   EXPECT_EQ(menu->GetString(3), "-");
   EXPECT_TRUE(Action(mac, 3)->isSeparator());
   EXPECT_FALSE(menu->IsEnabled(3));
-  EXPECT_EQ(Action(mac, 1)->shortcut(), QKeySequence("Ctrl+S"));
-  EXPECT_EQ(Action(mac, 2)->shortcut(), QKeySequence("Ctrl+Shift+S"));
-  EXPECT_EQ(menu->GetCommandKey(4), u'W');
+  EXPECT_EQ(SMenu::Create(kMissingMenu), nullptr);
+}
+
+TEST_F(SMacMenuTest, WithoutAMakerThereAreNoMenus) {
+  const std::unique_ptr<SMenu::Maker> maker = SMenu::InstallMaker(nullptr);
+  EXPECT_EQ(SMenu::Create(kFileMenu), nullptr);
+  EXPECT_EQ(SMenu::FromMenuBar(kFileMenu), nullptr);
+  SMacMenu::InstallMaker();
+  EXPECT_NE(SMenu::Create(kFileMenu), nullptr);
 }
 
 TEST_F(SMacMenuTest, ItemsCarryTheirCommandNumbers) {
@@ -68,9 +88,6 @@ TEST_F(SMacMenuTest, ItemsCarryTheirCommandNumbers) {
     EXPECT_EQ(Action(*menu, index)->data().toInt(), 100 + index);
     EXPECT_EQ(menu->GetCommand(index), 100 + index);
   }
-  menu->Add("plain");
-  EXPECT_EQ(menu->GetCommand(4), 0);
-  EXPECT_EQ(menu->FindCommand(0), 0);
   menu->Insert("first", 7, 0);
   menu->Insert("middle", 8, 2);
   menu->Insert("last", 9, 999);
@@ -78,6 +95,15 @@ TEST_F(SMacMenuTest, ItemsCarryTheirCommandNumbers) {
   EXPECT_EQ(menu->GetString(3), "middle");
   EXPECT_EQ(menu->GetString(menu->GetCount()), "last");
   EXPECT_EQ(menu->FindCommand(8), 3);
+}
+
+TEST_F(SMacMenuTest, ItemsWithoutACommandStandForTheirMenuAndItem) {
+  auto menu = MenuOf({"one"});
+  menu->Add("plain");
+  const CommandT synthetic = LCommander::SyntheticCommandForMenuItem(kFontMenu, 2);
+  EXPECT_EQ(menu->GetCommand(2), synthetic);
+  EXPECT_EQ(menu->FindCommand(synthetic), 2);
+  EXPECT_EQ(menu->FindCommand(cmd_Nothing), 0);
 }
 
 TEST_F(SMacMenuTest, ALeadingHyphenIsShownAsADash) {
@@ -96,17 +122,22 @@ TEST_F(SMacMenuTest, ALeadingHyphenIsShownAsADash) {
   EXPECT_FALSE(Action(*menu, 3)->isSeparator());
   menu->Add("-");
   EXPECT_TRUE(Action(*menu, 4)->isSeparator());
+  menu->Add("-x");
+  EXPECT_EQ(menu->GetString(5), "-x");
+  EXPECT_FALSE(Action(*menu, 5)->isSeparator());
 }
 
 TEST_F(SMacMenuTest, TextsAreTakenLiterally) {
-  auto menu = MenuOf({"Salt & Pepper", "a\tb"});
+  auto menu = MenuOf({"Salt & Pepper", "a;b(c/d!e<f^g"});
   EXPECT_EQ(Action(*menu, 1)->text(), "Salt && Pepper");
   EXPECT_EQ(menu->GetString(1), "Salt & Pepper");
   EXPECT_EQ(menu->IndexOf("Salt & Pepper"), 1);
-  EXPECT_EQ(Action(*menu, 2)->text(), "a b");
-  EXPECT_EQ(menu->GetString(2), "a\tb");
+  EXPECT_EQ(menu->GetString(2), "a;b(c/d!e<f^g");
+  EXPECT_EQ(menu->GetCount(), 2);
   menu->Add(std::string(300, 'x'), 1);
   EXPECT_EQ(menu->GetString(3).size(), SMenu::kMaxTextBytes);
+  menu->SetText(3, std::string(300, 'y'));
+  EXPECT_EQ(menu->GetString(3), std::string(SMenu::kMaxTextBytes, 'y'));
 }
 
 TEST_F(SMacMenuTest, SeparatorsAreDisabled) {
@@ -164,6 +195,7 @@ TEST_F(SMacMenuTest, IndexesBelowOneStandForNoItem) {
   EXPECT_EQ(menu->GetString(0), "");
   EXPECT_EQ(menu->GetString(2), "");
   menu->Remove(5);
+  menu->Remove(0);
   EXPECT_EQ(menu->GetCount(), 1);
 }
 
@@ -196,8 +228,10 @@ TEST_F(SMacMenuTest, StylesSetTheItemsFont) {
 TEST_F(SMacMenuTest, KeysGlyphsAndModifiers) {
   auto menu = MenuOf({"a", "b", "c"});
   menu->SetCommandKey(1, u'k');
-  menu->SetModifiers(1, SMenu::kOptionModifier | SMenu::kControlModifier);
-  EXPECT_EQ(Action(*menu, 1)->shortcut(), QKeySequence("Ctrl+Alt+Meta+K"));
+  EXPECT_EQ(Action(*menu, 1)->shortcut(), QKeySequence("Ctrl+K"));
+  menu->SetModifiers(1, SMenu::kOptionModifier | SMenu::kShiftModifier);
+  EXPECT_EQ(Action(*menu, 1)->shortcut(), QKeySequence("Ctrl+Alt+Shift+K"));
+  EXPECT_EQ(menu->GetCommandKey(1), u'k');
   menu->SetCommandGlyph(2, 0x64);
   EXPECT_EQ(Action(*menu, 2)->shortcut(), QKeySequence("Ctrl+Left"));
   menu->SetCommandGlyph(3, 0x73);
@@ -213,21 +247,18 @@ TEST_F(SMacMenuTest, RemoveAndClear) {
   menu->Remove(2);
   EXPECT_TRUE(removed.isNull());
   EXPECT_EQ(menu->GetString(2), "c");
-  QMenu submenu("Sub");
-  menu->GetHandle()->addMenu(&submenu);
   menu->Clear();
   EXPECT_EQ(menu->GetCount(), 0);
-  EXPECT_FALSE(QPointer<QAction>(submenu.menuAction()).isNull());
 }
 
-TEST_F(SMacMenuTest, TheNullMenuStandsForNoQtMenu) {
+TEST_F(SMacMenuTest, TheNullMenuStandsForNoMenu) {
   std::unique_ptr<SMenu> none = SMacMenu::Create(nullptr);
   none->Add("a", 1);
   EXPECT_EQ(none->GetCount(), 0);
   EXPECT_EQ(dynamic_cast<SMacMenu*>(none.get()), nullptr);
 
   SMacMenu empty(nullptr, false);
-  EXPECT_THROW(empty.GetCount(), Failure);
+  EXPECT_EQ(empty.FindCommand(1), 0);
   try {
     empty.Add("a", 1);
     FAIL() << "a wrapper without a menu must throw";
@@ -245,15 +276,15 @@ TEST_F(SMacMenuTest, OnlyAnOwningWrapperDeletesTheMenu) {
   }
   EXPECT_TRUE(made.isNull());
 
-  auto* existing = new QMenu;
-  QPointer<QMenu> kept = existing;
-  SMacMenu::Create(existing)->Add("a", 1);
-  EXPECT_FALSE(kept.isNull());
-  EXPECT_EQ(existing->actions().size(), 1);
+  auto existing = std::make_unique<LMenu>(kFontMenu, "Kept");
+  SMacMenu::Create(existing.get())->Add("a", 1);
+  EXPECT_EQ(existing->CountItems(), 1);
 
-  auto wrapper = SMacMenu::Create(existing);
-  delete existing;
+  auto wrapper = SMacMenu::Create(existing.get());
+  existing.reset();
   EXPECT_THROW(wrapper->GetCount(), Failure);
+  wrapper->Insert("after", 2, 0);
+  EXPECT_EQ(wrapper->FindCommand(2), 0);
 }
 
 TEST_F(SMacMenuTest, IconsFromIconFiles) {
@@ -283,9 +314,37 @@ TEST_F(SMacMenuTest, IconsFromIconFiles) {
 }
 
 TEST_F(SMacMenuTest, FontsMenu) {
-  auto menu = std::make_unique<SMacMenu>(new QMenu, true);
+  std::unique_ptr<SMenu> menu = SMenu::Create(kFontMenu);
   menu->AddFonts();
   ASSERT_GT(menu->GetCount(), 0);
-  EXPECT_NE(menu->IndexOf("DejaVu Sans"), 0);
-  EXPECT_EQ(menu->GetCommand(1), 0);
+  const int dejaVu = menu->IndexOf("DejaVu Sans");
+  EXPECT_NE(dejaVu, 0);
+  EXPECT_EQ(menu->GetCommand(dejaVu), LCommander::SyntheticCommandForMenuItem(kFontMenu, dejaVu));
+}
+
+TEST_F(SMacMenuTest, MenusInTheMenuBar) {
+  EXPECT_EQ(SMenu::FromMenuBar(kFileMenu), nullptr);
+  LMenuBar bar;
+  QMenuBar shown;
+  bar.AttachTo(&shown);
+  std::unique_ptr<SMenu> file = SMenu::Create(kFileMenu);
+  std::unique_ptr<SMenu> font = SMenu::Create(kFontMenu);
+  font->Install(0);
+  file->Install(kFontMenu);
+  ASSERT_EQ(shown.actions().size(), 2);
+  EXPECT_EQ(shown.actions()[0]->text(), "File");
+
+  std::unique_ptr<SMenu> fetched = SMenu::FromMenuBar(kFileMenu);
+  ASSERT_NE(fetched, nullptr);
+  fetched->Add("Print", 7);
+  EXPECT_EQ(file->GetString(5), "Print");
+  int item = 0;
+  EXPECT_EQ(bar.FindMenuItem(7, item), dynamic_cast<SMacMenu&>(*file).GetMac());
+  EXPECT_EQ(item, 5);
+
+  fetched->Remove();
+  EXPECT_EQ(SMenu::FromMenuBar(kFileMenu), nullptr);
+  EXPECT_EQ(shown.actions().size(), 1);
+  font.reset();
+  EXPECT_EQ(shown.actions().size(), 0);
 }

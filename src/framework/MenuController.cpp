@@ -1,4 +1,4 @@
-#include "platform/MenuController.h"
+#include "framework/MenuController.h"
 
 #include <QMenu>
 

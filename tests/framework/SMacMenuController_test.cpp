@@ -1,13 +1,14 @@
-#include "platform/SMacMenuController.h"
+#include "framework/SMacMenuController.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMenuBar>
 
 #include "foundation/Failure.h"
-#include "platform/GuiApplication.h"
-#include "platform/MenuController.h"
-#include "platform/SMacMenuBar.h"
+#include "framework/FrameworkTest.h"
+#include "framework/LMenuBar.h"
+#include "framework/MenuController.h"
 
 namespace {
 // A popup control reduced to its menu and current item.
@@ -22,32 +23,33 @@ class Popup : public MenuController {
 };
 }  // namespace
 
-class SMacMenuControllerTest : public testing::Test {
+class SMacMenuControllerTest : public FrameworkTest {
  protected:
-  SMacMenuControllerTest() {
-    EnsureGuiApplication();
-    menu_ = std::make_unique<QMenu>();
-    popup_.menu_ = menu_.get();
-  }
+  SMacMenuControllerTest() { popup_.menu_ = &menu_; }
 
-  std::unique_ptr<QMenu> menu_;
+  QMenu menu_;
   Popup popup_;
 };
 
 TEST_F(SMacMenuControllerTest, PopupItemsHaveNoCommands) {
   std::unique_ptr<SMenu> menu = SMacMenuController::Create(&popup_);
-  menu->Add("plain", 7);
+  menu->Add("plain & simple", 7);
   menu->Add("-stamp", 8);
+  menu->Add("-", 9);
   menu->Insert("inserted", 9, 0);
   menu->AddSeparator();
-  EXPECT_EQ(menu->GetCount(), 3);
-  EXPECT_EQ(menu->GetString(1), "plain");
+  EXPECT_EQ(menu->GetCount(), 4);
+  EXPECT_EQ(menu->GetString(1), "plain & simple");
   EXPECT_EQ(menu->GetString(2), "\xE2\x80\x93stamp");
-  EXPECT_FALSE(menu->IsEnabled(3));
+  EXPECT_EQ(menu->GetString(3), "\xE2\x80\x93");
+  EXPECT_TRUE(menu_.actions()[3]->isSeparator());
+  EXPECT_FALSE(menu->IsEnabled(4));
   EXPECT_EQ(menu->GetCommand(1), 0);
   EXPECT_EQ(menu->FindCommand(7), 0);
   menu->RemoveCommand(7);
-  EXPECT_EQ(menu->GetCount(), 3);
+  EXPECT_EQ(menu->GetCount(), 4);
+  menu->Remove(1);
+  EXPECT_EQ(menu->GetString(1), "\xE2\x80\x93stamp");
 }
 
 TEST_F(SMacMenuControllerTest, TheControlKeepsTheCurrentItem) {
@@ -64,10 +66,12 @@ TEST_F(SMacMenuControllerTest, TheControlKeepsTheCurrentItem) {
 }
 
 TEST_F(SMacMenuControllerTest, APopupMenuStaysOutOfTheMenuBar) {
-  SMacMenuBar bar;
+  LMenuBar bar;
+  QMenuBar shown;
+  bar.AttachTo(&shown);
   std::unique_ptr<SMenu> menu = SMacMenuController::Create(&popup_);
   menu->Install(0);
-  EXPECT_TRUE(bar.Shown().empty());
+  EXPECT_TRUE(shown.actions().isEmpty());
 }
 
 TEST_F(SMacMenuControllerTest, WithoutAControlOrMenu) {

@@ -1,8 +1,10 @@
-#include "platform/SMacMenuController.h"
+#include "framework/SMacMenuController.h"
+
+#include <QAction>
 
 #include "foundation/Failure.h"
 #include "foundation/SNoMenu.h"
-#include "platform/MenuController.h"
+#include "framework/MenuController.h"
 
 std::unique_ptr<SMenu> SMacMenuController::Create(MenuController* controller) {
   if (controller == nullptr) return std::make_unique<SNoMenu>();
@@ -22,11 +24,14 @@ void SMacMenuController::Clear() {
 }
 
 void SMacMenuController::Remove(int index) {
-  if (index >= 1) SMacMenu::Remove(index);
+  QAction* item = Item(index);
+  if (item == nullptr) return;
+  GetHandle()->removeAction(item);
+  if (item->parent() == GetHandle()) delete item;
 }
 
 void SMacMenuController::Add(const std::string& text, CommandT) {
-  Add(NeverSeparator(text));
+  AppendText(NeverSeparator(text));
 }
 
 void SMacMenuController::SetCurrentItem(int index) {
@@ -35,4 +40,14 @@ void SMacMenuController::SetCurrentItem(int index) {
 
 int SMacMenuController::GetCurrentItem() const {
   return controller_ ? controller_->GetCurrentMenuItem() : 0;
+}
+
+void SMacMenuController::AppendText(const std::string& text) {
+  auto* item = new QAction(GetHandle());
+  GetHandle()->addAction(item);
+  SetText(GetCount(), text);
+}
+
+void SMacMenuController::AppendSeparator() {
+  GetHandle()->addSeparator();
 }

@@ -1,11 +1,12 @@
 // The menu of a popup control (MenuController) behind SMenu. Popup items carry no
-// commands, and the menu is not one of the menu bar's; what it adds is the
-// control's current item.
+// commands and the menu is no menu of the menu bar: the operations that go
+// through the framework's menu (commands, insertion, the menu bar) find none and
+// do nothing. What it adds is the control's current item.
 #pragma once
 
 #include <memory>
 
-#include "platform/SMacMenu.h"
+#include "framework/SMacMenu.h"
 
 class MenuController;
 
@@ -24,14 +25,13 @@ class SMacMenuController : public SMacMenu {
   void Add(const std::string& text, CommandT command) override;
   void SetCurrentItem(int index) override;
   int GetCurrentItem() const override;
-  int FindCommand(CommandT command) const override { return 0; }
-  CommandT GetCommand(int index) const override { return 0; }
-  void Insert(const std::string& text, CommandT command, int afterIndex) override {}
-  void RemoveCommand(CommandT command) override {}
-  void Install(short beforeMenuId) override {}
-  void Remove() override {}
   using SMacMenu::Add;
+  using SMacMenu::Remove;
   using SMenu::SetCurrentItem;
+
+ protected:
+  void AppendText(const std::string& text) override;
+  void AppendSeparator() override;
 
  private:
   MenuController* controller_;

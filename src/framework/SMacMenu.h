@@ -1,33 +1,39 @@
-// The platform's menu behind SMenu: a QMenu whose items are QActions, each
-// carrying its command number as its data. The wrapper may own the QMenu (a menu
-// made from a menu resource) or only point at it; it notices when a QMenu it does
-// not own goes away, and then throws 'nilP' like a wrapper made over nothing.
+// The program's menus behind SMenu: a wrapper of one of the framework's menus
+// (LMenu), whose items are QActions carrying their command numbers. Item
+// attributes (texts, keys, marks, styles, icons, enabling) are set on the Qt
+// menu; commands, insertion and the menu bar go through the LMenu. The wrapper
+// may own the LMenu (a menu made from a menu resource) or only point at it; it
+// notices when a menu it does not own goes away, and then throws 'nilP' like a
+// wrapper made over nothing.
 #pragma once
 
 #include <QPointer>
 #include <memory>
 
-#include "foundation/SMenu.h"
+#include <QMenu>
 
+#include "foundation/SMenu.h"
+#include "framework/Commands.h"
+
+class LMenu;
 class QAction;
 class QIcon;
-#include <QMenu>
 
 class SMacMenu : public SMenu {
  public:
   // A wrapper over menu, not owning it; an SNoMenu for null.
-  static std::unique_ptr<SMenu> Create(QMenu* menu);
-  // A new menu made from the menu resource of that number, owned by the wrapper
-  // and carrying the number; null when there is no such resource.
-  static std::unique_ptr<SMenu> FromResource(short menuId);
-  // A wrapper of the menu of that number in the menu bar; null when there is no
-  // menu bar or no such menu.
-  static std::unique_ptr<SMenu> FromMenuBar(short menuId);
-  // The number a menu was made with; 0 for other menus.
-  static short MenuId(const QMenu* menu);
+  static std::unique_ptr<SMenu> Create(LMenu* menu);
+  // A new LMenu made from the menu resource of that number, owned by the
+  // wrapper; null when there is no such resource.
+  static std::unique_ptr<SMenu> FromResource(ResIDT menuId);
+  // A wrapper of the menu of that number in the current menu bar; null when
+  // there is no menu bar or no such menu.
+  static std::unique_ptr<SMenu> FromMenuBar(ResIDT menuId);
+  // Makes SMenu::Create and SMenu::FromMenuBar answer with these menus.
+  static void InstallMaker();
 
-  SMacMenu(QMenu* menu, bool owns);
-  // Deletes the menu when owning it.
+  SMacMenu(LMenu* menu, bool owns);
+  // Deletes the LMenu when owning it.
   ~SMacMenu() override;
 
   int GetCount() const override;
@@ -68,14 +74,15 @@ class SMacMenu : public SMenu {
 
   // The Qt menu; throws Failure 'nilP' when there is none.
   virtual QMenu* GetHandle() const;
-  // The Qt menu, null when there is none.
-  QMenu* GetMac() const { return menu_; }
+  // The framework's menu; null when there is none (or it has gone).
+  LMenu* GetMac() const;
 
  protected:
   // The item at index; null when there is none.
   QAction* Item(int index) const;
-  // A new item of the menu with the text taken literally.
-  QAction* NewItem(const std::string& text) const;
+  // Appends an item without a command (its text literal) or a separator.
+  virtual void AppendText(const std::string& text);
+  virtual void AppendSeparator();
   // The text with a leading hyphen shown as an en dash, so that it is never read
   // as a separator.
   static std::string NeverSeparator(const std::string& text);
@@ -83,6 +90,8 @@ class SMacMenu : public SMenu {
  private:
   void UpdateShortcut(QAction* item) const;
 
-  QPointer<QMenu> menu_;
+  LMenu* menu_;
+  // The LMenu's Qt menu, watched to notice the LMenu go.
+  QPointer<QMenu> watched_;
   bool owns_;
 };

@@ -1,37 +1,34 @@
-#include "platform/SMacMenu.h"
+#include "framework/SMacMenu.h"
 
 #include <QAction>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QMenu>
 #include <QString>
 #include <QVariant>
 #include <algorithm>
 
 #include "foundation/Failure.h"
-#include "foundation/MenuResource.h"
 #include "foundation/SIcon.h"
 #include "foundation/SNoMenu.h"
+#include "framework/LMenu.h"
+#include "framework/LMenuBar.h"
+#include "framework/MenuResource.h"
 #include "platform/MenuShortcut.h"
 #include "platform/SIconQt.h"
-#include "platform/SMacMenuBar.h"
 
 namespace {
 // What an item keeps beside its Qt state.
-constexpr const char* kText = "lorrimondText";
 constexpr const char* kKey = "lorrimondKey";
 constexpr const char* kGlyph = "lorrimondGlyph";
 constexpr const char* kModifiers = "lorrimondModifiers";
 constexpr const char* kMark = "lorrimondMark";
-constexpr const char* kMenuId = "lorrimondMenuId";
 
 constexpr const char* kSeparatorText = "-";
-// An item text may not begin with a hyphen: it would read as a separator.
 constexpr const char* kEnDash = "\xE2\x80\x93";
 
 // Qt reads "&" as a mnemonic mark and a tab as the start of the shortcut text.
 QString DisplayText(const std::string& text) {
-  QString display = QString::fromStdString(text);
+  QString display = QString::fromStdString(SMenu::MenuText(text));
   display.replace(QLatin1Char('&'), QLatin1String("&&"));
   display.replace(QLatin1Char('\t'), QLatin1Char(' '));
   return display;
@@ -40,50 +37,50 @@ QString DisplayText(const std::string& text) {
 int Property(const QAction* item, const char* name) {
   return item->property(name).toInt();
 }
+
+class MenuMaker : public SMenu::Maker {
+ public:
+  std::unique_ptr<SMenu> Create(short menuId) override { return SMacMenu::FromResource(menuId); }
+  std::unique_ptr<SMenu> FromMenuBar(short menuId) override {
+    return SMacMenu::FromMenuBar(menuId);
+  }
+};
 }  // namespace
 
-std::unique_ptr<SMenu> SMacMenu::Create(QMenu* menu) {
+std::unique_ptr<SMenu> SMacMenu::Create(LMenu* menu) {
   if (menu == nullptr) return std::make_unique<SNoMenu>();
   return std::make_unique<SMacMenu>(menu, false);
 }
 
-std::unique_ptr<SMenu> SMacMenu::FromResource(short menuId) {
-  const MenuResource* resource = MenuResource::Find(menuId);
-  if (resource == nullptr) return nullptr;
-  auto* menu = new QMenu(QString::fromStdString(resource->title));
-  menu->setProperty(kMenuId, int(menuId));
-  auto wrapper = std::make_unique<SMacMenu>(menu, true);
-  for (const MenuItemResource& item : resource->items) {
-    if (item.text == kSeparatorText) {
-      wrapper->AddSeparator();
-      continue;
-    }
-    wrapper->Insert(item.text, item.command, wrapper->GetCount());
-    wrapper->SetModifiers(wrapper->GetCount(), item.modifiers);
-    wrapper->SetCommandKey(wrapper->GetCount(), item.key);
-  }
-  return wrapper;
+std::unique_ptr<SMenu> SMacMenu::FromResource(ResIDT menuId) {
+  if (MenuResource::Find(menuId) == nullptr) return nullptr;
+  return std::make_unique<SMacMenu>(new LMenu(menuId), true);
 }
 
-std::unique_ptr<SMenu> SMacMenu::FromMenuBar(short menuId) {
-  const SMacMenuBar* bar = SMacMenuBar::Current();
-  QMenu* menu = bar ? bar->Fetch(menuId) : nullptr;
+std::unique_ptr<SMenu> SMacMenu::FromMenuBar(ResIDT menuId) {
+  const LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+  LMenu* menu = bar ? bar->FetchMenu(menuId) : nullptr;
   if (menu == nullptr) return nullptr;
   return Create(menu);
 }
 
-short SMacMenu::MenuId(const QMenu* menu) {
-  return short(menu->property(kMenuId).toInt());
+void SMacMenu::InstallMaker() {
+  SMenu::InstallMaker(std::make_unique<MenuMaker>());
 }
 
-SMacMenu::SMacMenu(QMenu* menu, bool owns) : menu_(menu), owns_(owns) {}
+SMacMenu::SMacMenu(LMenu* menu, bool owns)
+    : menu_(menu), watched_(menu ? menu->GetQMenu() : nullptr), owns_(owns) {}
 
 SMacMenu::~SMacMenu() {
-  if (owns_) delete menu_.data();
+  if (owns_ && !watched_.isNull()) delete menu_;
 }
 
 QMenu* SMacMenu::GetHandle() const {
-  return ThrowIfNil(menu_.data(), "menu wrapper without a platform menu");
+  return ThrowIfNil(watched_.data(), "menu wrapper without a menu");
+}
+
+LMenu* SMacMenu::GetMac() const {
+  return watched_.isNull() ? nullptr : menu_;
 }
 
 QAction* SMacMenu::Item(int index) const {
@@ -92,12 +89,20 @@ QAction* SMacMenu::Item(int index) const {
   return items[index - 1];
 }
 
-QAction* SMacMenu::NewItem(const std::string& text) const {
-  auto* item = new QAction(GetHandle());
-  const std::string cut = MenuText(text);
-  item->setText(DisplayText(cut));
-  item->setProperty(kText, QByteArray::fromStdString(cut));
-  return item;
+std::string SMacMenu::NeverSeparator(const std::string& text) {
+  std::string literal = text;
+  if (!literal.empty() && literal.front() == '-') literal.replace(0, 1, kEnDash);
+  return literal;
+}
+
+void SMacMenu::AppendText(const std::string& text) {
+  LMenu* menu = ThrowIfNil(GetMac(), "menu wrapper without a menu");
+  menu->InsertCommandNoMetachars(MenuText(text), cmd_Nothing, menu->CountItems());
+}
+
+void SMacMenu::AppendSeparator() {
+  LMenu* menu = ThrowIfNil(GetMac(), "menu wrapper without a menu");
+  menu->InsertSeparator(menu->CountItems());
 }
 
 int SMacMenu::GetCount() const {
@@ -108,8 +113,6 @@ std::string SMacMenu::GetString(int index) const {
   const QAction* item = Item(index);
   if (item == nullptr) return {};
   if (item->isSeparator()) return kSeparatorText;
-  const QVariant text = item->property(kText);
-  if (text.isValid()) return text.toByteArray().toStdString();
   return item->text().replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
 }
 
@@ -118,27 +121,18 @@ void SMacMenu::Clear() {
 }
 
 void SMacMenu::Remove(int index) {
-  QAction* item = Item(index);
-  if (item == nullptr) return;
-  GetHandle()->removeAction(item);
-  // A submenu's own item belongs to the submenu.
-  if (item->parent() == GetHandle()) delete item;
+  if (LMenu* menu = GetMac()) menu->RemoveItem(index);
 }
 
 void SMacMenu::AddFonts() {
   for (const QString& family : QFontDatabase::families()) {
-    if (!QFontDatabase::isPrivateFamily(family))
-      GetHandle()->addAction(NewItem(family.toStdString()));
+    if (!QFontDatabase::isPrivateFamily(family)) AppendText(family.toStdString());
   }
 }
 
 int SMacMenu::FindCommand(CommandT command) const {
-  const QList<QAction*> items = GetHandle()->actions();
-  for (int i = 0; i < items.size(); ++i) {
-    const QVariant data = items[i]->data();
-    if (data.isValid() && data.toInt() == command) return i + 1;
-  }
-  return 0;
+  const LMenu* menu = GetMac();
+  return menu ? menu->IndexFromCommand(command) : 0;
 }
 
 void SMacMenu::EnableCommand(CommandT command, bool on) {
@@ -200,10 +194,7 @@ char16_t SMacMenu::GetMark(int index) const {
 
 void SMacMenu::SetText(int index, const std::string& text) {
   QAction* item = Item(std::min(index, GetCount()));
-  if (item == nullptr || item->isSeparator()) return;
-  const std::string cut = MenuText(text);
-  item->setText(DisplayText(cut));
-  item->setProperty(kText, QByteArray::fromStdString(cut));
+  if (item != nullptr && !item->isSeparator()) item->setText(DisplayText(text));
 }
 
 void SMacMenu::Enable(int index) {
@@ -220,8 +211,8 @@ bool SMacMenu::IsEnabled(int index) const {
 }
 
 CommandT SMacMenu::GetCommand(int index) const {
-  const QAction* item = Item(index);
-  return item ? CommandT(item->data().toInt()) : 0;
+  const LMenu* menu = GetMac();
+  return menu ? menu->CommandFromIndex(index) : 0;
 }
 
 void SMacMenu::Italic(int index) {
@@ -245,12 +236,6 @@ void SMacMenu::SetIcon(int index, const QIcon& image) {
   if (QAction* item = Item(index)) item->setIcon(image);
 }
 
-std::string SMacMenu::NeverSeparator(const std::string& text) {
-  std::string literal = text;
-  if (!literal.empty() && literal.front() == '-') literal.replace(0, 1, kEnDash);
-  return literal;
-}
-
 void SMacMenu::Add(const std::string& text, CommandT command) {
   Insert(NeverSeparator(text), command, GetCount());
 }
@@ -260,36 +245,28 @@ void SMacMenu::AddUTF(const std::string& text, CommandT command) {
 }
 
 void SMacMenu::Insert(const std::string& text, CommandT command, int afterIndex) {
-  QMenu* menu = GetHandle();
-  QAction* item = NewItem(text);
-  item->setData(QVariant(command));
-  const QList<QAction*> items = menu->actions();
-  const int after = std::max(afterIndex, 0);
-  if (after >= items.size())
-    menu->addAction(item);
-  else
-    menu->insertAction(items[after], item);
+  if (LMenu* menu = GetMac()) menu->InsertCommandNoMetachars(MenuText(text), command, afterIndex);
 }
 
 void SMacMenu::Install(short beforeMenuId) {
-  if (SMacMenuBar* bar = SMacMenuBar::Current()) {
-    bar->Install(GetHandle(), MenuId(GetHandle()), beforeMenuId);
-  }
+  LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+  if (bar != nullptr && GetMac() != nullptr) bar->InstallMenu(GetMac(), beforeMenuId);
 }
 
 void SMacMenu::Remove() {
-  if (SMacMenuBar* bar = SMacMenuBar::Current()) bar->Remove(GetHandle());
+  LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+  if (bar != nullptr && GetMac() != nullptr) bar->RemoveMenu(GetMac());
 }
 
 void SMacMenu::RemoveCommand(CommandT command) {
-  if (const int index = FindCommand(command); index != 0) Remove(index);
+  if (LMenu* menu = GetMac()) menu->RemoveCommand(command);
 }
 
 void SMacMenu::Add(const std::string& text) {
   if (text == kSeparatorText)
-    GetHandle()->addSeparator();
+    AppendSeparator();
   else
-    GetHandle()->addAction(NewItem(text));
+    AppendText(text);
 }
 
 void SMacMenu::AddUTF(const std::string& text) {
