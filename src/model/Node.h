@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "foundation/AttributeSource.h"
+#include "foundation/PColor.h"
+#include "foundation/STime.h"
 #include "foundation/Tree.h"
 #include "model/Linked.h"
 #include "model/NodeVector.h"
 
 class Attribute;
+class ChangeHolder;
 class Link;
 class Lynx;
 class Picture;
@@ -103,4 +106,20 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Moving: told before and after; the answers are not used.
   virtual bool AboutToMove(Node* parent, Node* after, double x, double y);
   virtual bool JustMoved(bool changedParent);
+
+  // Used by note vectors and designators; the bodies come with attribute access,
+  // names, placement and the tree.
+  virtual long GetLong(const std::string& name) = 0;
+  virtual bool GetBoolean(const std::string& name) = 0;
+  virtual STime GetDate(const std::string& name) = 0;
+  virtual PColor GetColor(const std::string& name) = 0;
+  virtual std::string GetShortString(const std::string& name) = 0;
+  virtual std::string DisplayName() const = 0;
+  virtual void SetName(const std::string& name) = 0;
+  // True when some child is not an adornment.
+  virtual bool IsContainer() const = 0;
+  // The adornment this note lies on; null when none.
+  virtual Node* FindAdornment() const = 0;
+  // The document, which holds the note's change notices; null without one.
+  virtual ChangeHolder* GetChangeHolder() const;
 };
