@@ -8,6 +8,7 @@
 
 class MapCursorImpl;
 class PColorImpl;
+class PictureImpl;
 class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
@@ -26,6 +27,7 @@ class Platform {
     virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
+    virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -40,6 +42,8 @@ class Platform {
   static std::unique_ptr<SPolygonImpl> SPolygonHelper();
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // Picture decoding and drawing; Picture keeps one for the whole program.
+  static std::unique_ptr<PictureImpl> PictureHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -14,4 +14,5 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<SLineImpl> MakeSLineImpl() override;
   std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
   std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
+  std::unique_ptr<PictureImpl> MakePictureImpl() override;
 };
