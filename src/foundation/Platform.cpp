@@ -4,6 +4,7 @@
 #include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
 #include "foundation/PictureImpl.h"
+#include "foundation/SFontImpl.h"
 #include "foundation/SLineImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
@@ -54,4 +55,8 @@ std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
 
 std::unique_ptr<PictureImpl> Platform::PictureHelper() {
   return Current().MakePictureImpl();
+}
+
+std::unique_ptr<SFontImpl> Platform::SFontHelper() {
+  return Current().MakeSFontImpl();
 }

@@ -9,6 +9,7 @@
 class MapCursorImpl;
 class PColorImpl;
 class PictureImpl;
+class SFontImpl;
 class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
@@ -28,6 +29,7 @@ class Platform {
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
+    virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -44,6 +46,8 @@ class Platform {
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
   // Picture decoding and drawing; Picture keeps one for the whole program.
   static std::unique_ptr<PictureImpl> PictureHelper();
+  // A new platform object for every font.
+  static std::unique_ptr<SFontImpl> SFontHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -3,6 +3,7 @@
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
 #include "platform/PictureMac.h"
+#include "platform/SFontMac.h"
 #include "platform/SLineMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
@@ -38,4 +39,8 @@ std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
 
 std::unique_ptr<PictureImpl> PlatformFactoryQt::MakePictureImpl() {
   return std::make_unique<PictureMac>();
+}
+
+std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
+  return std::make_unique<SFontMac>();
 }

@@ -8,6 +8,12 @@
 
 #include "platform/PlatformFactoryQt.h"
 
+// Fontconfig keeps what it allocates while reading its configuration until the
+// process ends (Qt never calls FcFini); the leak checker must not count it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
   setenv("TZ", "America/New_York", 1);
   tzset();

@@ -1,0 +1,13 @@
+// The model's questions put to the user through the installed Dialogs: the name
+// as a one-line text question, the two confirmations as alerts with a
+// "Don't ask again" box.
+#pragma once
+
+#include "foundation/Questions.h"
+
+class DialogQuestions : public Questions {
+ public:
+  bool AskForName(std::string& name) override;
+  Confirmation AskToDelete(const std::string& noteName, std::size_t noteCount) override;
+  Confirmation AskAboutDuplicateName(const std::string& name) override;
+};

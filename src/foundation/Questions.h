@@ -1,0 +1,37 @@
+// The questions the document model asks the user: a note's new name, whether
+// to delete notes, whether to use a name another note already has. The model
+// asks through the installed Questions; the program installs DialogQuestions,
+// tests a scripted fake.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+class Questions {
+ public:
+  // The answer to a yes-or-no question, and whether the user ticked the box
+  // that switches the question off (whatever the answer; the asker decides).
+  struct Confirmation {
+    bool confirmed = false;
+    bool dontAskAgain = false;
+    bool operator==(const Confirmation&) const = default;
+  };
+
+  virtual ~Questions() = default;
+
+  // Asks for a name, starting from `name`; on confirmation `name` holds the
+  // new text and the answer is true, otherwise `name` is left alone.
+  virtual bool AskForName(std::string& name) = 0;
+  // Asks whether to delete `noteCount` notes, the first of them named `noteName`.
+  virtual Confirmation AskToDelete(const std::string& noteName, std::size_t noteCount) = 0;
+  // Asks whether to give a note a name that another note already has.
+  virtual Confirmation AskAboutDuplicateName(const std::string& name) = 0;
+
+  // Installs the questions used from now on (null: none); returns the ones
+  // they replace.
+  static std::unique_ptr<Questions> Install(std::unique_ptr<Questions> questions);
+  static bool IsInstalled();
+  // The installed questions; Failure 'nilP' when there are none.
+  static Questions& Current();
+};

@@ -1,0 +1,172 @@
+#include "framework/DialogsQt.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "framework/EntryPoint.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Lorrimond");
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::filesystem::path Path(const QString& file) {
+  return std::filesystem::path(file.toStdString());
+}
+
+QFont FontOf(const Dialogs::FontStyle& style) {
+  QFont font(Text(style.family), style.size);
+  font.setBold((style.face & 1) != 0);
+  font.setItalic((style.face & 2) != 0);
+  font.setUnderline((style.face & 4) != 0);
+  return font;
+}
+
+Dialogs::FontStyle StyleOf(const QFont& font) {
+  Dialogs::FontStyle style;
+  style.family = font.family().toStdString();
+  style.size = font.pointSize();
+  style.face = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0);
+  return style;
+}
+
+}  // namespace
+
+DialogsQt::DialogsQt() = default;
+
+DialogsQt::~DialogsQt() = default;
+
+std::vector<std::filesystem::path> DialogsQt::ChooseFiles(const std::string& message,
+                                                          bool several) {
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Open") : Text(message));
+  dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  std::vector<std::filesystem::path> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& file : dialog.selectedFiles()) files.push_back(Path(file));
+  return files;
+}
+
+std::optional<std::filesystem::path> DialogsQt::ChooseFolder(const std::filesystem::path& start,
+                                                             const std::string& message,
+                                                             const std::string& button) {
+  std::error_code error;
+  const bool startExists = std::filesystem::is_directory(start, error);
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Choose a Folder") : Text(message),
+                     startExists ? QString::fromStdString(start.string()) : QString());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (!button.empty()) dialog.setLabelText(QFileDialog::Accept, Text(button));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Path(dialog.selectedFiles().front());
+}
+
+std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& proposedName,
+                                                             const std::string& message) {
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Save") : Text(message));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(Text(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  SaveChoice choice;
+  choice.file = Path(dialog.selectedFiles().front());
+  std::error_code error;
+  // The dialog has asked before it let an existing file be chosen.
+  choice.replacing = std::filesystem::exists(choice.file, error);
+  return choice;
+}
+
+void DialogsQt::Warn(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, kTitle, Text(text), QMessageBox::Ok);
+  box.exec();
+}
+
+Dialogs::Answer DialogsQt::Ask(const Question& question) {
+  QMessageBox box(QMessageBox::Question, kTitle, Text(question.text));
+  QPushButton* ok = box.addButton(Text(question.okButton), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  QPushButton* cancel = nullptr;
+  if (!question.cancelButton.empty()) {
+    cancel = box.addButton(Text(question.cancelButton), QMessageBox::RejectRole);
+    box.setEscapeButton(cancel);
+  }
+  QPushButton* other = nullptr;
+  if (!question.otherButton.empty()) {
+    other = box.addButton(Text(question.otherButton), QMessageBox::DestructiveRole);
+  }
+  if (!question.dontAskAgainBox.empty()) {
+    box.setCheckBox(new QCheckBox(Text(question.dontAskAgainBox)));
+  }
+  box.exec();
+  Answer answer;
+  const QAbstractButton* clicked = box.clickedButton();
+  answer.button = clicked == ok ? Button::kOK : clicked == other ? Button::kOther : Button::kCancel;
+  answer.dontAskAgain = box.checkBox() != nullptr && box.checkBox()->isChecked();
+  return answer;
+}
+
+std::optional<std::string> DialogsQt::AskForText(const std::string& prompt,
+                                                 const std::string& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(nullptr, kTitle, Text(prompt), QLineEdit::Normal, Text(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<Dialogs::RGB> DialogsQt::PickColor(const std::string& prompt, const RGB& start) {
+  const QColor initial = QColor::fromRgba64(start.red, start.green, start.blue);
+  const QColor chosen = QColorDialog::getColor(initial, nullptr, Text(prompt));
+  if (!chosen.isValid()) return std::nullopt;
+  const QRgba64 channels = chosen.rgba64();
+  return RGB{channels.red(), channels.green(), channels.blue()};
+}
+
+void DialogsQt::ShowFontPanel(bool show) {
+  if (show) {
+    FontPanel().show();
+    FontPanel().raise();
+  } else if (fontPanel_ != nullptr) {
+    fontPanel_->hide();
+  }
+}
+
+bool DialogsQt::IsFontPanelVisible() const {
+  return fontPanel_ != nullptr && fontPanel_->isVisible();
+}
+
+void DialogsQt::SetFontPanelStyle(const FontStyle& style) {
+  // Showing the selection's font is not a choice of the user.
+  const QSignalBlocker quiet(&FontPanel());
+  FontPanel().setCurrentFont(FontOf(style));
+}
+
+void DialogsQt::SetFontPanelListener(FontPanelListener* listener) {
+  fontPanelListener_ = listener;
+}
+
+QFontDialog& DialogsQt::FontPanel() {
+  if (fontPanel_ != nullptr) return *fontPanel_;
+  fontPanel_ = std::make_unique<QFontDialog>();
+  fontPanel_->setOption(QFontDialog::NoButtons);
+  fontPanel_->setModal(false);
+  fontPanel_->setWindowTitle(QStringLiteral("Fonts"));
+  QObject::connect(fontPanel_.get(), &QFontDialog::currentFontChanged, [this](const QFont& font) {
+    Guarded([&] {
+      if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelChose(StyleOf(font));
+    });
+  });
+  QObject::connect(fontPanel_.get(), &QDialog::finished, [this](int) {
+    Guarded([&] {
+      if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelClosed();
+    });
+  });
+  return *fontPanel_;
+}

@@ -1,0 +1,42 @@
+// The dialogs of the desktop: QFileDialog for the choosers, QMessageBox for the
+// warning and the questions, QInputDialog for a one-line text, QColorDialog for
+// the colour picker, and a modeless QFontDialog as the font panel.
+#pragma once
+
+#include <memory>
+
+#include "foundation/Dialogs.h"
+
+class QFontDialog;
+
+class DialogsQt : public Dialogs {
+ public:
+  DialogsQt();
+  ~DialogsQt() override;
+
+  std::vector<std::filesystem::path> ChooseFiles(const std::string& message, bool several) override;
+  std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path& start,
+                                                    const std::string& message,
+                                                    const std::string& button) override;
+  std::optional<SaveChoice> ChooseSaveFile(const std::string& proposedName,
+                                           const std::string& message) override;
+
+  void Warn(const std::string& text) override;
+  Answer Ask(const Question& question) override;
+  std::optional<std::string> AskForText(const std::string& prompt,
+                                        const std::string& initial) override;
+
+  std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) override;
+
+  void ShowFontPanel(bool show) override;
+  bool IsFontPanelVisible() const override;
+  void SetFontPanelStyle(const FontStyle& style) override;
+  void SetFontPanelListener(FontPanelListener* listener) override;
+
+  // The font panel, made on first use; for tests of the panel's wiring.
+  QFontDialog& FontPanel();
+
+ private:
+  std::unique_ptr<QFontDialog> fontPanel_;
+  FontPanelListener* fontPanelListener_ = nullptr;
+};

@@ -1,0 +1,138 @@
+#include "foundation/DialogQuestions.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/Failure.h"
+#include "foundation/Warn.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedQuestions.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class DialogQuestionsTest : public testing::Test {
+ protected:
+  InstalledFake<ScriptedDialogs> dialogs_;
+  DialogQuestions questions_;
+};
+
+TEST_F(DialogQuestionsTest, NameIsAskedAsATextStartingFromTheOldName) {
+  std::string name = "Tasks";
+  dialogs_->AnswerText("Errands");
+  EXPECT_TRUE(questions_.AskForName(name));
+  EXPECT_EQ(name, "Errands");
+
+  dialogs_->AnswerText(std::nullopt);
+  EXPECT_FALSE(questions_.AskForName(name));
+  EXPECT_EQ(name, "Errands");
+  EXPECT_THAT(dialogs_->ShownDialogs(), ElementsAre(ScriptedDialogs::Shown{"AskForText", "Name:"},
+                                                    ScriptedDialogs::Shown{"AskForText", "Name:"}));
+}
+
+TEST_F(DialogQuestionsTest, DeleteConfirmationNamesTheNotesAndOffersTheBox) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, true});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+
+  EXPECT_EQ(questions_.AskToDelete("Tasks", 1), (Questions::Confirmation{true, true}));
+  EXPECT_EQ(questions_.AskToDelete("Tasks", 3), (Questions::Confirmation{false, false}));
+  ASSERT_EQ(dialogs_->AskedQuestions().size(), 2u);
+  const Dialogs::Question& first = dialogs_->AskedQuestions()[0];
+  EXPECT_EQ(first.text, "Delete \u201CTasks\u201D?");
+  EXPECT_EQ(first.okButton, "Delete");
+  EXPECT_EQ(first.cancelButton, "Cancel");
+  EXPECT_EQ(first.dontAskAgainBox, "Don't ask again");
+  EXPECT_EQ(dialogs_->AskedQuestions()[1].text,
+            "Delete \u201CTasks\u201D and the other 2 selected notes?");
+}
+
+TEST_F(DialogQuestionsTest, DuplicateNameQuestionPassesTheBoxOnWhateverTheAnswer) {
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, true});
+  EXPECT_EQ(questions_.AskAboutDuplicateName("Plans"), (Questions::Confirmation{false, true}));
+  EXPECT_EQ(dialogs_->AskedQuestions()[0].text,
+            "A note named \u201CPlans\u201D already exists. Use this name anyway?");
+}
+
+TEST_F(DialogQuestionsTest, ScriptedDialogsRefuseDialogsNobodyExpected) {
+  dialogs_->AnswerColor(Dialogs::RGB{0xFFFF, 0, 0});
+  std::string name = "Tasks";
+  EXPECT_THROW(questions_.AskForName(name), Failure);  // A colour was expected.
+  EXPECT_FALSE(dialogs_->AllAnswered());
+  EXPECT_EQ(Dialogs::Current().PickColor("Color:", {}), (Dialogs::RGB{0xFFFF, 0, 0}));
+  EXPECT_TRUE(dialogs_->AllAnswered());
+  EXPECT_THROW(Dialogs::Current().ChooseFiles("Open", true), Failure);
+}
+
+TEST_F(DialogQuestionsTest, ScriptedChoosersAnswerInTurn) {
+  dialogs_->AnswerChooseFiles({"/tmp/a.lrd", "/tmp/b.lrd"});
+  dialogs_->AnswerChooseFolder(std::nullopt);
+  dialogs_->AnswerChooseSaveFile(Dialogs::SaveChoice{"/tmp/export file", true});
+  Dialogs& dialogs = Dialogs::Current();
+
+  EXPECT_EQ(dialogs.ChooseFiles("Open", true).size(), 2u);
+  EXPECT_EQ(dialogs.ChooseFolder("/tmp", "Select export folder", "Select"), std::nullopt);
+  EXPECT_EQ(dialogs.ChooseSaveFile("export file", ""),
+            (Dialogs::SaveChoice{"/tmp/export file", true}));
+  EXPECT_THAT(dialogs_->ShownDialogs(),
+              ElementsAre(ScriptedDialogs::Shown{"ChooseFiles", "Open"},
+                          ScriptedDialogs::Shown{"ChooseFolder", "Select export folder"},
+                          ScriptedDialogs::Shown{"ChooseSaveFile", ""}));
+}
+
+TEST_F(DialogQuestionsTest, ScriptedFontPanelIsPlayedByTheTest) {
+  class Listener : public Dialogs::FontPanelListener {
+   public:
+    std::vector<std::string> heard;
+    void FontPanelChose(const Dialogs::FontStyle& style) override { heard.push_back(style.family); }
+    void FontPanelClosed() override { heard.push_back("closed"); }
+  } listener;
+  Dialogs& dialogs = Dialogs::Current();
+  dialogs.SetFontPanelListener(&listener);
+  dialogs.ShowFontPanel(true);
+  dialogs.SetFontPanelStyle({"DejaVu Sans", 0, 12, std::nullopt});
+
+  EXPECT_TRUE(dialogs.IsFontPanelVisible());
+  dialogs_->UserChoosesFont({"DejaVu Serif", 1, 14, std::nullopt});
+  dialogs_->UserClosesFontPanel();
+  EXPECT_FALSE(dialogs.IsFontPanelVisible());
+  EXPECT_THAT(listener.heard, ElementsAre("DejaVu Serif", "closed"));
+  EXPECT_THAT(dialogs_->ShownDialogs(), IsEmpty());
+}
+
+TEST_F(DialogQuestionsTest, WarnShowsNothingForAnEmptyText) {
+  warn("");
+  warn(std::string("Unable to save: you may be out of memory or disk space."));
+  EXPECT_THAT(dialogs_->Warnings(),
+              ElementsAre("Unable to save: you may be out of memory or disk space."));
+}
+
+TEST(WarnTest, WithoutDialogsTheWarningGoesToStandardError) {
+  ASSERT_FALSE(Dialogs::IsInstalled());
+  testing::internal::CaptureStderr();
+  warn("Lorrimond cannot find its configuration files.");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Lorrimond: Lorrimond cannot find its configuration files.\n");
+  EXPECT_THROW(Dialogs::Current(), Failure);
+}
+
+TEST(ScriptedQuestionsTest, AnswersInTurnAndRecordsWhatWasAsked) {
+  InstalledFake<ScriptedQuestions> questions;
+  questions->AnswerName("Errands");
+  questions->AnswerDelete({true, false});
+  std::string name = "Tasks";
+
+  EXPECT_TRUE(Questions::Current().AskForName(name));
+  EXPECT_EQ(name, "Errands");
+  EXPECT_EQ(Questions::Current().AskToDelete("Errands", 1), (Questions::Confirmation{true, false}));
+  EXPECT_THROW(Questions::Current().AskAboutDuplicateName("Errands"), Failure);
+  EXPECT_THAT(questions->AskedQuestions(),
+              ElementsAre(ScriptedQuestions::Asked{"AskForName", "Tasks"},
+                          ScriptedQuestions::Asked{"AskToDelete", "Errands"},
+                          ScriptedQuestions::Asked{"AskAboutDuplicateName", "Errands"}));
+  EXPECT_TRUE(questions->AllAnswered());
+}
+
+}  // namespace

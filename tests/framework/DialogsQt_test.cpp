@@ -1,0 +1,86 @@
+#include "framework/DialogsQt.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "framework/FrameworkTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FontLog : public Dialogs::FontPanelListener {
+ public:
+  std::vector<std::string> events;
+  void FontPanelChose(const Dialogs::FontStyle& style) override {
+    events.push_back("chose " + style.family + " " + std::to_string(style.size) + " face " +
+                     std::to_string(style.face));
+  }
+  void FontPanelClosed() override { events.push_back("closed"); }
+};
+
+class DialogsQtTest : public FrameworkTest {
+ protected:
+  // Plays the user in the next modal message box: ticks its box when asked
+  // and presses the button with that text.
+  static void ThenPress(const QString& button, bool tickBox) {
+    QTimer::singleShot(0, [button, tickBox] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (tickBox) box->checkBox()->setChecked(true);
+      for (QAbstractButton* candidate : box->buttons()) {
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
+      }
+    });
+  }
+
+  DialogsQt dialogs;
+  FontLog fontLog;
+};
+
+TEST_F(DialogsQtTest, FontPanelIsModelessAndTellsItsListenerOfChoicesAndClosing) {
+  dialogs.SetFontPanelListener(&fontLog);
+  dialogs.SetFontPanelStyle({"DejaVu Sans", 1, 14, std::nullopt});
+  EXPECT_FALSE(dialogs.IsFontPanelVisible());
+
+  dialogs.ShowFontPanel(true);
+  EXPECT_TRUE(dialogs.IsFontPanelVisible());
+  EXPECT_FALSE(dialogs.FontPanel().isModal());
+  QFont chosen("DejaVu Serif", 18);
+  chosen.setItalic(true);
+  dialogs.FontPanel().setCurrentFont(chosen);
+  dialogs.FontPanel().close();
+
+  EXPECT_FALSE(dialogs.IsFontPanelVisible());
+  EXPECT_THAT(fontLog.events, ElementsAre("chose DejaVu Serif 18 face 2", "closed"));
+}
+
+TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
+  Dialogs::Question question;
+  question.text = "Delete \u201CTasks\u201D?";
+  question.okButton = "Delete";
+  question.dontAskAgainBox = "Don't ask again";
+
+  ThenPress("Delete", true);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOK, true}));
+  ThenPress("Cancel", false);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kCancel, false}));
+  question.otherButton = "Don't Save";
+  ThenPress("Don't Save", false);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
+}
+
+TEST_F(DialogsQtTest, WarningWaitsForItsButton) {
+  ThenPress("OK", false);
+  dialogs.Warn("Unable to save: you may be out of memory or disk space.");
+  SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The fixture of the framework's tests: a QApplication (made once, on the
+// offscreen platform), a fake clock, scripted dialogs and questions, and no
+// target or pending menu update left over from an earlier test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "framework/FakeClock.h"
+#include "framework/LCommander.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedQuestions.h"
+
+inline QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "framework_tests";
+  static char* argv[] = {name, nullptr};
+  // Never deleted: Qt's own clean-up at exit is not something these tests check.
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
+}
+
+class FrameworkTest : public testing::Test {
+ protected:
+  FrameworkTest() { TestApplication(); }
+  ~FrameworkTest() override {
+    LCommander::SwitchTarget(nullptr);
+    LCommander::SetUpdateCommandStatus(false);
+  }
+
+  InstalledFake<FakeClock> clock_;
+  InstalledFake<ScriptedDialogs> dialogs_;
+  InstalledFake<ScriptedQuestions> questions_;
+};

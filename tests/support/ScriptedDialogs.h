@@ -1,0 +1,131 @@
+// Dialogs for tests: the answers a test expects to be asked for are queued in
+// advance, and every dialog is recorded with its text. A dialog nobody queued
+// an answer for (or one of another kind) is a Failure 'asrt' naming it. The
+// font panel keeps its state, and the test plays the user's part in it.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "foundation/Dialogs.h"
+#include "foundation/Failure.h"
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  using Seam = Dialogs;
+
+  // One dialog as it was shown: its kind ("ChooseFiles", "ChooseFolder",
+  // "ChooseSaveFile", "Warn", "Ask", "AskForText", "PickColor") and its text
+  // (message, warning, question or prompt).
+  struct Shown {
+    std::string kind;
+    std::string text;
+    bool operator==(const Shown&) const = default;
+  };
+
+  void AnswerChooseFiles(std::vector<std::filesystem::path> files) {
+    answers_.push_back(FilesAnswer{std::move(files)});
+  }
+  void AnswerChooseFolder(std::optional<std::filesystem::path> folder) {
+    answers_.push_back(FolderAnswer{std::move(folder)});
+  }
+  void AnswerChooseSaveFile(std::optional<SaveChoice> choice) {
+    answers_.push_back(SaveAnswer{std::move(choice)});
+  }
+  void AnswerAsk(Answer answer) { answers_.push_back(answer); }
+  void AnswerText(std::optional<std::string> text) {
+    answers_.push_back(TextAnswer{std::move(text)});
+  }
+  void AnswerColor(std::optional<RGB> colour) { answers_.push_back(ColorAnswer{colour}); }
+
+  const std::vector<Shown>& ShownDialogs() const { return shown_; }
+  // The texts of the warnings, in order.
+  std::vector<std::string> Warnings() const {
+    std::vector<std::string> warnings;
+    for (const Shown& dialog : shown_) {
+      if (dialog.kind == "Warn") warnings.push_back(dialog.text);
+    }
+    return warnings;
+  }
+  const std::vector<Question>& AskedQuestions() const { return questions_; }
+  // True when every queued answer was used.
+  bool AllAnswered() const { return answers_.empty(); }
+
+  // The font panel, played by the test.
+  const std::optional<FontStyle>& FontPanelStyle() const { return fontPanelStyle_; }
+  void UserChoosesFont(const FontStyle& style) {
+    fontPanelStyle_ = style;
+    if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelChose(style);
+  }
+  void UserClosesFontPanel() {
+    fontPanelVisible_ = false;
+    if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelClosed();
+  }
+
+  std::vector<std::filesystem::path> ChooseFiles(const std::string& message, bool) override {
+    return Next<FilesAnswer>("ChooseFiles", message).files;
+  }
+  std::optional<std::filesystem::path> ChooseFolder(const std::filesystem::path&,
+                                                    const std::string& message,
+                                                    const std::string&) override {
+    return Next<FolderAnswer>("ChooseFolder", message).folder;
+  }
+  std::optional<SaveChoice> ChooseSaveFile(const std::string&,
+                                           const std::string& message) override {
+    return Next<SaveAnswer>("ChooseSaveFile", message).choice;
+  }
+  void Warn(const std::string& text) override { shown_.push_back({"Warn", text}); }
+  Answer Ask(const Question& question) override {
+    questions_.push_back(question);
+    return Next<Answer>("Ask", question.text);
+  }
+  std::optional<std::string> AskForText(const std::string& prompt, const std::string&) override {
+    return Next<TextAnswer>("AskForText", prompt).text;
+  }
+  std::optional<RGB> PickColor(const std::string& prompt, const RGB&) override {
+    return Next<ColorAnswer>("PickColor", prompt).colour;
+  }
+  void ShowFontPanel(bool show) override { fontPanelVisible_ = show; }
+  bool IsFontPanelVisible() const override { return fontPanelVisible_; }
+  void SetFontPanelStyle(const FontStyle& style) override { fontPanelStyle_ = style; }
+  void SetFontPanelListener(FontPanelListener* listener) override { fontPanelListener_ = listener; }
+
+ private:
+  struct FilesAnswer {
+    std::vector<std::filesystem::path> files;
+  };
+  struct FolderAnswer {
+    std::optional<std::filesystem::path> folder;
+  };
+  struct SaveAnswer {
+    std::optional<SaveChoice> choice;
+  };
+  struct TextAnswer {
+    std::optional<std::string> text;
+  };
+  struct ColorAnswer {
+    std::optional<RGB> colour;
+  };
+  using Scripted =
+      std::variant<FilesAnswer, FolderAnswer, SaveAnswer, Answer, TextAnswer, ColorAnswer>;
+
+  template <typename T>
+  T Next(const std::string& kind, const std::string& text) {
+    shown_.push_back({kind, text});
+    if (answers_.empty() || !std::holds_alternative<T>(answers_.front())) {
+      throw Failure::Code(kAssertionFailed, "unexpected dialog " + kind + ": " + text);
+    }
+    T answer = std::get<T>(std::move(answers_.front()));
+    answers_.pop_front();
+    return answer;
+  }
+
+  std::deque<Scripted> answers_;
+  std::vector<Shown> shown_;
+  std::vector<Question> questions_;
+  std::optional<FontStyle> fontPanelStyle_;
+  bool fontPanelVisible_ = false;
+  FontPanelListener* fontPanelListener_ = nullptr;
+};

@@ -1,0 +1,74 @@
+// The model's questions for tests: answers queued in advance, every question
+// recorded with the name it was about. A question nobody queued an answer for
+// (or one of another kind) is a Failure 'asrt' naming it.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "foundation/Failure.h"
+#include "foundation/Questions.h"
+
+class ScriptedQuestions : public Questions {
+ public:
+  using Seam = Questions;
+
+  // One question as it was asked: its kind ("AskForName", "AskToDelete",
+  // "AskAboutDuplicateName") and the name it was about.
+  struct Asked {
+    std::string kind;
+    std::string name;
+    bool operator==(const Asked&) const = default;
+  };
+
+  // A new name, or nothing for a cancelled name dialog.
+  void AnswerName(std::optional<std::string> name) {
+    answers_.push_back(NameAnswer{std::move(name)});
+  }
+  void AnswerDelete(Confirmation answer) { answers_.push_back(DeleteAnswer{answer}); }
+  void AnswerDuplicateName(Confirmation answer) { answers_.push_back(DuplicateAnswer{answer}); }
+
+  const std::vector<Asked>& AskedQuestions() const { return asked_; }
+  bool AllAnswered() const { return answers_.empty(); }
+
+  bool AskForName(std::string& name) override {
+    const std::optional<std::string> answer = Next<NameAnswer>("AskForName", name).name;
+    if (!answer) return false;
+    name = *answer;
+    return true;
+  }
+  Confirmation AskToDelete(const std::string& noteName, std::size_t) override {
+    return Next<DeleteAnswer>("AskToDelete", noteName).answer;
+  }
+  Confirmation AskAboutDuplicateName(const std::string& name) override {
+    return Next<DuplicateAnswer>("AskAboutDuplicateName", name).answer;
+  }
+
+ private:
+  struct NameAnswer {
+    std::optional<std::string> name;
+  };
+  struct DeleteAnswer {
+    Confirmation answer;
+  };
+  struct DuplicateAnswer {
+    Confirmation answer;
+  };
+
+  template <typename T>
+  T Next(const std::string& kind, const std::string& name) {
+    asked_.push_back({kind, name});
+    if (answers_.empty() || !std::holds_alternative<T>(answers_.front())) {
+      throw Failure::Code(kAssertionFailed, "unexpected question " + kind + ": " + name);
+    }
+    T answer = std::get<T>(answers_.front());
+    answers_.pop_front();
+    return answer;
+  }
+
+  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer>> answers_;
+  std::vector<Asked> asked_;
+};
