@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "foundation/Failure.h"
+#include "foundation/SFont.h"
 #include "foundation/UnicodeString.h"
 #include "model/DocumentPrefs.h"
-#include "model/FontNames.h"
 #include "model/MacStyleHandle.h"
 
 namespace {
@@ -226,8 +226,8 @@ int Content::GetStyleFont(int i) const {
   return Style().GetStyleFont(i);
 }
 
-std::string Content::InitialFont(const FontNames& fonts) const {
-  return fonts.Name(GetStyleFont(0));
+std::string Content::InitialFont() const {
+  return SFont(GetStyleFont(0)).Name();
 }
 
 void Content::TranslateFonts(const DocumentPrefs& prefs) {

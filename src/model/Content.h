@@ -28,7 +28,6 @@
 #include "model/TextSpan.h"
 
 class DocumentPrefs;
-class FontNames;
 
 class Content {
  public:
@@ -89,8 +88,8 @@ class Content {
   void SetStyleElement(int i, const StyleElement& element);
   // 0 outside the runs.
   int GetStyleFont(int i) const;
-  // The family name of the first run's font.
-  std::string InitialFont(const FontNames& fonts) const;
+  // The family name of the first run's font (SFont).
+  std::string InitialFont() const;
   // Font numbers stored with a document become this system's numbers.
   void TranslateFonts(const DocumentPrefs& prefs);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/Failure.h"
-#include "model/FakeFontNames.h"
+#include "foundation/SFont.h"
 #include "model/FakeHypertext.h"
 #include "model/MacStyleHandle.h"
 #include "model/PictureBytes.h"
@@ -207,16 +207,16 @@ TEST(ContentTest, BadStyleHandlesAndScalesChangeNothing) {
   EXPECT_FALSE(content.HasStyle());
 }
 
-TEST(ContentTest, FontsAreNamedAndTranslatedThroughTheirSeams) {
+TEST(ContentTest, FontsAreNamedByTheRegistryAndTranslatedByThePreferences) {
   Content content;
   content.SetStyle({StyleRun(0, 3, 12), StyleRun(5, 4, 12)});
-  FakeFontNames fonts;
-  fonts.names[3] = "DejaVu Sans";
-  EXPECT_EQ(content.InitialFont(fonts), "DejaVu Sans");
+  EXPECT_EQ(content.InitialFont(), SFont(3).Name());
   content.TranslateFonts(StoredFonts());
   EXPECT_EQ(content.GetStyleFont(0), 103);
   EXPECT_EQ(content.GetStyleFont(1), 104);
-  EXPECT_EQ(Content().InitialFont(fonts), "");
+  // A number the font registry does not know has no name.
+  content.SetStyleElement(0, StyleRun(0, 30000, 12));
+  EXPECT_EQ(content.InitialFont(), "");
 }
 
 TEST(ContentTest, CopiesTakeEverythingAndShareNothing) {
