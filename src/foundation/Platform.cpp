@@ -9,6 +9,7 @@
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
+#include "foundation/STimeImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -59,4 +60,8 @@ std::unique_ptr<PictureImpl> Platform::PictureHelper() {
 
 std::unique_ptr<SFontImpl> Platform::SFontHelper() {
   return Current().MakeSFontImpl();
+}
+
+std::unique_ptr<STimeImpl> Platform::STimeHelper() {
+  return Current().MakeSTimeImpl();
 }

@@ -14,6 +14,7 @@ class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class STimeImpl;
 
 class Platform {
  public:
@@ -30,6 +31,8 @@ class Platform {
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
+    // The clock, time zone and locale date texts behind STime.
+    virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -48,6 +51,7 @@ class Platform {
   static std::unique_ptr<PictureImpl> PictureHelper();
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
+  static std::unique_ptr<STimeImpl> STimeHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

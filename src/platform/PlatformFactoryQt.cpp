@@ -8,6 +8,7 @@
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
+#include "platform/STimeMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -43,4 +44,8 @@ std::unique_ptr<PictureImpl> PlatformFactoryQt::MakePictureImpl() {
 
 std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
   return std::make_unique<SFontMac>();
+}
+
+std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
+  return std::make_unique<STimeMac>();
 }
