@@ -10,6 +10,7 @@
 
 #include "foundation/AttributeSource.h"
 #include "foundation/PColor.h"
+#include "foundation/SRect.h"
 #include "foundation/STime.h"
 #include "foundation/Tree.h"
 #include "model/Linked.h"
@@ -17,6 +18,7 @@
 
 class Attribute;
 class ChangeHolder;
+class Content;
 class Link;
 class Lynx;
 class Picture;
@@ -24,7 +26,24 @@ class Value;
 
 class Node : public TTree<Node*>, public Linked, public AttributeSource {
  public:
+  // The attributes holding the earlier product's entry and exit scripts.
+  static constexpr const char* kEntryScript = "EntryScript";
+  static constexpr const char* kExitScript = "ExitScript";
+
   ~Node() override;
+
+  // Text, placement, dates and attribute removal, as the policies and the earlier
+  // product's records read them.
+  virtual Content& GetContent() = 0;
+  virtual const Content& GetContent() const = 0;
+  // 0 flush left, 1 centred, -1 flush right.
+  virtual int Justification() const = 0;
+  virtual void GetPosition(double& x, double& y) const = 0;
+  virtual SRect GetWindowPosition() const = 0;
+  virtual STime Created() const = 0;
+  virtual STime Modified() const = 0;
+  // Removes the note's own value of the named attribute.
+  virtual void Remove(const std::string& name) = 0;
 
   // Document format and export.
   virtual std::string XMLKind() const;

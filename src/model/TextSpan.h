@@ -11,4 +11,5 @@ struct TextSpan {
 
   // One past the last offset.
   std::int64_t End() const { return std::int64_t{start} + length; }
+  bool operator==(const TextSpan&) const = default;
 };

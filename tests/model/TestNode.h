@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Content.h"
 #include "model/Node.h"
 
 class TestNode : public Node {
@@ -24,6 +25,11 @@ class TestNode : public Node {
   std::string creator = "test";
   // What FindAdornment answers.
   Node* lyingOn = nullptr;
+  Content content;
+  double x = 0, y = 0;
+  SRect window;
+  STime created{0}, modified{0};
+  int justification = 0;
 
   bool IsHidden() const override { return false; }
   void Hide(bool hide) override { calls.push_back("Hide"); }
@@ -41,6 +47,20 @@ class TestNode : public Node {
   std::string GetString(const std::string& attributeName) override {
     auto found = values.find(attributeName);
     return found != values.end() ? found->second : std::string();
+  }
+  Content& GetContent() override { return content; }
+  const Content& GetContent() const override { return content; }
+  int Justification() const override { return justification; }
+  void GetPosition(double& px, double& py) const override {
+    px = x;
+    py = y;
+  }
+  SRect GetWindowPosition() const override { return window; }
+  STime Created() const override { return created; }
+  STime Modified() const override { return modified; }
+  void Remove(const std::string& name) override {
+    calls.push_back("Remove");
+    values.erase(name);
   }
   std::string DefaultFileName() const override { return name_ + ".html"; }
 
