@@ -3,6 +3,7 @@
 #include "foundation/Failure.h"
 #include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
+#include "foundation/PictureImpl.h"
 #include "foundation/SFileImpl.h"
 #include "foundation/SFontImpl.h"
 #include "foundation/SIcon.h"
@@ -53,6 +54,10 @@ std::unique_ptr<SPolygonImpl> Platform::SPolygonHelper() {
 
 std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
   return Current().MakeMapCursorImpl();
+}
+
+std::unique_ptr<PictureImpl> Platform::PictureHelper() {
+  return Current().MakePictureImpl();
 }
 
 std::unique_ptr<SFontImpl> Platform::SFontHelper() {

@@ -9,6 +9,7 @@
 
 class MapCursorImpl;
 class PColorImpl;
+class PictureImpl;
 class SFontImpl;
 class SLineImpl;
 class SPointImpl;
@@ -31,6 +32,7 @@ class Platform {
     virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
+    virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
     // The clock, time zone and locale date texts behind STime.
     virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
@@ -53,6 +55,8 @@ class Platform {
   static std::unique_ptr<SPolygonImpl> SPolygonHelper();
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // Picture decoding and drawing; Picture keeps one for the whole program.
+  static std::unique_ptr<PictureImpl> PictureHelper();
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
   static std::unique_ptr<STimeImpl> STimeHelper();

@@ -2,6 +2,7 @@
 
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
+#include "platform/PictureMac.h"
 #include "platform/SFileQt.h"
 #include "platform/SFontMac.h"
 #include "platform/SIconQt.h"
@@ -37,6 +38,10 @@ std::unique_ptr<SPolygonImpl> PlatformFactoryQt::MakeSPolygonImpl() {
 
 std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
   return std::make_unique<MapCursorMac>();
+}
+
+std::unique_ptr<PictureImpl> PlatformFactoryQt::MakePictureImpl() {
+  return std::make_unique<PictureMac>();
 }
 
 std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
