@@ -52,8 +52,10 @@ class DC {
   virtual bool IsQuartz() const { return false; }
   virtual bool IsQuickdraw() const { return false; }
 
-  // The graphics state (everything below up to the recorded font and stroke
-  // colour) is saved and restored as a stack.
+  // Save and Restore keep a stack of the graphics state: line width, dash, shadow,
+  // opacity, antialiasing, blend mode, text mode, colours, selected font,
+  // transformation and clip. The recorded font, stroke colour and y offset, the
+  // current path and the text position are not part of it.
   virtual void Save() {}
   virtual void Restore() {}
   virtual void Flush() {}

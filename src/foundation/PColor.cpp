@@ -233,7 +233,7 @@ void PColor::ToHSV(double& hue, double& saturation, double& value) const {
   h *= 60;
   if (h < 0) h += 360;
   hue = h;
-  saturation = 100 * d / max;
+  saturation = 100 * (d / max);
   value = 100 * max;
 }
 

@@ -3,10 +3,15 @@
 #include "foundation/Failure.h"
 #include "foundation/MapCursorImpl.h"
 #include "foundation/PColorImpl.h"
+#include "foundation/PictureImpl.h"
+#include "foundation/SFileImpl.h"
+#include "foundation/SFontImpl.h"
+#include "foundation/SIcon.h"
 #include "foundation/SLineImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
+#include "foundation/STimeImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -49,4 +54,24 @@ std::unique_ptr<SPolygonImpl> Platform::SPolygonHelper() {
 
 std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
   return Current().MakeMapCursorImpl();
+}
+
+std::unique_ptr<PictureImpl> Platform::PictureHelper() {
+  return Current().MakePictureImpl();
+}
+
+std::unique_ptr<SFontImpl> Platform::SFontHelper() {
+  return Current().MakeSFontImpl();
+}
+
+std::unique_ptr<STimeImpl> Platform::STimeHelper() {
+  return Current().MakeSTimeImpl();
+}
+
+std::unique_ptr<SFileImpl> Platform::SFileHelper() {
+  return Current().MakeSFileImpl();
+}
+
+std::unique_ptr<SIconImpl> Platform::SIconHelper(const std::string& path) {
+  return Current().MakeSIconImpl(path);
 }

@@ -5,13 +5,19 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class MapCursorImpl;
 class PColorImpl;
+class PictureImpl;
+class SFontImpl;
 class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class STimeImpl;
+class SFileImpl;
+class SIconImpl;
 
 class Platform {
  public:
@@ -26,6 +32,15 @@ class Platform {
     virtual std::unique_ptr<SLineImpl> MakeSLineImpl() = 0;
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
+    virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
+    virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
+    // The clock, time zone and locale date texts behind STime.
+    virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
+
+    // Opening files with the desktop's applications.
+    virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
+    // The icon read from an image file; null when the file cannot be read.
+    virtual std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -40,6 +55,13 @@ class Platform {
   static std::unique_ptr<SPolygonImpl> SPolygonHelper();
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
+  // Picture decoding and drawing; Picture keeps one for the whole program.
+  static std::unique_ptr<PictureImpl> PictureHelper();
+  // A new platform object for every font.
+  static std::unique_ptr<SFontImpl> SFontHelper();
+  static std::unique_ptr<STimeImpl> STimeHelper();
+  static std::unique_ptr<SFileImpl> SFileHelper();
+  static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "framework/Clock.h"
+#include "foundation/STime.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ char32_t CommandKeyCharacter(int key, bool shift) {
 EventRecord EventRecord::FromKeyEvent(const QKeyEvent& event) {
   EventRecord record;
   record.what = event.isAutoRepeat() ? kAutoKey : kKeyDown;
-  record.when = Clock::Now();
+  record.when = STime::Ticks();
   record.modifiers = ModifierBits(event.modifiers());
   record.key = event.key();
   if (char32_t named = NamedKeyCharacter(event.key())) {
@@ -89,7 +89,7 @@ EventRecord EventRecord::FromKeyEvent(const QKeyEvent& event) {
 
 EventRecord EventRecord::Null() {
   EventRecord record;
-  record.when = Clock::Now();
+  record.when = STime::Ticks();
   record.modifiers = ModifierBits(QGuiApplication::keyboardModifiers());
   return record;
 }

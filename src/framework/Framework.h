@@ -11,7 +11,7 @@
 //   LListener,     guards that silence either side for a block
 //   StDontListen,
 //   StDontBroadcast
-//   LPeriodical    idlers and repeaters, timed by the Clock in ticks of 1/60 s
+//   LPeriodical    idlers and repeaters, timed in ticks of 1/60 s (STime::Ticks)
 //   LMenu,         menus over QMenu/QAction, items carrying command numbers,
 //   LMenuBar,      built from MenuResource descriptions registered by number
 //   MenuResource
@@ -61,7 +61,6 @@
 // before the menu opens.
 #pragma once
 
-#include "framework/Clock.h"
 #include "framework/Commands.h"
 #include "framework/DialogsQt.h"
 #include "framework/EntryPoint.h"

@@ -10,6 +10,7 @@
 #include "framework/EventRecord.h"
 #include "framework/LMenuBar.h"
 #include "framework/LPeriodical.h"
+#include "framework/SMacMenu.h"
 
 LApplication::LApplication() : idleTimer_(std::make_unique<QTimer>()) {
   ThrowIfNil(QApplication::instance(), "no QApplication");
@@ -31,6 +32,7 @@ int LApplication::Run() {
 bool LApplication::PrepareToRun() {
   if (!Dialogs::IsInstalled()) Dialogs::Install(std::make_unique<DialogsQt>());
   if (!Questions::IsInstalled()) Questions::Install(std::make_unique<DialogQuestions>());
+  if (!SMenu::HasMaker()) SMacMenu::InstallMaker();
   return Guarded([this] {
     MakeMenuBar();
     Initialize();

@@ -26,8 +26,8 @@ class LApplication : public LCommander {
   virtual int Run();
   // Makes the menu bar, initialises the program, becomes the target, brings
   // the menus up to date and starts the idle timer. Installs the desktop's
-  // dialogs and questions unless others are installed already. A failure is
-  // reported and the answer is false.
+  // dialogs and questions, and the maker of SMenu's menus, unless others are
+  // installed already. A failure is reported and the answer is false.
   bool PrepareToRun();
 
   LMenuBar* GetMenuBar() const { return menuBar_.get(); }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/Clock.h"
+#include "foundation/STime.h"
 #include "framework/EntryPoint.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class PeriodicalQueue {
  public:
   void Add(LPeriodical* periodical, std::uint32_t intervalTicks) {
-    const Entry entry{periodical, intervalTicks, Clock::Now()};
+    const Entry entry{periodical, intervalTicks, STime::Ticks()};
     auto found = Find(periodical);
     if (found != entries_.end()) {
       *found = entry;

@@ -1,7 +1,7 @@
 // A periodical gets time regularly through SpendTime: idlers in the
 // application's idle passes, repeaters in every pass before the idlers. Either
 // kind may ask for an interval in seconds; it is then called once per interval
-// (counted in ticks of the Clock), the first time one interval after it
+// (counted in ticks, STime::Ticks), the first time one interval after it
 // started. The application's idle timer calls DevoteTimeToRepeaters and
 // DevoteTimeToIdlers; a failure in one periodical is reported and the others
 // still get their time. Periodicals may start, stop or delete periodicals

@@ -20,7 +20,7 @@ class Linked {
   // Sets the named attribute from its text form.
   virtual void Set(const std::string& name, const std::string& text) = 0;
   // The note's number within its document.
-  virtual std::uint32_t GetQuennscapeID() const = 0;
+  virtual std::uint64_t GetQuennscapeID() const = 0;
   virtual std::string Creator() const = 0;
   virtual std::string Name() const = 0;
   virtual void Changed(ChangeMask mask) = 0;

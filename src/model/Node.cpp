@@ -1,5 +1,7 @@
 #include "model/Node.h"
 
+#include "model/Hypertext.h"
+
 Node::~Node() = default;
 
 std::string Node::XMLKind() const {
@@ -199,4 +201,8 @@ bool Node::AboutToMove(Node* parent, Node* after, double x, double y) {
 
 bool Node::JustMoved(bool changedParent) {
   return true;
+}
+
+ChangeHolder* Node::GetChangeHolder() const {
+  return GetHypertext();
 }

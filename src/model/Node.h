@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "foundation/AttributeSource.h"
+#include "foundation/PColor.h"
+#include "foundation/SRect.h"
+#include "foundation/STime.h"
 #include "foundation/Tree.h"
 #include "model/Linked.h"
 #include "model/NodeVector.h"
 
 class Attribute;
+class ChangeHolder;
+class Content;
 class Link;
 class Lynx;
 class Picture;
@@ -21,7 +26,24 @@ class Value;
 
 class Node : public TTree<Node*>, public Linked, public AttributeSource {
  public:
+  // The attributes holding the earlier product's entry and exit scripts.
+  static constexpr const char* kEntryScript = "EntryScript";
+  static constexpr const char* kExitScript = "ExitScript";
+
   ~Node() override;
+
+  // Text, placement, dates and attribute removal, as the policies and the earlier
+  // product's records read them.
+  virtual Content& GetContent() = 0;
+  virtual const Content& GetContent() const = 0;
+  // 0 flush left, 1 centred, -1 flush right.
+  virtual int Justification() const = 0;
+  virtual void GetPosition(double& x, double& y) const = 0;
+  virtual SRect GetWindowPosition() const = 0;
+  virtual STime Created() const = 0;
+  virtual STime Modified() const = 0;
+  // Removes the note's own value of the named attribute.
+  virtual void Remove(const std::string& name) = 0;
 
   // Document format and export.
   virtual std::string XMLKind() const;
@@ -103,4 +125,20 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Moving: told before and after; the answers are not used.
   virtual bool AboutToMove(Node* parent, Node* after, double x, double y);
   virtual bool JustMoved(bool changedParent);
+
+  // Used by note vectors and designators; the bodies come with attribute access,
+  // names, placement and the tree.
+  virtual long GetLong(const std::string& name) = 0;
+  virtual bool GetBoolean(const std::string& name) = 0;
+  virtual STime GetDate(const std::string& name) = 0;
+  virtual PColor GetColor(const std::string& name) = 0;
+  virtual std::string GetShortString(const std::string& name) = 0;
+  virtual std::string DisplayName() const = 0;
+  virtual void SetName(const std::string& name) = 0;
+  // True when some child is not an adornment.
+  virtual bool IsContainer() const = 0;
+  // The adornment this note lies on; null when none.
+  virtual Node* FindAdornment() const = 0;
+  // The document, which holds the note's change notices; null without one.
+  virtual ChangeHolder* GetChangeHolder() const;
 };

@@ -2,10 +2,15 @@
 
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
+#include "platform/PictureMac.h"
+#include "platform/SFileQt.h"
+#include "platform/SFontMac.h"
+#include "platform/SIconQt.h"
 #include "platform/SLineMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
+#include "platform/STimeMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -33,4 +38,24 @@ std::unique_ptr<SPolygonImpl> PlatformFactoryQt::MakeSPolygonImpl() {
 
 std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
   return std::make_unique<MapCursorMac>();
+}
+
+std::unique_ptr<PictureImpl> PlatformFactoryQt::MakePictureImpl() {
+  return std::make_unique<PictureMac>();
+}
+
+std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
+  return std::make_unique<SFontMac>();
+}
+
+std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
+  return std::make_unique<STimeMac>();
+}
+
+std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {
+  return std::make_unique<SFileQt>();
+}
+
+std::unique_ptr<SIconImpl> PlatformFactoryQt::MakeSIconImpl(const std::string& path) {
+  return SIconQt::Load(path);
 }

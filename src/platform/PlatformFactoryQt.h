@@ -14,4 +14,9 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<SLineImpl> MakeSLineImpl() override;
   std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
   std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
+  std::unique_ptr<PictureImpl> MakePictureImpl() override;
+  std::unique_ptr<SFontImpl> MakeSFontImpl() override;
+  std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
+  std::unique_ptr<SFileImpl> MakeSFileImpl() override;
+  std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
 };

@@ -17,6 +17,8 @@ constexpr double kShadowAlpha = 0.333;
 // Quartz's miter limit, which also bounds how far a stroke reaches past its path.
 constexpr double kMiterLimit = 10;
 constexpr int kLargestFontPixels = 4096;
+// Wider blurs look no different and would need ever larger offscreen images.
+constexpr double kLargestBlur = 100;
 
 QPainter::CompositionMode CompositionFor(DC::Blending mode) {
   using B = DC::Blending;
@@ -145,9 +147,9 @@ void QuartzDC::PenSize(double width) {
 
 void QuartzDC::Shadow(double dx, double dy, double blur, const PColor& color) {
   state_.shadow.on = true;
-  state_.shadow.dx = dx;
-  state_.shadow.dy = dy;
-  state_.shadow.blur = blur > 0 ? blur : 0;
+  state_.shadow.dx = std::isfinite(dx) ? dx : 0;
+  state_.shadow.dy = std::isfinite(dy) ? dy : 0;
+  state_.shadow.blur = blur > 0 ? std::min(blur, kLargestBlur) : 0;
   state_.shadow.color = QtColors::FromComponents(color.Red() / 65536.0, color.Green() / 65536.0,
                                                  color.Blue() / 65536.0, kShadowAlpha);
 }

@@ -2,8 +2,10 @@
 // that Qt's painter does not (stroke and fill colours, line width, dash, shadow,
 // text mode, the selected font) beside the painter's own (transformation, clip,
 // opacity, antialiasing, composition) and saves both together. Coordinates are the
-// painter's: origin at the top left, y downwards, one unit per pixel. A context
-// without a painter is inert: it exists, and all drawing through it does nothing.
+// painter's: origin at the top left, y downwards, one unit per pixel. Text layout
+// works in the same orientation, so ForTextBox has nothing to turn and keeps the
+// default. A context without a painter is inert: it exists, and all drawing
+// through it does nothing.
 #pragma once
 
 #include <QColor>

@@ -157,6 +157,11 @@ TEST(PColorTest, ToHSV) {
     EXPECT_DOUBLE_EQ(s, c.s);
     EXPECT_DOUBLE_EQ(v, c.v);
   }
+  // Full saturation is exactly 100, never a rounding above it.
+  double hue, saturation, value;
+  PColor(6400, 1280, 0).ToHSV(hue, saturation, value);
+  EXPECT_EQ(saturation, 100);
+  EXPECT_DOUBLE_EQ(hue, 12);
   // A grey other than black has no hue at all.
   double h, s, v;
   PColor(100, 100, 100).ToHSV(h, s, v);

@@ -42,7 +42,7 @@ TEST_F(EventRecordTest, KeysBecomeTheCharacterCodesTheHandlersTest) {
       {Qt::Key_Period, Qt::ControlModifier, ".", U'.', EventRecord::kCommandKey, ""},
       {Qt::Key_B, Qt::MetaModifier, "b", U'b', EventRecord::kControlKey, "b"},
   };
-  clock_->Set(4321);
+  clock_.SetTicks(4321);
   for (const Case& c : cases) {
     const QKeyEvent qtEvent(QEvent::KeyPress, c.key, c.modifiers, c.text);
     const EventRecord event = EventRecord::FromKeyEvent(qtEvent);
@@ -61,7 +61,7 @@ TEST_F(EventRecordTest, HeldKeyIsAnAutoKeyEvent) {
 }
 
 TEST_F(EventRecordTest, NullEventIsStampedWithTheClock) {
-  clock_->Set(77);
+  clock_.SetTicks(77);
   const EventRecord event = EventRecord::Null();
   EXPECT_EQ(event.what, EventRecord::kNullEvent);
   EXPECT_EQ(event.when, 77u);

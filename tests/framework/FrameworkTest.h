@@ -7,8 +7,8 @@
 
 #include <QApplication>
 
-#include "framework/FakeClock.h"
 #include "framework/LCommander.h"
+#include "support/FakeClock.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
@@ -30,7 +30,8 @@ class FrameworkTest : public testing::Test {
     LCommander::SetUpdateCommandStatus(false);
   }
 
-  InstalledFake<FakeClock> clock_;
+  FakeClockScope clockScope_{STime(1, 1, 2020)};
+  FakeClock& clock_ = clockScope_.Clock();
   InstalledFake<ScriptedDialogs> dialogs_;
   InstalledFake<ScriptedQuestions> questions_;
 };

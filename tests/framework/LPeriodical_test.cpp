@@ -33,17 +33,17 @@ class LoggingPeriodical : public LPeriodical {
 
 class PeriodicalTest : public FrameworkTest {
  protected:
-  PeriodicalTest() { clock_->Set(0); }
+  PeriodicalTest() { clock_.SetTicks(0); }
 
   // One pass of the application's idle timer at the clock's time.
   void Pass() {
     EventRecord event;
-    event.when = clock_->Ticks();
+    event.when = clock_.Ticks();
     LPeriodical::DevoteTimeToRepeaters(event);
     LPeriodical::DevoteTimeToIdlers(event);
   }
   void PassAfter(std::uint32_t ticks) {
-    clock_->Advance(ticks);
+    clock_.AdvanceTicks(ticks);
     Pass();
   }
 
@@ -76,7 +76,7 @@ TEST_F(PeriodicalTest, IdlerWithAnIntervalIsCalledOncePerIntervalAfterItStarts) 
 }
 
 TEST_F(PeriodicalTest, RepeaterWithAnIntervalCountsAcrossTheClocksWrap) {
-  clock_->Set(0xFFFFFFF0);
+  clock_.SetTicks(0xFFFFFFF0);
   LoggingPeriodical hover("hover", log);
   hover.StartRepeating(0.5);  // 30 ticks.
 
@@ -88,7 +88,7 @@ TEST_F(PeriodicalTest, RepeaterWithAnIntervalCountsAcrossTheClocksWrap) {
 TEST_F(PeriodicalTest, StartingAgainRestartsTheInterval) {
   LoggingPeriodical idler("idler", log);
   idler.StartIdling(1.0);
-  clock_->Advance(50);
+  clock_.AdvanceTicks(50);
   idler.StartIdling(1.0);
 
   PassAfter(20);

@@ -46,6 +46,8 @@ class FakeHypertext : public Hypertext {
   bool editable = true;
   bool scriptsAllowed = true;
   bool modified = false;
+  LinkManager* linkManager = nullptr;
+  std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
 
@@ -59,7 +61,12 @@ class FakeHypertext : public Hypertext {
   bool HasNode(const Node* note) const override {
     return note != nullptr && std::find(notes.begin(), notes.end(), note) != notes.end();
   }
-  Node* FindNode(std::uint64_t id, const std::string& creator) const override { return nullptr; }
+  Node* FindNode(std::uint64_t id, const std::string& creator) const override {
+    for (Node* note = root; note != nullptr; note = note->Next()) {
+      if (note->GetQuennscapeID() == id && note->Creator() == creator) return note;
+    }
+    return nullptr;
+  }
   Node* FindNodeNamed(const std::string& name) override {
     for (Node* note = FirstNode(); note != nullptr; note = note->Next()) {
       if (!note->IsAlias() && note->Name() == name) return note;
@@ -79,12 +86,12 @@ class FakeHypertext : public Hypertext {
     return found == colors.end() ? PColor::Black() : found->second;
   }
 
-  LinkManager* Links() override { return nullptr; }
+  LinkManager* Links() override { return linkManager; }
   Link* CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
     return nullptr;
   }
-  std::string GetDefaultPathname() const override { return {}; }
+  std::string GetDefaultPathname() const override { return defaultPathname; }
 
   SelectionPolicy* Selection() override { return nullptr; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }

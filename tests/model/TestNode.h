@@ -1,11 +1,15 @@
 // A note that can be made in model tests: it answers what later parts of the
-// model supply with fixed values and records the calls that would change it.
+// model supply from plain fields the test sets, and records the calls that would
+// change it. Node's hooks keep their base answers (ConfigurableNode sets them).
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "model/Content.h"
 #include "model/Node.h"
 
 class TestNode : public Node {
@@ -14,19 +18,73 @@ class TestNode : public Node {
 
   // Every call of an operation that would change the note or raise a notice.
   std::vector<std::string> calls;
+  // Attribute values as text.
+  std::map<std::string, std::string> values;
+  Hypertext* document = nullptr;
+  std::uint64_t id = 7;
+  std::string creator = "test";
+  // What FindAdornment answers.
+  Node* lyingOn = nullptr;
+  Content content;
+  double x = 0, y = 0;
+  SRect window;
+  STime created{0}, modified{0};
+  int justification = 0;
 
   bool IsHidden() const override { return false; }
   void Hide(bool hide) override { calls.push_back("Hide"); }
-  void Set(const std::string& name, const std::string& text) override { calls.push_back("Set"); }
-  std::uint32_t GetQuennscapeID() const override { return 7; }
-  std::string Creator() const override { return "test"; }
+  void Set(const std::string& name, const std::string& text) override {
+    calls.push_back("Set");
+    values[name] = text;
+  }
+  std::uint64_t GetQuennscapeID() const override { return id; }
+  std::string Creator() const override { return creator; }
   std::string Name() const override { return name_; }
   void Changed(ChangeMask mask) override { calls.push_back("Changed"); }
   void Changed(const Attribute* attribute) override { calls.push_back("Changed"); }
-  Hypertext* GetHypertext() const override { return nullptr; }
+  Hypertext* GetHypertext() const override { return document; }
   bool CanEdit() const override { return true; }
-  std::string GetString(const std::string& attributeName) override { return {}; }
+  std::string GetString(const std::string& attributeName) override {
+    auto found = values.find(attributeName);
+    return found != values.end() ? found->second : std::string();
+  }
+  Content& GetContent() override { return content; }
+  const Content& GetContent() const override { return content; }
+  int Justification() const override { return justification; }
+  void GetPosition(double& px, double& py) const override {
+    px = x;
+    py = y;
+  }
+  SRect GetWindowPosition() const override { return window; }
+  STime Created() const override { return created; }
+  STime Modified() const override { return modified; }
+  void Remove(const std::string& name) override {
+    calls.push_back("Remove");
+    values.erase(name);
+  }
   std::string DefaultFileName() const override { return name_ + ".html"; }
+
+  long GetLong(const std::string& name) override { return std::atol(GetString(name).c_str()); }
+  bool GetBoolean(const std::string& name) override { return GetString(name) == "true"; }
+  STime GetDate(const std::string& name) override {
+    return STime(std::atoll(GetString(name).c_str()));
+  }
+  PColor GetColor(const std::string& name) override { return PColor(GetString(name)); }
+  std::string GetShortString(const std::string& name) override {
+    return "short " + GetString(name);
+  }
+  std::string DisplayName() const override { return name_; }
+  void SetName(const std::string& name) override {
+    calls.push_back("SetName");
+    name_ = name;
+  }
+  bool IsContainer() const override {
+    for (Node* child = Son(); child != nullptr; child = child->Brother()) {
+      if (!child->IsAdornment()) return true;
+    }
+    return false;
+  }
+  Node* FindAdornment() const override { return lyingOn; }
 
  private:
   std::string name_;

@@ -1,7 +1,7 @@
 // Installs a fake in place of a seam's current object for the life of a test
 // (a scope) and puts the previous object back at its end. The seam is the
 // fake's `Seam` type, which has the static `Install` of the seams of this
-// program (Dialogs, Questions, Clock).
+// program (Dialogs, Questions).
 #pragma once
 
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include "platform/PlatformFactoryQt.h"
 
-// fontconfig keeps what it loads for the life of the process and never frees
-// it; LeakSanitizer would report that at exit of every suite that draws text.
+// Fontconfig keeps what it allocates while reading its configuration until the
+// process ends (Qt never calls FcFini); the leak checker must not count it.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }

@@ -1,0 +1,124 @@
+// Resolves arbitrary designator text on a small note tree (one note, a set of
+// notes, and the creation of a path), filters links by the text as a pattern, and
+// reads the text as link records. Nothing may crash or hang; every designated note
+// belongs to the tree; every record read writes and reads back the same.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/ConfigurableNode.h"
+#include "model/FakeActionLanguage.h"
+#include "model/FakeEditingActions.h"
+#include "model/FakeHypertext.h"
+#include "model/FakeLinks.h"
+#include "model/HTPath.h"
+#include "model/LinkBundle.h"
+#include "model/LinkRecord.h"
+
+namespace {
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// root: Inbox; A (A1 (A1a), A2 not exportable, 4ever); B (an alias of A)
+class SmallDocument {
+ public:
+  SmallDocument() {
+    document.root = &root;
+    Place(root, inbox);
+    Place(root, a);
+    Place(a, a1);
+    Place(a1, a1a);
+    Place(a, a2);
+    Place(a, digits);
+    Place(root, alias);
+    root.document = &document;
+    a2.exportable = false;
+    alias.original = &a;
+    digits.creator = "4ever";
+    std::uint64_t id = 1;
+    for (Node* note = &root; note != nullptr; note = note->Next()) {
+      static_cast<TestNode*>(note)->id = id++;
+    }
+  }
+
+  void Place(ConfigurableNode& parent, ConfigurableNode& note) {
+    parent.AddSon(&note);
+    note.document = &document;
+  }
+
+  // A note of the tree, or one that a creation made below it.
+  bool Holds(const Node* note) const {
+    for (const Node* at = &root; at != nullptr; at = at->Next()) {
+      if (at == note) return true;
+    }
+    return false;
+  }
+
+  FakeHypertext document;
+  ConfigurableNode root{"root"}, inbox{"Inbox"}, a{"A"}, a1{"A1"}, a1a{"A1a"}, a2{"A2"},
+      digits{"4ever"}, alias{"B"};
+};
+
+void ResolveDesignator(SmallDocument& tree, const std::string& text) {
+  const std::vector<Node*> starts = {&tree.root, &tree.a1a, &tree.alias, &tree.a2};
+  for (Node* start : starts) {
+    for (bool exportOnly : {false, true}) {
+      const HTPath path(text, exportOnly);
+      Node* found = path.Get(start);
+      Check(found == nullptr || tree.Holds(found));
+      for (Node* note : path.All(start)) Check(tree.Holds(note));
+    }
+  }
+  HTPath creating(text);
+  Node* made = creating.Create(&tree.a1);
+  Check(made == nullptr || tree.Holds(made));
+}
+
+void FilterLinks(SmallDocument& tree, const std::string& pattern) {
+  FakeLink one(&tree.a, &tree.a1, pattern), two(&tree.a1, &tree.root, "");
+  two.hidden = true;
+  LinkBundle bundle;
+  bundle.push_back(&one);
+  bundle.push_back(&two);
+  for (Link* link : bundle.OnPath(pattern)) Check(link == &one || link == &two);
+}
+
+void ReadRecords(SmallDocument& tree, const std::string& text) {
+  std::istringstream stream(text);
+  LinkRecord record;
+  for (int count = 0; count < 64 && record.FromStream(stream, &tree.document); ++count) {
+    if (record.source == nullptr || record.dest == nullptr) continue;
+    std::ostringstream written;
+    written << record;
+    std::istringstream again(written.str());
+    LinkRecord reread;
+    Check(reread.FromStream(again, &tree.document));
+    Check(reread.source == record.source && reread.dest == record.dest);
+    Check(reread.name == record.name && reread.guard == record.guard && reread.url == record.url &&
+          reread.target == record.target && reread.title == record.title);
+    Check(reread.sourceStart == record.sourceStart && reread.sourceLength == record.sourceLength &&
+          reread.destStart == record.destStart && reread.destLength == record.destLength &&
+          reread.frame == record.frame);
+  }
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 4096) return 0;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  FakeActionLanguage& language = FakeActionLanguage::Install();
+  language.answers["$Friends"] = "A1;/A/A2;children(/A)";
+  language.answers["$Self"] = "$Self";
+  SmallDocument tree;
+  FakeEditingActions::Install();
+  ResolveDesignator(tree, text);
+  FilterLinks(tree, text);
+  ReadRecords(tree, text);
+  EditingActions::Install(nullptr);
+  return 0;
+}

@@ -1,0 +1,64 @@
+// Names from documents and the network never lead out of their folder, and colon
+// paths never break their reader, whatever their bytes.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "foundation/ColonPath.h"
+#include "foundation/SafePath.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& Root() {
+  static fs::path root;
+  return root;
+}
+
+void RemoveRoot() {
+  std::error_code ignored;
+  fs::remove_all(Root(), ignored);
+}
+
+// A folder with a subfolder, a link inside it and links leading out of it.
+fs::path Folder() {
+  static const fs::path folder = [] {
+    std::string pattern = (fs::temp_directory_path() / "lorrimond-fuzz-XXXXXX").string();
+    Root() = fs::canonical(mkdtemp(pattern.data()));
+    std::atexit(RemoveRoot);
+    fs::create_directories(Root() / "folder/sub");
+    fs::create_directories(Root() / "outside");
+    fs::create_directory_symlink(Root() / "outside", Root() / "folder/door");
+    fs::create_symlink(Root() / "outside/none", Root() / "folder/dangling");
+    fs::create_directory_symlink(Root() / "folder/sub", Root() / "folder/inner");
+    return Root() / "folder";
+  }();
+  return folder;
+}
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const fs::path folder = Folder();
+
+  const std::string clean = SafePath::CleanName(text);
+  Check(clean.find_first_of(std::string("/:\0", 3)) == std::string::npos);
+  Check(clean.find("..") == std::string::npos && clean != ".");
+
+  if (const auto entry = SafePath::Inside(folder, text)) {
+    Check(entry->string().starts_with(folder.string() + "/"));
+    for (const fs::path& name : entry->lexically_relative(folder)) Check(name != "..");
+    Check(SafePath::IsInside(folder, *entry));
+    Check(!entry->string().starts_with((folder / "door").string() + "/"));
+  }
+
+  if (const auto resolved = ColonPath::Resolve(text, folder)) Check(resolved->is_absolute());
+  return 0;
+}

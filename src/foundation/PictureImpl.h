@@ -1,0 +1,23 @@
+// The platform services of pictures kept in note text: reading the pixel size of
+// a JPEG, PNG or GIF image and drawing one. Pictures of any other kind are kept as
+// bytes and drawn as a placeholder by portable code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+class DC;
+class SRect;
+
+class PictureImpl {
+ public:
+  virtual ~PictureImpl() = default;
+  // The image's width and height in pixels; false when the bytes are not a JPEG,
+  // PNG or GIF image that the platform reads.
+  virtual bool ImageSize(const std::uint8_t* bytes, std::size_t size, std::int32_t& width,
+                         std::int32_t& height) = 0;
+  // Draws the image scaled into the frame; false, with nothing drawn, when the
+  // bytes are not such an image or the context cannot draw.
+  virtual bool DrawImage(DC* dc, const SRect& frame, const std::uint8_t* bytes,
+                         std::size_t size) = 0;
+};

@@ -1,0 +1,15 @@
+#include "foundation/SIcon.h"
+
+#include "foundation/Platform.h"
+#include "foundation/SFile.h"
+
+SIcon::SIcon(const SFile& file) : error_(SFile::kNoError) {
+  if (!file.Exists()) {
+    error_ = file.IsValid() ? file.Error() : SFile::kFileNotFound;
+    return;
+  }
+  impl_ = Platform::SIconHelper(file.UnixPath());
+  if (impl_ == nullptr) error_ = SFile::kParameterError;
+}
+
+SIcon::~SIcon() = default;

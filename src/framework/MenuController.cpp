@@ -1,0 +1,8 @@
+#include "framework/MenuController.h"
+
+#include <QMenu>
+
+void MenuController::DeleteAllMenuItems() {
+  if (QMenu* menu = GetMenu()) menu->clear();
+  SetCurrentMenuItem(0);
+}

@@ -1,0 +1,14 @@
+#include "model/ScriptingPolicy.h"
+
+#include "model/Hypertext.h"
+#include "model/Node.h"
+
+void ScriptingPolicy::PlayScript() {
+  const Hypertext* document = note_ == nullptr ? nullptr : note_->GetHypertext();
+  if (script_ == nullptr || document == nullptr || !document->AllowScripts()) return;
+  try {
+    script_->Execute();
+  } catch (...) {
+    // A script that fails is ignored: reading a note never stops at its script.
+  }
+}

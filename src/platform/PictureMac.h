@@ -1,0 +1,13 @@
+// The picture services over Qt: JPEG, PNG and GIF images read by QImageReader
+// (only those three formats, whatever else Qt could read) and drawn through the
+// context's painter.
+#pragma once
+
+#include "foundation/PictureImpl.h"
+
+class PictureMac : public PictureImpl {
+ public:
+  bool ImageSize(const std::uint8_t* bytes, std::size_t size, std::int32_t& width,
+                 std::int32_t& height) override;
+  bool DrawImage(DC* dc, const SRect& frame, const std::uint8_t* bytes, std::size_t size) override;
+};

@@ -1,0 +1,44 @@
+// Editing actions for model tests: note creation makes test notes, kept here for
+// the life of the fake, and every edit is recorded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/EditingActions.h"
+#include "model/TestNode.h"
+
+class FakeEditingActions : public EditingActions {
+ public:
+  // "CreateNode name under parent after sibling" for every creation asked for.
+  std::vector<std::string> edits;
+  std::vector<std::unique_ptr<TestNode>> made;
+  // Makes creation give no note.
+  bool refuse = false;
+  // The name a created note gets instead of the one asked for, when not empty.
+  std::string madeName;
+
+  // Installs a fresh fake; it stays until the next Install.
+  static FakeEditingActions& Install() {
+    auto actions = std::make_unique<FakeEditingActions>();
+    FakeEditingActions& installed = *actions;
+    EditingActions::Install(std::move(actions));
+    return installed;
+  }
+
+  Node* CreateNode(const std::string& name, Node* parent, Node* after) override {
+    edits.push_back("CreateNode " + name + " under " + parent->Name() + " after " +
+                    (after != nullptr ? after->Name() : "none"));
+    if (refuse) return nullptr;
+    made.push_back(std::make_unique<TestNode>(madeName.empty() ? name : madeName));
+    TestNode* note = made.back().get();
+    note->document = parent->GetHypertext();
+    if (after != nullptr) {
+      after->AddBrother(note);
+    } else {
+      parent->AddFirstSon(note);
+    }
+    return note;
+  }
+};

@@ -1,0 +1,129 @@
+#include "platform/SFontMac.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+
+#include "foundation/SFont.h"
+#include "foundation/SRect.h"
+#include "foundation/UnicodeString.h"
+#include "platform/Canvas.h"
+#include "platform/FontRegistry.h"
+#include "platform/Port.h"
+#include "platform/QuartzDC.h"
+
+TEST(FontRegistryTest, NumbersDependOnlyOnTheNames) {
+  FontRegistry registry({"DejaVu Sans", "DejaVu Serif", "Courier"});
+  FontRegistry reordered({"Courier", "Other", "DejaVu Serif", "DejaVu Sans"});
+  for (const char* family : {"DejaVu Sans", "DejaVu Serif", "Courier"}) {
+    int number = registry.Number(family);
+    EXPECT_GE(number, 2);
+    EXPECT_LE(number, 32767);
+    EXPECT_NE(number, 1024);
+    EXPECT_EQ(reordered.Number(family), number) << family;
+    EXPECT_EQ(registry.Family(number), family);
+  }
+  EXPECT_EQ(registry.Number("dejavu SANS"), registry.Number("DejaVu Sans"));
+  EXPECT_EQ(registry.Canonical("dejavu sans"), "DejaVu Sans");
+  EXPECT_EQ(registry.Number("Nothing Like It"), 1024);
+  EXPECT_EQ(registry.Canonical("Nothing Like It"), "");
+  EXPECT_EQ(registry.Family(1024), "");
+}
+
+TEST(FontRegistryTest, CollidingNamesGetDistinctNumbersWhateverTheOrder) {
+  // More families than numbers force collisions; every family still gets one
+  // number, and the same one in any order.
+  QStringList many;
+  for (int i = 0; i < 40000; ++i) many << QString("Family %1").arg(i);
+  QStringList reversed(many.rbegin(), many.rend());
+  FontRegistry forwards(many.mid(0, 30000));
+  FontRegistry backwards(QStringList(reversed.end() - 30000, reversed.end()));
+  QSet<int> seen;
+  for (int i = 0; i < 30000; i += 7) {
+    int number = forwards.Number(many[i]);
+    EXPECT_EQ(backwards.Number(many[i]), number);
+    EXPECT_FALSE(seen.contains(number));
+    seen.insert(number);
+    EXPECT_EQ(forwards.Family(number), many[i]);
+  }
+}
+
+TEST(FontRegistryTest, InstalledFamiliesAndTheApplicationFont) {
+  EnsureGuiApplication();
+  FontRegistry& installed = FontRegistry::Installed();
+  int number = installed.Number("DejaVu Sans");
+  EXPECT_NE(number, 1024);
+  EXPECT_EQ(installed.Family(number), "DejaVu Sans");
+  EXPECT_FALSE(installed.Family(1).isEmpty());
+  EXPECT_FALSE(installed.Family(0).isEmpty());
+  QFont bold = installed.FontFor(number, 0, 1 | 2 | 4);
+  EXPECT_EQ(bold.pixelSize(), 12);
+  EXPECT_TRUE(bold.bold());
+  EXPECT_TRUE(bold.italic());
+  EXPECT_TRUE(bold.underline());
+}
+
+TEST(SFontMacTest, SelectsAnInstalledFamilyIntoAContext) {
+  Canvas canvas;
+  QuartzDC dc(&canvas.image);
+  SFont font(std::string("dejavu serif"));
+  font.Use(&dc, 15);
+  EXPECT_TRUE(font.FontInstalled());
+  EXPECT_EQ(dc.Font(), "DejaVu Serif");
+  EXPECT_EQ(dc.TextSize(), 15);
+  EXPECT_EQ(font.Name(), "DejaVu Serif");
+  SFont missing(std::string("Chicago Nonesuch"));
+  missing.Use(&dc, 15);
+  EXPECT_FALSE(missing.FontInstalled());
+  EXPECT_EQ(dc.Font(), "Lucida Grande");
+  EXPECT_EQ(missing.Get(), 1024);
+}
+
+TEST(SFontMacTest, MetricsFollowThePortFont) {
+  Canvas canvas;
+  QuartzDC dc(&canvas.image);
+  StPort port(&dc);
+  SFont font(std::string("DejaVu Sans"));
+  font.Use(12);
+  int ascent12 = font.Ascent(), width12 = font.NeededWidth(UnicodeString("Lorrimond", true));
+  EXPECT_GT(ascent12, 8);
+  EXPECT_GT(font.Descent(), 1);
+  EXPECT_GE(font.Leading(), 0);
+  EXPECT_GT(width12, 40);
+  font.Use(24);
+  const int width24 = font.NeededWidth(UnicodeString("Lorrimond", true));
+  EXPECT_GT(font.Ascent(), ascent12 + 6);
+  EXPECT_GT(width24, width12 * 3 / 2);
+  // The face is the port's: bold text is wider.
+  font.SetStyle(1);
+  EXPECT_GT(font.NeededWidth(UnicodeString("Lorrimond", true)), width24);
+  EXPECT_EQ(font.NeededWidth(UnicodeString()), 0);
+}
+
+TEST(SFontMacTest, NeededHeightOfWrappedText) {
+  Canvas canvas;
+  QuartzDC dc(&canvas.image);
+  StPort port(&dc);
+  SFont font(std::string("DejaVu Sans"));
+  font.Use(12);
+  const int oneLine = font.Ascent() + font.Descent();
+  const UnicodeString ten("abcdefghij", true);
+  // 10 units at size 12 fit in anything wider than 120.
+  EXPECT_EQ(font.NeededHeight(ten, SRect(0, 0, 121, 5)), oneLine);
+  int measured = font.NeededHeight(ten, SRect(0, 0, 120, 5));
+  EXPECT_GT(measured, 0);
+  EXPECT_LT(measured, 2 * oneLine);
+  const UnicodeString words("many words that will not fit on one line of this width", true);
+  EXPECT_GT(font.NeededHeight(words, SRect(0, 0, 100, 5)), 3 * oneLine);
+  // Narrower than 50: the rectangle's own height.
+  EXPECT_EQ(font.NeededHeight(words, SRect(0, 0, 40, 77)), 77);
+  EXPECT_EQ(font.NeededHeight(UnicodeString(), SRect(0, 0, 0, 77)), 0);
+}
+
+TEST(SFontMacTest, ThemeFonts) {
+  EnsureGuiApplication();
+  SFont system = SFont::ForTheme(0);
+  EXPECT_EQ(system.GetSize(), 12);
+  EXPECT_NE(system.Get(), 1024);
+  EXPECT_EQ(SFont::ForTheme(999).Get(), SFont::kApplicationFont);
+}
