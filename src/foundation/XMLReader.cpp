@@ -7,9 +7,11 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "foundation/Failure.h"
+#include "foundation/SFile.h"
 
 const char* const XMLReader::kParseFailure =
     "Lorrimond was unable to parse this file. It may be damaged, or you may need a newer "
@@ -19,6 +21,7 @@ namespace {
 // Separates a namespace name from the local name in the names expat reports.
 constexpr char kNamespaceSeparator = '*';
 const char* const kReadError = "the input could not be read";
+const char* const kOpenError = "the file could not be opened";
 // Expat refuses entity expansions that grow the input more than this factor once
 // they pass the threshold: a few bytes of declarations cannot become gigabytes.
 constexpr float kMaximumAmplification = 10.0f;
@@ -92,6 +95,31 @@ bool XMLReader::Finish(XMLClient& client) {
   return true;
 }
 
+bool XMLReader::Parse(const SFile& file) {
+  try {
+    if (file.GetSpecifier().empty()) return FailBeforeParsing(kOpenError);
+    std::ifstream in(file.GetSpecifier(), std::ios::binary);
+    if (!in.is_open()) return FailBeforeParsing(kOpenError);
+    return Parse(in);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string XMLReader::ProbeXML(const SFile& file) {
+  Initialize();
+  std::string kind;
+  if (!file.GetSpecifier().empty()) {
+    std::ifstream in(file.GetSpecifier(), std::ios::binary);
+    char block[kProbeSize];
+    in.read(block, std::streamsize(kProbeSize));
+    bool parsed = !in.bad() && Feed(block, size_t(in.gcount()), false);
+    if (parsed && abortReason_.empty() && root_ != nullptr) kind = root_->Kind();
+  }
+  Dispose();
+  return kind;
+}
+
 bool XMLReader::Parse(std::istream& in) {
   Initialize();
   std::vector<char> block(kBlockSize);
@@ -139,6 +167,12 @@ bool XMLReader::Conclude(bool parsed, bool warn) {
   root_.reset();
   current_ = nullptr;
   return false;
+}
+
+bool XMLReader::FailBeforeParsing(const char* reason) {
+  Initialize();
+  abortReason_ = reason;
+  return Conclude(false, true);
 }
 
 void XMLReader::HandleErrors(bool warn) {

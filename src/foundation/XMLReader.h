@@ -13,6 +13,7 @@
 
 #include "foundation/XMLItem.h"
 
+class SFile;
 struct XML_ParserStruct;
 
 // Receives the root of a tree that a reader has finished.
@@ -25,6 +26,7 @@ class XMLClient {
 class XMLReader {
  public:
   static constexpr size_t kBlockSize = 32768;
+  static constexpr size_t kProbeSize = 255;
   // Deeper nesting fails, so that code walking the tree recursively cannot run
   // out of stack.
   static constexpr int kMaxDepth = 4096;
@@ -36,6 +38,9 @@ class XMLReader {
   XMLReader(const XMLReader&) = delete;
   XMLReader& operator=(const XMLReader&) = delete;
 
+  // Reads the file as Parse(istream&) does; a file that cannot be opened fails the
+  // same way. False, with the exception stopped here, when Finish() throws.
+  bool Parse(const SFile& file);
   // Reads the stream to its end. On success returns Finish(); on failure
   // records an error the user must be told of (ErrorNeedsWarning) and returns
   // false with no tree.
@@ -43,6 +48,10 @@ class XMLReader {
   // Parses text held in memory. On success returns Finish(); on failure records
   // the error without asking for a warning and returns false with no tree.
   bool Parse(const std::string& text);
+
+  // The local name of the root element found in the first 255 bytes of the
+  // file; empty when they do not parse. Keeps no tree and reports no error.
+  std::string ProbeXML(const SFile& file);
 
   // Builds the parse-failure message from expat's error (or from the reason the
   // parse was stopped) and the current line; `warn` says whether the user must
@@ -92,6 +101,8 @@ class XMLReader {
   bool Feed(const char* bytes, size_t length, bool last);
   // Finishes a parse: Finish() when it parsed, else the error and no tree.
   bool Conclude(bool parsed, bool warn);
+  // Fails a parse that could not start, for the reason given.
+  bool FailBeforeParsing(const char* reason);
 
   XML_ParserStruct* parser_ = nullptr;
   XMLItem* current_ = nullptr;

@@ -6,6 +6,8 @@
 #include <streambuf>
 
 #include "foundation/Failure.h"
+#include "foundation/SFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 std::string Failed(const std::string& said, int line) {
@@ -381,4 +383,74 @@ TEST(XMLReaderTest, LargeAmplificationIsRefusedOnEveryParse) {
     EXPECT_FALSE(reader.Parse(document)) << pass;
     EXPECT_NE(reader.ErrorMessage().find("amplification"), std::string::npos) << pass;
   }
+}
+
+namespace {
+class ThrowingReader : public XMLReader {
+ public:
+  bool Finish() override { throw Failure::Code(kAssertionFailed, "no document"); }
+};
+}  // namespace
+
+TEST(XMLReaderTest, ParsesFiles) {
+  TemporaryFolder folder;
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(SFile::At(folder.Write("good.xml", "<a><b>caf\xC3\xA9</b></a>"))));
+  EXPECT_EQ(reader.Root()->First("b")->Text(), "caf\xC3\xA9");
+
+  struct Case {
+    const char* name;
+    SFile file;
+    std::string message;
+  };
+  std::filesystem::create_directory(folder / "folder");
+  const Case cases[] = {
+      {"empty file", SFile::At(folder.Write("empty.xml", "")), Failed("no element found", 1)},
+      {"truncated file", SFile::At(folder.Write("cut.xml", "<a>\n<b>")),
+       Failed("no element found", 2)},
+      {"missing file", SFile::At(folder / "missing.xml"),
+       Failed("the file could not be opened", 1)},
+      {"folder", SFile::At(folder / "folder"), Failed("the input could not be read", 1)},
+      {"no file", SFile(), Failed("the file could not be opened", 1)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(reader.Parse(c.file)) << c.name;
+    EXPECT_EQ(reader.Root(), nullptr) << c.name;
+    EXPECT_EQ(reader.ErrorMessage(), c.message) << c.name;
+    EXPECT_TRUE(reader.ErrorNeedsWarning()) << c.name;
+  }
+
+  ThrowingReader throwing;
+  EXPECT_FALSE(throwing.Parse(SFile::At(folder / "good.xml")));
+}
+
+TEST(XMLReaderTest, ProbesTheRootOfAFile) {
+  TemporaryFolder folder;
+  std::string longDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<tovra version=\"2\">\n";
+  for (int i = 0; i < 100; ++i) longDocument += "<note id=\"" + std::to_string(i) + "\"/>\n";
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string root;
+  };
+  const Case cases[] = {
+      {"long document", longDocument, "tovra"},
+      {"start of a document", longDocument.substr(0, 70), "tovra"},
+      {"short file", "<assistant/>", "assistant"},
+      {"namespaced root", "<x:opml xmlns:x=\"urn:x\">", "opml"},
+      {"empty file", "", ""},
+      {"not XML", "plain text, not XML", ""},
+      {"malformed start", "<a><b></a>", ""},
+      {"root after 255 bytes", "<!--" + std::string(300, '-') + "--><late/>", ""},
+  };
+  for (const auto& c : cases) {
+    XMLReader reader;
+    EXPECT_EQ(reader.ProbeXML(SFile::At(folder.Write("probe.xml", c.content))), c.root) << c.name;
+    EXPECT_EQ(reader.Root(), nullptr) << c.name;
+    EXPECT_TRUE(reader.ErrorMessage().empty()) << c.name;
+  }
+  XMLReader reader;
+  EXPECT_EQ(reader.ProbeXML(SFile::At(folder / "missing.xml")), "");
+  // The reader parses normally after a probe.
+  EXPECT_TRUE(reader.Parse(std::string("<a/>")));
 }
