@@ -1,5 +1,7 @@
 #include "foundation/XMLReader.h"
 
+#include "foundation/Warn.h"
+
 // Expat is built with DTD support; this also declares its entity-expansion limits.
 #ifndef XML_DTD
 #define XML_DTD
@@ -188,6 +190,7 @@ void XMLReader::HandleErrors(bool warn) {
   errorMessage_ = std::string(kParseFailure) + "The XML parser said:" + said + " (line " +
                   std::to_string(line) + ")";
   errorNeedsWarning_ = warn;
+  if (warn) ::warn(errorMessage_);
 }
 
 void XMLReader::StartElementCallback(void* reader, const char* name, const char** attributes) {

@@ -42,8 +42,7 @@ class XMLReader {
   // same way. False, with the exception stopped here, when Finish() throws.
   bool Parse(const SFile& file);
   // Reads the stream to its end. On success returns Finish(); on failure
-  // records an error the user must be told of (ErrorNeedsWarning) and returns
-  // false with no tree.
+  // shows the error to the user (and records it) and returns false with no tree.
   bool Parse(std::istream& in);
   // Parses text held in memory. On success returns Finish(); on failure records
   // the error without asking for a warning and returns false with no tree.
@@ -54,8 +53,8 @@ class XMLReader {
   std::string ProbeXML(const SFile& file);
 
   // Builds the parse-failure message from expat's error (or from the reason the
-  // parse was stopped) and the current line; `warn` says whether the user must
-  // be shown it.
+  // parse was stopped) and the current line; with `warn` it is shown to the user
+  // through the one warning dialog.
   void HandleErrors(bool warn);
   // The parse-failure message of the last parse; empty after a success.
   const std::string& ErrorMessage() const { return errorMessage_; }

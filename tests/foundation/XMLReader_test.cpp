@@ -7,6 +7,8 @@
 
 #include "foundation/Failure.h"
 #include "foundation/SFile.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -453,4 +455,16 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
   EXPECT_EQ(reader.ProbeXML(SFile::At(folder / "missing.xml")), "");
   // The reader parses normally after a probe.
   EXPECT_TRUE(reader.Parse(std::string("<a/>")));
+}
+
+TEST(XMLReaderTest, AStreamParseFailureIsShownToTheUserOnce) {
+  InstalledFake<ScriptedDialogs> dialogs;
+  std::istringstream truncated("<a><b>");
+  XMLReader reader;
+  EXPECT_FALSE(reader.Parse(truncated));
+  EXPECT_EQ(dialogs->Warnings(), std::vector<std::string>{reader.ErrorMessage()});
+
+  XMLReader quiet;
+  EXPECT_FALSE(quiet.Parse(std::string("<a><b>")));
+  EXPECT_EQ(dialogs->Warnings().size(), 1u);
 }
