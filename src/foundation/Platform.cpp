@@ -5,9 +5,11 @@
 #include "foundation/PColorImpl.h"
 #include "foundation/SFontImpl.h"
 #include "foundation/SLineImpl.h"
+#include "foundation/SMouseImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
+#include "foundation/SScrapImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -54,4 +56,12 @@ std::unique_ptr<MapCursorImpl> Platform::MapCursorHelper() {
 
 std::unique_ptr<SFontImpl> Platform::SFontHelper() {
   return Current().MakeSFontImpl();
+}
+
+std::unique_ptr<SMouseImpl> Platform::SMouseHelper() {
+  return Current().MakeSMouseImpl();
+}
+
+std::unique_ptr<SScrapImpl> Platform::SScrapHelper() {
+  return Current().MakeSScrapImpl();
 }

@@ -10,9 +10,11 @@ class MapCursorImpl;
 class PColorImpl;
 class SFontImpl;
 class SLineImpl;
+class SMouseImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class SScrapImpl;
 
 class Platform {
  public:
@@ -28,6 +30,9 @@ class Platform {
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
+    virtual std::unique_ptr<SMouseImpl> MakeSMouseImpl() = 0;
+    // The system clipboard; null when there is none.
+    virtual std::unique_ptr<SScrapImpl> MakeSScrapImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -44,6 +49,10 @@ class Platform {
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
+  // Mouse tracking; SMouse keeps one for the whole program.
+  static std::unique_ptr<SMouseImpl> SMouseHelper();
+  // A new clipboard object for every SScrap; null without a clipboard.
+  static std::unique_ptr<SScrapImpl> SScrapHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

@@ -1,12 +1,16 @@
 #include "platform/PlatformFactoryQt.h"
 
+#include <QGuiApplication>
+
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
 #include "platform/SFontMac.h"
 #include "platform/SLineMac.h"
+#include "platform/SMouseMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
+#include "platform/SScrapMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -38,4 +42,14 @@ std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
 
 std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
   return std::make_unique<SFontMac>();
+}
+
+std::unique_ptr<SMouseImpl> PlatformFactoryQt::MakeSMouseImpl() {
+  return std::make_unique<SMouseMac>();
+}
+
+std::unique_ptr<SScrapImpl> PlatformFactoryQt::MakeSScrapImpl() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard != nullptr ? std::make_unique<SScrapMac>(clipboard) : nullptr;
 }

@@ -15,4 +15,7 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
   std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
   std::unique_ptr<SFontImpl> MakeSFontImpl() override;
+  std::unique_ptr<SMouseImpl> MakeSMouseImpl() override;
+  // The GUI application's clipboard; null without one.
+  std::unique_ptr<SScrapImpl> MakeSScrapImpl() override;
 };
