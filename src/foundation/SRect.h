@@ -2,7 +2,9 @@
 // cell bounds, hit areas and every rectangle a drawing routine fills or frames.
 // Coordinates are 32-bit; bottom and right are exclusive (half-open), and a
 // rectangle is empty when bottom <= top or right <= left. Its text form, the text
-// of rectangle attribute values, is "Rect[ left top right bottom]".
+// of rectangle attribute values, is "Rect[ left top right bottom]". It also draws
+// the shapes that notes and cells are fitted to, their fills, and text laid out
+// in it, into the current port or through a drawing context.
 #pragma once
 
 #include <cstdint>

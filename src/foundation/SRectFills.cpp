@@ -74,6 +74,7 @@ void PortRows(const SRect& rect, ColourOfRow colourOfRow) {
   }
 }
 
+// A context that stands for the current port gets the port form, or nothing.
 bool ThroughPort(DC* dc) {
   return dc != nullptr && dc->IsQuickdraw();
 }

@@ -24,9 +24,12 @@ ShapePath PortRounded(const SRect& rect, int r) {
   return ShapePath::RoundedRect(rect, r / 2.0, r / 2.0);
 }
 
-// Whether a context form draws through the context: not for a null context, nor
-// for a QuickDraw one, which the caller hands to the port form or leaves alone.
-bool DrawsThrough(DC* dc) {
+// A context that stands for the current port gets the port form, or nothing.
+bool ThroughPort(DC* dc) {
+  return dc != nullptr && dc->IsQuickdraw();
+}
+
+bool ThroughContext(DC* dc) {
   return dc != nullptr && !dc->IsQuickdraw();
 }
 
@@ -85,77 +88,77 @@ void SRect::ClipRightTag(StClipRgnState&) const {
 }
 
 void SRect::PaintRounded(DC* dc, int r) const {
-  if (dc != nullptr && dc->IsQuickdraw()) return PaintRounded(r);
-  if (!DrawsThrough(dc)) return;
+  if (ThroughPort(dc)) return PaintRounded(r);
+  if (!ThroughContext(dc)) return;
   RoundedPath(dc, r);
   dc->FillPath();
 }
 
 void SRect::FrameRounded(DC* dc, int r) const {
-  if (dc != nullptr && dc->IsQuickdraw()) return FrameRounded(r);
-  if (!DrawsThrough(dc)) return;
+  if (ThroughPort(dc)) return FrameRounded(r);
+  if (!ThroughContext(dc)) return;
   RoundedPath(dc, r);
   dc->StrokePath();
 }
 
 void SRect::ClipRounded(DC* dc, int r) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   RoundedPath(dc, r);
   dc->ClipToPath();
 }
 
 void SRect::PaintOval(DC* dc) const {
-  if (dc != nullptr && dc->IsQuickdraw()) return PaintOval();
-  if (!DrawsThrough(dc)) return;
+  if (ThroughPort(dc)) return PaintOval();
+  if (!ThroughContext(dc)) return;
   OvalPath(dc);
   dc->FillPath();
 }
 
 void SRect::FrameOval(DC* dc) const {
-  if (dc != nullptr && dc->IsQuickdraw()) return FrameOval();
-  if (!DrawsThrough(dc)) return;
+  if (ThroughPort(dc)) return FrameOval();
+  if (!ThroughContext(dc)) return;
   OvalPath(dc);
   dc->StrokePath();
 }
 
 void SRect::ClipOval(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   OvalPath(dc);
   dc->ClipToPath();
 }
 
 void SRect::PaintDiamond(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   DiamondPath(dc);
   dc->FillPath();
 }
 
 void SRect::FrameDiamond(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   DiamondPath(dc);
   dc->StrokePath();
 }
 
 void SRect::ClipDiamond(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   DiamondPath(dc);
   dc->ClipToPath();
 }
 
 void SRect::PaintLeftTag(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   LeftTagPath(dc);
   dc->FillPath();
 }
 
 void SRect::FrameLeftTag(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   LeftTagPath(dc);
   dc->StrokePath();
 }
 
 void SRect::ClipLeftTag(DC* dc) const {
-  if (!DrawsThrough(dc)) return;
+  if (!ThroughContext(dc)) return;
   LeftTagPath(dc);
   dc->ClipToPath();
 }

@@ -29,6 +29,7 @@ bool Drawable(const std::string& utf8) {
   return !utf8.empty() && UTF8::IsValid(utf8);
 }
 
+// A context that stands for the current port gets the port form, or nothing.
 bool ThroughPort(DC* dc) {
   return dc != nullptr && dc->IsQuickdraw();
 }

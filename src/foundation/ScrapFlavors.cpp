@@ -32,11 +32,20 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// Plain text or HTML in any character set other programs offer.
+bool IsTextMimeType(std::string_view mimeType) {
+  return mimeType == "text/plain" || StartsWith(mimeType, "text/plain;");
+}
+
+bool IsHTMLMimeType(std::string_view mimeType) {
+  return mimeType == "text/html" || StartsWith(mimeType, "text/html;");
+}
+
 }  // namespace
 
 std::string ScrapFlavors::MimeType(const std::string& flavor) {
-  if (Lists(kTextFlavors, flavor)) return kTextMimeType;
-  if (Lists(kHTMLFlavors, flavor)) return kHTMLMimeType;
+  if (Lists(kTextFlavors, flavor) || IsTextMimeType(flavor)) return kTextMimeType;
+  if (Lists(kHTMLFlavors, flavor) || IsHTMLMimeType(flavor)) return kHTMLMimeType;
   for (const Standard& standard : kStandard) {
     if (standard.flavor == flavor) return std::string(standard.mimeType);
   }
@@ -45,10 +54,13 @@ std::string ScrapFlavors::MimeType(const std::string& flavor) {
 }
 
 std::string ScrapFlavors::Flavor(const std::string& mimeType) {
-  if (StartsWith(mimeType, kPrivatePrefix))
-    return mimeType.substr(std::string_view(kPrivatePrefix).size());
-  if (mimeType == "text/plain" || StartsWith(mimeType, "text/plain;")) return kUTF8PlainText;
-  if (mimeType == kHTMLMimeType || StartsWith(mimeType, "text/html;")) return kHTML;
+  if (StartsWith(mimeType, kPrivatePrefix)) {
+    // Only a name that travels as this very type; a stray type stays itself.
+    std::string name = mimeType.substr(std::string_view(kPrivatePrefix).size());
+    return MimeType(name) == mimeType ? name : mimeType;
+  }
+  if (IsTextMimeType(mimeType)) return kUTF8PlainText;
+  if (IsHTMLMimeType(mimeType)) return kHTML;
   for (const Standard& standard : kStandard) {
     if (standard.mimeType == mimeType) return std::string(standard.flavor);
   }

@@ -3,7 +3,8 @@
 // any other private name becomes "application/x-lorrimond-" and the name; every
 // text flavour becomes "text/plain;charset=utf-8" and the HTML flavours
 // "text/html"; the PDF, PNG, JPEG and GIF flavours their standard types. A
-// flavour that is a MIME type already stays as it is.
+// flavour that is a MIME type already stays as it is (plain text and HTML in
+// any character set become the program's text and HTML).
 #pragma once
 
 #include <string>

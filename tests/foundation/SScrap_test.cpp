@@ -27,6 +27,8 @@ TEST(ScrapFlavorsTest, FlavoursTravelAsMimeTypes) {
       {"com.adobe.pdf", "application/pdf"},
       {"public.png", "image/png"},
       {"image/bmp", "image/bmp"},
+      {"text/plain", "text/plain;charset=utf-8"},
+      {"application/x-lorrimond-TEXT", "application/x-lorrimond-TEXT"},
   };
   for (const Case& c : cases) EXPECT_EQ(ScrapFlavors::MimeType(c.flavor), c.mimeType) << c.flavor;
 }
@@ -46,6 +48,8 @@ TEST(ScrapFlavorsTest, MimeTypesNameTheirFlavours) {
       {"image/jpeg", "public.jpeg"},
       {"x-special/gnome-copied-files", "x-special/gnome-copied-files"},
       {"text/plainly", "text/plainly"},
+      // Not the private name of any flavour.
+      {"application/x-lorrimond-TEXT", "application/x-lorrimond-TEXT"},
   };
   for (const Case& c : cases) EXPECT_EQ(ScrapFlavors::Flavor(c.mimeType), c.flavor) << c.mimeType;
   EXPECT_TRUE(ScrapFlavors::IsText("TEXT"));
