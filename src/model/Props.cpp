@@ -1,6 +1,7 @@
 #include "model/Props.h"
 
 #include "foundation/Failure.h"
+#include "foundation/SMenu.h"
 #include "model/BasicAttribute.h"
 #include "model/NameAttribute.h"
 #include "model/ParentAttribute.h"
@@ -44,6 +45,101 @@ bool Props::SetDefault(const std::string& name, const std::string& text) {
   if (!attribute->IsValid()) return false;
   attribute->SetDefault(text);
   return true;
+}
+
+namespace {
+// The definition that follows a's subtree in document order; null at the end.
+Attribute* AfterSubtree(Attribute* a) {
+  while (a != nullptr && a->Brother() == nullptr) a = a->Father();
+  return a != nullptr ? a->Brother() : nullptr;
+}
+
+bool IsListed(const Attribute* a) {
+  return a->IsValid() && !a->IsHidden();
+}
+}  // namespace
+
+void Props::BuildMenu(SMenu* menu, bool editableOnly) {
+  int current = menu->GetCurrentItem();
+  menu->Clear();
+  menu->Add("don't sort");
+  menu->AddSeparator();
+  AddAllToMenu(menu, editableOnly);
+  menu->SetCurrentItem(current);
+}
+
+void Props::BuildMenu(SMenu* menu, const std::string& category) {
+  int current = menu->GetCurrentItem();
+  std::string currentText = current > 0 ? menu->GetString(current) : std::string();
+  const Attribute* first = GetAttribute(category)->Son();
+  if (menu->GetCount() > 0 && first != nullptr && menu->GetString(1) == first->Name()) return;
+  menu->Clear();
+  for (const Attribute* son = first; son != nullptr; son = son->Brother()) {
+    if (!IsListed(son) || !son->VisibleInEditor()) continue;
+    menu->Add(son->Name());
+    if (!son->IsEditable()) menu->Italic(menu->GetCount());
+  }
+  if (current >= 1 && current <= menu->GetCount() && menu->GetString(current) == currentText) {
+    menu->SetCurrentItem(current);
+  }
+}
+
+void Props::BuildTypesMenu(SMenu* menu) {
+  if (menu->GetCount() != 0) return;
+  int current = menu->GetCurrentItem();
+  if (const Attribute* system = Category("System")) {
+    for (const Attribute* son = system->Son(); son != nullptr; son = son->Brother()) {
+      if (IsListed(son) && son->VisibleInEditor() && !son->IsEditable() && son->HasChildren()) {
+        menu->Add(son->Name());
+      }
+    }
+  }
+  menu->Add("User");
+  if (current > 0) menu->SetCurrentItem(current);
+}
+
+void Props::AddAllToMenu(SMenu* menu, bool editableOnly) {
+  AddUserSection(menu, editableOnly);
+  AddSystemSection(menu, editableOnly);
+}
+
+void Props::AddToMenu(SMenu* menu, Attribute* attribute) {
+  menu->Add(attribute->Name());
+  if (attribute->HasChildren()) menu->Enable(menu->GetCount(), false);
+}
+
+Attribute* Props::Category(const std::string& name) const {
+  Attribute* category = GetAttribute(name);
+  return category->IsValid() ? category : nullptr;
+}
+
+void Props::AddUserSection(SMenu* menu, bool editableOnly) {
+  Attribute* user = Category("User");
+  if (user == nullptr || !user->HasChildren()) return;
+  AddToMenu(menu, user);
+  for (Attribute* a = user->Son(); a != nullptr;) {
+    if (IsListed(a) && !a->VisibleInEditor()) {
+      a = AfterSubtree(a);
+      continue;
+    }
+    if (IsListed(a) && (!editableOnly || a->IsEditable())) AddToMenu(menu, a);
+    a = a->Next();
+  }
+  menu->AddSeparator();
+}
+
+void Props::AddSystemSection(SMenu* menu, bool editableOnly) {
+  for (Attribute* a = Category("System"); a != nullptr;) {
+    if (IsListed(a)) {
+      if (!a->VisibleInEditor() || a->Name() == "HTML") {
+        a = AfterSubtree(a);
+        continue;
+      }
+      if (a->Name() == "User") return;
+      if (a->Name() != "System" && (!editableOnly || a->IsEditable())) AddToMenu(menu, a);
+    }
+    a = a->Next();
+  }
 }
 
 Attribute* Props::GetAttribute(const std::string& name) const {

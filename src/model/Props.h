@@ -1,7 +1,8 @@
 // The document's registry of attribute definitions: it owns the tree of
 // definitions and categories, finds a definition by its exact name, makes
 // definitions for the built-in catalogue, the document reader and the editors,
-// and gives every definition its say when a note is made.
+// gives every definition its say when a note is made, and fills the menus that
+// offer attributes and categories.
 //
 // Names that the registry does not hold are answered by its sentinel, the
 // definition "NoSuchAttribute", which is not valid; lookups never give null.
@@ -14,6 +15,7 @@
 class Attribute;
 class Node;
 class NullAttribute;
+class SMenu;
 
 class Props {
  public:
@@ -33,6 +35,23 @@ class Props {
   // False for a name the registry does not hold; otherwise sets the default from
   // text.
   virtual bool SetDefault(const std::string& name, const std::string& text);
+
+  // The menu of attributes to sort by: "don't sort", a separator, then every
+  // attribute (editable ones only, when asked); the current item is kept.
+  virtual void BuildMenu(SMenu* menu, bool editableOnly);
+  // The attributes of one category, the ones that are not editable in italics;
+  // a menu that already starts with the category's first son is left alone.
+  virtual void BuildMenu(SMenu* menu, const std::string& category);
+  // Without this a string literal would pick the editable-only form.
+  void BuildMenu(SMenu* menu, const char* category) { BuildMenu(menu, std::string(category)); }
+  // The categories of "System", then "User"; only into an empty menu.
+  virtual void BuildTypesMenu(SMenu* menu);
+  // The user's attributes under the heading "User", then each category of
+  // "System" as a heading followed by its attributes; "HTML" and whatever is not
+  // visible in editors are left out.
+  virtual void AddAllToMenu(SMenu* menu, bool editableOnly);
+  // A category as a disabled heading, any other definition as an item.
+  virtual void AddToMenu(SMenu* menu, Attribute* attribute);
 
   // The definition registered under exactly that name; the sentinel when none.
   Attribute* GetAttribute(const std::string& name) const;
@@ -72,6 +91,11 @@ class Props {
  private:
   // Makes the root and the sentinel and registers both.
   void Start();
+  // The registered category of that name; null when there is none.
+  Attribute* Category(const std::string& name) const;
+  // The two halves of AddAllToMenu.
+  void AddUserSection(SMenu* menu, bool editableOnly);
+  void AddSystemSection(SMenu* menu, bool editableOnly);
   // The factories' common rule; Make builds the new definition below the category.
   template <typename Make>
   Attribute* Create(const std::string& name, Attribute* category, Make make);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Failure.h"
+#include "foundation/SMenu.h"
 #include "model/Attribute.h"
 #include "model/BasicAttribute.h"
 #include "model/FakeHypertext.h"
@@ -226,4 +227,147 @@ TEST_F(PropsTest, SortOrdersTheWholeTree) {
   new BasicAttribute("Able", map_, true, 0);
   props_.Sort();
   EXPECT_EQ(SonsOf(map_), (std::vector<std::string>{"Able", "Xpos", "Zulu"}));
+}
+
+namespace {
+
+// A menu that keeps its items with their state.
+class RecordingMenu : public SMenu {
+ public:
+  struct Item {
+    std::string text;
+    bool enabled = true;
+    bool italic = false;
+  };
+  std::vector<Item> items;
+  int current = 0;
+  int cleared = 0;
+
+  int GetCount() const override { return int(items.size()); }
+  std::string GetString(int index) const override {
+    return index >= 1 && index <= GetCount() ? items[index - 1].text : std::string();
+  }
+  void Clear() override {
+    ++cleared;
+    items.clear();
+  }
+  void Add(const std::string& text) override { items.push_back({text}); }
+  void AddSeparator() override { items.push_back({"-", false}); }
+  void Enable(int index) override { items.at(index - 1).enabled = true; }
+  void Disable(int index) override { items.at(index - 1).enabled = false; }
+  void Italic(int index) override { items.at(index - 1).italic = true; }
+  void SetCurrentItem(int index) override { current = index; }
+  int GetCurrentItem() const override { return current; }
+
+  // Each item's text, "(heading)" after a disabled one and "(italic)" after an
+  // italic one.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown;
+    for (const Item& item : items) {
+      std::string text = item.text;
+      if (!item.enabled && text != "-") text += " (heading)";
+      if (item.italic) text += " (italic)";
+      shown.push_back(text);
+    }
+    return shown;
+  }
+};
+
+// The catalogue's shape: categories of "System" in their order, attributes under
+// them, one hidden from editors and last in its category, and user attributes.
+class PropsMenuTest : public PropsTest {
+ protected:
+  PropsMenuTest() {
+    Attribute* html = props_.CreateBasicAttribute("HTML", system_, false, 0);
+    props_.CreateBasicAttribute("HTMLExportExtension", html, true, 0);
+    Attribute* textual = props_.CreateBasicAttribute("Textual", system_, false, 0);
+    props_.CreateBasicAttribute("WordCount", textual, false, Value::kNumber);
+    props_.CreateBasicAttribute("Wordcount", textual, false, Value::kNumber)
+        ->VisibleInEditor(false);
+    props_.CreateBasicAttribute("Name", general_, true, 0);
+    props_.CreateBasicAttribute("Created", general_, false, Value::kDate);
+    props_.CreateBasicAttribute("Internal", general_, true, 0)->Hide(true);
+    props_.CreateBasicAttribute("Ypos", map_, true, Value::kNumber);
+    props_.CreateBasicAttribute("Priority", "User", true, Value::kNumber);
+    props_.CreateBasicAttribute("Fixed", "User", false, 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(PropsMenuTest, TheSortMenuListsUserThenSystemAttributes) {
+  RecordingMenu menu;
+  menu.items.push_back({"stale"});
+  menu.current = 5;
+  props_.BuildMenu(&menu, false);
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"don't sort", "-", "User (heading)", "Fixed",
+                                                    "Priority", "-", "General (heading)", "Color",
+                                                    "Created", "Name", "Map (heading)", "Xpos",
+                                                    "Ypos", "Textual (heading)", "WordCount"}));
+  EXPECT_EQ(menu.current, 5);
+}
+
+TEST_F(PropsMenuTest, TheEditableSortMenuKeepsOnlyTheUserHeading) {
+  RecordingMenu menu;
+  props_.BuildMenu(&menu, true);
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"don't sort", "-", "User (heading)", "Priority",
+                                                    "-", "Color", "Name", "Xpos", "Ypos"}));
+}
+
+TEST_F(PropsMenuTest, WithoutUserAttributesTheSystemSectionFollowsAtOnce) {
+  props_.GetAttribute("Priority")->Hide(true);
+  props_.GetAttribute("Fixed")->VisibleInEditor(false);
+  RecordingMenu menu;
+  props_.AddAllToMenu(&menu, true);
+  EXPECT_EQ(menu.Shown(),
+            (std::vector<std::string>{"User (heading)", "-", "Color", "Name", "Xpos", "Ypos"}));
+  props_.Clear();
+  props_.CreateBasicAttribute("User");
+  props_.CreateBasicAttribute("System");
+  RecordingMenu empty;
+  props_.AddAllToMenu(&empty, false);
+  EXPECT_TRUE(empty.items.empty());
+}
+
+TEST_F(PropsMenuTest, ACategoryMenuIsBuiltOnce) {
+  RecordingMenu menu;
+  props_.BuildMenu(&menu, "General");
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"Color", "Created (italic)", "Name"}));
+  menu.current = 3;
+  props_.BuildMenu(&menu, "General");
+  EXPECT_EQ(menu.cleared, 1);
+  EXPECT_EQ(menu.current, 3);
+
+  // Another category replaces the items; the current number stays only where
+  // its text is the same.
+  props_.BuildMenu(&menu, "Map");
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"Xpos", "Ypos"}));
+  EXPECT_EQ(menu.cleared, 2);
+  menu.current = 2;
+  props_.GetAttribute("Xpos")->SetName("Apos");
+  props_.BuildMenu(&menu, "Map");
+  EXPECT_EQ(menu.cleared, 3);
+  EXPECT_EQ(menu.current, 2);
+}
+
+TEST_F(PropsMenuTest, ACategoryWhoseFirstSonIsHiddenIsRebuiltEveryTime) {
+  props_.GetAttribute("Color")->Hide(true);
+  RecordingMenu menu;
+  props_.BuildMenu(&menu, "General");
+  props_.BuildMenu(&menu, "General");
+  EXPECT_EQ(menu.cleared, 2);
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"Created (italic)", "Name"}));
+  RecordingMenu unknown;
+  props_.BuildMenu(&unknown, "NoSuchCategory");
+  EXPECT_TRUE(unknown.items.empty());
+}
+
+TEST_F(PropsMenuTest, TheTypesMenuListsTheCategories) {
+  props_.CreateBasicAttribute("Hidden", system_, false, 0)->Hide(true);
+  props_.CreateBasicAttribute("Empty", system_, false, 0);
+  RecordingMenu menu;
+  props_.BuildTypesMenu(&menu);
+  EXPECT_EQ(menu.Shown(), (std::vector<std::string>{"General", "HTML", "Map", "Textual", "User"}));
+  props_.BuildTypesMenu(&menu);
+  EXPECT_EQ(menu.GetCount(), 5);
 }
