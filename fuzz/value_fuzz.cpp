@@ -54,10 +54,6 @@ void RoundTrip(int type, const std::string& text) {
   Check(clone->AsString() == value->AsString());
   // Dates read back through the date reader, whose own fuzz target checks them.
   if (type == Value::kDate) return;
-  // Sets are split by the argument tokenizer, whose quotes, parentheses and
-  // escapes are not written back as they were read: such a set may split
-  // differently when read again.
-  if (type == Value::kSet && text.find_first_of("\"'(){}\\") != std::string::npos) return;
   std::string stored = value->AsXML();
   OwnedValue again(Value::Create(type, stored));
   Check(again->AsXML() == stored);
