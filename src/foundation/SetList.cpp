@@ -33,13 +33,16 @@ std::string Escaped(const std::string& item, char delimiter) {
 
 // The usual form: as is, or between double quotes when it holds the separator.
 // An item the usual form would not give back (stray quotes or parentheses) is
-// written with backslash escapes, so that a saved set reads back the same.
+// written as it is when that reads back (a single-quoted string), else with
+// backslash escapes, so that a saved set reads back the same.
 std::string Written(const std::string& item, const std::string& separator) {
   bool quote = !separator.empty() && !IsQuoted(item) && item.find(separator) != std::string::npos;
   std::string usual = quote ? '"' + item + '"' : item;
-  if (separator.size() != 1 || ReadsBackAs(usual, item, separator[0])) return usual;
-  std::string escaped = Escaped(item, separator[0]);
-  return ReadsBackAs(escaped, item, separator[0]) ? escaped : usual;
+  if (separator.size() != 1) return usual;
+  for (const std::string& written : {usual, item, Escaped(item, separator[0])}) {
+    if (ReadsBackAs(written, item, separator[0])) return written;
+  }
+  return usual;
 }
 }  // namespace
 

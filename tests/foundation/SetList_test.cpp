@@ -69,6 +69,7 @@ TEST(SetListTest, WrittenSetsReadBackTheSame) {
       ";d\";a;b;\"c;d\";a",  // stray quotes around separators
       "Tuesdayths\\(\\va",   // a lone opening parenthesis
       "a\\)b;(c",
+      "'single \";quoted'",  // a quoted string holding a double quote and a separator
       "f(a;b);\"x;y\";plain",
   };
   for (const char* text : texts) {
