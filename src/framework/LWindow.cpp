@@ -165,10 +165,6 @@ void LWindow::ResizeWindowTo(std::int32_t width, std::int32_t height) {
   DoSetBounds(SRect(origin.h, origin.v, origin.h + width, origin.v + height));
 }
 
-void LWindow::Show() {
-  LView::Show();
-}
-
 void LWindow::Hide() {
   const bool wasActive = IsActive() && layer_ != SWindowInfo::Layer::kFloating;
   LView::Hide();

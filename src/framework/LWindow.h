@@ -6,7 +6,8 @@
 //
 // A window belongs to its super commander, which deletes it with itself;
 // closing a window (its close box, or the Close command) deletes it when the
-// super commander allows. Key presses that no widget inside took go to the
+// super commander allows. A window without a super commander belongs to
+// whoever made it; closing only hides it. Key presses that no widget inside took go to the
 // target commander. Drawing done outside painting (copied images, contexts
 // made for a pane) lies in the window's port buffer until the panes under it
 // are refreshed.
@@ -63,7 +64,7 @@ class LWindow : public LView, public LCommander {
   void MoveWindowTo(std::int32_t h, std::int32_t v);
   void ResizeWindowTo(std::int32_t width, std::int32_t height);
 
-  void Show() override;
+  // An active window hides and gives the activation to the next one.
   void Hide() override;
   bool IsVisible() const override;
   // Shows the window, brings it to the front and activates it.

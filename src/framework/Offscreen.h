@@ -5,9 +5,12 @@
 // offscreen whose pixels could not be had (too large, empty) is inert: it
 // cannot begin drawing and copies nothing, and its context draws nothing.
 //
-// The pixels' coordinates start at (0, 0) at the top left, whatever the
-// rectangle's own top left; a destination rectangle is in the coordinates of
-// its destination: a window's port, or the destination offscreen's bounds.
+// Drawing goes through the context QuartzDCFor(offscreen) makes (the port
+// forms draw into the focused port, never into an offscreen). The pixels'
+// coordinates start at (0, 0) at the top left, whatever the rectangle's own
+// top left; a destination rectangle is in the coordinates of its destination:
+// a window's port, or the destination offscreen's bounds. A copy is made
+// after the drawing's context has ended.
 #pragma once
 
 #include <memory>

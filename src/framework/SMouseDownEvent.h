@@ -13,6 +13,4 @@ struct SMouseDownEvent {
   // 1 for a single click, 2 for the second click of a double click, and so on:
   // presses on the same pane within the double-click time and near the last.
   int clickCount = 1;
-  // The press only brought its window to the front.
-  bool delaySelect = false;
 };

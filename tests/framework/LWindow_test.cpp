@@ -222,6 +222,20 @@ TEST_F(WindowTest, CloseAsksTheSuperCommanderAndDeletesTheWindow) {
   EXPECT_TRUE(kept->IsVisible());
 }
 
+TEST_F(WindowTest, AWindowMayGoWhileItsOwnButtonIsBeingClicked) {
+  class Closer : public LListener {
+   public:
+    LWindow* window = nullptr;
+    void ListenToMessage(MessageT, void*) override { window->ProcessCommand(cmd_Close); }
+  } closer;
+  closer.window = LWindow::CreateWindow(kTestWindow, application.get());
+  closer.window->Show();
+  dynamic_cast<LControl*>(closer.window->FindPaneByID(kButton))->AddListener(&closer);
+  Click(closer.window, SPoint(340, 270));  // the button, as the user presses it
+  EXPECT_TRUE(application->GetSubCommanders().empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(WindowTest, SelectingBringsAWindowToTheFrontAndMovesTheActivation) {
   LWindow* first = LWindow::CreateWindow(kTestWindow, application.get());
   LWindow* second = LWindow::CreateWindow(kTestWindow, application.get());
