@@ -15,6 +15,8 @@ class EditingActions {
   // Makes and posts the undoable creation of a note named `name` as a child of
   // `parent`, right after `after` (null: the first place); the note made, or null.
   virtual Node* CreateNode(const std::string& name, Node* parent, Node* after) = 0;
+  // Makes and posts the undoable deletion (hiding) of the note.
+  virtual void DeleteNode(Node* note) = 0;
 
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);

@@ -1,8 +1,11 @@
 // The document's links, as the notes ask for them: the links that touch one end.
 #pragma once
 
+#include <cstddef>
+
 #include "model/LinkBundle.h"
 
+class Link;
 class Linked;
 
 class LinkManager {
@@ -16,4 +19,9 @@ class LinkManager {
   virtual LinkBundle ListLinksFrom(const Linked* end, bool everyLink) const = 0;
   // Links that end at `end`.
   virtual LinkBundle ListLinksTo(const Linked* end, bool everyLink) const = 0;
+
+  // The number of links, whether one is listed (false for null), the hidden ones.
+  virtual std::size_t size() const = 0;
+  virtual bool Has(const Link* link) const = 0;
+  virtual LinkBundle HiddenLinks() const = 0;
 };

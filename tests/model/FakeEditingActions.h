@@ -11,7 +11,8 @@
 
 class FakeEditingActions : public EditingActions {
  public:
-  // "CreateNode name under parent after sibling" for every creation asked for.
+  // "CreateNode name under parent after sibling" for every creation asked for,
+  // and the deletions.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
   // Makes creation give no note.
@@ -26,6 +27,9 @@ class FakeEditingActions : public EditingActions {
     EditingActions::Install(std::move(actions));
     return installed;
   }
+
+  // "DeleteNode name" for every deletion asked for.
+  void DeleteNode(Node* note) override { edits.push_back("DeleteNode " + note->Name()); }
 
   Node* CreateNode(const std::string& name, Node* parent, Node* after) override {
     edits.push_back("CreateNode " + name + " under " + parent->Name() + " after " +

@@ -1,6 +1,7 @@
 // A document model for model tests: notes register in a plain list, lookups read
 // tables the test fills, questions are answered from scripted answers, and every
-// call that would reach the user or another subsystem is recorded.
+// call that would reach the user or another subsystem is recorded. What it does
+// not script is the real model's.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SFile.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
 #include "model/Node.h"
@@ -54,6 +56,9 @@ class FakeHypertext : public Hypertext {
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
 
+  // A model without a document or a root, whose registry, lookups and
+  // questions are the fields above.
+  FakeHypertext() : Hypertext(SFile(), nullptr) {}
   ~FakeHypertext() override { ReleaseChanges(); }
 
   Node* Root() const override { return root; }

@@ -73,6 +73,17 @@ class FakeLinkManager : public LinkManager {
   LinkBundle ListLinksTo(const Linked* end, bool everyLink) const override {
     return links.ListLinksTo(end, true);
   }
+  std::size_t size() const override { return links.size(); }
+  bool Has(const Link* link) const override {
+    return link != nullptr && links.IndexOf(link) < links.size();
+  }
+  LinkBundle HiddenLinks() const override {
+    LinkBundle hidden;
+    for (Link* link : links) {
+      if (link->IsHidden()) hidden.push_back(link);
+    }
+    return hidden;
+  }
 };
 
 class FakeLinkPath : public LinkPath {
