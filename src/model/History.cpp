@@ -68,7 +68,10 @@ void History::Remove(const Node* note) {
 }
 
 bool History::Pop(const HistoryItem*& item) {
-  if (items_.size() < 2) return Current(item);
+  if (items_.size() < 2) {
+    Current(item);
+    return false;
+  }
   items_.pop_back();
   UpdateClients();
   return Current(item);

@@ -33,6 +33,7 @@ class ModelNote : public ConfigurableNode {
     }
   }
   ~ModelNote() override {
+    Unhook();
     for (Node* child = Son(); child != nullptr;) {
       Node* next = child->Brother();
       delete child;
