@@ -58,9 +58,11 @@ Hypertext::Hypertext(const SFile& file, DocumentServices* document)
   InitializeProperties();
 }
 
-// Nothing is delivered while the tree goes; the notes unregister themselves.
+// Nothing is delivered while the tree goes, and the document, which is going
+// too, hears nothing of it; the notes unregister themselves.
 Hypertext::~Hypertext() {
   ReleaseChanges();
+  document_ = nullptr;
   delete root_;
   root_ = nullptr;
   selection_.reset();
