@@ -55,7 +55,11 @@ class Hypertext : public ChangeDocument {
   virtual PColor TranslateColor(const std::string& name) = 0;
 
   virtual LinkManager* Links() = 0;
+  // A new link made from the record, already entered into the document's links.
   virtual Link* CreateLink(const LinkRecord& record) = 0;
+  // Told by the link manager after a link joined the document, and as one leaves.
+  virtual void LinkAdded(Link* link) = 0;
+  virtual void LinkRemoved(Link* link) = 0;
   // The link type that new links get.
   virtual std::string GetDefaultPathname() const = 0;
 
