@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "framework/EntryPoint.h"
+#include "framework/StandardWindows.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& 
 }
 
 void DialogsQt::Warn(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, kTitle, Text(text), QMessageBox::Ok);
-  box.exec();
+  RunWarningDialog(text);
 }
 
 Dialogs::Answer DialogsQt::Ask(const Question& question) {
