@@ -1,0 +1,39 @@
+// The attributes of one XML element: a map from name to value (both UTF-8 byte
+// strings), one value per name, kept in name order. Held as a sorted list: an
+// element has few attributes, and large documents have many elements.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class XMLAttributes {
+ public:
+  using Attribute = std::pair<std::string, std::string>;
+  using List = std::vector<Attribute>;
+
+  // Adds the pairs name by name; does nothing when the two lists differ in length.
+  void Add(const std::vector<std::string>& names, const std::vector<std::string>& values);
+  // Adds the attribute, replacing any value it had.
+  void Add(const std::string& name, const std::string& value);
+  // Adds or replaces each pair of the map.
+  void Add(const std::map<std::string, std::string>& attributes);
+  // Makes room for this many attributes in all.
+  void Reserve(size_t count) { attributes_.reserve(count); }
+
+  // The value, or an empty text when the attribute is absent.
+  const std::string& Get(const std::string& name) const;
+  bool Has(const std::string& name) const;
+
+  // The attributes in name order.
+  List::const_iterator begin() const { return attributes_.begin(); }
+  List::const_iterator end() const { return attributes_.end(); }
+  const List& GetAttributeList() const { return attributes_; }
+
+ private:
+  // The first attribute whose name is not before the given one.
+  List::const_iterator Find(const std::string& name) const;
+
+  List attributes_;
+};
