@@ -4,8 +4,8 @@
 #include "model/Hypertext.h"
 #include "prefs/PreferenceText.h"
 
-PreferenceTemplateItem::PreferenceTemplateItem(std::int16_t controlID, std::string* field,
-                                               int pane, std::string key)
+PreferenceTemplateItem::PreferenceTemplateItem(std::int16_t controlID, std::string* field, int pane,
+                                               std::string key)
     : PreferenceStringItem(controlID, field, pane, std::move(key)) {}
 
 void PreferenceTemplateItem::FromXML(const std::string& text) {

@@ -64,8 +64,7 @@ std::string PreferenceText::CutToLimit(const std::string& text, std::size_t limi
   return text.substr(0, end);
 }
 
-bool PreferenceText::ReadNumber(std::istream& in, long long low, long long high,
-                                long long& value) {
+bool PreferenceText::ReadNumber(std::istream& in, long long low, long long high, long long& value) {
   long long read = 0;
   if (!(in >> read) || read < low || read > high) return false;
   value = read;

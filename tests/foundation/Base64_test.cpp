@@ -25,12 +25,8 @@ TEST(Base64Test, EncodesGroupsPaddingAndTheFinalReturn) {
     std::string bytes;
     std::string text;
   } cases[] = {
-      {"", "\r"},
-      {"a", "YQ==\r"},
-      {"ab", "YWI=\r"},
-      {"abc", "YWJj\r"},
-      {"abcd", "YWJjZA==\r"},
-      {std::string("\0\xFF\x10", 3), "AP8Q\r"},
+      {"", "\r"},        {"a", "YQ==\r"},        {"ab", "YWI=\r"},
+      {"abc", "YWJj\r"}, {"abcd", "YWJjZA==\r"}, {std::string("\0\xFF\x10", 3), "AP8Q\r"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Base64::Encode(c.bytes), c.text) << c.text;
@@ -54,7 +50,9 @@ TEST(Base64Test, LinesHoldSeventySixCharacters) {
   for (std::size_t end = longer.find('\r'); end != std::string::npos;
        start = end + 1, end = longer.find('\r', start)) {
     EXPECT_LE(end - start, 76u);
-    if (end + 1 < longer.size()) EXPECT_EQ(end - start, 76u);
+    if (end + 1 < longer.size()) {
+      EXPECT_EQ(end - start, 76u);
+    }
   }
   EXPECT_EQ(Decoded(longer), Bytes(1000));
 }
