@@ -109,7 +109,7 @@ struct PreferenceValues {
   bool pingWeblogsCom = true;
   bool pingGoogle = true;
   std::string pingFeedURL;
-  std::string weblogServer;
+  std::string weblogServer = "https://www.example.com/cgi-bin/mt/mt-xmlrpc.cgi";
   std::string weblogUser;
   std::string weblogPassword;
   std::string weblogID = "1";

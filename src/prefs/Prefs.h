@@ -49,8 +49,6 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   static constexpr int kApplicationThemeFont = 5;
   static constexpr const char* kPingMethod = "weblogUpdates.ping";
   static constexpr const char* kPingService = "https://rpc.pingomatic.com/";
-  static constexpr const char* kWeblogServerPlaceholder =
-      "https://www.example.com/cgi-bin/mt/mt-xmlrpc.cgi";
   static constexpr const char* kPlainTemplate = "plain";
   static constexpr const char* kOutlineTemplate = "outline";
 
