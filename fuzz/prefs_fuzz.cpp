@@ -55,15 +55,18 @@ std::string XMLOf(const Prefs& prefs) {
   return out.str();
 }
 
-// Written and read again, a form settles after one round (a file that names
-// nothing is written as "~/Desktop", which then names the desktop folder).
+// The XML form of what the text of another reads to.
+std::string Reread(const std::string& xml) {
+  std::unique_ptr<Prefs> read = Pristine().Clone();
+  Check(read->FromXML(xml));
+  return XMLOf(*read);
+}
+
+// Written and read again, a form settles within two rounds: a file item that
+// names nothing is written as "~/Desktop", which then names the desktop folder.
 void CheckSettles(const Prefs& read) {
-  std::unique_ptr<Prefs> once = Pristine().Clone();
-  Check(once->FromXML(XMLOf(read)));
-  const std::string settled = XMLOf(*once);
-  std::unique_ptr<Prefs> twice = Pristine().Clone();
-  Check(twice->FromXML(settled));
-  Check(XMLOf(*twice) == settled);
+  const std::string settled = Reread(Reread(XMLOf(read)));
+  Check(Reread(settled) == settled);
 }
 
 void ReadPreferences(const std::string& text) {
