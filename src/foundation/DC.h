@@ -15,6 +15,7 @@
 // The platform's context and image; only the platform layer looks inside them.
 class QImage;
 class QPainter;
+struct TextBoxStyle;
 
 class DC {
  public:
@@ -108,6 +109,9 @@ class DC {
   virtual void FillRect(const FRect& rect) {}
   virtual void StrokeRect(const FRect& rect) {}
   virtual void ClipToRect(const FRect& rect) {}
+  // The smallest rectangle holding the clip, in the present coordinates; by
+  // default the whole 32-bit coordinate range.
+  virtual FRect ClipBoundingBox() const;
 
   // Fills the clip with a blend from one colour to the other, channel by channel
   // and opacity too: along the line from start to end, extended with the end
@@ -125,7 +129,12 @@ class DC {
   // Shows UTF-8 text on one line at the text position and advances the position.
   virtual void ShowText(const std::string& utf8) {}
   // Lays UTF-8 text out in the box from its top: wrapped to its width or on one
-  // line, flush left (0), centred (1) or flush right (-1); then sets the box's
-  // height to that of the laid-out text. Draws unless the text mode is invisible.
-  virtual void DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap) {}
+  // line, flush left (0), centred (1) or flush right (-1), in the selected font and
+  // fill colour or as the style (may be null) says, with fallback fonts for
+  // characters the font lacks; then sets the box's height to that of the laid-out
+  // text. Draws unless the text mode is invisible.
+  virtual void DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap,
+                           const TextBoxStyle* style) {}
+  // Draws the image scaled into the rectangle.
+  virtual void DrawImage(const QImage& image, const FRect& rect) {}
 };

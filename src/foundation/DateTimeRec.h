@@ -4,6 +4,11 @@
 // allowed and carried by the conversions.
 #pragma once
 
+#include <cstdint>
+
+// Seconds from 1904-01-01 to 1970-01-01 (24,107 days).
+constexpr std::int64_t kUnixEpochSeconds = 2082844800;
+
 struct DateTimeRec {
   int year = 0;
   int month = 0;  // 1-12
@@ -24,3 +29,13 @@ struct LongDateRec {
   int second = 0;
   int dayOfWeek = 0;
 };
+
+inline LongDateRec ToLongDate(const DateTimeRec& date) {
+  return LongDateRec{0,         date.year,   date.month,  date.day,
+                     date.hour, date.minute, date.second, date.dayOfWeek};
+}
+
+inline DateTimeRec ToDateTime(const LongDateRec& date) {
+  return DateTimeRec{date.year,   date.month,  date.day,      date.hour,
+                     date.minute, date.second, date.dayOfWeek};
+}

@@ -8,10 +8,12 @@
 #include "foundation/SFontImpl.h"
 #include "foundation/SIcon.h"
 #include "foundation/SLineImpl.h"
+#include "foundation/SMouseImpl.h"
 #include "foundation/SPointImpl.h"
 #include "foundation/SPolygonImpl.h"
 #include "foundation/SRectImpl.h"
 #include "foundation/STimeImpl.h"
+#include "foundation/SScrapImpl.h"
 
 namespace {
 std::unique_ptr<Platform::Factory>& InstalledFactory() {
@@ -74,4 +76,12 @@ std::unique_ptr<SFileImpl> Platform::SFileHelper() {
 
 std::unique_ptr<SIconImpl> Platform::SIconHelper(const std::string& path) {
   return Current().MakeSIconImpl(path);
+}
+
+std::unique_ptr<SMouseImpl> Platform::SMouseHelper() {
+  return Current().MakeSMouseImpl();
+}
+
+std::unique_ptr<SScrapImpl> Platform::SScrapHelper() {
+  return Current().MakeSScrapImpl();
 }

@@ -12,12 +12,14 @@ class PColorImpl;
 class PictureImpl;
 class SFontImpl;
 class SLineImpl;
+class SMouseImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
 class STimeImpl;
 class SFileImpl;
 class SIconImpl;
+class SScrapImpl;
 
 class Platform {
  public:
@@ -41,6 +43,9 @@ class Platform {
     virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
     // The icon read from an image file; null when the file cannot be read.
     virtual std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) = 0;
+    virtual std::unique_ptr<SMouseImpl> MakeSMouseImpl() = 0;
+    // The system clipboard; null when there is none.
+    virtual std::unique_ptr<SScrapImpl> MakeSScrapImpl() = 0;
   };
 
   // Installs the factory used from now on; replaces any earlier one.
@@ -62,6 +67,10 @@ class Platform {
   static std::unique_ptr<STimeImpl> STimeHelper();
   static std::unique_ptr<SFileImpl> SFileHelper();
   static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
+  // Mouse tracking; SMouse keeps one for the whole program.
+  static std::unique_ptr<SMouseImpl> SMouseHelper();
+  // A new clipboard object for every SScrap; null without a clipboard.
+  static std::unique_ptr<SScrapImpl> SScrapHelper();
 
  private:
   // The installed factory; throws Failure 'nilP' when there is none.

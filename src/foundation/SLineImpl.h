@@ -10,4 +10,5 @@ class SLineImpl {
   // Draws with the pen from its place to the point, both ends included.
   virtual void LineTo(const SPoint& point) = 0;
   virtual void PenSize(int width, int height) = 0;
+  virtual SPoint GetPenSize() = 0;
 };

@@ -2,18 +2,25 @@
 // cell bounds, hit areas and every rectangle a drawing routine fills or frames.
 // Coordinates are 32-bit; bottom and right are exclusive (half-open), and a
 // rectangle is empty when bottom <= top or right <= left. Its text form, the text
-// of rectangle attribute values, is "Rect[ left top right bottom]".
+// of rectangle attribute values, is "Rect[ left top right bottom]". It also draws
+// the shapes that notes and cells are fitted to, their fills, and text laid out
+// in it, into the current port or through a drawing context.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/FPoint.h"
 #include "foundation/SPoint.h"
 
 class DC;
 class PColor;
+class QImage;
 class SRectImpl;
+class StClipRgnState;
+class UnicodeString;
+struct TextBoxStyle;
 
 class SRect {
  public:
@@ -109,6 +116,105 @@ class SRect {
   void Erase(DC* dc) const;
   // Narrows the context's clip to the rectangle.
   void Clip(DC* dc) const;
+
+  // Shapes fitted to the rectangle, port forms. The rounded ones take r as the
+  // width and height of the corner ovals (a corner radius of r / 2); ovals fill
+  // the rectangle; the diamond and the tags are drawn as lines with the pen.
+  void PaintRounded(int r) const;
+  void FrameRounded(int r) const;
+  void PaintOval() const;
+  void FrameOval() const;
+  void EraseOval() const;
+  void FrameDiamond() const;
+  void FrameLeftTag() const;
+  void FrameRightTag() const;
+  // Narrow the port's clip to the shape; the caller's guard, made before, puts the
+  // clip back when it ends.
+  void ClipRounded(int r, StClipRgnState& saved) const;
+  void ClipOval(StClipRgnState& saved) const;
+  void ClipDiamond(StClipRgnState& saved) const;
+  void ClipLeftTag(StClipRgnState& saved) const;
+  void ClipRightTag(StClipRgnState& saved) const;
+
+  // Shapes, context forms: fill with the fill colour, stroke with the line width
+  // and stroke colour, or narrow the clip. Here r is the corner radius itself. A
+  // QuickDraw context gets the port form of painting and framing rounded
+  // rectangles and ovals and nothing from the others; nothing for a null context.
+  void PaintRounded(DC* dc, int r) const;
+  void FrameRounded(DC* dc, int r) const;
+  void ClipRounded(DC* dc, int r) const;
+  void PaintOval(DC* dc) const;
+  void FrameOval(DC* dc) const;
+  void ClipOval(DC* dc) const;
+  void PaintDiamond(DC* dc) const;
+  void FrameDiamond(DC* dc) const;
+  void ClipDiamond(DC* dc) const;
+  void PaintLeftTag(DC* dc) const;
+  void FrameLeftTag(DC* dc) const;
+  void ClipLeftTag(DC* dc) const;
+  // The outlines as a new current path of the context. The corner radius is
+  // limited to half the shorter side; the oval has half the width and half the
+  // height (each truncated) as its radii, about Center().
+  void RoundedPath(DC* dc, int r) const;
+  void OvalPath(DC* dc) const;
+  void DiamondPath(DC* dc) const;
+  void LeftTagPath(DC* dc) const;
+
+  // Fills by name: "" or "solid", "lines", "gradient", "diagonal", "cylinder" and,
+  // through a context, "radial"; false, with nothing drawn, for any other kind. A
+  // QuickDraw context gets the port form.
+  bool GradientFill(const std::string& kind, const PColor& c1, const PColor& c2) const;
+  bool GradientFill(DC* dc, const std::string& kind, const PColor& c1, const PColor& c2) const;
+  // One-unit rows from the top, alternately c2 and c1.
+  void LineFill(const PColor& c1, const PColor& c2) const;
+  void LineFill(DC* dc, const PColor& c1, const PColor& c2) const;
+  // From c1 at the top to c2 at the bottom.
+  void PlainGradient(const PColor& c1, const PColor& c2) const;
+  void PlainGradient(DC* dc, const PColor& c1, const PColor& c2) const;
+  // c1 at the top and bottom, c2 across the middle.
+  void CylinderGradient(const PColor& c1, const PColor& c2) const;
+  void CylinderGradient(DC* dc, const PColor& c1, const PColor& c2) const;
+  // From c1 at the top-left corner to c2 at the bottom-right.
+  void DiagonalGradient(const PColor& c1, const PColor& c2) const;
+  void DiagonalGradient(DC* dc, const PColor& c1, const PColor& c2) const;
+  // From c1 near the top-left out to c2 at the far corner.
+  void RadialGradient(DC* dc, const PColor& c1, const PColor& c2) const;
+  // A one-unit border: left and top edges in c lightened by the amount, right and
+  // bottom edges darkened; the port's pen and colours are kept.
+  void Bevel(const PColor& c, double amount) const;
+  void Bevel(DC* dc, const PColor& c, double amount) const;
+  // A translucent fill: through a context, the fill of that kind, translucent by
+  // the colours' own opacity; through a QuickDraw context, the port's pen blended
+  // at c1's opacity (and the port's pen mode is left blending).
+  void PaintTransparent(DC* dc, const std::string& kind, const PColor& c1, const PColor& c2) const;
+  // The image scaled into the rectangle; nothing for a null image or context.
+  void DrawImage(DC* dc, const QImage* image) const;
+
+  // Text boxes. Justification: 0 flush left, 1 centred, -1 flush right (the
+  // context forms take any other value as 0). Byte strings are UTF-8; text that is
+  // not UTF-8, and empty text, is not drawn. A style says how the text looks where
+  // the context's font and fill colour should not; the port forms draw in the
+  // port's font and foreground colour, and a QuickDraw context gets them.
+  //
+  // Wrapped to the width from the top of the rectangle (the port form clipped to it).
+  void Draw(const std::string& text, int just) const;
+  void Draw(DC* dc, const std::string& text, int just) const;
+  // Flush left and clipped to the rectangle.
+  void Draw(DC* dc, const std::string& text, const TextBoxStyle* style) const;
+  void Draw(DC* dc, const UnicodeString& text, int just, const TextBoxStyle* style) const;
+  // One line clipped to the rectangle, never wrapped; the port form first cuts the
+  // text to 255 bytes and ends it with an ellipsis where it is too wide.
+  void DrawLine(const std::string& text, int just) const;
+  void DrawLine(DC* dc, const std::string& text, int just) const;
+  void DrawLine(DC* dc, const UnicodeString& text, int just) const;
+  void DrawLine(DC* dc, const UnicodeString& text, int just, const TextBoxStyle* style) const;
+  // The height of the text wrapped to the rectangle's width in the context's font:
+  // 0 for empty text, the rectangle's own height when it is under 50 wide. A
+  // QuickDraw context measures in the port's font (0 for an empty rectangle).
+  int NeededHeight(DC* dc, const UnicodeString& text) const;
+  // The advance of the text on one line in the context's font, rounded up; 0 for
+  // empty text or a QuickDraw context.
+  int Measure(DC* dc, const UnicodeString& text) const;
 
   static SRectImpl& Impl();
 

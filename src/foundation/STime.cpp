@@ -13,20 +13,6 @@
 #include "foundation/STimeImpl.h"
 
 namespace {
-// 1904-01-01 to 1970-01-01: 24,107 days.
-constexpr int64_t kUnixEpochSeconds = 2082844800;
-
-LongDateRec ToLongDate(const DateTimeRec& date) {
-  LongDateRec result;
-  result.year = date.year;
-  result.month = date.month;
-  result.day = date.day;
-  result.hour = date.hour;
-  result.minute = date.minute;
-  result.second = date.second;
-  return result;
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }

@@ -1,13 +1,48 @@
 #include "foundation/SetList.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "foundation/ArgList.h"
+#include "foundation/ArgListParser.h"
 #include "foundation/UnicodeString.h"
 
 namespace {
 bool IsQuoted(const std::string& item) {
   return item.size() >= 2 && item.front() == '"' && item.back() == '"';
+}
+
+// Whether the written text splits back into exactly one item: this one, or this
+// one between the double quotes it was written with (quotes stay part of an item).
+bool ReadsBackAs(const std::string& written, const std::string& item, char delimiter) {
+  std::istringstream in(written);
+  ArgListParser parser(in, delimiter);
+  std::string read = parser.Token();
+  return (read == item || read == '"' + item + '"') && parser.OK() && parser.Rest().empty();
+}
+
+// The item with a backslash before every byte the splitter would take for syntax.
+std::string Escaped(const std::string& item, char delimiter) {
+  std::string text;
+  for (char c : item) {
+    if (c == '"' || c == '(' || c == ')' || c == delimiter) text += '\\';
+    text += c;
+  }
+  return text;
+}
+
+// The usual form: as is, or between double quotes when it holds the separator.
+// An item the usual form would not give back (stray quotes or parentheses) is
+// written as it is when that reads back (a single-quoted string), else with
+// backslash escapes, so that a saved set reads back the same.
+std::string Written(const std::string& item, const std::string& separator) {
+  bool quote = !separator.empty() && !IsQuoted(item) && item.find(separator) != std::string::npos;
+  std::string usual = quote ? '"' + item + '"' : item;
+  if (separator.size() != 1) return usual;
+  for (const std::string& written : {usual, item, Escaped(item, separator[0])}) {
+    if (ReadsBackAs(written, item, separator[0])) return written;
+  }
+  return usual;
 }
 }  // namespace
 
@@ -80,8 +115,7 @@ std::string SetList::ToString(const std::string& separator) const {
   std::string text;
   for (const std::string& item : items_) {
     if (!text.empty()) text += separator;
-    bool quote = !separator.empty() && !IsQuoted(item) && item.find(separator) != std::string::npos;
-    text += quote ? '"' + item + '"' : item;
+    text += Written(item, separator);
   }
   return text;
 }

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "framework/EntryPoint.h"
+#include "framework/StandardWindows.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& 
 }
 
 void DialogsQt::Warn(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, kTitle, Text(text), QMessageBox::Ok);
-  box.exec();
+  RunWarningDialog(text);
 }
 
 Dialogs::Answer DialogsQt::Ask(const Question& question) {

@@ -1,6 +1,7 @@
-// The dialogs of the desktop: QFileDialog for the choosers, QMessageBox for the
-// warning and the questions, QInputDialog for a one-line text, QColorDialog for
-// the colour picker, and a modeless QFontDialog as the font panel.
+// The dialogs of the desktop: QFileDialog for the choosers, the warning
+// dialog (window 1001) for the warning, QMessageBox for the questions,
+// QInputDialog for a one-line text, QColorDialog for the colour picker, and a
+// modeless QFontDialog as the font panel.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/PColor.h"
+#include "foundation/SRect.h"
 
 class DocumentPrefs {
  public:
@@ -29,4 +30,6 @@ class DocumentPrefs {
   virtual int GetTextJustification() const = 0;
   // The point size chosen by "TextSize".
   virtual int GetTextSize() const = 0;
+  // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
+  virtual SRect GetWindowRect() const = 0;
 };

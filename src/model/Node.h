@@ -19,6 +19,7 @@
 class Attribute;
 class ChangeHolder;
 class Content;
+class DocumentPrefs;
 class Link;
 class Lynx;
 class Picture;
@@ -141,4 +142,26 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual Node* FindAdornment() const = 0;
   // The document, which holds the note's change notices; null without one.
   virtual ChangeHolder* GetChangeHolder() const;
+
+  // What attribute definitions ask of a note.
+  //
+  // The value of the named attribute (lent); the definition decides where it
+  // comes from.
+  virtual const Value* Get(const std::string& name) const = 0;
+  // The note's own value, else the one it inherits; null when none (lent).
+  virtual const Value* DoGet(const Attribute* attribute) const = 0;
+  // Stores the value, which the note takes over, releasing the one it replaces,
+  // and raises the attribute's change facets.
+  virtual void DoSet(const Attribute* attribute, const Value* value) = 0;
+  virtual void DoRemove(const Attribute* attribute) = 0;
+  virtual std::string GetText() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  // "/" and each name from the top down, each followed by "/".
+  virtual std::string PathName() const = 0;
+  // The document's first note of that exact name; null when none.
+  virtual Node* FindNodeNamed(const std::string& name) const = 0;
+  // The preferences of the note's document; null without a document.
+  virtual const DocumentPrefs* GetPreferences() const = 0;
+  // Moves the note under the parent, after the given son (null: first).
+  virtual void DoMoveTo(Node* parent, Node* after) = 0;
 };

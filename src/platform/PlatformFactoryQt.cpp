@@ -1,5 +1,7 @@
 #include "platform/PlatformFactoryQt.h"
 
+#include <QGuiApplication>
+
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
 #include "platform/PictureMac.h"
@@ -7,10 +9,12 @@
 #include "platform/SFontMac.h"
 #include "platform/SIconQt.h"
 #include "platform/SLineMac.h"
+#include "platform/SMouseMac.h"
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
 #include "platform/STimeMac.h"
+#include "platform/SScrapMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -58,4 +62,14 @@ std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {
 
 std::unique_ptr<SIconImpl> PlatformFactoryQt::MakeSIconImpl(const std::string& path) {
   return SIconQt::Load(path);
+}
+
+std::unique_ptr<SMouseImpl> PlatformFactoryQt::MakeSMouseImpl() {
+  return std::make_unique<SMouseMac>();
+}
+
+std::unique_ptr<SScrapImpl> PlatformFactoryQt::MakeSScrapImpl() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard != nullptr ? std::make_unique<SScrapMac>(clipboard) : nullptr;
 }

@@ -19,4 +19,7 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
   std::unique_ptr<SFileImpl> MakeSFileImpl() override;
   std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
+  std::unique_ptr<SMouseImpl> MakeSMouseImpl() override;
+  // The GUI application's clipboard; null without one.
+  std::unique_ptr<SScrapImpl> MakeSScrapImpl() override;
 };

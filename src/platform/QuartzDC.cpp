@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/TextBoxStyle.h"
 #include "platform/QtColors.h"
 #include "platform/ShadowBlur.h"
 
@@ -296,6 +297,12 @@ void QuartzDC::ClipToRect(const FRect& rect) {
   if (painter_ != nullptr) painter_->setClipRect(ToQRectF(rect), Qt::IntersectClip);
 }
 
+FRect QuartzDC::ClipBoundingBox() const {
+  if (painter_ == nullptr) return FRect();
+  QRectF bounds = ClipBounds();
+  return FRect{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+}
+
 QRectF QuartzDC::ClipBounds() const {
   QPaintDevice* device = painter_->device();
   bool invertible = false;
@@ -333,6 +340,10 @@ void QuartzDC::SelectFont(const std::string& name, double size) {
   state_.font = font;
 }
 
+void QuartzDC::SelectFont(const QFont& font) {
+  state_.font = font;
+}
+
 void QuartzDC::SetTextPosition(double x, double y) {
   textPosition_ = QPointF(x, y);
 }
@@ -366,34 +377,61 @@ void QuartzDC::ShowText(const std::string& utf8) {
   textPosition_.rx() += line.horizontalAdvance();
 }
 
-void QuartzDC::DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap) {
+void QuartzDC::DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap,
+                           const TextBoxStyle* style) {
   if (painter_ == nullptr) return;
-  QTextLayout layout(LayoutText(utf8), state_.font, painter_->device());
+  QTextLayout layout(LayoutText(utf8), TextFont(style), painter_->device());
   QTextOption option(AlignmentFor(justification));
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   layout.setTextOption(option);
+  const bool ownLeading = style != nullptr && style->leading.has_value();
   double height = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLeadingIncluded(true);
+    line.setLeadingIncluded(!ownLeading);
     line.setLineWidth(std::max(box.width, 0.0));
     line.setPosition(QPointF(0, height));
-    height += line.height();
+    height += line.height() + (ownLeading ? std::max(*style->leading, 0.0) : 0);
   }
   layout.endLayout();
   QPointF origin(box.x, box.y);
   if (state_.textMode == TextMode::kFill && height > 0) {
-    QColor fill = state_.fill;
+    QColor color = TextColor(style);
     Paint(
         [&](QPainter& painter) {
           painter.save();
-          painter.setPen(fill);
+          painter.setPen(color);
           layout.draw(&painter, origin);
           painter.restore();
         },
         layout.boundingRect().translated(origin));
   }
   box.height = std::ceil(height);
+}
+
+void QuartzDC::DrawImage(const QImage& image, const FRect& rect) {
+  if (painter_ == nullptr || image.isNull()) return;
+  QRectF area = ToQRectF(rect);
+  Paint([&](QPainter& painter) { painter.drawImage(area, image); }, area);
+}
+
+QFont QuartzDC::TextFont(const TextBoxStyle* style) const {
+  QFont font = state_.font;
+  if (style == nullptr) return font;
+  if (!style->font.empty())
+    font.setFamily(QString::fromUtf8(style->font.data(), qsizetype(style->font.size())));
+  if (style->size > 0)
+    font.setPixelSize(int(std::lround(std::min(style->size, double(kLargestFontPixels)))));
+  font.setBold(style->bold);
+  font.setItalic(style->italic);
+  font.setUnderline(style->underline);
+  font.setStrikeOut(style->strikeThrough);
+  return font;
+}
+
+QColor QuartzDC::TextColor(const TextBoxStyle* style) const {
+  if (style == nullptr || !style->color.has_value()) return state_.fill;
+  return QtColors::ToQColor(*style->color, style->color->GetOpacity());
 }
 
 QPen QuartzDC::StrokePen() const {

@@ -67,16 +67,21 @@ class QuartzDC : public DC {
   void FillRect(const FRect& rect) override;
   void StrokeRect(const FRect& rect) override;
   void ClipToRect(const FRect& rect) override;
+  FRect ClipBoundingBox() const override;
 
   void DrawLinearGradient(const PColor& from, const PColor& to, FPoint start, FPoint end) override;
   void DrawRadialGradient(const PColor& from, const PColor& to, FPoint centre,
                           double radius) override;
 
   void SelectFont(const std::string& name, double size) override;
+  // Selects the platform's font as it is, faces and all.
+  void SelectFont(const QFont& font);
   void SetTextPosition(double x, double y) override;
   FPoint GetTextPosition() const override;
   void ShowText(const std::string& utf8) override;
-  void DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap) override;
+  void DrawTextBox(const std::string& utf8, FRect& box, int justification, bool wrap,
+                   const TextBoxStyle* style) override;
+  void DrawImage(const QImage& image, const FRect& rect) override;
 
  private:
   struct ShadowState {
@@ -108,6 +113,9 @@ class QuartzDC : public DC {
   bool TakePath(QPainterPath& path);
   QPen StrokePen() const;
   QRectF ClipBounds() const;
+  // The font and colour of text as the style says, the rest from the state.
+  QFont TextFont(const TextBoxStyle* style) const;
+  QColor TextColor(const TextBoxStyle* style) const;
 
   QPainter* painter_ = nullptr;
   std::unique_ptr<QPainter> ownedPainter_;

@@ -14,8 +14,6 @@
 
 namespace {
 
-// Rectangles narrower than this are too narrow to lay text out in.
-constexpr int kNarrowest = 50;
 constexpr int kSandboxWidth = 1000;
 constexpr int kSandboxHeight = 700;
 constexpr int kCurrentPortFont = 200;
@@ -67,12 +65,7 @@ int SFontMac::NeededHeight(const UnicodeString& text, const SRect& rect, SFont& 
   QuartzDC dc(sandbox);
   font.Use(&dc, font.GetSize());
   font.Use(font.GetSize());
-  if (text.empty()) return 0;
-  if (rect.Width() < kNarrowest) return rect.Height();
-  dc.TextDrawingMode(DC::TextMode::kInvisible);
-  FRect box = rect.AsCGRect();
-  dc.DrawTextBox(text.UTF8(), box, 0, true);
-  return int(box.height);
+  return rect.NeededHeight(&dc, text);
 }
 
 int SFontMac::NeededWidth(const UnicodeString& text) {

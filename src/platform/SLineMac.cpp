@@ -64,3 +64,7 @@ void SLineMac::LineTo(const SPoint& point) {
 void SLineMac::PenSize(int width, int height) {
   Port::Current().penSize = SPoint(width, height);
 }
+
+SPoint SLineMac::GetPenSize() {
+  return Port::Current().penSize;
+}

@@ -10,4 +10,5 @@ class SLineMac : public SLineImpl {
   // Paints every pixel the pen rectangle covers on its way, both ends included.
   void LineTo(const SPoint& point) override;
   void PenSize(int width, int height) override;
+  SPoint GetPenSize() override;
 };

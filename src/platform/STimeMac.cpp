@@ -11,23 +11,9 @@
 #include "foundation/DateFormatter.h"
 
 namespace {
-// 1904-01-01 to 1970-01-01 in seconds.
-constexpr int64_t kUnixEpochSeconds = 2082844800;
-
 // The moment the tick clock counts from.
 const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
 
-DateTimeRec ToDateTime(const LongDateRec& date) {
-  DateTimeRec result;
-  result.year = date.year;
-  result.month = date.month;
-  result.day = date.day;
-  result.hour = date.hour;
-  result.minute = date.minute;
-  result.second = date.second;
-  result.dayOfWeek = date.dayOfWeek;
-  return result;
-}
 }  // namespace
 
 int64_t STimeMac::CurrentTime() {

@@ -41,7 +41,8 @@ TEST(SetListTest, IntersectionKeepsThisSetsOrder) {
 TEST(SetListTest, ToStringQuotesItemsHoldingTheSeparator) {
   SetList set;
   for (const char* item : {"a", "b;c", "\"d;e\"", "\"f"}) set.do_insert(item);
-  EXPECT_EQ(set.ToString(";"), "a;\"b;c\";\"d;e\";\"f");
+  // A lone quote would open an unterminated string on reading: it is escaped.
+  EXPECT_EQ(set.ToString(";"), "a;\"b;c\";\"d;e\";\\\"f");
   EXPECT_EQ(set.ToString(", "), "a, b;c, \"d;e\", \"f");
   // What ToString writes reads back to the same set.
   SetList plain;
@@ -59,4 +60,24 @@ TEST(SetListTest, ToJsonEscapesItems) {
   EXPECT_EQ(set.ToJson(),
             "[\"say \\\"hi\\\"\",\"back\\\\slash\",\"tab\\tline\\ncr\\r\",\"\\u0001\\u001f\","
             "\"caf\xC3\xA9\\/'\"]");
+}
+
+// A set written and read again is written the same way, however odd its items,
+// so saving and reopening a document never changes it.
+TEST(SetListTest, WrittenSetsReadBackTheSame) {
+  const char* texts[] = {
+      ";d\";a;b;\"c;d\";a",  // stray quotes around separators
+      "Tuesdayths\\(\\va",   // a lone opening parenthesis
+      "a\\)b;(c",
+      "'single \";quoted'",  // a quoted string holding a double quote and a separator
+      "f(a;b);\"x;y\";plain",
+  };
+  for (const char* text : texts) {
+    std::string written = SetList(text, ';').ToString(";");
+    SetList reread(written, ';');
+    EXPECT_EQ(reread.ToString(";"), written) << text;
+    EXPECT_EQ(SetList(reread.ToString(";"), ';').GetList(), reread.GetList()) << text;
+  }
+  // Items that read back as they are keep their usual form.
+  EXPECT_EQ(SetList("f(a;b);\"x;y\";plain", ';').ToString(";"), "\"f(a;b)\";\"x;y\";plain");
 }

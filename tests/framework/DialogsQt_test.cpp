@@ -11,6 +11,10 @@
 #include <QTimer>
 
 #include "framework/FrameworkTest.h"
+#include "framework/LControl.h"
+#include "framework/LStaticText.h"
+#include "framework/LWindow.h"
+#include "framework/StandardWindows.h"
 
 using testing::ElementsAre;
 
@@ -77,10 +81,16 @@ TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
   EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
 }
 
-TEST_F(DialogsQtTest, WarningWaitsForItsButton) {
-  ThenPress("OK", false);
+TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    LWindow* dialog = LWindow::FetchWindowObject(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dynamic_cast<LStaticText*>(dialog->FindPaneByID(kWarningTextPane))->GetText();
+    dynamic_cast<LControl*>(dialog->FindPaneByID(kWarningOKButton))->SimulateHotSpotClick();
+  });
   dialogs.Warn("Unable to save: you may be out of memory or disk space.");
-  SUCCEED();
+  EXPECT_EQ(shown, "Unable to save: you may be out of memory or disk space.");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
   std::map<std::string, std::string> values;
+  // 0 flush left, 1 centred, -1 flush right.
+  int justification = 0;
 
   std::string GetString(const std::string& key) const override {
     auto found = values.find(key);
@@ -30,8 +32,9 @@ class FakeDocumentPrefs : public DocumentPrefs {
   std::string GetHTMLExtension() const override { return ".html"; }
   double GetInteriorScale() const override { return 1.25; }
   int GetParagraphSpacing() const override { return 0; }
-  int GetTextJustification() const override { return 0; }
+  int GetTextJustification() const override { return justification; }
   int GetTextSize() const override { return 12; }
+  SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
 };
 
 class FakeHypertext : public Hypertext {

@@ -63,8 +63,10 @@ TEST(PictureTest, PicturesThePlatformDoesNotShowDrawAPlaceholder) {
                              pb::Movie(0, 0, 50, 50, 1), Bytes{0x89, 'P', 'N', 'G'}, pb::PNG()}) {
     RecordingDC dc;
     Picture(bytes).Draw(&dc, SRect(0, 0, 40, 30));
-    EXPECT_EQ(dc.calls, (std::vector<std::string>{"Save", "Save", "FillRect [0,0,40,30]", "Restore",
-                                                  "StrokeRect [0,0,40,30]", "Restore"}));
+    EXPECT_EQ(dc.calls, (std::vector<std::string>{
+                            "Save", "Save", "FillRect [0,0,40,30]", "Restore", "PenSize 1",
+                            "StrokeRect [0,0,40,30]", "BeginPath", "MoveTo (0,0)", "LineTo (40,30)",
+                            "MoveTo (40,0)", "LineTo (0,30)", "StrokePath", "Restore"}));
   }
   Picture(pb::PICT(0, 0, 10, 10)).Draw(nullptr, SRect(0, 0, 40, 30));
 }

@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "model/Attribute.h"
 #include "model/Content.h"
+#include "model/Hypertext.h"
 #include "model/Node.h"
+#include "model/Props.h"
+#include "model/Value.h"
 
 class TestNode : public Node {
  public:
   explicit TestNode(std::string name = "note") : name_(std::move(name)) {}
+  ~TestNode() override {
+    for (auto& [attribute, value] : stored_) Value::Release(value);
+  }
 
   // Every call of an operation that would change the note or raise a notice.
   std::vector<std::string> calls;
@@ -86,6 +93,58 @@ class TestNode : public Node {
   }
   Node* FindAdornment() const override { return lyingOn; }
 
+  // Values of attribute definitions are kept in a plain map; the note inherits
+  // nothing.
+  const Value* Get(const std::string& attributeName) const override {
+    if (document == nullptr || !document->Attributes()) return nullptr;
+    return document->Attributes()->GetAttribute(attributeName)->ValueFor(this);
+  }
+  const Value* DoGet(const Attribute* attribute) const override {
+    auto found = stored_.find(attribute);
+    return found != stored_.end() ? found->second : nullptr;
+  }
+  void DoSet(const Attribute* attribute, const Value* value) override {
+    const Value*& stored = stored_[attribute];
+    Value::Release(stored);
+    stored = value;
+    Changed(attribute);
+  }
+  void DoRemove(const Attribute* attribute) override {
+    auto found = stored_.find(attribute);
+    if (found != stored_.end()) {
+      Value::Release(found->second);
+      stored_.erase(found);
+    }
+    Changed(attribute);
+  }
+  std::string GetText() const override { return content.GetText(); }
+  void SetText(const std::string& text) override {
+    calls.push_back("SetText");
+    content.SetText(text);
+  }
+  std::string PathName() const override {
+    std::string path = "/";
+    for (const Node* step = this; step != nullptr && !step->IsRoot(); step = step->Father()) {
+      path.insert(1, step->Name() + "/");
+    }
+    return path;
+  }
+  Node* FindNodeNamed(const std::string& name) const override {
+    return document != nullptr ? document->FindNodeNamed(name) : nullptr;
+  }
+  const DocumentPrefs* GetPreferences() const override {
+    return document != nullptr ? &document->GetPreferences() : nullptr;
+  }
+  void DoMoveTo(Node* parent, Node* after) override {
+    calls.push_back("DoMoveTo");
+    if (after != nullptr) {
+      after->AddBrother(this);
+    } else {
+      parent->AddFirstSon(this);
+    }
+  }
+
  private:
   std::string name_;
+  std::map<const Attribute*, const Value*> stored_;
 };

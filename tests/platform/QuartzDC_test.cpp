@@ -211,20 +211,20 @@ TEST(QuartzDCTest, TextBoxWrapsAlignsAndMeasures) {
     dc.SelectFont("DejaVu Sans", 12);
     PColor::Black().Fill(&dc);
     FRect one{0, 0, 280, 0};
-    dc.DrawTextBox("a few words", one, 0, true);
+    dc.DrawTextBox("a few words", one, 0, true, nullptr);
     EXPECT_GT(one.height, 10);
     EXPECT_LE(one.height, 20);
     FRect wrapped{0, 50, 40, 0};
-    dc.DrawTextBox("a few words", wrapped, 0, true);
+    dc.DrawTextBox("a few words", wrapped, 0, true, nullptr);
     EXPECT_GE(wrapped.height, 2 * one.height);
     FRect unwrapped{0, 120, 40, 0};
-    dc.DrawTextBox("a few words", unwrapped, 0, false);
+    dc.DrawTextBox("a few words", unwrapped, 0, false, nullptr);
     EXPECT_EQ(unwrapped.height, one.height);
     FRect right{0, 160, 280, 0};
-    dc.DrawTextBox("end", right, -1, false);
+    dc.DrawTextBox("end", right, -1, false, nullptr);
     FRect lines{0, 0, 280, 0};
     dc.TextDrawingMode(DC::TextMode::kInvisible);
-    dc.DrawTextBox("one\ntwo\r\nthree", lines, 0, true);
+    dc.DrawTextBox("one\ntwo\r\nthree", lines, 0, true, nullptr);
     EXPECT_EQ(lines.height, 3 * one.height);
   }
   // Flush right: the word ends at the right edge of the box.
@@ -365,7 +365,7 @@ TEST(QuartzDCTest, InertContextDoesNothing) {
     dc->SelectFont("DejaVu Sans", 12);
     dc->ShowText("nothing");
     FRect box{0, 0, 100, 0};
-    dc->DrawTextBox("nothing", box, 0, true);
+    dc->DrawTextBox("nothing", box, 0, true, nullptr);
     dc->Restore();
     dc->Restore();
   }

@@ -1,0 +1,40 @@
+#include "foundation/SMouse.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "foundation/Coordinates.h"
+#include "foundation/Platform.h"
+#include "foundation/SMouseImpl.h"
+#include "foundation/SRect.h"
+
+bool SMouse::IsDown(SPoint& where, double timeout) {
+  return Impl().Track(where, timeout) != SMouseImpl::Tracking::kButtonUp;
+}
+
+bool SMouse::IsDown(SPoint& where) {
+  return IsDown(where, std::numeric_limits<double>::infinity());
+}
+
+bool SMouse::IsDown() {
+  SPoint where;
+  return IsDown(where);
+}
+
+std::uint32_t SMouse::DoubleClickTime() {
+  const int milliseconds = Impl().DoubleClickMilliseconds();
+  return milliseconds > 0 ? std::uint32_t(std::lround(milliseconds * 60.0 / 1000)) : 0;
+}
+
+bool SMouse::MovedFrom(const SPoint& start, const SPoint& where, int slop) {
+  using Coordinates::Wrap;
+  const SRect square(Wrap(std::int64_t(start.h) - slop), Wrap(std::int64_t(start.v) - slop),
+                     Wrap(std::int64_t(start.h) + slop), Wrap(std::int64_t(start.v) + slop));
+  return !square.PtInRect(where);
+}
+
+SMouseImpl& SMouse::Impl() {
+  static const std::unique_ptr<SMouseImpl> impl = Platform::SMouseHelper();
+  return *impl;
+}

@@ -1,0 +1,11 @@
+#include "model/AliasAttribute.h"
+
+#include "model/Node.h"
+
+const Value* AliasAttribute::ValueFor(const Node* note) const {
+  return note != nullptr && note->IsAlias() ? Value::True() : Value::False();
+}
+
+const Value* AdornmentAttribute::ValueFor(const Node* note) const {
+  return note != nullptr && note->IsAdornment() ? Value::True() : Value::False();
+}

@@ -1,0 +1,14 @@
+// Mouse tracking over Qt: a local event loop that takes the mouse's events (so
+// that no window sees them while a tracking loop runs) until the mouse moves, a
+// button changes or the time is up. Positions are the events' own, else the
+// cursor's, less the current port's origin.
+#pragma once
+
+#include "foundation/SMouseImpl.h"
+
+class SMouseMac : public SMouseImpl {
+ public:
+  Tracking Track(SPoint& where, double timeout) override;
+  // The desktop's setting; Qt's 400 ms without a GUI application.
+  int DoubleClickMilliseconds() override;
+};
