@@ -207,9 +207,9 @@ int Prefs::GetToolbarKind(bool allowLarge) const {
   return toolbarKind == 3 && !allowLarge ? 2 : toolbarKind;
 }
 
-void Prefs::GetWindowRect(SRect& rect) const {
+SRect Prefs::GetWindowRect() const {
   const int width = textWindowWidth <= 1 ? 250 : 100 + 100 * textWindowWidth;
-  rect = SRect(50, 50, 50 + width, 150 + 50 * textWindowHeight);
+  return SRect(50, 50, 50 + width, 150 + 50 * textWindowHeight);
 }
 
 SFile Prefs::GetExportFolder() const {

@@ -99,7 +99,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void SetMapLabelSize(int points);
   virtual int GetToolbarKind(bool allowLarge) const;
   // The default frame of a text window.
-  virtual void GetWindowRect(SRect& rect) const;
+  SRect GetWindowRect() const override;
 
   // This object's export folder, else the global one, else a reference to nothing.
   virtual SFile GetExportFolder() const;

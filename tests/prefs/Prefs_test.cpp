@@ -365,13 +365,10 @@ TEST_F(PrefsObjectTest, SpacingJustificationScaleAndWindows) {
     EXPECT_DOUBLE_EQ(prefs->GetInteriorScale(), scale) << interior;
   }
 
-  SRect rect;
-  prefs->GetWindowRect(rect);
-  EXPECT_EQ(rect, SRect(50, 50, 750, 450));
+  EXPECT_EQ(prefs->GetWindowRect(), SRect(50, 50, 750, 450));
   prefs->textWindowWidth = 1;
   prefs->textWindowHeight = 0;
-  prefs->GetWindowRect(rect);
-  EXPECT_EQ(rect, SRect(50, 50, 300, 150));
+  EXPECT_EQ(prefs->GetWindowRect(), SRect(50, 50, 300, 150));
 
   prefs->toolbarKind = 3;
   EXPECT_EQ(prefs->GetToolbarKind(false), 2);
