@@ -123,6 +123,11 @@ void Prefs::ForHypertext(Hypertext* document) {
   for (const auto& item : Items()) item->ForHypertext(document);
 }
 
+void Prefs::AddItem(std::unique_ptr<PreferenceItem> item) {
+  if (item != nullptr) item->ForHypertext(document_);
+  AbstractPrefs::AddItem(std::move(item));
+}
+
 int Prefs::TranslateFont(int storedNumber) const {
   return fontmap.Translate(storedNumber);
 }

@@ -76,7 +76,11 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void RestorePing();
 
   virtual Hypertext* GetHypertext() const { return document_; }
+  // Binds this object and its items to the document.
   virtual void ForHypertext(Hypertext* document);
+  using AbstractPrefs::AddItem;
+  // Items join bound to this object's document.
+  void AddItem(std::unique_ptr<PreferenceItem> item) override;
 
   virtual Fontmap& GetFontmap() { return fontmap; }
   int TranslateFont(int storedNumber) const override;

@@ -11,6 +11,7 @@
 #include "model/FakeHypertext.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
+#include "prefs/PreferenceTemplateItem.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
 
@@ -417,6 +418,7 @@ TEST_F(PrefsObjectTest, ClonesAndAssignments) {
   std::unique_ptr<Prefs> copy = source->Clone();
   EXPECT_NE(dynamic_cast<TovraPrefs*>(copy.get()), nullptr);
   EXPECT_EQ(copy->GetHypertext(), &document);
+  for (const auto& item : copy->Items()) EXPECT_EQ(item->GetHypertext(), &document);
   EXPECT_EQ(copy->exportTemplatePath, "plain");
   EXPECT_EQ(copy->exportTextTemplatePath, "outline");
   EXPECT_EQ(copy->creator, "ann");
@@ -435,6 +437,22 @@ TEST_F(PrefsObjectTest, ClonesAndAssignments) {
   target->creator = "carol";
   EXPECT_EQ(target->GetString("Creator"), "carol");
   EXPECT_EQ(copy->GetString("Creator"), "bob");
+}
+
+TEST_F(PrefsObjectTest, TemplateMenusListOtherFilesWhenTheDocumentNamesATemplate) {
+  std::unique_ptr<Prefs> prefs = TovraPrefs::Create(nullptr);
+  auto* html = dynamic_cast<PreferenceTemplateItem*>(prefs->FindItemNamed("ExportTemplatePath"));
+  auto* text =
+      dynamic_cast<PreferenceTemplateItem*>(prefs->FindItemNamed("ExportTextTemplatePath"));
+  ASSERT_NE(html, nullptr);
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(html->HasExternalTemplates());
+  FakeHypertext document;
+  prefs->ForHypertext(&document);
+  EXPECT_FALSE(html->HasExternalTemplates());
+  document.prefs.values["ExportTextTemplatePath"] = "/home/ann/outline.txt";
+  EXPECT_FALSE(html->HasExternalTemplates());
+  EXPECT_TRUE(text->HasExternalTemplates());
 }
 
 TEST_F(PrefsObjectTest, ExportFolderFallsBackToTheGlobalOne) {
