@@ -13,6 +13,9 @@
 #include "prefs/PreferenceText.h"
 #include "prefs/PreferenceVersionItem.h"
 #include "prefs/PrefsTest.h"
+#include "prefs/TovraPrefs.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -224,6 +227,37 @@ TEST_F(PreferenceAliasItemTest, PathsAndTheDesktopForNothing) {
   EXPECT_EQ(field.UnixPath(), (User().Root() / "other").string());
   item.FromXML("");
   EXPECT_EQ(field.UnixPath(), (User().Root() / "other").string());
+}
+
+TEST_F(PreferenceAliasItemTest, ChoosingAFileOrAFolder) {
+  InstalledFake<ScriptedDialogs> dialogs;
+  const auto chosen = User().Root().Write("chosen.txt", "text");
+  SFile file, folder;
+  PreferenceAliasItem fileItem(1, &file, 0, "File");
+  PreferenceFolderItem folderItem(2, &folder, 0, "Folder");
+
+  dialogs->AnswerChooseFiles({});
+  EXPECT_FALSE(fileItem.Ask());
+  EXPECT_FALSE(file.IsValid());
+  dialogs->AnswerChooseFiles({chosen});
+  EXPECT_TRUE(fileItem.Ask());
+  EXPECT_EQ(file, SFile::At(chosen));
+  EXPECT_EQ(fileItem.Chosen(), SFile::At(chosen));
+
+  dialogs->AnswerChooseFolder(User().Home());
+  EXPECT_TRUE(folderItem.Ask());
+  EXPECT_EQ(folderItem.Chosen(), SFile::At(User().Home()));
+  EXPECT_FALSE(folder.IsValid());
+
+  std::unique_ptr<Prefs> prefs = TovraPrefs::Create(nullptr);
+  dialogs->AnswerChooseFolder(std::nullopt);
+  EXPECT_FALSE(prefs->ChooseExportFolder(SFile::At(User().Home())));
+  dialogs->AnswerChooseFolder(User().UserData());
+  EXPECT_TRUE(prefs->ChooseExportFolder(SFile::At(User().Home())));
+  EXPECT_EQ(prefs->exportFolder, SFile::At(User().UserData()));
+  EXPECT_EQ(dialogs->ShownDialogs().back(),
+            (ScriptedDialogs::Shown{"ChooseFolder", "Select export folder"}));
+  EXPECT_TRUE(dialogs->AllAnswered());
 }
 
 }  // namespace
