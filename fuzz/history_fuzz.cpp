@@ -9,8 +9,8 @@
 
 #include "model/FakeDocumentServices.h"
 #include "model/History.h"
+#include "model/Hypertext.h"
 #include "model/ModelNote.h"
-#include "model/TestModel.h"
 
 namespace {
 void Check(bool condition) {
@@ -21,7 +21,7 @@ void Check(bool condition) {
 struct SmallDocument {
   SmallDocument() {
     NoteFactory::Install(std::make_unique<TestNoteFactory>());
-    model = std::make_unique<TestModel>(&document);
+    model = std::make_unique<Hypertext>(&document);
     const std::pair<std::uint64_t, const char*> identities[] = {
         {1, "ann"}, {2, ""}, {3, "bob"}, {1, "bob"}};
     for (const auto& [number, creator] : identities) {
@@ -35,7 +35,7 @@ struct SmallDocument {
   }
 
   FakeDocumentServices document;
-  std::unique_ptr<TestModel> model;
+  std::unique_ptr<Hypertext> model;
 };
 }  // namespace
 

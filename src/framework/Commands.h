@@ -12,6 +12,9 @@ using ResIDT = std::int16_t;
 
 // Commands the framework itself knows.
 constexpr CommandT cmd_Nothing = 0;
+// An item given this command has its menu's synthetic command for its place,
+// as an item without a command has.
+constexpr CommandT cmd_UseMenuItem = -1;
 constexpr CommandT cmd_About = 1;
 constexpr CommandT cmd_Close = 4;
 constexpr CommandT cmd_Quit = 10;

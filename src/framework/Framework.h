@@ -19,8 +19,9 @@
 //   EntryPoint     Guarded(): how every call from Qt keeps failures out of Qt
 //   DialogsQt      the desktop's dialogs behind the Dialogs seam
 //   LPane, LView,  panes, scrolling views and windows; the windows' order
-//   LWindow,       on the desktop
-//   UDesktop
+//   LWindow,       on the desktop, and a block in which selecting windows
+//   UDesktop,      activates none until its end
+//   StDesktopDeactivator
 //   URegistrar,    classes by class ID, windows and views by number (the
 //   WindowResource builders), listeners linked to a resource's controls
 //   ViewResource,
@@ -31,7 +32,10 @@
 //                  dialog (StandardWindows)
 //   StPlacard      the progress placard (CPlacard)
 //   Window,        the handle of a view window and of a palette; placement
-//   PaletteWindow  on the screen
+//   PaletteWindow, on the screen; what a view window says of its document
+//   DocumentView
+//   WindowMenu     the Window menu: the open view windows, in order, and the
+//                  commands that order, collapse and bring them to the front
 //   Offscreen      pixel buffers drawn apart and copied into windows
 //   PaneDrawing    drawing contexts for panes and offscreens (QuartzDCFor)
 //
@@ -131,6 +135,7 @@
 #include "framework/CPlacard.h"
 #include "framework/Commands.h"
 #include "framework/DialogsQt.h"
+#include "framework/DocumentView.h"
 #include "framework/EPane.h"
 #include "framework/EntryPoint.h"
 #include "framework/EventRecord.h"
@@ -169,6 +174,7 @@
 #include "framework/PaneResources.h"
 #include "framework/PaneTypes.h"
 #include "framework/SMouseDownEvent.h"
+#include "framework/StDesktopDeactivator.h"
 #include "framework/StDialogHandler.h"
 #include "framework/StDontBroadcast.h"
 #include "framework/StDontListen.h"
@@ -179,3 +185,4 @@
 #include "framework/UReanimator.h"
 #include "framework/URegistrar.h"
 #include "framework/Window.h"
+#include "framework/WindowMenu.h"

@@ -181,6 +181,24 @@ void LWindow::Select() {
   UDesktop::SelectDeskWindow(this);
 }
 
+bool LWindow::IsCollapsable() const {
+  return layer_ == SWindowInfo::Layer::kRegular;
+}
+
+bool LWindow::IsCollapsed() const {
+  return frame_->isMinimized();
+}
+
+void LWindow::Collapse(bool collapse) {
+  if (!IsCollapsable() || collapse == IsCollapsed()) return;
+  const bool wasActive = IsActive();
+  const Qt::WindowStates state = frame_->windowState();
+  frame_->setWindowState(collapse ? state | Qt::WindowMinimized : state & ~Qt::WindowMinimized);
+  if (!collapse || !wasActive) return;
+  Deactivate();
+  if (LWindow* next = UDesktop::FetchTopRegular()) UDesktop::WindowActivated(next);
+}
+
 void LWindow::AttemptClose() {
   LCommander* super = GetSuperCommander();
   if (super == nullptr) {

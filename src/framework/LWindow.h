@@ -70,6 +70,14 @@ class LWindow : public LView, public LCommander {
   // Shows the window, brings it to the front and activates it.
   void Select();
 
+  // Regular windows may be collapsed (minimized) into the desktop's task bar.
+  bool IsCollapsable() const;
+  bool IsCollapsed() const;
+  // Collapses or expands the window (a window that cannot collapse stays as it
+  // is); an active window that collapses gives the activation to the regular
+  // window in front.
+  void Collapse(bool collapse);
+
   // Asks the super commander whether the window may go, then DoClose.
   virtual void AttemptClose();
   // Deletes the window.

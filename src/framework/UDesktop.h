@@ -2,7 +2,8 @@
 // which of them is selected: the front visible window of each layer. Regular
 // windows take turns being active; floating windows stay active beside them.
 // Qt does not tell the stacking order of windows on every platform, so the
-// order is the one in which windows were selected.
+// order is the one in which windows were selected or sent behind. A collapsed
+// (minimized) window is in front of nothing.
 #pragma once
 
 #include <vector>
@@ -22,8 +23,21 @@ class UDesktop {
   // and states as selecting it, without raising it again.
   static void WindowActivated(LWindow* window);
 
-  // The front visible regular window; null when none.
+  // Moves the window behind all others; an active window gives the activation
+  // to the regular window now in front.
+  static void SendBehind(LWindow* window);
+
+  // While the desktop is deactivated (StDesktopDeactivator), no regular window
+  // is active: windows selected meanwhile only change their order. When the
+  // outermost deactivation ends, the front regular window is selected.
+  static void Deactivate();
+  static void Activate();
+  static bool IsDeactivated() { return sDeactivations > 0; }
+
+  // The front visible, expanded regular window; null when none.
   static LWindow* FetchTopRegular();
+  // The next visible, expanded regular window behind the window; null when none.
+  static LWindow* FetchNextRegular(const LWindow* window);
   // Whether the window is the front visible window of its layer.
   static bool WindowIsSelected(const LWindow* window);
   // Front to back.
@@ -31,4 +45,6 @@ class UDesktop {
 
  private:
   static void BringToFront(LWindow* window);
+
+  static int sDeactivations;
 };

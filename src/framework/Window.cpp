@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "framework/DocumentView.h"
 #include "framework/LAction.h"
 #include "framework/LWindow.h"
 #include "framework/UDesktop.h"
@@ -138,6 +139,16 @@ void Window::SetLocation(std::int32_t h, std::int32_t v) {
 
 bool Window::CanAppearInWindowMenu() const {
   return window_->GetLayer() == SWindowInfo::Layer::kRegular;
+}
+
+std::string Window::GetTitle() const {
+  return window_->GetDescriptor();
+}
+
+bool Window::IsIn(const HypertextDoc* document) const {
+  if (document == nullptr) return true;
+  const auto* view = dynamic_cast<const DocumentView*>(window_);
+  return view != nullptr && view->IsIn(document);
 }
 
 bool Window::ProcessCommand(CommandT command, void* parameter) {

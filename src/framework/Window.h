@@ -6,11 +6,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/SPoint.h"
 #include "foundation/SRect.h"
 #include "framework/Commands.h"
 
+class HypertextDoc;
 class LAction;
 class LCommander;
 class LWindow;
@@ -42,6 +44,11 @@ class Window {
   virtual void SetLocation(std::int32_t h, std::int32_t v);
   // Regular windows only: not palettes, not dialogs.
   virtual bool CanAppearInWindowMenu() const;
+  // The framework window's title.
+  virtual std::string GetTitle() const;
+  // The window shows a view of the document (a DocumentView says which); every
+  // window is in the null document.
+  virtual bool IsIn(const HypertextDoc* document) const;
   virtual bool ProcessCommand(CommandT command, void* parameter);
   virtual void PostAction(std::unique_ptr<LAction> action);
   virtual void Invalidate(const SRect& portRect);

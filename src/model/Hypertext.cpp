@@ -19,6 +19,7 @@
 #include "model/Node.h"
 #include "model/NoteFactory.h"
 #include "model/Props.h"
+#include "model/QnsLink.h"
 #include "model/QuennscapeColor.h"
 #include "model/QuennscapeColorAttribute.h"
 #include "model/QuennscapeColorAttributes.h"
@@ -50,6 +51,7 @@ Hypertext::Hypertext(DocumentServices* document) : Hypertext(SFile(), document) 
 Hypertext::Hypertext(const SFile& file, DocumentServices* document)
     : document_(document),
       file_(std::make_unique<SFile>(file)),
+      links_(std::make_shared<LinkManager>(this)),
       attributes_(std::make_shared<Props>()),
       history_(std::make_shared<History>()),
       colorAttributes_(std::make_shared<QuennscapeColorAttributes>()),
@@ -67,6 +69,7 @@ Hypertext::~Hypertext() {
   root_ = nullptr;
   selection_.reset();
   file_.reset();
+  links_->Clear();
 }
 
 Node* Hypertext::FirstNode() const {
@@ -233,16 +236,20 @@ std::size_t Hypertext::KeywordCount() const {
   return category->IsValid() ? std::size_t(category->ChildCount()) : 0;
 }
 
-bool Hypertext::HasLink(const Link* link) {
-  return link != nullptr && Links() != nullptr && Links()->Has(link);
+Link* Hypertext::CreateLink(const LinkRecord& record) {
+  return new QnsLink(record);
 }
 
-std::size_t Hypertext::LinkCount() {
-  return Links() != nullptr ? Links()->size() : 0;
+bool Hypertext::HasLink(const Link* link) const {
+  return link != nullptr && links_->Has(link);
 }
 
-std::size_t Hypertext::HiddenLinkCount() {
-  return Links() != nullptr ? Links()->HiddenLinks().size() : 0;
+std::size_t Hypertext::LinkCount() const {
+  return links_->size();
+}
+
+std::size_t Hypertext::HiddenLinkCount() const {
+  return links_->HiddenLinks().size();
 }
 
 MacroList Hypertext::GetMacros() const {
@@ -348,7 +355,7 @@ void Hypertext::DoClose() {
   IgnoreChanges(true);
 }
 
-void Hypertext::UpdateHeader(QnsHeader& header) {
+void Hypertext::UpdateHeader(QnsHeader& header) const {
   header.SetCellCount(CellCount());
   header.SetLinkCount(LinkCount());
 }

@@ -57,7 +57,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // the reader sets one.
   Hypertext(const SFile& file, DocumentServices* document);
   // Delivers nothing more, then destroys the tree (the notes take their links
-  // with them).
+  // with them) and the links left.
   ~Hypertext() override;
   Hypertext(const Hypertext&) = delete;
   Hypertext& operator=(const Hypertext&) = delete;
@@ -165,14 +165,15 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // Links.
   //
-  // The document's links, and a new link made from the record, which the caller
-  // enters into them. Both come with the link library.
-  virtual LinkManager* Links() = 0;
-  virtual Link* CreateLink(const LinkRecord& record) = 0;
+  // The document's links, which the model shares.
+  virtual LinkManager* Links() { return links_.get(); }
+  // A new link of the earlier product's kind made from the record, already
+  // entered into the document's links.
+  virtual Link* CreateLink(const LinkRecord& record);
   // False for null.
-  virtual bool HasLink(const Link* link);
-  virtual std::size_t LinkCount();
-  virtual std::size_t HiddenLinkCount();
+  virtual bool HasLink(const Link* link) const;
+  virtual std::size_t LinkCount() const;
+  virtual std::size_t HiddenLinkCount() const;
   // Told by the link registry after a link joined the document, and as one
   // leaves; nothing here.
   virtual void LinkAdded(Link* link) {}
@@ -265,7 +266,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // The earlier product's file header.
   //
   // Writes the note and link counts into the header.
-  virtual void UpdateHeader(QnsHeader& header);
+  virtual void UpdateHeader(QnsHeader& header) const;
   // The model's own header, brought up to date.
   virtual const QnsHeader& GetQuennscapeHeader();
 
@@ -291,6 +292,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   Node* root_ = nullptr;
   std::unique_ptr<SFile> file_;
   NodeVector allNotes_;
+  std::shared_ptr<LinkManager> links_;
   std::shared_ptr<Props> attributes_;
   std::shared_ptr<History> history_;
   std::shared_ptr<QuennscapeColorAttributes> colorAttributes_;

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +48,25 @@ class DialogsQtTest : public FrameworkTest {
     });
   }
 
+  // Plays the user in the next modal form: records what it shows, types into
+  // its line edits in order (an empty text list types nothing) and presses the
+  // button with that text.
+  static void ThenFill(const QStringList& texts, const QString& button, QStringList& shown) {
+    QTimer::singleShot(0, [texts, button, &shown] {
+      auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      for (const QLabel* label : form->findChildren<QLabel*>()) shown << label->text();
+      const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+      for (const QLineEdit* edit : edits) {
+        shown << edit->text() + (edit->hasSelectedText() ? " (selected)" : "");
+      }
+      for (qsizetype i = 0; i < texts.size() && i < edits.size(); ++i) edits[i]->setText(texts[i]);
+      for (QPushButton* candidate : form->findChildren<QPushButton*>()) {
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
+      }
+    });
+  }
+
   DialogsQt dialogs;
   FontLog fontLog;
 };
@@ -79,6 +101,24 @@ TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
   question.otherButton = "Don't Save";
   ThenPress("Don't Save", false);
   EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
+}
+
+TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {
+  Dialogs::Form form;
+  form.text = "Link from \u201CTasks\u201D to \u201CPlans\u201D";
+  form.fields = {{"Type:", "agree"}, {"Guard:", "apple"}};
+  form.otherButton = "Delete";
+
+  QStringList shown;
+  ThenFill({"disagree", "pear"}, "OK", shown);
+  EXPECT_EQ(dialogs.AskForm(form),
+            (Dialogs::FormAnswer{Dialogs::Button::kOK, {"disagree", "pear"}}));
+  EXPECT_EQ(shown, (QStringList{QString::fromStdString(form.text),
+                                "Type:", "Guard:", "agree (selected)", "apple (selected)"}));
+  ThenFill({"x"}, "Delete", shown);
+  EXPECT_EQ(dialogs.AskForm(form), (Dialogs::FormAnswer{Dialogs::Button::kOther, {"x", "apple"}}));
+  ThenFill({}, "Cancel", shown);
+  EXPECT_EQ(dialogs.AskForm(form).button, Dialogs::Button::kCancel);
 }
 
 TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {

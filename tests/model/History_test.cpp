@@ -9,8 +9,8 @@
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "model/FakeDocumentServices.h"
+#include "model/Hypertext.h"
 #include "model/ModelNote.h"
-#include "model/TestModel.h"
 #include "support/FakeClock.h"
 #include "support/InstalledFake.h"
 
@@ -51,7 +51,7 @@ class HistoryTest : public ::testing::Test {
 
   InstalledFake<TestNoteFactory> factory_;
   FakeDocumentServices document_;
-  TestModel model_{&document_};
+  Hypertext model_{&document_};
   History& history_ = model_.GetHistory();
   Messages messages_;
   ModelNote* a_ = nullptr;

@@ -16,6 +16,9 @@
 #include "model/FakeHypertext.h"
 #include "model/HTPath.h"
 #include "model/History.h"
+#include "model/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
 #include "model/MacroList.h"
 #include "model/ModelGuards.h"
 #include "model/ModelNote.h"
@@ -24,7 +27,6 @@
 #include "model/QnsCellStruct.h"
 #include "model/QuennscapeColor.h"
 #include "model/QuennscapeSelectionPolicy.h"
-#include "model/TestModel.h"
 #include "model/TestNode.h"
 #include "model/Value.h"
 #include "support/InstalledFake.h"
@@ -47,7 +49,7 @@ class HypertextTest : public ::testing::Test {
   InstalledFake<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
-  TestModel model_{&document_};
+  Hypertext model_{&document_};
 };
 
 TEST(HypertextFakeTest, FirstNodeIsTheRootsEldestSon) {
@@ -76,7 +78,7 @@ TEST_F(HypertextTest, ANewModelHasOnlyItsRootAndNothingToDeliver) {
 }
 
 TEST_F(HypertextTest, AModelForAFileHasNoRootAndNeitherHoldsNorDelivers) {
-  TestModel reading(SFile::At("/tmp/Plans.lrm"), &document_);
+  Hypertext reading(SFile::At("/tmp/Plans.lrm"), &document_);
   EXPECT_EQ(reading.Root(), nullptr);
   EXPECT_EQ(reading.FirstNode(), nullptr);
   EXPECT_EQ(reading.CellCount(), 0u);
@@ -394,7 +396,7 @@ TEST_F(HypertextTest, PreferencesAreTheDocumentsOrTheApplications) {
   EXPECT_EQ(&model_.GetPreferences(), &document_.prefs);
   EXPECT_TRUE(model_.HasAutomaticBackup());
 
-  TestModel alone(nullptr);
+  Hypertext alone(nullptr);
   EXPECT_THROW(alone.GetPreferences(), Failure);
   FakeDocumentPrefs application;
   DocumentPrefs::InstallGlobal(&application);
@@ -421,7 +423,7 @@ TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
 }
 
 TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
-  TestModel alone(nullptr);
+  Hypertext alone(nullptr);
   EXPECT_THROW(alone.CanEdit(), Failure);
   EXPECT_THROW(alone.DefaultNodeName(), Failure);
   EXPECT_FALSE(alone.IsModified());
@@ -450,11 +452,6 @@ TEST_F(HypertextTest, InstallingTheSelectionPolicyAlreadyInPlaceKeepsIt) {
 }
 
 TEST_F(HypertextTest, TheHeaderStartsWithTheEarlierProductsValues) {
-  FakeLink hiddenLink(Root(), Root());
-  hiddenLink.hidden = true;
-  FakeLink link(Root(), Root());
-  model_.links.links.push_back(&link);
-  model_.links.links.push_back(&hiddenLink);
   Add(Root(), "note");
   const QnsHeader& header = model_.GetQuennscapeHeader();
   struct Field {
@@ -463,7 +460,7 @@ TEST_F(HypertextTest, TheHeaderStartsWithTheEarlierProductsValues) {
     std::uint32_t value;
   };
   for (const Field& f :
-       {Field{0, 16, 70}, Field{2, 8, 0}, Field{10, 16, 2}, Field{12, 16, 0}, Field{14, 16, 2},
+       {Field{0, 16, 70}, Field{2, 8, 0}, Field{10, 16, 2}, Field{12, 16, 0}, Field{14, 16, 0},
         Field{16, 16, 4096}, Field{22, 16, 4096}, Field{24, 32, 200}, Field{80, 16, 1},
         Field{84, 16, 99}, Field{86, 16, 148}, Field{88, 16, 374}, Field{92, 32, 62260},
         Field{96, 32, 0}, Field{100, 32, 0}}) {
@@ -474,15 +471,36 @@ TEST_F(HypertextTest, TheHeaderStartsWithTheEarlierProductsValues) {
   }
   EXPECT_EQ(header.Write().size(), QnsHeader::kSize);
   EXPECT_EQ(header.Write()[1], 70);
-  EXPECT_EQ(model_.LinkCount(), 2u);
-  EXPECT_EQ(model_.HiddenLinkCount(), 1u);
-  EXPECT_TRUE(model_.HasLink(&link));
-  EXPECT_FALSE(model_.HasLink(nullptr));
   EXPECT_THROW(header.U16(107), Failure);
 
   QnsHeader crowded;
   crowded.SetCellCount(70000);
   EXPECT_EQ(crowded.CellCount(), 65535);
+}
+
+TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
+  ModelNote* from = Add(Root(), "from");
+  ModelNote* to = Add(Root(), "to");
+  ModelNote* gone = Add(Root(), "gone");
+  LinkRecord record;
+  record.source = from;
+  record.dest = to;
+  record.name = "next";
+  Link* link = model_.CreateLink(record);
+  record.dest = gone;
+  model_.CreateLink(record);
+  gone->hidden = true;
+  EXPECT_EQ(model_.LinkCount(), 2u);
+  EXPECT_EQ(model_.HiddenLinkCount(), 1u);
+  EXPECT_TRUE(model_.HasLink(link));
+  EXPECT_FALSE(model_.HasLink(nullptr));
+  EXPECT_EQ(model_.GetQuennscapeHeader().LinkCount(), 2);
+  delete link;
+  EXPECT_EQ(model_.LinkCount(), 1u);
+  QnsHeader header;
+  model_.UpdateHeader(header);
+  EXPECT_EQ(header.LinkCount(), 1);
+  EXPECT_EQ(header.CellCount(), 4);
 }
 
 TEST_F(HypertextTest, NamesAreAskedThroughTheQuestions) {

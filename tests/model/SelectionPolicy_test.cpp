@@ -9,10 +9,10 @@
 #include "foundation/CommandStatus.h"
 #include "foundation/StChanges.h"
 #include "model/FakeDocumentServices.h"
+#include "model/Hypertext.h"
 #include "model/ModelNote.h"
 #include "model/NoticeView.h"
 #include "model/QuennscapeSelectionPolicy.h"
-#include "model/TestModel.h"
 #include "model/TovraSelectionPolicy.h"
 #include "support/InstalledFake.h"
 
@@ -43,7 +43,7 @@ class SelectionTest : public ::testing::Test {
   InstalledFake<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
-  TestModel model_{&document_};
+  Hypertext model_{&document_};
   int commandStatus_ = 0;
   ModelNote* a_ = nullptr;
   ModelNote* b_ = nullptr;
