@@ -38,7 +38,6 @@ class MacroList;
 class Node;
 class Props;
 class QnsCellStruct;
-class QuennscapeColorAttribute;
 class QuennscapeColorAttributes;
 class SelectionPolicy;
 class SFile;
@@ -280,7 +279,6 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   MacroList& Macros() { return *macros_; }
 
  private:
-  void Construct();
   // The earlier product's attribute set: the categories "System", "Quennscape"
   // and "User", and the seven colours.
   void InitializeProperties();
