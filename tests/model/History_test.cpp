@@ -207,4 +207,16 @@ TEST_F(HistoryTest, AListenerMayGoBeforeTheHistory) {
   EXPECT_EQ(messages_.heard, 2);
 }
 
+TEST_F(HistoryTest, AHistoryMayGoBeforeItsListeners) {
+  Messages lasting;
+  {
+    History brief;
+    brief.AddListener(&lasting);
+    brief.UpdateClients();
+  }
+  history_.AddListener(&lasting);
+  history_.Remember(a_);
+  EXPECT_EQ(lasting.heard, 2);
+}
+
 }  // namespace

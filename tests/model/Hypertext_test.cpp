@@ -101,6 +101,9 @@ TEST_F(HypertextTest, NotesAreFoundByNumberAndCreator) {
   EXPECT_EQ(model_.FindNode(5, "bob"), bob);
   EXPECT_EQ(model_.FindNode(5, "cy"), nullptr);
   EXPECT_EQ(model_.FindNode(6), nullptr);
+  model_.RemoveNode(ann);
+  EXPECT_EQ(model_.FindNode(5), bob);
+  EXPECT_EQ(model_.FindNode(5, "ann"), nullptr);
 }
 
 TEST_F(HypertextTest, ANameFindsTheFirstNoteInOutlineOrder) {
