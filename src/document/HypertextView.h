@@ -1,20 +1,25 @@
 // A view window of a document as the document's list of open views sees it:
-// its kind and note, whether it belongs to a document, the updates it is
-// handed, and the state of its window. The views implement it.
+// its kind and note, its window, the updates it is handed. It is the
+// framework's DocumentView grown to what the document needs: the view window
+// class (an LWindow) implements it itself, so that the window's handle and the
+// Window menu know which document the window shows (IsIn).
 #pragma once
 
+#include "framework/DocumentView.h"
+
 class Changeable;
-class HypertextDoc;
 class Node;
 class Prefs;
+class Window;
 
-class HypertextView {
+class HypertextView : public DocumentView {
  public:
   // The view kind number (ViewFactory).
   virtual int GetType() const = 0;
   // The note the view shows; null when it shows none.
   virtual Node* Viewing() const = 0;
-  virtual bool IsIn(const HypertextDoc* document) const = 0;
+  // The handle of the view's window; never null.
+  virtual Window* GetWindow() const = 0;
   // The part of the view that receives change notices.
   virtual Changeable* GetChangeable() = 0;
 
@@ -30,16 +35,4 @@ class HypertextView {
   // Marks the window modified or not.
   virtual void SetModified(bool modified) = 0;
   virtual void DoClose() = 0;
-
-  // The view's window: the front (selected) one, shown, its commander on duty.
-  virtual bool IsWindowSelected() const = 0;
-  virtual bool IsWindowVisible() const = 0;
-  virtual bool IsOnDuty() const = 0;
-  virtual void HideWindow() = 0;
-  // Draws what is pending in the window now.
-  virtual void UpdateWindowNow() = 0;
-
- protected:
-  // Views are never destroyed through this interface.
-  ~HypertextView() = default;
 };

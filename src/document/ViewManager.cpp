@@ -5,6 +5,10 @@
 #include "document/HypertextView.h"
 #include "document/ViewFactory.h"
 #include "foundation/Failure.h"
+#include "framework/LWindow.h"
+#include "framework/UDesktop.h"
+#include "framework/Window.h"
+#include "framework/WindowMenu.h"
 
 namespace {
 
@@ -50,20 +54,23 @@ void ViewManager::Validate() {
 }
 
 void ViewManager::UpdateNow() {
-  for (HypertextView* view : Snapshot()) view->UpdateWindowNow();
+  for (HypertextView* view : Snapshot()) {
+    view->GetWindow()->UpdatePort();
+    view->GetWindow()->FlushPortBuffer();
+  }
 }
 
 void ViewManager::UpdateAfterInscribe(Prefs* prefs) {
   if (hold_) return;
   for (HypertextView* view : Snapshot()) {
-    if (view->IsWindowVisible()) view->SetPreferences(prefs);
+    if (view->GetWindow()->IsVisible()) view->SetPreferences(prefs);
   }
 }
 
 void ViewManager::UpdateAfterInscribe(Prefs* prefs, HypertextView* except) {
   if (inscribing_ || hold_) return;
   for (HypertextView* view : Snapshot()) {
-    if (view == except || !view->IsWindowVisible()) continue;
+    if (view == except || !view->GetWindow()->IsVisible()) continue;
     view->ForceGoTo(true);
     view->SetPreferences(prefs);
   }
@@ -73,7 +80,8 @@ void ViewManager::CloseViews(const HypertextDoc* document) {
   for (HypertextView* view : Snapshot()) {
     view->ValidateMe();
     if (!view->IsIn(document)) continue;
-    view->HideWindow();
+    view->GetWindow()->Hide();
+    WindowMenu().Remove(view->GetWindow());
     view->DoClose();
   }
 }
@@ -90,10 +98,17 @@ HypertextView* ViewManager::Find(int kind, const Node* note) const {
   HypertextView* selected = nullptr;
   for (HypertextView* view : views_) {
     if (!IsViewFor(view, kind, note)) continue;
-    if (!view->IsWindowSelected()) return view;
+    if (!view->GetWindow()->IsSelected()) return view;
     selected = view;
   }
   return selected;
+}
+
+HypertextView* ViewManager::Find(const LWindow* window) const {
+  for (HypertextView* view : views_) {
+    if (view->GetWindow()->AsLWindow() == window) return view;
+  }
+  return nullptr;
 }
 
 bool ViewManager::Has(const HypertextView* view) const {
@@ -109,17 +124,47 @@ bool ViewManager::Has(const Changeable* changeable) const {
 void ViewManager::Add(HypertextView* view) {
   ThrowIfNot(view != nullptr, "a missing view");
   views_.push_back(view);
+  WindowMenu().Add(view->GetWindow());
+}
+
+void ViewManager::Update(HypertextView* view) {
+  if (view != nullptr) WindowMenu().Update(view->GetWindow());
 }
 
 void ViewManager::Remove(HypertextView* view) {
   Validate();
   views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+  if (view != nullptr) WindowMenu().Remove(view->GetWindow());
 }
 
 void ViewManager::MoveToFront(HypertextView* view) {
   auto found = std::find(views_.begin(), views_.end(), view);
   if (found == views_.end() || found == views_.begin()) return;
   std::iter_swap(views_.begin(), found);
+  WindowMenu().Update(view->GetWindow());
+}
+
+void ViewManager::SelectNextView() {
+  LWindow* top = UDesktop::FetchTopRegular();
+  if (top == nullptr || top->IsOnDuty()) return;
+  // An active window whose target went with a closed window only takes it back.
+  if (top->IsActive()) {
+    top->RestoreTarget();
+  } else {
+    UDesktop::WindowActivated(top);
+  }
+}
+
+int ViewManager::CountDocumentWindows(const HypertextDoc* document) const {
+  const WindowMenu menu;
+  return int(std::count_if(views_.begin(), views_.end(), [&](const HypertextView* view) {
+    return view->IsIn(document) && menu.CanShow(view->GetWindow());
+  }));
+}
+
+bool ViewManager::IsLastWindow(const HypertextDoc* document, const HypertextView* view) const {
+  const WindowMenu menu;
+  return view != nullptr && menu.CountWindowsFor(document) <= 1 && menu.Has(view->GetWindow());
 }
 
 void ViewManager::DoDeferredLayouts() {
@@ -134,7 +179,7 @@ bool ViewManager::IsViewFor(const HypertextView* view, int kind, const Node* not
 
 HypertextView* ViewManager::ActiveView() const {
   for (HypertextView* view : views_) {
-    if (view->IsOnDuty()) return view;
+    if (view->GetWindow()->IsOnDuty()) return view;
   }
   return nullptr;
 }

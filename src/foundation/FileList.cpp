@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "foundation/Failure.h"
-#include "foundation/FileExchange.h"
 #include "foundation/SMenu.h"
+#include "foundation/SafeSave.h"
 #include "foundation/XMLReader.h"
 #include "foundation/XMLWriter.h"
 
@@ -19,26 +19,6 @@ constexpr const char* kFile = "file";
 void CutAtLast(std::string& text, const std::string& ending) {
   const std::size_t found = text.rfind(ending);
   if (found != std::string::npos) text.erase(found);
-}
-
-// Writes the text to a new file beside the target, then exchanges the two, so
-// that the target holds either its old or its whole new content at any moment.
-int SaveSafely(const SFile& target, const std::string& text) {
-  if (target.GetSpecifier().empty()) return SFile::kParameterError;
-  SFile fresh = SFile::At(FileExchange::UniqueSibling(target.GetSpecifier(), "save"));
-  int result = fresh.CreateFile(0, 0);
-  if (result != SFile::kNoError) return result;
-  result = fresh.Open(SFile::kWritePermission);
-  if (result == SFile::kNoError) {
-    result = fresh.Write(text);
-    const int closed = fresh.Close();
-    if (result == SFile::kNoError) result = closed;
-  }
-  SFile old = target;
-  if (result == SFile::kNoError) result = fresh.ExchangeFiles(old);
-  // After the exchange, old designates the former content under the new file's name.
-  (result == SFile::kNoError ? old : fresh).Delete();
-  return result;
 }
 
 }  // namespace
@@ -216,7 +196,13 @@ int FileList::Write(const SFile& file) const {
   std::ostringstream out;
   XMLWriter().XMLHeader(out);
   out << ToXML();
-  return SaveSafely(file, out.str());
+  if (file.GetSpecifier().empty()) return SFile::kParameterError;
+  try {
+    SafeSave::Write(file.GetSpecifier(), out.str(), 0644);
+  } catch (const Failure& failure) {
+    return failure.HasCode() ? SFile::kNotPossible : failure.GetOSError();
+  }
+  return SFile::kNoError;
 }
 
 bool FileList::Read(const SFile& file) {

@@ -83,7 +83,8 @@
 // Windows are made of panes (LPane, each shown by a QWidget whose geometry is
 // its frame): views that scroll an image (LView, LScrollerView, LMultiPanelView),
 // controls that broadcast their value messages (LPushButton, LBevelButton,
-// LCheckBox, LPopupButton, LEditText, LStaticText, LProgressBar, LTabsControl).
+// LCheckBox, LPopupButton, LEditText, LStaticText, LProgressBar, LTabsControl,
+// LSlider, LGAColorSwatchControl).
 // A window's builder is registered under the window's number and makes the same
 // pane IDs every time; the window's class, named by its class ID, finds them:
 //
@@ -151,6 +152,7 @@
 #include "framework/LControlPane.h"
 #include "framework/LDialogBox.h"
 #include "framework/LEditText.h"
+#include "framework/LGAColorSwatchControl.h"
 #include "framework/LListener.h"
 #include "framework/LMenu.h"
 #include "framework/LMenuBar.h"
@@ -162,6 +164,7 @@
 #include "framework/LProgressBar.h"
 #include "framework/LPushButton.h"
 #include "framework/LScrollerView.h"
+#include "framework/LSlider.h"
 #include "framework/LStaticText.h"
 #include "framework/LTabsControl.h"
 #include "framework/LUndoer.h"

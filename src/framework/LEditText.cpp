@@ -73,6 +73,14 @@ void LEditText::SelectAll() {
   Field()->selectAll();
 }
 
+void LEditText::SetPasswordField(bool password) {
+  Field()->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool LEditText::IsPasswordField() const {
+  return Field()->echoMode() == QLineEdit::Password;
+}
+
 void LEditText::FocusTaken() {
   if (!IsTarget() && !SwitchTarget(this)) Field()->clearFocus();
 }

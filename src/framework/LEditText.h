@@ -26,6 +26,9 @@ class LEditText : public LControlPane, public LCommander {
   // The text's number (0 when it reads as none) / the number as text.
   void SetValue(std::int32_t value) override;
   void SelectAll();
+  // A password field shows a mark in place of each character typed.
+  void SetPasswordField(bool password);
+  bool IsPasswordField() const;
 
   // From the field's widget.
   void FocusTaken();

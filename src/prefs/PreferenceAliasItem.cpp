@@ -1,11 +1,26 @@
 #include "prefs/PreferenceAliasItem.h"
 
 #include "foundation/WellKnownFolders.h"
+#include "framework/LControl.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceAliasItem::PreferenceAliasItem(std::int16_t controlID, SFile* field, int pane,
                                          std::string key)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field) {}
+
+void PreferenceAliasItem::Get(LView* view) {
+  if (FindControl<LControl>(view) == nullptr || !Ask()) return;
+  SetDescriptor(view, chosen_.Name());
+  *field_ = chosen_;
+}
+
+void PreferenceAliasItem::Set(LView* view) {
+  if (field_->Exists()) SetDescriptor(view, field_->Name());
+}
+
+void PreferenceAliasItem::SetDescriptor(LView* view, const std::string& text) {
+  if (LControl* control = FindControl<LControl>(view)) control->SetDescriptor(text);
+}
 
 void PreferenceAliasItem::Put(std::ostream& out) const {
   out << Name() << ' ' << field_->UnixPath() << '\n';

@@ -1,7 +1,8 @@
 // The file preferences: a file (PreferenceAliasItem) or a folder
 // (PreferenceFolderItem), written as its path; a reference that names nothing is
 // written as "~/Desktop", and a path beginning with "~" reads from the home
-// folder.
+// folder. Their control is one whose title shows the file's name (a button or
+// a caption): taking the value from it asks the user for the file.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,11 @@ class PreferenceAliasItem : public PreferenceItem {
 
   PreferenceAliasItem(std::int16_t controlID, SFile* field, int pane, std::string key);
 
+  // Asks for the file; on a choice the control shows its name and it becomes
+  // the field.
+  void Get(LView* view) override;
+  // Shows the name of the field's file when that exists.
+  void Set(LView* view) override;
   void Put(std::ostream& out) const override;
   void FromStream(std::istream& in) override;
   void PutValue(std::ostream& out) const override;
@@ -26,6 +32,8 @@ class PreferenceAliasItem : public PreferenceItem {
   // Asks the user for a text file; on a choice remembers it, makes it the field
   // and answers true.
   virtual bool Ask();
+  // The control's title.
+  virtual void SetDescriptor(LView* view, const std::string& text);
   // The file or folder the user chose last.
   const SFile& Chosen() const { return chosen_; }
 

@@ -2,11 +2,22 @@
 
 #include <cstdint>
 
+#include "framework/LGAColorSwatchControl.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceColorItem::PreferenceColorItem(std::int16_t controlID, RGBColor* field, int pane,
                                          std::string key)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field) {}
+
+void PreferenceColorItem::Get(LView* view) {
+  if (const auto* swatch = FindControl<LGAColorSwatchControl>(view)) {
+    *field_ = swatch->GetSwatchColor();
+  }
+}
+
+void PreferenceColorItem::Set(LView* view) {
+  if (auto* swatch = FindControl<LGAColorSwatchControl>(view)) swatch->SetSwatchColor(*field_);
+}
 
 void PreferenceColorItem::Put(std::ostream& out) const {
   out << Name() << ' ';

@@ -1,5 +1,5 @@
 // A colour preference, written as its red, green and blue channels in decimal
-// separated by single blanks.
+// separated by single blanks; its control is a colour swatch.
 #pragma once
 
 #include "prefs/PreferenceItem.h"
@@ -8,6 +8,8 @@ class PreferenceColorItem : public PreferenceItem {
  public:
   PreferenceColorItem(std::int16_t controlID, RGBColor* field, int pane, std::string key);
 
+  void Get(LView* view) override;
+  void Set(LView* view) override;
   void Put(std::ostream& out) const override;
   // Three numbers from 0 to 65535; the field changes only when all three read.
   void FromStream(std::istream& in) override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "framework/LView.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceItem::PreferenceItem(std::int16_t controlID, int pane, std::string key)
@@ -40,4 +41,8 @@ PreferenceItem* PreferenceItem::ForHypertext(Hypertext* document) {
 
 std::string PreferenceItem::ToUnicode(const std::string& text) {
   return PreferenceText::ToUnicode(text);
+}
+
+LPane* PreferenceItem::FindPane(LView* view) const {
+  return view != nullptr ? view->FindPaneByID(controlID_) : nullptr;
 }

@@ -1,8 +1,9 @@
 // One preference: the tie between a field of a preferences object, its key (the
 // element name in the XML form and the word before the value in the older line
 // form), the dialog control that shows it and the dialog pane it is on. Each
-// kind knows how its field is written as text and read back; the field always
-// belongs to the preferences object, never to the item.
+// kind knows how its field is written as text and read back, and how it is
+// shown in its control and taken back from it; the field always belongs to the
+// preferences object, never to the item.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include "foundation/PColor.h"
 
 class Hypertext;
+class LPane;
+class LView;
 
 class PreferenceItem {
  public:
@@ -27,6 +30,13 @@ class PreferenceItem {
   const std::string& Name() const { return key_; }
   std::int16_t ControlID() const { return controlID_; }
   int Pane() const { return pane_; }
+
+  // Takes the value from the control into the field / shows the field in the
+  // control. The control is the pane with the item's control ID in the view,
+  // and only one of the kind's control class serves; without it, and for the
+  // kinds that have no control, nothing happens.
+  virtual void Get(LView*) {}
+  virtual void Set(LView*) {}
 
   // The line form: the key, a blank and the value.
   virtual void Put(std::ostream& out) const = 0;
@@ -58,7 +68,16 @@ class PreferenceItem {
 
   static std::string ToUnicode(const std::string& text);
 
+ protected:
+  // The item's control in the view as a Control; null when there is none.
+  template <typename Control>
+  Control* FindControl(LView* view) const {
+    return dynamic_cast<Control*>(FindPane(view));
+  }
+
  private:
+  LPane* FindPane(LView* view) const;
+
   std::int16_t controlID_;
   int pane_;
   std::string key_;

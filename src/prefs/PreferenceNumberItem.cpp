@@ -2,11 +2,21 @@
 
 #include <cstdint>
 
+#include "framework/LPopupButton.h"
+#include "framework/LSlider.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceNumberItem::PreferenceNumberItem(std::int16_t controlID, int* field, int pane,
                                            std::string key)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field) {}
+
+void PreferenceNumberItem::Get(LView* view) {
+  if (const LControl* control = Control(view)) *field_ = control->GetValue();
+}
+
+void PreferenceNumberItem::Set(LView* view) {
+  if (LControl* control = Control(view)) control->SetValue(*field_);
+}
 
 void PreferenceNumberItem::Put(std::ostream& out) const {
   out << Name() << ' ' << *field_;
@@ -19,4 +29,12 @@ void PreferenceNumberItem::FromStream(std::istream& in) {
 
 void PreferenceNumberItem::PutValue(std::ostream& out) const {
   out << *field_;
+}
+
+LControl* PreferenceSliderItem::Control(LView* view) const {
+  return FindControl<LSlider>(view);
+}
+
+LControl* PreferencePopupItem::Control(LView* view) const {
+  return FindControl<LPopupButton>(view);
 }

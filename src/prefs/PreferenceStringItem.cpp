@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "framework/LEditText.h"
+#include "framework/LPopupButton.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceStringItem::PreferenceStringItem(std::int16_t controlID, std::string* field, int pane,
@@ -11,6 +13,23 @@ PreferenceStringItem::PreferenceStringItem(std::int16_t controlID, std::string* 
 PreferenceStringItem::PreferenceStringItem(std::int16_t controlID, std::string* field, int pane,
                                            std::string key, std::size_t lineLimit)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field), lineLimit_(lineLimit) {}
+
+void PreferenceStringItem::Get(LView* view) {
+  const LPopupButton* popup = FindControl<LPopupButton>(view);
+  if (popup == nullptr || popup->GetValue() < 1) return;
+  *field_ = popup->GetMenuItemText(popup->GetValue());
+}
+
+void PreferenceStringItem::Set(LView* view) {
+  LPopupButton* popup = FindControl<LPopupButton>(view);
+  if (popup == nullptr) return;
+  for (int item = 1; item <= popup->CountMenuItems(); ++item) {
+    if (popup->GetMenuItemText(item) == *field_) {
+      popup->SetValue(item);
+      return;
+    }
+  }
+}
 
 void PreferenceStringItem::Put(std::ostream& out) const {
   out << Name() << ' ' << *field_ << '\n';
@@ -36,6 +55,16 @@ PreferenceEditStringItem::PreferenceEditStringItem(std::int16_t controlID, std::
                                                    int pane, std::string key)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field) {}
 
+void PreferenceEditStringItem::Get(LView* view) {
+  if (const LEditText* edit = FindControl<LEditText>(view)) {
+    *field_ = PreferenceText::CutToLimit(edit->GetText(), kTextLimit);
+  }
+}
+
+void PreferenceEditStringItem::Set(LView* view) {
+  if (LEditText* edit = FindControl<LEditText>(view)) edit->SetText(*field_);
+}
+
 void PreferenceEditStringItem::Put(std::ostream& out) const {
   out << Name() << ' ' << *field_;
 }
@@ -47,6 +76,11 @@ void PreferenceEditStringItem::FromStream(std::istream& in) {
 
 void PreferenceEditStringItem::PutValue(std::ostream& out) const {
   out << ToUnicode(*field_);
+}
+
+void PreferencePasswordItem::Set(LView* view) {
+  if (LEditText* edit = FindControl<LEditText>(view)) edit->SetPasswordField(true);
+  PreferenceEditStringItem::Set(view);
 }
 
 void PreferencePasswordItem::FromStream(std::istream& in) {

@@ -1,7 +1,8 @@
-// The text preferences: a text chosen from a menu (PreferenceStringItem), a
-// font name (PreferenceFontItem), a text typed into a field
-// (PreferenceEditStringItem), and a password, which lives in the secret store
-// and never in a file (PreferencePasswordItem).
+// The text preferences: a text chosen from a pop-up button's menu
+// (PreferenceStringItem), a font name chosen so (PreferenceFontItem), a text
+// typed into a field (PreferenceEditStringItem), and a password, which lives in
+// the secret store and never in a file and whose field hides what is typed
+// (PreferencePasswordItem).
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,11 @@ class PreferenceStringItem : public PreferenceItem {
 
   PreferenceStringItem(std::int16_t controlID, std::string* field, int pane, std::string key);
 
+  // The text of the button's current item; none current leaves the field.
+  void Get(LView* view) override;
+  // Makes current the first item whose text is the field's exactly; when no
+  // item has it, the button stays as it was.
+  void Set(LView* view) override;
   // The key, a blank, the text and a line feed.
   void Put(std::ostream& out) const override;
   // The rest of the line, cut to the kind's limit, without its first character.
@@ -43,7 +49,14 @@ class PreferenceFontItem : public PreferenceStringItem {
 
 class PreferenceEditStringItem : public PreferenceItem {
  public:
+  // What is taken from the field, cut on a character.
+  static constexpr std::size_t kTextLimit = 1023;
+
   PreferenceEditStringItem(std::int16_t controlID, std::string* field, int pane, std::string key);
+
+  // The field's text, at most kTextLimit bytes.
+  void Get(LView* view) override;
+  void Set(LView* view) override;
 
   // The key, a blank and the text, with no line end.
   void Put(std::ostream& out) const override;
@@ -63,6 +76,8 @@ class PreferencePasswordItem : public PreferenceEditStringItem {
  public:
   using PreferenceEditStringItem::PreferenceEditStringItem;
 
+  // Shows the password with its field hiding what is typed.
+  void Set(LView* view) override;
   bool IsStored() const override { return false; }
   void Put(std::ostream&) const override {}
   // Skips the value of a password written by an earlier program.

@@ -1,7 +1,9 @@
 // The export template preferences: a template note's name, a built-in
 // template's name or a template file's path, for HTML export
 // (PreferenceTemplateItem) and for text export (PreferenceTextTemplateItem).
-// Unlike other texts, an empty element empties the field.
+// Unlike other texts, an empty element empties the field. Their pop-up button is
+// the export side's template menu, which lists the template notes and files and
+// takes the user's choice; the items leave it alone.
 #pragma once
 
 #include "foundation/SFile.h"
@@ -11,6 +13,8 @@ class PreferenceTemplateItem : public PreferenceStringItem {
  public:
   PreferenceTemplateItem(std::int16_t controlID, std::string* field, int pane, std::string key);
 
+  void Get(LView*) override {}
+  void Set(LView*) override {}
   void FromXML(const std::string& text) override;
 
   // The note attribute that names a note's own template.

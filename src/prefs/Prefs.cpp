@@ -1,5 +1,6 @@
 #include "prefs/Prefs.h"
 
+#include "foundation/FileList.h"
 #include "foundation/Platform.h"
 #include "foundation/SFont.h"
 #include "foundation/SFontImpl.h"
@@ -283,6 +284,14 @@ int Prefs::GetTextExportViewFontSize() const {
 
 bool Prefs::CanPing() const {
   return pingURL.find("http") == std::string::npos;
+}
+
+void Prefs::SaveRecentFiles(const FileList* list) {
+  if (list != nullptr) recentFiles = list->ToXML();
+}
+
+void Prefs::LoadRecentFiles(FileList* list) const {
+  if (list != nullptr) list->FromXML(recentFiles);
 }
 
 void Prefs::UpdateViewHasBeenShown() {

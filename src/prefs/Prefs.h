@@ -21,6 +21,7 @@
 #include "prefs/PreferenceValues.h"
 #include "prefs/SecretStore.h"
 
+class FileList;
 class Hypertext;
 
 class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValues {
@@ -126,6 +127,10 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   // True while PingURL holds no web address: the ping command stays disabled.
   virtual bool CanPing() const;
   virtual void UpdateViewHasBeenShown();
+  // The recent-files list kept in RecentFiles as its XML: stored, and read
+  // back (files gone since are left out); nothing without a list.
+  virtual void SaveRecentFiles(const FileList* list);
+  virtual void LoadRecentFiles(FileList* list) const;
   double GetInteriorScale() const override;
 
   // The passwords of the accounts the preferences name: read from the secret

@@ -2,17 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSlider>
 
 #include "framework/LBevelButton.h"
 #include "framework/LCheckBox.h"
 #include "framework/LEditText.h"
+#include "framework/LGAColorSwatchControl.h"
 #include "framework/LMultiPanelView.h"
 #include "framework/LPopupButton.h"
 #include "framework/LProgressBar.h"
 #include "framework/LPushButton.h"
 #include "framework/LScrollerView.h"
+#include "framework/LSlider.h"
 #include "framework/LStaticText.h"
 #include "framework/LTabsControl.h"
 #include "framework/PaneResources.h"
@@ -129,6 +134,68 @@ TEST_F(ControlTest, AnEditFieldBroadcastsTheUsersChanges) {
   Type(window, Qt::Key_5, "5");
   EXPECT_EQ(field->GetText(), "75");
   EXPECT_THAT(messages.heard, ElementsAre("506 7", "506 75"));
+}
+
+TEST_F(ControlTest, APasswordFieldHidesWhatIsTyped) {
+  auto* field = new LEditText(Info(1, SRect(10, 10, 200, 35), window), window, 506, "secret");
+  EXPECT_FALSE(field->IsPasswordField());
+  field->SetPasswordField(true);
+  EXPECT_TRUE(field->IsPasswordField());
+  auto* edit = static_cast<QLineEdit*>(field->GetWidget());
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  EXPECT_NE(edit->displayText().toStdString(), "secret");
+  EXPECT_EQ(field->GetText(), "secret");
+}
+
+TEST_F(ControlTest, ASliderKeepsItsValueInRangeAndBroadcastsTheUsersMoves) {
+  auto* slider = Heard(new LSlider(Info(1, SRect(10, 10, 200, 30), window), 508, 2, -4, 8));
+  auto* qt = static_cast<QSlider*>(slider->GetWidget());
+  EXPECT_EQ(qt->minimum(), -4);
+  EXPECT_EQ(qt->maximum(), 8);
+  EXPECT_EQ(qt->value(), 2);
+  slider->SetValue(20);
+  EXPECT_EQ(slider->GetValue(), 8);
+  EXPECT_EQ(qt->value(), 8);
+  qt->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the user's move
+  EXPECT_EQ(slider->GetValue(), 7);
+  slider->SetMinValue(7);
+  EXPECT_EQ(qt->minimum(), 7);
+  EXPECT_THAT(messages.heard, ElementsAre("508 8", "508 7"));
+}
+
+// Hears a colour swatch: the message and the colour passed.
+class ColorLog : public LListener {
+ public:
+  std::vector<std::string> heard;
+  void ListenToMessage(MessageT message, void* ioParam) override {
+    const auto* colour = static_cast<const RGBColor*>(ioParam);
+    heard.push_back(std::to_string(message) + " " + PColor::ToString(*colour));
+  }
+};
+
+TEST_F(ControlTest, AColorSwatchShowsItsColourAndTakesTheOnePicked) {
+  ColorLog colours;
+  auto* swatch = new LGAColorSwatchControl(Info(1, SRect(10, 10, 40, 40), window), 509,
+                                           {0xFFFF, 0, 0}, "Link colour");
+  swatch->AddListener(&colours);
+  const QImage shown = swatch->GetWidget()->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
+
+  dialogs_->AnswerColor(std::nullopt);
+  Click(window, SPoint(25, 25));
+  dialogs_->AnswerColor(Dialogs::RGB{0xFFFF, 0, 0});  // the same colour: no news
+  swatch->SimulateHotSpotClick();
+  dialogs_->AnswerColor(Dialogs::RGB{0, 0x6600, 0xCC00});
+  swatch->SimulateHotSpotClick();
+  EXPECT_EQ(swatch->GetSwatchColor(), (RGBColor{0, 0x6600, 0xCC00}));
+  swatch->SetSwatchColor({0, 0, 0});
+  swatch->Disable();
+  swatch->SimulateHotSpotClick();
+  EXPECT_TRUE(dialogs_->AllAnswered());
+  EXPECT_EQ(dialogs_->ShownDialogs().size(), 3u);
+  EXPECT_EQ(dialogs_->ShownDialogs()[0], (ScriptedDialogs::Shown{"PickColor", "Link colour"}));
+  EXPECT_THAT(colours.heard, ElementsAre("509 #0066cc"));
+  EXPECT_EQ(swatch->GetWidget()->grab().toImage().pixelColor(15, 15), QColor(0, 0, 0));
 }
 
 TEST_F(ControlTest, AStaticTextShowsItsTextAsPlainText) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/FileList.h"
 #include "foundation/SFont.h"
 #include "model/AppleDouble.h"
 #include "model/FakeHypertext.h"
@@ -639,6 +640,34 @@ TEST_F(PrefsObjectTest, TheGlobalInstance) {
 
   Prefs::Get().UpdateViewHasBeenShown();
   EXPECT_FALSE(Prefs::Get().updateViewShown.empty());
+}
+
+TEST_F(PrefsObjectTest, RecentFilesSurviveThePreferencesFile) {
+  const auto first = User().Root().Write("docs/a & b <1>.lrd", "x");
+  const auto second = User().Root().Write("docs/caf\xC3\xA9.lrd", "x");
+  const auto third = User().Root().Write("docs/third.lrd", "x");
+  FileList recent;
+  for (const auto& path : {first, second, third}) recent.Insert(path.string());
+
+  TovraPrefs::Initialize();
+  Prefs::Get().SaveRecentFiles(&recent);
+  Prefs::Get().SaveRecentFiles(nullptr);
+  ASSERT_TRUE(Prefs::Get().ToPreferencesFile());
+
+  std::filesystem::remove(second);
+  TovraPrefs::Initialize();
+  ASSERT_TRUE(Prefs::Get().FromPreferencesFile());
+  FileList read;
+  read.Insert(User().Root().Write("docs/stale.lrd", "x").string());
+  Prefs::Get().LoadRecentFiles(&read);
+  Prefs::Get().LoadRecentFiles(nullptr);
+  ASSERT_EQ(read.GetCount(), 2);  // the file gone since is left out
+  EXPECT_EQ(read.Get(0), third.string());
+  EXPECT_EQ(read.Get(1), first.string());
+
+  Prefs::Get().recentFiles.clear();  // a first run lists nothing
+  Prefs::Get().LoadRecentFiles(&read);
+  EXPECT_TRUE(read.empty());
 }
 
 }  // namespace
