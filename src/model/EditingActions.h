@@ -16,6 +16,15 @@ class EditingActions {
   // `parent`, right after `after` (null: the first place); the note made, or null.
   virtual Node* CreateNode(const std::string& name, Node* parent, Node* after) = 0;
 
+  // Make and post the undoable move of `note` into `parent`, at (x, y) or right
+  // after the son `after` (null: the first place). The edit works out the place
+  // when it is made and moves the note with DoMoveToInternal when done.
+  virtual void MoveNode(Node* note, Node* parent, double x, double y) = 0;
+  virtual void MoveNode(Node* note, Node* parent, Node* after) = 0;
+  // The same for the undoable placing of a copy of `note`.
+  virtual void DuplicateNode(Node* note, Node* parent, double x, double y) = 0;
+  virtual void DuplicateNode(Node* note, Node* parent, Node* after) = 0;
+
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);
   // The installed implementation; null when there is none.

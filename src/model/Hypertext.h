@@ -19,7 +19,9 @@ class Link;
 class LinkManager;
 class LinkRecord;
 class Node;
+class OpenViews;
 class Props;
+class SFile;
 class SelectionPolicy;
 
 class Hypertext : public ChangeDocument {
@@ -79,4 +81,11 @@ class Hypertext : public ChangeDocument {
   virtual void Inscribed(Node* note, Changeable* view) = 0;
   virtual void FetchFromNetwork(Node* note) = 0;
   virtual void Validate() = 0;
+
+  // Placement, moving, hiding and prototypes.
+  //
+  // The registry of the document's open views.
+  virtual OpenViews* ViewMaker() = 0;
+  // The document's file; relative file paths are resolved in its folder.
+  virtual SFile GetSpecifier() const = 0;
 };

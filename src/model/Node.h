@@ -13,13 +13,16 @@
 #include "foundation/SRect.h"
 #include "foundation/STime.h"
 #include "foundation/Tree.h"
+#include "model/LinkBundle.h"
 #include "model/Linked.h"
+#include "model/NodeID.h"
 #include "model/NodeVector.h"
 
 class Attribute;
 class ChangeHolder;
 class Content;
 class DocumentPrefs;
+class Hypertext;
 class Link;
 class Lynx;
 class Picture;
@@ -30,6 +33,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The attributes holding the earlier product's entry and exit scripts.
   static constexpr const char* kEntryScript = "EntryScript";
   static constexpr const char* kExitScript = "ExitScript";
+  // The view kinds a note's text is edited in.
+  static constexpr int kTextView = 5;
+  static constexpr int kExplorerView = 203;
 
   ~Node() override;
 
@@ -39,7 +45,6 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual const Content& GetContent() const = 0;
   // 0 flush left, 1 centred, -1 flush right.
   virtual int Justification() const = 0;
-  virtual void GetPosition(double& x, double& y) const = 0;
   virtual SRect GetWindowPosition() const = 0;
   virtual STime Created() const = 0;
   virtual STime Modified() const = 0;
@@ -138,8 +143,6 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual void SetName(const std::string& name) = 0;
   // True when some child is not an adornment.
   virtual bool IsContainer() const = 0;
-  // The adornment this note lies on; null when none.
-  virtual Node* FindAdornment() const = 0;
   // The document, which holds the note's change notices; null without one.
   virtual ChangeHolder* GetChangeHolder() const;
 
@@ -162,6 +165,107 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual Node* FindNodeNamed(const std::string& name) const = 0;
   // The preferences of the note's document; null without a document.
   virtual const DocumentPrefs* GetPreferences() const = 0;
+
+  // ---- Placement on the map (NodePlacement.cpp) ----
+  // Positions are the top-left corners "Xpos", "Ypos"; boxes add "Width" and
+  // "Height". Map units are doubles, y grows downwards; reading order is top to
+  // bottom, then left to right.
+  virtual void GetPosition(double& x, double& y) const;
+  // Sets "Xpos" and "Ypos", each snapped to the quarter-unit grid.
+  virtual void SetPosition(double x, double y);
+  // v snapped to the quarter unit, halves away from zero.
+  virtual double Grid(double v) const;
+  virtual double GetWidth() const;
+  virtual double GetHeight() const;
+  // 1 when the note comes before (x, y) in reading order, -1 after, 0 at it.
+  virtual int ComparePosition(double x, double y) const;
+  virtual bool IsBefore(double x, double y) const;
+  // Equal positions are ordered by identity; 'asrt' for null.
+  virtual bool IsBefore(const Node* other) const;
+  // Asked of a parent: the child after which `note` belongs at (x, y) to keep the
+  // children in reading order; null for the first place.
+  virtual Node* PreceedsInMap(const Node* note, double x, double y) const;
+  virtual void CalculateMapPosition(const Node* parent, const Node* after, const Node* next,
+                                    double& x, double& y) const;
+  // A place between the siblings `after` and `next` (either may be null).
+  virtual void FindAPlaceNear(const Node* after, const Node* next, double& x, double& y) const;
+  // A place right of the note that no sibling stands exactly on.
+  virtual void ChoosePositionNear(double& x, double& y) const;
+  // Moves (x, y) inside `container` until the note's box meets no other child's.
+  virtual void AvoidCollision(const Node* container, double& x, double& y) const;
+  // The extent of the children's positions; all 0 without children.
+  virtual void GetMapBounds(double& left, double& top, double& right, double& bottom) const;
+  // The boxes meet on the grid of hundredths of a unit.
+  virtual bool Overlaps(const Node* other) const;
+  virtual bool OnAdornment(const Node* adornment) const;
+  // The adornments among the siblings that the note lies on, youngest first.
+  virtual NodeVector OnAdornments() const;
+  // The first sibling adornment that the note overlaps; null when none.
+  virtual Node* FindAdornment() const;
+  // The visible child adornments, in order.
+  virtual NodeVector Adornments() const;
+  // Those with a query and a priority of 0 or more.
+  virtual NodeVector SmartAdornments() const;
+
+  // ---- Moving, hiding and deleting (NodeMoving.cpp) ----
+  // Posts the undoable move (or copy) into `parent`; 'nilP' for a null parent;
+  // true when an edit was posted.
+  virtual bool MoveTo(Node* parent, double x, double y, bool duplicate, bool makeAlias,
+                      const NodeVector& bundle);
+  virtual bool MoveTo(Node* parent, Node* after, bool duplicate, bool makeAlias,
+                      const NodeVector& bundle);
   // Moves the note under the parent, after the given son (null: first).
-  virtual void DoMoveTo(Node* parent, Node* after) = 0;
+  virtual void DoMoveTo(Node* parent, Node* after);
+  // Moves the note under the parent at (x, y), in reading order.
+  virtual void DoMoveTo(Node* parent, double x, double y);
+  // The move itself, inside one batch of notices.
+  virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);
+  // Moves the note and its subtree to another document (null: none).
+  virtual void SetHypertext(Hypertext* document);
+  // Takes the note out of its document (it keeps its subtree, values and links),
+  // or puts it back; the caller places a shown note again.
+  void Hide(bool hide) override;
+  // The recursive part of Hide, for the note and its descendants.
+  virtual void DoHide(bool hide);
+  virtual bool CanBeDeleted() const;
+  // Asks the document, which asks the user and posts the undoable deletion.
+  virtual void AttemptToDelete();
+  virtual bool IsSelected() const;
+  virtual void Select();
+  virtual void Select(bool add);
+  virtual void ToggleSelection();
+  virtual LinkBundle OutboundLinks() const;
+  virtual LinkBundle InboundLinks() const;
+  virtual bool HasTextLinks() const;
+  // Moves the text anchors of the note's links back by `delta` for each picture
+  // before them, and shortens anchors holding a picture.
+  virtual void RestoreLinks(int delta);
+
+  // ---- Built with identity, attribute access, text and names ----
+  // Declared here until those land; the test notes implement them.
+  virtual Attribute* GetAttribute(const std::string& name) const = 0;
+  virtual void Set(const Attribute* attribute, const Value* value) = 0;
+  virtual void Set(const Attribute* attribute, const std::string& text) = 0;
+  virtual void Set(const std::string& name, const Value* value) = 0;
+  using Linked::Set;
+  virtual void SetDouble(const std::string& name, double number) = 0;
+  virtual void SetBoolean(const std::string& name, bool flag) = 0;
+  virtual double GetDouble(const std::string& name) const = 0;
+  // The stored value only, never an inherited one (lent).
+  virtual const Value* DoGetImmediate(const Attribute* attribute) const = 0;
+  virtual bool HasText() const = 0;
+  virtual bool IsSeparator() const = 0;
+  virtual const NodeID& GetID() const = 0;
+  virtual std::uint32_t GetOutlineOrder() const = 0;
+  // A copy of the note, made and started like a new one; the caller places it.
+  virtual Node* Clone(bool withLinks) const = 0;
+  virtual void LinksNeedToBeRestored(bool restore) = 0;
+
+ protected:
+  // The note's document becomes `document`; with one, the identity takes a
+  // fresh number. Registers nothing.
+  virtual void AdoptHypertext(Hypertext* document) = 0;
+  // The flags that IsHidden and LinksNeedToBeRestored keep.
+  virtual void MarkHidden(bool hidden) = 0;
+  virtual bool LinksNeedRestoring() const = 0;
 };

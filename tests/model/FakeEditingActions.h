@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 
 class FakeEditingActions : public EditingActions {
  public:
-  // "CreateNode name under parent after sibling" for every creation asked for.
+  // "CreateNode name under parent after sibling" for every creation asked for;
+  // "MoveNode note under parent at x y" (or "after sibling") and "DuplicateNode ..."
+  // for every move and copy.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
   // Makes creation give no note.
@@ -40,5 +43,31 @@ class FakeEditingActions : public EditingActions {
       parent->AddFirstSon(note);
     }
     return note;
+  }
+
+  void MoveNode(Node* note, Node* parent, double x, double y) override {
+    edits.push_back(Edit("MoveNode", note, parent) + At(x, y));
+  }
+  void MoveNode(Node* note, Node* parent, Node* after) override {
+    edits.push_back(Edit("MoveNode", note, parent) + After(after));
+  }
+  void DuplicateNode(Node* note, Node* parent, double x, double y) override {
+    edits.push_back(Edit("DuplicateNode", note, parent) + At(x, y));
+  }
+  void DuplicateNode(Node* note, Node* parent, Node* after) override {
+    edits.push_back(Edit("DuplicateNode", note, parent) + After(after));
+  }
+
+ private:
+  static std::string Edit(const char* kind, Node* note, Node* parent) {
+    return std::string(kind) + " " + note->Name() + " under " + parent->Name();
+  }
+  static std::string At(double x, double y) {
+    std::ostringstream text;
+    text << " at " << x << " " << y;
+    return text.str();
+  }
+  static std::string After(Node* after) {
+    return " after " + (after != nullptr ? after->Name() : std::string("none"));
   }
 };

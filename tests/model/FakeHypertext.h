@@ -4,15 +4,18 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/SFile.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
 #include "model/Node.h"
+#include "model/NoteView.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
@@ -53,6 +56,11 @@ class FakeHypertext : public Hypertext {
   std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
+  SelectionPolicy* selection = nullptr;
+  OpenViews* openViews = nullptr;
+  SFile file;
+  // Makes the link CreateLink answers, when set.
+  std::function<Link*(const LinkRecord&)> makeLink;
 
   ~FakeHypertext() override { ReleaseChanges(); }
 
@@ -92,11 +100,11 @@ class FakeHypertext : public Hypertext {
   LinkManager* Links() override { return linkManager; }
   Link* CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
-    return nullptr;
+    return makeLink ? makeLink(record) : nullptr;
   }
   std::string GetDefaultPathname() const override { return defaultPathname; }
 
-  SelectionPolicy* Selection() override { return nullptr; }
+  SelectionPolicy* Selection() override { return selection; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }
 
   bool CanEdit() const override { return editable; }
@@ -119,6 +127,9 @@ class FakeHypertext : public Hypertext {
   void Inscribed(Node* note, Changeable* view) override { calls.push_back("Inscribed"); }
   void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
   void Validate() override {}
+
+  OpenViews* ViewMaker() override { return openViews; }
+  SFile GetSpecifier() const override { return file; }
 
   bool HasView(const Changeable* view) const override {
     return std::find(views.begin(), views.end(), view) != views.end();

@@ -37,8 +37,11 @@ class TestNode : public Node {
   SRect window;
   STime created{0}, modified{0};
   int justification = 0;
+  bool hidden = false;
+  bool linksNeedRestoring = false;
+  std::uint32_t outlineOrder = 0;
 
-  bool IsHidden() const override { return false; }
+  bool IsHidden() const override { return hidden; }
   void Hide(bool hide) override { calls.push_back("Hide"); }
   void Set(const std::string& name, const std::string& text) override {
     calls.push_back("Set");
@@ -144,7 +147,63 @@ class TestNode : public Node {
     }
   }
 
+  // What identity, attribute access and names supply, from the fields above.
+  Attribute* GetAttribute(const std::string& name) const override {
+    return document != nullptr && document->Attributes()
+               ? document->Attributes()->GetAttribute(name)
+               : nullptr;
+  }
+  void Set(const Attribute* attribute, const Value* value) override {
+    if (attribute != nullptr) {
+      attribute->Set(this, value);
+    } else {
+      Value::Release(value);
+    }
+  }
+  void Set(const Attribute* attribute, const std::string& text) override {
+    Set(attribute, Value::Create(text));
+  }
+  void Set(const std::string& name, const Value* value) override {
+    calls.push_back("Set");
+    values[name] = value->AsString();
+    Value::Release(value);
+  }
+  using Node::Set;
+  void SetDouble(const std::string& name, double number) override {
+    Set(name, Value::ForDouble(number));
+  }
+  void SetBoolean(const std::string& name, bool flag) override {
+    Set(name, Value::ForBoolean(flag));
+  }
+  double GetDouble(const std::string& name) const override {
+    auto found = values.find(name);
+    return found != values.end() ? std::atof(found->second.c_str()) : 0.0;
+  }
+  const Value* DoGetImmediate(const Attribute* attribute) const override {
+    auto found = stored_.find(attribute);
+    return found != stored_.end() ? found->second : nullptr;
+  }
+  bool HasText() const override { return !content.GetText().empty(); }
+  bool IsSeparator() const override {
+    auto found = values.find("Separator");
+    return found != values.end() && found->second == "true";
+  }
+  const NodeID& GetID() const override {
+    identity_ = NodeID(id, creator);
+    return identity_;
+  }
+  std::uint32_t GetOutlineOrder() const override { return outlineOrder; }
+  // Test notes are not copied.
+  Node* Clone(bool withLinks) const override { return nullptr; }
+  void LinksNeedToBeRestored(bool restore) override { linksNeedRestoring = restore; }
+
+ protected:
+  void AdoptHypertext(Hypertext* newDocument) override { document = newDocument; }
+  void MarkHidden(bool flag) override { hidden = flag; }
+  bool LinksNeedRestoring() const override { return linksNeedRestoring; }
+
  private:
+  mutable NodeID identity_{0, ""};
   std::string name_;
   std::map<const Attribute*, const Value*> stored_;
 };
