@@ -1,0 +1,213 @@
+// A small working document for tests of concrete notes: the attributes the notes
+// read, a root, links that the document owns (prototype links set and clear the
+// destination's cache as the document model does), a selection, open views and
+// a view that records every delivery of change notices.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Changeable.h"
+#include "model/FakeHypertext.h"
+#include "model/FakeLinks.h"
+#include "model/LinkRecord.h"
+#include "model/NoteView.h"
+#include "model/Props.h"
+#include "model/SelectionPolicy.h"
+#include "model/TestCNode.h"
+#include "model/Value.h"
+
+namespace note_test {
+
+// The attributes that placement, moving and concrete notes read, with the
+// change facets given.
+inline void FillCatalogue(Props& props) {
+  Attribute* system = props.CreateBasicAttribute("System");
+  props.CreateBasicAttribute("User");
+  struct Entry {
+    const char* name;
+    int type;
+    ChangeMask facets;
+  };
+  const Entry entries[] = {
+      {"Xpos", Value::kNumber, 0},
+      {"Ypos", Value::kNumber, 0},
+      {"Width", Value::kNumber, 0},
+      {"Height", Value::kNumber, 0},
+      {"Prototype", Value::kText, 0x201},
+      {"PrototypeBequeathsChildren", Value::kBoolean, 0},
+      {"IsPrototype", Value::kBoolean, 0},
+      {"RuleDisabled", Value::kBoolean, 0},
+      {"DisplayExpressionDisabled", Value::kBoolean, 0},
+      {"Rule", Value::kAction, 0},
+      {"OnAdd", Value::kAction, 0},
+      {"AgentQuery", Value::kText, 0},
+      {"AgentPriority", Value::kNumber, 0},
+      {"AgentCaseSensitive", Value::kBoolean, 0},
+      {"Separator", Value::kBoolean, 0},
+      {"Lock", Value::kBoolean, 0},
+      {"Color", Value::kColor, 0x201},
+  };
+  for (const Entry& entry : entries) {
+    props.CreateBasicAttribute(entry.name, system, true, entry.type)->Changes(entry.facets);
+  }
+}
+
+// Links owned by the document. Deleting one takes it out of the document and,
+// for a prototype link, clears the destination's cache.
+class DocumentLinks : public FakeLinkManager {
+ public:
+  class OwnedLink : public FakeLink {
+   public:
+    OwnedLink(DocumentLinks& owner, Node* from, Node* to, std::string type)
+        : FakeLink(from, to, std::move(type)), owner_(owner) {}
+    ~OwnedLink() override { owner_.Removed(this); }
+
+   private:
+    DocumentLinks& owner_;
+  };
+
+  ~DocumentLinks() override {
+    while (!links.empty()) delete links[0];
+  }
+
+  // Makes the link of the record; a prototype link sets the destination's cache.
+  Link* Make(const LinkRecord& record) {
+    auto* link = new OwnedLink(*this, record.SourceNode(), record.DestNode(), record.name);
+    links.push_back(link);
+    if (link->IsPrototype()) record.DestNode()->SetPrototypeCache(link);
+    return link;
+  }
+
+ private:
+  void Removed(Link* link) {
+    links.Remove(link);
+    if (link->IsPrototype()) static_cast<Node*>(link->Dest())->ClearPrototypeCache();
+  }
+};
+
+class FakeSelection : public SelectionPolicy {
+ public:
+  std::vector<Node*> selected;
+
+  bool IsSelected(const Node* note) const override {
+    return std::find(selected.begin(), selected.end(), note) != selected.end();
+  }
+  void SetSelection(Node* note, bool add) override {
+    if (!add) selected.clear();
+    if (!IsSelected(note)) selected.push_back(note);
+  }
+  void Deselect(Node* note) override { std::erase(selected, note); }
+};
+
+// Open views by kind and note; closing one takes it out.
+class FakeOpenViews : public OpenViews {
+ public:
+  class View : public NoteView {
+   public:
+    View(FakeOpenViews& owner, Node* note) : owner_(owner), note_(note) {}
+    Node* Viewing() const override { return note_; }
+    int WordCount() const override { return 0; }
+    void DoClose() override { owner_.closed.push_back(note_->Name()); }
+
+   private:
+    FakeOpenViews& owner_;
+    Node* note_;
+  };
+
+  // The names of the notes whose views were closed.
+  std::vector<std::string> closed;
+
+  void Open(int kind, Node* note) { views_[{kind, note}] = std::make_unique<View>(*this, note); }
+  NoteView* FindView(int kind, const Node* note) const override {
+    auto found = views_.find({kind, note});
+    return found != views_.end() ? found->second.get() : nullptr;
+  }
+  NoteView* ViewFor(int kind, const Node* note) override { return FindView(kind, note); }
+
+ private:
+  std::map<std::pair<int, const Node*>, std::unique_ptr<View>> views_;
+};
+
+// Records each delivery of notices as "name:mask" entries in name order.
+class RecordingView : public Changeable {
+ public:
+  std::vector<std::string> deliveries;
+
+  bool IgnoringChanges() override { return false; }
+  void RefreshLayout(const Node* note) override {}
+  // Called once per delivery, as every notice asks for a redraw.
+  void Update(const Node* note) override {
+    std::string line;
+    for (const auto& [name, mask] : pending_) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%#x", unsigned(mask));
+      line += (line.empty() ? "" : " ") + name + ":" + hex;
+    }
+    deliveries.push_back(line);
+    pending_.clear();
+  }
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override { return true; }
+  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override {
+    pending_[note != nullptr ? note->Name() : "document"] |= mask;
+    return false;
+  }
+
+ private:
+  std::map<std::string, ChangeMask> pending_;
+};
+
+// A document with a root, its attributes, links, selection, views and a
+// recording view; notes made here live as long as it does.
+class NoteDocument {
+ public:
+  explicit NoteDocument(const std::string& creator = "test")
+      : props(std::make_shared<Props>()), root(&document, "root", &copies) {
+    FillCatalogue(*props);
+    document.props = props;
+    document.root = &root;
+    document.prefs.values["Creator"] = creator;
+    document.linkManager = &links;
+    document.makeLink = [this](const LinkRecord& record) { return links.Make(record); };
+    document.selection = &selection;
+    document.openViews = &views;
+    document.views.push_back(&recorder);
+  }
+
+  // A note under the parent (the root when null), last among its children, at
+  // (x, y) and of the given size.
+  TestCNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
+                  double width = 2, double height = 1) {
+    notes.push_back(std::make_unique<TestCNode>(&document, name, &copies));
+    TestCNode& note = *notes.back();
+    (parent != nullptr ? parent : &root)->AddSon(&note);
+    note.SetDouble("Xpos", x);
+    note.SetDouble("Ypos", y);
+    note.SetDouble("Width", width);
+    note.SetDouble("Height", height);
+    return note;
+  }
+  // The deliveries recorded so far, which are then forgotten.
+  std::vector<std::string> TakeDeliveries() {
+    std::vector<std::string> taken;
+    taken.swap(recorder.deliveries);
+    return taken;
+  }
+
+  // Declared so that links go before the notes at their ends.
+  FakeHypertext document;
+  std::shared_ptr<Props> props;
+  std::vector<std::unique_ptr<Node>> copies;
+  TestCNode root;
+  std::vector<std::unique_ptr<TestCNode>> notes;
+  DocumentLinks links;
+  FakeSelection selection;
+  FakeOpenViews views;
+  RecordingView recorder;
+};
+
+}  // namespace note_test
