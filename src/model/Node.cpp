@@ -27,9 +27,9 @@ NodeID IdentityOf(const QnsCellStruct* record) {
 
 // "Created" and "Modified" of a new note: one moment, taken once.
 void StampCreation(Node& note) {
-  const Value* now = Value::ForToday();
+  OwnedValue now(Value::ForToday());
   note.Set("Created", now->Clone());
-  note.Set("Modified", now);
+  note.Set("Modified", now.release());
 }
 
 }  // namespace

@@ -318,15 +318,18 @@ void Node::SetSet(const std::string& name, const std::string& text) {
 }
 
 void Node::SetDouble(const std::string& name, double number) {
-  Set(GetAttribute(name), Value::ForDouble(number));
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForDouble(number));
 }
 
 void Node::SetLong(const std::string& name, long number) {
-  Set(GetAttribute(name), Value::ForInt(ClampToInt32(number)));
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForInt(ClampToInt32(number)));
 }
 
 void Node::SetUnsigned(const std::string& name, unsigned long number) {
-  Set(GetAttribute(name), Value::ForUnsigned(ClampToUInt32(number)));
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForUnsigned(ClampToUInt32(number)));
 }
 
 void Node::SetBoolean(const std::string& name, bool flag) {
@@ -334,7 +337,8 @@ void Node::SetBoolean(const std::string& name, bool flag) {
 }
 
 void Node::SetFile(const std::string& name, const std::string& path) {
-  Set(GetAttribute(name), Value::ForFile(path));
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForFile(path));
 }
 
 void Node::SetFile(const Attribute* attribute, const std::string& path) {
