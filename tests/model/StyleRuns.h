@@ -9,7 +9,7 @@
 namespace style_runs {
 
 inline StyleElement StyleRun(std::int32_t start, int font, double size,
-                             const PColor& color = PColor::Black(), std::uint8_t face = 0) {
+                        const PColor& color = PColor::Black(), std::uint8_t face = 0) {
   StyleElement run;
   run.SetStart(start);
   run.SetFont(font);
