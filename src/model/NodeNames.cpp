@@ -291,7 +291,8 @@ std::string Node::GetHTMLExtension() const {
 }
 
 std::string Node::FileName() const {
-  return SafePath::CleanName(ExportFileName() + GetHTMLExtension());
+  // Two plain names joined stay one plain name.
+  return SafePath::CleanName(ExportFileName()) + SafePath::CleanName(GetHTMLExtension());
 }
 
 std::string Node::DefaultFileName() const {
@@ -325,7 +326,8 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* attribute,
       distinct.insert(text);
       continue;
     }
-    for (const std::string& item : SetList(text, ';').GetList()) distinct.insert(item);
+    const SetList items(text, ';');
+    for (const std::string& item : items.GetList()) distinct.insert(item);
   }
   if (distinct.size() >= limit) return;
   for (const std::string& value : distinct) {
