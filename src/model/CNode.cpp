@@ -126,22 +126,6 @@ void CNode::RemovePrototype() {
   }
 }
 
-const Value* CNode::InheritFromPrototype(const Attribute* attribute) {
-  if (attribute == nullptr || !attribute->IsValid() || !attribute->CanInherit()) return nullptr;
-  std::unordered_set<const Node*> visited;
-  for (const Node* current = this;;) {
-    const Node* prototype = current->GetPrototype();
-    if (prototype == nullptr || prototype == current) return nullptr;
-    current = prototype;
-    if (!visited.insert(current).second) return nullptr;
-    if (const Value* value = current->DoGetImmediate(attribute)) return value;
-  }
-}
-
-const Value* CNode::InheritFromPrototype(const std::string& name) {
-  return InheritFromPrototype(GetAttribute(name));
-}
-
 void CNode::InheritTextFromPrototype(const Node* newPrototype, const Node* oldPrototype) {
   if (newPrototype == nullptr) return;
   const bool showsInheritedText =

@@ -32,10 +32,6 @@ class CNode : public Node {
   void SetPrototype(Node* prototype, bool copyChildren) override;
   // Deletes the prototype links that end at this note.
   virtual void RemovePrototype();
-  // The nearest prototype's stored value of an attribute that may inherit; a
-  // prototype met twice ends the search. Null when none.
-  const Value* InheritFromPrototype(const Attribute* attribute) override;
-  const Value* InheritFromPrototype(const std::string& name) override;
   // Takes the new prototype's text when the note still shows the old one's, or,
   // without an old one, has none.
   virtual void InheritTextFromPrototype(const Node* newPrototype, const Node* oldPrototype);

@@ -15,6 +15,8 @@ class EditingActions {
   // Makes and posts the undoable creation of a note named `name` as a child of
   // `parent`, right after `after` (null: the first place); the note made, or null.
   virtual Node* CreateNode(const std::string& name, Node* parent, Node* after) = 0;
+  // Makes and posts the undoable renaming of the note.
+  virtual void Rename(Node* note, const std::string& name) = 0;
 
   // Make and post the undoable move of `note` into `parent`, at (x, y) or right
   // after the son `after` (null: the first place). The edit works out the place

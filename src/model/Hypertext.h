@@ -15,6 +15,7 @@
 class Attribute;
 class Changeable;
 class DocumentPrefs;
+class InscribingDocument;
 class Link;
 class LinkManager;
 class LinkRecord;
@@ -88,4 +89,11 @@ class Hypertext : public ChangeDocument {
   virtual OpenViews* ViewMaker() = 0;
   // The document's file; relative file paths are resolved in its folder.
   virtual SFile GetSpecifier() const = 0;
+
+  // Notes, values and views.
+  //
+  // Marks the document modified (a user's edit), or saved.
+  using ChangeDocument::SetModified;
+  // The document object that keeps the views in step; null when there is none.
+  virtual InscribingDocument* GetDocument() const = 0;
 };

@@ -57,6 +57,9 @@ class FakeEditingActions : public EditingActions {
   void DuplicateNode(Node* note, Node* parent, Node* after) override {
     edits.push_back(Edit("DuplicateNode", note, parent) + After(after));
   }
+  void Rename(Node* note, const std::string& name) override {
+    edits.push_back("Rename " + note->Name() + " to " + name);
+  }
 
  private:
   static std::string Edit(const char* kind, Node* note, Node* parent) {

@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "foundation/SFile.h"
+#include "model/Attribute.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
+#include "model/InscribingDocument.h"
 #include "model/Node.h"
 #include "model/NoteView.h"
+#include "model/Props.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
@@ -40,6 +43,14 @@ class FakeDocumentPrefs : public DocumentPrefs {
   SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
 };
 
+// A document object that records when its views are inscribed and updated.
+class FakeInscribingDocument : public InscribingDocument {
+ public:
+  std::vector<std::string> calls;
+  void InscribeAllViews() override { calls.push_back("InscribeAllViews"); }
+  void UpdateAfterInscribe() override { calls.push_back("UpdateAfterInscribe"); }
+};
+
 class FakeHypertext : public Hypertext {
  public:
   Node* root = nullptr;
@@ -61,6 +72,9 @@ class FakeHypertext : public Hypertext {
   SFile file;
   // Makes the link CreateLink answers, when set.
   std::function<Link*(const LinkRecord&)> makeLink;
+  InscribingDocument* documentObject = nullptr;
+  // What FindQuennscapeColorAttribute answers, whatever the colour.
+  Attribute* colorAttribute = nullptr;
 
   ~FakeHypertext() override { ReleaseChanges(); }
 
@@ -89,8 +103,12 @@ class FakeHypertext : public Hypertext {
   void IsBeingHidden(Node* note) override { calls.push_back("IsBeingHidden"); }
 
   std::shared_ptr<Props> Attributes() const override { return props; }
-  Attribute* GetNameAttribute() override { return nullptr; }
-  Attribute* FindQuennscapeColorAttribute(const PColor& color) override { return nullptr; }
+  // The registry's "Name" when it holds one.
+  Attribute* GetNameAttribute() override {
+    Attribute* name = props ? props->GetAttribute("Name") : nullptr;
+    return name != nullptr && name->IsValid() ? name : nullptr;
+  }
+  Attribute* FindQuennscapeColorAttribute(const PColor& color) override { return colorAttribute; }
   std::string GetDefaultValueOf(const std::string& attributeName) override { return {}; }
   PColor TranslateColor(const std::string& name) override {
     auto found = colors.find(name);
@@ -126,7 +144,8 @@ class FakeHypertext : public Hypertext {
 
   void Inscribed(Node* note, Changeable* view) override { calls.push_back("Inscribed"); }
   void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
-  void Validate() override {}
+  void Validate() override { calls.push_back("Validate"); }
+  InscribingDocument* GetDocument() const override { return documentObject; }
 
   OpenViews* ViewMaker() override { return openViews; }
   SFile GetSpecifier() const override { return file; }
