@@ -12,11 +12,15 @@
 #include "foundation/UnicodeString.h"
 #include "model/Action.h"
 #include "model/Attribute.h"
+#include "model/AttributeValueComparator.h"
 #include "model/Content.h"
 #include "model/Hypertext.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
 #include "model/LogicalResult.h"
+#include "model/OutlineOrderComparator.h"
+#include "model/QnsCellStruct.h"
+#include "model/StInscribeAllViews.h"
 #include "model/Value.h"
 
 namespace {
@@ -67,7 +71,92 @@ std::string LastTwoParts(const std::string& text) {
   return before == std::string::npos ? text : text.substr(before);
 }
 
+// The start-up of a note made in a container: the document gives it its initial
+// values, then the container's "OnAdd" and its adornments' run on it.
+CNode* Started(std::unique_ptr<CNode> note, Node* container) {
+  note->Initialize();
+  note->OnAddAction(container);
+  note->AdornmentActions();
+  return note.release();
+}
+
 }  // namespace
+
+// ---- Construction and identity ----
+
+CNode* CNode::Create(Hypertext* document) {
+  auto note = std::make_unique<CNode>(document);
+  note->Initialize();
+  return note.release();
+}
+
+CNode* CNode::Create(Hypertext* document, const QnsCellStruct* record) {
+  auto note = std::make_unique<CNode>(document, record);
+  Node* container = note->Father();
+  return Started(std::move(note), container);
+}
+
+CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool start) {
+  auto note = std::make_unique<CNode>(name, parent, after, x, y);
+  return start ? Started(std::move(note), parent) : note.release();
+}
+
+CNode* CNode::Create(const Node& source, bool withLinks) {
+  auto note = std::make_unique<CNode>(source, withLinks);
+  Node* container = note->Father();
+  return Started(std::move(note), container);
+}
+
+CNode::CNode(Hypertext* document) : Node(document) {
+  Start();
+}
+
+CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
+    : Node(name, parent, after, x, y) {
+  Start();
+}
+
+// The Node constructor already took the record's identity.
+CNode::CNode(Hypertext* document, const QnsCellStruct* record) : Node(document, record) {
+  Start();
+}
+
+CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
+  Start();
+}
+
+CNode::CNode(const CNode& source)
+    : Node(source, true),
+      hiddenAliases_(source.hiddenAliases_),
+      aliases_(source.aliases_),
+      prototypeLink_(source.prototypeLink_),
+      prototypeLinkValid_(source.prototypeLinkValid_) {}
+
+void CNode::Start() {
+  const NodeID id = GetID();
+  CNode::SetID(id);
+}
+
+Node* CNode::Clone(bool withLinks) const {
+  return Create(*this, withLinks);
+}
+
+void CNode::SetID(const NodeID& id) {
+  Hypertext* document = GetHypertext();
+  if (document != nullptr) document->RemoveNode(this);
+  Node::SetID(id);
+  // An alias writes these on itself rather than on its original.
+  const bool forwarding = CanForward();
+  CanForward(false);
+  SetUnsigned("ID", GetID().GetID());
+  Set("Creator", GetID().GetCreator());
+  CanForward(forwarding);
+  if (document != nullptr) document->AddNode(this);
+}
+
+void CNode::SetID(std::uint64_t number, const std::string& creator) {
+  SetID(NodeID(number, creator));
+}
 
 // ---- Prototypes ----
 
@@ -103,6 +192,8 @@ void CNode::SetPrototype(Node* prototype, bool copyChildren) {
   Node* old = GetPrototype();
   Hypertext* document = GetHypertext();
   if (prototype == old || !CanBePrototype(prototype) || document == nullptr) return;
+  // Pending edits in the views are written first; the views catch up at the end.
+  StInscribeAllViews inscribing(document->GetDocument());
   RemovePrototype();
   if (prototype != nullptr) {
     LinkRecord record;
@@ -135,8 +226,7 @@ void CNode::InheritTextFromPrototype(const Node* newPrototype, const Node* oldPr
 
 void CNode::ClonePrototypeChildren(const Node* prototype) {
   if (prototype == nullptr || !prototype->HasChildren()) return;
-  const Value* bequeaths = prototype->Get("PrototypeBequeathsChildren");
-  if (bequeaths == nullptr || !bequeaths->AsBoolean()) return;
+  if (!prototype->GetBoolean("PrototypeBequeathsChildren")) return;
   if (!CanReceiveChildren() || prototype->IsAgent() || IsDescendedFrom(prototype) ||
       GetOriginal()->IsDescendedFrom(prototype) || HasChildren()) {
     return;
@@ -318,6 +408,17 @@ void CNode::Initialize() {
   if (Hypertext* document = GetHypertext()) document->NewlyCreated(this);
 }
 
+bool CNode::SortNow() {
+  if (ChildCount() <= 1) return false;
+  const Attribute* first = SortAttribute();
+  if (first == nullptr || !first->IsValid()) return false;
+  const AttributeValueComparator order(first, GetAttribute(GetString("SortAlso")),
+                                       GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
+                                       GetString("SortTransform"), GetString("SortAlsoTransform"));
+  order.SortChildren(this);
+  return true;
+}
+
 // ---- Aliases ----
 
 void CNode::AddAlias(Node* alias) {
@@ -357,9 +458,7 @@ void CNode::DoHide(bool hide) {
   }
   if (hide) {
     std::vector<Node*> hiding(aliases_.begin(), aliases_.end());
-    std::stable_sort(hiding.begin(), hiding.end(), [](const Node* a, const Node* b) {
-      return a->GetOriginal()->GetOutlineOrder() < b->GetOriginal()->GetOutlineOrder();
-    });
+    OutlineOrderComparator().Sort(hiding);
     // Each alias tells this note as it hides, moving itself to the hidden list.
     for (Node* alias : hiding) alias->Hide(true);
     Node::DoHide(true);

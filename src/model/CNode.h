@@ -12,9 +12,42 @@
 #include "model/Node.h"
 
 class Link;
+class QnsCellStruct;
 
 class CNode : public Node {
  public:
+  // Factories: the note made with the matching constructor, then started as a new
+  // note of its place: Initialize, and the "OnAdd" actions of its container and of
+  // the adornments it lies on. The name-and-place form starts the note only when
+  // asked. The document's tree owns the note once it is placed.
+  static CNode* Create(Hypertext* document);
+  static CNode* Create(Hypertext* document, const QnsCellStruct* record);
+  static CNode* Create(const char* name, Node* parent, Node* after, double x, double y, bool start);
+  static CNode* Create(const Node& source, bool withLinks);
+
+  // Each constructor ends by writing the note's identity into "ID" and "Creator"
+  // (SetID), which registers the note with its document again.
+  explicit CNode(Hypertext* document);
+  CNode(const char* name, Node* parent, Node* after, double x, double y);
+  // A record's note number other than 0 becomes the identity.
+  CNode(Hypertext* document, const QnsCellStruct* record);
+  // A copy of any note, with its outbound links when asked; the alias lists and
+  // the prototype cache start empty.
+  CNode(const Node& source, bool withLinks);
+  // The copy that agents and adornments make of themselves: with links, the alias
+  // lists and the prototype cache copied, the identity left as the copy made it.
+  CNode(const CNode& source);
+  CNode& operator=(const CNode&) = delete;
+
+  // A copy made by the factory.
+  Node* Clone(bool withLinks) const override;
+
+  // Identity: the document forgets the note, the identity changes, "ID" and
+  // "Creator" are written on the note itself (never forwarded by an alias), and
+  // the document registers the note again.
+  void SetID(const NodeID& id) override;
+  void SetID(std::uint64_t number, const std::string& creator) override;
+
   // Prototypes.
   //
   // The cached "prototype" link whose destination is this note; null when none.
@@ -78,6 +111,10 @@ class CNode : public Node {
   bool Do(NodeVector& changed, bool always) override;
   // Tells the document that the note was made.
   void Initialize() override;
+  // Sorts the children by the attribute named in "Sort", then "SortAlso", each
+  // forwards or backwards and through its transform; false when there is nothing
+  // to sort by or at most one child.
+  bool SortNow() override;
 
   // Aliases: not owned, none listed twice.
   void AddAlias(Node* alias) override;
@@ -91,6 +128,9 @@ class CNode : public Node {
   void DoHide(bool hide) override;
 
  private:
+  // Takes the identity the Node constructor gave through SetID.
+  void Start();
+
   NodeVector hiddenAliases_;
   NodeVector aliases_;
   const Link* prototypeLink_ = nullptr;

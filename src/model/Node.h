@@ -543,6 +543,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   Attribute* KeywordAttribute(const std::string& name) const;
   // The document's registry; 'asrt' without a document or registry.
   Props& Registry() const;
+  // Files the values again under the definitions of the same names in the note's
+  // present document, making those it lacks (NodeMoving.cpp).
+  void RefileValues();
 
   Hypertext* document_ = nullptr;
   PropertyMap properties_;

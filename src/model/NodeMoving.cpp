@@ -7,6 +7,7 @@
 
 #include "foundation/Failure.h"
 #include "foundation/StChanges.h"
+#include "model/Attribute.h"
 #include "model/Content.h"
 #include "model/EditingActions.h"
 #include "model/Hypertext.h"
@@ -14,7 +15,9 @@
 #include "model/LinkManager.h"
 #include "model/Node.h"
 #include "model/NoteView.h"
+#include "model/Props.h"
 #include "model/SelectionPolicy.h"
+#include "model/Value.h"
 
 namespace {
 
@@ -111,17 +114,42 @@ void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
 }
 
 void Node::SetHypertext(Hypertext* document) {
-  if (document == GetHypertext()) return;
+  Hypertext* old = GetHypertext();
+  if (document == old) return;
   for (Node* child = Son(); child != nullptr; child = child->Brother()) {
     child->SetHypertext(document);
   }
-  if (Hypertext* old = GetHypertext()) {
+  if (old != nullptr) {
     old->RemoveNode(this);
     AdoptHypertext(nullptr);
   }
-  if (document != nullptr) {
-    AdoptHypertext(document);
-    document->AddNode(this);
+  if (document == nullptr) return;
+  AdoptHypertext(document);
+  if (old != nullptr && old->Attributes() != document->Attributes()) RefileValues();
+  document->AddNode(this);
+}
+
+// Values are keyed by the definitions of the document's registry, which go with
+// that document: kept under the old ones they could not be read in the new
+// document and would outlive their keys.
+void Node::RefileValues() {
+  PropertyMap carried;
+  carried.swap(properties_);
+  Props& registry = Registry();
+  for (const auto& [attribute, value] : carried) {
+    if (value == nullptr) continue;
+    const Attribute* filed = registry.GetAttribute(attribute->Name());
+    if (!filed->IsValid()) {
+      filed = registry.CreateBasicAttribute(attribute->Name(), "Quennscape", false,
+                                            attribute->GetType());
+    }
+    if (filed == nullptr) {
+      Value::Release(value);
+      continue;
+    }
+    const Value*& slot = properties_[filed];
+    Value::Release(slot);
+    slot = value;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 #include "model/AAValue.h"
 #include "model/Action.h"
 #include "model/Attribute.h"
+#include "model/InscribingDocument.h"
 #include "model/LinkRecord.h"
 #include "model/NoteDocument.h"
 #include "model/Props.h"
@@ -79,7 +81,7 @@ class CNodeTest : public testing::Test {
   }
   ~CNodeTest() override { Action::InstallLanguage(nullptr); }
 
-  std::string Color(Node& note) { return note.GetString("Color"); }
+  std::string Flavor(const Node& note) { return note.GetString("Flavor"); }
   std::vector<std::string> ChildNames(const Node& note) {
     std::vector<std::string> names;
     for (Node* child = note.Son(); child != nullptr; child = child->Brother()) {
@@ -110,19 +112,19 @@ TEST_F(CNodeTest, ValuesComeFromTheNearestPrototypeThatStoresOne) {
   EXPECT_EQ(note.GetPrototype(), &proto);
   EXPECT_EQ(proto.GetPrototype(), &grand);
 
-  grand.Set("Color", std::string("red"));
-  EXPECT_EQ(Color(note), "red") << "passed on through a prototype without its own";
-  proto.Set("Color", std::string("blue"));
-  EXPECT_EQ(Color(note), "blue");
-  note.Set("Color", std::string("green"));
-  EXPECT_EQ(Color(note), "green");
-  EXPECT_EQ(note.InheritFromPrototype(std::string("Color"))->AsString(), "blue");
+  grand.Set("Flavor", std::string("red"));
+  EXPECT_EQ(Flavor(note), "red") << "passed on through a prototype without its own";
+  proto.Set("Flavor", std::string("blue"));
+  EXPECT_EQ(Flavor(note), "blue");
+  note.Set("Flavor", std::string("green"));
+  EXPECT_EQ(Flavor(note), "green");
+  EXPECT_EQ(note.InheritFromPrototype(std::string("Flavor"))->AsString(), "blue");
 
   // An attribute that cannot inherit takes its default, whatever the chain holds.
-  doc.props->GetAttribute("Lock")->CanInherit(false);
+  doc.Registry().GetAttribute("Lock")->CanInherit(false);
   grand.SetBoolean("Lock", true);
   EXPECT_FALSE(note.GetBoolean("Lock"));
-  EXPECT_EQ(note.InheritFromPrototype(doc.props->GetAttribute("Lock")), nullptr);
+  EXPECT_EQ(note.InheritFromPrototype(doc.Registry().GetAttribute("Lock")), nullptr);
   EXPECT_EQ(note.InheritFromPrototype(std::string("NoSuchName")), nullptr);
 }
 
@@ -139,11 +141,11 @@ TEST_F(CNodeTest, ACircleOfPrototypesEndsTheReadWithTheDefault) {
   }
   EXPECT_EQ(a.GetPrototype(), &b);
   EXPECT_EQ(b.GetPrototype(), &a);
-  const std::string fallback = doc.props->GetAttribute("Color")->GetDefaultValueAsString(&a);
-  EXPECT_EQ(Color(a), fallback);
-  EXPECT_EQ(Color(b), fallback);
-  b.Set("Color", std::string("red"));
-  EXPECT_EQ(Color(a), "red");
+  const std::string fallback = doc.Registry().GetAttribute("Flavor")->GetDefaultValueAsString(&a);
+  EXPECT_EQ(Flavor(a), fallback);
+  EXPECT_EQ(Flavor(b), fallback);
+  b.Set("Flavor", std::string("red"));
+  EXPECT_EQ(Flavor(a), "red");
 }
 
 TEST_F(CNodeTest, SettingThePrototypeMakesOneLinkAndRaisesItsNotice) {
@@ -191,10 +193,10 @@ TEST_F(CNodeTest, AHiddenPrototypeCountsAsNoneAndItsLinkMakesWayForANewOne) {
   TestCNode& next = doc.Make("next");
   TestCNode& note = doc.Make("note");
   note.SetPrototype(&proto, false);
-  proto.Set("Color", std::string("red"));
+  proto.Set("Flavor", std::string("red"));
   proto.Hide(true);
   EXPECT_EQ(note.GetPrototype(), nullptr);
-  EXPECT_NE(Color(note), "red");
+  EXPECT_NE(Flavor(note), "red");
   note.SetPrototype(&next, false);
   ASSERT_EQ(doc.links.links.size(), 1u);
   EXPECT_EQ(doc.links.links[0]->SourceNode(), &next);
@@ -235,7 +237,7 @@ TEST_F(CNodeTest, APrototypeBequeathsCopiesOfItsChildren) {
   first.SetBoolean("IsPrototype", true);
   first.SetBoolean("RuleDisabled", true);
   first.SetBoolean("DisplayExpressionDisabled", true);
-  first.Set("Color", std::string("red"));
+  first.Set("Flavor", std::string("red"));
   first.SetPrototype(&theirs, false);
   TestCNode& second = doc.Make("second", &proto, 5.3, 6.1);
   doc.Make("inner", &second, 7, 8);
@@ -249,7 +251,7 @@ TEST_F(CNodeTest, APrototypeBequeathsCopiesOfItsChildren) {
   EXPECT_FALSE(copy.GetBoolean("IsPrototype"));
   EXPECT_FALSE(copy.GetBoolean("RuleDisabled"));
   EXPECT_FALSE(copy.GetBoolean("DisplayExpressionDisabled"));
-  EXPECT_EQ(Color(copy), "red");
+  EXPECT_EQ(Flavor(copy), "red");
   EXPECT_EQ(copy.GetPrototype(), &theirs);
   EXPECT_EQ(Place(copy), "1 2");
   EXPECT_EQ(Place(*copy.Brother()), "5.3 6.1") << "the source's place, not snapped";
@@ -374,20 +376,20 @@ TEST_F(CNodeTest, ANoteMovedOffAnAdornmentGoesOnPastTheOnesItThenLiesOn) {
 
 TEST_F(CNodeTest, AliasesAreListedOnceAndHiddenWithTheirOriginal) {
   TestCNode& original = doc.Make("original");
+  // An alias tells its original as it hides and shows.
   struct Alias : TestCNode {
-    Alias(Hypertext* document, std::string name, Node* of)
-        : TestCNode(document, std::move(name)), of_(of) {
+    Alias(Hypertext* document, const std::string& name) : TestCNode(document, name) {
       alias = true;
     }
     void Hide(bool hide) override {
       TestCNode::Hide(hide);
-      of_->HidingAlias(this, hide);
+      of->HidingAlias(this, hide);
     }
-    Node* of_;
+    Node* of = nullptr;
   };
-  Alias first(&doc.document, "first", &original), second(&doc.document, "second", &original);
-  doc.root.AddSon(&first);
-  doc.root.AddSon(&second);
+  Alias& first = doc.Make<Alias>("first");
+  Alias& second = doc.Make<Alias>("second");
+  first.of = second.of = &original;
   original.AddAlias(&second);
   original.AddAlias(&first);
   original.AddAlias(&second);
@@ -421,18 +423,19 @@ TEST_F(CNodeTest, ValuesAreSetThroughTheirAttributes) {
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.GetCode(), kNilPointer);
   }
-  note.Set(std::string("Budget"), Value::ForInt(5));
-  EXPECT_FALSE(doc.props->GetAttribute("Budget")->IsValid()) << "no attribute is made";
-  note.Set("Budget", std::string("5"));
+  note.Set(std::string("Unheard"), Value::ForInt(5));
+  EXPECT_FALSE(doc.Registry().GetAttribute("Unheard")->IsValid()) << "no attribute is made";
+  note.Set("Unheard", std::string("5"));
 
+  const int indexed = note.indexed;
   note.Set("Width", std::string("3.5"));
   EXPECT_EQ(note.GetDouble("Width"), 3.5);
-  EXPECT_EQ(note.indexed, 0);
-  doc.props->CreateBasicAttribute("Summary", "User", true, Value::kText);
-  doc.props->CreateBasicAttribute("Count", "User", true, Value::kNumber);
+  EXPECT_EQ(note.indexed, indexed);
+  doc.Registry().CreateBasicAttribute("Summary", "User", true, Value::kText);
+  doc.Registry().CreateBasicAttribute("Count", "User", true, Value::kNumber);
   note.Set("Summary", std::string("short"));
   note.Set("Count", std::string("2"));
-  EXPECT_EQ(note.indexed, 1) << "a user text attribute re-indexes the note";
+  EXPECT_EQ(note.indexed, indexed + 1) << "a user text attribute re-indexes the note";
 }
 
 TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
@@ -441,9 +444,10 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
   folder.Write("Notes/Sub/dog.jpg", "dog");
   folder.Write("Notes/Notes.lrd", "");
   doc.document.file = SFile::At(folder / "Notes/Notes.lrd");
-  Attribute* withFolder = doc.props->CreateBasicAttribute("Picture", "System", true, Value::kFile);
+  Attribute* withFolder =
+      doc.Registry().CreateBasicAttribute("Picture", "System", true, Value::kFile);
   withFolder->SetDefault(Value::ForFile(SFile::At(folder / "Pictures")));
-  doc.props->CreateBasicAttribute("Plain", "System", true, Value::kFile);
+  doc.Registry().CreateBasicAttribute("Plain", "System", true, Value::kFile);
   TestCNode& note = doc.Make("note");
   struct Case {
     const char* attribute;
@@ -460,4 +464,109 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
     note.Set(test.attribute, std::string(test.text));
     EXPECT_EQ(note.GetString(test.attribute), test.path) << test.text;
   }
+}
+
+TEST_F(CNodeTest, ANewNoteWritesItsIdentityAndIsRegisteredOnce) {
+  CNode* note = CNode::Create(&doc.document);
+  doc.root->AddSon(note);
+  EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
+  EXPECT_EQ(note->GetString("Creator"), "test");
+  EXPECT_EQ(std::count(doc.document.notes.begin(), doc.document.notes.end(), note), 1);
+  EXPECT_EQ(doc.document.calls.back(), "NewlyCreated");
+
+  note->SetID(NodeID::NextFreeNumber() + 5, "ann");
+  EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
+  EXPECT_EQ(note->GetString("Creator"), "ann");
+  EXPECT_EQ(std::count(doc.document.notes.begin(), doc.document.notes.end(), note), 1);
+}
+
+TEST_F(CNodeTest, FactoriesStartANoteInItsContainer) {
+  TestCNode& map = doc.Make("map");
+  map.Set("OnAdd", std::string("welcome"));
+  TestCNode& area = doc.Make("area", &map, 0, 0, 10, 10);
+  area.adornment = true;
+  area.Set("OnAdd", std::string("mark"));
+
+  doc.document.calls.clear();
+  CNode* quiet = CNode::Create("quiet", &map, nullptr, 1, 1, false);
+  EXPECT_EQ(quiet->Father(), &map);
+  EXPECT_TRUE(language->applied.empty());
+  EXPECT_TRUE(std::find(doc.document.calls.begin(), doc.document.calls.end(), "NewlyCreated") ==
+              doc.document.calls.end());
+
+  CNode* started = CNode::Create("started", &map, quiet, 1.1, 2.3, true);
+  EXPECT_EQ(quiet->Brother(), started);
+  EXPECT_EQ(Place(*started), "1.1 2.3") << "the place asked for";
+  EXPECT_EQ(language->applied,
+            (std::vector<std::string>{"welcome -> started", "mark -> started on area"}));
+
+  // A copy has no container until it is placed.
+  language->applied.clear();
+  Node* copy = started->Clone(false);
+  EXPECT_EQ(copy->Father(), nullptr);
+  EXPECT_NE(copy->GetID().GetID(), started->GetID().GetID());
+  EXPECT_EQ(copy->GetUnsignedLong("ID"), copy->GetID().GetID());
+  EXPECT_TRUE(language->applied.empty());
+  map.AddSon(copy);
+}
+
+TEST_F(CNodeTest, ACopyOfAConcreteNoteKeepsItsAliasesAndPrototype) {
+  TestCNode& proto = doc.Make("proto");
+  TestCNode& alias = doc.Make("alias");
+  TestCNode& note = doc.Make("note");
+  note.SetPrototype(&proto, false);
+  note.AddAlias(&alias);
+  CNode copy(static_cast<const CNode&>(note));
+  EXPECT_EQ(copy.GetPrototype(), &proto);
+  EXPECT_EQ(copy.Aliases().size(), 1u);
+  EXPECT_EQ(copy.GetUnsignedLong("ID"), note.GetID().GetID()) << "not written again";
+}
+
+TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
+  TestCNode& map = doc.Make("map");
+  struct Child {
+    const char* name;
+    const char* flavor;
+    double width;
+  };
+  for (const Child& child : {Child{"a", "salt", 1}, Child{"b", "Pepper", 2}, Child{"c", "salt", 3},
+                             Child{"d", "anise", 4}}) {
+    doc.Make(child.name, &map, 0, 0, child.width).Set("Flavor", std::string(child.flavor));
+  }
+  EXPECT_FALSE(map.SortNow()) << "no sort attribute";
+  map.Set("Sort", std::string("Flavor"));
+  EXPECT_TRUE(map.SortNow());
+  EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"b", "d", "a", "c"})) << "byte order";
+  map.Set("SortTransform", std::string("case-insensitive"));
+  map.Set("SortAlso", std::string("Width"));
+  map.SetBoolean("SortBackwardAlso", true);
+  EXPECT_TRUE(map.SortNow());
+  EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"d", "b", "c", "a"}));
+  map.SetBoolean("SortBackward", true);
+  map.SortNow();
+  EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"c", "a", "b", "d"}));
+
+  TestCNode& single = doc.Make("single");
+  single.Set("Sort", std::string("Flavor"));
+  doc.Make("only", &single);
+  EXPECT_FALSE(single.SortNow());
+}
+
+TEST_F(CNodeTest, ChangingThePrototypeBringsTheViewsInStep) {
+  struct Views : InscribingDocument {
+    explicit Views(NoteDocument& doc) : doc_(doc) {}
+    std::vector<std::string> calls;
+    void InscribeAllViews() override { calls.push_back("inscribe"); }
+    void UpdateAfterInscribe() override {
+      calls.push_back("update after " + std::to_string(doc_.links.links.size()) + " link");
+    }
+    NoteDocument& doc_;
+  } views(doc);
+  doc.document.documentObject = &views;
+  TestCNode& proto = doc.Make("proto");
+  TestCNode& note = doc.Make("note");
+  note.SetPrototype(&proto, false);
+  note.SetPrototype(&proto, false);
+  EXPECT_EQ(views.calls, (std::vector<std::string>{"inscribe", "update after 1 link"}));
+  doc.document.documentObject = nullptr;
 }

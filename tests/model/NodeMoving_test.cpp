@@ -13,6 +13,7 @@
 #include "model/NoteDocument.h"
 #include "model/Picture.h"
 #include "model/PictureBytes.h"
+#include "model/Value.h"
 
 using note_test::NoteDocument;
 using Deliveries = std::vector<std::string>;
@@ -43,6 +44,7 @@ TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
   TestCNode& a = doc.Make("a", &map);
   TestCNode& note = doc.Make("note", &map);
   const NodeVector bundle;
+  doc.TakeDeliveries();
   struct Case {
     const char* what;
     std::function<bool()> move;
@@ -149,6 +151,9 @@ TEST_F(NodeMovingTest, AMoveToAnotherDocumentTakesTheSubtreeWithFreshIdentities)
   TestCNode& child = first.Make("child", &note);
   TestCNode& grandchild = first.Make("grandchild", &child);
   TestCNode& to = second.Make("to");
+  note.Set("Flavor", std::string("salt"));
+  first.Registry().CreateBasicAttribute("Unheard", "System", true, Value::kNumber);
+  note.Set("Unheard", Value::ForInt(7));
   const NodeID noteID = note.GetID(), childID = grandchild.GetID();
   first.TakeDeliveries();
   second.TakeDeliveries();
@@ -165,6 +170,11 @@ TEST_F(NodeMovingTest, AMoveToAnotherDocumentTakesTheSubtreeWithFreshIdentities)
   EXPECT_GT(note.GetID().GetID(), noteID.GetID());
   EXPECT_GT(grandchild.GetID().GetID(), childID.GetID());
   EXPECT_EQ(note.GetID().GetCreator(), "ann") << "the creator stays";
+  // The values are read through the new document's attributes.
+  EXPECT_EQ(note.Name(), "note");
+  EXPECT_EQ(note.GetString("Flavor"), "salt");
+  EXPECT_EQ(note.GetLong("Unheard"), 7) << "an attribute the new document lacked is made";
+  EXPECT_EQ(child.Name(), "child");
   EXPECT_EQ(first.TakeDeliveries(), Deliveries{"from:0x2"});
   EXPECT_EQ(second.TakeDeliveries(), Deliveries{"note:0x1 to:0x2"});
 }
@@ -213,9 +223,12 @@ TEST_F(NodeMovingTest, HidingIsRefusedWithoutAnEditableDocument) {
   note.Hide(true);
   EXPECT_FALSE(note.IsHidden());
   EXPECT_FALSE(note.CanBeDeleted());
-  TestCNode loose(nullptr, "loose");
+  doc.document.editable = true;
+  TestCNode& loose = doc.Make("loose");
+  loose.SetHypertext(nullptr);
+  doc.TakeDeliveries();
   loose.Hide(true);
-  EXPECT_FALSE(loose.IsHidden());
+  EXPECT_FALSE(loose.IsHidden()) << "no document";
   EXPECT_TRUE(doc.TakeDeliveries().empty());
 }
 
@@ -223,7 +236,7 @@ TEST_F(NodeMovingTest, DeletionIsAskedOfTheDocument) {
   NoteDocument doc;
   TestCNode& note = doc.Make("note");
   EXPECT_TRUE(note.CanBeDeleted());
-  EXPECT_FALSE(doc.root.CanBeDeleted());
+  EXPECT_FALSE(doc.root->CanBeDeleted());
   note.AttemptToDelete();
   EXPECT_EQ(doc.document.calls, std::vector<std::string>{"AttemptToDelete"});
 }

@@ -184,18 +184,13 @@ TEST(NodePlacementTest, InsideAnAgentOtherAliasesOfTheSameNoteDoNotCollide) {
   agent.agent = true;
   struct Alias : TestCNode {
     using TestCNode::TestCNode;
+    Node* GetOriginal() override { return of != nullptr ? of : this; }
+    const Node* GetOriginal() const override { return of != nullptr ? of : this; }
     Node* of = nullptr;
-    Node* GetOriginal() override { return of; }
-    const Node* GetOriginal() const override { return of; }
   };
-  Alias first(&doc.document, "first"), second(&doc.document, "second");
+  Alias& first = doc.Make<Alias>("first", &agent);
+  Alias& second = doc.Make<Alias>("second", &agent);
   first.of = second.of = &original;
-  agent.AddSon(&first);
-  agent.AddSon(&second);
-  for (Alias* alias : {&first, &second}) {
-    alias->SetDouble("Width", 2);
-    alias->SetDouble("Height", 1);
-  }
   double x = 0, y = 0;
   second.AvoidCollision(&agent, x, y);
   EXPECT_EQ(Place(x, y), Place(0, 0));
@@ -269,7 +264,7 @@ TEST(NodePlacementTest, TheAdornmentsANoteLiesOn) {
   // An adornment lies only on the adornments after it.
   EXPECT_EQ(Names(front.OnAdornments()), std::vector<std::string>{});
   EXPECT_EQ(Names(back.OnAdornments()), std::vector<std::string>{"front"});
-  EXPECT_EQ(doc.root.FindAdornment(), nullptr);
+  EXPECT_EQ(doc.root->FindAdornment(), nullptr);
 
   TestCNode& elsewhere = doc.Make("elsewhere", nullptr, 1, 1, 20, 20);
   elsewhere.adornment = true;

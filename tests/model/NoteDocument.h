@@ -16,6 +16,7 @@
 #include "model/FakeLinks.h"
 #include "model/LinkRecord.h"
 #include "model/NoteView.h"
+#include "model/NotesWorld.h"
 #include "model/Props.h"
 #include "model/SelectionPolicy.h"
 #include "model/TestCNode.h"
@@ -23,38 +24,31 @@
 
 namespace note_test {
 
-// The attributes that placement, moving and concrete notes read, with the
-// change facets given.
+// The attributes that Node's own tests read, and those that placement, moving
+// and concrete notes read besides.
 inline void FillCatalogue(Props& props) {
-  Attribute* system = props.CreateBasicAttribute("System");
-  props.CreateBasicAttribute("User");
+  notes_world::FillCatalogue(props);
+  Attribute* system = props.GetAttribute("System");
   struct Entry {
     const char* name;
     int type;
     ChangeMask facets;
   };
   const Entry entries[] = {
-      {"Xpos", Value::kNumber, 0},
-      {"Ypos", Value::kNumber, 0},
-      {"Width", Value::kNumber, 0},
-      {"Height", Value::kNumber, 0},
-      {"Prototype", Value::kText, 0x201},
-      {"PrototypeBequeathsChildren", Value::kBoolean, 0},
-      {"IsPrototype", Value::kBoolean, 0},
-      {"RuleDisabled", Value::kBoolean, 0},
-      {"DisplayExpressionDisabled", Value::kBoolean, 0},
-      {"Rule", Value::kAction, 0},
-      {"OnAdd", Value::kAction, 0},
-      {"AgentQuery", Value::kText, 0},
-      {"AgentPriority", Value::kNumber, 0},
-      {"AgentCaseSensitive", Value::kBoolean, 0},
-      {"Separator", Value::kBoolean, 0},
-      {"Lock", Value::kBoolean, 0},
-      {"Color", Value::kColor, 0x201},
+      {"Prototype", Value::kText, 0x201},   {"PrototypeBequeathsChildren", Value::kBoolean, 0},
+      {"RuleDisabled", Value::kBoolean, 0}, {"Rule", Value::kAction, 0},
+      {"OnAdd", Value::kAction, 0},         {"AgentQuery", Value::kText, 0},
+      {"AgentPriority", Value::kNumber, 0}, {"AgentCaseSensitive", Value::kBoolean, 0},
+      {"Lock", Value::kBoolean, 0},         {"SortAlso", Value::kText, 0},
+      {"SortBackward", Value::kBoolean, 0}, {"SortBackwardAlso", Value::kBoolean, 0},
+      {"SortTransform", Value::kText, 0},   {"SortAlsoTransform", Value::kText, 0},
+      {"Flavor", Value::kText, 0},
   };
   for (const Entry& entry : entries) {
     props.CreateBasicAttribute(entry.name, system, true, entry.type)->Changes(entry.facets);
   }
+  props.GetAttribute("Width")->SetDefault("2");
+  props.GetAttribute("Height")->SetDefault("1");
 }
 
 // Links owned by the document. Deleting one takes it out of the document and,
@@ -162,34 +156,45 @@ class RecordingView : public Changeable {
 };
 
 // A document with a root, its attributes, links, selection, views and a
-// recording view; notes made here live as long as it does.
+// recording view. The root's tree owns the notes made here; those left out of
+// it (hidden, say) go back under the root to be destroyed with it.
 class NoteDocument {
  public:
-  explicit NoteDocument(const std::string& creator = "test")
-      : props(std::make_shared<Props>()), root(&document, "root", &copies) {
-    FillCatalogue(*props);
-    document.props = props;
-    document.root = &root;
+  explicit NoteDocument(const std::string& creator = "test") {
+    document.props = std::make_shared<Props>();
+    FillCatalogue(*document.props);
     document.prefs.values["Creator"] = creator;
     document.linkManager = &links;
     document.makeLink = [this](const LinkRecord& record) { return links.Make(record); };
     document.selection = &selection;
     document.openViews = &views;
+    root = std::make_unique<TestCNode>(&document, "root");
+    document.root = root.get();
     document.views.push_back(&recorder);
   }
+  ~NoteDocument() {
+    document.views.clear();
+    for (Node* note : made_) {
+      if (note->Father() == nullptr) root->AddSon(note);
+    }
+    root.reset();
+  }
+  NoteDocument(const NoteDocument&) = delete;
+  NoteDocument& operator=(const NoteDocument&) = delete;
 
   // A note under the parent (the root when null), last among its children, at
   // (x, y) and of the given size.
-  TestCNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
-                  double width = 2, double height = 1) {
-    notes.push_back(std::make_unique<TestCNode>(&document, name, &copies));
-    TestCNode& note = *notes.back();
-    (parent != nullptr ? parent : &root)->AddSon(&note);
-    note.SetDouble("Xpos", x);
-    note.SetDouble("Ypos", y);
-    note.SetDouble("Width", width);
-    note.SetDouble("Height", height);
-    return note;
+  template <typename Note = TestCNode>
+  Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
+             double width = 2, double height = 1) {
+    auto* note = new Note(&document, name);
+    made_.push_back(note);
+    (parent != nullptr ? parent : root.get())->AddSon(note);
+    note->SetDouble("Xpos", x);
+    note->SetDouble("Ypos", y);
+    note->SetDouble("Width", width);
+    note->SetDouble("Height", height);
+    return *note;
   }
   // The deliveries recorded so far, which are then forgotten.
   std::vector<std::string> TakeDeliveries() {
@@ -197,17 +202,17 @@ class NoteDocument {
     taken.swap(recorder.deliveries);
     return taken;
   }
+  Props& Registry() { return *document.props; }
 
-  // Declared so that links go before the notes at their ends.
   FakeHypertext document;
-  std::shared_ptr<Props> props;
-  std::vector<std::unique_ptr<Node>> copies;
-  TestCNode root;
-  std::vector<std::unique_ptr<TestCNode>> notes;
   DocumentLinks links;
   FakeSelection selection;
   FakeOpenViews views;
   RecordingView recorder;
+  std::unique_ptr<TestCNode> root;
+
+ private:
+  std::vector<Node*> made_;
 };
 
 }  // namespace note_test
