@@ -29,7 +29,7 @@ class CNode : public Node {
   // (SetID), which registers the note with its document again.
   explicit CNode(Hypertext* document);
   CNode(const char* name, Node* parent, Node* after, double x, double y);
-  // A record's note number other than 0 becomes the identity.
+  // The note of the earlier product's record, under the record's identity.
   CNode(Hypertext* document, const QnsCellStruct* record);
   // A copy of any note, with its outbound links when asked; the alias lists and
   // the prototype cache start empty.
