@@ -15,11 +15,14 @@
 class Attribute;
 class Changeable;
 class DocumentPrefs;
+class InscribingDocument;
 class Link;
 class LinkManager;
 class LinkRecord;
 class Node;
+class OpenViews;
 class Props;
+class SFile;
 class SelectionPolicy;
 
 class Hypertext : public ChangeDocument {
@@ -83,4 +86,18 @@ class Hypertext : public ChangeDocument {
   virtual void Inscribed(Node* note, Changeable* view) = 0;
   virtual void FetchFromNetwork(Node* note) = 0;
   virtual void Validate() = 0;
+
+  // Placement, moving, hiding and prototypes.
+  //
+  // The registry of the document's open views.
+  virtual OpenViews* ViewMaker() = 0;
+  // The document's file; relative file paths are resolved in its folder.
+  virtual SFile GetSpecifier() const = 0;
+
+  // Notes, values and views.
+  //
+  // Marks the document modified (a user's edit), or saved.
+  using ChangeDocument::SetModified;
+  // The document object that keeps the views in step; null when there is none.
+  virtual InscribingDocument* GetDocument() const = 0;
 };
