@@ -1,14 +1,16 @@
 #include "model/AttributeValueComparator.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "foundation/Failure.h"
 #include "model/Attribute.h"
+#include "model/ColorValue.h"
+#include "model/DateValue.h"
 #include "model/DoubleValue.h"
 #include "model/KeyedSort.h"
 #include "model/LongValue.h"
 #include "model/Node.h"
+#include "model/RectValue.h"
 #include "model/StringValue.h"
 #include "model/Transformer.h"
 #include "model/UnsignedValue.h"
@@ -17,11 +19,11 @@
 // What one note gives for one attribute: a copy of its value (a definition may
 // lend a value only until its next answer) and what it is compared by.
 struct AttributeValueComparator::Part {
-  enum class Kind { kNone, kText, kNumber, kOther };
+  // The kinds in the order in which values of different kinds sort.
+  enum class Kind { kNone, kNumber, kText, kDate, kColor, kRectangle, kOther };
 
   Kind kind = Kind::kNone;
   OwnedValue value;
-  const std::type_info* type = nullptr;
   double number = 0;
   std::string stored;
   std::string keyed;
@@ -40,6 +42,11 @@ bool TakesPart(const Attribute* attribute) {
 
 int Sign(int comparison) {
   return (comparison > 0) - (comparison < 0);
+}
+
+template <typename Kind>
+bool IsA(const Value& value) {
+  return dynamic_cast<const Kind*>(&value) != nullptr;
 }
 
 // Numbers in order, NaN after every number and equal to itself.
@@ -110,18 +117,22 @@ bool AttributeValueComparator::Before(const Key& a, const Key& b) const {
 
 AttributeValueComparator::Part AttributeValueComparator::PartOf(const Value& value,
                                                                 const Transformer& transform) {
+  using Kind = Part::Kind;
   Part part;
   part.value.reset(value.Clone());
-  part.type = &typeid(value);
-  if (dynamic_cast<const StringValue*>(&value) != nullptr) {
-    part.kind = Part::Kind::kText;
-  } else if (dynamic_cast<const LongValue*>(&value) != nullptr ||
-             dynamic_cast<const DoubleValue*>(&value) != nullptr ||
-             dynamic_cast<const UnsignedValue*>(&value) != nullptr) {
-    part.kind = Part::Kind::kNumber;
+  if (IsA<StringValue>(value)) {
+    part.kind = Kind::kText;
+  } else if (IsA<LongValue>(value) || IsA<DoubleValue>(value) || IsA<UnsignedValue>(value)) {
+    part.kind = Kind::kNumber;
     part.number = value.AsDouble();
+  } else if (IsA<DateValue>(value)) {
+    part.kind = Kind::kDate;
+  } else if (IsA<ColorValue>(value)) {
+    part.kind = Kind::kColor;
+  } else if (IsA<RectValue>(value)) {
+    part.kind = Kind::kRectangle;
   } else {
-    part.kind = Part::Kind::kOther;
+    part.kind = Kind::kOther;
   }
   part.stored = value.AsXML();
   part.keyed = transform(part.stored);
@@ -130,10 +141,19 @@ AttributeValueComparator::Part AttributeValueComparator::PartOf(const Value& val
 
 int AttributeValueComparator::Compare(const Part& a, const Part& b) {
   using Kind = Part::Kind;
-  if (a.kind == Kind::kNumber && b.kind == Kind::kNumber) return CompareNumbers(a.number, b.number);
-  if (a.kind == Kind::kOther && b.kind == Kind::kOther && *a.type == *b.type) {
-    return Sign(a.value->compare(b.value.get()));
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  switch (a.kind) {
+    case Kind::kNumber:
+      return CompareNumbers(a.number, b.number);
+    case Kind::kText: {
+      const int byKey = Sign(a.keyed.compare(b.keyed));
+      return byKey != 0 ? byKey : Sign(a.stored.compare(b.stored));
+    }
+    case Kind::kDate:
+    case Kind::kColor:
+    case Kind::kRectangle:
+      return Sign(a.value->compare(b.value.get()));
+    default:
+      return Sign(a.stored.compare(b.stored));
   }
-  const int byKey = Sign(a.keyed.compare(b.keyed));
-  return byKey != 0 ? byKey : Sign(a.stored.compare(b.stored));
 }

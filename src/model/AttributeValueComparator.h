@@ -2,12 +2,12 @@
 // through a named sort-key transform and each ascending or descending: the order
 // of a container's children, an agent's aliases and the notes on an adornment.
 //
-// It is a strict weak order. Two values of one kind compare by that kind's rule
-// (numbers by number, dates by time, texts by their transformed and then their
-// stored text); integers, unsigned and real numbers compare as numbers among
-// themselves; a text against any other kind, and any two other kinds, compare as
-// texts. A note without a value of the tie-breaking attribute counts as having the
-// empty text.
+// It is a strict weak order. Values of one kind compare by that kind's rule:
+// numbers (integers, unsigned and real numbers alike) by number, texts by their
+// transformed and then their stored text, dates by time, colours and rectangles
+// by their own order. Values of different kinds sort by kind: numbers, texts,
+// dates, colours, rectangles, then the rest by their stored text. A note without
+// a value of the tie-breaking attribute counts as having the empty text.
 #pragma once
 
 #include <memory>

@@ -8,5 +8,6 @@ class InscribingDocument {
  public:
   virtual ~InscribingDocument() = default;
   virtual void InscribeAllViews() = 0;
+  // Runs as a scope closes, so it must not throw.
   virtual void UpdateAfterInscribe() = 0;
 };

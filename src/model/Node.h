@@ -286,7 +286,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The compiled action of the value, kept by the value; null when none.
   virtual Action* GetAction(const std::string& name) const;
   virtual Action* GetAction(const Attribute* attribute) const;
-  // The attribute's default for this note; null without attribute (lent).
+  // The attribute's default for this note (lent); for an unknown name the
+  // registry's stand-in answers.
   virtual const Value* GetDefault(const std::string& name) const;
   virtual std::string GetDefaultAsString(const std::string& name) const;
   virtual bool GetDefaultAsBoolean(const std::string& name) const;

@@ -37,7 +37,7 @@ class VisitedNotes {
   }
 
  private:
-  std::array<const Node*, 8> near_{};
+  std::array<const Node*, 8> near_;
   std::size_t nearCount_ = 0;
   std::vector<const Node*> far_;
 };
