@@ -59,12 +59,13 @@ class PrototypeCachingHypertext : public FakeHypertext {
  public:
   void LinkAdded(Link* link) override {
     FakeHypertext::LinkAdded(link);
-    if (link->IsPrototype() && link->DestNode() != nullptr)
-      link->DestNode()->SetPrototypeCache(link);
+    if (Node* dest = link->IsPrototype() ? link->DestNode() : nullptr) {
+      dest->SetPrototypeCache(link);
+    }
   }
   void LinkRemoved(Link* link) override {
     FakeHypertext::LinkRemoved(link);
-    if (link->IsPrototype() && link->DestNode() != nullptr) link->DestNode()->ClearPrototypeCache();
+    if (Node* dest = link->IsPrototype() ? link->DestNode() : nullptr) dest->ClearPrototypeCache();
   }
 };
 
