@@ -17,7 +17,7 @@ namespace {
 class EchoNote : public AttributeSource {
  public:
   explicit EchoNote(std::string text) : text_(std::move(text)) {}
-  std::string GetString(const std::string&) override { return text_; }
+  std::string GetString(const std::string&) const override { return text_; }
 
  private:
   std::string text_;

@@ -7,5 +7,5 @@
 class AttributeSource {
  public:
   virtual ~AttributeSource() = default;
-  virtual std::string GetString(const std::string& attributeName) = 0;
+  virtual std::string GetString(const std::string& attributeName) const = 0;
 };

@@ -45,9 +45,10 @@ class ChangeDocument : public ChangeHolder {
   // Disables, clears and lets go of the notices, so that nothing is recorded or
   // delivered any more (a document being destroyed).
   void ReleaseChanges();
+  // Marks the document modified, or saved.
+  virtual void SetModified(bool modified) = 0;
 
  private:
-  virtual void SetModified(bool modified) = 0;
   // A copy of the list of the document's open views, in the view manager's order.
   virtual std::vector<Changeable*> Changeables() const = 0;
   virtual bool HasRoot() const = 0;

@@ -15,9 +15,12 @@ bool IsAsciiLetterOrDigit(char c) {
 bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+std::uint64_t nextSerial = 0;
 }  // namespace
 
-Attribute::Attribute(const std::string& name, Attribute* category, int type) : type_(type) {
+Attribute::Attribute(const std::string& name, Attribute* category, int type)
+    : serial_(nextSerial++), type_(type) {
   SetName(name);
   if (category != nullptr) category->AddSon(this);
 }
@@ -107,4 +110,9 @@ int AttributeNameComparator::Compare(const void* p, const void* q, unsigned long
 
 TreeComparator AttributeNameComparator::ByName() {
   return TreeComparator(std::make_unique<AttributeNameComparator>());
+}
+
+bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
+  if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
+  return a->Serial() < b->Serial();
 }

@@ -91,12 +91,16 @@ class Attribute : public TTree<Attribute*> {
   virtual void InitializeSequentialValue(Node* note);
 
   const std::string& Name() const { return name_; }
+  // The order in which definitions were made: fixed for a definition's life,
+  // whatever it is renamed to.
+  std::uint64_t Serial() const { return serial_; }
 
   // True for any name but the empty one.
   static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
 
  private:
   std::string name_;
+  std::uint64_t serial_;
   int type_;
   bool editable_ = true;
   bool sequential_ = false;
@@ -116,4 +120,10 @@ class AttributeNameComparator : public TreeComparison {
 
   // A tree comparator sorting by name.
   static TreeComparator ByName();
+};
+
+// Orders definitions by when they were made, so that a note's values keep one
+// order, in files too, however their definitions are renamed. Null goes first.
+struct AttributeComparator {
+  bool operator()(const Attribute* a, const Attribute* b) const;
 };

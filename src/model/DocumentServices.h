@@ -1,20 +1,22 @@
 // The document object as its model sees it: what only the document knows or
 // does (its preferences, its open views, the modified flag, its name, its rules
-// and agents), which the model forwards to it. The document layer implements it;
-// model tests use FakeDocumentServices.
+// and agents), which the model forwards to it. The notes reach it through the
+// model to keep the views in step around a change (InscribingDocument). The
+// document layer implements it; model tests use FakeDocumentServices.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "model/InscribingDocument.h"
+
 class Changeable;
 class DocumentPrefs;
 class Node;
+class OpenViews;
 
-class DocumentServices {
+class DocumentServices : public InscribingDocument {
  public:
-  virtual ~DocumentServices() = default;
-
   // The document's own preferences.
   virtual const DocumentPrefs& GetPreferences() const = 0;
   // Sets "AskToDelete" to 1 (never ask) in the document's preferences and in the
@@ -43,7 +45,10 @@ class DocumentServices {
   virtual void DoDeferredLayouts() = 0;
   virtual void ValidateMe() = 0;
   // Brings the other views up to date after a view stored a note's text.
+  using InscribingDocument::UpdateAfterInscribe;
   virtual void UpdateAfterInscribe(Changeable* view) = 0;
+  // The registry of the document's open views.
+  virtual OpenViews* ViewMaker() = 0;
   virtual void KeyPressed() = 0;
 
   // A note is about to be hidden.

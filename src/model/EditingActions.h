@@ -25,6 +25,18 @@ class EditingActions {
   // Posts the undoable deletion of the link.
   virtual void DeleteLink(Link* link) = 0;
 
+  // Makes and posts the undoable renaming of the note.
+  virtual void Rename(Node* note, const std::string& name) = 0;
+
+  // Makes and posts the undoable move of `note` into `parent`, at (x, y) or right
+  // after the son `after` (null: the first place). The edit works out the place
+  // when it is made and moves the note with DoMoveToInternal when done.
+  virtual void MoveNode(Node* note, Node* parent, double x, double y) = 0;
+  virtual void MoveNode(Node* note, Node* parent, Node* after) = 0;
+  // The same for the undoable placing of a copy of `note`.
+  virtual void DuplicateNode(Node* note, Node* parent, double x, double y) = 0;
+  virtual void DuplicateNode(Node* note, Node* parent, Node* after) = 0;
+
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);
   // The installed implementation; null when there is none.

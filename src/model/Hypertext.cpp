@@ -173,7 +173,7 @@ std::size_t Hypertext::Find(const std::string& text, const Attribute* keyword, b
     if (note == Root()) continue;
     if (keyword != nullptr && !note->HasKeyword(keyword)) continue;
     long position = 0;
-    if (!note->Find(text, position, caseSensitive)) continue;
+    if (!note->Find(text.c_str(), position, caseSensitive)) continue;
     found.Add(note);
     ++count;
   }
@@ -332,6 +332,10 @@ void Hypertext::DoDeferredLayouts() {
 
 void Hypertext::Inscribed(Node*, Changeable* view) {
   if (document_ != nullptr) document_->UpdateAfterInscribe(view);
+}
+
+OpenViews* Hypertext::ViewMaker() {
+  return document_ != nullptr ? document_->ViewMaker() : nullptr;
 }
 
 void Hypertext::KeyPressed() {

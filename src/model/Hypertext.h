@@ -36,6 +36,7 @@ class LinkManager;
 class LinkRecord;
 class MacroList;
 class Node;
+class OpenViews;
 class Props;
 class QnsCellStruct;
 class QuennscapeColorAttributes;
@@ -254,6 +255,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void ValidateViews();
   virtual void DoDeferredLayouts();
   virtual void Inscribed(Node* note, Changeable* view);
+  // The registry of the document's open views; null without a document.
+  virtual OpenViews* ViewMaker();
   virtual void KeyPressed();
   void SetModified(bool modified) override;
   virtual bool IsModified() const;

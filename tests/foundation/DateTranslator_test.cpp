@@ -13,7 +13,10 @@ namespace {
 class FakeNote : public AttributeSource {
  public:
   explicit FakeNote(std::map<std::string, std::string> values) : values_(std::move(values)) {}
-  std::string GetString(const std::string& name) override { return values_[name]; }
+  std::string GetString(const std::string& name) const override {
+    auto found = values_.find(name);
+    return found != values_.end() ? found->second : std::string();
+  }
 
  private:
   std::map<std::string, std::string> values_;

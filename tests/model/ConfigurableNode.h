@@ -18,12 +18,12 @@ class ConfigurableNode : public TestNode {
   bool locked = false;
   bool exportable = true;
 
-  std::string GetString(const std::string& name) override {
+  std::string GetString(const std::string& name) const override {
     const std::string* stored = Stored(name);
     return stored != nullptr ? *stored : std::string();
   }
   // A stored value stands for itself by its address.
-  const Value* InheritFromPrototype(const std::string& name) override {
+  const Value* InheritFromPrototype(const std::string& name) const override {
     const std::string* stored = prototype != nullptr ? prototype->Stored(name) : nullptr;
     return reinterpret_cast<const Value*>(stored);
   }

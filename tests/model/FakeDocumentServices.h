@@ -14,6 +14,7 @@ class FakeDocumentServices : public DocumentServices {
  public:
   FakeDocumentPrefs prefs;
   std::vector<Changeable*> views;
+  OpenViews* openViews = nullptr;
   bool editable = true;
   bool modified = false;
   std::string defaultNodeName = "new note";
@@ -21,7 +22,8 @@ class FakeDocumentServices : public DocumentServices {
   std::string untitledName = "untitled";
   std::string extension = ".lrm";
   // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
-  // "UpdateAfterInscribe", "KeyPressed", "Deleting <name>", "RemoveFromRules
+  // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
+  // "KeyPressed", "Deleting <name>", "RemoveFromRules
   // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
   std::vector<std::string> calls;
 
@@ -45,6 +47,9 @@ class FakeDocumentServices : public DocumentServices {
   void DoDeferredLayouts() override { calls.push_back("DoDeferredLayouts"); }
   void ValidateMe() override { calls.push_back("ValidateMe"); }
   void UpdateAfterInscribe(Changeable*) override { calls.push_back("UpdateAfterInscribe"); }
+  void InscribeAllViews() override { calls.push_back("InscribeAllViews"); }
+  void UpdateAfterInscribe() override { calls.push_back("UpdateAfterInscribe all"); }
+  OpenViews* ViewMaker() override { return openViews; }
   void KeyPressed() override { calls.push_back("KeyPressed"); }
   void Deleting(Node* note) override { calls.push_back("Deleting " + note->Name()); }
   void RemoveFromRules(Node* note) override { calls.push_back("RemoveFromRules " + note->Name()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,9 @@
 
 class FakeEditingActions : public EditingActions {
  public:
-  // "CreateNode name under parent after sibling" for every creation asked for,
-  // "DeleteNode name" for the deletions, and "EditLink <link's name> to
+  // "CreateNode name under parent after sibling" for every creation asked for;
+  // "MoveNode note under parent at x y" (or "after sibling") and "DuplicateNode ..."
+  // for every move and copy; "Rename <note> to <name>"; "EditLink <link's name> to
   // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
@@ -52,4 +54,33 @@ class FakeEditingActions : public EditingActions {
     edits.push_back("EditLink " + link->Name() + " to " + record.name + " guarded " + record.guard);
   }
   void DeleteLink(Link* link) override { edits.push_back("DeleteLink " + link->Name()); }
+
+  void MoveNode(Node* note, Node* parent, double x, double y) override {
+    edits.push_back(Edit("MoveNode", note, parent) + At(x, y));
+  }
+  void MoveNode(Node* note, Node* parent, Node* after) override {
+    edits.push_back(Edit("MoveNode", note, parent) + After(after));
+  }
+  void DuplicateNode(Node* note, Node* parent, double x, double y) override {
+    edits.push_back(Edit("DuplicateNode", note, parent) + At(x, y));
+  }
+  void DuplicateNode(Node* note, Node* parent, Node* after) override {
+    edits.push_back(Edit("DuplicateNode", note, parent) + After(after));
+  }
+  void Rename(Node* note, const std::string& name) override {
+    edits.push_back("Rename " + note->Name() + " to " + name);
+  }
+
+ private:
+  static std::string Edit(const char* kind, Node* note, Node* parent) {
+    return std::string(kind) + " " + note->Name() + " under " + parent->Name();
+  }
+  static std::string At(double x, double y) {
+    std::ostringstream text;
+    text << " at " << x << " " << y;
+    return text.str();
+  }
+  static std::string After(Node* after) {
+    return " after " + (after != nullptr ? after->Name() : std::string("none"));
+  }
 };

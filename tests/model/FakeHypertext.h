@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,11 +13,15 @@
 #include <vector>
 
 #include "foundation/SFile.h"
+#include "model/Attribute.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
+#include "model/InscribingDocument.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
 #include "model/Node.h"
+#include "model/NoteView.h"
+#include "model/Props.h"
 #include "model/QnsLink.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
@@ -42,6 +47,14 @@ class FakeDocumentPrefs : public DocumentPrefs {
   SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
 };
 
+// A document object that records when its views are inscribed and updated.
+class FakeInscribingDocument : public InscribingDocument {
+ public:
+  std::vector<std::string> calls;
+  void InscribeAllViews() override { calls.push_back("InscribeAllViews"); }
+  void UpdateAfterInscribe() override { calls.push_back("UpdateAfterInscribe"); }
+};
+
 class FakeHypertext : public Hypertext {
  public:
   Node* root = nullptr;
@@ -59,6 +72,12 @@ class FakeHypertext : public Hypertext {
   std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
+  SelectionPolicy* selection = nullptr;
+  OpenViews* openViews = nullptr;
+  // Makes the link CreateLink answers, when set.
+  std::function<Link*(const LinkRecord&)> makeLink;
+  // What FindQuennscapeColorAttribute answers, whatever the colour.
+  Attribute* colorAttribute = nullptr;
 
   // A model without a document or a root, whose registry, lookups and
   // questions are the fields above.
@@ -93,8 +112,12 @@ class FakeHypertext : public Hypertext {
   void IsBeingHidden(Node* note) override { calls.push_back("IsBeingHidden"); }
 
   std::shared_ptr<Props> Attributes() const override { return props; }
-  Attribute* GetNameAttribute() override { return nullptr; }
-  Attribute* FindQuennscapeColorAttribute(const PColor& color) override { return nullptr; }
+  // The registry's "Name" when it holds one.
+  Attribute* GetNameAttribute() override {
+    Attribute* name = props ? props->GetAttribute("Name") : nullptr;
+    return name != nullptr && name->IsValid() ? name : nullptr;
+  }
+  Attribute* FindQuennscapeColorAttribute(const PColor& color) override { return colorAttribute; }
   std::string GetDefaultValueOf(const std::string& attributeName) override { return {}; }
   PColor TranslateColor(const std::string& name) override {
     auto found = colors.find(name);
@@ -105,14 +128,14 @@ class FakeHypertext : public Hypertext {
   // The base model's link.
   Link* CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
-    return new QnsLink(record);
+    return makeLink ? makeLink(record) : new QnsLink(record);
   }
   // "LinkAdded <name>" and "LinkRemoved <name>".
   void LinkAdded(Link* link) override { calls.push_back("LinkAdded " + link->Name()); }
   void LinkRemoved(Link* link) override { calls.push_back("LinkRemoved " + link->Name()); }
   std::string GetDefaultPathname() const override { return defaultPathname; }
 
-  SelectionPolicy* Selection() override { return nullptr; }
+  SelectionPolicy* Selection() override { return selection; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }
 
   bool CanEdit() const override { return editable; }
@@ -134,7 +157,9 @@ class FakeHypertext : public Hypertext {
 
   void Inscribed(Node* note, Changeable* view) override { calls.push_back("Inscribed"); }
   void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
-  void Validate() override {}
+  void Validate() override { calls.push_back("Validate"); }
+
+  OpenViews* ViewMaker() override { return openViews; }
 
   bool HasView(const Changeable* view) const override {
     return std::find(views.begin(), views.end(), view) != views.end();

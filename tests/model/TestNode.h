@@ -1,6 +1,8 @@
-// A note that can be made in model tests: it answers what later parts of the
-// model supply from plain fields the test sets, and records the calls that would
-// change it. Node's hooks keep their base answers (ConfigurableNode sets them).
+// A note that can be made in model tests: it answers from plain fields the test
+// sets, and records the calls that would change it. Node's hooks keep their base
+// answers (ConfigurableNode sets them). Tests keep test notes on the stack, so a
+// test note leaves the tree when it dies rather than letting Node destroy its
+// children.
 #pragma once
 
 #include <cctype>
@@ -21,8 +23,20 @@ class TestNode : public Node {
  public:
   explicit TestNode(std::string name = "note") : name_(std::move(name)) {}
   ~TestNode() override {
+    while (Node* son = Son()) son->Unhook();
+    Unhook();
     for (auto& [attribute, value] : stored_) Value::Release(value);
   }
+
+  using Node::Changed;
+  using Node::GetBoolean;
+  using Node::GetColor;
+  using Node::GetLong;
+  using Node::GetShortString;
+  using Node::GetString;
+  using Node::Remove;
+  using Node::Set;
+  using Node::SetText;
 
   // Every call of an operation that would change the note or raise a notice.
   std::vector<std::string> calls;
@@ -38,8 +52,11 @@ class TestNode : public Node {
   SRect window;
   STime created{0}, modified{0};
   int justification = 0;
+  bool hidden = false;
+  bool linksNeedRestoring = false;
+  std::uint32_t outlineOrder = 0;
 
-  bool IsHidden() const override { return false; }
+  bool IsHidden() const override { return hidden; }
   void Hide(bool hide) override { calls.push_back("Hide"); }
   void Set(const std::string& name, const std::string& text) override {
     calls.push_back("Set");
@@ -52,7 +69,7 @@ class TestNode : public Node {
   void Changed(const Attribute* attribute) override { calls.push_back("Changed"); }
   Hypertext* GetHypertext() const override { return document; }
   bool CanEdit() const override { return true; }
-  std::string GetString(const std::string& attributeName) override {
+  std::string GetString(const std::string& attributeName) const override {
     auto found = values.find(attributeName);
     return found != values.end() ? found->second : std::string();
   }
@@ -72,25 +89,21 @@ class TestNode : public Node {
   }
   std::string DefaultFileName() const override { return name_ + ".html"; }
 
-  long GetLong(const std::string& name) override { return std::atol(GetString(name).c_str()); }
-  bool GetBoolean(const std::string& name) override { return GetString(name) == "true"; }
-  STime GetDate(const std::string& name) override {
+  long GetLong(const std::string& name) const override {
+    return std::atol(GetString(name).c_str());
+  }
+  bool GetBoolean(const std::string& name) const override { return GetString(name) == "true"; }
+  STime GetDate(const std::string& name) const override {
     return STime(std::atoll(GetString(name).c_str()));
   }
-  PColor GetColor(const std::string& name) override { return PColor(GetString(name)); }
-  std::string GetShortString(const std::string& name) override {
+  PColor GetColor(const std::string& name) const override { return PColor(GetString(name)); }
+  std::string GetShortString(const std::string& name) const override {
     return "short " + GetString(name);
   }
   std::string DisplayName() const override { return name_; }
   void SetName(const std::string& name) override {
     calls.push_back("SetName");
     name_ = name;
-  }
-  bool IsContainer() const override {
-    for (Node* child = Son(); child != nullptr; child = child->Brother()) {
-      if (!child->IsAdornment()) return true;
-    }
-    return false;
   }
   Node* FindAdornment() const override { return lyingOn; }
 
@@ -136,9 +149,9 @@ class TestNode : public Node {
   const DocumentPrefs* GetPreferences() const override {
     return document != nullptr ? &document->GetPreferences() : nullptr;
   }
-  bool Find(const std::string& text, long& position, bool caseSensitive) const override {
+  bool Find(const char* text, long& position, bool caseSensitive) const override {
     position = 0;
-    if (text.empty()) return true;
+    if (*text == '\0') return true;
     std::string haystack = GetText(), needle = text;
     if (!caseSensitive) {
       for (std::string* side : {&haystack, &needle}) {
@@ -147,12 +160,13 @@ class TestNode : public Node {
     }
     return haystack.find(needle) != std::string::npos;
   }
-  bool HasKeyword(const Attribute* attribute) override {
+  using Node::HasKeyword;
+  bool HasKeyword(const Attribute* attribute) const override {
     return attribute != nullptr && !IsHidden() && GetBoolean(attribute->Name());
   }
-  bool IsTemplate() override { return GetBoolean("IsTemplate"); }
+  bool IsTemplate() const override { return GetBoolean("IsTemplate"); }
   using Node::CanBePrototype;
-  bool CanBePrototype() override { return GetBoolean("IsPrototype"); }
+  bool CanBePrototype() const override { return GetBoolean("IsPrototype"); }
   bool CanBeDeleted() const override { return CanEdit() && !IsRoot(); }
   void SetLong(const std::string& name, long value) override {
     calls.push_back("SetLong");
@@ -167,7 +181,62 @@ class TestNode : public Node {
     }
   }
 
+  // What identity, attribute access and names supply, from the fields above.
+  Attribute* GetAttribute(const std::string& name) const override {
+    return document != nullptr && document->Attributes()
+               ? document->Attributes()->GetAttribute(name)
+               : nullptr;
+  }
+  void Set(const Attribute* attribute, const Value* value) override {
+    if (attribute != nullptr) {
+      attribute->Set(this, value);
+    } else {
+      Value::Release(value);
+    }
+  }
+  void Set(const Attribute* attribute, const std::string& text) override {
+    Set(attribute, Value::Create(text));
+  }
+  void Set(const std::string& name, const Value* value) override {
+    calls.push_back("Set");
+    values[name] = value->AsString();
+    Value::Release(value);
+  }
+  void SetDouble(const std::string& name, double number) override {
+    Set(name, Value::ForDouble(number));
+  }
+  void SetBoolean(const std::string& name, bool flag) override {
+    Set(name, Value::ForBoolean(flag));
+  }
+  double GetDouble(const std::string& name) const override {
+    auto found = values.find(name);
+    return found != values.end() ? std::atof(found->second.c_str()) : 0.0;
+  }
+  const Value* DoGetImmediate(const Attribute* attribute) const override {
+    auto found = stored_.find(attribute);
+    return found != stored_.end() ? found->second : nullptr;
+  }
+  bool HasText() const override { return !content.GetText().empty(); }
+  bool IsSeparator() const override {
+    auto found = values.find("Separator");
+    return found != values.end() && found->second == "true";
+  }
+  const NodeID& GetID() const override {
+    identity_ = NodeID(id, creator);
+    return identity_;
+  }
+  std::uint32_t GetOutlineOrder() const override { return outlineOrder; }
+  // Test notes are not copied.
+  Node* Clone(bool withLinks) const override { return nullptr; }
+  void LinksNeedToBeRestored(bool restore) override { linksNeedRestoring = restore; }
+
+ protected:
+  void AdoptHypertext(Hypertext* newDocument) override { document = newDocument; }
+  void MarkHidden(bool flag) override { hidden = flag; }
+  bool LinksNeedRestoring() const override { return linksNeedRestoring; }
+
  private:
+  mutable NodeID identity_{0, ""};
   std::string name_;
   std::map<const Attribute*, const Value*> stored_;
 };

@@ -1,0 +1,26 @@
+// Open views as the notes see them: the document's registry finds the open view
+// of a kind that shows a note, and a view tells which note it shows and how many
+// words the text being edited in it has. The views implement these.
+#pragma once
+
+class Node;
+
+class NoteView {
+ public:
+  virtual ~NoteView() = default;
+  // The note the view shows.
+  virtual Node* Viewing() const = 0;
+  // The words of the text being edited in the view.
+  virtual int WordCount() const = 0;
+  // Closes the view's window.
+  virtual void DoClose() = 0;
+};
+
+class OpenViews {
+ public:
+  virtual ~OpenViews() = default;
+  // The open view of that kind showing the note; null when none.
+  virtual NoteView* FindView(int kind, const Node* note) const = 0;
+  // The same, and brings the view's window to the front.
+  virtual NoteView* ViewFor(int kind, const Node* note) = 0;
+};

@@ -1,0 +1,207 @@
+// A small working document for tests of concrete notes: the attributes the notes
+// read, a root, the document's own link manager (prototype links set and clear
+// the destination's cache as the document model does), a selection, open views
+// and a view that records every delivery of change notices.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Changeable.h"
+#include "model/FakeHypertext.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/NoteView.h"
+#include "model/NotesWorld.h"
+#include "model/Props.h"
+#include "model/SelectionPolicy.h"
+#include "model/TestCNode.h"
+#include "model/Value.h"
+
+namespace note_test {
+
+// The attributes that Node's own tests read, and those that placement, moving
+// and concrete notes read besides.
+inline void FillCatalogue(Props& props) {
+  notes_world::FillCatalogue(props);
+  Attribute* system = props.GetAttribute("System");
+  struct Entry {
+    const char* name;
+    int type;
+    ChangeMask facets;
+  };
+  const Entry entries[] = {
+      {"Prototype", Value::kText, 0x201},   {"PrototypeBequeathsChildren", Value::kBoolean, 0},
+      {"RuleDisabled", Value::kBoolean, 0}, {"Rule", Value::kAction, 0},
+      {"OnAdd", Value::kAction, 0},         {"AgentQuery", Value::kText, 0},
+      {"AgentPriority", Value::kNumber, 0}, {"AgentCaseSensitive", Value::kBoolean, 0},
+      {"Lock", Value::kBoolean, 0},         {"SortAlso", Value::kText, 0},
+      {"SortBackward", Value::kBoolean, 0}, {"SortBackwardAlso", Value::kBoolean, 0},
+      {"SortTransform", Value::kText, 0},   {"SortAlsoTransform", Value::kText, 0},
+      {"Flavor", Value::kText, 0},
+  };
+  for (const Entry& entry : entries) {
+    props.CreateBasicAttribute(entry.name, system, true, entry.type)->Changes(entry.facets);
+  }
+  props.GetAttribute("Width")->SetDefault("2");
+  props.GetAttribute("Height")->SetDefault("1");
+}
+
+// The document model's care of prototypes: a prototype link added to the
+// document's links sets its destination's prototype cache, and one removed
+// clears it.
+class PrototypeCachingHypertext : public FakeHypertext {
+ public:
+  void LinkAdded(Link* link) override {
+    FakeHypertext::LinkAdded(link);
+    if (Node* dest = link->IsPrototype() ? link->DestNode() : nullptr) {
+      dest->SetPrototypeCache(link);
+    }
+  }
+  void LinkRemoved(Link* link) override {
+    FakeHypertext::LinkRemoved(link);
+    if (Node* dest = link->IsPrototype() ? link->DestNode() : nullptr) dest->ClearPrototypeCache();
+  }
+};
+
+class FakeSelection : public SelectionPolicy {
+ public:
+  std::vector<Node*> selected;
+
+  FakeSelection() : SelectionPolicy(nullptr) {}
+  Node* GetSelectedCell() const override { return selected.size() == 1 ? selected[0] : nullptr; }
+  void ClearSelection() override { selected.clear(); }
+
+  bool IsSelected(const Node* note) const override {
+    return std::find(selected.begin(), selected.end(), note) != selected.end();
+  }
+  void SetSelection(Node* note, bool add) override {
+    if (!add) selected.clear();
+    if (!IsSelected(note)) selected.push_back(note);
+  }
+  void Deselect(Node* note) override { std::erase(selected, note); }
+};
+
+// Open views by kind and note; closing one takes it out.
+class FakeOpenViews : public OpenViews {
+ public:
+  class View : public NoteView {
+   public:
+    View(FakeOpenViews& owner, Node* note) : owner_(owner), note_(note) {}
+    Node* Viewing() const override { return note_; }
+    int WordCount() const override { return 0; }
+    void DoClose() override { owner_.closed.push_back(note_->Name()); }
+
+   private:
+    FakeOpenViews& owner_;
+    Node* note_;
+  };
+
+  // The names of the notes whose views were closed.
+  std::vector<std::string> closed;
+
+  void Open(int kind, Node* note) { views_[{kind, note}] = std::make_unique<View>(*this, note); }
+  NoteView* FindView(int kind, const Node* note) const override {
+    auto found = views_.find({kind, note});
+    return found != views_.end() ? found->second.get() : nullptr;
+  }
+  NoteView* ViewFor(int kind, const Node* note) override { return FindView(kind, note); }
+
+ private:
+  std::map<std::pair<int, const Node*>, std::unique_ptr<View>> views_;
+};
+
+// Records each delivery of notices as "name:mask" entries in name order.
+class RecordingView : public Changeable {
+ public:
+  std::vector<std::string> deliveries;
+
+  bool IgnoringChanges() override { return false; }
+  void RefreshLayout(const Node* note) override {}
+  // Called once per delivery, as every notice asks for a redraw.
+  void Update(const Node* note) override {
+    std::string line;
+    for (const auto& [name, mask] : pending_) {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%#x", unsigned(mask));
+      line += (line.empty() ? "" : " ") + name + ":" + hex;
+    }
+    deliveries.push_back(line);
+    pending_.clear();
+  }
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override { return true; }
+  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override {
+    pending_[note != nullptr ? note->Name() : "document"] |= mask;
+    return false;
+  }
+
+ private:
+  std::map<std::string, ChangeMask> pending_;
+};
+
+// A document with a root, its attributes, links, selection, views and a
+// recording view. The root's tree owns the notes made here; those left out of
+// it (hidden, say) go back under the root to be destroyed with it.
+class NoteDocument {
+ public:
+  explicit NoteDocument(const std::string& creator = "test") {
+    document.props = std::make_shared<Props>();
+    FillCatalogue(*document.props);
+    document.prefs.values["Creator"] = creator;
+    document.selection = &selection;
+    document.openViews = &views;
+    root = std::make_unique<TestCNode>(&document, "root");
+    document.root = root.get();
+    document.views.push_back(&recorder);
+  }
+  ~NoteDocument() {
+    document.views.clear();
+    for (Node* note : made_) {
+      if (note->Father() == nullptr) root->AddSon(note);
+    }
+    root.reset();
+  }
+  NoteDocument(const NoteDocument&) = delete;
+  NoteDocument& operator=(const NoteDocument&) = delete;
+
+  // A note under the parent (the root when null), last among its children, at
+  // (x, y) and of the given size.
+  template <typename Note = TestCNode>
+  Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
+             double width = 2, double height = 1) {
+    auto* note = new Note(&document, name);
+    made_.push_back(note);
+    (parent != nullptr ? parent : root.get())->AddSon(note);
+    note->SetDouble("Xpos", x);
+    note->SetDouble("Ypos", y);
+    note->SetDouble("Width", width);
+    note->SetDouble("Height", height);
+    return *note;
+  }
+  // A link of the record, which the document's link manager owns.
+  Link* MakeLink(const LinkRecord& record) { return document.CreateLink(record); }
+  // The deliveries recorded so far, which are then forgotten.
+  std::vector<std::string> TakeDeliveries() {
+    std::vector<std::string> taken;
+    taken.swap(recorder.deliveries);
+    return taken;
+  }
+  Props& Registry() { return *document.props; }
+
+  PrototypeCachingHypertext document;
+  LinkManager& links = document.links;
+  FakeSelection selection;
+  FakeOpenViews views;
+  RecordingView recorder;
+  std::unique_ptr<TestCNode> root;
+
+ private:
+  std::vector<Node*> made_;
+};
+
+}  // namespace note_test
