@@ -64,6 +64,7 @@ Hypertext::Hypertext(const SFile& file, DocumentServices* document)
 // too, hears nothing of it; the notes unregister themselves.
 Hypertext::~Hypertext() {
   ReleaseChanges();
+  destroying_ = true;
   document_ = nullptr;
   delete root_;
   root_ = nullptr;
@@ -307,6 +308,8 @@ void Hypertext::UpdateAgentsNow() {
 }
 
 bool Hypertext::CanEdit() const {
+  // The notes going with the model are not edited (hidden) on the way out.
+  if (destroying_) return false;
   return RequireDocument().CanEdit();
 }
 

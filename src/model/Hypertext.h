@@ -308,4 +308,5 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   bool layoutEnabled_ = true;
   QnsHeader header_;
   bool initializedPreferences_ = false;
+  bool destroying_ = false;
 };

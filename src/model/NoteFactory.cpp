@@ -1,10 +1,11 @@
 #include "model/NoteFactory.h"
 
 #include "foundation/Failure.h"
+#include "model/NodeFactory.h"
 
 namespace {
 std::unique_ptr<NoteFactory>& Installed() {
-  static std::unique_ptr<NoteFactory> factory;
+  static std::unique_ptr<NoteFactory> factory = std::make_unique<NodeFactory>();
   return factory;
 }
 }  // namespace

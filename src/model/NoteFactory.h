@@ -1,7 +1,8 @@
 // Makes the notes a document model asks for: its root, an empty note, a named
 // note in place, a note from a record of the earlier product's files. Each note
-// registers itself with its document as it is made. The notes library installs
-// the factory of the program's note class; model tests install one of test notes.
+// registers itself with its document as it is made. The factory of the program's
+// note class (NodeFactory) is installed from the start; model tests may install
+// one of test notes.
 #pragma once
 
 #include <memory>

@@ -664,3 +664,18 @@ TEST_F(HypertextTest, TheEarlierProductsColoursExcludeEachOther) {
 }
 
 }  // namespace
+
+TEST(HypertextNotesTest, WithoutAnotherFactoryAModelsNotesAreTheProgramsOwn) {
+  FakeDocumentServices document;
+  Hypertext model(&document);
+  Node* root = model.Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(typeid(*root), typeid(Node));
+  EXPECT_TRUE(model.HasNode(root));
+  Node* note = model.MakeNode("Plans", root, nullptr, 1, 2);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(typeid(*note), typeid(Node));
+  EXPECT_EQ(note->Father(), root);
+  EXPECT_EQ(note->Name(), "Plans");
+  EXPECT_EQ(model.FindNodeNamed("Plans"), note);
+}
