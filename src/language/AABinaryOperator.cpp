@@ -41,7 +41,9 @@ int KindOfOperands(int a, int b) {
 
 AABinaryOperator::AABinaryOperator(const std::string& text, std::unique_ptr<AAExpression> left,
                                    std::unique_ptr<AAExpression> right)
-    : AAExpression(text), left_(std::move(left)), right_(std::move(right)) {}
+    : AAExpression(text), left_(std::move(left)), right_(std::move(right)) {
+  Revalidate();
+}
 
 std::string AABinaryOperator::Value(Node* note, Groups& groups) {
   switch (ArgumentType(note)) {
@@ -79,18 +81,26 @@ AAExpression* AABinaryOperator::Right() {
 
 void AABinaryOperator::SetLeft(std::unique_ptr<AAExpression> left) {
   left_ = std::move(left);
+  Revalidate();
 }
 
 void AABinaryOperator::SetRight(std::unique_ptr<AAExpression> right) {
   right_ = std::move(right);
+  Revalidate();
 }
 
 std::unique_ptr<AAExpression> AABinaryOperator::TakeRight() {
-  return std::move(right_);
+  std::unique_ptr<AAExpression> right = std::move(right_);
+  Revalidate();
+  return right;
 }
 
 bool AABinaryOperator::IsValid() const {
-  return left_ && right_ && left_->IsValid() && right_->IsValid();
+  return valid_;
+}
+
+void AABinaryOperator::Revalidate() {
+  valid_ = left_ && right_ && left_->IsValid() && right_->IsValid();
 }
 
 int AABinaryOperator::GetNum(Node* note, Groups& groups) {

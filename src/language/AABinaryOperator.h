@@ -26,7 +26,9 @@ class AABinaryOperator : public AAExpression {
   void SetLeft(std::unique_ptr<AAExpression> left) override;
   void SetRight(std::unique_ptr<AAExpression> right) override;
   std::unique_ptr<AAExpression> TakeRight() override;
-  // Both operands are there and valid.
+  // Both operands are there and valid. Known since the operands were last set:
+  // the parser builds trees bottom-up, and asking again at every level of a long
+  // chain would cost the square of its length at every evaluation.
   bool IsValid() const override;
   // Compute, truncated toward zero and held within 32 bits (0 for not-a-number).
   int GetNum(Node* note, Groups& groups) override;
@@ -55,6 +57,9 @@ class AABinaryOperator : public AAExpression {
   static int KindOf(AAExpression* operand, Node* note);
 
  private:
+  void Revalidate();
+
   std::unique_ptr<AAExpression> left_;
   std::unique_ptr<AAExpression> right_;
+  bool valid_ = false;
 };

@@ -27,7 +27,12 @@ bool IsLetter(int c) {
 struct AgentActionExpressionParser::Context {
   int depth = 0;
   int operators = 0;
-  std::string patternError;
+  // The first reason the whole compilation is invalid.
+  std::string problem;
+
+  void Problem(const std::string& text) {
+    if (problem.empty()) problem = text;
+  }
 
   static Context*& Current() {
     thread_local Context* current = nullptr;
@@ -67,8 +72,8 @@ std::unique_ptr<AAExpression> AgentActionExpressionParser::Parse(const std::stri
   AgentActionExpressionParser parser(input);
   parser.CaseSensitive(caseSensitive);
   std::unique_ptr<AAExpression> tree = parser.Parse();
-  if (parser.ownContext_ && !parser.ownContext_->patternError.empty()) {
-    return std::make_unique<AAInvalid>(parser.ownContext_->patternError);
+  if (parser.ownContext_ && !parser.ownContext_->problem.empty()) {
+    return std::make_unique<AAInvalid>(parser.ownContext_->problem);
   }
   return tree;
 }
@@ -146,7 +151,7 @@ std::unique_ptr<AAExpression> AgentActionExpressionParser::Parse() {
   if (token.CanBeParsed()) tree_ = token.Parse(this);
   if (!tree_ && token.IsOperator()) token = token + Token();
   if (!tree_) tree_ = Create(token);
-  while (good() && context_->operators < kMaxOperators) {
+  while (good() && context_->problem.empty()) {
     const ExpressionToken next(Token());
     if (next.empty()) break;
     if (next.IsBinaryOperator()) {
@@ -184,6 +189,7 @@ AAExpression* AgentActionExpressionParser::Compose(std::unique_ptr<AAExpression>
   if (!node) return tree_.get();
   if (++context_->operators > kMaxOperators) {
     Error(kTooLong);
+    context_->Problem(kTooLong);
     return tree_.get();
   }
   if (!tree_) {
@@ -234,8 +240,7 @@ std::unique_ptr<AAExpression> AgentActionExpressionParser::TakeTree() {
 
 void AgentActionExpressionParser::PatternFailed(const std::string& pattern,
                                                 const std::string& error) {
-  if (!context_->patternError.empty()) return;
-  context_->patternError = "invalid regular expression \"" + pattern + "\": " + error;
+  context_->Problem("invalid regular expression \"" + pattern + "\": " + error);
 }
 
 void AgentActionExpressionParser::SkipBlanks() {
@@ -249,5 +254,6 @@ void AgentActionExpressionParser::PassOn(const Parser& reader) {
 
 std::unique_ptr<AAExpression> AgentActionExpressionParser::TooDeep() {
   Error(kTooDeep);
+  context_->Problem(kTooDeep);
   return std::make_unique<AAInvalid>(kTooDeep);
 }

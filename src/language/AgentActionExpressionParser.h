@@ -8,8 +8,8 @@
 // Malformed text never throws: the parser records an error and gives a partial
 // tree, with AAInvalid leaves where values were missing, or no tree at all when
 // nothing parses. A pattern that does not compile makes the whole expression an
-// AAInvalid carrying the message. Nesting and length are bounded, so deep or
-// huge text gives an invalid leaf instead of exhausting the stack.
+// AAInvalid carrying the message; so does text nested too deeply or holding too
+// many operators, which is never compiled far enough to exhaust the stack.
 #pragma once
 
 #include <istream>
