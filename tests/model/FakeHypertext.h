@@ -1,6 +1,7 @@
 // A document model for model tests: notes register in a plain list, lookups read
 // tables the test fills, questions are answered from scripted answers, and every
-// call that would reach the user or another subsystem is recorded.
+// call that would reach the user or another subsystem is recorded. What it does
+// not script is the real model's.
 #pragma once
 
 #include <algorithm>
@@ -10,9 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SFile.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
+#include "model/QnsLink.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
@@ -49,12 +54,19 @@ class FakeHypertext : public Hypertext {
   bool editable = true;
   bool scriptsAllowed = true;
   bool modified = false;
-  LinkManager* linkManager = nullptr;
+  // The document's links, as every document has them.
+  LinkManager links{this};
   std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
 
-  ~FakeHypertext() override { ReleaseChanges(); }
+  // A model without a document or a root, whose registry, lookups and
+  // questions are the fields above.
+  FakeHypertext() : Hypertext(SFile(), nullptr) {}
+  ~FakeHypertext() override {
+    ReleaseChanges();
+    links.Clear();
+  }
 
   Node* Root() const override { return root; }
   void AddNode(Node* note) override { notes.push_back(note); }
@@ -89,11 +101,15 @@ class FakeHypertext : public Hypertext {
     return found == colors.end() ? PColor::Black() : found->second;
   }
 
-  LinkManager* Links() override { return linkManager; }
+  LinkManager* Links() override { return &links; }
+  // The base model's link.
   Link* CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
-    return nullptr;
+    return new QnsLink(record);
   }
+  // "LinkAdded <name>" and "LinkRemoved <name>".
+  void LinkAdded(Link* link) override { calls.push_back("LinkAdded " + link->Name()); }
+  void LinkRemoved(Link* link) override { calls.push_back("LinkRemoved " + link->Name()); }
   std::string GetDefaultPathname() const override { return defaultPathname; }
 
   SelectionPolicy* Selection() override { return nullptr; }
