@@ -15,6 +15,10 @@ class Node;
 
 class Action {
  public:
+  // The texts of truth values: what a true and a false test produce.
+  inline static const std::string kTrue{"true"};
+  inline static const std::string kFalse{};
+
   virtual ~Action() = default;
   // Runs the statements on the note with the match groups available to them.
   virtual void Apply(Node* note, const std::vector<std::string>& groups) = 0;

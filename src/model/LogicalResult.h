@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/Action.h"
+
 class LogicalResult {
  public:
   explicit LogicalResult(const std::string& text) : truth_(IsTrueText(text)) {}
@@ -13,6 +15,8 @@ class LogicalResult {
 
   bool IsTrue() const { return truth_; }
   bool IsFalse() const { return !truth_; }
+  // "true" or the empty text.
+  const std::string& ToString() const { return truth_ ? Action::kTrue : Action::kFalse; }
 
   static bool IsTrueText(const std::string& text) {
     return !(text.empty() || text == "false" || text == "0" || text == "never");

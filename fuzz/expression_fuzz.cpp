@@ -1,0 +1,79 @@
+// Compiles arbitrary text as an expression, both case rules, and evaluates it
+// for the notes of a small document (and for no note), asking every question a
+// caller may ask of the tree; cuts the text with both tokenizers. Nothing may
+// crash, hang or throw, and evaluating the same tree twice gives the same text.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "language/AgentActionExpressionParser.h"
+#include "language/AgentActionParser.h"
+#include "language/LanguageFixture.h"
+#include "platform/PlatformFactoryQt.h"
+
+namespace {
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void SetUpOnce() {
+  static const bool done = [] {
+    setenv("TZ", "America/New_York", 1);
+    PlatformFactoryQt::InstallPlatform();
+    return true;
+  }();
+  (void)done;
+}
+
+void Ask(AAExpression& tree, Node* note) {
+  std::vector<std::string> groups;
+  const std::string value = tree.Value(note, groups);
+  std::vector<std::string> again;
+  Check(tree.Value(note, again) == value);
+  tree.ResultType(note);
+  tree.GetNum(note, groups);
+  tree.GetDate(note, groups);
+  tree.Get(note, 4, groups);
+}
+
+void Evaluate(LanguageFixture& document, const std::string& text, bool caseSensitive) {
+  std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(text, caseSensitive);
+  if (!tree) return;
+  tree->IsValid();
+  tree->Token();
+  for (Node* note : std::vector<Node*>{&document.alpha, &document.beta, &document.shortcut,
+                                       &document.root, nullptr}) {
+    Ask(*tree, note);
+  }
+  for (AAExpression* argument = tree->GetNextArgument(); argument != nullptr;
+       argument = argument->GetNextArgument()) {
+    Ask(*argument, &document.alpha);
+  }
+}
+
+void Tokenize(const std::string& text) {
+  std::istringstream expression(text);
+  AgentActionExpressionParser expressionParser(expression);
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (expressionParser.Token().empty()) break;
+  }
+  std::istringstream statement(text);
+  AgentActionParser statementParser(statement);
+  for (size_t i = 0; i <= text.size() && statementParser.good(); ++i) statementParser.Token();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 2048) return 0;
+  SetUpOnce();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  // Evaluation leaves the document as it was, so one serves every input.
+  static LanguageFixture* const document = new LanguageFixture;
+  Evaluate(*document, text, false);
+  Evaluate(*document, text, true);
+  Tokenize(text);
+  return 0;
+}

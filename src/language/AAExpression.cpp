@@ -1,0 +1,106 @@
+#include "language/AAExpression.h"
+
+#include <cstdint>
+
+#include "foundation/DateTranslator.h"
+#include "language/ExpressionToken.h"
+#include "language/OperatorPriority.h"
+#include "language/ResultKind.h"
+#include "model/Action.h"
+#include "model/NumberText.h"
+
+const std::string& AAExpression::kTrue = Action::kTrue;
+const std::string& AAExpression::kFalse = Action::kFalse;
+
+AAExpression::AAExpression(std::string token) : token_(std::move(token)) {}
+
+AAExpression::AAExpression(const ExpressionToken& token) : token_(token.AsString()) {}
+
+AAExpression::~AAExpression() {
+  // A long argument chain must not unwind the stack one destructor per link.
+  std::unique_ptr<AAExpression> link = std::move(next_);
+  while (link) link = std::move(link->next_);
+}
+
+std::string AAExpression::Value(Node* note, Groups& groups) {
+  return {};
+}
+
+std::string AAExpression::Get(Node* note, int kind, Groups& groups) {
+  return Value(note, groups);
+}
+
+int AAExpression::Priority() const {
+  return OperatorPriority::kLeaf;
+}
+
+AAExpression* AAExpression::Left() {
+  return this;
+}
+
+AAExpression* AAExpression::Right() {
+  return this;
+}
+
+void AAExpression::SetLeft(std::unique_ptr<AAExpression> left) {
+  SetNext(std::move(left));
+}
+
+void AAExpression::SetRight(std::unique_ptr<AAExpression> right) {}
+
+std::unique_ptr<AAExpression> AAExpression::TakeRight() {
+  return nullptr;
+}
+
+void AAExpression::SetNext(std::unique_ptr<AAExpression> next) {
+  next_ = std::move(next);
+}
+
+bool AAExpression::IsValid() const {
+  return true;
+}
+
+std::string AAExpression::Token() const {
+  return token_;
+}
+
+int AAExpression::GetNum(Node* note, Groups& groups) {
+  return NumberFor(Value(note, groups));
+}
+
+STime AAExpression::GetDate(Node* note, Groups& groups) {
+  return DateTranslator(Value(note, groups)).GetTime();
+}
+
+AAExpression* AAExpression::GetArgument() {
+  return nullptr;
+}
+
+AAExpression* AAExpression::GetNextArgument() {
+  return next_.get();
+}
+
+int AAExpression::ExpressionType(Node* note) {
+  return ResultKind::kNone;
+}
+
+int AAExpression::ResultType(Node* note) {
+  return ExpressionType(note);
+}
+
+bool AAExpression::Quoted() const {
+  return false;
+}
+
+bool AAExpression::SingleArgument() {
+  AAExpression* argument = GetArgument();
+  return argument != nullptr && argument->GetNextArgument() == nullptr;
+}
+
+int AAExpression::NumberFor(const std::string& text) {
+  if (text.empty()) return 0;
+  if (text.front() == '#') {
+    return static_cast<std::int32_t>(NumberText::ReadHex(std::string_view(text).substr(1)));
+  }
+  return NumberText::ReadLong(text);
+}

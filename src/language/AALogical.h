@@ -1,0 +1,33 @@
+// The vertical bar (or) and "&" (and), the loosest operators. The right operand
+// is evaluated only when the left does not decide. On strings the vertical bar
+// gives the left text when it is true and else the right text ($Done|'fallback');
+// "&" gives "true" or the empty text. Numbers give 1 or 0.
+#pragma once
+
+#include "language/AABinaryOperator.h"
+
+class AAOr : public AABinaryOperator {
+ public:
+  AAOr(std::unique_ptr<AAExpression> left, std::unique_ptr<AAExpression> right);
+
+  int Priority() const override;
+  double Compute(Node* note, Groups& groups) override;
+  bool ComputeBoolean(Node* note, Groups& groups) override;
+  std::int64_t ComputeDate(Node* note, Groups& groups) override;
+  std::string ComputeSet(Node* note, Groups& groups) override;
+  std::string ComputeList(Node* note, Groups& groups) override;
+  std::string ComputeString(Node* note, Groups& groups) override;
+};
+
+class AAAnd : public AABinaryOperator {
+ public:
+  AAAnd(std::unique_ptr<AAExpression> left, std::unique_ptr<AAExpression> right);
+
+  int Priority() const override;
+  double Compute(Node* note, Groups& groups) override;
+  bool ComputeBoolean(Node* note, Groups& groups) override;
+  std::int64_t ComputeDate(Node* note, Groups& groups) override;
+  std::string ComputeSet(Node* note, Groups& groups) override;
+  std::string ComputeList(Node* note, Groups& groups) override;
+  std::string ComputeString(Node* note, Groups& groups) override;
+};
