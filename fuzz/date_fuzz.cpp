@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "FuzzSetUp.h"
 #include "foundation/AttributeSource.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/STime.h"
-#include "platform/PlatformFactoryQt.h"
 
 namespace {
 // A note whose every attribute holds the fuzzed text itself.
@@ -22,15 +22,6 @@ class EchoNote : public AttributeSource {
  private:
   std::string text_;
 };
-
-void SetUpOnce() {
-  static const bool done = [] {
-    setenv("TZ", "America/New_York", 1);
-    PlatformFactoryQt::InstallPlatform();
-    return true;
-  }();
-  (void)done;
-}
 
 void CheckRoundTrip(const STime& time) {
   if (!(STime::For(time.ISO8601DateString()) == time)) std::abort();

@@ -9,23 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSetUp.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/AgentActionParser.h"
 #include "language/LanguageFixture.h"
-#include "platform/PlatformFactoryQt.h"
 
 namespace {
 void Check(bool condition) {
   if (!condition) std::abort();
-}
-
-void SetUpOnce() {
-  static const bool done = [] {
-    setenv("TZ", "America/New_York", 1);
-    PlatformFactoryQt::InstallPlatform();
-    return true;
-  }();
-  (void)done;
 }
 
 void Ask(AAExpression& tree, Node* note) {

@@ -7,22 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSetUp.h"
 #include "foundation/UnicodeString.h"
 #include "model/Value.h"
-#include "platform/PlatformFactoryQt.h"
 
 namespace {
 void Check(bool condition) {
   if (!condition) std::abort();
-}
-
-void SetUpOnce() {
-  static const bool done = [] {
-    setenv("TZ", "America/New_York", 1);
-    PlatformFactoryQt::InstallPlatform();
-    return true;
-  }();
-  (void)done;
 }
 
 const int kTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, -1};

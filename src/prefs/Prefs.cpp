@@ -433,34 +433,11 @@ void Prefs::RegisterStartupAndTextKeys() {
   AddItem(9018, &useStartupWizard, kNoPane, "UseStartupWizard");
   AddItem(9093, &dynamicSpelling, kStartupPane, "DynamicSpelling");
   AddItem(9144, &autoOpen, kStartupPane, "AutoOpen");
-  AddItem(9005, &rememberWindowPositions, kTextWindowPane, "RememberWindowPositions");
-  AddItem(9006, &keepWindowsOpen, kTextWindowPane, "KeepWindowsOpen");
-  AddSliderItem(9010, &leftMargin, kTextWindowPane, "LeftMargin");
-  AddSliderItem(9011, &rightMargin, kTextWindowPane, "RightMargin");
-  AddPopupItem(9012, &paragraphSpacing, kTextWindowPane, "ParagraphSpacing");
-  AddPopupItem(9016, &magnifyFonts, kTextWindowPane, "MagnifyFonts");
-  AddFontItem(9044, &textFont, kTextWindowPane, "TextFont");
-  AddPopupItem(9045, &textSize, kTextWindowPane, "TextSize");
-  AddPopupItem(9046, &textJust, kTextWindowPane, "TextJust");
-  AddItem(9047, &alwaysShowTextLinks, kTextWindowPane, "AlwaysShowTextLinks");
-  AddItem(9070, &textLinkFrames, kTextWindowPane, "TextLinkFrames");
-  AddItem(9048, &textLinkColor, kTextWindowPane, "TextLinkColor");
-  AddItem(9052, &visitedLinkColor, kTextWindowPane, "VisitedLinkColor");
-  AddItem(9067, &activeLinkColor, kTextWindowPane, "ActiveLinkColor");
-  AddItem(9068, &magnifyPictures, kTextWindowPane, "MagnifyPictures");
-  AddPopupItem(9053, &textWindowWidth, kTextWindowPane, "TextWindowWidth");
-  AddPopupItem(9054, &textWindowHeight, kTextWindowPane, "TextWindowHeight");
-  AddItem(9059, &textBackgroundColor, kTextWindowPane, "TextBackgroundColor");
-  AddItem(9049, &textColor, kTextWindowPane, "TextColor");
+  AddTextWindowPaneItems();
 }
 
 void Prefs::RegisterTitleAndMapKeys() {
-  AddItem(9024, &showTitle, kTitlePane, "ShowTitle");
-  AddItem(9025, &titleBackgroundColor, kTitlePane, "TitleBackgroundColor");
-  AddItem(9026, &titleForegroundColor, kTitlePane, "TitleForegroundColor");
-  AddFontItem(9027, &titleFont, kTitlePane, "TitleFont");
-  AddPopupItem(9028, &titleSize, kTitlePane, "TitleSize");
-  AddPopupItem(9029, &titleJust, kTitlePane, "TitleJust");
+  AddTitlePaneItems();
   AddItem(9001, &mapShowLinks, kMapPane, "MapShowLinks");
   AddItem(9002, &mapCurvedLinks, kMapPane, "MapCurvedLinks");
   AddItem(9013, &mapEnacted, kMapPane, "MapEnacted");
@@ -543,6 +520,41 @@ void Prefs::RegisterWindowAndMailKeys() {
   AddItem(9071, &becomeReadOnly, kStartupPane, "BecomeReadOnly");
   AddItem(9058, &soundOn, kReaderPane, "SoundOn");
   AddItem(9071, &becomeReadOnly, kReaderPane, "BecomeReadOnly");
+  AddMailPaneItems();
+}
+
+void Prefs::AddTextWindowPaneItems() {
+  AddItem(9005, &rememberWindowPositions, kTextWindowPane, "RememberWindowPositions");
+  AddItem(9006, &keepWindowsOpen, kTextWindowPane, "KeepWindowsOpen");
+  AddSliderItem(9010, &leftMargin, kTextWindowPane, "LeftMargin");
+  AddSliderItem(9011, &rightMargin, kTextWindowPane, "RightMargin");
+  AddPopupItem(9012, &paragraphSpacing, kTextWindowPane, "ParagraphSpacing");
+  AddPopupItem(9016, &magnifyFonts, kTextWindowPane, "MagnifyFonts");
+  AddFontItem(9044, &textFont, kTextWindowPane, "TextFont");
+  AddPopupItem(9045, &textSize, kTextWindowPane, "TextSize");
+  AddPopupItem(9046, &textJust, kTextWindowPane, "TextJust");
+  AddItem(9047, &alwaysShowTextLinks, kTextWindowPane, "AlwaysShowTextLinks");
+  AddItem(9070, &textLinkFrames, kTextWindowPane, "TextLinkFrames");
+  AddItem(9048, &textLinkColor, kTextWindowPane, "TextLinkColor");
+  AddItem(9052, &visitedLinkColor, kTextWindowPane, "VisitedLinkColor");
+  AddItem(9067, &activeLinkColor, kTextWindowPane, "ActiveLinkColor");
+  AddItem(9068, &magnifyPictures, kTextWindowPane, "MagnifyPictures");
+  AddPopupItem(9053, &textWindowWidth, kTextWindowPane, "TextWindowWidth");
+  AddPopupItem(9054, &textWindowHeight, kTextWindowPane, "TextWindowHeight");
+  AddItem(9059, &textBackgroundColor, kTextWindowPane, "TextBackgroundColor");
+  AddItem(9049, &textColor, kTextWindowPane, "TextColor");
+}
+
+void Prefs::AddTitlePaneItems() {
+  AddItem(9024, &showTitle, kTitlePane, "ShowTitle");
+  AddItem(9025, &titleBackgroundColor, kTitlePane, "TitleBackgroundColor");
+  AddItem(9026, &titleForegroundColor, kTitlePane, "TitleForegroundColor");
+  AddFontItem(9027, &titleFont, kTitlePane, "TitleFont");
+  AddPopupItem(9028, &titleSize, kTitlePane, "TitleSize");
+  AddPopupItem(9029, &titleJust, kTitlePane, "TitleJust");
+}
+
+void Prefs::AddMailPaneItems() {
   AddItem(9130, &checkMail, kMailPane, "CheckMail");
   AddEditStringItem(9131, &mailHost, kMailPane, "MailHost");
   AddEditStringItem(9132, &mailUser, kMailPane, "MailUser");

@@ -180,6 +180,11 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
 
   static std::unique_ptr<Prefs>& Global();
 
+  // The items of the panes both key tables share, in the order both write them.
+  void AddTextWindowPaneItems();
+  void AddTitlePaneItems();
+  void AddMailPaneItems();
+
  private:
   void CopyValuesFrom(const Prefs& other);
   static std::string PreferenceValues::*PasswordField(Password account);

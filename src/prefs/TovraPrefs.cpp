@@ -51,36 +51,13 @@ void TovraPrefs::RegisterStartupAndTextKeys() {
   AddItem(9150, &automaticBackup, kStartupPane, "AutomaticBackup");
   AddItem(9153, &reopenLastDocument, kStartupPane, "ReopenLastDocument");
   AddItem(9154, &autosave, kStartupPane, "Autosave");
-  AddItem(9005, &rememberWindowPositions, kTextWindowPane, "RememberWindowPositions");
-  AddItem(9006, &keepWindowsOpen, kTextWindowPane, "KeepWindowsOpen");
-  AddSliderItem(9010, &leftMargin, kTextWindowPane, "LeftMargin");
-  AddSliderItem(9011, &rightMargin, kTextWindowPane, "RightMargin");
-  AddPopupItem(9012, &paragraphSpacing, kTextWindowPane, "ParagraphSpacing");
-  AddPopupItem(9016, &magnifyFonts, kTextWindowPane, "MagnifyFonts");
-  AddFontItem(9044, &textFont, kTextWindowPane, "TextFont");
-  AddPopupItem(9045, &textSize, kTextWindowPane, "TextSize");
-  AddPopupItem(9046, &textJust, kTextWindowPane, "TextJust");
-  AddItem(9047, &alwaysShowTextLinks, kTextWindowPane, "AlwaysShowTextLinks");
-  AddItem(9070, &textLinkFrames, kTextWindowPane, "TextLinkFrames");
-  AddItem(9048, &textLinkColor, kTextWindowPane, "TextLinkColor");
-  AddItem(9052, &visitedLinkColor, kTextWindowPane, "VisitedLinkColor");
-  AddItem(9067, &activeLinkColor, kTextWindowPane, "ActiveLinkColor");
-  AddItem(9068, &magnifyPictures, kTextWindowPane, "MagnifyPictures");
-  AddPopupItem(9053, &textWindowWidth, kTextWindowPane, "TextWindowWidth");
-  AddPopupItem(9054, &textWindowHeight, kTextWindowPane, "TextWindowHeight");
-  AddItem(9059, &textBackgroundColor, kTextWindowPane, "TextBackgroundColor");
-  AddItem(9049, &textColor, kTextWindowPane, "TextColor");
+  AddTextWindowPaneItems();
   AddItem(9121, &showSidebar, kTextWindowPane, "ShowSidebar");
   AddItem(9136, &autoIndentLists, kTextWindowPane, "AutoIndentLists");
 }
 
 void TovraPrefs::RegisterTitleAndMapKeys() {
-  AddItem(9024, &showTitle, kTitlePane, "ShowTitle");
-  AddItem(9025, &titleBackgroundColor, kTitlePane, "TitleBackgroundColor");
-  AddItem(9026, &titleForegroundColor, kTitlePane, "TitleForegroundColor");
-  AddFontItem(9027, &titleFont, kTitlePane, "TitleFont");
-  AddPopupItem(9028, &titleSize, kTitlePane, "TitleSize");
-  AddPopupItem(9029, &titleJust, kTitlePane, "TitleJust");
+  AddTitlePaneItems();
   AddItem(9001, &mapShowLinks, kMapPane, "MapShowLinks");
   AddItem(9013, &mapEnacted, kMapPane, "MapEnacted");
   AddItem(9141, &inPlaceEditing, kMapPane, "InPlaceEditing");
@@ -178,10 +155,7 @@ void TovraPrefs::RegisterWindowAndAccountKeys() {
   AddPopupItem(9016, &magnifyFonts, kReaderPane, "MagnifyFonts");
   AddItem(9058, &soundOn, kReaderPane, "SoundOn");
   AddItem(9071, &becomeReadOnly, kReaderPane, "BecomeReadOnly");
-  AddItem(9130, &checkMail, kMailPane, "CheckMail");
-  AddEditStringItem(9131, &mailHost, kMailPane, "MailHost");
-  AddEditStringItem(9132, &mailUser, kMailPane, "MailUser");
-  AddPasswordItem(9133, &mailPassword, kMailPane, "MailPassword");
+  AddMailPaneItems();
   AddItem(9145, &checkSimplenote, kNotesPane, "CheckSimplenote");
   AddEditStringItem(9146, &simplenoteEmail, kNotesPane, "SimplenoteEmail");
   AddPasswordItem(9147, &simplenotePassword, kNotesPane, "SimplenotePassword");

@@ -12,6 +12,7 @@
 #include "model/MacStyleHandle.h"
 #include "model/PictureBytes.h"
 #include "model/StyleRuns.h"
+#include "support/FailureCode.h"
 
 namespace pb = picture_bytes;
 using namespace std::string_literals;
@@ -19,15 +20,6 @@ using style_runs::Red;
 using style_runs::StyleRun;
 
 namespace {
-
-FourCharCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.GetCode();
-  }
-  return 0;
-}
 
 std::vector<std::int32_t> Starts(const Content& content) {
   std::vector<std::int32_t> starts;

@@ -8,20 +8,12 @@
 #include "model/BigEndian.h"
 #include "model/FakeHypertext.h"
 #include "model/StyleRuns.h"
+#include "support/FailureCode.h"
 
 using style_runs::Red;
 using style_runs::StyleRun;
 
 namespace {
-
-FourCharCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.GetCode();
-  }
-  return 0;
-}
 
 // Font numbers stored with a document, mapped to this system's.
 class MappedPrefs : public FakeDocumentPrefs {

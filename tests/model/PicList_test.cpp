@@ -8,19 +8,11 @@
 #include "model/BigEndian.h"
 #include "model/PictureBytes.h"
 #include "model/QnsPicDes.h"
+#include "support/FailureCode.h"
 
 namespace pb = picture_bytes;
 
 namespace {
-
-FourCharCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.GetCode();
-  }
-  return 0;
-}
 
 // A list of two pictures: 100 bytes of 1 at position 5, 40 bytes of 2 at position 9.
 PicList TwoPictures() {

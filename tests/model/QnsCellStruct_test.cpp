@@ -9,20 +9,12 @@
 #include "model/PictureBytes.h"
 #include "model/StyleRuns.h"
 #include "model/TestNode.h"
+#include "support/FailureCode.h"
 
 namespace pb = picture_bytes;
 using style_runs::StyleRun;
 
 namespace {
-
-FourCharCode CodeOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.GetCode();
-  }
-  return 0;
-}
 
 QnsCellStruct Reread(const Bytes& record) {
   return QnsCellStruct::Read(record.data(), record.size());
