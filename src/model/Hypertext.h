@@ -11,6 +11,7 @@
 
 #include "foundation/ChangeDocument.h"
 #include "foundation/PColor.h"
+#include "model/NodeVector.h"
 
 class Attribute;
 class Changeable;
@@ -21,6 +22,7 @@ class LinkRecord;
 class Node;
 class Props;
 class SelectionPolicy;
+class Stamp;
 
 class Hypertext : public ChangeDocument {
  public:
@@ -79,4 +81,11 @@ class Hypertext : public ChangeDocument {
   virtual void Inscribed(Node* note, Changeable* view) = 0;
   virtual void FetchFromNetwork(Node* note) = 0;
   virtual void Validate() = 0;
+
+  // Queries and stamps.
+  //
+  // A copy of the list of all notes, in the order they were registered.
+  virtual NodeVector GetAllNodes() const = 0;
+  // The first stamp of that name; the empty stamp when there is none.
+  virtual Stamp GetStamp(const std::string& name) const;
 };

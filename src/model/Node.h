@@ -164,4 +164,20 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual const DocumentPrefs* GetPreferences() const = 0;
   // Moves the note under the parent, after the given son (null: first).
   virtual void DoMoveTo(Node* parent, Node* after) = 0;
+
+  // What actions ask of a note; the bodies come with attribute access.
+  //
+  // The definition of the name (one leading "$" ignored); the registry's invalid
+  // stand-in for unknown names.
+  virtual Attribute* GetAttribute(const std::string& name) const = 0;
+  // Announces that the note's attribute is about to change.
+  virtual void ChangedAttribute(const std::string& name) = 0;
+  // The note holds a value of its own: not inherited, not the default.
+  virtual bool HasImmediate(const std::string& name) const = 0;
+  using Linked::Set;
+  virtual void Set(const std::string& name, const STime& time) = 0;
+  // Stores a value of a set attribute.
+  virtual void SetSet(const std::string& name, const std::string& text) = 0;
+  // The colour the note's document gives for a colour name or notation.
+  virtual PColor TranslateColor(const std::string& name) const = 0;
 };

@@ -13,6 +13,7 @@
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
 #include "model/Node.h"
+#include "model/Stamp.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
@@ -53,6 +54,7 @@ class FakeHypertext : public Hypertext {
   std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
+  std::vector<Stamp> stamps;
 
   ~FakeHypertext() override { ReleaseChanges(); }
 
@@ -119,6 +121,14 @@ class FakeHypertext : public Hypertext {
   void Inscribed(Node* note, Changeable* view) override { calls.push_back("Inscribed"); }
   void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
   void Validate() override {}
+
+  NodeVector GetAllNodes() const override { return NodeVector(notes); }
+  Stamp GetStamp(const std::string& name) const override {
+    for (const Stamp& stamp : stamps) {
+      if (stamp.GetName() == name) return stamp;
+    }
+    return Stamp();
+  }
 
   bool HasView(const Changeable* view) const override {
     return std::find(views.begin(), views.end(), view) != views.end();

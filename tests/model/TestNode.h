@@ -37,13 +37,15 @@ class TestNode : public Node {
   SRect window;
   STime created{0}, modified{0};
   int justification = 0;
+  bool hidden = false;
 
-  bool IsHidden() const override { return false; }
+  bool IsHidden() const override { return hidden; }
   void Hide(bool hide) override { calls.push_back("Hide"); }
   void Set(const std::string& name, const std::string& text) override {
     calls.push_back("Set");
     values[name] = text;
   }
+  using Node::Set;
   std::uint64_t GetQuennscapeID() const override { return id; }
   std::string Creator() const override { return creator; }
   std::string Name() const override { return name_; }
@@ -142,6 +144,29 @@ class TestNode : public Node {
     } else {
       parent->AddFirstSon(this);
     }
+  }
+
+  // What actions ask, from the fields above: dates as seconds, sets as their
+  // usual text.
+  Attribute* GetAttribute(const std::string& name) const override {
+    if (document == nullptr || !document->Attributes()) return nullptr;
+    return document->Attributes()->GetAttribute(!name.empty() && name[0] == '$' ? name.substr(1)
+                                                                                : name);
+  }
+  void ChangedAttribute(const std::string& name) override {
+    calls.push_back("ChangedAttribute " + name);
+  }
+  bool HasImmediate(const std::string& name) const override { return values.contains(name); }
+  void Set(const std::string& name, const STime& time) override {
+    Set(name, std::to_string(time.GetNew()));
+  }
+  void SetSet(const std::string& name, const std::string& text) override {
+    const Value* set = Value::Create(Value::kSet, text);
+    Set(name, set->AsString());
+    Value::Release(set);
+  }
+  PColor TranslateColor(const std::string& name) const override {
+    return document != nullptr ? document->TranslateColor(name) : PColor(name);
   }
 
  private:
