@@ -100,7 +100,7 @@ class ActionFixture {
   ActionFixture& operator=(const ActionFixture&) = delete;
 
   // Runs the action text once on the note.
-  void Run(const std::string& text, Node* note) { Action::Do(note, note, text); }
+  void RunAction(const std::string& text, Node* note) { Action::Do(note, note, text); }
 
   std::vector<ActionNote*> Notes() {
     return {&root, &projects, &alpha, &beta, &gamma, &proto, &shortcut};

@@ -32,7 +32,7 @@ struct Case {
 void ExpectEffects(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     ActionFixture fixture;
-    fixture.Run(c.action, &(fixture.*c.note));
+    fixture.RunAction(c.action, &(fixture.*c.note));
     for (const Effect& effect : c.effects) {
       ActionNote& note = fixture.*effect.note;
       EXPECT_EQ(note.GetString(effect.attribute), effect.value)
@@ -94,7 +94,7 @@ TEST(Statements, OrAndAndAssignments) {
       {"$Kind(children)&=\"seen\"", kProjects, {{kGamma, "Kind", ""}}},
   });
   ActionFixture fixture;
-  fixture.Run("$Done|=false", &fixture.alpha);
+  fixture.RunAction("$Done|=false", &fixture.alpha);
   EXPECT_EQ(fixture.alpha.calls, std::vector<std::string>{})
       << "a flag already set is not even announced";
 }
@@ -170,7 +170,7 @@ TEST(Statements, AConditionThatDoesNotCompileRunsNeitherBranch) {
     ActionFixture fixture;
     const std::string action =
         std::string("if ") + condition + " {$Status=\"then\"}else{$Status=\"else\"};$Cost=8";
-    fixture.Run(action, &fixture.alpha);
+    fixture.RunAction(action, &fixture.alpha);
     EXPECT_EQ(fixture.alpha.GetString("Status"), "active") << condition;
     EXPECT_EQ(fixture.alpha.GetString("Cost"), "8") << condition;
     EXPECT_EQ(fixture.errors, std::vector<std::string>{std::string("syntax error: ") + condition});
@@ -179,7 +179,7 @@ TEST(Statements, AConditionThatDoesNotCompileRunsNeitherBranch) {
 
 TEST(Statements, AFailedAssignmentIsReportedAndTheNextStatementRuns) {
   ActionFixture fixture;
-  fixture.Run("$Status=.size;$Cost=8", &fixture.alpha);
+  fixture.RunAction("$Status=.size;$Cost=8", &fixture.alpha);
   EXPECT_EQ(fixture.alpha.GetString("Status"), "active");
   EXPECT_EQ(fixture.alpha.GetString("Cost"), "8");
   EXPECT_EQ(fixture.errors, std::vector<std::string>{"syntax error: .size"});
@@ -197,7 +197,7 @@ TEST(Statements, StampsAndExpressionStatements) {
       {"action(\"$Status=\" + \"'joined'\")", kAlpha, {{kAlpha, "Status", "joined"}}},
   });
   ActionFixture fixture;
-  fixture.Run("No Such Stamp", &fixture.beta);
+  fixture.RunAction("No Such Stamp", &fixture.beta);
   EXPECT_EQ(fixture.beta.calls, std::vector<std::string>{"Changed"})
       << "the empty stamp only reports its change";
   EXPECT_EQ(fixture.beta.GetString("Status"), "");
@@ -208,7 +208,7 @@ TEST(Statements, StampsAndExpressionStatements) {
 
 TEST(Statements, ActionsThatRunThemselvesStopAtTheNestingBound) {
   ActionFixture fixture;
-  fixture.Run("$Kind=\"action($Kind)\";action($Kind)", &fixture.alpha);
+  fixture.RunAction("$Kind=\"action($Kind)\";action($Kind)", &fixture.alpha);
   EXPECT_EQ(fixture.errors, std::vector<std::string>{"action nested too deeply"});
   std::string nested = "$Status=\"deep\"";
   for (int i = 0; i < AgentAction::kMaxNesting + 5; ++i) nested = "if(true){" + nested + "}";
