@@ -82,6 +82,7 @@ DateTranslator::DateTranslator(std::string text, AttributeSource* note)
 bool DateTranslator::Translate() {
   if (translated_) return valid_;
   translated_ = true;
+  if (text_.size() > kLongestText) return valid_;
   PreliminaryScan();
   if (IsNever()) return valid_;
   if (IsAttributeReference()) {

@@ -39,6 +39,11 @@ class DateTranslator {
     std::map<std::string, STime> map_;
   };
 
+  // No date is written longer than this; a longer text is read as no date at
+  // all, without handing it to the locale's reader, whose time grows with the
+  // square of a long run of digits.
+  static constexpr size_t kLongestText = 256;
+
   // "$Name" references read the note's attributes; without a note they read now.
   explicit DateTranslator(std::string text, AttributeSource* note = nullptr);
 

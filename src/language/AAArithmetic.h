@@ -40,7 +40,7 @@ class AAMinus : public AABinaryOperator {
 class AAMultiply : public AABinaryOperator {
  public:
   // A repetition longer than this many bytes is cut to whole repeats that fit.
-  static constexpr std::size_t kMaxRepetition = 1 << 20;
+  static constexpr std::size_t kMaxRepetition = 1 << 16;
 
   AAMultiply(std::unique_ptr<AAExpression> left, std::unique_ptr<AAExpression> right);
 

@@ -15,8 +15,6 @@ class AAAttributeValue : public AAExpression {
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
-  const std::string& Name() const { return name_; }
-  const std::string& Designator() const { return designator_; }
 
  private:
   std::string designator_;

@@ -164,7 +164,3 @@ std::string AABinaryOperator::ValueOf(AAExpression* operand, Node* note, Groups&
 STime AABinaryOperator::DateOf(AAExpression* operand, Node* note, Groups& groups) {
   return operand != nullptr ? operand->GetDate(note, groups) : STime(std::int64_t{0});
 }
-
-int AABinaryOperator::KindOf(AAExpression* operand, Node* note) {
-  return operand != nullptr ? operand->ResultType(note) : ResultKind::kNone;
-}

@@ -53,8 +53,6 @@ class AABinaryOperator : public AAExpression {
   static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
   // An operand's date; never for a missing one.
   static STime DateOf(AAExpression* operand, Node* note, Groups& groups);
-  // An operand's result kind; kNone for a missing one.
-  static int KindOf(AAExpression* operand, Node* note);
 
  private:
   void Revalidate();

@@ -11,7 +11,6 @@ class AAMatchValue : public AAExpression {
   explicit AAMatchValue(const std::string& token);
 
   std::string Value(Node* note, Groups& groups) override;
-  int Index() const { return index_; }
 
  private:
   int index_;

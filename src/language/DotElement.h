@@ -16,7 +16,6 @@ class DotElement : public BinaryFunction {
   bool CanBeParsed() const override;
   std::unique_ptr<AAExpression> Parse2(AgentActionExpressionParser& parser,
                                        AAExpression* left) override;
-  const std::string& Name() const { return name_; }
 
  private:
   std::string name_;

@@ -265,6 +265,19 @@ TEST_F(DateTranslatorTest, IsDate) {
   for (const auto& [text, isDate] : cases) EXPECT_EQ(STime::IsDate(text), isDate) << text;
 }
 
+TEST_F(DateTranslatorTest, ALongTextIsNoDate) {
+  const std::string digits(DateTranslator::kLongestText + 1, '1');
+  for (const std::string& text :
+       {digits, "today" + std::string(300, ' '), std::string(1 << 20, '7') + "/3/2009"}) {
+    DateTranslator translator(text);
+    EXPECT_FALSE(translator.IsValid()) << text.substr(0, 10);
+    EXPECT_TRUE(translator.GetTime().IsNever()) << text.substr(0, 10);
+  }
+  // As long as it may be.
+  const std::string longest = "3/5/09" + std::string(DateTranslator::kLongestText - 6, ' ');
+  EXPECT_TRUE(DateTranslator(longest).IsValid());
+}
+
 TEST_F(DateTranslatorTest, TranslatesOnce) {
   DateTranslator translator("today");
   EXPECT_TRUE(translator.Translate());
