@@ -1,5 +1,6 @@
 #include "model/Hypertext.h"
 
+#include "model/AgentManager.h"
 #include "model/Node.h"
 #include "model/Stamp.h"
 
@@ -10,4 +11,12 @@ Node* Hypertext::FirstNode() const {
 
 Stamp Hypertext::GetStamp(const std::string& name) const {
   return Stamp();
+}
+
+void Hypertext::EnableAgents(bool enable) {
+  AgentManager::sEnabled = enable;
+}
+
+bool Hypertext::AgentsAreEnabled() const {
+  return AgentManager::sEnabled;
 }

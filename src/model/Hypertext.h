@@ -77,6 +77,9 @@ class Hypertext : public ChangeDocument {
   virtual Node* CurrentAdornment() const = 0;
   virtual void CurrentAdornment(Node* adornment) = 0;
   virtual void UpdateAgentsNow() = 0;
+  // Lets every agent scheduler run, or stops them all.
+  virtual void EnableAgents(bool enable);
+  virtual bool AgentsAreEnabled() const;
 
   virtual void Inscribed(Node* note, Changeable* view) = 0;
   virtual void FetchFromNetwork(Node* note) = 0;

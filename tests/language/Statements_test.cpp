@@ -78,6 +78,7 @@ TEST(Statements, AssignmentsStoreIntoTheDesignatedNotes) {
       // Quotes, parentheses and braces keep a ";" inside them.
       {"$Status=\"x;y\";$Cost=9", kAlpha, {{kAlpha, "Status", "x;y"}, {kAlpha, "Cost", "9"}}},
       {"$Status=\"a\" ; ; $Kind=\"b\";", kBeta, {{kBeta, "Status", "a"}, {kBeta, "Kind", "b"}}},
+      {"$Status=\\\"a\\;b\\\";$Cost=2", kBeta, {{kBeta, "Status", "a;b"}, {kBeta, "Cost", "2"}}},
   });
 }
 

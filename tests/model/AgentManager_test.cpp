@@ -179,6 +179,11 @@ TEST_F(AgentManagerTest, NothingRunsWhileDisabled) {
     EXPECT_FALSE(AgentManager::sEnabled);
   }
   EXPECT_TRUE(AgentManager::sEnabled);
+  model.EnableAgents(false);
+  EXPECT_EQ(Slice(), Log{});
+  EXPECT_FALSE(model.AgentsAreEnabled());
+  model.EnableAgents(true);
+  EXPECT_TRUE(model.AgentsAreEnabled());
   manager.Enable(false);
   EXPECT_FALSE(manager.IsEnabled());
   EXPECT_EQ(Slice(), Log{});
