@@ -17,8 +17,6 @@ class AAAction : public AAUnaryOperator {
 
   std::string Value(Node* note, Groups& groups) override;
 
-  const std::string& Designator() const { return designator_; }
-
  private:
   std::string designator_;
 };

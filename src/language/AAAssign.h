@@ -30,9 +30,6 @@ class AAAssign : public AAToken {
   // the store discarded the action this statement belongs to.
   virtual void ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups);
 
-  const std::string& Target() const { return target_; }
-  const std::string& Expression() const { return expression_; }
-
  private:
   std::string target_;
   std::string expression_;

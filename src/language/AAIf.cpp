@@ -8,8 +8,6 @@
 AAIf::AAIf(Hypertext* document, const std::string& condition, const std::string& then,
            const std::string& otherwise)
     : condition_(condition),
-      then_(then),
-      otherwise_(otherwise),
       tree_(AgentActionExpressionParser::Parse(condition, false)),
       thenAction_(AgentAction::Compile(document, then)),
       elseAction_(AgentAction::Compile(document, otherwise)) {}

@@ -22,12 +22,8 @@ class AAIf : public AAToken {
   // Discards both branches as well.
   void Discard() override;
 
-  const std::string& Condition() const { return condition_; }
-
  private:
   std::string condition_;
-  std::string then_;
-  std::string otherwise_;
   std::unique_ptr<AAExpression> tree_;
   std::unique_ptr<Action> thenAction_;
   std::unique_ptr<Action> elseAction_;

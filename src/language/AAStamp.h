@@ -13,8 +13,6 @@ class AAStamp : public AAToken {
 
   void Apply(Node* note, Groups& groups) override;
 
-  const std::string& Text() const { return text_; }
-
  private:
   std::string text_;
 };

@@ -35,7 +35,6 @@ class AgentAction : public Action {
   // valid form are left out.
   virtual void Parse();
 
-  const std::string& Text() const { return text_; }
   std::size_t StatementCount() const { return statements_.size(); }
 
   // The action for the text: NoAction for the empty text, otherwise an

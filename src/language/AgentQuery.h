@@ -47,7 +47,6 @@ class AgentQuery {
 
   // Why the query is invalid; empty while it is valid.
   const std::string& Error() const { return error_; }
-  const std::string& Text() const { return text_; }
 
  private:
   void Invalidate(const std::string& why);
