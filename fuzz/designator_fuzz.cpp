@@ -1,7 +1,9 @@
 // Resolves arbitrary designator text on a small note tree (one note, a set of
 // notes, and the creation of a path), filters links by the text as a pattern, and
-// reads the text as link records. Nothing may crash or hang; every designated note
-// belongs to the tree; every record read writes and reads back the same.
+// reads the text as link records, which then become links of the document. Nothing
+// may crash or hang; every designated note belongs to the tree; every record read
+// writes and reads back the same; a link's anchor text is a part of its source's
+// text, or "(web)" for an anchor past it.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +19,9 @@
 #include "model/FakeLinks.h"
 #include "model/HTPath.h"
 #include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/LinkRecord.h"
+#include "model/QnsLinkStruct.h"
 
 namespace {
 void Check(bool condition) {
@@ -40,6 +44,8 @@ class SmallDocument {
     a2.exportable = false;
     alias.original = &a;
     digits.creator = "4ever";
+    a.content.SetText("Caf\xC3\xA9 \xF0\x9F\x98\x80 ok");
+    a1.content.SetText("plain text");
     std::uint64_t id = 1;
     for (Node* note = &root; note != nullptr; note = note->Next()) {
       static_cast<TestNode*>(note)->id = id++;
@@ -88,6 +94,21 @@ void FilterLinks(SmallDocument& tree, const std::string& pattern) {
   for (Link* link : bundle.OnPath(pattern)) Check(link == &one || link == &two);
 }
 
+void MakeLink(SmallDocument& tree, const LinkRecord& record) {
+  LinkManager& links = *tree.document.Links();
+  Link* link = tree.document.CreateLink(record);
+  Check(links.Has(link) && link->GetSourceLength() >= 0 && link->GetDestLength() >= 0);
+  const std::string anchor = link->AnchorText();
+  const std::string& text = link->SourceNode()->GetContent().GetText();
+  Check(anchor.empty() || anchor == "(web)" || text.find(anchor) != std::string::npos);
+  Check(link->IsTextLinkFor(record.sourceStart) == (record.sourceStart >= 0));
+  QnsLinkStruct legacy;
+  link->GetQuennscapeLinkData(legacy);
+  Check(links.ListLinksFrom(record.source, true).size() == 1);
+  link->Delete();
+  Check(!links.Has(link) && links.size() == 0);
+}
+
 void ReadRecords(SmallDocument& tree, const std::string& text) {
   std::istringstream stream(text);
   LinkRecord record;
@@ -104,6 +125,7 @@ void ReadRecords(SmallDocument& tree, const std::string& text) {
     Check(reread.sourceStart == record.sourceStart && reread.sourceLength == record.sourceLength &&
           reread.destStart == record.destStart && reread.destLength == record.destLength &&
           reread.frame == record.frame);
+    MakeLink(tree, record);
   }
 }
 }  // namespace

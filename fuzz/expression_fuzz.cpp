@@ -70,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 2048) return 0;
   SetUpOnce();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  LanguageFixture document;
-  Evaluate(document, text, false);
-  Evaluate(document, text, true);
+  // Evaluation leaves the document as it was, so one serves every input.
+  static LanguageFixture* const document = new LanguageFixture;
+  Evaluate(*document, text, false);
+  Evaluate(*document, text, true);
   Tokenize(text);
   return 0;
 }

@@ -3,7 +3,7 @@
 
 LORRIMOND_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  libicu-dev libboost-regex-dev libexpat1-dev
+  libicu-dev libboost-regex-dev libexpat1-dev libsecret-1-dev
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata xvfb xauth

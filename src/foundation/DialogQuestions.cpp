@@ -40,3 +40,22 @@ Questions::Confirmation DialogQuestions::AskAboutDuplicateName(const std::string
   question.dontAskAgainBox = "Don't warn about duplicate names again";
   return Confirm(question);
 }
+
+Questions::LinkChoice DialogQuestions::EditLink(LinkTexts& texts, const std::string& sourceName,
+                                                const std::string& destName, bool canDelete) {
+  Dialogs::Form form;
+  form.text = "Link from " + Quoted(sourceName) + " to " + Quoted(destName);
+  form.fields = {{"Type:", texts.name}, {"Guard:", texts.guard}};
+  if (canDelete) form.otherButton = "Delete";
+  const Dialogs::FormAnswer answer = Dialogs::Current().AskForm(form);
+  switch (answer.button) {
+    case Dialogs::Button::kOK:
+      texts = {answer.texts.at(0), answer.texts.at(1)};
+      return LinkChoice::kOK;
+    case Dialogs::Button::kOther:
+      return canDelete ? LinkChoice::kDelete : LinkChoice::kCancel;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return LinkChoice::kCancel;
+}

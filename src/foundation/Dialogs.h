@@ -57,6 +57,27 @@ class Dialogs {
     bool operator==(const Answer&) const = default;
   };
 
+  // A form of one-line texts under a message, each with its label, with OK,
+  // Cancel and an optional other button. The first text has the focus.
+  struct Field {
+    std::string label;
+    std::string text;
+    bool operator==(const Field&) const = default;
+  };
+  struct Form {
+    std::string text;
+    std::vector<Field> fields;
+    std::string okButton = "OK";
+    std::string cancelButton = "Cancel";
+    std::string otherButton;
+  };
+  // The button pressed and the texts as the user left them, one per field.
+  struct FormAnswer {
+    Button button = Button::kCancel;
+    std::vector<std::string> texts;
+    bool operator==(const FormAnswer&) const = default;
+  };
+
   // Where to save: the file, and whether it exists and the user agreed to
   // replace it.
   struct SaveChoice {
@@ -84,6 +105,7 @@ class Dialogs {
   // A one-line text, starting with `initial`; nothing when cancelled.
   virtual std::optional<std::string> AskForText(const std::string& prompt,
                                                 const std::string& initial) = 0;
+  virtual FormAnswer AskForm(const Form& form) = 0;
 
   // The modal colour picker; nothing when cancelled.
   virtual std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) = 0;

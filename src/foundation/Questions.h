@@ -1,5 +1,6 @@
 // The questions the document model asks the user: a note's new name, whether
-// to delete notes, whether to use a name another note already has. The model
+// to delete notes, whether to use a name another note already has, and a link's
+// type and guard. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -18,6 +19,14 @@ class Questions {
     bool operator==(const Confirmation&) const = default;
   };
 
+  // The texts the link dialog edits.
+  struct LinkTexts {
+    std::string name;
+    std::string guard;
+    bool operator==(const LinkTexts&) const = default;
+  };
+  enum class LinkChoice { kOK, kDelete, kCancel };
+
   virtual ~Questions() = default;
 
   // Asks for a name, starting from `name`; on confirmation `name` holds the
@@ -27,6 +36,11 @@ class Questions {
   virtual Confirmation AskToDelete(const std::string& noteName, std::size_t noteCount) = 0;
   // Asks whether to give a note a name that another note already has.
   virtual Confirmation AskAboutDuplicateName(const std::string& name) = 0;
+  // Shows a link from `sourceName` to `destName` with its type and guard to
+  // edit, offering Delete only with `canDelete`. On OK `texts` holds the edited
+  // texts; otherwise it is left alone.
+  virtual LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName,
+                              const std::string& destName, bool canDelete) = 0;
 
   // Installs the questions used from now on (null: none); returns the ones
   // they replace.

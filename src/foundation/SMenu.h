@@ -38,6 +38,10 @@ class SMenu {
   static constexpr std::uint8_t kControlModifier = 4;
   static constexpr std::uint8_t kNoCommandModifier = 8;
 
+  // The command of an item that stands for its place in its menu: the item's
+  // number tells which one was chosen.
+  static constexpr CommandT kUseMenuItem = -1;
+
   // The check mark of SetMark; 0 is no mark.
   static constexpr char16_t kCheckMark = 0x12;
 

@@ -374,6 +374,11 @@ int64_t STime::CurrentTime() {
   return Impl().CurrentTime();
 }
 
+int64_t STime::CurrentUnixTime() {
+  const int64_t local = Impl().CurrentTime();
+  return local - Impl().OffsetAtLocalTime(local) - kUnixEpochSeconds;
+}
+
 STime STime::FromUnixEpoch(double seconds) {
   // Kept inside the span of dates before the cast, so that no double is out of
   // range of a 64-bit count.

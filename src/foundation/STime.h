@@ -109,6 +109,8 @@ class STime {
   static void Initialize();
   // Now in seconds, not truncated to the minute.
   static int64_t CurrentTime();
+  // Now in seconds since 1970-01-01 00:00 GMT, from the same clock.
+  static int64_t CurrentUnixTime();
   // The local time of a count of seconds since 1970-01-01 00:00 GMT.
   static STime FromUnixEpoch(double seconds);
   static int daysPerMonth(int month, int year);

@@ -9,3 +9,15 @@ void ToolbarUpdater::Install(ToolbarUpdater* toolbar) {
 void ToolbarUpdater::Update(const Node* note) {
   if (installed_ != nullptr) installed_->UpdateSelf(note);
 }
+
+bool ToolbarUpdater::ToolbarIsVisible() {
+  return installed_ != nullptr && installed_->IsVisibleSelf();
+}
+
+void ToolbarUpdater::Show() {
+  if (installed_ != nullptr) installed_->ShowSelf();
+}
+
+void ToolbarUpdater::Hide() {
+  if (installed_ != nullptr) installed_->HideSelf();
+}

@@ -1,6 +1,7 @@
-// The application's toolbar as change delivery sees it: told which note to bring
-// itself up to date for. Foundation cannot reach the toolbar itself, so the
-// toolbar installs itself here while it exists; with none installed nothing happens.
+// The application's toolbar as the lower layers see it: change delivery tells it
+// which note to bring itself up to date for, and the Window menu shows and hides
+// it. Neither can reach the toolbar itself, so the toolbar installs itself here
+// while it exists; with none installed nothing happens and no toolbar shows.
 #pragma once
 
 class Node;
@@ -9,11 +10,19 @@ class ToolbarUpdater {
  public:
   virtual ~ToolbarUpdater() = default;
   virtual void UpdateSelf(const Node* note) = 0;
+  // A toolbar that does not override these is never shown.
+  virtual bool IsVisibleSelf() const { return false; }
+  virtual void ShowSelf() {}
+  virtual void HideSelf() {}
 
   // Installs the toolbar (not owned) until another one, or null, is installed.
   static void Install(ToolbarUpdater* toolbar);
   // Asks the installed toolbar, if any, to bring itself up to date for the note.
   static void Update(const Node* note);
+  // Whether a toolbar is installed and shows.
+  static bool ToolbarIsVisible();
+  static void Show();
+  static void Hide();
 
  private:
   static ToolbarUpdater* installed_;

@@ -12,7 +12,11 @@ using ResIDT = std::int16_t;
 
 // Commands the framework itself knows.
 constexpr CommandT cmd_Nothing = 0;
+// An item given this command has its menu's synthetic command for its place,
+// as an item without a command has.
+constexpr CommandT cmd_UseMenuItem = -1;
 constexpr CommandT cmd_About = 1;
+constexpr CommandT cmd_Close = 4;
 constexpr CommandT cmd_Quit = 10;
 constexpr CommandT cmd_Undo = 11;
 constexpr CommandT cmd_Preferences = 27;
@@ -20,7 +24,14 @@ constexpr CommandT cmd_Redo = 28;
 // The four-character form of Redo that some menus carry.
 constexpr CommandT cmd_RedoFourChar = ('r' << 24) | ('e' << 16) | ('D' << 8) | 'O';
 
+// No message: what a modal dialog's loop answers while nothing happened.
+constexpr MessageT msg_Nothing = 0;
+// The messages of a dialog's OK and Cancel buttons.
+constexpr MessageT msg_OK = 900;
+constexpr MessageT msg_Cancel = 901;
+
 // Messages that hosts send to their attachments.
+constexpr MessageT msg_DrawOrPrint = 810;
 constexpr MessageT msg_Click = 812;
 constexpr MessageT msg_KeyPress = 814;
 constexpr MessageT msg_CommandStatus = 815;

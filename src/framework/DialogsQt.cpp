@@ -2,14 +2,21 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "framework/EntryPoint.h"
+#include "framework/StandardWindows.h"
 
 namespace {
 
@@ -84,8 +91,7 @@ std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& 
 }
 
 void DialogsQt::Warn(const std::string& text) {
-  QMessageBox box(QMessageBox::Warning, kTitle, Text(text), QMessageBox::Ok);
-  box.exec();
+  RunWarningDialog(text);
 }
 
 Dialogs::Answer DialogsQt::Ask(const Question& question) {
@@ -119,6 +125,45 @@ std::optional<std::string> DialogsQt::AskForText(const std::string& prompt,
       QInputDialog::getText(nullptr, kTitle, Text(prompt), QLineEdit::Normal, Text(initial), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
+}
+
+Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
+  QDialog dialog;
+  dialog.setWindowTitle(kTitle);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!form.text.empty()) layout->addWidget(new QLabel(Text(form.text)));
+  auto* fields = new QFormLayout;
+  std::vector<QLineEdit*> edits;
+  for (const Field& field : form.fields) {
+    edits.push_back(new QLineEdit(Text(field.text)));
+    fields->addRow(Text(field.label), edits.back());
+  }
+  layout->addLayout(fields);
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* ok = buttons->addButton(Text(form.okButton), QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  if (!form.cancelButton.empty()) {
+    buttons->addButton(Text(form.cancelButton), QDialogButtonBox::RejectRole);
+  }
+  QPushButton* other =
+      form.otherButton.empty()
+          ? nullptr
+          : buttons->addButton(Text(form.otherButton), QDialogButtonBox::DestructiveRole);
+  layout->addWidget(buttons);
+  FormAnswer answer;
+  QObject::connect(
+      buttons, &QDialogButtonBox::clicked, &dialog,
+      [&answer, &dialog, ok, other](QAbstractButton* clicked) {
+        answer.button = clicked == ok      ? Button::kOK
+                        : clicked == other ? Button::kOther
+                                           : Button::kCancel;
+        dialog.done(answer.button == Button::kCancel ? QDialog::Rejected : QDialog::Accepted);
+      });
+  for (QLineEdit* edit : edits) edit->selectAll();
+  if (!edits.empty()) edits.front()->setFocus();
+  dialog.exec();
+  for (const QLineEdit* edit : edits) answer.texts.push_back(edit->text().toStdString());
+  return answer;
 }
 
 std::optional<Dialogs::RGB> DialogsQt::PickColor(const std::string& prompt, const RGB& start) {

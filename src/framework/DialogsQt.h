@@ -1,6 +1,8 @@
-// The dialogs of the desktop: QFileDialog for the choosers, QMessageBox for the
-// warning and the questions, QInputDialog for a one-line text, QColorDialog for
-// the colour picker, and a modeless QFontDialog as the font panel.
+// The dialogs of the desktop: QFileDialog for the choosers, the warning
+// dialog (window 1001) for the warning, QMessageBox for the questions,
+// QInputDialog for a one-line text, a QDialog of labelled line edits for a
+// form, QColorDialog for the colour picker, and a
+// modeless QFontDialog as the font panel.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,7 @@ class DialogsQt : public Dialogs {
   Answer Ask(const Question& question) override;
   std::optional<std::string> AskForText(const std::string& prompt,
                                         const std::string& initial) override;
+  FormAnswer AskForm(const Form& form) override;
 
   std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) override;
 

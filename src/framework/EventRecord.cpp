@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "foundation/STime.h"
 
@@ -84,6 +85,18 @@ EventRecord EventRecord::FromKeyEvent(const QKeyEvent& event) {
     record.character = characters.isEmpty() ? 0 : char32_t(characters.front());
     record.text = text.toStdString();
   }
+  return record;
+}
+
+EventRecord EventRecord::FromMouseEvent(const QMouseEvent& event) {
+  EventRecord record;
+  const bool released = event.type() == QEvent::MouseButtonRelease;
+  record.what = released ? kMouseUp : kMouseDown;
+  record.when = STime::Ticks();
+  record.modifiers = ModifierBits(event.modifiers());
+  if (event.button() == Qt::RightButton) record.modifiers |= kControlKey;
+  const QPoint global = event.globalPosition().toPoint();
+  record.where = SPoint(global.x(), global.y());
   return record;
 }
 

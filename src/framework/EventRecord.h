@@ -1,17 +1,27 @@
-// The event that key handlers and periodicals receive: what happened, when (in
-// ticks), which modifier keys were down and, for a key, its character. Named
-// keys carry the small character codes the key handlers test (Home 1, Enter 3,
-// End 4, Backspace 8, Tab 9, Page Up 11, Page Down 12, Return 13, Escape 27,
-// arrows 28-31, forward Delete 127); other keys carry their Unicode character.
+// The event that key handlers, click handlers and periodicals receive: what
+// happened, when (in ticks), where the mouse was, which modifier keys were
+// down and, for a key, its character. Named keys carry the small character
+// codes the key handlers test (Home 1, Enter 3, End 4, Backspace 8, Tab 9,
+// Page Up 11, Page Down 12, Return 13, Escape 27, arrows 28-31, forward
+// Delete 127); other keys carry their Unicode character.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "foundation/SPoint.h"
+
 class QKeyEvent;
+class QMouseEvent;
 
 struct EventRecord {
-  enum What : std::uint16_t { kNullEvent = 0, kKeyDown = 3, kAutoKey = 5 };
+  enum What : std::uint16_t {
+    kNullEvent = 0,
+    kMouseDown = 1,
+    kMouseUp = 2,
+    kKeyDown = 3,
+    kAutoKey = 5
+  };
 
   // Modifier bits. Command is the Ctrl key, Option the Alt key, Control the
   // Meta key.
@@ -46,11 +56,16 @@ struct EventRecord {
   int key = 0;
   // The text the key types, UTF-8; empty for named keys and with Command down.
   std::string text;
+  // Where the mouse was, in global (screen) coordinates.
+  SPoint where;
 
   bool Has(std::uint16_t modifier) const { return (modifiers & modifier) != 0; }
 
   // A key press as the handlers see it, stamped with the current tick count.
   static EventRecord FromKeyEvent(const QKeyEvent& event);
+  // A mouse press or release, stamped with the current tick count. A press of
+  // the right button is a contextual-menu click: it carries the Control key.
+  static EventRecord FromMouseEvent(const QMouseEvent& event);
   // An idle event with the modifier keys now down.
   static EventRecord Null();
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "foundation/CommandStatus.h"
 #include "foundation/DialogQuestions.h"
 #include "foundation/Failure.h"
 #include "framework/DialogsQt.h"
@@ -33,6 +34,7 @@ bool LApplication::PrepareToRun() {
   if (!Dialogs::IsInstalled()) Dialogs::Install(std::make_unique<DialogsQt>());
   if (!Questions::IsInstalled()) Questions::Install(std::make_unique<DialogQuestions>());
   if (!SMenu::HasMaker()) SMacMenu::InstallMaker();
+  CommandStatus::Install([] { LCommander::SetUpdateCommandStatus(true); });
   return Guarded([this] {
     MakeMenuBar();
     Initialize();

@@ -20,6 +20,9 @@ LCommander::~LCommander() {
   // moved before the hooks run, so a failing hook leaves no dangling target.
   if (IsOnDuty()) Guarded([this] { ChangeTarget(super_); });
   while (!subs_.empty()) delete subs_.back();
+  // A sub-commander that went may have handed the target back into this
+  // branch (a closing window activates the next one): it moves up again.
+  if (IsOnDuty()) Guarded([this] { ChangeTarget(super_); });
   if (super_ != nullptr) super_->RemoveSub(this);
 }
 

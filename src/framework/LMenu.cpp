@@ -65,7 +65,8 @@ QAction* LMenu::GetItemAction(int index) const {
 CommandT LMenu::CommandFromIndex(int index) const {
   const QAction* action = GetItemAction(index);
   if (action == nullptr) return cmd_Nothing;
-  const CommandT command = action->data().toInt();
+  CommandT command = action->data().toInt();
+  if (command == cmd_UseMenuItem) command = cmd_Nothing;
   if (command != cmd_Nothing || menuId_ <= 0) return command;
   return LCommander::SyntheticCommandForMenuItem(menuId_, index);
 }

@@ -38,8 +38,8 @@ class LMenu {
   int CountItems() const;
   // The item's action; null outside 1...CountItems().
   QAction* GetItemAction(int index) const;
-  // The item's command number, or its synthetic command when it has none;
-  // cmd_Nothing outside the items.
+  // The item's command number, or its synthetic command when it has none (or
+  // cmd_UseMenuItem); cmd_Nothing outside the items.
   CommandT CommandFromIndex(int index) const;
   // The first item with that command number (synthetic ones included); 0 when
   // none.

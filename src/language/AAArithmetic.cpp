@@ -76,8 +76,10 @@ double AAMinus::Compute(Node* note, Groups& groups) {
 std::int64_t AAMinus::ComputeDate(Node* note, Groups& groups) {
   const std::string right = ValueOf(Right(), note, groups);
   if (DateTranslator(right).IsValid()) {
-    const double left = Eval(Left(), note, groups);
-    return RoundedDays(left - Eval(Right(), note, groups));
+    // The right value already read is read again as a number, not evaluated
+    // again: a second evaluation at every level of a nested difference would
+    // cost time exponential in its depth.
+    return RoundedDays(Eval(Left(), note, groups) - NumberOf(right));
   }
   return DateOf(Left(), note, groups).Add("-" + right).GetNew();
 }
@@ -116,8 +118,11 @@ std::string AAMultiply::ComputeString(Node* note, Groups& groups) {
   const std::string right = ValueOf(Right(), note, groups);
   if (left.empty()) return right;
   if (right.empty()) return left;
-  if (const int count = Left()->GetNum(note, groups); count != 0) return Repeated(right, count);
-  if (const int count = Right()->GetNum(note, groups); count != 0) return Repeated(left, count);
+  // The counts come from the texts already read rather than from evaluating the
+  // operands again, which would make a chain of repetitions cost time
+  // exponential in its length.
+  if (const int count = NumberFor(left); count != 0) return Repeated(right, count);
+  if (const int count = NumberFor(right); count != 0) return Repeated(left, count);
   return left + right;
 }
 

@@ -28,8 +28,9 @@ class AAMinus : public AABinaryOperator {
 
   int Priority() const override;
   double Compute(Node* note, Groups& groups) override;
-  // A count of days, rounded half away from zero, when the right value is a date;
-  // otherwise the seconds of the left date moved back by the right interval.
+  // A count of days, rounded half away from zero, when the right value is a date
+  // (the right value's text read as Eval reads it); otherwise the seconds of the
+  // left date moved back by the right interval.
   std::int64_t ComputeDate(Node* note, Groups& groups) override;
   std::string ComputeSet(Node* note, Groups& groups) override;
   // Removes the first item equal to the whole right value.
@@ -46,8 +47,9 @@ class AAMultiply : public AABinaryOperator {
 
   int Priority() const override;
   double Compute(Node* note, Groups& groups) override;
-  // Repeats the right text the left operand's number of times, or the left text
-  // the right operand's number of times; with no count the two texts joined.
+  // Repeats the right text as many times as the left text reads as an integer
+  // (NumberFor), or else the left text as many times as the right one reads;
+  // with no count the two texts joined.
   std::string ComputeString(Node* note, Groups& groups) override;
 };
 

@@ -121,8 +121,11 @@ int AABinaryOperator::ArgumentType(Node* note) {
 }
 
 double AABinaryOperator::Eval(AAExpression* operand, Node* note, Groups& groups) {
-  if (operand == nullptr) return 0;
-  const std::string text = Parser::TrimQuotes(operand->Value(note, groups));
+  return operand != nullptr ? NumberOf(operand->Value(note, groups)) : 0;
+}
+
+double AABinaryOperator::NumberOf(const std::string& value) {
+  const std::string text = Parser::TrimQuotes(value);
   if (STime::IsDate(text)) return STime::For(text).DaysSince(STime(std::int64_t{0}));
   if (text.empty()) return 0;
   if (text.front() == '#') return NumberText::ReadHex(std::string_view(text).substr(1));

@@ -49,6 +49,8 @@ class AABinaryOperator : public AAExpression {
   virtual std::string ComputeString(Node* note, Groups& groups);
 
  protected:
+  // A value text read as Eval reads an operand.
+  static double NumberOf(const std::string& value);
   // An operand's value; the empty text for a missing one.
   static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
   // An operand's date; never for a missing one.

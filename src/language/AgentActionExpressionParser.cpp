@@ -89,29 +89,37 @@ std::string AgentActionExpressionParser::Token() {
     return std::string(1, c);
   }
   if (c == '(') return "(" + ReadGroup() + ")";
-  if (c == '{') {
-    BraceParser reader(input_);
-    std::string inner = reader.Token();
-    PassOn(reader);
-    return inner;
-  }
-  if (c == '"' || c == '\'') {
-    ReadRaw(&taken);
-    QuoteParser reader(input_, c);
-    std::string quoted = reader.Token();
-    PassOn(reader);
-    return c + quoted + c;
-  }
-  if (ExpressionToken::IsOperatorCharacter(c)) {
-    ReadRaw(&taken);
-    std::string symbol(1, c);
-    if ((c == '<' || c == '>' || c == '=' || c == '!') && NextCharIs('=')) {
-      ReadRaw(&taken);
-      symbol += taken;
-    }
-    return symbol;
-  }
+  if (c == '{') return Braced();
+  if (c == '"' || c == '\'') return Quoted(c);
+  if (ExpressionToken::IsOperatorCharacter(c)) return Symbol(c);
   return Word();
+}
+
+std::string AgentActionExpressionParser::Braced() {
+  BraceParser reader(input_);
+  std::string inner = reader.Token();
+  PassOn(reader);
+  return inner;
+}
+
+std::string AgentActionExpressionParser::Quoted(char quote) {
+  char taken;
+  ReadRaw(&taken);
+  QuoteParser reader(input_, quote);
+  std::string quoted = reader.Token();
+  PassOn(reader);
+  return quote + quoted + quote;
+}
+
+std::string AgentActionExpressionParser::Symbol(char c) {
+  char taken;
+  ReadRaw(&taken);
+  std::string symbol(1, c);
+  if ((c == '<' || c == '>' || c == '=' || c == '!') && NextCharIs('=')) {
+    ReadRaw(&taken);
+    symbol += taken;
+  }
+  return symbol;
 }
 
 std::string AgentActionExpressionParser::Word() {
@@ -151,24 +159,29 @@ std::unique_ptr<AAExpression> AgentActionExpressionParser::Parse() {
   if (token.CanBeParsed()) tree_ = token.Parse(this);
   if (!tree_ && token.IsOperator()) token = token + Token();
   if (!tree_) tree_ = Create(token);
-  while (good() && context_->problem.empty()) {
-    const ExpressionToken next(Token());
-    if (next.empty()) break;
-    if (next.IsBinaryOperator()) {
-      std::unique_ptr<AAExpression> node = tree_ ? next.Parse2(this, tree_.get()) : nullptr;
-      if (!node) {
-        Error("Unexpected operator " + next.AsString());
-        break;
-      }
-      Compose(std::move(node));
-    } else if (next.StartsWith('.')) {
-      Compose(next.Parse2(this, tree_.get()));
-    } else {
-      Error("Unexpected operator " + next.AsString());
-      break;
-    }
-  }
+  bool going = true;
+  while (going && good() && context_->problem.empty()) going = ComposeNext();
   return std::move(tree_);
+}
+
+bool AgentActionExpressionParser::ComposeNext() {
+  const ExpressionToken next(Token());
+  if (next.empty()) return false;
+  if (next.IsBinaryOperator()) {
+    // An operator needs a tree to take as its left operand.
+    std::unique_ptr<AAExpression> node = tree_ ? next.Parse2(this, tree_.get()) : nullptr;
+    if (!node) return Unexpected(next);
+    Compose(std::move(node));
+    return true;
+  }
+  if (!next.StartsWith('.')) return Unexpected(next);
+  Compose(next.Parse2(this, tree_.get()));
+  return true;
+}
+
+bool AgentActionExpressionParser::Unexpected(const ExpressionToken& token) {
+  Error("Unexpected operator " + token.AsString());
+  return false;
 }
 
 std::unique_ptr<AAExpression> AgentActionExpressionParser::Create(const std::string& text) {

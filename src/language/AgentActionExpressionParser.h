@@ -65,6 +65,16 @@ class AgentActionExpressionParser : public Parser {
   struct Context;
   class Nesting;
 
+  // Reads the token after the tree and composes its node; false when parsing ends.
+  bool ComposeNext();
+  // Records a token that cannot follow the tree; false.
+  bool Unexpected(const ExpressionToken& token);
+  // The inner text of a brace group.
+  std::string Braced();
+  // A quoted string, with its quotes.
+  std::string Quoted(char quote);
+  // An operator of one character, or of two when "=" follows "<", ">", "=", "!".
+  std::string Symbol(char c);
   // A word: characters up to an operator, a group or a dot-operator.
   std::string Word();
   void SkipBlanks();

@@ -32,4 +32,9 @@ class DocumentPrefs {
   virtual int GetTextSize() const = 0;
   // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
   virtual SRect GetWindowRect() const = 0;
+
+  // The application's preferences, which a model without a document reads; the
+  // preferences library installs them (not owned). Failure 'nilP' while none are.
+  static const DocumentPrefs& Global();
+  static void InstallGlobal(const DocumentPrefs* prefs);
 };

@@ -140,10 +140,10 @@ std::string LinkBundle::ToString(const TextSpan& span) const {
   for (const Link* link : links_) {
     LinkRecord record(link);
     // The part of the anchor inside the span.
-    const std::int64_t start = std::max<std::int64_t>(record.sourceStart, span.start);
+    const std::int64_t start = std::max<std::int64_t>(record.sourceStart, span.Start());
     const std::int64_t end =
         std::min(std::int64_t{record.sourceStart} + record.sourceLength, span.End());
-    const std::int64_t relativeStart = start - span.start;
+    const std::int64_t relativeStart = start - span.Start();
     if (record.sourceStart < 0 || end <= start ||
         relativeStart > std::numeric_limits<std::int32_t>::max()) {
       continue;

@@ -11,7 +11,7 @@
 class Link;
 class LinkPath;
 class Linked;
-struct TextSpan;
+class TextSpan;
 
 class LinkBundle {
  public:

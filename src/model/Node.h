@@ -165,6 +165,21 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Moves the note under the parent, after the given son (null: first).
   virtual void DoMoveTo(Node* parent, Node* after) = 0;
 
+  // What the document model asks of its notes for searches, templates and the
+  // selection; the bodies come with attribute access and text.
+  //
+  // Whether the note's text contains `text`: always for an empty text, never for
+  // a note without text; without `caseSensitive` both are lowered first.
+  virtual bool Find(const std::string& text, long& position, bool caseSensitive) const = 0;
+  // The note is not hidden and its value of the attribute is true.
+  virtual bool HasKeyword(const Attribute* attribute) = 0;
+  // "IsTemplate" and "IsPrototype" as booleans.
+  virtual bool IsTemplate() = 0;
+  virtual bool CanBePrototype() = 0;
+  virtual void SetLong(const std::string& name, long value) = 0;
+  // The note may be edited and is not the root.
+  virtual bool CanBeDeleted() const = 0;
+
   // What actions ask of a note; the bodies come with attribute access.
   //
   // The definition of the name (one leading "$" ignored); the registry's invalid

@@ -56,6 +56,34 @@ TEST_F(DialogQuestionsTest, DuplicateNameQuestionPassesTheBoxOnWhateverTheAnswer
             "A note named \u201CPlans\u201D already exists. Use this name anyway?");
 }
 
+TEST_F(DialogQuestionsTest, LinkIsEditedInAFormOfItsTypeAndGuard) {
+  Questions::LinkTexts texts{"agree", "apple"};
+  dialogs_->AnswerForm({Dialogs::Button::kCancel, {"x", "y"}});
+  EXPECT_EQ(questions_.EditLink(texts, "Tasks", "Caf\u00E9", true), Questions::LinkChoice::kCancel);
+  EXPECT_EQ(texts, (Questions::LinkTexts{"agree", "apple"}));
+
+  dialogs_->AnswerForm({Dialogs::Button::kOK, {"disagree", "pear"}});
+  EXPECT_EQ(questions_.EditLink(texts, "Tasks", "Caf\u00E9", false), Questions::LinkChoice::kOK);
+  EXPECT_EQ(texts, (Questions::LinkTexts{"disagree", "pear"}));
+
+  dialogs_->AnswerForm({Dialogs::Button::kOther, {"x", "y"}});
+  EXPECT_EQ(questions_.EditLink(texts, "Tasks", "Plans", true), Questions::LinkChoice::kDelete);
+  // Without Delete on offer, the other button is no deletion.
+  dialogs_->AnswerForm({Dialogs::Button::kOther, {"x", "y"}});
+  EXPECT_EQ(questions_.EditLink(texts, "Tasks", "Plans", false), Questions::LinkChoice::kCancel);
+  EXPECT_EQ(texts, (Questions::LinkTexts{"disagree", "pear"}));
+
+  const std::vector<Dialogs::Form>& forms = dialogs_->ShownForms();
+  ASSERT_EQ(forms.size(), 4u);
+  EXPECT_EQ(forms[0].text, "Link from \u201CTasks\u201D to \u201CCaf\u00E9\u201D");
+  EXPECT_THAT(forms[0].fields,
+              ElementsAre(Dialogs::Field{"Type:", "agree"}, Dialogs::Field{"Guard:", "apple"}));
+  EXPECT_EQ(forms[0].okButton, "OK");
+  EXPECT_EQ(forms[0].cancelButton, "Cancel");
+  EXPECT_EQ(forms[0].otherButton, "Delete");
+  EXPECT_EQ(forms[1].otherButton, "");
+}
+
 TEST_F(DialogQuestionsTest, ScriptedDialogsRefuseDialogsNobodyExpected) {
   dialogs_->AnswerColor(Dialogs::RGB{0xFFFF, 0, 0});
   std::string name = "Tasks";
@@ -122,16 +150,24 @@ TEST(ScriptedQuestionsTest, AnswersInTurnAndRecordsWhatWasAsked) {
   InstalledFake<ScriptedQuestions> questions;
   questions->AnswerName("Errands");
   questions->AnswerDelete({true, false});
+  questions->AnswerEditLink(Questions::LinkChoice::kOK, {"agree", ""});
+  questions->AnswerEditLink(Questions::LinkChoice::kCancel, {"ignored", ""});
   std::string name = "Tasks";
+  Questions::LinkTexts texts{"link", "guard"};
 
   EXPECT_TRUE(Questions::Current().AskForName(name));
   EXPECT_EQ(name, "Errands");
   EXPECT_EQ(Questions::Current().AskToDelete("Errands", 1), (Questions::Confirmation{true, false}));
   EXPECT_THROW(Questions::Current().AskAboutDuplicateName("Errands"), Failure);
+  EXPECT_EQ(Questions::Current().EditLink(texts, "A", "B", true), Questions::LinkChoice::kOK);
+  EXPECT_EQ(Questions::Current().EditLink(texts, "A", "B", false), Questions::LinkChoice::kCancel);
+  EXPECT_EQ(texts, (Questions::LinkTexts{"agree", ""}));
   EXPECT_THAT(questions->AskedQuestions(),
               ElementsAre(ScriptedQuestions::Asked{"AskForName", "Tasks"},
                           ScriptedQuestions::Asked{"AskToDelete", "Errands"},
-                          ScriptedQuestions::Asked{"AskAboutDuplicateName", "Errands"}));
+                          ScriptedQuestions::Asked{"AskAboutDuplicateName", "Errands"},
+                          ScriptedQuestions::Asked{"EditLink", "A -> B (can delete)"},
+                          ScriptedQuestions::Asked{"EditLink", "A -> B"}));
   EXPECT_TRUE(questions->AllAnswered());
 }
 

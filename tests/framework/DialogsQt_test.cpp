@@ -5,12 +5,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include "framework/FrameworkTest.h"
+#include "framework/LControl.h"
+#include "framework/LStaticText.h"
+#include "framework/LWindow.h"
+#include "framework/StandardWindows.h"
 
 using testing::ElementsAre;
 
@@ -36,6 +43,25 @@ class DialogsQtTest : public FrameworkTest {
       ASSERT_NE(box, nullptr);
       if (tickBox) box->checkBox()->setChecked(true);
       for (QAbstractButton* candidate : box->buttons()) {
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
+      }
+    });
+  }
+
+  // Plays the user in the next modal form: records what it shows, types into
+  // its line edits in order (an empty text list types nothing) and presses the
+  // button with that text.
+  static void ThenFill(const QStringList& texts, const QString& button, QStringList& shown) {
+    QTimer::singleShot(0, [texts, button, &shown] {
+      auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      for (const QLabel* label : form->findChildren<QLabel*>()) shown << label->text();
+      const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+      for (const QLineEdit* edit : edits) {
+        shown << edit->text() + (edit->hasSelectedText() ? " (selected)" : "");
+      }
+      for (qsizetype i = 0; i < texts.size() && i < edits.size(); ++i) edits[i]->setText(texts[i]);
+      for (QPushButton* candidate : form->findChildren<QPushButton*>()) {
         if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
       }
     });
@@ -77,10 +103,34 @@ TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
   EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
 }
 
-TEST_F(DialogsQtTest, WarningWaitsForItsButton) {
-  ThenPress("OK", false);
+TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {
+  Dialogs::Form form;
+  form.text = "Link from \u201CTasks\u201D to \u201CPlans\u201D";
+  form.fields = {{"Type:", "agree"}, {"Guard:", "apple"}};
+  form.otherButton = "Delete";
+
+  QStringList shown;
+  ThenFill({"disagree", "pear"}, "OK", shown);
+  EXPECT_EQ(dialogs.AskForm(form),
+            (Dialogs::FormAnswer{Dialogs::Button::kOK, {"disagree", "pear"}}));
+  EXPECT_EQ(shown, (QStringList{QString::fromStdString(form.text),
+                                "Type:", "Guard:", "agree (selected)", "apple (selected)"}));
+  ThenFill({"x"}, "Delete", shown);
+  EXPECT_EQ(dialogs.AskForm(form), (Dialogs::FormAnswer{Dialogs::Button::kOther, {"x", "apple"}}));
+  ThenFill({}, "Cancel", shown);
+  EXPECT_EQ(dialogs.AskForm(form).button, Dialogs::Button::kCancel);
+}
+
+TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    LWindow* dialog = LWindow::FetchWindowObject(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dynamic_cast<LStaticText*>(dialog->FindPaneByID(kWarningTextPane))->GetText();
+    dynamic_cast<LControl*>(dialog->FindPaneByID(kWarningOKButton))->SimulateHotSpotClick();
+  });
   dialogs.Warn("Unable to save: you may be out of memory or disk space.");
-  SUCCEED();
+  EXPECT_EQ(shown, "Unable to save: you may be out of memory or disk space.");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 
+// Other fixtures of the same test program may have made the application first.
 inline QApplication& TestApplication() {
+  if (auto* made = qobject_cast<QApplication*>(QCoreApplication::instance())) return *made;
   static int argc = 1;
   static char name[] = "framework_tests";
   static char* argv[] = {name, nullptr};

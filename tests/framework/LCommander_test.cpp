@@ -151,6 +151,23 @@ TEST_F(CommanderChainTest, DeletingABranchDeletesItsSubsAndMovesTheTargetUp) {
   EXPECT_THAT(document->GetSubCommanders(), ElementsAre(otherWindow));
 }
 
+TEST_F(CommanderChainTest, TargetHandedBackWhileABranchIsDeletedLeavesTheBranch) {
+  // A window that goes activates another one of the same branch, as the last
+  // window of a document may while the document closes.
+  struct HandingOn : TestCommander {
+    using TestCommander::TestCommander;
+    ~HandingOn() override { LCommander::SwitchTarget(next); }
+    LCommander* next = nullptr;
+  };
+  auto* closing = new HandingOn(document, "closing", log);
+  closing->next = otherWindow;
+  ASSERT_TRUE(LCommander::SwitchTarget(pane));
+  delete document;
+
+  EXPECT_EQ(LCommander::GetTarget(), application);
+  EXPECT_THAT(application->GetSubCommanders(), IsEmpty());
+}
+
 TEST_F(CommanderChainTest, FailingHookWhileABranchIsDeletedIsReportedAndTheTargetMoves) {
   ASSERT_TRUE(LCommander::SwitchTarget(pane));
   pane->failsToLeave = true;

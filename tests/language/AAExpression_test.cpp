@@ -7,6 +7,7 @@
 
 #include <string>
 #include <vector>
+#include "language/AAArithmetic.h"
 
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
@@ -24,6 +25,23 @@ class CountedValue : public AAExpression {
 
  private:
   int& live_;
+};
+
+// A leaf of a fixed text and kind that counts how often it is evaluated.
+class ProbeValue : public AAExpression {
+ public:
+  ProbeValue(std::string text, int kind, int& evaluations)
+      : AAExpression(text), text_(std::move(text)), kind_(kind), evaluations_(evaluations) {}
+  std::string Value(Node* note, Groups& groups) override {
+    ++evaluations_;
+    return text_;
+  }
+  int ResultType(Node* note) override { return kind_; }
+
+ private:
+  std::string text_;
+  int kind_;
+  int& evaluations_;
 };
 
 TEST(LogicalResultTest, OnlyTheFalseTextsAreFalse) {
@@ -106,6 +124,31 @@ TEST(AAExpressionTest, APlainValueKeepsALeftOperandInItsNextLink) {
     EXPECT_EQ(value.TakeRight(), nullptr);
   }
   EXPECT_EQ(live, 0);
+}
+
+TEST(AAExpressionTest, NestedRepetitionsAndDifferencesEvaluateEachOperandOnce) {
+  int evaluations = 0;
+  std::vector<std::string> groups;
+  std::unique_ptr<AAExpression> repetitions =
+      std::make_unique<ProbeValue>("2", ResultKind::kString, evaluations);
+  for (int i = 0; i < 40; ++i) {
+    repetitions = std::make_unique<AAMultiply>(
+        std::move(repetitions),
+        std::make_unique<ProbeValue>("a", ResultKind::kString, evaluations));
+  }
+  EXPECT_EQ(repetitions->Value(nullptr, groups), "aa" + std::string(39, 'a'));
+  EXPECT_EQ(evaluations, 41);
+
+  evaluations = 0;
+  std::unique_ptr<AAExpression> differences =
+      std::make_unique<ProbeValue>("3/5/2024", ResultKind::kDate, evaluations);
+  for (int i = 0; i < 40; ++i) {
+    differences = std::make_unique<AAMinus>(
+        std::make_unique<ProbeValue>("3/9/2024", ResultKind::kDate, evaluations),
+        std::move(differences));
+  }
+  differences->Value(nullptr, groups);
+  EXPECT_EQ(evaluations, 41);
 }
 
 TEST(AAExpressionTest, ResultKinds) {

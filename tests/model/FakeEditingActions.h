@@ -1,5 +1,5 @@
 // Editing actions for model tests: note creation makes test notes, kept here for
-// the life of the fake, and every edit is recorded.
+// the life of the fake, and every edit is recorded; link edits are only recorded.
 #pragma once
 
 #include <memory>
@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "model/EditingActions.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
 #include "model/TestNode.h"
 
 class FakeEditingActions : public EditingActions {
  public:
-  // "CreateNode name under parent after sibling" for every creation asked for.
+  // "CreateNode name under parent after sibling" for every creation asked for,
+  // "DeleteNode name" for the deletions, and "EditLink <link's name> to
+  // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
   // Makes creation give no note.
@@ -27,6 +31,9 @@ class FakeEditingActions : public EditingActions {
     return installed;
   }
 
+  // "DeleteNode name" for every deletion asked for.
+  void DeleteNode(Node* note) override { edits.push_back("DeleteNode " + note->Name()); }
+
   Node* CreateNode(const std::string& name, Node* parent, Node* after) override {
     edits.push_back("CreateNode " + name + " under " + parent->Name() + " after " +
                     (after != nullptr ? after->Name() : "none"));
@@ -41,4 +48,8 @@ class FakeEditingActions : public EditingActions {
     }
     return note;
   }
+  void EditLink(Link* link, const LinkRecord& record) override {
+    edits.push_back("EditLink " + link->Name() + " to " + record.name + " guarded " + record.guard);
+  }
+  void DeleteLink(Link* link) override { edits.push_back("DeleteLink " + link->Name()); }
 };

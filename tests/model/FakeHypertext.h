@@ -1,6 +1,7 @@
 // A document model for model tests: notes register in a plain list, lookups read
 // tables the test fills, questions are answered from scripted answers, and every
-// call that would reach the user or another subsystem is recorded.
+// call that would reach the user or another subsystem is recorded. What it does
+// not script is the real model's.
 #pragma once
 
 #include <algorithm>
@@ -10,9 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/SFile.h"
 #include "model/DocumentPrefs.h"
 #include "model/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
+#include "model/QnsLink.h"
 #include "model/Stamp.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
@@ -50,13 +55,20 @@ class FakeHypertext : public Hypertext {
   bool editable = true;
   bool scriptsAllowed = true;
   bool modified = false;
-  LinkManager* linkManager = nullptr;
+  // The document's links, as every document has them.
+  LinkManager links{this};
   std::string defaultPathname;
   // Answers of AskForName, taken in order; none left means the user cancels.
   std::vector<std::string> nameAnswers;
   std::vector<Stamp> stamps;
 
-  ~FakeHypertext() override { ReleaseChanges(); }
+  // A model without a document or a root, whose registry, lookups and
+  // questions are the fields above.
+  FakeHypertext() : Hypertext(SFile(), nullptr) {}
+  ~FakeHypertext() override {
+    ReleaseChanges();
+    links.Clear();
+  }
 
   Node* Root() const override { return root; }
   void AddNode(Node* note) override { notes.push_back(note); }
@@ -65,6 +77,10 @@ class FakeHypertext : public Hypertext {
   }
   bool HasNode(const Node* note) const override {
     return note != nullptr && std::find(notes.begin(), notes.end(), note) != notes.end();
+  }
+  const NodeVector& GetAllNodes() const override {
+    allNodes_ = NodeVector(notes);
+    return allNodes_;
   }
   Node* FindNode(std::uint64_t id, const std::string& creator) const override {
     for (Node* note = root; note != nullptr; note = note->Next()) {
@@ -90,12 +106,22 @@ class FakeHypertext : public Hypertext {
     auto found = colors.find(name);
     return found == colors.end() ? PColor::Black() : found->second;
   }
+  Stamp GetStamp(const std::string& name) const override {
+    for (const Stamp& stamp : stamps) {
+      if (stamp.GetName() == name) return stamp;
+    }
+    return Stamp();
+  }
 
-  LinkManager* Links() override { return linkManager; }
+  LinkManager* Links() override { return &links; }
+  // The base model's link.
   Link* CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
-    return nullptr;
+    return new QnsLink(record);
   }
+  // "LinkAdded <name>" and "LinkRemoved <name>".
+  void LinkAdded(Link* link) override { calls.push_back("LinkAdded " + link->Name()); }
+  void LinkRemoved(Link* link) override { calls.push_back("LinkRemoved " + link->Name()); }
   std::string GetDefaultPathname() const override { return defaultPathname; }
 
   SelectionPolicy* Selection() override { return nullptr; }
@@ -122,14 +148,6 @@ class FakeHypertext : public Hypertext {
   void FetchFromNetwork(Node* note) override { calls.push_back("FetchFromNetwork"); }
   void Validate() override {}
 
-  NodeVector GetAllNodes() const override { return NodeVector(notes); }
-  Stamp GetStamp(const std::string& name) const override {
-    for (const Stamp& stamp : stamps) {
-      if (stamp.GetName() == name) return stamp;
-    }
-    return Stamp();
-  }
-
   bool HasView(const Changeable* view) const override {
     return std::find(views.begin(), views.end(), view) != views.end();
   }
@@ -141,4 +159,5 @@ class FakeHypertext : public Hypertext {
 
   Node* agent_ = nullptr;
   Node* adornment_ = nullptr;
+  mutable NodeVector allNodes_;
 };

@@ -1,27 +1,21 @@
-// Links for model tests: a link whose every answer is a field, a link manager over
-// a list of such links, and an exporter's link path that takes one name.
+// Links for model tests: a link whose hidden state, anchors, frame, CSS class and
+// style the test sets directly (it belongs to no document, so nothing owns or
+// lists it), and an exporter's link path that takes one name.
 #pragma once
 
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "model/Link.h"
-#include "model/LinkBundle.h"
-#include "model/LinkManager.h"
 #include "model/LinkPath.h"
 #include "model/Node.h"
 
 class FakeLink : public Link {
  public:
   FakeLink(Node* from, Node* to, std::string type = {})
-      : name(std::move(type)), from_(from), to_(to) {}
+      : Link(nullptr, std::move(type), {}, from, to) {}
 
   bool hidden = false;
-  std::string name;
-  std::string guard;
-  std::string url;
-  std::string target;
-  std::string title;
   std::string cssClass;
   LinkStyle style;
   SRect frame{-1, -1, -1, -1};
@@ -30,49 +24,31 @@ class FakeLink : public Link {
   std::int32_t destStart = -1;
   std::int32_t destLength = 0;
 
-  Linked* Source() const override { return from_; }
-  Linked* Dest() const override { return to_; }
-  Node* SourceNode() const override { return from_; }
+  Link* Clone(Node* note) const override { return nullptr; }
   bool IsHidden() const override { return hidden; }
-  bool IsPlainLink() const override { return sourceStart < 0; }
   bool IsTextLink() const override { return sourceStart >= 0; }
-  std::string Name() const override { return name; }
-  std::string Guard() const override { return guard; }
-  std::string URL() const override { return url; }
-  std::string Target() const override { return target; }
-  std::string Title() const override { return title; }
+  bool IsGraphicLink() const override { return IsTextLink() && frame.Right() >= 0; }
+  bool IsPlainLink() const override { return sourceLength == 0; }
   std::string GetCSSClass() const override { return cssClass; }
+  void SetCSSClass(const std::string& text) override { cssClass = text; }
   LinkStyle GetStyle() const override { return style; }
-  SRect GetGraphicRect() const override { return frame; }
+  void SetStyle(const LinkStyle& linkStyle) override { style = linkStyle; }
   std::int32_t GetSourceStart() const override { return sourceStart; }
   std::int32_t GetSourceLength() const override { return sourceLength; }
   std::int32_t GetDestStart() const override { return destStart; }
   std::int32_t GetDestLength() const override { return destLength; }
   void SetSourceStart(std::int32_t start) override { sourceStart = start; }
   void SetSourceLength(std::int32_t length) override { sourceLength = length; }
+  void SetSourceEnd(std::int64_t end) override {
+    sourceLength = static_cast<std::int32_t>(end - sourceStart);
+  }
   void SetDestStart(std::int32_t start) override { destStart = start; }
+  void SetDestEnd(std::int64_t end) override {
+    destLength = static_cast<std::int32_t>(end - destStart);
+  }
   void SetDestLength(std::int32_t length) override { destLength = length; }
-  void SetSource(Linked* end) override { from_ = dynamic_cast<Node*>(end); }
-  Link* Clone(Node* note) const override { return nullptr; }
-
- private:
-  Node* from_;
-  Node* to_;
-};
-
-class FakeLinkManager : public LinkManager {
- public:
-  LinkBundle links;
-
-  LinkBundle ListLinks(const Linked* end, bool everyLink) const override {
-    return links.ListLinks(end, true);
-  }
-  LinkBundle ListLinksFrom(const Linked* end, bool everyLink) const override {
-    return links.ListLinksFrom(end, true);
-  }
-  LinkBundle ListLinksTo(const Linked* end, bool everyLink) const override {
-    return links.ListLinksTo(end, true);
-  }
+  SRect GetGraphicRect() const override { return frame; }
+  void SetGraphicRect(const SRect& rect) override { frame = rect; }
 };
 
 class FakeLinkPath : public LinkPath {

@@ -18,7 +18,6 @@ class LinkBundleTest : public testing::Test {
  protected:
   LinkBundleTest() {
     document.root = &root;
-    document.linkManager = &manager;
     std::uint64_t id = 1;
     for (TestNode* note : {&root, &a, &b, &c, &d}) {
       note->document = &document;
@@ -41,7 +40,6 @@ class LinkBundleTest : public testing::Test {
   }
 
   FakeHypertext document;
-  FakeLinkManager manager;
   TestNode root{"root"}, a{"a"}, b{"b"}, c{"c"}, d{"d"};
 };
 
@@ -117,7 +115,7 @@ TEST_F(LinkBundleTest, ListsByEndAndKind) {
   text.sourceLength = 2;
   textIn.sourceStart = 0;
   textIn.sourceLength = 1;
-  web.url = "https://example.org/";
+  web.SetURL("https://example.org/");
   hidden.hidden = true;
   const LinkBundle all = Bundle({&plain, &text, &web, &hidden, &inbound, &textIn, &other});
 
@@ -131,15 +129,12 @@ TEST_F(LinkBundleTest, ListsByEndAndKind) {
   EXPECT_EQ(Names(all.ListTextLinksTo(&a, false)), "textIn");
   EXPECT_EQ(Names(all.ListWebLinksFrom(&a, false)), "web");
   EXPECT_EQ(Names(all.ListLinks(nullptr, true)), "");
-
-  manager.links = all;
-  EXPECT_EQ(Names(document.Links()->ListLinksFrom(&b, true)), "other");
 }
 
 TEST_F(LinkBundleTest, OmittingKinds) {
   FakeLink plain(&a, &b, "plain"), prototype(&a, &b, "prototype"), web(&a, &root, "web"),
       hidden(&a, &b, "hidden");
-  web.url = "https://example.org/";
+  web.SetURL("https://example.org/");
   hidden.hidden = true;
   const LinkBundle all = Bundle({&plain, &prototype, &web, &hidden});
   EXPECT_EQ(Names(all.OmitHidden()), "plain prototype web");

@@ -70,10 +70,10 @@ TEST_F(LinkRecordTest, RecordOfALinkAboutToBeDrawn) {
 
 TEST_F(LinkRecordTest, SnapshotOfALink) {
   FakeLink link(&from, &to, "agree");
-  link.guard = "$Checked";
-  link.url = "https://example.org/";
-  link.target = "_blank";
-  link.title = "Title";
+  link.SetGuard("$Checked");
+  link.SetURL("https://example.org/");
+  link.SetTarget("_blank");
+  link.SetTitle("Title");
   link.cssClass = "quiet";
   link.style = LinkStyle(0x5);
   link.frame = SRect(10, 20, 30, 40);
@@ -143,10 +143,10 @@ TEST_F(LinkRecordTest, CreatorsBeginningWithADigitOrASpaceStandApart) {
 
 TEST_F(LinkRecordTest, RecordsReadBackOneAfterAnother) {
   FakeLink first(&from, &to, "agree");
-  first.guard = "$Checked";
-  first.url = "u";
-  first.target = "t";
-  first.title = "Caf\xC3\xA9";
+  first.SetGuard("$Checked");
+  first.SetURL("u");
+  first.SetTarget("t");
+  first.SetTitle("Caf\xC3\xA9");
   first.sourceStart = 3;
   first.sourceLength = 4;
   first.destStart = 0;

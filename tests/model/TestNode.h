@@ -3,6 +3,7 @@
 // change it. Node's hooks keep their base answers (ConfigurableNode sets them).
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -136,6 +137,28 @@ class TestNode : public Node {
   }
   const DocumentPrefs* GetPreferences() const override {
     return document != nullptr ? &document->GetPreferences() : nullptr;
+  }
+  bool Find(const std::string& text, long& position, bool caseSensitive) const override {
+    position = 0;
+    if (text.empty()) return true;
+    std::string haystack = GetText(), needle = text;
+    if (!caseSensitive) {
+      for (std::string* side : {&haystack, &needle}) {
+        for (char& c : *side) c = char(std::tolower(static_cast<unsigned char>(c)));
+      }
+    }
+    return haystack.find(needle) != std::string::npos;
+  }
+  bool HasKeyword(const Attribute* attribute) override {
+    return attribute != nullptr && !IsHidden() && GetBoolean(attribute->Name());
+  }
+  bool IsTemplate() override { return GetBoolean("IsTemplate"); }
+  using Node::CanBePrototype;
+  bool CanBePrototype() override { return GetBoolean("IsPrototype"); }
+  bool CanBeDeleted() const override { return CanEdit() && !IsRoot(); }
+  void SetLong(const std::string& name, long value) override {
+    calls.push_back("SetLong");
+    values[name] = std::to_string(value);
   }
   void DoMoveTo(Node* parent, Node* after) override {
     calls.push_back("DoMoveTo");

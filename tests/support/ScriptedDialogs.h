@@ -17,8 +17,8 @@ class ScriptedDialogs : public Dialogs {
   using Seam = Dialogs;
 
   // One dialog as it was shown: its kind ("ChooseFiles", "ChooseFolder",
-  // "ChooseSaveFile", "Warn", "Ask", "AskForText", "PickColor") and its text
-  // (message, warning, question or prompt).
+  // "ChooseSaveFile", "Warn", "Ask", "AskForText", "AskForm", "PickColor") and
+  // its text (message, warning, question, prompt or form text).
   struct Shown {
     std::string kind;
     std::string text;
@@ -39,6 +39,7 @@ class ScriptedDialogs : public Dialogs {
     answers_.push_back(TextAnswer{std::move(text)});
   }
   void AnswerColor(std::optional<RGB> colour) { answers_.push_back(ColorAnswer{colour}); }
+  void AnswerForm(FormAnswer answer) { answers_.push_back(std::move(answer)); }
 
   const std::vector<Shown>& ShownDialogs() const { return shown_; }
   // The texts of the warnings, in order.
@@ -50,6 +51,7 @@ class ScriptedDialogs : public Dialogs {
     return warnings;
   }
   const std::vector<Question>& AskedQuestions() const { return questions_; }
+  const std::vector<Form>& ShownForms() const { return forms_; }
   // True when every queued answer was used.
   bool AllAnswered() const { return answers_.empty(); }
 
@@ -84,6 +86,10 @@ class ScriptedDialogs : public Dialogs {
   std::optional<std::string> AskForText(const std::string& prompt, const std::string&) override {
     return Next<TextAnswer>("AskForText", prompt).text;
   }
+  FormAnswer AskForm(const Form& form) override {
+    forms_.push_back(form);
+    return Next<FormAnswer>("AskForm", form.text);
+  }
   std::optional<RGB> PickColor(const std::string& prompt, const RGB&) override {
     return Next<ColorAnswer>("PickColor", prompt).colour;
   }
@@ -108,8 +114,8 @@ class ScriptedDialogs : public Dialogs {
   struct ColorAnswer {
     std::optional<RGB> colour;
   };
-  using Scripted =
-      std::variant<FilesAnswer, FolderAnswer, SaveAnswer, Answer, TextAnswer, ColorAnswer>;
+  using Scripted = std::variant<FilesAnswer, FolderAnswer, SaveAnswer, Answer, TextAnswer,
+                                ColorAnswer, FormAnswer>;
 
   template <typename T>
   T Next(const std::string& kind, const std::string& text) {
@@ -125,6 +131,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<Scripted> answers_;
   std::vector<Shown> shown_;
   std::vector<Question> questions_;
+  std::vector<Form> forms_;
   std::optional<FontStyle> fontPanelStyle_;
   bool fontPanelVisible_ = false;
   FontPanelListener* fontPanelListener_ = nullptr;

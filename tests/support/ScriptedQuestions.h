@@ -17,7 +17,9 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName") and the name it was about.
+  // "AskAboutDuplicateName", "EditLink") and the name it was about (for a
+  // link, "<source> -> <destination>", with " (can delete)" when Delete is
+  // offered).
   struct Asked {
     std::string kind;
     std::string name;
@@ -30,6 +32,10 @@ class ScriptedQuestions : public Questions {
   }
   void AnswerDelete(Confirmation answer) { answers_.push_back(DeleteAnswer{answer}); }
   void AnswerDuplicateName(Confirmation answer) { answers_.push_back(DuplicateAnswer{answer}); }
+  // The button the user presses in the link dialog, with the texts left in it.
+  void AnswerEditLink(LinkChoice choice, LinkTexts texts = {}) {
+    answers_.push_back(LinkAnswer{choice, std::move(texts)});
+  }
 
   const std::vector<Asked>& AskedQuestions() const { return asked_; }
   bool AllAnswered() const { return answers_.empty(); }
@@ -46,6 +52,13 @@ class ScriptedQuestions : public Questions {
   Confirmation AskAboutDuplicateName(const std::string& name) override {
     return Next<DuplicateAnswer>("AskAboutDuplicateName", name).answer;
   }
+  LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
+                      bool canDelete) override {
+    const LinkAnswer answer = Next<LinkAnswer>(
+        "EditLink", sourceName + " -> " + destName + (canDelete ? " (can delete)" : ""));
+    if (answer.choice == LinkChoice::kOK) texts = answer.texts;
+    return answer.choice;
+  }
 
  private:
   struct NameAnswer {
@@ -56,6 +69,10 @@ class ScriptedQuestions : public Questions {
   };
   struct DuplicateAnswer {
     Confirmation answer;
+  };
+  struct LinkAnswer {
+    LinkChoice choice;
+    LinkTexts texts;
   };
 
   template <typename T>
@@ -69,6 +86,6 @@ class ScriptedQuestions : public Questions {
     return answer;
   }
 
-  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer>> answers_;
+  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer>> answers_;
   std::vector<Asked> asked_;
 };

@@ -1,0 +1,38 @@
+// A view window of a document as the document's list of open views sees it:
+// its kind and note, its window, the updates it is handed. It is the
+// framework's DocumentView grown to what the document needs: the view window
+// class (an LWindow) implements it itself, so that the window's handle and the
+// Window menu know which document the window shows (IsIn).
+#pragma once
+
+#include "framework/DocumentView.h"
+
+class Changeable;
+class Node;
+class Prefs;
+class Window;
+
+class HypertextView : public DocumentView {
+ public:
+  // The view kind number (ViewFactory).
+  virtual int GetType() const = 0;
+  // The note the view shows; null when it shows none.
+  virtual Node* Viewing() const = 0;
+  // The handle of the view's window; never null.
+  virtual Window* GetWindow() const = 0;
+  // The part of the view that receives change notices.
+  virtual Changeable* GetChangeable() = 0;
+
+  virtual void Update(Node* note) = 0;
+  virtual void UpdateAfterRules(Node* note) = 0;
+  virtual void RefreshLayout(Node* note) = 0;
+  virtual void LayoutIfNeeded() = 0;
+  // Stores the view's edits into the model.
+  virtual void Inscribe() = 0;
+  virtual void ValidateMe() = 0;
+  virtual void SetPreferences(Prefs* prefs) = 0;
+  virtual void ForceGoTo(bool force) = 0;
+  // Marks the window modified or not.
+  virtual void SetModified(bool modified) = 0;
+  virtual void DoClose() = 0;
+};

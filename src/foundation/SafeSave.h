@@ -1,0 +1,21 @@
+// Writing a whole file so that a failure never damages the old one: the content
+// goes into a new file in the same folder, is flushed to disk and only then is
+// renamed over the old file.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string_view>
+
+class SafeSave {
+ public:
+  // Makes content the whole content of the file at path, which gets the
+  // permission bits in mode. Throws the OS error as a Failure when any step
+  // fails; the old file is then as it was and no temporary file is left.
+  static void Write(const std::filesystem::path& path, std::string_view content,
+                    mode_t mode = 0600);
+
+ private:
+  static void WriteAll(int fd, std::string_view content);
+};

@@ -1,0 +1,46 @@
+// A document's notes by identity and by name. Every note added and not removed
+// is a member and is found by its number (several notes may share one; the
+// creator tells them apart). Names are looked up in a cache made from the tree
+// on the first lookup after the notes or a name changed: the first note in
+// outline order that carries a name is the one found, aliases are passed over,
+// and the root is never found. The index owns none of the notes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+class Hypertext;
+class Node;
+
+class NodeIndex {
+ public:
+  NodeIndex() = default;
+  virtual ~NodeIndex() = default;
+
+  // The first note added gives the index its document, whose tree the name
+  // lookups walk.
+  void Add(Node* note);
+  // Only this note's entry goes; others of the same number stay.
+  void Remove(Node* note);
+  bool Has(const Node* note) const { return members_.count(note) != 0; }
+
+  // A note of that number, whatever its creator; null when none.
+  Node* Find(std::uint64_t id) const;
+  // The note of that number whose creator is exactly `creator`; null when none.
+  Node* Find(std::uint64_t id, const std::string& creator) const;
+  // The note of that name; null when none.
+  Node* Find(const std::string& name);
+  // Forgets the names, to be read again from the tree at the next lookup.
+  void ForgetNames();
+
+ private:
+  void BuildNames();
+
+  Hypertext* owner_ = nullptr;
+  std::multimap<std::uint64_t, Node*> byNumber_;
+  std::set<const Node*> members_;
+  std::map<std::string, Node*> byName_;
+  bool namesBuilt_ = false;
+};

@@ -1,0 +1,30 @@
+// Makes the notes a document model asks for: its root, an empty note, a named
+// note in place, a note from a record of the earlier product's files. Each note
+// registers itself with its document as it is made. The notes library installs
+// the factory of the program's note class; model tests install one of test notes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Hypertext;
+class Node;
+class QnsCellStruct;
+
+class NoteFactory {
+ public:
+  virtual ~NoteFactory() = default;
+
+  // An empty note of the document, outside the tree.
+  virtual Node* Create(Hypertext* document) = 0;
+  // A note of that name in the parent's document, under `parent` right after
+  // `after` (null: first), at the map position (x, y).
+  virtual Node* Create(const std::string& name, Node* parent, Node* after, double x, double y) = 0;
+  // A note from the record, outside the tree.
+  virtual Node* Create(Hypertext* document, const QnsCellStruct& record) = 0;
+
+  // Replaces the factory (null: none) and returns the one it replaces.
+  static std::unique_ptr<NoteFactory> Install(std::unique_ptr<NoteFactory> factory);
+  // The installed factory; Failure 'nilP' when there is none.
+  static NoteFactory& Current();
+};

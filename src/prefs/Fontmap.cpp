@@ -1,0 +1,65 @@
+#include "prefs/Fontmap.h"
+
+#include <climits>
+#include <sstream>
+
+#include "foundation/Platform.h"
+#include "foundation/SFont.h"
+#include "foundation/SFontImpl.h"
+#include "model/Content.h"
+#include "model/Hypertext.h"
+#include "model/Node.h"
+#include "prefs/PreferenceText.h"
+
+bool Fontmap::Has(int number) const {
+  return entries_.count(number) != 0;
+}
+
+void Fontmap::ForFile(const Hypertext* document) {
+  Clear();
+  if (document == nullptr || document->Root() == nullptr) return;
+  const auto fonts = Platform::SFontHelper();
+  for (const Node* note = document->Root(); note != nullptr; note = note->Next()) {
+    const Content& content = note->GetContent();
+    if (!content.HasStyle()) continue;
+    for (int i = 0; i < content.GetStyleCount(); ++i) {
+      const int number = content.GetStyleFont(i);
+      if (!Has(number)) Add(number, fonts->FontName(number), number);
+    }
+  }
+}
+
+int Fontmap::Translate(int number) const {
+  auto found = entries_.find(number);
+  return found == entries_.end() ? kApplicationFont : found->second.localNumber;
+}
+
+void Fontmap::Add(int number, const std::string& name) {
+  Add(number, name, SFont(name).FontNumber());
+}
+
+void Fontmap::Add(int number, const std::string& name, int localNumber) {
+  entries_.try_emplace(number, Entry{name, localNumber});
+}
+
+void Fontmap::Write(std::ostream& out) const {
+  out << Count() << '\n';
+  for (const auto& [number, entry] : entries_) out << ' ' << number << ' ' << entry.name << '\n';
+}
+
+std::string Fontmap::ToString() const {
+  std::ostringstream out;
+  Write(out);
+  return out.str();
+}
+
+void Fontmap::Read(std::istream& in) {
+  long long count = 0;
+  if (!PreferenceText::ReadNumber(in, 0, INT_MAX, count)) return;
+  for (long long i = 0; i < count; ++i) {
+    long long number = 0;
+    if (!PreferenceText::ReadNumber(in, INT_MIN, INT_MAX, number)) return;
+    while (in.peek() == ' ' || in.peek() == '\t') in.get();
+    Add(int(number), PreferenceText::ReadLine(in, kNameLimit));
+  }
+}

@@ -1,0 +1,48 @@
+#include "foundation/SafeSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/Failure.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+int EntriesIn(const std::filesystem::path& folder) {
+  return int(std::distance(std::filesystem::directory_iterator(folder),
+                           std::filesystem::directory_iterator()));
+}
+
+mode_t ModeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  stat(file.c_str(), &info);
+  return info.st_mode & 0777;
+}
+
+TEST(SafeSaveTest, ReplacesTheWholeFileWithTheMode) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("prefs", "old content that is longer");
+  SafeSave::Write(file, "new");
+  EXPECT_EQ(TemporaryFolder::Content(file), "new");
+  EXPECT_EQ(ModeOf(file), 0600u);
+  SafeSave::Write(folder / "shared", "text", 0644);
+  EXPECT_EQ(ModeOf(folder / "shared"), 0644u);
+  EXPECT_EQ(EntriesIn(folder.Path()), 2);
+}
+
+TEST(SafeSaveTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
+  TemporaryFolder folder;
+  EXPECT_THROW(SafeSave::Write(folder / "missing/prefs", "text"), Failure);
+  EXPECT_EQ(EntriesIn(folder.Path()), 0);
+
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const auto file = folder.Write("locked/prefs", "old");
+  chmod(file.parent_path().c_str(), 0500);
+  EXPECT_THROW(SafeSave::Write(file, "new"), Failure);
+  chmod(file.parent_path().c_str(), 0700);
+  EXPECT_EQ(TemporaryFolder::Content(file), "old");
+  EXPECT_EQ(EntriesIn(file.parent_path()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The document object for model tests: its preferences, names and views are
+// fields the test sets, and every request that reaches it is recorded.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/DocumentServices.h"
+#include "model/FakeHypertext.h"
+#include "model/Node.h"
+
+class FakeDocumentServices : public DocumentServices {
+ public:
+  FakeDocumentPrefs prefs;
+  std::vector<Changeable*> views;
+  bool editable = true;
+  bool modified = false;
+  std::string defaultNodeName = "new note";
+  std::string documentName = "Plans.lrm";
+  std::string untitledName = "untitled";
+  std::string extension = ".lrm";
+  // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
+  // "UpdateAfterInscribe", "KeyPressed", "Deleting <name>", "RemoveFromRules
+  // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
+  std::vector<std::string> calls;
+
+  const DocumentPrefs& GetPreferences() const override { return prefs; }
+  void DontAskToDelete() override {
+    calls.push_back("DontAskToDelete");
+    prefs.values["AskToDelete"] = "1";
+  }
+  bool CanEdit() const override { return editable; }
+  std::string DefaultNodeName() const override { return defaultNodeName; }
+  std::string GetDocumentName() const override { return documentName; }
+  std::string UntitledDocumentName() const override { return untitledName; }
+  std::string Extension() const override { return extension; }
+  void SetModified(bool value) override { modified = value; }
+  bool IsModified() const override { return modified; }
+  std::vector<Changeable*> Changeables() const override { return views; }
+  bool HasView(const Changeable* view) const override {
+    return std::find(views.begin(), views.end(), view) != views.end();
+  }
+  void RedrawAllViews() override { calls.push_back("RedrawAllViews"); }
+  void DoDeferredLayouts() override { calls.push_back("DoDeferredLayouts"); }
+  void ValidateMe() override { calls.push_back("ValidateMe"); }
+  void UpdateAfterInscribe(Changeable*) override { calls.push_back("UpdateAfterInscribe"); }
+  void KeyPressed() override { calls.push_back("KeyPressed"); }
+  void Deleting(Node* note) override { calls.push_back("Deleting " + note->Name()); }
+  void RemoveFromRules(Node* note) override { calls.push_back("RemoveFromRules " + note->Name()); }
+  void UpdateAgents(bool all) override {
+    calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
+  }
+};

@@ -1,0 +1,34 @@
+// The fixture of the preferences tests: a user of the test's own (home, XDG data
+// and configuration folders in a temporary folder), passwords in a file there,
+// no global preferences before or after, and the Qt application that font
+// names and numbers need.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/GuiApplication.h"
+#include "prefs/Prefs.h"
+#include "prefs/SecretFileStore.h"
+#include "prefs/SecretStore.h"
+#include "support/IsolatedUser.h"
+
+class PrefsTest : public testing::Test {
+ protected:
+  PrefsTest() {
+    EnsureGuiApplication();
+    SecretStore::Install(std::make_unique<SecretFileStore>(PasswordFile()));
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+  ~PrefsTest() override {
+    Prefs::SetGlobalPrefs(nullptr);
+    SecretStore::Install(nullptr);
+  }
+
+  std::filesystem::path PasswordFile() const { return user_.Root() / "secret/passwords"; }
+  IsolatedUser& User() { return user_; }
+
+ private:
+  IsolatedUser user_;
+};
