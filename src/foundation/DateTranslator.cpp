@@ -76,7 +76,7 @@ STime DateTranslator::DateTranslatorCache::Get(const std::string& text) const {
   return found != map_.end() ? found->second : STime(int64_t{0});
 }
 
-DateTranslator::DateTranslator(std::string text, AttributeSource* note)
+DateTranslator::DateTranslator(std::string text, const AttributeSource* note)
     : text_(std::move(text)), note_(note), locale_(icu::Locale::getDefault()) {}
 
 bool DateTranslator::Translate() {

@@ -45,7 +45,7 @@ class DateTranslator {
   static constexpr size_t kLongestText = 256;
 
   // "$Name" references read the note's attributes; without a note they read now.
-  explicit DateTranslator(std::string text, AttributeSource* note = nullptr);
+  explicit DateTranslator(std::string text, const AttributeSource* note = nullptr);
 
   // Reads the text on the first call; later calls give the first answer.
   bool Translate();
@@ -106,6 +106,6 @@ class DateTranslator {
   bool hasSlash_ = false;
   bool isNumber_ = false;
   bool translated_ = false;
-  AttributeSource* note_;
+  const AttributeSource* note_;
   icu::Locale locale_;
 };

@@ -17,6 +17,7 @@
 #include "foundation/STime.h"
 #include "model/AAValue.h"
 
+class AttributeToken;
 class ExpressionToken;
 class Node;
 
@@ -71,6 +72,17 @@ class AAExpression : public AAValue {
   virtual bool Quoted() const;
   // Exactly one argument: a first argument without a next one.
   bool SingleArgument();
+
+  // Assignment. The value for the context note is stored into the target's
+  // attribute that the token names, or into its facet; a set attribute stores
+  // its usual form. Gives the text stored.
+  virtual std::string DoAssign(Node* target, Node* context, const AttributeToken& token,
+                               Groups& groups);
+  // Replaces one part of the target's date (year, month, day, hour, minute) or
+  // colour (red, green, blue as 0-255; hue, saturation, brightness) attribute by
+  // the number the text reads as. Gives the attribute's value after; the empty
+  // text, storing nothing, for any other facet.
+  virtual std::string SetFacet(Node* target, const AttributeToken& token, const std::string& text);
 
   // A text read as an integer: empty is 0; "#" and hexadecimal digits; otherwise
   // the leading decimal integer. What cannot be read (or does not fit) is 0.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "foundation/Parser.h"
+#include "language/AAAction.h"
 #include "language/AAExpression.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
@@ -30,6 +31,7 @@ const std::map<std::string, Maker>& Names() {
       {"<=", Make<LessEqualOperator>()},    {">", Make<GreaterOperator>()},
       {">=", Make<GreaterEqualOperator>()}, {"=", Make<EqualOperator>()},
       {"==", Make<EqualOperator>()},        {"!=", Make<NotEqualOperator>()},
+      {"action", Make<ActionFunction>()},
   };
   return names;
 }

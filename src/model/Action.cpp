@@ -2,6 +2,7 @@
 
 #include "foundation/Failure.h"
 #include "model/AAValue.h"
+#include "model/Node.h"
 
 namespace {
 std::unique_ptr<ActionLanguage>& Installed() {
@@ -14,12 +15,22 @@ ActionLanguage& Language() {
 }
 }  // namespace
 
+bool Action::IsValid() const {
+  return true;
+}
+
+void Action::Discard() {}
+
 void Action::InstallLanguage(std::unique_ptr<ActionLanguage> language) {
   Installed() = std::move(language);
 }
 
 std::unique_ptr<Action> Action::Create(Hypertext* document, const std::string& text) {
   return Language().Create(document, text);
+}
+
+void Action::Do(Node* note, Node* other, const std::string& text) {
+  Create(note != nullptr ? note->GetHypertext() : nullptr, text)->Apply(note, {});
 }
 
 std::string Action::Evaluate(Node* note, const std::string& expression) {

@@ -7,6 +7,7 @@
 #include "foundation/Questions.h"
 #include "foundation/SFile.h"
 #include "foundation/StChanges.h"
+#include "model/AgentManager.h"
 #include "model/Attribute.h"
 #include "model/AttributeBundle.h"
 #include "model/DocumentPrefs.h"
@@ -24,6 +25,7 @@
 #include "model/QuennscapeColorAttribute.h"
 #include "model/QuennscapeColorAttributes.h"
 #include "model/QuennscapeSelectionPolicy.h"
+#include "model/Stamp.h"
 #include "model/Value.h"
 
 namespace {
@@ -253,6 +255,10 @@ std::size_t Hypertext::HiddenLinkCount() const {
   return links_->HiddenLinks().size();
 }
 
+Stamp Hypertext::GetStamp(const std::string& name) const {
+  return Stamp();
+}
+
 MacroList Hypertext::GetMacros() const {
   return *macros_;
 }
@@ -305,6 +311,14 @@ void Hypertext::CurrentAgent(Node* agent) {
 
 void Hypertext::UpdateAgentsNow() {
   if (document_ != nullptr) document_->UpdateAgents(true);
+}
+
+void Hypertext::EnableAgents(bool enable) {
+  AgentManager::sEnabled = enable;
+}
+
+bool Hypertext::AgentsAreEnabled() const {
+  return AgentManager::sEnabled;
 }
 
 bool Hypertext::CanEdit() const {

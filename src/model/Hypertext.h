@@ -41,6 +41,7 @@ class Props;
 class QnsCellStruct;
 class QuennscapeColorAttributes;
 class SelectionPolicy;
+class Stamp;
 class SFile;
 
 class Hypertext : public ChangeDocument, public ModelBroadcaster {
@@ -162,6 +163,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual bool GetDefaultBooleanValueOf(const std::string& attributeName) { return false; }
   // The colour named in the document's colour table; black here.
   virtual PColor TranslateColor(const std::string& name) { return PColor::Black(); }
+  // The first stamp of that name; the empty stamp here.
+  virtual Stamp GetStamp(const std::string& name) const;
 
   // Links.
   //
@@ -245,6 +248,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void CurrentAdornment(Node* adornment) { currentAdornment_ = adornment; }
   // The document brings every agent up to date.
   virtual void UpdateAgentsNow();
+  // Lets every agent scheduler run, or stops them all.
+  virtual void EnableAgents(bool enable);
+  virtual bool AgentsAreEnabled() const;
 
   // Forwarded to the document. The questions need one ('asrt' without); the
   // other requests do nothing without one.

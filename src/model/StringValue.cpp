@@ -10,7 +10,9 @@
 
 StringValue::StringValue(std::string text) : text_(std::move(text)) {}
 
-StringValue::~StringValue() = default;
+StringValue::~StringValue() {
+  if (action_) action_->Discard();
+}
 
 Value* StringValue::CreateFor(const std::string& text) {
   if (text.empty()) return NullStringValue()->Clone();

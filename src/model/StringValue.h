@@ -27,7 +27,8 @@ class StringValue : public Value {
   // False only for the empty text, "false" and "0", byte for byte.
   bool AsBoolean() const override;
   // The first successful compilation is kept and answered from then on,
-  // whatever document later calls pass; a failure is not kept.
+  // whatever document later calls pass; a failure is not kept. The action is
+  // discarded with the value.
   Action* AsAgentAction(Hypertext* document) const override;
   // The empty text when the text does not parse as an expression.
   std::string EvaluateFor(const Node* note) const override;
@@ -40,7 +41,8 @@ class StringValue : public Value {
 
  private:
   std::string text_;
-  mutable std::unique_ptr<Action> action_;
+  // Shared with a run of the action in progress, which may outlive the value.
+  mutable std::shared_ptr<Action> action_;
   mutable std::unique_ptr<AAValue> expression_;
 };
 

@@ -23,6 +23,7 @@
 #include "model/NoteView.h"
 #include "model/Props.h"
 #include "model/QnsLink.h"
+#include "model/Stamp.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:
@@ -78,6 +79,7 @@ class FakeHypertext : public Hypertext {
   std::function<Link*(const LinkRecord&)> makeLink;
   // What FindQuennscapeColorAttribute answers, whatever the colour.
   Attribute* colorAttribute = nullptr;
+  std::vector<Stamp> stamps;
 
   // A model without a document or a root, whose registry, lookups and
   // questions are the fields above.
@@ -94,6 +96,10 @@ class FakeHypertext : public Hypertext {
   }
   bool HasNode(const Node* note) const override {
     return note != nullptr && std::find(notes.begin(), notes.end(), note) != notes.end();
+  }
+  const NodeVector& GetAllNodes() const override {
+    allNodes_ = NodeVector(notes);
+    return allNodes_;
   }
   Node* FindNode(std::uint64_t id, const std::string& creator) const override {
     for (Node* note = root; note != nullptr; note = note->Next()) {
@@ -122,6 +128,12 @@ class FakeHypertext : public Hypertext {
   PColor TranslateColor(const std::string& name) override {
     auto found = colors.find(name);
     return found == colors.end() ? PColor::Black() : found->second;
+  }
+  Stamp GetStamp(const std::string& name) const override {
+    for (const Stamp& stamp : stamps) {
+      if (stamp.GetName() == name) return stamp;
+    }
+    return Stamp();
   }
 
   LinkManager* Links() override { return &links; }
@@ -172,4 +184,5 @@ class FakeHypertext : public Hypertext {
 
   Node* agent_ = nullptr;
   Node* adornment_ = nullptr;
+  mutable NodeVector allNodes_;
 };

@@ -183,9 +183,9 @@ class TestNode : public Node {
 
   // What identity, attribute access and names supply, from the fields above.
   Attribute* GetAttribute(const std::string& name) const override {
-    return document != nullptr && document->Attributes()
-               ? document->Attributes()->GetAttribute(name)
-               : nullptr;
+    if (document == nullptr || !document->Attributes()) return nullptr;
+    return document->Attributes()->GetAttribute(!name.empty() && name[0] == '$' ? name.substr(1)
+                                                                                : name);
   }
   void Set(const Attribute* attribute, const Value* value) override {
     if (attribute != nullptr) {
@@ -234,6 +234,23 @@ class TestNode : public Node {
   void AdoptHypertext(Hypertext* newDocument) override { document = newDocument; }
   void MarkHidden(bool flag) override { hidden = flag; }
   bool LinksNeedRestoring() const override { return linksNeedRestoring; }
+  // What actions ask, from the fields above: dates as seconds, sets as their
+  // usual text.
+  void ChangedAttribute(const std::string& name) override {
+    calls.push_back("ChangedAttribute " + name);
+  }
+  bool HasImmediate(const std::string& name) const override { return values.contains(name); }
+  void Set(const std::string& name, const STime& time) override {
+    Set(name, std::to_string(time.GetNew()));
+  }
+  void SetSet(const std::string& name, const std::string& text) override {
+    const Value* set = Value::Create(Value::kSet, text);
+    Set(name, set->AsString());
+    Value::Release(set);
+  }
+  PColor TranslateColor(const std::string& name) const override {
+    return document != nullptr ? document->TranslateColor(name) : PColor(name);
+  }
 
  private:
   mutable NodeID identity_{0, ""};
