@@ -6,28 +6,31 @@
 
 #include "language/AABinaryOperator.h"
 
-class AAOr : public AABinaryOperator {
+// What the two share: their priority, dates as 1 or 0, sets and lists as strings.
+class AALogicalOperator : public AABinaryOperator {
+ public:
+  using AABinaryOperator::AABinaryOperator;
+
+  int Priority() const override;
+  std::int64_t ComputeDate(Node* note, Groups& groups) override;
+  std::string ComputeSet(Node* note, Groups& groups) override;
+  std::string ComputeList(Node* note, Groups& groups) override;
+};
+
+class AAOr : public AALogicalOperator {
  public:
   AAOr(std::unique_ptr<AAExpression> left, std::unique_ptr<AAExpression> right);
 
-  int Priority() const override;
   double Compute(Node* note, Groups& groups) override;
   bool ComputeBoolean(Node* note, Groups& groups) override;
-  std::int64_t ComputeDate(Node* note, Groups& groups) override;
-  std::string ComputeSet(Node* note, Groups& groups) override;
-  std::string ComputeList(Node* note, Groups& groups) override;
   std::string ComputeString(Node* note, Groups& groups) override;
 };
 
-class AAAnd : public AABinaryOperator {
+class AAAnd : public AALogicalOperator {
  public:
   AAAnd(std::unique_ptr<AAExpression> left, std::unique_ptr<AAExpression> right);
 
-  int Priority() const override;
   double Compute(Node* note, Groups& groups) override;
   bool ComputeBoolean(Node* note, Groups& groups) override;
-  std::int64_t ComputeDate(Node* note, Groups& groups) override;
-  std::string ComputeSet(Node* note, Groups& groups) override;
-  std::string ComputeList(Node* note, Groups& groups) override;
   std::string ComputeString(Node* note, Groups& groups) override;
 };
