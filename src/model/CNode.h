@@ -163,6 +163,7 @@ class CNode : public Node {
   int GetNameAlignment() const override;
   // "normal" is the prototype's colour, else the one the default names; other
   // texts are colour texts or names in the document's colour table.
+  using Node::GetColor;
   PColor GetColor(const std::string& name) const override;
   void SetColor(const PColor& color) override;
   // "normal" removes the note's own "Color".

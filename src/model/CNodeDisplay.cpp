@@ -302,19 +302,19 @@ void CNode::UpdateFromNetwork(bool force) {
 // ---- The word profile ----
 
 void CNode::Index() {
-  WordProfiles* engine = WordProfiles::Installed();
+  if (lynx_ == nullptr || !indexing_) return;
+  WordProfiles* engine = lynx_.get_deleter().Engine();
   Hypertext* document = GetHypertext();
-  if (lynx_ == nullptr || !indexing_ || engine == nullptr) return;
   if (document != nullptr) document->Renamed(this);
-  engine->Scan(*lynx_, GetText());
-  engine->Extend(*lynx_, Name());
+  engine->Scan(lynx_.get(), GetText());
+  engine->Extend(lynx_.get(), Name());
   const std::shared_ptr<Props> registry = document != nullptr ? document->Attributes() : nullptr;
   const Attribute* user = registry != nullptr ? registry->GetAttribute("User") : nullptr;
   if (user == nullptr || !user->IsValid()) return;
   for (const Attribute* attribute = user->Son();
        attribute != nullptr && attribute->IsDescendedFrom(user); attribute = attribute->Next()) {
     if (attribute->GetType() == Value::kText && !attribute->IsAttributeCategory()) {
-      engine->Extend(*lynx_, GetString(attribute));
+      engine->Extend(lynx_.get(), GetString(attribute));
     }
   }
 }

@@ -17,9 +17,9 @@ class WordProfiles {
   virtual Lynx* Make() = 0;
   virtual void Free(Lynx* profile) = 0;
   // Counts the words of the text into the profile, in place of what it held.
-  virtual void Scan(Lynx& profile, const std::string& text) = 0;
+  virtual void Scan(Lynx* profile, const std::string& text) = 0;
   // Adds the words of a further text.
-  virtual void Extend(Lynx& profile, const std::string& text) = 0;
+  virtual void Extend(Lynx* profile, const std::string& text) = 0;
 
   // Replaces any earlier engine; null removes it.
   static void Install(std::unique_ptr<WordProfiles> engine);
@@ -33,6 +33,8 @@ class LynxDeleter {
   LynxDeleter() = default;
   explicit LynxDeleter(WordProfiles* engine) : engine_(engine) {}
   void operator()(Lynx* profile) const;
+  // The engine that made the profile.
+  WordProfiles* Engine() const { return engine_; }
 
  private:
   WordProfiles* engine_ = nullptr;
