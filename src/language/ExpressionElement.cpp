@@ -5,7 +5,17 @@
 
 #include "foundation/Parser.h"
 #include "language/AAAction.h"
+#include "language/AAColorFunctions.h"
+#include "language/AADate.h"
+#include "language/AADateField.h"
+#include "language/AADays.h"
 #include "language/AAExpression.h"
+#include "language/AAFormat.h"
+#include "language/AAMod.h"
+#include "language/AANumFun.h"
+#include "language/AASubstring.h"
+#include "language/AATextFunction.h"
+#include "language/AATime.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
 #include "language/ExpressionToken.h"
@@ -23,15 +33,67 @@ Maker Make(Arguments... arguments) {
 // The names the language knows exactly, case included.
 const std::map<std::string, Maker>& Names() {
   static const std::map<std::string, Maker> names = {
-      {"!", Make<NotFunction>("!")},        {"~", Make<NotFunction>("~")},
-      {"-", Make<NegateFunction>()},        {",", Make<CommaFunction>()},
-      {"+", Make<AdditionOperator>()},      {"*", Make<MultiplicationOperator>()},
-      {"/", Make<DivisionOperator>()},      {"|", Make<OrOperator>()},
-      {"&", Make<AndOperator>()},           {"<", Make<LessOperator>()},
-      {"<=", Make<LessEqualOperator>()},    {">", Make<GreaterOperator>()},
-      {">=", Make<GreaterEqualOperator>()}, {"=", Make<EqualOperator>()},
-      {"==", Make<EqualOperator>()},        {"!=", Make<NotEqualOperator>()},
+      {"!", Make<NotFunction>("!")},
+      {"~", Make<NotFunction>("~")},
+      {"-", Make<NegateFunction>()},
+      {",", Make<CommaFunction>()},
+      {"+", Make<AdditionOperator>()},
+      {"*", Make<MultiplicationOperator>()},
+      {"/", Make<DivisionOperator>()},
+      {"|", Make<OrOperator>()},
+      {"&", Make<AndOperator>()},
+      {"<", Make<LessOperator>()},
+      {"<=", Make<LessEqualOperator>()},
+      {">", Make<GreaterOperator>()},
+      {">=", Make<GreaterEqualOperator>()},
+      {"=", Make<EqualOperator>()},
+      {"==", Make<EqualOperator>()},
+      {"!=", Make<NotEqualOperator>()},
       {"action", Make<ActionFunction>()},
+      // Text.
+      {"format", Make<FormatFunction>()},
+      {"urlEncode", Make<URLEncodeFunction>()},
+      {"attributeEncode", Make<AttributeEncodeFunction>()},
+      {"jsonEncode", Make<JSONEncodeFunction>()},
+      {"escapeHTML", Make<EscapeHTMLFunction>()},
+      {"utf8", Make<UnicodeFunction>()},
+      {"idEncode", Make<IDEncodeFunction>()},
+      {"lastWord", Make<LastWordFunction>()},
+      {"firstWord", Make<FirstWordFunction>()},
+      {"uppercase", Make<UppercaseFunction>()},
+      {"upperCase", Make<UppercaseFunction>()},
+      {"lowercase", Make<LowercaseFunction>()},
+      {"lowerCase", Make<LowercaseFunction>()},
+      {"capitalize", Make<CapitalizeFunction>()},
+      {"substr", Make<SubstringFunction>()},
+      // Dates.
+      {"date", Make<DateFunction>()},
+      {"day", Make<DayFunction>()},
+      {"minute", Make<MinuteFunction>()},
+      {"hour", Make<HourFunction>()},
+      {"month", Make<MonthFunction>()},
+      {"year", Make<YearFunction>()},
+      {"days", Make<DaysFunction>()},
+      {"minutes", Make<MinutesFunction>()},
+      {"time", Make<TimeFunction>()},
+      // Colours.
+      {"rgb", Make<RGBFunction>()},
+      {"RGB", Make<RGBFunction>()},
+      {"brightness", Make<BrightnessFunction>()},
+      {"saturation", Make<SaturationFunction>()},
+      {"hue", Make<HueFunction>()},
+      // Numbers.
+      {"log", Make<LogFunction>()},
+      {"sqrt", Make<SqrtFunction>()},
+      {"abs", Make<AbsFunction>()},
+      {"cos", Make<CosFunction>()},
+      {"sin", Make<SinFunction>()},
+      {"tan", Make<TanFunction>()},
+      {"atan", Make<ArctanFunction>()},
+      {"radians", Make<RadiansFunction>()},
+      {"round", Make<RoundFunction>()},
+      {"rand", Make<RandFunction>()},
+      {"mod", Make<ModFunction>()},
   };
   return names;
 }
