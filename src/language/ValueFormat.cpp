@@ -38,7 +38,8 @@ std::string ValueFormat::Wrapped(const std::string& list, const std::string& sta
   const std::string before = Parser::EscapeCharacters(prefix);
   const std::string after = Parser::EscapeCharacters(suffix);
   std::string result = Parser::EscapeCharacters(start);
-  for (const std::string& item : ArgList(list, ';', false).GetList()) {
+  const ArgList items(list, ';', false);
+  for (const std::string& item : items.GetList()) {
     result += before + item + after;
   }
   return result + Parser::EscapeCharacters(end);
