@@ -27,7 +27,7 @@ std::string AASort::Apply(Node* note, Groups& groups) {
   const ArgList items(Operand(note, groups), ';', false);
   const bool keyed = !Right()->Token().empty();
   const Order order = OrderFor(keyed ? Right()->ResultType(note) : ResultKind::kString);
-  std::vector<Entry> entries = Entries(items.GetList(), order, note, groups);
+  std::vector<Entry> entries = Entries(items.GetList(), order, keyed, note, groups);
   Sort(entries, order);
   ArgList sorted;
   for (const Entry& entry : entries) sorted.push_back(entry.item);
@@ -41,8 +41,7 @@ AASort::Order AASort::OrderFor(int keyKind) const {
 }
 
 std::vector<AASort::Entry> AASort::Entries(const std::vector<std::string>& items, Order order,
-                                           Node* note, Groups& groups) {
-  const bool keyed = !Right()->Token().empty();
+                                           bool keyed, Node* note, Groups& groups) {
   std::vector<Entry> entries(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     Entry& entry = entries[i];

@@ -33,9 +33,10 @@ class AASort : public AADotOperator {
  private:
   struct Entry;
 
-  // The entries of the items, each with its key made for the order.
-  std::vector<Entry> Entries(const std::vector<std::string>& items, Order order, Node* note,
-                             Groups& groups);
+  // The entries of the items, each with its key made for the order: the item
+  // itself, or with keyed set the key's value for the note the item designates.
+  std::vector<Entry> Entries(const std::vector<std::string>& items, Order order, bool keyed,
+                             Node* note, Groups& groups);
   static void Sort(std::vector<Entry>& entries, Order order);
 };
 

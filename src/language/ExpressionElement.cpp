@@ -33,23 +33,22 @@ Maker Make(Arguments... arguments) {
 // The names the language knows exactly, case included.
 const std::map<std::string, Maker>& Names() {
   static const std::map<std::string, Maker> names = {
-      {"!", Make<NotFunction>("!")},
-      {"~", Make<NotFunction>("~")},
-      {"-", Make<NegateFunction>()},
-      {",", Make<CommaFunction>()},
-      {"+", Make<AdditionOperator>()},
-      {"*", Make<MultiplicationOperator>()},
-      {"/", Make<DivisionOperator>()},
-      {"|", Make<OrOperator>()},
-      {"&", Make<AndOperator>()},
-      {"<", Make<LessOperator>()},
-      {"<=", Make<LessEqualOperator>()},
-      {">", Make<GreaterOperator>()},
-      {">=", Make<GreaterEqualOperator>()},
-      {"=", Make<EqualOperator>()},
-      {"==", Make<EqualOperator>()},
-      {"!=", Make<NotEqualOperator>()},
+      {"!", Make<NotFunction>("!")},        {"~", Make<NotFunction>("~")},
+      {"-", Make<NegateFunction>()},        {",", Make<CommaFunction>()},
+      {"+", Make<AdditionOperator>()},      {"*", Make<MultiplicationOperator>()},
+      {"/", Make<DivisionOperator>()},      {"|", Make<OrOperator>()},
+      {"&", Make<AndOperator>()},           {"<", Make<LessOperator>()},
+      {"<=", Make<LessEqualOperator>()},    {">", Make<GreaterOperator>()},
+      {">=", Make<GreaterEqualOperator>()}, {"=", Make<EqualOperator>()},
+      {"==", Make<EqualOperator>()},        {"!=", Make<NotEqualOperator>()},
       {"action", Make<ActionFunction>()},
+  };
+  return names;
+}
+
+// The named functions of text, dates, colours and numbers.
+const std::map<std::string, Maker>& Functions() {
+  static const std::map<std::string, Maker> functions = {
       // Text.
       {"format", Make<FormatFunction>()},
       {"urlEncode", Make<URLEncodeFunction>()},
@@ -95,7 +94,7 @@ const std::map<std::string, Maker>& Names() {
       {"rand", Make<RandFunction>()},
       {"mod", Make<ModFunction>()},
   };
-  return names;
+  return functions;
 }
 
 bool IsDigit(char c) {
@@ -124,6 +123,8 @@ std::unique_ptr<ExpressionElement> ExpressionElement::Create(const std::string& 
   if (text.empty()) return std::make_unique<StringElement>(text, '\0');
   const auto named = Names().find(text);
   if (named != Names().end()) return named->second();
+  const auto function = Functions().find(text);
+  if (function != Functions().end()) return function->second();
   const char first = text.front();
   if (text.size() >= 2) {
     if (first == '$') {

@@ -66,25 +66,20 @@ class LanguageFixture {
 
     alpha.prototype = &proto;
     shortcut.original = &alpha;
-    alpha.values = {{"Status", "active"},
-                    {"Width", "7"},
-                    {"Count", "0"},
-                    {"Done", "true"},
-                    {"Tags", "a;b"},
-                    {"Items", "a;b;a"},
-                    {"Due", Short(due)},
-                    {"Start", Short(start)},
-                    {"End", Short(end)},
-                    {"Color", "#ff0000"},
-                    {"Body", "one\n\ntwo\nthree"},
-                    {"Price", "3.14159"},
-                    {"Members", "Beta;Alpha;nowhere;Proto"},
-                    {"Moment", Short(moment)},
-                    {"Tint", "sky"},
-                    {"Site", "http://x.org/a b"},
-                    {"Path", "/tmp/é.txt"}};
-    beta.values = {
-        {"Status", ""}, {"Done", "false"}, {"Due", "never"}, {"Tags", ""}, {"Kind", "\\t<"}};
+    alpha.values = {{"Status", "active"}, {"Width", "7"},          {"Count", "0"},
+                    {"Done", "true"},     {"Tags", "a;b"},         {"Items", "a;b;a"},
+                    {"Due", Short(due)},  {"Start", Short(start)}, {"End", Short(end)},
+                    {"Color", "#ff0000"}};
+    beta.values = {{"Status", ""}, {"Done", "false"}, {"Due", "never"}, {"Tags", ""}};
+    // Values the function tests read.
+    alpha.values.insert({{"Body", "one\n\ntwo\nthree"},
+                         {"Price", "3.14159"},
+                         {"Members", "Beta;Alpha;nowhere;Proto"},
+                         {"Moment", Short(moment)},
+                         {"Tint", "sky"},
+                         {"Site", "http://x.org/a b"},
+                         {"Path", "/tmp/é.txt"}});
+    beta.values["Kind"] = "\\t<";
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}};
     for (ConfigurableNode* note : {&root, &projects, &alpha, &beta, &proto, &shortcut}) {
       note->values["Name"] = note->Name();
