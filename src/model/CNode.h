@@ -130,12 +130,29 @@ class CNode : public Node {
   // the hidden ones its document still holds.
   void DoHide(bool hide) override;
 
+  // ---- Alias lifetime ----
+  // Every alias standing for the note registers here, listed or not: when the
+  // note is destroyed it destroys the aliases in a tree and those hidden with
+  // it, and cuts loose those that someone else hid (and owns), so that no alias
+  // is left pointing at it.
+  virtual void AliasMade(Node* alias);
+
+ protected:
+  // A copy stands for none of its source's aliases.
+  void ForgetAliases();
+
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
+  // What the note's destruction does to the aliases that stand for it.
+  void EndAliases();
 
   NodeVector hiddenAliases_;
   NodeVector aliases_;
   const Link* prototypeLink_ = nullptr;
   bool prototypeLinkValid_ = false;
+  // Every alias that stands for the note, listed or not.
+  NodeVector standingAliases_;
+  // The aliases hidden because the note was hidden: nobody else owns them.
+  NodeVector hiddenWithNote_;
 };
