@@ -26,6 +26,14 @@ Node* AliasableOriginal(Node* note) {
   return dynamic_cast<CNode*>(original) != nullptr ? original : nullptr;
 }
 
+// The original an alias is built for: a concrete note, which takes its aliases
+// with it when it goes, and never itself an alias.
+Node* Checked(Node* original) {
+  ThrowIfNot(dynamic_cast<CNode*>(original) != nullptr && !original->IsAlias(),
+             "an alias stands for a concrete note");
+  return original;
+}
+
 void StructureChangedAround(Node* note) {
   if (Node* father = note->Father()) father->Changed(kChangeStructure);
 }
@@ -65,14 +73,15 @@ AliasNode* AliasNode::CreateFor(Node* note) {
 }
 
 AliasNode::AliasNode(Node* original, Node* parent, Node* after, double x, double y)
-    : CNode(original->Name().c_str(), parent, after, x, y), original_(original) {
+    : CNode(Checked(original)->Name().c_str(), parent, after, x, y), original_(original) {
   Build(x, y);
   original_->AddAlias(this);
   forwarding_ = true;
 }
 
 AliasNode::AliasNode(Node* original, Node* beside)
-    : CNode(original->Name().c_str(), beside->Father(), beside, RightOf(beside), TopOf(beside)),
+    : CNode(Checked(original)->Name().c_str(), beside->Father(), beside, RightOf(beside),
+            TopOf(beside)),
       original_(original) {
   Build(RightOf(beside), TopOf(beside));
   forwarding_ = true;
@@ -93,7 +102,7 @@ void AliasNode::Build(double x, double y) {
   CloneValue("Modified", original_);
   SetUnsigned("Alias", static_cast<unsigned long>(original_->GetQuennscapeID()));
   CNode::SetID(GetID());
-  static_cast<CNode*>(original_)->AliasMade(this);
+  dynamic_cast<CNode*>(original_)->AliasMade(this);
 }
 
 void AliasNode::Prepare() {
@@ -101,6 +110,7 @@ void AliasNode::Prepare() {
 }
 
 Node* AliasNode::Clone(bool withLinks) const {
+  if (original_ == nullptr) return nullptr;
   double x = 0, y = 0;
   GetPosition(x, y);
   return CreateFor(original_, Father(), ElderBrother(), x + kCloneOffset, y, true);

@@ -25,13 +25,15 @@ class AliasNode : public CNode {
   // the original's alias list once it has been hidden and shown.
   static AliasNode* CreateFor(Node* note);
 
+  // 'asrt' for an original that is an alias or not a concrete note.
   AliasNode(Node* original, Node* parent, Node* after, double x, double y);
   AliasNode(Node* original, Node* beside);
   AliasNode(const AliasNode&) = delete;
   AliasNode& operator=(const AliasNode&) = delete;
   ~AliasNode() override;
 
-  // Another alias of the same original, just before this one, 0.5 to the right.
+  // Another alias of the same original, just before this one, 0.5 to the right;
+  // null once the alias stands for nothing.
   Node* Clone(bool withLinks) const override;
 
   // The original's text; the alias's own once it stands for nothing.

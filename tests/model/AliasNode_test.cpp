@@ -107,6 +107,12 @@ TEST_F(AliasNodeTest, NotesThatCannotBeAliasedGiveNoAlias) {
   EXPECT_EQ(elsewhere->Son(), nullptr);
   doc.root->AddSon(hidden);
   hidden->Hide(false);
+
+  // A plain note could not take its aliases with it.
+  Node* plain = Node::Create(&doc.document);
+  doc.root->AddSon(plain);
+  EXPECT_EQ(AliasNode::CreateFor(plain, elsewhere, nullptr, 0, 0, true), nullptr);
+  EXPECT_EQ(CodeOf([&] { AliasNode alias(plain, elsewhere, nullptr, 0, 0); }), kAssertionFailed);
 }
 
 TEST_F(AliasNodeTest, AnAliasMadeInPlaceStandsBesideItsNoteAndIsListedOnceShownAgain) {
