@@ -11,6 +11,7 @@
 #include "foundation/SFile.h"
 #include "foundation/UnicodeString.h"
 #include "model/Action.h"
+#include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/AttributeValueComparator.h"
 #include "model/Content.h"
@@ -138,6 +139,7 @@ CNode::CNode(const CNode& source)
 
 CNode::~CNode() {
   Hide(true);
+  EndAliases();
   DestroyLinks();
 }
 
@@ -451,12 +453,15 @@ void CNode::HidingAlias(Node* alias, bool hiding) {
   } else {
     AddAlias(alias);
     hiddenAliases_.Remove(alias);
+    hiddenWithNote_.Remove(alias);
   }
 }
 
 void CNode::DeletingAlias(Node* alias) {
   aliases_.Remove(alias);
   hiddenAliases_.Remove(alias);
+  standingAliases_.Remove(alias);
+  hiddenWithNote_.Remove(alias);
 }
 
 NodeVector CNode::Aliases() const {
@@ -474,6 +479,7 @@ void CNode::DoHide(bool hide) {
     OutlineOrderComparator().Sort(hiding);
     // Each alias tells this note as it hides, moving itself to the hidden list.
     for (Node* alias : hiding) alias->Hide(true);
+    for (Node* alias : hiding) hiddenWithNote_.push_back(alias);
     Node::DoHide(true);
     return;
   }
@@ -482,5 +488,39 @@ void CNode::DoHide(bool hide) {
   const NodeVector hidden = hiddenAliases_;
   for (Node* alias : hidden) {
     if (alias != nullptr && document != nullptr && document->HasNode(alias)) alias->Hide(false);
+  }
+}
+
+// ---- Alias lifetime ----
+
+void CNode::AliasMade(Node* alias) {
+  if (std::find(standingAliases_.begin(), standingAliases_.end(), alias) ==
+      standingAliases_.end()) {
+    standingAliases_.push_back(alias);
+  }
+}
+
+void CNode::ForgetAliases() {
+  aliases_.clear();
+  hiddenAliases_.clear();
+}
+
+// An alias in a tree goes with the tree's note; a hidden one out of every tree
+// belongs to whoever hid it: to this note when it was hidden with it, else to
+// the edit that hid it, which keeps it as an alias of nothing.
+void CNode::EndAliases() {
+  const NodeVector standing = standingAliases_;
+  for (Node* alias : standing) {
+    const bool owned =
+        alias->Father() != nullptr ||
+        std::find(hiddenWithNote_.begin(), hiddenWithNote_.end(), alias) != hiddenWithNote_.end();
+    if (owned) {
+      alias->Unhook();
+      // The alias forgets itself here as it goes.
+      delete alias;
+    } else if (auto* loose = dynamic_cast<AliasNode*>(alias)) {
+      DeletingAlias(alias);
+      loose->LoseOriginal();
+    }
   }
 }

@@ -209,9 +209,22 @@ class CNode : public Node {
 
   static bool file_exists(const SFile& file);
 
+  // ---- Alias lifetime ----
+  // Every alias standing for the note registers here, listed or not: when the
+  // note is destroyed it destroys the aliases in a tree and those hidden with
+  // it, and cuts loose those that someone else hid (and owns), so that no alias
+  // is left pointing at it.
+  virtual void AliasMade(Node* alias);
+
+ protected:
+  // A copy stands for none of its source's aliases.
+  void ForgetAliases();
+
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
+  // What the note's destruction does to the aliases that stand for it.
+  void EndAliases();
 
   // Whether the document may run what reaches outside it.
   bool TrustedToRun(const std::string& what) const;
@@ -223,4 +236,9 @@ class CNode : public Node {
   // The word profile, the note's own; null without a profile engine.
   LynxPointer lynx_;
   bool indexing_ = true;
+
+  // Every alias that stands for the note, listed or not.
+  NodeVector standingAliases_;
+  // The aliases hidden because the note was hidden: nobody else owns them.
+  NodeVector hiddenWithNote_;
 };

@@ -58,6 +58,15 @@ class EditingActions {
   virtual void EditNote(Node* note, bool flag) = 0;
   virtual void EditAdornment(Node* adornment) = 0;
 
+  // Agents.
+  //
+  // Asks for the agent's settings in the agent dialog and, when the user
+  // confirms, posts the undoable change of them.
+  virtual void ModifyAgent(Node* agent) = 0;
+  // Arranges the container's children on its map in a grid with that spacing
+  // at once, without posting it for undo.
+  virtual void CleanUpNow(Node* container, double spacing, bool flag) = 0;
+
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);
   // The installed implementation; null when there is none.

@@ -160,7 +160,8 @@ int Node::WordCount() const {
 int Node::RecursiveWordCount() const {
   int count = 0;
   for (const Node* note = this; note != nullptr; note = NextBelow(note, this)) {
-    count += note->WordCount();
+    // An alias below adds no words: they are its original's.
+    if (note == this || !note->IsAlias()) count += note->WordCount();
   }
   return count;
 }

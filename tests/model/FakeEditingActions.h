@@ -18,7 +18,8 @@ class FakeEditingActions : public EditingActions {
   // "CreateNode name under parent after sibling" for every creation asked for;
   // "MoveNode note under parent at x y" (or "after sibling") and "DuplicateNode ..."
   // for every move and copy; "Rename <note> to <name>"; "EditLink <link's name> to
-  // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits.
+  // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits;
+  // the agent edits below.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
   // Makes creation give no note.
@@ -70,6 +71,13 @@ class FakeEditingActions : public EditingActions {
   }
   void Rename(Node* note, const std::string& name) override {
     edits.push_back("Rename " + note->Name() + " to " + name);
+  }
+  // "ModifyAgent name" and "CleanUpNow container spacing flag".
+  void ModifyAgent(Node* agent) override { edits.push_back("ModifyAgent " + agent->Name()); }
+  void CleanUpNow(Node* container, double spacing, bool flag) override {
+    std::ostringstream text;
+    text << "CleanUpNow " << container->Name() << " " << spacing << " " << flag;
+    edits.push_back(text.str());
   }
 
   // "MoveBundle note with <bundle names> under parent at x y elder sibling" (or

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "model/Attribute.h"
 #include "model/DocumentPrefs.h"
@@ -100,8 +101,10 @@ class FakeHypertext : public Hypertext {
     return found == macros.end() ? std::string() : found->second;
   }
   void AddNode(Node* note) override { notes.push_back(note); }
+  // As the real model does, a note's pending notices go with it.
   void RemoveNode(Node* note) override {
     notes.erase(std::remove(notes.begin(), notes.end(), note), notes.end());
+    if (Changes() != nullptr) Changes()->Remove(note);
   }
   bool HasNode(const Node* note) const override {
     return note != nullptr && std::find(notes.begin(), notes.end(), note) != notes.end();
