@@ -33,6 +33,14 @@ class DocumentPrefs {
   // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
   virtual SRect GetWindowRect() const = 0;
 
+  // What configuration files set: a text preference by key ("MapFont",
+  // "TextFont"), the map label and text sizes given in points (kept as size
+  // steps), and the paragraph spacing (kept as spacing / 2 + 1).
+  virtual void SetString(const std::string& key, const std::string& text) = 0;
+  virtual void SetMapLabelSize(int points) = 0;
+  virtual void SetTextSize(int points) = 0;
+  virtual void SetParagraphSpacing(int spacing) = 0;
+
   // The application's preferences, which a model without a document reads; the
   // preferences library installs them (not owned). Failure 'nilP' while none are.
   static const DocumentPrefs& Global();

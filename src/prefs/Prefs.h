@@ -90,7 +90,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual double ScaleFactor() const;
   virtual void SetScaleFactor(double factor);
   int GetParagraphSpacing() const override;
-  virtual void SetParagraphSpacing(int spacing);
+  void SetParagraphSpacing(int spacing) override;
   int GetTextJustification() const override;
   std::string GetHTMLExtension() const override;
   virtual std::string GetImageExtension() const;
@@ -99,9 +99,9 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual FourCharCode GetHTMLCreator() const;
   virtual FourCharCode GetExportTextCreator() const;
   int GetTextSize() const override;
-  virtual void SetTextSize(int points);
+  void SetTextSize(int points) override;
   virtual int GetMapLabelSize() const;
-  virtual void SetMapLabelSize(int points);
+  void SetMapLabelSize(int points) override;
   virtual int GetToolbarKind(bool allowLarge) const;
   // The default frame of a text window.
   SRect GetWindowRect() const override;
@@ -145,6 +145,8 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   bool GetBoolean(const std::string& key) const override;
   long GetLong(const std::string& key) const override;
   PColor GetColor(const std::string& key) const override;
+  // Reads the text as the preference's XML form; nothing for an unknown key.
+  void SetString(const std::string& key, const std::string& text) override;
   int GetFontNumber(const std::string& fontName) const override;
 
   bool IsGlobalPreferences() const override;

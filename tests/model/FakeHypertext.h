@@ -46,6 +46,13 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int GetTextJustification() const override { return justification; }
   int GetTextSize() const override { return 12; }
   SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
+  // Setters keep what they are given: sizes and spacing as the numbers passed.
+  void SetString(const std::string& key, const std::string& text) override { values[key] = text; }
+  void SetMapLabelSize(int points) override { values["MapLabelSize"] = std::to_string(points); }
+  void SetTextSize(int points) override { values["TextSize"] = std::to_string(points); }
+  void SetParagraphSpacing(int spacing) override {
+    values["ParagraphSpacing"] = std::to_string(spacing);
+  }
 };
 
 // A document object that records when its views are inscribed and updated.
@@ -149,6 +156,7 @@ class FakeHypertext : public Hypertext {
 
   SelectionPolicy* Selection() override { return selection; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }
+  DocumentPrefs* GetEditablePreferences() override { return &prefs; }
 
   bool CanEdit() const override { return editable; }
   bool AllowScripts() const override { return scriptsAllowed; }
