@@ -11,7 +11,13 @@
 
 void TovraColorReader::ReadConfiguration(Hypertext* document) {
   try {
-    const SFile file = SFile::ConfigFile(kFileName);
+    ReadFile(document, SFile::ConfigFile(kFileName));
+  } catch (const std::exception&) {
+  }
+}
+
+void TovraColorReader::ReadFile(Hypertext* document, const SFile& file) {
+  try {
     if (!file.Exists()) return;
     TovraColorReader reader(document);
     reader.Parse(file);

@@ -10,9 +10,10 @@
 
 #include "foundation/XMLReader.h"
 
-class DocumentPrefs;
 class Colors;
+class DocumentPrefs;
 class Hypertext;
+class SFile;
 
 class TovraColorReader : public XMLReader {
  public:
@@ -21,10 +22,12 @@ class TovraColorReader : public XMLReader {
   explicit TovraColorReader(Hypertext* document) : document_(document) {}
 
   // Finds "colors.xml" (the user's, else the computer-wide, else the program's
-  // own) and reads it into the document. A file that is missing is not read;
-  // one that does not parse is reported as the reader reports it; nothing that
-  // fails reaches the caller.
+  // own) and reads it into the document.
   static void ReadConfiguration(Hypertext* document);
+  // Reads the file into the document. A file that does not exist is not read; one
+  // that does not parse is reported as the reader reports it; nothing that
+  // fails reaches the caller.
+  static void ReadFile(Hypertext* document, const SFile& file);
 
   // False without a root element; otherwise applies the entries and answers true.
   bool Finish() override;

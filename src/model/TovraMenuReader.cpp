@@ -7,7 +7,13 @@
 
 void TovraMenuReader::ReadConfiguration(MenuConfigurable* model) {
   try {
-    const SFile file = SFile::ConfigFile(kFileName);
+    ReadFile(model, SFile::ConfigFile(kFileName));
+  } catch (const std::exception&) {
+  }
+}
+
+void TovraMenuReader::ReadFile(MenuConfigurable* model, const SFile& file) {
+  try {
     if (!file.Exists()) return;
     TovraMenuReader reader(model);
     reader.Parse(file);

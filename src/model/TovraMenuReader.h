@@ -11,7 +11,7 @@
 #include "foundation/XMLReader.h"
 
 class MenuConfigurable;
-class SharedColorMenus;
+class SFile;
 
 class TovraMenuReader : public XMLReader {
  public:
@@ -20,10 +20,12 @@ class TovraMenuReader : public XMLReader {
   explicit TovraMenuReader(MenuConfigurable* model) : model_(model) {}
 
   // Finds "menus.xml" (the user's, else the computer-wide, else the program's
-  // own) and reads it into the model. A file that is missing is not read; one
+  // own) and reads it into the model.
+  static void ReadConfiguration(MenuConfigurable* model);
+  // Reads the file into the model. A file that does not exist is not read; one
   // that does not parse is reported as the reader reports it; nothing that
   // fails reaches the caller.
-  static void ReadConfiguration(MenuConfigurable* model);
+  static void ReadFile(MenuConfigurable* model, const SFile& file);
 
   // False without a root element; otherwise reads each menu description and
   // answers true.
