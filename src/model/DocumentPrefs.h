@@ -33,10 +33,11 @@ class DocumentPrefs {
   // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
   virtual SRect GetWindowRect() const = 0;
 
-  // What configuration files set: a text preference by key ("MapFont",
-  // "TextFont"), the map label and text sizes given in points (kept as size
-  // steps), and the paragraph spacing (kept as spacing / 2 + 1).
-  virtual void SetString(const std::string& key, const std::string& text) = 0;
+  // What configuration files set: the fonts of note names on maps ("MapFont")
+  // and of note text ("TextFont"), the map label and text sizes given in points
+  // (kept as size steps), and the paragraph spacing (kept as spacing / 2 + 1).
+  virtual void SetMapFont(const std::string& name) = 0;
+  virtual void SetTextFont(const std::string& name) = 0;
   virtual void SetMapLabelSize(int points) = 0;
   virtual void SetTextSize(int points) = 0;
   virtual void SetParagraphSpacing(int spacing) = 0;

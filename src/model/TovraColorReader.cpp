@@ -41,8 +41,8 @@ void TovraColorReader::Apply(const XMLItem& entry, Colors& colors, DocumentPrefs
     return;
   }
   if (prefs == nullptr) return;
-  if (entry.Is("mapfont")) prefs->SetString("MapFont", Parser::Trim(entry.Text()));
-  if (entry.Is("textfont")) prefs->SetString("TextFont", Parser::Trim(entry.Text()));
+  if (entry.Is("mapfont")) prefs->SetMapFont(Parser::Trim(entry.Text()));
+  if (entry.Is("textfont")) prefs->SetTextFont(Parser::Trim(entry.Text()));
   if (entry.Is("mapfontsize")) prefs->SetMapLabelSize(Points(entry));
   if (entry.Is("textsize")) prefs->SetTextSize(Points(entry));
   if (entry.Is("paragraphspacing")) prefs->SetParagraphSpacing(Points(entry));

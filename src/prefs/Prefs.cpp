@@ -368,10 +368,6 @@ PColor Prefs::GetColor(const std::string& key) const {
   return item != nullptr ? item->Color() : PColor::Black();
 }
 
-void Prefs::SetString(const std::string& key, const std::string& text) {
-  if (PreferenceItem* item = FindItemNamed(key)) item->FromXML(text);
-}
-
 int Prefs::GetFontNumber(const std::string& fontName) const {
   return SFont(fontName).FontNumber();
 }

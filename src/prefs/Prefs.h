@@ -145,9 +145,10 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   bool GetBoolean(const std::string& key) const override;
   long GetLong(const std::string& key) const override;
   PColor GetColor(const std::string& key) const override;
-  // Reads the text as the preference's XML form; nothing for an unknown key.
-  void SetString(const std::string& key, const std::string& text) override;
   int GetFontNumber(const std::string& fontName) const override;
+  // The fonts a configuration file names.
+  void SetMapFont(const std::string& name) override { mapFont = name; }
+  void SetTextFont(const std::string& name) override { textFont = name; }
 
   bool IsGlobalPreferences() const override;
   void DoFileLoaded(SFile& file) override;

@@ -47,7 +47,8 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int GetTextSize() const override { return 12; }
   SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
   // Setters keep what they are given: sizes and spacing as the numbers passed.
-  void SetString(const std::string& key, const std::string& text) override { values[key] = text; }
+  void SetMapFont(const std::string& name) override { values["MapFont"] = name; }
+  void SetTextFont(const std::string& name) override { values["TextFont"] = name; }
   void SetMapLabelSize(int points) override { values["MapLabelSize"] = std::to_string(points); }
   void SetTextSize(int points) override { values["TextSize"] = std::to_string(points); }
   void SetParagraphSpacing(int spacing) override {
