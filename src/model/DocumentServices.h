@@ -59,4 +59,8 @@ class DocumentServices : public InscribingDocument {
   virtual void RemoveFromRules(Node* note) = 0;
   // Brings the agents up to date; with `all`, every agent to completion.
   virtual void UpdateAgents(bool all) = 0;
+
+  // Whether the document may run code that reaches outside it; asks the user once, saying what it
+  // wants to run.
+  virtual bool IsTrustedToRun(const std::string& what) = 0;
 };

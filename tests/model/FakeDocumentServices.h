@@ -57,4 +57,13 @@ class FakeDocumentServices : public DocumentServices {
   void UpdateAgents(bool all) override {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
+
+  // Whether the document is trusted to run code that reaches outside it, and
+  // what it asked to run, in order.
+  bool trusted = true;
+  std::vector<std::string> askedToRun;
+  bool IsTrustedToRun(const std::string& what) override {
+    askedToRun.push_back(what);
+    return trusted;
+  }
 };
