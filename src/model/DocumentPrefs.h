@@ -33,6 +33,15 @@ class DocumentPrefs {
   // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
   virtual SRect GetWindowRect() const = 0;
 
+  // What configuration files set: the fonts of note names on maps ("MapFont")
+  // and of note text ("TextFont"), the map label and text sizes given in points
+  // (kept as size steps), and the paragraph spacing (kept as spacing / 2 + 1).
+  virtual void SetMapFont(const std::string& name) = 0;
+  virtual void SetTextFont(const std::string& name) = 0;
+  virtual void SetMapLabelSize(int points) = 0;
+  virtual void SetTextSize(int points) = 0;
+  virtual void SetParagraphSpacing(int spacing) = 0;
+
   // The application's preferences, which a model without a document reads; the
   // preferences library installs them (not owned). Failure 'nilP' while none are.
   static const DocumentPrefs& Global();

@@ -19,6 +19,8 @@ class DocumentServices : public InscribingDocument {
  public:
   // The document's own preferences.
   virtual const DocumentPrefs& GetPreferences() const = 0;
+  // The same, for the settings that configuration files make.
+  virtual DocumentPrefs& GetEditablePreferences() = 0;
   // Sets "AskToDelete" to 1 (never ask) in the document's preferences and in the
   // application's.
   virtual void DontAskToDelete() = 0;

@@ -282,6 +282,10 @@ const DocumentPrefs& Hypertext::GetPreferences() const {
   return document_ != nullptr ? document_->GetPreferences() : DocumentPrefs::Global();
 }
 
+DocumentPrefs* Hypertext::GetEditablePreferences() {
+  return document_ != nullptr ? &document_->GetEditablePreferences() : nullptr;
+}
+
 bool Hypertext::HasAutomaticBackup() const {
   return GetPreferences().GetBoolean("AutomaticBackup");
 }
@@ -295,7 +299,7 @@ void Hypertext::AttemptToDelete() {
 }
 
 void Hypertext::AttemptToDelete(Node* note) {
-  if (note == nullptr || !CanEdit() || !note->CanBeDeleted()) return;
+  if (note == nullptr || IsBusy() || !CanEdit() || !note->CanBeDeleted()) return;
   const long ask = GetPreferences().GetLong("AskToDelete");
   if (ask == kAskAlways || (ask == kAskForContainers && note->HasChildren())) {
     const Questions::Confirmation answer = Questions::Current().AskToDelete(note->Name(), 1);

@@ -29,6 +29,7 @@
 class Attribute;
 class AttributeBundle;
 class Changeable;
+class Colors;
 class DocumentPrefs;
 class DocumentServices;
 class History;
@@ -168,6 +169,20 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual PColor TranslateColor(const std::string& name) { return PColor::Black(); }
   // The first stamp of that name; the empty stamp here.
   virtual Stamp GetStamp(const std::string& name) const;
+
+  // Configuration.
+  //
+  // The named colour table that configuration and colour-scheme files fill; none
+  // here (the program's own model owns one).
+  virtual Colors* GetColors() { return nullptr; }
+  // The preferences that configuration files set: the document's; none without
+  // a document.
+  virtual DocumentPrefs* GetEditablePreferences();
+  // A command that lets events in while it works (a stamp applied to many
+  // notes) holds the document busy (StBusyDocument); until it ends, the
+  // document's commands must not start.
+  virtual bool IsBusy() const { return busy_; }
+  virtual void SetBusy(bool busy) { busy_ = busy; }
 
   // Links.
   //
@@ -338,4 +353,5 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   std::unique_ptr<Lynx> lynx_;
   // The tick count of the profile's last rebuild; none before the first.
   std::optional<std::uint32_t> lynxBuilt_;
+  bool busy_ = false;
 };

@@ -90,7 +90,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual double ScaleFactor() const;
   virtual void SetScaleFactor(double factor);
   int GetParagraphSpacing() const override;
-  virtual void SetParagraphSpacing(int spacing);
+  void SetParagraphSpacing(int spacing) override;
   int GetTextJustification() const override;
   std::string GetHTMLExtension() const override;
   virtual std::string GetImageExtension() const;
@@ -99,9 +99,9 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual FourCharCode GetHTMLCreator() const;
   virtual FourCharCode GetExportTextCreator() const;
   int GetTextSize() const override;
-  virtual void SetTextSize(int points);
+  void SetTextSize(int points) override;
   virtual int GetMapLabelSize() const;
-  virtual void SetMapLabelSize(int points);
+  void SetMapLabelSize(int points) override;
   virtual int GetToolbarKind(bool allowLarge) const;
   // The default frame of a text window.
   SRect GetWindowRect() const override;
@@ -146,6 +146,9 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   long GetLong(const std::string& key) const override;
   PColor GetColor(const std::string& key) const override;
   int GetFontNumber(const std::string& fontName) const override;
+  // The fonts a configuration file names.
+  void SetMapFont(const std::string& name) override { mapFont = name; }
+  void SetTextFont(const std::string& name) override { textFont = name; }
 
   bool IsGlobalPreferences() const override;
   void DoFileLoaded(SFile& file) override;

@@ -28,6 +28,7 @@ class FakeDocumentServices : public DocumentServices {
   std::vector<std::string> calls;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
+  DocumentPrefs& GetEditablePreferences() override { return prefs; }
   void DontAskToDelete() override {
     calls.push_back("DontAskToDelete");
     prefs.values["AskToDelete"] = "1";

@@ -48,6 +48,14 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int GetTextJustification() const override { return justification; }
   int GetTextSize() const override { return 12; }
   SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
+  // Setters keep what they are given: sizes and spacing as the numbers passed.
+  void SetMapFont(const std::string& name) override { values["MapFont"] = name; }
+  void SetTextFont(const std::string& name) override { values["TextFont"] = name; }
+  void SetMapLabelSize(int points) override { values["MapLabelSize"] = std::to_string(points); }
+  void SetTextSize(int points) override { values["TextSize"] = std::to_string(points); }
+  void SetParagraphSpacing(int spacing) override {
+    values["ParagraphSpacing"] = std::to_string(spacing);
+  }
 };
 
 // A document object that records when its views are inscribed and updated.
@@ -162,6 +170,7 @@ class FakeHypertext : public Hypertext {
 
   SelectionPolicy* Selection() override { return selection; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }
+  DocumentPrefs* GetEditablePreferences() override { return &prefs; }
 
   bool CanEdit() const override { return editable; }
   bool AllowScripts() const override { return scriptsAllowed; }

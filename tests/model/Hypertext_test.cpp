@@ -27,6 +27,7 @@
 #include "model/QnsCellStruct.h"
 #include "model/QuennscapeColor.h"
 #include "model/QuennscapeSelectionPolicy.h"
+#include "model/StBusyDocument.h"
 #include "model/TestNode.h"
 #include "model/Value.h"
 #include "support/InstalledFake.h"
@@ -568,6 +569,16 @@ TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverDeletedFrom) {
   model_.AttemptToDelete(leaf_);
   EXPECT_TRUE(questions_->AskedQuestions().empty());
   EXPECT_TRUE(editing_.edits.empty());
+}
+
+TEST_F(DeletionTest, ABusyDocumentDeletesNothing) {
+  {
+    StBusyDocument busy(&model_);
+    model_.AttemptToDelete(leaf_);
+  }
+  EXPECT_TRUE(editing_.edits.empty());
+  model_.AttemptToDelete(leaf_);
+  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
 TEST_F(DeletionTest, TheSelectedNoteIsTheOneDeletedWithoutANote) {

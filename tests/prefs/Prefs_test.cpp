@@ -558,6 +558,21 @@ TEST_F(PrefsObjectTest, ValuesByKeyAsTheNotesReadThem) {
   EXPECT_EQ(byKey.TranslateFont(23), 1);
 }
 
+TEST_F(PrefsObjectTest, ConfigurationFilesSetFontsAndSizes) {
+  std::unique_ptr<Prefs> prefs = TovraPrefs::Create(nullptr);
+  DocumentPrefs& byKey = *prefs;
+  byKey.SetMapFont("Gill Sans");
+  byKey.SetTextFont("Palatino Linotype");
+  byKey.SetMapLabelSize(14);
+  byKey.SetTextSize(24);
+  byKey.SetParagraphSpacing(9);
+  EXPECT_EQ(byKey.GetString("MapFont"), "Gill Sans");
+  EXPECT_EQ(byKey.GetString("TextFont"), "Palatino Linotype");
+  EXPECT_EQ(prefs->mapLabelSize, 4);
+  EXPECT_EQ(byKey.GetTextSize(), 24);
+  EXPECT_EQ(prefs->paragraphSpacing, 5);
+}
+
 TEST_F(PrefsObjectTest, PasswordsLiveInTheSecretStore) {
   Prefs& global = TovraPrefs::Get();
   global.weblogServer = "https://weblog.example.com/xmlrpc";

@@ -1,0 +1,27 @@
+// The colour lists that every document shares besides its colour menu: the
+// colours of the text style menu and the border colour menu. The menus code
+// installs its implementation; without one, the menu configuration fills only
+// the documents' own menus.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class SharedColorMenus {
+ public:
+  using Seam = SharedColorMenus;
+
+  virtual ~SharedColorMenus() = default;
+
+  virtual void ClearStyleColors() = 0;
+  virtual void ClearBorderColors() = 0;
+  virtual void AddStyleColor(const std::string& name) = 0;
+  virtual void AddBorderColor(const std::string& name) = 0;
+  // Attaches the border colour menu to its place in the menu bar.
+  virtual void UpdateBorderMenu() = 0;
+
+  // Replaces the implementation (null removes it); answers the one replaced.
+  static std::unique_ptr<SharedColorMenus> Install(std::unique_ptr<SharedColorMenus> menus);
+  // The implementation; null when none is installed.
+  static SharedColorMenus* Installed();
+};
