@@ -1,6 +1,6 @@
 // The questions the document model asks the user: a note's new name, whether
-// to delete notes, whether to use a name another note already has, and a link's
-// type and guard. The model
+// to delete notes, whether to use a name another note already has, a link's
+// type and guard, and whether a document may run what it carries. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -41,6 +41,9 @@ class Questions {
   // texts; otherwise it is left alone.
   virtual LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName,
                               const std::string& destName, bool canDelete) = 0;
+  // Asks whether the document named `documentName`, which was not made here,
+  // may run `what`, which reaches outside it; true when the user allows it.
+  virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
 
   // Installs the questions used from now on (null: none); returns the ones
   // they replace.

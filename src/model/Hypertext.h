@@ -31,6 +31,7 @@ class Changeable;
 class DocumentPrefs;
 class DocumentServices;
 class History;
+class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
@@ -267,6 +268,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   void SetModified(bool modified) override;
   virtual bool IsModified() const;
   bool HasView(const Changeable* view) const override;
+  // Hands an undoable action to the document, whose undo stack does it and keeps
+  // it; 'asrt' without a document (the action then stays the caller's).
+  virtual void PostAction(std::unique_ptr<LAction>&& action);
 
   // Change delivery: what is pending is delivered, then nothing more is recorded.
   virtual void DoClose();

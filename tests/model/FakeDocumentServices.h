@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class FakeDocumentServices : public DocumentServices {
   OpenViews* openViews = nullptr;
   bool editable = true;
   bool modified = false;
+  // What IsTrustedToRun answers.
+  bool trusted = true;
   std::string defaultNodeName = "new note";
   std::string documentName = "Plans.lrm";
   std::string untitledName = "untitled";
@@ -24,7 +27,8 @@ class FakeDocumentServices : public DocumentServices {
   // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
   // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
-  // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
+  // <name>", "UpdateAgents all" or "UpdateAgents some", "IsTrustedToRun <what>",
+  // "PostEdit", in order.
   std::vector<std::string> calls;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
@@ -56,4 +60,10 @@ class FakeDocumentServices : public DocumentServices {
   void UpdateAgents(bool all) override {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
+  bool IsTrustedToRun(const std::string& what) override {
+    calls.push_back("IsTrustedToRun " + what);
+    return trusted;
+  }
+  // Leaves the action with its poster.
+  void PostEdit(std::unique_ptr<LAction>&&) override { calls.push_back("PostEdit"); }
 };

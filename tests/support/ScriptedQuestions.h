@@ -17,9 +17,9 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink") and the name it was about (for a
-  // link, "<source> -> <destination>", with " (can delete)" when Delete is
-  // offered).
+  // "AskAboutDuplicateName", "EditLink", "AskToRun") and the name it was about
+  // (for a link, "<source> -> <destination>", with " (can delete)" when Delete
+  // is offered; for running, "<document>: <what>").
   struct Asked {
     std::string kind;
     std::string name;
@@ -36,6 +36,9 @@ class ScriptedQuestions : public Questions {
   void AnswerEditLink(LinkChoice choice, LinkTexts texts = {}) {
     answers_.push_back(LinkAnswer{choice, std::move(texts)});
   }
+
+  // Whether the user lets a document run what it asks to.
+  void AnswerRun(bool allow) { answers_.push_back(RunAnswer{allow}); }
 
   const std::vector<Asked>& AskedQuestions() const { return asked_; }
   bool AllAnswered() const { return answers_.empty(); }
@@ -59,6 +62,9 @@ class ScriptedQuestions : public Questions {
     if (answer.choice == LinkChoice::kOK) texts = answer.texts;
     return answer.choice;
   }
+  bool AskToRun(const std::string& documentName, const std::string& what) override {
+    return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
+  }
 
  private:
   struct NameAnswer {
@@ -74,6 +80,9 @@ class ScriptedQuestions : public Questions {
     LinkChoice choice;
     LinkTexts texts;
   };
+  struct RunAnswer {
+    bool allow;
+  };
 
   template <typename T>
   T Next(const std::string& kind, const std::string& name) {
@@ -86,6 +95,7 @@ class ScriptedQuestions : public Questions {
     return answer;
   }
 
-  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer>> answers_;
+  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, RunAnswer>>
+      answers_;
   std::vector<Asked> asked_;
 };
