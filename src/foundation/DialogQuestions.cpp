@@ -69,3 +69,7 @@ bool DialogQuestions::AskToRun(const std::string& documentName, const std::strin
   question.cancelButton = "Don't Allow";
   return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
 }
+
+std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
+  return Dialogs::Current().ChooseItem("Follow which link?", rows);
+}

@@ -13,4 +13,5 @@ class DialogQuestions : public Questions {
   LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
                       bool canDelete) override;
   bool AskToRun(const std::string& documentName, const std::string& what) override;
+  std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
 };

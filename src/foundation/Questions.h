@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Questions {
  public:
@@ -44,6 +46,10 @@ class Questions {
   // Asks whether the document named `documentName`, which was not made here,
   // may run `what`, which reaches outside it; true when the user allows it.
   virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
+
+  // Which of several links to follow, each row showing one; nothing when
+  // cancelled.
+  virtual std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) = 0;
 
   // Installs the questions used from now on (null: none); returns the ones
   // they replace.

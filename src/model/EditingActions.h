@@ -9,6 +9,7 @@
 class Link;
 class LinkRecord;
 class Node;
+class NodeVector;
 
 class EditingActions {
  public:
@@ -36,6 +37,26 @@ class EditingActions {
   // The same for the undoable placing of a copy of `note`.
   virtual void DuplicateNode(Node* note, Node* parent, double x, double y) = 0;
   virtual void DuplicateNode(Node* note, Node* parent, Node* after) = 0;
+
+  // Moves, copies and aliases of a bundle of notes dragged together with `note`,
+  // into `parent` at (x, y) or right after the son `after` (null: the first
+  // place), each posted as one undoable edit. A move at a position also takes
+  // the note's elder sibling before the move, which undoing puts it back after.
+  virtual void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* elder, double x,
+                          double y) = 0;
+  virtual void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+  virtual void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                               double y) = 0;
+  virtual void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+  virtual void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                           double y) = 0;
+  virtual void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+
+  // Runs the settings dialog of the note (`flag` enables the dialog's one
+  // optional control) or of the adornment, and when the user confirms posts the
+  // undoable change of the settings.
+  virtual void EditNote(Node* note, bool flag) = 0;
+  virtual void EditAdornment(Node* adornment) = 0;
 
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);

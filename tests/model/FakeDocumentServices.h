@@ -18,8 +18,6 @@ class FakeDocumentServices : public DocumentServices {
   OpenViews* openViews = nullptr;
   bool editable = true;
   bool modified = false;
-  // What IsTrustedToRun answers.
-  bool trusted = true;
   std::string defaultNodeName = "new note";
   std::string documentName = "Plans.lrm";
   std::string untitledName = "untitled";
@@ -27,8 +25,8 @@ class FakeDocumentServices : public DocumentServices {
   // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
   // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
-  // <name>", "UpdateAgents all" or "UpdateAgents some", "IsTrustedToRun <what>",
-  // "PostEdit", in order.
+  // <name>", "UpdateAgents all" or "UpdateAgents some", "PostEdit",
+  // in order.
   std::vector<std::string> calls;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
@@ -60,8 +58,13 @@ class FakeDocumentServices : public DocumentServices {
   void UpdateAgents(bool all) override {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
+
+  // Whether the document is trusted to run code that reaches outside it, and
+  // what it asked to run, in order.
+  bool trusted = true;
+  std::vector<std::string> askedToRun;
   bool IsTrustedToRun(const std::string& what) override {
-    calls.push_back("IsTrustedToRun " + what);
+    askedToRun.push_back(what);
     return trusted;
   }
   // Leaves the action with its poster.

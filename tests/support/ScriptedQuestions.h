@@ -39,6 +39,10 @@ class ScriptedQuestions : public Questions {
 
   // Whether the user lets a document run what it asks to.
   void AnswerRun(bool allow) { answers_.push_back(RunAnswer{allow}); }
+  // The row chosen among the links offered, or nothing for Cancel.
+  void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
+  // The rows of every link choice offered, in order.
+  const std::vector<std::vector<std::string>>& OfferedLinks() const { return offered_; }
 
   const std::vector<Asked>& AskedQuestions() const { return asked_; }
   bool AllAnswered() const { return answers_.empty(); }
@@ -65,6 +69,10 @@ class ScriptedQuestions : public Questions {
   bool AskToRun(const std::string& documentName, const std::string& what) override {
     return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
   }
+  std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
+    offered_.push_back(rows);
+    return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
+  }
 
  private:
   struct NameAnswer {
@@ -83,6 +91,9 @@ class ScriptedQuestions : public Questions {
   struct RunAnswer {
     bool allow;
   };
+  struct ChoiceAnswer {
+    std::optional<std::size_t> row;
+  };
 
   template <typename T>
   T Next(const std::string& kind, const std::string& name) {
@@ -95,7 +106,9 @@ class ScriptedQuestions : public Questions {
     return answer;
   }
 
-  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, RunAnswer>>
+  std::deque<
+      std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, RunAnswer, ChoiceAnswer>>
       answers_;
   std::vector<Asked> asked_;
+  std::vector<std::vector<std::string>> offered_;
 };
