@@ -63,6 +63,16 @@ Questions::LinkChoice DialogQuestions::EditLink(LinkTexts& texts, const std::str
   return LinkChoice::kCancel;
 }
 
+bool DialogQuestions::AskToRun(const std::string& documentName, const std::string& what) {
+  Dialogs::Question question;
+  question.text = "The document " + Quoted(documentName) +
+                  " was not made on this computer. It wants to run:\n\n" + what +
+                  "\n\nAllow this document to run commands and reach the network?";
+  question.okButton = "Allow";
+  question.cancelButton = "Don't Allow";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
 std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
   return Dialogs::Current().ChooseItem("Follow which link?", rows);
 }

@@ -14,6 +14,7 @@ class DialogQuestions : public Questions {
   Confirmation AskAboutDuplicateName(const std::string& name) override;
   LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
                       bool canDelete) override;
+  bool AskToRun(const std::string& documentName, const std::string& what) override;
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
   LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                            const std::string& destName, bool canDelete,

@@ -1,6 +1,7 @@
 // The questions the document model asks the user: a note's new name, whether
 // to delete notes, whether to use a name another note already has, a link's
-// type and guard, and the program's links' type, web texts and style. The model
+// type and guard, the program's links' type, web texts and style, and whether a
+// document may run what it carries. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -69,6 +70,10 @@ class Questions {
   virtual LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                                    const std::string& destName, bool canDelete,
                                    const LabelOf& labelOf) = 0;
+
+  // Asks whether the document named `documentName`, which was not made here,
+  // may run `what`, which reaches outside it; true when the user allows it.
+  virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
 
   // Which of several links to follow, each row showing one; nothing when
   // cancelled.

@@ -5,6 +5,7 @@
 // document layer implements it; model tests use FakeDocumentServices.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 class Changeable;
 class DocumentPrefs;
+class LAction;
 class Node;
 class OpenViews;
 
@@ -63,4 +65,9 @@ class DocumentServices : public InscribingDocument {
   // Whether the document may run code that reaches outside it; asks the user once, saying what it
   // wants to run.
   virtual bool IsTrustedToRun(const std::string& what) = 0;
+
+  // Hands an undoable action to the document's undo stack, which does it and
+  // keeps it. The document takes the action out of `action`; should posting fail
+  // before it does, the action stays the caller's.
+  virtual void PostEdit(std::unique_ptr<LAction>&& action) = 0;
 };

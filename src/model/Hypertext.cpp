@@ -377,6 +377,10 @@ bool Hypertext::HasView(const Changeable* view) const {
   return document_ != nullptr && document_->HasView(view);
 }
 
+void Hypertext::PostAction(std::unique_ptr<LAction>&& action) {
+  RequireDocument().PostEdit(std::move(action));
+}
+
 void Hypertext::DoClose() {
   DoChanges();
   IgnoreChanges(true);

@@ -33,6 +33,7 @@ class Colors;
 class DocumentPrefs;
 class DocumentServices;
 class History;
+class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
@@ -295,6 +296,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   void SetModified(bool modified) override;
   virtual bool IsModified() const;
   bool HasView(const Changeable* view) const override;
+  // Hands an undoable action to the document, whose undo stack does it and keeps
+  // it; 'asrt' without a document (the action then stays the caller's).
+  virtual void PostAction(std::unique_ptr<LAction>&& action);
 
   // Change delivery: what is pending is delivered, then nothing more is recorded.
   virtual void DoClose();

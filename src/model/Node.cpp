@@ -283,6 +283,12 @@ bool Node::CanEdit() const {
   return document != nullptr && document->CanEdit();
 }
 
+void Node::PostAction(std::unique_ptr<LAction>&& action) {
+  Hypertext* document = GetHypertext();
+  ThrowIfNot(document != nullptr, "the note has no document to post to");
+  document->PostAction(std::move(action));
+}
+
 const DocumentPrefs* Node::GetPreferences() const {
   const Hypertext* document = GetHypertext();
   return document != nullptr ? &document->GetPreferences() : nullptr;

@@ -35,6 +35,7 @@ class ChangeHolder;
 class Content;
 class DocumentPrefs;
 class Hypertext;
+class LAction;
 class Link;
 class Lynx;
 class NoteView;
@@ -195,6 +196,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The document, which holds the note's change notices; null without one.
   virtual ChangeHolder* GetChangeHolder() const;
   bool CanEdit() const override;
+  // Hands an undoable action to the note's document (Hypertext::PostAction);
+  // 'asrt' without one (the action then stays the caller's).
+  virtual void PostAction(std::unique_ptr<LAction>&& action);
 
   // Text.
   virtual bool HasText() const;

@@ -2,15 +2,23 @@
 
 #include "foundation/Failure.h"
 
+bool USound::sInhibitSound = false;
+
 USound::USound(const Bytes* data) {
   SetSound(data);
 }
 
 void USound::SetSound(const Bytes* data) {
-  if (data == nullptr)
-    data_.reset();
-  else
-    data_ = *data;
+  if (data == GetSound()) return;
+  std::optional<Bytes> copy;
+  if (data != nullptr) copy = *data;
+  Free();
+  data_ = std::move(copy);
+}
+
+void USound::Free() {
+  data_.reset();
+  played_ = false;
 }
 
 bool USound::HasSound(const Bytes* data) const {
@@ -20,4 +28,6 @@ bool USound::HasSound(const Bytes* data) const {
 void USound::Play() {
   if (!data_) return;
   ThrowIfNot(!data_->empty(), "a sound without data");
+  if (sInhibitSound) return;
+  played_ = true;
 }

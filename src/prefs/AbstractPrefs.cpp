@@ -10,6 +10,7 @@
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "model/ResourceFork.h"
+#include "prefs/DocumentTrust.h"
 #include "prefs/PreferenceAliasItem.h"
 #include "prefs/PreferenceBooleanItem.h"
 #include "prefs/PreferenceButtonItem.h"
@@ -84,7 +85,7 @@ void AbstractPrefs::ToXML(std::ostream& out) const {
   for (const auto& item : items_) {
     if (!out) break;
     if (!item->IsStored()) continue;
-    if (!IsGlobalPreferences() && item->Name() == kLastVersionSeen) continue;
+    if (!IsGlobalPreferences() && IsApplicationOnly(item->Name())) continue;
     out << kIndent << item->ToXML();
   }
   out << "</" << kRootElement << ">\n";
@@ -102,10 +103,15 @@ bool AbstractPrefs::FromXML(const std::string& text) {
 void AbstractPrefs::FromXML(const XMLItem* root) {
   if (root != nullptr) {
     for (const XMLItem* element : root->Children()) {
+      if (!IsGlobalPreferences() && element->Is(DocumentTrust::kKey)) continue;
       if (PreferenceItem* item = FindItemNamed(element->Kind())) item->FromXML(element->Text());
     }
   }
   Finish();
+}
+
+bool AbstractPrefs::IsApplicationOnly(const std::string& key) {
+  return key == kLastVersionSeen || key == DocumentTrust::kKey;
 }
 
 void AbstractPrefs::DeleteItems() {
@@ -224,7 +230,7 @@ void AbstractPrefs::FromStream(std::istream& in) {
   std::string key;
   while (in >> key) {
     PreferenceItem* item = FindItemNamed(key);
-    if (item == nullptr) {
+    if (item == nullptr || (!IsGlobalPreferences() && key == DocumentTrust::kKey)) {
       in.ignore(kLineSkip, '\n');
       continue;
     }
@@ -236,6 +242,7 @@ void AbstractPrefs::FromStream(std::istream& in) {
 void AbstractPrefs::ToStream(std::ostream& out) const {
   for (const auto& item : items_) {
     if (!item->IsStored()) continue;
+    if (!IsGlobalPreferences() && IsApplicationOnly(item->Name())) continue;
     item->Put(out);
     out << '\n';
   }

@@ -56,6 +56,10 @@ class AbstractPrefs {
   // Reads every child element of root by its name, then calls Finish().
   virtual void FromXML(const XMLItem* root);
   virtual bool IsGlobalPreferences() const { return false; }
+  // Keys a document's copy never writes: the version last seen, and the
+  // user's answers about running documents' code, which a document's copy
+  // never reads either, so that no document can vouch for itself.
+  static bool IsApplicationOnly(const std::string& key);
 
   void DeleteItems();
   // Hooks: after a file was read, after the XML form was read, before the

@@ -101,6 +101,9 @@ struct PreferenceValues {
   int infoWindowHeight = 0;
   int infoWindowWidth = 0;
   std::string recentFiles;
+  // The user's answers about running what documents carry (DocumentTrust);
+  // the application's preferences only.
+  std::string trustedDocuments;
   std::string pingServer;
   std::string pingMethod;
   std::string pingTitle;

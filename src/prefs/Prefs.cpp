@@ -6,6 +6,7 @@
 #include "foundation/SFontImpl.h"
 #include "foundation/STime.h"
 #include "foundation/VersionResource.h"
+#include "prefs/DocumentTrust.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
 
@@ -488,6 +489,7 @@ void Prefs::RegisterKeptAndPingKeys() {
   AddPopupItem(9091, &infoWindowHeight, kNoPane, "InfoWindowHeight");
   AddPopupItem(9092, &infoWindowWidth, kNoPane, "InfoWindowWidth");
   AddStringItem(9094, &recentFiles, kNoPane, "RecentFiles");
+  AddStringItem(0, &trustedDocuments, kNoPane, DocumentTrust::kKey);
   AddEditStringItem(9096, &pingServer, kPingPane, "PingServer");
   AddEditStringItem(9097, &pingMethod, kPingPane, "PingMethod");
   AddEditStringItem(9098, &pingTitle, kPingPane, "PingTitle");

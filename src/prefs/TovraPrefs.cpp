@@ -1,5 +1,6 @@
 #include "prefs/TovraPrefs.h"
 
+#include "prefs/DocumentTrust.h"
 #include "prefs/Helpers.h"
 
 void TovraPrefs::Initialize() {
@@ -115,6 +116,7 @@ void TovraPrefs::RegisterKeptKeys() {
   AddPopupItem(9091, &infoWindowHeight, kNoPane, "InfoWindowHeight");
   AddPopupItem(9092, &infoWindowWidth, kNoPane, "InfoWindowWidth");
   AddStringItem(9094, &recentFiles, kNoPane, "RecentFiles");
+  AddStringItem(0, &trustedDocuments, kNoPane, DocumentTrust::kKey);
 }
 
 void TovraPrefs::RegisterNetworkKeys() {

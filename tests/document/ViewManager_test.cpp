@@ -23,7 +23,7 @@
 #include "framework/Window.h"
 #include "framework/WindowMenu.h"
 
-class HypertextDoc {};
+class HypertextDoc;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -31,6 +31,11 @@ using testing::IsEmpty;
 namespace {
 
 constexpr ResIDT kMenuBar = 3400;
+
+// Documents here are only told apart.
+const HypertextDoc* Document(const char& tag) {
+  return reinterpret_cast<const HypertextDoc*>(&tag);
+}
 
 SWindowInfo InfoFor(const std::string& title, SWindowInfo::Layer layer) {
   SWindowInfo info;
@@ -217,24 +222,26 @@ TEST_F(ViewManagerTest, AddRemoveAndMembershipKeepTheWindowMenuInStep) {
 }
 
 TEST_F(ViewManagerTest, TheLastWindowOfADocumentIsTheOnlyOneListed) {
-  HypertextDoc mine, theirs;
+  const char mineTag = 0, theirsTag = 0;
+  const HypertextDoc* mine = Document(mineTag);
+  const HypertextDoc* theirs = Document(theirsTag);
   ViewWindow& palette =
       View("palette", ViewFactory::kAttributePalette, nullptr, SWindowInfo::Layer::kFloating);
-  map.document = text1.document = palette.document = &mine;
-  text2.document = &theirs;
+  map.document = text1.document = palette.document = mine;
+  text2.document = theirs;
   for (ViewWindow* view : {&map, &text1, &text2, &palette}) views.Add(view);
-  EXPECT_EQ(views.CountDocumentWindows(&mine), 2);
-  EXPECT_EQ(views.CountDocumentWindows(&theirs), 1);
+  EXPECT_EQ(views.CountDocumentWindows(mine), 2);
+  EXPECT_EQ(views.CountDocumentWindows(theirs), 1);
   EXPECT_EQ(views.CountDocumentWindows(nullptr), 3);
-  EXPECT_FALSE(views.IsLastWindow(&mine, &map));
-  EXPECT_TRUE(views.IsLastWindow(&theirs, &text2));
+  EXPECT_FALSE(views.IsLastWindow(mine, &map));
+  EXPECT_TRUE(views.IsLastWindow(theirs, &text2));
 
   views.Remove(&text1);
-  EXPECT_EQ(views.CountDocumentWindows(&mine), 1);
-  EXPECT_TRUE(views.IsLastWindow(&mine, &map));
-  EXPECT_FALSE(views.IsLastWindow(&mine, &palette));  // never listed
-  EXPECT_FALSE(views.IsLastWindow(&mine, &text1));    // no longer listed
-  EXPECT_FALSE(views.IsLastWindow(&mine, nullptr));
+  EXPECT_EQ(views.CountDocumentWindows(mine), 1);
+  EXPECT_TRUE(views.IsLastWindow(mine, &map));
+  EXPECT_FALSE(views.IsLastWindow(mine, &palette));  // never listed
+  EXPECT_FALSE(views.IsLastWindow(mine, &text1));    // no longer listed
+  EXPECT_FALSE(views.IsLastWindow(mine, nullptr));
 }
 
 TEST_F(ViewManagerTest, TheNextViewIsTheFrontWindowUnlessItIsOnDutyAlready) {
@@ -318,15 +325,17 @@ TEST_F(ViewManagerTest, NoPreferencesWhileTheViewsStoreTheirEdits) {
 }
 
 TEST_F(ViewManagerTest, ClosingTheViewsOfADocumentHidesAndUnlistsThem) {
-  HypertextDoc mine, theirs;
-  map.document = text1.document = &mine;
-  text2.document = &theirs;
+  const char mineTag = 0, theirsTag = 0;
+  const HypertextDoc* mine = Document(mineTag);
+  const HypertextDoc* theirs = Document(theirsTag);
+  map.document = text1.document = mine;
+  text2.document = theirs;
   for (ViewWindow* view : {&map, &text1, &text2}) {
     view->closeFrom = &views;
     views.Add(view);
     view->Show();
   }
-  views.CloseViews(&mine);
+  views.CloseViews(mine);
   EXPECT_EQ(views.GetCount(), 1);
   EXPECT_EQ(views.GetView(0), &text2);
   EXPECT_FALSE(map.IsVisible());

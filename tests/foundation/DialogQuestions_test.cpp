@@ -64,6 +64,20 @@ TEST_F(DialogQuestionsTest, DuplicateNameQuestionPassesTheBoxOnWhateverTheAnswer
             "A note named \u201CPlans\u201D already exists. Use this name anyway?");
 }
 
+TEST_F(DialogQuestionsTest, RunningADocumentsCodeIsAllowedOnlyByTheAllowButton) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+
+  EXPECT_TRUE(questions_.AskToRun("Plans", "the shell command \"ls\""));
+  EXPECT_FALSE(questions_.AskToRun("Plans", "the shell command \"ls\""));
+  const Dialogs::Question& asked = dialogs_->AskedQuestions()[0];
+  EXPECT_NE(asked.text.find("\u201CPlans\u201D"), std::string::npos);
+  EXPECT_NE(asked.text.find("the shell command \"ls\""), std::string::npos);
+  EXPECT_EQ(asked.okButton, "Allow");
+  EXPECT_EQ(asked.cancelButton, "Don't Allow");
+  EXPECT_EQ(asked.dontAskAgainBox, "");
+}
+
 TEST_F(DialogQuestionsTest, LinkIsEditedInAFormOfItsTypeAndGuard) {
   Questions::LinkTexts texts{"agree", "apple"};
   dialogs_->AnswerForm({Dialogs::Button::kCancel, {"x", "y"}});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class FakeDocumentServices : public DocumentServices {
   // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
   // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
-  // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
+  // <name>", "UpdateAgents all" or "UpdateAgents some", "PostEdit",
+  // in order.
   std::vector<std::string> calls;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
@@ -66,4 +68,6 @@ class FakeDocumentServices : public DocumentServices {
     askedToRun.push_back(what);
     return trusted;
   }
+  // Leaves the action with its poster.
+  void PostEdit(std::unique_ptr<LAction>&&) override { calls.push_back("PostEdit"); }
 };

@@ -110,6 +110,7 @@ constexpr char kFreshGlobalXML[] =
    <InfoWindowHeight > 0</InfoWindowHeight>
    <InfoWindowWidth > 0</InfoWindowWidth>
    <RecentFiles > </RecentFiles>
+   <TrustedDocuments > </TrustedDocuments>
    <PingServer > https://rpc.pingomatic.com/</PingServer>
    <PingMethod > weblogUpdates.ping</PingMethod>
    <PingTitle > your weblog name</PingTitle>
@@ -191,7 +192,7 @@ TEST_F(PrefsObjectTest, AFreshGlobalObjectWritesEveryKeyWithItsDefault) {
   TovraPrefs::Initialize();
   EXPECT_TRUE(Prefs::Get().IsGlobalPreferences());
   EXPECT_EQ(XMLOf(Prefs::Get()), Expected());
-  EXPECT_EQ(Prefs::Get().Items().size(), 129u);
+  EXPECT_EQ(Prefs::Get().Items().size(), 130u);
 }
 
 TEST_F(PrefsObjectTest, ChangedValuesReadBackEqual) {
@@ -256,9 +257,34 @@ TEST_F(PrefsObjectTest, ADocumentCopyWritesEveryKeyButTheLastVersionSeenAndNoPas
   }
   std::vector<std::string> expected = KeysOf(XMLOf(global));
   expected.erase(std::find(expected.begin(), expected.end(), "LastVersionSeen"));
+  expected.erase(std::find(expected.begin(), expected.end(), "TrustedDocuments"));
   EXPECT_EQ(KeysOf(xml), expected);
-  // 129 items less three passwords, the button and LastVersionSeen.
+  // 130 items less three passwords, the button, LastVersionSeen and
+  // TrustedDocuments.
   EXPECT_EQ(expected.size(), 124u);
+}
+
+TEST_F(PrefsObjectTest, OnlyTheGlobalInstanceWritesOrReadsTheTrustAnswers) {
+  Prefs& global = TovraPrefs::Get();
+  global.trustedDocuments = "1:/home/ann/Plans.lrd";
+  const std::string written = XMLOf(global);
+  EXPECT_NE(written.find("<TrustedDocuments > 1:/home/ann/Plans.lrd</TrustedDocuments>"),
+            std::string::npos);
+
+  FakeHypertext document;
+  std::unique_ptr<Prefs> copy = global.Clone();
+  copy->ForHypertext(&document);
+  std::ostringstream lines;
+  copy->ToStream(lines);
+  EXPECT_EQ(XMLOf(*copy).find("TrustedDocuments"), std::string::npos);
+  EXPECT_EQ(lines.str().find("TrustedDocuments"), std::string::npos);
+
+  // A document's file cannot vouch for itself.
+  copy->trustedDocuments.clear();
+  ASSERT_TRUE(copy->FromXML(written));
+  std::istringstream line("TrustedDocuments 1:/tmp/Evil.lrd\n");
+  copy->FromStream(line);
+  EXPECT_EQ(copy->trustedDocuments, "");
 }
 
 TEST_F(PrefsObjectTest, KeysOnTwoPanesAreWrittenTwice) {
@@ -279,7 +305,7 @@ TEST_F(PrefsObjectTest, KeysOnTwoPanesAreWrittenTwice) {
 TEST_F(PrefsObjectTest, ThePlainTableAndItsDefaults) {
   std::unique_ptr<Prefs> plain = Prefs::Create(nullptr);
   std::unique_ptr<Prefs> full = TovraPrefs::Create(nullptr);
-  EXPECT_EQ(plain->Items().size(), 109u);
+  EXPECT_EQ(plain->Items().size(), 110u);
   for (const char* key :
        {"MapCurvedLinks", "OrrinDefaultBug", "UseStartupWizard", "PingFeedster"}) {
     EXPECT_NE(plain->FindItemNamed(key), nullptr) << key;
@@ -434,7 +460,7 @@ TEST_F(PrefsObjectTest, ClonesAndAssignments) {
   std::unique_ptr<Prefs> target = TovraPrefs::Create(nullptr);
   *target = *copy;
   EXPECT_EQ(target->creator, "bob");
-  EXPECT_EQ(target->Items().size(), 129u);
+  EXPECT_EQ(target->Items().size(), 130u);
   target->creator = "carol";
   EXPECT_EQ(target->GetString("Creator"), "carol");
   EXPECT_EQ(copy->GetString("Creator"), "bob");

@@ -18,9 +18,9 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink", "EditTypedLink") and the name it was about (for a
-  // link, "<source> -> <destination>", with " (can delete)" when Delete is
-  // offered).
+  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun") and the
+  // name it was about (for a link, "<source> -> <destination>", with
+  // " (can delete)" when Delete is offered; for running, "<document>: <what>").
   struct Asked {
     std::string kind;
     std::string name;
@@ -38,6 +38,8 @@ class ScriptedQuestions : public Questions {
     answers_.push_back(LinkAnswer{choice, std::move(texts)});
   }
 
+  // Whether the user lets a document run what it asks to.
+  void AnswerRun(bool allow) { answers_.push_back(RunAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
   void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
   // The rows of every link choice offered, in order.
@@ -85,6 +87,9 @@ class ScriptedQuestions : public Questions {
     if (answer.choice == LinkChoice::kOK) texts = answer.texts;
     return answer.choice;
   }
+  bool AskToRun(const std::string& documentName, const std::string& what) override {
+    return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
+  }
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
     offered_.push_back(rows);
     return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
@@ -103,6 +108,9 @@ class ScriptedQuestions : public Questions {
   struct LinkAnswer {
     LinkChoice choice;
     LinkTexts texts;
+  };
+  struct RunAnswer {
+    bool allow;
   };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
@@ -124,7 +132,7 @@ class ScriptedQuestions : public Questions {
   }
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
-                          TypedLinkAnswer>>
+                          TypedLinkAnswer, RunAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

@@ -1,0 +1,357 @@
+#include "document/HypertextDoc.h"
+
+#include <utility>
+
+#include "actions/CMultipleUndoer.h"
+#include "document/DocumentFormat.h"
+#include "document/HypertextView.h"
+#include "document/ViewManager.h"
+#include "foundation/Questions.h"
+#include "foundation/SFile.h"
+#include "foundation/StChanges.h"
+#include "framework/LWindow.h"
+#include "framework/UDesktop.h"
+#include "framework/Window.h"
+#include "model/AgentManager.h"
+#include "model/Hypertext.h"
+#include "model/Node.h"
+#include "model/NoteView.h"
+#include "model/SelectionPolicy.h"
+#include "prefs/DocumentTrust.h"
+#include "prefs/Prefs.h"
+
+// The document's views as the notes look for them.
+class HypertextDoc::DocumentViews : public OpenViews {
+ public:
+  explicit DocumentViews(HypertextDoc& document) : document_(document) {}
+
+  NoteView* FindView(int kind, const Node* note) const override {
+    return dynamic_cast<NoteView*>(document_.FindView(kind, note));
+  }
+  NoteView* ViewFor(int kind, const Node* note) override {
+    return dynamic_cast<NoteView*>(document_.SelectView(kind, note));
+  }
+
+ private:
+  HypertextDoc& document_;
+};
+
+int HypertextDoc::sDocumentCount = 0;
+
+HypertextDoc::HypertextDoc(LCommander* superCommander)
+    : LDocument(superCommander),
+      views_(std::make_unique<ViewManager>()),
+      agentManager_(std::make_unique<NullAgentManager>()),
+      prefs_(Prefs::Get().Clone()),
+      openViews_(std::make_unique<DocumentViews>(*this)),
+      testing_(superCommander == nullptr) {
+  if (!testing_) ++sDocumentCount;
+  try {
+    auto undoer = std::make_unique<CMultipleUndoer>();
+    AddAttachment(undoer.get());
+    undoer_ = undoer.release();
+  } catch (...) {
+    // A document without an undo stack still works; its edits cannot be undone.
+  }
+  SetFile(CreateHypertext());
+}
+
+HypertextDoc::~HypertextDoc() {
+  delete undoer_;
+  undoer_ = nullptr;
+  closing_ = true;
+  CloseViews();
+  model_.reset();
+  views_.reset();
+  agentManager_.reset();
+  prefs_.reset();
+}
+
+// The model.
+
+std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
+  return std::make_unique<Hypertext>(this);
+}
+
+std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext(const SFile& file) {
+  return std::make_unique<Hypertext>(file, this);
+}
+
+void HypertextDoc::SetFile(std::unique_ptr<Hypertext> model) {
+  model_ = std::move(model);
+  PointPreferencesAtModel();
+}
+
+SFile HypertextDoc::GetHypertextFile() const {
+  if (model_ == nullptr) return NotAFile();
+  return model_->GetFile();
+}
+
+void HypertextDoc::SetSpecifier(const std::filesystem::path& location) {
+  ThrowIfNil(model_.get(), "the document has no model");
+  model_->SetSpecifier(location);
+  SetSpecified(true);
+}
+
+bool HypertextDoc::UsesFileSpec(const std::filesystem::path& location) const {
+  return model_ != nullptr && model_->GetFile() == SFile(location.string());
+}
+
+bool HypertextDoc::SameFile(const SFile& file) const {
+  return model_ != nullptr && model_->GetFile() == file;
+}
+
+bool HypertextDoc::IsLocked(const Hypertext* model) const {
+  return IsSpecified() && model != nullptr && model->GetFile().IsLocked();
+}
+
+bool HypertextDoc::OpenFile(SFile& file) {
+  DocumentFormat* format = ThrowIfNil(DocumentFormat::Installed(), "no document format");
+  // What a file brings may come from elsewhere: it asks before it runs anything,
+  // even while it is read.
+  madeHere_ = false;
+  return format->Read(*this, file);
+}
+
+bool HypertextDoc::DoSaveInternal() {
+  DocumentFormat* format = ThrowIfNil(DocumentFormat::Installed(), "no document format");
+  SFile file = GetHypertextFile();
+  if (!format->Write(*this, file)) return false;
+  SavedHere();
+  return true;
+}
+
+// Editing.
+
+bool HypertextDoc::CanEdit() const {
+  return !prefs_->IsReadOnly();
+}
+
+void HypertextDoc::PostEdit(std::unique_ptr<LAction>&& action) {
+  LCommander::PostAction(std::move(action));
+}
+
+// Preferences.
+
+const DocumentPrefs& HypertextDoc::GetPreferences() const {
+  return *prefs_;
+}
+
+void HypertextDoc::SetPrefs(std::unique_ptr<Prefs> prefs) {
+  ThrowIfNil(prefs.get(), "no preferences");
+  prefs_ = std::move(prefs);
+  PointPreferencesAtModel();
+}
+
+void HypertextDoc::UpdatePreferences() {
+  if (prefs_->readOnly && !prefs_->becomeReadOnly) prefs_->readOnly = false;
+  RedrawAllViews();
+}
+
+void HypertextDoc::SaveDocumentPreferences() {
+  SFile file = GetHypertextFile();
+  SaveDocumentPreferences(file);
+}
+
+void HypertextDoc::SaveDocumentPreferences(SFile& file) {
+  prefs_->ToFile(file);
+}
+
+void HypertextDoc::DontAskToDelete() {
+  prefs_->DontAskToDelete();
+  Prefs::Get().DontAskToDelete();
+}
+
+void HypertextDoc::PointPreferencesAtModel() {
+  prefs_->ForHypertext(model_.get());
+}
+
+// Names.
+
+std::string HypertextDoc::UntitledDocumentName() const {
+  std::string name = "untitled";
+  if (sDocumentCount > 1) name += " " + std::to_string(sDocumentCount);
+  return name;
+}
+
+std::string HypertextDoc::GetDescriptor() const {
+  if (model_ != nullptr && IsSpecified()) return model_->GetFile().Name();
+  return UntitledDocumentName() + Extension();
+}
+
+std::string HypertextDoc::GetDocumentName() const {
+  std::string name = IsSpecified() ? GetDescriptor() : UntitledDocumentName();
+  const std::size_t extension = name.find(Extension());
+  if (extension != std::string::npos) name.erase(extension);
+  return name;
+}
+
+// Views.
+
+int HypertextDoc::CountViews() const {
+  return views_->GetCount();
+}
+
+HypertextView* HypertextDoc::GetView(int i) const {
+  return views_->GetView(i);
+}
+
+bool HypertextDoc::HasView(const HypertextView* view) const {
+  return views_->Has(view);
+}
+
+bool HypertextDoc::HasView(const Changeable* view) const {
+  return views_ != nullptr && views_->Has(view);
+}
+
+void HypertextDoc::AddView(HypertextView* view) {
+  if (!views_->Has(view)) views_->Add(view);
+}
+
+void HypertextDoc::RemoveView(HypertextView* view) {
+  views_->Remove(view);
+}
+
+HypertextView* HypertextDoc::FindView(int kind, const Node* note) const {
+  return views_->Find(kind, note);
+}
+
+HypertextView* HypertextDoc::SelectView(int kind, const Node* note) {
+  HypertextView* view = FindView(kind, note);
+  if (view != nullptr) view->GetWindow()->Select();
+  return view;
+}
+
+HypertextView* HypertextDoc::FindView() const {
+  const int count = views_->GetCount();
+  return count > 0 ? views_->GetView(count - 1) : nullptr;
+}
+
+void HypertextDoc::MakeCurrent() {
+  if (HypertextView* view = FindView()) view->GetWindow()->Select();
+}
+
+void HypertextDoc::Activating(HypertextView* view) {
+  views_->MoveToFront(view);
+}
+
+void HypertextDoc::UpdateViewManager(HypertextView* view) {
+  views_->Update(view);
+}
+
+void HypertextDoc::UpdateNow() {
+  ThrowIfNot(model_ == nullptr || !model_->AccumulatingChanges(),
+             "views updated while changes are gathered");
+  views_->UpdateNow();
+}
+
+void HypertextDoc::UpdateAllViews() {
+  views_->UpdateAllViews();
+}
+
+void HypertextDoc::RulesHaveBeenUpdated() {
+  views_->UpdateAfterRules();
+}
+
+void HypertextDoc::RedrawAllViews() {
+  views_->RedrawAllViews();
+}
+
+void HypertextDoc::DoDeferredLayouts() {
+  views_->DoDeferredLayouts();
+}
+
+void HypertextDoc::ValidateMe() {
+  if (model_ == nullptr) return;
+  model_->Validate();
+  views_->Validate();
+}
+
+void HypertextDoc::InscribeAllViews() {
+  views_->InscribeAllViews();
+}
+
+void HypertextDoc::UpdateAfterInscribe() {
+  UpdateAfterInscribe(static_cast<HypertextView*>(nullptr));
+}
+
+void HypertextDoc::UpdateAfterInscribe(HypertextView* view) {
+  LWindow* front = UDesktop::FetchTopRegular();
+  Node* selected = nullptr;
+  if (model_ != nullptr && model_->Selection() != nullptr) {
+    selected = model_->Selection()->GetSelectedCell();
+  }
+  {
+    StIgnoreChanges ignore(model_.get());
+    views_->UpdateAfterInscribe(prefs_.get());
+    if (view != nullptr) view->SetPreferences(prefs_.get());
+  }
+  if (front != nullptr) front->Select();
+  if (selected != nullptr) selected->Select();
+}
+
+void HypertextDoc::UpdateAfterInscribe(Changeable* view) {
+  for (int i = 0; i < views_->GetCount(); ++i) {
+    HypertextView* each = views_->GetView(i);
+    if (each != nullptr && each->GetChangeable() == view) {
+      UpdateAfterInscribe(each);
+      return;
+    }
+  }
+  UpdateAfterInscribe();
+}
+
+void HypertextDoc::CloseViews() {
+  ValidateMe();
+  if (model_ != nullptr) {
+    model_->AccumulateChanges(false);
+    model_->Changes()->Clear();
+  }
+  views_->CloseViews(this);
+}
+
+std::vector<Changeable*> HypertextDoc::Changeables() const {
+  return views_ != nullptr ? views_->Changeables() : std::vector<Changeable*>();
+}
+
+OpenViews* HypertextDoc::ViewMaker() {
+  return openViews_.get();
+}
+
+// Agents.
+
+void HypertextDoc::SetAgentManager(std::unique_ptr<AgentManager> manager) {
+  if (manager != nullptr && manager.get() != agentManager_.get())
+    agentManager_ = std::move(manager);
+}
+
+// Trust.
+
+bool HypertextDoc::IsTrustedToRun(const std::string& what) {
+  if (madeHere_) return true;
+  const SFile file = GetHypertextFile();
+  if (!file.IsValid()) return false;
+  Prefs& application = Prefs::Get();
+  DocumentTrust trust(application.trustedDocuments);
+  if (const std::optional<bool> answer = trust.Find(file.UnixPath())) return *answer;
+  bool allowed = false;
+  try {
+    allowed = Questions::Current().AskToRun(GetDocumentName(), what);
+  } catch (const Failure&) {
+    // Nobody to ask: what the document carries stays unrun, and it asks again.
+    return false;
+  }
+  trust.Remember(file.UnixPath(), allowed);
+  application.trustedDocuments = trust.ToString();
+  return allowed;
+}
+
+void HypertextDoc::SavedHere() {
+  madeHere_ = true;
+  const SFile file = GetHypertextFile();
+  if (!file.IsValid()) return;
+  Prefs& application = Prefs::Get();
+  DocumentTrust trust(application.trustedDocuments);
+  trust.Remember(file.UnixPath(), true);
+  application.trustedDocuments = trust.ToString();
+}

@@ -1,0 +1,201 @@
+// The document: one open file of notes. It owns the model, its own copy of the
+// preferences (cloned from the application's), the list of its open views,
+// its agent manager and its undo stack, which hears the Undo and Redo commands
+// and takes every action posted to the document. It stands in the commander
+// chain between its view windows and the application, and serves the model as
+// its DocumentServices. Reading and writing files go through the installed
+// DocumentFormat.
+//
+// A plain HypertextDoc is complete for the earlier product's documents; the
+// program's own documents derive from it and refine the hooks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/Failure.h"
+#include "framework/LDocument.h"
+#include "model/DocumentServices.h"
+#include "model/NodeVector.h"
+
+class AgentManager;
+class CMultipleUndoer;
+class Hypertext;
+class HypertextView;
+class Prefs;
+class SFile;
+class ViewManager;
+
+class HypertextDoc : public LDocument, public DocumentServices {
+ public:
+  static constexpr FourCharCode kFileType = MakeFourCharCode("Tovr");
+  static constexpr FourCharCode kCreator = MakeFourCharCode("Tovr");
+
+  // A document with an empty model; without a super commander it is a test
+  // document, which opens no views and is not counted.
+  explicit HypertextDoc(LCommander* superCommander);
+  // Drops the undo stack, closes the views, then deletes the model, the view
+  // list, the agent manager and the preferences copy.
+  ~HypertextDoc() override;
+  HypertextDoc(const HypertextDoc&) = delete;
+  HypertextDoc& operator=(const HypertextDoc&) = delete;
+
+  // The number of documents made with a super commander since start-up.
+  static int DocumentCount() { return sDocumentCount; }
+
+  // The model.
+  //
+  virtual std::unique_ptr<Hypertext> CreateHypertext();
+  virtual std::unique_ptr<Hypertext> CreateHypertext(const SFile& file);
+  // Installs a model and points the preferences at it.
+  virtual void SetFile(std::unique_ptr<Hypertext> model);
+  Hypertext* GetHypertext() const { return model_.get(); }
+  // The file of the model; NotAFile without a model.
+  virtual SFile GetHypertextFile() const;
+  // The model moves to the file, and the document has a file of its own.
+  virtual void SetSpecifier(const std::filesystem::path& location);
+  // The model's file is that file.
+  virtual bool UsesFileSpec(const std::filesystem::path& location) const;
+  virtual bool SameFile(const SFile& file) const;
+  // False for a document without a file of its own; else whether its file is
+  // locked.
+  virtual bool IsLocked(const Hypertext* model) const;
+  virtual FourCharCode GetFileType() const { return kFileType; }
+
+  // Reading and writing (DocumentFormat): the document reads its file, or
+  // writes itself to its model's file. Failure 'nilP' without a format.
+  virtual bool OpenFile(SFile& file);
+  virtual bool DoSaveInternal();
+
+  // Editing.
+  //
+  bool CanEdit() const override;
+  virtual bool CanCreateNodes() const { return true; }
+  virtual bool IsTips() const { return false; }
+  CMultipleUndoer* GetUndoer() const { return undoer_; }
+  void PostEdit(std::unique_ptr<LAction>&& action) override;
+
+  // Preferences.
+  //
+  const DocumentPrefs& GetPreferences() const override;
+  Prefs& GetPreferences() { return *prefs_; }
+  // Deletes the current copy and installs `prefs`, pointed at the model.
+  virtual void SetPrefs(std::unique_ptr<Prefs> prefs);
+  // Brings the document in line with changed preferences: read-only takes
+  // effect only on opening, so ReadOnly set without BecomeReadOnly is cleared;
+  // the views redraw.
+  virtual void UpdatePreferences();
+  // The preferences copy travels in the document's file: it writes nothing
+  // of its own.
+  virtual void SaveDocumentPreferences();
+  virtual void SaveDocumentPreferences(SFile& file);
+  void DontAskToDelete() override;
+
+  // Names.
+  //
+  // "untitled", then a blank and the document count when above 1.
+  virtual std::string UntitledDocumentName() const override;
+  std::string Extension() const override { return ".qns"; }
+  std::string DefaultNodeName() const override { return "untitled"; }
+  // The file's name for a document with a file; else the untitled name with
+  // the extension.
+  virtual std::string GetDescriptor() const;
+  // The descriptor (the untitled name without a file), cut before the
+  // extension.
+  std::string GetDocumentName() const override;
+
+  // Views.
+  //
+  virtual ViewManager& Views() const { return *views_; }
+  virtual int CountViews() const;
+  virtual HypertextView* GetView(int i) const;
+  virtual bool HasView(const HypertextView* view) const;
+  bool HasView(const Changeable* view) const override;
+  // Adds the view unless the list holds it.
+  virtual void AddView(HypertextView* view);
+  virtual void RemoveView(HypertextView* view);
+  virtual HypertextView* FindView(int kind, const Node* note) const;
+  // The view of that kind on that note, its window brought to the front.
+  virtual HypertextView* SelectView(int kind, const Node* note);
+  // The view last added; null without views.
+  virtual HypertextView* FindView() const;
+  // Brings the window of FindView() to the front.
+  virtual void MakeCurrent();
+  virtual void Activating(HypertextView* view);
+  virtual void UpdateViewManager(HypertextView* view);
+  // 'asrt' while the model gathers changes.
+  virtual void UpdateNow();
+  virtual void UpdateAllViews();
+  virtual void RulesHaveBeenUpdated();
+  void RedrawAllViews() override;
+  void DoDeferredLayouts() override;
+  void ValidateMe() override;
+  void InscribeAllViews() override;
+  // Hands the preferences to the views (and to `view`), keeping the front
+  // window and the selected note.
+  void UpdateAfterInscribe() override;
+  virtual void UpdateAfterInscribe(HypertextView* view);
+  void UpdateAfterInscribe(Changeable* view) override;
+  // Stops the model gathering changes, drops those pending and closes the
+  // document's views.
+  virtual void CloseViews();
+  std::vector<Changeable*> Changeables() const override;
+  OpenViews* ViewMaker() override;
+
+  // Agents and rules: hooks of the program's documents.
+  //
+  virtual void SetAgentManager(std::unique_ptr<AgentManager> manager);
+  virtual AgentManager& GetAgentManager() const { return *agentManager_; }
+  void UpdateAgents(bool all) override {}
+  virtual void DoUpdateAgents(bool all) {}
+  virtual double AgentUpdateDuration() const { return 0.0; }
+  // The notes changed since the agents last ran; none here.
+  virtual NodeVector ChangedNotes() const { return {}; }
+  std::set<Node*>& AgentList() { return changedNotes_; }
+  void KeyPressed() override {}
+  void Deleting(Node* note) override {}
+  void RemoveFromRules(Node* note) override {}
+
+  // Trust: a document made or saved here may run what it carries; another is
+  // asked about once, by its path, and the answer kept in the application's
+  // preferences.
+  //
+  bool IsTrustedToRun(const std::string& what) override;
+  // The document's file was written here: it is trusted from now on.
+  virtual void SavedHere();
+
+  bool Testing() const { return testing_; }
+  void Testing(bool testing) { testing_ = testing; }
+  bool IsClosing() const { return closing_; }
+  bool IsReverting() const { return reverting_; }
+
+  // The framework's document.
+  void SetModified(bool modified) override { LDocument::SetModified(modified); }
+  bool IsModified() const override { return LDocument::IsModified(); }
+
+ protected:
+  void SetReverting(bool reverting) { reverting_ = reverting; }
+
+ private:
+  class DocumentViews;
+
+  void PointPreferencesAtModel();
+
+  static int sDocumentCount;
+
+  std::unique_ptr<ViewManager> views_;
+  std::unique_ptr<AgentManager> agentManager_;
+  std::unique_ptr<Hypertext> model_;
+  std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<DocumentViews> openViews_;
+  bool closing_ = false;
+  bool reverting_ = false;
+  bool testing_ = false;
+  // Made on this computer, or saved here since it was read.
+  bool madeHere_ = true;
+  CMultipleUndoer* undoer_ = nullptr;
+  std::set<Node*> changedNotes_;
+};

@@ -1,0 +1,21 @@
+#include "prefs/Ask.h"
+
+#include "framework/LCommander.h"
+#include "framework/PDialog.h"
+
+int Ask::Do(ResIDT dialogID) {
+  PDialog dialog(dialogID, LCommander::GetTarget());
+  dialog.Show();
+  for (;;) {
+    switch (dialog.DoDialog()) {
+      case msg_OK:
+        return kYes;
+      case msg_Cancel:
+        return kCancel;
+      case kNoItem:
+        return kNo;
+      default:
+        break;
+    }
+  }
+}

@@ -1,0 +1,26 @@
+// Opening a web address in the user's preferred application. Web and mail
+// addresses (http, https, mailto) open directly; any other kind of address
+// opens only after the user agrees; a local file that could run as a program
+// never opens. The desktop is reached through the installed Opener, which
+// tests replace.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Browser {
+ public:
+  // What hands an address to the desktop; answers whether it was taken.
+  class Opener {
+   public:
+    virtual ~Opener() = default;
+    virtual bool Open(const std::string& address) = 0;
+
+    // Replaces the opener (null: the desktop's); returns the one it replaces.
+    static std::unique_ptr<Opener> Install(std::unique_ptr<Opener> opener);
+  };
+
+  // Opens the address as the rules above say; an empty address does nothing.
+  // Answers whether the address went to the desktop.
+  static bool Launch(const std::string& address);
+};

@@ -1,0 +1,59 @@
+#include "actions/NodeAction.h"
+
+#include <gtest/gtest.h>
+
+#include "actions/ActionTexts.h"
+#include "model/ConfigurableNode.h"
+
+namespace {
+
+class EditOf : public NodeAction {
+ public:
+  using NodeAction::NodeAction;
+  using NodeAction::SetNode;
+
+ protected:
+  void RedoSelf() override {}
+  void UndoSelf() override {}
+};
+
+TEST(NodeActionTest, AnEditOfAnAliasConcernsItsOriginal) {
+  ConfigurableNode original("Plans");
+  ConfigurableNode alias("Plans");
+  alias.original = &original;
+
+  EXPECT_EQ(EditOf(&alias, NodeAction::kRename).GetNode(), &original);
+  EXPECT_EQ(EditOf(&original, NodeAction::kRename).GetNode(), &original);
+  EXPECT_EQ(EditOf(nullptr, NodeAction::kRename).GetNode(), nullptr);
+
+  EditOf asGiven(&alias, NodeAction::kMove);
+  asGiven.SetNode(&alias);
+  EXPECT_EQ(asGiven.GetNode(), &alias);
+}
+
+TEST(NodeActionTest, StartsDoneOnlyWhenToldAndNamesItselfFromTheTextLists) {
+  ActionTexts::Register();
+  ConfigurableNode note;
+  EditOf fresh(&note, NodeAction::kHoist);
+  EditOf made(&note, NodeAction::kMakeNote, true);
+  EXPECT_FALSE(fresh.IsDone());
+  EXPECT_TRUE(made.IsDone());
+
+  struct Case {
+    std::int16_t index;
+    const char* redo;
+    const char* undo;
+  };
+  for (const Case& c :
+       {Case{NodeAction::kRename, "Redo Rename", "Undo Rename"},
+        Case{NodeAction::kHoist, "Redo Hoist", "Undo Hoist"},
+        Case{NodeAction::kUnhoist, "Redo Unhoist", "Undo Unhoist"}, Case{19, "Redo", "Undo"}}) {
+    std::string redo;
+    std::string undo;
+    EditOf(&note, c.index).GetDescription(redo, undo);
+    EXPECT_EQ(redo, c.redo) << c.index;
+    EXPECT_EQ(undo, c.undo) << c.index;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+#include "document/HypertextDoc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/ActionTexts.h"
+#include "actions/CMultipleUndoer.h"
+#include "document/DocumentFormat.h"
+#include "foundation/Failure.h"
+#include "foundation/SFile.h"
+#include "framework/FrameworkTest.h"
+#include "framework/LoggedAction.h"
+#include "framework/TestCommander.h"
+#include "model/AgentManager.h"
+#include "model/Hypertext.h"
+#include "model/Node.h"
+#include "prefs/DocumentTrust.h"
+#include "prefs/Prefs.h"
+#include "support/FailureCode.h"
+#include "support/IsolatedUser.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// A format that reads and writes nothing, and says so.
+class RecordingFormat : public DocumentFormat {
+ public:
+  explicit RecordingFormat(std::vector<std::string>& log) : log_(log) {}
+  bool succeeds = true;
+  bool Read(HypertextDoc& document, SFile& file) override {
+    log_.push_back("read " + file.Name());
+    return succeeds;
+  }
+  bool Write(HypertextDoc& document, SFile& file) override {
+    log_.push_back("write " + file.Name());
+    return succeeds;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// An action that notes, as it goes, whether its document still has its model.
+class WatchingAction : public LAction {
+ public:
+  WatchingAction(HypertextDoc& document, std::vector<std::string>& log)
+      : LAction(1000, 1), document_(document), log_(log) {}
+  ~WatchingAction() override {
+    log_.push_back(document_.GetHypertext() != nullptr ? "gone with the model"
+                                                       : "gone after the model");
+  }
+
+ protected:
+  void RedoSelf() override {}
+  void UndoSelf() override {}
+
+ private:
+  HypertextDoc& document_;
+  std::vector<std::string>& log_;
+};
+
+class HypertextDocTest : public FrameworkTest {
+ protected:
+  HypertextDocTest() {
+    Prefs::SetGlobalPrefs(nullptr);
+    ActionTexts::Register();
+  }
+  ~HypertextDocTest() override {
+    DocumentFormat::Install(nullptr);
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+
+  // A document that was read from a file of that name in the user's folder.
+  std::unique_ptr<HypertextDoc> OpenedDocument(const std::string& name) {
+    auto document = std::make_unique<HypertextDoc>(nullptr);
+    const std::filesystem::path location = user_.Home() / name;
+    document->SetSpecifier(location);
+    SFile file(location.string());
+    EXPECT_TRUE(document->OpenFile(file));
+    return document;
+  }
+  void InstallFormat() { DocumentFormat::Install(std::make_unique<RecordingFormat>(log)); }
+
+  IsolatedUser user_;
+  std::vector<std::string> log;
+  TestCommander application{nullptr, "application", log};
+};
+
+TEST_F(HypertextDocTest, DocumentsMadeForTheApplicationAreCountedAndNamedAfterTheCount) {
+  HypertextDoc first(&application);
+  HypertextDoc second(&application);
+  const int count = HypertextDoc::DocumentCount();
+  HypertextDoc testing(nullptr);
+
+  EXPECT_EQ(HypertextDoc::DocumentCount(), count);
+  EXPECT_TRUE(testing.Testing());
+  EXPECT_FALSE(second.Testing());
+  const std::string expected = "untitled " + std::to_string(count);
+  EXPECT_EQ(first.UntitledDocumentName(), expected);  // The count when asked.
+  EXPECT_EQ(first.GetDescriptor(), expected + ".qns");
+  EXPECT_EQ(first.GetDocumentName(), expected);
+}
+
+TEST_F(HypertextDocTest, ADocumentWithAFileIsNamedAfterIt) {
+  HypertextDoc document(nullptr);
+  document.SetSpecifier(user_.Home() / "Plans.qns");
+
+  EXPECT_TRUE(document.IsSpecified());
+  EXPECT_EQ(document.GetDescriptor(), "Plans.qns");
+  EXPECT_EQ(document.GetDocumentName(), "Plans");
+  EXPECT_TRUE(document.UsesFileSpec(user_.Home() / "Plans.qns"));
+  EXPECT_TRUE(document.SameFile(SFile((user_.Home() / "Plans.qns").string())));
+  EXPECT_FALSE(document.UsesFileSpec(user_.Home() / "Other.qns"));
+  EXPECT_FALSE(document.IsLocked(document.GetHypertext()));  // No such file yet.
+}
+
+TEST_F(HypertextDocTest, EditsPostedThroughTheNotesAreUndoneAndRedoneByTheDocument) {
+  HypertextDoc document(&application);
+  Node* root = document.GetHypertext()->Root();
+  ASSERT_NE(root, nullptr);
+
+  root->PostAction(std::make_unique<LoggedAction>(log, "rename"));
+  document.GetHypertext()->PostAction(std::make_unique<LoggedAction>(log, "move", 3));
+  EXPECT_EQ(document.GetUndoer()->Count(), 2u);
+  EXPECT_TRUE(document.ProcessCommand(cmd_Undo));
+  EXPECT_TRUE(document.ProcessCommand(cmd_Undo));
+  EXPECT_TRUE(document.ProcessCommand(cmd_Redo));
+  EXPECT_THAT(
+      log, ElementsAre("rename done", "move done", "move undone", "rename undone", "rename done"));
+
+  bool enabled = false;
+  bool usesMark = false;
+  std::uint16_t mark = 0;
+  std::string name;
+  document.ProcessCommandStatus(cmd_Redo, enabled, usesMark, mark, name);
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(name, "Redo Move");
+}
+
+TEST_F(HypertextDocTest, AnEditThatFailsStaysOffTheStack) {
+  HypertextDoc document(nullptr);
+  auto failing = std::make_unique<LoggedAction>(log, "delete", 4);
+  failing->failsToRedo = true;
+
+  EXPECT_THROW(document.GetHypertext()->Root()->PostAction(std::move(failing)), Failure);
+  EXPECT_EQ(document.GetUndoer()->Count(), 0u);
+  EXPECT_THAT(log, ElementsAre("delete done", "delete finalized", "delete destroyed"));
+}
+
+TEST_F(HypertextDocTest, AModelWithoutADocumentLeavesThePostedActionWithThePoster) {
+  Prefs::Get();  // What a model without a document reads.
+  Hypertext model(nullptr);
+  std::unique_ptr<LAction> action = std::make_unique<LoggedAction>(log, "rename");
+  EXPECT_EQ(CodeOf([&] { model.PostAction(std::move(action)); }), kAssertionFailed);
+  EXPECT_NE(action, nullptr);
+  EXPECT_THAT(log, IsEmpty());
+
+  // Handed over as another pointer type, it goes with the temporary made for it.
+  EXPECT_EQ(CodeOf([&] { model.PostAction(std::make_unique<LoggedAction>(log, "move")); }),
+            kAssertionFailed);
+  EXPECT_THAT(log, ElementsAre("move destroyed"));
+}
+
+TEST_F(HypertextDocTest, TheUndoStackGoesBeforeTheModel) {
+  auto document = std::make_unique<HypertextDoc>(nullptr);
+  document->PostEdit(std::make_unique<WatchingAction>(*document, log));
+  document.reset();
+  EXPECT_THAT(log, ElementsAre("gone with the model"));
+}
+
+TEST_F(HypertextDocTest, ReadOnlyPreferencesStopEditingAndTakeEffectOnlyOnOpening) {
+  HypertextDoc document(nullptr);
+  EXPECT_TRUE(document.CanEdit());
+  EXPECT_TRUE(document.CanCreateNodes());
+
+  document.GetPreferences().readOnly = true;
+  EXPECT_FALSE(document.CanEdit());
+  document.UpdatePreferences();
+  EXPECT_TRUE(document.CanEdit());
+
+  document.GetPreferences().readOnly = true;
+  document.GetPreferences().becomeReadOnly = true;
+  document.UpdatePreferences();
+  EXPECT_FALSE(document.CanEdit());
+}
+
+TEST_F(HypertextDocTest, ThePreferencesAreACopyOfTheApplicationsPointedAtTheModel) {
+  Prefs::Get().creator = "ann";
+  HypertextDoc document(nullptr);
+  Prefs::Get().creator = "bob";
+
+  EXPECT_EQ(document.GetPreferences().creator, "ann");
+  EXPECT_EQ(document.GetPreferences().GetHypertext(), document.GetHypertext());
+  auto replacement = Prefs::Get().Clone();
+  Prefs* installed = replacement.get();
+  document.SetPrefs(std::move(replacement));
+  EXPECT_EQ(&document.GetPreferences(), installed);
+  EXPECT_EQ(installed->GetHypertext(), document.GetHypertext());
+  EXPECT_EQ(CodeOf([&] { document.SetPrefs(nullptr); }), kNilPointer);
+
+  document.DontAskToDelete();
+  EXPECT_EQ(document.GetPreferences().GetLong("AskToDelete"), 1);
+  EXPECT_EQ(Prefs::Get().GetLong("AskToDelete"), 1);
+}
+
+TEST_F(HypertextDocTest, ViewsAreNotUpdatedWhileTheModelGathersChanges) {
+  HypertextDoc document(nullptr);
+  document.UpdateNow();
+  document.GetHypertext()->AccumulateChanges(true);
+  EXPECT_EQ(CodeOf([&] { document.UpdateNow(); }), kAssertionFailed);
+  document.CloseViews();
+  EXPECT_FALSE(document.GetHypertext()->AccumulatingChanges());
+}
+
+TEST_F(HypertextDocTest, AnotherAgentManagerReplacesTheOneThereWas) {
+  HypertextDoc document(nullptr);
+  auto manager = std::make_unique<AgentManager>();
+  AgentManager* installed = manager.get();
+  document.SetAgentManager(std::move(manager));
+  EXPECT_EQ(&document.GetAgentManager(), installed);
+  document.SetAgentManager(nullptr);
+  EXPECT_EQ(&document.GetAgentManager(), installed);
+}
+
+TEST_F(HypertextDocTest, ReadingAndWritingGoThroughTheInstalledFormat) {
+  HypertextDoc document(nullptr);
+  document.SetSpecifier(user_.Home() / "Plans.qns");
+  SFile file((user_.Home() / "Plans.qns").string());
+  EXPECT_EQ(CodeOf([&] { document.OpenFile(file); }), kNilPointer);
+  EXPECT_EQ(CodeOf([&] { document.DoSaveInternal(); }), kNilPointer);
+
+  InstallFormat();
+  EXPECT_TRUE(document.OpenFile(file));
+  EXPECT_TRUE(document.DoSaveInternal());
+  EXPECT_THAT(log, ElementsAre("read Plans.qns", "write Plans.qns"));
+}
+
+TEST_F(HypertextDocTest, ADocumentMadeHereMayRunWhatItCarriesWithoutAsking) {
+  HypertextDoc document(nullptr);
+  EXPECT_TRUE(document.IsTrustedToRun("the shell command \"ls\""));
+  EXPECT_THAT(questions_->AskedQuestions(), IsEmpty());
+}
+
+TEST_F(HypertextDocTest, AnOpenedDocumentAsksOnceAndTheAnswerIsKeptByItsPath) {
+  InstallFormat();
+  for (const bool allow : {true, false}) {
+    const std::string name = allow ? "Allowed.qns" : "Refused.qns";
+    questions_->AnswerRun(allow);
+    {
+      std::unique_ptr<HypertextDoc> document = OpenedDocument(name);
+      EXPECT_EQ(document->IsTrustedToRun("the shell command \"ls\""), allow);
+      EXPECT_EQ(document->IsTrustedToRun("a fetch from https://example.com/"), allow);
+    }
+    std::unique_ptr<HypertextDoc> again = OpenedDocument(name);
+    EXPECT_EQ(again->IsTrustedToRun("the shell command \"rm x\""), allow);
+  }
+  EXPECT_EQ(questions_->AskedQuestions(), (std::vector<ScriptedQuestions::Asked>{
+                                              {"AskToRun", "Allowed: the shell command \"ls\""},
+                                              {"AskToRun", "Refused: the shell command \"ls\""}}));
+  const DocumentTrust kept(Prefs::Get().trustedDocuments);
+  EXPECT_EQ(kept.Find(user_.Home() / "Allowed.qns"), true);
+  EXPECT_EQ(kept.Find(user_.Home() / "Refused.qns"), false);
+}
+
+TEST_F(HypertextDocTest, ADocumentSavedHereIsTrustedFromThenOn) {
+  InstallFormat();
+  questions_->AnswerRun(false);
+  std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
+  EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
+
+  ASSERT_TRUE(document->DoSaveInternal());
+  EXPECT_TRUE(document->IsTrustedToRun("the shell command \"ls\""));
+  document.reset();
+  EXPECT_TRUE(OpenedDocument("Plans.qns")->IsTrustedToRun("the shell command \"ls\""));
+  EXPECT_TRUE(questions_->AllAnswered());
+}
+
+TEST_F(HypertextDocTest, WithNobodyToAskWhatTheDocumentCarriesStaysUnrun) {
+  InstallFormat();
+  std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
+  auto none = Questions::Install(nullptr);
+  EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
+  Questions::Install(std::move(none));
+  EXPECT_EQ(Prefs::Get().trustedDocuments, "");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "prefs/Browser.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class RecordingOpener : public Browser::Opener {
+ public:
+  using Seam = Browser::Opener;
+  std::vector<std::string> opened;
+  bool Open(const std::string& address) override {
+    opened.push_back(address);
+    return true;
+  }
+};
+
+class BrowserTest : public testing::Test {
+ protected:
+  InstalledFake<ScriptedDialogs> dialogs_;
+  InstalledFake<RecordingOpener> opener_;
+};
+
+TEST_F(BrowserTest, WebAndMailAddressesOpenWithoutAsking) {
+  for (const char* address : {"https://www.example.com/a?b=c", "http://example.com",
+                              "mailto:ann@example.com", "HTTPS://EXAMPLE.COM"}) {
+    EXPECT_TRUE(Browser::Launch(address)) << address;
+  }
+  EXPECT_THAT(dialogs_->AskedQuestions(), IsEmpty());
+  EXPECT_EQ(opener_->opened.size(), 4u);
+}
+
+TEST_F(BrowserTest, AnEmptyAddressDoesNothing) {
+  EXPECT_FALSE(Browser::Launch(""));
+  EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+TEST_F(BrowserTest, OtherAddressesOpenOnlyWhenTheUserAgrees) {
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+
+  EXPECT_FALSE(Browser::Launch("ftp://example.com/file"));
+  EXPECT_TRUE(Browser::Launch("ftp://example.com/file"));
+  EXPECT_THAT(opener_->opened, ElementsAre("ftp://example.com/file"));
+  EXPECT_NE(dialogs_->AskedQuestions()[0].text.find("ftp://example.com/file"), std::string::npos);
+}
+
+TEST_F(BrowserTest, LocalFilesThatCouldRunNeverOpen) {
+  TemporaryFolder folder;
+  const std::string program = (folder / "tool.sh").string();
+  std::ofstream(program) << "#!/bin/sh\n";
+  chmod(program.c_str(), 0700);
+  const std::string launcher = (folder / "tool.desktop").string();
+  std::ofstream(launcher) << "[Desktop Entry]\n";
+
+  EXPECT_FALSE(Browser::Launch("file://" + program));
+  EXPECT_FALSE(Browser::Launch("file://" + launcher));
+  EXPECT_THAT(dialogs_->AskedQuestions(), IsEmpty());
+  EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+}  // namespace
