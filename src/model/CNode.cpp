@@ -429,6 +429,14 @@ bool CNode::SortNow() {
   return true;
 }
 
+double CNode::GetWidth() const {
+  return GetDouble("Width");
+}
+
+double CNode::GetHeight() const {
+  return GetDouble("Height");
+}
+
 // ---- Aliases ----
 
 void CNode::AddAlias(Node* alias) {

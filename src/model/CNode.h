@@ -119,6 +119,10 @@ class CNode : public Node {
   // to sort by or at most one child.
   bool SortNow() override;
 
+  // The note's size on its parent's map: its "Width" and "Height".
+  double GetWidth() const override;
+  double GetHeight() const override;
+
   // Aliases: not owned, none listed twice.
   void AddAlias(Node* alias) override;
   void RemoveAlias(Node* alias) override;

@@ -5,6 +5,7 @@
 // document layer implements it; model tests use FakeDocumentServices.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class DocumentServices : public InscribingDocument {
   // Sets "AskToDelete" to 1 (never ask) in the document's preferences and in the
   // application's.
   virtual void DontAskToDelete() = 0;
+  // Sets "WarnDuplicateName" off in the document's preferences.
+  virtual void DontWarnAboutDuplicateNames() = 0;
   // False only for a document whose preferences make it read-only.
   virtual bool CanEdit() const = 0;
 
@@ -57,4 +60,7 @@ class DocumentServices : public InscribingDocument {
   virtual void RemoveFromRules(Node* note) = 0;
   // Brings the agents up to date; with `all`, every agent to completion.
   virtual void UpdateAgents(bool all) = 0;
+  // The notes that agents must look at again; the model adds the changed notes
+  // of each delivery.
+  virtual std::set<const Node*>& AgentList() = 0;
 };

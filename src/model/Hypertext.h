@@ -183,6 +183,11 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void LinkRemoved(Link* link) {}
   // The link type that new links get; none here.
   virtual std::string GetDefaultPathname() const { return {}; }
+  virtual void SetDefaultPathname(const std::string& pathname) {}
+
+  // The prototype proposed for the next new note; none here.
+  virtual Node* GetDefaultPrototype() { return nullptr; }
+  virtual void SetDefaultPrototype(Node* prototype) {}
 
   // Macros. This model keeps its list as it is: a macro reads empty, setting one
   // is accepted and changes nothing.
@@ -282,10 +287,19 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void FetchFromNetwork(Node* note) {}
   virtual void Validate() {}
   virtual void Sync() {}
+  virtual void AlignSelection(const std::string& alignment) {}
+  virtual void UpdateOutlineOrder() {}
+  virtual void Sort() {}
+  virtual bool IsWikiWord(const std::string& word) const { return false; }
+  // Whether map views offer marquee selection.
+  virtual bool UsingMarquee() const { return false; }
 
  protected:
   // The list the derived model reads and writes its macros in.
   MacroList& Macros() { return *macros_; }
+  const MacroList& Macros() const { return *macros_; }
+  // Forgets the earlier product's colour attributes, before their definitions go.
+  void ForgetQuennscapeColors();
 
  private:
   // The earlier product's attribute set: the categories "System", "Quennscape"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,22 @@ class FakeDocumentServices : public DocumentServices {
   std::string documentName = "Plans.lrm";
   std::string untitledName = "untitled";
   std::string extension = ".lrm";
-  // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
-  // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
+  // "DontAskToDelete", "DontWarnAboutDuplicateNames", "RedrawAllViews", "DoDeferredLayouts",
+  // "ValidateMe", "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
   // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
   std::vector<std::string> calls;
+  // The notes agents must look at again.
+  std::set<const Node*> agentList;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
   void DontAskToDelete() override {
     calls.push_back("DontAskToDelete");
     prefs.values["AskToDelete"] = "1";
+  }
+  void DontWarnAboutDuplicateNames() override {
+    calls.push_back("DontWarnAboutDuplicateNames");
+    prefs.values["WarnDuplicateName"] = "false";
   }
   bool CanEdit() const override { return editable; }
   std::string DefaultNodeName() const override { return defaultNodeName; }
@@ -56,4 +63,5 @@ class FakeDocumentServices : public DocumentServices {
   void UpdateAgents(bool all) override {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
+  std::set<const Node*>& AgentList() override { return agentList; }
 };
