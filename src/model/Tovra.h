@@ -72,7 +72,6 @@ class Tovra : public Hypertext {
   virtual std::uint64_t FixID(Node* note);
   // The registry's attribute of that name stops inheriting; nothing when none.
   virtual void CantInherit(const std::string& name);
-  void Validate() override {}
 
   // Defaults.
   //
