@@ -59,3 +59,7 @@ Questions::LinkChoice DialogQuestions::EditLink(LinkTexts& texts, const std::str
   }
   return LinkChoice::kCancel;
 }
+
+std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
+  return Dialogs::Current().ChooseItem("Follow which link?", rows);
+}

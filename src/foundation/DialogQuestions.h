@@ -12,4 +12,5 @@ class DialogQuestions : public Questions {
   Confirmation AskAboutDuplicateName(const std::string& name) override;
   LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
                       bool canDelete) override;
+  std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
 };

@@ -106,6 +106,10 @@ class Dialogs {
   virtual std::optional<std::string> AskForText(const std::string& prompt,
                                                 const std::string& initial) = 0;
   virtual FormAnswer AskForm(const Form& form) = 0;
+  // A list to choose one item from, the first selected; OK or a double click
+  // chooses, Cancel gives nothing.
+  virtual std::optional<std::size_t> ChooseItem(const std::string& prompt,
+                                                const std::vector<std::string>& items) = 0;
 
   // The modal colour picker; nothing when cancelled.
   virtual std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) = 0;

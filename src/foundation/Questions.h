@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Questions {
  public:
@@ -41,6 +43,10 @@ class Questions {
   // texts; otherwise it is left alone.
   virtual LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName,
                               const std::string& destName, bool canDelete) = 0;
+
+  // Which of several links to follow, each row showing one; nothing when
+  // cancelled.
+  virtual std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) = 0;
 
   // Installs the questions used from now on (null: none); returns the ones
   // they replace.

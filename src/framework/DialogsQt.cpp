@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -164,6 +165,25 @@ Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
   dialog.exec();
   for (const QLineEdit* edit : edits) answer.texts.push_back(edit->text().toStdString());
   return answer;
+}
+
+std::optional<std::size_t> DialogsQt::ChooseItem(const std::string& prompt,
+                                                 const std::vector<std::string>& items) {
+  QDialog dialog;
+  dialog.setWindowTitle(kTitle);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!prompt.empty()) layout->addWidget(new QLabel(Text(prompt)));
+  auto* list = new QListWidget;
+  for (const std::string& item : items) list->addItem(Text(item));
+  list->setCurrentRow(0);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+  return static_cast<std::size_t>(list->currentRow());
 }
 
 std::optional<Dialogs::RGB> DialogsQt::PickColor(const std::string& prompt, const RGB& start) {

@@ -28,6 +28,8 @@ class DialogsQt : public Dialogs {
   std::optional<std::string> AskForText(const std::string& prompt,
                                         const std::string& initial) override;
   FormAnswer AskForm(const Form& form) override;
+  std::optional<std::size_t> ChooseItem(const std::string& prompt,
+                                        const std::vector<std::string>& items) override;
 
   std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) override;
 

@@ -6,6 +6,7 @@
 #include "foundation/Parser.h"
 #include "language/AAAction.h"
 #include "language/AAExpression.h"
+#include "language/AAMacro.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
 #include "language/ExpressionToken.h"
@@ -31,7 +32,7 @@ const std::map<std::string, Maker>& Names() {
       {"<=", Make<LessEqualOperator>()},    {">", Make<GreaterOperator>()},
       {">=", Make<GreaterEqualOperator>()}, {"=", Make<EqualOperator>()},
       {"==", Make<EqualOperator>()},        {"!=", Make<NotEqualOperator>()},
-      {"action", Make<ActionFunction>()},
+      {"action", Make<ActionFunction>()},   {"do", Make<MacroFunction>()},
   };
   return names;
 }

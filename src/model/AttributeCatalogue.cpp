@@ -8,7 +8,6 @@
 #include "foundation/Failure.h"
 #include "model/AliasAttribute.h"
 #include "model/CachedAttribute.h"
-#include "model/DisplayNameAttribute.h"
 #include "model/PathAttribute.h"
 #include "model/Props.h"
 #include "model/StringValue.h"

@@ -132,7 +132,9 @@ CNode::CNode(const CNode& source)
       hiddenAliases_(source.hiddenAliases_),
       aliases_(source.aliases_),
       prototypeLink_(source.prototypeLink_),
-      prototypeLinkValid_(source.prototypeLinkValid_) {}
+      prototypeLinkValid_(source.prototypeLinkValid_),
+      lynx_(MakeLynx()),
+      indexing_(source.indexing_) {}
 
 CNode::~CNode() {
   Hide(true);
@@ -140,6 +142,7 @@ CNode::~CNode() {
 }
 
 void CNode::Start() {
+  lynx_ = MakeLynx();
   const NodeID id = GetID();
   CNode::SetID(id);
 }
@@ -427,14 +430,6 @@ bool CNode::SortNow() {
                                        GetString("SortTransform"), GetString("SortAlsoTransform"));
   order.SortChildren(this);
   return true;
-}
-
-double CNode::GetWidth() const {
-  return GetDouble("Width");
-}
-
-double CNode::GetHeight() const {
-  return GetDouble("Height");
 }
 
 // ---- Aliases ----

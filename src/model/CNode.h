@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/Node.h"
+#include "model/WordProfiles.h"
 
 class Link;
 class QnsCellStruct;
@@ -119,10 +120,6 @@ class CNode : public Node {
   // to sort by or at most one child.
   bool SortNow() override;
 
-  // The note's size on its parent's map: its "Width" and "Height".
-  double GetWidth() const override;
-  double GetHeight() const override;
-
   // Aliases: not owned, none listed twice.
   void AddAlias(Node* alias) override;
   void RemoveAlias(Node* alias) override;
@@ -134,12 +131,96 @@ class CNode : public Node {
   // the hidden ones its document still holds.
   void DoHide(bool hide) override;
 
+  // ---- Display, export, naming and the network (CNodeDisplay.cpp) ----
+  // Moves on the map post one undoable edit of the note and the notes moved
+  // with it: an alias making, a copy or a move. 'nilP' for a null container;
+  // false when the document may not be edited or nothing was posted.
+  bool MoveTo(Node* parent, double x, double y, bool duplicate, bool makeAlias,
+              const NodeVector& bundle) override;
+  bool MoveTo(Node* parent, Node* after, bool duplicate, bool makeAlias,
+              const NodeVector& bundle) override;
+  // (0, 0) without neighbours; a free place near them in a new container; the
+  // note's own place otherwise.
+  void CalculateMapPosition(const Node* parent, const Node* after, const Node* next, double& x,
+                            double& y) const override;
+  // A child of this container keeps its outline place: its elder sibling.
+  Node* PreceedsInMap(const Node* note, double x, double y) const override;
+
+  // Display values, read from the note's attributes.
+  double GetWidth() const override;
+  double GetHeight() const override;
+  bool IsLocked() const override;
+  bool IsSticky() const override;
+  // "LineSpacing" is a percentage: 100 gives 0.
+  double LineSpacing() const override;
+  PColor TextColor() const override;
+  void GetTextColors(PColor& fore, PColor& back) const override;
+  // The number of the family "NameFont" names; 1 when it names none.
+  int NameFont() const override;
+  std::string TextFont() const override;
+  int TextFontSize() const override;
+  // "left" -2, "right" -1, "center" 1, in any case; 0 for anything else.
+  int GetNameAlignment() const override;
+  // "normal" is the prototype's colour, else the one the default names; other
+  // texts are colour texts or names in the document's colour table.
+  using Node::GetColor;
+  PColor GetColor(const std::string& name) const override;
+  void SetColor(const PColor& color) override;
+  // "normal" removes the note's own "Color".
+  void SetColor(const std::string& name) override;
+
+  // Export values.
+  std::string GetHTMLExtension() const override;
+  // The original's "HTMLExportFileName" as a plain file name, else the default.
+  std::string ExportFileName() const override;
+  bool CanExportChildren() const override;
+  // False only for a separator that holds no notes and lacks text or a title.
+  bool IsExportable() const override;
+  bool CanBeExported() const override;
+  // The markup around a paragraph: indented when it starts with a tab, else the
+  // first paragraph's or the others'.
+  std::string OpenParagraphMarkup(int index, char first) const override;
+  std::string CloseParagraphMarkup(int index, char first) const override;
+
+  // The note in the clipboard form of the document format; empty when no
+  // writer is installed.
+  std::string ToXML() override;
+  // The first sentence or line of the text, or as many of its words as fit in
+  // 512 bytes followed by an ellipsis.
+  std::string MakeName() const override;
+  // Runs the note's settings dialog and posts the change; nothing for the root
+  // or a document that may not be edited.
+  void Rename(bool flag) override;
+
+  // The network. Code that reaches outside the document runs only when the
+  // document is trusted.
+  //
+  // Looks the note's "Address" up with the geocoding service.
+  virtual void UpdateGeocode();
+  // Geocodes the note, then fetches its content again when "AutoFetch" asks
+  // and, unless forced, 300 seconds have passed since "LastFetched".
+  void UpdateFromNetwork(bool force) override;
+
+  // The word profile: the text, the name and the user's text attributes.
+  void Index() override;
+  void SuspendIndexing() override;
+  void ResumeIndexing() override;
+  Lynx* GetLynx() const override;
+
+  static bool file_exists(const SFile& file);
+
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
+
+  // Whether the document may run what reaches outside it.
+  bool TrustedToRun(const std::string& what) const;
 
   NodeVector hiddenAliases_;
   NodeVector aliases_;
   const Link* prototypeLink_ = nullptr;
   bool prototypeLinkValid_ = false;
+  // The word profile, the note's own; null without a profile engine.
+  LynxPointer lynx_;
+  bool indexing_ = true;
 };

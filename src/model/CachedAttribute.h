@@ -1,8 +1,13 @@
-// The counting attributes: numbers worked out from a note at every read (its
-// children, descendants, place in the outline, links, text length and words), so
-// that agents, rules, sort keys and exports can read them like stored values.
-// Notes cannot be given values of them. Children, descendants, links and text
-// are those of the note an alias stands for; the outline place is the note's own.
+// Computed attributes: read-only definitions whose value is worked out from the
+// note each time it is read (counts of children, descendants and links, places
+// in the outline, text measures and the name shown), so that queries, rules,
+// sort keys and exports treat these facts like any other value. Counts, text
+// measures and links are those of the note's original; the outline places are
+// the note's own.
+//
+// A definition holds the value it answered last, lent to the caller until the
+// next read or Changed(): a caller comparing two notes copies the first answer
+// before it reads the second. Setting and removing change nothing.
 #pragma once
 
 #include <cstdint>
@@ -10,83 +15,106 @@
 
 #include "model/ReadOnlyAttribute.h"
 
+class Props;
+
 class CachedAttribute : public ReadOnlyAttribute {
  public:
-  using ReadOnlyAttribute::ReadOnlyAttribute;
+  CachedAttribute(const std::string& name, Attribute* category, bool editable, int type)
+      : ReadOnlyAttribute(name, category, editable, type) {}
 
-  // An integer value of DoGetValue, held until the next read or Changed.
+  // The number DoGetValue computes now, as an integer value.
   const Value* ValueFor(const Node* note) const override;
+  // The number for the note; 0 here and for a null note.
+  virtual std::int32_t DoGetValue(const Node* note) const;
 
-  // The count for the note; 0 here and for no note.
-  virtual std::int32_t DoGetValue(const Node* note) const { return 0; }
+ protected:
+  // A count clamped to the value's range.
+  static std::int32_t Count(std::size_t count);
 };
 
-// The note's children.
+// The number of sons of the note's original.
 class ChildCountAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// The notes below the note at every depth.
+// The number of notes below the note's original at every depth.
 class DescendantCountAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// The note's outline order number.
+// The note's own outline order number.
 class OutlineOrderAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// Steps up to the root: 0 for the root, 1 for a top-level note.
+// The steps from the note up to the root: 0 for the root, 1 at the top level.
 class OutlineDepthAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// 1 for a first child, one more for each elder brother.
+// 1 for a first child, plus one for each elder brother.
 class SiblingOrderAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// Links ending at the note, prototype links left out.
+// The links that end at the note's original, prototype links left out.
 class InboundLinksAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// Links starting at the note, prototype and web links left out.
+// The links that start at the note's original, prototype and web links left out.
 class OutboundLinksAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// Web links starting at the note.
+// The web links that start at the note's original.
 class WebLinksAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// The bytes of the note's text.
+// The length in bytes of the text of the note's original.
 class TextLengthAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// The words of the note's text (those of its open text window, when it has one).
+// The words of the note's original: its open text window's count, else its text's.
 class WordCountAttribute : public CachedAttribute {
  public:
   using CachedAttribute::CachedAttribute;
   std::int32_t DoGetValue(const Node* note) const override;
 };
+
+// The name the note is shown under (its display expression's value, else its name).
+class DisplayNameAttribute : public ReadOnlyAttribute {
+ public:
+  DisplayNameAttribute(const std::string& name, Attribute* category, bool editable, int type)
+      : ReadOnlyAttribute(name, category, editable, type) {}
+
+  const Value* ValueFor(const Node* note) const override;
+};
+
+// Registers the computed attributes of the built-in catalogue, not editable:
+// "DisplayName" (text), "ChildCount", "DescendantCount", "OutlineOrder",
+// "OutlineDepth", "SiblingOrder", "InboundLinkCount", "OutboundLinkCount" and
+// "WebLinkCount" (numbers) in the category "General"; "TextLength", "WordCount"
+// and "Wordcount", the last not shown in editors, in "Textual". A category the
+// registry lacks is made at its top level.
+void AddComputedAttributes(Props& props);

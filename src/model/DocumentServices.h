@@ -63,4 +63,8 @@ class DocumentServices : public InscribingDocument {
   // The notes that agents must look at again; the model adds the changed notes
   // of each delivery.
   virtual std::set<const Node*>& AgentList() = 0;
+
+  // Whether the document may run code that reaches outside it; asks the user once, saying what it
+  // wants to run.
+  virtual bool IsTrustedToRun(const std::string& what) = 0;
 };

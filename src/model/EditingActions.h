@@ -11,6 +11,7 @@ class AgentCreationSpec;
 class Link;
 class LinkRecord;
 class Node;
+class NodeVector;
 class NoteCreationSpec;
 class NoteView;
 
@@ -56,6 +57,25 @@ class EditingActions {
   // after `after`. The view the command came from (null: none) shows the note.
   virtual void NoteFromText(Node* note, long start, long length, NoteView* view) = 0;
   virtual void NoteFromText(Node* parent, Node* after, long start, long length, NoteView* view) = 0;
+  // Moves, copies and aliases of a bundle of notes dragged together with `note`,
+  // into `parent` at (x, y) or right after the son `after` (null: the first
+  // place), each posted as one undoable edit. A move at a position also takes
+  // the note's elder sibling before the move, which undoing puts it back after.
+  virtual void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* elder, double x,
+                          double y) = 0;
+  virtual void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+  virtual void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                               double y) = 0;
+  virtual void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+  virtual void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                           double y) = 0;
+  virtual void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) = 0;
+
+  // Runs the settings dialog of the note (`flag` enables the dialog's one
+  // optional control) or of the adornment, and when the user confirms posts the
+  // undoable change of the settings.
+  virtual void EditNote(Node* note, bool flag) = 0;
+  virtual void EditAdornment(Node* adornment) = 0;
 
   // Replaces any earlier implementation; null removes it.
   static void Install(std::unique_ptr<EditingActions> actions);

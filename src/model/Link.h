@@ -73,6 +73,9 @@ class Link {
   virtual bool GuardSatisfied(const char* context) const;
   virtual bool GuardSatisfied(const std::string& context) const;
 
+  // The document the link belongs to; null for a free link.
+  virtual Hypertext* GetHypertext() const { return document_; }
+
   // The link's type (its path name).
   virtual std::string Name() const { return name_; }
   virtual std::string Label() const { return Name(); }

@@ -1,5 +1,7 @@
 #include "model/QnsLink.h"
 
+#include "model/GuardField.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -64,4 +66,8 @@ void QnsLink::SetDestEnd(std::int64_t end) {
 
 void QnsLink::SetDestLength(std::int32_t length) {
   destAnchor_ = Anchor(destAnchor_.Start(), length);
+}
+
+bool QnsLink::GuardSatisfied(const char* context) const {
+  return GuardField(Guard(), GetHypertext()).Satisfied(context);
 }

@@ -21,6 +21,10 @@ class QnsLink : public Link {
   // note is not used.
   Link* Clone(Node* note) const override;
 
+  // Evaluates the guard (see GuardField).
+  bool GuardSatisfied(const char* context) const override;
+  using Link::GuardSatisfied;
+
   bool IsTextLink() const override { return sourceAnchor_.Start() >= 0; }
   bool IsGraphicLink() const override { return IsTextLink() && frame_.Right() >= 0; }
   bool IsPlainLink() const override { return sourceAnchor_.IsEmpty(); }

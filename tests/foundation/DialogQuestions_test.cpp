@@ -20,6 +20,14 @@ class DialogQuestionsTest : public testing::Test {
   DialogQuestions questions_;
 };
 
+TEST_F(DialogQuestionsTest, LinkChoiceIsAListOfTheRows) {
+  dialogs_->AnswerChooseItem(1);
+  dialogs_->AnswerChooseItem(std::nullopt);
+  EXPECT_EQ(questions_.ChooseLink({"agree ->  Plums", "see ->  Pears"}), 1u);
+  EXPECT_EQ(questions_.ChooseLink({"agree ->  Plums"}), std::nullopt);
+  EXPECT_THAT(dialogs_->ShownLists().front(), ElementsAre("agree ->  Plums", "see ->  Pears"));
+}
+
 TEST_F(DialogQuestionsTest, NameIsAskedAsATextStartingFromTheOldName) {
   std::string name = "Tasks";
   dialogs_->AnswerText("Errands");

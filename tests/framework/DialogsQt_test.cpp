@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -119,6 +120,35 @@ TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {
   EXPECT_EQ(dialogs.AskForm(form), (Dialogs::FormAnswer{Dialogs::Button::kOther, {"x", "apple"}}));
   ThenFill({}, "Cancel", shown);
   EXPECT_EQ(dialogs.AskForm(form).button, Dialogs::Button::kCancel);
+}
+
+// Plays the user in the next list dialog: records its rows and the selected
+// one, then selects `row` and accepts by double click (or cancels for -1).
+void ThenPick(int row, QStringList& shown) {
+  QTimer::singleShot(0, [row, &shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+      shown << list->item(i)->text() + (i == list->currentRow() ? " (selected)" : "");
+    }
+    if (row < 0) {
+      dynamic_cast<QDialog*>(dialog)->reject();
+      return;
+    }
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+  });
+}
+
+TEST_F(DialogsQtTest, ItemChooserStartsOnTheFirstRowAndAnswersThePick) {
+  QStringList shown;
+  ThenPick(1, shown);
+  EXPECT_EQ(dialogs.ChooseItem("Follow which link?", {"a ->  X", "b ->  Y"}), 1u);
+  EXPECT_EQ(shown, (QStringList{"a ->  X (selected)", "b ->  Y"}));
+  ThenPick(-1, shown);
+  EXPECT_EQ(dialogs.ChooseItem("Follow which link?", {"a ->  X"}), std::nullopt);
 }
 
 TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {

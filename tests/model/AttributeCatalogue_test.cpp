@@ -15,7 +15,6 @@
 #include "model/AliasAttribute.h"
 #include "model/Attribute.h"
 #include "model/CachedAttribute.h"
-#include "model/DisplayNameAttribute.h"
 #include "model/DoubleValue.h"
 #include "model/LinkRecord.h"
 #include "model/LongValue.h"

@@ -1,118 +1,194 @@
-#include "model/CachedAttribute.h"
-
+// Computed attributes read from the current state of the note: outline places
+// of the note itself, counts, links and text measures of its original, and the
+// name it is shown under; they cannot be set.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "model/CachedAttribute.h"
+#include "model/Link.h"
 #include "model/LinkRecord.h"
-#include "model/QnsLink.h"
-#include "model/TovraDocument.h"
+#include "model/NoteDocument.h"
+#include "model/Props.h"
 #include "model/Value.h"
+
+using note_test::NoteDocument;
 
 namespace {
 
-// A link to a web page; the document's plain links carry no address.
-class WebLink : public QnsLink {
- public:
-  using QnsLink::QnsLink;
-  std::string URL() const override { return "https://example.org/"; }
-};
-
-// An alias: it stands for another note, whose counts it reports.
-class StandIn : public TestCNode {
- public:
-  StandIn(Hypertext* document, Node* original) : TestCNode(document, "stand-in"), of_(original) {
+// An alias: its own place in the outline, standing for another note.
+struct AliasNote : TestCNode {
+  AliasNote(Hypertext* document, const std::string& name) : TestCNode(document, name) {
     alias = true;
   }
-  Node* GetOriginal() override { return of_; }
-  const Node* GetOriginal() const override { return of_; }
-
- private:
-  Node* of_;
+  Node* GetOriginal() override { return of; }
+  const Node* GetOriginal() const override { return of; }
+  // Itself until the test says which note it stands for.
+  Node* of = this;
 };
 
-class CachedAttributeTest : public ::testing::Test {
+class CachedAttributeTest : public testing::Test {
  protected:
-  long Count(const Node& note, const char* name) { return note.GetLong(name); }
-  static LinkRecord Record(Node& from, Node& to, const std::string& type) {
+  CachedAttributeTest() { AddComputedAttributes(doc.Registry()); }
+
+  long Read(const std::string& name, const Node& note) {
+    const Value* value = doc.Registry().GetAttribute(name)->ValueFor(&note);
+    return value != nullptr ? value->AsLong() : -1;
+  }
+  Link* MakeLink(Node* from, Node* to, const std::string& type = {}) {
     LinkRecord record;
-    record.source = &from;
-    record.dest = &to;
+    record.source = from;
+    record.dest = to;
     record.name = type;
-    return record;
-  }
-  void LinkFrom(Node& from, Node& to, const std::string& type) {
-    document_.model.CreateLink(Record(from, to, type));
+    return doc.MakeLink(record);
   }
 
-  TovraDocument document_;
-  Node* root_ = document_.Root();
-  TestCNode& top_ = document_.Make("top");
-  TestCNode& first_ = document_.Make("first", &top_);
-  TestCNode& second_ = document_.Make("second", &top_);
-  TestCNode& deep_ = document_.Make("deep", &second_);
+  NoteDocument doc;
 };
-
-TEST_F(CachedAttributeTest, PlaceInTheOutline) {
-  EXPECT_EQ(Count(*root_, "OutlineDepth"), 0);
-  EXPECT_EQ(Count(top_, "OutlineDepth"), 1);
-  EXPECT_EQ(Count(deep_, "OutlineDepth"), 3);
-  EXPECT_EQ(Count(top_, "SiblingOrder"), 1);
-  EXPECT_EQ(Count(first_, "SiblingOrder"), 1);
-  EXPECT_EQ(Count(second_, "SiblingOrder"), 2);
-  EXPECT_EQ(Count(top_, "ChildCount"), 2);
-  EXPECT_EQ(Count(top_, "DescendantCount"), 3);
-  EXPECT_EQ(Count(*root_, "DescendantCount"), 4);
-}
-
-TEST_F(CachedAttributeTest, ACountOfNothingIsTheSharedZero) {
-  EXPECT_EQ(first_.Get("ChildCount"), Value::Zero());
-  EXPECT_EQ(first_.Get("DescendantCount"), Value::Zero());
-  EXPECT_EQ(top_.GetAttribute("ChildCount")->ValueFor(nullptr), Value::Zero());
-}
-
-TEST_F(CachedAttributeTest, LinksAreCountedByKind) {
-  LinkFrom(first_, second_, "supports");
-  LinkFrom(first_, second_, "prototype");
-  new WebLink(Record(first_, deep_, "page"));
-  LinkFrom(deep_, first_, "answers");
-  EXPECT_EQ(Count(first_, "OutboundLinkCount"), 1);
-  EXPECT_EQ(Count(first_, "WebLinkCount"), 1);
-  EXPECT_EQ(Count(first_, "InboundLinkCount"), 1);
-  EXPECT_EQ(Count(second_, "InboundLinkCount"), 1);
-  EXPECT_EQ(Count(deep_, "InboundLinkCount"), 1);
-  EXPECT_EQ(Count(second_, "OutboundLinkCount"), 0);
-}
-
-TEST_F(CachedAttributeTest, TextIsMeasuredInBytesAndWords) {
-  first_.SetText("naïve words here");
-  EXPECT_EQ(Count(first_, "TextLength"), 17);
-  EXPECT_EQ(Count(first_, "WordCount"), 3);
-  EXPECT_EQ(Count(first_, "Wordcount"), 3);
-}
-
-TEST_F(CachedAttributeTest, AnAliasCountsItsOriginalButKeepsItsOwnPlace) {
-  auto* alias = new StandIn(&document_.model, &second_);
-  top_.AddSon(alias);
-  second_.SetText("one two");
-  LinkFrom(first_, second_, "supports");
-  EXPECT_EQ(Count(*alias, "ChildCount"), 1);
-  EXPECT_EQ(Count(*alias, "DescendantCount"), 1);
-  EXPECT_EQ(Count(*alias, "TextLength"), 7);
-  EXPECT_EQ(Count(*alias, "WordCount"), 2);
-  EXPECT_EQ(Count(*alias, "InboundLinkCount"), 1);
-  EXPECT_EQ(Count(*alias, "SiblingOrder"), 3);
-  EXPECT_EQ(Count(*alias, "OutlineDepth"), 2);
-}
-
-TEST_F(CachedAttributeTest, AReadLastsUntilTheNextReadOrChange) {
-  Attribute* children = top_.GetAttribute("ChildCount");
-  const Value* topCount = children->ValueFor(&top_);
-  const OwnedValue kept(topCount->Clone());
-  children->ValueFor(&second_);
-  EXPECT_EQ(kept->AsLong(), 2);
-  children->Changed();
-  EXPECT_EQ(children->ValueFor(&top_)->AsLong(), 2);
-}
 
 }  // namespace
+
+TEST_F(CachedAttributeTest, TheCatalogueEntries) {
+  struct Entry {
+    const char* name;
+    const char* category;
+    int type;
+  };
+  const Entry entries[] = {
+      {"DisplayName", "General", Value::kText},
+      {"ChildCount", "General", Value::kNumber},
+      {"DescendantCount", "General", Value::kNumber},
+      {"OutlineOrder", "General", Value::kNumber},
+      {"OutlineDepth", "General", Value::kNumber},
+      {"SiblingOrder", "General", Value::kNumber},
+      {"InboundLinkCount", "General", Value::kNumber},
+      {"OutboundLinkCount", "General", Value::kNumber},
+      {"WebLinkCount", "General", Value::kNumber},
+      {"TextLength", "Textual", Value::kNumber},
+      {"WordCount", "Textual", Value::kNumber},
+      {"Wordcount", "Textual", Value::kNumber},
+  };
+  for (const Entry& entry : entries) {
+    const Attribute* attribute = doc.Registry().GetAttribute(entry.name);
+    ASSERT_TRUE(attribute->IsValid()) << entry.name;
+    EXPECT_EQ(attribute->Father()->Name(), entry.category) << entry.name;
+    EXPECT_EQ(attribute->GetType(), entry.type) << entry.name;
+    EXPECT_FALSE(attribute->IsEditable()) << entry.name;
+  }
+  EXPECT_TRUE(doc.Registry().GetAttribute("WordCount")->VisibleInEditor());
+  EXPECT_FALSE(doc.Registry().GetAttribute("Wordcount")->VisibleInEditor());
+}
+
+TEST_F(CachedAttributeTest, OutlinePlaces) {
+  TestCNode& first = doc.Make("first");
+  TestCNode& second = doc.Make("second");
+  TestCNode& inner = doc.Make("inner", &second);
+  TestCNode& third = doc.Make("third");
+  third.SetOutlineOrder(7);
+  EXPECT_EQ(Read("OutlineDepth", *doc.root), 0);
+  EXPECT_EQ(Read("OutlineDepth", first), 1);
+  EXPECT_EQ(Read("OutlineDepth", inner), 2);
+  EXPECT_EQ(Read("SiblingOrder", first), 1);
+  EXPECT_EQ(Read("SiblingOrder", inner), 1);
+  EXPECT_EQ(Read("SiblingOrder", third), 3);
+  EXPECT_EQ(Read("OutlineOrder", third), 7);
+}
+
+TEST_F(CachedAttributeTest, CountsOfChildrenAndDescendants) {
+  TestCNode& top = doc.Make("top");
+  TestCNode& a = doc.Make("a", &top);
+  doc.Make("b", &top);
+  doc.Make("a1", &a);
+  doc.Make("a2", &a);
+  EXPECT_EQ(Read("ChildCount", top), 2);
+  EXPECT_EQ(Read("DescendantCount", top), 4);
+  TestCNode& leaf = doc.Make("leaf");
+  const Value* zero = Value::ForInt(0);
+  EXPECT_EQ(doc.Registry().GetAttribute("ChildCount")->ValueFor(&leaf), zero) << "the shared 0";
+  EXPECT_EQ(doc.Registry().GetAttribute("DescendantCount")->ValueFor(&leaf), zero);
+  zero->Delete();
+  doc.Make("new", &top);
+  EXPECT_EQ(Read("ChildCount", top), 3) << "worked out afresh on every read";
+}
+
+TEST_F(CachedAttributeTest, LinkCountsLeaveOutPrototypeAndWebLinks) {
+  TestCNode& note = doc.Make("note");
+  TestCNode& proto = doc.Make("proto");
+  TestCNode& other = doc.Make("other");
+  MakeLink(&proto, &note, "prototype");
+  MakeLink(&other, &note, "cites");
+  MakeLink(&note, &other, "answers");
+  MakeLink(&note, &other)->SetURL("https://example.org");
+  MakeLink(&note, &proto)->SetURL("https://example.com");
+  MakeLink(&note, &other, "prototype");
+  EXPECT_EQ(Read("InboundLinkCount", note), 1);
+  EXPECT_EQ(Read("OutboundLinkCount", note), 1);
+  EXPECT_EQ(Read("WebLinkCount", note), 2);
+}
+
+TEST_F(CachedAttributeTest, TextMeasures) {
+  TestCNode& note = doc.Make("note");
+  note.SetText(std::string("h\xC3\xA9llo big world"));
+  EXPECT_EQ(Read("TextLength", note), 16) << "bytes, not characters";
+  EXPECT_EQ(Read("WordCount", note), 3);
+  EXPECT_EQ(Read("Wordcount", note), 3);
+}
+
+TEST_F(CachedAttributeTest, AnAliasCountsItsOriginalButHasItsOwnPlace) {
+  TestCNode& original = doc.Make("original");
+  doc.Make("child", &original);
+  original.SetText(std::string("one two"));
+  TestCNode& other = doc.Make("other");
+  MakeLink(&other, &original, "cites");
+  MakeLink(&original, &other, "answers")->SetURL("https://example.org");
+  TestCNode& shelf = doc.Make("shelf");
+  doc.Make("before", &shelf);
+  AliasNote& alias = doc.Make<AliasNote>("alias", &shelf);
+  alias.of = &original;
+  alias.SetOutlineOrder(42);
+  EXPECT_EQ(Read("ChildCount", alias), 1);
+  EXPECT_EQ(Read("DescendantCount", alias), 1);
+  EXPECT_EQ(Read("TextLength", alias), 7);
+  EXPECT_EQ(Read("WordCount", alias), 2);
+  EXPECT_EQ(Read("InboundLinkCount", alias), 1);
+  EXPECT_EQ(Read("WebLinkCount", alias), 1);
+  EXPECT_EQ(Read("OutlineDepth", alias), 2);
+  EXPECT_EQ(Read("SiblingOrder", alias), 2);
+  EXPECT_EQ(Read("OutlineOrder", alias), 42);
+}
+
+TEST_F(CachedAttributeTest, ComputedValuesCannotBeSet) {
+  TestCNode& note = doc.Make("note");
+  doc.Make("child", &note);
+  const Attribute* childCount = doc.Registry().GetAttribute("ChildCount");
+  childCount->Set(&note, Value::ForInt(9));
+  note.SetLong("ChildCount", 9);
+  EXPECT_EQ(Read("ChildCount", note), 1);
+  EXPECT_FALSE(note.HasImmediate("ChildCount"));
+  childCount->Remove(&note);
+  EXPECT_EQ(Read("ChildCount", note), 1);
+}
+
+TEST_F(CachedAttributeTest, EachReadLendsAFreshValue) {
+  TestCNode& a = doc.Make("a");
+  TestCNode& b = doc.Make("b");
+  doc.Make("a1", &a);
+  doc.Make("a2", &a);
+  Attribute* childCount = doc.Registry().GetAttribute("ChildCount");
+  Value* kept = childCount->ValueFor(&a)->Clone();
+  EXPECT_EQ(childCount->ValueFor(&b)->AsLong(), 0);
+  EXPECT_EQ(kept->AsLong(), 2) << "a copy outlives the next read";
+  kept->Delete();
+  childCount->Changed();
+  EXPECT_EQ(childCount->ValueFor(&a)->AsLong(), 2);
+}
+
+TEST_F(CachedAttributeTest, TheDisplayNameIsTheNameShown) {
+  TestCNode& note = doc.Make("Harbour");
+  const Attribute* displayName = doc.Registry().GetAttribute("DisplayName");
+  EXPECT_EQ(displayName->ValueFor(&note)->AsString(), "Harbour");
+  note.SetName("Port");
+  EXPECT_EQ(displayName->ValueFor(&note)->AsString(), "Port");
+  EXPECT_EQ(displayName->GetDefaultValue(&note)->AsString(), "");
+}

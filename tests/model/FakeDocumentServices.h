@@ -22,8 +22,8 @@ class FakeDocumentServices : public DocumentServices {
   std::string documentName = "Plans.lrm";
   std::string untitledName = "untitled";
   std::string extension = ".lrm";
-  // "DontAskToDelete", "DontWarnAboutDuplicateNames", "RedrawAllViews", "DoDeferredLayouts",
-  // "ValidateMe", "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
+  // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
+  // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
   // <name>", "UpdateAgents all" or "UpdateAgents some", in order.
   std::vector<std::string> calls;
@@ -35,6 +35,7 @@ class FakeDocumentServices : public DocumentServices {
     calls.push_back("DontAskToDelete");
     prefs.values["AskToDelete"] = "1";
   }
+  // Recorded as "DontWarnAboutDuplicateNames".
   void DontWarnAboutDuplicateNames() override {
     calls.push_back("DontWarnAboutDuplicateNames");
     prefs.values["WarnDuplicateName"] = "false";
@@ -64,4 +65,13 @@ class FakeDocumentServices : public DocumentServices {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
   std::set<const Node*>& AgentList() override { return agentList; }
+
+  // Whether the document is trusted to run code that reaches outside it, and
+  // what it asked to run, in order.
+  bool trusted = true;
+  std::vector<std::string> askedToRun;
+  bool IsTrustedToRun(const std::string& what) override {
+    askedToRun.push_back(what);
+    return trusted;
+  }
 };

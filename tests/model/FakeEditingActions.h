@@ -12,6 +12,7 @@
 #include "model/Hypertext.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
+#include "model/NodeVector.h"
 #include "model/TestNode.h"
 
 class FakeEditingActions : public EditingActions {
@@ -100,11 +101,48 @@ class FakeEditingActions : public EditingActions {
     edits.push_back("Rename " + note->Name() + " to " + name);
   }
 
+  // "MoveBundle note with <bundle names> under parent at x y elder sibling" (or
+  // "after sibling"), the same for "DuplicateBundle" and "AliasBundle" without
+  // the elder sibling; "EditNote note flag" and "EditAdornment adornment".
+  void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* elder, double x,
+                  double y) override {
+    edits.push_back(Bundle("MoveBundle", note, bundle, parent) + At(x, y) + " elder " +
+                    (elder != nullptr ? elder->Name() : std::string("none")));
+  }
+  void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override {
+    edits.push_back(Bundle("MoveBundle", note, bundle, parent) + After(after));
+  }
+  void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                       double y) override {
+    edits.push_back(Bundle("DuplicateBundle", note, bundle, parent) + At(x, y));
+  }
+  void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override {
+    edits.push_back(Bundle("DuplicateBundle", note, bundle, parent) + After(after));
+  }
+  void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                   double y) override {
+    edits.push_back(Bundle("AliasBundle", note, bundle, parent) + At(x, y));
+  }
+  void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override {
+    edits.push_back(Bundle("AliasBundle", note, bundle, parent) + After(after));
+  }
+  void EditNote(Node* note, bool flag) override {
+    edits.push_back("EditNote " + note->Name() + (flag ? " true" : " false"));
+  }
+  void EditAdornment(Node* adornment) override {
+    edits.push_back("EditAdornment " + adornment->Name());
+  }
+
  private:
   static std::string Edit(const char* kind, Node* note, Node* parent) {
     return std::string(kind) + " " + note->Name() + " under " + parent->Name();
   }
   static std::string Under(Node* parent) { return " under " + parent->Name(); }
+  static std::string Bundle(const char* kind, Node* note, const NodeVector& bundle, Node* parent) {
+    std::string names;
+    for (Node* moved : bundle) names += (names.empty() ? "" : ",") + moved->Name();
+    return std::string(kind) + " " + note->Name() + " with " + names + " under " + parent->Name();
+  }
   static std::string Numbers(double a, double b) {
     std::ostringstream text;
     text << a << " " << b;

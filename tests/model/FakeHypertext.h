@@ -80,6 +80,8 @@ class FakeHypertext : public Hypertext {
   // What FindQuennscapeColorAttribute answers, whatever the colour.
   Attribute* colorAttribute = nullptr;
   std::vector<Stamp> stamps;
+  // The document's macros by name.
+  std::map<std::string, std::string> macros;
 
   // A model without a document or a root, whose registry, lookups and
   // questions are the fields above.
@@ -90,6 +92,10 @@ class FakeHypertext : public Hypertext {
   }
 
   Node* Root() const override { return root; }
+  std::string GetMacro(const std::string& name) override {
+    auto found = macros.find(name);
+    return found == macros.end() ? std::string() : found->second;
+  }
   void AddNode(Node* note) override { notes.push_back(note); }
   void RemoveNode(Node* note) override {
     notes.erase(std::remove(notes.begin(), notes.end(), note), notes.end());

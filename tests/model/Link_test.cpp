@@ -70,8 +70,10 @@ TEST_F(LinkTest, ALinkFromARecordTakesItsFieldsAndJoinsTheSourcesDocument) {
   EXPECT_EQ(link.GetStyle(), LinkStyle(0));
   EXPECT_EQ(link.GetCSSClass(), "");
   EXPECT_EQ(link.GetColorString(), "black");
-  EXPECT_TRUE(link.GuardSatisfied(nullptr));
-  EXPECT_TRUE(link.GuardSatisfied(std::string("pear")));
+  // The guard "apple" lets the link be followed with that word only.
+  EXPECT_TRUE(link.GuardSatisfied(std::string("Apple")));
+  EXPECT_FALSE(link.GuardSatisfied(std::string("pear")));
+  EXPECT_FALSE(link.GuardSatisfied(nullptr));
   EXPECT_EQ(document.Links()->PriorityOf(&link), 1u);
   EXPECT_EQ(document.calls, (std::vector<std::string>{"LinkAdded agree"}));
 }

@@ -33,6 +33,11 @@ std::string Place(const Node& note) {
   return std::to_string(x) + ", " + std::to_string(y);
 }
 
+// A note with Node's own answers, where concrete notes refine them.
+struct PlainNote : Node {
+  PlainNote(Hypertext* document, const std::string& name) : Node(document) { SetName(name); }
+};
+
 class NodeMovingTest : public testing::Test {
  protected:
   ~NodeMovingTest() override { EditingActions::Install(nullptr); }
@@ -55,18 +60,19 @@ TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
     std::string edit;
   };
   const Case cases[] = {
-      {"to a place", [&] { return note.MoveTo(&map, 3, 4.5, false, false, bundle); }, true,
+      {"to a place", [&] { return note.Node::MoveTo(&map, 3, 4.5, false, false, bundle); }, true,
        "MoveNode note under map at 3 4.5"},
-      {"a copy to a place", [&] { return note.MoveTo(&map, 3, 4.5, true, false, bundle); }, true,
-       "DuplicateNode note under map at 3 4.5"},
-      {"first", [&] { return note.MoveTo(&map, nullptr, false, false, bundle); }, true,
+      {"a copy to a place", [&] { return note.Node::MoveTo(&map, 3, 4.5, true, false, bundle); },
+       true, "DuplicateNode note under map at 3 4.5"},
+      {"first", [&] { return note.Node::MoveTo(&map, nullptr, false, false, bundle); }, true,
        "MoveNode note under map after none"},
-      {"after its own elder brother", [&] { return note.MoveTo(&map, &a, false, false, bundle); },
-       false, ""},
-      {"a copy after its elder brother", [&] { return note.MoveTo(&map, &a, true, false, bundle); },
-       true, "DuplicateNode note under map after a"},
-      {"after another note", [&] { return a.MoveTo(&map, &note, false, false, bundle); }, true,
-       "MoveNode a under map after note"},
+      {"after its own elder brother",
+       [&] { return note.Node::MoveTo(&map, &a, false, false, bundle); }, false, ""},
+      {"a copy after its elder brother",
+       [&] { return note.Node::MoveTo(&map, &a, true, false, bundle); }, true,
+       "DuplicateNode note under map after a"},
+      {"after another note", [&] { return a.Node::MoveTo(&map, &note, false, false, bundle); },
+       true, "MoveNode a under map after note"},
   };
   for (const Case& test : cases) {
     editing.edits.clear();
@@ -132,7 +138,8 @@ TEST_F(NodeMovingTest, AMoveThatWouldBreakTheTreeDoesNothing) {
 
 TEST_F(NodeMovingTest, MovesFindTheirPlaceOnTheMap) {
   NoteDocument doc;
-  TestCNode& map = doc.Make("map");
+  // A plain note's container places by reading order alone.
+  PlainNote& map = doc.Make<PlainNote>("map");
   TestCNode& a = doc.Make("a", &map, 3, 2);
   TestCNode& b = doc.Make("b", &map, 9, 2);
   TestCNode& note = doc.Make("note");

@@ -85,7 +85,7 @@ TEST(NodePlacementTest, ADroppedNoteFollowsTheChildrenBeforeItInReadingOrder) {
       {"the middle child dropped after the last", &b, 7, 5, &c},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(map.PreceedsInMap(test.note, test.x, test.y), test.after) << test.what;
+    EXPECT_EQ(map.Node::PreceedsInMap(test.note, test.x, test.y), test.after) << test.what;
   }
 }
 
@@ -116,8 +116,8 @@ TEST(NodePlacementTest, APlaceBetweenNeighbours) {
                         x, y);
     EXPECT_EQ(Place(x, y), test.place) << test.what;
     double cx = -1, cy = -1;
-    note.CalculateMapPosition(&map, test.useAfter ? siblings[0] : nullptr,
-                              test.useNext ? siblings[1] : nullptr, cx, cy);
+    note.Node::CalculateMapPosition(&map, test.useAfter ? siblings[0] : nullptr,
+                                    test.useNext ? siblings[1] : nullptr, cx, cy);
     EXPECT_EQ(Place(cx, cy), test.place) << test.what;
   }
 }

@@ -17,7 +17,7 @@ class ScriptedDialogs : public Dialogs {
   using Seam = Dialogs;
 
   // One dialog as it was shown: its kind ("ChooseFiles", "ChooseFolder",
-  // "ChooseSaveFile", "Warn", "Ask", "AskForText", "AskForm", "PickColor") and
+  // "ChooseSaveFile", "Warn", "Ask", "AskForText", "AskForm", "ChooseItem", "PickColor") and
   // its text (message, warning, question, prompt or form text).
   struct Shown {
     std::string kind;
@@ -40,6 +40,9 @@ class ScriptedDialogs : public Dialogs {
   }
   void AnswerColor(std::optional<RGB> colour) { answers_.push_back(ColorAnswer{colour}); }
   void AnswerForm(FormAnswer answer) { answers_.push_back(std::move(answer)); }
+  // The row chosen in a list, or nothing for Cancel; the rows shown are kept.
+  void AnswerChooseItem(std::optional<std::size_t> row) { answers_.push_back(ItemAnswer{row}); }
+  const std::vector<std::vector<std::string>>& ShownLists() const { return lists_; }
 
   const std::vector<Shown>& ShownDialogs() const { return shown_; }
   // The texts of the warnings, in order.
@@ -90,6 +93,11 @@ class ScriptedDialogs : public Dialogs {
     forms_.push_back(form);
     return Next<FormAnswer>("AskForm", form.text);
   }
+  std::optional<std::size_t> ChooseItem(const std::string& prompt,
+                                        const std::vector<std::string>& items) override {
+    lists_.push_back(items);
+    return Next<ItemAnswer>("ChooseItem", prompt).row;
+  }
   std::optional<RGB> PickColor(const std::string& prompt, const RGB&) override {
     return Next<ColorAnswer>("PickColor", prompt).colour;
   }
@@ -114,8 +122,11 @@ class ScriptedDialogs : public Dialogs {
   struct ColorAnswer {
     std::optional<RGB> colour;
   };
+  struct ItemAnswer {
+    std::optional<std::size_t> row;
+  };
   using Scripted = std::variant<FilesAnswer, FolderAnswer, SaveAnswer, Answer, TextAnswer,
-                                ColorAnswer, FormAnswer>;
+                                ColorAnswer, FormAnswer, ItemAnswer>;
 
   template <typename T>
   T Next(const std::string& kind, const std::string& text) {
@@ -132,6 +143,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<Shown> shown_;
   std::vector<Question> questions_;
   std::vector<Form> forms_;
+  std::vector<std::vector<std::string>> lists_;
   std::optional<FontStyle> fontPanelStyle_;
   bool fontPanelVisible_ = false;
   FontPanelListener* fontPanelListener_ = nullptr;

@@ -37,6 +37,11 @@ class ScriptedQuestions : public Questions {
     answers_.push_back(LinkAnswer{choice, std::move(texts)});
   }
 
+  // The row chosen among the links offered, or nothing for Cancel.
+  void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
+  // The rows of every link choice offered, in order.
+  const std::vector<std::vector<std::string>>& OfferedLinks() const { return offered_; }
+
   const std::vector<Asked>& AskedQuestions() const { return asked_; }
   bool AllAnswered() const { return answers_.empty(); }
 
@@ -59,6 +64,10 @@ class ScriptedQuestions : public Questions {
     if (answer.choice == LinkChoice::kOK) texts = answer.texts;
     return answer.choice;
   }
+  std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
+    offered_.push_back(rows);
+    return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
+  }
 
  private:
   struct NameAnswer {
@@ -74,6 +83,9 @@ class ScriptedQuestions : public Questions {
     LinkChoice choice;
     LinkTexts texts;
   };
+  struct ChoiceAnswer {
+    std::optional<std::size_t> row;
+  };
 
   template <typename T>
   T Next(const std::string& kind, const std::string& name) {
@@ -86,6 +98,8 @@ class ScriptedQuestions : public Questions {
     return answer;
   }
 
-  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer>> answers_;
+  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer>>
+      answers_;
   std::vector<Asked> asked_;
+  std::vector<std::vector<std::string>> offered_;
 };

@@ -1,0 +1,22 @@
+// Writes a note, with what it contains, in the clipboard form of the document
+// format: what a note's ToXML answers. The document-file library installs its
+// writer; without one a note has no clipboard form. Model tests install a fake.
+#pragma once
+
+#include <memory>
+#include <ostream>
+
+class Node;
+
+class ClipWriter {
+ public:
+  virtual ~ClipWriter() = default;
+
+  // Writes the note, in the form of its own document, into the stream.
+  virtual void ToClip(std::ostream& out, Node* note) = 0;
+
+  // Replaces any earlier writer; null removes it.
+  static void Install(std::unique_ptr<ClipWriter> writer);
+  // The installed writer; null when there is none.
+  static ClipWriter* Installed();
+};

@@ -1,0 +1,22 @@
+// What notes ask of the network services: the geocoding of a note's address.
+// The network library installs its implementation; without one nothing is
+// looked up. Model tests install a fake.
+#pragma once
+
+#include <memory>
+
+class Node;
+
+class NetworkServices {
+ public:
+  virtual ~NetworkServices() = default;
+
+  // Looks the note's address up with a geocoding service and stores what it
+  // finds in the note.
+  virtual void Geocode(Node* note) = 0;
+
+  // Replaces any earlier implementation; null removes it.
+  static void Install(std::unique_ptr<NetworkServices> services);
+  // The installed implementation; null when there is none.
+  static NetworkServices* Installed();
+};

@@ -1,0 +1,60 @@
+// A word-profile engine for model tests: each profile is the list of texts it
+// was filled from (Scan starts it again), and the engine counts the profiles it
+// has made and freed. WordProfilesScope installs one for its scope; the notes
+// that hold its profiles must go first.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/WordProfiles.h"
+
+class FakeWordProfiles : public WordProfiles {
+ public:
+  // What a profile was filled from, in order.
+  struct Profile {
+    std::vector<std::string> texts;
+  };
+
+  int made = 0;
+  int freed = 0;
+
+  // The profile behind the engine's handle.
+  static const Profile& Of(const Lynx* profile) {
+    return *reinterpret_cast<const Profile*>(profile);
+  }
+
+  Lynx* Make() override {
+    ++made;
+    return reinterpret_cast<Lynx*>(new Profile);
+  }
+  void Free(Lynx* profile) override {
+    ++freed;
+    delete reinterpret_cast<Profile*>(profile);
+  }
+  void Scan(Lynx* profile, const std::string& text) override { Mutable(profile).texts = {text}; }
+  void Extend(Lynx* profile, const std::string& text) override {
+    Mutable(profile).texts.push_back(text);
+  }
+
+ private:
+  static Profile& Mutable(Lynx* profile) { return *reinterpret_cast<Profile*>(profile); }
+};
+
+class WordProfilesScope {
+ public:
+  WordProfilesScope() {
+    auto engine = std::make_unique<FakeWordProfiles>();
+    engine_ = engine.get();
+    WordProfiles::Install(std::move(engine));
+  }
+  ~WordProfilesScope() { WordProfiles::Install(nullptr); }
+  WordProfilesScope(const WordProfilesScope&) = delete;
+  WordProfilesScope& operator=(const WordProfilesScope&) = delete;
+
+  FakeWordProfiles& Engine() { return *engine_; }
+
+ private:
+  FakeWordProfiles* engine_;
+};
