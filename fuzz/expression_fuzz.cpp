@@ -1,7 +1,8 @@
 // Compiles arbitrary text as an expression, both case rules, and evaluates it
 // for the notes of a small document (and for no note), asking every question a
 // caller may ask of the tree; cuts the text with both tokenizers. Nothing may
-// crash, hang or throw, and evaluating the same tree twice gives the same text.
+// crash, hang or throw, and evaluating the same tree twice gives the same text
+// (unless it draws random numbers).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -19,11 +20,11 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void Ask(AAExpression& tree, Node* note) {
+void Ask(AAExpression& tree, Node* note, bool repeatable) {
   std::vector<std::string> groups;
   const std::string value = tree.Value(note, groups);
   std::vector<std::string> again;
-  Check(tree.Value(note, again) == value);
+  Check(!repeatable || tree.Value(note, again) == value);
   tree.ResultType(note);
   tree.GetNum(note, groups);
   tree.GetDate(note, groups);
@@ -35,13 +36,14 @@ void Evaluate(LanguageFixture& document, const std::string& text, bool caseSensi
   if (!tree) return;
   tree->IsValid();
   tree->Token();
+  const bool repeatable = text.find("rand") == std::string::npos;
   for (Node* note : std::vector<Node*>{&document.alpha, &document.beta, &document.shortcut,
                                        &document.root, nullptr}) {
-    Ask(*tree, note);
+    Ask(*tree, note, repeatable);
   }
   for (AAExpression* argument = tree->GetNextArgument(); argument != nullptr;
        argument = argument->GetNextArgument()) {
-    Ask(*argument, &document.alpha);
+    Ask(*argument, &document.alpha, repeatable);
   }
 }
 

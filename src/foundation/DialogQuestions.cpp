@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr const char* kStyleNames[] = {"normal",        "",           "straight", "curved",
+                                       "bold straight", "bold curved"};
+
 std::string Quoted(const std::string& text) {
   return "\u201C" + text + "\u201D";
 }
@@ -62,4 +65,54 @@ Questions::LinkChoice DialogQuestions::EditLink(LinkTexts& texts, const std::str
 
 std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
   return Dialogs::Current().ChooseItem("Follow which link?", rows);
+}
+
+Questions::LinkChoice DialogQuestions::EditTypedLink(TypedLinkForm& form,
+                                                     const std::string& sourceName,
+                                                     const std::string& destName, bool canDelete,
+                                                     const LabelOf& labelOf) {
+  Dialogs::Form dialog;
+  dialog.text = "Link from " + Quoted(sourceName) + " to " + Quoted(destName);
+  std::string known;
+  for (const std::string& name : form.types) {
+    const std::string label = labelOf ? labelOf(name) : name;
+    known += (known.empty() ? "" : ", ") + (label.empty() ? name : label);
+  }
+  if (!known.empty()) dialog.text += "\nLink types: " + known;
+  dialog.fields = {{"Type:", form.type}};
+  if (form.webLink) dialog.fields.push_back({"URL:", form.url});
+  dialog.fields.insert(dialog.fields.end(), {{"Target:", form.target},
+                                             {"Title:", form.title},
+                                             {"CSS class:", form.cssClass},
+                                             {"Style:", StyleName(form.styleItem)}});
+  if (canDelete) dialog.otherButton = "Delete";
+  const Dialogs::FormAnswer answer = Dialogs::Current().AskForm(dialog);
+  switch (answer.button) {
+    case Dialogs::Button::kOK: {
+      std::size_t field = 0;
+      form.type = answer.texts.at(field++);
+      if (form.webLink) form.url = answer.texts.at(field++);
+      form.target = answer.texts.at(field++);
+      form.title = answer.texts.at(field++);
+      form.cssClass = answer.texts.at(field++);
+      form.styleItem = StyleItem(answer.texts.at(field), form.styleItem);
+      return LinkChoice::kOK;
+    }
+    case Dialogs::Button::kOther:
+      return canDelete ? LinkChoice::kDelete : LinkChoice::kCancel;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return LinkChoice::kCancel;
+}
+
+std::string DialogQuestions::StyleName(int item) {
+  return item >= 1 && item <= 6 ? kStyleNames[item - 1] : "";
+}
+
+int DialogQuestions::StyleItem(const std::string& name, int otherwise) {
+  for (int item = 1; item <= 6; ++item) {
+    if (!name.empty() && name == kStyleNames[item - 1]) return item;
+  }
+  return otherwise;
 }

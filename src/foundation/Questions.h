@@ -1,11 +1,12 @@
 // The questions the document model asks the user: a note's new name, whether
-// to delete notes, whether to use a name another note already has, and a link's
-// type and guard. The model
+// to delete notes, whether to use a name another note already has, a link's
+// type and guard, and the program's links' type, web texts and style. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,25 @@ class Questions {
     bool operator==(const LinkTexts&) const = default;
   };
   enum class LinkChoice { kOK, kDelete, kCancel };
+  // What the program's link dialog shows and edits: the link types (their
+  // names, in order) with the 1-based item of the link's type (0: none), the
+  // type as text (its label), the URL (only a web link has one to edit), the
+  // target, title and CSS class, and the style item (1 the normal style, 3 to 6
+  // the style codes 1 to 4, 0 none of these).
+  struct TypedLinkForm {
+    std::vector<std::string> types;
+    int typeItem = 0;
+    std::string type;
+    bool webLink = false;
+    std::string url;
+    std::string target;
+    std::string title;
+    std::string cssClass;
+    int styleItem = 1;
+    bool operator==(const TypedLinkForm&) const = default;
+  };
+  // Gives the label a type name chosen in the dialog's list puts in the type text.
+  using LabelOf = std::function<std::string(const std::string& typeName)>;
 
   virtual ~Questions() = default;
 
@@ -43,6 +63,12 @@ class Questions {
   // texts; otherwise it is left alone.
   virtual LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName,
                               const std::string& destName, bool canDelete) = 0;
+  // The program's link dialog over the form, offering Delete only with
+  // `canDelete`. On OK `form` holds what the user left in it; otherwise it is
+  // left alone.
+  virtual LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
+                                   const std::string& destName, bool canDelete,
+                                   const LabelOf& labelOf) = 0;
 
   // Which of several links to follow, each row showing one; nothing when
   // cancelled.

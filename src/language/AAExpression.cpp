@@ -69,7 +69,12 @@ int AAExpression::GetNum(Node* note, Groups& groups) {
 }
 
 STime AAExpression::GetDate(Node* note, Groups& groups) {
-  return DateTranslator(Value(note, groups)).GetTime();
+  // The reader answers text it cannot read with the time now, and the empty
+  // text with the first day of year 1: neither is a date the value holds.
+  const std::string text = Value(note, groups);
+  if (text.empty()) return STime(std::int64_t{0});
+  DateTranslator reader(text);
+  return reader.IsValid() ? reader.GetTime() : STime(std::int64_t{0});
 }
 
 AAExpression* AAExpression::GetArgument() {

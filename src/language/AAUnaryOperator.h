@@ -22,6 +22,7 @@ class AAUnaryOperator : public AAExpression {
   void SetRight(std::unique_ptr<AAExpression> right) override;
   std::unique_ptr<AAExpression> TakeRight() override;
   AAExpression* GetArgument() override;
+  const AAExpression* Argument() const { return argument_.get(); }
 
   // The note a designator argument names: the context note for the empty
   // designator, otherwise the note it names from the context (null for none).

@@ -5,8 +5,18 @@
 
 #include "foundation/Parser.h"
 #include "language/AAAction.h"
+#include "language/AAColorFunctions.h"
+#include "language/AADate.h"
+#include "language/AADateField.h"
+#include "language/AADays.h"
 #include "language/AAExpression.h"
+#include "language/AAFormat.h"
 #include "language/AAMacro.h"
+#include "language/AAMod.h"
+#include "language/AANumFun.h"
+#include "language/AASubstring.h"
+#include "language/AATextFunction.h"
+#include "language/AATime.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
 #include "language/ExpressionToken.h"
@@ -37,6 +47,57 @@ const std::map<std::string, Maker>& Names() {
   return names;
 }
 
+// The named functions of text, dates, colours and numbers.
+const std::map<std::string, Maker>& Functions() {
+  static const std::map<std::string, Maker> functions = {
+      // Text.
+      {"format", Make<FormatFunction>()},
+      {"urlEncode", Make<URLEncodeFunction>()},
+      {"attributeEncode", Make<AttributeEncodeFunction>()},
+      {"jsonEncode", Make<JSONEncodeFunction>()},
+      {"escapeHTML", Make<EscapeHTMLFunction>()},
+      {"utf8", Make<UnicodeFunction>()},
+      {"idEncode", Make<IDEncodeFunction>()},
+      {"lastWord", Make<LastWordFunction>()},
+      {"firstWord", Make<FirstWordFunction>()},
+      {"uppercase", Make<UppercaseFunction>()},
+      {"upperCase", Make<UppercaseFunction>()},
+      {"lowercase", Make<LowercaseFunction>()},
+      {"lowerCase", Make<LowercaseFunction>()},
+      {"capitalize", Make<CapitalizeFunction>()},
+      {"substr", Make<SubstringFunction>()},
+      // Dates.
+      {"date", Make<DateFunction>()},
+      {"day", Make<DayFunction>()},
+      {"minute", Make<MinuteFunction>()},
+      {"hour", Make<HourFunction>()},
+      {"month", Make<MonthFunction>()},
+      {"year", Make<YearFunction>()},
+      {"days", Make<DaysFunction>()},
+      {"minutes", Make<MinutesFunction>()},
+      {"time", Make<TimeFunction>()},
+      // Colours.
+      {"rgb", Make<RGBFunction>()},
+      {"RGB", Make<RGBFunction>()},
+      {"brightness", Make<BrightnessFunction>()},
+      {"saturation", Make<SaturationFunction>()},
+      {"hue", Make<HueFunction>()},
+      // Numbers.
+      {"log", Make<LogFunction>()},
+      {"sqrt", Make<SqrtFunction>()},
+      {"abs", Make<AbsFunction>()},
+      {"cos", Make<CosFunction>()},
+      {"sin", Make<SinFunction>()},
+      {"tan", Make<TanFunction>()},
+      {"atan", Make<ArctanFunction>()},
+      {"radians", Make<RadiansFunction>()},
+      {"round", Make<RoundFunction>()},
+      {"rand", Make<RandFunction>()},
+      {"mod", Make<ModFunction>()},
+  };
+  return functions;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -63,6 +124,8 @@ std::unique_ptr<ExpressionElement> ExpressionElement::Create(const std::string& 
   if (text.empty()) return std::make_unique<StringElement>(text, '\0');
   const auto named = Names().find(text);
   if (named != Names().end()) return named->second();
+  const auto function = Functions().find(text);
+  if (function != Functions().end()) return function->second();
   const char first = text.front();
   if (text.size() >= 2) {
     if (first == '$') {

@@ -6,6 +6,7 @@
 #include "foundation/Failure.h"
 #include "foundation/Questions.h"
 #include "foundation/SFile.h"
+#include "foundation/STime.h"
 #include "foundation/StChanges.h"
 #include "model/AgentManager.h"
 #include "model/Attribute.h"
@@ -16,6 +17,7 @@
 #include "model/HTPath.h"
 #include "model/History.h"
 #include "model/LinkManager.h"
+#include "model/Lynx.h"
 #include "model/MacroList.h"
 #include "model/Node.h"
 #include "model/NoteFactory.h"
@@ -378,6 +380,19 @@ bool Hypertext::HasView(const Changeable* view) const {
 void Hypertext::DoClose() {
   DoChanges();
   IgnoreChanges(true);
+}
+
+void Hypertext::RebuildLynxWhenDue() {
+  if (lynx_ == nullptr) lynx_ = std::make_unique<Lynx>();
+  const std::uint32_t now = STime::Ticks();
+  if (CellCount() > kLynxReuseCount && lynxBuilt_ && now - *lynxBuilt_ < kLynxReuseTicks) return;
+  lynx_->clear();
+  Node* root = Root();
+  for (Node* note = root != nullptr ? root->Next() : nullptr; note != nullptr;
+       note = note->Next()) {
+    if (!note->IsAlias()) lynx_->Merge(note->GetLynx());
+  }
+  lynxBuilt_ = now;
 }
 
 void Hypertext::UpdateHeader(QnsHeader& header) const {

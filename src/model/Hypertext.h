@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class History;
 class Link;
 class LinkManager;
 class LinkRecord;
+class LinkTypes;
+class Lynx;
 class MacroList;
 class Node;
 class OpenViews;
@@ -189,6 +192,17 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual Node* GetDefaultPrototype() { return nullptr; }
   virtual void SetDefaultPrototype(Node* prototype) {}
 
+  // The document's table of link types; none here.
+  virtual LinkTypes* GetLinkTypes() const { return nullptr; }
+
+  // Similarity.
+  //
+  // Brings the document's word profile up to date when due; nothing here.
+  virtual void PrepareLynx() {}
+  // The document's word profile, in which each word counts the notes holding it;
+  // null while the model has built none.
+  virtual Lynx* GetLynx() const { return lynx_.get(); }
+
   // Macros. This model keeps its list as it is: a macro reads empty, setting one
   // is accepted and changes nothing.
   virtual std::string GetMacro(const std::string& name) { return {}; }
@@ -300,6 +314,13 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   const MacroList& Macros() const { return *macros_; }
   // Forgets the earlier product's colour attributes, before their definitions go.
   void ForgetQuennscapeColors();
+  // The rule by which the program's model prepares its word profile: made empty
+  // when missing, then rebuilt from the profiles of the notes below the root
+  // that are no aliases, unless the document holds more than kLynxReuseCount
+  // notes and the profile was built less than kLynxReuseTicks ago.
+  void RebuildLynxWhenDue();
+  static constexpr std::size_t kLynxReuseCount = 250;
+  static constexpr std::uint32_t kLynxReuseTicks = 3600;
 
  private:
   // The earlier product's attribute set: the categories "System", "Quennscape"
@@ -329,4 +350,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   QnsHeader header_;
   bool initializedPreferences_ = false;
   bool destroying_ = false;
+  std::unique_ptr<Lynx> lynx_;
+  // The tick count of the profile's last rebuild; none before the first.
+  std::optional<std::uint32_t> lynxBuilt_;
 };

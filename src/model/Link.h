@@ -154,6 +154,8 @@ class Link {
   // Enters the link into its document's link manager, when it has a source and a
   // document with a manager; from then on the manager owns it.
   void Register();
+  // The document the link was made for; null for none.
+  Hypertext* Document() const { return document_; }
 
  private:
   Hypertext* document_;

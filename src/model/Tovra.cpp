@@ -7,24 +7,31 @@
 #include "foundation/StChanges.h"
 #include "model/Attribute.h"
 #include "model/AttributeCatalogue.h"
+#include "model/CLink.h"
 #include "model/CNode.h"
+#include "model/LinkTypes.h"
 #include "model/LogicalResult.h"
 #include "model/MacroList.h"
 #include "model/Node.h"
 #include "model/Props.h"
+#include "model/TovraLinkTypeReader.h"
 #include "model/TovraSelectionPolicy.h"
 #include "model/Value.h"
 
 // The base's own root would hold values of the base's attribute set, which the
 // catalogue replaces, so this model asks the base for none and makes its root
 // itself once the catalogue stands.
-Tovra::Tovra(DocumentServices* document) : Hypertext(SFile(), document) {
+Tovra::Tovra(DocumentServices* document)
+    : Hypertext(SFile(), document), linkTypes_(std::make_unique<LinkTypes>()) {
   Equip(true);
 }
 
-Tovra::Tovra(const SFile& file, DocumentServices* document) : Hypertext(file, document) {
+Tovra::Tovra(const SFile& file, DocumentServices* document)
+    : Hypertext(file, document), linkTypes_(std::make_unique<LinkTypes>()) {
   Equip(false);
 }
+
+Tovra::~Tovra() = default;
 
 void Tovra::Equip(bool root) {
   InitializeProperties();
@@ -45,6 +52,10 @@ void Tovra::InitializeProperties() {
   ReadMenus();
 }
 
+void Tovra::ReadLinkTypes() {
+  TovraLinkTypeReader::ReadConfiguration(this);
+}
+
 Node* Tovra::MakeNode() {
   return CNode::Create(this);
 }
@@ -55,6 +66,14 @@ Node* Tovra::MakeNode(const std::string& name, Node* parent, Node* after, double
 
 Node* Tovra::MakeNode(const QnsCellStruct& record) {
   return CNode::Create(this, &record);
+}
+
+Link* Tovra::CreateLink(const LinkRecord& record) {
+  return new CLink(record);
+}
+
+void Tovra::PrepareLynx() {
+  RebuildLynxWhenDue();
 }
 
 // ---- Defaults ----

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/Hypertext.h"
 
+class LinkTypes;
 class NoteView;
 
 class Tovra : public Hypertext {
@@ -23,6 +25,7 @@ class Tovra : public Hypertext {
   explicit Tovra(DocumentServices* document);
   // The model of a document about to be read from `file`: the reader sets its root.
   Tovra(const SFile& file, DocumentServices* document);
+  ~Tovra() override;
 
   bool IsTovra() const override { return true; }
   bool IsQuennscape() const override { return false; }
@@ -32,6 +35,12 @@ class Tovra : public Hypertext {
   Node* MakeNode() override;
   Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
   Node* MakeNode(const QnsCellStruct& record) override;
+
+  // Links of the program's kind, typed by the document's link-type table.
+  LinkTypes* GetLinkTypes() const override { return linkTypes_.get(); }
+  Link* CreateLink(const LinkRecord& record) override;
+  // The document's word profile, rebuilt when due.
+  void PrepareLynx() override;
 
   // Creation, when the document can be edited. Kinds: kNote (a separator when
   // `separator`; the dialog offers separators when `allowSeparator`), kAgent,
@@ -116,7 +125,7 @@ class Tovra : public Hypertext {
   // Configuration files, read in this order when the model is made; their
   // readers live with the colour table and the link types.
   virtual void ReadColors() {}
-  virtual void ReadLinkTypes() {}
+  virtual void ReadLinkTypes();
   virtual void ReadMenus() {}
 
  private:
@@ -129,6 +138,7 @@ class Tovra : public Hypertext {
   // when a deleted child stands in the way.
   bool FreePlace(Node* parent, Node*& after, double& x, double& y) const;
 
+  std::unique_ptr<LinkTypes> linkTypes_;
   Node* defaultPrototype_ = nullptr;
   std::string defaultPathname_;
 };

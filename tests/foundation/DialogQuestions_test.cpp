@@ -92,6 +92,55 @@ TEST_F(DialogQuestionsTest, LinkIsEditedInAFormOfItsTypeAndGuard) {
   EXPECT_EQ(forms[1].otherButton, "");
 }
 
+TEST_F(DialogQuestionsTest, AProgramLinkIsEditedInAFormOfItsTypeWebTextsAndStyle) {
+  Questions::TypedLinkForm form;
+  form.types = {"agree", "cite"};
+  form.type = "agrees with";
+  form.webLink = true;
+  form.url = "https://example.org/";
+  form.target = "t";
+  form.styleItem = 5;
+  const Questions::LabelOf labelOf = [](const std::string& name) {
+    return name == "agree" ? std::string("agrees with") : std::string();
+  };
+  dialogs_->AnswerForm({Dialogs::Button::kOK,
+                        {"cites", "https://other.example/", "_top", "Title", "note", "curved"}});
+  EXPECT_EQ(questions_.EditTypedLink(form, "Tasks", "Plans", true, labelOf),
+            Questions::LinkChoice::kOK);
+  EXPECT_EQ(form.type + "|" + form.url + "|" + form.target + "|" + form.title + "|" + form.cssClass,
+            "cites|https://other.example/|_top|Title|note");
+  EXPECT_EQ(form.styleItem, 4);
+
+  const Dialogs::Form& shown = dialogs_->ShownForms()[0];
+  EXPECT_EQ(shown.text,
+            "Link from \u201CTasks\u201D to \u201CPlans\u201D\nLink types: agrees with, cite");
+  EXPECT_THAT(
+      shown.fields,
+      ElementsAre(Dialogs::Field{"Type:", "agrees with"},
+                  Dialogs::Field{"URL:", "https://example.org/"}, Dialogs::Field{"Target:", "t"},
+                  Dialogs::Field{"Title:", ""}, Dialogs::Field{"CSS class:", ""},
+                  Dialogs::Field{"Style:", "bold straight"}));
+  EXPECT_EQ(shown.otherButton, "Delete");
+
+  // Without a URL there is no URL field; a style name not offered keeps the style.
+  form.webLink = false;
+  form.url.clear();
+  dialogs_->AnswerForm({Dialogs::Button::kOK, {"agree", "", "", "", "dotted"}});
+  EXPECT_EQ(questions_.EditTypedLink(form, "Tasks", "Plans", false, labelOf),
+            Questions::LinkChoice::kOK);
+  EXPECT_EQ(dialogs_->ShownForms()[1].fields.size(), 5u);
+  EXPECT_EQ(form.styleItem, 4);
+  EXPECT_EQ(form.type, "agree");
+
+  dialogs_->AnswerForm({Dialogs::Button::kOther, {}});
+  EXPECT_EQ(questions_.EditTypedLink(form, "Tasks", "Plans", false, labelOf),
+            Questions::LinkChoice::kCancel);
+  dialogs_->AnswerForm({Dialogs::Button::kOther, {}});
+  EXPECT_EQ(questions_.EditTypedLink(form, "Tasks", "Plans", true, labelOf),
+            Questions::LinkChoice::kDelete);
+  EXPECT_EQ(form.type, "agree");
+}
+
 TEST_F(DialogQuestionsTest, ScriptedDialogsRefuseDialogsNobodyExpected) {
   dialogs_->AnswerColor(Dialogs::RGB{0xFFFF, 0, 0});
   std::string name = "Tasks";

@@ -7,16 +7,19 @@
 //     Proto     (a prototype: Kind, Width and Tags for the notes that use it)
 //     Shortcut  (an alias of Alpha)
 //
-// The registry defines string (Status, Kind), number (Width, Count), boolean
-// (Done), set (Tags), list (Items), date (Due, Start, End) and colour (Color)
-// attributes, and Name. Notes hold their values as text; the fake clock reads
-// 1 June 2024, noon.
+// The registry defines string (Status, Kind, Body), number (Width, Count,
+// Price), boolean (Done), set (Tags), list (Items, Members), date (Due, Start,
+// End, Moment), colour (Color, Tint), URL (Site) and file (Path) attributes, and
+// Name. Notes hold their values as text; the fake clock reads 1 June 2024, noon.
+// The document's colour table knows "sky" and "ink" and reads the colour
+// notations; any other text is white.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/PColor.h"
 #include "language/AgentActionExpressionParser.h"
 #include "model/ConfigurableNode.h"
 #include "model/FakeHypertext.h"
@@ -24,6 +27,16 @@
 #include "model/Value.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
+
+// A document whose colour table holds a few names and reads the notations.
+class ColourTableDocument : public FakeHypertext {
+ public:
+  PColor TranslateColor(const std::string& name) override {
+    if (name == "sky") return PColor(0x8787, 0xCECE, 0xEBEB);
+    if (name == "ink") return PColor(0x1010, 0x2020, 0x3030);
+    return PColor(name);
+  }
+};
 
 class LanguageFixture {
  public:
@@ -36,6 +49,9 @@ class LanguageFixture {
         {"Width", Value::kNumber}, {"Count", Value::kNumber},     {"Done", Value::kBoolean},
         {"Tags", Value::kSet},     {"Items", Value::kBandLabels}, {"Due", Value::kDate},
         {"Start", Value::kDate},   {"End", Value::kDate},         {"Color", Value::kColor},
+        {"Body", Value::kText},    {"Price", Value::kNumber},     {"Members", Value::kBandLabels},
+        {"Moment", Value::kDate},  {"Tint", Value::kColor},       {"Site", Value::kURL},
+        {"Path", Value::kFile},
     };
     for (const auto& [name, type] : attributes)
       props.CreateBasicAttribute(name, "User", true, type);
@@ -55,6 +71,15 @@ class LanguageFixture {
                     {"Due", Short(due)},  {"Start", Short(start)}, {"End", Short(end)},
                     {"Color", "#ff0000"}};
     beta.values = {{"Status", ""}, {"Done", "false"}, {"Due", "never"}, {"Tags", ""}};
+    // Values the function tests read.
+    alpha.values.insert({{"Body", "one\n\ntwo\nthree"},
+                         {"Price", "3.14159"},
+                         {"Members", "Beta;Alpha;nowhere;Proto"},
+                         {"Moment", Short(moment)},
+                         {"Tint", "sky"},
+                         {"Site", "http://x.org/a b"},
+                         {"Path", "/tmp/é.txt"}});
+    beta.values["Kind"] = "\\t<";
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}};
     for (ConfigurableNode* note : {&root, &projects, &alpha, &beta, &proto, &shortcut}) {
       note->values["Name"] = note->Name();
@@ -77,8 +102,9 @@ class LanguageFixture {
   const STime due = MakeTime(2024, 3, 5, 14, 0);
   const STime start = MakeTime(2024, 3, 1, 9, 0);
   const STime end = MakeTime(2024, 3, 4, 9, 0);
+  const STime moment = MakeTime(2009, 3, 14, 9, 5);
   FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
-  FakeHypertext document;
+  ColourTableDocument document;
   ConfigurableNode root{"root"}, projects{"Projects"}, alpha{"Alpha"}, beta{"Beta"}, proto{"Proto"},
       shortcut{"Shortcut"};
 

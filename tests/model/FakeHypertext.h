@@ -19,6 +19,7 @@
 #include "model/InscribingDocument.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
+#include "model/LinkTypes.h"
 #include "model/Node.h"
 #include "model/NoteView.h"
 #include "model/Props.h"
@@ -82,6 +83,8 @@ class FakeHypertext : public Hypertext {
   std::vector<Stamp> stamps;
   // The document's macros by name.
   std::map<std::string, std::string> macros;
+  // The table GetLinkTypes answers; none unless the test gives one.
+  LinkTypes* linkTypes = nullptr;
 
   // A model without a document or a root, whose registry, lookups and
   // questions are the fields above.
@@ -152,6 +155,7 @@ class FakeHypertext : public Hypertext {
   void LinkAdded(Link* link) override { calls.push_back("LinkAdded " + link->Name()); }
   void LinkRemoved(Link* link) override { calls.push_back("LinkRemoved " + link->Name()); }
   std::string GetDefaultPathname() const override { return defaultPathname; }
+  LinkTypes* GetLinkTypes() const override { return linkTypes; }
 
   SelectionPolicy* Selection() override { return selection; }
   const DocumentPrefs& GetPreferences() const override { return prefs; }

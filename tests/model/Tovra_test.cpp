@@ -8,6 +8,7 @@
 
 #include "foundation/SFile.h"
 #include "model/Attribute.h"
+#include "model/CLink.h"
 #include "model/CNode.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
@@ -50,6 +51,25 @@ TEST_F(TovraTest, ANewModelHasAConcreteRootAndTheProgramsWays) {
   EXPECT_FALSE(document_.services.modified);
   EXPECT_TRUE(model_.GetDefaultPathname().empty());
   EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+}
+
+TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
+  ASSERT_NE(model_.GetLinkTypes(), nullptr);
+  TestCNode& from = document_.Make("from");
+  TestCNode& to = document_.Make("to");
+  LinkRecord record;
+  record.source = &from;
+  record.dest = &to;
+  record.name = "supports";
+  EXPECT_NE(dynamic_cast<CLink*>(model_.CreateLink(record)), nullptr);
+  EXPECT_EQ(model_.LinkCount(), 1u);
+}
+
+TEST_F(TovraTest, TheWordProfileIsMadeWhenFirstPrepared) {
+  EXPECT_EQ(model_.GetLynx(), nullptr);
+  document_.Make("note").SetText("words to profile");
+  model_.PrepareLynx();
+  EXPECT_NE(model_.GetLynx(), nullptr);
 }
 
 TEST_F(TovraTest, AModelForAFileWaitsForItsRootButHasItsCatalogue) {

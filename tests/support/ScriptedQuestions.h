@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,7 +18,7 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink") and the name it was about (for a
+  // "AskAboutDuplicateName", "EditLink", "EditTypedLink") and the name it was about (for a
   // link, "<source> -> <destination>", with " (can delete)" when Delete is
   // offered).
   struct Asked {
@@ -41,6 +42,15 @@ class ScriptedQuestions : public Questions {
   void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
   // The rows of every link choice offered, in order.
   const std::vector<std::vector<std::string>>& OfferedLinks() const { return offered_; }
+  // The button the user presses in the program's link dialog, after `edit` has
+  // changed the form as the user did (it may pick a type through the label
+  // function, as the dialog's list does).
+  using FormEdit = std::function<void(TypedLinkForm&, const LabelOf&)>;
+  void AnswerEditTypedLink(LinkChoice choice, FormEdit edit = {}) {
+    answers_.push_back(TypedLinkAnswer{choice, std::move(edit)});
+  }
+  // The forms of the program's link dialog as they were shown.
+  const std::vector<TypedLinkForm>& ShownLinkForms() const { return shownLinkForms_; }
 
   const std::vector<Asked>& AskedQuestions() const { return asked_; }
   bool AllAnswered() const { return answers_.empty(); }
@@ -56,6 +66,17 @@ class ScriptedQuestions : public Questions {
   }
   Confirmation AskAboutDuplicateName(const std::string& name) override {
     return Next<DuplicateAnswer>("AskAboutDuplicateName", name).answer;
+  }
+  LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
+                           const std::string& destName, bool canDelete,
+                           const LabelOf& labelOf) override {
+    shownLinkForms_.push_back(form);
+    const TypedLinkAnswer answer = Next<TypedLinkAnswer>(
+        "EditTypedLink", sourceName + " -> " + destName + (canDelete ? " (can delete)" : ""));
+    TypedLinkForm edited = form;
+    if (answer.edit) answer.edit(edited, labelOf);
+    if (answer.choice == LinkChoice::kOK) form = edited;
+    return answer.choice;
   }
   LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
                       bool canDelete) override {
@@ -86,6 +107,10 @@ class ScriptedQuestions : public Questions {
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
+  struct TypedLinkAnswer {
+    LinkChoice choice;
+    FormEdit edit;
+  };
 
   template <typename T>
   T Next(const std::string& kind, const std::string& name) {
@@ -98,8 +123,10 @@ class ScriptedQuestions : public Questions {
     return answer;
   }
 
-  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer>>
+  std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
+                          TypedLinkAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;
+  std::vector<TypedLinkForm> shownLinkForms_;
 };

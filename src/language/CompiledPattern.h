@@ -1,0 +1,24 @@
+// A regular expression made from text that is known only while an expression
+// is evaluated (the pattern of .contains, .replace, .split). The last pattern
+// compiled is kept, so an agent that tests every note with the same pattern
+// compiles it once. A pattern that does not compile is no expression at all:
+// the operators that asked for it give their empty answer, and nothing escapes.
+#pragma once
+
+#include <string>
+
+#include <boost/regex.hpp>
+
+class CompiledPattern {
+ public:
+  // The expression of the pattern in Perl syntax, ignoring case unless
+  // caseSensitive; null when the pattern does not compile.
+  const boost::regex* For(const std::string& pattern, bool caseSensitive);
+
+ private:
+  bool compiled_ = false;
+  bool valid_ = false;
+  std::string pattern_;
+  bool caseSensitive_ = false;
+  boost::regex expression_;
+};
