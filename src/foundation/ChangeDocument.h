@@ -28,7 +28,8 @@ class ChangeDocument : public ChangeHolder {
   // in the set is refused with 'asrt'.
   void Changed(const Change& other);
   // Delivers the pending notices to the views unless they are held or ignored.
-  void DoChanges();
+  // A document that keeps more in step with its notes first does that.
+  virtual void DoChanges();
 
   bool AccumulatingChanges() const override;
   // Only once the document has a root note: a document still being read neither

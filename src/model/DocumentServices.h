@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class DocumentServices : public InscribingDocument {
   // Sets "AskToDelete" to 1 (never ask) in the document's preferences and in the
   // application's.
   virtual void DontAskToDelete() = 0;
+  // Sets "WarnDuplicateName" off in the document's preferences.
+  virtual void DontWarnAboutDuplicateNames() = 0;
   // False only for a document whose preferences make it read-only.
   virtual bool CanEdit() const = 0;
 
@@ -61,6 +64,9 @@ class DocumentServices : public InscribingDocument {
   virtual void RemoveFromRules(Node* note) = 0;
   // Brings the agents up to date; with `all`, every agent to completion.
   virtual void UpdateAgents(bool all) = 0;
+  // The notes that agents must look at again; the model adds the changed notes
+  // of each delivery.
+  virtual std::set<const Node*>& AgentList() = 0;
 
   // Whether the document may run code that reaches outside it; asks the user once, saying what it
   // wants to run.

@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
+class AdornmentCreationSpec;
+class AgentCreationSpec;
 class Link;
 class LinkRecord;
 class Node;
 class NodeVector;
+class NoteCreationSpec;
+class NoteView;
 
 class EditingActions {
  public:
@@ -38,6 +42,21 @@ class EditingActions {
   virtual void DuplicateNode(Node* note, Node* parent, double x, double y) = 0;
   virtual void DuplicateNode(Node* note, Node* parent, Node* after) = 0;
 
+  // Makes and posts the undoable creation, from the spec, of a note, an agent or
+  // an adornment (`width` by `height`) under `parent` right after `after` (null:
+  // first), at (x, y). Each edit keeps a copy of the spec.
+  virtual void MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after, double x,
+                        double y) = 0;
+  virtual void MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after, double x,
+                         double y) = 0;
+  virtual void MakeAdornment(const AdornmentCreationSpec& spec, Node* parent, Node* after, double x,
+                             double y, double width, double height) = 0;
+  // Makes and posts the undoable making of a note from the passage of `note`'s
+  // text at `start` for `length` characters (none: a note "Note for" the note),
+  // linked both ways with the passage: beside `note`, or inside `parent` right
+  // after `after`. The view the command came from (null: none) shows the note.
+  virtual void NoteFromText(Node* note, long start, long length, NoteView* view) = 0;
+  virtual void NoteFromText(Node* parent, Node* after, long start, long length, NoteView* view) = 0;
   // Moves, copies and aliases of a bundle of notes dragged together with `note`,
   // into `parent` at (x, y) or right after the son `after` (null: the first
   // place), each posted as one undoable edit. A move at a position also takes

@@ -232,6 +232,10 @@ std::size_t Hypertext::GetQuennscapeAttributes(AttributeBundle& bundle) const {
   return bundle.size();
 }
 
+void Hypertext::ForgetQuennscapeColors() {
+  colorAttributes_->clear();
+}
+
 Attribute* Hypertext::FindQuennscapeColorAttribute(const PColor& color) {
   return colorAttributes_->Find(color);
 }

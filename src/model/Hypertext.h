@@ -202,6 +202,12 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void LinkRemoved(Link* link) {}
   // The link type that new links get; none here.
   virtual std::string GetDefaultPathname() const { return {}; }
+  virtual void SetDefaultPathname(const std::string& pathname) {}
+
+  // The prototype proposed for the next new note; none here.
+  virtual Node* GetDefaultPrototype() { return nullptr; }
+  virtual void SetDefaultPrototype(Node* prototype) {}
+
   // The document's table of link types; none here.
   virtual LinkTypes* GetLinkTypes() const { return nullptr; }
 
@@ -314,10 +320,19 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void FetchFromNetwork(Node* note) {}
   virtual void Validate() {}
   virtual void Sync() {}
+  virtual void AlignSelection(const std::string& alignment) {}
+  virtual void UpdateOutlineOrder() {}
+  virtual void Sort() {}
+  virtual bool IsWikiWord(const std::string& word) const { return false; }
+  // Whether map views offer marquee selection.
+  virtual bool UsingMarquee() const { return false; }
 
  protected:
   // The list the derived model reads and writes its macros in.
   MacroList& Macros() { return *macros_; }
+  const MacroList& Macros() const { return *macros_; }
+  // Forgets the earlier product's colour attributes, before their definitions go.
+  void ForgetQuennscapeColors();
   // The rule by which the program's model prepares its word profile: made empty
   // when missing, then rebuilt from the profiles of the notes below the root
   // that are no aliases, unless the document holds more than kLynxReuseCount

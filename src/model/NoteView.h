@@ -14,6 +14,8 @@ class NoteView {
   virtual int WordCount() const = 0;
   // Closes the view's window.
   virtual void DoClose() = 0;
+  // Whether notes made from the view may be separators (outlines show them).
+  virtual bool AllowSeparators() const { return false; }
 };
 
 class OpenViews {

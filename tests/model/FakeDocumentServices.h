@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,19 @@ class FakeDocumentServices : public DocumentServices {
   // <name>", "UpdateAgents all" or "UpdateAgents some", "PostEdit",
   // in order.
   std::vector<std::string> calls;
+  // The notes agents must look at again.
+  std::set<const Node*> agentList;
 
   const DocumentPrefs& GetPreferences() const override { return prefs; }
   DocumentPrefs& GetEditablePreferences() override { return prefs; }
   void DontAskToDelete() override {
     calls.push_back("DontAskToDelete");
     prefs.values["AskToDelete"] = "1";
+  }
+  // Recorded as "DontWarnAboutDuplicateNames".
+  void DontWarnAboutDuplicateNames() override {
+    calls.push_back("DontWarnAboutDuplicateNames");
+    prefs.values["WarnDuplicateName"] = "false";
   }
   bool CanEdit() const override { return editable; }
   std::string DefaultNodeName() const override { return defaultNodeName; }
@@ -59,6 +67,7 @@ class FakeDocumentServices : public DocumentServices {
   void UpdateAgents(bool all) override {
     calls.push_back(all ? "UpdateAgents all" : "UpdateAgents some");
   }
+  std::set<const Node*>& AgentList() override { return agentList; }
 
   // Whether the document is trusted to run code that reaches outside it, and
   // what it asked to run, in order.

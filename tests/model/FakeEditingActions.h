@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/CreationSpecs.h"
 #include "model/EditingActions.h"
+#include "model/Hypertext.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
 #include "model/NodeVector.h"
@@ -19,6 +21,10 @@ class FakeEditingActions : public EditingActions {
   // "MoveNode note under parent at x y" (or "after sibling") and "DuplicateNode ..."
   // for every move and copy; "Rename <note> to <name>"; "EditLink <link's name> to
   // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits;
+  // "MakeNote <name> under <parent> after <sibling> at x y" (and "MakeAgent",
+  // "MakeAdornment ... size w h") for the creations from specs, and
+  // "NoteFromText <note> from start for length" (or "inside <parent> after
+  // <sibling> ...") for notes made from text; and
   // the agent edits below.
   std::vector<std::string> edits;
   std::vector<std::unique_ptr<TestNode>> made;
@@ -56,6 +62,29 @@ class FakeEditingActions : public EditingActions {
     edits.push_back("EditLink " + link->Name() + " to " + record.name + " guarded " + record.guard);
   }
   void DeleteLink(Link* link) override { edits.push_back("DeleteLink " + link->Name()); }
+
+  // The note is made through the parent's document, as the edit makes it.
+  void MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after, double x,
+                double y) override {
+    edits.push_back("MakeNote " + spec.Name() + Under(parent) + After(after) + At(x, y));
+    Node* note = parent->GetHypertext()->MakeNode(spec.Name(), parent, after, x, y);
+    if (spec.IsSeparator()) note->SetBoolean("Separator", true);
+  }
+  void MakeAgent(const AgentCreationSpec&, Node* parent, Node* after, double x, double y) override {
+    edits.push_back("MakeAgent" + Under(parent) + After(after) + At(x, y));
+  }
+  void MakeAdornment(const AdornmentCreationSpec&, Node* parent, Node* after, double x, double y,
+                     double width, double height) override {
+    edits.push_back("MakeAdornment" + Under(parent) + After(after) + At(x, y) + " size " +
+                    Numbers(width, height));
+  }
+  void NoteFromText(Node* note, long start, long length, NoteView*) override {
+    edits.push_back("NoteFromText " + note->Name() + Passage(start, length));
+  }
+  void NoteFromText(Node* parent, Node* after, long start, long length, NoteView*) override {
+    edits.push_back("NoteFromText inside " + parent->Name() + After(after) +
+                    Passage(start, length));
+  }
 
   void MoveNode(Node* note, Node* parent, double x, double y) override {
     edits.push_back(Edit("MoveNode", note, parent) + At(x, y));
@@ -116,15 +145,20 @@ class FakeEditingActions : public EditingActions {
   static std::string Edit(const char* kind, Node* note, Node* parent) {
     return std::string(kind) + " " + note->Name() + " under " + parent->Name();
   }
+  static std::string Under(Node* parent) { return " under " + parent->Name(); }
   static std::string Bundle(const char* kind, Node* note, const NodeVector& bundle, Node* parent) {
     std::string names;
     for (Node* moved : bundle) names += (names.empty() ? "" : ",") + moved->Name();
     return std::string(kind) + " " + note->Name() + " with " + names + " under " + parent->Name();
   }
-  static std::string At(double x, double y) {
+  static std::string Numbers(double a, double b) {
     std::ostringstream text;
-    text << " at " << x << " " << y;
+    text << a << " " << b;
     return text.str();
+  }
+  static std::string At(double x, double y) { return " at " + Numbers(x, y); }
+  static std::string Passage(long start, long length) {
+    return " from " + std::to_string(start) + " for " + std::to_string(length);
   }
   static std::string After(Node* after) {
     return " after " + (after != nullptr ? after->Name() : std::string("none"));

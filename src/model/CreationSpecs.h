@@ -1,0 +1,39 @@
+// What the document model reads and sets of the specifications from which new
+// notes, agents and adornments are made: the editing-actions library's specs
+// (with the rest of what their dialogs fill in) implement these, and the undoable
+// creation actions take them (EditingActions). Ask shows the spec's dialog.
+#pragma once
+
+#include <string>
+
+class Hypertext;
+class Node;
+
+class CreationSpec {
+ public:
+  virtual ~CreationSpec() = default;
+  // Shows the spec's dialog filled from the spec; true when the user confirms,
+  // with the spec updated.
+  virtual bool Ask(Hypertext* document) = 0;
+};
+
+// A new note: its name, its prototype (null: none) and whether it is a separator.
+class NoteCreationSpec : public CreationSpec {
+ public:
+  virtual std::string Name() const = 0;
+  virtual Node* Prototype() const = 0;
+  virtual bool IsSeparator() const = 0;
+  virtual void SetSeparator(bool separator) = 0;
+  // Whether the dialog lets the user make the note a separator.
+  virtual void AllowSeparators(bool allow) = 0;
+};
+
+// A new agent: its name and query.
+class AgentCreationSpec : public CreationSpec {
+ public:
+  virtual void SetName(const std::string& name) = 0;
+  virtual void SetQuery(const std::string& query) = 0;
+};
+
+// A new adornment.
+class AdornmentCreationSpec : public CreationSpec {};
