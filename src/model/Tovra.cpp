@@ -9,12 +9,16 @@
 #include "model/AttributeCatalogue.h"
 #include "model/CLink.h"
 #include "model/CNode.h"
+#include "model/Colors.h"
 #include "model/LinkTypes.h"
 #include "model/LogicalResult.h"
 #include "model/MacroList.h"
 #include "model/Node.h"
 #include "model/Props.h"
+#include "model/StampMenu.h"
+#include "model/TovraColorReader.h"
 #include "model/TovraLinkTypeReader.h"
+#include "model/TovraMenuReader.h"
 #include "model/TovraSelectionPolicy.h"
 #include "model/Value.h"
 
@@ -22,13 +26,20 @@
 // catalogue replaces, so this model asks the base for none and makes its root
 // itself once the catalogue stands.
 Tovra::Tovra(DocumentServices* document)
-    : Hypertext(SFile(), document), linkTypes_(std::make_unique<LinkTypes>()) {
+    : Hypertext(SFile(), document),
+      colors_(std::make_unique<Colors>()),
+      linkTypes_(MakeLinkTypes()) {
   Equip(true);
 }
 
 Tovra::Tovra(const SFile& file, DocumentServices* document)
-    : Hypertext(file, document), linkTypes_(std::make_unique<LinkTypes>()) {
+    : Hypertext(file, document), colors_(std::make_unique<Colors>()), linkTypes_(MakeLinkTypes()) {
   Equip(false);
+}
+
+std::unique_ptr<LinkTypes> Tovra::MakeLinkTypes() {
+  return std::make_unique<LinkTypes>(
+      [this](const std::string& text) { return TranslateColor(text); });
 }
 
 Tovra::~Tovra() = default;
@@ -52,8 +63,35 @@ void Tovra::InitializeProperties() {
   ReadMenus();
 }
 
+void Tovra::ReadColors() {
+  TovraColorReader::ReadConfiguration(this);
+}
+
 void Tovra::ReadLinkTypes() {
   TovraLinkTypeReader::ReadConfiguration(this);
+}
+
+void Tovra::ReadMenus() {
+  TovraMenuReader::ReadConfiguration(this);
+}
+
+PColor Tovra::TranslateColor(const std::string& name) {
+  return colors_->Get(name);
+}
+
+// Another document's window may show the Stamps menu: it is emptied only when
+// it shows these stamps.
+void Tovra::ClearStamps() {
+  if (StampMenu::Shows(&stamps_)) StampMenu::Clear();
+  stamps_.clear();
+}
+
+void Tovra::InstallMenus() {
+  StampMenu::Install(&stamps_);
+}
+
+void Tovra::RemoveMenus() {
+  StampMenu::Remove();
 }
 
 Node* Tovra::MakeNode() {

@@ -11,12 +11,17 @@
 #include <memory>
 #include <string>
 
-#include "model/Hypertext.h"
+#include <vector>
 
+#include "model/Hypertext.h"
+#include "model/MenuConfigurable.h"
+#include "model/Stamp.h"
+
+class Colors;
 class LinkTypes;
 class NoteView;
 
-class Tovra : public Hypertext {
+class Tovra : public Hypertext, public MenuConfigurable {
  public:
   // Note kinds that CreateAt makes.
   enum CreationKind : int { kNote = 0, kAgent = 1, kAdornment = 2, kSeparator = 3 };
@@ -35,6 +40,24 @@ class Tovra : public Hypertext {
   Node* MakeNode() override;
   Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
   Node* MakeNode(const QnsCellStruct& record) override;
+
+  // Configuration: the named colour table of colors.xml, the colour menu and
+  // stamps of menus.xml.
+  Colors* GetColors() override { return colors_.get(); }
+  // The colour the text names in the colour table; white for anything else.
+  PColor TranslateColor(const std::string& name) override;
+  Stamp GetStamp(const std::string& name) const override { return stamps_.Get(name); }
+  const Stamp::StampList& GetStamps() const { return stamps_; }
+  // The colour names of the colour menu, in order ("-" a separator).
+  const std::vector<std::string>& ColorMenuNames() const { return colorMenu_; }
+  void ClearColorMenu() override { colorMenu_.clear(); }
+  void AddMenuColor(const std::string& name) override { colorMenu_.push_back(name); }
+  // Empties the stamps; the Stamps menu forgets them if it shows them.
+  void ClearStamps() override;
+  void AddStamp(const XMLItem* item) override { stamps_.Add(item); }
+  // The Stamps menu shows this document's stamps, or stops showing them.
+  virtual void InstallMenus();
+  virtual void RemoveMenus();
 
   // Links of the program's kind, typed by the document's link-type table.
   LinkTypes* GetLinkTypes() const override { return linkTypes_.get(); }
@@ -124,9 +147,9 @@ class Tovra : public Hypertext {
   virtual void InitializeProperties();
   // Configuration files, read in this order when the model is made; their
   // readers live with the colour table and the link types.
-  virtual void ReadColors() {}
+  virtual void ReadColors();
   virtual void ReadLinkTypes();
-  virtual void ReadMenus() {}
+  virtual void ReadMenus();
 
  private:
   // Builds what both constructors build; with `root`, a new root note.
@@ -137,8 +160,13 @@ class Tovra : public Hypertext {
   // The free place for a new note after `after` (null: the last child); false
   // when a deleted child stands in the way.
   bool FreePlace(Node* parent, Node*& after, double& x, double& y) const;
+  // The link-type table, its colours read through the colour table.
+  std::unique_ptr<LinkTypes> MakeLinkTypes();
 
+  std::unique_ptr<Colors> colors_;
   std::unique_ptr<LinkTypes> linkTypes_;
+  Stamp::StampList stamps_;
+  std::vector<std::string> colorMenu_;
   Node* defaultPrototype_ = nullptr;
   std::string defaultPathname_;
 };
