@@ -278,6 +278,14 @@ struct Document {
   FakeWindows windows;
 };
 
+// A note made under the parent (the root when none), last among its children.
+inline Node* Add(Document& document, const std::string& name, Node* parent = nullptr) {
+  if (parent == nullptr) parent = document.model->Root();
+  Node* note = CNode::Create(name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
+  note->SetName(name);
+  return note;
+}
+
 // Tests of the format: a user of their own, the Qt application fonts need, the
 // test note kinds and a placard that records.
 class FormatTest : public PrefsTest {
