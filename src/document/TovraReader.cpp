@@ -247,14 +247,14 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
 void TovraReader::SetIdentity(Node* note, std::uint64_t id) {
   const std::string creator = note->GetString("Creator");
   if (id == 0) id = note->GetUnsignedLong("ID");
-  if (id != 0) note->SetID(id, creator);
+  if (id != 0 && wholeDocument_) {
+    note->SetID(id, creator);
+  } else if (id != 0) {
+    // A pasted note takes a fresh number; references inside the clip follow it.
+    pasted_.emplace(id, note);
+    note->SetID(NodeID(model_).GetID(), creator);
+  }
   note->SetName(note->GetString("Name"));
-  if (wholeDocument_ || id == 0) return;
-  // A pasted note takes a fresh number; references inside the clip follow it.
-  pasted_.emplace(id, note);
-  NodeID fresh(id, creator);
-  fresh.MakeUnique(model_);
-  note->SetID(fresh);
 }
 
 void TovraReader::GetText(const XMLItem& element, Node* note) {
