@@ -122,6 +122,26 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   EXPECT_THAT(dialogs->Warnings(), IsEmpty());
 }
 
+TEST_F(ReaderTest, OnlyFilesWhoseFirstElementIsTheFormatsRootCouldBeDocuments) {
+  TemporaryFolder folder;
+  const struct {
+    const char* text;
+    bool document;
+  } cases[] = {
+      {"<?xml version=\"1.0\" ?>\n<lorrimond version=\"2\" >", true},
+      {"<tovra version=\"1\" ><item />", true},
+      {"<opml version=\"1.0\" >", false},
+      {"<Lorrimond >", false},
+      {"<lorrimond <", false},
+      {"plain text", false},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path path = folder.Path() / "probe.lrd";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(TovraReader::CouldBeXML(SFile::At(path)), c.document) << c.text;
+  }
+}
+
 TEST_F(ReaderTest, TheVersionDecidesWhetherAndHowAFileIsRead) {
   struct Case {
     const char* version;

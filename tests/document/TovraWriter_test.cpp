@@ -178,6 +178,7 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
   Node* struck = Add(document.model->Root(), "Struck");
   struck->SetText("a<b & \"c\" 'd'");
   struck->SetStrike({TextSpan(0, 4)});
+  struck->Set("Words", "bell\x07 and\x1F unit");
   const std::string written = document.Written();
 
   EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" "
@@ -188,6 +189,8 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
                                  "\" Creator=\"system\" >\n"));
   EXPECT_THAT(written, HasSubstr("<text >a&lt;b &amp; &quot;c&quot; &apos;d&apos;</text>\n"));
   EXPECT_THAT(written, HasSubstr("<strike >0 4 </strike>\n"));
+  // Characters XML cannot carry are left out, so that the file always reads.
+  EXPECT_THAT(written, HasSubstr("<attribute name=\"Words\" >bell and unit</attribute>\n"));
   for (const char* section :
        {"<menu name=\"Value\" kind=\"stamps\" >\n</menu>\n", "<links >\n</links>\n",
         "<macros >\n</macros>\n", "<windows >\n</windows>\n</lorrimond>\n"}) {
