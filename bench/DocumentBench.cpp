@@ -24,7 +24,7 @@ class QuietPlacard : public ProgressPlacard {
 };
 }  // namespace
 
-BenchModel::BenchModel() : model(&services) {
+BenchModel::BenchModel() : model((SetUpDocumentBench(), &services)) {
   Props& props = *model.Attributes();
   props.CreateBasicAttribute("ID", "System", true, Value::kUnsigned)->CanInherit(false);
   props.CreateBasicAttribute("Creator", "System", true, Value::kText)->CanInherit(false);
