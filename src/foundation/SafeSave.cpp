@@ -58,9 +58,17 @@ void SafeSave::Write(const std::filesystem::path& path, std::string_view content
   temporary.Keep();
 }
 
+SafeSave::WriteCall SafeSave::writeCall_ = ::write;
+
+SafeSave::WriteCall SafeSave::InstallWriteCall(WriteCall call) {
+  WriteCall previous = writeCall_;
+  writeCall_ = call != nullptr ? call : ::write;
+  return previous;
+}
+
 void SafeSave::WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = write(fd, content.data(), content.size());
+    const ssize_t written = writeCall_(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) throw Failure::OSError(errno, "cannot write");
     content.remove_prefix(std::size_t(written));

@@ -16,6 +16,13 @@ class SafeSave {
   static void Write(const std::filesystem::path& path, std::string_view content,
                     mode_t mode = 0600);
 
+  // The system call that writes the new file. Tests put one in its place that
+  // fails part of the way, as a full disk does; null puts write(2) back.
+  using WriteCall = ssize_t (*)(int fd, const void* bytes, size_t count);
+  static WriteCall InstallWriteCall(WriteCall call);
+
  private:
   static void WriteAll(int fd, std::string_view content);
+
+  static WriteCall writeCall_;
 };

@@ -1,0 +1,26 @@
+// The document of the document-format benchmarks: 20,000 notes in a tree of
+// three levels, each with a few values and a line of styled text, every tenth
+// with a link to the note before it, written to a file in a private temporary
+// folder. A real model of the program's notes, with the Qt platform behind it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "model/FakeDocumentServices.h"
+#include "model/Hypertext.h"
+
+constexpr int kBenchNotes = 20'000;
+
+struct BenchModel {
+  BenchModel();
+  FakeDocumentServices services;
+  Hypertext model;
+};
+
+// Installs the platform and a quiet placard; once.
+void SetUpDocumentBench();
+// Fills the model with the benchmark's notes and links.
+void FillBenchModel(Hypertext& model);
+// The benchmark document, written once; the caller removes its folder.
+const std::filesystem::path& BenchDocumentFile();

@@ -1,0 +1,102 @@
+// Loading and saving a 20,000-note document: loading against bare expat reading
+// the same file (goal: within 2.5x), saving against writing the same bytes
+// (goal: within 2x), both through a plain stream and through SafeSave, which
+// flushes to disk as saving does.
+#include <benchmark/benchmark.h>
+#include <expat.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "DocumentBench.h"
+#include "document/TovraReader.h"
+#include "document/TovraWriter.h"
+#include "foundation/SFile.h"
+#include "foundation/SafeSave.h"
+#include "foundation/XMLReader.h"
+
+namespace {
+void StartElement(void*, const char*, const char**) {}
+void EndElement(void*, const char*) {}
+void CharData(void*, const char*, int) {}
+
+std::string FileText() {
+  std::ifstream in(BenchDocumentFile(), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BM_BareExpat(benchmark::State& state) {
+  const std::filesystem::path& path = BenchDocumentFile();
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    XML_Parser parser = XML_ParserCreateNS(nullptr, '*');
+    XML_SetElementHandler(parser, StartElement, EndElement);
+    XML_SetCharacterDataHandler(parser, CharData);
+    std::vector<char> block(XMLReader::kBlockSize);
+    for (bool last = false; !last;) {
+      in.read(block.data(), std::streamsize(block.size()));
+      last = !in;
+      if (XML_Parse(parser, block.data(), int(in.gcount()), last) != XML_STATUS_OK) {
+        state.SkipWithError("expat failed");
+        break;
+      }
+    }
+    XML_ParserFree(parser);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(path)));
+}
+
+void BM_LoadDocument(benchmark::State& state) {
+  const SFile file = SFile::At(BenchDocumentFile());
+  std::size_t notes = 0;
+  for (auto _ : state) {
+    auto bench = std::make_unique<BenchModel>();
+    TovraReader reader(bench->model.Root(), nullptr, true);
+    if (!reader.Parse(file)) state.SkipWithError(reader.ErrorMessage().c_str());
+    notes = bench->model.CellCount();
+    // Destroying the notes is not loading them.
+    state.PauseTiming();
+    bench.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(BenchDocumentFile())));
+  state.counters["notes"] = double(notes);
+}
+
+void BM_SaveDocument(benchmark::State& state) {
+  BenchModel bench;
+  TovraReader reader(bench.model.Root(), nullptr, true);
+  reader.Parse(SFile::At(BenchDocumentFile()));
+  SFile target = SFile::At(BenchDocumentFile().parent_path() / "saved.lrd");
+  for (auto _ : state) TovraWriter(bench.model).Write(target);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(BenchDocumentFile())));
+}
+
+void BM_WriteSameBytesSafely(benchmark::State& state) {
+  const std::string text = FileText();
+  const std::filesystem::path target = BenchDocumentFile().parent_path() / "bytes.lrd";
+  for (auto _ : state) SafeSave::Write(target, text, 0644);
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+
+void BM_WriteSameBytesPlainly(benchmark::State& state) {
+  const std::string text = FileText();
+  const std::filesystem::path target = BenchDocumentFile().parent_path() / "plain.lrd";
+  for (auto _ : state) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), std::streamsize(text.size()));
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+}  // namespace
+
+BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSameBytesSafely)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSameBytesPlainly)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

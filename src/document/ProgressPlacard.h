@@ -1,0 +1,26 @@
+// The progress placard of a long read or write of a document. The program's
+// own shows the framework's placard window (StPlacard); tests and tools
+// install another maker to watch the titles or to show nothing.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class ProgressPlacard {
+ public:
+  using Maker = std::function<std::unique_ptr<ProgressPlacard>()>;
+
+  virtual ~ProgressPlacard() = default;
+  // Shows the placard with the title, its bar at the start.
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetRange(std::int32_t low, std::int32_t high) = 0;
+  virtual void Bump(std::int32_t delta) = 0;
+
+  // A new placard from the installed maker.
+  static std::unique_ptr<ProgressPlacard> Make();
+  // Replaces the maker and returns the one it replaces; an empty maker puts
+  // the framework's placard back.
+  static Maker Install(Maker maker);
+};

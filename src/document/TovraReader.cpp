@@ -1,0 +1,393 @@
+#include "document/TovraReader.h"
+
+#include <charconv>
+#include <limits>
+#include <sstream>
+
+#include "document/DocumentSections.h"
+#include "document/NoteKinds.h"
+#include "document/ProgressPlacard.h"
+#include "foundation/Base64.h"
+#include "foundation/Failure.h"
+#include "foundation/STime.h"
+#include "foundation/StChanges.h"
+#include "foundation/Warn.h"
+#include "model/Attribute.h"
+#include "model/CAppleScript.h"
+#include "model/CNode.h"
+#include "model/Content.h"
+#include "model/DocumentPrefs.h"
+#include "model/Hypertext.h"
+#include "model/NodeID.h"
+#include "model/Picture.h"
+#include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/TextSpan.h"
+#include "prefs/AbstractPrefs.h"
+
+const char* const TovraReader::kNewerVersion =
+    "This file was written by a newer version of Lorrimond.";
+const char* const TovraReader::kOlderVersion =
+    "This file was written by an older version of Lorrimond. Actions and Rules have changed; "
+    "the file will open as Untitled.";
+
+namespace {
+// Scripts read from documents are kept in this mode.
+constexpr short kScriptMode = 32;
+
+// Line feeds (the parser's line ends) become the model's carriage returns.
+std::string WithReturns(std::string text) {
+  for (char& c : text) {
+    if (c == '\n') c = '\r';
+  }
+  return text;
+}
+
+bool IsContent(const XMLItem& element) {
+  for (const char* kind : {"text", "rtf", "strike", "styles", "pictures", "script"}) {
+    if (element.Is(kind)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+TovraReader::TovraReader(Node* parent, Node* after, bool wholeDocument)
+    : parent_(ThrowIfNil(parent, "reading needs a parent note")),
+      after_(after),
+      model_(ThrowIfNil(parent->GetHypertext(), "reading needs a document")),
+      wholeDocument_(wholeDocument) {}
+
+TovraReader::~TovraReader() = default;
+
+bool TovraReader::CouldBeXML(const SFile& file) {
+  XMLReader probe;
+  const std::string kind = probe.ProbeXML(file);
+  return kind == "lorrimond" || kind == "tovra";
+}
+
+bool TovraReader::Finish() {
+  const XMLItem* root = Root();
+  if (root == nullptr) return false;
+  version_ = root->GetLong("version");
+  revision_ = root->GetLong("revision");
+  if (version_ > kNewestVersion) {
+    warn(kNewerVersion);
+    return false;
+  }
+  Make(*root);
+  if (sections_ != nullptr) sections_->Check(*model_);
+  if (version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
+    model_->OpenAsUntitled(true);
+    warn(kOlderVersion);
+  }
+  return true;
+}
+
+void TovraReader::Bump() {
+  if (++bumpCount_ < bumpStep_) return;
+  bumpCount_ = 0;
+  if (placard_ != nullptr) placard_->Bump(bumpStep_);
+}
+
+void TovraReader::Placard(const std::string& title) {
+  if (placard_ != nullptr) placard_->SetTitle(title);
+}
+
+void TovraReader::Make(const XMLItem& root) {
+  StIgnoreChanges ignore(model_);
+  StChanges changes(model_);
+  const std::size_t elements = root.Descendants() + 1;
+  if (elements > kPlacardElements) {
+    placard_ = ProgressPlacard::Make();
+    placard_->SetTitle("Loading...");
+    placard_->SetRange(0, std::int32_t(std::min<std::size_t>(elements, INT32_MAX)));
+    if (elements > kManyElements) bumpStep_ = int(elements / 20);
+  }
+  const XMLItem* child = root.Son();
+  auto next = [&] {
+    child = child->Brother();
+    Bump();
+  };
+  while (child != nullptr && child->Is("attrib")) {
+    MakeAttribute(*child, nullptr);
+    next();
+  }
+  if (child != nullptr && child->Is("colors")) {
+    MakeColors(*child);
+    next();
+  }
+  while (child != nullptr && child->Is("menu")) {
+    MakeMenu(*child);
+    next();
+  }
+  while (child != nullptr && child->Is("linkTypes")) {
+    MakeLinkTypes(*child);
+    next();
+  }
+  for (bool first = wholeDocument_; child != nullptr && IsItem(*child); first = false) {
+    Node* note = MakeNodes(*child, parent_, after_, first);
+    nodeList_.Add(note);
+    child = child->Brother();
+    if (first) {
+      parent_ = note;
+      after_ = nullptr;
+    } else {
+      after_ = note;
+    }
+  }
+  Placard("Resolving aliases");
+  MakeAliases();
+  if (child != nullptr && child->Is("links")) {
+    Placard("Loading " + std::to_string(child->Children().size()) + " links...");
+    MakeLinks(*child);
+    child = child->Brother();
+  }
+  if (child != nullptr && child->Is("windows")) {
+    MakeWindows(*child);
+    next();
+  }
+  if (child != nullptr && child->Is("macros")) {
+    MakeMacros(*child);
+    next();
+  }
+  if (child != nullptr && child->Is("preferences")) {
+    MakePrefs(*child);
+    next();
+  }
+  if (child != nullptr && child->Is("windows")) {
+    MakeWindows(*child);
+    Bump();
+  }
+  placard_.reset();
+}
+
+bool TovraReader::IsItem(const XMLItem& element) const {
+  return element.Is("item") || element.Is("agent") || element.Is("adornment");
+}
+
+Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, bool first) {
+  if (element.Is("attribute")) return after;
+  if (IsContent(element)) {
+    if (element.Is("text")) GetText(element, parent);
+    if (element.Is("rtf")) GetRTF(element, parent);
+    if (element.Is("strike")) GetStrike(element, parent);
+    if (element.Is("styles")) GetStyles(element, parent);
+    if (element.Is("pictures")) GetPictures(element, parent);
+    if (element.Is("script")) GetScript(element, parent);
+    Bump();
+    return after;
+  }
+  Node* note = first ? parent : nullptr;
+  if (!first && element.Is("agent")) note = NoteKinds::Current().MakeAgent(parent, after);
+  if (!first && element.Is("adornment")) {
+    note = NoteKinds::Current().MakeAdornment(parent, after);
+    const XMLItem* picture = element.First("picture");
+    if (note != nullptr && picture != nullptr) {
+      note->ForPicture(Picture(Base64::DecodeToHandle(picture->Text())));
+      HasImage(true);
+      Bump();
+    }
+  }
+  if (note == nullptr) note = CNode::Create("", parent, after, 0, 0, false);
+  if (firstNode_ == nullptr) firstNode_ = note;
+  note->SuspendIndexing();
+  std::uint64_t id = 0;
+  SetAttributes(element, note, id);
+  if (placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
+    Placard("Loading " + note->Name() + "...");
+  }
+  SetIdentity(note, id);
+  if (!element.Is("adornment")) {
+    Node* previous = nullptr;
+    for (const XMLItem* child : element.Children()) {
+      previous = MakeNodes(*child, note, previous, false);
+    }
+  }
+  note->ResumeIndexing();
+  return note;
+}
+
+std::uint64_t TovraReader::ReadID(const std::string& text) {
+  std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return 0;
+  std::int64_t signedNumber = 0;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  std::uint64_t number = 0;
+  if (*first == '-') {
+    if (std::from_chars(first, last, signedNumber).ec != std::errc()) return 0;
+    number = std::uint64_t(signedNumber);
+  } else if (std::from_chars(first, last, number).ec != std::errc()) {
+    return 0;
+  }
+  if (number == std::numeric_limits<std::uint64_t>::max()) {
+    return std::uint64_t(STime::CurrentTime());
+  }
+  return number;
+}
+
+void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
+  for (const auto& [name, text] : element.Attributes()) {
+    if (name == "ID") {
+      id = ReadID(text);
+    } else if (name == "proto") {
+      note->RequestPrototype(text);
+    } else {
+      note->Set(name, text);
+    }
+  }
+  for (const XMLItem* value = element.First("attribute"); value != nullptr;
+       value = value->Next("attribute")) {
+    const std::string& name = value->Get("name");
+    if (name == "Alias") readAliases_ = true;
+    note->Set(name, value->Text());
+  }
+}
+
+void TovraReader::SetIdentity(Node* note, std::uint64_t id) {
+  const std::string creator = note->GetString("Creator");
+  if (id == 0) id = note->GetUnsignedLong("ID");
+  if (id != 0 && wholeDocument_) {
+    note->SetID(id, creator);
+  } else if (id != 0) {
+    // A pasted note takes a fresh number; references inside the clip follow it.
+    pasted_.emplace(id, note);
+    note->SetID(NodeID(model_).GetID(), creator);
+  }
+  note->SetName(note->GetString("Name"));
+}
+
+void TovraReader::GetText(const XMLItem& element, Node* note) {
+  const std::string rtf = note->GetRTF();
+  note->SetText(WithReturns(element.Text()));
+  if (!rtf.empty()) note->SetRTF(rtf);
+}
+
+void TovraReader::GetRTF(const XMLItem& element, Node* note) {
+  note->SetRTF(element.Text());
+}
+
+void TovraReader::GetStrike(const XMLItem& element, Node* note) {
+  std::istringstream in(element.Text());
+  std::vector<TextSpan> spans;
+  std::int32_t start = 0;
+  std::int32_t length = 0;
+  while (in >> start >> length)
+    spans.emplace_back(start, std::uint32_t(std::max(length, 0)), false);
+  note->SetStrike(spans);
+}
+
+void TovraReader::GetStyles(const XMLItem& element, Node* note) {
+  std::vector<StyleElement> runs;
+  for (const XMLItem* child : element.Children()) {
+    runs.push_back(GetStyleRecord(*child));
+    Bump();
+  }
+  note->GetContent().SetStyle(runs, 1.0, PColor::Black());
+}
+
+StyleElement TovraReader::GetStyleRecord(const XMLItem& element) const {
+  StyleElement run;
+  run.SetStart(element.GetLong("start"));
+  run.SetLineHeight(std::int16_t(element.GetLong("height")));
+  run.SetSize(std::int16_t(element.GetLong("size")));
+  run.SetAscent(std::int16_t(element.GetLong("ascent")));
+  run.SetFont(model_->GetPreferences().GetFontNumber(element.Get("font")));
+  run.SetBold(element.GetLong("bold") != 0);
+  run.SetItalic(element.GetLong("italic") != 0);
+  run.SetUnderline(element.GetLong("underline") != 0);
+  run.SetColor(element.GetColor("color"));
+  return run;
+}
+
+void TovraReader::GetPictures(const XMLItem& element, Node* note) {
+  for (const XMLItem* child : element.Children()) GetPicture(*child, note);
+}
+
+void TovraReader::GetPicture(const XMLItem& element, Node* note) {
+  HasImage(true);
+  const SRect frame(std::int32_t(element.GetLong("left")), std::int32_t(element.GetLong("top")),
+                    std::int32_t(element.GetLong("right")),
+                    std::int32_t(element.GetLong("bottom")));
+  note->GetContent().AddPicture(std::int32_t(element.GetLong("position")), frame,
+                                Picture(Base64::DecodeToHandle(element.Text())), false);
+}
+
+void TovraReader::GetScript(const XMLItem& element, Node* note) {
+  ScriptingPolicy* policy = note->GetScriptingPolicy();
+  if (policy == nullptr) return;
+  policy->SetScript(
+      std::make_unique<CAppleScript>(Base64::DecodeToHandle(element.Text()), kScriptMode));
+}
+
+void TovraReader::MakeAttribute(const XMLItem& element, Attribute* parent) {
+  Props& props = *model_->Attributes();
+  const std::string& name = element.Get("Name");
+  const long kind = element.GetLong("kind");
+  const int type = int(element.GetLong("type"));
+  const std::string& defaultText = element.Get("default");
+  Attribute* definition = props.GetAttribute(name);
+  if (definition->IsValid()) {
+    definition->SetDefault(defaultText);
+  } else {
+    const std::string parentName = parent != nullptr ? parent->Name() : element.Get("parent");
+    const bool editable = element.GetLong("editable") != 0;
+    if (kind != 0) {
+      definition = props.CreatePreferenceAttribute(name, parentName, int(kind), editable, type);
+    } else {
+      definition = props.CreateBasicAttribute(name, parentName, editable, type);
+      if (definition != nullptr && !defaultText.empty()) definition->SetDefault(defaultText);
+    }
+    if (definition != nullptr) {
+      if (element.GetLong("sequential") != 0) definition->BeSequential(true);
+      if (element.Has("canInherit")) definition->CanInherit(element.GetLong("canInherit") != 0);
+      if (element.Has("visibleInEditor")) {
+        definition->VisibleInEditor(element.GetLong("visibleInEditor") != 0);
+      }
+    }
+  }
+  for (const XMLItem* child : element.Children()) MakeAttribute(*child, definition);
+}
+
+void TovraReader::MakeColors(const XMLItem& element) {
+  if (sections_ == nullptr || !sections_->HasColorTable()) return;
+  for (const XMLItem* child : element.Children()) {
+    sections_->AddColor(*child);
+    Bump();
+  }
+}
+
+void TovraReader::MakeMenu(const XMLItem& element) {
+  if (element.Get("kind") == "stamps") MakeStamps(element);
+}
+
+void TovraReader::MakeStamps(const XMLItem& element) {
+  if (sections_ == nullptr) return;
+  sections_->ClearStamps();
+  for (const XMLItem* child : element.Children()) {
+    Bump();
+    if (child->Is("item") || child->Is("stamp")) sections_->AddStamp(*child);
+  }
+}
+
+void TovraReader::MakeLinkTypes(const XMLItem& element) {
+  if (sections_ == nullptr || !sections_->HasLinkTypes()) return;
+  sections_->ResetLinkTypes();
+  for (const XMLItem* child : element.Children()) {
+    sections_->AddLinkType(*child);
+    Bump();
+  }
+}
+
+void TovraReader::MakeMacros(const XMLItem& element) {
+  for (const XMLItem* child : element.Children()) {
+    model_->SetMacro(child->Get("name"), WithReturns(child->Text()));
+    Bump();
+  }
+}
+
+void TovraReader::MakePrefs(const XMLItem& element) {
+  if (preferences_ == nullptr) return;
+  preferences_->FromXML(&element);
+  model_->InitializedPreferences(true);
+}

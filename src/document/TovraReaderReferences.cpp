@@ -1,0 +1,218 @@
+// The references between the notes of a document file, resolved once every note
+// exists: aliases (read as plain stand-ins carrying their original's number),
+// links (both ends by identity) and the saved windows.
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+#include "document/DocumentWindows.h"
+#include "document/NoteKinds.h"
+#include "document/TovraReader.h"
+#include "model/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
+#include "model/LinkStyle.h"
+#include "model/Node.h"
+
+namespace {
+std::uint64_t AliasTarget(const Node* note) {
+  const std::string text = note->GetString("Alias");
+  std::uint64_t id = 0;
+  std::from_chars(text.data(), text.data() + text.size(), id);
+  return id;
+}
+
+// The numbers of an ID list, up to the first that does not read.
+std::vector<std::uint64_t> ReadIDList(const std::string& text) {
+  std::vector<std::uint64_t> ids;
+  std::istringstream in(text);
+  for (std::uint64_t id = 0; in >> id;) ids.push_back(id);
+  return ids;
+}
+}  // namespace
+
+TovraReader::IndexedNodeVector::IndexedNodeVector(const NodeVector& notes) {
+  for (Node* note : notes) {
+    if (note != nullptr) index_.emplace(note->GetID().GetID(), note);
+  }
+}
+
+Node* TovraReader::IndexedNodeVector::Find(std::uint64_t id, const std::string& creator) const {
+  auto [first, last] = index_.equal_range(id);
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second->GetID().GetCreator() == creator) return entry->second;
+  }
+  return nullptr;
+}
+
+bool TovraReader::IsProxyForAlias(const Node* note) const {
+  return note != nullptr && !note->IsAlias() && note->Son() == nullptr && AliasTarget(note) != 0;
+}
+
+Node* TovraReader::FindOriginal(std::uint64_t id) const {
+  auto pasted = pasted_.find(id);
+  return pasted != pasted_.end() ? pasted->second : model_->FindNode(id);
+}
+
+void TovraReader::MakeAliases() {
+  if (!readAliases_) return;
+  for (Node* note = model_->Root(); note != nullptr;) {
+    if (!IsProxyForAlias(note)) {
+      note = note->Next();
+      continue;
+    }
+    Node* original = FindOriginal(AliasTarget(note));
+    if (original == nullptr) {
+      note = DeleteUnresolvableAlias(note);
+      continue;
+    }
+    Node* alias = NoteKinds::Current().MakeAlias(original);
+    if (alias == nullptr) {
+      note = note->Next();
+      continue;
+    }
+    alias->CanForward(false);
+    CopyIDToAlias(note, alias);
+    double x = 0;
+    double y = 0;
+    note->GetPosition(x, y);
+    alias->DoMoveToInternal(note->Father(), note, x, y);
+    CopyAttributesToAlias(note, alias);
+    alias->CanForward(true);
+    if (firstNode_ == note) firstNode_ = alias;
+    std::vector<Node*> list(nodeList_.begin(), nodeList_.end());
+    std::replace(list.begin(), list.end(), note, alias);
+    nodeList_ = NodeVector(list);
+    note = DeleteProxy(note);
+  }
+}
+
+void TovraReader::CopyIDToAlias(Node* proxy, Node* alias) {
+  const NodeID id = proxy->GetID();
+  proxy->SetID(0, std::string());
+  alias->SetID(id);
+  for (auto& [number, note] : pasted_) {
+    if (note == proxy) note = alias;
+  }
+}
+
+void TovraReader::CopyAttributesToAlias(Node* proxy, Node* alias) {
+  alias->CopyAttributesFrom(proxy);
+}
+
+Node* TovraReader::DiscardProxy(Node* proxy) {
+  Node* next = proxy->Next();
+  while (next != nullptr && next->GetOriginal() == proxy) next = next->Next();
+  proxy->Hide(true);
+  delete proxy;
+  return next;
+}
+
+Node* TovraReader::DeleteProxy(Node* proxy) {
+  return DiscardProxy(proxy);
+}
+
+Node* TovraReader::DeleteUnresolvableAlias(Node* proxy) {
+  nodeList_.Remove(proxy);
+  for (auto entry = pasted_.begin(); entry != pasted_.end();) {
+    entry = entry->second == proxy ? pasted_.erase(entry) : std::next(entry);
+  }
+  Node* next = DiscardProxy(proxy);
+  if (firstNode_ == proxy) firstNode_ = nodeList_.empty() ? nullptr : nodeList_.at(0);
+  return next;
+}
+
+Node* TovraReader::FindEnd(std::uint64_t id, const std::string& creator,
+                           const IndexedNodeVector& index) const {
+  auto [first, last] = pasted_.equal_range(id);
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second->GetID().GetCreator() == creator) return entry->second;
+  }
+  return index.Find(id, creator);
+}
+
+void TovraReader::MakeLinks(const XMLItem& element) {
+  const IndexedNodeVector index(model_->GetAllNodesFast());
+  for (const XMLItem* child : element.Children()) {
+    MakeLink(*child, index);
+    Bump();
+  }
+}
+
+void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& index) {
+  Node* source = FindEnd(element.GetUnsignedLong("sourceid"), element.Get("sourcecreator"), index);
+  Node* dest = FindEnd(element.GetUnsignedLong("destid"), element.Get("destcreator"), index);
+  const std::string& url = element.Get("URL");
+  if (!url.empty()) dest = model_->Root();
+  if (source == nullptr || dest == nullptr) return;
+  LinkRecord record;
+  record.source = source;
+  record.dest = dest;
+  record.sourceStart = std::int32_t(element.GetLong("sstart"));
+  record.sourceLength = std::int32_t(element.GetLong("slen"));
+  record.destStart = std::int32_t(element.GetLong("dstart"));
+  record.destLength = std::int32_t(element.GetLong("dlen"));
+  record.name = element.Get("name");
+  record.url = url;
+  record.target = element.Get("target");
+  record.title = element.Get("title");
+  record.cssClass = element.Get("class");
+  record.style = LinkStyle(std::uint32_t(element.GetLong("style")));
+  Link* link = model_->CreateLink(record);
+  if (link == nullptr) return;
+  link->SetURL(record.url);
+  link->SetTarget(record.target);
+  link->SetTitle(record.title);
+  link->SetCSSClass(record.cssClass);
+  link->SetStyle(record.style);
+}
+
+void TovraReader::MakeWindows(const XMLItem& element) {
+  model_->UpdateRootName();
+  for (const XMLItem* child : element.Children()) {
+    MakeWindow(*child);
+    Bump();
+  }
+}
+
+void TovraReader::MakeWindow(const XMLItem& element) {
+  if (windows_ == nullptr) return;
+  SavedWindow window;
+  window.kind = element.Get("type");
+  if (!element.Get("bounds").empty()) {
+    SRect frame = ParseRect(element.Get("bounds"));
+    if (frame.Top() < 20) frame.Offset(0, 20 - frame.Top());
+    if (frame.Left() < 0) frame.Offset(-frame.Left(), 0);
+    window.frame = frame;
+  }
+  window.note = model_->FirstNode();
+  if (!element.Get("ID").empty()) {
+    Node* shown = model_->FindNode(element.GetUnsignedLong("ID"), element.Get("Creator"));
+    if (shown != nullptr) window.note = shown;
+  }
+  window.x = element.GetLong("x");
+  window.y = element.GetLong("y");
+  window.scale = element.GetLong("scale");
+  window.checkbox = element.GetBoolean("checkbox");
+  window.columns = element.Get("columns");
+  window.split = element.GetLong("split");
+  for (std::uint64_t id : ReadIDList(element.Get("collapsed"))) {
+    if (Node* note = model_->FindNode(id)) window.collapsed.Add(note);
+  }
+  for (std::uint64_t id : ReadIDList(element.Get("expanded"))) {
+    if (Node* note = model_->FindNode(id)) window.expanded.Add(note);
+  }
+  windows_->RestoreWindow(window);
+}
+
+SRect TovraReader::ParseRect(const std::string& text) {
+  std::istringstream in(text);
+  std::string word;
+  in >> word;
+  long sides[4] = {0, 0, 0, 0};
+  for (long& side : sides) {
+    if (!(in >> side)) break;
+  }
+  return SRect(std::int32_t(sides[0]), std::int32_t(sides[1]), std::int32_t(sides[2]),
+               std::int32_t(sides[3]));
+}

@@ -1,0 +1,525 @@
+#include "document/TovraWriter.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <unordered_map>
+
+#include "document/DocumentSections.h"
+#include "document/DocumentWindows.h"
+#include "document/ProgressPlacard.h"
+#include "foundation/Base64.h"
+#include "foundation/SFile.h"
+#include "foundation/SFont.h"
+#include "foundation/SafeSave.h"
+#include "model/Attribute.h"
+#include "model/Content.h"
+#include "model/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/MacroList.h"
+#include "model/Node.h"
+#include "model/NodeID.h"
+#include "model/Picture.h"
+#include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "prefs/AbstractPrefs.h"
+#include "prefs/Prefs.h"
+
+namespace {
+constexpr const char* kRoot = "lorrimond";
+// The permission bits of a new document: readable by all, as the umask allows.
+constexpr mode_t kNewDocumentMode = 0666;
+
+// The mode the saved file gets: the old file's, or the new-file mode less the
+// process's umask.
+mode_t ModeFor(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return kNewDocumentMode & ~mask;
+}
+
+std::string Decimal(std::uint64_t number) {
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// Where each note lies in the tree's preorder, for sorting a selection.
+std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
+  std::unordered_map<const Node*, std::size_t> order;
+  std::size_t place = 0;
+  for (const Node* note = root; note != nullptr; note = note->Next()) order[note] = place++;
+  return order;
+}
+}  // namespace
+
+TovraWriter::TovraWriter(Hypertext& model, const DocumentSections* sections,
+                         const DocumentWindows* windows)
+    : model_(model), sections_(sections), windows_(windows) {}
+
+TovraWriter::~TovraWriter() = default;
+
+int TovraWriter::Write(SFile& file) {
+  placard_ = ProgressPlacard::Make();
+  placard_->SetTitle("Saving " + file.Name());
+  placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
+  bumpCount_ = 0;
+  std::ostringstream out;
+  Write(out);
+  const std::filesystem::path& path = file.GetSpecifier();
+  SafeSave::Write(path, std::move(out).str(), ModeFor(path));
+  file.SetLocation(path);
+  placard_.reset();
+  return 0;
+}
+
+std::ostream& TovraWriter::Write(std::ostream& out) {
+  Begin(out);
+  WriteAttributes(out);
+  WriteColorTable(out);
+  WriteStamps(out);
+  WriteLinkTypes(out);
+  Bump(1);
+  std::uint64_t counter = 0;
+  WriteNodes(out, model_.Root(), counter);
+  WriteLinks(out);
+  WriteMacros(out);
+  WritePreferences(out);
+  WriteWindows(out);
+  if (placard_ != nullptr) placard_->Bump(1);
+  End(out);
+  out.flush();
+  return out;
+}
+
+void TovraWriter::ToClip(std::ostream& out, const Node* note) {
+  if (note == nullptr) return;
+  note = note->GetOriginal();
+  if (note == nullptr) return;
+  Begin(out);
+  std::uint64_t counter = NodeID::NextFreeNumber();
+  // Taking the number keeps it from every later note.
+  NodeID taken(counter, std::string());
+  idMap_.clear();
+  std::uint64_t numbering = counter;
+  NumberForClip(note, numbering);
+  WriteNode(out, note, counter);
+  WriteLinks(out, note);
+  End(out);
+}
+
+void TovraWriter::ToClip(std::ostream& out, const NodeVector& notes) {
+  std::vector<Node*> sorted(notes.begin(), notes.end());
+  std::erase(sorted, nullptr);
+  const auto order = TreeOrder(model_.Root());
+  auto place = [&order](const Node* note) {
+    auto found = order.find(note);
+    return found != order.end() ? found->second : order.size();
+  };
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const Node* a, const Node* b) { return place(a) < place(b); });
+  NodeVector kept;
+  for (Node* note : sorted) {
+    if (!IsDescendedFrom(note, kept)) kept.Add(note);
+  }
+  Begin(out);
+  idMap_.clear();
+  std::uint64_t numbering = NodeID::NextFreeNumber();
+  for (const Node* note : kept) {
+    NumberForClip(note, numbering);
+    ++numbering;
+  }
+  std::uint64_t counter = NodeID::NextFreeNumber();
+  for (const Node* note : kept) {
+    WriteNode(out, note, counter);
+    ++counter;
+  }
+  WriteLinks(out, notes);
+  End(out);
+}
+
+bool TovraWriter::IsDescendedFrom(const Node* note, const NodeVector& notes) {
+  if (note == nullptr) return false;
+  return std::any_of(notes.begin(), notes.end(), [note](const Node* other) {
+    return other != nullptr && note->IsDescendedFrom(other);
+  });
+}
+
+void TovraWriter::Begin(std::ostream& out) {
+  XMLHeader(out);
+  Open(out, kRoot);
+  Put(out, "version", kVersion);
+  Put(out, "revision", kRevision);
+  Put(out, "savedBy", Prefs::ProgramVersion());
+  EndTag(out);
+}
+
+void TovraWriter::End(std::ostream& out) {
+  Close(out, kRoot);
+}
+
+void TovraWriter::Bump(int count) {
+  bumpCount_ += count;
+  if (bumpCount_ < kBumpStep) return;
+  bumpCount_ = 0;
+  if (placard_ != nullptr) placard_->Bump(kBumpStep);
+}
+
+void TovraWriter::WriteNodes(std::ostream& out, const Node* note, std::uint64_t& counter) {
+  for (; note != nullptr; note = note->Brother()) WriteNode(out, note, counter);
+}
+
+bool TovraWriter::IsWritten(const Node* note) {
+  if (note == nullptr || note->IsHidden()) return false;
+  if (!note->IsAlias()) return true;
+  const Node* original = note->GetOriginal();
+  return original != nullptr && original != note && !original->IsHidden();
+}
+
+void TovraWriter::NumberForClip(const Node* note, std::uint64_t& counter) {
+  if (!IsWritten(note)) return;
+  idMap_[note->GetID().GetID()] = counter++;
+  for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+    NumberForClip(child, counter);
+  }
+}
+
+std::uint64_t TovraWriter::Renumbered(std::uint64_t number) const {
+  auto found = idMap_.find(number);
+  return found != idMap_.end() ? found->second : number;
+}
+
+std::uint64_t TovraWriter::NumberOf(const Node* note) const {
+  return Renumbered(note->GetID().GetID());
+}
+
+void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
+  Bump(1);
+  if (!IsWritten(note)) return;
+  const std::string kind = note->XMLKind();
+  Open(out, kind);
+  PutUnsigned(out, "ID", counter != 0 ? counter++ : note->GetID().GetID());
+  // The identity's creator: the one links and windows refer to.
+  Put(out, "Creator", note->GetID().GetCreator());
+  const Node* prototype = note->GetPrototype();
+  if (prototype != nullptr && !prototype->IsHidden() && !note->IsAlias()) {
+    Put(out, "proto", prototype->Name());
+  }
+  EndTag(out);
+  WriteValues(out, note);
+  if (note->HasText() && !note->IsAlias()) WriteContent(out, note);
+  WriteScript(out, note);
+  if (note->Son() != nullptr) WriteNodes(out, note->Son(), counter);
+  WriteAdornmentPicture(out, note);
+  Close(out, kind);
+}
+
+void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
+  // By name, so that a file reads back to the same text however its
+  // definitions came to be made.
+  std::vector<const Node::Property*> entries;
+  for (const Node::Property& entry : note->Properties()) {
+    if (note->NeedToWrite(entry)) entries.push_back(&entry);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const auto* a, const auto* b) { return a->first->Name() < b->first->Name(); });
+  for (const Node::Property* property : entries) {
+    const Node::Property& entry = *property;
+    std::string text = note->PropertyValueAsXML(entry);
+    // An alias of a copied note follows its original's new number.
+    if (!idMap_.empty() && entry.first->Name() == "Alias") {
+      std::uint64_t original = 0;
+      std::from_chars(text.data(), text.data() + text.size(), original);
+      text = Decimal(Renumbered(original));
+    }
+    Open(out, "attribute");
+    Put(out, "name", entry.first->Name());
+    EndTag(out, true);
+    out << ToXML(text);
+    Close(out, "attribute");
+  }
+}
+
+void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
+  Open(out, "text");
+  EndTag(out, true);
+  out << ToXML(note->GetText());
+  Close(out, "text");
+  const Content& content = note->GetContent();
+  if (content.HasStyle()) WriteStyles(out, content);
+  if (content.HasRTF()) {
+    Open(out, "rtf");
+    EndTag(out, true);
+    out << ToXML(content.GetRTF());
+    Close(out, "rtf");
+  } else {
+    WritePictures(out, content);
+  }
+  const std::vector<TextSpan> spans = content.GetStrike();
+  if (spans.empty()) return;
+  Open(out, "strike");
+  EndTag(out, true);
+  for (const TextSpan& span : spans) out << span.Start() << ' ' << span.Length() << ' ';
+  Close(out, "strike");
+}
+
+void TovraWriter::WriteScript(std::ostream& out, const Node* note) {
+  const ScriptingPolicy* policy = note->GetScriptingPolicy();
+  const Bytes* script = policy != nullptr ? policy->GetScript() : nullptr;
+  if (script == nullptr) return;
+  Open(out, "script");
+  EndTag(out, true);
+  Base64::Encode(out, script);
+  Close(out, "script");
+}
+
+void TovraWriter::WriteAdornmentPicture(std::ostream& out, const Node* note) {
+  const std::unique_ptr<Picture> picture(note->GetPicture());
+  if (picture == nullptr) return;
+  Open(out, "picture");
+  EndTag(out, true);
+  Base64::Encode(out, &picture->Data());
+  Close(out, "picture");
+}
+
+void TovraWriter::WriteAttributes(std::ostream& out) {
+  WriteAttributes(out, model_.Attributes()->Root());
+}
+
+void TovraWriter::WriteAttributes(std::ostream& out, const Attribute* definition) {
+  for (; definition != nullptr; definition = definition->Brother()) {
+    if (!definition->IsValid() || definition->IsHidden()) continue;
+    WriteAttribute(out, definition);
+    if (definition->Son() != nullptr) WriteAttributes(out, definition->Son());
+    Close(out, "attrib");
+  }
+}
+
+void TovraWriter::WriteAttribute(std::ostream& out, const Attribute* definition) {
+  Open(out, "attrib");
+  Put(out, "Name", definition->Name());
+  if (!definition->IsRoot()) Put(out, "parent", definition->Father()->Name());
+  PutBoolean(out, "editable", definition->IsEditable());
+  PutBoolean(out, "visibleInEditor", definition->VisibleInEditor());
+  if (definition->IsPreferenceAttribute())
+    PutUnsigned(out, "kind", unsigned(definition->GetKind()));
+  if (definition->GetType() != 0) PutUnsigned(out, "type", unsigned(definition->GetType()));
+  if (definition->IsSequential()) PutBoolean(out, "sequential", true);
+  if (!definition->CanInherit()) PutBoolean(out, "canInherit", false);
+  Put(out, "default", definition->GetDefaultValueAsXML(&model_));
+  EndTag(out);
+}
+
+void TovraWriter::WriteColorTable(std::ostream& out) {
+  if (sections_ == nullptr || !sections_->HasColorTable()) return;
+  Open(out, "colors");
+  EndTag(out);
+  for (const DocumentSections::NamedColor& entry : sections_->Colors()) {
+    Open(out, "color");
+    Put(out, "name", entry.name);
+    Put(out, "color", entry.color.Channels());
+    Close(out);
+  }
+  Close(out, "colors");
+}
+
+void TovraWriter::WriteStamps(std::ostream& out) {
+  if (!model_.IsTovra()) return;
+  Open(out, "menu");
+  Put(out, "name", "Value");
+  Put(out, "kind", "stamps");
+  EndTag(out);
+  if (sections_ != nullptr) {
+    for (const DocumentSections::StampEntry& stamp : sections_->Stamps()) {
+      Open(out, "stamp");
+      Put(out, "name", stamp.name);
+      Put(out, "attribute", stamp.attribute);
+      EndTag(out, true);
+      out << ToXML(stamp.action);
+      Close(out, "stamp");
+    }
+  }
+  Close(out, "menu");
+}
+
+void TovraWriter::WriteLinkTypes(std::ostream& out) {
+  if (sections_ == nullptr || !sections_->HasLinkTypes()) return;
+  Open(out, "linkTypes");
+  EndTag(out);
+  for (const DocumentSections::LinkTypeEntry& type : sections_->LinkTypes()) {
+    Open(out, "linkType");
+    Put(out, "name", type.name);
+    if (type.label != type.name) Put(out, "label", type.label);
+    PutBoolean(out, "visible", type.visible);
+    PutBoolean(out, "showLabel", type.showLabel);
+    Put(out, "color", type.color.Channels());
+    Put(out, "colorString", type.colorString);
+    Put(out, "style", type.style);
+    Close(out);
+  }
+  Close(out, "linkTypes");
+}
+
+void TovraWriter::WriteMacros(std::ostream& out) {
+  if (!model_.IsTovra()) return;
+  Open(out, "macros");
+  EndTag(out);
+  for (const auto& [name, text] : model_.GetMacros()) {
+    Open(out, "macro");
+    Put(out, "name", name);
+    EndTag(out, true);
+    out << ToXML(text);
+    Close(out, "macro");
+  }
+  Close(out, "macros");
+}
+
+void TovraWriter::WritePreferences(std::ostream& out) {
+  const auto* prefs = dynamic_cast<const AbstractPrefs*>(&model_.GetPreferences());
+  if (prefs != nullptr) prefs->ToXML(out);
+}
+
+void TovraWriter::WriteWindows(std::ostream& out) {
+  Open(out, "windows");
+  EndTag(out);
+  if (windows_ != nullptr) {
+    for (const SavedWindow& window : windows_->WindowsToSave()) WriteWindow(out, window);
+  }
+  Close(out, "windows");
+}
+
+void TovraWriter::WriteWindow(std::ostream& out, const SavedWindow& window) {
+  if (window.kind.empty()) return;
+  Open(out, "window");
+  if (window.note != nullptr) {
+    PutUnsigned(out, "ID", window.note->GetID().GetID());
+    Put(out, "Creator", window.note->GetID().GetCreator());
+  }
+  Put(out, "type", window.kind);
+  if (window.frame.has_value()) Put(out, "bounds", *window.frame);
+  Put(out, "x", window.x);
+  Put(out, "y", window.y);
+  Put(out, "scale", window.scale);
+  if (window.checkbox) PutBoolean(out, "checkbox", true);
+  if (!window.columns.empty()) Put(out, "columns", window.columns);
+  if (window.split != 0) Put(out, "split", window.split);
+  WriteIDList(out, "expanded", window.expanded);
+  WriteIDList(out, "collapsed", window.collapsed);
+  Close(out);
+}
+
+void TovraWriter::WriteIDList(std::ostream& out, const char* name, const NodeVector& notes) {
+  std::string list;
+  for (const Node* note : notes) {
+    if (note != nullptr) list += Decimal(note->GetID().GetID()) + ' ';
+  }
+  if (!list.empty()) Put(out, name, list);
+}
+
+template <typename Keep>
+void TovraWriter::WriteLinksWhere(std::ostream& out, Keep keep) {
+  Open(out, "links");
+  EndTag(out);
+  for (const Link* link : model_.Links()->All()) {
+    if (keep(link)) WriteLink(out, link);
+  }
+  Close(out, "links");
+}
+
+void TovraWriter::WriteLinks(std::ostream& out) {
+  WriteLinksWhere(out, [](const Link*) { return true; });
+}
+
+void TovraWriter::WriteLinks(std::ostream& out, const Node* note) {
+  WriteLinksWhere(out, [note](const Link* link) {
+    const Node* source = link->SourceNode();
+    return source != nullptr && source->IsDescendedFrom(note);
+  });
+}
+
+void TovraWriter::WriteLinks(std::ostream& out, const NodeVector& notes) {
+  WriteLinksWhere(out, [this, &notes](const Link* link) { return ShouldExport(link, notes); });
+}
+
+bool TovraWriter::ShouldExport(const Link* link, const NodeVector& notes) const {
+  return IsDescendedFrom(link->SourceNode(), notes);
+}
+
+void TovraWriter::WriteLink(std::ostream& out, const Link* link) {
+  const Node* source = link->SourceNode();
+  const Node* dest = link->DestNode();
+  if (link->IsHidden() || source == nullptr || dest == nullptr) return;
+  Open(out, "link");
+  Put(out, "name", link->Name());
+  PutUnsigned(out, "sourceid", NumberOf(source));
+  Put(out, "sourcecreator", source->GetID().GetCreator());
+  Put(out, "sstart", long(link->GetSourceStart()));
+  Put(out, "slen", long(link->GetSourceLength()));
+  Put(out, "style", long(link->GetStyleImmediate().Bits()));
+  PutUnsigned(out, "destid", NumberOf(dest));
+  Put(out, "destcreator", dest->GetID().GetCreator());
+  if (link->IsWebLink()) {
+    Put(out, "URL", link->URL());
+  } else if (link->GetDestLength() > 0) {
+    Put(out, "dstart", long(link->GetDestStart()));
+    Put(out, "dlen", long(link->GetDestLength()));
+  }
+  if (!link->Title().empty()) Put(out, "title", link->Title());
+  if (!link->GetCSSClass().empty()) Put(out, "class", link->GetCSSClass());
+  if (!link->Target().empty()) Put(out, "target", link->Target());
+  Close(out);
+}
+
+void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
+  Open(out, "styles");
+  EndTag(out);
+  int lastFont = 0;
+  std::string fontName;
+  for (int i = 0; i < content.GetStyleCount(); ++i) {
+    const StyleElement& run = content.GetStyle(i);
+    if (i == 0 || run.Font() != lastFont) {
+      lastFont = run.Font();
+      fontName = SFont(lastFont).Name();
+    }
+    out << ' ';
+    Open(out, "tstyle");
+    Put(out, "font", fontName);
+    PutBoolean(out, "bold", run.Bold());
+    PutBoolean(out, "italic", run.Italic());
+    PutBoolean(out, "underline", run.Underline());
+    Put(out, "start", long(run.Start()));
+    Put(out, "size", long(run.Size()));
+    Put(out, "height", long(run.LineHeight()));
+    Put(out, "ascent", long(run.Ascent()));
+    Put(out, "color", run.Color().Channels());
+    Close(out);
+  }
+  Close(out, "styles");
+}
+
+void TovraWriter::WritePictures(std::ostream& out, const Content& content) {
+  const int count = content.CountPictures();
+  if (count <= 0) return;
+  Open(out, "pictures");
+  EndTag(out);
+  for (int i = 0; i < count; ++i) {
+    const std::optional<Picture> picture = content.GetPicture(i);
+    if (!picture.has_value()) continue;
+    const SRect frame = content.GetPictureFrame(i);
+    Open(out, "picture");
+    Put(out, "position", long(content.GetPicturePosition(i)));
+    Put(out, "left", long(frame.Left()));
+    Put(out, "top", long(frame.Top()));
+    Put(out, "right", long(frame.Right()));
+    Put(out, "bottom", long(frame.Bottom()));
+    Put(out, "compressed", "jpeg");
+    EndTag(out, true);
+    Base64::Encode(out, &picture->Data());
+    Close(out, "picture");
+  }
+  Close(out, "pictures");
+}

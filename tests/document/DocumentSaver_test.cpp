@@ -1,0 +1,103 @@
+#include "document/DocumentSaver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "document/FormatDocument.h"
+#include "foundation/Failure.h"
+#include "foundation/SFile.h"
+#include "foundation/SafeSave.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace format_test {
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Writes the first 100 bytes of a call, then fails as a full disk does.
+ssize_t FullDisk(int fd, const void* bytes, size_t count) {
+  if (count > 100) return ::write(fd, bytes, 100);
+  errno = ENOSPC;
+  return -1;
+}
+
+class SaverTest : public FormatTest {
+ protected:
+  SaverTest() : path_(folder_.Path() / "Plans.lrd") {
+    std::ofstream(path_) << "the previous document";
+    Add(document_, "Saved note");
+  }
+
+  TemporaryFolder folder_;
+  std::filesystem::path path_;
+  Document document_;
+  InstalledFake<ScriptedDialogs> dialogs_;
+};
+
+TEST_F(SaverTest, SavingReplacesTheOldFileWithTheWholeDocument) {
+  SFile file = SFile::At(path_);
+  TovraWriter writer(*document_.model, &document_.sections, &document_.windows);
+  DocumentSaver::Save(writer, file);
+  EXPECT_EQ(Contents(path_), document_.Written());
+  EXPECT_THAT(Names(folder_.Path()), ElementsAre("Plans.lrd"));
+  EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
+  EXPECT_EQ(placards.titles, std::vector<std::string>{"Saving Plans.lrd"});
+}
+
+TEST_F(SaverTest, ASaveThatFailsMidwayLeavesThePreviousFileAndSaysWhy) {
+  SFile file = SFile::At(path_);
+  TovraWriter writer(*document_.model);
+  SafeSave::WriteCall previous = SafeSave::InstallWriteCall(FullDisk);
+  EXPECT_THROW(DocumentSaver::Save(writer, file), Failure);
+  SafeSave::InstallWriteCall(previous);
+  EXPECT_EQ(Contents(path_), "the previous document");
+  EXPECT_THAT(Names(folder_.Path()), ElementsAre("Plans.lrd"));
+  EXPECT_THAT(dialogs_->Warnings(),
+              ElementsAre("Unable to save: you may have a disk error, or be out of space."));
+}
+
+TEST_F(SaverTest, EachFailureHasItsWarning) {
+  struct Case {
+    Failure failure;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {Failure::OSError(EACCES),
+       "Unable to save:  you don't have permission to write in that "
+       "folder."},
+      {Failure::OSError(EIO), "Unable to save:  a disk error occurred."},
+      {Failure::OSError(ENOENT),
+       "Unable to save: the file has moved or been renamed; use SaveAs "
+       "instead."},
+      {Failure::OSError(EMLINK), "Unable to save: you may be out of memory or disk space. (31)"},
+      {Failure::Code(kAssertionFailed), "Unable to save: you may be out of memory or disk space."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DocumentSaver::WarningFor(c.failure), c.warning);
+}
+
+}  // namespace
+}  // namespace format_test

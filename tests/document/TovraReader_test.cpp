@@ -1,0 +1,276 @@
+#include "document/TovraReader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "document/FormatDocument.h"
+#include "foundation/SFile.h"
+#include "foundation/STime.h"
+#include "model/Content.h"
+#include "model/LinkManager.h"
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace format_test {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(DOCUMENT_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Header(const std::string& version, const std::string& revision) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond" +
+         (version.empty() ? std::string() : " version=\"" + version + "\"") +
+         (revision.empty() ? std::string() : " revision=\"" + revision + "\"") + " >\n";
+}
+
+// A document of the given notes in the given version.
+std::string File(const std::string& version, const std::string& revision, const std::string& body) {
+  return Header(version, revision) + "<item ID=\"1\" Creator=\"a\" >\n" + body +
+         "</item>\n</lorrimond>\n";
+}
+
+std::string Item(const std::string& name) {
+  return "<item ><attribute name=\"Name\" >" + name + "</attribute></item>\n";
+}
+
+std::vector<std::string> ChildNames(const Node* note) {
+  std::vector<std::string> names;
+  for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+    names.push_back(child->IsAlias() ? "alias of " + child->GetOriginal()->Name() : child->Name());
+  }
+  return names;
+}
+
+class ReaderTest : public FormatTest {
+ protected:
+  InstalledFake<ScriptedDialogs> dialogs;
+};
+
+TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
+  Document document;
+  document.sections.stamps = {{"Old", "", "gone"}};
+  document.sections.linkTypes["untyped"] = {};
+  ASSERT_TRUE(document.Read(Fixture("small.lrd")));
+
+  Node& root = document.Root();
+  EXPECT_EQ(root.Name(), "Desk");
+  EXPECT_EQ(root.GetID().GetID(), 500u);
+  EXPECT_THAT(ChildNames(&root),
+              ElementsAre("Letters & notes", "alias of Reply", "After the lost alias", "Watcher"));
+  Node* letters = root.Son();
+  EXPECT_EQ(letters->GetID().GetCreator(), "ann");
+  EXPECT_EQ(letters->GetString("Mood"), "tense");
+  EXPECT_EQ(letters->GetString("Cost"), "3.25");
+  EXPECT_EQ(letters->GetText(), "Dear Bo,\rsecond line");
+  EXPECT_THAT(letters->GetContent().GetStrike(), ElementsAre(TextSpan(0, 4)));
+  EXPECT_THAT(ChildNames(letters), ElementsAre("Reply", "Odd one"));
+  Node* reply = letters->Son();
+  Node* alias = letters->Brother();
+  EXPECT_EQ(alias->GetOriginal(), reply);
+  EXPECT_EQ(alias->GetID().GetID(), 504u);
+  EXPECT_EQ(alias->GetID().GetCreator(), "ann");
+  EXPECT_EQ(document.model->FindNode(505), nullptr);
+  EXPECT_EQ(root.Son()->Brother()->Brother()->Brother()->XMLKind(), "agent");
+
+  Attribute* mood = document.model->GetAttribute("Mood");
+  EXPECT_EQ(mood->GetDefaultValueAsString(), "calm");
+  EXPECT_FALSE(mood->VisibleInEditor());
+  Attribute* serial = document.model->GetAttribute("Serial");
+  EXPECT_TRUE(serial->IsSequential());
+  EXPECT_FALSE(serial->CanInherit());
+  EXPECT_EQ(serial->GetType(), 2);
+
+  EXPECT_EQ(document.sections.colors.at("dusk"), PColor("#223344"));
+  ASSERT_EQ(document.sections.stamps.size(), 1u);
+  EXPECT_EQ(document.sections.stamps[0].action, "$Mood=\"calm\"");
+  ASSERT_EQ(document.sections.linkTypes.size(), 1u);
+  EXPECT_FALSE(document.sections.linkTypes.at("cites").visible);
+
+  LinkBundle links = document.model->Links()->All();
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_EQ(links[0]->Name(), "reply");
+  EXPECT_EQ(links[0]->GetSourceStart(), 5);
+  EXPECT_EQ(links[0]->GetDestLength(), 3);
+  EXPECT_EQ(links[0]->GetStyleImmediate(), LinkStyle(4));
+  EXPECT_EQ(links[0]->Title(), "answer");
+  EXPECT_EQ(links[1]->DestNode(), &root);
+  EXPECT_EQ(links[1]->URL(), "https://example.org/");
+
+  EXPECT_EQ(document.model->GetMacro("sig"), "Yours,\rAnn");
+  EXPECT_EQ(document.prefs->creator, "ann");
+  ASSERT_EQ(document.windows.restored.size(), 2u);
+  const SavedWindow& outline = document.windows.restored[0];
+  EXPECT_EQ(outline.note, reply);
+  EXPECT_EQ(outline.frame, SRect(0, 20, 600, 420));
+  EXPECT_EQ(outline.scale, 3);
+  EXPECT_EQ(outline.expanded, NodeVector({letters}));
+  EXPECT_EQ(outline.collapsed, NodeVector({reply}));
+  const SavedWindow& map = document.windows.restored[1];
+  EXPECT_EQ(map.note, letters);
+  EXPECT_FALSE(map.frame.has_value());
+  EXPECT_THAT(dialogs->Warnings(), IsEmpty());
+}
+
+TEST_F(ReaderTest, OnlyFilesWhoseFirstElementIsTheFormatsRootCouldBeDocuments) {
+  TemporaryFolder folder;
+  const struct {
+    const char* text;
+    bool document;
+  } cases[] = {
+      {"<?xml version=\"1.0\" ?>\n<lorrimond version=\"2\" >", true},
+      {"<tovra version=\"1\" ><item />", true},
+      {"<opml version=\"1.0\" >", false},
+      {"<Lorrimond >", false},
+      {"<lorrimond <", false},
+      {"plain text", false},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path path = folder.Path() / "probe.lrd";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(TovraReader::CouldBeXML(SFile::At(path)), c.document) << c.text;
+  }
+}
+
+TEST_F(ReaderTest, TheVersionDecidesWhetherAndHowAFileIsRead) {
+  struct Case {
+    const char* version;
+    const char* revision;
+    bool read;
+    bool untitled;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"3", "0", false, false, TovraReader::kNewerVersion},
+      {"2", "4", true, true, TovraReader::kOlderVersion},
+      {"2", "5", true, false, nullptr},
+      {"1", "0", true, false, nullptr},
+      {"-1", "7", true, false, nullptr},
+      {"", "", true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("version ") + c.version + " revision " + c.revision);
+    Document document;
+    const std::size_t warnings = dialogs->Warnings().size();
+    EXPECT_EQ(document.Read(File(c.version, c.revision, Item("Inside"))), c.read);
+    EXPECT_EQ(document.Root().Son() != nullptr, c.read);
+    EXPECT_EQ(document.model->OpenAsUntitled(), c.untitled);
+    std::vector<std::string> shown = dialogs->Warnings();
+    ASSERT_EQ(shown.size(), warnings + (c.warning != nullptr ? 1 : 0));
+    if (c.warning != nullptr) EXPECT_EQ(shown.back(), c.warning);
+  }
+}
+
+TEST_F(ReaderTest, AFileCutAnywhereGivesTheParseMessageAndOpensNothing) {
+  const std::string text = Fixture("small.lrd");
+  const std::size_t end = text.rfind("</lorrimond>") + std::string("</lorrimond>").size();
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.Path() / "cut.lrd";
+  Document document;
+  for (std::size_t length = 0; length < end; ++length) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, length);
+    TovraReader reader(document.model->Root(), nullptr, true);
+    document.Attach(reader);
+    ASSERT_FALSE(reader.Parse(SFile::At(path))) << length;
+    ASSERT_EQ(reader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u) << length;
+    ASSERT_EQ(document.Root().Son(), nullptr) << length;
+    ASSERT_EQ(document.model->CellCount(), 1u) << length;
+  }
+  EXPECT_EQ(dialogs->Warnings().size(), end);
+  EXPECT_TRUE(document.windows.restored.empty());
+  EXPECT_TRUE(document.sections.colors.empty());
+}
+
+TEST_F(ReaderTest, TheSectionsAreReadInTheirOrderUntilOneIsOutOfPlace) {
+  Document document;
+  const std::string macros = "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n";
+  const std::string windows = "<windows >\n<window type=\"map\" />\n</windows>\n";
+  const std::string text = Header("2", "9") + Item("Top") + "<links >\n</links>\n" + windows +
+                           macros + "<colors >\n<color name=\"late\" color=\"#000000\" />\n" +
+                           "</colors>\n" + "<preferences >\n<Creator >late</Creator>\n" +
+                           "</preferences>\n</lorrimond>\n";
+  ASSERT_TRUE(document.Read(text));
+  EXPECT_EQ(document.windows.restored.size(), 1u);
+  EXPECT_EQ(document.model->GetMacro("m"), "x");
+  EXPECT_TRUE(document.sections.colors.empty());
+  EXPECT_NE(document.prefs->creator, "late");
+  EXPECT_FALSE(document.model->InitializedPreferences());
+}
+
+TEST_F(ReaderTest, AnIdentityOfMinusOneIsThePresentSecond) {
+  Document document;
+  const std::int64_t before = STime::CurrentTime();
+  ASSERT_TRUE(document.Read(File("2", "9", "<item ID=\"-1\" Creator=\"a\" />\n")));
+  const std::int64_t after = STime::CurrentTime();
+  const std::uint64_t id = document.Root().Son()->GetID().GetID();
+  EXPECT_GE(id, std::uint64_t(before));
+  EXPECT_LE(id, std::uint64_t(after));
+}
+
+TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
+  Document document;
+  ASSERT_TRUE(document.Read(File("2", "9",
+                                 "<item ID=\"2\" Creator=\"a\" ><attribute name=\"Name\" >Orig"
+                                 "</attribute></item>\n<item ID=\"3\" Creator=\"a\" ><attribute "
+                                 "name=\"Alias\" >2</attribute>" +
+                                     Item("Kid") + "</item>\n")));
+  Node* second = document.Root().Son()->Brother();
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->IsAlias());
+  EXPECT_THAT(ChildNames(second), ElementsAre("Kid"));
+}
+
+TEST_F(ReaderTest, PastedNotesGoAfterOneAnotherWhileAFilesGoInsideTheFirst) {
+  const std::string clip = Header("2", "9") + Item("One") + Item("Two") + "</lorrimond>\n";
+  Document document;
+  Node* parent = Add(document, "Parent");
+  Node* sibling = Add(document, "Sibling", parent);
+  Add(document, "Last", parent);
+  TovraReader paste(parent, sibling, false);
+  ASSERT_TRUE(paste.Parse(clip));
+  EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "One", "Two", "Last"));
+  EXPECT_EQ(paste.FirstNode()->Name(), "One");
+
+  Document opened;
+  ASSERT_TRUE(opened.Read(clip));
+  EXPECT_EQ(opened.Root().Name(), "One");
+  EXPECT_THAT(ChildNames(&opened.Root()), ElementsAre("Two"));
+}
+
+TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
+  struct Case {
+    int items;
+    bool shown;
+    int step;
+  };
+  // With the root and its first note, 2 items + 2 elements.
+  for (const Case& c : {Case{49, false, 0}, Case{50, true, 10}, Case{999, true, 100}}) {
+    SCOPED_TRACE(c.items);
+    placards = {};
+    std::string body;
+    for (int i = 0; i < c.items; ++i) body += "<item ><text >t</text></item>\n";
+    Document document;
+    ASSERT_TRUE(document.Read(File("2", "9", body)));
+    EXPECT_EQ(placards.made, c.shown ? 1 : 0);
+    if (!c.shown) continue;
+    EXPECT_EQ(placards.titles.front(), "Loading...");
+    EXPECT_EQ(placards.ranges.front(), std::make_pair(0, 2 * c.items + 2));
+    ASSERT_FALSE(placards.bumps.empty());
+    EXPECT_EQ(placards.bumps.front(), c.step);
+    EXPECT_NE(std::find(placards.titles.begin(), placards.titles.end(), "Resolving aliases"),
+              placards.titles.end());
+  }
+}
+
+}  // namespace
+}  // namespace format_test

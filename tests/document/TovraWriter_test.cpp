@@ -1,0 +1,287 @@
+#include "document/TovraWriter.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "document/FormatDocument.h"
+#include "foundation/SFont.h"
+#include "model/CAppleScript.h"
+#include "model/Content.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/NodeID.h"
+#include "model/PictureBytes.h"
+#include "model/ScriptingPolicy.h"
+
+using picture_bytes::GIF;
+using picture_bytes::PNG;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace format_test {
+namespace {
+
+Node* Add(Node* parent, const std::string& name) {
+  Node* note = CNode::Create(name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
+  note->SetName(name);
+  return note;
+}
+
+Link* Connect(Hypertext& model, Node* from, Node* to, const std::string& type) {
+  LinkRecord record;
+  record.source = from;
+  record.dest = to;
+  record.name = type;
+  return model.CreateLink(record);
+}
+
+// A document holding every kind of value and note the format carries.
+void Fill(Document& document, const std::filesystem::path& home) {
+  Hypertext& model = *document.model;
+  Node* root = model.Root();
+  Node* plans = Add(root, "Plans <& \"draft\">");
+  plans->Set("Words", "tab\there\rreturn & <angle> 'quote' \xC3\xA9t\xC3\xA9");
+  plans->Set("Cost", "0.1");
+  plans->Set("Done", "true");
+  plans->Set("Due", "2024-03-10T09:30:00-05:00");
+  plans->Set("Shade", "#12ab34");
+  plans->Set("Place", "Rect[ -5 10 600 400]");
+  plans->Set("Source", "/tmp/notes/a b.txt");
+  plans->Set("Tags", "red;green;\"a;b\"");
+  plans->Set("Count", "4000000000");
+  plans->Set("Home", "https://example.org/?a=1&b=2");
+  plans->SetPosition(12.25, -3.5);
+  plans->SetText("First line\rSecond line with a \xE2\x80\x94 dash");
+  StyleElement plain;
+  plain.SetFont(SFont("DejaVu Sans").FontNumber());
+  plain.SetSize(12);
+  plain.SetLineHeight(15);
+  plain.SetAscent(11);
+  StyleElement bold = plain;
+  bold.SetStart(6);
+  bold.SetBold(true);
+  bold.SetUnderline(true);
+  bold.SetColor(PColor("#ff0000"));
+  plans->GetContent().SetStyle(std::vector<StyleElement>{plain, bold}, 1.0, PColor::Black());
+  plans->GetContent().AddPicture(10, SRect(0, 0, 1, 1), Picture(PNG()), false);
+  plans->SetStrike({TextSpan(0, 4), TextSpan(11, 2)});
+  plans->GetScriptingPolicy()->SetScript(
+      std::make_unique<CAppleScript>(Bytes(300, 0xA5), CAppleScript::kNoteMode));
+
+  Node* task = Add(plans, "Task");
+  Node* subtask = Add(task, "Subtask");
+  subtask->SetText("x < y");
+  Node* prototype = Add(root, "Prototype note");
+  prototype->Set("IsPrototype", "true");
+  prototype->Set("Cost", "2.75");
+  task->SetPrototype(prototype, false);
+  task->Set("Cost", "1e-7");
+
+  Node* agent = NoteKinds::Current().MakeAgent(root, prototype);
+  agent->SetName("Agent of change");
+  Node* adornment = NoteKinds::Current().MakeAdornment(root, agent);
+  adornment->SetName("Backdrop");
+  adornment->ForPicture(Picture(GIF()));
+  Node* alias = NoteKinds::Current().MakeAlias(subtask);
+  Node* rtf = Add(root, "Rich");
+  rtf->SetText("rich");
+  rtf->SetRTF("{\\rtf1 rich}");
+
+  Link* text = Connect(model, plans, subtask, "supports");
+  text->BeTextLink(6, 4, 2, 1);
+  text->SetStyle(LinkStyle(5));
+  text->SetTitle("see \"there\"\nnow");
+  text->SetCSSClass("strong");
+  text->SetTarget("_blank");
+  Link* web = Connect(model, subtask, root, "web");
+  web->SetURL("https://example.org/x?y=1&z=2");
+  Connect(model, alias, agent, "");
+
+  model.SetMacro("greet", "Hello, ^1^\rand more");
+  document.sections.colors = {{"sky", PColor("#3366cc")}, {"sand", PColor("#ccbb99")}};
+  document.sections.stamps = {{"Finish", "Done", "$Done=true"}, {"Price", "Cost", "$Cost=2"}};
+  DocumentSections::LinkTypeEntry type;
+  type.name = "supports";
+  type.label = "backs up";
+  type.color = PColor("#00ff00");
+  type.colorString = "green";
+  type.style = 3;
+  document.sections.linkTypes[type.name] = type;
+  document.prefs->creator = "writer <test>";
+  // Paths the preferences write as they read them back.
+  document.prefs->exportTemplatePath = "";
+  document.prefs->exportTextTemplatePath = "";
+  document.prefs->exportTemplate = SFile::At(home);
+  document.prefs->exportTextTemplate = SFile::At(home);
+  document.prefs->exportFolder = SFile::At(home);
+
+  SavedWindow map;
+  map.note = plans;
+  map.kind = "map";
+  map.frame = SRect(40, 60, 640, 460);
+  map.x = -12;
+  map.y = 30;
+  map.scale = 2;
+  map.checkbox = true;
+  map.columns = "Name;Cost";
+  map.split = 120;
+  map.expanded.Add(task);
+  map.collapsed.Add(subtask);
+  SavedWindow outline;
+  outline.note = plans;
+  outline.kind = "outline";
+  document.windows.open = {map, outline};
+}
+
+TEST_F(FormatTest, ADocumentWritesReadsAndWritesAgainToTheSameBytes) {
+  Document original;
+  Fill(original, User().Home());
+  const std::string first = original.Written();
+
+  Document copy;
+  copy.sections.colors.clear();
+  ASSERT_TRUE(copy.Read(first));
+  copy.windows.open = copy.windows.restored;
+  EXPECT_EQ(copy.Written(), first);
+
+  Node* task = copy.Named("Task");
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->GetPrototype(), copy.Named("Prototype note"));
+  Node* plans = copy.Named("Plans <& \"draft\">");
+  ASSERT_NE(plans, nullptr);
+  EXPECT_EQ(plans->GetString("Words"), "tab\there\rreturn & <angle> 'quote' \xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(plans->GetText(), "First line\rSecond line with a \xE2\x80\x94 dash");
+  EXPECT_EQ(plans->GetContent().GetStyleCount(), 2);
+  EXPECT_TRUE(plans->GetContent().GetStyle(1).Bold());
+  EXPECT_EQ(plans->GetContent().GetPicture(0)->Data(), PNG());
+  EXPECT_EQ(plans->GetScriptingPolicy()->GetScript()->size(), 300u);
+  EXPECT_EQ(task->GetDouble("Cost"), 1e-7);
+  int aliases = 0;
+  for (Node* note = copy.model->Root(); note != nullptr; note = note->Next()) {
+    if (note->IsAlias()) {
+      ++aliases;
+      EXPECT_EQ(note->GetOriginal(), copy.Named("Subtask"));
+    }
+  }
+  EXPECT_EQ(aliases, 1);
+  EXPECT_EQ(copy.model->GetMacro("greet"), "Hello, ^1^\rand more");
+  EXPECT_EQ(copy.prefs->creator, "writer <test>");
+  EXPECT_TRUE(copy.model->InitializedPreferences());
+  EXPECT_EQ(copy.sections.checks, 1);
+}
+
+TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
+  Document document;
+  Node* empty = Add(document.model->Root(), "Empty");
+  Node* struck = Add(document.model->Root(), "Struck");
+  struck->SetText("a<b & \"c\" 'd'");
+  struck->SetStrike({TextSpan(0, 4)});
+  struck->Set("Words", "bell\x07 and\x1F unit");
+  const std::string written = document.Written();
+
+  EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" "
+                          "revision=\"9\" savedBy=\"",
+                          0),
+            0u);
+  EXPECT_THAT(written, HasSubstr("<item ID=\"" + std::to_string(empty->GetID().GetID()) +
+                                 "\" Creator=\"system\" >\n"));
+  EXPECT_THAT(written, HasSubstr("<text >a&lt;b &amp; &quot;c&quot; &apos;d&apos;</text>\n"));
+  EXPECT_THAT(written, HasSubstr("<strike >0 4 </strike>\n"));
+  // Characters XML cannot carry are left out, so that the file always reads.
+  EXPECT_THAT(written, HasSubstr("<attribute name=\"Words\" >bell and unit</attribute>\n"));
+  for (const char* section :
+       {"<menu name=\"Value\" kind=\"stamps\" >\n</menu>\n", "<links >\n</links>\n",
+        "<macros >\n</macros>\n", "<windows >\n</windows>\n</lorrimond>\n"}) {
+    EXPECT_THAT(written, HasSubstr(section));
+  }
+}
+
+TEST_F(FormatTest, HiddenNotesAndAliasesOfHiddenNotesAreLeftOut) {
+  Document document;
+  Node* root = document.model->Root();
+  Node* kept = Add(root, "Kept");
+  Node* gone = Add(root, "Gone");
+  Add(gone, "Below gone");
+  NoteKinds::Current().MakeAlias(gone);
+  gone->Hide(true);
+  const std::string written = document.Written();
+  EXPECT_THAT(written, Not(HasSubstr("Gone")));
+  EXPECT_THAT(written, Not(HasSubstr("<attribute name=\"Alias\"")));
+  EXPECT_THAT(written, HasSubstr("Kept"));
+  (void)kept;
+  gone->Hide(false);
+  root->AddSon(gone);
+}
+
+TEST_F(FormatTest, TheClipboardFormRenumbersTheCopiedNotesAndTheirReferences) {
+  Document document;
+  Node* root = document.model->Root();
+  Node* outside = Add(root, "Outside");
+  Node* parent = Add(root, "Parent");
+  Node* first = Add(parent, "First");
+  Node* second = Add(parent, "Second");
+  Connect(*document.model, first, outside, "out");
+  Connect(*document.model, second, first, "in");
+  Connect(*document.model, outside, first, "not copied");
+  NoteKinds::Current().MakeAlias(first);
+
+  const std::uint64_t next = NodeID::NextFreeNumber();
+  std::ostringstream clip;
+  TovraWriter(*document.model).ToClip(clip, NodeVector({first, parent}));
+  const std::string text = clip.str();
+  auto id = [](std::uint64_t n) { return "ID=\"" + std::to_string(n) + "\""; };
+  EXPECT_THAT(text, HasSubstr("<item " + id(next) + " Creator=\"system\" >"));
+  EXPECT_THAT(text, HasSubstr(id(next + 1)));
+  EXPECT_THAT(text, HasSubstr(id(next + 2)));
+  EXPECT_THAT(text, HasSubstr("<attribute name=\"Alias\" >" + std::to_string(next + 1)));
+  EXPECT_THAT(text, HasSubstr("destid=\"" + std::to_string(outside->GetID().GetID()) + "\""));
+  EXPECT_THAT(text, HasSubstr("sourceid=\"" + std::to_string(next + 3) + "\""));
+  EXPECT_THAT(text, Not(HasSubstr("not copied")));
+  EXPECT_THAT(text, Not(HasSubstr("<attrib ")));
+  EXPECT_THAT(text, Not(HasSubstr("<preferences")));
+}
+
+TEST_F(FormatTest, PastedNotesGetFreshIdentitiesAndTheirLinksAndAliasesFollowThem) {
+  Document document;
+  Node* root = document.model->Root();
+  Node* outside = Add(root, "Outside");
+  Node* parent = Add(root, "Parent");
+  Node* child = Add(parent, "Child");
+  Connect(*document.model, child, outside, "out");
+  Connect(*document.model, parent, child, "in");
+  NoteKinds::Current().MakeAlias(child);
+  std::ostringstream clip;
+  TovraWriter(*document.model).ToClip(clip, parent);
+
+  Node* target = Add(root, "Target");
+  TovraReader reader(target, nullptr, false);
+  ASSERT_TRUE(reader.Parse(clip.str()));
+  NodeVector made;
+  reader.GetNodeList(made);
+  ASSERT_EQ(made.size(), 1u);
+  Node* pasted = made.at(0);
+  EXPECT_EQ(reader.FirstNode(), pasted);
+  EXPECT_EQ(pasted->Father(), target);
+  Node* pastedChild = pasted->Son();
+  ASSERT_NE(pastedChild, nullptr);
+  EXPECT_EQ(pastedChild->Name(), "Child");
+  EXPECT_FALSE(pasted->GetID().Equal(parent->GetID()));
+  EXPECT_FALSE(pastedChild->GetID().Equal(child->GetID()));
+  EXPECT_EQ(document.model->FindNode(pastedChild->GetID().GetID()), pastedChild);
+
+  LinkBundle fromChild = document.model->Links()->ListLinksFrom(pastedChild, false);
+  ASSERT_EQ(fromChild.size(), 1u);
+  EXPECT_EQ((*fromChild.begin())->DestNode(), outside);
+  LinkBundle fromPasted = document.model->Links()->ListLinksFrom(pasted, false);
+  ASSERT_EQ(fromPasted.size(), 1u);
+  EXPECT_EQ((*fromPasted.begin())->DestNode(), pastedChild);
+  Node* alias = pastedChild->Brother();
+  ASSERT_NE(alias, nullptr);
+  EXPECT_TRUE(alias->IsAlias());
+  EXPECT_EQ(alias->GetOriginal(), pastedChild);
+}
+
+}  // namespace
+}  // namespace format_test
