@@ -137,6 +137,10 @@ const DocumentPrefs& HypertextDoc::GetPreferences() const {
   return *prefs_;
 }
 
+DocumentPrefs& HypertextDoc::GetEditablePreferences() {
+  return *prefs_;
+}
+
 void HypertextDoc::SetPrefs(std::unique_ptr<Prefs> prefs) {
   ThrowIfNil(prefs.get(), "no preferences");
   prefs_ = std::move(prefs);
@@ -160,6 +164,10 @@ void HypertextDoc::SaveDocumentPreferences(SFile& file) {
 void HypertextDoc::DontAskToDelete() {
   prefs_->DontAskToDelete();
   Prefs::Get().DontAskToDelete();
+}
+
+void HypertextDoc::DontWarnAboutDuplicateNames() {
+  prefs_->warnDuplicateName = false;
 }
 
 void HypertextDoc::PointPreferencesAtModel() {

@@ -82,6 +82,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   //
   const DocumentPrefs& GetPreferences() const override;
   Prefs& GetPreferences() { return *prefs_; }
+  DocumentPrefs& GetEditablePreferences() override;
   // Deletes the current copy and installs `prefs`, pointed at the model.
   virtual void SetPrefs(std::unique_ptr<Prefs> prefs);
   // Brings the document in line with changed preferences: read-only takes
@@ -93,6 +94,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual void SaveDocumentPreferences();
   virtual void SaveDocumentPreferences(SFile& file);
   void DontAskToDelete() override;
+  void DontWarnAboutDuplicateNames() override;
 
   // Names.
   //
@@ -154,7 +156,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual double AgentUpdateDuration() const { return 0.0; }
   // The notes changed since the agents last ran; none here.
   virtual NodeVector ChangedNotes() const { return {}; }
-  std::set<Node*>& AgentList() { return changedNotes_; }
+  std::set<const Node*>& AgentList() override { return changedNotes_; }
   void KeyPressed() override {}
   void Deleting(Node* note) override {}
   void RemoveFromRules(Node* note) override {}
@@ -197,5 +199,5 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // Made on this computer, or saved here since it was read.
   bool madeHere_ = true;
   CMultipleUndoer* undoer_ = nullptr;
-  std::set<Node*> changedNotes_;
+  std::set<const Node*> changedNotes_;
 };
