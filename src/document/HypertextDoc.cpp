@@ -17,6 +17,7 @@
 #include "model/Node.h"
 #include "model/NoteView.h"
 #include "model/SelectionPolicy.h"
+#include "model/Tovra.h"
 #include "prefs/DocumentTrust.h"
 #include "prefs/Prefs.h"
 
@@ -70,11 +71,11 @@ HypertextDoc::~HypertextDoc() {
 // The model.
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
-  return std::make_unique<Hypertext>(this);
+  return std::make_unique<Tovra>(this);
 }
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext(const SFile& file) {
-  return std::make_unique<Hypertext>(file, this);
+  return std::make_unique<Tovra>(file, this);
 }
 
 void HypertextDoc::SetFile(std::unique_ptr<Hypertext> model) {

@@ -6,8 +6,8 @@
 // its DocumentServices. Reading and writing files go through the installed
 // DocumentFormat.
 //
-// A plain HypertextDoc is complete for the earlier product's documents; the
-// program's own documents derive from it and refine the hooks.
+// A plain HypertextDoc owns the program's own model (Tovra); documents of
+// other kinds derive from it and refine the hooks.
 #pragma once
 
 #include <filesystem>
@@ -46,7 +46,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // The number of documents made with a super commander since start-up.
   static int DocumentCount() { return sDocumentCount; }
 
-  // The model.
+  // The model: the program's own (Tovra); the file form has no root until it
+  // is read.
   //
   virtual std::unique_ptr<Hypertext> CreateHypertext();
   virtual std::unique_ptr<Hypertext> CreateHypertext(const SFile& file);

@@ -96,8 +96,10 @@ void TovraReader::CopyIDToAlias(Node* proxy, Node* alias) {
   }
 }
 
+// An alias has no name of its own: the stand-in's empty one stays behind.
 void TovraReader::CopyAttributesToAlias(Node* proxy, Node* alias) {
   alias->CopyAttributesFrom(proxy);
+  alias->DoRemove(proxy->NameAttribute());
 }
 
 Node* TovraReader::DiscardProxy(Node* proxy) {

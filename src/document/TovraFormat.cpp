@@ -1,0 +1,53 @@
+#include "document/TovraFormat.h"
+
+#include <memory>
+#include <optional>
+
+#include "document/DocumentSaver.h"
+#include "document/HypertextDoc.h"
+#include "document/TovraNoteKinds.h"
+#include "document/TovraReader.h"
+#include "document/TovraSections.h"
+#include "document/TovraWriter.h"
+#include "foundation/Failure.h"
+#include "foundation/SFile.h"
+#include "foundation/StChanges.h"
+#include "model/Hypertext.h"
+#include "model/Tovra.h"
+#include "prefs/Prefs.h"
+
+void TovraFormat::Install() {
+  DocumentFormat::Install(std::make_unique<TovraFormat>());
+  NoteKinds::Install(std::make_unique<TovraNoteKinds>());
+}
+
+bool TovraFormat::Read(HypertextDoc& document, SFile& file) {
+  std::unique_ptr<Hypertext> model = document.CreateHypertext(file);
+  if (model->Root() == nullptr) {
+    StIgnoreChanges ignore(model.get());
+    model->SetRoot(model->MakeNode());
+  }
+  TovraReader reader(model->Root(), nullptr, true);
+  std::optional<TovraSections> sections;
+  if (auto* tovra = dynamic_cast<Tovra*>(model.get()))
+    reader.SetSections(&sections.emplace(*tovra));
+  reader.SetPreferences(&document.GetPreferences());
+  if (!reader.Parse(file)) return false;
+  const bool untitled = model->OpenAsUntitled();
+  document.SetFile(std::move(model));
+  document.SetSpecified(!untitled);
+  return true;
+}
+
+bool TovraFormat::Write(HypertextDoc& document, SFile& file) {
+  Hypertext* model = ThrowIfNil(document.GetHypertext(), "the document has no model");
+  std::optional<TovraSections> sections;
+  if (auto* tovra = dynamic_cast<Tovra*>(model)) sections.emplace(*tovra);
+  TovraWriter writer(*model, sections ? &*sections : nullptr);
+  try {
+    DocumentSaver::Save(writer, file);
+  } catch (const Failure&) {
+    return false;
+  }
+  return true;
+}
