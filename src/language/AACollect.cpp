@@ -32,7 +32,14 @@ bool AACollect::Included(Node* note, Groups& groups) {
 NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
   if (context == nullptr) return {};
   const AttributeToken token(designator);
-  if (token.Name() == "find") return HTPath(designator).All(context);
+  if (token.Name() == "find") {
+    // The paths that the search finds, read as designators.
+    const std::unique_ptr<AAExpression> search =
+        AgentActionExpressionParser::Parse(designator, false);
+    Groups groups;
+    const std::string found = search ? search->Value(context, groups) : std::string();
+    return found.empty() ? NodeVector() : HTPath(found).All(context);
+  }
   Node* start = token.TargetFor(context);
   if (start == nullptr) return {};
   return HTPath(token.Name()).All(start);

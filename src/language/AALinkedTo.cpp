@@ -1,5 +1,7 @@
 #include "language/AALinkedTo.h"
 
+#include "foundation/Parser.h"
+#include "language/AgentActionExpressionParser.h"
 #include "model/Link.h"
 #include "model/Node.h"
 
@@ -54,4 +56,16 @@ LinkBundle AALinkedFrom::LinksOf(const Node* note) const {
 
 const Node* AALinkedFrom::FarEnd(const Link* link) const {
   return link->SourceNode();
+}
+
+std::unique_ptr<AAExpression> AnyLinkArguments(AgentActionExpressionParser& parser) {
+  if (!parser.NextCharIs('(')) return AgentActionExpressionParser::Parse("", false);
+  std::string arguments = Parser::TrimParens(parser.Token());
+  const std::string::size_type first = arguments.find_first_not_of(" \t");
+  const std::string::size_type after = arguments.find_first_not_of(" \t", first + 1);
+  if (first != std::string::npos && arguments[first] == '*' &&
+      (after == std::string::npos || arguments[after] == ',')) {
+    arguments.replace(first, 1, "'*'");
+  }
+  return AgentActionExpressionParser::Parse(arguments, parser.CaseSensitive());
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "language/AAUnaryOperator.h"
-#include "language/FunctionShapes.h"
+#include "language/UnaryFunction.h"
 #include "model/LinkBundle.h"
 
 class Link;
@@ -44,6 +44,21 @@ class AALinkedFrom : public AALinkedTo {
   const Node* FarEnd(const Link* link) const override;
 };
 
-// The parse classes.
-using LinkedToFunction = ChainedFunction<AALinkedTo>;
-using LinkedFromFunction = ChainedFunction<AALinkedFrom>;
+// The argument chain with a leading "*" quoted.
+std::unique_ptr<AAExpression> AnyLinkArguments(AgentActionExpressionParser& parser);
+
+// The parse classes: the whole parenthesised text is the argument chain. A
+// first argument that is only "*" stands for itself, also before a comma.
+template <typename Test>
+class LinkTestFunction : public UnaryFunction {
+ public:
+  std::unique_ptr<ExpressionElement> Clone() const override {
+    return std::make_unique<LinkTestFunction>();
+  }
+  std::unique_ptr<AAExpression> Parse(AgentActionExpressionParser& parser) override {
+    return std::make_unique<Test>(AnyLinkArguments(parser));
+  }
+};
+
+using LinkedToFunction = LinkTestFunction<AALinkedTo>;
+using LinkedFromFunction = LinkTestFunction<AALinkedFrom>;

@@ -9,8 +9,12 @@
 //
 // The registry defines string (Status, Kind), number (Width, Count), boolean
 // (Done), set (Tags), list (Items), date (Due, Start, End) and colour (Color)
-// attributes, and Name. Notes hold their values as text; the fake clock reads
-// 1 June 2024, noon.
+// attributes, and Name and Path. Notes hold their values as text; the fake clock
+// reads 1 June 2024, noon.
+//
+// Links, in the document's order: Alpha to Beta "agree", Beta to Alpha
+// "disagree", Projects to Alpha untitled (no type name), Alpha to Proto a web
+// link "source", and Proto to Alpha "prototype".
 #pragma once
 
 #include <memory>
@@ -20,6 +24,8 @@
 #include "language/AgentActionExpressionParser.h"
 #include "model/ConfigurableNode.h"
 #include "model/FakeHypertext.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
 #include "model/Props.h"
 #include "model/Value.h"
 #include "support/DateHelpers.h"
@@ -36,6 +42,7 @@ class LanguageFixture {
         {"Width", Value::kNumber}, {"Count", Value::kNumber},     {"Done", Value::kBoolean},
         {"Tags", Value::kSet},     {"Items", Value::kBandLabels}, {"Due", Value::kDate},
         {"Start", Value::kDate},   {"End", Value::kDate},         {"Color", Value::kColor},
+        {"Path", Value::kText},
     };
     for (const auto& [name, type] : attributes)
       props.CreateBasicAttribute(name, "User", true, type);
@@ -58,8 +65,19 @@ class LanguageFixture {
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}};
     for (ConfigurableNode* note : {&root, &projects, &alpha, &beta, &proto, &shortcut}) {
       note->values["Name"] = note->Name();
+      std::string path = note->PathName();
+      if (path.size() > 1 && path.back() == '/') path.pop_back();
+      note->values["Path"] = path;
     }
+    Connect(alpha, beta, "agree");
+    Connect(beta, alpha, "disagree");
+    Connect(projects, alpha, "");
+    Connect(alpha, proto, "source")->SetURL("https://example.com/source");
+    Connect(proto, alpha, "prototype");
   }
+
+  // The links go while their notes are still there.
+  ~LanguageFixture() { document.links.Clear(); }
 
   // The value of the expression for the note; "<no tree>" when nothing parses.
   std::string Evaluate(const std::string& text, Node* note, bool caseSensitive = false) {
@@ -73,6 +91,15 @@ class LanguageFixture {
   }
 
   static std::string Short(const STime& time) { return time.AsShortString(); }
+
+  // A new link of the type from one note to the other, entered into the document.
+  Link* Connect(Node& from, Node& to, const std::string& type) {
+    LinkRecord record;
+    record.source = &from;
+    record.dest = &to;
+    record.name = type;
+    return document.CreateLink(record);
+  }
 
   const STime due = MakeTime(2024, 3, 5, 14, 0);
   const STime start = MakeTime(2024, 3, 1, 9, 0);
