@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "language/ResultKind.h"
 #include "model/Node.h"
 
 namespace {
@@ -108,4 +109,16 @@ std::string AAInside::Value(Node* note, Groups& groups) {
 bool AAInside::OnAdornment(const Node* note, const Node* adornment) const {
   if (note->Father() != adornment->Father() || note->IsAdornment()) return false;
   return MapRect(note).Overlaps(MapRect(adornment));
+}
+
+int AADescendedFrom::ResultType(Node* note) {
+  return ResultKind::kTruth;
+}
+
+int AAContains::ResultType(Node* note) {
+  return ResultKind::kTruth;
+}
+
+int AAInside::ResultType(Node* note) {
+  return ResultKind::kTruth;
 }

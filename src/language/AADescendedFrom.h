@@ -18,6 +18,7 @@ class AADescendedFrom : public AAUnaryWithTarget {
   explicit AADescendedFrom(std::unique_ptr<AAExpression> designator);
 
   std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
 
   // Whether a note under `under`, at any depth, stands for the same note as `note`.
   bool CheckDescent(Node* note, Node* under) const;
@@ -28,6 +29,7 @@ class AAContains : public AAUnaryWithTarget {
   explicit AAContains(std::unique_ptr<AAExpression> designator);
 
   std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
 };
 
 class AAInside : public AAUnaryWithTarget {
@@ -35,6 +37,7 @@ class AAInside : public AAUnaryWithTarget {
   explicit AAInside(std::unique_ptr<AAExpression> designator);
 
   std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
 
   // The note, not itself an adornment, lies on the adornment's map and its
   // rectangle (position, Width and Height, in hundredths) overlaps the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "language/AgentActionLanguage.h"
 #include "language/LanguageFixture.h"
 #include "model/FakeWordProfiles.h"
 
@@ -18,6 +19,9 @@ struct Case {
 
 class CollectionsTest : public testing::Test, public LanguageFixture {
  protected:
+  // Designators written as expressions are evaluated through the installed language.
+  CollectionsTest() { AgentActionLanguage::Install(); }
+
   void ExpectValues(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       EXPECT_EQ(Evaluate(c.expression, c.note), c.value)

@@ -10,6 +10,7 @@
 #include "language/AAShellValue.h"
 #include "language/AATemplateValue.h"
 #include "language/AgentAction.h"
+#include "language/AgentActionLanguage.h"
 #include "language/LanguageFixture.h"
 #include "language/TemplateExport.h"
 #include "model/FakeDocumentServices.h"
@@ -23,6 +24,9 @@ struct Case {
 
 class ConditionalValuesTest : public testing::Test, public LanguageFixture {
  protected:
+  // Designators written as expressions are evaluated through the installed language.
+  ConditionalValuesTest() { AgentActionLanguage::Install(); }
+
   void ExpectValues(Node* note, const std::vector<Case>& cases) {
     for (const Case& c : cases) EXPECT_EQ(Evaluate(c.expression, note), c.value) << c.expression;
   }
