@@ -9,7 +9,7 @@
 //
 // The registry defines string (Status, Kind, Body), number (Width, Count,
 // Price), boolean (Done), set (Tags), list (Items, Members), date (Due, Start,
-// End, Moment), colour (Color, Tint), URL (Site) and file (Path) attributes, and
+// End, Moment), colour (Color, Tint), URL (Site), file (File) and path (Path) attributes, and
 // Name. Notes hold their values as text; the fake clock reads 1 June 2024, noon.
 // The document's colour table knows "sky" and "ink" and reads the colour
 // notations; any other text is white.
@@ -57,7 +57,7 @@ class LanguageFixture {
         {"Start", Value::kDate},   {"End", Value::kDate},         {"Color", Value::kColor},
         {"Body", Value::kText},    {"Price", Value::kNumber},     {"Members", Value::kBandLabels},
         {"Moment", Value::kDate},  {"Tint", Value::kColor},       {"Site", Value::kURL},
-        {"Path", Value::kFile},
+        {"File", Value::kFile},    {"Path", Value::kText},
     };
     for (const auto& [name, type] : attributes)
       props.CreateBasicAttribute(name, "User", true, type);
@@ -84,8 +84,7 @@ class LanguageFixture {
                          {"Moment", Short(moment)},
                          {"Tint", "sky"},
                          {"Site", "http://x.org/a b"},
-                         {"Path", "/tmp/é.txt"}});
-    beta.values["Kind"] = "\\t<";
+                         {"File", "/tmp/é.txt"}});
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}};
     for (ConfigurableNode* note : {&root, &projects, &alpha, &beta, &proto, &shortcut}) {
       note->values["Name"] = note->Name();
