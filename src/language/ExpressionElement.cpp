@@ -5,18 +5,35 @@
 
 #include "foundation/Parser.h"
 #include "language/AAAction.h"
+#include "language/AABetween.h"
+#include "language/AACollect.h"
 #include "language/AAColorFunctions.h"
 #include "language/AADate.h"
 #include "language/AADateField.h"
 #include "language/AADays.h"
+#include "language/AADescendedFrom.h"
+#include "language/AAEval.h"
+#include "language/AAEvery.h"
+#include "language/AAExport.h"
 #include "language/AAExpression.h"
+#include "language/AAFirst.h"
 #include "language/AAFormat.h"
+#include "language/AAIfExpression.h"
+#include "language/AAIndented.h"
+#include "language/AALinkTo.h"
+#include "language/AALinkedTo.h"
+#include "language/AALinks.h"
 #include "language/AAMacro.h"
 #include "language/AAMod.h"
 #include "language/AANumFun.h"
+#include "language/AASetFun.h"
+#include "language/AAShellValue.h"
 #include "language/AASubstring.h"
+#include "language/AASum.h"
+#include "language/AATemplateValue.h"
 #include "language/AATextFunction.h"
 #include "language/AATime.h"
+#include "language/AAWord.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
 #include "language/ExpressionToken.h"
@@ -33,6 +50,7 @@ Maker Make(Arguments... arguments) {
 
 // The names the language knows exactly, case included.
 const std::map<std::string, Maker>& Names() {
+  // clang-format off
   static const std::map<std::string, Maker> names = {
       {"!", Make<NotFunction>("!")},        {"~", Make<NotFunction>("~")},
       {"-", Make<NegateFunction>()},        {",", Make<CommaFunction>()},
@@ -43,7 +61,54 @@ const std::map<std::string, Maker>& Names() {
       {">=", Make<GreaterEqualOperator>()}, {"=", Make<EqualOperator>()},
       {"==", Make<EqualOperator>()},        {"!=", Make<NotEqualOperator>()},
       {"action", Make<ActionFunction>()},   {"do", Make<MacroFunction>()},
+      // Conditional, eval, export and shell values.
+      {"if", Make<IfFunction>()},
+      {"eval", Make<EvalFunction>()},
+      {"exportedString", Make<ExportFunction>()},
+      {"runCommand", Make<ShellFunction>()},
+      // Collections and aggregates.
+      {"collect", Make<CollectFunction>()},
+      {"collect_if", Make<CollectIfFunction>()},
+      {"find", Make<FindFunction>()},
+      {"links", Make<LinksFunction>()},
+      {"count", Make<CountFunction>()},
+      {"max", Make<MaxFunction>()},
+      {"min", Make<MinFunction>()},
+      {"sum", Make<SumFunction>()},
+      {"sum_if", Make<SumIfFunction>()},
+      {"avg", Make<AvgFunction>()},
+      {"avg_if", Make<AvgIfFunction>()},
+      {"every", Make<EveryFunction>()},
+      {"any", Make<AnyFunction>()},
+      // Link actions and note predicates; the predicates also with a leading "#".
+      {"linkTo", Make<LinkToFunction>()},
+      {"unlinkTo", Make<UnlinkToFunction>()},
+      {"linkFrom", Make<LinkFromFunction>()},
+      {"unlinkFrom", Make<UnlinkFromFunction>()},
+      {"descendedFrom", Make<DescendedFromFunction>()},
+      {"#descendedFrom", Make<DescendedFromFunction>()},
+      {"inside", Make<InsideFunction>()},
+      {"#inside", Make<InsideFunction>()},
+      {"contains", Make<ContainsFunction>()},
+      {"#contains", Make<ContainsFunction>()},
+      {"first", Make<FirstFunction>()},
+      {"#first", Make<FirstFunction>()},
+      {"last", Make<LastFunction>()},
+      {"#last", Make<LastFunction>()},
+      {"linkedTo", Make<LinkedToFunction>()},
+      {"#linkedTo", Make<LinkedToFunction>()},
+      {"linkedFrom", Make<LinkedFromFunction>()},
+      {"#linkedFrom", Make<LinkedFromFunction>()},
+      {"indented", Make<IndentedFunction>()},
+      {"#indented", Make<IndentedFunction>()},
+      {"similarTo", Make<SimilarToFunction>()},
+      {"#similarTo", Make<SimilarToFunction>()},
+      {"word", Make<WordFunction>()},
+      {"#word", Make<WordFunction>()},
+      {"between", Make<BetweenFunction>()},
+      {"#between", Make<BetweenFunction>()},
   };
+  // clang-format on
   return names;
 }
 
@@ -137,6 +202,8 @@ std::unique_ptr<ExpressionElement> ExpressionElement::Create(const std::string& 
     }
     if (first == '(') return std::make_unique<ParentheticalElement>(Parser::TrimParens(text));
   }
+  if (first == '^') return std::make_unique<ExportTemplateElement>();
+  if (first == '`') return std::make_unique<ShellElement>();
   if (first == '.') {
     const std::string name = text.substr(1);
     if (ExpressionToken::IsNumber(name)) return std::make_unique<MysteryElement>(text);

@@ -1,13 +1,17 @@
 // What a note needs of the word-profile engine (Lynx): a profile of its own,
 // made empty, filled from the note's text, name and user attributes, and freed
-// with the note. The engine installs itself for the life of the program; without
+// with the note; what the language asks of profiles: a word's presence and the
+// notes most like a note. The engine installs itself for the life of the program; without
 // it notes keep no profile. Model tests install a fake.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "model/NodeVector.h"
+
 class Lynx;
+class Node;
 
 class WordProfiles {
  public:
@@ -20,6 +24,11 @@ class WordProfiles {
   virtual void Scan(Lynx* profile, const std::string& text) = 0;
   // Adds the words of a further text.
   virtual void Extend(Lynx* profile, const std::string& text) = 0;
+  // Whether the profile holds the word, as the engine normalises words.
+  virtual bool Has(const Lynx* profile, const std::string& word) = 0;
+  // At most `count` notes whose profiles are most like the note's, most alike
+  // first; with `exportableOnly`, only notes that may be exported.
+  virtual NodeVector MostSimilarTo(const Node* note, int count, bool exportableOnly) = 0;
 
   // Replaces any earlier engine; null removes it.
   static void Install(std::unique_ptr<WordProfiles> engine);

@@ -7,6 +7,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "language/AADescendedFrom.h"
+#include "language/AAShellValue.h"
+#include "language/AATemplateValue.h"
+#include "language/AAWord.h"
 #include "language/BinaryFunction.h"
 #include "language/DotElement.h"
 #include "language/ExpressionElement.h"
@@ -93,7 +97,11 @@ TEST(ExpressionNameTable, NamesTheElementOfEachText) {
       {".size", typeid(DotElement)},
       {".5", typeid(MysteryElement)},
       {".", typeid(DotElement)},
-      {"word", typeid(MysteryElement)},
+      {"plain", typeid(MysteryElement)},
+      {"word", typeid(WordFunction)},
+      {"#inside", typeid(InsideFunction)},
+      {"^", typeid(ExportTemplateElement)},
+      {"`", typeid(ShellElement)},
       {"12", typeid(MysteryElement)},
       {"#linkTo", typeid(MysteryElement)},
       {"Size", typeid(MysteryElement)},

@@ -25,6 +25,9 @@
 namespace {
 class FunctionsTest : public testing::Test, public LanguageFixture {
  protected:
+  // A kind that reads as an escape and a markup character in format strings.
+  FunctionsTest() { beta.values["Kind"] = "\\t<"; }
+
   int ResultTypeOf(const std::string& text) {
     std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(text, false);
     return tree ? tree->ResultType(&alpha) : -2;
@@ -131,7 +134,7 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {"$Tags.size", "2"},
       {"$Items.size", "3"},
       {"$Site.size", "16"},
-      {"$Path.size", "11"},
+      {"$File.size", "11"},
       {"12345.size", "0"},
       {"$Done.size", "0"},
       {"uppercase('abc').size", "0"},

@@ -9,10 +9,14 @@
 //
 // The registry defines string (Status, Kind, Body), number (Width, Count,
 // Price), boolean (Done), set (Tags), list (Items, Members), date (Due, Start,
-// End, Moment), colour (Color, Tint), URL (Site) and file (Path) attributes, and
+// End, Moment), colour (Color, Tint), URL (Site), file (File) and path (Path) attributes, and
 // Name. Notes hold their values as text; the fake clock reads 1 June 2024, noon.
 // The document's colour table knows "sky" and "ink" and reads the colour
 // notations; any other text is white.
+//
+// Links, in the document's order: Alpha to Beta "agree", Beta to Alpha
+// "disagree", Projects to Alpha untitled (no type name), Alpha to Proto a web
+// link "source", and Proto to Alpha "prototype".
 #pragma once
 
 #include <memory>
@@ -23,6 +27,8 @@
 #include "language/AgentActionExpressionParser.h"
 #include "model/ConfigurableNode.h"
 #include "model/FakeHypertext.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
 #include "model/Props.h"
 #include "model/Value.h"
 #include "support/DateHelpers.h"
@@ -51,7 +57,7 @@ class LanguageFixture {
         {"Start", Value::kDate},   {"End", Value::kDate},         {"Color", Value::kColor},
         {"Body", Value::kText},    {"Price", Value::kNumber},     {"Members", Value::kBandLabels},
         {"Moment", Value::kDate},  {"Tint", Value::kColor},       {"Site", Value::kURL},
-        {"Path", Value::kFile},
+        {"File", Value::kFile},    {"Path", Value::kText},
     };
     for (const auto& [name, type] : attributes)
       props.CreateBasicAttribute(name, "User", true, type);
@@ -78,13 +84,23 @@ class LanguageFixture {
                          {"Moment", Short(moment)},
                          {"Tint", "sky"},
                          {"Site", "http://x.org/a b"},
-                         {"Path", "/tmp/é.txt"}});
-    beta.values["Kind"] = "\\t<";
+                         {"File", "/tmp/é.txt"}});
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}};
     for (ConfigurableNode* note : {&root, &projects, &alpha, &beta, &proto, &shortcut}) {
       note->values["Name"] = note->Name();
+      std::string path = note->PathName();
+      if (path.size() > 1 && path.back() == '/') path.pop_back();
+      note->values["Path"] = path;
     }
+    Connect(alpha, beta, "agree");
+    Connect(beta, alpha, "disagree");
+    Connect(projects, alpha, "");
+    Connect(alpha, proto, "source")->SetURL("https://example.com/source");
+    Connect(proto, alpha, "prototype");
   }
+
+  // The links go while their notes are still there.
+  ~LanguageFixture() { document.links.Clear(); }
 
   // The value of the expression for the note; "<no tree>" when nothing parses.
   std::string Evaluate(const std::string& text, Node* note, bool caseSensitive = false) {
@@ -98,6 +114,15 @@ class LanguageFixture {
   }
 
   static std::string Short(const STime& time) { return time.AsShortString(); }
+
+  // A new link of the type from one note to the other, entered into the document.
+  Link* Connect(Node& from, Node& to, const std::string& type) {
+    LinkRecord record;
+    record.source = &from;
+    record.dest = &to;
+    record.name = type;
+    return document.CreateLink(record);
+  }
 
   const STime due = MakeTime(2024, 3, 5, 14, 0);
   const STime start = MakeTime(2024, 3, 1, 9, 0);

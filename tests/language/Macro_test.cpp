@@ -43,7 +43,7 @@ TEST(MacroTest, ReferencesEscapesAndMissingArguments) {
 class MacroCallTest : public testing::Test, public LanguageFixture {
  protected:
   MacroCallTest() {
-    document.macros = {{"letter", "Dear $1, $2"}, {"name", "$0"}, {"count", "[$1|$2|$3]"}};
+    document.macros = {{"letter", "Dear $1, $2"}, {"name", "$0"}, {"tally", "[$1|$2|$3]"}};
   }
 };
 
@@ -53,8 +53,8 @@ TEST_F(MacroCallTest, DoExpandsTheDocumentsMacroWithTheArgumentValues) {
       {"do(letter, \"Ann\", $Status)", "", "Dear Ann, active"},
       {"do(name)", "", "name"},
       // A list value gives one argument per item; empty items are dropped.
-      {"do(count, $Tags)", "", "[a|b|]"},
-      {"do(count, 'x;;y')", "", "[x|y|]"},
+      {"do(tally, $Tags)", "", "[a|b|]"},
+      {"do(tally, 'x;;y')", "", "[x|y|]"},
       {"do(unknown, Ann)", "", ""},
       {"do", "", ""},
   };

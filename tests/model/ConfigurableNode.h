@@ -17,6 +17,8 @@ class ConfigurableNode : public TestNode {
   bool agent = false;
   bool locked = false;
   bool exportable = true;
+  // The note's word profile; none unless the test gives one.
+  Lynx* lynx = nullptr;
 
   std::string GetString(const std::string& name) const override {
     const std::string* stored = Stored(name);
@@ -35,6 +37,7 @@ class ConfigurableNode : public TestNode {
   bool IsAgent() const override { return agent; }
   bool IsLocked() const override { return locked; }
   bool IsExportable() const override { return exportable; }
+  Lynx* GetLynx() const override { return lynx; }
 
  private:
   // The note's own value, else its prototypes'.

@@ -4,6 +4,8 @@
 // that hold its profiles must go first.
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,24 @@ class FakeWordProfiles : public WordProfiles {
   void Scan(Lynx* profile, const std::string& text) override { Mutable(profile).texts = {text}; }
   void Extend(Lynx* profile, const std::string& text) override {
     Mutable(profile).texts.push_back(text);
+  }
+
+  // The notes most like each note, most alike first.
+  std::map<const Node*, std::vector<Node*>> similar;
+
+  // A word is held when one of the texts is that word.
+  bool Has(const Lynx* profile, const std::string& word) override {
+    const std::vector<std::string>& texts = Of(profile).texts;
+    return std::find(texts.begin(), texts.end(), word) != texts.end();
+  }
+  NodeVector MostSimilarTo(const Node* note, int count, bool exportableOnly) override {
+    NodeVector found;
+    auto entry = similar.find(note);
+    if (entry == similar.end()) return found;
+    for (Node* alike : entry->second) {
+      if (static_cast<int>(found.size()) < count) found.push_back(alike);
+    }
+    return found;
   }
 
  private:

@@ -9,6 +9,7 @@
 
 #include "foundation/SFile.h"
 #include "model/FakeHypertext.h"
+#include "model/LynxProfiles.h"
 #include "model/LynxRanking.h"
 #include "model/LynxThread.h"
 #include "model/NoteDocument.h"
@@ -379,6 +380,34 @@ TEST_F(LynxTest, AStopListReadsLowerCaseWordsFromFilesAndTheStoplistNote) {
   EXPECT_TRUE(stop.Has("beta"));
   stop.FromFile(SFile::At(folder / "missing.txt"));
   EXPECT_TRUE(stop.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LynxProfilesTest, ProfilesAreLynxesFilledFromTheTexts) {
+  LynxProfiles engine;
+  Lynx* profile = engine.Make();
+  engine.Scan(profile, "Apples and pears");
+  engine.Extend(profile, "Orchard");
+  EXPECT_TRUE(engine.Has(profile, "apples"));
+  EXPECT_TRUE(engine.Has(profile, " Orchard "));
+  EXPECT_FALSE(engine.Has(profile, "plums"));
+  engine.Scan(profile, "plums");
+  EXPECT_FALSE(engine.Has(profile, "apples")) << "a scan starts the profile again";
+  EXPECT_FALSE(engine.Has(nullptr, "plums"));
+  engine.Free(profile);
+}
+
+TEST_F(CorpusTest, TheEngineRanksByTheNotesOwnProfile) {
+  LynxProfiles engine;
+  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
+  EXPECT_EQ(NamesOf(engine.MostSimilarTo(&query, 2, false)),
+            (std::vector<std::string>{"orchard", "cider"}));
+  query.profiled = false;
+  EXPECT_TRUE(engine.MostSimilarTo(&query, 2, false).empty());
+  EXPECT_TRUE(engine.MostSimilarTo(nullptr, 2, false).empty());
 }
 
 }  // namespace
