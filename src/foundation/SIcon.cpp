@@ -13,3 +13,7 @@ SIcon::SIcon(const SFile& file) : error_(SFile::kNoError) {
 }
 
 SIcon::~SIcon() = default;
+
+void SIcon::Draw(const SRect& rect, int transform) const {
+  if (impl_ != nullptr) impl_->Draw(rect, transform);
+}

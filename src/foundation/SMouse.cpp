@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "foundation/Coordinates.h"
 #include "foundation/Platform.h"
@@ -35,6 +36,15 @@ bool SMouse::MovedFrom(const SPoint& start, const SPoint& where, int slop) {
 }
 
 SMouseImpl& SMouse::Impl() {
-  static const std::unique_ptr<SMouseImpl> impl = Platform::SMouseHelper();
-  return *impl;
+  return *ImplSlot();
+}
+
+std::unique_ptr<SMouseImpl> SMouse::ReplaceImpl(std::unique_ptr<SMouseImpl> impl) {
+  std::swap(ImplSlot(), impl);
+  return impl;
+}
+
+std::unique_ptr<SMouseImpl>& SMouse::ImplSlot() {
+  static std::unique_ptr<SMouseImpl> impl = Platform::SMouseHelper();
+  return impl;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/SPoint.h"
 
@@ -31,4 +32,10 @@ class SMouse {
   static bool MovedFrom(const SPoint& start, const SPoint& where, int slop = kDragSlop);
 
   static SMouseImpl& Impl();
+  // Puts another implementation in place (tests drive the mouse through one);
+  // returns the one it replaces.
+  static std::unique_ptr<SMouseImpl> ReplaceImpl(std::unique_ptr<SMouseImpl> impl);
+
+ private:
+  static std::unique_ptr<SMouseImpl>& ImplSlot();
 };

@@ -354,7 +354,7 @@ FPoint QuartzDC::GetTextPosition() const {
 
 void QuartzDC::ShowText(const std::string& utf8) {
   if (painter_ == nullptr || utf8.empty()) return;
-  QTextLayout layout(LayoutText(utf8), state_.font, painter_->device());
+  QTextLayout layout(LayoutText(utf8), TextFont(nullptr), painter_->device());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -417,6 +417,10 @@ void QuartzDC::DrawImage(const QImage& image, const FRect& rect) {
 
 QFont QuartzDC::TextFont(const TextBoxStyle* style) const {
   QFont font = state_.font;
+  // The painter's hint alone leaves glyphs smoothed on the raster engine.
+  if (!painter_->testRenderHint(QPainter::TextAntialiasing)) {
+    font.setStyleStrategy(QFont::NoAntialias);
+  }
   if (style == nullptr) return font;
   if (!style->font.empty())
     font.setFamily(QString::fromUtf8(style->font.data(), qsizetype(style->font.size())));

@@ -19,6 +19,10 @@ class SIconQt : public SIconImpl {
   QIcon Icon() const;
   std::size_t ImageCount() const { return images_.size(); }
 
+  // The largest image that fits the rectangle, centred in it, through the
+  // current port's context.
+  void Draw(const SRect& rect, int transform) const override;
+
  private:
   explicit SIconQt(std::vector<QImage> images) : images_(std::move(images)) {}
 

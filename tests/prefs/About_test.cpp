@@ -1,0 +1,108 @@
+#include "prefs/About.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "foundation/VersionResource.h"
+#include "framework/LControl.h"
+#include "framework/LPushButton.h"
+#include "framework/LStaticText.h"
+#include "framework/PaneResources.h"
+#include "framework/PaneTest.h"
+#include "prefs/Browser.h"
+#include "prefs/CURLPushButton.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr ResIDT kWithoutURLButtons = 3601;
+
+class RecordingOpener : public Browser::Opener {
+ public:
+  using Seam = Browser::Opener;
+  std::vector<std::string> opened;
+  bool Open(const std::string& address) override {
+    opened.push_back(address);
+    return true;
+  }
+};
+
+LWindow* ShownDialog() {
+  return LWindow::FetchWindowObject(QApplication::activeModalWidget());
+}
+
+class AboutTest : public PaneTest {
+ protected:
+  AboutTest() {
+    About::Register({{{"Lorrimond on the web", "https://lorrimond.example/"},
+                      {"https://lorrimond.example/help", ""},
+                      {"Write to us", "mailto:team@lorrimond.example"}}});
+    VersionResource::Register(1, std::string("\x01\x20\x80\x00\x00\x00", 6) +
+                                     "\x03"
+                                     "1.2" +
+                                     "\x0D"
+                                     "1.2 (build 7)");
+  }
+  ~AboutTest() override { VersionResource::Register(1, ""); }
+
+  // Shows the box, noting the texts it shows and pressing the panes one after
+  // another.
+  void ShowPressing(ResIDT dialogID, std::vector<PaneIDT> presses) {
+    QTimer::singleShot(0, [this] {
+      if (LWindow* dialog = ShownDialog()) {
+        for (PaneIDT id : {About::kLongVersionText, About::kShortVersionText, About::kCallerText}) {
+          auto* text = dynamic_cast<LStaticText*>(dialog->FindPaneByID(id));
+          shown.push_back(text != nullptr ? text->GetDescriptor() : "(none)");
+        }
+      }
+    });
+    int delay = 10;
+    for (PaneIDT id : presses) {
+      QTimer::singleShot(delay, [id] {
+        LWindow* dialog = ShownDialog();
+        auto* control = dialog ? dynamic_cast<LControl*>(dialog->FindPaneByID(id)) : nullptr;
+        if (control != nullptr) control->SimulateHotSpotClick();
+      });
+      delay += 40;
+    }
+    About::Show(nullptr, dialogID, "Registered to Ann");
+  }
+
+  InstalledFake<RecordingOpener> opener_;
+  std::vector<std::string> shown;
+};
+
+TEST_F(AboutTest, ShowsBothVersionFormsAndTheCallersText) {
+  ShowPressing(About::kAboutID, {msg_OK});
+  EXPECT_THAT(shown, ElementsAre("1.2 (build 7)", "1.2", "Registered to Ann"));
+  EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+TEST_F(AboutTest, EachAddressButtonOpensItsAddressAndCloses) {
+  ShowPressing(About::kAboutID, {About::kFirstURLButton});
+  ShowPressing(About::kAboutID, {About::kFirstURLButton + 1});
+  ShowPressing(About::kAboutID, {About::kLastURLButton, msg_OK});
+  EXPECT_THAT(opener_->opened,
+              ElementsAre("https://lorrimond.example/", "https://lorrimond.example/help",
+                          "mailto:team@lorrimond.example"));
+}
+
+TEST_F(AboutTest, AnAddressItemThatIsNoAddressButtonClosesWithoutOpening) {
+  WindowResource plain = About::DialogResource({});
+  plain.build = [](LView& window, LCommander*) {
+    new LPushButton(PaneTest::Info(About::kFirstURLButton, SRect(10, 10, 100, 30), &window),
+                    About::kFirstURLButton, "Web");
+  };
+  plain.broadcasters = {About::kFirstURLButton};
+  WindowResource::Register(kWithoutURLButtons, plain);
+
+  ShowPressing(kWithoutURLButtons, {About::kFirstURLButton});
+  EXPECT_THAT(shown, ElementsAre("(none)", "(none)", "(none)"));
+  EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+}  // namespace

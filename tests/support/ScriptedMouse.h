@@ -1,0 +1,67 @@
+// A mouse that tests drive: each look at the mouse takes the next step of a
+// script (where the mouse is and whether its button is down); once the script
+// is used up, the last step holds. ScriptedMouseScope puts one in place of
+// SMouse's implementation and puts the previous one back at the end.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "foundation/SMouse.h"
+#include "foundation/SMouseImpl.h"
+
+class ScriptedMouse : public SMouseImpl {
+ public:
+  struct Step {
+    SPoint where;
+    bool down = true;
+  };
+
+  void Script(std::vector<Step> steps) {
+    steps_ = std::move(steps);
+    next_ = 0;
+  }
+  // Called at every look, before the step is answered.
+  void OnLook(std::function<void()> look) { onLook_ = std::move(look); }
+  std::size_t Looks() const { return looks_; }
+
+  Tracking Track(SPoint& where, double) override {
+    if (onLook_) onLook_();
+    ++looks_;
+    if (steps_.empty()) return Tracking::kButtonUp;
+    const Step& step = steps_[std::min(next_, steps_.size() - 1)];
+    if (next_ < steps_.size()) ++next_;
+    where = step.where;
+    return step.down ? Tracking::kMoved : Tracking::kButtonUp;
+  }
+  // Half a second: 30 ticks.
+  int DoubleClickMilliseconds() override { return 500; }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  std::size_t looks_ = 0;
+  std::function<void()> onLook_;
+};
+
+class ScriptedMouseScope {
+ public:
+  ScriptedMouseScope() {
+    auto mouse = std::make_unique<ScriptedMouse>();
+    mouse_ = mouse.get();
+    saved_ = SMouse::ReplaceImpl(std::move(mouse));
+  }
+  ~ScriptedMouseScope() { SMouse::ReplaceImpl(std::move(saved_)); }
+  ScriptedMouseScope(const ScriptedMouseScope&) = delete;
+  ScriptedMouseScope& operator=(const ScriptedMouseScope&) = delete;
+
+  ScriptedMouse& Mouse() { return *mouse_; }
+
+ private:
+  ScriptedMouse* mouse_;
+  std::unique_ptr<SMouseImpl> saved_;
+};
