@@ -114,6 +114,8 @@ std::filesystem::path Hypertext::GetSpecifier() const {
 
 void Hypertext::AddNode(Node* note) {
   ThrowIfNot(note != nullptr, "registering no note");
+  // A note is listed once: the list is searched only for notes it holds.
+  if (index_.Has(note)) return;
   allNotes_.Add(note);
   index_.Add(note);
   header_.SetCellCount(CellCount());
@@ -122,7 +124,7 @@ void Hypertext::AddNode(Node* note) {
 void Hypertext::RemoveNode(Node* note) {
   ThrowIfNot(note != nullptr, "forgetting no note");
   AboutToDelete(note);
-  allNotes_.Remove(note);
+  if (index_.Has(note)) allNotes_.RemoveOne(note);
   index_.Remove(note);
   history_->Remove(note);
   if (Changes() != nullptr) Changes()->Remove(note);

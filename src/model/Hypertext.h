@@ -99,7 +99,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // The registry of notes.
   //
-  // Registers a note in the list of all notes and the indexes.
+  // Registers a note in the list of all notes and the indexes; a note already
+  // registered keeps its place.
   virtual void AddNode(Node* note);
   // Forgets a note before it is hidden, moves to another document or is destroyed:
   // it leaves the lists, the reading history, the pending notices and the rules.

@@ -55,6 +55,24 @@ void NodeVector::Remove(const Node* note) {
   notes_.erase(std::remove(notes_.begin(), notes_.end(), note), notes_.end());
 }
 
+bool NodeVector::RemoveOne(const Node* note) {
+  std::size_t front = 0;
+  std::size_t back = notes_.size();
+  while (front < back) {
+    --back;
+    if (notes_[back] == note) {
+      notes_.erase(notes_.begin() + std::ptrdiff_t(back));
+      return true;
+    }
+    if (front < back && notes_[front] == note) {
+      notes_.erase(notes_.begin() + std::ptrdiff_t(front));
+      return true;
+    }
+    ++front;
+  }
+  return false;
+}
+
 template <typename Keep>
 NodeVector NodeVector::Filtered(Keep keep) const {
   NodeVector kept;

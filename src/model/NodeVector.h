@@ -42,6 +42,9 @@ class NodeVector {
   virtual std::size_t size() const { return notes_.size(); }
   // Removes every entry that is the note.
   virtual void Remove(const Node* note);
+  // Removes one entry that is the note, looking from both ends at once, where
+  // the notes added first and last are; false when none is.
+  virtual bool RemoveOne(const Node* note);
 
   // Filters: new vectors in the same order.
   virtual NodeVector RemoveAliases() const;

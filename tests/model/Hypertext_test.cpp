@@ -202,6 +202,20 @@ TEST_F(HypertextTest, HiddenNotesAreCountedAmongTheRegistered) {
   EXPECT_EQ(&model_.GetAllNodesFast(), &model_.GetAllNodes());
 }
 
+TEST_F(HypertextTest, ANoteIsRegisteredOnceAndLeavesFromAnyPlace) {
+  ModelNote* a = Add(Root(), "a");
+  ModelNote* b = Add(Root(), "b");
+  ModelNote* c = Add(Root(), "c");
+  model_.AddNode(b);
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({Root(), a, b, c}));
+  model_.RemoveNode(b);
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({Root(), a, c}));
+  EXPECT_FALSE(model_.HasNode(b));
+  model_.RemoveNode(b);
+  model_.AddNode(b);
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({Root(), a, c, b}));
+}
+
 TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
   ModelNote* first = Add(Root(), "first");
   Node* made = model_.MakeNode("second", Root(), first, 10.5, 3.25);

@@ -46,6 +46,30 @@ TEST_F(NodeVectorTest, AddingInsertingAndRemoving) {
   EXPECT_EQ(a.Name(), "a");
 }
 
+TEST_F(NodeVectorTest, RemoveOneTakesOneEntryFromWhereverItIs) {
+  ConfigurableNode d{"d"}, e{"e"};
+  struct Case {
+    Node* removed;
+    bool found;
+    const char* left;
+  };
+  const Case cases[] = {{&a, true, "b c d e"},
+                        {&e, true, "a b c d"},
+                        {&b, true, "a c d e"},
+                        {&c, true, "a b d e"},
+                        {&d, true, "a b c e"}};
+  for (const Case& test : cases) {
+    NodeVector notes({&a, &b, &c, &d, &e});
+    EXPECT_EQ(notes.RemoveOne(test.removed), test.found) << test.removed->Name();
+    EXPECT_EQ(Names(notes), test.left) << test.removed->Name();
+  }
+  NodeVector twice({&a, &b, &a});
+  EXPECT_TRUE(twice.RemoveOne(&a));
+  EXPECT_EQ(Names(twice), "a b");
+  EXPECT_FALSE(twice.RemoveOne(&c));
+  EXPECT_FALSE(NodeVector().RemoveOne(&a));
+}
+
 TEST_F(NodeVectorTest, IndexesAreChecked) {
   NodeVector notes({&a, &b});
   EXPECT_EQ(notes.at(1), &b);
