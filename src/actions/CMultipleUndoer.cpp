@@ -28,16 +28,7 @@ void CMultipleUndoer::PostAction(std::unique_ptr<LAction> action) {
     index_ = 0;
     return;
   }
-  if (!action->IsPostable()) {
-    action->DoAndFinalize();
-    return;
-  }
-  try {
-    action->Redo();
-  } catch (...) {
-    action->FinalizeAfterFailure();
-    throw;
-  }
+  if (!TakeEffect(*action)) return;
   ClearActionList(index_ + 1, kLargest);
   actions_.push_back(std::move(action));
   index_ = actions_.size();

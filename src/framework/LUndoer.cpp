@@ -15,16 +15,7 @@ void LUndoer::PostAction(std::unique_ptr<LAction> action) {
     if (action_ != nullptr) std::exchange(action_, nullptr)->Finalize();
     return;
   }
-  if (!action->IsPostable()) {
-    action->DoAndFinalize();
-    return;
-  }
-  try {
-    action->Redo();
-  } catch (...) {
-    action->FinalizeAfterFailure();
-    throw;
-  }
+  if (!TakeEffect(*action)) return;
   std::unique_ptr<LAction> previous = std::exchange(action_, std::move(action));
   if (previous != nullptr) previous->Finalize();
 }
@@ -67,4 +58,18 @@ void LUndoer::ExecuteSelf(MessageT message, void* ioParam) {
   } else {
     SetExecuteHost(true);
   }
+}
+
+bool LUndoer::TakeEffect(LAction& action) {
+  if (!action.IsPostable()) {
+    action.DoAndFinalize();
+    return false;
+  }
+  try {
+    action.Redo();
+  } catch (...) {
+    action.FinalizeAfterFailure();
+    throw;
+  }
+  return true;
 }

@@ -39,6 +39,9 @@ class LUndoer : public LAttachment {
   LAction* GetAction() const { return action_.get(); }
 
  protected:
+  // Lets a new action take effect: one that can't be posted is done and
+  // finalized at once (false); a failure finalizes it and goes on.
+  static bool TakeEffect(LAction& action);
   void ExecuteSelf(MessageT message, void* ioParam) override;
 
  private:
