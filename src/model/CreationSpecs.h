@@ -1,7 +1,7 @@
-// What the document model reads and sets of the specifications from which new
-// notes, agents and adornments are made: the editing-actions library's specs
-// (with the rest of what their dialogs fill in) implement these, and the undoable
-// creation actions take them (EditingActions). Ask shows the spec's dialog.
+// What the document model reads and sets of the creation settings from which new
+// notes, agents and adornments are made: the editing-actions library's settings
+// classes (with the rest of what their dialogs fill in) implement these, and the
+// undoable creation actions take them (EditingActions). Ask shows their dialog.
 #pragma once
 
 #include <string>
@@ -12,8 +12,8 @@ class Node;
 class CreationSpec {
  public:
   virtual ~CreationSpec() = default;
-  // Shows the spec's dialog filled from the spec; true when the user confirms,
-  // with the spec updated.
+  // Shows the settings dialog filled from these settings; true when the user
+  // confirms, with the settings updated.
   virtual bool Ask(Hypertext* document) = 0;
 };
 

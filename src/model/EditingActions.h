@@ -42,9 +42,9 @@ class EditingActions {
   virtual void DuplicateNode(Node* note, Node* parent, double x, double y) = 0;
   virtual void DuplicateNode(Node* note, Node* parent, Node* after) = 0;
 
-  // Makes and posts the undoable creation, from the spec, of a note, an agent or
-  // an adornment (`width` by `height`) under `parent` right after `after` (null:
-  // first), at (x, y). Each edit keeps a copy of the spec.
+  // Makes and posts the undoable creation, from the creation settings, of a note,
+  // an agent or an adornment (`width` by `height`) under `parent` right after
+  // `after` (null: first), at (x, y). Each edit keeps a copy of the settings.
   virtual void MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after, double x,
                         double y) = 0;
   virtual void MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after, double x,
