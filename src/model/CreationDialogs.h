@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/CreationSpecs.h"
+#include "model/CreationSettings.h"
 
 class Hypertext;
 

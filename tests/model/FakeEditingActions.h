@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/CreationSpecs.h"
+#include "model/CreationSettings.h"
 #include "model/EditingActions.h"
 #include "model/Hypertext.h"
 #include "model/Link.h"
