@@ -2,17 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "document/FormatDocument.h"
 #include "foundation/Failure.h"
 #include "foundation/SFile.h"
-#include "foundation/SafeSave.h"
+#include "support/Contents.h"
+#include "support/FullDisk.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -22,28 +20,6 @@ using testing::IsEmpty;
 
 namespace format_test {
 namespace {
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
-// Writes the first 100 bytes of a call, then fails as a full disk does.
-ssize_t FullDisk(int fd, const void* bytes, size_t count) {
-  if (count > 100) return ::write(fd, bytes, 100);
-  errno = ENOSPC;
-  return -1;
-}
 
 class SaverTest : public FormatTest {
  protected:
@@ -71,9 +47,10 @@ TEST_F(SaverTest, SavingReplacesTheOldFileWithTheWholeDocument) {
 TEST_F(SaverTest, ASaveThatFailsMidwayLeavesThePreviousFileAndSaysWhy) {
   SFile file = SFile::At(path_);
   TovraWriter writer(*document_.model);
-  SafeSave::WriteCall previous = SafeSave::InstallWriteCall(FullDisk);
-  EXPECT_THROW(DocumentSaver::Save(writer, file), Failure);
-  SafeSave::InstallWriteCall(previous);
+  {
+    FullDisk full;
+    EXPECT_THROW(DocumentSaver::Save(writer, file), Failure);
+  }
   EXPECT_EQ(Contents(path_), "the previous document");
   EXPECT_THAT(Names(folder_.Path()), ElementsAre("Plans.lrd"));
   EXPECT_THAT(dialogs_->Warnings(),

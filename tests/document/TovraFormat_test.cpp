@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,7 +16,6 @@
 #include "document/TovraWriter.h"
 #include "foundation/SFile.h"
 #include "foundation/SFont.h"
-#include "foundation/SafeSave.h"
 #include "framework/FrameworkTest.h"
 #include "model/Adornment.h"
 #include "model/Agent.h"
@@ -36,6 +33,8 @@
 #include "model/Tovra.h"
 #include "model/Value.h"
 #include "prefs/Prefs.h"
+#include "support/Contents.h"
+#include "support/FullDisk.h"
 #include "support/IsolatedUser.h"
 
 using picture_bytes::GIF;
@@ -50,28 +49,6 @@ class QuietPlacard : public ProgressPlacard {
   void SetRange(std::int32_t, std::int32_t) override {}
   void Bump(std::int32_t) override {}
 };
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Names(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
-// Writes the first 100 bytes of a call, then fails as a full disk does.
-ssize_t FullDisk(int fd, const void* bytes, size_t count) {
-  if (count > 100) return ::write(fd, bytes, 100);
-  errno = ENOSPC;
-  return -1;
-}
 
 Tovra& ModelOf(const HypertextDoc& document) {
   return dynamic_cast<Tovra&>(*document.GetHypertext());
@@ -299,9 +276,11 @@ TEST_F(TovraFormatTest, ASaveThatFailsMidwayLeavesThePreviousFileAndSaysWhy) {
   std::unique_ptr<HypertextDoc> copy = Reopened();
   ModelOf(*copy).FindNodeNamed("Task")->SetText("A change that never reaches the disk");
 
-  SafeSave::WriteCall write = SafeSave::InstallWriteCall(FullDisk);
-  const bool saved = copy->DoSaveInternal();
-  SafeSave::InstallWriteCall(write);
+  bool saved = true;
+  {
+    FullDisk full;
+    saved = copy->DoSaveInternal();
+  }
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(Contents(path_), previous);

@@ -11,6 +11,7 @@
 #include "foundation/STime.h"
 #include "model/Content.h"
 #include "model/LinkManager.h"
+#include "support/Contents.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -22,10 +23,7 @@ namespace format_test {
 namespace {
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(DOCUMENT_FIXTURES) + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Contents(std::filesystem::path(DOCUMENT_FIXTURES) / name);
 }
 
 std::string Header(const std::string& version, const std::string& revision) {

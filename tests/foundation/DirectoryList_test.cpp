@@ -5,6 +5,7 @@
 
 #include "foundation/RecordingMenu.h"
 #include "foundation/WellKnownFolders.h"
+#include "support/Contents.h"
 #include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
@@ -101,14 +102,14 @@ TEST_F(DirectoryListTest, FilesAreDesignatedForOpeningAndCopying) {
   fs::create_directories(Path("shallow/sub"));
   Write("shallow/sub/kept.txt", "kept");
   EXPECT_EQ(list.CopyFiles(SFile::At(Path("shallow")), 0), SFile::kNoError);
-  EXPECT_EQ(TemporaryFolder::Content(Path("shallow/b.txt")), "b.txt");
-  EXPECT_EQ(TemporaryFolder::Content(Path("shallow/sub/kept.txt")), "kept");
+  EXPECT_EQ(Contents(Path("shallow/b.txt")), "b.txt");
+  EXPECT_EQ(Contents(Path("shallow/sub/kept.txt")), "kept");
   EXPECT_FALSE(fs::exists(Path("shallow/sub/inner.txt")));
   EXPECT_FALSE(fs::exists(Path("shallow/.hidden")));
 
   fs::create_directories(Path("deep"));
   EXPECT_EQ(list.CopyFiles(SFile::At(Path("deep")), 1), SFile::kNoError);
-  EXPECT_EQ(TemporaryFolder::Content(Path("deep/sub/inner.txt")), "sub/inner.txt");
+  EXPECT_EQ(Contents(Path("deep/sub/inner.txt")), "sub/inner.txt");
   EXPECT_TRUE(fs::is_directory(Path("deep/sub/deeper")));
   EXPECT_FALSE(fs::exists(Path("deep/sub/deeper/deepest.txt")));
 

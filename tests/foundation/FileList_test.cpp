@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "foundation/RecordingMenu.h"
+#include "support/Contents.h"
 #include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
@@ -202,11 +203,10 @@ TEST_F(FileListTest, ListsAreSavedSafelyAndReadBackWithoutStaleEntries) {
   user_.Root().Write("prefs/recent.xml", "the former list");
 
   ASSERT_EQ(list.Write(SFile::At(saved)), SFile::kNoError);
-  const std::string text = TemporaryFolder::Content(saved);
+  const std::string text = Contents(saved);
   EXPECT_TRUE(text.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<files >\n"));
   // Nothing but the list itself is left in its folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(saved.parent_path()), fs::directory_iterator()),
-            1);
+  EXPECT_EQ(Names(saved.parent_path()).size(), 1u);
 
   fs::remove(b);
   FileList read;

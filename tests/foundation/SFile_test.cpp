@@ -6,6 +6,7 @@
 
 #include "foundation/ColonPath.h"
 #include "foundation/FileExchange.h"
+#include "support/Contents.h"
 #include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ class SFileTest : public testing::Test {
     return user_.Root().Write(relative, content);
   }
   fs::path Path(const fs::path& relative) const { return user_.Root() / relative; }
-  static std::string Content(const fs::path& file) { return TemporaryFolder::Content(file); }
+  static std::string Content(const fs::path& file) { return Contents(file); }
 
   IsolatedUser user_;
 };
@@ -371,7 +372,7 @@ TEST_F(SFileTest, CopyToReplacesOnlyWithAFinishedCopy) {
   SFile file = SFile::At(source);
   EXPECT_EQ(file.CopyTo(SFile::At(Path("out"))), SFile::kNoError);
   EXPECT_EQ(Content(Path("out/a.txt")), "fresh");
-  EXPECT_EQ(std::distance(fs::directory_iterator(Path("out")), fs::directory_iterator()), 1);
+  EXPECT_EQ(Names(Path("out")).size(), 1u);
   EXPECT_EQ(file.CopyTo(SFile::At(Path("missing"))), SFile::kFolderNotFound);
   EXPECT_EQ(file.CopyTo(SFile::At(Path("out/a.txt"))), SFile::kFolderNotFound);
   EXPECT_EQ(SFile::At(Path("missing.txt")).CopyTo(SFile::At(Path("out"))), SFile::kFileNotFound);
@@ -385,7 +386,7 @@ TEST_F(SFileTest, CopyToCopiesFoldersWhole) {
   EXPECT_EQ(tree.CopyTo(SFile::At(Path("out"))), SFile::kNoError);
   EXPECT_EQ(Content(Path("out/tree/deep/two.txt")), "2");
   EXPECT_FALSE(fs::exists(Path("out/tree/stale.txt")));
-  EXPECT_EQ(std::distance(fs::directory_iterator(Path("out")), fs::directory_iterator()), 1);
+  EXPECT_EQ(Names(Path("out")).size(), 1u);
   EXPECT_EQ(tree.CopyTo(SFile::At(Path("tree/deep"))), SFile::kParameterError);
 }
 

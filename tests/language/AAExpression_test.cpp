@@ -12,7 +12,7 @@
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
 #include "language/ExpressionToken.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 #include "language/ResultKind.h"
 #include "model/LogicalResult.h"
 
@@ -152,7 +152,7 @@ TEST(AAExpressionTest, NestedRepetitionsAndDifferencesEvaluateEachOperandOnce) {
 }
 
 TEST(AAExpressionTest, ResultKinds) {
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   const struct {
     const char* expression;
     int kind;
@@ -208,7 +208,7 @@ TEST(AAExpressionTest, OperandKinds) {
       /* set    */ {e, e, e, e, e, e, e, e},
       /* list   */ {l, l, l, l, l, l, l, l},
   };
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   for (int i = 0; i < 8; ++i) {
     for (int j = 0; j < 8; ++j) {
       const std::string text = std::string(operands[i].second) + " + " + operands[j].second;
@@ -219,7 +219,7 @@ TEST(AAExpressionTest, OperandKinds) {
 }
 
 TEST(AAExpressionTest, ATargetIsRememberedForItsDesignatorAndContext) {
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   AAUnaryWithTarget function("f", nullptr);
   EXPECT_EQ(function.TargetNode("", &fixture.alpha), &fixture.alpha);
   EXPECT_EQ(function.TargetNode("nextSibling", &fixture.alpha), &fixture.beta);
@@ -228,16 +228,16 @@ TEST(AAExpressionTest, ATargetIsRememberedForItsDesignatorAndContext) {
 
   // The same designator for the same note is not resolved again: a renamed
   // note is still found under its old name.
-  fixture.beta.SetName("Gamma");
+  fixture.beta.SetName("Delta");
   EXPECT_EQ(function.TargetNode("'Beta'", &fixture.alpha), &fixture.beta);
   // Once the note leaves the document, the designator is resolved afresh.
-  fixture.document.RemoveNode(&fixture.beta);
+  fixture.model.RemoveNode(&fixture.beta);
   EXPECT_EQ(function.TargetNode("'Beta'", &fixture.alpha), nullptr);
-  EXPECT_EQ(function.TargetNode("'Gamma'", &fixture.alpha), &fixture.beta);
+  EXPECT_EQ(function.TargetNode("'Delta'", &fixture.alpha), &fixture.beta);
 
   AAUnaryOperator plain("f", nullptr);
   EXPECT_EQ(plain.TargetNode("", &fixture.alpha), &fixture.alpha);
-  EXPECT_EQ(plain.TargetNode("Gamma", &fixture.alpha), &fixture.beta);
+  EXPECT_EQ(plain.TargetNode("Delta", &fixture.alpha), &fixture.beta);
   EXPECT_EQ(plain.TargetNode("nowhere", &fixture.alpha), nullptr);
 }
 }  // namespace

@@ -10,7 +10,7 @@
 #include "language/AABinaryOperator.h"
 #include "language/AADefaultValue.h"
 #include "language/AAUnaryOperator.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 // The tree written with every operator's operands in parentheses: (a+b) for a
@@ -117,7 +117,7 @@ TEST(ExpressionParseErrors, StopWithThePartialTree) {
 }
 
 TEST(ExpressionParseErrors, DeepOrLongTextIsInvalidInsteadOfExhaustingTheStack) {
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   const std::string deep = std::string(5000, '(') + "1" + std::string(5000, ')');
   const std::string negations = std::string(5000, '!') + "x";
   const std::string minuses = std::string(5000, '-') + "1";
@@ -143,13 +143,13 @@ TEST(ExpressionParseErrors, DeepOrLongTextIsInvalidInsteadOfExhaustingTheStack) 
 }
 
 TEST(ExpressionParseErrors, TheBoundsAreNotReachedByOrdinaryNesting) {
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   const std::string nested = std::string(50, '(') + "2*3" + std::string(50, ')') + "+1";
   EXPECT_EQ(fixture.Evaluate(nested, &fixture.alpha), "7");
 }
 
 TEST(ExpressionParseErrors, CaseSensitivityReachesParenthesesButNotTheRestAfterAComma) {
-  LanguageFixture fixture;
+  ProjectsWorld fixture;
   EXPECT_EQ(fixture.Evaluate("(Name(^alpha))", &fixture.alpha, true), "");
   std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse("1, Name(^alpha)", true);
   std::vector<std::string> groups;

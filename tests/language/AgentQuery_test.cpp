@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "foundation/Failure.h"
-#include "language/ActionFixture.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
-class AgentQueryTest : public testing::Test, public ActionFixture {
+class AgentQueryTest : public testing::Test, public ProjectsWorld {
  protected:
   // The names of the notes a search finds.
   std::vector<std::string> Found(const std::string& text, Node* own = nullptr,
                                  bool caseSensitive = false) {
-    AgentQuery query(&document, own, text, caseSensitive);
+    AgentQuery query(&model, own, text, caseSensitive);
     NodeVector out;
     query.Search(out);
     std::vector<std::string> names;
@@ -24,7 +24,7 @@ class AgentQueryTest : public testing::Test, public ActionFixture {
     return names;
   }
   bool Satisfies(const std::string& text, const Node* note) {
-    AgentQuery query(&document, nullptr, text, false);
+    AgentQuery query(&model, nullptr, text, false);
     std::vector<std::string> groups;
     return query.Eval(note, groups);
   }
@@ -43,7 +43,7 @@ TEST_F(AgentQueryTest, SearchFindsTheSatisfyingNotes) {
 }
 
 TEST_F(AgentQueryTest, SearchAddsToWhatTheListHolds) {
-  AgentQuery query(&document, nullptr, "$Done", false);
+  AgentQuery query(&model, nullptr, "$Done", false);
   NodeVector out;
   out.Add(&root);
   EXPECT_EQ(query.Search(out), 2);
@@ -64,18 +64,18 @@ TEST_F(AgentQueryTest, TruthOfTheValue) {
 }
 
 TEST_F(AgentQueryTest, MatchGroupsAreAppended) {
-  AgentQuery query(&document, nullptr, "Name(^(Al)(pha))", false);
+  AgentQuery query(&model, nullptr, "Name(^(Al)(pha))", false);
   std::vector<std::string> groups{"earlier"};
   EXPECT_TRUE(query.Eval(&alpha, groups));
   EXPECT_EQ(groups, (std::vector<std::string>{"earlier", "Alpha", "Al", "pha"}));
 }
 
 TEST_F(AgentQueryTest, TextThatDoesNotCompileMatchesNothingAndSaysWhy) {
-  AgentQuery noTree(&document, nullptr, ".size", false);
+  AgentQuery noTree(&model, nullptr, ".size", false);
   EXPECT_FALSE(noTree.IsValid());
   EXPECT_EQ(noTree.Error(), "syntax error: .size");
 
-  AgentQuery pattern(&document, nullptr, "$Status==\"open\" | Name([)", false);
+  AgentQuery pattern(&model, nullptr, "$Status==\"open\" | Name([)", false);
   EXPECT_FALSE(pattern.IsValid());
   EXPECT_NE(pattern.Error().find("invalid regular expression \"[\""), std::string::npos)
       << pattern.Error();
@@ -86,13 +86,13 @@ TEST_F(AgentQueryTest, TextThatDoesNotCompileMatchesNothingAndSaysWhy) {
   pattern.Reparse();
   EXPECT_FALSE(pattern.IsValid()) << "an invalid query stays invalid";
 
-  AgentQuery partial(&document, nullptr, "$Status==", false);
+  AgentQuery partial(&model, nullptr, "$Status==", false);
   EXPECT_TRUE(partial.IsValid());
   EXPECT_EQ(partial.Error(), "");
 }
 
 TEST_F(AgentQueryTest, ParsingAndMisuse) {
-  AgentQuery query(&document, nullptr, "$Done", false);
+  AgentQuery query(&model, nullptr, "$Done", false);
   EXPECT_EQ(query.Token(), "");
   EXPECT_NE(query.Parse(), nullptr);
   EXPECT_NE(query.Reparse(), nullptr);

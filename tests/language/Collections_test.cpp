@@ -62,7 +62,7 @@ TEST_F(CollectionsTest, CollectAndFind) {
 }
 
 TEST_F(CollectionsTest, TotalsWriteNumbersLikePercentG) {
-  beta.values["Width"] = "2.5 wide";
+  beta.Set("Width", "2.5 wide");
   ExpectValues({
       {"sum(children, $Width)", &projects, "9.5"},
       {"sum(children, $Width)", &alpha, "0"},
@@ -223,11 +223,11 @@ TEST_F(CollectionsTest, InsideAnAdornmentMeansOverlappingItOnTheSameMap) {
   Add(proto, away);
   pad.adornment = true;
   pad.x = 2, pad.y = 2;
-  pad.values["Width"] = "5", pad.values["Height"] = "5";
-  beta.values["Height"] = "3", beta.values["Width"] = "3";
+  pad.values["Width"] = "5", pad.Set("Height", "5");
+  beta.values["Height"] = "3", beta.Set("Width", "3");
   away.values = beta.values;
   beta.x = 0.5, beta.y = 0.5;
-  alpha.values["Height"] = "2";
+  alpha.Set("Height", "2");
   alpha.x = 0, alpha.y = -2;  // Width 7 reaches over the pad; its bottom only touches it.
   ExpectValues({
       {"inside(/Projects/Pad)", &beta, "true"},

@@ -11,9 +11,9 @@
 #include "language/AATemplateValue.h"
 #include "language/AgentAction.h"
 #include "language/AgentActionLanguage.h"
-#include "language/LanguageFixture.h"
 #include "language/TemplateExport.h"
 #include "model/FakeDocumentServices.h"
+#include "support/ProjectsWorld.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct Case {
   std::string value;
 };
 
-class ConditionalValuesTest : public testing::Test, public LanguageFixture {
+class ConditionalValuesTest : public testing::Test, public ProjectsWorld {
  protected:
   // Designators written as expressions are evaluated through the installed language.
   ConditionalValuesTest() { AgentActionLanguage::Install(); }
@@ -54,14 +54,14 @@ TEST_F(ConditionalValuesTest, IfChoosesABranchByTheTruthOfItsCondition) {
 }
 
 TEST_F(ConditionalValuesTest, AnIfAsTheWholeRightSideStoresNothing) {
-  AgentAction::Compile(&document, "$Status=if($Done) 1 else 2")->Apply(&alpha, {});
-  EXPECT_EQ(alpha.values["Status"], "active");
-  AgentAction::Compile(&document, "$Status=''+if($Done) 1 else 2")->Apply(&alpha, {});
-  EXPECT_EQ(alpha.values["Status"], "1");
+  AgentAction::Compile(&model, "$Status=if($Done) 1 else 2")->Apply(&alpha, {});
+  EXPECT_EQ(alpha.GetString("Status"), "active");
+  AgentAction::Compile(&model, "$Status=''+if($Done) 1 else 2")->Apply(&alpha, {});
+  EXPECT_EQ(alpha.GetString("Status"), "1");
 }
 
 TEST_F(ConditionalValuesTest, EvalEvaluatesTheTextItComputes) {
-  alpha.values["Status"] = "$Width*2";
+  alpha.Set("Status", "$Width*2");
   ExpectValues(&alpha, {
                            {"eval()", "eval: syntax error"},
                            {"eval('2*3')", "6"},
@@ -73,7 +73,7 @@ TEST_F(ConditionalValuesTest, EvalEvaluatesTheTextItComputes) {
                            {"eval('$Name', 'ignored', 'too')", "ignored"},
                        });
   // Text that evaluates itself gives up instead of running away.
-  alpha.values["Status"] = "eval($Status)";
+  alpha.Set("Status", "eval($Status)");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "");
 }
 
@@ -139,14 +139,11 @@ TEST_F(ConditionalValuesTest, WithoutAnExporterTheExportValuesAreEmpty) {
 
 class ShellValuesTest : public ConditionalValuesTest {
  protected:
-  ShellValuesTest() { document.SetDocument(&services); }
-  ~ShellValuesTest() override { document.SetDocument(nullptr); }
-
-  FakeDocumentServices services;
+  FakeDocumentServices& services = document.services;
 };
 
 TEST_F(ShellValuesTest, ATrustedDocumentRunsTheCommandAndGetsItsOutput) {
-  alpha.values["Status"] = "one\\ttwo\rthree\\n";
+  alpha.Set("Status", "one\\ttwo\rthree\\n");
   ExpectValues(&alpha, {
                            {"runCommand('echo hello')", "hello\r"},
                            {"runCommand('printf \"a\\\\nb\"')", "a\rb"},
@@ -167,9 +164,10 @@ TEST_F(ShellValuesTest, AnUntrustedDocumentOrNoDocumentRunsNothing) {
   services.trusted = false;
   EXPECT_EQ(Evaluate(command, &alpha), "");
   EXPECT_EQ(services.askedToRun, std::vector<std::string>{"touch " + marker + "; echo ran"});
-  document.SetDocument(nullptr);
+  model.SetDocument(nullptr);
   EXPECT_EQ(Evaluate(command, &alpha), "");
   EXPECT_EQ(Evaluate("`echo back`", &alpha), "");
+  model.SetDocument(&services);
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
 

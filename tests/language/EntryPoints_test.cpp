@@ -7,27 +7,28 @@
 #include <vector>
 
 #include "foundation/Failure.h"
-#include "language/ActionFixture.h"
 #include "language/AgentAction.h"
 #include "language/AttributeToken.h"
 #include "language/NoAction.h"
 #include "model/AAValue.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
-class EntryPointsTest : public testing::Test, public ActionFixture {};
+class EntryPointsTest : public testing::Test, public ProjectsWorld {};
 
 TEST_F(EntryPointsTest, CreateCompilesForTheDocument) {
-  const std::unique_ptr<Action> nothing = Action::Create(&document, "");
+  const std::unique_ptr<Action> nothing = Action::Create(&model, "");
   EXPECT_NE(dynamic_cast<NoAction*>(nothing.get()), nullptr);
   EXPECT_FALSE(nothing->IsValid());
+  const std::string before = document.Written();
   nothing->Apply(&alpha, {});
-  EXPECT_TRUE(alpha.calls.empty());
+  EXPECT_EQ(document.Written(), before);
 
-  const std::unique_ptr<Action> separators = Action::Create(&document, " ; ;");
+  const std::unique_ptr<Action> separators = Action::Create(&model, " ; ;");
   ASSERT_NE(dynamic_cast<AgentAction*>(separators.get()), nullptr);
   EXPECT_FALSE(separators->IsValid());
 
-  const std::unique_ptr<Action> action = Action::Create(&document, "$Kind=$Name;Finish");
+  const std::unique_ptr<Action> action = Action::Create(&model, "$Kind=$Name;Finish");
   EXPECT_TRUE(action->IsValid());
   action->Apply(&gamma, {});
   action->Apply(&beta, {});
@@ -40,10 +41,10 @@ TEST_F(EntryPointsTest, DoRunsOnceOnTheNote) {
   Action::Do(&beta, &alpha, "$Status=$Name");
   EXPECT_EQ(beta.GetString("Status"), "Beta");
   EXPECT_EQ(alpha.GetString("Status"), "active");
+  const std::string before = document.Written();
   Action::Do(&beta, &alpha, "");
   Action::Do(nullptr, nullptr, "$Status=1");
-  EXPECT_EQ(beta.calls,
-            (std::vector<std::string>{"ChangedAttribute Status", "Set Status", "Changed"}));
+  EXPECT_EQ(document.Written(), before);
 }
 
 TEST_F(EntryPointsTest, EvaluateGivesTheExpressionsValue) {

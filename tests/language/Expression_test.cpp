@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "language/AAArithmetic.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 #include "model/NumberText.h"
 
 namespace {
-class ExpressionTest : public testing::Test, public LanguageFixture {
+class ExpressionTest : public testing::Test, public ProjectsWorld {
  protected:
   static std::string Seconds(const STime& time) { return NumberText::Write(time.GetNew()); }
 };
@@ -22,7 +22,7 @@ struct Case {
   std::string value;
 };
 
-void ExpectValues(LanguageFixture& fixture, Node* note, const std::vector<Case>& cases) {
+void ExpectValues(ProjectsWorld& fixture, Node* note, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(fixture.Evaluate(c.expression, note), c.value) << c.expression;
   }

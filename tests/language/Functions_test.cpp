@@ -1,6 +1,6 @@
 // The language's named functions (text, dates, colours, numbers) and its
 // dot-operators, compiled and evaluated against the small document of
-// LanguageFixture: one table of expressions and their values, then the
+// ProjectsWorld: one table of expressions and their values, then the
 // behaviours a table cannot show (match groups, the case rule of .contains,
 // keys computed once, result kinds, time zones, the random sequence).
 #include <gtest/gtest.h>
@@ -17,16 +17,16 @@
 #include "language/AASize.h"
 #include "language/AATextFunction.h"
 #include "language/AgentActionExpressionParser.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 #include "language/ResultKind.h"
 #include "model/NumberText.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {
-class FunctionsTest : public testing::Test, public LanguageFixture {
+class FunctionsTest : public testing::Test, public ProjectsWorld {
  protected:
   // A kind that reads as an escape and a markup character in format strings.
-  FunctionsTest() { beta.values["Kind"] = "\\t<"; }
+  FunctionsTest() { beta.Set("Kind", "\\t<"); }
 
   int ResultTypeOf(const std::string& text) {
     std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(text, false);
@@ -371,9 +371,9 @@ TEST_F(FunctionsTest, BadPatternsAtRunTimeGiveEmptyTextAndRecover) {
       AgentActionExpressionParser::Parse("$Status.replace($Kind(Beta), 'x')", false);
   ASSERT_TRUE(tree);
   std::vector<std::string> groups;
-  beta.values["Kind"] = "(";
+  beta.Set("Kind", "(");
   EXPECT_EQ(tree->Value(&alpha, groups), "");
-  beta.values["Kind"] = "t";
+  beta.Set("Kind", "t");
   EXPECT_EQ(tree->Value(&alpha, groups), "acxive") << "a later good pattern compiles";
   for (const char* text : {"'x'.contains('*')", "'x'.split('(?<')", "'x'.replace('a{2,1}', 'y')"}) {
     EXPECT_EQ(Evaluate(text, &alpha), "") << text;

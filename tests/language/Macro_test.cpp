@@ -6,7 +6,7 @@
 #include <string>
 
 #include "language/ActionArgList.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 
@@ -40,10 +40,12 @@ TEST(MacroTest, ReferencesEscapesAndMissingArguments) {
   }
 }
 
-class MacroCallTest : public testing::Test, public LanguageFixture {
+class MacroCallTest : public testing::Test, public ProjectsWorld {
  protected:
   MacroCallTest() {
-    document.macros = {{"letter", "Dear $1, $2"}, {"name", "$0"}, {"tally", "[$1|$2|$3]"}};
+    model.SetMacro("letter", "Dear $1, $2");
+    model.SetMacro("name", "$0");
+    model.SetMacro("tally", "[$1|$2|$3]");
   }
 };
 
@@ -62,8 +64,8 @@ TEST_F(MacroCallTest, DoExpandsTheDocumentsMacroWithTheArgumentValues) {
 }
 
 TEST_F(MacroCallTest, PlotItemsEvaluateAsNumbers) {
-  alpha.values["Count"] = "12.5";
-  alpha.values["Status"] = "3 apples";
+  alpha.Set("Count", "12.5");
+  alpha.Set("Status", "3 apples");
   const ActionArgList plot("$Width;$Count;$Status;$Kind;$Done;;", ';');
   ASSERT_EQ(plot.size(), 5u);
   EXPECT_EQ(plot.GetFor(&alpha, 0), 7);
@@ -73,7 +75,7 @@ TEST_F(MacroCallTest, PlotItemsEvaluateAsNumbers) {
   EXPECT_EQ(plot.GetFor(&alpha, 4), 0);
   EXPECT_EQ(plot.GetFor(&alpha, 5), 0);
   EXPECT_EQ(plot.GetFor(&alpha, -1), 0);
-  EXPECT_EQ(plot.GetFor(&beta, 0), 0);
+  EXPECT_EQ(plot.GetFor(&beta, 0), 3) << "the default Width of the program's notes";
 }
 
 TEST_F(MacroCallTest, PlotDatesGiveTheirSecondsSince1904) {

@@ -12,7 +12,7 @@
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
 #include "language/AgentActionExpressionParser.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 // A function that reads its arguments with one of the readers and keeps them
@@ -42,7 +42,7 @@ class ProbeFunction : public UnaryFunction {
   Reader reader_;
 };
 
-class UnaryFunctionTest : public testing::Test, public LanguageFixture {
+class UnaryFunctionTest : public testing::Test, public ProjectsWorld {
  protected:
   // The function's node, its arguments read from the text.
   std::unique_ptr<AAExpression> Read(ProbeFunction& function, const std::string& text,

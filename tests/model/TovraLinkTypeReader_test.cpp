@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "foundation/WellKnownFolders.h"
 #include "model/CLink.h"
 #include "model/LinkRecord.h"
 #include "model/LinkTypes.h"
 #include "model/NoteDocument.h"
+#include "support/Contents.h"
 #include "support/FailureCode.h"
 #include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
@@ -18,10 +17,7 @@
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(WellKnownFolders::ProgramData() / "tests/model/data" / name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Contents(WellKnownFolders::ProgramData() / "tests/model/data" / name);
 }
 
 std::vector<std::string> NamesOf(const LinkTypes& types) {

@@ -170,13 +170,11 @@ TEST_F(PreferenceFileTest, FirstRunCreatesAnEmptyFileThatTheFirstWriteFills) {
 
   prefs.size = 11;
   EXPECT_TRUE(prefs.ToPreferencesFile());
-  EXPECT_EQ(TemporaryFolder::Content(file), XMLOf(prefs));
+  EXPECT_EQ(Contents(file), XMLOf(prefs));
   SmallPrefs read;
   EXPECT_TRUE(read.FromPreferencesFile());
   EXPECT_EQ(read.size, 11);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  EXPECT_EQ(Names(file.parent_path()).size(), 1u);
 }
 
 TEST_F(PreferenceFileTest, WriteFailuresAreRaised) {

@@ -15,6 +15,7 @@
 #include "prefs/PreferenceTemplateItem.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
+#include "support/Contents.h"
 
 namespace {
 
@@ -613,7 +614,7 @@ TEST_F(PrefsObjectTest, PasswordsLiveInTheSecretStore) {
   ASSERT_EQ(stat(PasswordFile().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   const std::string file =
-      TemporaryFolder::Content(User().UserPreferences() / AbstractPrefs::prefFileName);
+      Contents(User().UserPreferences() / AbstractPrefs::prefFileName);
   EXPECT_EQ(file.find("secret"), std::string::npos);
   EXPECT_NE(file.find("<WeblogUser > ann</WeblogUser>"), std::string::npos);
 

@@ -41,12 +41,6 @@ class TemporaryFolder {
     return file;
   }
 
-  // The whole content of a file below the folder (or anywhere, given absolute).
-  static std::string Content(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
  private:
   std::filesystem::path path_;
 };
