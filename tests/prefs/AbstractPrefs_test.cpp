@@ -8,6 +8,7 @@
 #include "model/AppleDouble.h"
 #include "prefs/PreferencePane.h"
 #include "prefs/PrefsTest.h"
+#include "support/Contents.h"
 
 namespace {
 
