@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "language/AgentQuery.h"
+#include "language/queries/AgentQuery.h"
 #include "model/FakeHypertext.h"
-#include "model/Props.h"
+#include "model/attributes/Props.h"
 #include "model/TestNode.h"
-#include "model/Value.h"
+#include "model/values/Value.h"
 
 namespace {
 constexpr int kNotes = 100000;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/XMLWriter.h"
+#include "foundation/xml/XMLWriter.h"
 
 namespace {
 const char* const kWords[] = {"note",

@@ -8,11 +8,11 @@
 
 #include "document/ProgressPlacard.h"
 #include "document/TovraWriter.h"
-#include "foundation/WellKnownFolders.h"
-#include "model/CNode.h"
-#include "model/LinkRecord.h"
-#include "model/Props.h"
-#include "model/Value.h"
+#include "foundation/files/WellKnownFolders.h"
+#include "model/notes/CNode.h"
+#include "model/links/LinkRecord.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
 
 namespace {

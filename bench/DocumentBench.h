@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "model/FakeDocumentServices.h"
-#include "model/Hypertext.h"
+#include "model/document/Hypertext.h"
 
 constexpr int kBenchNotes = 20'000;
 

@@ -6,7 +6,7 @@
 
 #include "DocumentBench.h"
 #include "document/TovraReader.h"
-#include "foundation/SFile.h"
+#include "foundation/files/SFile.h"
 
 namespace {
 long PeakKilobytes() {

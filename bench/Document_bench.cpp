@@ -13,9 +13,9 @@
 #include "DocumentBench.h"
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
-#include "foundation/SFile.h"
-#include "foundation/SafeSave.h"
-#include "foundation/XMLReader.h"
+#include "foundation/files/SFile.h"
+#include "foundation/files/SafeSave.h"
+#include "foundation/xml/XMLReader.h"
 
 namespace {
 void StartElement(void*, const char*, const char**) {}

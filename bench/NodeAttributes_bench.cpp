@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "model/Attribute.h"
+#include "model/attributes/Attribute.h"
 #include "model/FakeHypertext.h"
 #include "model/FakeLinks.h"
-#include "model/Node.h"
-#include "model/Props.h"
-#include "model/Value.h"
+#include "model/notes/Node.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "BenchDocument.h"
-#include "foundation/XMLReader.h"
+#include "foundation/xml/XMLReader.h"
 
 namespace {
 long PeakKilobytes() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BenchDocument.h"
-#include "foundation/XMLReader.h"
+#include "foundation/xml/XMLReader.h"
 
 namespace {
 constexpr size_t kDocumentBytes = 20 * 1024 * 1024;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "language/AAToken.h"
+#include "language/parser/AAToken.h"
 #include "language/ActionFixture.h"
-#include "language/AgentQuery.h"
-#include "language/AttributeToken.h"
+#include "language/queries/AgentQuery.h"
+#include "language/parser/AttributeToken.h"
 #include "platform/PlatformFactoryQt.h"
 
 namespace {

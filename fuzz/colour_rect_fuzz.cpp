@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/PColor.h"
-#include "foundation/SRect.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SRect.h"
 
 namespace {
 void Check(bool condition) {

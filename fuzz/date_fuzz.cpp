@@ -8,9 +8,9 @@
 #include <string>
 
 #include "FuzzSetUp.h"
-#include "foundation/AttributeSource.h"
-#include "foundation/DateTranslator.h"
-#include "foundation/STime.h"
+#include "foundation/changes/AttributeSource.h"
+#include "foundation/time/DateTranslator.h"
+#include "foundation/time/STime.h"
 
 namespace {
 // A note whose every attribute holds the fuzzed text itself.

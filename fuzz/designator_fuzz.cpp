@@ -17,11 +17,11 @@
 #include "model/FakeEditingActions.h"
 #include "model/FakeHypertext.h"
 #include "model/FakeLinks.h"
-#include "model/HTPath.h"
-#include "model/LinkBundle.h"
-#include "model/LinkManager.h"
-#include "model/LinkRecord.h"
-#include "model/QnsLinkStruct.h"
+#include "model/notes/HTPath.h"
+#include "model/links/LinkBundle.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/records/QnsLinkStruct.h"
 
 namespace {
 void Check(bool condition) {

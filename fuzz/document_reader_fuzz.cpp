@@ -15,11 +15,11 @@
 #include "document/ProgressPlacard.h"
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
-#include "foundation/Failure.h"
+#include "foundation/core/Failure.h"
 #include "model/FakeDocumentServices.h"
-#include "model/Hypertext.h"
-#include "model/Props.h"
-#include "model/Value.h"
+#include "model/document/Hypertext.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "FuzzSetUp.h"
-#include "language/AgentActionExpressionParser.h"
-#include "language/AgentActionParser.h"
+#include "language/parser/AgentActionExpressionParser.h"
+#include "language/parser/AgentActionParser.h"
 #include "language/LanguageFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "model/FakeDocumentServices.h"
-#include "model/History.h"
-#include "model/Hypertext.h"
+#include "model/notes/History.h"
+#include "model/document/Hypertext.h"
 #include "model/ModelNote.h"
 
 namespace {

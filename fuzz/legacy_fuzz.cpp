@@ -12,13 +12,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundation/Failure.h"
-#include "model/BigEndian.h"
-#include "model/Content.h"
-#include "model/MacStyleHandle.h"
-#include "model/PicList.h"
-#include "model/QnsCellStruct.h"
-#include "model/QnsPair.h"
+#include "foundation/core/Failure.h"
+#include "model/records/BigEndian.h"
+#include "model/content/Content.h"
+#include "model/content/MacStyleHandle.h"
+#include "model/content/PicList.h"
+#include "model/records/QnsCellStruct.h"
+#include "model/records/QnsPair.h"
 #include "platform/PlatformFactoryQt.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/ArgList.h"
-#include "foundation/SetList.h"
+#include "foundation/text/ArgList.h"
+#include "foundation/text/SetList.h"
 
 namespace {
 void Check(bool condition) {

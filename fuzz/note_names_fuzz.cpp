@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/UTF8.h"
-#include "model/Node.h"
+#include "foundation/text/UTF8.h"
+#include "model/notes/Node.h"
 #include "model/NotesWorld.h"
-#include "model/StringValue.h"
+#include "model/values/StringValue.h"
 #include "platform/PlatformFactoryQt.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/ColonPath.h"
-#include "foundation/SafePath.h"
+#include "foundation/files/ColonPath.h"
+#include "foundation/files/SafePath.h"
 
 namespace fs = std::filesystem;
 

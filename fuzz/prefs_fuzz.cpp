@@ -11,9 +11,9 @@
 
 #include <QGuiApplication>
 
-#include "foundation/Base64.h"
-#include "foundation/WellKnownFolders.h"
-#include "model/ResourceFork.h"
+#include "foundation/text/Base64.h"
+#include "foundation/files/WellKnownFolders.h"
+#include "model/records/ResourceFork.h"
 #include "platform/PlatformFactoryQt.h"
 #include "prefs/Config.h"
 #include "prefs/Helpers.h"

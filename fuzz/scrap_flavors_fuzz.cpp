@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/ScrapFlavors.h"
+#include "foundation/seams/ScrapFlavors.h"
 
 namespace {
 void Check(bool condition) {

@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/BraceParser.h"
-#include "foundation/DotParser.h"
-#include "foundation/EntityParser.h"
-#include "foundation/ParenParser.h"
-#include "foundation/QuoteParser.h"
+#include "foundation/text/BraceParser.h"
+#include "foundation/text/DotParser.h"
+#include "foundation/text/EntityParser.h"
+#include "foundation/text/ParenParser.h"
+#include "foundation/text/QuoteParser.h"
 
 namespace {
 void Check(bool condition) {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/PString.h"
-#include "foundation/UnicodeString.h"
-#include "foundation/Unicoder.h"
+#include "foundation/text/PString.h"
+#include "foundation/text/UnicodeString.h"
+#include "foundation/text/Unicoder.h"
 
 namespace {
 

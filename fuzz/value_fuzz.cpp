@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzSetUp.h"
-#include "foundation/UnicodeString.h"
-#include "model/Value.h"
+#include "foundation/text/UnicodeString.h"
+#include "model/values/Value.h"
 
 namespace {
 void Check(bool condition) {

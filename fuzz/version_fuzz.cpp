@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/Version.h"
-#include "foundation/VersionResource.h"
+#include "foundation/core/Version.h"
+#include "foundation/core/VersionResource.h"
 
 namespace {
 void Check(bool condition) {

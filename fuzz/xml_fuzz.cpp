@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../tests/support/XMLTreeWriter.h"
-#include "foundation/XMLReader.h"
-#include "foundation/XMLWriter.h"
+#include "foundation/xml/XMLReader.h"
+#include "foundation/xml/XMLWriter.h"
 
 namespace {
 void Check(bool condition) {

@@ -42,7 +42,7 @@ lorrimond_setup() {
   lorrimond_ensure_locale
   export CCACHE_BASEDIR="$LORRIMOND_ROOT"
   export CCACHE_NOHASHDIR=true
-  export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_SLOPPINESS=time_macros
   LORRIMOND_JOBS=${LORRIMOND_JOBS:-$(nproc)}
 }
 

@@ -5,7 +5,7 @@
 
 #include "actions/CMultipleUndoer.h"
 #include "actions/NodeAction.h"
-#include "framework/StringLists.h"
+#include "framework/commanders/StringLists.h"
 
 namespace {
 

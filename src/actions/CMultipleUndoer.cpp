@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/LCommander.h"
-#include "framework/StringLists.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/commanders/StringLists.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/LUndoer.h"
+#include "framework/commanders/LUndoer.h"
 
 class CMultipleUndoer : public LUndoer {
  public:

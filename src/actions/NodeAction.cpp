@@ -1,6 +1,6 @@
 #include "actions/NodeAction.h"
 
-#include "model/Node.h"
+#include "model/notes/Node.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "framework/LAction.h"
+#include "framework/commanders/LAction.h"
 
 class Node;
 

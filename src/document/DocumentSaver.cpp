@@ -3,9 +3,9 @@
 #include <cerrno>
 
 #include "document/TovraWriter.h"
-#include "foundation/Failure.h"
-#include "foundation/SFile.h"
-#include "foundation/Warn.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/Warn.h"
 
 namespace {
 constexpr const char* kOutOfMemory = "you may be out of memory or disk space.";

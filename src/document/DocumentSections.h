@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/PColor.h"
+#include "foundation/drawing/PColor.h"
 
 class Hypertext;
 class XMLItem;

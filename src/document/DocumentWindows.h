@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SRect.h"
-#include "model/NodeVector.h"
+#include "foundation/geometry/SRect.h"
+#include "model/notes/NodeVector.h"
 
 class Node;
 

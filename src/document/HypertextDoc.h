@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "framework/LDocument.h"
-#include "model/DocumentServices.h"
-#include "model/NodeVector.h"
+#include "foundation/core/Failure.h"
+#include "framework/commanders/LDocument.h"
+#include "model/seams/DocumentServices.h"
+#include "model/notes/NodeVector.h"
 
 class AgentManager;
 class CMultipleUndoer;

@@ -5,7 +5,7 @@
 // Window menu know which document the window shows (IsIn).
 #pragma once
 
-#include "framework/DocumentView.h"
+#include "framework/panes/DocumentView.h"
 
 class Changeable;
 class Node;

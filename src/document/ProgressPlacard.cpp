@@ -1,6 +1,6 @@
 #include "document/ProgressPlacard.h"
 
-#include "framework/StPlacard.h"
+#include "framework/windows/StPlacard.h"
 
 namespace {
 // The framework's placard window, hidden until it is given a title.

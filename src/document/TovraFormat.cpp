@@ -9,11 +9,11 @@
 #include "document/TovraReader.h"
 #include "document/TovraSections.h"
 #include "document/TovraWriter.h"
-#include "foundation/Failure.h"
-#include "foundation/SFile.h"
-#include "foundation/StChanges.h"
-#include "model/Hypertext.h"
-#include "model/Tovra.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/changes/StChanges.h"
+#include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
 #include "prefs/Prefs.h"
 
 void TovraFormat::Install() {

@@ -1,8 +1,8 @@
 #include "document/TovraNoteKinds.h"
 
-#include "model/Adornment.h"
-#include "model/Agent.h"
-#include "model/AliasNode.h"
+#include "model/adornments/Adornment.h"
+#include "model/agents/Agent.h"
+#include "model/notes/AliasNode.h"
 
 Node* TovraNoteKinds::MakeAgent(Node* parent, Node* after) {
   return Agent::Create("", parent, after, 0, 0, false);

@@ -21,10 +21,10 @@
 #include <string>
 #include <utility>
 
-#include "foundation/SRect.h"
-#include "foundation/XMLReader.h"
-#include "model/NodeVector.h"
-#include "model/StyleElement.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/xml/XMLReader.h"
+#include "model/notes/NodeVector.h"
+#include "model/content/StyleElement.h"
 
 class AbstractPrefs;
 class Attribute;

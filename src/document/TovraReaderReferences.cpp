@@ -8,11 +8,11 @@
 #include "document/DocumentWindows.h"
 #include "document/NoteKinds.h"
 #include "document/TovraReader.h"
-#include "model/Hypertext.h"
-#include "model/Link.h"
-#include "model/LinkRecord.h"
-#include "model/LinkStyle.h"
-#include "model/Node.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "model/links/LinkStyle.h"
+#include "model/notes/Node.h"
 
 namespace {
 std::uint64_t AliasTarget(const Node* note) {

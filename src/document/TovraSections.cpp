@@ -1,8 +1,8 @@
 #include "document/TovraSections.h"
 
-#include "model/Colors.h"
-#include "model/LinkTypes.h"
-#include "model/Tovra.h"
+#include "model/document/Colors.h"
+#include "model/links/LinkTypes.h"
+#include "model/document/Tovra.h"
 
 bool TovraSections::HasColorTable() const {
   return model_.GetColors() != nullptr;

@@ -18,8 +18,8 @@
 #include <memory>
 #include <ostream>
 
-#include "foundation/XMLWriter.h"
-#include "model/NodeVector.h"
+#include "foundation/xml/XMLWriter.h"
+#include "model/notes/NodeVector.h"
 
 class Attribute;
 class Content;

@@ -4,11 +4,11 @@
 
 #include "document/HypertextView.h"
 #include "document/ViewFactory.h"
-#include "foundation/Failure.h"
-#include "framework/LWindow.h"
-#include "framework/UDesktop.h"
-#include "framework/Window.h"
-#include "framework/WindowMenu.h"
+#include "foundation/core/Failure.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/UDesktop.h"
+#include "framework/windows/Window.h"
+#include "framework/windows/WindowMenu.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-#include "foundation/MapCursorImpl.h"
+#include "foundation/drawing/MapCursorImpl.h"
 
 class MapCursorMac : public MapCursorImpl {
  public:

@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-#include "foundation/SMenu.h"
+#include "foundation/seams/SMenu.h"
 
 namespace {
 struct GlyphKey {

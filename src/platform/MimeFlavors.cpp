@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/ScrapFlavors.h"
-#include "foundation/UTF8.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/seams/ScrapFlavors.h"
+#include "foundation/text/UTF8.h"
+#include "foundation/text/UnicodeString.h"
 
 namespace {
 

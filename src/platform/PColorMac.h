@@ -2,7 +2,7 @@
 // the colour chooser (QColorDialog).
 #pragma once
 
-#include "foundation/PColorImpl.h"
+#include "foundation/drawing/PColorImpl.h"
 
 class PColorMac : public PColorImpl {
  public:

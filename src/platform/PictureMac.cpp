@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <limits>
 
-#include "foundation/DC.h"
-#include "foundation/SRect.h"
+#include "foundation/drawing/DC.h"
+#include "foundation/geometry/SRect.h"
 
 namespace {
 

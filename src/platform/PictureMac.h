@@ -3,7 +3,7 @@
 // context's painter.
 #pragma once
 
-#include "foundation/PictureImpl.h"
+#include "foundation/drawing/PictureImpl.h"
 
 class PictureMac : public PictureImpl {
  public:

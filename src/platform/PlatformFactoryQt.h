@@ -1,7 +1,7 @@
 // The platform objects of this program: Qt and ICU behind the portable types.
 #pragma once
 
-#include "foundation/Platform.h"
+#include "foundation/core/Platform.h"
 
 class PlatformFactoryQt : public Platform::Factory {
  public:

@@ -1,6 +1,6 @@
 #include "platform/Port.h"
 
-#include "foundation/StDC.h"
+#include "foundation/drawing/StDC.h"
 
 namespace {
 Port*& Focused() {

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "foundation/DC.h"
-#include "foundation/PColor.h"
-#include "foundation/SPoint.h"
+#include "foundation/drawing/DC.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SPoint.h"
 
 class Port {
  public:

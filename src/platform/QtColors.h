@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "foundation/PColor.h"
+#include "foundation/drawing/PColor.h"
 
 namespace QtColors {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/TextBoxStyle.h"
+#include "foundation/drawing/TextBoxStyle.h"
 #include "platform/QtColors.h"
 #include "platform/ShadowBlur.h"
 

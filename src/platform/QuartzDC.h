@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DC.h"
+#include "foundation/drawing/DC.h"
 
 class QuartzDC : public DC {
  public:

@@ -2,7 +2,7 @@
 // through QDesktopServices. Without a running Qt application nothing is opened.
 #pragma once
 
-#include "foundation/SFileImpl.h"
+#include "foundation/files/SFileImpl.h"
 
 class SFileQt : public SFileImpl {
  public:

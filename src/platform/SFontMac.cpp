@@ -5,9 +5,9 @@
 #include <QImage>
 #include <cmath>
 
-#include "foundation/SFont.h"
-#include "foundation/SRect.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/text/UnicodeString.h"
 #include "platform/FontRegistry.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"

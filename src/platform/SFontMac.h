@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "foundation/SFontImpl.h"
+#include "foundation/drawing/SFontImpl.h"
 
 class SFontMac : public SFontImpl {
  public:

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "foundation/SRect.h"
+#include "foundation/geometry/SRect.h"
 #include "platform/Port.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SIcon.h"
+#include "foundation/drawing/SIcon.h"
 
 class SIconQt : public SIconImpl {
  public:

@@ -2,7 +2,7 @@
 // lines drawn with the pen hanging below and to the right of the path.
 #pragma once
 
-#include "foundation/SLineImpl.h"
+#include "foundation/geometry/SLineImpl.h"
 
 class SLineMac : public SLineImpl {
  public:

@@ -4,7 +4,7 @@
 // cursor's, less the current port's origin.
 #pragma once
 
-#include "foundation/SMouseImpl.h"
+#include "foundation/seams/SMouseImpl.h"
 
 class SMouseMac : public SMouseImpl {
  public:

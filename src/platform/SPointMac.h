@@ -2,7 +2,7 @@
 // the screen.
 #pragma once
 
-#include "foundation/SPointImpl.h"
+#include "foundation/geometry/SPointImpl.h"
 
 class SPointMac : public SPointImpl {
  public:

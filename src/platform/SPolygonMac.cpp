@@ -3,9 +3,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "foundation/DC.h"
-#include "foundation/SLine.h"
-#include "foundation/StDC.h"
+#include "foundation/drawing/DC.h"
+#include "foundation/geometry/SLine.h"
+#include "foundation/drawing/StDC.h"
 #include "platform/Port.h"
 
 namespace {

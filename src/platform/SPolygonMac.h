@@ -2,7 +2,7 @@
 // context), filled figures, clipping, and the hit test of the outline's region.
 #pragma once
 
-#include "foundation/SPolygonImpl.h"
+#include "foundation/geometry/SPolygonImpl.h"
 
 class SPolygonMac : public SPolygonImpl {
  public:

@@ -4,12 +4,12 @@
 #include <QImage>
 #include <cmath>
 
-#include "foundation/Coordinates.h"
-#include "foundation/ShapePath.h"
-#include "foundation/StDC.h"
-#include "foundation/TextBoxStyle.h"
-#include "foundation/UTF8.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/geometry/Coordinates.h"
+#include "foundation/geometry/ShapePath.h"
+#include "foundation/drawing/StDC.h"
+#include "foundation/drawing/TextBoxStyle.h"
+#include "foundation/text/UTF8.h"
+#include "foundation/text/UnicodeString.h"
 #include "platform/FontRegistry.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"

@@ -3,7 +3,7 @@
 // port's clip; and text in the port's font and foreground colour.
 #pragma once
 
-#include "foundation/SRectImpl.h"
+#include "foundation/geometry/SRectImpl.h"
 
 class SRectMac : public SRectImpl {
  public:

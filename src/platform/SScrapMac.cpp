@@ -2,7 +2,7 @@
 
 #include <QMimeData>
 
-#include "foundation/SScrap.h"
+#include "foundation/seams/SScrap.h"
 #include "platform/MimeFlavors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QClipboard>
 
-#include "foundation/SScrapImpl.h"
+#include "foundation/seams/SScrapImpl.h"
 
 class SScrapMac : public SScrapImpl {
  public:

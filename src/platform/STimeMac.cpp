@@ -7,8 +7,8 @@
 #include <memory>
 #include <thread>
 
-#include "foundation/CivilCalendar.h"
-#include "foundation/DateFormatter.h"
+#include "foundation/time/CivilCalendar.h"
+#include "foundation/time/DateFormatter.h"
 
 namespace {
 // The moment the tick clock counts from.

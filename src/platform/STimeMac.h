@@ -4,7 +4,7 @@
 // arithmetic is our own (CivilCalendar), never differences of mktime.
 #pragma once
 
-#include "foundation/STimeImpl.h"
+#include "foundation/time/STimeImpl.h"
 
 class STimeMac : public STimeImpl {
  public:

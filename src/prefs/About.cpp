@@ -1,10 +1,10 @@
 #include "prefs/About.h"
 
-#include "foundation/VersionResource.h"
-#include "framework/LDialogBox.h"
-#include "framework/LPushButton.h"
-#include "framework/LStaticText.h"
-#include "framework/PDialog.h"
+#include "foundation/core/VersionResource.h"
+#include "framework/windows/LDialogBox.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/windows/PDialog.h"
 #include "prefs/Browser.h"
 #include "prefs/CURLPushButton.h"
 

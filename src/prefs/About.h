@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "framework/Commands.h"
-#include "framework/PaneResources.h"
+#include "framework/commanders/Commands.h"
+#include "framework/panes/PaneResources.h"
 
 class LCommander;
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "foundation/Failure.h"
-#include "foundation/SFile.h"
-#include "foundation/SafeSave.h"
-#include "foundation/WellKnownFolders.h"
-#include "foundation/XMLItem.h"
-#include "foundation/XMLReader.h"
-#include "model/ResourceFork.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/files/SafeSave.h"
+#include "foundation/files/WellKnownFolders.h"
+#include "foundation/xml/XMLItem.h"
+#include "foundation/xml/XMLReader.h"
+#include "model/records/ResourceFork.h"
 #include "prefs/DocumentTrust.h"
 #include "prefs/PreferenceAliasItem.h"
 #include "prefs/PreferenceBooleanItem.h"

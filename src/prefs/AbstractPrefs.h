@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/PColor.h"
+#include "foundation/drawing/PColor.h"
 #include "prefs/PreferenceItem.h"
 
 class Fontmap;

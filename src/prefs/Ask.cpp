@@ -1,7 +1,7 @@
 #include "prefs/Ask.h"
 
-#include "framework/LCommander.h"
-#include "framework/PDialog.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/windows/PDialog.h"
 
 int Ask::Do(ResIDT dialogID) {
   PDialog dialog(dialogID, LCommander::GetTarget());

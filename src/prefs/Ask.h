@@ -3,7 +3,7 @@
 // The dialog's OK button (900) answers yes, Cancel (901) cancel and item 5 no.
 #pragma once
 
-#include "framework/Commands.h"
+#include "framework/commanders/Commands.h"
 
 class Ask {
  public:

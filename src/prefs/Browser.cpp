@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <utility>
 
-#include "foundation/Dialogs.h"
+#include "foundation/seams/Dialogs.h"
 
 namespace {
 

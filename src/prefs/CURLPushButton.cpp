@@ -4,11 +4,11 @@
 #include <QMimeData>
 #include <QWidget>
 
-#include "foundation/DC.h"
-#include "foundation/SMenu.h"
-#include "foundation/SMouse.h"
-#include "framework/PaneDrawing.h"
-#include "framework/URegistrar.h"
+#include "foundation/drawing/DC.h"
+#include "foundation/seams/SMenu.h"
+#include "foundation/seams/SMouse.h"
+#include "framework/panes/PaneDrawing.h"
+#include "framework/commanders/URegistrar.h"
 #include "platform/MimeFlavors.h"
 #include "platform/QuartzDC.h"
 #include "prefs/StQDAntiAliasing.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/PColor.h"
-#include "framework/LControl.h"
+#include "foundation/drawing/PColor.h"
+#include "framework/controls/LControl.h"
 
 class QMimeData;
 

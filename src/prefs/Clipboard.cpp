@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/SScrap.h"
+#include "foundation/seams/SScrap.h"
 
 namespace {
 

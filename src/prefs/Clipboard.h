@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Failure.h"
-#include "model/Bytes.h"
+#include "foundation/core/Failure.h"
+#include "model/content/Bytes.h"
 
 class SScrap;
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "foundation/SFile.h"
-#include "foundation/XMLItem.h"
+#include "foundation/files/SFile.h"
+#include "foundation/xml/XMLItem.h"
 
 Config::Config() {
   Initialize();

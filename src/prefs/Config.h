@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/XMLReader.h"
+#include "foundation/xml/XMLReader.h"
 
 class SFile;
 class XMLItem;

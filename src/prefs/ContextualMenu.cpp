@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "foundation/SMouse.h"
-#include "framework/SMouseDownEvent.h"
+#include "foundation/seams/SMouse.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "prefs/ContextualMenuMac.h"
 
 namespace {

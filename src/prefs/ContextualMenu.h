@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/SMenu.h"
-#include "foundation/SPoint.h"
-#include "framework/Commands.h"
+#include "foundation/seams/SMenu.h"
+#include "foundation/geometry/SPoint.h"
+#include "framework/commanders/Commands.h"
 
 class ContextualMenuMac;
 struct SMouseDownEvent;

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "foundation/Failure.h"
-#include "foundation/SMouse.h"
-#include "foundation/STime.h"
-#include "framework/LCommander.h"
-#include "framework/LMenu.h"
-#include "framework/SMacMenu.h"
-#include "framework/SMouseDownEvent.h"
+#include "foundation/core/Failure.h"
+#include "foundation/seams/SMouse.h"
+#include "foundation/time/STime.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/SMacMenu.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "platform/Port.h"
 #include "prefs/TextTraits.h"
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "foundation/SMenu.h"
-#include "foundation/SPoint.h"
-#include "framework/Commands.h"
+#include "foundation/seams/SMenu.h"
+#include "foundation/geometry/SPoint.h"
+#include "framework/commanders/Commands.h"
 
 struct SMouseDownEvent;
 

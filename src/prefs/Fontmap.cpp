@@ -3,12 +3,12 @@
 #include <climits>
 #include <sstream>
 
-#include "foundation/Platform.h"
-#include "foundation/SFont.h"
-#include "foundation/SFontImpl.h"
-#include "model/Content.h"
-#include "model/Hypertext.h"
-#include "model/Node.h"
+#include "foundation/core/Platform.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/drawing/SFontImpl.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
 #include "prefs/PreferenceText.h"
 
 bool Fontmap::Has(int number) const {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "foundation/SFile.h"
-#include "foundation/XMLItem.h"
+#include "foundation/files/SFile.h"
+#include "foundation/xml/XMLItem.h"
 
 Helpers& Helpers::Shared() {
   static Helpers html;

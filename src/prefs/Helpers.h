@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "foundation/XMLReader.h"
+#include "foundation/core/Failure.h"
+#include "foundation/xml/XMLReader.h"
 
 class SFile;
 

@@ -1,7 +1,7 @@
 #include "prefs/PreferenceAliasItem.h"
 
-#include "foundation/WellKnownFolders.h"
-#include "framework/LControl.h"
+#include "foundation/files/WellKnownFolders.h"
+#include "framework/controls/LControl.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceAliasItem::PreferenceAliasItem(std::int16_t controlID, SFile* field, int pane,

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "foundation/SFile.h"
+#include "foundation/files/SFile.h"
 #include "prefs/PreferenceItem.h"
 
 class PreferenceAliasItem : public PreferenceItem {

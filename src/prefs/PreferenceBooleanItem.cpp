@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "framework/LControl.h"
+#include "framework/controls/LControl.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceBooleanItem::PreferenceBooleanItem(std::int16_t controlID, bool* field, int pane,

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/LGAColorSwatchControl.h"
+#include "framework/controls/LGAColorSwatchControl.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceColorItem::PreferenceColorItem(std::int16_t controlID, RGBColor* field, int pane,

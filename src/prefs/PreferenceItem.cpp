@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "framework/LView.h"
+#include "framework/panes/LView.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceItem::PreferenceItem(std::int16_t controlID, int pane, std::string key)

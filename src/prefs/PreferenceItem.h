@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "foundation/PColor.h"
+#include "foundation/drawing/PColor.h"
 
 class Hypertext;
 class LPane;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/LPopupButton.h"
-#include "framework/LSlider.h"
+#include "framework/controls/LPopupButton.h"
+#include "framework/controls/LSlider.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceNumberItem::PreferenceNumberItem(std::int16_t controlID, int* field, int pane,

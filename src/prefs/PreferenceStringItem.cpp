@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "framework/LEditText.h"
-#include "framework/LPopupButton.h"
+#include "framework/controls/LEditText.h"
+#include "framework/controls/LPopupButton.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceStringItem::PreferenceStringItem(std::int16_t controlID, std::string* field, int pane,

@@ -1,7 +1,7 @@
 #include "prefs/PreferenceTemplateItem.h"
 
-#include "model/DocumentPrefs.h"
-#include "model/Hypertext.h"
+#include "model/seams/DocumentPrefs.h"
+#include "model/document/Hypertext.h"
 #include "prefs/PreferenceText.h"
 
 PreferenceTemplateItem::PreferenceTemplateItem(std::int16_t controlID, std::string* field, int pane,

@@ -6,7 +6,7 @@
 // takes the user's choice; the items leave it alone.
 #pragma once
 
-#include "foundation/SFile.h"
+#include "foundation/files/SFile.h"
 #include "prefs/PreferenceStringItem.h"
 
 class PreferenceTemplateItem : public PreferenceStringItem {

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "foundation/PColor.h"
-#include "foundation/SFile.h"
-#include "foundation/Version.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/files/SFile.h"
+#include "foundation/core/Version.h"
 #include "prefs/Fontmap.h"
 
 struct PreferenceValues {

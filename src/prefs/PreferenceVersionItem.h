@@ -2,7 +2,7 @@
 // has seen), written as major, minor and fix in decimal separated by blanks.
 #pragma once
 
-#include "foundation/Version.h"
+#include "foundation/core/Version.h"
 #include "prefs/PreferenceItem.h"
 
 class PreferenceVersionItem : public PreferenceItem {

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Failure.h"
-#include "foundation/SFile.h"
-#include "foundation/SRect.h"
-#include "model/DocumentPrefs.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/geometry/SRect.h"
+#include "model/seams/DocumentPrefs.h"
 #include "prefs/AbstractPrefs.h"
 #include "prefs/PreferenceValues.h"
 #include "prefs/SecretStore.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "foundation/SafeSave.h"
-#include "foundation/WellKnownFolders.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SafeSave.h"
+#include "foundation/files/WellKnownFolders.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 // the caller keeps its own look.
 #pragma once
 
-#include "foundation/TextBoxStyle.h"
-#include "framework/Commands.h"
+#include "foundation/drawing/TextBoxStyle.h"
+#include "framework/commanders/Commands.h"
 
 struct TextTraits {
   // Justifications: the system's reading direction, centred, flush right,

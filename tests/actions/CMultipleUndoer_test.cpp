@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/ActionTexts.h"
-#include "foundation/Failure.h"
+#include "foundation/core/Failure.h"
 #include "framework/FrameworkTest.h"
 #include "framework/LoggedAction.h"
 #include "framework/TestCommander.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "document/FormatDocument.h"
-#include "foundation/Failure.h"
-#include "foundation/SFile.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
 #include "support/Contents.h"
 #include "support/FullDisk.h"
 #include "support/InstalledFake.h"

@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "document/FormatDocument.h"
-#include "foundation/SFile.h"
-#include "foundation/STime.h"
-#include "model/Content.h"
-#include "model/LinkManager.h"
+#include "foundation/files/SFile.h"
+#include "foundation/time/STime.h"
+#include "model/content/Content.h"
+#include "model/links/LinkManager.h"
 #include "support/Contents.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"

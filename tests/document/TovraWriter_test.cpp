@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "document/FormatDocument.h"
-#include "foundation/SFont.h"
-#include "model/CAppleScript.h"
-#include "model/Content.h"
-#include "model/LinkManager.h"
-#include "model/LinkRecord.h"
-#include "model/NodeID.h"
+#include "foundation/drawing/SFont.h"
+#include "model/content/CAppleScript.h"
+#include "model/content/Content.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/NodeID.h"
 #include "model/PictureBytes.h"
-#include "model/ScriptingPolicy.h"
+#include "model/content/ScriptingPolicy.h"
 
 using picture_bytes::GIF;
 using picture_bytes::PNG;

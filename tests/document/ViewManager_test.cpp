@@ -10,18 +10,18 @@
 
 #include "document/HypertextView.h"
 #include "document/ViewFactory.h"
-#include "foundation/Changeable.h"
-#include "foundation/Failure.h"
-#include "foundation/SMenu.h"
-#include "framework/LEditText.h"
-#include "framework/LMenuBar.h"
-#include "framework/MenuResource.h"
+#include "foundation/changes/Changeable.h"
+#include "foundation/core/Failure.h"
+#include "foundation/seams/SMenu.h"
+#include "framework/controls/LEditText.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuResource.h"
 #include "framework/PaneTest.h"
 #include "framework/RecordingPane.h"
-#include "framework/SMacMenu.h"
-#include "framework/UDesktop.h"
-#include "framework/Window.h"
-#include "framework/WindowMenu.h"
+#include "framework/menus/SMacMenu.h"
+#include "framework/windows/UDesktop.h"
+#include "framework/windows/Window.h"
+#include "framework/windows/WindowMenu.h"
 
 class HypertextDoc;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ChangeDocument.h"
-#include "foundation/Changeable.h"
-#include "foundation/ToolbarUpdater.h"
+#include "foundation/changes/ChangeDocument.h"
+#include "foundation/changes/Changeable.h"
+#include "foundation/seams/ToolbarUpdater.h"
 
 namespace change_test {
 

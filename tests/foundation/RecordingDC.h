@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DC.h"
-#include "foundation/TextBoxStyle.h"
+#include "foundation/drawing/DC.h"
+#include "foundation/drawing/TextBoxStyle.h"
 
 class RecordingDC : public DC {
  public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/SMenu.h"
+#include "foundation/seams/SMenu.h"
 
 class RecordingMenu : public SMenu {
  public:

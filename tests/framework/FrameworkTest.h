@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "framework/LCommander.h"
+#include "framework/commanders/LCommander.h"
 #include "support/FakeClock.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "framework/LAction.h"
+#include "foundation/core/Failure.h"
+#include "framework/commanders/LAction.h"
 
 class LoggedAction : public LAction {
  public:

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "framework/FrameworkTest.h"
-#include "framework/LView.h"
-#include "framework/LWindow.h"
+#include "framework/panes/LView.h"
+#include "framework/windows/LWindow.h"
 
 class PaneTest : public FrameworkTest {
  protected:

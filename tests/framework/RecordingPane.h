@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/PColor.h"
-#include "framework/LView.h"
+#include "foundation/drawing/PColor.h"
+#include "framework/panes/LView.h"
 #include "platform/Port.h"
 
 class RecordingPane : public LView {

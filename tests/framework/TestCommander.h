@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "framework/EventRecord.h"
-#include "framework/LCommander.h"
+#include "foundation/core/Failure.h"
+#include "framework/commanders/EventRecord.h"
+#include "framework/commanders/LCommander.h"
 
 class TestCommander : public LCommander {
  public:

@@ -20,16 +20,16 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/DateTranslator.h"
-#include "language/ActionErrors.h"
-#include "language/AgentActionLanguage.h"
-#include "model/Action.h"
-#include "model/Attribute.h"
+#include "foundation/time/DateTranslator.h"
+#include "language/parser/ActionErrors.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/agents/Action.h"
+#include "model/attributes/Attribute.h"
 #include "model/ConfigurableNode.h"
 #include "model/FakeHypertext.h"
-#include "model/Props.h"
-#include "model/Stamp.h"
-#include "model/Value.h"
+#include "model/attributes/Props.h"
+#include "model/document/Stamp.h"
+#include "model/values/Value.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
 

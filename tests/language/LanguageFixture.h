@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/PColor.h"
-#include "language/AgentActionExpressionParser.h"
+#include "foundation/drawing/PColor.h"
+#include "language/parser/AgentActionExpressionParser.h"
 #include "model/ConfigurableNode.h"
 #include "model/FakeHypertext.h"
-#include "model/Link.h"
-#include "model/LinkRecord.h"
-#include "model/Props.h"
-#include "model/Value.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "model/AAValue.h"
-#include "model/Action.h"
-#include "model/Agent.h"
-#include "model/AliasNode.h"
+#include "foundation/core/Failure.h"
+#include "model/values/AAValue.h"
+#include "model/agents/Action.h"
+#include "model/agents/Agent.h"
+#include "model/notes/AliasNode.h"
 #include "model/FakeEditingActions.h"
 #include "model/NoteDocument.h"
 #include "support/DateHelpers.h"

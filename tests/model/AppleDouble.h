@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/Failure.h"
-#include "model/Bytes.h"
+#include "foundation/core/Failure.h"
+#include "model/content/Bytes.h"
 
 namespace apple_double {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/AAValue.h"
-#include "model/Action.h"
+#include "model/values/AAValue.h"
+#include "model/agents/Action.h"
 
 class FakeActionLanguage : public ActionLanguage {
  public:
@@ -62,7 +62,7 @@ class FakeActionLanguage : public ActionLanguage {
   };
 };
 
-#include "model/Node.h"
+#include "model/notes/Node.h"
 
 inline void FakeActionLanguage::RecordingAction::Apply(Node* note,
                                                        const std::vector<std::string>& groups) {

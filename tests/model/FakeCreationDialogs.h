@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/CreationDialogs.h"
-#include "model/Hypertext.h"
-#include "model/Node.h"
+#include "model/seams/CreationDialogs.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
 
 class FakeCreationDialogs : public CreationDialogs {
  public:

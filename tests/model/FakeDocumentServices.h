@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/DocumentServices.h"
+#include "model/seams/DocumentServices.h"
 #include "model/FakeHypertext.h"
-#include "model/Node.h"
+#include "model/notes/Node.h"
 
 class FakeDocumentServices : public DocumentServices {
  public:

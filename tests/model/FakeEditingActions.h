@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/CreationSettings.h"
-#include "model/EditingActions.h"
-#include "model/Hypertext.h"
-#include "model/Link.h"
-#include "model/LinkRecord.h"
-#include "model/NodeVector.h"
+#include "model/seams/CreationSettings.h"
+#include "model/seams/EditingActions.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/NodeVector.h"
 #include "model/TestNode.h"
 
 class FakeEditingActions : public EditingActions {

@@ -12,20 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Change.h"
-#include "foundation/SFile.h"
-#include "model/Attribute.h"
-#include "model/DocumentPrefs.h"
-#include "model/Hypertext.h"
-#include "model/InscribingDocument.h"
-#include "model/Link.h"
-#include "model/LinkManager.h"
-#include "model/LinkTypes.h"
-#include "model/Node.h"
-#include "model/NoteView.h"
-#include "model/Props.h"
-#include "model/QnsLink.h"
-#include "model/Stamp.h"
+#include "foundation/changes/Change.h"
+#include "foundation/files/SFile.h"
+#include "model/attributes/Attribute.h"
+#include "model/seams/DocumentPrefs.h"
+#include "model/document/Hypertext.h"
+#include "model/seams/InscribingDocument.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkTypes.h"
+#include "model/notes/Node.h"
+#include "model/seams/NoteView.h"
+#include "model/attributes/Props.h"
+#include "model/records/QnsLink.h"
+#include "model/document/Stamp.h"
 
 class FakeDocumentPrefs : public DocumentPrefs {
  public:

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "model/Link.h"
-#include "model/LinkPath.h"
-#include "model/Node.h"
+#include "model/links/Link.h"
+#include "model/links/LinkPath.h"
+#include "model/notes/Node.h"
 
 class FakeLink : public Link {
  public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/NetworkServices.h"
-#include "model/Node.h"
+#include "model/seams/NetworkServices.h"
+#include "model/notes/Node.h"
 
 class FakeNetworkServices : public NetworkServices {
  public:

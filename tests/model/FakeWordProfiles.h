@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/WordProfiles.h"
+#include "model/profiles/WordProfiles.h"
 
 class FakeWordProfiles : public WordProfiles {
  public:

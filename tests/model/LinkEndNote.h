@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/Hypertext.h"
-#include "model/Link.h"
-#include "model/LinkManager.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/TestNode.h"
 
 class LinkEndNote : public TestNode {

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "model/ConfigurableNode.h"
-#include "model/Hypertext.h"
-#include "model/NoteFactory.h"
-#include "model/QnsCellStruct.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/NoteFactory.h"
+#include "model/records/QnsCellStruct.h"
 
 class ModelNote : public ConfigurableNode {
  public:

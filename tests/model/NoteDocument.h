@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Changeable.h"
+#include "foundation/changes/Changeable.h"
 #include "model/FakeHypertext.h"
-#include "model/Link.h"
-#include "model/LinkManager.h"
-#include "model/LinkRecord.h"
-#include "model/NoteView.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/seams/NoteView.h"
 #include "model/NotesWorld.h"
-#include "model/Props.h"
-#include "model/SelectionPolicy.h"
+#include "model/attributes/Props.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/TestCNode.h"
-#include "model/Value.h"
+#include "model/values/Value.h"
 
 namespace note_test {
 

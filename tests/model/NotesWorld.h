@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Changeable.h"
+#include "foundation/changes/Changeable.h"
 #include "model/FakeHypertext.h"
-#include "model/LinkManager.h"
-#include "model/LinkRecord.h"
-#include "model/Node.h"
-#include "model/Props.h"
-#include "model/QnsLink.h"
-#include "model/Value.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
+#include "model/attributes/Props.h"
+#include "model/records/QnsLink.h"
+#include "model/values/Value.h"
 
 namespace notes_world {
 

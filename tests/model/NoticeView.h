@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Changeable.h"
-#include "model/Node.h"
+#include "foundation/changes/Changeable.h"
+#include "model/notes/Node.h"
 
 class NoticeView : public Changeable {
  public:

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/BigEndian.h"
-#include "model/Bytes.h"
+#include "model/records/BigEndian.h"
+#include "model/content/Bytes.h"
 
 namespace picture_bytes {
 

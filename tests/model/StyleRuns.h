@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "foundation/PColor.h"
-#include "model/StyleElement.h"
+#include "foundation/drawing/PColor.h"
+#include "model/content/StyleElement.h"
 
 namespace style_runs {
 

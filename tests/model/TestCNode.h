@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/CNode.h"
+#include "model/notes/CNode.h"
 
 class TestCNode : public CNode {
  public:

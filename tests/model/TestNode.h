@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "model/Attribute.h"
-#include "model/Content.h"
-#include "model/Hypertext.h"
-#include "model/Node.h"
-#include "model/Props.h"
-#include "model/Value.h"
+#include "model/attributes/Attribute.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 
 class TestNode : public Node {
  public:

@@ -10,7 +10,7 @@
 #include "model/FakeEditingActions.h"
 #include "model/NoticeView.h"
 #include "model/TestCNode.h"
-#include "model/Tovra.h"
+#include "model/document/Tovra.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedQuestions.h"
 

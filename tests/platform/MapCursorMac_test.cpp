@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/MapCursorImpl.h"
-#include "foundation/Platform.h"
+#include "foundation/drawing/MapCursorImpl.h"
+#include "foundation/core/Platform.h"
 #include "platform/GuiApplication.h"
 
 TEST(MapCursorMacTest, ResizeHandlesChooseTheirCursor) {

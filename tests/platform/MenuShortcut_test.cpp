@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/SMenu.h"
+#include "foundation/seams/SMenu.h"
 
 TEST(MenuShortcutTest, CommandIsCtrlAndOptionIsAlt) {
   struct Case {

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "foundation/SRect.h"
+#include "foundation/geometry/SRect.h"
 #include "platform/QuartzDC.h"
 
 namespace {

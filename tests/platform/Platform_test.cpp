@@ -1,4 +1,4 @@
-#include "foundation/Platform.h"
+#include "foundation/core/Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/PColor.h"
-#include "foundation/SLine.h"
-#include "foundation/SPolygon.h"
-#include "foundation/SRect.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SLine.h"
+#include "foundation/geometry/SPolygon.h"
+#include "foundation/geometry/SRect.h"
 #include "platform/Canvas.h"
 #include "platform/QuartzDC.h"
 

@@ -4,11 +4,11 @@
 
 #include <QPainter>
 
-#include "foundation/Gradient.h"
-#include "foundation/SLine.h"
-#include "foundation/SPolygon.h"
-#include "foundation/SRect.h"
-#include "foundation/StDC.h"
+#include "foundation/drawing/Gradient.h"
+#include "foundation/geometry/SLine.h"
+#include "foundation/geometry/SPolygon.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/drawing/StDC.h"
 #include "platform/Canvas.h"
 
 namespace {

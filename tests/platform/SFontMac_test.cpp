@@ -4,9 +4,9 @@
 
 #include <QFontDatabase>
 
-#include "foundation/SFont.h"
-#include "foundation/SRect.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/text/UnicodeString.h"
 #include "platform/Canvas.h"
 #include "platform/FontRegistry.h"
 #include "platform/Port.h"

@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-#include "foundation/SFile.h"
-#include "foundation/SIcon.h"
-#include "foundation/SRect.h"
+#include "foundation/files/SFile.h"
+#include "foundation/drawing/SIcon.h"
+#include "foundation/geometry/SRect.h"
 #include "platform/Canvas.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"

@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "foundation/SMouse.h"
+#include "foundation/seams/SMouse.h"
 #include "platform/GuiApplication.h"
 #include "platform/Port.h"
 

@@ -4,11 +4,11 @@
 
 #include <QPainter>
 
-#include "foundation/PColor.h"
-#include "foundation/SRect.h"
-#include "foundation/StClipRgnState.h"
-#include "foundation/StDC.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/drawing/StClipRgnState.h"
+#include "foundation/drawing/StDC.h"
+#include "foundation/text/UnicodeString.h"
 #include "platform/Canvas.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"

@@ -2,10 +2,10 @@
 // colour, and through a context with and without a style.
 #include <gtest/gtest.h>
 
-#include "foundation/SFont.h"
-#include "foundation/SRect.h"
-#include "foundation/TextBoxStyle.h"
-#include "foundation/UnicodeString.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/drawing/TextBoxStyle.h"
+#include "foundation/text/UnicodeString.h"
 #include "platform/Canvas.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"

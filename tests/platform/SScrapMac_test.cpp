@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include "foundation/LiveObjects.h"
-#include "foundation/SScrap.h"
+#include "foundation/seams/LiveObjects.h"
+#include "foundation/seams/SScrap.h"
 #include "platform/GuiApplication.h"
 
 namespace {

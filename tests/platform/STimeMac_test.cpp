@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "foundation/Platform.h"
+#include "foundation/core/Platform.h"
 #include "support/DateHelpers.h"
 #include "support/ScopedTimeZone.h"
 

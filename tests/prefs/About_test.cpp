@@ -5,11 +5,11 @@
 
 #include <QTimer>
 
-#include "foundation/VersionResource.h"
-#include "framework/LControl.h"
-#include "framework/LPushButton.h"
-#include "framework/LStaticText.h"
-#include "framework/PaneResources.h"
+#include "foundation/core/VersionResource.h"
+#include "framework/controls/LControl.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/panes/PaneResources.h"
 #include "framework/PaneTest.h"
 #include "prefs/Browser.h"
 #include "prefs/CURLPushButton.h"

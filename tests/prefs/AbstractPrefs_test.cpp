@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "foundation/SFile.h"
+#include "foundation/files/SFile.h"
 #include "model/AppleDouble.h"
 #include "prefs/PreferencePane.h"
 #include "prefs/PrefsTest.h"

@@ -4,12 +4,12 @@
 
 #include <QTimer>
 
-#include "framework/LDialogBox.h"
-#include "framework/LPushButton.h"
-#include "framework/PDialog.h"
-#include "framework/PaneResources.h"
+#include "framework/windows/LDialogBox.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/windows/PDialog.h"
+#include "framework/panes/PaneResources.h"
 #include "framework/PaneTest.h"
-#include "framework/StandardWindows.h"
+#include "framework/windows/StandardWindows.h"
 #include "support/FailureCode.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "framework/LListener.h"
+#include "framework/commanders/LListener.h"
 #include "framework/PaneTest.h"
-#include "framework/URegistrar.h"
+#include "framework/commanders/URegistrar.h"
 #include "platform/MimeFlavors.h"
 #include "prefs/TextTraits.h"
 #include "support/ScriptedMouse.h"

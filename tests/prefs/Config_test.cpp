@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/SFile.h"
+#include "foundation/files/SFile.h"
 #include "prefs/Helpers.h"
 #include "support/IsolatedUser.h"
 

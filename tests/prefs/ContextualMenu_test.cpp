@@ -8,13 +8,13 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "foundation/SNoMenu.h"
-#include "framework/LCommander.h"
-#include "framework/LMenu.h"
-#include "framework/MenuResource.h"
+#include "foundation/seams/SNoMenu.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/MenuResource.h"
 #include "framework/PaneTest.h"
-#include "framework/SMacMenu.h"
-#include "framework/SMouseDownEvent.h"
+#include "framework/menus/SMacMenu.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "prefs/ContextualMenuMac.h"
 #include "prefs/TextTraits.h"
 #include "support/FailureCode.h"

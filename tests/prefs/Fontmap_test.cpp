@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "foundation/Platform.h"
-#include "foundation/SFont.h"
-#include "foundation/SFontImpl.h"
+#include "foundation/core/Platform.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/drawing/SFontImpl.h"
 #include "model/FakeHypertext.h"
 #include "model/StyleRuns.h"
 #include "model/TestNode.h"

@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <memory>
 
-#include "framework/LCheckBox.h"
-#include "framework/LEditText.h"
-#include "framework/LGAColorSwatchControl.h"
-#include "framework/LPopupButton.h"
-#include "framework/LPushButton.h"
-#include "framework/LSlider.h"
-#include "framework/LStaticText.h"
+#include "framework/controls/LCheckBox.h"
+#include "framework/controls/LEditText.h"
+#include "framework/controls/LGAColorSwatchControl.h"
+#include "framework/controls/LPopupButton.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/controls/LSlider.h"
+#include "framework/controls/LStaticText.h"
 #include "framework/PaneTest.h"
 #include "prefs/PreferenceAliasItem.h"
 #include "prefs/PreferenceBooleanItem.h"

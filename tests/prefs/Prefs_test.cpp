@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/FileList.h"
-#include "foundation/SFont.h"
+#include "foundation/files/FileList.h"
+#include "foundation/drawing/SFont.h"
 #include "model/AppleDouble.h"
 #include "model/FakeHypertext.h"
 #include "prefs/Helpers.h"

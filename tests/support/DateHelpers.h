@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/STime.h"
+#include "foundation/time/STime.h"
 
 inline STime MakeTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
   DateTimeRec date;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "foundation/Failure.h"
+#include "foundation/core/Failure.h"
 
 // The action's Failure code, or 0 when it throws none.
 inline FourCharCode CodeOf(const std::function<void()>& action) {

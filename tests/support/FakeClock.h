@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/Platform.h"
-#include "foundation/STime.h"
-#include "foundation/STimeImpl.h"
+#include "foundation/core/Platform.h"
+#include "foundation/time/STime.h"
+#include "foundation/time/STimeImpl.h"
 
 class FakeClock : public STimeImpl {
  public:

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "foundation/SafeSave.h"
+#include "foundation/files/SafeSave.h"
 
 class FullDisk {
  public:

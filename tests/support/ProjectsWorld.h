@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "language/AgentActionExpressionParser.h"
-#include "language/ActionErrors.h"
-#include "language/AgentActionLanguage.h"
-#include "model/Action.h"
-#include "model/Node.h"
+#include "language/parser/AgentActionExpressionParser.h"
+#include "language/parser/ActionErrors.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/agents/Action.h"
+#include "model/notes/Node.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
 #include "support/ReadDocument.h"

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/Dialogs.h"
-#include "foundation/Failure.h"
+#include "foundation/seams/Dialogs.h"
+#include "foundation/core/Failure.h"
 
 class ScriptedDialogs : public Dialogs {
  public:

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/SMouse.h"
-#include "foundation/SMouseImpl.h"
+#include "foundation/seams/SMouse.h"
+#include "foundation/seams/SMouseImpl.h"
 
 class ScriptedMouse : public SMouseImpl {
  public:

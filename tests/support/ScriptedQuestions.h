@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "foundation/Failure.h"
-#include "foundation/Questions.h"
+#include "foundation/core/Failure.h"
+#include "foundation/seams/Questions.h"
 
 class ScriptedQuestions : public Questions {
  public:

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/XMLItem.h"
-#include "foundation/XMLWriter.h"
+#include "foundation/xml/XMLItem.h"
+#include "foundation/xml/XMLWriter.h"
 
 inline void WriteXMLItem(XMLWriter& writer, std::ostream& out, const XMLItem& item) {
   writer.Open(out, item.Kind());

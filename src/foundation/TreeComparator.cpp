@@ -1,8 +1,0 @@
-#include "foundation/TreeComparator.h"
-
-#include "foundation/Failure.h"
-
-TreeComparator::TreeComparator(std::unique_ptr<TreeComparison> comparison)
-    : comparison_(std::move(comparison)) {
-  ThrowIfNot(comparison_ != nullptr, "a tree comparator needs a comparison");
-}

@@ -1,0 +1,76 @@
+#include "foundation/files/SafeSave.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/core/Failure.h"
+#include "foundation/files/FileExchange.h"
+
+namespace {
+
+// Removes the temporary file unless it has been put in place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::filesystem::path& near) {
+    // Kept well below the file system's limit of 255 bytes a name.
+    const std::string name = near.filename().string().substr(0, 200);
+    pattern_ = (near.parent_path() / ("." + name + ".XXXXXX")).string();
+    fd_ = mkstemp(pattern_.data());
+    if (fd_ < 0) throw Failure::OSError(errno, "cannot create a file beside " + near.string());
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!kept_) unlink(pattern_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int Descriptor() const { return fd_; }
+  std::filesystem::path Path() const { return pattern_; }
+  void Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) throw Failure::OSError(errno, "cannot close " + pattern_);
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  std::string pattern_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+void SafeSave::Write(const std::filesystem::path& path, std::string_view content, mode_t mode) {
+  TemporaryFile temporary(path);
+  if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
+  WriteAll(temporary.Descriptor(), content);
+  if (fsync(temporary.Descriptor()) != 0) throw Failure::OSError(errno, path.string());
+  temporary.Close();
+  if (const int error = FileExchange::Replace(temporary.Path(), path); error != 0) {
+    throw Failure::OSError(error, "cannot replace " + path.string());
+  }
+  temporary.Keep();
+}
+
+SafeSave::WriteCall SafeSave::writeCall_ = ::write;
+
+SafeSave::WriteCall SafeSave::InstallWriteCall(WriteCall call) {
+  WriteCall previous = writeCall_;
+  writeCall_ = call != nullptr ? call : ::write;
+  return previous;
+}
+
+void SafeSave::WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = writeCall_(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) throw Failure::OSError(errno, "cannot write");
+    content.remove_prefix(std::size_t(written));
+  }
+}

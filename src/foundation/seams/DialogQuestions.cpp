@@ -1,0 +1,128 @@
+#include "foundation/seams/DialogQuestions.h"
+
+#include "foundation/seams/Dialogs.h"
+
+namespace {
+
+constexpr const char* kStyleNames[] = {"normal",        "",           "straight", "curved",
+                                       "bold straight", "bold curved"};
+
+std::string Quoted(const std::string& text) {
+  return "\u201C" + text + "\u201D";
+}
+
+Questions::Confirmation Confirm(const Dialogs::Question& question) {
+  const Dialogs::Answer answer = Dialogs::Current().Ask(question);
+  return {answer.button == Dialogs::Button::kOK, answer.dontAskAgain};
+}
+
+}  // namespace
+
+bool DialogQuestions::AskForName(std::string& name) {
+  const std::optional<std::string> answer = Dialogs::Current().AskForText("Name:", name);
+  if (!answer) return false;
+  name = *answer;
+  return true;
+}
+
+Questions::Confirmation DialogQuestions::AskToDelete(const std::string& noteName,
+                                                     std::size_t noteCount) {
+  Dialogs::Question question;
+  question.text = noteCount > 1 ? "Delete " + Quoted(noteName) + " and the other " +
+                                      std::to_string(noteCount - 1) + " selected notes?"
+                                : "Delete " + Quoted(noteName) + "?";
+  question.okButton = "Delete";
+  question.dontAskAgainBox = "Don't ask again";
+  return Confirm(question);
+}
+
+Questions::Confirmation DialogQuestions::AskAboutDuplicateName(const std::string& name) {
+  Dialogs::Question question;
+  question.text = "A note named " + Quoted(name) + " already exists. Use this name anyway?";
+  question.okButton = "Use Name";
+  question.dontAskAgainBox = "Don't warn about duplicate names again";
+  return Confirm(question);
+}
+
+Questions::LinkChoice DialogQuestions::EditLink(LinkTexts& texts, const std::string& sourceName,
+                                                const std::string& destName, bool canDelete) {
+  Dialogs::Form form;
+  form.text = "Link from " + Quoted(sourceName) + " to " + Quoted(destName);
+  form.fields = {{"Type:", texts.name}, {"Guard:", texts.guard}};
+  if (canDelete) form.otherButton = "Delete";
+  const Dialogs::FormAnswer answer = Dialogs::Current().AskForm(form);
+  switch (answer.button) {
+    case Dialogs::Button::kOK:
+      texts = {answer.texts.at(0), answer.texts.at(1)};
+      return LinkChoice::kOK;
+    case Dialogs::Button::kOther:
+      return canDelete ? LinkChoice::kDelete : LinkChoice::kCancel;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return LinkChoice::kCancel;
+}
+
+bool DialogQuestions::AskToRun(const std::string& documentName, const std::string& what) {
+  Dialogs::Question question;
+  question.text = "The document " + Quoted(documentName) +
+                  " was not made on this computer. It wants to run:\n\n" + what +
+                  "\n\nAllow this document to run commands and reach the network?";
+  question.okButton = "Allow";
+  question.cancelButton = "Don't Allow";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
+std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
+  return Dialogs::Current().ChooseItem("Follow which link?", rows);
+}
+
+Questions::LinkChoice DialogQuestions::EditTypedLink(TypedLinkForm& form,
+                                                     const std::string& sourceName,
+                                                     const std::string& destName, bool canDelete,
+                                                     const LabelOf& labelOf) {
+  Dialogs::Form dialog;
+  dialog.text = "Link from " + Quoted(sourceName) + " to " + Quoted(destName);
+  std::string known;
+  for (const std::string& name : form.types) {
+    const std::string label = labelOf ? labelOf(name) : name;
+    known += (known.empty() ? "" : ", ") + (label.empty() ? name : label);
+  }
+  if (!known.empty()) dialog.text += "\nLink types: " + known;
+  dialog.fields = {{"Type:", form.type}};
+  if (form.webLink) dialog.fields.push_back({"URL:", form.url});
+  dialog.fields.insert(dialog.fields.end(), {{"Target:", form.target},
+                                             {"Title:", form.title},
+                                             {"CSS class:", form.cssClass},
+                                             {"Style:", StyleName(form.styleItem)}});
+  if (canDelete) dialog.otherButton = "Delete";
+  const Dialogs::FormAnswer answer = Dialogs::Current().AskForm(dialog);
+  switch (answer.button) {
+    case Dialogs::Button::kOK: {
+      std::size_t field = 0;
+      form.type = answer.texts.at(field++);
+      if (form.webLink) form.url = answer.texts.at(field++);
+      form.target = answer.texts.at(field++);
+      form.title = answer.texts.at(field++);
+      form.cssClass = answer.texts.at(field++);
+      form.styleItem = StyleItem(answer.texts.at(field), form.styleItem);
+      return LinkChoice::kOK;
+    }
+    case Dialogs::Button::kOther:
+      return canDelete ? LinkChoice::kDelete : LinkChoice::kCancel;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return LinkChoice::kCancel;
+}
+
+std::string DialogQuestions::StyleName(int item) {
+  return item >= 1 && item <= 6 ? kStyleNames[item - 1] : "";
+}
+
+int DialogQuestions::StyleItem(const std::string& name, int otherwise) {
+  for (int item = 1; item <= 6; ++item) {
+    if (!name.empty() && name == kStyleNames[item - 1]) return item;
+  }
+  return otherwise;
+}

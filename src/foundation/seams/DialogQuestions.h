@@ -1,0 +1,28 @@
+// The model's questions put to the user through the installed Dialogs: the name
+// as a one-line text question, the two confirmations as alerts with a
+// "Don't ask again" box, the link's texts as a form. The program's link dialog
+// is a form too: the type is typed (the known types are listed above the
+// fields) and the style is one of the style names.
+#pragma once
+
+#include "foundation/seams/Questions.h"
+
+class DialogQuestions : public Questions {
+ public:
+  bool AskForName(std::string& name) override;
+  Confirmation AskToDelete(const std::string& noteName, std::size_t noteCount) override;
+  Confirmation AskAboutDuplicateName(const std::string& name) override;
+  LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
+                      bool canDelete) override;
+  bool AskToRun(const std::string& documentName, const std::string& what) override;
+  std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
+  LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
+                           const std::string& destName, bool canDelete,
+                           const LabelOf& labelOf) override;
+
+  // The style items' names: "normal" (1), "straight", "curved", "bold straight",
+  // "bold curved" (3 to 6); empty for any other item.
+  static std::string StyleName(int item);
+  // The item of a style name; `otherwise` for any other text.
+  static int StyleItem(const std::string& name, int otherwise);
+};

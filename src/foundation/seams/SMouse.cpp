@@ -1,0 +1,50 @@
+#include "foundation/seams/SMouse.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+#include "foundation/geometry/Coordinates.h"
+#include "foundation/core/Platform.h"
+#include "foundation/seams/SMouseImpl.h"
+#include "foundation/geometry/SRect.h"
+
+bool SMouse::IsDown(SPoint& where, double timeout) {
+  return Impl().Track(where, timeout) != SMouseImpl::Tracking::kButtonUp;
+}
+
+bool SMouse::IsDown(SPoint& where) {
+  return IsDown(where, std::numeric_limits<double>::infinity());
+}
+
+bool SMouse::IsDown() {
+  SPoint where;
+  return IsDown(where);
+}
+
+std::uint32_t SMouse::DoubleClickTime() {
+  const int milliseconds = Impl().DoubleClickMilliseconds();
+  return milliseconds > 0 ? std::uint32_t(std::lround(milliseconds * 60.0 / 1000)) : 0;
+}
+
+bool SMouse::MovedFrom(const SPoint& start, const SPoint& where, int slop) {
+  using Coordinates::Wrap;
+  const SRect square(Wrap(std::int64_t(start.h) - slop), Wrap(std::int64_t(start.v) - slop),
+                     Wrap(std::int64_t(start.h) + slop), Wrap(std::int64_t(start.v) + slop));
+  return !square.PtInRect(where);
+}
+
+SMouseImpl& SMouse::Impl() {
+  return *ImplSlot();
+}
+
+std::unique_ptr<SMouseImpl> SMouse::ReplaceImpl(std::unique_ptr<SMouseImpl> impl) {
+  std::swap(ImplSlot(), impl);
+  return impl;
+}
+
+std::unique_ptr<SMouseImpl>& SMouse::ImplSlot() {
+  static std::unique_ptr<SMouseImpl> impl = Platform::SMouseHelper();
+  return impl;
+}

@@ -1,0 +1,146 @@
+#include "foundation/xml/XMLItem.h"
+
+#include <charconv>
+#include <limits>
+
+#include "foundation/core/Failure.h"
+
+namespace {
+// The start of the number in the text: past leading ASCII blanks and a "+".
+const char* NumberStart(const std::string& text) {
+  const char* p = text.c_str();
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  if (*p == '+' && p[1] != '-') ++p;
+  return p;
+}
+
+template <typename Integer>
+Integer ReadInteger(const std::string& text) {
+  const char* start = NumberStart(text);
+  const char* end = text.c_str() + text.size();
+  Integer value = 0;
+  auto [stop, error] = std::from_chars(start, end, value);
+  if (error == std::errc::result_out_of_range) {
+    return *start == '-' ? std::numeric_limits<Integer>::min()
+                         : std::numeric_limits<Integer>::max();
+  }
+  return error == std::errc() ? value : 0;
+}
+
+double ReadDouble(const std::string& text) {
+  const char* start = NumberStart(text);
+  const char* digits = *start == '-' ? start + 1 : start;
+  if (!(*digits >= '0' && *digits <= '9') && *digits != '.') return 0;
+  double value = 0;
+  auto [stop, error] = std::from_chars(start, text.c_str() + text.size(), value);
+  return error == std::errc() ? value : 0;
+}
+}  // namespace
+
+XMLItem::XMLItem(const std::string& nameSpace, const std::string& kind, XMLItem* parent)
+    : kind_(kind) {
+  if (!nameSpace.empty()) nameSpace_ = std::make_unique<const std::string>(nameSpace);
+  if (parent != nullptr) parent->AddChild(this);
+}
+
+XMLItem::~XMLItem() {
+  // A work list linked through the brothers: each item's children join the
+  // list before it is deleted childless.
+  XMLItem* pending = son_;
+  while (pending != nullptr) {
+    XMLItem* item = pending;
+    pending = item->brother_;
+    if (item->son_ != nullptr) {
+      item->lastChild_->brother_ = pending;
+      pending = item->son_;
+      item->son_ = item->lastChild_ = nullptr;
+    }
+    delete item;
+  }
+}
+
+void XMLItem::AddChild(XMLItem* item) {
+  ThrowIfNil(item, "no item to add");
+  ThrowIfNot(item->parent_ == nullptr, "the item already has a parent");
+  ThrowIfNot(item != this, "an item cannot be its own child");
+  // Only an item with children can be an ancestor of this one.
+  if (item->son_ != nullptr) {
+    for (const XMLItem* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
+      ThrowIfNot(ancestor != item, "an item cannot become its own descendant");
+    }
+  }
+  item->parent_ = this;
+  item->elderBrother_ = lastChild_;
+  if (lastChild_ != nullptr) {
+    lastChild_->brother_ = item;
+  } else {
+    son_ = item;
+  }
+  lastChild_ = item;
+}
+
+XMLItem* XMLItem::First(const std::string& kind) const {
+  for (XMLItem* child = son_; child != nullptr; child = child->brother_) {
+    if (child->Is(kind)) return child;
+  }
+  return nullptr;
+}
+
+XMLItem* XMLItem::Next(const std::string& kind) const {
+  for (XMLItem* item = brother_; item != nullptr; item = item->brother_) {
+    if (item->Is(kind)) return item;
+  }
+  return nullptr;
+}
+
+size_t XMLItem::Descendants() const {
+  // Walks down to sons, across to brothers and up to parents: no stack needed.
+  size_t count = 0;
+  const XMLItem* item = son_;
+  while (item != nullptr) {
+    ++count;
+    if (item->son_ != nullptr) {
+      item = item->son_;
+      continue;
+    }
+    while (item != this && item->brother_ == nullptr) item = item->parent_;
+    item = item == this ? nullptr : item->brother_;
+  }
+  return count;
+}
+
+long XMLItem::TextAsInt() const {
+  return ReadInteger<long>(text_);
+}
+
+void XMLItem::SetAttributes(const char** attributes) {
+  size_t count = 0;
+  while (attributes[2 * count] != nullptr && attributes[2 * count + 1] != nullptr) ++count;
+  attributes_.Reserve(count);
+  for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
+    AddAttribute(pair[0], pair[1]);
+  }
+}
+
+void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
+  attributes_.Add(name, value);
+}
+
+long XMLItem::GetLong(const std::string& name) const {
+  return ReadInteger<long>(Get(name));
+}
+
+unsigned long XMLItem::GetUnsignedLong(const std::string& name) const {
+  return ReadInteger<unsigned long>(Get(name));
+}
+
+double XMLItem::GetDouble(const std::string& name) const {
+  return ReadDouble(Get(name));
+}
+
+bool XMLItem::GetBoolean(const std::string& name) const {
+  const std::string& text = Get(name);
+  if (text == "true" || text == "1") return true;
+  if (text.empty() || text == "false" || text == "0") return false;
+  return ReadInteger<long>(text) != 0;
+}

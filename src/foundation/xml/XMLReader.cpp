@@ -1,0 +1,271 @@
+#include "foundation/xml/XMLReader.h"
+
+#include "foundation/seams/Warn.h"
+
+// Expat is built with DTD support; this also declares its entity-expansion limits.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
+#include <expat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+
+const char* const XMLReader::kParseFailure =
+    "Lorrimond was unable to parse this file. It may be damaged, or you may need a newer "
+    "version of Lorrimond.  ";
+
+namespace {
+// Separates a namespace name from the local name in the names expat reports.
+constexpr char kNamespaceSeparator = '*';
+const char* const kReadError = "the input could not be read";
+const char* const kOpenError = "the file could not be opened";
+// Expat refuses entity expansions that grow the input more than this factor once
+// they pass the threshold: a few bytes of declarations cannot become gigabytes.
+constexpr float kMaximumAmplification = 10.0f;
+constexpr unsigned long long kAmplificationThreshold = 8 * 1024 * 1024;
+// An element takes at least four bytes of input ("<a/>"); more elements than
+// that can only come from entity expansion, which is refused past this slack.
+constexpr size_t kBytesPerElement = 4;
+constexpr size_t kExpandedElementSlack = 1024;
+
+// The namespace name and the local name of a name as expat reports it. A
+// namespace name may itself hold the separator; a local name never does.
+std::pair<std::string, std::string> SplitName(const char* name) {
+  std::string qualified(name);
+  size_t separator = qualified.rfind(kNamespaceSeparator);
+  if (separator == std::string::npos) return {std::string(), std::move(qualified)};
+  return {qualified.substr(0, separator), qualified.substr(separator + 1)};
+}
+}  // namespace
+
+XMLReader::~XMLReader() {
+  Dispose();
+}
+
+void XMLReader::Initialize() {
+  if (parser_ == nullptr) {
+    parser_ = ThrowIfNil(XML_ParserCreateNS(nullptr, kNamespaceSeparator), "no XML parser");
+  } else {
+    XML_ParserReset(parser_, nullptr);
+  }
+  XML_SetElementHandler(parser_, StartElementCallback, EndElementCallback);
+  XML_SetCharacterDataHandler(parser_, CharDataCallback);
+  XML_SetUserData(parser_, this);
+  ThrowIfNot(
+      XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, kMaximumAmplification) &&
+          XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, kAmplificationThreshold),
+      "no entity expansion limits");
+  root_.reset();
+  current_ = nullptr;
+  elementCount_ = 0;
+  depth_ = 0;
+  bytesFed_ = 0;
+  pendingText_.clear();
+  abortReason_.clear();
+  errorMessage_.clear();
+  errorNeedsWarning_ = false;
+}
+
+void XMLReader::Dispose() {
+  if (parser_ != nullptr) XML_ParserFree(parser_);
+  parser_ = nullptr;
+  root_.reset();
+  current_ = nullptr;
+}
+
+void XMLReader::Reset() {
+  Dispose();
+  Initialize();
+}
+
+std::unique_ptr<XMLItem> XMLReader::Release() {
+  current_ = nullptr;
+  return std::move(root_);
+}
+
+std::int64_t XMLReader::GetPos() const {
+  return parser_ == nullptr ? 0 : XML_GetCurrentByteIndex(parser_);
+}
+
+bool XMLReader::Finish(XMLClient& client) {
+  client.Finish(*ThrowIfNil(root_.get(), "no XML tree"));
+  return true;
+}
+
+bool XMLReader::Parse(const SFile& file) {
+  try {
+    if (file.GetSpecifier().empty()) return FailBeforeParsing(kOpenError);
+    std::ifstream in(file.GetSpecifier(), std::ios::binary);
+    if (!in.is_open()) return FailBeforeParsing(kOpenError);
+    return Parse(in);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string XMLReader::ProbeXML(const SFile& file) {
+  Initialize();
+  std::string kind;
+  if (!file.GetSpecifier().empty()) {
+    std::ifstream in(file.GetSpecifier(), std::ios::binary);
+    char block[kProbeSize];
+    in.read(block, std::streamsize(kProbeSize));
+    bool parsed = !in.bad() && Feed(block, size_t(in.gcount()), false);
+    if (parsed && abortReason_.empty() && root_ != nullptr) kind = root_->Kind();
+  }
+  Dispose();
+  return kind;
+}
+
+bool XMLReader::Parse(std::istream& in) {
+  Initialize();
+  std::vector<char> block(kBlockSize);
+  bool parsed = false;
+  try {
+    for (;;) {
+      in.read(block.data(), std::streamsize(block.size()));
+      if (in.bad()) {
+        abortReason_ = kReadError;
+        break;
+      }
+      bool last = !in;
+      if (!Feed(block.data(), size_t(in.gcount()), last)) break;
+      if (last) {
+        parsed = true;
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    abortReason_ = kReadError;
+  }
+  return Conclude(parsed, true);
+}
+
+bool XMLReader::Parse(const std::string& text) {
+  Initialize();
+  return Conclude(Feed(text.data(), text.size(), true), false);
+}
+
+bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
+  do {
+    size_t size = std::min(length, kBlockSize);
+    bool final = last && size == length;
+    bytesFed_ += size;
+    if (XML_Parse(parser_, bytes, int(size), final) != XML_STATUS_OK) return false;
+    bytes += size;
+    length -= size;
+  } while (length > 0);
+  return true;
+}
+
+bool XMLReader::Conclude(bool parsed, bool warn) {
+  if (parsed && abortReason_.empty()) return Finish();
+  HandleErrors(warn);
+  root_.reset();
+  current_ = nullptr;
+  return false;
+}
+
+bool XMLReader::FailBeforeParsing(const char* reason) {
+  Initialize();
+  abortReason_ = reason;
+  return Conclude(false, true);
+}
+
+void XMLReader::HandleErrors(bool warn) {
+  std::string said = abortReason_;
+  unsigned long line = 0;
+  if (parser_ != nullptr) {
+    if (said.empty()) {
+      const char* text = XML_ErrorString(XML_GetErrorCode(parser_));
+      said = text != nullptr ? text : "unknown error";
+    }
+    line = XML_GetCurrentLineNumber(parser_);
+  }
+  errorMessage_ = std::string(kParseFailure) + "The XML parser said:" + said + " (line " +
+                  std::to_string(line) + ")";
+  errorNeedsWarning_ = warn;
+  if (warn) ::warn(errorMessage_);
+}
+
+void XMLReader::StartElementCallback(void* reader, const char* name, const char** attributes) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->StartElement(name, attributes); });
+}
+
+void XMLReader::EndElementCallback(void* reader, const char*) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->EndElement(); });
+}
+
+void XMLReader::CharDataCallback(void* reader, const char* bytes, int length) {
+  auto* self = static_cast<XMLReader*>(reader);
+  if (self != nullptr) self->Guarded([&] { self->CharData(bytes, length); });
+}
+
+template <typename Handler>
+void XMLReader::Guarded(Handler handler) {
+  // Exceptions must not unwind through expat's C frames.
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Abort(e.what());
+  } catch (...) {
+    Abort("the reader failed");
+  }
+}
+
+void XMLReader::Abort(const std::string& reason) {
+  if (abortReason_.empty()) abortReason_ = reason;
+  XML_StopParser(parser_, XML_FALSE);
+}
+
+bool XMLReader::WithinLimits() {
+  if (depth_ > kMaxDepth) {
+    Abort("elements are nested more than " + std::to_string(kMaxDepth) + " deep");
+    return false;
+  }
+  if (elementCount_ > bytesFed_ / kBytesPerElement + kExpandedElementSlack) {
+    Abort("entities expand to more elements than the input holds");
+    return false;
+  }
+  return true;
+}
+
+void XMLReader::StartElement(const char* name, const char** attributes) {
+  ++depth_;
+  ++elementCount_;
+  if (!WithinLimits()) return;
+  if (pendingText_.size() < size_t(depth_)) pendingText_.resize(size_t(depth_));
+  auto [nameSpace, kind] = SplitName(name);
+  auto item = std::make_unique<XMLItem>(nameSpace, kind, nullptr);
+  if (attributes != nullptr) item->SetAttributes(attributes);
+  XMLItem* added = item.get();
+  if (current_ != nullptr) {
+    current_->AddChild(added);
+    item.release();
+  } else {
+    ThrowIfNot(root_ == nullptr, "a second root element");
+    root_ = std::move(item);
+  }
+  current_ = added;
+}
+
+void XMLReader::EndElement() {
+  if (current_ == nullptr) return;
+  std::string& text = pendingText_[size_t(depth_ - 1)];
+  current_->AddText(text);
+  text.clear();
+  current_ = current_->Parent();
+  --depth_;
+}
+
+void XMLReader::CharData(const char* bytes, int length) {
+  if (current_ != nullptr && length > 0)
+    pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
+}

@@ -1,0 +1,118 @@
+// Reads XML text into a tree of XMLItem elements with expat, then hands the tree
+// to Finish(), which each concrete reader overrides to build its own objects.
+// Input is parsed in 32 KB blocks and closed with a final call, so a truncated or
+// malformed input fails with the parse-failure message and never leaves a
+// partial tree. Text stays UTF-8 as expat delivers it.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/xml/XMLItem.h"
+
+class SFile;
+struct XML_ParserStruct;
+
+// Receives the root of a tree that a reader has finished.
+class XMLClient {
+ public:
+  virtual ~XMLClient() = default;
+  virtual void Finish(XMLItem& root) = 0;
+};
+
+class XMLReader {
+ public:
+  static constexpr size_t kBlockSize = 32768;
+  static constexpr size_t kProbeSize = 255;
+  // Deeper nesting fails, so that code walking the tree recursively cannot run
+  // out of stack.
+  static constexpr int kMaxDepth = 4096;
+  // The start of the parse-failure message.
+  static const char* const kParseFailure;
+
+  XMLReader() = default;
+  virtual ~XMLReader();
+  XMLReader(const XMLReader&) = delete;
+  XMLReader& operator=(const XMLReader&) = delete;
+
+  // Reads the file as Parse(istream&) does; a file that cannot be opened fails the
+  // same way. False, with the exception stopped here, when Finish() throws.
+  bool Parse(const SFile& file);
+  // Reads the stream to its end. On success returns Finish(); on failure
+  // shows the error to the user (and records it) and returns false with no tree.
+  bool Parse(std::istream& in);
+  // Parses text held in memory. On success returns Finish(); on failure records
+  // the error without asking for a warning and returns false with no tree.
+  bool Parse(const std::string& text);
+
+  // The local name of the root element found in the first 255 bytes of the
+  // file; empty when they do not parse. Keeps no tree and reports no error.
+  std::string ProbeXML(const SFile& file);
+
+  // Builds the parse-failure message from expat's error (or from the reason the
+  // parse was stopped) and the current line; with `warn` it is shown to the user
+  // through the one warning dialog.
+  void HandleErrors(bool warn);
+  // The parse-failure message of the last parse; empty after a success.
+  const std::string& ErrorMessage() const { return errorMessage_; }
+  // Whether ErrorMessage() is one to show to the user (a failed stream parse).
+  bool ErrorNeedsWarning() const { return errorNeedsWarning_; }
+
+  // Makes the parser (Failure 'nilP' when expat cannot) or resets the existing
+  // one, drops any earlier tree and error, and zeroes the element count.
+  void Initialize();
+  // Frees the parser and the tree the reader still owns.
+  void Dispose();
+  void Reset();
+
+  // Gives the tree to the caller; the reader forgets it.
+  std::unique_ptr<XMLItem> Release();
+  XMLItem* Root() const { return root_.get(); }
+  // The number of elements started since Initialize.
+  size_t ElementCount() const { return elementCount_; }
+  // Expat's current byte index in the input.
+  std::int64_t GetPos() const;
+
+  // Builds the reader's own objects from the tree after a successful parse.
+  virtual bool Finish() { return true; }
+  // Hands the root to the client; Failure 'nilP' when there is no tree.
+  bool Finish(XMLClient& client);
+
+ private:
+  static void StartElementCallback(void* reader, const char* name, const char** attributes);
+  static void EndElementCallback(void* reader, const char* name);
+  static void CharDataCallback(void* reader, const char* bytes, int length);
+
+  void StartElement(const char* name, const char** attributes);
+  void EndElement();
+  void CharData(const char* bytes, int length);
+  // Runs a handler; an exception stops the parser and becomes the parse error.
+  template <typename Handler>
+  void Guarded(Handler handler);
+  void Abort(const std::string& reason);
+  // Stops the parse when the nesting or the element count passes its limit.
+  bool WithinLimits();
+
+  // Parses the bytes in blocks; `last` closes the input.
+  bool Feed(const char* bytes, size_t length, bool last);
+  // Finishes a parse: Finish() when it parsed, else the error and no tree.
+  bool Conclude(bool parsed, bool warn);
+  // Fails a parse that could not start, for the reason given.
+  bool FailBeforeParsing(const char* reason);
+
+  XML_ParserStruct* parser_ = nullptr;
+  XMLItem* current_ = nullptr;
+  std::unique_ptr<XMLItem> root_;
+  size_t elementCount_ = 0;
+  int depth_ = 0;
+  size_t bytesFed_ = 0;
+  // The character data of each open element, by depth; an element takes its
+  // text when it ends, in one allocation of the right size.
+  std::vector<std::string> pendingText_;
+  std::string abortReason_;
+  std::string errorMessage_;
+  bool errorNeedsWarning_ = false;
+};

@@ -1,0 +1,55 @@
+// Writes XML text to an output stream piece by piece: the declaration, start
+// tags with their attributes, end tags. It keeps no tree and checks no nesting;
+// the caller writes elements in order and escapes text content with ToXML.
+// Output is UTF-8 that reads back unchanged: characters XML cannot carry are
+// dropped or replaced, and white space in attribute values is written as
+// character references.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SRect.h"
+#include "foundation/text/Unicoder.h"
+
+class XMLWriter {
+ public:
+  virtual ~XMLWriter() = default;
+
+  // <?xml version="1.0" encoding="UTF-8" ?> and a line end.
+  void XMLHeader(std::ostream& out);
+  // "<", the name and a space.
+  void Open(std::ostream& out, const std::string& name);
+  // ">", then a line end unless noLineEnd (so that text content can follow).
+  void EndTag(std::ostream& out, bool noLineEnd = false);
+  // "</", the name, ">" and a line end.
+  void Close(std::ostream& out, const std::string& name);
+  // " />" and a line end: ends an empty element.
+  void Close(std::ostream& out);
+
+  // name="value" and a space; the value escaped for an attribute.
+  void Put(std::ostream& out, const std::string& name, const std::string& text);
+  void Put(std::ostream& out, const std::string& name, const char* text);
+  void Put(std::ostream& out, const std::string& name, long value);
+  void PutUnsigned(std::ostream& out, const std::string& name, unsigned long value);
+  // "1" for true, "0" for false.
+  void PutBoolean(std::ostream& out, const std::string& name, bool value);
+  // The rectangle's text form, "Rect[ left top right bottom]".
+  void Put(std::ostream& out, const std::string& name, const SRect& rect);
+  // The colour's text form, "#rrggbb".
+  void Put(std::ostream& out, const std::string& name, const RGBColor& color);
+
+  // The text escaped for XML content: & < > ' as entities, the double quote as
+  // "&quot;" unless keepQuotes, CR as "&#13;" (a literal CR would read back as
+  // LF), control characters other than TAB, LF and CR dropped, and byte
+  // sequences that are not UTF-8 XML characters replaced by U+FFFD.
+  static std::string ToXML(const std::string& text, bool keepQuotes = false);
+  // Mac OS Roman text made UTF-8.
+  static std::string ToUnicode(const std::string& text);
+
+ private:
+  static Unicoder& outputConverter();
+  // name="value" and a space, the value written as given.
+  void PutRaw(std::ostream& out, const std::string& name, const std::string& value);
+};

@@ -1,8 +1,0 @@
-#include "framework/LListener.h"
-
-#include "framework/LBroadcaster.h"
-
-LListener::~LListener() {
-  // Each removal takes the broadcaster out of broadcasters_.
-  while (!broadcasters_.empty()) broadcasters_.back()->RemoveListener(this);
-}

@@ -1,8 +1,0 @@
-#include "framework/MenuController.h"
-
-#include <QMenu>
-
-void MenuController::DeleteAllMenuItems() {
-  if (QMenu* menu = GetMenu()) menu->clear();
-  SetCurrentMenuItem(0);
-}

@@ -1,0 +1,65 @@
+// The application object: the top of the commander chain, the owner of the
+// menu bar and of the one idle timer that gives periodicals their time. It
+// answers the framework's own commands (About, Quit, Preferences) and keeps
+// the menus' command status up to date. A QApplication must exist first.
+#pragma once
+
+#include <memory>
+
+#include "framework/commanders/LCommander.h"
+
+class LMenuBar;
+class QTimer;
+
+class LApplication : public LCommander {
+ public:
+  // The menu bar the application makes from the registered resources.
+  static constexpr ResIDT kInitialMenuBar = 128;
+  // One idle pass every tick of 1/60 s.
+  static constexpr int kIdleIntervalMilliseconds = 16;
+
+  LApplication();
+  ~LApplication() override;
+
+  // Runs the program: PrepareToRun, then Qt's event loop until the program
+  // quits; answers the loop's exit code, or 1 when preparing failed.
+  virtual int Run();
+  // Makes the menu bar, initialises the program, becomes the target, brings
+  // the menus up to date and starts the idle timer. Installs the desktop's
+  // dialogs and questions, and the maker of SMenu's menus, unless others are
+  // installed already. A failure is reported and the answer is false.
+  bool PrepareToRun();
+
+  LMenuBar* GetMenuBar() const { return menuBar_.get(); }
+  bool IsIdleTimerActive() const;
+
+  // One idle pass, as the idle timer makes it: the repeaters, the idlers, and
+  // the menus' status when it was marked for updating. A pass that starts
+  // inside another (a modal dialog opened from idle time) does nothing.
+  void SpendIdleTime();
+  // Asks the current target for the status of every menu item.
+  void UpdateMenus();
+
+  // Quits when every commander agrees (AttemptQuit).
+  virtual void DoQuit(long saveOption);
+  bool IsQuitting() const { return quitting_; }
+
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+
+ protected:
+  // The menu bar from resource kInitialMenuBar.
+  virtual void MakeMenuBar();
+  void SetMenuBar(std::unique_ptr<LMenuBar> menuBar);
+  // The program's own start-up; nothing here.
+  virtual void Initialize();
+  virtual void ShowAboutBox();
+  virtual void DoPreferences();
+
+ private:
+  std::unique_ptr<LMenuBar> menuBar_;
+  std::unique_ptr<QTimer> idleTimer_;
+  bool inIdleTime_ = false;
+  bool quitting_ = false;
+};

@@ -1,0 +1,63 @@
+#include "framework/controls/LBevelButton.h"
+
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "framework/controls/ControlText.h"
+#include "framework/commanders/EntryPoint.h"
+
+LBevelButton::LBevelButton(const SPaneInfo& info, MessageT valueMessage, const std::string& title,
+                           Behavior behavior, const std::vector<std::string>& menuItems)
+    : LControlPane(info, new QToolButton, valueMessage, 0, 0, 1),
+      LMenuController(menuItems),
+      behavior_(behavior) {
+  Button()->setText(ControlText(title));
+  Button()->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  Button()->setCheckable(behavior_ == Behavior::kToggleButton);
+  MenuItemsChanged();
+  QObject::connect(Button(), &QToolButton::clicked, Button(),
+                   [this] { Guarded([this] { Clicked(); }); });
+}
+
+std::string LBevelButton::GetDescriptor() const {
+  return PlainControlText(Button()->text());
+}
+
+void LBevelButton::SetDescriptor(const std::string& title) {
+  Button()->setText(ControlText(title));
+}
+
+void LBevelButton::SimulateHotSpotClick(std::int16_t) {
+  if (Button()->isEnabled()) Clicked();
+}
+
+void LBevelButton::ShowValue() {
+  const QSignalBlocker blocker(Button());
+  Button()->setChecked(GetValue() != 0);
+}
+
+void LBevelButton::MenuItemChosen(int item) {
+  SetCurrentMenuItem(item);
+  if (GetValueMessage() == msg_Nothing) return;
+  std::int32_t chosen = item;
+  BroadcastMessage(GetValueMessage(), &chosen);
+}
+
+void LBevelButton::MenuItemsChanged() {
+  // A button with a menu shows the menu at once; one without is a button.
+  Button()->setMenu(CountMenuItems() > 0 ? GetMacMenuH() : nullptr);
+  Button()->setPopupMode(QToolButton::InstantPopup);
+}
+
+void LBevelButton::Clicked() {
+  if (behavior_ == Behavior::kToggleButton) {
+    SetValue(GetValue() != 0 ? 0 : 1);
+  } else {
+    BroadcastValueMessage();
+  }
+}
+
+QToolButton* LBevelButton::Button() const {
+  return static_cast<QToolButton*>(GetWidget());
+}

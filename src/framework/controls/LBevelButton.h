@@ -1,0 +1,38 @@
+// A bevel button: a square button with a title that either pushes (a click
+// broadcasts the value message) or toggles (a click flips the value between
+// 0 and 1 and broadcasts it). With a menu it pops the menu up instead; the
+// chosen item becomes current and the value message is broadcast with a
+// pointer to the chosen item's number (std::int32_t).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/controls/LControlPane.h"
+#include "framework/menus/LMenuController.h"
+
+class QToolButton;
+
+class LBevelButton : public LControlPane, public LMenuController {
+ public:
+  enum class Behavior { kPushButton, kToggleButton };
+
+  LBevelButton(const SPaneInfo& info, MessageT valueMessage, const std::string& title,
+               Behavior behavior = Behavior::kPushButton,
+               const std::vector<std::string>& menuItems = {});
+
+  std::string GetDescriptor() const override;
+  void SetDescriptor(const std::string& title) override;
+  void SimulateHotSpotClick(std::int16_t hotSpot = 1) override;
+
+ protected:
+  void ShowValue() override;
+  void MenuItemChosen(int item) override;
+  void MenuItemsChanged() override;
+
+ private:
+  void Clicked();
+  QToolButton* Button() const;
+
+  Behavior behavior_;
+};

@@ -1,0 +1,145 @@
+#include "framework/menus/LMenuBar.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "foundation/core/Failure.h"
+#include "framework/menus/LMenu.h"
+
+namespace {
+
+std::map<ResIDT, std::vector<ResIDT>>& Resources() {
+  static std::map<ResIDT, std::vector<ResIDT>> resources;
+  return resources;
+}
+
+}  // namespace
+
+LMenuBar* LMenuBar::sCurrent = nullptr;
+
+LMenuBar::LMenuBar() {
+  sCurrent = this;
+}
+
+LMenuBar::LMenuBar(ResIDT menuBarId) : LMenuBar() {
+  const auto resource = Resources().find(menuBarId);
+  ThrowIfNot(resource != Resources().end(), "menu bar resource missing");
+  for (ResIDT menuId : resource->second) MakeMenu(menuId, 0);
+}
+
+LMenuBar::~LMenuBar() {
+  if (sCurrent == this) sCurrent = nullptr;
+  for (const Installed& installed : menus_) installed.menu->menuBar_ = nullptr;
+  menus_.clear();
+}
+
+void LMenuBar::RegisterResource(ResIDT menuBarId, std::vector<ResIDT> menuIds) {
+  Resources()[menuBarId] = std::move(menuIds);
+}
+
+void LMenuBar::InstallMenu(LMenu* menu, ResIDT beforeId) {
+  if (menu == nullptr || IsInstalled(menu)) return;
+  const bool hierarchical = beforeId == kHierarchical;
+  auto position = menus_.end();
+  if (!hierarchical && beforeId != 0) {
+    position = std::find_if(menus_.begin(), menus_.end(), [beforeId](const Installed& installed) {
+      return !installed.hierarchical && installed.menu->GetMenuID() == beforeId;
+    });
+  }
+  menus_.insert(position, Installed{menu, hierarchical});
+  menu->menuBar_ = this;
+  LinkSubmenus();
+  FillBars();
+}
+
+void LMenuBar::RemoveMenu(LMenu* menu) {
+  auto position = std::find_if(menus_.begin(), menus_.end(), [menu](const Installed& installed) {
+    return installed.menu == menu;
+  });
+  if (position == menus_.end()) return;
+  menus_.erase(position);
+  menu->menuBar_ = nullptr;
+  LinkSubmenus();
+  FillBars();
+}
+
+LMenu* LMenuBar::FetchMenu(ResIDT menuId) const {
+  for (const Installed& installed : menus_) {
+    if (installed.menu->GetMenuID() == menuId) return installed.menu;
+  }
+  return nullptr;
+}
+
+CommandT LMenuBar::FindCommand(ResIDT menuId, int item) const {
+  const LMenu* menu = FetchMenu(menuId);
+  return menu != nullptr ? menu->CommandFromIndex(item) : cmd_Nothing;
+}
+
+LMenu* LMenuBar::FindMenuItem(CommandT command, int& item) const {
+  for (const Installed& installed : menus_) {
+    item = installed.menu->IndexFromCommand(command);
+    if (item != 0) return installed.menu;
+  }
+  item = 0;
+  return nullptr;
+}
+
+void LMenuBar::UpdateMenus(LCommander* target) {
+  // A status may install or remove menus: work from a copy.
+  std::vector<LMenu*> menus;
+  for (const Installed& installed : menus_) menus.push_back(installed.menu);
+  for (LMenu* menu : menus) {
+    if (IsInstalled(menu)) menu->UpdateCommandStatus(target);
+  }
+}
+
+void LMenuBar::AttachTo(QMenuBar* bar) {
+  if (bar == nullptr) return;
+  bars_.erase(std::remove(bars_.begin(), bars_.end(), nullptr), bars_.end());
+  bars_.emplace_back(bar);
+  FillBar(*bar);
+}
+
+void LMenuBar::MakeMenu(ResIDT menuId, ResIDT beforeId) {
+  if (FetchMenu(menuId) != nullptr) return;
+  owned_.push_back(std::make_unique<LMenu>(menuId));
+  LMenu* menu = owned_.back().get();
+  InstallMenu(menu, beforeId);
+  for (int index = 1; index <= menu->CountItems(); ++index) {
+    if (ResIDT submenu = menu->GetSubmenuID(index)) MakeMenu(submenu, kHierarchical);
+  }
+}
+
+bool LMenuBar::IsInstalled(const LMenu* menu) const {
+  return std::any_of(menus_.begin(), menus_.end(),
+                     [menu](const Installed& installed) { return installed.menu == menu; });
+}
+
+void LMenuBar::LinkSubmenus() {
+  for (const Installed& installed : menus_) {
+    LMenu* menu = installed.menu;
+    for (int index = 1; index <= menu->CountItems(); ++index) {
+      const ResIDT submenuId = menu->GetSubmenuID(index);
+      if (submenuId == 0) continue;
+      const LMenu* submenu = FetchMenu(submenuId);
+      menu->GetItemAction(index)->setMenu(submenu != nullptr ? submenu->GetQMenu() : nullptr);
+    }
+  }
+}
+
+void LMenuBar::FillBars() {
+  for (const QPointer<QMenuBar>& bar : bars_) {
+    if (bar != nullptr) FillBar(*bar);
+  }
+}
+
+void LMenuBar::FillBar(QMenuBar& bar) const {
+  bar.clear();
+  for (const Installed& installed : menus_) {
+    if (!installed.hierarchical) bar.addMenu(installed.menu->GetQMenu());
+  }
+}

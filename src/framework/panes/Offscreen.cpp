@@ -1,0 +1,57 @@
+#include "framework/panes/Offscreen.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "framework/windows/LWindow.h"
+#include "framework/windows/Window.h"
+
+namespace {
+// Larger buffers than this many pixels are not attempted.
+constexpr std::int64_t kMostPixels = std::int64_t(1) << 28;
+}  // namespace
+
+std::unique_ptr<Offscreen> Offscreen::Create(const SRect& bounds) {
+  return std::make_unique<MacOffscreen>(bounds);
+}
+
+MacOffscreen::MacOffscreen(const SRect& bounds) : Offscreen(bounds) {
+  const std::int64_t width = bounds.Width();
+  const std::int64_t height = bounds.Height();
+  if (bounds.IsEmpty() || width * height > kMostPixels) return;
+  auto world =
+      std::make_unique<QImage>(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+  if (world->isNull()) return;
+  world->fill(Qt::transparent);
+  world_ = std::move(world);
+}
+
+MacOffscreen::~MacOffscreen() = default;
+
+bool MacOffscreen::BeginDrawing() {
+  return world_ != nullptr;
+}
+
+void MacOffscreen::Draw(Window* window, const SRect& rect) {
+  if (world_ == nullptr || window == nullptr) return;
+  LWindow* target = window->AsLWindow();
+  target->CopyImage(*world_, rect);
+  window->FlushPortBuffer();
+}
+
+void MacOffscreen::Draw(Offscreen* destination, const SRect& rect) {
+  if (world_ == nullptr || destination == nullptr) return;
+  QImage* pixels = destination->GetMac();
+  if (pixels == nullptr || rect.IsEmpty()) return;
+  const SRect bounds = destination->Bounds();
+  QPainter painter(pixels);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(
+      QRectF(rect.Left() - bounds.Left(), rect.Top() - bounds.Top(), rect.Width(), rect.Height()),
+      *world_);
+}
+
+QImage* MacOffscreen::GetMac() const {
+  return world_.get();
+}

@@ -1,0 +1,237 @@
+#include "framework/windows/DialogsQt.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "framework/commanders/EntryPoint.h"
+#include "framework/windows/StandardWindows.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Lorrimond");
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::filesystem::path Path(const QString& file) {
+  return std::filesystem::path(file.toStdString());
+}
+
+QFont FontOf(const Dialogs::FontStyle& style) {
+  QFont font(Text(style.family), style.size);
+  font.setBold((style.face & 1) != 0);
+  font.setItalic((style.face & 2) != 0);
+  font.setUnderline((style.face & 4) != 0);
+  return font;
+}
+
+Dialogs::FontStyle StyleOf(const QFont& font) {
+  Dialogs::FontStyle style;
+  style.family = font.family().toStdString();
+  style.size = font.pointSize();
+  style.face = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0);
+  return style;
+}
+
+}  // namespace
+
+DialogsQt::DialogsQt() = default;
+
+DialogsQt::~DialogsQt() = default;
+
+std::vector<std::filesystem::path> DialogsQt::ChooseFiles(const std::string& message,
+                                                          bool several) {
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Open") : Text(message));
+  dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  std::vector<std::filesystem::path> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& file : dialog.selectedFiles()) files.push_back(Path(file));
+  return files;
+}
+
+std::optional<std::filesystem::path> DialogsQt::ChooseFolder(const std::filesystem::path& start,
+                                                             const std::string& message,
+                                                             const std::string& button) {
+  std::error_code error;
+  const bool startExists = std::filesystem::is_directory(start, error);
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Choose a Folder") : Text(message),
+                     startExists ? QString::fromStdString(start.string()) : QString());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (!button.empty()) dialog.setLabelText(QFileDialog::Accept, Text(button));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Path(dialog.selectedFiles().front());
+}
+
+std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& proposedName,
+                                                             const std::string& message) {
+  QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Save") : Text(message));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(Text(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  SaveChoice choice;
+  choice.file = Path(dialog.selectedFiles().front());
+  std::error_code error;
+  // The dialog has asked before it let an existing file be chosen.
+  choice.replacing = std::filesystem::exists(choice.file, error);
+  return choice;
+}
+
+void DialogsQt::Warn(const std::string& text) {
+  RunWarningDialog(text);
+}
+
+Dialogs::Answer DialogsQt::Ask(const Question& question) {
+  QMessageBox box(QMessageBox::Question, kTitle, Text(question.text));
+  QPushButton* ok = box.addButton(Text(question.okButton), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  QPushButton* cancel = nullptr;
+  if (!question.cancelButton.empty()) {
+    cancel = box.addButton(Text(question.cancelButton), QMessageBox::RejectRole);
+    box.setEscapeButton(cancel);
+  }
+  QPushButton* other = nullptr;
+  if (!question.otherButton.empty()) {
+    other = box.addButton(Text(question.otherButton), QMessageBox::DestructiveRole);
+  }
+  if (!question.dontAskAgainBox.empty()) {
+    box.setCheckBox(new QCheckBox(Text(question.dontAskAgainBox)));
+  }
+  box.exec();
+  Answer answer;
+  const QAbstractButton* clicked = box.clickedButton();
+  answer.button = clicked == ok ? Button::kOK : clicked == other ? Button::kOther : Button::kCancel;
+  answer.dontAskAgain = box.checkBox() != nullptr && box.checkBox()->isChecked();
+  return answer;
+}
+
+std::optional<std::string> DialogsQt::AskForText(const std::string& prompt,
+                                                 const std::string& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(nullptr, kTitle, Text(prompt), QLineEdit::Normal, Text(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
+  QDialog dialog;
+  dialog.setWindowTitle(kTitle);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!form.text.empty()) layout->addWidget(new QLabel(Text(form.text)));
+  auto* fields = new QFormLayout;
+  std::vector<QLineEdit*> edits;
+  for (const Field& field : form.fields) {
+    edits.push_back(new QLineEdit(Text(field.text)));
+    fields->addRow(Text(field.label), edits.back());
+  }
+  layout->addLayout(fields);
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* ok = buttons->addButton(Text(form.okButton), QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  if (!form.cancelButton.empty()) {
+    buttons->addButton(Text(form.cancelButton), QDialogButtonBox::RejectRole);
+  }
+  QPushButton* other =
+      form.otherButton.empty()
+          ? nullptr
+          : buttons->addButton(Text(form.otherButton), QDialogButtonBox::DestructiveRole);
+  layout->addWidget(buttons);
+  FormAnswer answer;
+  QObject::connect(
+      buttons, &QDialogButtonBox::clicked, &dialog,
+      [&answer, &dialog, ok, other](QAbstractButton* clicked) {
+        answer.button = clicked == ok      ? Button::kOK
+                        : clicked == other ? Button::kOther
+                                           : Button::kCancel;
+        dialog.done(answer.button == Button::kCancel ? QDialog::Rejected : QDialog::Accepted);
+      });
+  for (QLineEdit* edit : edits) edit->selectAll();
+  if (!edits.empty()) edits.front()->setFocus();
+  dialog.exec();
+  for (const QLineEdit* edit : edits) answer.texts.push_back(edit->text().toStdString());
+  return answer;
+}
+
+std::optional<std::size_t> DialogsQt::ChooseItem(const std::string& prompt,
+                                                 const std::vector<std::string>& items) {
+  QDialog dialog;
+  dialog.setWindowTitle(kTitle);
+  auto* layout = new QVBoxLayout(&dialog);
+  if (!prompt.empty()) layout->addWidget(new QLabel(Text(prompt)));
+  auto* list = new QListWidget;
+  for (const std::string& item : items) list->addItem(Text(item));
+  list->setCurrentRow(0);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+  if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+  return static_cast<std::size_t>(list->currentRow());
+}
+
+std::optional<Dialogs::RGB> DialogsQt::PickColor(const std::string& prompt, const RGB& start) {
+  const QColor initial = QColor::fromRgba64(start.red, start.green, start.blue);
+  const QColor chosen = QColorDialog::getColor(initial, nullptr, Text(prompt));
+  if (!chosen.isValid()) return std::nullopt;
+  const QRgba64 channels = chosen.rgba64();
+  return RGB{channels.red(), channels.green(), channels.blue()};
+}
+
+void DialogsQt::ShowFontPanel(bool show) {
+  if (show) {
+    FontPanel().show();
+    FontPanel().raise();
+  } else if (fontPanel_ != nullptr) {
+    fontPanel_->hide();
+  }
+}
+
+bool DialogsQt::IsFontPanelVisible() const {
+  return fontPanel_ != nullptr && fontPanel_->isVisible();
+}
+
+void DialogsQt::SetFontPanelStyle(const FontStyle& style) {
+  // Showing the selection's font is not a choice of the user.
+  const QSignalBlocker quiet(&FontPanel());
+  FontPanel().setCurrentFont(FontOf(style));
+}
+
+void DialogsQt::SetFontPanelListener(FontPanelListener* listener) {
+  fontPanelListener_ = listener;
+}
+
+QFontDialog& DialogsQt::FontPanel() {
+  if (fontPanel_ != nullptr) return *fontPanel_;
+  fontPanel_ = std::make_unique<QFontDialog>();
+  fontPanel_->setOption(QFontDialog::NoButtons);
+  fontPanel_->setModal(false);
+  fontPanel_->setWindowTitle(QStringLiteral("Fonts"));
+  QObject::connect(fontPanel_.get(), &QFontDialog::currentFontChanged, [this](const QFont& font) {
+    Guarded([&] {
+      if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelChose(StyleOf(font));
+    });
+  });
+  QObject::connect(fontPanel_.get(), &QDialog::finished, [this](int) {
+    Guarded([&] {
+      if (fontPanelListener_ != nullptr) fontPanelListener_->FontPanelClosed();
+    });
+  });
+  return *fontPanel_;
+}

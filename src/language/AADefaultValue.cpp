@@ -1,7 +1,0 @@
-#include "language/AADefaultValue.h"
-
-AADefaultValue::AADefaultValue(const ExpressionToken& token) : AAExpression(token) {}
-
-std::string AADefaultValue::Value(Node* note, Groups& groups) {
-  return {};
-}

@@ -1,0 +1,95 @@
+#include "language/functions/AACollect.h"
+
+#include "foundation/text/ArgList.h"
+#include "language/parser/AAStringValue.h"
+#include "language/parser/AgentActionExpressionParser.h"
+#include "language/parser/AttributeToken.h"
+#include "language/parser/ResultKind.h"
+#include "model/notes/HTPath.h"
+#include "model/values/LogicalResult.h"
+
+AACollect::AACollect(const std::string& designator, const std::string& expression)
+    : AAExpression("collect"),
+      designator_(designator),
+      expression_(AgentActionExpressionParser::Parse(expression, false)) {}
+
+std::string AACollect::Value(Node* note, Groups& groups) {
+  ArgList items;
+  for (Node* chosen : Chosen(note)) {
+    if (Included(chosen, groups)) items.Add(ValueFor(chosen, groups), ';');
+  }
+  return items.ToString(";");
+}
+
+int AACollect::ResultType(Node* note) {
+  return ResultKind::kList;
+}
+
+bool AACollect::Included(Node* note, Groups& groups) {
+  return true;
+}
+
+NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
+  if (context == nullptr) return {};
+  const AttributeToken token(designator);
+  if (token.Name() == "find") {
+    // The paths that the search finds, read as designators.
+    const std::unique_ptr<AAExpression> search =
+        AgentActionExpressionParser::Parse(designator, false);
+    Groups groups;
+    const std::string found = search ? search->Value(context, groups) : std::string();
+    return found.empty() ? NodeVector() : HTPath(found).All(context);
+  }
+  Node* start = token.TargetFor(context);
+  if (start == nullptr) return {};
+  return HTPath(token.Name()).All(start);
+}
+
+bool AACollect::Holds(std::unique_ptr<AAExpression>& compiled, const std::string& condition,
+                      Node* note, Groups& groups) {
+  if (!compiled) compiled = AgentActionExpressionParser::Parse(condition, false);
+  return compiled && LogicalResult(compiled->Value(note, groups)).IsTrue();
+}
+
+std::string AACollect::ValueFor(Node* note, Groups& groups) {
+  return expression_ ? expression_->Value(note, groups) : std::string();
+}
+
+AACollectIf::AACollectIf(const std::string& designator, const std::string& condition,
+                         const std::string& expression)
+    : AACollect(designator, expression), conditionText_(condition) {}
+
+bool AACollectIf::Included(Node* note, Groups& groups) {
+  return Holds(condition_, conditionText_, note, groups);
+}
+
+std::unique_ptr<ExpressionElement> CollectFunction::Clone() const {
+  return std::make_unique<CollectFunction>();
+}
+
+std::unique_ptr<AAExpression> CollectFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  const ArgList& arguments = ArgumentList();
+  if (arguments.size() < 2) return std::make_unique<AAInvalid>("collect: syntax error");
+  return std::make_unique<AACollect>(arguments.at(0), arguments.at(1));
+}
+
+std::unique_ptr<ExpressionElement> CollectIfFunction::Clone() const {
+  return std::make_unique<CollectIfFunction>();
+}
+
+std::unique_ptr<AAExpression> CollectIfFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  const ArgList& arguments = ArgumentList();
+  if (arguments.size() < 3) return std::make_unique<AAInvalid>("collect_if: syntax error");
+  return std::make_unique<AACollectIf>(arguments.at(0), arguments.at(1), arguments.at(2));
+}
+
+std::unique_ptr<ExpressionElement> FindFunction::Clone() const {
+  return std::make_unique<FindFunction>();
+}
+
+std::unique_ptr<AAExpression> FindFunction::Parse(AgentActionExpressionParser& parser) {
+  const std::string condition = parser.NextCharIs('(') ? parser.ReadGroup() : std::string();
+  return std::make_unique<AACollectIf>("all", condition, "$Path");
+}

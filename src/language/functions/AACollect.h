@@ -1,0 +1,81 @@
+// The functions over a set of notes that a designator argument chooses:
+// collect(designator, expression) lists the expression's value for each chosen
+// note; collect_if(designator, condition, expression) only for the notes whose
+// condition holds; find(condition) is collect_if(all, condition, $Path). Each
+// value is split at ";" and its non-empty items joined into one list, duplicates
+// kept.
+//
+// The designator is read as an assignment target is: a leading "$" and a facet
+// after the last ")" are dropped; name(path) chooses by name from the first note
+// the path names; find(...) is taken whole.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "language/parser/AAExpression.h"
+#include "language/functions/UnaryFunction.h"
+#include "model/notes/NodeVector.h"
+
+class AACollect : public AAExpression {
+ public:
+  // The value expression is compiled at once.
+  AACollect(const std::string& designator, const std::string& expression);
+
+  std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
+
+  // Whether the chosen note takes part; every note here.
+  virtual bool Included(Node* note, Groups& groups);
+
+  // The notes the designator text chooses from the context note.
+  static NodeVector ChooseNotes(Node* context, const std::string& designator);
+  // The truth of a condition text compiled (on first use) into `compiled` and
+  // evaluated for the note; false while it compiles to nothing.
+  static bool Holds(std::unique_ptr<AAExpression>& compiled, const std::string& condition,
+                    Node* note, Groups& groups);
+
+ protected:
+  // The notes the designator chooses from the context note.
+  NodeVector Chosen(Node* context) const { return ChooseNotes(context, designator_); }
+  // The value expression's text for the note; empty without one.
+  std::string ValueFor(Node* note, Groups& groups);
+
+ private:
+  std::string designator_;
+  std::unique_ptr<AAExpression> expression_;
+};
+
+// collect_if and find: the second argument is the condition.
+class AACollectIf : public AACollect {
+ public:
+  AACollectIf(const std::string& designator, const std::string& condition,
+              const std::string& expression);
+
+  bool Included(Node* note, Groups& groups) override;
+
+ private:
+  std::unique_ptr<AAExpression> condition_;
+  std::string conditionText_;
+};
+
+// The parse classes: the argument list, at least two items for collect and
+// three for collect_if, else the invalid value "<name>: syntax error".
+class CollectFunction : public UnaryFunction {
+ public:
+  std::unique_ptr<ExpressionElement> Clone() const override;
+  std::unique_ptr<AAExpression> Parse(AgentActionExpressionParser& parser) override;
+};
+
+class CollectIfFunction : public UnaryFunction {
+ public:
+  std::unique_ptr<ExpressionElement> Clone() const override;
+  std::unique_ptr<AAExpression> Parse(AgentActionExpressionParser& parser) override;
+};
+
+// find(condition): the whole parenthesised text is the condition, commas and all.
+class FindFunction : public UnaryFunction {
+ public:
+  std::unique_ptr<ExpressionElement> Clone() const override;
+  std::unique_ptr<AAExpression> Parse(AgentActionExpressionParser& parser) override;
+};

@@ -1,0 +1,51 @@
+#include "language/functions/AAEvery.h"
+
+#include "foundation/text/Parser.h"
+#include "language/parser/AAStringValue.h"
+
+AAEvery::AAEvery(const std::string& designator, const std::string& condition)
+    : AACollect(designator, ""), conditionText_(Parser::TrimQuotes(condition)) {}
+
+std::string AAEvery::Value(Node* note, Groups& groups) {
+  for (Node* chosen : Chosen(note)) {
+    if (!Test(chosen, groups)) return kFalse;
+  }
+  return kTrue;
+}
+
+bool AAEvery::Test(Node* note, Groups& groups) {
+  return Holds(condition_, conditionText_, note, groups);
+}
+
+std::string AAAny::Value(Node* note, Groups& groups) {
+  for (Node* chosen : Chosen(note)) {
+    if (Test(chosen, groups)) return kTrue;
+  }
+  return kFalse;
+}
+
+namespace {
+template <typename Test>
+std::unique_ptr<AAExpression> Build(const ArgList& arguments, const std::string& name) {
+  if (arguments.size() < 2) return std::make_unique<AAInvalid>(name + ": syntax error");
+  return std::make_unique<Test>(arguments.at(0), arguments.at(1));
+}
+}  // namespace
+
+std::unique_ptr<ExpressionElement> EveryFunction::Clone() const {
+  return std::make_unique<EveryFunction>();
+}
+
+std::unique_ptr<AAExpression> EveryFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return Build<AAEvery>(ArgumentList(), "every");
+}
+
+std::unique_ptr<ExpressionElement> AnyFunction::Clone() const {
+  return std::make_unique<AnyFunction>();
+}
+
+std::unique_ptr<AAExpression> AnyFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return Build<AAAny>(ArgumentList(), "any");
+}

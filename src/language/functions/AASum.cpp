@@ -1,0 +1,100 @@
+#include "language/functions/AASum.h"
+
+#include <cstdio>
+
+#include "language/parser/AAStringValue.h"
+#include "language/parser/ResultKind.h"
+#include "model/values/NumberText.h"
+
+std::string AASum::Value(Node* note, Groups& groups) {
+  return Write(Add(note, groups).sum);
+}
+
+int AASum::ResultType(Node* note) {
+  return ResultKind::kNumber;
+}
+
+std::string AASum::Write(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", number);
+  return text;
+}
+
+AASum::Total AASum::Add(Node* note, Groups& groups) {
+  Total total;
+  for (Node* chosen : Chosen(note)) {
+    ++total.chosen;
+    if (!Included(chosen, groups)) continue;
+    ++total.included;
+    total.sum += NumberText::ReadDouble(ValueFor(chosen, groups));
+  }
+  return total;
+}
+
+std::string AAAvg::Value(Node* note, Groups& groups) {
+  const Total total = Add(note, groups);
+  return Write(total.chosen == 0 ? total.sum : total.sum / static_cast<double>(total.chosen));
+}
+
+AASumIf::AASumIf(const std::string& designator, const std::string& condition,
+                 const std::string& expression)
+    : AASum(designator, expression), conditionText_(condition) {}
+
+bool AASumIf::Included(Node* note, Groups& groups) {
+  return Holds(condition_, conditionText_, note, groups);
+}
+
+std::string AAAvgIf::Value(Node* note, Groups& groups) {
+  const Total total = Add(note, groups);
+  return Write(total.included == 0 ? 0 : total.sum / static_cast<double>(total.included));
+}
+
+namespace {
+template <typename Total>
+std::unique_ptr<AAExpression> Build(const ArgList& arguments, const std::string& name) {
+  if (arguments.size() < 2) return std::make_unique<AAInvalid>(name + ": syntax error");
+  return std::make_unique<Total>(arguments.at(0), arguments.at(1));
+}
+
+template <typename Total>
+std::unique_ptr<AAExpression> BuildIf(const ArgList& arguments, const std::string& name) {
+  if (arguments.size() < 3) return std::make_unique<AAInvalid>(name + ": syntax error");
+  return std::make_unique<Total>(arguments.at(0), arguments.at(1), arguments.at(2));
+}
+}  // namespace
+
+std::unique_ptr<ExpressionElement> SumFunction::Clone() const {
+  return std::make_unique<SumFunction>();
+}
+
+std::unique_ptr<AAExpression> SumFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return Build<AASum>(ArgumentList(), "sum");
+}
+
+std::unique_ptr<ExpressionElement> AvgFunction::Clone() const {
+  return std::make_unique<AvgFunction>();
+}
+
+std::unique_ptr<AAExpression> AvgFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return Build<AAAvg>(ArgumentList(), "avg");
+}
+
+std::unique_ptr<ExpressionElement> SumIfFunction::Clone() const {
+  return std::make_unique<SumIfFunction>();
+}
+
+std::unique_ptr<AAExpression> SumIfFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return BuildIf<AASumIf>(ArgumentList(), "sum_if");
+}
+
+std::unique_ptr<ExpressionElement> AvgIfFunction::Clone() const {
+  return std::make_unique<AvgIfFunction>();
+}
+
+std::unique_ptr<AAExpression> AvgIfFunction::Parse(AgentActionExpressionParser& parser) {
+  GetArguments(parser);
+  return BuildIf<AAAvgIf>(ArgumentList(), "avg_if");
+}

@@ -1,0 +1,23 @@
+#include "language/functions/AAWord.h"
+
+#include "language/parser/ResultKind.h"
+#include "model/notes/Node.h"
+#include "model/profiles/WordProfiles.h"
+
+AAWord::AAWord(std::unique_ptr<AAExpression> word) : AAUnaryOperator("word", std::move(word)) {}
+
+std::string AAWord::Value(Node* note, Groups& groups) {
+  AAExpression* word = GetArgument();
+  WordProfiles* engine = WordProfiles::Installed();
+  if (note == nullptr || note->IsHidden() || note->IsAlias() || word == nullptr ||
+      engine == nullptr) {
+    return {};
+  }
+  const Lynx* profile = note->GetLynx();
+  if (profile == nullptr) return {};
+  return engine->Has(profile, word->Value(note, groups)) ? kTrue : kFalse;
+}
+
+int AAWord::ResultType(Node* note) {
+  return ResultKind::kTruth;
+}

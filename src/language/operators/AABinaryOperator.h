@@ -1,0 +1,65 @@
+// The frame of the infix operators (and of the dot-operators that take a value
+// and an argument). An operator has no single meaning: it first decides the kind
+// of its operands from their result types (ArgumentType) and then computes as
+// numbers, strings, truth values, dates, sets or lists. Each operator supplies
+// the kinds it supports; the frame's defaults stand for the rest (0, false, 0,
+// the empty text, the empty text, and the two values joined).
+//
+// The node owns both operands. Numbers are written in the shortest form that
+// reads back to the same value.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "language/parser/AAExpression.h"
+
+class AABinaryOperator : public AAExpression {
+ public:
+  AABinaryOperator(const std::string& text, std::unique_ptr<AAExpression> left,
+                   std::unique_ptr<AAExpression> right);
+
+  std::string Value(Node* note, Groups& groups) override;
+  AAExpression* Left() override;
+  AAExpression* Right() override;
+  void SetLeft(std::unique_ptr<AAExpression> left) override;
+  void SetRight(std::unique_ptr<AAExpression> right) override;
+  std::unique_ptr<AAExpression> TakeRight() override;
+  // Both operands are there and valid. Known since the operands were last set:
+  // the parser builds trees bottom-up, and asking again at every level of a long
+  // chain would cost the square of its length at every evaluation.
+  bool IsValid() const override;
+  // Compute, truncated toward zero and held within 32 bits (0 for not-a-number).
+  int GetNum(Node* note, Groups& groups) override;
+  int ExpressionType(Node* note) override;
+
+  // The kind the operands are computed as (ResultKind).
+  virtual int ArgumentType(Node* note);
+  // An operand read as a number: a date is its count of days since the zero
+  // time; "#" starts hexadecimal digits; otherwise the leading decimal number.
+  virtual double Eval(AAExpression* operand, Node* note, Groups& groups);
+  virtual bool EvalBoolean(AAExpression* operand, Node* note, Groups& groups);
+  virtual double Compute(Node* note, Groups& groups);
+  virtual bool ComputeBoolean(Node* note, Groups& groups);
+  // Seconds of a date, a count of days, or 1 or 0 for a test.
+  virtual std::int64_t ComputeDate(Node* note, Groups& groups);
+  virtual std::string ComputeSet(Node* note, Groups& groups);
+  virtual std::string ComputeList(Node* note, Groups& groups);
+  virtual std::string ComputeString(Node* note, Groups& groups);
+
+ protected:
+  // A value text read as Eval reads an operand.
+  static double NumberOf(const std::string& value);
+  // An operand's value; the empty text for a missing one.
+  static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
+  // An operand's date; never for a missing one.
+  static STime DateOf(AAExpression* operand, Node* note, Groups& groups);
+
+ private:
+  void Revalidate();
+
+  std::unique_ptr<AAExpression> left_;
+  std::unique_ptr<AAExpression> right_;
+  bool valid_ = false;
+};

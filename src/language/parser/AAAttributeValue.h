@@ -1,0 +1,22 @@
+// An attribute reference: $Name, or $Name(designator) to read the attribute of
+// the note the designator names. An attribute the document does not define reads
+// as its own reference text; a designator that names no note reads as nothing.
+// Date attributes come out in the short date and time form.
+#pragma once
+
+#include <string>
+
+#include "language/parser/AAExpression.h"
+
+class AAAttributeValue : public AAExpression {
+ public:
+  // token: the reference with its "$"; designator: empty for the note itself.
+  AAAttributeValue(const std::string& token, const std::string& designator);
+
+  std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
+
+ private:
+  std::string designator_;
+  std::string name_;
+};

@@ -1,0 +1,60 @@
+// The leaves written as text: quoted strings, bare words (which read the
+// attribute they name, when the document has one), numbers, the truth words, and
+// the invalid value that the parser leaves where its input was malformed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "language/parser/AAExpression.h"
+
+class AAStringValue : public AAExpression {
+ public:
+  // quote: the double or single quote the text was written in, 0 for a bare word.
+  AAStringValue(const ExpressionToken& token, char quote);
+  AAStringValue(const std::string& text, char quote);
+
+  // A quoted text is itself; a bare word is the note's value of the attribute it
+  // names, or the word when there is no such attribute.
+  std::string Value(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
+  bool Quoted() const override;
+  const std::string& Text() const { return text_; }
+
+ private:
+  // A bare word that names an attribute of the note's document.
+  bool NamesAttribute(Node* note) const;
+
+  char quote_;
+  std::string text_;
+};
+
+// A number as written ("12.75", "#ff", ".5"); its integer is read once.
+class AANumber : public AAStringValue {
+ public:
+  explicit AANumber(const ExpressionToken& token);
+
+  int GetNum(Node* note, Groups& groups) override;
+  int ResultType(Node* note) override;
+
+ private:
+  bool parsed_ = false;
+  std::int32_t number_ = 0;
+};
+
+// The word "true" or "false".
+class AABoolean : public AAStringValue {
+ public:
+  explicit AABoolean(const ExpressionToken& token);
+
+  int ResultType(Node* note) override;
+};
+
+// Where the input was malformed: a word whose text is the message (possibly
+// empty), and which is not valid.
+class AAInvalid : public AAStringValue {
+ public:
+  explicit AAInvalid(const std::string& message = {});
+
+  bool IsValid() const override;
+};

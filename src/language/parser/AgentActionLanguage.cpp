@@ -1,0 +1,34 @@
+#include "language/parser/AgentActionLanguage.h"
+
+#include <exception>
+#include <vector>
+
+#include "language/queries/AgentAction.h"
+#include "language/parser/AgentActionExpressionParser.h"
+
+void AgentActionLanguage::Install() {
+  Action::InstallLanguage(std::make_unique<AgentActionLanguage>());
+}
+
+std::unique_ptr<Action> AgentActionLanguage::Create(Hypertext* document, const std::string& text) {
+  return AgentAction::Compile(document, text);
+}
+
+std::string AgentActionLanguage::Evaluate(Node* note, const std::string& expression,
+                                          bool caseSensitive, bool throwOnFailure) {
+  std::unique_ptr<AAExpression> tree =
+      AgentActionExpressionParser::Parse(expression, caseSensitive);
+  if (!tree) return "syntax error: " + expression;
+  std::vector<std::string> groups;
+  if (throwOnFailure) return tree->Value(note, groups);
+  try {
+    return tree->Value(note, groups);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::unique_ptr<AAValue> AgentActionLanguage::Parse(const std::string& expression,
+                                                    bool caseSensitive) {
+  return AgentActionExpressionParser::Parse(expression, caseSensitive);
+}

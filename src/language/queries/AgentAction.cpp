@@ -1,0 +1,83 @@
+#include "language/queries/AgentAction.h"
+
+#include "foundation/text/ArgList.h"
+#include "language/statements/ActionDeletedException.h"
+#include "language/parser/ActionErrors.h"
+#include "language/statements/NoAction.h"
+
+namespace {
+const char* const kTooDeep = "action nested too deeply";
+
+// One level of action nesting for as long as it lives.
+class Nesting {
+ public:
+  Nesting() { ++Depth(); }
+  ~Nesting() { --Depth(); }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+  bool TooDeep() const { return Depth() > AgentAction::kMaxNesting; }
+
+ private:
+  static int& Depth() {
+    thread_local int depth = 0;
+    return depth;
+  }
+};
+}  // namespace
+
+AgentAction::AgentAction(Hypertext* document, const std::string& text)
+    : text_(text), document_(document) {
+  Parse();
+}
+
+AgentAction::~AgentAction() = default;
+
+std::unique_ptr<Action> AgentAction::Compile(Hypertext* document, const std::string& text) {
+  if (text.empty()) return std::make_unique<NoAction>();
+  return std::make_unique<AgentAction>(document, text);
+}
+
+void AgentAction::Parse() {
+  statements_.clear();
+  // Too deep to compile: the run reports it.
+  const Nesting nesting;
+  if (nesting.TooDeep()) return;
+  const ActionList items(text_, ';');
+  for (const std::string& item : items.GetList()) {
+    std::unique_ptr<AAToken> statement = AAToken::Create(document_, item);
+    if (statement) statements_.push_back(std::move(statement));
+  }
+}
+
+void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
+  const Nesting nesting;
+  if (nesting.TooDeep()) {
+    ActionErrors::Report(kTooDeep);
+    return;
+  }
+  // An owner that lets the action go during the run leaves it to this share.
+  const std::shared_ptr<Action> running = weak_from_this().lock();
+  AAToken::Groups runGroups(groups);
+  for (const std::unique_ptr<AAToken>& statement : statements_) {
+    try {
+      statement->Apply(note, runGroups);
+    } catch (const ActionDeletedException&) {
+      return;
+    }
+    if (discarded_) return;
+  }
+}
+
+bool AgentAction::IsValid() const {
+  if (statements_.empty()) return false;
+  for (const std::unique_ptr<AAToken>& statement : statements_) {
+    if (!statement->IsValid()) return false;
+  }
+  return true;
+}
+
+void AgentAction::Discard() {
+  discarded_ = true;
+  for (const std::unique_ptr<AAToken>& statement : statements_) statement->Discard();
+}

@@ -1,6 +1,0 @@
-#include "model/MacroList.h"
-
-std::string MacroList::Get(const std::string& name) const {
-  auto found = find(name);
-  return found != end() ? found->second : std::string();
-}

@@ -1,6 +1,0 @@
-#include "model/NodeSet.h"
-
-NodeSet NodeSet::Add(const NodeSet& other) {
-  insert(other.begin(), other.end());
-  return *this;
-}

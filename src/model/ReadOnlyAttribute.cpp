@@ -1,5 +1,0 @@
-#include "model/ReadOnlyAttribute.h"
-
-void ReadOnlyAttribute::Set(Node* note, const Value* value) const {
-  Value::Release(value);
-}

@@ -1,7 +1,0 @@
-#include "model/SelectionPolicy.h"
-
-#include "model/Hypertext.h"
-
-DocumentServices* SelectionPolicy::GetDocument() const {
-  return model_ != nullptr ? model_->GetDocument() : nullptr;
-}

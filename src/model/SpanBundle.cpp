@@ -1,8 +1,0 @@
-#include "model/SpanBundle.h"
-
-void SpanBundle::Add(const TextSpan& span) {
-  for (TextSpan& held : spans_) {
-    if (held.Add(span)) return;
-  }
-  spans_.push_back(span);
-}

@@ -1,0 +1,374 @@
+#include "model/agents/Agent.h"
+
+#include <exception>
+#include <memory>
+
+#include "foundation/changes/ChangeKinds.h"
+#include "foundation/core/Failure.h"
+#include "foundation/time/STime.h"
+#include "foundation/changes/StChanges.h"
+#include "model/values/AAValue.h"
+#include "model/agents/Action.h"
+#include "model/notes/AliasNode.h"
+#include "model/attributes/Attribute.h"
+#include "model/seams/EditingActions.h"
+#include "model/document/Hypertext.h"
+#include "model/values/LogicalResult.h"
+
+namespace {
+
+// A copied agent stands this far right of its source.
+constexpr double kCopyOffset = 0.5;
+// An agent's box on the map.
+constexpr double kAgentSize = 3.0;
+
+// New aliases find a free spot of their own only without a clean-up.
+bool PlacesAliasesFreely(const std::string& cleanup) {
+  return cleanup.empty() || cleanup == "none";
+}
+
+// The children as they are now: the caller may move or delete them.
+std::vector<Node*> ChildrenOf(const Node* note) {
+  std::vector<Node*> children;
+  for (Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+}  // namespace
+
+// ---- Construction ----
+
+Agent* Agent::Create(const char* name, Node* parent, Node* after, double x, double y,
+                     bool initialize) {
+  ThrowIfNot(parent != nullptr, "an agent needs a parent");
+  auto* agent = new Agent(name, parent, after, x, y);
+  if (initialize) agent->Initialize();
+  return agent;
+}
+
+Agent::Agent(const char* name, Node* parent, Node* after, double x, double y)
+    : CNode(name, parent, after, x, y) {
+  InitializeSelf();
+}
+
+Agent::Agent(const Agent& source) : CNode(source) {
+  ForgetAliases();
+  ClearPrototypeCache();
+  double x = 0, y = 0;
+  source.GetPosition(x, y);
+  SetPosition(x + kCopyOffset, y);
+  InitializeSelf();
+}
+
+// A scan cut short leaves the agent as the document's current one.
+Agent::~Agent() {
+  Hypertext* document = GetHypertext();
+  if (document != nullptr && document->CurrentAgent() == this) document->CurrentAgent(nullptr);
+}
+
+void Agent::InitializeSelf() {
+  SetBoolean("Agent", true);
+  SetDouble("Width", kAgentSize);
+  SetDouble("Height", kAgentSize);
+  SetBoolean("HTMLExportChildren", false);
+  Changed(kChangeAdornment);
+}
+
+Node* Agent::Clone(bool withLinks) const {
+  return new Agent(*this);
+}
+
+// ---- Answers ----
+
+std::string Agent::XMLKind() const {
+  return "agent";
+}
+
+void Agent::ChangedQuery() {}
+
+bool Agent::HasBeenDone() const {
+  return scanCursor_ == nullptr || IsOff();
+}
+
+bool Agent::CanBeAliased() const {
+  return true;
+}
+
+bool Agent::IsAgent() const {
+  return true;
+}
+
+bool Agent::CanReceiveChildren() const {
+  return false;
+}
+
+bool Agent::CleaningUp() const {
+  return false;
+}
+
+bool Agent::AcceptsDrop(Node* dropped) const {
+  if (dropped != nullptr && dropped->IsAdornment()) return true;
+  if (CleaningUp() && !IsOff()) return false;
+  return dropped == nullptr || dropped->Father() == this;
+}
+
+void Agent::Rename(bool flag) {
+  if (IsRoot() || !CanEdit()) return;
+  if (EditingActions* editing = EditingActions::Installed()) editing->ModifyAgent(this);
+}
+
+void Agent::Rename() {
+  Rename(false);
+}
+
+Attribute* Agent::SortAttribute() const {
+  Attribute* chosen = GetAttribute(GetString("Sort"));
+  return chosen != nullptr && chosen->IsValid() ? chosen : GetAttribute("OutlineOrder");
+}
+
+bool Agent::IsOff() const {
+  return GetLong("AgentPriority") < 0;
+}
+
+// ---- Scanning ----
+
+bool Agent::Do(NodeVector& changed, bool force) {
+  if (IsOff()) return true;
+  if (!force) {
+    if (skipCounter_ >= GetLong("AgentPriority")) skipCounter_ = 0;
+    if (skipCounter_ != 0) {
+      ++skipCounter_;
+      return true;
+    }
+  }
+  Hypertext* document = GetHypertext();
+  if (document == nullptr) return false;
+  if (scanCursor_ != nullptr && !document->HasNode(scanCursor_)) scanCursor_ = nullptr;
+  bool found = false;
+  if (scanCursor_ == nullptr) {
+    found = PrepareToMatch();
+    scanFoundWork_ = false;
+  }
+  if (!IsReady()) {
+    scanCursor_ = nullptr;
+    return false;
+  }
+  sliceStart_ = STime::Ticks();
+  document->CurrentAgent(this);
+  while (scanCursor_ != nullptr) {
+    if (Examine(scanCursor_)) found = true;
+    scanCursor_ = scanCursor_->Next();
+    if (!force && STime::Ticks() - sliceStart_ > kSliceTicks) break;
+  }
+  // What one slice found counts for the whole scan, which may end slices later.
+  scanFoundWork_ = scanFoundWork_ || found;
+  if (scanCursor_ != nullptr) return found;
+  return FinishScan(changed, force);
+}
+
+bool Agent::FinishScan(NodeVector& changed, bool force) {
+  scanCursor_ = nullptr;
+  NeedsUpdate(false);
+  StChanges batch(this);
+  Hypertext* document = GetHypertext();
+  if (!scanFoundWork_) {
+    PerformActions(matchGroups_);
+    document->CurrentAgent(nullptr);
+    return false;
+  }
+  ApplyMatches();
+  if (GetString("CleanupAction") == "grid") {
+    if (EditingActions* editing = EditingActions::Installed()) {
+      editing->CleanUpNow(this, kGridSpacing, false);
+    }
+  } else {
+    CNode::Do(changed, force);
+  }
+  PerformActions(matchGroups_);
+  SortNow();
+  Finalize();
+  Changed(kChangeStructure);
+  document->CurrentAgent(nullptr);
+  return true;
+}
+
+void Agent::ApplyMatches() {
+  ForgetDepartedMatches();
+  for (Node* original : previousMatches_) {
+    if (currentMatches_.contains(original)) continue;
+    RemoveAliasOf(original);
+    knownOriginals_.erase(original);
+  }
+  Node* after = nullptr;
+  for (Node* original : currentMatches_) {
+    if (previousMatches_.contains(original)) continue;
+    if (Node* alias = Add(original, after)) {
+      after = alias;
+      knownOriginals_.insert(original);
+    }
+  }
+}
+
+void Agent::ForgetDepartedMatches() {
+  const Hypertext* document = GetHypertext();
+  for (auto match = currentMatches_.begin(); match != currentMatches_.end();) {
+    if (document != nullptr && document->HasNode(*match)) {
+      ++match;
+      continue;
+    }
+    matchGroups_.erase(*match);
+    match = currentMatches_.erase(match);
+  }
+}
+
+bool Agent::PrepareToMatch() {
+  const bool needed = NeedsUpdate();
+  skipCounter_ = 1;
+  currentMatches_.clear();
+  matchGroups_.clear();
+  previousMatches_ = knownOriginals_;
+  if (Prepare()) {
+    for (Node* child : ChildrenOf(this)) {
+      if (child->IsAlias()) DeleteNode(child);
+    }
+    previousMatches_.clear();
+    knownOriginals_.clear();
+  }
+  Finalize();
+  // The user deleted or added aliases: the children say what the agent holds.
+  std::vector<Node*> aliases;
+  for (Node* child : ChildrenOf(this)) {
+    if (child->IsAlias()) aliases.push_back(child);
+  }
+  if (knownOriginals_.size() != aliases.size()) {
+    knownOriginals_.clear();
+    for (Node* alias : aliases) knownOriginals_.insert(alias->GetOriginal());
+    previousMatches_ = knownOriginals_;
+  }
+  Hypertext* document = GetHypertext();
+  scanCursor_ = document != nullptr ? document->Root() : nullptr;
+  return needed;
+}
+
+bool Agent::Prepare() {
+  const std::string text = GetString("AgentQuery");
+  const bool caseSensitive = GetBoolean("AgentCaseSensitive");
+  const bool changed = text != queryText_ || caseSensitive != queryCaseSensitive_;
+  if (changed) {
+    compiledQuery_.reset();
+    queryText_ = text;
+    queryCaseSensitive_ = caseSensitive;
+    try {
+      compiledQuery_ = Action::Parse(text, caseSensitive);
+    } catch (const std::exception&) {
+      // Text that does not compile leaves the agent not ready.
+    }
+  }
+  Action* action = GetAction("AgentAction");
+  agentAction_ = action != nullptr ? action->weak_from_this().lock() : nullptr;
+  return changed;
+}
+
+bool Agent::IsReady() {
+  if (compiledQuery_ != nullptr && compiledQuery_->IsValid()) return true;
+  Prepare();
+  return compiledQuery_ != nullptr && compiledQuery_->IsValid();
+}
+
+bool Agent::CanSearch(Node* note) const {
+  return note != nullptr && !note->IsRoot() && !note->IsHidden() && note->Father() != this &&
+         note->CanBeAliased();
+}
+
+bool Agent::Examine(Node* note) {
+  if (!CanSearch(note)) return false;
+  Node* original = note->GetOriginal();
+  // An alias of the agent is the agent.
+  if (original == this) return false;
+  std::vector<std::string> groups;
+  if (Match(note, groups)) {
+    matchGroups_[original] = std::move(groups);
+    currentMatches_.insert(original);
+    return true;
+  }
+  return previousMatches_.contains(original);
+}
+
+bool Agent::Match(const Node* note, std::vector<std::string>& groups) {
+  if (!IsReady() || note == this) return false;
+  std::vector<std::string> found;
+  if (Holds(note, found)) {
+    groups = std::move(found);
+    return true;
+  }
+  for (Node* alias : AliasesOf(note)) {
+    found.clear();
+    if (Holds(alias, found)) {
+      groups = std::move(found);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Agent::Holds(const Node* note, std::vector<std::string>& groups) const {
+  try {
+    // Evaluation reads the note only, but the language takes notes as they come.
+    return LogicalResult(compiledQuery_->Value(const_cast<Node*>(note), groups)).IsTrue();
+  } catch (...) {
+    // A query that fails for a note does not hold for it.
+    return false;
+  }
+}
+
+NodeVector Agent::AliasesOf(const Node* note) const {
+  if (note->IsAlias() || !note->CanBeAliased()) return {};
+  return note->Aliases();
+}
+
+// ---- Aliases ----
+
+Node* Agent::Add(Node* original, Node* after) {
+  double x = 0, y = 0;
+  if (PlacesAliasesFreely(GetString("CleanupAction"))) AvoidCollision(this, x, y);
+  return AliasNode::CreateFor(original, this, after, x, y, true);
+}
+
+void Agent::RemoveAliasOf(Node* original) {
+  for (Node* child = Son(); child != nullptr; child = child->Brother()) {
+    if (child->IsAliasFor(original)) {
+      child->Hide(true);
+      pendingRemovals_.insert(child);
+      return;
+    }
+  }
+}
+
+void Agent::Finalize() {
+  NodeSet pending;
+  pending.swap(pendingRemovals_);
+  for (Node* alias : pending) {
+    if (alias->Father() == this || alias->IsHidden()) DeleteNode(alias);
+  }
+}
+
+void Agent::DeleteNode(Node* alias) {
+  Node* original = alias->GetOriginal();
+  alias->Hide(true);
+  original->DeletingAlias(alias);
+  // Hiding leaves the tree only when the document lets it.
+  alias->Unhook();
+  delete alias;
+}
+
+void Agent::PerformActions(MatchGroups& groups) {
+  if (agentAction_ == nullptr) return;
+  for (Node* child : ChildrenOf(this)) {
+    auto found = groups.find(child->GetOriginal());
+    if (found == groups.end()) continue;
+    agentAction_->Apply(child, found->second);
+    child->AdornmentActions();
+  }
+}

@@ -1,0 +1,70 @@
+// The document's agent scheduler. In idle time it visits the notes of the
+// document in outline order, a slice of a few ticks at a time, and calls Do on
+// each: agents rescan (an agent may need several visits to finish its scan, and
+// the scheduler stays on it until it has), smart adornments run their query,
+// other notes do nothing. The next slice resumes where the last one stopped.
+// UpdateAll brings every note up to date at once.
+//
+// NullAgentManager does nothing in idle time: the document's scheduler until the
+// real one is installed. StDisableAgents stops every scheduler for its scope.
+#pragma once
+
+#include "model/notes/NodeVector.h"
+
+class AgentDocument;
+class Hypertext;
+class Node;
+
+class AgentManager {
+ public:
+  // A slice ends once more than this many ticks have passed.
+  static constexpr unsigned kSliceTicks = 5;
+  // While false, no scheduler runs.
+  static inline bool sEnabled = true;
+
+  AgentManager() = default;
+  virtual ~AgentManager() = default;
+  AgentManager(const AgentManager&) = delete;
+  AgentManager& operator=(const AgentManager&) = delete;
+
+  // Nothing while either flag is off; otherwise UpdateAll with all, one time
+  // slice without.
+  virtual void Update(AgentDocument* document, bool all);
+  // Every note from the root in outline order (aliases and hidden notes too) is
+  // brought up to date, inside one batch of change notices. The cursor stays.
+  virtual void UpdateAll(AgentDocument* document);
+  // Visits the note at the cursor once; moves on when it is done.
+  virtual void UpdateOne(AgentDocument* document, NodeVector& changed);
+  virtual bool IsEnabled() const;
+  virtual void Enable(bool enable);
+  // A note (with its subtree) is about to go: a cursor on it moves on first.
+  virtual void Deleting(Node* note);
+  // The next slice starts over at the root.
+  virtual void Reset();
+  // Moves the cursor to the next note in outline order that is neither an alias
+  // nor hidden; after the last note, or from none, to the root.
+  virtual void Next(Hypertext* model);
+
+  // The note the next visit goes to; null before the first.
+  Node* Cursor() const { return cursor_; }
+
+ private:
+  bool enabled_ = true;
+  Node* cursor_ = nullptr;
+};
+
+class NullAgentManager : public AgentManager {
+ public:
+  void Update(AgentDocument* document, bool all) override;
+};
+
+class StDisableAgents {
+ public:
+  StDisableAgents();
+  virtual ~StDisableAgents();
+  StDisableAgents(const StDisableAgents&) = delete;
+  StDisableAgents& operator=(const StDisableAgents&) = delete;
+
+ private:
+  bool wasEnabled_;
+};

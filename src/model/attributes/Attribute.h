@@ -1,0 +1,129 @@
+// An attribute definition: the name, type code, default value and flags of one
+// attribute of a document's notes, and the way its value is read from, written to
+// and removed from a note. Definitions form a tree whose inner nodes are the
+// categories ("System" and its sub-categories, "User"); a definition owns its sons,
+// and the document's registry (Props) owns the root.
+//
+// The values that ValueFor, ImmediateValue and the default operations answer are
+// lent: the note or the definition keeps them. Set takes its value over in every
+// kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/changes/ChangeKinds.h"
+#include "foundation/text/Tree.h"
+#include "foundation/text/TreeComparator.h"
+
+class Hypertext;
+class Node;
+class Value;
+
+class Attribute : public TTree<Attribute*> {
+ public:
+  // The name is cleaned as SetName does; the definition becomes the youngest son
+  // of the category when one is given.
+  Attribute(const std::string& name, Attribute* category, int type);
+  // Destroys every definition below this one and leaves its father.
+  ~Attribute() override;
+
+  // The value the note has for this attribute: its own, inherited or default.
+  virtual const Value* ValueFor(const Node* note) const = 0;
+  // The note's own or inherited value; null when it has none.
+  virtual const Value* ImmediateValue(const Node* note) const = 0;
+  virtual void Set(Node* note, const Value* value) const = 0;
+  virtual void Remove(Node* note) const = 0;
+
+  // A definition with sons is a category.
+  virtual bool IsAttributeCategory() const { return HasChildren(); }
+  // Takes the value over; the base kind has no default and releases it.
+  virtual void SetDefault(const Value* value);
+  // The default made from text with this definition's type code; a file inside
+  // the program's own folder is refused.
+  virtual void SetDefault(const std::string& text);
+  virtual void SetDefaultBoolean(bool flag);
+  virtual const Value* GetDefaultValue(const Node* note) const { return nullptr; }
+  virtual const Value* GetTheDefaultValue() const { return nullptr; }
+  virtual std::string GetDefaultValueAsString(const Node* note) const;
+  virtual std::string GetDefaultValueAsString() const;
+  virtual std::string GetDefaultValueAsXML(const Hypertext* document) const;
+  // Gives a new note its initial value.
+  virtual void NewlyCreated(Node* note) {}
+
+  virtual void SetEditable(bool editable) { editable_ = editable; }
+  virtual bool IsEditable() const { return editable_; }
+  virtual bool IsHidden() const { return hidden_; }
+  virtual void Hide(bool hide) { hidden_ = hide; }
+  // False only for the registry's stand-in for unknown names.
+  virtual bool IsValid() const { return true; }
+  virtual bool IsPreferenceAttribute() const { return false; }
+  // Whether the definition is "User" or lies below it.
+  virtual bool IsUserAttribute() const;
+  virtual int GetKind() const { return 0; }
+  virtual bool VisibleInEditor() const { return visibleInEditor_; }
+  virtual void VisibleInEditor(bool visible) { visibleInEditor_ = visible; }
+  // Keeps ASCII letters and digits, drops white space and turns every other byte
+  // into "_": "Due Date" becomes "DueDate", "my-attr" "my_attr".
+  virtual void SetName(const std::string& name);
+  virtual void SetType(int type) { type_ = type; }
+  virtual int GetType() const { return type_; }
+  virtual bool IsString() const { return type_ == 0; }
+  virtual bool IsSet() const { return type_ == 8; }
+  // A sequential number attribute gives each new note the next number.
+  virtual void BeSequential(bool sequential) { sequential_ = sequential; }
+  virtual bool IsSequential() const { return sequential_; }
+  // The change mask that a change of this attribute's value on a note raises.
+  virtual ChangeMask GetChangeFacets() const { return changeFacets_; }
+  virtual void Changes(ChangeMask facets) { changeFacets_ = facets; }
+  // Whether notes may take the value from their prototype.
+  virtual bool CanInherit() const { return canInherit_; }
+  virtual void CanInherit(bool canInherit) { canInherit_ = canInherit; }
+  // The notice that values may have changed: a definition that holds a value it
+  // made drops it.
+  virtual void Changed() {}
+  // Numbers the document's notes when the definition is a sequential number.
+  virtual void Initialize(Hypertext* document);
+  // Hooks around editing; every kind returns the text unchanged.
+  virtual std::string Reformat(const std::string& text) const { return text; }
+  virtual std::string Deformat(const std::string& text) const { return text; }
+  // Gives the note the next number unless it already holds a greater one.
+  virtual void InitializeSequentialValue(Node* note);
+
+  const std::string& Name() const { return name_; }
+  // The order in which definitions were made: fixed for a definition's life,
+  // whatever it is renamed to.
+  std::uint64_t Serial() const { return serial_; }
+
+  // True for any name but the empty one.
+  static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
+
+ private:
+  std::string name_;
+  std::uint64_t serial_;
+  int type_;
+  bool editable_ = true;
+  bool sequential_ = false;
+  bool hidden_ = false;
+  bool visibleInEditor_ = true;
+  bool canInherit_ = true;
+  ChangeMask changeFacets_ = 0;
+};
+
+// Orders definitions by name, byte-wise.
+class AttributeNameComparator : public TreeComparison {
+ public:
+  bool operator()(const Tree* a, const Tree* b) const override;
+  // 1 for a null p, -1 for a null q, else -1, 0 or 1 as p's name sorts before,
+  // with or after q's.
+  virtual int Compare(const void* p, const void* q, unsigned long pSize, unsigned long qSize) const;
+
+  // A tree comparator sorting by name.
+  static TreeComparator ByName();
+};
+
+// Orders definitions by when they were made, so that a note's values keep one
+// order, in files too, however their definitions are renamed. Null goes first.
+struct AttributeComparator {
+  bool operator()(const Attribute* a, const Attribute* b) const;
+};

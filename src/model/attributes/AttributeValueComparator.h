@@ -1,0 +1,61 @@
+// Orders notes by the values of a main and a tie-breaking attribute, each read
+// through a named sort-key transform and each ascending or descending: the order
+// of a container's children, an agent's aliases and the notes on an adornment.
+//
+// It is a strict weak order. Values of one kind compare by that kind's rule:
+// numbers (integers, unsigned and real numbers alike) by number, texts by their
+// transformed and then their stored text, dates by time, colours and rectangles
+// by their own order. Values of different kinds sort by kind: numbers, texts,
+// dates, colours, rectangles, then the rest by their stored text. A note without
+// a value of the tie-breaking attribute counts as having the empty text.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/text/TreeComparator.h"
+
+class Attribute;
+class Node;
+class Transformer;
+class Value;
+
+class AttributeValueComparator : public TreeComparison {
+ public:
+  // Null or invalid attributes take no part.
+  AttributeValueComparator(const Attribute* first, const Attribute* second, bool firstBackward,
+                           bool secondBackward, const std::string& firstTransform,
+                           const std::string& secondTransform);
+  // Makes its own transforms from the names.
+  AttributeValueComparator(const AttributeValueComparator& other);
+  AttributeValueComparator& operator=(const AttributeValueComparator&) = delete;
+  ~AttributeValueComparator() override;
+
+  // Whether the first note goes before the second. 'asrt' when a note has no
+  // value of the main attribute.
+  bool operator()(const Tree* a, const Tree* b) const override;
+  // Stable sorts that read each note's values once.
+  void Sort(std::vector<Node*>& notes) const;
+  void SortChildren(Node* parent) const;
+
+ private:
+  struct Key;
+  struct Part;
+
+  // The note's parts; null or invalid attributes give none.
+  Key KeyOf(const Node* note) const;
+  bool Before(const Key& a, const Key& b) const;
+  static Part PartOf(const Value& value, const Transformer& transform);
+  // -1, 0 or 1 as a sorts before, with or after b.
+  static int Compare(const Part& a, const Part& b);
+
+  const Attribute* first_;
+  const Attribute* second_;
+  bool firstBackward_;
+  bool secondBackward_;
+  std::string firstTransformName_;
+  std::string secondTransformName_;
+  std::unique_ptr<Transformer> firstTransform_;
+  std::unique_ptr<Transformer> secondTransform_;
+};

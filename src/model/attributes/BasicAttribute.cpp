@@ -1,0 +1,68 @@
+#include "model/attributes/BasicAttribute.h"
+
+#include "foundation/core/Failure.h"
+#include "model/notes/Node.h"
+
+namespace {
+Value* InitialDefault(int type) {
+  switch (type) {
+    case Value::kBoolean:
+      return Value::ForBoolean(false);
+    case Value::kDate:
+      return Value::ForDate(std::int64_t{0});
+    case Value::kNumber:
+      return Value::ForInt(0);
+    default:
+      return Value::Create(std::string());
+  }
+}
+}  // namespace
+
+BasicAttribute::BasicAttribute(const std::string& name, Attribute* category, bool editable,
+                               int type)
+    : Attribute(name, category, type), default_(InitialDefault(type)) {
+  SetEditable(editable);
+}
+
+const Value* BasicAttribute::ValueFor(const Node* note) const {
+  const Value* value = ImmediateValue(note);
+  return value != nullptr ? value : GetDefaultValue(note);
+}
+
+const Value* BasicAttribute::ImmediateValue(const Node* note) const {
+  return note != nullptr ? note->DoGet(this) : nullptr;
+}
+
+void BasicAttribute::Set(Node* note, const Value* value) const {
+  if (note == nullptr) {
+    Value::Release(value);
+    throw Failure::Code(kAssertionFailed, "setting a value needs a note");
+  }
+  note->DoSet(this, value);
+}
+
+void BasicAttribute::Remove(Node* note) const {
+  if (note != nullptr) note->DoRemove(this);
+}
+
+void BasicAttribute::SetDefault(const Value* value) {
+  default_.reset(value);
+}
+
+void BasicAttribute::NewlyCreated(Node* note) {
+  ThrowIfNot(note != nullptr, "a new note is needed");
+  if (note->IsAlias()) return;
+  if (GetType() == Value::kNumber && IsSequential()) {
+    InitializeSequentialValue(note);
+  } else if (GetType() == Value::kDate && ImmediateValue(note) == nullptr) {
+    const Value* fallback = GetDefaultValue(note);
+    if (fallback != nullptr && fallback->AsDate() != 0) {
+      Set(note, Value::ForDate(fallback->AsDate()));
+    }
+  }
+}
+
+const Value* BasicAttribute::Hold(const Value* value) const {
+  held_.reset(value);
+  return value;
+}

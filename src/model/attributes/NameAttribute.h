@@ -1,0 +1,17 @@
+// "Name": an alias has no name of its own, so the name is read from and written
+// to the note it stands for.
+#pragma once
+
+#include <string>
+
+#include "model/attributes/BasicAttribute.h"
+
+class NameAttribute : public BasicAttribute {
+ public:
+  NameAttribute(const std::string& name, Attribute* category)
+      : BasicAttribute(name, category, true, 0) {}
+
+  const Value* ValueFor(const Node* note) const override;
+  void Set(Node* note, const Value* value) const override;
+  void Remove(Node* note) const override;
+};

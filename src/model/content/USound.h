@@ -1,0 +1,62 @@
+// The holder of one note's sound: the bytes of a sound in the Mac's sound-resource
+// format, kept exactly as they came so that they round-trip. This system has no
+// player for that format, so playing only checks the data, marks the sound
+// played and makes no sound. While any StBeQuiet scope is open no sound plays.
+#pragma once
+
+#include <optional>
+
+#include "model/content/Bytes.h"
+
+class USound {
+ public:
+  USound() = default;
+  // A copy of the data; none for null.
+  explicit USound(const Bytes* data);
+
+  // Both hold sounds of the same bytes.
+  bool operator==(const USound& other) const { return HasSound(other.GetSound()); }
+
+  // Frees the held sound and keeps a copy of `data`; null keeps none.
+  void SetSound(const Bytes* data);
+  // A copy of the other's sound.
+  void SetSound(const USound& other) { SetSound(other.GetSound()); }
+  void Clear() { SetSound(nullptr); }
+  // Lets the sound go and clears the played flag.
+  void Free();
+  // True when data is held and `data` is that block or holds the same bytes.
+  bool HasSound(const Bytes* data) const;
+  // Data is held.
+  bool IsValid() const { return data_.has_value(); }
+  // The held data; null when there is none.
+  const Bytes* GetSound() const { return data_ ? &*data_ : nullptr; }
+  // Nothing without data or while sounds are silenced; a held block without
+  // bytes is a Failure 'asrt'. Otherwise the sound counts as played.
+  void Play();
+  // Silences the sound when it was played; nothing plays here.
+  void Stop() {}
+  bool WasPlayed() const { return played_; }
+
+  // Whether sounds are silenced (StBeQuiet).
+  static bool IsInhibited() { return sInhibitSound; }
+
+ private:
+  friend class StBeQuiet;
+
+  static bool sInhibitSound;
+
+  std::optional<Bytes> data_;
+  bool played_ = false;
+};
+
+// Silences every sound for its lifetime; nested scopes restore in reverse order.
+class StBeQuiet {
+ public:
+  StBeQuiet() : wasInhibited_(USound::sInhibitSound) { USound::sInhibitSound = true; }
+  ~StBeQuiet() { USound::sInhibitSound = wasInhibited_; }
+  StBeQuiet(const StBeQuiet&) = delete;
+  StBeQuiet& operator=(const StBeQuiet&) = delete;
+
+ private:
+  bool wasInhibited_;
+};

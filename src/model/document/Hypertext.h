@@ -1,0 +1,377 @@
+// The document model: one per open document, owned by its document object. It
+// owns the note tree (through its root note) and knows every note of it: by
+// identity, by name and by path; it holds the attribute registry, the links, the
+// reading history, the macros, the selection and the pending change notices,
+// which it delivers to the document's views once per outermost batch (see
+// ChangeDocument). What only the document object knows (preferences, views, the
+// modified flag, names) it asks the document for; questions for the user go
+// through the installed Questions.
+//
+// A plain Hypertext is a complete model (the earlier product's documents live in
+// one); the program's own model derives from it and refines the hooks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/changes/ChangeDocument.h"
+#include "foundation/drawing/PColor.h"
+#include "model/document/ModelBroadcaster.h"
+#include "model/notes/NodeIndex.h"
+#include "model/notes/NodeVector.h"
+#include "model/records/QnsHeader.h"
+
+class Attribute;
+class AttributeBundle;
+class Changeable;
+class Colors;
+class DocumentPrefs;
+class DocumentServices;
+class History;
+class LAction;
+class Link;
+class LinkManager;
+class LinkRecord;
+class LinkTypes;
+class Lynx;
+class MacroList;
+class Node;
+class OpenViews;
+class Props;
+class QnsCellStruct;
+class QuennscapeColorAttributes;
+class SelectionPolicy;
+class Stamp;
+class SFile;
+
+class Hypertext : public ChangeDocument, public ModelBroadcaster {
+ public:
+  // Broadcast by CurrentAgent; the data is the agent's display name (a
+  // std::string), empty when no agent runs.
+  static constexpr long kAgentRunning = 4030;
+
+  // A new, empty document: the root note is made (by the installed note factory)
+  // while changes are ignored, so that no notice results, and is named after the
+  // file. The document may be null.
+  explicit Hypertext(DocumentServices* document);
+  // The model of a document about to be read from `file`: it has no root until
+  // the reader sets one.
+  Hypertext(const SFile& file, DocumentServices* document);
+  // Delivers nothing more, then destroys the tree (the notes take their links
+  // with them) and the links left.
+  ~Hypertext() override;
+  Hypertext(const Hypertext&) = delete;
+  Hypertext& operator=(const Hypertext&) = delete;
+
+  // The document object; null for a model without one.
+  virtual DocumentServices* GetDocument() const { return document_; }
+  virtual void SetDocument(DocumentServices* document) { document_ = document; }
+
+  // The tree.
+  //
+  // The root note: the invisible parent of the top-level notes; null before one is set.
+  virtual Node* Root() const { return root_; }
+  // The first top-level note, from which Next() walks the document; null when none.
+  Node* FirstNode() const;
+  // Installs a root without destroying the one it replaces.
+  virtual void SetRoot(Node* root) { root_ = root; }
+  // Names the root after the file: its name up to its last ".", unless that is
+  // empty.
+  virtual void UpdateRootName();
+  // The document becomes "untitled": the file and the root take the document's
+  // untitled name. Needs a document ('asrt').
+  virtual void BeUntitled();
+
+  // Where the document lives.
+  //
+  // A copy of the file.
+  virtual SFile GetFile() const;
+  // Replaces the file; the root keeps its name.
+  virtual void SetFile(std::unique_ptr<SFile> file);
+  // Moves the file to the location, and names the root after it.
+  virtual void SetSpecifier(const std::filesystem::path& location);
+  virtual std::filesystem::path GetSpecifier() const;
+
+  // The registry of notes.
+  //
+  // Registers a note in the list of all notes and the indexes; a note already
+  // registered keeps its place.
+  virtual void AddNode(Node* note);
+  // Forgets a note before it is hidden, moves to another document or is destroyed:
+  // it leaves the lists, the reading history, the pending notices and the rules.
+  virtual void RemoveNode(Node* note);
+  // Told first by RemoveNode; nothing here.
+  virtual void AboutToDelete(Node* note) {}
+  virtual bool HasNode(const Node* note) const;
+  // Every note in the order it was registered; both forms are the list itself.
+  virtual const NodeVector& GetAllNodes() const { return allNotes_; }
+  virtual const NodeVector& GetAllNodesFast() const { return allNotes_; }
+  // The registered notes, and those of them that are hidden.
+  virtual std::size_t CellCount() const { return allNotes_.size(); }
+  virtual std::size_t HiddenCellCount() const;
+
+  // Making notes; each new note registers itself.
+  //
+  // An empty note outside the tree.
+  virtual Node* MakeNode();
+  // A named note under `parent` after `after` (null: first), at (x, y).
+  virtual Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y);
+  // A note from a record of the earlier product's files.
+  virtual Node* MakeNode(const QnsCellStruct& record);
+  // Gives a new note its initial values.
+  virtual void NewlyCreated(Node* note);
+
+  // Lookups.
+  //
+  // A note registered under this number, whatever its creator; null when none.
+  virtual Node* FindNode(std::uint64_t id) const;
+  // The note whose identity has this number and creator; null when none.
+  virtual Node* FindNode(std::uint64_t id, const std::string& creator) const;
+  // The first note in outline order with exactly this name, aliases skipped; the
+  // root is never found.
+  virtual Node* FindNodeNamed(const std::string& name);
+  // A note's name changed: the next lookup by name reads the names again.
+  virtual void Renamed(Node* note);
+  // Appends to `found` every note but the root, in registration order, whose text
+  // contains `text` and, when a keyword is given, that has the keyword; answers
+  // how many it appended.
+  virtual std::size_t Find(const std::string& text, const Attribute* keyword, bool caseSensitive,
+                           NodeVector& found) const;
+  // The notes that may serve as export templates, in outline order.
+  virtual NodeVector GetTemplateNodes() const;
+  // Whether the path, from the root, names a template.
+  virtual bool TemplateNoteExists(const std::string& path) const;
+  // Whether some note, the root included, has a prototype or can be one.
+  virtual bool UsingPrototypes() const;
+
+  // Attributes.
+  //
+  // The attribute registry, owned for the document's whole life.
+  virtual std::shared_ptr<Props> Attributes() const { return attributes_; }
+  // The definition of that name; the registry's invalid stand-in when none.
+  virtual Attribute* GetAttribute(const std::string& name) const;
+  // A valid definition that is not a category.
+  virtual bool HasAttribute(const std::string& name) const;
+  virtual Attribute* GetNameAttribute();
+  // Appends the attributes of the category "Quennscape" to the bundle; its size.
+  virtual std::size_t GetQuennscapeAttributes(AttributeBundle& bundle) const;
+  // The earlier product's boolean colour attribute matching the colour; null when none.
+  virtual Attribute* FindQuennscapeColorAttribute(const PColor& color);
+  // The number of attributes of the category "Quennscape".
+  virtual std::size_t KeywordCount() const;
+  // The default value of an attribute as text; empty here.
+  virtual std::string GetDefaultValueOf(const std::string& attributeName) { return {}; }
+  virtual bool GetDefaultBooleanValueOf(const std::string& attributeName) { return false; }
+  // The colour named in the document's colour table; black here.
+  virtual PColor TranslateColor(const std::string& name) { return PColor::Black(); }
+  // The first stamp of that name; the empty stamp here.
+  virtual Stamp GetStamp(const std::string& name) const;
+
+  // Configuration.
+  //
+  // The named colour table that configuration and colour-scheme files fill; none
+  // here (the program's own model owns one).
+  virtual Colors* GetColors() { return nullptr; }
+  // The preferences that configuration files set: the document's; none without
+  // a document.
+  virtual DocumentPrefs* GetEditablePreferences();
+  // A command that lets events in while it works (a stamp applied to many
+  // notes) holds the document busy (StBusyDocument); until it ends, the
+  // document's commands must not start.
+  virtual bool IsBusy() const { return busy_; }
+  virtual void SetBusy(bool busy) { busy_ = busy; }
+
+  // Links.
+  //
+  // The document's links, which the model shares.
+  virtual LinkManager* Links() { return links_.get(); }
+  // A new link of the earlier product's kind made from the record, already
+  // entered into the document's links.
+  virtual Link* CreateLink(const LinkRecord& record);
+  // False for null.
+  virtual bool HasLink(const Link* link) const;
+  virtual std::size_t LinkCount() const;
+  virtual std::size_t HiddenLinkCount() const;
+  // Told by the link registry after a link joined the document, and as one
+  // leaves; nothing here.
+  virtual void LinkAdded(Link* link) {}
+  virtual void LinkRemoved(Link* link) {}
+  // The link type that new links get; none here.
+  virtual std::string GetDefaultPathname() const { return {}; }
+  virtual void SetDefaultPathname(const std::string& pathname) {}
+
+  // The prototype proposed for the next new note; none here.
+  virtual Node* GetDefaultPrototype() { return nullptr; }
+  virtual void SetDefaultPrototype(Node* prototype) {}
+
+  // The document's table of link types; none here.
+  virtual LinkTypes* GetLinkTypes() const { return nullptr; }
+
+  // Similarity.
+  //
+  // Brings the document's word profile up to date when due; nothing here.
+  virtual void PrepareLynx() {}
+  // The document's word profile, in which each word counts the notes holding it;
+  // null while the model has built none.
+  virtual Lynx* GetLynx() const { return lynx_.get(); }
+
+  // Macros. This model keeps its list as it is: a macro reads empty, setting one
+  // is accepted and changes nothing.
+  virtual std::string GetMacro(const std::string& name) { return {}; }
+  virtual bool SetMacro(const std::string& name, const std::string& text) { return true; }
+  virtual void DeleteMacro(const std::string& name) {}
+  // A copy of the list.
+  virtual MacroList GetMacros() const;
+
+  // The reading history.
+  virtual History& GetHistory() const { return *history_; }
+  // Whether the note is anywhere in the history.
+  virtual bool RecentlyRead(const Node* note) const;
+  // A note is about to be hidden: it leaves the history and the document is told.
+  virtual void IsBeingHidden(Node* note);
+
+  // The selection.
+  //
+  // Installs the policy, which the model then owns; the one it replaces is
+  // destroyed, unless it is the same one.
+  virtual void SetSelectionPolicy(SelectionPolicy* policy);
+  virtual SelectionPolicy* Selection() { return selection_.get(); }
+
+  // The preferences: the document's, or the application's without a document.
+  virtual const DocumentPrefs& GetPreferences() const;
+  virtual bool HasAutomaticBackup() const;
+
+  // Flags.
+  virtual bool AllowScripts() const { return allowScripts_; }
+  virtual void SetAllowScripts(bool allow) { allowScripts_ = allow; }
+  virtual bool AllowBrowser() const { return allowBrowser_; }
+  virtual void SetAllowBrowser(bool allow) { allowBrowser_ = allow; }
+  virtual bool GetLayoutIsEnabled() const { return layoutEnabled_; }
+  virtual void LayoutIsEnabled(bool enabled) { layoutEnabled_ = enabled; }
+  // Set by the reader when the document must open as an untitled copy.
+  virtual bool OpenAsUntitled() const { return openAsUntitled_; }
+  virtual void OpenAsUntitled(bool untitled) { openAsUntitled_ = untitled; }
+  // Set by the reader when the file carried the document's own preferences.
+  virtual bool InitializedPreferences() const { return initializedPreferences_; }
+  virtual void InitializedPreferences(bool initialized) { initializedPreferences_ = initialized; }
+  // The earlier product's documents; not the program's own.
+  virtual bool IsQuennscape() const { return true; }
+  virtual bool IsTovra() const { return false; }
+
+  // Questions and edits.
+  //
+  // Asks for a name, starting from `name`; true and the new name when the user
+  // confirms.
+  virtual bool AskForName(std::string& name);
+  // Deletes the selected note, or the note, when it may be deleted: as
+  // "AskToDelete" says (1 never, 2 for notes with children, 3 always), the user
+  // is asked first, and may switch the question off.
+  virtual void AttemptToDelete();
+  virtual void AttemptToDelete(Node* note);
+
+  // Agents.
+  //
+  // The agent or adornment whose query or action runs now; null when none.
+  virtual Node* CurrentAgent() const { return currentAgent_; }
+  // Records the agent and broadcasts kAgentRunning.
+  virtual void CurrentAgent(Node* agent);
+  virtual Node* CurrentAdornment() const { return currentAdornment_; }
+  virtual void CurrentAdornment(Node* adornment) { currentAdornment_ = adornment; }
+  // The document brings every agent up to date.
+  virtual void UpdateAgentsNow();
+  // Lets every agent scheduler run, or stops them all.
+  virtual void EnableAgents(bool enable);
+  virtual bool AgentsAreEnabled() const;
+
+  // Forwarded to the document. The questions need one ('asrt' without); the
+  // other requests do nothing without one.
+  virtual bool CanEdit() const;
+  virtual std::string DefaultNodeName() const;
+  virtual std::string GetDocumentTitle() const;
+  virtual void RedrawAllViews();
+  virtual void ValidateViews();
+  virtual void DoDeferredLayouts();
+  virtual void Inscribed(Node* note, Changeable* view);
+  // The registry of the document's open views; null without a document.
+  virtual OpenViews* ViewMaker();
+  virtual void KeyPressed();
+  void SetModified(bool modified) override;
+  virtual bool IsModified() const;
+  bool HasView(const Changeable* view) const override;
+  // Hands an undoable action to the document, whose undo stack does it and keeps
+  // it; 'asrt' without a document (the action then stays the caller's).
+  virtual void PostAction(std::unique_ptr<LAction>&& action);
+
+  // Change delivery: what is pending is delivered, then nothing more is recorded.
+  virtual void DoClose();
+
+  // The earlier product's file header.
+  //
+  // Writes the note and link counts into the header.
+  virtual void UpdateHeader(QnsHeader& header) const;
+  // The model's own header, brought up to date.
+  virtual const QnsHeader& GetQuennscapeHeader();
+
+  // Hooks of the derived model; nothing here.
+  virtual void FetchFromNetwork(Node* note) {}
+  virtual void Validate() {}
+  virtual void Sync() {}
+  virtual void AlignSelection(const std::string& alignment) {}
+  virtual void UpdateOutlineOrder() {}
+  virtual void Sort() {}
+  virtual bool IsWikiWord(const std::string& word) const { return false; }
+  // Whether map views offer marquee selection.
+  virtual bool UsingMarquee() const { return false; }
+
+ protected:
+  // The list the derived model reads and writes its macros in.
+  MacroList& Macros() { return *macros_; }
+  const MacroList& Macros() const { return *macros_; }
+  // Forgets the earlier product's colour attributes, before their definitions go.
+  void ForgetQuennscapeColors();
+  // The rule by which the program's model prepares its word profile: made empty
+  // when missing, then rebuilt from the profiles of the notes below the root
+  // that are no aliases, unless the document holds more than kLynxReuseCount
+  // notes and the profile was built less than kLynxReuseTicks ago.
+  void RebuildLynxWhenDue();
+  static constexpr std::size_t kLynxReuseCount = 250;
+  static constexpr std::uint32_t kLynxReuseTicks = 3600;
+
+ private:
+  // The earlier product's attribute set: the categories "System", "Quennscape"
+  // and "User", and the seven colours.
+  void InitializeProperties();
+  DocumentServices& RequireDocument() const;
+  std::vector<Changeable*> Changeables() const override;
+  bool HasRoot() const override { return Root() != nullptr; }
+
+  DocumentServices* document_;
+  Node* root_ = nullptr;
+  std::unique_ptr<SFile> file_;
+  NodeVector allNotes_;
+  std::shared_ptr<LinkManager> links_;
+  std::shared_ptr<Props> attributes_;
+  std::shared_ptr<History> history_;
+  std::shared_ptr<QuennscapeColorAttributes> colorAttributes_;
+  std::shared_ptr<MacroList> macros_;
+  std::unique_ptr<SelectionPolicy> selection_;
+  bool allowScripts_ = true;
+  bool allowBrowser_ = true;
+  NodeIndex index_;
+  Node* currentAgent_ = nullptr;
+  Node* currentAdornment_ = nullptr;
+  bool openAsUntitled_ = false;
+  bool layoutEnabled_ = true;
+  QnsHeader header_;
+  bool initializedPreferences_ = false;
+  bool destroying_ = false;
+  std::unique_ptr<Lynx> lynx_;
+  // The tick count of the profile's last rebuild; none before the first.
+  std::optional<std::uint32_t> lynxBuilt_;
+  bool busy_ = false;
+};

@@ -1,0 +1,172 @@
+// The program's own document model: a Hypertext whose notes are concrete notes
+// (CNode), whose registry holds the built-in attribute catalogue and whose
+// configuration (named colours, link types, menus and stamps) is read when it is
+// made. It creates notes, agents and adornments where the user asks, through the
+// creation dialogs and undoable edits; repairs a document after reading it; gives
+// the registry's defaults and the document's macros; and keeps sort order and
+// outline order in step with the notes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <vector>
+
+#include "model/document/Hypertext.h"
+#include "model/document/MenuConfigurable.h"
+#include "model/document/Stamp.h"
+
+class Colors;
+class LinkTypes;
+class NoteView;
+
+class Tovra : public Hypertext, public MenuConfigurable {
+ public:
+  // Note kinds that CreateAt makes.
+  enum CreationKind : int { kNote = 0, kAgent = 1, kAdornment = 2, kSeparator = 3 };
+
+  // A new, untitled document model with its root note.
+  explicit Tovra(DocumentServices* document);
+  // The model of a document about to be read from `file`: the reader sets its root.
+  Tovra(const SFile& file, DocumentServices* document);
+  ~Tovra() override;
+
+  bool IsTovra() const override { return true; }
+  bool IsQuennscape() const override { return false; }
+  bool UsingMarquee() const override { return true; }
+
+  // The program's notes.
+  Node* MakeNode() override;
+  Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
+  Node* MakeNode(const QnsCellStruct& record) override;
+
+  // Configuration: the named colour table of colors.xml, the colour menu and
+  // stamps of menus.xml.
+  Colors* GetColors() override { return colors_.get(); }
+  // The colour the text names in the colour table; white for anything else.
+  PColor TranslateColor(const std::string& name) override;
+  Stamp GetStamp(const std::string& name) const override { return stamps_.Get(name); }
+  const Stamp::StampList& GetStamps() const { return stamps_; }
+  // The colour names of the colour menu, in order ("-" a separator).
+  const std::vector<std::string>& ColorMenuNames() const { return colorMenu_; }
+  void ClearColorMenu() override { colorMenu_.clear(); }
+  void AddMenuColor(const std::string& name) override { colorMenu_.push_back(name); }
+  // Empties the stamps; the Stamps menu forgets them if it shows them.
+  void ClearStamps() override;
+  void AddStamp(const XMLItem* item) override { stamps_.Add(item); }
+  // The Stamps menu shows this document's stamps, or stops showing them.
+  virtual void InstallMenus();
+  virtual void RemoveMenus();
+
+  // Links of the program's kind, typed by the document's link-type table.
+  LinkTypes* GetLinkTypes() const override { return linkTypes_.get(); }
+  Link* CreateLink(const LinkRecord& record) override;
+  // The document's word profile, rebuilt when due.
+  void PrepareLynx() override;
+
+  // Creation, when the document can be edited. Kinds: kNote (a separator when
+  // `separator`; the dialog offers separators when `allowSeparator`), kAgent,
+  // kAdornment, kSeparator; other kinds make nothing. The sibling form treats an
+  // `after` equal to the parent as none and needs a parent ('nilP').
+  virtual void CreateAt(int kind, Node* parent, double x, double y, bool separator,
+                        bool allowSeparator);
+  virtual void CreateAt(int kind, Node* parent, Node* after, bool separator, bool allowSeparator);
+  // A note after `after`; separators are offered when the view shows them.
+  virtual void DoCreate(Node* parent, Node* after, const NoteView* view);
+  // A note in `parent` at (x, y).
+  virtual void DoCreate(Node* parent, double x, double y, const NoteView* view);
+
+  // Notes: at (x, y), after the parent's last child; at a free place right of
+  // `after` (null: the last child); or at (x, y) after `after`. Nothing inside an
+  // agent; the note dialog, then the duplicate-name question, decide.
+  virtual void CreateNote(Node* parent, double x, double y, bool separator, bool allowSeparator);
+  virtual void CreateNote(Node* parent, Node* after, bool separator, bool allowSeparator);
+  virtual void CreateNote(Node* parent, Node* after, double x, double y, bool separator,
+                          bool allowSeparator);
+  // Agents and adornments: at (x, y) after the last child, right of `after` (null:
+  // the last child), or at (x, y) after `after`.
+  virtual void CreateAgent(Node* parent, double x, double y);
+  virtual void CreateAgent(Node* parent, Node* after);
+  virtual void CreateAgent(Node* parent, Node* after, double x, double y);
+  virtual void CreateAdornment(Node* parent, double x, double y);
+  virtual void CreateAdornment(Node* parent, Node* after);
+  virtual void CreateAdornment(Node* parent, Node* after, double x, double y);
+  // A note named from the passage of `note`'s text, beside it or inside it after
+  // its last child; nothing for no note or the root.
+  virtual void MakeNote(Node* note, long start, long length, NoteView* view);
+  virtual void MakeNoteInside(Node* note, long start, long length, NoteView* view);
+
+  // Repair after reading: position, identity and creation never inherit, and
+  // notes sharing an ID (the later in outline order) get fresh ones.
+  virtual void Check();
+  // Gives the note a fresh identity of this document; its new number.
+  virtual std::uint64_t FixID(Node* note);
+  // The registry's attribute of that name stops inheriting; nothing when none.
+  virtual void CantInherit(const std::string& name);
+
+  // Defaults.
+  //
+  // The attribute's default for the root in its stored form; empty when none.
+  std::string GetDefaultValueOf(const std::string& name) override;
+  bool GetDefaultBooleanValueOf(const std::string& name) override;
+  // The proposal, while it is a note of this document and a prototype; otherwise
+  // it is forgotten and none.
+  Node* GetDefaultPrototype() override;
+  void SetDefaultPrototype(Node* prototype) override { defaultPrototype_ = prototype; }
+  std::string GetDefaultPathname() const override { return defaultPathname_; }
+  void SetDefaultPathname(const std::string& pathname) override { defaultPathname_ = pathname; }
+
+  // Macros: a name is looked up without surrounding blanks and one pair of
+  // quotes; stored and deleted exactly as given.
+  std::string GetMacro(const std::string& name) override;
+  bool SetMacro(const std::string& name, const std::string& text) override;
+  void DeleteMacro(const std::string& name) override;
+
+  // The user's attributes.
+  std::size_t KeywordCount() const override;
+  // Letters only, at least one lower-case, and an upper-case one after the first.
+  bool IsWikiWord(const std::string& word) const override;
+
+  // Ordering: outline numbers in tree order from 0 (the root); every note sorts
+  // its children; after changes that may move sort keys, notes re-sort.
+  void UpdateOutlineOrder() override;
+  void Sort() override;
+  virtual void UpdateSorting();
+  // Agents are told of the changed notes and notes re-sort before the views hear.
+  void DoChanges() override;
+
+  // A prototype link sets, and its removal clears, its note's prototype.
+  void LinkAdded(Link* link) override;
+  void LinkRemoved(Link* link) override;
+  // Sets "NameAlignment" on every selected note.
+  void AlignSelection(const std::string& alignment) override;
+
+ protected:
+  // The catalogue in place of the base's attributes, then the configuration.
+  virtual void InitializeProperties();
+  // Configuration files, read in this order when the model is made; their
+  // readers live with the colour table and the link types.
+  virtual void ReadColors();
+  virtual void ReadLinkTypes();
+  virtual void ReadMenus();
+
+ private:
+  // Builds what both constructors build; with `root`, a new root note.
+  void Equip(bool root);
+  // Whether the user goes on with a note of this name: asked only when another
+  // note has it and the document warns of duplicate names.
+  bool WelcomesName(const std::string& name);
+  // The free place for a new note after `after` (null: the last child); false
+  // when a deleted child stands in the way.
+  bool FreePlace(Node* parent, Node*& after, double& x, double& y) const;
+  // The link-type table, its colours read through the colour table.
+  std::unique_ptr<LinkTypes> MakeLinkTypes();
+
+  std::unique_ptr<Colors> colors_;
+  std::unique_ptr<LinkTypes> linkTypes_;
+  Stamp::StampList stamps_;
+  std::vector<std::string> colorMenu_;
+  Node* defaultPrototype_ = nullptr;
+  std::string defaultPathname_;
+};

@@ -1,0 +1,96 @@
+// The program's document model keeping itself in order: repairs after a
+// document was read, outline numbers, sort order after changes, prototype links
+// and alignment of the selection.
+#include <cstdint>
+#include <set>
+
+#include "foundation/changes/Change.h"
+#include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/StChanges.h"
+#include "model/attributes/Attribute.h"
+#include "model/seams/DocumentServices.h"
+#include "model/links/Link.h"
+#include "model/notes/Node.h"
+#include "model/notes/NodeID.h"
+#include "model/notes/NodeVector.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/document/Tovra.h"
+
+namespace {
+// The document's colours and keywords changed.
+constexpr ChangeMask kChangeKeywords = 0x100;
+// Changes that may move a note in its container's sort order.
+constexpr ChangeMask kSortingKinds =
+    kChangeDisplay | kChangeStructure | kChangeText | kChangeKeywords;
+}  // namespace
+
+void Tovra::Check() {
+  for (const char* name : {"Xpos", "Ypos", "ID", "Creator", "Created"}) CantInherit(name);
+  std::set<std::uint64_t> taken;
+  for (Node* note = Root(); note != nullptr; note = note->Next()) {
+    std::uint64_t id = note->GetID().GetID();
+    if (taken.contains(id)) id = FixID(note);
+    taken.insert(id);
+  }
+}
+
+std::uint64_t Tovra::FixID(Node* note) {
+  const NodeID fresh(this);
+  note->SetID(fresh.GetID(), fresh.GetCreator());
+  return note->GetID().GetID();
+}
+
+void Tovra::CantInherit(const std::string& name) {
+  Attribute* attribute = GetAttribute(name);
+  if (attribute->IsValid()) attribute->CanInherit(false);
+}
+
+void Tovra::UpdateOutlineOrder() {
+  std::uint32_t order = 0;
+  for (Node* note = Root(); note != nullptr; note = note->Next()) note->SetOutlineOrder(order++);
+}
+
+void Tovra::Sort() {
+  for (Node* note = Root(); note != nullptr; note = note->Next()) note->SortNow();
+}
+
+void Tovra::UpdateSorting() {
+  const std::shared_ptr<Change> changes = Changes();
+  if (changes == nullptr || !changes->HasChange(kSortingKinds)) return;
+  for (Node* note = Root(); note != nullptr; note = note->Next()) {
+    if (note->SortNow()) changes->Add(note, kChangeStructure);
+  }
+}
+
+// Notices that re-sorting raises are held, so that they join this delivery
+// rather than start one of their own.
+void Tovra::DoChanges() {
+  const std::shared_ptr<Change> changes = Changes();
+  if (changes == nullptr || AccumulatingChanges() || IgnoringChanges()) return;
+  if (DocumentServices* document = GetDocument()) {
+    changes->AddChangedNodesTo(document->AgentList());
+  }
+  {
+    StHoldChanges holding(this);
+    UpdateSorting();
+  }
+  Hypertext::DoChanges();
+}
+
+void Tovra::LinkAdded(Link* link) {
+  if (link->IsPrototype() && link->DestNode() != nullptr) link->DestNode()->SetPrototypeCache(link);
+}
+
+void Tovra::LinkRemoved(Link* link) {
+  if (link->IsPrototype() && link->DestNode() != nullptr) {
+    link->DestNode()->SetPrototypeCache(nullptr);
+  }
+}
+
+void Tovra::AlignSelection(const std::string& alignment) {
+  StChanges batch(this);
+  for (Node* note : Selection()->GetSelectedCells()) {
+    note->Set("NameAlignment", alignment);
+    note->Changed(kChangeAdornment);
+  }
+}

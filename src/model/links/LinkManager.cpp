@@ -1,0 +1,183 @@
+#include "model/links/LinkManager.h"
+
+#include "foundation/changes/ChangeKinds.h"
+#include "foundation/core/Failure.h"
+#include "foundation/changes/StChanges.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkPath.h"
+#include "model/links/Linked.h"
+
+LinkManager::LinkManager(Hypertext* document) : document_(document) {}
+
+LinkManager::~LinkManager() {
+  Clear();
+}
+
+LinkBundle LinkManager::All() const {
+  return all_;
+}
+
+void LinkManager::Clear() {
+  // A link takes itself out as it goes; one that does not is dropped here, so
+  // that no link is deleted twice.
+  while (!all_.empty()) {
+    Link* link = all_[0];
+    link->Delete();
+    if (!all_.empty() && all_[0] == link) all_.Remove(link);
+  }
+  from_.clear();
+  to_.clear();
+}
+
+std::size_t LinkManager::size() const {
+  return all_.size();
+}
+
+void LinkManager::Add(Link* link) {
+  ThrowIfNot(link != nullptr, "no link to add");
+  all_.push_back(link);
+  auto from = from_.find(link->Source());
+  if (from != from_.end()) from->second.push_back(link);
+  auto to = to_.find(link->Dest());
+  if (to != to_.end()) to->second.push_back(link);
+  if (document_ == nullptr) return;
+  StChanges batch(document_);
+  MarkChanged(link->Source());
+  MarkChanged(link->Dest());
+  document_->LinkAdded(link);
+}
+
+void LinkManager::Remove(Link* link) {
+  if (link == nullptr) return;
+  // Out of every list before anyone is told, so that no one told finds it.
+  all_.Remove(link);
+  auto from = from_.find(link->Source());
+  if (from != from_.end()) from->second.Remove(link);
+  auto to = to_.find(link->Dest());
+  if (to != to_.end()) to->second.Remove(link);
+  if (document_ == nullptr) return;
+  StChanges batch(document_);
+  document_->LinkRemoved(link);
+  if (document_->HasNode(link->SourceNode())) MarkChanged(link->Source());
+  if (document_->HasNode(link->DestNode())) MarkChanged(link->Dest());
+}
+
+bool LinkManager::Has(const Link* link) const {
+  return link != nullptr && all_.IndexOf(link) < all_.size();
+}
+
+LinkBundle LinkManager::HiddenLinks() const {
+  LinkBundle hidden;
+  for (Link* link : all_) {
+    if (link->IsHidden()) hidden.push_back(link);
+  }
+  return hidden;
+}
+
+template <typename Filter>
+LinkBundle LinkManager::Filtered(const Linked* end, bool includeHidden, Filter filter) const {
+  if (!includeHidden && end != nullptr && end->IsHidden()) return {};
+  return filter(all_);
+}
+
+LinkBundle LinkManager::ListLinks(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden,
+                  [&](const LinkBundle& all) { return all.ListLinks(end, includeHidden); });
+}
+
+const LinkBundle& LinkManager::CachedFrom(const Linked* end) const {
+  auto found = from_.find(end);
+  if (found == from_.end()) found = from_.emplace(end, all_.ListLinksFrom(end, true)).first;
+  return found->second;
+}
+
+const LinkBundle& LinkManager::CachedTo(const Linked* end) const {
+  auto found = to_.find(end);
+  if (found == to_.end()) found = to_.emplace(end, all_.ListLinksTo(end, true)).first;
+  return found->second;
+}
+
+LinkBundle LinkManager::Answer(const Linked* end, bool includeHidden,
+                               const LinkBundle& cached) const {
+  if (includeHidden) return cached;
+  if (end != nullptr && end->IsHidden()) return {};
+  return cached.OmitHidden();
+}
+
+LinkBundle LinkManager::ListLinksFrom(const Linked* end, bool includeHidden) const {
+  return Answer(end, includeHidden, CachedFrom(end));
+}
+
+LinkBundle LinkManager::ListLinksTo(const Linked* end, bool includeHidden) const {
+  return Answer(end, includeHidden, CachedTo(end));
+}
+
+LinkBundle LinkManager::ListTextLinksFrom(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden,
+                  [&](const LinkBundle& all) { return all.ListTextLinksFrom(end, includeHidden); });
+}
+
+LinkBundle LinkManager::ListTextLinksTo(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden,
+                  [&](const LinkBundle& all) { return all.ListTextLinksTo(end, includeHidden); });
+}
+
+LinkBundle LinkManager::ListBasicLinksFrom(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden, [&](const LinkBundle& all) {
+    return all.ListBasicLinksFrom(end, includeHidden);
+  });
+}
+
+LinkBundle LinkManager::ListBasicLinksTo(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden,
+                  [&](const LinkBundle& all) { return all.ListBasicLinksTo(end, includeHidden); });
+}
+
+LinkBundle LinkManager::ListWebLinksFrom(const Linked* end, bool includeHidden) const {
+  return Filtered(end, includeHidden,
+                  [&](const LinkBundle& all) { return all.ListWebLinksFrom(end, includeHidden); });
+}
+
+LinkBundle LinkManager::LinksOnPath(const LinkPath* path, bool includeHidden) const {
+  if (path == nullptr) return {};
+  return all_.LinksOnPath(*path, includeHidden);
+}
+
+std::size_t LinkManager::PriorityOf(const Link* link) const {
+  return Has(link) ? all_.IndexOf(link) + 1 : 0;
+}
+
+Link* LinkManager::Get(std::size_t index) const {
+  return all_[index];
+}
+
+void LinkManager::Insert(Link* link, std::size_t position, bool after) {
+  ThrowIfNot(link != nullptr, "no link to move");
+  StChanges batch(document_);
+  all_.Insert(link, position, after);
+  InvalidateCaches(link);
+  if (document_ != nullptr) MarkChanged(link->Source());
+}
+
+void LinkManager::Insert(Link* link, const Link* other, bool after) {
+  ThrowIfNot(link != nullptr, "no link to move");
+  StChanges batch(document_);
+  all_.Insert(link, other, after);
+  InvalidateCaches(link);
+  if (document_ != nullptr) MarkChanged(link->Source());
+}
+
+void LinkManager::InsertBefore(Link* link, const Link* other) {
+  Insert(link, other, false);
+}
+
+void LinkManager::InvalidateCaches(const Link* link) {
+  if (link == nullptr) return;
+  from_.erase(link->Source());
+  to_.erase(link->Dest());
+}
+
+void LinkManager::MarkChanged(Linked* end) const {
+  if (end != nullptr) end->Changed(kChangeLinks);
+}

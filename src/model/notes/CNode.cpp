@@ -1,0 +1,526 @@
+#include "model/notes/CNode.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/files/ColonPath.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/text/UnicodeString.h"
+#include "model/agents/Action.h"
+#include "model/notes/AliasNode.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeValueComparator.h"
+#include "model/content/Content.h"
+#include "model/seams/DocumentServices.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/values/LogicalResult.h"
+#include "model/notes/OutlineOrderComparator.h"
+#include "model/records/QnsCellStruct.h"
+#include "model/document/StInscribeAllViews.h"
+#include "model/values/Value.h"
+
+namespace {
+
+// A level of copied prototype children takes no further child past this count.
+constexpr int kMostCopies = 250;
+// The space between an adornment and a note moved off it.
+constexpr double kGap = 0.5;
+// Each further note moved off in one pass lands this much further on.
+constexpr double kStep = 0.1;
+
+// The document's current adornment while an adornment's query or action runs.
+class CurrentAdornment {
+ public:
+  CurrentAdornment(Hypertext* document, Node* adornment) : document_(document) {
+    if (document_ != nullptr) document_->CurrentAdornment(adornment);
+  }
+  CurrentAdornment(const CurrentAdornment&) = delete;
+  CurrentAdornment& operator=(const CurrentAdornment&) = delete;
+  ~CurrentAdornment() {
+    if (document_ != nullptr) document_->CurrentAdornment(nullptr);
+  }
+
+ private:
+  Hypertext* document_;
+};
+
+// Compiles the action text afresh and applies it to the note: an action that
+// changes the very value it was compiled from cannot pull the statements from
+// under itself. Text that does not compile does nothing.
+void RunAction(Hypertext* document, const std::string& text, Node* note) {
+  if (text.empty()) return;
+  std::unique_ptr<Action> action;
+  try {
+    action = Action::Create(document, text);
+  } catch (const Failure&) {
+    return;
+  }
+  if (action != nullptr) action->Apply(note, {});
+}
+
+// The part of a colon path from its second-to-last colon (":Folder:File"), or the
+// whole text when it has fewer than two colons.
+std::string LastTwoParts(const std::string& text) {
+  const std::size_t last = text.rfind(':');
+  if (last == std::string::npos || last == 0) return text;
+  const std::size_t before = text.rfind(':', last - 1);
+  return before == std::string::npos ? text : text.substr(before);
+}
+
+// The start-up of a note made in a container: the document gives it its initial
+// values, then the container's "OnAdd" and its adornments' run on it.
+CNode* Started(std::unique_ptr<CNode> note, Node* container) {
+  note->Initialize();
+  note->OnAddAction(container);
+  note->AdornmentActions();
+  return note.release();
+}
+
+}  // namespace
+
+// ---- Construction and identity ----
+
+CNode* CNode::Create(Hypertext* document) {
+  auto note = std::make_unique<CNode>(document);
+  note->Initialize();
+  return note.release();
+}
+
+CNode* CNode::Create(Hypertext* document, const QnsCellStruct* record) {
+  auto note = std::make_unique<CNode>(document, record);
+  Node* container = note->Father();
+  return Started(std::move(note), container);
+}
+
+CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool start) {
+  auto note = std::make_unique<CNode>(name, parent, after, x, y);
+  return start ? Started(std::move(note), parent) : note.release();
+}
+
+CNode* CNode::Create(const Node& source, bool withLinks) {
+  auto note = std::make_unique<CNode>(source, withLinks);
+  Node* container = note->Father();
+  return Started(std::move(note), container);
+}
+
+CNode::CNode(Hypertext* document) : Node(document) {
+  Start();
+}
+
+CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
+    : Node(name, parent, after, x, y) {
+  Start();
+}
+
+// The Node constructor already took the record's identity.
+CNode::CNode(Hypertext* document, const QnsCellStruct* record) : Node(document, record) {
+  Start();
+}
+
+CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
+  Start();
+}
+
+CNode::CNode(const CNode& source)
+    : Node(source, true),
+      hiddenAliases_(source.hiddenAliases_),
+      aliases_(source.aliases_),
+      prototypeLink_(source.prototypeLink_),
+      prototypeLinkValid_(source.prototypeLinkValid_),
+      lynx_(MakeLynx()),
+      indexing_(source.indexing_) {}
+
+CNode::~CNode() {
+  Hide(true);
+  EndAliases();
+  DestroyLinks();
+}
+
+void CNode::Start() {
+  lynx_ = MakeLynx();
+  const NodeID id = GetID();
+  CNode::SetID(id);
+}
+
+Node* CNode::Clone(bool withLinks) const {
+  return Create(*this, withLinks);
+}
+
+void CNode::SetID(const NodeID& id) {
+  Hypertext* document = GetHypertext();
+  if (document != nullptr) document->RemoveNode(this);
+  Node::SetID(id);
+  // An alias writes these on itself rather than on its original.
+  const bool forwarding = CanForward();
+  CanForward(false);
+  SetUnsigned("ID", GetID().GetID());
+  Set("Creator", GetID().GetCreator());
+  CanForward(forwarding);
+  if (document != nullptr) document->AddNode(this);
+}
+
+void CNode::SetID(std::uint64_t number, const std::string& creator) {
+  SetID(NodeID(number, creator));
+}
+
+// ---- Prototypes ----
+
+const Link* CNode::CachedPrototype() const {
+  return prototypeLinkValid_ ? prototypeLink_ : nullptr;
+}
+
+void CNode::SetPrototypeCache(const Link* link) {
+  prototypeLink_ = link;
+  prototypeLinkValid_ = link != nullptr;
+}
+
+void CNode::ClearPrototypeCache() {
+  prototypeLink_ = nullptr;
+  prototypeLinkValid_ = false;
+}
+
+Node* CNode::GetPrototype() const {
+  const Link* link = CachedPrototype();
+  Node* source = link != nullptr ? link->SourceNode() : nullptr;
+  return source != nullptr && !source->IsHidden() ? source : nullptr;
+}
+
+bool CNode::CanBePrototype(Node* candidate) const {
+  std::unordered_set<const Node*> met{this};
+  for (const Node* step = candidate; step != nullptr; step = step->GetPrototype()) {
+    if (!met.insert(step).second) return false;
+  }
+  return true;
+}
+
+void CNode::SetPrototype(Node* prototype, bool copyChildren) {
+  Node* old = GetPrototype();
+  Hypertext* document = GetHypertext();
+  if (prototype == old || !CanBePrototype(prototype) || document == nullptr) return;
+  // Pending edits in the views are written first; the views catch up at the end.
+  StInscribeAllViews inscribing(document->GetDocument());
+  RemovePrototype();
+  if (prototype != nullptr) {
+    LinkRecord record;
+    record.source = prototype;
+    record.dest = this;
+    record.name = "prototype";
+    // The document sets this note's prototype cache as it adds the link.
+    document->CreateLink(record);
+  }
+  if (copyChildren) ClonePrototypeChildren(prototype);
+  InheritTextFromPrototype(prototype, old);
+  Changed(GetAttribute("Prototype"));
+}
+
+// Every prototype link into the note goes, also one from a hidden prototype,
+// which GetPrototype does not answer: a note keeps at most one.
+void CNode::RemovePrototype() {
+  Hypertext* document = GetHypertext();
+  LinkManager* links = document != nullptr ? document->Links() : nullptr;
+  if (links == nullptr) return;
+  for (Link* link : links->ListLinksTo(this, true)) {
+    // Deleting a link tells the document, which clears the cache.
+    if (link->IsPrototype()) delete link;
+  }
+}
+
+void CNode::InheritTextFromPrototype(const Node* newPrototype, const Node* oldPrototype) {
+  if (newPrototype == nullptr) return;
+  const bool showsInheritedText =
+      oldPrototype != nullptr ? GetText() == oldPrototype->GetText() : !HasText();
+  if (showsInheritedText) GetContent() = newPrototype->GetContent();
+}
+
+void CNode::ClonePrototypeChildren(const Node* prototype) {
+  if (prototype == nullptr || !prototype->HasChildren()) return;
+  if (!prototype->GetBoolean("PrototypeBequeathsChildren")) return;
+  if (!CanReceiveChildren() || prototype->IsAgent() || IsDescendedFrom(prototype) ||
+      GetOriginal()->IsDescendedFrom(prototype) || HasChildren()) {
+    return;
+  }
+  CloneDescendants(prototype, this);
+}
+
+int CNode::CloneDescendants(const Node* from, Node* into) {
+  if (from == nullptr || into == nullptr || !from->HasChildren()) return 0;
+  Hypertext* document = into->GetHypertext();
+  int made = 0;
+  for (Node* child = from->Son(); child != nullptr && made <= kMostCopies;
+       child = child->Brother()) {
+    Node* copy = child->Clone(false);
+    copy->SetPrototype(child->GetPrototype(), false);
+    copy->SetBoolean("IsPrototype", false);
+    // A copy does not keep a prototype's disabled rule or display expression.
+    if (document != nullptr) {
+      copy->Set("RuleDisabled", document->GetDefaultValueOf("RuleDisabled"));
+      copy->Set("DisplayExpressionDisabled",
+                document->GetDefaultValueOf("DisplayExpressionDisabled"));
+    }
+    copy->SetName(child->Name());
+    copy->DoMoveTo(into, into->YoungestSon());
+    copy->SetDouble("Xpos", child->GetDouble("Xpos"));
+    copy->SetDouble("Ypos", child->GetDouble("Ypos"));
+    made += 1 + CloneDescendants(child, copy);
+  }
+  return made;
+}
+
+// ---- Setting values ----
+
+void CNode::Set(const Attribute* attribute, const Value* value) {
+  if (attribute == nullptr) {
+    Value::Release(value);
+    throw Failure::Code(kNilPointer, "setting a value needs an attribute");
+  }
+  attribute->Set(this, value);
+  if (attribute->GetType() == Value::kText && attribute->IsUserAttribute()) Index();
+}
+
+void CNode::Set(const Attribute* attribute, const std::string& text) {
+  if (attribute == nullptr || !attribute->IsValid()) return;
+  if (attribute->GetType() == Value::kFile) {
+    SetFileValue(attribute, text);
+  } else {
+    Set(attribute, Value::Create(attribute->GetType(), text));
+  }
+}
+
+void CNode::Set(const std::string& name, const Value* value) {
+  const Attribute* attribute = GetAttribute(name);
+  if (attribute == nullptr || !attribute->IsValid()) {
+    Value::Release(value);
+    return;
+  }
+  Set(attribute, value);
+}
+
+void CNode::Set(const std::string& name, const std::string& text) {
+  if (const Attribute* attribute = GetAttribute(name)) Set(attribute, text);
+}
+
+void CNode::SetFileValue(const Attribute* attribute, const std::string& text) {
+  const Value* fallback = attribute->GetDefaultValue(this);
+  SFile folder;
+  if (fallback == nullptr || !fallback->AsFile(folder)) {
+    Set(attribute, Value::Create(Value::kFile, UnicodeString(text, true)));
+    return;
+  }
+  const SFile named = SFile::Inside(folder, text.substr(text.rfind(':') + 1));
+  if (named.Exists()) {
+    Set(attribute, Value::ForFile(named));
+    return;
+  }
+  const Hypertext* document = GetHypertext();
+  const SFile documentFile = document != nullptr ? document->GetFile() : SFile::NoFile();
+  std::optional<std::filesystem::path> resolved;
+  if (documentFile.IsValid()) {
+    resolved = ColonPath::Resolve(LastTwoParts(text), documentFile.Parent().GetSpecifier());
+  }
+  if (resolved && SFile::At(*resolved).Exists()) {
+    Set(attribute, Value::ForFile(SFile::At(*resolved)));
+  } else {
+    Set(attribute, Value::Create(Value::kFile, text));
+  }
+}
+
+// ---- Rules and actions ----
+
+void CNode::RunRule() {
+  if (!GetBoolean("RuleDisabled")) RunAction(GetHypertext(), GetString("Rule"), this);
+}
+
+void CNode::OnAddAction(Node* container) {
+  if (container != nullptr)
+    RunAction(container->GetHypertext(), container->GetString("OnAdd"), this);
+}
+
+bool CNode::AboutToMove(Node* parent, Node* after, double x, double y) {
+  return true;
+}
+
+bool CNode::JustMoved(bool changedParent) {
+  if (changedParent) OnAddAction(Father());
+  AdornmentActions();
+  return true;
+}
+
+void CNode::AdornmentActions() {
+  if (Father() == nullptr) return;
+  for (Node* adornment : OnAdornments()) {
+    CurrentAdornment current(GetHypertext(), adornment);
+    OnAddAction(adornment);
+  }
+}
+
+void CNode::PutOnAdornment(Node* adornment) {
+  if (adornment == nullptr || OnAdornment(adornment)) return;
+  double x = 0, y = 0;
+  adornment->GetPosition(x, y);
+  SetPosition(x, y);
+  CurrentAdornment current(GetHypertext(), adornment);
+  OnAddAction(adornment);
+}
+
+void CNode::MoveOffAdornment(Node* adornment, int index) {
+  if (!OnAdornment(adornment)) return;
+  double x = 0, y = 0;
+  adornment->GetPosition(x, y);
+  x += adornment->GetDouble("Width") + kGap + index * kStep;
+  y += index * kStep;
+  if (index != 0) {
+    SetDouble("Xpos", x);
+    SetDouble("Ypos", y);
+  } else {
+    SetPosition(x, y);
+  }
+  const NodeVector stillOn = OnAdornments();
+  if (!stillOn.empty()) MoveOffAdornment(stillOn[0], 0);
+}
+
+bool CNode::Do(NodeVector& changed, bool always) {
+  if (!HasChildren()) return false;
+  const NodeVector smart = SmartAdornments();
+  if (smart.empty()) return false;
+  std::vector<Node*> candidates;
+  for (Node* child = Son(); child != nullptr; child = child->Brother()) {
+    if (!child->IsAdornment() && !child->IsSeparator() && !child->IsLocked()) {
+      candidates.push_back(child);
+    }
+  }
+  int movedOff = 0;
+  for (Node* candidate : candidates) {
+    for (Node* adornment : smart) {
+      CurrentAdornment current(GetHypertext(), adornment);
+      const std::string query = adornment->GetString("AgentQuery");
+      if (query.empty()) continue;
+      bool matches = false;
+      try {
+        const bool caseSensitive = adornment->GetBoolean("AgentCaseSensitive");
+        matches = !LogicalResult(Action::Evaluate(candidate, query, caseSensitive)).IsFalse();
+      } catch (...) {
+        // A query that fails matches nothing.
+      }
+      if (matches) {
+        candidate->PutOnAdornment(adornment);
+        break;
+      }
+      candidate->MoveOffAdornment(adornment, movedOff++);
+    }
+  }
+  for (Node* adornment : smart) adornment->Cleanup();
+  return false;
+}
+
+void CNode::Initialize() {
+  if (Hypertext* document = GetHypertext()) document->NewlyCreated(this);
+}
+
+bool CNode::SortNow() {
+  if (ChildCount() <= 1) return false;
+  const Attribute* first = SortAttribute();
+  if (first == nullptr || !first->IsValid()) return false;
+  const AttributeValueComparator order(first, GetAttribute(GetString("SortAlso")),
+                                       GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
+                                       GetString("SortTransform"), GetString("SortAlsoTransform"));
+  order.SortChildren(this);
+  return true;
+}
+
+// ---- Aliases ----
+
+void CNode::AddAlias(Node* alias) {
+  if (std::find(aliases_.begin(), aliases_.end(), alias) == aliases_.end()) {
+    aliases_.push_back(alias);
+  }
+}
+
+void CNode::RemoveAlias(Node* alias) {
+  aliases_.Remove(alias);
+}
+
+void CNode::HidingAlias(Node* alias, bool hiding) {
+  if (hiding) {
+    RemoveAlias(alias);
+    hiddenAliases_.push_back(alias);
+  } else {
+    AddAlias(alias);
+    hiddenAliases_.Remove(alias);
+    hiddenWithNote_.Remove(alias);
+  }
+}
+
+void CNode::DeletingAlias(Node* alias) {
+  aliases_.Remove(alias);
+  hiddenAliases_.Remove(alias);
+  standingAliases_.Remove(alias);
+  hiddenWithNote_.Remove(alias);
+}
+
+NodeVector CNode::Aliases() const {
+  return aliases_;
+}
+
+void CNode::DoHide(bool hide) {
+  if (hide == IsHidden()) return;
+  if (IsAlias()) {
+    Node::DoHide(hide);
+    return;
+  }
+  if (hide) {
+    std::vector<Node*> hiding(aliases_.begin(), aliases_.end());
+    OutlineOrderComparator().Sort(hiding);
+    // Each alias tells this note as it hides, moving itself to the hidden list.
+    for (Node* alias : hiding) alias->Hide(true);
+    for (Node* alias : hiding) hiddenWithNote_.push_back(alias);
+    Node::DoHide(true);
+    return;
+  }
+  Node::DoHide(false);
+  Hypertext* document = GetHypertext();
+  const NodeVector hidden = hiddenAliases_;
+  for (Node* alias : hidden) {
+    if (alias != nullptr && document != nullptr && document->HasNode(alias)) alias->Hide(false);
+  }
+}
+
+// ---- Alias lifetime ----
+
+void CNode::AliasMade(Node* alias) {
+  if (std::find(standingAliases_.begin(), standingAliases_.end(), alias) ==
+      standingAliases_.end()) {
+    standingAliases_.push_back(alias);
+  }
+}
+
+void CNode::ForgetAliases() {
+  aliases_.clear();
+  hiddenAliases_.clear();
+}
+
+// An alias in a tree goes with the tree's note; a hidden one out of every tree
+// belongs to whoever hid it: to this note when it was hidden with it, else to
+// the edit that hid it, which keeps it as an alias of nothing.
+void CNode::EndAliases() {
+  const NodeVector standing = standingAliases_;
+  for (Node* alias : standing) {
+    const bool owned =
+        alias->Father() != nullptr ||
+        std::find(hiddenWithNote_.begin(), hiddenWithNote_.end(), alias) != hiddenWithNote_.end();
+    if (owned) {
+      alias->Unhook();
+      // The alias forgets itself here as it goes.
+      delete alias;
+    } else if (auto* loose = dynamic_cast<AliasNode*>(alias)) {
+      DeletingAlias(alias);
+      loose->LoseOriginal();
+    }
+  }
+}

@@ -1,0 +1,467 @@
+// A note's attribute values: lookup by name, reading (own value, then the nearest
+// prototype's, then the default), writing and removing with their change notices,
+// keywords, copying values between notes and what the document file must hold.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "foundation/core/Failure.h"
+#include "model/attributes/Attribute.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
+
+namespace {
+
+// The category of the attributes that notes make when a value is set under a
+// name the document does not know.
+constexpr const char* kMadeCategory = "Quennscape";
+
+// The notes met on a walk along prototypes. Chains are short, so the first few
+// are kept in place and looked up in order; only a long chain allocates.
+class VisitedNotes {
+ public:
+  // False when the note was met before.
+  bool Insert(const Node* note) {
+    const auto end = near_.begin() + std::ptrdiff_t(nearCount_);
+    if (std::find(near_.begin(), end, note) != end) return false;
+    if (std::find(far_.begin(), far_.end(), note) != far_.end()) return false;
+    if (nearCount_ < near_.size())
+      near_[nearCount_++] = note;
+    else
+      far_.push_back(note);
+    return true;
+  }
+
+ private:
+  std::array<const Node*, 8> near_;
+  std::size_t nearCount_ = 0;
+  std::vector<const Node*> far_;
+};
+
+// The first answer of `visit` that is not null, asked of the note's prototypes
+// in order, each once: the walk ends at a prototype met before, so that a cycle
+// read from a file cannot keep it going.
+template <typename Visit>
+auto AlongPrototypes(const Node* note, Visit visit) -> decltype(visit(note)) {
+  VisitedNotes visited;
+  for (const Node* current = note;;) {
+    const Node* prototype = current->GetPrototype();
+    if (prototype == nullptr || prototype == current) return nullptr;
+    current = prototype;
+    if (!visited.Insert(current)) return nullptr;
+    if (auto found = visit(current)) return found;
+  }
+}
+
+const Value& OrEmpty(const Value* value) {
+  return value != nullptr ? *value : *Value::NullStringValue();
+}
+
+std::int32_t ClampToInt32(long number) {
+  return std::int32_t(std::clamp<long>(number, std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max()));
+}
+
+std::uint32_t ClampToUInt32(unsigned long number) {
+  return std::uint32_t(std::min<unsigned long>(number, std::numeric_limits<std::uint32_t>::max()));
+}
+
+std::string WithoutDollar(const std::string& name) {
+  return !name.empty() && name.front() == '$' ? name.substr(1) : name;
+}
+
+}  // namespace
+
+// Lookup.
+
+Props& Node::Registry() const {
+  const Hypertext* document = GetHypertext();
+  ThrowIfNot(document != nullptr, "an attribute lookup needs the note's document");
+  Props* registry = document->Attributes().get();
+  ThrowIfNot(registry != nullptr, "an attribute lookup needs the document's registry");
+  return *registry;
+}
+
+Attribute* Node::GetAttribute(const std::string& name) const {
+  return Registry().GetAttribute(WithoutDollar(name));
+}
+
+bool Node::HasAttribute(const std::string& name) const {
+  const Attribute* attribute = GetAttribute(name);
+  return attribute != nullptr && attribute->IsValid() && !attribute->IsAttributeCategory();
+}
+
+Attribute* Node::SortAttribute() const {
+  return GetAttribute(GetString("Sort"));
+}
+
+// Reading.
+
+const Value* Node::Get(const std::string& name) const {
+  const Attribute* attribute = GetAttribute(name);
+  return attribute != nullptr ? Get(attribute) : nullptr;
+}
+
+const Value* Node::Get(const Attribute* attribute) const {
+  ThrowIfNot(attribute != nullptr, "reading a value needs an attribute");
+  return attribute->ValueFor(this);
+}
+
+const Value* Node::DoGet(const Attribute* attribute) const {
+  const Value* own = DoGetImmediate(attribute);
+  return own != nullptr ? own : InheritFromPrototype(attribute);
+}
+
+const Value* Node::DoGetImmediate(const Attribute* attribute) const {
+  auto found = properties_.find(attribute);
+  return found != properties_.end() ? found->second : nullptr;
+}
+
+const Value* Node::InheritFromPrototype(const Attribute* attribute) const {
+  if (attribute == nullptr || !attribute->IsValid() || !attribute->CanInherit()) return nullptr;
+  return AlongPrototypes(
+      this, [attribute](const Node* prototype) { return prototype->DoGetImmediate(attribute); });
+}
+
+const Value* Node::InheritFromPrototype(const std::string& name) const {
+  return InheritFromPrototype(GetAttribute(name));
+}
+
+bool Node::HasImmediate(const Attribute* attribute) const {
+  return DoGetImmediate(attribute) != nullptr;
+}
+
+bool Node::HasImmediate(const std::string& name) const {
+  const Attribute* attribute = GetAttribute(name);
+  return attribute != nullptr && HasImmediate(attribute);
+}
+
+bool Node::UsesDefault(const Attribute* attribute) const {
+  if (HasImmediate(attribute)) return false;
+  const Node* storing = AlongPrototypes(this, [attribute](const Node* prototype) {
+    return prototype->HasImmediate(attribute) ? prototype : nullptr;
+  });
+  return storing == nullptr;
+}
+
+bool Node::UsesDefault(const std::string& name) const {
+  const Attribute* attribute = GetAttribute(name);
+  return attribute != nullptr && UsesDefault(attribute);
+}
+
+std::string Node::GetString(const std::string& name) const {
+  return GetString(GetAttribute(name));
+}
+
+std::string Node::GetString(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsString();
+}
+
+std::string Node::GetShortString(const std::string& name) const {
+  return GetShortString(GetAttribute(name));
+}
+
+std::string Node::GetShortString(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsShortString();
+}
+
+std::string Node::GetExportString(const std::string& name, const std::string& format) const {
+  return GetExportString(GetAttribute(name), format);
+}
+
+std::string Node::GetExportString(const Attribute* attribute, const std::string& format) const {
+  return OrEmpty(Get(attribute)).AsExportString(format, GetHypertext());
+}
+
+double Node::GetDouble(const std::string& name) const {
+  return OrEmpty(Get(name)).AsDouble();
+}
+
+long Node::GetLong(const std::string& name) const {
+  return GetLong(GetAttribute(name));
+}
+
+long Node::GetLong(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsLong();
+}
+
+unsigned long Node::GetUnsignedLong(const std::string& name) const {
+  return OrEmpty(Get(name)).AsUnsignedLong();
+}
+
+bool Node::GetBoolean(const std::string& name) const {
+  return GetBoolean(GetAttribute(name));
+}
+
+bool Node::GetBoolean(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsBoolean();
+}
+
+SFile Node::GetFile(const std::string& name) const {
+  return OrEmpty(Get(name)).AsFile();
+}
+
+STime Node::GetDate(const std::string& name) const {
+  return OrEmpty(Get(name)).AsTime();
+}
+
+Action* Node::GetAction(const std::string& name) const {
+  return GetAction(GetAttribute(name));
+}
+
+Action* Node::GetAction(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsAgentAction(GetHypertext());
+}
+
+std::string Node::EvaluateActionFor(const std::string& name, const Node* target) const {
+  return OrEmpty(Get(name)).EvaluateFor(target);
+}
+
+STime Node::Created() const {
+  return GetDate("Created");
+}
+
+STime Node::Modified() const {
+  return GetDate("Modified");
+}
+
+SRect Node::GetWindowPosition() const {
+  return OrEmpty(Get("WindowPlace")).AsRect();
+}
+
+std::string Node::PropertyValueAsString(const Property& entry) const {
+  return entry.second != nullptr ? entry.second->AsString() : std::string();
+}
+
+std::string Node::PropertyValueAsXML(const Property& entry) const {
+  return entry.second != nullptr ? entry.second->AsXML() : std::string();
+}
+
+Node::PropertyMap& Node::Properties() {
+  return properties_;
+}
+
+const Node::PropertyMap& Node::Properties() const {
+  return properties_;
+}
+
+// Defaults.
+
+const Value* Node::GetDefault(const std::string& name) const {
+  const Attribute* attribute = GetAttribute(name);
+  return attribute != nullptr ? attribute->GetDefaultValue(this) : nullptr;
+}
+
+std::string Node::GetDefaultAsString(const std::string& name) const {
+  const Value* value = GetDefault(name);
+  return value != nullptr ? value->AsString() : std::string();
+}
+
+bool Node::GetDefaultAsBoolean(const std::string& name) const {
+  const Value* value = GetDefault(name);
+  return value != nullptr && value->AsBoolean();
+}
+
+double Node::GetDefaultAsDouble(const std::string& name) const {
+  const Value* value = GetDefault(name);
+  return value != nullptr ? value->AsDouble() : 0.0;
+}
+
+// Writing.
+
+void Node::Set(const Attribute* attribute, const Value* value) {
+  if (attribute == nullptr) {
+    Value::Release(value);
+    return;
+  }
+  attribute->Set(this, value);
+  if (attribute->IsUserAttribute() && attribute->IsString()) Index();
+}
+
+void Node::Set(const Attribute* attribute, const std::string& text) {
+  ThrowIfNil(attribute, "setting a text needs an attribute");
+  Set(attribute, Value::Create(text));
+}
+
+void Node::Set(const std::string& name, const Value* value) {
+  OwnedValue taken(value);
+  const Attribute* attribute = GetAttribute(name);
+  if (attribute == nullptr || !attribute->IsValid()) {
+    attribute = Registry().CreateBasicAttribute(WithoutDollar(name), kMadeCategory, false, 0);
+  }
+  if (attribute != nullptr) Set(attribute, taken.release());
+}
+
+void Node::Set(const std::string& name, const std::string& text) {
+  const Attribute* attribute = GetAttribute(name);
+  if (attribute != nullptr) Set(attribute, text);
+}
+
+void Node::Set(const char* name, const std::string& text) {
+  Set(std::string(name), text);
+}
+
+void Node::Set(const char* name, const Value* value) {
+  Set(std::string(name), value);
+}
+
+void Node::Set(const std::string& name, const STime& time) {
+  Set(name, Value::ForDate(time));
+}
+
+void Node::SetSet(const std::string& name, const std::string& text) {
+  Set(name, text);
+}
+
+void Node::SetDouble(const std::string& name, double number) {
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForDouble(number));
+}
+
+void Node::SetLong(const std::string& name, long number) {
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForInt(ClampToInt32(number)));
+}
+
+void Node::SetUnsigned(const std::string& name, unsigned long number) {
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForUnsigned(ClampToUInt32(number)));
+}
+
+void Node::SetBoolean(const std::string& name, bool flag) {
+  Set(name, Value::ForBoolean(flag));
+}
+
+void Node::SetFile(const std::string& name, const std::string& path) {
+  const Attribute* attribute = GetAttribute(name);
+  Set(attribute, Value::ForFile(path));
+}
+
+void Node::SetFile(const Attribute* attribute, const std::string& path) {
+  Set(attribute, Value::ForFile(path));
+}
+
+void Node::SetFile(const Attribute* attribute, const SFile& file) {
+  Set(attribute, Value::ForFile(file));
+}
+
+void Node::SetWindowPosition(const SRect& rectangle) {
+  Set("WindowPlace", Value::ForRectangle(rectangle));
+}
+
+void Node::DoSet(const Attribute* attribute, const Value* value) {
+  const Value*& stored = properties_[attribute];
+  Value::Release(stored);
+  stored = value;
+  Changed(attribute);
+}
+
+void Node::Remove(const Attribute* attribute) {
+  if (attribute != nullptr && attribute->IsValid()) attribute->Remove(GetOriginal());
+}
+
+void Node::Remove(const std::string& name) {
+  Remove(GetAttribute(name));
+}
+
+void Node::DoRemove(const Attribute* attribute) {
+  auto found = properties_.find(attribute);
+  if (found != properties_.end()) {
+    Value::Release(found->second);
+    properties_.erase(found);
+  }
+  Changed(attribute);
+}
+
+void Node::HasBeenModified() {
+  Set("Modified", Value::ForToday());
+  if (Hypertext* document = GetHypertext()) document->SetModified(true);
+}
+
+// Change notices.
+
+void Node::Changed(ChangeMask mask) {
+  Hypertext* document = GetHypertext();
+  if (mask != 0 && !IsHidden() && document != nullptr) document->Changed(this, mask);
+}
+
+void Node::Changed(const Attribute* attribute) {
+  if (attribute != nullptr) Changed(attribute->GetChangeFacets());
+}
+
+void Node::ChangedAttribute(const std::string& name) {
+  const Attribute* attribute = GetAttribute(name);
+  if (attribute != nullptr && attribute->IsValid()) Changed(attribute);
+}
+
+// Keywords.
+
+bool Node::HasKeyword(const Attribute* attribute) const {
+  if (attribute == nullptr || IsHidden()) return false;
+  const Value* value = Get(attribute);
+  return value != nullptr && value->AsLong() != 0;
+}
+
+bool Node::HasKeyword(const std::string& name) const {
+  return HasKeyword(GetAttribute(name));
+}
+
+bool Node::AddKeyword(const Attribute* attribute) {
+  if (attribute == nullptr || HasKeyword(attribute)) return true;
+  Set(attribute, Value::ForInt(1));
+  Changed(kChangeDisplay);
+  return true;
+}
+
+bool Node::RemoveKeyword(const Attribute* attribute) {
+  if (HasKeyword(attribute)) {
+    Changed(kChangeDisplay);
+    Remove(attribute);
+  }
+  return true;
+}
+
+bool Node::AddKeyword(const std::string& name) {
+  return AddKeyword(KeywordAttribute(name));
+}
+
+bool Node::RemoveKeyword(const std::string& name) {
+  return RemoveKeyword(KeywordAttribute(name));
+}
+
+Attribute* Node::KeywordAttribute(const std::string& name) const {
+  return Registry().CreateBasicAttribute(WithoutDollar(name), kMadeCategory, false, 0);
+}
+
+// Copying values.
+
+void Node::CloneValue(const std::string& name, const Node* from) {
+  const Value* value = from != nullptr ? from->Get(name) : nullptr;
+  if (value != nullptr) Set(name, value->Clone());
+}
+
+void Node::CopyAttributesFrom(const Node* from) {
+  ThrowIfNot(from != nullptr, "copying values needs a note to copy from");
+  for (const auto& [attribute, value] : from->Properties()) {
+    ThrowIfNot(attribute != nullptr && value != nullptr, "a note holds an empty value");
+    if (attribute->IsHidden() || attribute->CanInherit()) continue;
+    Set(attribute, Value::Create(attribute->GetType(), value->AsXML()));
+  }
+}
+
+bool Node::NeedToWrite(const Property& entry) const {
+  const auto& [attribute, value] = entry;
+  if (attribute == nullptr || value == nullptr || attribute->IsHidden()) return false;
+  if (attribute->GetType() == Value::kDate || attribute->IsSequential()) return true;
+  if (attribute->Name() == "ID" || attribute->Name() == "Creator") return false;
+  if (!attribute->CanInherit()) return true;
+  if (attribute->Name() == "HTMLExportChildren" && IsAgent() && value->AsBoolean()) return true;
+  const Node* prototype = GetPrototype();
+  const Value* standard =
+      prototype != nullptr ? prototype->Get(attribute) : attribute->GetDefaultValue(this);
+  return standard == nullptr || !value->equal(standard);
+}

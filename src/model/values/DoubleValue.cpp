@@ -1,0 +1,33 @@
+#include "model/values/DoubleValue.h"
+
+#include <cmath>
+
+#include "model/values/NumberText.h"
+
+Value* DoubleValue::Clone() const {
+  return new DoubleValue(number_);
+}
+
+std::string DoubleValue::AsString() const {
+  return NumberText::Write(number_);
+}
+
+std::int32_t DoubleValue::AsLong() const {
+  if (std::isnan(number_)) return 0;
+  double rounded = std::trunc(number_ + 0.5);
+  if (rounded <= INT32_MIN) return INT32_MIN;
+  if (rounded >= INT32_MAX) return INT32_MAX;
+  return std::int32_t(rounded);
+}
+
+std::uint32_t DoubleValue::AsUnsignedLong() const {
+  if (!(number_ > 0)) return 0;
+  double rounded = std::trunc(number_ + 0.5);
+  if (rounded >= UINT32_MAX) return UINT32_MAX;
+  return std::uint32_t(rounded);
+}
+
+int DoubleValue::compare(const Value* other) const {
+  double theirs = OrEmpty(other).AsDouble();
+  return (number_ > theirs) - (number_ < theirs);
+}

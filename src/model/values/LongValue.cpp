@@ -1,0 +1,16 @@
+#include "model/values/LongValue.h"
+
+#include "model/values/NumberText.h"
+
+Value* LongValue::Clone() const {
+  return new LongValue(number_);
+}
+
+std::string LongValue::AsString() const {
+  return NumberText::Write(std::int64_t(number_));
+}
+
+int LongValue::compare(const Value* other) const {
+  double theirs = OrEmpty(other).AsDouble();
+  return (AsDouble() > theirs) - (AsDouble() < theirs);
+}

@@ -1,0 +1,110 @@
+#include "model/values/NumberText.h"
+
+#include <charconv>
+
+namespace {
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+size_t CountDigits(std::string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  return end - at;
+}
+
+// The text after white space and a leading "+", with `negative` telling whether a
+// "-" stood there instead.
+std::string_view Unsigned(std::string_view text, bool& negative) {
+  text = NumberText::SkipSpace(text);
+  negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return text;
+}
+
+template <typename Number>
+Number Parse(std::string_view digits, int base) {
+  Number number = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
+  return error == std::errc() ? number : 0;
+}
+}  // namespace
+
+bool NumberText::IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view NumberText::SkipSpace(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::int32_t NumberText::ReadLong(std::string_view text) {
+  bool negative = false;
+  std::string_view digits = Unsigned(text, negative);
+  digits = digits.substr(0, CountDigits(digits, 0));
+  if (digits.empty()) return 0;
+  // Read as 64 bits so that the most negative number fits before the sign applies.
+  std::int64_t magnitude = Parse<std::int64_t>(digits, 10);
+  std::int64_t number = negative ? -magnitude : magnitude;
+  if (number < INT32_MIN || number > INT32_MAX) return 0;
+  return std::int32_t(number);
+}
+
+std::uint32_t NumberText::ReadUnsigned(std::string_view text) {
+  bool negative = false;
+  std::string_view digits = Unsigned(text, negative);
+  digits = digits.substr(0, CountDigits(digits, 0));
+  if (negative) return 0;
+  return Parse<std::uint32_t>(digits, 10);
+}
+
+std::uint32_t NumberText::ReadHex(std::string_view text) {
+  return Parse<std::uint32_t>(SkipSpace(text), 16);
+}
+
+double NumberText::ReadDouble(std::string_view text) {
+  text = SkipSpace(text);
+  size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  // from_chars takes a "-" but no "+".
+  size_t start = at == 1 && text[0] == '+' ? 1 : 0;
+  size_t digits = CountDigits(text, at);
+  at += digits;
+  if (at < text.size() && text[at] == '.') {
+    size_t fraction = CountDigits(text, at + 1);
+    digits += fraction;
+    at += 1 + fraction;
+  }
+  if (digits == 0) return 0.0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    size_t exponent = at + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    size_t exponentDigits = CountDigits(text, exponent);
+    if (exponentDigits > 0) at = exponent + exponentDigits;
+  }
+  double number = 0.0;
+  auto [end, error] = std::from_chars(text.data() + start, text.data() + at, number);
+  return error == std::errc() ? number : 0.0;
+}
+
+std::string NumberText::Write(std::int64_t number) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return std::string(buffer, end);
+}
+
+std::string NumberText::Write(double number) {
+  // Negative zero would read back as the integer 0.
+  if (number == 0) number = 0.0;
+  char buffer[32];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  std::string_view text(buffer, end - buffer);
+  // A whole number beyond 32 bits must keep an exponent, or it would read back
+  // as an integer that does not fit.
+  if (text.find_first_of(".e") == std::string_view::npos &&
+      (number < INT32_MIN || number > INT32_MAX)) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
+  }
+  return std::string(buffer, end);
+}

@@ -1,0 +1,75 @@
+#include "model/values/Transformer.h"
+
+#include <vector>
+
+#include "foundation/text/UnicodeString.h"
+#include "model/notes/Node.h"
+
+namespace {
+// Words are runs of bytes other than ASCII white space.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string::size_type at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    std::string::size_type end = at;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+}  // namespace
+
+std::unique_ptr<Transformer> Transformer::Create(const std::string& name) {
+  if (name == "lowercase" || name == "case-insensitive") {
+    return std::make_unique<TransformerLowerCase>();
+  }
+  if (name == "last word") return std::make_unique<TransformerLastWord>();
+  if (name == "original note") return std::make_unique<TransformerOriginal>();
+  return std::make_unique<Transformer>();
+}
+
+Node* TransformerOriginal::Do(Node* note) const {
+  return note != nullptr ? note->GetOriginal() : nullptr;
+}
+
+const Node* TransformerOriginal::Do(const Node* note) const {
+  return note != nullptr ? note->GetOriginal() : nullptr;
+}
+
+std::string TransformerLowerCase::operator()(const std::string& text) const {
+  return UnicodeString(text, true).Lowercase().UTF8();
+}
+
+std::string TransformerUpperCase::operator()(const std::string& text) const {
+  return UnicodeString(text, true).Uppercase().UTF8();
+}
+
+std::string TransformerCapitalize::operator()(const std::string& text) const {
+  std::string result;
+  for (std::string& word : Words(text)) {
+    word.front() = UpperAscii(word.front());
+    if (!result.empty()) result += ' ';
+    result += word;
+  }
+  return result;
+}
+
+std::string TransformerFirstWord::operator()(const std::string& text) const {
+  std::vector<std::string> words = Words(text);
+  return words.empty() ? std::string() : words.front();
+}
+
+std::string TransformerLastWord::operator()(const std::string& text) const {
+  std::vector<std::string> words = Words(text);
+  return words.empty() ? std::string() : words.back();
+}

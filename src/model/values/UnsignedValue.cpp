@@ -1,0 +1,16 @@
+#include "model/values/UnsignedValue.h"
+
+#include "model/values/NumberText.h"
+
+Value* UnsignedValue::Clone() const {
+  return new UnsignedValue(number_);
+}
+
+std::string UnsignedValue::AsString() const {
+  return NumberText::Write(std::int64_t(number_));
+}
+
+int UnsignedValue::compare(const Value* other) const {
+  std::uint32_t theirs = std::uint32_t(OrEmpty(other).AsLong());
+  return (number_ > theirs) - (number_ < theirs);
+}

@@ -1,0 +1,44 @@
+#include "foundation/files/SafeSave.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/core/Failure.h"
+#include "support/Contents.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+mode_t ModeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  stat(file.c_str(), &info);
+  return info.st_mode & 0777;
+}
+
+TEST(SafeSaveTest, ReplacesTheWholeFileWithTheMode) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("prefs", "old content that is longer");
+  SafeSave::Write(file, "new");
+  EXPECT_EQ(Contents(file), "new");
+  EXPECT_EQ(ModeOf(file), 0600u);
+  SafeSave::Write(folder / "shared", "text", 0644);
+  EXPECT_EQ(ModeOf(folder / "shared"), 0644u);
+  EXPECT_EQ(Names(folder.Path()).size(), 2u);
+}
+
+TEST(SafeSaveTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
+  TemporaryFolder folder;
+  EXPECT_THROW(SafeSave::Write(folder / "missing/prefs", "text"), Failure);
+  EXPECT_EQ(Names(folder.Path()).size(), 0u);
+
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const auto file = folder.Write("locked/prefs", "old");
+  chmod(file.parent_path().c_str(), 0500);
+  EXPECT_THROW(SafeSave::Write(file, "new"), Failure);
+  chmod(file.parent_path().c_str(), 0700);
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(file.parent_path()).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "foundation/text/SetList.h"
+
+#include <gtest/gtest.h>
+
+using Items = SetList::Items;
+
+TEST(SetListTest, HoldsEachItemOnceInOrderOfFirstInsertion) {
+  SetList set("b;a;b; ;c;a", ';');
+  EXPECT_EQ(set.GetList(), (Items{"b", "a", "c"}));
+  set.Add("d|a", '|');
+  EXPECT_EQ(set.GetList(), (Items{"b", "a", "c", "d"}));
+  set.Set("x;\"y;z\"", ';');
+  EXPECT_EQ(set.GetList(), (Items{"x", "\"y;z\""}));
+  EXPECT_TRUE(SetList("", ';').empty());
+}
+
+TEST(SetListTest, RemoveAndToggle) {
+  SetList set("a;b;c", ';');
+  set.Remove("b;z", ';');
+  EXPECT_EQ(set.GetList(), (Items{"a", "c"}));
+  set.Toggle("a;d;", ';');
+  EXPECT_EQ(set.GetList(), (Items{"c", "d"}));
+  set.do_insert("");
+  set.Remove("", ';');
+  EXPECT_EQ(set.GetList(), (Items{"c", "d"}));
+  set.do_toggle("d");
+  set.do_toggle("e");
+  EXPECT_EQ(set.GetList(), (Items{"c", "e"}));
+  EXPECT_TRUE(set.Has("c"));
+  EXPECT_FALSE(set.Has("C"));
+  EXPECT_EQ(set.Find("e") - set.GetList().begin(), 1);
+}
+
+TEST(SetListTest, IntersectionKeepsThisSetsOrder) {
+  SetList mine("d;a;c;b", ';');
+  SetList theirs("b;c;x;d", ';');
+  EXPECT_EQ(mine.Intersection(theirs).GetList(), (Items{"d", "c", "b"}));
+  EXPECT_TRUE(mine.Intersection(SetList()).empty());
+}
+
+TEST(SetListTest, ToStringQuotesItemsHoldingTheSeparator) {
+  SetList set;
+  for (const char* item : {"a", "b;c", "\"d;e\"", "\"f"}) set.do_insert(item);
+  // A lone quote would open an unterminated string on reading: it is escaped.
+  EXPECT_EQ(set.ToString(";"), "a;\"b;c\";\"d;e\";\\\"f");
+  EXPECT_EQ(set.ToString(", "), "a, b;c, \"d;e\", \"f");
+  // What ToString writes reads back to the same set.
+  SetList plain;
+  for (const char* item : {"a", "b;c", "d"}) plain.do_insert(item);
+  EXPECT_EQ(SetList(plain.ToString(";"), ';').GetList(), (Items{"a", "\"b;c\"", "d"}));
+}
+
+TEST(SetListTest, ToJsonEscapesItems) {
+  EXPECT_EQ(SetList().ToJson(), "[]");
+  EXPECT_EQ(SetList("a;b", ';').ToJson(), "[\"a\",\"b\"]");
+  SetList set;
+  for (const char* item :
+       {"say \"hi\"", "back\\slash", "tab\tline\ncr\r", "\x01\x1f", "caf\xC3\xA9/'"})
+    set.do_insert(item);
+  EXPECT_EQ(set.ToJson(),
+            "[\"say \\\"hi\\\"\",\"back\\\\slash\",\"tab\\tline\\ncr\\r\",\"\\u0001\\u001f\","
+            "\"caf\xC3\xA9\\/'\"]");
+}
+
+// A set written and read again is written the same way, however odd its items,
+// so saving and reopening a document never changes it.
+TEST(SetListTest, WrittenSetsReadBackTheSame) {
+  const char* texts[] = {
+      ";d\";a;b;\"c;d\";a",  // stray quotes around separators
+      "Tuesdayths\\(\\va",   // a lone opening parenthesis
+      "a\\)b;(c",
+      "'single \";quoted'",  // a quoted string holding a double quote and a separator
+      "f(a;b);\"x;y\";plain",
+  };
+  for (const char* text : texts) {
+    std::string written = SetList(text, ';').ToString(";");
+    SetList reread(written, ';');
+    EXPECT_EQ(reread.ToString(";"), written) << text;
+    EXPECT_EQ(SetList(reread.ToString(";"), ';').GetList(), reread.GetList()) << text;
+  }
+  // Items that read back as they are keep their usual form.
+  EXPECT_EQ(SetList("f(a;b);\"x;y\";plain", ';').ToString(";"), "\"f(a;b)\";\"x;y\";plain");
+}

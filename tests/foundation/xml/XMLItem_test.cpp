@@ -1,0 +1,131 @@
+#include "foundation/xml/XMLItem.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "foundation/core/Failure.h"
+
+TEST(XMLItemTest, NumbersReadFromAttributesAndText) {
+  struct Case {
+    std::string text;
+    long asLong;
+    unsigned long asUnsigned;
+    double asDouble;
+  };
+  const Case cases[] = {
+      {"", 0, 0, 0},
+      {"42", 42, 42, 42},
+      {"12abc", 12, 12, 12},
+      {"  7", 7, 7, 7},
+      {"+4", 4, 4, 4},
+      {"-3", -3, 0, -3},
+      {"abc", 0, 0, 0},
+      {"1.5e3", 1, 1, 1500},
+      {".5", 0, 0, 0.5},
+      {"-.25", 0, 0, -0.25},
+      {"1,5", 1, 1, 1},
+      {"inf", 0, 0, 0},
+      {"0x10", 0, 0, 0},
+      {"99999999999999999999", LONG_MAX, ULONG_MAX, 99999999999999999999.0},
+      {"-99999999999999999999", LONG_MIN, 0, -99999999999999999999.0},
+      {"18446744073709551615", LONG_MAX, ULONG_MAX, 18446744073709551615.0},
+  };
+  for (const auto& c : cases) {
+    XMLItem item("", "a", nullptr);
+    item.Set("v", c.text);
+    item.AddText(c.text);
+    EXPECT_EQ(item.GetLong("v"), c.asLong) << c.text;
+    EXPECT_EQ(item.GetUnsignedLong("v"), c.asUnsigned) << c.text;
+    EXPECT_DOUBLE_EQ(item.GetDouble("v"), c.asDouble) << c.text;
+    EXPECT_EQ(item.TextAsInt(), c.asLong) << c.text;
+  }
+  XMLItem item("", "a", nullptr);
+  EXPECT_EQ(item.GetLong("absent"), 0);
+  EXPECT_EQ(item.GetUnsignedLong("absent"), 0u);
+  EXPECT_EQ(item.GetDouble("absent"), 0);
+}
+
+TEST(XMLItemTest, Booleans) {
+  struct Case {
+    std::string text;
+    bool value;
+  };
+  const Case cases[] = {{"1", true},     {"true", true},   {"7", true}, {"-2", true},
+                        {"0", false},    {"false", false}, {"", false}, {"yes", false},
+                        {"TRUE", false}, {"00", false}};
+  for (const auto& c : cases) {
+    XMLItem item("", "a", nullptr);
+    item.Set("v", c.text);
+    EXPECT_EQ(item.GetBoolean("v"), c.value) << c.text;
+  }
+  XMLItem item("", "a", nullptr);
+  EXPECT_FALSE(item.GetBoolean("absent"));
+}
+
+TEST(XMLItemTest, AttributesAddAndReplace) {
+  XMLItem item("", "a", nullptr);
+  item.AddAttribute("b", "1");
+  item.Set("b", "2");
+  const char* list[] = {"c", "3", "a", "4", nullptr};
+  item.SetAttributes(list);
+  EXPECT_EQ(item.Get("b"), "2");
+  EXPECT_EQ(item.Get("c"), "3");
+
+  XMLAttributes attributes = item.Attributes();
+  using Names = std::vector<std::string>;
+  attributes.Add(Names{"x", "y"}, Names{"1"});
+  EXPECT_FALSE(attributes.Has("x"));
+  attributes.Add(Names{"x", "y"}, Names{"1", "2"});
+  attributes.Add(std::map<std::string, std::string>{{"a", "replaced"}, {"z", "26"}});
+  std::string all;
+  for (const auto& [name, value] : attributes) all += name + "=" + value + ";";
+  EXPECT_EQ(all, "a=replaced;b=2;c=3;x=1;y=2;z=26;");
+  EXPECT_EQ(attributes.GetAttributeList().size(), 6u);
+}
+
+TEST(XMLItemTest, ChildrenLinkAsBrothers) {
+  XMLItem root("", "root", nullptr);
+  auto* one = new XMLItem("", "one", &root);
+  auto* two = new XMLItem("", "two", nullptr);
+  root.AddChild(two);
+  auto* grandchild = new XMLItem("urn:x", "g", two);
+  EXPECT_EQ(one->Brother(), two);
+  EXPECT_EQ(two->ElderBrother(), one);
+  EXPECT_EQ(two->Parent(), &root);
+  EXPECT_EQ(grandchild->Parent(), two);
+  EXPECT_FALSE(two->IsRoot());
+  EXPECT_EQ(root.Descendants(), 3u);
+
+  // An item has one parent, and a tree has no cycles.
+  EXPECT_THROW(root.AddChild(two), Failure);
+  XMLItem other("", "other", nullptr);
+  EXPECT_THROW(other.AddChild(grandchild), Failure);
+  EXPECT_THROW(grandchild->AddChild(&root), Failure);
+  EXPECT_THROW(root.AddChild(&root), Failure);
+  EXPECT_THROW(root.AddChild(nullptr), Failure);
+  EXPECT_EQ(root.Children().size(), 2u);
+}
+
+TEST(XMLItemTest, DeepTreesAreDestroyedWithoutRecursion) {
+  auto* root = new XMLItem("", "a", nullptr);
+  XMLItem* item = root;
+  for (int i = 0; i < 200000; ++i) item = new XMLItem("", "a", item);
+  EXPECT_EQ(root->Descendants(), 200000u);
+  delete root;
+}
+
+TEST(XMLItemTest, ColoursAndUnicodeText) {
+  XMLItem item("", "a", nullptr);
+  item.Set("color", "#ff8040");
+  item.Set("short", "#f80");
+  item.Set("bogus", "mauve");
+  EXPECT_EQ(item.GetColor("color").AsString(), "#ff8040");
+  EXPECT_EQ(item.GetColor("short").AsString(), "#ff8800");
+  EXPECT_EQ(item.GetColor("bogus"), PColor::White());
+  EXPECT_EQ(item.GetColor("absent"), PColor::White());
+
+  item.AddText("caf\xC3\xA9 \xF0\x9F\x98\x80");
+  EXPECT_EQ(item.UnicodeText().UTF8(), item.Text());
+  EXPECT_EQ(item.UnicodeText().size(), 7);
+}

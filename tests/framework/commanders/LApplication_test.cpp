@@ -1,0 +1,172 @@
+#include "framework/commanders/LApplication.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+
+#include "foundation/core/Failure.h"
+#include "framework/FrameworkTest.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/commanders/LPeriodical.h"
+#include "framework/menus/MenuResource.h"
+#include "framework/TestCommander.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr ResIDT kAppMenu = 129;
+constexpr CommandT kToolbar = 1005;
+
+// An application that logs the framework commands it is given.
+class TestApplicationObject : public LApplication {
+ public:
+  explicit TestApplicationObject(std::vector<std::string>& log) : log_(log) {}
+  bool failsToInitialize = false;
+
+ protected:
+  void Initialize() override {
+    log_.push_back("initialize");
+    if (failsToInitialize) throw Failure::Code(kAssertionFailed, "no configuration");
+  }
+  void ShowAboutBox() override { log_.push_back("about"); }
+  void DoPreferences() override { log_.push_back("preferences"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// A repeater that fails every time it gets time.
+class FailingRepeater : public LPeriodical {
+ public:
+  int calls = 0;
+  void SpendTime(const EventRecord&) override {
+    ++calls;
+    throw Failure::Code(kNilPointer, "lost its pane");
+  }
+};
+
+class ApplicationTest : public FrameworkTest {
+ protected:
+  ApplicationTest() {
+    MenuResource::Register(kAppMenu, {"Lorrimond",
+                                      {{"About Lorrimond", cmd_About},
+                                       {"Preferences", cmd_Preferences},
+                                       {"Show Toolbar", kToolbar},
+                                       {"Quit", cmd_Quit}}});
+    LMenuBar::RegisterResource(LApplication::kInitialMenuBar, {kAppMenu});
+  }
+
+  QAction& Item(int index) {
+    return *ThrowIfNil(application.GetMenuBar()->FetchMenu(kAppMenu))->GetItemAction(index);
+  }
+
+  std::vector<std::string> log;
+  TestApplicationObject application{log};
+};
+
+TEST_F(ApplicationTest, PreparingMakesTheMenuBarAndTheTargetAndStartsTheIdleTimer) {
+  ASSERT_TRUE(application.PrepareToRun());
+
+  EXPECT_THAT(log, ElementsAre("initialize"));
+  EXPECT_EQ(LCommander::GetTarget(), &application);
+  EXPECT_TRUE(application.IsIdleTimerActive());
+  EXPECT_TRUE(Item(1).isEnabled());
+  EXPECT_TRUE(Item(4).isEnabled());
+  EXPECT_FALSE(Item(3).isEnabled());
+  EXPECT_TRUE(Dialogs::IsInstalled());  // The scripted ones stay.
+  EXPECT_TRUE(dialogs_->Warnings().empty());
+}
+
+TEST_F(ApplicationTest, FailureWhilePreparingIsReportedAndStopsTheRun) {
+  application.failsToInitialize = true;
+
+  EXPECT_EQ(application.Run(), 1);
+  EXPECT_FALSE(application.IsIdleTimerActive());
+  EXPECT_THAT(dialogs_->Warnings(),
+              ElementsAre("The operation could not be completed: 'asrt': no configuration"));
+}
+
+TEST_F(ApplicationTest, FrameworkCommandsAreAnsweredAtTheTop) {
+  ASSERT_TRUE(application.PrepareToRun());
+  Item(1).trigger();
+  Item(2).trigger();
+
+  EXPECT_THAT(log, ElementsAre("initialize", "about", "preferences"));
+}
+
+TEST_F(ApplicationTest, QuitGoesAheadOnlyWhenEveryDocumentAgrees) {
+  ASSERT_TRUE(application.PrepareToRun());
+  auto* document = new TestCommander(&application, "document", log);
+  document->agreesToQuit = false;
+
+  EXPECT_TRUE(application.ProcessCommand(cmd_Quit));
+  EXPECT_FALSE(application.IsQuitting());
+  document->agreesToQuit = true;
+  EXPECT_TRUE(application.ProcessCommand(cmd_Quit));
+  EXPECT_TRUE(application.IsQuitting());
+  EXPECT_FALSE(application.IsIdleTimerActive());
+}
+
+TEST_F(ApplicationTest, IdlePassUpdatesTheMenusOnlyWhenMarked) {
+  ASSERT_TRUE(application.PrepareToRun());
+  auto* window = new TestCommander(&application, "window", log);
+  window->statuses[kToolbar] = {true, false, 0, "Hide Toolbar"};
+  LCommander::SwitchTarget(window);
+  LCommander::SetUpdateCommandStatus(false);
+
+  application.SpendIdleTime();
+  EXPECT_FALSE(Item(3).isEnabled());
+  LCommander::SetUpdateCommandStatus(true);
+  application.SpendIdleTime();
+  EXPECT_TRUE(Item(3).isEnabled());
+  EXPECT_EQ(Item(3).text(), "Hide Toolbar");
+  EXPECT_FALSE(LCommander::GetUpdateCommandStatus());
+}
+
+TEST_F(ApplicationTest, IdlePassStartedInsideAnotherDoesNothing) {
+  ASSERT_TRUE(application.PrepareToRun());
+  class Nesting : public LPeriodical {
+   public:
+    explicit Nesting(LApplication& application) : application_(application) {}
+    int calls = 0;
+    void SpendTime(const EventRecord&) override {
+      ++calls;
+      application_.SpendIdleTime();  // As a modal dialog's own loop would.
+    }
+
+   private:
+    LApplication& application_;
+  } nesting(application);
+  nesting.StartIdling();
+
+  application.SpendIdleTime();
+  EXPECT_EQ(nesting.calls, 1);
+}
+
+TEST_F(ApplicationTest, FailureInTheIdleTimersCallbackIsCaughtAndWarnedAbout) {
+  ASSERT_TRUE(application.PrepareToRun());
+  FailingRepeater repeater;
+  repeater.StartRepeating();
+
+  // Let Qt's event loop run the real timer until the repeater has failed.
+  QElapsedTimer waited;
+  waited.start();
+  while (repeater.calls == 0 && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  repeater.StopRepeating();
+
+  ASSERT_GE(repeater.calls, 1);
+  EXPECT_EQ(dialogs_->Warnings().size(), std::size_t(repeater.calls));
+  EXPECT_EQ(dialogs_->Warnings().front(),
+            "The operation could not be completed: 'nilP': lost its pane");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "framework/windows/DialogsQt.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "framework/FrameworkTest.h"
+#include "framework/controls/LControl.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/StandardWindows.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FontLog : public Dialogs::FontPanelListener {
+ public:
+  std::vector<std::string> events;
+  void FontPanelChose(const Dialogs::FontStyle& style) override {
+    events.push_back("chose " + style.family + " " + std::to_string(style.size) + " face " +
+                     std::to_string(style.face));
+  }
+  void FontPanelClosed() override { events.push_back("closed"); }
+};
+
+class DialogsQtTest : public FrameworkTest {
+ protected:
+  // Plays the user in the next modal message box: ticks its box when asked
+  // and presses the button with that text.
+  static void ThenPress(const QString& button, bool tickBox) {
+    QTimer::singleShot(0, [button, tickBox] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (tickBox) box->checkBox()->setChecked(true);
+      for (QAbstractButton* candidate : box->buttons()) {
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
+      }
+    });
+  }
+
+  // Plays the user in the next modal form: records what it shows, types into
+  // its line edits in order (an empty text list types nothing) and presses the
+  // button with that text.
+  static void ThenFill(const QStringList& texts, const QString& button, QStringList& shown) {
+    QTimer::singleShot(0, [texts, button, &shown] {
+      auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      for (const QLabel* label : form->findChildren<QLabel*>()) shown << label->text();
+      const QList<QLineEdit*> edits = form->findChildren<QLineEdit*>();
+      for (const QLineEdit* edit : edits) {
+        shown << edit->text() + (edit->hasSelectedText() ? " (selected)" : "");
+      }
+      for (qsizetype i = 0; i < texts.size() && i < edits.size(); ++i) edits[i]->setText(texts[i]);
+      for (QPushButton* candidate : form->findChildren<QPushButton*>()) {
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == button) candidate->click();
+      }
+    });
+  }
+
+  DialogsQt dialogs;
+  FontLog fontLog;
+};
+
+TEST_F(DialogsQtTest, FontPanelIsModelessAndTellsItsListenerOfChoicesAndClosing) {
+  dialogs.SetFontPanelListener(&fontLog);
+  dialogs.SetFontPanelStyle({"DejaVu Sans", 1, 14, std::nullopt});
+  EXPECT_FALSE(dialogs.IsFontPanelVisible());
+
+  dialogs.ShowFontPanel(true);
+  EXPECT_TRUE(dialogs.IsFontPanelVisible());
+  EXPECT_FALSE(dialogs.FontPanel().isModal());
+  QFont chosen("DejaVu Serif", 18);
+  chosen.setItalic(true);
+  dialogs.FontPanel().setCurrentFont(chosen);
+  dialogs.FontPanel().close();
+
+  EXPECT_FALSE(dialogs.IsFontPanelVisible());
+  EXPECT_THAT(fontLog.events, ElementsAre("chose DejaVu Serif 18 face 2", "closed"));
+}
+
+TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
+  Dialogs::Question question;
+  question.text = "Delete \u201CTasks\u201D?";
+  question.okButton = "Delete";
+  question.dontAskAgainBox = "Don't ask again";
+
+  ThenPress("Delete", true);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOK, true}));
+  ThenPress("Cancel", false);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kCancel, false}));
+  question.otherButton = "Don't Save";
+  ThenPress("Don't Save", false);
+  EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
+}
+
+TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {
+  Dialogs::Form form;
+  form.text = "Link from \u201CTasks\u201D to \u201CPlans\u201D";
+  form.fields = {{"Type:", "agree"}, {"Guard:", "apple"}};
+  form.otherButton = "Delete";
+
+  QStringList shown;
+  ThenFill({"disagree", "pear"}, "OK", shown);
+  EXPECT_EQ(dialogs.AskForm(form),
+            (Dialogs::FormAnswer{Dialogs::Button::kOK, {"disagree", "pear"}}));
+  EXPECT_EQ(shown, (QStringList{QString::fromStdString(form.text),
+                                "Type:", "Guard:", "agree (selected)", "apple (selected)"}));
+  ThenFill({"x"}, "Delete", shown);
+  EXPECT_EQ(dialogs.AskForm(form), (Dialogs::FormAnswer{Dialogs::Button::kOther, {"x", "apple"}}));
+  ThenFill({}, "Cancel", shown);
+  EXPECT_EQ(dialogs.AskForm(form).button, Dialogs::Button::kCancel);
+}
+
+// Plays the user in the next list dialog: records its rows and the selected
+// one, then selects `row` and accepts by double click (or cancels for -1).
+void ThenPick(int row, QStringList& shown) {
+  QTimer::singleShot(0, [row, &shown] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+      shown << list->item(i)->text() + (i == list->currentRow() ? " (selected)" : "");
+    }
+    if (row < 0) {
+      dynamic_cast<QDialog*>(dialog)->reject();
+      return;
+    }
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+  });
+}
+
+TEST_F(DialogsQtTest, ItemChooserStartsOnTheFirstRowAndAnswersThePick) {
+  QStringList shown;
+  ThenPick(1, shown);
+  EXPECT_EQ(dialogs.ChooseItem("Follow which link?", {"a ->  X", "b ->  Y"}), 1u);
+  EXPECT_EQ(shown, (QStringList{"a ->  X (selected)", "b ->  Y"}));
+  ThenPick(-1, shown);
+  EXPECT_EQ(dialogs.ChooseItem("Follow which link?", {"a ->  X"}), std::nullopt);
+}
+
+TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    LWindow* dialog = LWindow::FetchWindowObject(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = dynamic_cast<LStaticText*>(dialog->FindPaneByID(kWarningTextPane))->GetText();
+    dynamic_cast<LControl*>(dialog->FindPaneByID(kWarningOKButton))->SimulateHotSpotClick();
+  });
+  dialogs.Warn("Unable to save: you may be out of memory or disk space.");
+  EXPECT_EQ(shown, "Unable to save: you may be out of memory or disk space.");
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Standing queries over the small action document: which notes satisfy them,
+// what a search leaves out, and queries that do not compile.
+#include "language/queries/AgentQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/core/Failure.h"
+#include "support/ProjectsWorld.h"
+
+namespace {
+class AgentQueryTest : public testing::Test, public ProjectsWorld {
+ protected:
+  // The names of the notes a search finds.
+  std::vector<std::string> Found(const std::string& text, Node* own = nullptr,
+                                 bool caseSensitive = false) {
+    AgentQuery query(&model, own, text, caseSensitive);
+    NodeVector out;
+    query.Search(out);
+    std::vector<std::string> names;
+    for (Node* note : out) names.push_back(note->Name());
+    return names;
+  }
+  bool Satisfies(const std::string& text, const Node* note) {
+    AgentQuery query(&model, nullptr, text, false);
+    std::vector<std::string> groups;
+    return query.Eval(note, groups);
+  }
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(AgentQueryTest, SearchFindsTheSatisfyingNotes) {
+  EXPECT_EQ(Found("$Status==\"open\""), (Names{"Gamma", "Proto"}));
+  EXPECT_EQ(Found("$Status==\"open\" & $Cost>2"), Names{"Gamma"});
+  EXPECT_EQ(Found("$Width>4"), (Names{"Alpha", "Proto"})) << "the alias of Alpha is left out";
+  EXPECT_EQ(Found("Name(^P)"), (Names{"Projects", "Proto"})) << "the root is left out";
+  EXPECT_EQ(Found("Name(^p)", nullptr, true), Names{});
+  EXPECT_EQ(Found("$Status==\"open\"", &gamma), Names{"Proto"}) << "the query's own note";
+  EXPECT_EQ(Found(""), Names{});
+}
+
+TEST_F(AgentQueryTest, SearchAddsToWhatTheListHolds) {
+  AgentQuery query(&model, nullptr, "$Done", false);
+  NodeVector out;
+  out.Add(&root);
+  EXPECT_EQ(query.Search(out), 2);
+  EXPECT_EQ(out.at(1), &alpha);
+}
+
+TEST_F(AgentQueryTest, TruthOfTheValue) {
+  const struct {
+    const char* query;
+    bool satisfied;
+  } cases[] = {
+      {"'\"0\"'", false}, {"'0'", false},          {"\"false\"", false}, {"\"never\"", false},
+      {"$Due", true},     {"\"no\"", true},        {"'\"x\"'", true},    {"''", false},
+      {"$Unknown", true}, {"$Unknown==''", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Satisfies(c.query, &alpha), c.satisfied) << c.query;
+  EXPECT_FALSE(Satisfies("$Due", &beta)) << "never";
+}
+
+TEST_F(AgentQueryTest, MatchGroupsAreAppended) {
+  AgentQuery query(&model, nullptr, "Name(^(Al)(pha))", false);
+  std::vector<std::string> groups{"earlier"};
+  EXPECT_TRUE(query.Eval(&alpha, groups));
+  EXPECT_EQ(groups, (std::vector<std::string>{"earlier", "Alpha", "Al", "pha"}));
+}
+
+TEST_F(AgentQueryTest, TextThatDoesNotCompileMatchesNothingAndSaysWhy) {
+  AgentQuery noTree(&model, nullptr, ".size", false);
+  EXPECT_FALSE(noTree.IsValid());
+  EXPECT_EQ(noTree.Error(), "syntax error: .size");
+
+  AgentQuery pattern(&model, nullptr, "$Status==\"open\" | Name([)", false);
+  EXPECT_FALSE(pattern.IsValid());
+  EXPECT_NE(pattern.Error().find("invalid regular expression \"[\""), std::string::npos)
+      << pattern.Error();
+  std::vector<std::string> groups;
+  EXPECT_FALSE(pattern.Eval(&gamma, groups));
+  NodeVector out;
+  EXPECT_EQ(pattern.Search(out), 0);
+  pattern.Reparse();
+  EXPECT_FALSE(pattern.IsValid()) << "an invalid query stays invalid";
+
+  AgentQuery partial(&model, nullptr, "$Status==", false);
+  EXPECT_TRUE(partial.IsValid());
+  EXPECT_EQ(partial.Error(), "");
+}
+
+TEST_F(AgentQueryTest, ParsingAndMisuse) {
+  AgentQuery query(&model, nullptr, "$Done", false);
+  EXPECT_EQ(query.Token(), "");
+  EXPECT_NE(query.Parse(), nullptr);
+  EXPECT_NE(query.Reparse(), nullptr);
+  std::vector<std::string> groups;
+  EXPECT_FALSE(query.Eval(&root, groups)) << "the root owns a query made without a note";
+  EXPECT_THROW(query.Eval(nullptr, groups), Failure);
+  AgentQuery detached(nullptr, nullptr, "$Done", false);
+  NodeVector out;
+  EXPECT_THROW(detached.Search(out), Failure);
+  EXPECT_TRUE(detached.Eval(&alpha, groups));
+}
+}  // namespace

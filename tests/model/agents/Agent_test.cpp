@@ -1,0 +1,407 @@
+#include "model/agents/Agent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/agents/AgentDocument.h"
+#include "model/agents/AgentManager.h"
+#include "model/AgentWorld.h"
+#include "support/FailureCode.h"
+
+using agent_test::AgentWorld;
+using Names = std::vector<std::string>;
+
+namespace {
+
+const Names kOpen{"Alpha", "Delta", "Epsilon"};
+
+class AgentTest : public testing::Test, public AgentWorld {
+ protected:
+  AgentTest() {
+    for (const char* name : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}) {
+      const bool open = std::find(kOpen.begin(), kOpen.end(), name) != kOpen.end();
+      notes.push_back(Note(name, nullptr, open ? "open" : "closed"));
+    }
+    agent = MakeAgent("Open work", "$Status==open");
+    agent->Set("Sort", "Name");
+  }
+
+  CNode* NoteNamed(const std::string& name) {
+    for (CNode* note : notes) {
+      if (note->Name() == name) return note;
+    }
+    return nullptr;
+  }
+  // Notes after the agent, which a scan reaches last.
+  void AddFillers(int count) {
+    for (int i = 0; i < count; ++i) Note("Filler " + std::to_string(i));
+  }
+  // Destroys one of the notes made by the fixture.
+  void Destroy(const std::string& name) {
+    CNode* note = NoteNamed(name);
+    notes.erase(std::find(notes.begin(), notes.end(), note));
+    delete note;
+  }
+  static Names Sorted(Names names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::vector<CNode*> notes;
+  Agent* agent;
+  NodeVector changed;
+};
+
+TEST_F(AgentTest, AScanSpreadsOverSlicesAndKeepsAnAliasOfEachMatch) {
+  AddFillers(10);
+  query->ticksPerQuery = 1;
+  agent->Do(changed, false);
+  EXPECT_FALSE(agent->HasBeenDone());
+  EXPECT_EQ(query->evaluations, 7) << "a slice ends once more than 6 ticks have passed";
+  EXPECT_EQ(doc.document.CurrentAgent(), agent);
+  EXPECT_TRUE(Children(*agent).empty());
+
+  int calls = 1;
+  bool answer = false;
+  while (!agent->HasBeenDone()) {
+    ASSERT_LT(++calls, 20);
+    answer = agent->Do(changed, false);
+  }
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(Children(*agent), kOpen) << "sorted by its Sort";
+  EXPECT_EQ(doc.document.CurrentAgent(), nullptr);
+  for (Node* alias = agent->Son(); alias != nullptr; alias = alias->Brother()) {
+    EXPECT_TRUE(alias->IsAlias());
+    EXPECT_TRUE(alias->GetOriginal()->Aliases().Has(alias)) << "listed with its original at once";
+  }
+}
+
+TEST_F(AgentTest, AliasesFollowTheMatchesAcrossEdits) {
+  RunScan(*agent);
+  NoteNamed("Alpha")->Set("Status", "closed");
+  NoteNamed("Beta")->Set("Status", "open");
+  Node* delta = nullptr;
+  for (Node* alias = agent->Son(); alias != nullptr; alias = alias->Brother()) {
+    if (alias->Name() == "Delta") delta = alias;
+  }
+  ASSERT_NE(delta, nullptr);
+  // Dragged out of the agent, the alias is the user's.
+  delta->DoMoveTo(notes[5], nullptr);
+  NoteNamed("Delta")->Set("Status", "closed");
+
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(Children(*agent), (Names{"Beta", "Epsilon"}));
+  EXPECT_EQ(delta->Father(), notes[5]) << "a dragged-out alias survives";
+  EXPECT_TRUE(NoteNamed("Alpha")->Aliases().empty()) << "the removed alias is gone";
+}
+
+TEST_F(AgentTest, AScanThatFindsNothingToDoAnswersFalse) {
+  RunScan(*agent);
+  for (CNode* note : notes) note->Set("Status", "closed");
+  RunScan(*agent);
+  ASSERT_TRUE(Children(*agent).empty());
+  agent->Set("AgentAction", "mark");
+  EXPECT_FALSE(RunScan(*agent)) << "nothing matches and nothing stopped matching";
+  EXPECT_TRUE(query->applied.empty());
+}
+
+TEST_F(AgentTest, AMatchFoundInAnEarlierSliceStillGetsItsAlias) {
+  query->ticksPerQuery = 1;
+  // Only the first notes of the document match; the last slice finds nothing.
+  for (CNode* note : notes) note->Set("Status", "closed");
+  notes[0]->Set("Status", "open");
+  AddFillers(10);
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Alpha"}));
+}
+
+TEST_F(AgentTest, AnAgentSwitchedOffKeepsItsAliasesAndItsPlace) {
+  AddFillers(10);
+  RunScan(*agent);
+  agent->SetLong("AgentPriority", -1);
+  for (CNode* note : notes) note->Set("Status", "closed");
+  const int before = query->evaluations;
+  EXPECT_TRUE(agent->Do(changed, false));
+  EXPECT_EQ(query->evaluations, before) << "it scans nothing";
+  EXPECT_EQ(Children(*agent), kOpen);
+
+  agent->SetLong("AgentPriority", 0);
+  for (CNode* note : notes) note->Set("Status", "open");
+  query->ticksPerQuery = 1;
+  agent->Do(changed, false);
+  const int firstSlice = query->evaluations - before;
+  agent->SetLong("AgentPriority", -1);
+  EXPECT_TRUE(agent->HasBeenDone()) << "off, it lets the scheduler go on";
+  agent->SetLong("AgentPriority", 0);
+  EXPECT_FALSE(agent->HasBeenDone()) << "back on, its scan is still under way";
+  RunScan(*agent);
+  EXPECT_EQ(firstSlice, 7);
+  EXPECT_EQ(query->evaluations - before, 16) << "it resumed where it stopped: each note once";
+  EXPECT_EQ(Children(*agent).size(), 6u);
+}
+
+TEST_F(AgentTest, APriorityAboveOneSkipsCallsAfterTheFirstSlice) {
+  AddFillers(20);
+  query->ticksPerQuery = 1;
+  agent->SetLong("AgentPriority", 3);
+  std::vector<int> evaluated;
+  for (int call = 0; call < 5; ++call) {
+    const int before = query->evaluations;
+    const bool answer = agent->Do(changed, false);
+    evaluated.push_back(query->evaluations - before);
+    if (call == 1 || call == 2) {
+      EXPECT_TRUE(answer) << "a skipped call answers true";
+    }
+  }
+  EXPECT_EQ(evaluated, (std::vector<int>{7, 0, 0, 7, 7}));
+}
+
+TEST_F(AgentTest, ANoteGetsOneAliasAndMayMatchThroughTheOwnValuesOfAnAlias) {
+  query->ticksPerQuery = 0;
+  CNode* elsewhere = Note("Elsewhere");
+  AliasNode::CreateFor(NoteNamed("Alpha"), elsewhere, nullptr, 0, 0, true);
+  AliasNode::CreateFor(NoteNamed("Alpha"), elsewhere, nullptr, 3, 0, true);
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), kOpen) << "one alias of Alpha, though two aliases of it match";
+
+  agent->Set("AgentQuery", "$Xpos==7");
+  agent->Prepare();
+  CNode* beta = NoteNamed("Beta");
+  AliasNode* placed = AliasNode::CreateFor(beta, elsewhere, nullptr, 7, 0, true);
+  std::vector<std::string> groups;
+  EXPECT_TRUE(agent->Match(beta, groups)) << "its alias stands at x 7";
+  EXPECT_EQ(groups, (Names{"Beta"}));
+  EXPECT_FALSE(agent->Match(agent, groups));
+  placed->SetPosition(1, 0);
+  EXPECT_FALSE(agent->Match(beta, groups));
+}
+
+TEST_F(AgentTest, WhatAnAgentNeverAliasesAndWhatItDoes) {
+  auto& adornment = doc.Make<agent_test::Unaliasable>("Adornment");
+  adornment.Set("Status", "open");
+  agent->Set("Status", "open");
+  Agent* other = MakeAgent("Other", "$Status==none");
+  other->Set("Status", "open");
+  CNode* inner = Note("Inner", nullptr, "closed");
+  AliasNode::CreateFor(inner, other, nullptr, 0, 0, true);
+  inner->Set("Status", "open");
+
+  EXPECT_FALSE(agent->CanSearch(doc.root.get()));
+  EXPECT_FALSE(agent->CanSearch(&adornment));
+  EXPECT_FALSE(agent->CanSearch(nullptr));
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Alpha", "Delta", "Epsilon", "Inner", "Other"}))
+      << "not itself, nor the adornment; the other agent, and Inner once";
+  EXPECT_FALSE(agent->CanSearch(agent->Son())) << "nor its own aliases";
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(Children(*agent).size(), 5u) << "a second scan keeps them";
+}
+
+TEST_F(AgentTest, ANewQueryDeletesEveryAliasBeforeCollectingAgain) {
+  AddFillers(10);
+  RunScan(*agent);
+  agent->Set("AgentQuery", "$Status==closed");
+  query->ticksPerQuery = 1;
+  agent->Do(changed, false);
+  EXPECT_TRUE(Children(*agent).empty()) << "deleted at the start of the scan";
+  EXPECT_TRUE(NoteNamed("Alpha")->Aliases().empty());
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Beta", "Gamma", "Zeta"}));
+
+  agent->SetBoolean("AgentCaseSensitive", true);
+  agent->Do(changed, false);
+  EXPECT_TRUE(Children(*agent).empty()) << "the case flag counts as part of the query";
+}
+
+TEST_F(AgentTest, AQueryThatDoesNotCompileStopsTheAgent) {
+  for (const char* text : {"invalid", "no query at all"}) {
+    agent->Set("AgentQuery", text);
+    EXPECT_FALSE(agent->Do(changed, false)) << text;
+    EXPECT_TRUE(agent->HasBeenDone()) << text;
+    EXPECT_EQ(query->evaluations, 0) << text;
+    EXPECT_FALSE(agent->IsReady()) << text;
+  }
+  agent->Set("AgentQuery", "$Status==open");
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(Children(*agent), kOpen);
+}
+
+TEST_F(AgentTest, ANoteForWhichTheQueryThrowsDoesNotMatch) {
+  query->failing = {"Alpha"};
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Delta", "Epsilon"}));
+}
+
+TEST_F(AgentTest, TheActionRunsOnEachAliasWithItsGroupsAndWritesThrough) {
+  agent->Set("AgentAction", "$Summary=seen");
+  RunScan(*agent);
+  EXPECT_EQ(Sorted(query->applied),
+            (Names{"$Summary=seen -> Alpha [Alpha]", "$Summary=seen -> Delta [Delta]",
+                   "$Summary=seen -> Epsilon [Epsilon]"}));
+  EXPECT_EQ(NoteNamed("Delta")->GetString("Summary"), "seen");
+  EXPECT_EQ(NoteNamed("Beta")->GetString("Summary"), "");
+}
+
+TEST_F(AgentTest, TheCleanupActionSaysWhereNewAliasesGo) {
+  agent->Set("CleanupAction", "grid");
+  RunScan(*agent);
+  EXPECT_EQ(editing.edits, (Names{"CleanUpNow Open work 0.5 0"}));
+
+  struct Case {
+    const char* cleanup;
+    bool atOrigin;
+  };
+  for (const Case& c : {Case{"", false}, Case{"none", false}, Case{"snap", true}}) {
+    Agent* fresh = MakeAgent(std::string("Cleanup ") + c.cleanup, "$Status==open");
+    fresh->Set("CleanupAction", c.cleanup);
+    RunScan(*fresh);
+    std::vector<std::pair<double, double>> places;
+    for (Node* alias = fresh->Son(); alias != nullptr; alias = alias->Brother()) {
+      double x = 0, y = 0;
+      alias->GetPosition(x, y);
+      places.emplace_back(x, y);
+    }
+    ASSERT_EQ(places.size(), 3u) << c.cleanup;
+    const bool allAtOrigin = std::all_of(places.begin(), places.end(), [](const auto& place) {
+      return place == std::pair<double, double>(0, 0);
+    });
+    EXPECT_EQ(allAtOrigin, c.atOrigin) << c.cleanup;
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::adjacent_find(places.begin(), places.end()) == places.end(), !c.atOrigin)
+        << c.cleanup << ": each at a free spot";
+  }
+}
+
+TEST_F(AgentTest, WithoutAValidSortTheAliasesAreInOutlineOrder) {
+  EXPECT_EQ(agent->SortAttribute()->Name(), "Name");
+  doc.Registry().CreateBasicAttribute("OutlineOrder", "System", false, Value::kNumber);
+  agent->Set("Sort", "NoSuchAttribute");
+  EXPECT_EQ(agent->SortAttribute()->Name(), "OutlineOrder");
+}
+
+TEST_F(AgentTest, ACopyStartsWithoutScanStateBesideItsSource) {
+  AddFillers(10);
+  AliasNode::CreateFor(agent, notes[5], nullptr, 0, 0, true);
+  ASSERT_EQ(agent->Aliases().size(), 1u);
+  RunScan(*agent);
+  agent->SetPosition(4, 2);
+  query->ticksPerQuery = 1;
+  agent->Set("AgentQuery", "$Status==closed");
+  agent->Do(changed, false);
+  ASSERT_FALSE(agent->HasBeenDone());
+  auto* copy = static_cast<Agent*>(agent->Clone(true));
+  doc.root->AddSon(copy);
+  EXPECT_TRUE(copy->HasBeenDone());
+  double x = 0, y = 0;
+  copy->GetPosition(x, y);
+  EXPECT_EQ(x, 4.5);
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(copy->GetDouble("Width"), 3);
+  EXPECT_EQ(copy->GetDouble("Height"), 3);
+  EXPECT_TRUE(copy->GetBoolean("Agent"));
+  EXPECT_TRUE(copy->Aliases().empty());
+  EXPECT_EQ(copy->XMLKind(), "agent");
+}
+
+TEST_F(AgentTest, NotesLeavingTheDocumentBetweenSlicesAreNotAliased) {
+  query->ticksPerQuery = 1;
+  AddFillers(10);
+  agent->Do(changed, false);
+  ASSERT_FALSE(agent->HasBeenDone());
+  // Both were found in the first slice.
+  Destroy("Alpha");
+  NoteNamed("Delta")->Hide(true);
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Epsilon"}));
+  doc.root->AddSon(NoteNamed("Delta"));
+}
+
+TEST_F(AgentTest, DestroyingAnAgentMidScanLeavesNoCurrentAgent) {
+  AddFillers(10);
+  query->ticksPerQuery = 1;
+  agent->Do(changed, false);
+  ASSERT_EQ(doc.document.CurrentAgent(), agent);
+  delete agent;
+  EXPECT_EQ(doc.document.CurrentAgent(), nullptr);
+}
+
+TEST_F(AgentTest, DestroyingAnOriginalTakesItsAliasOutOfTheAgent) {
+  RunScan(*agent);
+  Destroy("Delta");
+  EXPECT_EQ(Children(*agent), (Names{"Alpha", "Epsilon"}));
+  RunScan(*agent);
+  EXPECT_EQ(Children(*agent), (Names{"Alpha", "Epsilon"}));
+}
+
+TEST_F(AgentTest, TheAgentsOwnAnswers) {
+  EXPECT_TRUE(agent->IsAgent());
+  EXPECT_TRUE(agent->CanBeAliased());
+  EXPECT_FALSE(agent->CanReceiveChildren());
+  EXPECT_FALSE(agent->CleaningUp());
+  EXPECT_TRUE(agent->GetBoolean("Agent"));
+  EXPECT_EQ(agent->GetDouble("Width"), 3);
+  EXPECT_FALSE(agent->GetBoolean("HTMLExportChildren"));
+  RunScan(*agent);
+  auto& adornment = doc.Make("Adornment");
+  adornment.adornment = true;
+  EXPECT_TRUE(agent->AcceptsDrop(&adornment));
+  EXPECT_TRUE(agent->AcceptsDrop(static_cast<Node*>(nullptr)));
+  EXPECT_TRUE(agent->AcceptsDrop(agent->Son())) << "rearranging its own aliases";
+  EXPECT_FALSE(agent->AcceptsDrop(notes[1]));
+  EXPECT_EQ(CodeOf([] { Agent::Create("None", nullptr, nullptr, 0, 0, true); }), kAssertionFailed);
+  agent->Rename();
+  EXPECT_EQ(editing.edits, (Names{"ModifyAgent Open work"}));
+  doc.document.editable = false;
+  agent->Rename(true);
+  EXPECT_EQ(editing.edits.size(), 1u) << "not in a document that may not be edited";
+}
+
+// The document object the scheduler runs for.
+class Owner : public AgentDocument {
+ public:
+  explicit Owner(Hypertext* model) : model_(model) {}
+  Hypertext* GetHypertext() const override { return model_; }
+  NodeVector ChangedNotes() const override { return {}; }
+
+ private:
+  Hypertext* model_;
+};
+
+TEST_F(AgentTest, AnAgentSwitchedOffMidScanLetsTheOtherAgentsRun) {
+  AddFillers(20);
+  Agent* second = MakeAgent("Closed work", "$Status==closed");
+  query->ticksPerQuery = 1;
+  Owner owner(&doc.document);
+  AgentManager manager;
+  manager.Update(&owner, false);
+  ASSERT_EQ(manager.Cursor(), agent);
+  ASSERT_FALSE(agent->HasBeenDone());
+
+  agent->SetLong("AgentPriority", -1);
+  for (int slice = 0; slice < 20 && Children(*second).empty(); ++slice) {
+    manager.Update(&owner, false);
+  }
+  EXPECT_EQ(Sorted(Children(*second)), (Names{"Beta", "Gamma", "Zeta"}));
+  EXPECT_TRUE(Children(*agent).empty());
+
+  agent->SetLong("AgentPriority", 0);
+  for (int slice = 0; slice < 40 && Children(*agent).empty(); ++slice) {
+    manager.Update(&owner, false);
+  }
+  EXPECT_EQ(Children(*agent), kOpen);
+}
+
+TEST_F(AgentTest, UpdateAllRunsEveryScanToTheEnd) {
+  query->ticksPerQuery = 1;
+  Agent* second = MakeAgent("Closed work", "$Status==closed");
+  Owner owner(&doc.document);
+  AgentManager manager;
+  manager.UpdateAll(&owner);
+  EXPECT_EQ(Children(*agent), kOpen);
+  EXPECT_EQ(Sorted(Children(*second)), (Names{"Beta", "Gamma", "Zeta"}));
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include "model/document/Tovra.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/files/SFile.h"
+#include "model/attributes/Attribute.h"
+#include "model/links/CLink.h"
+#include "model/notes/CNode.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "model/document/MacroList.h"
+#include "model/attributes/Props.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/TovraDocument.h"
+#include "model/document/TovraSelectionPolicy.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class TovraTest : public ::testing::Test {
+ protected:
+  // The names of the parent's children in order.
+  static Strings Children(const Node* parent) {
+    Strings names;
+    for (Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+      names.push_back(child->Name());
+    }
+    return names;
+  }
+
+  TovraDocument document_;
+  Tovra& model_ = document_.model;
+  Node* root_ = document_.Root();
+};
+
+TEST_F(TovraTest, ANewModelHasAConcreteRootAndTheProgramsWays) {
+  ASSERT_NE(root_, nullptr);
+  EXPECT_NE(dynamic_cast<CNode*>(root_), nullptr);
+  EXPECT_EQ(model_.CellCount(), 1u);
+  EXPECT_TRUE(model_.HasNode(root_));
+  EXPECT_TRUE(model_.IsTovra());
+  EXPECT_FALSE(model_.IsQuennscape());
+  EXPECT_TRUE(model_.UsingMarquee());
+  EXPECT_NE(dynamic_cast<TovraSelectionPolicy*>(model_.Selection()), nullptr);
+  EXPECT_TRUE(document_.view.deliveries.empty());
+  EXPECT_FALSE(document_.services.modified);
+  EXPECT_TRUE(model_.GetDefaultPathname().empty());
+  EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+}
+
+TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
+  ASSERT_NE(model_.GetLinkTypes(), nullptr);
+  TestCNode& from = document_.Make("from");
+  TestCNode& to = document_.Make("to");
+  LinkRecord record;
+  record.source = &from;
+  record.dest = &to;
+  record.name = "supports";
+  EXPECT_NE(dynamic_cast<CLink*>(model_.CreateLink(record)), nullptr);
+  EXPECT_EQ(model_.LinkCount(), 1u);
+}
+
+TEST_F(TovraTest, TheWordProfileIsMadeWhenFirstPrepared) {
+  EXPECT_EQ(model_.GetLynx(), nullptr);
+  document_.Make("note").SetText("words to profile");
+  model_.PrepareLynx();
+  EXPECT_NE(model_.GetLynx(), nullptr);
+}
+
+TEST_F(TovraTest, AModelForAFileWaitsForItsRootButHasItsCatalogue) {
+  Tovra reading(SFile::At("/tmp/Plans.lrm"), &document_.services);
+  EXPECT_EQ(reading.Root(), nullptr);
+  EXPECT_EQ(reading.CellCount(), 0u);
+  EXPECT_TRUE(reading.HasAttribute("HTMLExportTemplate"));
+  EXPECT_NE(dynamic_cast<TovraSelectionPolicy*>(reading.Selection()), nullptr);
+}
+
+TEST_F(TovraTest, TheModelMakesConcreteNotes) {
+  Node* made = model_.MakeNode("made", root_, nullptr, 4, 5);
+  EXPECT_NE(dynamic_cast<CNode*>(made), nullptr);
+  EXPECT_EQ(made->Father(), root_);
+  double x = 0, y = 0;
+  made->GetPosition(x, y);
+  EXPECT_EQ(x, 4);
+  EXPECT_EQ(y, 5);
+}
+
+TEST_F(TovraTest, CheckGivesTheLaterOfTwoNotesSharingAnIdAFreshOne) {
+  TestCNode& first = document_.Make("first");
+  TestCNode& inner = document_.Make("inner", &first);
+  TestCNode& second = document_.Make("second");
+  TestCNode& rootTwin = document_.Make("root twin");
+  const std::uint64_t rootId = root_->GetID().GetID();
+  second.SetID(77, "ann");
+  inner.SetID(77, "bob");
+  rootTwin.SetID(rootId, "cy");
+  first.SetID(12, "ann");
+
+  model_.Check();
+  EXPECT_EQ(root_->GetID().GetID(), rootId);
+  EXPECT_EQ(inner.GetID().GetID(), 77u);
+  EXPECT_EQ(first.GetID().GetID(), 12u);
+  EXPECT_GT(second.GetID().GetID(), 77u);
+  EXPECT_GT(rootTwin.GetID().GetID(), rootId);
+  EXPECT_NE(second.GetID().GetID(), rootTwin.GetID().GetID());
+  EXPECT_EQ(model_.FindNode(second.GetID().GetID()), &second);
+}
+
+TEST_F(TovraTest, CheckStopsPositionIdentityAndCreationInheriting) {
+  const Strings names = {"Xpos", "Ypos", "ID", "Creator", "Created"};
+  for (const std::string& name : names) model_.GetAttribute(name)->CanInherit(true);
+  model_.GetAttribute("Color")->CanInherit(true);
+  model_.Check();
+  for (const std::string& name : names) EXPECT_FALSE(model_.GetAttribute(name)->CanInherit());
+  EXPECT_TRUE(model_.GetAttribute("Color")->CanInherit());
+  model_.CantInherit("NoSuchName");
+  model_.CantInherit("Color");
+  EXPECT_FALSE(model_.GetAttribute("Color")->CanInherit());
+}
+
+TEST_F(TovraTest, FixIdGivesAFreshIdentityOfThisDocument) {
+  document_.services.prefs.values["Creator"] = "dee";
+  TestCNode& note = document_.Make("note");
+  const std::uint64_t old = note.GetID().GetID();
+  const std::uint64_t fresh = model_.FixID(&note);
+  EXPECT_GT(fresh, old);
+  EXPECT_EQ(note.GetID().GetID(), fresh);
+  EXPECT_EQ(note.GetID().GetCreator(), "dee");
+  EXPECT_EQ(model_.FindNode(fresh, "dee"), &note);
+}
+
+TEST_F(TovraTest, DefaultsAreTheRegistrysForTheRoot) {
+  EXPECT_EQ(model_.GetDefaultValueOf("AgentPriority"), "1");
+  EXPECT_EQ(model_.GetDefaultValueOf("CleanupAction"), "grid");
+  EXPECT_EQ(model_.GetDefaultValueOf("NoSuchName"), "");
+  document_.services.prefs.values["Creator"] = "eve";
+  EXPECT_EQ(model_.GetDefaultValueOf("Creator"), "eve");
+  EXPECT_TRUE(model_.GetDefaultBooleanValueOf("AgentCaseSensitive"));
+  EXPECT_TRUE(model_.GetDefaultBooleanValueOf("HTMLEntities"));
+  EXPECT_FALSE(model_.GetDefaultBooleanValueOf("Checked"));
+  EXPECT_FALSE(model_.GetDefaultBooleanValueOf("NoSuchName"));
+}
+
+TEST_F(TovraTest, TheDefaultPrototypeIsForgottenOnceItStopsBeingOne) {
+  TestCNode& prototype = document_.Make("Task");
+  prototype.SetBoolean("IsPrototype", true);
+  model_.SetDefaultPrototype(&prototype);
+  EXPECT_EQ(model_.GetDefaultPrototype(), &prototype);
+  prototype.SetBoolean("IsPrototype", false);
+  EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+  prototype.SetBoolean("IsPrototype", true);
+  EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+
+  model_.SetDefaultPrototype(&prototype);
+  prototype.Hide(true);
+  EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+  root_->AddSon(&prototype);
+  model_.SetDefaultPrototype(nullptr);
+  EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
+  model_.SetDefaultPathname("web");
+  EXPECT_EQ(model_.GetDefaultPathname(), "web");
+}
+
+TEST_F(TovraTest, MacroNamesAreLookedUpLooselyAndStoredExactly) {
+  EXPECT_TRUE(model_.SetMacro("bold", "<b>$1</b>"));
+  EXPECT_TRUE(model_.SetMacro(" spaced", "kept"));
+  EXPECT_EQ(model_.GetMacro("  \"bold\" "), "<b>$1</b>");
+  EXPECT_EQ(model_.GetMacro("'bold'"), "<b>$1</b>");
+  EXPECT_EQ(model_.GetMacro("\"bold'"), "");
+  EXPECT_EQ(model_.GetMacros().count(" spaced"), 1u);
+  EXPECT_EQ(model_.GetMacro(" spaced"), "");
+  model_.SetMacro("bold", "<strong>$1</strong>");
+  EXPECT_EQ(model_.GetMacro("bold"), "<strong>$1</strong>");
+  model_.DeleteMacro(" bold");
+  EXPECT_EQ(model_.GetMacro("bold"), "<strong>$1</strong>");
+  model_.DeleteMacro("bold");
+  EXPECT_EQ(model_.GetMacro("bold"), "");
+}
+
+TEST_F(TovraTest, KeywordsAreTheUsersAttributes) {
+  EXPECT_EQ(model_.KeywordCount(), 0u);
+  model_.Attributes()->CreateBasicAttribute("Mood", "User", true, 0);
+  model_.Attributes()->CreateBasicAttribute("Cost", "User", true, 2);
+  EXPECT_EQ(model_.KeywordCount(), 2u);
+}
+
+TEST_F(TovraTest, WikiWordsAreLettersWithAnInnerCapital) {
+  for (const char* word : {"WikiWord", "wikiWord", "aB"}) EXPECT_TRUE(model_.IsWikiWord(word));
+  for (const char* word : {"Wiki", "WIKI", "Wiki2Word", "", "Wiki Word", "WikiWörd", "wiki"}) {
+    EXPECT_FALSE(model_.IsWikiWord(word)) << word;
+  }
+}
+
+TEST_F(TovraTest, OutlineOrderNumbersNotesInTreeOrder) {
+  TestCNode& a = document_.Make("a");
+  TestCNode& inner = document_.Make("inner", &a);
+  TestCNode& b = document_.Make("b");
+  model_.UpdateOutlineOrder();
+  EXPECT_EQ(root_->GetOutlineOrder(), 0u);
+  EXPECT_EQ(a.GetOutlineOrder(), 1u);
+  EXPECT_EQ(inner.GetOutlineOrder(), 2u);
+  EXPECT_EQ(b.GetOutlineOrder(), 3u);
+  EXPECT_EQ(b.GetLong("OutlineOrder"), 3);
+}
+
+TEST_F(TovraTest, SortOrdersEveryContainer) {
+  TestCNode& box = document_.Make("box");
+  for (const char* name : {"c", "a", "b"}) document_.Make(name, &box);
+  root_->Set("Sort", std::string("Name"));
+  box.Set("Sort", std::string("Name"));
+  document_.Make("alpha");
+  model_.Sort();
+  EXPECT_EQ(Children(&box), (Strings{"a", "b", "c"}));
+  EXPECT_EQ(Children(root_), (Strings{"alpha", "box"}));
+}
+
+TEST_F(TovraTest, ADeliveryResortsTellsAgentsAndReportsTheNewOrder) {
+  TestCNode& box = document_.Make("box");
+  TestCNode& a = document_.Make("a", &box);
+  document_.Make("b", &box);
+  box.Set("Sort", std::string("Name"));
+  document_.services.agentList.clear();
+  document_.view.deliveries.clear();
+
+  a.SetName("z");
+  EXPECT_EQ(Children(&box), (Strings{"b", "z"}));
+  EXPECT_TRUE(document_.services.agentList.contains(&a));
+  ASSERT_FALSE(document_.view.deliveries.empty());
+  const Strings& told = document_.view.deliveries.back();
+  EXPECT_NE(std::find_if(told.begin(), told.end(),
+                         [](const std::string& entry) { return entry.starts_with("box 0x"); }),
+            told.end());
+}
+
+TEST_F(TovraTest, SelectionChangesAloneDoNotResort) {
+  TestCNode& box = document_.Make("box");
+  TestCNode& a = document_.Make("a", &box);
+  document_.Make("b", &box);
+  box.Set("Sort", std::string("Name"));
+  box.AddSon(&a);
+  document_.view.deliveries.clear();
+  model_.Selection()->SetSelection(&a, false);
+  EXPECT_EQ(Children(&box), (Strings{"b", "a"}));
+}
+
+TEST_F(TovraTest, PrototypeLinksKeepTheirNotesPrototype) {
+  TestCNode& prototype = document_.Make("Task");
+  prototype.SetBoolean("IsPrototype", true);
+  TestCNode& note = document_.Make("note");
+  LinkRecord record;
+  record.source = &prototype;
+  record.dest = &note;
+  record.name = "prototype";
+  Link* link = model_.CreateLink(record);
+  EXPECT_EQ(note.GetPrototype(), &prototype);
+  record.name = "other";
+  model_.CreateLink(record);
+  EXPECT_EQ(note.GetPrototype(), &prototype);
+  link->Delete();
+  EXPECT_EQ(note.GetPrototype(), nullptr);
+}
+
+TEST_F(TovraTest, AlignmentReachesEverySelectedNoteInOneDelivery) {
+  TestCNode& a = document_.Make("a");
+  TestCNode& b = document_.Make("b");
+  TestCNode& other = document_.Make("other");
+  model_.Selection()->SetSelection(&a, false);
+  model_.Selection()->SetSelection(&b, true);
+  document_.view.deliveries.clear();
+  model_.AlignSelection("center");
+  EXPECT_EQ(a.GetString("NameAlignment"), "center");
+  EXPECT_EQ(b.GetString("NameAlignment"), "center");
+  EXPECT_EQ(other.GetString("NameAlignment"), "left");
+  ASSERT_EQ(document_.view.deliveries.size(), 1u);
+  EXPECT_EQ(document_.view.deliveries[0], (Strings{"a 0x200", "b 0x200"}));
+}
+
+}  // namespace

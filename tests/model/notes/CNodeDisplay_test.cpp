@@ -1,0 +1,502 @@
+// What a concrete note shows and exports, its moves as edits, names made from
+// its text, its settings dialog, its clipboard form, its word profile and its
+// fetches from the network, which wait for the document's trust.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "foundation/files/SafePath.h"
+#include "model/notes/CNode.h"
+#include "model/document/ClipWriter.h"
+#include "model/FakeDocumentServices.h"
+#include "model/FakeEditingActions.h"
+#include "model/FakeNetworkServices.h"
+#include "model/FakeWordProfiles.h"
+#include "model/NoteDocument.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
+#include "support/FailureCode.h"
+#include "support/FakeClock.h"
+
+using note_test::NoteDocument;
+
+namespace {
+
+// A concrete note with every one of CNode's own answers.
+struct Note : CNode {
+  Note(Hypertext* document, const std::string& name) : CNode(document) { SetName(name); }
+};
+
+// An alias as far as the network is concerned.
+struct AliasNote : Note {
+  using Note::Note;
+  bool IsAlias() const override { return true; }
+};
+
+// Writes "<clip of NAME/>".
+class FakeClipWriter : public ClipWriter {
+ public:
+  void ToClip(std::ostream& out, Node* note) override {
+    out << "<clip of " << note->Name() << "/>";
+  }
+};
+
+// The attributes read here besides those every test document has.
+void AddDisplayAttributes(Props& props) {
+  struct Entry {
+    const char* name;
+    int type;
+  };
+  const Entry entries[] = {
+      {"Sticky", Value::kBoolean},
+      {"LineSpacing", Value::kNumber},
+      {"TextColor", Value::kColor},
+      {"TextBackgroundColor", Value::kColor},
+      {"NameFont", Value::kText},
+      {"TextFont", Value::kText},
+      {"TextFontSize", Value::kNumber},
+      {"NameAlignment", Value::kText},
+      {"HTMLExportExtension", Value::kText},
+      {"HTMLExportFileName", Value::kText},
+      {"HTMLDontExport", Value::kBoolean},
+      {"HTMLIndentedParagraphStart", Value::kText},
+      {"HTMLIndentedParagraphEnd", Value::kText},
+      {"HTMLParagraphStart", Value::kText},
+      {"HTMLParagraphEnd", Value::kText},
+      {"HTMLFirstParagraphStart", Value::kText},
+      {"HTMLFirstParagraphEnd", Value::kText},
+      {"AutoFetch", Value::kBoolean},
+      {"AutoFetchCommand", Value::kText},
+      {"URL", Value::kURL},
+      {"LastFetched", Value::kDate},
+      {"Address", Value::kText},
+  };
+  for (const Entry& entry : entries) {
+    props.CreateBasicAttribute(entry.name, "System", true, entry.type);
+  }
+  props.CreateBasicAttribute("Mood", "User", true, Value::kText);
+  props.CreateBasicAttribute("Rating", "User", true, Value::kNumber);
+}
+
+class CNodeDisplayTest : public testing::Test {
+ protected:
+  CNodeDisplayTest() {
+    AddDisplayAttributes(doc.Registry());
+    doc.document.SetDocument(&services);
+  }
+  ~CNodeDisplayTest() override {
+    EditingActions::Install(nullptr);
+    ClipWriter::Install(nullptr);
+  }
+
+  Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0) {
+    return doc.Make<Note>(name, parent, x, y);
+  }
+  static std::string Place(double x, double y) {
+    return std::to_string(x) + " " + std::to_string(y);
+  }
+  static std::string PlaceOf(const Node& note) {
+    double x = 0, y = 0;
+    note.GetPosition(x, y);
+    return Place(x, y);
+  }
+  int Fetches() const {
+    int fetches = 0;
+    for (const std::string& call : doc.document.calls) fetches += call == "FetchFromNetwork";
+    return fetches;
+  }
+
+  // The profile engine outlives the notes that hold its profiles.
+  WordProfilesScope profiles;
+  NetworkServicesScope network;
+  FakeDocumentServices services;
+  NoteDocument doc;
+};
+
+}  // namespace
+
+TEST_F(CNodeDisplayTest, DisplayValuesAreReadFromTheNotesAttributes) {
+  Note& note = Make("note");
+  note.SetDouble("Width", 7.5);
+  note.SetDouble("Height", 3);
+  note.SetBoolean("Lock", true);
+  note.SetBoolean("Sticky", true);
+  note.SetDouble("LineSpacing", 150);
+  note.Set("TextFont", std::string("Georgia"));
+  note.SetLong("TextFontSize", 15);
+  EXPECT_EQ(note.GetWidth(), 7.5);
+  EXPECT_EQ(note.GetHeight(), 3);
+  EXPECT_TRUE(note.IsLocked());
+  EXPECT_TRUE(note.IsSticky());
+  EXPECT_EQ(note.LineSpacing(), 0.5);
+  note.SetDouble("LineSpacing", 100);
+  EXPECT_EQ(note.LineSpacing(), 0.0) << "a percentage: 100 is plain spacing";
+  EXPECT_EQ(note.TextFont(), "Georgia");
+  EXPECT_EQ(note.TextFontSize(), 15);
+
+  EXPECT_EQ(note.NameFont(), 1) << "no name font";
+  note.Set("NameFont", std::string("No Such Family"));
+  EXPECT_EQ(note.NameFont(), 1) << "a family the system does not have";
+
+  const std::pair<const char*, int> alignments[] = {
+      {"left", -2}, {"Right", -1}, {"CENTER", 1}, {"normal", 0}, {"justified", 0}, {"", 0},
+  };
+  for (auto [text, code] : alignments) {
+    note.Set("NameAlignment", std::string(text));
+    EXPECT_EQ(note.GetNameAlignment(), code) << text;
+  }
+}
+
+TEST_F(CNodeDisplayTest, ColoursAreColourTextsNamesOrNormal) {
+  doc.document.colors["warm gray"] = PColor(0x8000, 0x7000, 0x6000);
+  doc.document.colors["sky"] = PColor(0, 0x8000, 0xFFFF);
+  doc.Registry().GetAttribute("TextBackgroundColor")->SetDefault("warm gray");
+  Note& proto = Make("proto");
+  Note& note = Make("note");
+
+  note.Set("TextColor", std::string("#ff0000"));
+  EXPECT_EQ(note.TextColor(), PColor(0xFFFF, 0, 0)) << "a colour text";
+  note.Set("TextColor", std::string("sky"));
+  EXPECT_EQ(note.TextColor(), PColor(0, 0x8000, 0xFFFF)) << "a name of the document's table";
+  note.Set("TextColor", std::string());
+  EXPECT_EQ(note.TextColor(), PColor::Black()) << "no colour at all";
+
+  note.Set("TextBackgroundColor", std::string("normal"));
+  PColor fore, back;
+  note.GetTextColors(fore, back);
+  EXPECT_EQ(fore, PColor::Black());
+  EXPECT_EQ(back, PColor(0x8000, 0x7000, 0x6000)) << "normal without a prototype: the default";
+  proto.Set("TextBackgroundColor", std::string("sky"));
+  note.SetPrototype(&proto, false);
+  note.GetTextColors(fore, back);
+  EXPECT_EQ(back, PColor(0, 0x8000, 0xFFFF)) << "normal with a prototype: the prototype's";
+
+  doc.TakeDeliveries();
+  note.SetColor(PColor(0, 0xFFFF, 0));
+  EXPECT_EQ(note.GetColor(), PColor(0, 0xFFFF, 0));
+  EXPECT_TRUE(note.HasImmediate("Color"));
+  ASSERT_FALSE(doc.TakeDeliveries().empty());
+  note.SetColor(std::string("sky"));
+  EXPECT_EQ(note.GetColor(), PColor(0, 0x8000, 0xFFFF));
+  note.SetColor(std::string("normal"));
+  EXPECT_FALSE(note.HasImmediate("Color")) << "normal removes the note's own colour";
+}
+
+TEST_F(CNodeDisplayTest, ExportValues) {
+  Note& note = Make("Summer Plans");
+  note.Set("HTMLExportExtension", std::string(".htm"));
+  EXPECT_EQ(note.GetHTMLExtension(), ".htm");
+  EXPECT_EQ(note.ExportFileName(), note.DefaultFileName()) << "no file name of its own";
+  note.Set("HTMLExportFileName", std::string("plans"));
+  EXPECT_EQ(note.ExportFileName(), "plans");
+  note.Set("HTMLExportFileName", std::string("../../etc/passwd"));
+  EXPECT_EQ(note.ExportFileName(), SafePath::CleanName("../../etc/passwd"))
+      << "a name from the document names a file of the export folder only";
+  EXPECT_EQ(note.ExportFileName().find('/'), std::string::npos);
+
+  EXPECT_FALSE(note.CanExportChildren());
+  note.SetBoolean("HTMLExportChildren", true);
+  EXPECT_TRUE(note.CanExportChildren());
+
+  note.Set("HTMLIndentedParagraphStart", std::string("<p class=\"in\">"));
+  note.Set("HTMLIndentedParagraphEnd", std::string("</p><!--in-->"));
+  note.Set("HTMLParagraphStart", std::string("<p>"));
+  note.Set("HTMLParagraphEnd", std::string("</p>"));
+  note.Set("HTMLFirstParagraphStart", std::string("<p class=\"first\">"));
+  note.Set("HTMLFirstParagraphEnd", std::string("</p><!--first-->"));
+  EXPECT_EQ(note.OpenParagraphMarkup(0, 'A'), "<p class=\"first\">");
+  EXPECT_EQ(note.CloseParagraphMarkup(0, 'A'), "</p><!--first-->");
+  EXPECT_EQ(note.OpenParagraphMarkup(3, 'A'), "<p>");
+  EXPECT_EQ(note.CloseParagraphMarkup(3, 'A'), "</p>");
+  EXPECT_EQ(note.OpenParagraphMarkup(0, '\t'), "<p class=\"in\">") << "a tab wins";
+  EXPECT_EQ(note.CloseParagraphMarkup(3, '\t'), "</p><!--in-->");
+}
+
+TEST_F(CNodeDisplayTest, OnlyAnEmptySeparatorIsNotExportable) {
+  struct Case {
+    const char* what;
+    bool separator, child, text;
+    const char* name;
+    bool exportable;
+  };
+  const Case cases[] = {
+      {"a plain note", false, false, false, "plain", true},
+      {"a bare separator", true, false, false, "line", false},
+      {"a separator holding notes", true, true, false, "line", true},
+      {"a separator with text and title", true, false, true, "line", true},
+      {"a separator with text but no title", true, false, true, "", false},
+  };
+  for (const Case& test : cases) {
+    Note& note = Make(test.name);
+    note.SetBoolean("Separator", test.separator);
+    if (test.child) Make("inside", &note);
+    if (test.text) note.SetText(std::string("some words"));
+    EXPECT_EQ(note.IsExportable(), test.exportable) << test.what;
+    EXPECT_EQ(note.CanBeExported(), test.exportable) << test.what;
+  }
+  Note& hidden = Make("hidden");
+  hidden.SetBoolean("HTMLDontExport", true);
+  EXPECT_TRUE(hidden.IsExportable());
+  EXPECT_FALSE(hidden.CanBeExported());
+  Note& loose = *new Note(&doc.document, "loose");
+  EXPECT_FALSE(loose.CanBeExported()) << "a note without a container is a root";
+  delete &loose;
+}
+
+TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
+  const std::string word = "word";
+  std::string words;
+  while (words.size() < 700) words += word + " ";
+  // Two-byte characters: a cut inside one would leave half a character.
+  std::string accented;
+  while (accented.size() < 700) accented += "\xC3\xA9t\xC3\xA9 ";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"a sentence keeps its full stop", "  Buy milk. Then bread.", "Buy milk."},
+      {"a line ends at its break", "Call Anna\nabout the trip", "Call Anna"},
+      {"a carriage return", "Call Anna\rabout", "Call Anna"},
+      {"a tab", "Title\tmore", "Title"},
+      {"a short text whole", "Just this", "Just this"},
+      {"511 bytes whole", std::string(511, 'a'), std::string(511, 'a')},
+      {"one long word: the ellipsis alone", std::string(600, 'a'), "\xE2\x80\xA6"},
+      {"nothing", "   ", ""},
+  };
+  Note& note = Make("note");
+  for (const Case& test : cases) {
+    note.SetText(test.text);
+    EXPECT_EQ(note.MakeName(), test.name) << test.what;
+  }
+  for (const std::string& text : {words, accented}) {
+    note.SetText(text);
+    const std::string name = note.MakeName();
+    ASSERT_GE(name.size(), 3u);
+    const std::string body = name.substr(0, name.size() - 3);
+    EXPECT_EQ(name.substr(name.size() - 3), "\xE2\x80\xA6");
+    EXPECT_LE(body.size(), 513u);
+    EXPECT_GT(body.size(), 500u) << "as many words as fit";
+    EXPECT_EQ(text.compare(0, body.size(), body), 0) << "whole words from the start";
+    EXPECT_EQ(text[body.size()], ' ') << "never a cut inside a word or character";
+  }
+  note.SetText(words);
+  note.SetNameFromText();
+  EXPECT_EQ(note.Name(), note.MakeName());
+}
+
+TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
+  FakeEditingActions& editing = FakeEditingActions::Install();
+  Note& map = Make("map");
+  Note& elder = Make("elder", &map);
+  Note& note = Make("note", &map);
+  Note& other = Make("other");
+  NodeVector bundle;
+  bundle.push_back(&note);
+  bundle.push_back(&other);
+  struct Case {
+    const char* what;
+    bool atPlace, duplicate, alias;
+    std::string edit;
+  };
+  const Case cases[] = {
+      {"a move", true, false, false,
+       "MoveBundle note with note,other under map at 3 4 elder elder"},
+      {"a copy", true, true, false, "DuplicateBundle note with note,other under map at 3 4"},
+      {"aliases", true, false, true, "AliasBundle note with note,other under map at 3 4"},
+      {"aliases win over copies", true, true, true,
+       "AliasBundle note with note,other under map at 3 4"},
+      {"a move after", false, false, false,
+       "MoveBundle note with note,other under map after other"},
+      {"a copy after", false, true, false,
+       "DuplicateBundle note with note,other under map after other"},
+      {"aliases after", false, false, true,
+       "AliasBundle note with note,other under map after other"},
+  };
+  for (const Case& test : cases) {
+    editing.edits.clear();
+    const bool posted = test.atPlace
+                            ? note.MoveTo(&map, 3, 4, test.duplicate, test.alias, bundle)
+                            : note.MoveTo(&map, &other, test.duplicate, test.alias, bundle);
+    EXPECT_TRUE(posted) << test.what;
+    EXPECT_EQ(editing.edits, std::vector<std::string>{test.edit}) << test.what;
+  }
+  editing.edits.clear();
+  EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, 3, 4, false, false, bundle); }), kNilPointer);
+  EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, &other, false, false, bundle); }), kNilPointer);
+  doc.document.editable = false;
+  EXPECT_FALSE(note.MoveTo(&map, 3, 4, false, false, bundle));
+  EXPECT_FALSE(note.MoveTo(&map, &other, false, false, bundle));
+  EXPECT_TRUE(editing.edits.empty()) << "a document that may not be edited";
+  EXPECT_EQ(PlaceOf(note), Place(0, 0)) << "nothing moves until the edit is done";
+  (void)elder;
+}
+
+TEST_F(CNodeDisplayTest, APlaceInAContainerAndAfterWhichChildADropGoes) {
+  Note& map = Make("map");
+  Note& a = Make("a", &map, 0, 0);
+  Note& b = Make("b", &map, 4, 0);
+  Note& c = Make("c", &map, 0, 3);
+  Note& stranger = Make("stranger", nullptr, 7, 7);
+
+  double x = -1, y = -1;
+  stranger.CalculateMapPosition(&map, nullptr, nullptr, x, y);
+  EXPECT_EQ(Place(x, y), Place(0, 0)) << "no neighbours";
+  b.CalculateMapPosition(&map, &a, &c, x, y);
+  EXPECT_EQ(Place(x, y), Place(4, 0)) << "within its own container it stays";
+  stranger.CalculateMapPosition(nullptr, &a, &b, x, y);
+  EXPECT_EQ(Place(x, y), Place(7, 7)) << "no container";
+  double nearX = -1, nearY = -1;
+  stranger.FindAPlaceNear(&a, &b, nearX, nearY);
+  stranger.AvoidCollision(&map, nearX, nearY);
+  stranger.CalculateMapPosition(&map, &a, &b, x, y);
+  EXPECT_EQ(Place(x, y), Place(nearX, nearY)) << "a new container: a free place near them";
+
+  EXPECT_EQ(map.PreceedsInMap(nullptr, 1, 1), nullptr);
+  EXPECT_EQ(map.PreceedsInMap(&c, 9, 9), &b) << "a child keeps its outline place";
+  EXPECT_EQ(map.PreceedsInMap(&a, 9, 9), nullptr);
+  EXPECT_EQ(map.PreceedsInMap(&stranger, 9, 9), &c) << "others go in reading order";
+  EXPECT_EQ(map.PreceedsInMap(&stranger, 2, 0), &a);
+}
+
+TEST_F(CNodeDisplayTest, RenamingRunsTheSettingsDialog) {
+  FakeEditingActions& editing = FakeEditingActions::Install();
+  Note& note = Make("note");
+  note.Rename(true);
+  note.Rename(false);
+  doc.root->Rename(true);
+  doc.document.editable = false;
+  note.Rename(true);
+  EXPECT_EQ(editing.edits, (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
+}
+
+TEST_F(CNodeDisplayTest, TheClipboardFormComesFromTheInstalledWriter) {
+  Note& note = Make("note");
+  EXPECT_EQ(note.ToXML(), "");
+  ClipWriter::Install(std::make_unique<FakeClipWriter>());
+  EXPECT_EQ(note.ToXML(), "<clip of note/>");
+}
+
+TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
+  FakeClockScope clock(STime(6, 1, 2024));
+  const std::int64_t now = STime::CurrentTime();
+  struct Case {
+    const char* what;
+    bool autoFetch;
+    std::string command, url;
+    std::int64_t lastFetched;  // seconds before now
+    bool force, trusted;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {"not asked to fetch", false, "", "https://example.org/feed", 3600, false, true, false},
+      {"nothing to fetch", true, "", "", 3600, false, true, false},
+      {"299 seconds after", true, "", "https://example.org/feed", 299, false, true, false},
+      {"300 seconds after", true, "", "https://example.org/feed", 300, false, true, true},
+      {"forced", true, "", "https://example.org/feed", 10, true, true, true},
+      {"last fetched in the future", true, "", "https://example.org/feed", -600, false, true, true},
+      {"never fetched", true, "curl example.org", "", now, false, true, true},
+      {"untrusted", true, "curl example.org", "", 3600, false, false, false},
+  };
+  for (const Case& test : cases) {
+    Note& note = Make(test.what);
+    note.SetBoolean("AutoFetch", test.autoFetch);
+    note.Set("AutoFetchCommand", test.command);
+    note.Set("URL", test.url);
+    note.Set("LastFetched", Value::ForDate(STime(now - test.lastFetched)));
+    services.trusted = test.trusted;
+    services.askedToRun.clear();
+    const int before = Fetches();
+    note.UpdateFromNetwork(test.force);
+    EXPECT_EQ(Fetches() - before, test.fetched ? 1 : 0) << test.what;
+    const bool asks = test.fetched || !test.trusted;
+    EXPECT_EQ(services.askedToRun.size(), asks ? 1u : 0u) << test.what;
+  }
+  Note& command = Make("command");
+  command.SetBoolean("AutoFetch", true);
+  command.Set("AutoFetchCommand", std::string("curl example.org"));
+  services.trusted = true;
+  services.askedToRun.clear();
+  command.UpdateFromNetwork(true);
+  EXPECT_EQ(services.askedToRun, std::vector<std::string>{"curl example.org"})
+      << "the document says what it wants to run";
+
+  AliasNote& alias = doc.Make<AliasNote>("alias");
+  alias.SetBoolean("AutoFetch", true);
+  alias.Set("URL", std::string("https://example.org"));
+  alias.Set("Address", std::string("1 Main St"));
+  const int before = Fetches();
+  alias.UpdateFromNetwork(true);
+  EXPECT_EQ(Fetches(), before) << "an alias fetches nothing";
+  EXPECT_TRUE(network.Services().calls.empty());
+
+  doc.document.SetDocument(nullptr);
+  command.UpdateFromNetwork(true);
+  EXPECT_EQ(Fetches(), before) << "without a document object nobody trusts the document";
+}
+
+TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
+  Note& home = Make("home");
+  Note& nowhere = Make("nowhere");
+  home.Set("Address", std::string("1 Main St, Springfield"));
+  services.trusted = false;
+  home.UpdateFromNetwork(false);
+  EXPECT_TRUE(network.Services().calls.empty());
+  EXPECT_EQ(services.askedToRun,
+            std::vector<std::string>{
+                "look up the address \"1 Main St, Springfield\" with a geocoding service"});
+
+  services.trusted = true;
+  services.askedToRun.clear();
+  home.UpdateFromNetwork(false);
+  nowhere.UpdateFromNetwork(false);
+  EXPECT_EQ(network.Services().calls, std::vector<std::string>{"Geocode home"});
+  EXPECT_EQ(services.askedToRun.size(), 1u) << "a note without an address asks nothing";
+}
+
+TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {
+  Note& note = Make("Harbour");
+  ASSERT_NE(note.GetLynx(), nullptr);
+  note.SetText(std::string("boats and gulls"));
+  doc.document.calls.clear();
+  note.Set("Mood", std::string("calm"));
+  note.Set("Rating", std::string("5"));
+  note.Set("Summary", std::string("a quiet bay"));
+  EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts,
+            (std::vector<std::string>{"boats and gulls", "Harbour", "calm", "a quiet bay"}))
+      << "the text, the name, then the user's text attributes";
+  EXPECT_EQ(std::count(doc.document.calls.begin(), doc.document.calls.end(), "Renamed"), 2)
+      << "each user text set re-indexes, filing the name again";
+
+  note.SuspendIndexing();
+  note.Set("Mood", std::string("stormy"));
+  note.SetName("Port");
+  note.Index();
+  EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts[1], "Harbour") << "suspended";
+  note.ResumeIndexing();
+  EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts,
+            (std::vector<std::string>{"boats and gulls", "Port", "stormy", "a quiet bay"}));
+
+  const int freed = profiles.Engine().freed;
+  delete new Note(&doc.document, "brief");
+  EXPECT_EQ(profiles.Engine().freed, freed + 1) << "a profile goes with its note";
+}
+
+TEST(CNodeWithoutEnginesTest, ANoteWithoutAProfileEngineKeepsNoProfile) {
+  NoteDocument doc;
+  Note& note = doc.Make<Note>("note");
+  EXPECT_EQ(note.GetLynx(), nullptr);
+  doc.document.calls.clear();
+  note.Index();
+  note.ResumeIndexing();
+  EXPECT_TRUE(doc.document.calls.empty()) << "nothing to index";
+  note.Set("Address", std::string("1 Main St"));
+  note.UpdateFromNetwork(true);
+  EXPECT_TRUE(doc.document.calls.empty()) << "no document object, no geocoder";
+  EXPECT_TRUE(CNode::file_exists(SFile::At("/")));
+  EXPECT_FALSE(CNode::file_exists(SFile::At("/no/such/file/here")));
+}

@@ -1,0 +1,222 @@
+#include "model/notes/History.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/xml/XMLItem.h"
+#include "foundation/xml/XMLReader.h"
+#include "model/FakeDocumentServices.h"
+#include "model/document/Hypertext.h"
+#include "model/ModelNote.h"
+#include "support/FakeClock.h"
+#include "support/InstalledFake.h"
+
+namespace {
+
+class Messages : public ModelListener {
+ public:
+  int heard = 0;
+  void ListenToMessage(long message, const void* data) override {
+    EXPECT_EQ(message, History::kChanged);
+    EXPECT_EQ(data, nullptr);
+    ++heard;
+  }
+};
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a_ = new ModelNote(model_.Root(), "a");
+    b_ = new ModelNote(model_.Root(), "b");
+    c_ = new ModelNote(model_.Root(), "c");
+    a_->SetID(11, "ann");
+    b_->SetID(12, "");
+    c_->SetID(13, "cy");
+    history_.AddListener(&messages_);
+  }
+
+  std::vector<Node*> Notes() const {
+    std::vector<Node*> notes;
+    for (const HistoryItem& item : history_.GetHistoryList()) notes.push_back(item.GetNote());
+    return notes;
+  }
+  std::string Text() const {
+    std::ostringstream out;
+    history_.ToStream(out);
+    return out.str();
+  }
+
+  InstalledFake<TestNoteFactory> factory_;
+  FakeDocumentServices document_;
+  Hypertext model_{&document_};
+  History& history_ = model_.GetHistory();
+  Messages messages_;
+  ModelNote* a_ = nullptr;
+  ModelNote* b_ = nullptr;
+  ModelNote* c_ = nullptr;
+};
+
+TEST_F(HistoryTest, ANoteIsNotRememberedTwiceInARow) {
+  // 1 January 2010, 00:00 in New York: 1262322000 seconds after 1970 GMT.
+  FakeClockScope clock(STime(1, 1, 2010));
+  history_.Remember(a_);
+  history_.Remember(a_);
+  history_.Remember(nullptr);
+  history_.Remember(b_);
+  history_.Remember(a_);
+  EXPECT_EQ(Notes(), (std::vector<Node*>{a_, b_, a_}));
+  EXPECT_EQ(messages_.heard, 3);
+  EXPECT_EQ(history_.GetHistoryList().front().GetTime(), 1262322000);
+  EXPECT_EQ(history_.GetHistoryList().front().Name(), "a");
+  EXPECT_EQ(HistoryItem(nullptr, 0).Name(), "");
+}
+
+TEST_F(HistoryTest, PoppingStepsBackButNeverEmptiesTheHistory) {
+  const HistoryItem* item = nullptr;
+  Node* note = a_;
+  EXPECT_FALSE(history_.Pop(note));
+  EXPECT_EQ(note, nullptr);
+  EXPECT_FALSE(history_.CanBackup());
+
+  history_.Remember(a_);
+  history_.Remember(b_);
+  EXPECT_TRUE(history_.Pop(item));
+  EXPECT_EQ(item->GetNote(), a_);
+  EXPECT_FALSE(history_.Pop(note));
+  EXPECT_EQ(note, a_);
+  EXPECT_TRUE(history_.CanBackup());
+  EXPECT_TRUE(history_.Current(item));
+  EXPECT_EQ(item->GetNote(), a_);
+}
+
+TEST_F(HistoryTest, WhatWasReadIsFoundWhereverItIs) {
+  for (Node* note : {a_, b_, a_, b_, a_, b_, a_, b_}) history_.Remember(note);
+  history_.Remember(c_);
+  EXPECT_TRUE(history_.HasRead(a_));
+  EXPECT_TRUE(history_.HasRead("c"));
+  EXPECT_FALSE(history_.HasRead("d"));
+  EXPECT_TRUE(history_.RecentlyRead(a_, 1));
+  EXPECT_TRUE(model_.RecentlyRead(a_));
+  EXPECT_FALSE(model_.RecentlyRead(model_.Root()));
+}
+
+TEST_F(HistoryTest, RewindingAndRemovingTellTheListenersOfChanges) {
+  for (Node* note : {a_, b_, a_, c_}) history_.Remember(note);
+  messages_.heard = 0;
+  history_.Remove(a_);
+  EXPECT_EQ(Notes(), (std::vector<Node*>{b_, c_}));
+  history_.Remove(a_);
+  EXPECT_EQ(messages_.heard, 1);
+  history_.RewindTo(1);
+  EXPECT_EQ(Notes(), std::vector<Node*>{b_});
+  history_.RewindTo(5);
+  history_.Reset();
+  EXPECT_TRUE(Notes().empty());
+  history_.Reset();
+  EXPECT_EQ(messages_.heard, 3);
+}
+
+TEST_F(HistoryTest, TheTextFormListsEachVisitAndEndsWithAZeroByte) {
+  FakeClockScope clock(STime(1, 1, 2010));
+  history_.Remember(a_);
+  history_.Remember(b_);
+  EXPECT_EQ(Text(), std::string("11 [ ann ] 1262322000\n12 [  ] 1262322000\n") + '\0');
+}
+
+TEST_F(HistoryTest, TheTextFormReadsBackTheSameVisits) {
+  for (Node* note : {a_, b_, c_, a_}) history_.Remember(note);
+  const std::string text = Text();
+  const std::vector<HistoryItem> saved = history_.GetHistoryList();
+
+  History restored;
+  std::istringstream in(text);
+  EXPECT_TRUE(restored.FromStream(in, &model_));
+  ASSERT_EQ(restored.GetHistoryList().size(), saved.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ(restored.GetHistoryList()[i].GetNote(), saved[i].GetNote());
+    EXPECT_EQ(restored.GetHistoryList()[i].GetTime(), saved[i].GetTime());
+  }
+}
+
+TEST_F(HistoryTest, ReadingSkipsLinesOfNotesThatAreGone) {
+  history_.Remember(c_);
+  std::istringstream in("11 [ ann ] 100\n99 [ ann ] 200\n11 [ bob ] 250\n12 [  ] 300\n");
+  EXPECT_TRUE(history_.FromStream(in, &model_));
+  ASSERT_EQ(Notes(), (std::vector<Node*>{a_, b_}));
+  EXPECT_EQ(history_.GetHistoryList()[1].GetTime(), 300);
+}
+
+TEST_F(HistoryTest, ReadingStopsAtALineItCannotRead) {
+  struct Case {
+    const char* text;
+    std::vector<Node*> kept;
+  };
+  for (const Case& c : {Case{"11 [ ann ] 100\n12 [ two words ] 200\n13 [ cy ] 300\n", {a_}},
+                        Case{"11 [ ann ] 100\n-12 [  ] 200\n", {a_}}, Case{"11 ann ] 100\n", {}},
+                        Case{"11 [ ann ] soon\n", {}}, Case{"13 [ cy ] 100\n12 [ ", {c_}}}) {
+    std::istringstream in(c.text);
+    EXPECT_FALSE(history_.FromStream(in, &model_)) << c.text;
+    EXPECT_EQ(Notes(), c.kept) << c.text;
+  }
+  std::istringstream empty("");
+  EXPECT_TRUE(history_.FromStream(empty, &model_));
+  EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HistoryTest, TheXMLFormKeepsAnyCreator) {
+  c_->SetID(13, "Ann & Bob");
+  for (Node* note : {a_, b_, c_}) history_.Remember(note);
+  std::ostringstream out;
+  history_.WriteXML(out);
+
+  XMLReader reader;
+  ASSERT_TRUE(reader.Parse(out.str()));
+  History restored;
+  restored.ReadXML(*reader.Root(), &model_);
+  std::vector<Node*> notes;
+  for (const HistoryItem& item : restored.GetHistoryList()) notes.push_back(item.GetNote());
+  EXPECT_EQ(notes, (std::vector<Node*>{a_, b_, c_}));
+  EXPECT_EQ(restored.GetHistoryList()[2].GetTime(), history_.GetHistoryList()[2].GetTime());
+}
+
+TEST_F(HistoryTest, ANoteThatLeavesTheDocumentLeavesTheHistory) {
+  history_.Remember(a_);
+  history_.Remember(b_);
+  b_->Hide(true);
+  EXPECT_EQ(Notes(), std::vector<Node*>{a_});
+  delete a_;
+  EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HistoryTest, AListenerMayGoBeforeTheHistory) {
+  {
+    Messages brief;
+    history_.AddListener(&brief);
+    history_.AddListener(&brief);
+    history_.Remember(a_);
+    EXPECT_EQ(brief.heard, 1);
+  }
+  EXPECT_FALSE(history_.HasListener(nullptr));
+  history_.Remember(b_);
+  EXPECT_EQ(messages_.heard, 2);
+  history_.RemoveListener(&messages_);
+  history_.Remember(a_);
+  EXPECT_EQ(messages_.heard, 2);
+}
+
+TEST_F(HistoryTest, AHistoryMayGoBeforeItsListeners) {
+  Messages lasting;
+  {
+    History brief;
+    brief.AddListener(&lasting);
+    brief.UpdateClients();
+  }
+  history_.AddListener(&lasting);
+  history_.Remember(a_);
+  EXPECT_EQ(lasting.heard, 2);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "model/records/QnsPair.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/core/Failure.h"
+#include "model/records/BigEndian.h"
+#include "model/TestNode.h"
+
+TEST(QnsPairTest, PairsNameTheFatherThenTheNoteAndTheRootTwice) {
+  TestNode root("root"), note("note");
+  root.id = 1;
+  root.creator = "system";
+  note.id = 2;
+  note.creator = "someone else";
+  root.AddSon(&note);
+  const QnsPair rootPair = QnsPair::For(&root);
+  EXPECT_EQ(rootPair.firstID, 1u);
+  EXPECT_EQ(rootPair.secondID, 1u);
+  EXPECT_EQ(rootPair.firstCreator, "system");
+  EXPECT_EQ(rootPair.secondCreator, "system");
+  const QnsPair notePair = QnsPair::For(&note);
+  EXPECT_EQ(notePair.firstID, 1u);
+  EXPECT_EQ(notePair.secondID, 2u);
+  EXPECT_EQ(notePair.secondCreator, "someone");
+}
+
+TEST(QnsPairTest, AHalfWithoutANoteStays) {
+  TestNode note;
+  QnsPair pair;
+  EXPECT_EQ(pair, QnsPair());
+  pair.Set(nullptr, &note);
+  EXPECT_EQ(pair.firstID, 0u);
+  EXPECT_EQ(pair.firstCreator, "");
+  EXPECT_EQ(pair.secondID, 7u);
+  pair.firstID = 5;
+  pair.Set(nullptr, nullptr);
+  EXPECT_EQ(pair.firstID, 5u);
+}
+
+TEST(QnsPairTest, RecordsAreTwentyFourBigEndianBytes) {
+  QnsPair pair;
+  pair.firstID = 0x01020304;
+  pair.firstCreator = "ab";
+  pair.secondID = 0xA0B0C0D0;
+  pair.secondCreator = "\xC3\xA9";
+  const Bytes record = pair.Write();
+  EXPECT_EQ(record, (Bytes{0x01, 0x02, 0x03, 0x04, 2, 'a',  'b', 0, 0, 0, 0, 0,
+                           0xA0, 0xB0, 0xC0, 0xD0, 1, 0x8E, 0,   0, 0, 0, 0, 0}));
+  EXPECT_EQ(QnsPair::Read(record.data(), record.size()), pair);
+}
+
+TEST(QnsPairTest, CorruptRecordsAreRefused) {
+  QnsPair pair;
+  pair.firstCreator = "abc";
+  Bytes record = pair.Write();
+  Bytes longCreator = record;
+  longCreator[16] = 8;
+  Bytes cut = record;
+  cut.pop_back();
+  for (const Bytes& bad : {longCreator, cut}) {
+    try {
+      QnsPair::Read(bad.data(), bad.size());
+      ADD_FAILURE() << "a corrupt pair was read";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.GetCode(), kCorruptData);
+    }
+  }
+}
