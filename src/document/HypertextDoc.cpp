@@ -4,6 +4,7 @@
 
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/ViewFactory.h"
 #include "document/HypertextView.h"
 #include "document/ViewManager.h"
 #include "foundation/Questions.h"
@@ -13,6 +14,7 @@
 #include "framework/UDesktop.h"
 #include "framework/Window.h"
 #include "model/AgentManager.h"
+#include "model/History.h"
 #include "model/Hypertext.h"
 #include "model/Node.h"
 #include "model/NoteView.h"
@@ -120,6 +122,38 @@ bool HypertextDoc::DoSaveInternal() {
   if (!format->Write(*this, file)) return false;
   SavedHere();
   return true;
+}
+
+// The reading history.
+
+bool HypertextDoc::AskReadHistory() {
+  return Questions::Current().AskReadHistory(GetDocumentName());
+}
+
+int HypertextDoc::AskSaveHistory() {
+  switch (Questions::Current().AskSaveHistory(GetDocumentName())) {
+    case Questions::SaveChoice::kSave:
+      return kSaveHistory;
+    case Questions::SaveChoice::kDontSave:
+      return kDontSaveHistory;
+    case Questions::SaveChoice::kCancel:
+      break;
+  }
+  return kCancelHistory;
+}
+
+void HypertextDoc::ReadHistory(const SFile& file) {
+  if (model_ == nullptr) return;
+  History& history = model_->GetHistory();
+  history.FromFile(file, model_.get());
+  const HistoryItem* current = nullptr;
+  if (history.Current(current) && current->GetNote() != nullptr) {
+    SelectView(ViewFactory::kText, current->GetNote());
+  }
+}
+
+void HypertextDoc::SaveHistory() {
+  if (model_ != nullptr) model_->GetHistory().ToFile(model_->GetFile());
 }
 
 // Editing.
