@@ -153,7 +153,8 @@ void HypertextDoc::ReadHistory(const SFile& file) {
 }
 
 void HypertextDoc::SaveHistory() {
-  if (model_ != nullptr) model_->GetHistory().ToFile(model_->GetFile());
+  // A document never saved has no file to keep it beside.
+  if (model_ != nullptr && IsSpecified()) model_->GetHistory().ToFile(model_->GetFile());
 }
 
 // Editing.

@@ -84,7 +84,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // The model's history reads the file; when it then has a current note, that
   // note's text window comes to the front.
   virtual void ReadHistory(const SFile& file);
-  // The model's history writes itself into the model's file.
+  // The model's history writes itself into the model's file; nothing for a
+  // document without a file of its own.
   virtual void SaveHistory();
 
   // Editing.

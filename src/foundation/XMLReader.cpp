@@ -148,9 +148,9 @@ bool XMLReader::Parse(const std::string& text) {
 
 bool XMLReader::ParseText(const char* bytes, size_t length, bool warn) {
   Initialize();
-  ReadingStarted(length);
   bool parsed = false;
   try {
+    ReadingStarted(length);
     parsed = Feed(bytes, length, true);
   } catch (const std::exception&) {
     abortReason_ = kReadError;

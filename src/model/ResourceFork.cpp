@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -105,6 +107,7 @@ fs::path ResourceFork::CompanionOf(const fs::path& file) {
 }
 
 ResourceFork ResourceFork::Of(const fs::path& file) {
+  if (file.empty()) return {};
   const fs::path companion = CompanionOf(file);
   std::error_code error;
   const std::uintmax_t size = fs::file_size(companion, error);
@@ -241,6 +244,7 @@ Bytes ResourceFork::ToForkData() const {
 }
 
 void ResourceFork::WriteTo(const fs::path& file) const {
+  if (file.empty()) throw Failure::OSError(ENOENT, "no file to write the resource fork of");
   const fs::path companion = CompanionOf(file);
   std::vector<Entry> entries;
   if (const std::optional<Bytes> existing = ReadCompanion(companion)) {

@@ -27,7 +27,7 @@ class ResourceFork {
   ResourceFork() = default;
 
   // The fork of the file from its companion; empty when there is none or it is
-  // damaged or too large.
+  // damaged or too large, or for an empty path.
   static ResourceFork Of(const std::filesystem::path& file);
   // The companion's path: "._" and the file's name, in the file's folder.
   static std::filesystem::path CompanionOf(const std::filesystem::path& file);
@@ -48,7 +48,7 @@ class ResourceFork {
   // Makes this the fork of the file: its companion is replaced safely, keeping
   // the companion's other entries. Failure 'crpt' when a companion is there
   // that is not an AppleDouble file or is too large to read; the OS error when
-  // it cannot be written.
+  // it cannot be written (ENOENT for an empty path).
   void WriteTo(const std::filesystem::path& file) const;
 
  private:

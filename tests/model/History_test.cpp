@@ -225,6 +225,11 @@ TEST_F(HistoryTest, AHistoryThatCannotBeWrittenSaysSo) {
   history_.Remember(a_);
   EXPECT_FALSE(history_.ToFile(missingFolder));
   EXPECT_FALSE(history_.CanReadFrom(missingFolder));
+
+  // A reference to no file writes no companion into the working folder.
+  EXPECT_FALSE(history_.ToFile(SFile()));
+  EXPECT_FALSE(std::filesystem::exists("._"));
+  EXPECT_FALSE(history_.FromFile(SFile(), &model_));
 }
 
 TEST_F(HistoryTest, TheXMLFormKeepsAnyCreator) {
