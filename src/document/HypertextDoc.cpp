@@ -4,6 +4,7 @@
 
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/ViewFactory.h"
 #include "document/HypertextView.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
@@ -13,6 +14,7 @@
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
 #include "model/agents/AgentManager.h"
+#include "model/notes/History.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/seams/NoteView.h"
@@ -120,6 +122,39 @@ bool HypertextDoc::DoSaveInternal() {
   if (!format->Write(*this, file)) return false;
   SavedHere();
   return true;
+}
+
+// The reading history.
+
+bool HypertextDoc::AskReadHistory() {
+  return Questions::Current().AskReadHistory(GetDocumentName());
+}
+
+int HypertextDoc::AskSaveHistory() {
+  switch (Questions::Current().AskSaveHistory(GetDocumentName())) {
+    case Questions::SaveChoice::kSave:
+      return kSaveHistory;
+    case Questions::SaveChoice::kDontSave:
+      return kDontSaveHistory;
+    case Questions::SaveChoice::kCancel:
+      break;
+  }
+  return kCancelHistory;
+}
+
+void HypertextDoc::ReadHistory(const SFile& file) {
+  if (model_ == nullptr) return;
+  History& history = model_->GetHistory();
+  history.FromFile(file, model_.get());
+  const HistoryItem* current = nullptr;
+  if (history.Current(current) && current->GetNote() != nullptr) {
+    SelectView(ViewFactory::kText, current->GetNote());
+  }
+}
+
+void HypertextDoc::SaveHistory() {
+  // A document never saved has no file to keep it beside.
+  if (model_ != nullptr && IsSpecified()) model_->GetHistory().ToFile(model_->GetFile());
 }
 
 // Editing.

@@ -71,6 +71,23 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual bool OpenFile(SFile& file);
   virtual bool DoSaveInternal();
 
+  // The reading history, kept with the document's file. The answers of
+  // AskSaveHistory.
+  //
+  static constexpr int kCancelHistory = 0;
+  static constexpr int kSaveHistory = 1;
+  static constexpr int kDontSaveHistory = 2;
+  // Whether the user wants the saved history read: false when cancelled.
+  virtual bool AskReadHistory();
+  // One of the three answers above.
+  virtual int AskSaveHistory();
+  // The model's history reads the file; when it then has a current note, that
+  // note's text window comes to the front.
+  virtual void ReadHistory(const SFile& file);
+  // The model's history writes itself into the model's file; nothing for a
+  // document without a file of its own.
+  virtual void SaveHistory();
+
   // Editing.
   //
   bool CanEdit() const override;

@@ -1,5 +1,6 @@
 #include "document/TovraReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -30,6 +31,9 @@ const char* const TovraReader::kNewerVersion =
 const char* const TovraReader::kOlderVersion =
     "This file was written by an older version of Lorrimond. Actions and Rules have changed; "
     "the file will open as Untitled.";
+const char* const TovraReader::kRepairedAnchors =
+    "Some links in this file were anchored outside their notes' text. Lorrimond has moved "
+    "those anchors back inside the text.";
 
 namespace {
 // Scripts read from documents are kept in this mode.
@@ -81,6 +85,26 @@ bool TovraReader::Finish() {
     warn(kOlderVersion);
   }
   return true;
+}
+
+void TovraReader::ReadingStarted(std::uint64_t size) {
+  placard_.reset();
+  blocksShown_ = 0;
+  if (size <= kPlacardBytes) return;
+  placard_ = ProgressPlacard::Make();
+  placard_->SetTitle("Reading XML...");
+  placard_->SetRange(0, std::int32_t(std::min<std::uint64_t>(size / kBlockSize, INT32_MAX)));
+}
+
+void TovraReader::ReadingAdvanced(std::uint64_t parsed) {
+  if (placard_ == nullptr) return;
+  const auto blocks = std::int32_t(std::min<std::uint64_t>(parsed / kBlockSize, INT32_MAX));
+  if (blocks > blocksShown_) placard_->Bump(blocks - blocksShown_);
+  blocksShown_ = std::max(blocks, blocksShown_);
+}
+
+void TovraReader::ReadingEnded() {
+  placard_.reset();
 }
 
 void TovraReader::Bump() {

@@ -9,7 +9,8 @@
 //   to notes outside the clip find those notes by identity.
 //
 // The version is checked first: a file of a newer version reads nothing, an
-// older revision reads and opens as untitled; both say so. Text that does not
+// older revision reads and opens as untitled; both say so. Link anchors that lie
+// outside their notes' text are cut back to it, and the reader says so. Text that does not
 // parse (a damaged or cut file) gives the parse-failure message and builds
 // nothing. After the notes come the references between them (aliases, links,
 // saved windows: TovraReaderReferences.cpp).
@@ -57,8 +58,13 @@ class TovraReader : public XMLReader {
   static constexpr std::size_t kPlacardElements = 100;
   static constexpr std::size_t kManyElements = 1000;
   static constexpr int kBumpStep = 10;
+  // Files larger than this show a placard while they are parsed.
+  static constexpr std::uint64_t kPlacardBytes = 65536;
   static const char* const kNewerVersion;
   static const char* const kOlderVersion;
+  // Said once after reading links some of whose anchors lay outside their
+  // notes' text: each such anchor was cut back to the text.
+  static const char* const kRepairedAnchors;
 
   // Reads into the parent's model; Failure 'nilP' for a parent without one.
   TovraReader(Node* parent, Node* after, bool wholeDocument);
@@ -88,6 +94,12 @@ class TovraReader : public XMLReader {
   void Bump();
 
  protected:
+  // The placard "Reading XML..." while a large file is parsed, advancing a
+  // step for each block of kBlockSize bytes.
+  void ReadingStarted(std::uint64_t size) override;
+  void ReadingAdvanced(std::uint64_t parsed) override;
+  void ReadingEnded() override;
+
   virtual void Make(const XMLItem& root);
   // Makes or fills the note of a note element, or reads a content element into
   // `parent`; answers the note later siblings go after.
@@ -137,6 +149,9 @@ class TovraReader : public XMLReader {
   // Destroys the stand-in; answers the note after it in tree order.
   Node* DiscardProxy(Node* proxy);
   void Placard(const std::string& title);
+  // The length of the note's text in the characters anchors count, worked out
+  // once per note while links are read.
+  long TextSize(const Node* note);
 
   Node* parent_;
   Node* after_;
@@ -152,7 +167,11 @@ class TovraReader : public XMLReader {
   // Pasted notes by the identity the clip gave them.
   std::multimap<std::uint64_t, Node*> pasted_;
   bool readAliases_ = false;
+  std::map<const Node*, long> textSizes_;
+  int repairedLinks_ = 0;
   std::unique_ptr<ProgressPlacard> placard_;
+  // The blocks the parse placard shows as parsed.
+  std::int32_t blocksShown_ = 0;
   int bumpCount_ = 0;
   int bumpStep_ = kBumpStep;
   bool hasImage_ = false;

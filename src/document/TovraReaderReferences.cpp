@@ -8,6 +8,8 @@
 #include "document/DocumentWindows.h"
 #include "document/NoteKinds.h"
 #include "document/TovraReader.h"
+#include "foundation/text/UnicodeString.h"
+#include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
@@ -15,6 +17,22 @@
 #include "model/notes/Node.h"
 
 namespace {
+// Keeps an anchor inside a text of `size` characters: a negative start means no
+// anchor (-1, 0); a start past the end moves to the end; the anchor stops where
+// the text does. Answers whether anything changed.
+bool KeepInside(std::int32_t& start, std::int32_t& length, long size) {
+  const std::int32_t oldStart = start;
+  const std::int32_t oldLength = length;
+  if (start < 0) {
+    start = -1;
+    length = 0;
+  } else {
+    start = std::int32_t(std::min<long>(start, size));
+    length = std::int32_t(std::clamp<long>(length, 0, size - start));
+  }
+  return start != oldStart || length != oldLength;
+}
+
 std::uint64_t AliasTarget(const Node* note) {
   const std::string text = note->GetString("Alias");
   std::uint64_t id = 0;
@@ -135,10 +153,19 @@ Node* TovraReader::FindEnd(std::uint64_t id, const std::string& creator,
 
 void TovraReader::MakeLinks(const XMLItem& element) {
   const IndexedNodeVector index(model_->GetAllNodesFast());
+  repairedLinks_ = 0;
   for (const XMLItem* child : element.Children()) {
     MakeLink(*child, index);
     Bump();
   }
+  textSizes_.clear();
+  if (repairedLinks_ != 0) warn(kRepairedAnchors);
+}
+
+long TovraReader::TextSize(const Node* note) {
+  auto [place, added] = textSizes_.try_emplace(note, 0);
+  if (added) place->second = UnicodeString(note->GetText(), true).size();
+  return place->second;
 }
 
 void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& index) {
@@ -154,6 +181,11 @@ void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& inde
   record.sourceLength = std::int32_t(element.GetLong("slen"));
   record.destStart = std::int32_t(element.GetLong("dstart"));
   record.destLength = std::int32_t(element.GetLong("dlen"));
+  const bool sourceRepaired =
+      KeepInside(record.sourceStart, record.sourceLength, TextSize(source));
+  if (KeepInside(record.destStart, record.destLength, TextSize(dest)) || sourceRepaired) {
+    ++repairedLinks_;
+  }
   record.name = element.Get("name");
   record.url = url;
   record.target = element.Get("target");

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "framework/LoggedAction.h"
 #include "framework/TestCommander.h"
 #include "model/agents/AgentManager.h"
+#include "model/notes/History.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/DocumentTrust.h"
@@ -239,6 +243,50 @@ TEST_F(HypertextDocTest, ReadingAndWritingGoThroughTheInstalledFormat) {
   EXPECT_TRUE(document.OpenFile(file));
   EXPECT_TRUE(document.DoSaveInternal());
   EXPECT_THAT(log, ElementsAre("read Plans.qns", "write Plans.qns"));
+}
+
+TEST_F(HypertextDocTest, TheReadingHistoryIsSavedWithTheFileAndReadBack) {
+  HypertextDoc document(nullptr);
+  const std::filesystem::path location = user_.Home() / "Plans.qns";
+  std::ofstream(location) << "<lorrimond/>";
+  document.SetSpecifier(location);
+  Hypertext& model = *document.GetHypertext();
+  Node* first = model.MakeNode("first", model.Root(), nullptr, 0, 0);
+  Node* second = model.MakeNode("second", model.Root(), first, 0, 0);
+  History& history = model.GetHistory();
+  history.Remember(first);
+  history.Remember(second);
+  EXPECT_FALSE(history.CanReadFrom(document.GetHypertextFile()));
+
+  document.SaveHistory();
+  history.Reset();
+  document.ReadHistory(document.GetHypertextFile());
+  ASSERT_EQ(history.GetHistoryList().size(), 2u);
+  EXPECT_EQ(history.GetHistoryList()[0].GetNote(), first);
+  EXPECT_EQ(history.GetHistoryList()[1].GetNote(), second);
+  EXPECT_TRUE(history.CanReadFrom(document.GetHypertextFile()));
+}
+
+TEST_F(HypertextDocTest, TheHistoryQuestionsAreAskedAboutTheDocument) {
+  HypertextDoc document(nullptr);
+  document.SetSpecifier(user_.Home() / "Plans.qns");
+  questions_->AnswerReadHistory(true);
+  questions_->AnswerReadHistory(false);
+  EXPECT_TRUE(document.AskReadHistory());
+  EXPECT_FALSE(document.AskReadHistory());
+
+  const std::pair<Questions::SaveChoice, int> answers[] = {
+      {Questions::SaveChoice::kSave, HypertextDoc::kSaveHistory},
+      {Questions::SaveChoice::kDontSave, HypertextDoc::kDontSaveHistory},
+      {Questions::SaveChoice::kCancel, HypertextDoc::kCancelHistory}};
+  for (const auto& [choice, answer] : answers) {
+    questions_->AnswerSaveHistory(choice);
+    EXPECT_EQ(document.AskSaveHistory(), answer);
+  }
+  EXPECT_EQ(questions_->AskedQuestions().front(),
+            (ScriptedQuestions::Asked{"AskReadHistory", "Plans"}));
+  EXPECT_EQ(questions_->AskedQuestions().back(),
+            (ScriptedQuestions::Asked{"AskSaveHistory", "Plans"}));
 }
 
 TEST_F(HypertextDocTest, ADocumentMadeHereMayRunWhatItCarriesWithoutAsking) {

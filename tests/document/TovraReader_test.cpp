@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +13,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "model/content/Content.h"
+#include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "support/Contents.h"
 #include "support/InstalledFake.h"
@@ -36,6 +40,12 @@ std::string Header(const std::string& version, const std::string& revision) {
 std::string File(const std::string& version, const std::string& revision, const std::string& body) {
   return Header(version, revision) + "<item ID=\"1\" Creator=\"a\" >\n" + body +
          "</item>\n</lorrimond>\n";
+}
+
+// A document of the given notes followed by the given links.
+std::string FileWithLinks(const std::string& notes, const std::string& links) {
+  return Header("2", "9") + "<item ID=\"1\" Creator=\"a\" >\n" + notes + "</item>\n<links >\n" +
+         links + "</links>\n</lorrimond>\n";
 }
 
 std::string Item(const std::string& name) {
@@ -268,6 +278,118 @@ TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
     EXPECT_NE(std::find(placards.titles.begin(), placards.titles.end(), "Resolving aliases"),
               placards.titles.end());
   }
+}
+
+TEST_F(ReaderTest, LinkAnchorsOutsideTheTextAreCutBackAndTheReaderSaysSo) {
+  // Note 2 has no text; note 3 has five characters, "é" counting as one.
+  const std::string notes =
+      "<item ID=\"2\" Creator=\"a\" />\n"
+      "<item ID=\"3\" Creator=\"a\" ><text >caf\xC3\xA9s</text></item>\n";
+  auto link = [](const std::string& anchors) {
+    return "<link name=\"n\" sourceid=\"3\" sourcecreator=\"a\" destid=\"2\" destcreator=\"a\" " +
+           anchors + " />\n";
+  };
+  struct Case {
+    std::string anchors;
+    std::array<std::int32_t, 4> read;  // source start and length, dest start and length
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"sstart=\"1\" slen=\"3\"", {1, 3, 0, 0}, false},
+      {"sstart=\"-1\" slen=\"0\"", {-1, 0, 0, 0}, false},
+      {"sstart=\"5\" slen=\"0\"", {5, 0, 0, 0}, false},
+      {"sstart=\"3\" slen=\"9\"", {3, 2, 0, 0}, true},
+      {"sstart=\"50\" slen=\"4\"", {5, 0, 0, 0}, true},
+      {"sstart=\"2\" slen=\"-4\"", {2, 0, 0, 0}, true},
+      {"sstart=\"-7\" slen=\"2\"", {-1, 0, 0, 0}, true},
+      {"sstart=\"0\" slen=\"1\" dstart=\"50\" dlen=\"2\"", {0, 1, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.anchors);
+    const std::size_t warned = dialogs->Warnings().size();
+    Document document;
+    ASSERT_TRUE(document.Read(FileWithLinks(notes, link(c.anchors) + link(c.anchors))));
+    const LinkBundle links = document.model->Links()->All();
+    ASSERT_EQ(links.size(), 2u);
+    for (const Link* read : links) {
+      EXPECT_EQ((std::array<std::int32_t, 4>{read->GetSourceStart(), read->GetSourceLength(),
+                                             read->GetDestStart(), read->GetDestLength()}),
+                c.read);
+    }
+    EXPECT_EQ(dialogs->Warnings().size(), warned + (c.repaired ? 1 : 0));
+    if (c.repaired) EXPECT_EQ(dialogs->Warnings().back(), TovraReader::kRepairedAnchors);
+    if (c.read[0] >= 0) {
+      EXPECT_NE(document.Written().find("sstart=\"" + std::to_string(c.read[0]) + "\" slen=\"" +
+                                        std::to_string(c.read[1]) + "\""),
+                std::string::npos);
+    }
+  }
+}
+
+// A note attribute of `size` bytes, and a link title (an XML attribute) as long.
+std::string WithLongValue(std::size_t size) {
+  return FileWithLinks("<item ID=\"2\" Creator=\"a\" ><attribute name=\"Words\" >" +
+                           std::string(size, 'w') + "</attribute></item>\n",
+                       "<link name=\"n\" sourceid=\"2\" sourcecreator=\"a\" destid=\"2\" "
+                       "destcreator=\"a\" title=\"" +
+                           std::string(size, 't') + "\" />\n");
+}
+
+double SecondsToRead(const std::filesystem::path& path, std::size_t size) {
+  Document document;
+  TovraReader reader(document.model->Root(), nullptr, true);
+  document.Attach(reader);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(reader.Parse(SFile::At(path)));
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(document.Root().Son()->GetString("Words").size(), size);
+  const LinkBundle links = document.model->Links()->All();
+  EXPECT_EQ(links.size() == 1 ? links[0]->Title().size() : 0, size);
+  return seconds;
+}
+
+TEST_F(ReaderTest, LongValuesReadInTimeGrowingWithTheirLength) {
+  TemporaryFolder folder;
+  const std::filesystem::path small = folder.Write("small.lrd", WithLongValue(5 << 20));
+  const std::filesystem::path large = folder.Write("large.lrd", WithLongValue(20 << 20));
+  const double smallTime = SecondsToRead(small, 5 << 20);
+  const double largeTime = SecondsToRead(large, 20 << 20);
+  // Parsed block by block, the larger took some sixteen times as long; read
+  // whole, four times (with room for a busy machine).
+  EXPECT_LT(largeTime, 60.0);
+  EXPECT_LT(largeTime, 6 * smallTime + 1.0) << smallTime;
+}
+
+TEST_F(ReaderTest, LargeFilesShowTheParsePlacardAdvancingAsTheyAreRead) {
+  std::string body;
+  while (body.size() < 10 * XMLReader::kBlockSize) body += "<item ><text >some words</text></item>\n";
+  const std::string text = File("2", "9", body);
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.Write("many.lrd", text);
+  Document document;
+  TovraReader reader(document.model->Root(), nullptr, true);
+  document.Attach(reader);
+  ASSERT_TRUE(reader.Parse(SFile::At(path)));
+  ASSERT_FALSE(placards.titles.empty());
+  EXPECT_EQ(placards.titles.front(), "Reading XML...");
+  const int blocks = int(text.size() / XMLReader::kBlockSize);
+  EXPECT_EQ(placards.ranges.front(), std::make_pair(0, blocks));
+  // Every block passed shows, in steps, before the loading placard begins.
+  const auto loading = std::find(placards.titles.begin(), placards.titles.end(), "Loading...");
+  ASSERT_NE(loading, placards.titles.end());
+  int parsed = 0;
+  std::size_t steps = 0;
+  for (; steps < placards.bumps.size() && parsed < blocks; ++steps) parsed += placards.bumps[steps];
+  EXPECT_EQ(parsed, blocks);
+  EXPECT_GE(steps, std::size_t(blocks / 2));
+
+  // Small files show no parse placard.
+  placards = {};
+  const std::filesystem::path little = folder.Write("little.lrd", File("2", "9", Item("One")));
+  TovraReader small(document.model->Root(), nullptr, true);
+  ASSERT_TRUE(small.Parse(SFile::At(little)));
+  EXPECT_EQ(placards.made, 0);
 }
 
 }  // namespace

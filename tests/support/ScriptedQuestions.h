@@ -18,9 +18,10 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun") and the
-  // name it was about (for a link, "<source> -> <destination>", with
-  // " (can delete)" when Delete is offered; for running, "<document>: <what>").
+  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
+  // "AskReadHistory", "AskSaveHistory") and the name it was about (for a link,
+  // "<source> -> <destination>", with " (can delete)" when Delete is offered;
+  // for running, "<document>: <what>"; for the history, the document).
   struct Asked {
     std::string kind;
     std::string name;
@@ -40,6 +41,9 @@ class ScriptedQuestions : public Questions {
 
   // Whether the user lets a document run what it asks to.
   void AnswerRun(bool allow) { answers_.push_back(RunAnswer{allow}); }
+  // Whether the user reads the saved history, and what the user does with it.
+  void AnswerReadHistory(bool read) { answers_.push_back(ReadHistoryAnswer{read}); }
+  void AnswerSaveHistory(SaveChoice choice) { answers_.push_back(SaveHistoryAnswer{choice}); }
   // The row chosen among the links offered, or nothing for Cancel.
   void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
   // The rows of every link choice offered, in order.
@@ -90,6 +94,12 @@ class ScriptedQuestions : public Questions {
   bool AskToRun(const std::string& documentName, const std::string& what) override {
     return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
   }
+  bool AskReadHistory(const std::string& documentName) override {
+    return Next<ReadHistoryAnswer>("AskReadHistory", documentName).read;
+  }
+  SaveChoice AskSaveHistory(const std::string& documentName) override {
+    return Next<SaveHistoryAnswer>("AskSaveHistory", documentName).choice;
+  }
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
     offered_.push_back(rows);
     return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
@@ -112,6 +122,12 @@ class ScriptedQuestions : public Questions {
   struct RunAnswer {
     bool allow;
   };
+  struct ReadHistoryAnswer {
+    bool read;
+  };
+  struct SaveHistoryAnswer {
+    SaveChoice choice;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -132,7 +148,7 @@ class ScriptedQuestions : public Questions {
   }
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
-                          TypedLinkAnswer, RunAnswer>>
+                          TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

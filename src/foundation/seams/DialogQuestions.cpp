@@ -73,6 +73,30 @@ bool DialogQuestions::AskToRun(const std::string& documentName, const std::strin
   return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
 }
 
+bool DialogQuestions::AskReadHistory(const std::string& documentName) {
+  Dialogs::Question question;
+  question.text = "Resume reading " + Quoted(documentName) + " where you left off?";
+  question.okButton = "Resume";
+  question.cancelButton = "Start Afresh";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
+Questions::SaveChoice DialogQuestions::AskSaveHistory(const std::string& documentName) {
+  Dialogs::Question question;
+  question.text = "Remember where you are reading in " + Quoted(documentName) + "?";
+  question.okButton = "Remember";
+  question.otherButton = "Don't Remember";
+  switch (Dialogs::Current().Ask(question).button) {
+    case Dialogs::Button::kOK:
+      return SaveChoice::kSave;
+    case Dialogs::Button::kOther:
+      return SaveChoice::kDontSave;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return SaveChoice::kCancel;
+}
+
 std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
   return Dialogs::Current().ChooseItem("Follow which link?", rows);
 }

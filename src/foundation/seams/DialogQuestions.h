@@ -1,6 +1,7 @@
 // The model's questions put to the user through the installed Dialogs: the name
 // as a one-line text question, the two confirmations as alerts with a
-// "Don't ask again" box, the link's texts as a form. The program's link dialog
+// "Don't ask again" box, the link's texts as a form, the reading history's
+// questions as alerts. The program's link dialog
 // is a form too: the type is typed (the known types are listed above the
 // fields) and the style is one of the style names.
 #pragma once
@@ -16,6 +17,8 @@ class DialogQuestions : public Questions {
                       bool canDelete) override;
   bool AskToRun(const std::string& documentName, const std::string& what) override;
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
+  bool AskReadHistory(const std::string& documentName) override;
+  SaveChoice AskSaveHistory(const std::string& documentName) override;
   LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                            const std::string& destName, bool canDelete,
                            const LabelOf& labelOf) override;

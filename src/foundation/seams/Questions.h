@@ -1,7 +1,8 @@
 // The questions the document model asks the user: a note's new name, whether
 // to delete notes, whether to use a name another note already has, a link's
-// type and guard, the program's links' type, web texts and style, and whether a
-// document may run what it carries. The model
+// type and guard, the program's links' type, web texts and style, whether a
+// document may run what it carries, and whether to read or save its reading
+// history. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -30,6 +31,7 @@ class Questions {
     bool operator==(const LinkTexts&) const = default;
   };
   enum class LinkChoice { kOK, kDelete, kCancel };
+  enum class SaveChoice { kSave, kDontSave, kCancel };
   // What the program's link dialog shows and edits: the link types (their
   // names, in order) with the 1-based item of the link's type (0: none), the
   // type as text (its label), the URL (only a web link has one to edit), the
@@ -74,6 +76,13 @@ class Questions {
   // Asks whether the document named `documentName`, which was not made here,
   // may run `what`, which reaches outside it; true when the user allows it.
   virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
+
+  // Asks whether to read the reading history saved with the document named
+  // `documentName`; false when the user cancels.
+  virtual bool AskReadHistory(const std::string& documentName) = 0;
+  // Asks whether to save the reading history of the document named
+  // `documentName` with it.
+  virtual SaveChoice AskSaveHistory(const std::string& documentName) = 0;
 
   // Which of several links to follow, each row showing one; nothing when
   // cancelled.

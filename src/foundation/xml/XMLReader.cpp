@@ -23,6 +23,8 @@ namespace {
 // Separates a namespace name from the local name in the names expat reports.
 constexpr char kNamespaceSeparator = '*';
 const char* const kReadError = "the input could not be read";
+// A stream of unknown length is read in pieces of this size.
+constexpr size_t kReadPiece = size_t(1) << 20;
 const char* const kOpenError = "the file could not be opened";
 // Expat refuses entity expansions that grow the input more than this factor once
 // they pass the threshold: a few bytes of declarations cannot become gigabytes.
@@ -65,6 +67,7 @@ void XMLReader::Initialize() {
   elementCount_ = 0;
   depth_ = 0;
   bytesFed_ = 0;
+  nextProgress_ = 0;
   pendingText_.clear();
   abortReason_.clear();
   errorMessage_.clear();
@@ -123,37 +126,42 @@ std::string XMLReader::ProbeXML(const SFile& file) {
 }
 
 bool XMLReader::Parse(std::istream& in) {
-  Initialize();
-  std::vector<char> block(kBlockSize);
-  bool parsed = false;
+  std::string text;
   try {
     for (;;) {
-      in.read(block.data(), std::streamsize(block.size()));
-      if (in.bad()) {
-        abortReason_ = kReadError;
-        break;
-      }
-      bool last = !in;
-      if (!Feed(block.data(), size_t(in.gcount()), last)) break;
-      if (last) {
-        parsed = true;
-        break;
-      }
+      const size_t had = text.size();
+      text.resize(had + kReadPiece);
+      in.read(text.data() + had, std::streamsize(kReadPiece));
+      text.resize(had + size_t(in.gcount()));
+      if (in.bad()) return FailBeforeParsing(kReadError);
+      if (!in) break;
     }
   } catch (const std::exception&) {
-    abortReason_ = kReadError;
+    return FailBeforeParsing(kReadError);
   }
-  return Conclude(parsed, true);
+  return ParseText(text.data(), text.size(), true);
 }
 
 bool XMLReader::Parse(const std::string& text) {
+  return ParseText(text.data(), text.size(), false);
+}
+
+bool XMLReader::ParseText(const char* bytes, size_t length, bool warn) {
   Initialize();
-  return Conclude(Feed(text.data(), text.size(), true), false);
+  bool parsed = false;
+  try {
+    ReadingStarted(length);
+    parsed = Feed(bytes, length, true);
+  } catch (const std::exception&) {
+    abortReason_ = kReadError;
+  }
+  ReadingEnded();
+  return Conclude(parsed, warn);
 }
 
 bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
   do {
-    size_t size = std::min(length, kBlockSize);
+    size_t size = std::min(length, kFeedSize);
     bool final = last && size == length;
     bytesFed_ += size;
     if (XML_Parse(parser_, bytes, int(size), final) != XML_STATUS_OK) return false;
@@ -161,6 +169,14 @@ bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
     length -= size;
   } while (length > 0);
   return true;
+}
+
+void XMLReader::Advance() {
+  const XML_Index index = XML_GetCurrentByteIndex(parser_);
+  if (index < 0 || std::uint64_t(index) < nextProgress_) return;
+  const std::uint64_t parsed = std::uint64_t(index);
+  nextProgress_ = (parsed / kBlockSize + 1) * kBlockSize;
+  ReadingAdvanced(parsed);
 }
 
 bool XMLReader::Conclude(bool parsed, bool warn) {
@@ -238,6 +254,7 @@ bool XMLReader::WithinLimits() {
 }
 
 void XMLReader::StartElement(const char* name, const char** attributes) {
+  Advance();
   ++depth_;
   ++elementCount_;
   if (!WithinLimits()) return;
@@ -257,6 +274,7 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
 }
 
 void XMLReader::EndElement() {
+  Advance();
   if (current_ == nullptr) return;
   std::string& text = pendingText_[size_t(depth_ - 1)];
   current_->AddText(text);

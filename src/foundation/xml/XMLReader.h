@@ -1,8 +1,12 @@
 // Reads XML text into a tree of XMLItem elements with expat, then hands the tree
 // to Finish(), which each concrete reader overrides to build its own objects.
-// Input is parsed in 32 KB blocks and closed with a final call, so a truncated or
-// malformed input fails with the parse-failure message and never leaves a
-// partial tree. Text stays UTF-8 as expat delivers it.
+// The whole input is read first and handed to expat at once, closed with a final
+// call, so a truncated or malformed input fails with the parse-failure message
+// and never leaves a partial tree. (Fed in small blocks, expat rescans a token
+// that is not finished yet at every block: a long attribute value would take
+// time growing with the square of its length.) Readers that show progress hear
+// how far the parse has come as elements begin and end. Text stays UTF-8 as
+// expat delivers it.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +29,10 @@ class XMLClient {
 
 class XMLReader {
  public:
+  // The step in which progress is reported.
   static constexpr size_t kBlockSize = 32768;
+  // The most expat is given in one call.
+  static constexpr size_t kFeedSize = size_t(1) << 30;
   static constexpr size_t kProbeSize = 255;
   // Deeper nesting fails, so that code walking the tree recursively cannot run
   // out of stack.
@@ -81,6 +88,15 @@ class XMLReader {
   // Hands the root to the client; Failure 'nilP' when there is no tree.
   bool Finish(XMLClient& client);
 
+ protected:
+  // The progress of a parse of `size` bytes: ReadingStarted before the first
+  // byte, ReadingAdvanced with the bytes parsed so far, at most once for each
+  // kBlockSize bytes, and ReadingEnded when the parse stops, before Finish(),
+  // whatever the outcome. Nothing here.
+  virtual void ReadingStarted(std::uint64_t size) {}
+  virtual void ReadingAdvanced(std::uint64_t parsed) {}
+  virtual void ReadingEnded() {}
+
  private:
   static void StartElementCallback(void* reader, const char* name, const char** attributes);
   static void EndElementCallback(void* reader, const char* name);
@@ -96,8 +112,12 @@ class XMLReader {
   // Stops the parse when the nesting or the element count passes its limit.
   bool WithinLimits();
 
-  // Parses the bytes in blocks; `last` closes the input.
+  // Parses the whole text, with progress; `warn` as for Conclude.
+  bool ParseText(const char* bytes, size_t length, bool warn);
+  // Parses the bytes in calls of at most kFeedSize; `last` closes the input.
   bool Feed(const char* bytes, size_t length, bool last);
+  // Reports progress when the parse has passed the next step.
+  void Advance();
   // Finishes a parse: Finish() when it parsed, else the error and no tree.
   bool Conclude(bool parsed, bool warn);
   // Fails a parse that could not start, for the reason given.
@@ -109,6 +129,7 @@ class XMLReader {
   size_t elementCount_ = 0;
   int depth_ = 0;
   size_t bytesFed_ = 0;
+  std::uint64_t nextProgress_ = 0;
   // The character data of each open element, by depth; an element takes its
   // text when it ends, in one allocation of the right size.
   std::vector<std::string> pendingText_;

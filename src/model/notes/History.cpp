@@ -4,12 +4,15 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
+#include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLWriter.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/records/ResourceFork.h"
 
 namespace {
 // A whole word read as a number of type T.
@@ -133,6 +136,37 @@ bool History::FromStream(std::istream& stream, Hypertext* model) {
   }
   UpdateClients();
   return line == Line::kEnd;
+}
+
+bool History::ToFile(const SFile& file) {
+  std::ostringstream text;
+  ToStream(text);
+  const std::string written = std::move(text).str();
+  try {
+    ResourceFork fork = ResourceFork::Of(file.GetSpecifier());
+    fork.Set(kResourceType, kResourceID, Bytes(written.begin(), written.end()));
+    fork.WriteTo(file.GetSpecifier());
+  } catch (const Failure&) {
+    return false;
+  }
+  readable_ = 1;
+  return true;
+}
+
+bool History::FromFile(const SFile& file, Hypertext* model) {
+  const ResourceFork fork = ResourceFork::Of(file.GetSpecifier());
+  if (!fork.Has(kResourceType, kResourceID)) return false;
+  const Bytes bytes = fork.Get(kResourceType, kResourceID);
+  std::istringstream text(std::string(bytes.begin(), bytes.end()));
+  FromStream(text, model);
+  return true;
+}
+
+bool History::CanReadFrom(const SFile& file) {
+  if (readable_ < 0) {
+    readable_ = ResourceFork::Of(file.GetSpecifier()).Has(kResourceType, kResourceID) ? 1 : 0;
+  }
+  return readable_ == 1;
 }
 
 void History::WriteXML(std::ostream& stream) const {

@@ -5,8 +5,9 @@
 // change of the list. Notes that leave the document leave the history at once.
 //
 // It is saved with the document, in its text form (ToStream: one line per visit,
-// "number [ creator ] time", then one zero byte; a creator must be one word) or
-// as an XML element (WriteXML, which keeps any creator).
+// "number [ creator ] time", then one zero byte; a creator must be one word) as
+// the resource 'Hist' 0 of the document file's resource fork (ToFile), or as an
+// XML element (WriteXML, which keeps any creator).
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Failure.h"
 #include "model/document/ModelBroadcaster.h"
 
 class Hypertext;
 class Node;
+class SFile;
 class XMLItem;
 
 class HistoryItem {
@@ -38,6 +41,9 @@ class History : public ModelBroadcaster {
  public:
   // Broadcast without data after every change of the list.
   static constexpr long kChanged = 3005;
+  // The resource that holds the text form.
+  static constexpr FourCharCode kResourceType = MakeFourCharCode("Hist");
+  static constexpr std::int16_t kResourceID = 0;
 
   History() = default;
   History(const History&) = delete;
@@ -74,6 +80,16 @@ class History : public ModelBroadcaster {
   // of other notes are passed over. Reading stops at a line it cannot read,
   // keeping what it read before; the answer is false then.
   virtual bool FromStream(std::istream& stream, Hypertext* model);
+  // Writes the text form into the file's resource fork, keeping the fork's
+  // other resources; false when it cannot be written.
+  virtual bool ToFile(const SFile& file);
+  // Replaces the visits with those the file's resource lists, as FromStream
+  // does; false when the file's fork has no history.
+  virtual bool FromFile(const SFile& file, Hypertext* model);
+  // Whether the file's fork has a history. The first answer is kept for every
+  // later question, whatever file it is about; writing a history makes it yes.
+  virtual bool CanReadFrom(const SFile& file);
+
   // The element "history" with one "item" per visit, with attributes "id",
   // "creator" and "time".
   virtual void WriteXML(std::ostream& stream) const;
@@ -85,4 +101,6 @@ class History : public ModelBroadcaster {
   void Append(Hypertext* model, std::uint64_t id, const std::string& creator, std::int64_t time);
 
   std::vector<HistoryItem> items_;
+  // Whether the file asked about can be read: -1 not yet known, 0 no, 1 yes.
+  int readable_ = -1;
 };

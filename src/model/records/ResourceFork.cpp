@@ -1,8 +1,17 @@
 #include "model/records/ResourceFork.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "foundation/files/SafeSave.h"
 #include "model/records/BigEndian.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +29,76 @@ constexpr std::size_t kForkHeader = 16;
 constexpr std::size_t kMapTypeListOffset = 24;
 constexpr std::size_t kTypeEntry = 8;
 constexpr std::size_t kReferenceEntry = 12;
+// A written fork leaves the header's 256 bytes (of which the rest is reserved)
+// before the data; a reference holds a data offset of 24 bits.
+constexpr std::uint32_t kForkDataOffset = 256;
+constexpr std::size_t kMaxForkData = 0x00FFFFFF;
+constexpr std::uint16_t kNoName = 0xFFFF;
+constexpr std::uint16_t kTypeListOffset = 28;
+// A companion written where none was, when the file itself has no mode to copy.
+constexpr mode_t kCompanionMode = 0600;
+
+using Entry = std::pair<std::uint32_t, Bytes>;
+
+// The bytes of the companion; none when there is no companion. Failure 'crpt'
+// when it is too large to read.
+std::optional<Bytes> ReadCompanion(const fs::path& companion) {
+  std::error_code error;
+  if (!fs::exists(companion, error)) return std::nullopt;
+  const std::uintmax_t size = fs::file_size(companion, error);
+  if (error || size > ResourceFork::kMaxCompanionSize) {
+    ThrowCorrupt(companion.string(), "cannot be read");
+  }
+  std::ifstream in(companion, std::ios::binary);
+  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The entries of an AppleDouble file other than the resource fork, in order;
+// Failure 'crpt' when it is damaged.
+std::vector<Entry> OtherEntries(const Bytes& bytes) {
+  const BigEndianReader file(bytes, "The AppleDouble file");
+  const std::uint32_t magic = file.U32(0);
+  if (magic != kAppleDoubleMagic && magic != kAppleSingleMagic) {
+    ThrowCorrupt(file.What(), "is not one");
+  }
+  std::vector<Entry> entries;
+  const std::size_t count = file.U16(kAppleDoubleHeader);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = kAppleDoubleHeader + 2 + i * kAppleDoubleEntry;
+    const std::uint32_t id = file.U32(entry);
+    const std::size_t length = file.U32(entry + 8);
+    const std::uint8_t* data = file.At(file.U32(entry + 4), length);
+    if (id != ResourceFork::kResourceForkEntry) entries.emplace_back(id, Bytes(data, data + length));
+  }
+  return entries;
+}
+
+Bytes AppleDouble(const std::vector<Entry>& entries) {
+  Bytes out;
+  BigEndianWriter writer(out);
+  writer.U32(kAppleDoubleMagic);
+  writer.U32(0x00020000);
+  writer.Zeros(kAppleDoubleHeader - 8);
+  writer.U16(std::uint16_t(entries.size()));
+  std::size_t offset = kAppleDoubleHeader + 2 + entries.size() * kAppleDoubleEntry;
+  for (const auto& [id, data] : entries) {
+    writer.U32(id);
+    writer.U32(std::uint32_t(offset));
+    writer.U32(std::uint32_t(data.size()));
+    offset += data.size();
+  }
+  for (const auto& entry : entries) writer.Append(entry.second.data(), entry.second.size());
+  return out;
+}
+
+// The companion keeps the mode it has, or takes the file's.
+mode_t CompanionMode(const fs::path& companion, const fs::path& file) {
+  struct stat status {};
+  if (stat(companion.c_str(), &status) == 0 || stat(file.c_str(), &status) == 0) {
+    return status.st_mode & 07777;
+  }
+  return kCompanionMode;
+}
 
 }  // namespace
 
@@ -28,6 +107,7 @@ fs::path ResourceFork::CompanionOf(const fs::path& file) {
 }
 
 ResourceFork ResourceFork::Of(const fs::path& file) {
+  if (file.empty()) return {};
   const fs::path companion = CompanionOf(file);
   std::error_code error;
   const std::uintmax_t size = fs::file_size(companion, error);
@@ -105,4 +185,74 @@ bool ResourceFork::Has(FourCharCode type, std::int16_t id) const {
 Bytes ResourceFork::Get(FourCharCode type, std::int16_t id) const {
   auto found = resources_.find(Key(type, id));
   return found == resources_.end() ? Bytes() : found->second;
+}
+
+void ResourceFork::Set(FourCharCode type, std::int16_t id, Bytes bytes) {
+  resources_[Key(type, id)] = std::move(bytes);
+}
+
+Bytes ResourceFork::ToForkData() const {
+  Bytes data;
+  BigEndianWriter dataWriter(data);
+  std::map<FourCharCode, std::vector<std::pair<std::int16_t, std::uint32_t>>> types;
+  for (const auto& [key, bytes] : resources_) {
+    if (data.size() + 4 + bytes.size() > kMaxForkData) {
+      ThrowCorrupt("The resource fork", "would be too large");
+    }
+    types[key.first].emplace_back(key.second, std::uint32_t(data.size()));
+    dataWriter.U32(std::uint32_t(bytes.size()));
+    dataWriter.Append(bytes.data(), bytes.size());
+  }
+  Bytes map;
+  BigEndianWriter mapWriter(map);
+  mapWriter.Zeros(kMapTypeListOffset);
+  mapWriter.U16(kTypeListOffset);
+  mapWriter.U16(0);  // the name list's offset, set below
+  // The count of types less one: 0xFFFF for none.
+  mapWriter.U16(std::uint16_t(types.size() - 1));
+  std::size_t references = 2 + types.size() * kTypeEntry;
+  for (const auto& [type, ids] : types) {
+    mapWriter.U32(type);
+    mapWriter.U16(std::uint16_t(ids.size() - 1));
+    mapWriter.U16(std::uint16_t(references));
+    references += ids.size() * kReferenceEntry;
+  }
+  for (const auto& [type, ids] : types) {
+    for (const auto& [id, offset] : ids) {
+      mapWriter.U16(std::uint16_t(id));
+      mapWriter.U16(kNoName);
+      mapWriter.U32(offset);
+      mapWriter.U32(0);
+    }
+  }
+  // No names: the name list starts, empty, where the map ends.
+  map[kMapTypeListOffset + 2] = std::uint8_t(map.size() >> 8);
+  map[kMapTypeListOffset + 3] = std::uint8_t(map.size());
+
+  Bytes header;
+  BigEndianWriter headerWriter(header);
+  headerWriter.U32(kForkDataOffset);
+  headerWriter.U32(kForkDataOffset + std::uint32_t(data.size()));
+  headerWriter.U32(std::uint32_t(data.size()));
+  headerWriter.U32(std::uint32_t(map.size()));
+  // The map begins with a copy of the header.
+  std::copy(header.begin(), header.end(), map.begin());
+  headerWriter.Zeros(kForkDataOffset - kForkHeader);
+  headerWriter.Append(data.data(), data.size());
+  headerWriter.Append(map.data(), map.size());
+  return header;
+}
+
+void ResourceFork::WriteTo(const fs::path& file) const {
+  if (file.empty()) throw Failure::OSError(ENOENT, "no file to write the resource fork of");
+  const fs::path companion = CompanionOf(file);
+  std::vector<Entry> entries;
+  if (const std::optional<Bytes> existing = ReadCompanion(companion)) {
+    entries = OtherEntries(*existing);
+  }
+  entries.emplace_back(kResourceForkEntry, ToForkData());
+  const Bytes bytes = AppleDouble(entries);
+  SafeSave::Write(companion,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                  CompanionMode(companion, file));
 }

@@ -1,7 +1,9 @@
 // The resources of a Mac file's resource fork, as copies of the earlier
 // product's files carry it here: in the AppleDouble companion "._name" beside
 // the file, the form archivers and foreign file systems give resource forks.
-// Every offset and length is checked; a damaged fork reads as empty.
+// Every offset and length is checked; a damaged fork reads as empty. A fork is
+// written back whole into the companion (resources keep their type, id and
+// bytes; names and attributes are not kept).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,7 @@ class ResourceFork {
   ResourceFork() = default;
 
   // The fork of the file from its companion; empty when there is none or it is
-  // damaged or too large.
+  // damaged or too large, or for an empty path.
   static ResourceFork Of(const std::filesystem::path& file);
   // The companion's path: "._" and the file's name, in the file's folder.
   static std::filesystem::path CompanionOf(const std::filesystem::path& file);
@@ -38,6 +40,16 @@ class ResourceFork {
   bool Has(FourCharCode type, std::int16_t id) const;
   // The resource's bytes; empty when the fork has no such resource.
   Bytes Get(FourCharCode type, std::int16_t id) const;
+  // Adds the resource, replacing one of the same type and id.
+  void Set(FourCharCode type, std::int16_t id, Bytes bytes);
+
+  // The fork's own bytes, as FromForkData reads them.
+  Bytes ToForkData() const;
+  // Makes this the fork of the file: its companion is replaced safely, keeping
+  // the companion's other entries. Failure 'crpt' when a companion is there
+  // that is not an AppleDouble file or is too large to read; the OS error when
+  // it cannot be written (ENOENT for an empty path).
+  void WriteTo(const std::filesystem::path& file) const;
 
  private:
   using Key = std::pair<FourCharCode, std::int16_t>;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Warn.h"
 #include "support/InstalledFake.h"
@@ -76,6 +77,28 @@ TEST_F(DialogQuestionsTest, RunningADocumentsCodeIsAllowedOnlyByTheAllowButton) 
   EXPECT_EQ(asked.okButton, "Allow");
   EXPECT_EQ(asked.cancelButton, "Don't Allow");
   EXPECT_EQ(asked.dontAskAgainBox, "");
+}
+
+TEST_F(DialogQuestionsTest, TheHistoryQuestionsNameTheDocumentAndMapTheirButtons) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+  EXPECT_TRUE(questions_.AskReadHistory("Plans"));
+  EXPECT_FALSE(questions_.AskReadHistory("Plans"));
+
+  const std::pair<Dialogs::Button, Questions::SaveChoice> saves[] = {
+      {Dialogs::Button::kOK, Questions::SaveChoice::kSave},
+      {Dialogs::Button::kOther, Questions::SaveChoice::kDontSave},
+      {Dialogs::Button::kCancel, Questions::SaveChoice::kCancel}};
+  for (const auto& [button, choice] : saves) {
+    dialogs_->AnswerAsk({button, false});
+    EXPECT_EQ(questions_.AskSaveHistory("Plans"), choice);
+  }
+  ASSERT_EQ(dialogs_->AskedQuestions().size(), 5u);
+  for (const Dialogs::Question& asked : dialogs_->AskedQuestions()) {
+    EXPECT_NE(asked.text.find("\u201CPlans\u201D"), std::string::npos) << asked.text;
+  }
+  EXPECT_EQ(dialogs_->AskedQuestions()[0].otherButton, "");
+  EXPECT_NE(dialogs_->AskedQuestions()[2].otherButton, "");
 }
 
 TEST_F(DialogQuestionsTest, LinkIsEditedInAFormOfItsTypeAndGuard) {

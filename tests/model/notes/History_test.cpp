@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/files/SFile.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/FakeDocumentServices.h"
 #include "model/document/Hypertext.h"
 #include "model/ModelNote.h"
+#include "model/records/ResourceFork.h"
 #include "support/FakeClock.h"
 #include "support/InstalledFake.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -164,6 +170,66 @@ TEST_F(HistoryTest, ReadingStopsAtALineItCannotRead) {
   std::istringstream empty("");
   EXPECT_TRUE(history_.FromStream(empty, &model_));
   EXPECT_TRUE(Notes().empty());
+}
+
+TEST_F(HistoryTest, TheFileKeepsTheHistoryBesideTheDocument) {
+  TemporaryFolder folder;
+  const SFile file = SFile::At(folder.Write("notes.lrd", "<lorrimond/>"));
+  for (Node* note : {a_, b_, c_}) history_.Remember(note);
+  const std::vector<HistoryItem> saved = history_.GetHistoryList();
+  ASSERT_TRUE(history_.ToFile(file));
+
+  History restored;
+  EXPECT_TRUE(restored.CanReadFrom(file));
+  EXPECT_TRUE(restored.FromFile(file, &model_));
+  ASSERT_EQ(restored.GetHistoryList().size(), saved.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ(restored.GetHistoryList()[i].GetNote(), saved[i].GetNote());
+    EXPECT_EQ(restored.GetHistoryList()[i].GetTime(), saved[i].GetTime());
+  }
+  // The document itself is untouched.
+  std::ifstream in(file.GetSpecifier());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<lorrimond/>");
+}
+
+TEST_F(HistoryTest, AFileWithoutHistoryReadsNothing) {
+  TemporaryFolder folder;
+  const SFile file = SFile::At(folder.Write("notes.lrd", "<lorrimond/>"));
+  history_.Remember(a_);
+  History other;
+  EXPECT_FALSE(other.CanReadFrom(file));
+  EXPECT_FALSE(history_.FromFile(file, &model_));
+  EXPECT_EQ(Notes(), std::vector<Node*>{a_});
+}
+
+TEST_F(HistoryTest, TheFirstAnswerAboutReadingIsKeptUntilAHistoryIsWritten) {
+  TemporaryFolder folder;
+  const SFile file = SFile::At(folder.Write("notes.lrd", "<lorrimond/>"));
+  History other;
+  EXPECT_FALSE(other.CanReadFrom(file));
+  history_.Remember(a_);
+  ASSERT_TRUE(history_.ToFile(file));
+  EXPECT_FALSE(other.CanReadFrom(file));
+  ASSERT_TRUE(other.ToFile(file));
+  EXPECT_TRUE(other.CanReadFrom(file));
+
+  History asked;
+  EXPECT_TRUE(asked.CanReadFrom(file));
+  std::filesystem::remove(ResourceFork::CompanionOf(file.GetSpecifier()));
+  EXPECT_TRUE(asked.CanReadFrom(file));
+}
+
+TEST_F(HistoryTest, AHistoryThatCannotBeWrittenSaysSo) {
+  TemporaryFolder folder;
+  const SFile missingFolder = SFile::At(folder / "gone" / "notes.lrd");
+  history_.Remember(a_);
+  EXPECT_FALSE(history_.ToFile(missingFolder));
+  EXPECT_FALSE(history_.CanReadFrom(missingFolder));
+
+  // A reference to no file writes no companion into the working folder.
+  EXPECT_FALSE(history_.ToFile(SFile()));
+  EXPECT_FALSE(std::filesystem::exists("._"));
+  EXPECT_FALSE(history_.FromFile(SFile(), &model_));
 }
 
 TEST_F(HistoryTest, TheXMLFormKeepsAnyCreator) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "model/AppleDouble.h"
 #include "support/TemporaryFolder.h"
@@ -60,6 +62,64 @@ TEST(ResourceForkTest, DamagedForksReadAsEmpty) {
   crowded[map + 28 + 2 + 4] = 0xFF;
   crowded[map + 28 + 2 + 5] = 0xFF;
   EXPECT_TRUE(ResourceFork::FromForkData(crowded).Empty());
+}
+
+Bytes ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ResourceForkTest, AWrittenForkReadsBackWhole) {
+  ResourceFork fork = ResourceFork::FromForkData(apple_double::Fork(Sample()));
+  fork.Set(kPref, 0, AsBytes("replaced"));
+  fork.Set(kStyl, 7, AsBytes(""));
+  const ResourceFork again = ResourceFork::FromForkData(fork.ToForkData());
+  EXPECT_EQ(again.Get(kPref, 0), AsBytes("replaced"));
+  EXPECT_EQ(again.Get(kPref, 1), AsBytes("other"));
+  EXPECT_EQ(again.Get(kStyl, -128), AsBytes("runs"));
+  EXPECT_TRUE(again.Has(kStyl, 7));
+
+  EXPECT_TRUE(ResourceFork::FromForkData(ResourceFork().ToForkData()).Empty());
+}
+
+TEST(ResourceForkTest, WritingReplacesOnlyTheForkOfTheCompanion) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Write("notes.lrd", "<lorrimond/>");
+  ResourceFork fork;
+  fork.Set(kPref, 0, AsBytes("first"));
+  fork.WriteTo(file);
+  EXPECT_EQ(ResourceFork::Of(file).Get(kPref, 0), AsBytes("first"));
+
+  // A companion made elsewhere: its Finder information (entry 9) stays.
+  Bytes companion = ReadAll(ResourceFork::CompanionOf(file));
+  const Bytes finderInfo(32, 0x5A);
+  Bytes made;
+  apple_double::Put32(made, 0x00051607);
+  apple_double::Put32(made, 0x00020000);
+  made.resize(made.size() + 16, 0);
+  apple_double::Put16(made, 1);
+  apple_double::Put32(made, 9);
+  apple_double::Put32(made, 24 + 2 + 12);
+  apple_double::Put32(made, std::uint32_t(finderInfo.size()));
+  made.insert(made.end(), finderInfo.begin(), finderInfo.end());
+  folder.Write("._notes.lrd", std::string(made.begin(), made.end()));
+  fork.Set(kPref, 0, AsBytes("second"));
+  fork.WriteTo(file);
+  companion = ReadAll(ResourceFork::CompanionOf(file));
+  EXPECT_EQ(ResourceFork::FromAppleDouble(companion).Get(kPref, 0), AsBytes("second"));
+  const auto found = std::search(companion.begin(), companion.end(), finderInfo.begin(),
+                                 finderInfo.end());
+  EXPECT_NE(found, companion.end());
+}
+
+TEST(ResourceForkTest, ACompanionThatDoesNotReadIsNotReplaced) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Write("notes.lrd", "<lorrimond/>");
+  folder.Write("._notes.lrd", "not an AppleDouble file");
+  ResourceFork fork;
+  fork.Set(kPref, 0, AsBytes("text"));
+  EXPECT_THROW(fork.WriteTo(file), Failure);
+  EXPECT_EQ(ReadAll(ResourceFork::CompanionOf(file)), AsBytes("not an AppleDouble file"));
 }
 
 }  // namespace
