@@ -8,6 +8,7 @@
 #include "foundation/ChangeKinds.h"
 #include "foundation/StChanges.h"
 #include "model/Attribute.h"
+#include "model/DocumentPrefs.h"
 #include "model/DocumentServices.h"
 #include "model/Link.h"
 #include "model/Node.h"
@@ -93,4 +94,8 @@ void Tovra::AlignSelection(const std::string& alignment) {
     note->Set("NameAlignment", alignment);
     note->Changed(kChangeAdornment);
   }
+}
+
+void Tovra::ShowingToolbar(bool shown) {
+  if (DocumentPrefs* prefs = GetEditablePreferences()) prefs->SetToolbarVisible(shown);
 }

@@ -78,6 +78,12 @@ TEST_F(HypertextTest, ANewModelHasOnlyItsRootAndNothingToDeliver) {
   EXPECT_EQ(model_.GetQuennscapeHeader().CellCount(), 1);
 }
 
+TEST_F(HypertextTest, TheBaseModelCopiesRecordScrapsAndKeepsNoToolbarState) {
+  EXPECT_EQ(model_.ScrapFlavor(), "Sclp");
+  model_.ShowingToolbar(false);
+  EXPECT_EQ(document_.prefs.values.count("ToolbarVisible"), 0u);
+}
+
 TEST_F(HypertextTest, AModelForAFileHasNoRootAndNeitherHoldsNorDelivers) {
   Hypertext reading(SFile::At("/tmp/Plans.lrm"), &document_);
   EXPECT_EQ(reading.Root(), nullptr);
