@@ -1,8 +1,5 @@
 #include "platform/PColorMac.h"
 
-#include <QApplication>
-#include <QColorDialog>
-
 #include "platform/Port.h"
 #include "platform/QtColors.h"
 
@@ -20,13 +17,6 @@ void PColorMac::SetForeground(const PColor& color) {
 
 void PColorMac::SetBackground(const PColor& color) {
   Port::Current().background = color;
-}
-
-PColor PColorMac::Pick(const PColor& start) {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return start;
-  QColor chosen =
-      QColorDialog::getColor(QtColors::ToQColor(start, 1.0), nullptr, QStringLiteral("Color:"));
-  return chosen.isValid() ? QtColors::ToPColor(chosen) : start;
 }
 
 void PColorMac::Opaque(const PColor& color) {

@@ -12,7 +12,6 @@ class PColorMac : public PColorImpl {
   void SetBackground(const PColor& color) override;
   // A modal chooser with the prompt "Color:"; the starting colour when the user
   // cancels or when there is no widget application to show it in.
-  PColor Pick(const PColor& start) override;
   void Opaque(const PColor& color) override;
   void Blend() override;
   void NoBlend() override;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "platform/AudioOutputQt.h"
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
 #include "platform/PictureMac.h"
@@ -18,6 +19,7 @@
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
+  AudioOutput::Install(std::make_unique<AudioOutputQt>());
 }
 
 std::unique_ptr<PColorImpl> PlatformFactoryQt::MakePColorImpl() {

@@ -5,7 +5,8 @@
 
 class PlatformFactoryQt : public Platform::Factory {
  public:
-  // Installs this factory as the program's platform.
+  // Installs this factory as the program's platform, and the system's sound
+  // output (AudioOutputQt).
   static void InstallPlatform();
 
   std::unique_ptr<PColorImpl> MakePColorImpl() override;

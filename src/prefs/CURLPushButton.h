@@ -10,10 +10,11 @@
 
 #include "foundation/drawing/PColor.h"
 #include "framework/controls/LControl.h"
+#include "framework/URLPane.h"
 
 class QMimeData;
 
-class CURLPushButton : public LControl {
+class CURLPushButton : public LControl, public URLPane {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("URpb");
 
@@ -43,7 +44,7 @@ class CURLPushButton : public LControl {
   void SetDescriptor(const std::string& title) override;
   // The address, or the title when the address is empty.
   std::string GetURL() const;
-  void SetURL(const std::string& url);
+  void SetURL(const std::string& url) override;
   ResIDT GetTextTraitsID() const { return fields_.textTraitsID; }
   void SetTextTraitsID(ResIDT traitsID) { fields_.textTraitsID = traitsID; }
   ResIDT GetHiliteTextTraitsID() const { return fields_.hiliteTextTraitsID; }

@@ -91,6 +91,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void SetScaleFactor(double factor);
   int GetParagraphSpacing() const override;
   void SetParagraphSpacing(int spacing) override;
+  void SetToolbarVisible(bool visible) override { toolbarVisible = visible; }
   int GetTextJustification() const override;
   std::string GetHTMLExtension() const override;
   virtual std::string GetImageExtension() const;

@@ -56,6 +56,9 @@ class FakeDocumentPrefs : public DocumentPrefs {
   void SetParagraphSpacing(int spacing) override {
     values["ParagraphSpacing"] = std::to_string(spacing);
   }
+  void SetToolbarVisible(bool visible) override {
+    values["ToolbarVisible"] = visible ? "true" : "false";
+  }
 };
 
 // A document object that records when its views are inscribed and updated.

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "framework/panes/EPane.h"
 #include "framework/commanders/LListener.h"
+#include "framework/controls/LPushButton.h"
 #include "framework/PaneTest.h"
 #include "framework/commanders/URegistrar.h"
 #include "platform/MimeFlavors.h"
@@ -102,6 +104,19 @@ TEST_F(URLButtonTest, TheAddressIsTheTitleWhenItIsEmpty) {
   button_->SetURL("");
   button_->SetDescriptor("https://example.org/about");
   EXPECT_EQ(button_->GetURL(), "https://example.org/about");
+}
+
+TEST_F(URLButtonTest, EPaneGivesALinkButtonItsAddressAndTitle) {
+  auto* plain = new LPushButton(Info(8, SRect(10, 60, 100, 80), window_), kOpen, "Plain");
+  EPane panes(window_);
+  panes.SetCURLPane(7, "Example", "https://example.net/");
+  EXPECT_EQ(button_->GetURL(), "https://example.net/");
+  EXPECT_EQ(button_->GetDescriptor(), "Example");
+
+  panes.SetCURLPane(8, "Other", "https://example.org/");  // Not a link button.
+  EXPECT_EQ(plain->GetDescriptor(), "Plain");
+  panes.SetCURLPane(99, "None", "https://example.org/");  // No such pane.
+  EXPECT_EQ(button_->GetURL(), "https://example.net/");
 }
 
 TEST_F(URLButtonTest, TitleAndAddressKeepAtMost255BytesAndWholeCharacters) {

@@ -576,6 +576,8 @@ TEST_F(PrefsObjectTest, ValuesByKeyAsTheNotesReadThem) {
   EXPECT_EQ(byKey.GetColor("VisitedLinkColor"), PColor(0x6600, 0, 0xCC00));
   EXPECT_EQ(byKey.GetColor("NoSuchKey"), PColor::Black());
   EXPECT_EQ(byKey.GetTextSize(), 16);
+  prefs->SetToolbarVisible(false);
+  EXPECT_FALSE(byKey.GetBoolean("ToolbarVisible"));
 
   EXPECT_EQ(byKey.GetFontNumber("No Such Family"), SFont::kUnknownFont);
   EXPECT_EQ(byKey.GetFontNumber("DejaVu Sans"), SFont("DejaVu Sans").FontNumber());

@@ -55,6 +55,8 @@ class ScriptedDialogs : public Dialogs {
   }
   const std::vector<Question>& AskedQuestions() const { return questions_; }
   const std::vector<Form>& ShownForms() const { return forms_; }
+  // The colours the colour pickers started from, in order.
+  const std::vector<RGB>& ColorStarts() const { return colorStarts_; }
   // True when every queued answer was used.
   bool AllAnswered() const { return answers_.empty(); }
 
@@ -98,7 +100,8 @@ class ScriptedDialogs : public Dialogs {
     lists_.push_back(items);
     return Next<ItemAnswer>("ChooseItem", prompt).row;
   }
-  std::optional<RGB> PickColor(const std::string& prompt, const RGB&) override {
+  std::optional<RGB> PickColor(const std::string& prompt, const RGB& start) override {
+    colorStarts_.push_back(start);
     return Next<ColorAnswer>("PickColor", prompt).colour;
   }
   void ShowFontPanel(bool show) override { fontPanelVisible_ = show; }
@@ -143,6 +146,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<Shown> shown_;
   std::vector<Question> questions_;
   std::vector<Form> forms_;
+  std::vector<RGB> colorStarts_;
   std::vector<std::vector<std::string>> lists_;
   std::optional<FontStyle> fontPanelStyle_;
   bool fontPanelVisible_ = false;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/drawing/DC.h"
+#include "foundation/seams/Dialogs.h"
 #include "foundation/drawing/PColorImpl.h"
 #include "foundation/core/Platform.h"
 
@@ -337,7 +338,10 @@ void PColor::Background() const {
 }
 
 PColor PColor::Pick() const {
-  return Impl().Pick(*this);
+  if (!Dialogs::IsInstalled()) return *this;
+  const std::optional<Dialogs::RGB> chosen =
+      Dialogs::Current().PickColor("Color:", {channels_.red, channels_.green, channels_.blue});
+  return chosen ? PColor(chosen->red, chosen->green, chosen->blue) : *this;
 }
 
 void PColor::Opaque() const {

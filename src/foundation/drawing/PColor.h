@@ -91,7 +91,8 @@ class PColor {
   static PColor GetBackground();
   void Foreground() const;
   void Background() const;
-  // The colour chooser, starting from this colour (or black); a cancelled choice
+  // The colour picker of the installed Dialogs with the prompt "Color:",
+  // starting from this colour (or black); a cancelled choice, or no dialogs,
   // gives the starting colour back.
   PColor Pick() const;
   static PColor PickColor() { return Black().Pick(); }

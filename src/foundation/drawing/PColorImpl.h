@@ -1,5 +1,5 @@
 // The platform services of colours: the current port's foreground and background,
-// the colour chooser, and the port's translucent pen mode.
+// and the port's translucent pen mode.
 #pragma once
 
 #include "foundation/drawing/PColor.h"
@@ -11,7 +11,6 @@ class PColorImpl {
   virtual PColor GetBackground() { return PColor::Black(); }
   virtual void SetForeground(const PColor& color) = 0;
   virtual void SetBackground(const PColor& color) = 0;
-  virtual PColor Pick(const PColor& start) = 0;
   // The colour's channels as the blend level of the blend pen mode.
   virtual void Opaque(const PColor& color) = 0;
   virtual void Blend() = 0;

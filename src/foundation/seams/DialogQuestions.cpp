@@ -107,18 +107,20 @@ Questions::LinkChoice DialogQuestions::EditTypedLink(TypedLinkForm& form,
                                                      const LabelOf& labelOf) {
   Dialogs::Form dialog;
   dialog.text = "Link from " + Quoted(sourceName) + " to " + Quoted(destName);
-  std::string known;
+  // The type pop-up offers the types by label; typing names a new type.
+  Dialogs::Field type{"Type:", form.type};
   for (const std::string& name : form.types) {
     const std::string label = labelOf ? labelOf(name) : name;
-    known += (known.empty() ? "" : ", ") + (label.empty() ? name : label);
+    type.choices.push_back(label.empty() ? name : label);
   }
-  if (!known.empty()) dialog.text += "\nLink types: " + known;
-  dialog.fields = {{"Type:", form.type}};
+  dialog.fields = {type};
   if (form.webLink) dialog.fields.push_back({"URL:", form.url});
+  Dialogs::Field style{"Style:", StyleName(form.styleItem), {}, false};
+  for (int item : {1, 3, 4, 5, 6}) style.choices.push_back(StyleName(item));
   dialog.fields.insert(dialog.fields.end(), {{"Target:", form.target},
                                              {"Title:", form.title},
                                              {"CSS class:", form.cssClass},
-                                             {"Style:", StyleName(form.styleItem)}});
+                                             style});
   if (canDelete) dialog.otherButton = "Delete";
   const Dialogs::FormAnswer answer = Dialogs::Current().AskForm(dialog);
   switch (answer.button) {

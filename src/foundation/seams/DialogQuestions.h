@@ -1,9 +1,9 @@
 // The model's questions put to the user through the installed Dialogs: the name
 // as a one-line text question, the two confirmations as alerts with a
 // "Don't ask again" box, the link's texts as a form, the reading history's
-// questions as alerts. The program's link dialog
-// is a form too: the type is typed (the known types are listed above the
-// fields) and the style is one of the style names.
+// questions as alerts. The program's link dialog is a form too: the type is a
+// pop-up of the known types by label that also takes a typed name, and the
+// style a pop-up of the style names.
 #pragma once
 
 #include "foundation/seams/Questions.h"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Dialogs {
@@ -58,10 +59,22 @@ class Dialogs {
   };
 
   // A form of one-line texts under a message, each with its label, with OK,
-  // Cancel and an optional other button. The first text has the focus.
+  // Cancel and an optional other button. The first text has the focus. A
+  // field with choices is a pop-up menu of them showing its text; an editable
+  // one also takes any text typed into it.
   struct Field {
+    Field() = default;
+    Field(std::string label, std::string text, std::vector<std::string> choices = {},
+          bool editable = true)
+        : label(std::move(label)),
+          text(std::move(text)),
+          choices(std::move(choices)),
+          editable(editable) {}
+
     std::string label;
     std::string text;
+    std::vector<std::string> choices;
+    bool editable = true;
     bool operator==(const Field&) const = default;
   };
   struct Form {

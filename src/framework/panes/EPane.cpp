@@ -10,6 +10,7 @@
 #include "framework/menus/LMenuController.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LStaticText.h"
+#include "framework/URLPane.h"
 #include "platform/Port.h"
 
 LPane* EPane::GetPane(PaneIDT paneID) {
@@ -123,6 +124,14 @@ void EPane::EnablePane(PaneIDT paneID, bool on) {
 
 void EPane::SetTitle(PaneIDT paneID, const std::string& text) {
   if (LControl* control = GetControl(paneID)) control->SetDescriptor(PString(text).c_str());
+}
+
+void EPane::SetCURLPane(PaneIDT paneID, const std::string& title, const std::string& url) {
+  LPane* pane = GetPane(paneID);
+  auto* link = dynamic_cast<URLPane*>(pane);
+  if (link == nullptr) return;
+  link->SetURL(url);
+  pane->SetDescriptor(title);
 }
 
 void EPane::BeTransparent(PaneIDT paneID) {

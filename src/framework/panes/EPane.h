@@ -61,6 +61,8 @@ class EPane {
   virtual void EnablePane(PaneIDT paneID, bool on);
   // A control's title, from UTF-8.
   virtual void SetTitle(PaneIDT paneID, const std::string& text);
+  // A link button's address, then its title.
+  virtual void SetCURLPane(PaneIDT paneID, const std::string& title, const std::string& url);
   // Gives a control the port's present colours for its text and background,
   // so that it blends with what its owner drew behind it.
   virtual void BeTransparent(PaneIDT paneID);

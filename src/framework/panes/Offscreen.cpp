@@ -5,6 +5,8 @@
 
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
+#include "platform/Port.h"
+#include "platform/QuartzDC.h"
 
 namespace {
 // Larger buffers than this many pixels are not attempted.
@@ -26,10 +28,29 @@ MacOffscreen::MacOffscreen(const SRect& bounds) : Offscreen(bounds) {
   world_ = std::move(world);
 }
 
-MacOffscreen::~MacOffscreen() = default;
+MacOffscreen::~MacOffscreen() {
+  EndDrawing();
+}
 
 bool MacOffscreen::BeginDrawing() {
-  return world_ != nullptr;
+  if (world_ == nullptr) return false;
+  if (painter_ != nullptr) return true;
+  auto painter = std::make_unique<QPainter>();
+  if (!painter->begin(world_.get())) return false;
+  painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                          QPainter::SmoothPixmapTransform);
+  painter_ = std::move(painter);
+  portContext_ = std::make_unique<QuartzDC>(painter_.get());
+  portContext_->SetYOffset(Bounds().Height());
+  portContext_->BlendMode(DC::Blending::kNormal);
+  port_ = std::make_unique<StPort>(portContext_.get());
+  return true;
+}
+
+void MacOffscreen::EndDrawing() {
+  port_.reset();
+  portContext_.reset();
+  painter_.reset();
 }
 
 void MacOffscreen::Draw(Window* window, const SRect& rect) {
@@ -44,12 +65,20 @@ void MacOffscreen::Draw(Offscreen* destination, const SRect& rect) {
   QImage* pixels = destination->GetMac();
   if (pixels == nullptr || rect.IsEmpty()) return;
   const SRect bounds = destination->Bounds();
-  QPainter painter(pixels);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(
+  // A destination being drawn into is painted with its own painter.
+  QPainter own;
+  QPainter* painter = destination->Painter();
+  if (painter == nullptr) {
+    if (!own.begin(pixels)) return;
+    painter = &own;
+  }
+  painter->save();
+  painter->setCompositionMode(QPainter::CompositionMode_Source);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(
       QRectF(rect.Left() - bounds.Left(), rect.Top() - bounds.Top(), rect.Width(), rect.Height()),
       *world_);
+  painter->restore();
 }
 
 QImage* MacOffscreen::GetMac() const {

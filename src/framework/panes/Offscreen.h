@@ -5,12 +5,12 @@
 // offscreen whose pixels could not be had (too large, empty) is inert: it
 // cannot begin drawing and copies nothing, and its context draws nothing.
 //
-// Drawing goes through the context QuartzDCFor(offscreen) makes (the port
-// forms draw into the focused port, never into an offscreen). The pixels'
+// Between BeginDrawing and EndDrawing the offscreen is the current port, so
+// the port forms of the value classes draw into it, and the context
+// QuartzDCFor(offscreen) makes draws with the same painter. The pixels'
 // coordinates start at (0, 0) at the top left, whatever the rectangle's own
 // top left; a destination rectangle is in the coordinates of its destination:
-// a window's port, or the destination offscreen's bounds. A copy is made
-// after the drawing's context has ended.
+// a window's port, or the destination offscreen's bounds.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,9 @@
 #include "foundation/geometry/SRect.h"
 
 class QImage;
+class QPainter;
+class QuartzDC;
+class StPort;
 class Window;
 
 class Offscreen {
@@ -31,7 +34,8 @@ class Offscreen {
   // A new offscreen for the bounds, owned by the caller; never fails.
   static std::unique_ptr<Offscreen> Create(const SRect& bounds);
 
-  // Whether drawing can begin (there are pixels).
+  // Whether drawing can begin (there are pixels); it makes the offscreen the
+  // current port until EndDrawing gives the previous one back.
   virtual bool BeginDrawing() { return false; }
   virtual void EndDrawing() {}
   // Copies the whole buffer, scaled, into the window's port rectangle, and
@@ -42,6 +46,9 @@ class Offscreen {
   SRect Bounds() const { return bounds_; }
   // The pixels; null when there are none.
   virtual QImage* GetMac() const { return nullptr; }
+  // The painter drawing into the pixels between BeginDrawing and EndDrawing;
+  // null at other times.
+  virtual QPainter* Painter() const { return nullptr; }
 
  private:
   SRect bounds_;
@@ -54,10 +61,17 @@ class MacOffscreen : public Offscreen {
   ~MacOffscreen() override;
 
   bool BeginDrawing() override;
+  void EndDrawing() override;
   void Draw(Window* window, const SRect& rect) override;
   void Draw(Offscreen* destination, const SRect& rect) override;
   QImage* GetMac() const override;
+  QPainter* Painter() const override { return painter_.get(); }
 
  private:
   std::unique_ptr<QImage> world_;
+  // While drawing: the painter, the port's context over it and the port; they
+  // go in reverse order.
+  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QuartzDC> portContext_;
+  std::unique_ptr<StPort> port_;
 };

@@ -45,7 +45,10 @@ std::unique_ptr<QuartzDC> QuartzDCFor(LPane* pane) {
 std::unique_ptr<QuartzDC> QuartzDCFor(Offscreen* offscreen) {
   QImage* pixels = offscreen != nullptr ? offscreen->GetMac() : nullptr;
   if (pixels == nullptr) return Inert();
-  auto dc = std::make_unique<QuartzDC>(pixels);
+  // While the offscreen is being drawn its painter is the only one it takes.
+  QPainter* painter = offscreen->Painter();
+  auto dc = painter != nullptr ? std::make_unique<QuartzDC>(painter)
+                               : std::make_unique<QuartzDC>(pixels);
   dc->SetYOffset(offscreen->Bounds().Height());
   dc->BlendMode(DC::Blending::kNormal);
   return dc;

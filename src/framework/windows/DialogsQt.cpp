@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "framework/commanders/EntryPoint.h"
 #include "framework/windows/StandardWindows.h"
@@ -45,6 +47,27 @@ Dialogs::FontStyle StyleOf(const QFont& font) {
   style.size = font.pointSize();
   style.face = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0);
   return style;
+}
+
+// The widget of a form's field, its text selected: a line edit, or a combo box
+// of the field's choices; `text` reads what the user leaves in it.
+QWidget* FieldWidget(const Dialogs::Field& field, std::function<QString()>& text) {
+  if (field.choices.empty()) {
+    auto* edit = new QLineEdit(Text(field.text));
+    edit->selectAll();
+    text = [edit] { return edit->text(); };
+    return edit;
+  }
+  auto* popup = new QComboBox;
+  for (const std::string& choice : field.choices) popup->addItem(Text(choice));
+  popup->setEditable(field.editable);
+  popup->setCurrentIndex(popup->findText(Text(field.text)));
+  if (field.editable) {
+    popup->setEditText(Text(field.text));
+    popup->lineEdit()->selectAll();
+  }
+  text = [popup] { return popup->currentText(); };
+  return popup;
 }
 
 }  // namespace
@@ -134,10 +157,12 @@ Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
   auto* layout = new QVBoxLayout(&dialog);
   if (!form.text.empty()) layout->addWidget(new QLabel(Text(form.text)));
   auto* fields = new QFormLayout;
-  std::vector<QLineEdit*> edits;
+  std::vector<std::function<QString()>> texts;
+  QWidget* first = nullptr;
   for (const Field& field : form.fields) {
-    edits.push_back(new QLineEdit(Text(field.text)));
-    fields->addRow(Text(field.label), edits.back());
+    QWidget* widget = FieldWidget(field, texts.emplace_back());
+    if (first == nullptr) first = widget;
+    fields->addRow(Text(field.label), widget);
   }
   layout->addLayout(fields);
   auto* buttons = new QDialogButtonBox;
@@ -160,10 +185,9 @@ Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
                                            : Button::kCancel;
         dialog.done(answer.button == Button::kCancel ? QDialog::Rejected : QDialog::Accepted);
       });
-  for (QLineEdit* edit : edits) edit->selectAll();
-  if (!edits.empty()) edits.front()->setFocus();
+  if (first != nullptr) first->setFocus();
   dialog.exec();
-  for (const QLineEdit* edit : edits) answer.texts.push_back(edit->text().toStdString());
+  for (const auto& text : texts) answer.texts.push_back(text().toStdString());
   return answer;
 }
 

@@ -1,7 +1,7 @@
 // The dialogs of the desktop: QFileDialog for the choosers, the warning
 // dialog (window 1001) for the warning, QMessageBox for the questions,
-// QInputDialog for a one-line text, a QDialog of labelled line edits for a
-// form, QColorDialog for the colour picker, and a
+// QInputDialog for a one-line text, a QDialog of labelled line edits and
+// combo boxes for a form, QColorDialog for the colour picker, and a
 // modeless QFontDialog as the font panel.
 #pragma once
 

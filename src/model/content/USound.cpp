@@ -1,6 +1,8 @@
 #include "model/content/USound.h"
 
+#include "foundation/seams/AudioOutput.h"
 #include "foundation/core/Failure.h"
+#include "foundation/SoundDecoder.h"
 
 bool USound::sInhibitSound = false;
 
@@ -30,4 +32,12 @@ void USound::Play() {
   ThrowIfNot(!data_->empty(), "a sound without data");
   if (sInhibitSound) return;
   played_ = true;
+  AudioOutput* output = AudioOutput::Installed();
+  if (output == nullptr) return;
+  if (const auto pcm = SoundDecoder::Decode(data_->data(), data_->size())) output->Play(*pcm);
+}
+
+void USound::Stop() {
+  if (!data_ || !played_) return;
+  if (AudioOutput* output = AudioOutput::Installed()) output->Stop();
 }

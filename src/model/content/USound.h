@@ -1,7 +1,8 @@
-// The holder of one note's sound: the bytes of a sound in the Mac's sound-resource
-// format, kept exactly as they came so that they round-trip. This system has no
-// player for that format, so playing only checks the data, marks the sound
-// played and makes no sound. While any StBeQuiet scope is open no sound plays.
+// The holder of one note's sound: the bytes of a sound (a Mac sound resource,
+// WAV or AIFF), kept exactly as they came so that they round-trip. Playing
+// decodes them to PCM and starts them on the program's one audio output; a
+// sound that does not decode stays silent. While any StBeQuiet scope is open
+// no sound plays.
 #pragma once
 
 #include <optional>
@@ -31,10 +32,11 @@ class USound {
   // The held data; null when there is none.
   const Bytes* GetSound() const { return data_ ? &*data_ : nullptr; }
   // Nothing without data or while sounds are silenced; a held block without
-  // bytes is a Failure 'asrt'. Otherwise the sound counts as played.
+  // bytes is a Failure 'asrt'. Otherwise the sound counts as played and starts
+  // on the audio output, cutting off what was playing.
   void Play();
-  // Silences the sound when it was played; nothing plays here.
-  void Stop() {}
+  // Silences the audio output when this sound was played.
+  void Stop();
   bool WasPlayed() const { return played_; }
 
   // Whether sounds are silenced (StBeQuiet).

@@ -325,6 +325,11 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void UpdateOutlineOrder() {}
   virtual void Sort() {}
   virtual bool IsWikiWord(const std::string& word) const { return false; }
+  // The toolbar was shown or hidden.
+  virtual void ShowingToolbar(bool shown) {}
+  // The clipboard flavour that holds this model's copied notes: the record
+  // scrap here.
+  virtual std::string ScrapFlavor() const { return "Sclp"; }
   // Whether map views offer marquee selection.
   virtual bool UsingMarquee() const { return false; }
 

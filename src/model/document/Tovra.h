@@ -141,6 +141,10 @@ class Tovra : public Hypertext, public MenuConfigurable {
   void LinkRemoved(Link* link) override;
   // Sets "NameAlignment" on every selected note.
   void AlignSelection(const std::string& alignment) override;
+  // Keeps whether the toolbar is shown in the document's "ToolbarVisible".
+  void ShowingToolbar(bool shown) override;
+  // Copied notes travel in the document's XML form.
+  std::string ScrapFlavor() const override { return "Cxml"; }
 
  protected:
   // The catalogue in place of the base's attributes, then the configuration.

@@ -8,6 +8,7 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
+#include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
@@ -93,4 +94,8 @@ void Tovra::AlignSelection(const std::string& alignment) {
     note->Set("NameAlignment", alignment);
     note->Changed(kChangeAdornment);
   }
+}
+
+void Tovra::ShowingToolbar(bool shown) {
+  if (DocumentPrefs* prefs = GetEditablePreferences()) prefs->SetToolbarVisible(shown);
 }

@@ -41,6 +41,8 @@ class DocumentPrefs {
   virtual void SetMapLabelSize(int points) = 0;
   virtual void SetTextSize(int points) = 0;
   virtual void SetParagraphSpacing(int spacing) = 0;
+  // Whether the toolbar is shown ("ToolbarVisible").
+  virtual void SetToolbarVisible(bool visible) = 0;
 
   // The application's preferences, which a model without a document reads; the
   // preferences library installs them (not owned). Failure 'nilP' while none are.

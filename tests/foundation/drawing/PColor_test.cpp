@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
+
 namespace {
 
 struct Channels {
@@ -215,4 +218,32 @@ TEST(PColorTest, ATSUColourUsesSixteenBitScale) {
   RGBAlphaColor fractions = white.AsATSURGBAlphaColor();
   EXPECT_FLOAT_EQ(fractions.red, 65535 / 65536.0f);
   EXPECT_FLOAT_EQ(fractions.alpha, 0.75f);
+}
+
+TEST(PColorTest, PickAsksTheDialogsColourPickerFromTheColour) {
+  InstalledFake<ScriptedDialogs> dialogs;
+  dialogs->AnswerColor(Dialogs::RGB{0x1000, 0x2000, 0x3000});
+  dialogs->AnswerColor(std::nullopt);
+  dialogs->AnswerColor(Dialogs::RGB{1, 2, 3});
+  PColor start(0xFFFF, 0x8000, 0);
+  start.SetOpacity(0.5);
+
+  const PColor chosen = start.Pick();
+  ExpectChannels(chosen, {0x1000, 0x2000, 0x3000});
+  EXPECT_EQ(chosen.GetOpacity(), 1.0);
+  const PColor cancelled = start.Pick();
+  ExpectChannels(cancelled, {0xFFFF, 0x8000, 0}, "cancelled");
+  EXPECT_EQ(cancelled.GetOpacity(), 0.5);
+  ExpectChannels(PColor::PickColor(), {1, 2, 3});
+
+  EXPECT_TRUE(dialogs->AllAnswered());
+  const std::vector<Dialogs::RGB> starts = {{0xFFFF, 0x8000, 0}, {0xFFFF, 0x8000, 0}, {0, 0, 0}};
+  EXPECT_EQ(dialogs->ColorStarts(), starts);
+  EXPECT_EQ(dialogs->ShownDialogs()[0], (ScriptedDialogs::Shown{"PickColor", "Color:"}));
+}
+
+TEST(PColorTest, WithoutDialogsPickGivesTheColourBack) {
+  auto none = Dialogs::Install(nullptr);
+  ExpectChannels(PColor(1, 2, 3).Pick(), {1, 2, 3});
+  Dialogs::Install(std::move(none));
 }

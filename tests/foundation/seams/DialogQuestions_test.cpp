@@ -149,14 +149,15 @@ TEST_F(DialogQuestionsTest, AProgramLinkIsEditedInAFormOfItsTypeWebTextsAndStyle
   EXPECT_EQ(form.styleItem, 4);
 
   const Dialogs::Form& shown = dialogs_->ShownForms()[0];
-  EXPECT_EQ(shown.text,
-            "Link from \u201CTasks\u201D to \u201CPlans\u201D\nLink types: agrees with, cite");
-  EXPECT_THAT(
-      shown.fields,
-      ElementsAre(Dialogs::Field{"Type:", "agrees with"},
-                  Dialogs::Field{"URL:", "https://example.org/"}, Dialogs::Field{"Target:", "t"},
-                  Dialogs::Field{"Title:", ""}, Dialogs::Field{"CSS class:", ""},
-                  Dialogs::Field{"Style:", "bold straight"}));
+  EXPECT_EQ(shown.text, "Link from \u201CTasks\u201D to \u201CPlans\u201D");
+  const std::vector<std::string> styles = {"normal", "straight", "curved", "bold straight",
+                                           "bold curved"};
+  EXPECT_THAT(shown.fields,
+              ElementsAre(Dialogs::Field{"Type:", "agrees with", {"agrees with", "cite"}, true},
+                          Dialogs::Field{"URL:", "https://example.org/"},
+                          Dialogs::Field{"Target:", "t"}, Dialogs::Field{"Title:", ""},
+                          Dialogs::Field{"CSS class:", ""},
+                          Dialogs::Field{"Style:", "bold straight", styles, false}));
   EXPECT_EQ(shown.otherButton, "Delete");
 
   // Without a URL there is no URL field; a style name not offered keeps the style.

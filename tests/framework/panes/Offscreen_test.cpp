@@ -7,6 +7,7 @@
 #include "framework/panes/PaneDrawing.h"
 #include "framework/PaneTest.h"
 #include "framework/windows/Window.h"
+#include "platform/Port.h"
 #include "platform/QuartzDC.h"
 
 namespace {
@@ -73,6 +74,40 @@ TEST_F(OffscreenTest, InertOffscreensAndMissingDestinationsDoNothing) {
   EXPECT_FALSE(base.BeginDrawing());
   EXPECT_EQ(base.GetMac(), nullptr);
   EXPECT_EQ(QuartzDCFor(&base)->GetCG(), nullptr);
+}
+
+TEST_F(OffscreenTest, WhileDrawingTheOffscreenIsTheCurrentPort) {
+  auto offscreen = Offscreen::Create(SRect(50, 50, 90, 70));
+  Port& outside = Port::Current();
+  ASSERT_TRUE(offscreen->BeginDrawing());
+  ASSERT_NE(Port::Current().Context(), nullptr);
+  PColor(0, 0xFFFF, 0).Foreground();
+  SRect(0, 0, 10, 10).Paint();  // A port form, in the pixels' coordinates.
+  {
+    auto dc = QuartzDCFor(offscreen.get());  // Shares the port's painter.
+    SRect(30, 0, 40, 10).Fill(dc.get(), PColor(0xFFFF, 0, 0), 1.0);
+  }
+  SRect(10, 10, 20, 20).Paint();
+  offscreen->EndDrawing();
+  EXPECT_EQ(&Port::Current(), &outside);
+
+  const QImage* pixels = offscreen->GetMac();
+  EXPECT_EQ(Pixel(pixels, 5, 5), QColor(0, 255, 0));
+  EXPECT_EQ(Pixel(pixels, 15, 15), QColor(0, 255, 0));
+  EXPECT_EQ(Pixel(pixels, 35, 5), QColor(255, 0, 0));
+  EXPECT_EQ(Pixel(pixels, 25, 5).alpha(), 0);
+  SRect(20, 0, 30, 10).Paint();  // The port is no longer the offscreen's.
+  EXPECT_EQ(Pixel(pixels, 25, 5).alpha(), 0);
+}
+
+TEST_F(OffscreenTest, AnOffscreenBeingDrawnTakesCopiesThroughItsPainter) {
+  auto source = Offscreen::Create(SRect(0, 0, 10, 10));
+  Fill(source.get(), SRect(0, 0, 10, 10), PColor(0, 0, 0xFFFF));
+  auto destination = Offscreen::Create(SRect(0, 0, 40, 40));
+  ASSERT_TRUE(destination->BeginDrawing());
+  source->Draw(destination.get(), SRect(0, 0, 10, 10));
+  destination->EndDrawing();
+  EXPECT_EQ(Pixel(destination->GetMac(), 5, 5), QColor(0, 0, 255));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -120,6 +121,49 @@ TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {
   EXPECT_EQ(dialogs.AskForm(form), (Dialogs::FormAnswer{Dialogs::Button::kOther, {"x", "apple"}}));
   ThenFill({}, "Cancel", shown);
   EXPECT_EQ(dialogs.AskForm(form).button, Dialogs::Button::kCancel);
+}
+
+// Plays the user in the next form of pop-ups: records each pop-up's choices,
+// text and whether it takes typing, then leaves the texts given (a choice's
+// text picks it; any other is typed) and presses OK.
+void ThenChoose(const QStringList& texts, QStringList& shown) {
+  QTimer::singleShot(0, [texts, &shown] {
+    auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    const QList<QComboBox*> popups = form->findChildren<QComboBox*>();
+    for (qsizetype i = 0; i < popups.size(); ++i) {
+      QComboBox* popup = popups[i];
+      QStringList choices;
+      for (int item = 0; item < popup->count(); ++item) choices << popup->itemText(item);
+      shown << choices.join('/') + " = " + popup->currentText() +
+                   (popup->isEditable() ? " (editable)" : "");
+      const int found = popup->findText(texts.value(i));
+      if (found >= 0)
+        popup->setCurrentIndex(found);
+      else if (popup->isEditable())
+        popup->setEditText(texts.value(i));
+    }
+    for (QPushButton* candidate : form->findChildren<QPushButton*>()) {
+      if (QString(candidate->text()).remove(QLatin1Char('&')) == "OK") candidate->click();
+    }
+  });
+}
+
+TEST_F(DialogsQtTest, FormPopUpsOfferTheirChoicesAndAnswerTheTextLeft) {
+  Dialogs::Form form;
+  form.fields = {{"Type:", "agree", {"agrees with", "cites"}, true},
+                 {"Title:", "t"},
+                 {"Style:", "curved", {"normal", "straight", "curved"}, false}};
+  QStringList shown;
+  ThenChoose({"cites", "normal"}, shown);
+  EXPECT_EQ(dialogs.AskForm(form),
+            (Dialogs::FormAnswer{Dialogs::Button::kOK, {"cites", "t", "normal"}}));
+  EXPECT_EQ(shown, (QStringList{"agrees with/cites = agree (editable)",
+                                "normal/straight/curved = curved"}));
+
+  ThenChoose({"refutes", "dotted"}, shown);  // Typed; not a style: left as it was.
+  EXPECT_EQ(dialogs.AskForm(form),
+            (Dialogs::FormAnswer{Dialogs::Button::kOK, {"refutes", "t", "curved"}}));
 }
 
 // Plays the user in the next list dialog: records its rows and the selected

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/seams/AudioOutput.h"
 #include "foundation/core/Failure.h"
+#include "support/InstalledFake.h"
+#include "support/SoundFiles.h"
 
 namespace {
 
@@ -64,6 +67,54 @@ TEST(USoundTest, ASoundWithoutBytesCannotPlay) {
   const Bytes empty;
   USound sound(&empty);
   EXPECT_THROW(sound.Play(), Failure);
+}
+
+// The audio output in place of the system's: what it was asked to play.
+class FakeAudioOutput : public AudioOutput {
+ public:
+  using Seam = AudioOutput;
+  void Play(const PCMSound& sound) override { played.push_back(sound); }
+  void Stop() override { ++stops; }
+  std::vector<PCMSound> played;
+  int stops = 0;
+};
+
+TEST(USoundTest, PlayingHandsTheSoundsPCMToTheAudioOutput) {
+  InstalledFake<FakeAudioOutput> output;
+  const Bytes wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0});
+  USound sound(&wav);
+  sound.Stop();  // Not played yet: the output is left alone.
+  EXPECT_EQ(output->stops, 0);
+
+  sound.Play();
+  ASSERT_EQ(output->played.size(), 1u);
+  EXPECT_EQ(output->played[0], (PCMSound{22050, 1, {0x4000, -0x4000}}));
+  sound.Stop();
+  EXPECT_EQ(output->stops, 1);
+
+  const Bytes resource =
+      sound_files::SoundResource(1, sound_files::StandardHeader(0x1F400000, {0xFF, 0x80}));
+  sound.SetSound(&resource);
+  sound.Play();
+  ASSERT_EQ(output->played.size(), 2u);
+  EXPECT_EQ(output->played[1], (PCMSound{8000, 1, {0x7F00, 0}}));
+}
+
+TEST(USoundTest, SilencedOrUndecodableSoundsReachNoOutput) {
+  InstalledFake<FakeAudioOutput> output;
+  const Bytes wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40});
+  USound sound(&wav);
+  {
+    StBeQuiet quiet;
+    sound.Play();
+    sound.Stop();
+  }
+  USound chime(&kChime);  // Kept, but no format that becomes PCM.
+  chime.Play();
+  EXPECT_TRUE(chime.WasPlayed());
+  EXPECT_EQ(*chime.GetSound(), kChime);
+  EXPECT_TRUE(output->played.empty());
+  EXPECT_EQ(output->stops, 0);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "model/FakeHypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/History.h"
-#include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/document/MacroList.h"
@@ -76,6 +75,12 @@ TEST_F(HypertextTest, ANewModelHasOnlyItsRootAndNothingToDeliver) {
   EXPECT_TRUE(view_.deliveries.empty());
   EXPECT_FALSE(document_.modified);
   EXPECT_EQ(model_.GetQuennscapeHeader().CellCount(), 1);
+}
+
+TEST_F(HypertextTest, TheBaseModelCopiesRecordScrapsAndKeepsNoToolbarState) {
+  EXPECT_EQ(model_.ScrapFlavor(), "Sclp");
+  model_.ShowingToolbar(false);
+  EXPECT_EQ(document_.prefs.values.count("ToolbarVisible"), 0u);
 }
 
 TEST_F(HypertextTest, AModelForAFileHasNoRootAndNeitherHoldsNorDelivers) {

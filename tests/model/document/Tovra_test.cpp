@@ -53,6 +53,19 @@ TEST_F(TovraTest, ANewModelHasAConcreteRootAndTheProgramsWays) {
   EXPECT_EQ(model_.GetDefaultPrototype(), nullptr);
 }
 
+TEST_F(TovraTest, CopiedNotesTravelInTheDocumentsXMLFlavour) {
+  EXPECT_EQ(model_.ScrapFlavor(), "Cxml");
+  EXPECT_EQ(static_cast<Hypertext&>(model_).ScrapFlavor(), "Cxml");
+}
+
+TEST_F(TovraTest, ShowingOrHidingTheToolbarIsKeptInTheDocumentsPreferences) {
+  Hypertext& model = model_;
+  model.ShowingToolbar(false);
+  EXPECT_EQ(document_.services.prefs.values["ToolbarVisible"], "false");
+  model.ShowingToolbar(true);
+  EXPECT_EQ(document_.services.prefs.values["ToolbarVisible"], "true");
+}
+
 TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
   ASSERT_NE(model_.GetLinkTypes(), nullptr);
   TestCNode& from = document_.Make("from");

@@ -1,0 +1,25 @@
+// Turns the sound formats a note may carry into PCM for the audio output: the
+// Mac's sampled sound resources ('snd ' formats 1 and 2 whose sound command
+// points at a standard or extended sound header), WAV (integer PCM of 8 to 32
+// bits and 32-bit float) and AIFF or AIFC (uncompressed). Anything else, a
+// compressed or damaged sound included, decodes to nothing: such a sound stays
+// silent and its bytes are kept as they are. Every offset and count is checked
+// against the bytes; a count that runs past them is cut to the whole frames
+// that are there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "foundation/PCMSound.h"
+
+class SoundDecoder {
+ public:
+  // The sound in whichever of the three formats its bytes are.
+  static std::optional<PCMSound> Decode(const std::uint8_t* data, std::size_t size);
+
+  static std::optional<PCMSound> DecodeSoundResource(const std::uint8_t* data, std::size_t size);
+  static std::optional<PCMSound> DecodeWAV(const std::uint8_t* data, std::size_t size);
+  static std::optional<PCMSound> DecodeAIFF(const std::uint8_t* data, std::size_t size);
+};
