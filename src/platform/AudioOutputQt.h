@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-#include "foundation/seams/AudioOutput.h"
+#include "foundation/sound/AudioOutput.h"
 
 class QAudioSink;
 class QBuffer;

@@ -10,7 +10,7 @@
 
 #include "foundation/drawing/PColor.h"
 #include "framework/controls/LControl.h"
-#include "framework/URLPane.h"
+#include "framework/panes/URLPane.h"
 
 class QMimeData;
 

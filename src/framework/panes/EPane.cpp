@@ -10,7 +10,7 @@
 #include "framework/menus/LMenuController.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LStaticText.h"
-#include "framework/URLPane.h"
+#include "framework/panes/URLPane.h"
 #include "platform/Port.h"
 
 LPane* EPane::GetPane(PaneIDT paneID) {

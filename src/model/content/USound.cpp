@@ -1,8 +1,8 @@
 #include "model/content/USound.h"
 
-#include "foundation/seams/AudioOutput.h"
+#include "foundation/sound/AudioOutput.h"
 #include "foundation/core/Failure.h"
-#include "foundation/SoundDecoder.h"
+#include "foundation/sound/SoundDecoder.h"
 
 bool USound::sInhibitSound = false;
 

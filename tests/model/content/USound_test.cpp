@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/seams/AudioOutput.h"
+#include "foundation/sound/AudioOutput.h"
 #include "foundation/core/Failure.h"
 #include "support/InstalledFake.h"
 #include "support/SoundFiles.h"

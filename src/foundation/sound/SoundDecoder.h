@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "foundation/PCMSound.h"
+#include "foundation/sound/PCMSound.h"
 
 class SoundDecoder {
  public:

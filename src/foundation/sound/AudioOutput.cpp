@@ -1,4 +1,4 @@
-#include "foundation/seams/AudioOutput.h"
+#include "foundation/sound/AudioOutput.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "foundation/PCMSound.h"
+#include "foundation/sound/PCMSound.h"
 
 class AudioOutput {
  public:

@@ -1,4 +1,4 @@
-#include "foundation/SoundDecoder.h"
+#include "foundation/sound/SoundDecoder.h"
 
 #include <algorithm>
 #include <cmath>
