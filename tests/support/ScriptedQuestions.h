@@ -18,9 +18,10 @@ class ScriptedQuestions : public Questions {
   using Seam = Questions;
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun") and the
-  // name it was about (for a link, "<source> -> <destination>", with
-  // " (can delete)" when Delete is offered; for running, "<document>: <what>").
+  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
+  // "AskToUsePath") and the name it was about (for a link,
+  // "<source> -> <destination>", with " (can delete)" when Delete is offered;
+  // for running, "<document>: <what>"; for a path, "<document>: <what> <path>").
   struct Asked {
     std::string kind;
     std::string name;
@@ -40,6 +41,8 @@ class ScriptedQuestions : public Questions {
 
   // Whether the user lets a document run what it asks to.
   void AnswerRun(bool allow) { answers_.push_back(RunAnswer{allow}); }
+  // Whether the user lets a document use a folder or file it names.
+  void AnswerUsePath(bool allow) { answers_.push_back(UsePathAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
   void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
   // The rows of every link choice offered, in order.
@@ -90,6 +93,10 @@ class ScriptedQuestions : public Questions {
   bool AskToRun(const std::string& documentName, const std::string& what) override {
     return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
   }
+  bool AskToUsePath(const std::string& documentName, const std::string& what,
+                    const std::string& path) override {
+    return Next<UsePathAnswer>("AskToUsePath", documentName + ": " + what + " " + path).allow;
+  }
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
     offered_.push_back(rows);
     return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
@@ -112,6 +119,9 @@ class ScriptedQuestions : public Questions {
   struct RunAnswer {
     bool allow;
   };
+  struct UsePathAnswer {
+    bool allow;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -132,7 +142,7 @@ class ScriptedQuestions : public Questions {
   }
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
-                          TypedLinkAnswer, RunAnswer>>
+                          TypedLinkAnswer, RunAnswer, UsePathAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;
