@@ -373,29 +373,45 @@ void HypertextDoc::SetAgentManager(std::unique_ptr<AgentManager> manager) {
 
 bool HypertextDoc::IsTrustedToRun(const std::string& what) {
   if (madeHere_) return true;
+  const std::optional<bool> answer =
+      KeptAnswer({}, [&] { return Questions::Current().AskToRun(GetDocumentName(), what); });
+  if (answer) refused_ = !*answer;
+  return answer.value_or(false);
+}
+
+bool HypertextDoc::MayUsePath(const std::string& what, const std::string& path) {
+  if (madeHere_) return true;
+  return KeptAnswer(path, [&] {
+           return Questions::Current().AskToUsePath(GetDocumentName(), what, path);
+         }).value_or(false);
+}
+
+std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
+                                             const std::function<bool()>& ask) {
   const SFile file = GetHypertextFile();
-  if (!file.IsValid()) return false;
+  if (!file.IsValid()) return std::nullopt;
   Prefs& application = Prefs::Get();
   DocumentTrust trust(application.trustedDocuments);
-  if (const std::optional<bool> answer = trust.Find(file.UnixPath())) return *answer;
+  if (const std::optional<bool> kept = trust.Find(file.UnixPath(), use)) return kept;
   bool allowed = false;
   try {
-    allowed = Questions::Current().AskToRun(GetDocumentName(), what);
+    allowed = ask();
   } catch (const Failure&) {
-    // Nobody to ask: what the document carries stays unrun, and it asks again.
-    return false;
+    // Nobody to ask: the answer stays "no" for now, and it asks again.
+    return std::nullopt;
   }
-  trust.Remember(file.UnixPath(), allowed);
+  trust.Remember(file.UnixPath(), use, allowed);
   application.trustedDocuments = trust.ToString();
   return allowed;
 }
 
 void HypertextDoc::SavedHere() {
-  madeHere_ = true;
   const SFile file = GetHypertextFile();
-  if (!file.IsValid()) return;
   Prefs& application = Prefs::Get();
   DocumentTrust trust(application.trustedDocuments);
-  trust.Remember(file.UnixPath(), true);
+  if (file.IsValid() && trust.Find(file.UnixPath()) == false) refused_ = true;
+  if (!refused_) madeHere_ = true;
+  if (!file.IsValid()) return;
+  trust.Remember(file.UnixPath(), !refused_);
   application.trustedDocuments = trust.ToString();
 }

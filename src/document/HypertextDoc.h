@@ -11,7 +11,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -179,12 +181,17 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void Deleting(Node* note) override {}
   void RemoveFromRules(Node* note) override {}
 
-  // Trust: a document made or saved here may run what it carries; another is
-  // asked about once, by its path, and the answer kept in the application's
-  // preferences.
+  // Trust: a document made here, or saved here while no refusal is on record,
+  // may run what it carries; another is asked about once, by its path, and the
+  // answer kept in the application's preferences. A refusal stays until the
+  // user changes it: saving never grants trust.
   //
   bool IsTrustedToRun(const std::string& what) override;
-  // The document's file was written here: it is trusted from now on.
+  // A folder or file the document's preferences name is used as trust is
+  // given, asked about once for each path.
+  bool MayUsePath(const std::string& what, const std::string& path) override;
+  // The document's file was written here: it is trusted from now on, unless
+  // the user refused it, in which case the refusal follows it to its file.
   virtual void SavedHere();
 
   bool Testing() const { return testing_; }
@@ -203,6 +210,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
   class DocumentViews;
 
   void PointPreferencesAtModel();
+  // The user's answer on record about the document running what it carries,
+  // or with `use`, using that path; else the one `ask` gets, kept. None without
+  // a file or anyone to ask.
+  std::optional<bool> KeptAnswer(const std::filesystem::path& use,
+                                 const std::function<bool()>& ask);
 
   static int sDocumentCount;
 
@@ -216,6 +228,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool testing_ = false;
   // Made on this computer, or saved here since it was read.
   bool madeHere_ = true;
+  // The user refused to let it run what it carries.
+  bool refused_ = false;
   CMultipleUndoer* undoer_ = nullptr;
   std::set<const Node*> changedNotes_;
 };

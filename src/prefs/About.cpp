@@ -10,9 +10,6 @@
 
 namespace {
 
-// The program's own version record.
-constexpr short kProgramVersionRecord = 1;
-
 SPaneInfo PaneAt(PaneIDT paneID, const SRect& frame, LView& window) {
   SPaneInfo info;
   info.paneID = paneID;
@@ -59,7 +56,7 @@ void About::Register(const Links& links) {
 
 void About::Show(LCommander* commander, ResIDT dialogID, const std::string& text) {
   PDialog dialog(dialogID, commander);
-  const VersionResource version(kProgramVersionRecord);
+  const VersionResource version(VersionResource::kProgram);
   dialog.SetStaticText(kLongVersionText, version.LongVersion().c_str());
   dialog.SetStaticText(kShortVersionText, version.ShortVersion().c_str());
   dialog.SetStaticText(kCallerText, text);

@@ -26,11 +26,18 @@ bool OpensDirectly(const QUrl& url) {
   return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
-// A local file the desktop might run rather than show.
+// A desktop entry, whatever the case of its extension.
+bool IsDesktopEntry(const QString& path) {
+  return QFileInfo(path).suffix().compare("desktop", Qt::CaseInsensitive) == 0;
+}
+
+// A local file the desktop might run rather than show: a program, or a desktop
+// entry by its own name or the name its links lead to.
 bool CouldRun(const QUrl& url) {
   if (!url.isLocalFile()) return false;
   const QFileInfo file(url.toLocalFile());
-  return file.isExecutable() || file.suffix().toLower() == "desktop";
+  return file.isExecutable() || IsDesktopEntry(file.filePath()) ||
+         (file.isSymLink() && IsDesktopEntry(file.canonicalFilePath()));
 }
 
 bool UserAgrees(const std::string& address) {
@@ -44,10 +51,16 @@ bool UserAgrees(const std::string& address) {
 
 bool Browser::Launch(const std::string& address) {
   if (address.empty()) return false;
-  const QUrl url(QString::fromStdString(address));
+  QUrl url(QString::fromStdString(address));
+  std::string target = address;
+  if (url.scheme().isEmpty()) {
+    // A bare path names a local file, under the same rule as a file address.
+    url = QUrl::fromLocalFile(QFileInfo(QString::fromStdString(address)).absoluteFilePath());
+    target = url.toString().toStdString();
+  }
   if (!url.isValid() || CouldRun(url)) return false;
   if (!OpensDirectly(url) && !UserAgrees(address)) return false;
-  return Slot()->Open(address);
+  return Slot()->Open(target);
 }
 
 std::unique_ptr<Browser::Opener> Browser::Opener::Install(std::unique_ptr<Browser::Opener> opener) {

@@ -1,7 +1,7 @@
 // Opening a web address in the user's preferred application. Web and mail
 // addresses (http, https, mailto) open directly; any other kind of address
-// opens only after the user agrees; a local file that could run as a program
-// never opens. The desktop is reached through the installed Opener, which
+// opens only after the user agrees; a local file (a file address or a bare
+// path) that could run as a program, or a desktop entry, never opens. The desktop is reached through the installed Opener, which
 // tests replace.
 #pragma once
 
@@ -21,6 +21,7 @@ class Browser {
   };
 
   // Opens the address as the rules above say; an empty address does nothing.
+  // A bare path goes to the desktop as a file address.
   // Answers whether the address went to the desktop.
   static bool Launch(const std::string& address);
 };

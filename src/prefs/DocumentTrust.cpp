@@ -66,14 +66,28 @@ DocumentTrust::DocumentTrust(const std::string& stored) {
   }
 }
 
-std::optional<bool> DocumentTrust::Find(const std::filesystem::path& document) const {
-  const auto found = answers_.find(Key(document).string());
+std::optional<bool> DocumentTrust::Find(const std::filesystem::path& document,
+                                        const std::filesystem::path& use) const {
+  const auto found = answers_.find(EntryKey(document, use));
   if (found == answers_.end()) return std::nullopt;
   return found->second;
 }
 
 void DocumentTrust::Remember(const std::filesystem::path& document, bool trusted) {
-  answers_[Key(document).string()] = trusted;
+  answers_[EntryKey(document, {})] = trusted;
+}
+
+void DocumentTrust::Remember(const std::filesystem::path& document,
+                             const std::filesystem::path& use, bool allowed) {
+  answers_[EntryKey(document, use)] = allowed;
+}
+
+std::string DocumentTrust::EntryKey(const std::filesystem::path& document,
+                                    const std::filesystem::path& use) {
+  // No path holds a NUL, so the two parts never run together.
+  std::string key = Key(document).string();
+  if (!use.empty()) key += '\0' + Key(use).string();
+  return key;
 }
 
 std::string DocumentTrust::ToString() const {

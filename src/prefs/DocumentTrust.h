@@ -1,10 +1,11 @@
-// The user's answers to "may this document run what it carries?" for
-// documents not made on this computer, by the document's path, kept in the
-// application's preferences under "TrustedDocuments" (never in a document's
-// copy). The text form is one entry per document, "1:" (allowed) or "0:"
-// (refused) and the path, entries joined by ";", with every byte of a path
-// other than printable ASCII, "%" and ";" written as "%" and two hexadecimal
-// digits.
+// The user's answers to "may this document run what it carries?" and "may
+// this document use the folder or file its preferences name?" for documents
+// not made on this computer, by the document's path (and the path it named),
+// kept in the application's preferences under "TrustedDocuments" (never in a
+// document's copy). The text form is one entry per answer, "1:" (allowed) or
+// "0:" (refused) and the document's path, followed for a named path by NUL and
+// that path, entries joined by ";", with every byte other than printable
+// ASCII, "%" and ";" written as "%" and two hexadecimal digits.
 #pragma once
 
 #include <filesystem>
@@ -20,10 +21,16 @@ class DocumentTrust {
   // The answers in a stored text; entries that do not read are dropped.
   explicit DocumentTrust(const std::string& stored);
 
-  // The answer remembered for the document; none when the user was never asked.
-  std::optional<bool> Find(const std::filesystem::path& document) const;
-  // Remembers the answer for the document, replacing an earlier one.
+  // The answer remembered for the document running what it carries, or with
+  // `use`, for the document using that folder or file; none when the user was
+  // never asked.
+  std::optional<bool> Find(const std::filesystem::path& document,
+                           const std::filesystem::path& use = {}) const;
+  // Remembers the answer, replacing an earlier one (about running what it
+  // carries when `use` is empty).
   void Remember(const std::filesystem::path& document, bool trusted);
+  void Remember(const std::filesystem::path& document, const std::filesystem::path& use,
+                bool allowed);
   // The stored text.
   std::string ToString() const;
 
@@ -32,5 +39,9 @@ class DocumentTrust {
   static std::filesystem::path Key(const std::filesystem::path& document);
 
  private:
+  // The entry's key: the document's, then NUL and the used path's.
+  static std::string EntryKey(const std::filesystem::path& document,
+                              const std::filesystem::path& use);
+
   std::map<std::string, bool> answers_;
 };

@@ -6,13 +6,14 @@
 #include "foundation/drawing/SFontImpl.h"
 #include "foundation/time/STime.h"
 #include "foundation/core/VersionResource.h"
+#include "model/seams/DocumentServices.h"
+#include "model/document/Hypertext.h"
 #include "prefs/DocumentTrust.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
+#include "prefs/TovraPrefs.h"
 
 namespace {
-
-constexpr int kProgramVersionRecord = 1;
 
 // Points for the sizes of text and labels in the menus of the panes.
 int PointsForSize(int size) {
@@ -66,7 +67,7 @@ std::unique_ptr<Prefs> Prefs::Create(Hypertext* document) {
 }
 
 Prefs& Prefs::Get() {
-  if (Global() == nullptr) SetGlobalPrefs(Create(nullptr));
+  if (Global() == nullptr) SetGlobalPrefs(TovraPrefs::Create(nullptr));
   return *Global();
 }
 
@@ -96,6 +97,7 @@ Prefs& Prefs::operator=(const Prefs& other) {
 void Prefs::CopyValuesFrom(const Prefs& other) {
   PreferenceValues::operator=(other);
   document_ = other.document_;
+  chosenHere_ = other.chosenHere_;
   fontmap.Clear();
   if (exportTemplatePath.empty()) exportTemplatePath = kPlainTemplate;
   if (exportTextTemplatePath.empty()) exportTextTemplatePath = kOutlineTemplate;
@@ -221,18 +223,36 @@ SRect Prefs::GetWindowRect() const {
 }
 
 SFile Prefs::GetExportFolder() const {
-  if (exportFolder.IsValid()) return exportFolder;
+  const bool applicationsOwn = HasGlobalPrefs() && exportFolder == Get().exportFolder;
+  if (exportFolder.IsValid() && MayUse("export folder", exportFolder, applicationsOwn)) {
+    return exportFolder;
+  }
   if (HasGlobalPrefs() && Get().exportFolder.IsValid()) return Get().exportFolder;
   return SFile();
 }
 
 SFile Prefs::GetExportTemplateFile() const {
-  const SFile named(exportTemplatePath);
-  if (named.Exists()) return named;
-  const SFile fromPath = SFile::FromPath(exportTemplatePath);
-  if (fromPath.Exists()) return fromPath;
-  const SFile builtIn = SFile::StandardHTMLTemplateFile(exportTemplatePath);
-  return builtIn.Exists() ? builtIn : fromPath;
+  const bool applicationsOwn = HasGlobalPrefs() && exportTemplatePath == Get().exportTemplatePath;
+  return TemplateFile(exportTemplatePath, SFile::StandardHTMLTemplateFile, "export template",
+                      applicationsOwn);
+}
+
+SFile Prefs::TemplateFile(const std::string& path, SFile (*builtIn)(const std::string&),
+                          const std::string& what, bool applicationsOwn) const {
+  SFile named(path);
+  if (!named.Exists()) named = SFile::FromPath(path);
+  if (named.Exists()) return MayUse(what, named, applicationsOwn) ? named : NotAFile();
+  const SFile standard = builtIn(path);
+  return standard.Exists() ? standard : named;
+}
+
+bool Prefs::MayUse(const std::string& what, const SFile& file, bool applicationsOwn) const {
+  if (document_ == nullptr || IsGlobalPreferences() || applicationsOwn ||
+      chosenHere_.contains(file.UnixPath()) || SFile::IsAppplicationPath(file.UnixPath())) {
+    return true;
+  }
+  DocumentServices* owner = document_->GetDocument();
+  return owner != nullptr && owner->MayUsePath(what, file.UnixPath());
 }
 
 bool Prefs::HasExportTemplate() const {
@@ -240,27 +260,33 @@ bool Prefs::HasExportTemplate() const {
 }
 
 SFile Prefs::GetExportTextTemplateFile() const {
-  const SFile named(exportTextTemplatePath);
-  if (named.Exists()) return named;
-  const SFile fromPath = SFile::FromPath(exportTextTemplatePath);
-  if (fromPath.Exists()) return fromPath;
-  const SFile builtIn = SFile::StandardTextTemplateFile(exportTextTemplatePath);
-  return builtIn.Exists() ? builtIn : fromPath;
+  const bool applicationsOwn =
+      HasGlobalPrefs() && exportTextTemplatePath == Get().exportTextTemplatePath;
+  return TemplateFile(exportTextTemplatePath, SFile::StandardTextTemplateFile,
+                      "text export template", applicationsOwn);
 }
 
 void Prefs::SetExportTemplate(const SFile& file) {
   exportTemplate = file;
   if (file.Exists()) exportTemplatePath = file.UnixPath();
+  chosenHere_.insert(file.UnixPath());
 }
 
 void Prefs::SetExportTextTemplate(const SFile& file) {
   if (file.Exists()) exportTextTemplatePath = file.UnixPath();
   exportTextTemplate = file;
+  chosenHere_.insert(file.UnixPath());
 }
 
 void Prefs::SetExportTextTemplate(const std::string& path) {
   exportTextTemplatePath = path;
   exportTextTemplate = SFile(path);
+  chosenHere_.insert(exportTextTemplate.UnixPath());
+}
+
+void Prefs::SetExportFolder(const SFile& folder) {
+  exportFolder = folder;
+  chosenHere_.insert(folder.UnixPath());
 }
 
 void Prefs::DontAskToDelete() {
@@ -271,7 +297,7 @@ void Prefs::DontAskToDelete() {
 bool Prefs::ChooseExportFolder(const SFile& start) {
   SFile chosen(start);
   if (!chosen.ChooseFolder("Select export folder", "Select")) return false;
-  exportFolder = chosen;
+  SetExportFolder(chosen);
   return true;
 }
 
@@ -414,7 +440,7 @@ std::string Prefs::SensibleTextFont() {
 }
 
 std::string Prefs::ProgramVersion() {
-  return VersionResource(kProgramVersionRecord).ShortVersion().c_str();
+  return VersionResource(VersionResource::kProgram).ShortVersion().c_str();
 }
 
 void Prefs::InitializePanes() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "foundation/core/Failure.h"
@@ -58,7 +59,8 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   // A new object for the document (none for the global instance) with the
   // defaults and the items registered.
   static std::unique_ptr<Prefs> Create(Hypertext* document);
-  // The global instance, made as a plain Prefs when there is none yet.
+  // The global instance, made as the program's class (TovraPrefs) when there
+  // is none yet, so that documents clone the full key table.
   static Prefs& Get();
   // Deletes the current global instance and installs the given one.
   static void SetGlobalPrefs(std::unique_ptr<Prefs> prefs);
@@ -107,9 +109,16 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   // The default frame of a text window.
   SRect GetWindowRect() const override;
 
+  // A folder or template file a document's copy names (its own: not the
+  // application's choice, not one the user set through this object, not inside
+  // the program's folder) may lie anywhere: it is used only when the document
+  // may use it (DocumentServices::MayUsePath).
+  //
   // This object's export folder, else the global one, else a reference to nothing.
   virtual SFile GetExportFolder() const;
   virtual std::string GetExportTemplateFilePath() const { return exportTemplatePath; }
+  // The file the template path names, else the built-in template of that name;
+  // NotAFile when the document may not use the file it names.
   virtual SFile GetExportTemplateFile() const;
   virtual bool HasExportTemplate() const;
   virtual SFile GetExportTextTemplateFile() const;
@@ -119,7 +128,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void SetExportTextTemplate(const std::string& path);
   // Sets AskToDelete to 1 here and in the global instance.
   virtual void DontAskToDelete();
-  virtual void SetExportFolder(const SFile& folder) { exportFolder = folder; }
+  virtual void SetExportFolder(const SFile& folder);
   // Asks for the export folder, starting at start; true when one was chosen.
   virtual bool ChooseExportFolder(const SFile& start);
   virtual bool IsReadOnly() const { return readOnly; }
@@ -191,6 +200,10 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
 
  private:
   void CopyValuesFrom(const Prefs& other);
+  SFile TemplateFile(const std::string& path, SFile (*builtIn)(const std::string&),
+                     const std::string& what, bool applicationsOwn) const;
+  // Whether this object may use a folder or file it names as `what`.
+  bool MayUse(const std::string& what, const SFile& file, bool applicationsOwn) const;
   static std::string PreferenceValues::*PasswordField(Password account);
   void RegisterStartupAndTextKeys();
   void RegisterTitleAndMapKeys();
@@ -200,4 +213,6 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   static bool IsInstalled(const std::string& family);
 
   Hypertext* document_ = nullptr;
+  // The paths the user set through this object, which need no question.
+  std::set<std::string> chosenHere_;
 };

@@ -12,11 +12,6 @@ std::unique_ptr<Prefs> TovraPrefs::Create(Hypertext* document) {
   return Make<TovraPrefs>(document);
 }
 
-Prefs& TovraPrefs::Get() {
-  if (!HasGlobalPrefs()) SetGlobalPrefs(Create(nullptr));
-  return Prefs::Get();
-}
-
 std::unique_ptr<Prefs> TovraPrefs::Clone() const {
   std::unique_ptr<Prefs> copy(new TovraPrefs(*this));
   copy->InitializePanes();

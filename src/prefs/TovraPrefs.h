@@ -10,8 +10,6 @@ class TovraPrefs : public Prefs {
   // Makes the global instance and loads the helper applications.
   static void Initialize();
   static std::unique_ptr<Prefs> Create(Hypertext* document);
-  // The global instance, made as a TovraPrefs when there is none yet.
-  static Prefs& Get();
 
   std::unique_ptr<Prefs> Clone() const override;
   void InitializePanes() override;

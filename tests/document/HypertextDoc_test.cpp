@@ -213,6 +213,14 @@ TEST_F(HypertextDocTest, ThePreferencesAreACopyOfTheApplicationsPointedAtTheMode
   EXPECT_EQ(Prefs::Get().GetLong("AskToDelete"), 1);
 }
 
+TEST_F(HypertextDocTest, ThePreferencesHoldTheProgramsWholeKeyTable) {
+  HypertextDoc document(nullptr);
+  for (const char* key : {"AutomaticBackup", "ShowSidebar", "AutoIndentLists"}) {
+    EXPECT_NE(document.GetPreferences().FindItemNamed(key), nullptr) << key;
+  }
+  EXPECT_EQ(document.GetPreferences().GetLong("AutomaticBackup"), 1);
+}
+
 TEST_F(HypertextDocTest, ViewsAreNotUpdatedWhileTheModelGathersChanges) {
   HypertextDoc document(nullptr);
   document.UpdateNow();
@@ -316,17 +324,73 @@ TEST_F(HypertextDocTest, AnOpenedDocumentAsksOnceAndTheAnswerIsKeptByItsPath) {
   EXPECT_EQ(kept.Find(user_.Home() / "Refused.qns"), false);
 }
 
-TEST_F(HypertextDocTest, ADocumentSavedHereIsTrustedFromThenOn) {
+TEST_F(HypertextDocTest, ADocumentSavedHereWithoutARefusalIsTrustedFromThenOn) {
   InstallFormat();
-  questions_->AnswerRun(false);
   std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
-  EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
-
   ASSERT_TRUE(document->DoSaveInternal());
   EXPECT_TRUE(document->IsTrustedToRun("the shell command \"ls\""));
   document.reset();
   EXPECT_TRUE(OpenedDocument("Plans.qns")->IsTrustedToRun("the shell command \"ls\""));
+  EXPECT_THAT(questions_->AskedQuestions(), IsEmpty());
+}
+
+TEST_F(HypertextDocTest, SavingNeverTurnsARefusalIntoTrust) {
+  InstallFormat();
+  for (const char* savedAs : {"Plans.qns", "Copy of Plans.qns"}) {
+    SCOPED_TRACE(savedAs);
+    Prefs::Get().trustedDocuments.clear();
+    questions_->AnswerRun(false);
+    std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
+    EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
+
+    document->SetSpecifier(user_.Home() / savedAs);
+    ASSERT_TRUE(document->DoSaveInternal());
+    EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
+    document.reset();
+    EXPECT_FALSE(OpenedDocument(savedAs)->IsTrustedToRun("the shell command \"ls\""));
+    EXPECT_EQ(DocumentTrust(Prefs::Get().trustedDocuments).Find(user_.Home() / savedAs), false);
+  }
   EXPECT_TRUE(questions_->AllAnswered());
+  EXPECT_EQ(questions_->AskedQuestions().size(), 2u);
+}
+
+TEST_F(HypertextDocTest, AFolderOrTemplateAnOpenedDocumentNamesIsUsedOnlyOnceAllowed) {
+  InstallFormat();
+  const std::filesystem::path mine = user_.Root().Write("site/template.html", "<html/>");
+  questions_->AnswerUsePath(false);
+  questions_->AnswerUsePath(true);
+  {
+    std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
+    Prefs& prefs = document->GetPreferences();
+    prefs.exportFolder = SFile::At("/etc");
+    prefs.exportTemplatePath = mine.string();
+    EXPECT_FALSE(prefs.GetExportFolder().IsValid());
+    EXPECT_FALSE(prefs.GetExportFolder().IsValid());
+    EXPECT_EQ(prefs.GetExportTemplateFile(), SFile::At(mine));
+  }
+  std::unique_ptr<HypertextDoc> again = OpenedDocument("Plans.qns");
+  again->GetPreferences().exportFolder = SFile::At("/etc");
+  again->GetPreferences().exportTemplatePath = mine.string();
+  EXPECT_FALSE(again->GetPreferences().GetExportFolder().IsValid());
+  EXPECT_EQ(again->GetPreferences().GetExportTemplateFile(), SFile::At(mine));
+  EXPECT_EQ(questions_->AskedQuestions(),
+            (std::vector<ScriptedQuestions::Asked>{
+                {"AskToUsePath", "Plans: export folder /etc"},
+                {"AskToUsePath", "Plans: export template " + mine.string()}}));
+}
+
+TEST_F(HypertextDocTest, FoldersTheUserChoseNeedNoQuestion) {
+  HypertextDoc made(nullptr);
+  made.GetPreferences().exportFolder = SFile::At("/etc");
+  EXPECT_EQ(made.GetPreferences().GetExportFolder(), SFile::At("/etc"));
+
+  InstallFormat();
+  Prefs::Get().exportFolder = SFile::At(user_.Home());
+  std::unique_ptr<HypertextDoc> opened = OpenedDocument("Plans.qns");
+  EXPECT_EQ(opened->GetPreferences().GetExportFolder(), SFile::At(user_.Home()));
+  opened->GetPreferences().SetExportFolder(SFile::At("/etc"));
+  EXPECT_EQ(opened->GetPreferences().GetExportFolder(), SFile::At("/etc"));
+  EXPECT_THAT(questions_->AskedQuestions(), IsEmpty());
 }
 
 TEST_F(HypertextDocTest, WithNobodyToAskWhatTheDocumentCarriesStaysUnrun) {

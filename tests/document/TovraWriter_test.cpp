@@ -182,7 +182,7 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
   const std::string written = document.Written();
 
   EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" "
-                          "revision=\"9\" savedBy=\"",
+                          "revision=\"9\" savedBy=\"" LORRIMOND_VERSION "\" >\n",
                           0),
             0u);
   EXPECT_THAT(written, HasSubstr("<item ID=\"" + std::to_string(empty->GetID().GetID()) +

@@ -77,6 +77,13 @@ class FakeDocumentServices : public DocumentServices {
     askedToRun.push_back(what);
     return trusted;
   }
+  // Whether paths the preferences name may be used, and the paths asked about.
+  bool pathsAllowed = true;
+  std::vector<std::string> askedToUse;
+  bool MayUsePath(const std::string& what, const std::string& path) override {
+    askedToUse.push_back(what + " " + path);
+    return pathsAllowed;
+  }
   // Leaves the action with its poster.
   void PostEdit(std::unique_ptr<LAction>&&) override { calls.push_back("PostEdit"); }
 };

@@ -47,7 +47,9 @@ class AboutTest : public PaneTest {
                                      "\x0D"
                                      "1.2 (build 7)");
   }
-  ~AboutTest() override { VersionResource::Register(1, ""); }
+  ~AboutTest() override {
+    VersionResource::Register(VersionResource::kProgram, VersionResource::ProgramRecord());
+  }
 
   // Shows the box, noting the texts it shows and pressing the panes one after
   // another.

@@ -62,11 +62,30 @@ TEST_F(BrowserTest, LocalFilesThatCouldRunNeverOpen) {
   chmod(program.c_str(), 0700);
   const std::string launcher = (folder / "tool.desktop").string();
   std::ofstream(launcher) << "[Desktop Entry]\n";
+  const std::string shouting = (folder / "TOOL.DESKTOP").string();
+  std::ofstream(shouting) << "[Desktop Entry]\n";
+  const std::string disguised = (folder / "page.html").string();
+  std::filesystem::create_symlink(launcher, disguised);
 
-  EXPECT_FALSE(Browser::Launch("file://" + program));
-  EXPECT_FALSE(Browser::Launch("file://" + launcher));
+  for (const std::string& address :
+       {"file://" + program, program, "FILE://" + launcher, launcher, "file://" + shouting,
+        shouting, "file://" + disguised, disguised}) {
+    EXPECT_FALSE(Browser::Launch(address)) << address;
+  }
   EXPECT_THAT(dialogs_->AskedQuestions(), IsEmpty());
   EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+TEST_F(BrowserTest, ABarePathOpensAsItsFileOnlyWhenTheUserAgrees) {
+  TemporaryFolder folder;
+  const std::string page = (folder / "page.html").string();
+  std::ofstream(page) << "<html>";
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+
+  EXPECT_FALSE(Browser::Launch(page));
+  EXPECT_TRUE(Browser::Launch(page));
+  EXPECT_THAT(opener_->opened, ElementsAre("file://" + page));
 }
 
 }  // namespace

@@ -22,6 +22,21 @@ TEST(DocumentTrustTest, AnswersReadBackWhateverThePathHolds) {
   EXPECT_EQ(read.Find("/home/ann/Other.lrd"), std::nullopt);
 }
 
+TEST(DocumentTrustTest, AnswersAboutNamedPathsAreKeptApartFromRunning) {
+  DocumentTrust trust("");
+  trust.Remember("/home/ann/Plans.lrd", true);
+  trust.Remember("/home/ann/Plans.lrd", "/etc", false);
+  trust.Remember("/home/ann/Plans.lrd", "/home/ann/site", true);
+  trust.Remember("/home/ann/Plans.lrd\n/etc", true);
+
+  const DocumentTrust read(trust.ToString());
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd"), true);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/etc"), false);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/home/ann/site"), true);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/tmp"), std::nullopt);
+  EXPECT_EQ(read.Find("/home/ann/Other.lrd", "/etc"), std::nullopt);
+}
+
 TEST(DocumentTrustTest, ALaterAnswerReplacesTheEarlierOne) {
   DocumentTrust trust("1:/home/ann/Plans.lrd");
   trust.Remember("/home/ann/Plans.lrd", false);

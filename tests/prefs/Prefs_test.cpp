@@ -533,6 +533,7 @@ TEST_F(PrefsObjectTest, FinishingAReadAppliesTheSettingsOfTheFile) {
   EXPECT_EQ(prefs->exportTemplatePath, plain.string());
   EXPECT_EQ(prefs->exportTextTemplatePath, "outline");
   EXPECT_EQ(prefs->version, Prefs::ProgramVersion());
+  EXPECT_EQ(prefs->version, LORRIMOND_VERSION);
 }
 
 TEST_F(PrefsObjectTest, TemplateFiles) {
@@ -673,7 +674,7 @@ TEST_F(PrefsObjectTest, ReadsTheOlderLineFormOfAnEarlierProgram) {
 TEST_F(PrefsObjectTest, TheGlobalInstance) {
   EXPECT_FALSE(Prefs::HasGlobalPrefs());
   Prefs& made = Prefs::Get();
-  EXPECT_EQ(dynamic_cast<TovraPrefs*>(&made), nullptr);
+  EXPECT_NE(dynamic_cast<TovraPrefs*>(&made), nullptr);
   EXPECT_EQ(&TovraPrefs::Get(), &made);
   EXPECT_EQ(&DocumentPrefs::Global(), &made);
   Prefs::SetGlobalPrefs(nullptr);

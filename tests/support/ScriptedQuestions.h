@@ -19,9 +19,10 @@ class ScriptedQuestions : public Questions {
 
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
   // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
-  // "AskReadHistory", "AskSaveHistory") and the name it was about (for a link,
-  // "<source> -> <destination>", with " (can delete)" when Delete is offered;
-  // for running, "<document>: <what>"; for the history, the document).
+  // "AskReadHistory", "AskSaveHistory", "AskToUsePath") and the name it was about
+  // (for a link, "<source> -> <destination>", with " (can delete)" when Delete is
+  // offered; for running, "<document>: <what>"; for the history, the document;
+  // for a path, "<document>: <what> <path>").
   struct Asked {
     std::string kind;
     std::string name;
@@ -44,6 +45,8 @@ class ScriptedQuestions : public Questions {
   // Whether the user reads the saved history, and what the user does with it.
   void AnswerReadHistory(bool read) { answers_.push_back(ReadHistoryAnswer{read}); }
   void AnswerSaveHistory(SaveChoice choice) { answers_.push_back(SaveHistoryAnswer{choice}); }
+  // Whether the user lets a document use a folder or file it names.
+  void AnswerUsePath(bool allow) { answers_.push_back(UsePathAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
   void AnswerChooseLink(std::optional<std::size_t> row) { answers_.push_back(ChoiceAnswer{row}); }
   // The rows of every link choice offered, in order.
@@ -100,6 +103,10 @@ class ScriptedQuestions : public Questions {
   SaveChoice AskSaveHistory(const std::string& documentName) override {
     return Next<SaveHistoryAnswer>("AskSaveHistory", documentName).choice;
   }
+  bool AskToUsePath(const std::string& documentName, const std::string& what,
+                    const std::string& path) override {
+    return Next<UsePathAnswer>("AskToUsePath", documentName + ": " + what + " " + path).allow;
+  }
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override {
     offered_.push_back(rows);
     return Next<ChoiceAnswer>("ChooseLink", rows.empty() ? "" : rows.front()).row;
@@ -128,6 +135,9 @@ class ScriptedQuestions : public Questions {
   struct SaveHistoryAnswer {
     SaveChoice choice;
   };
+  struct UsePathAnswer {
+    bool allow;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -148,7 +158,7 @@ class ScriptedQuestions : public Questions {
   }
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
-                          TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer>>
+                          TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer, UsePathAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

@@ -7,8 +7,18 @@ namespace {
 
 constexpr std::size_t kFixedBytes = 6;
 
+static_assert(LORRIMOND_VERSION_MINOR < 16 && LORRIMOND_VERSION_PATCH < 16,
+              "a version record keeps the minor and fix numbers in four bits each");
+
+// The text with its length byte before it.
+std::string Counted(const std::string& text) {
+  return char(std::min<std::size_t>(text.size(), PString::kMaxSize)) +
+         text.substr(0, PString::kMaxSize);
+}
+
 std::map<short, std::string>& Records() {
-  static std::map<short, std::string> records;
+  static std::map<short, std::string> records = {
+      {VersionResource::kProgram, VersionResource::ProgramRecord()}};
   return records;
 }
 
@@ -43,4 +53,12 @@ VersionResource::VersionResource(short id) {
 
 void VersionResource::Register(short id, std::string record) {
   Records()[id] = std::move(record);
+}
+
+std::string VersionResource::ProgramRecord() {
+  const std::string version = LORRIMOND_VERSION;
+  std::string record = {char(LORRIMOND_VERSION_MAJOR),
+                        char(LORRIMOND_VERSION_MINOR << 4 | LORRIMOND_VERSION_PATCH),
+                        char(kFinal), 0, 0, 0};
+  return record + Counted(version) + Counted("Lorrimond " + version);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,14 @@ bool Contains(const std::string& text, std::string_view part) {
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+// A desktop entry, whatever the case of its extension.
+bool IsDesktopEntry(const fs::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return extension == ".desktop";
 }
 
 // Creating something fails with ENOENT only when a folder on its way is missing.
@@ -126,12 +135,18 @@ void SFile::CopyFrom(const SFile& other) {
   location_ = other.location_;
   valid_ = other.valid_;
   remembered_ = other.remembered_;
+  notAFile_ = other.notAFile_;
   lastError_ = kNoError;
 }
 
 void SFile::Forget() {
   location_.clear();
   valid_ = false;
+}
+
+void SFile::BecomeNotAFile() {
+  Forget();
+  notAFile_ = true;
 }
 
 SFile SFile::At(const fs::path& location) {
@@ -200,6 +215,7 @@ int SFile::SetRelative(const std::string& path) {
 }
 
 SFile SFile::Parent() const {
+  if (notAFile_) return SFile();
   SFile parent(*this);
   parent.Set("");
   return parent;
@@ -213,6 +229,7 @@ int SFile::Assign(const fs::path& base, const std::string& text) {
     return Record(kParameterError);
   }
   location_ = *resolved;
+  notAFile_ = false;
   return Record(Probe());
 }
 
@@ -246,6 +263,7 @@ void SFile::TakeLocation(const fs::path& location) {
   location_ = location;
   remembered_ = location.filename().string();
   valid_ = true;
+  notAFile_ = false;
 }
 
 bool SFile::IsDirectory() const {
@@ -371,6 +389,7 @@ bool SFile::ChooseFileWith(const std::string& message) {
 }
 
 std::string SFile::Name() const {
+  if (notAFile_) return "not a file";
   if (valid_ && !location_.empty()) {
     return location_.has_filename() ? location_.filename().string() : location_.string();
   }
@@ -398,6 +417,7 @@ int SFile::Rename(const std::string& newName) {
 }
 
 std::string SFile::FullPath() const {
+  if (notAFile_) return Name();
   if (!valid_ || location_.empty()) return Record(kParameterError), std::string();
   Record(kNoError);
   return ColonPath::FromPosix(location_, IsFolder(location_));
@@ -436,6 +456,7 @@ int SFile::CreateResourceFile(FourCharCode creator, FourCharCode type) {
 }
 
 int SFile::Delete() {
+  if (notAFile_) return Record(kNotPossible);
   if (location_.empty()) return Record(kParameterError);
   int result = unlink(location_.c_str()) == 0 ? 0 : errno;
   if (result == EISDIR) result = rmdir(location_.c_str()) == 0 ? 0 : errno;
@@ -488,7 +509,10 @@ bool SFile::Launch() const {
   if (!Exists()) return false;
   struct stat info;
   if (StatOf(location_, info) != 0) return false;
-  if (S_ISREG(info.st_mode) && ((info.st_mode & 0111) != 0 || Extension() == "desktop")) {
+  std::error_code error;
+  const fs::path target = fs::canonical(location_, error);
+  if (S_ISREG(info.st_mode) &&
+      ((info.st_mode & 0111) != 0 || IsDesktopEntry(location_) || IsDesktopEntry(target))) {
     return false;
   }
   try {
@@ -799,20 +823,4 @@ SFile SFile::Fill(const std::string& name) {
     if (SFile fill = Inside(folder, file); fill.Exists()) return fill;
   }
   return ResourceFile("fill:" + file);
-}
-
-NotAFile::NotAFile(const SFile& other) : SFile(other) {
-  Forget();
-}
-
-std::string NotAFile::Name() const {
-  return "not a file";
-}
-
-std::string NotAFile::UnicodeName() const {
-  return Name();
-}
-
-std::string NotAFile::FullPath() const {
-  return Name();
 }

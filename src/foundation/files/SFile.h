@@ -54,8 +54,8 @@ class SFile {
 
   // An empty reference: no location, not valid.
   SFile();
-  // Copies the location, validity and remembered text; the copy has no open file
-  // and no error.
+  // Copies the location, validity, remembered text and whether it is the null
+  // reference; the copy has no open file and no error.
   SFile(const SFile& other);
   // The path constructor: a POSIX path, a colon path (absolute, or relative to the
   // home folder) or a name in the home folder. A path below some user's home
@@ -252,6 +252,8 @@ class SFile {
   int Record(int result) const { return lastError_ = result; }
   // Drops the location: the reference designates nothing.
   void Forget();
+  // Drops the location and becomes the null reference.
+  void BecomeNotAFile();
 
  private:
   // Resolves text in base; the result, with location and remembered text set.
@@ -272,28 +274,21 @@ class SFile {
   mutable int lastError_ = 0;
   std::string remembered_;
   int fd_ = -1;
+  // The null reference (NotAFile), kept by copies.
+  bool notAFile_ = false;
 };
 
 // The null reference: it stands wherever a file was asked for and none exists.
-// Its name and full path are "not a file"; it does not exist, deletes nothing and
-// ignores assignment.
+// Its name and full path are "not a file"; it does not exist and deletes
+// nothing. A plain SFile copied from it is the null reference too, until it is
+// given a location; a NotAFile itself ignores assignment.
 class NotAFile : public SFile {
  public:
-  NotAFile() = default;
+  NotAFile() { BecomeNotAFile(); }
   // Behaves as the null reference whatever other designates.
-  explicit NotAFile(const SFile& other);
+  explicit NotAFile(const SFile& other) : SFile(other) { BecomeNotAFile(); }
   NotAFile(const NotAFile& other) = default;
 
   NotAFile& operator=(const SFile&) override { return *this; }
   NotAFile& operator=(const NotAFile&) { return *this; }
-
-  bool IsValid() const override { return false; }
-  bool IsDirectory() const override { return false; }
-  bool Exists() const override { return false; }
-  std::string Name() const override;
-  std::string UnicodeName() const override;
-  std::string FullPath() const override;
-  std::int64_t GetLength() const override { return 0; }
-  int Delete() override { return Record(kNotPossible); }
-  SFile Parent() const override { return SFile(); }
 };

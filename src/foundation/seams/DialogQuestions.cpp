@@ -97,6 +97,17 @@ Questions::SaveChoice DialogQuestions::AskSaveHistory(const std::string& documen
   return SaveChoice::kCancel;
 }
 
+bool DialogQuestions::AskToUsePath(const std::string& documentName, const std::string& what,
+                                   const std::string& path) {
+  Dialogs::Question question;
+  question.text = "The document " + Quoted(documentName) +
+                  " was not made on this computer. Its preferences name as its " + what +
+                  ":\n\n" + path + "\n\nAllow this document to use it?";
+  question.okButton = "Allow";
+  question.cancelButton = "Don't Allow";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
 std::optional<std::size_t> DialogQuestions::ChooseLink(const std::vector<std::string>& rows) {
   return Dialogs::Current().ChooseItem("Follow which link?", rows);
 }

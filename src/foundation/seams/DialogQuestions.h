@@ -16,6 +16,8 @@ class DialogQuestions : public Questions {
   LinkChoice EditLink(LinkTexts& texts, const std::string& sourceName, const std::string& destName,
                       bool canDelete) override;
   bool AskToRun(const std::string& documentName, const std::string& what) override;
+  bool AskToUsePath(const std::string& documentName, const std::string& what,
+                    const std::string& path) override;
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
   bool AskReadHistory(const std::string& documentName) override;
   SaveChoice AskSaveHistory(const std::string& documentName) override;

@@ -1,8 +1,8 @@
 // The questions the document model asks the user: a note's new name, whether
 // to delete notes, whether to use a name another note already has, a link's
 // type and guard, the program's links' type, web texts and style, whether a
-// document may run what it carries, and whether to read or save its reading
-// history. The model
+// document may run what it carries or use a folder or file it names, and whether
+// to read or save its reading history. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -76,6 +76,11 @@ class Questions {
   // Asks whether the document named `documentName`, which was not made here,
   // may run `what`, which reaches outside it; true when the user allows it.
   virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
+  // Asks whether the document named `documentName`, which was not made here,
+  // may use `path`, which its preferences name as `what` (its export folder, a
+  // template); true when the user allows it.
+  virtual bool AskToUsePath(const std::string& documentName, const std::string& what,
+                            const std::string& path) = 0;
 
   // Asks whether to read the reading history saved with the document named
   // `documentName`; false when the user cancels.

@@ -2,6 +2,7 @@
 // moves on the map as undoable edits; its clipboard form, a name made from its
 // text and its settings dialog; its word profile; and its fetches from the
 // network, which run only for documents trusted to reach outside themselves.
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -202,8 +203,16 @@ void CNode::SetColor(const std::string& name) {
 
 // ---- Export values ----
 
+// The extension comes from the document: empty, or a dot and letters and
+// digits; anything else is ignored, leaving the document's preference.
 std::string CNode::GetHTMLExtension() const {
-  return GetString("HTMLExportExtension");
+  const std::string own = GetString("HTMLExportExtension");
+  const bool plain = own.size() > 1 && own[0] == '.' &&
+                     std::all_of(own.begin() + 1, own.end(), [](char c) {
+                       return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                              (c >= '0' && c <= '9');
+                     });
+  return own.empty() || plain ? own : Node::GetHTMLExtension();
 }
 
 // The name comes from the document: it may name an entry of the export folder

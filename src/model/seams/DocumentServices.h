@@ -71,6 +71,10 @@ class DocumentServices : public InscribingDocument {
   // Whether the document may run code that reaches outside it; asks the user once, saying what it
   // wants to run.
   virtual bool IsTrustedToRun(const std::string& what) = 0;
+  // Whether the document may use `path`, a folder or file its preferences name
+  // as `what` (its export folder, a template), which may lie anywhere: yes for
+  // a document made here; for another the user is asked once for that path.
+  virtual bool MayUsePath(const std::string& what, const std::string& path) = 0;
 
   // Hands an undoable action to the document's undo stack, which does it and
   // keeps it. The document takes the action out of `action`; should posting fail

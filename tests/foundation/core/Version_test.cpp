@@ -74,6 +74,14 @@ TEST(VersionResourceTest, ReadsTheRegisteredRecord) {
   EXPECT_TRUE(beta.ShortVersion().empty());
 }
 
+TEST(VersionResourceTest, TheProgramsRecordCarriesTheBuildsVersion) {
+  const VersionResource program(VersionResource::kProgram);
+  EXPECT_STREQ(program.ShortVersion().c_str(), LORRIMOND_VERSION);
+  EXPECT_STREQ(program.LongVersion().c_str(), "Lorrimond " LORRIMOND_VERSION);
+  EXPECT_EQ(program.AsVersion(), Version(LORRIMOND_VERSION));
+  EXPECT_FALSE(program.IsTestRelease());
+}
+
 TEST(VersionResourceTest, MissingShortOrTruncatedRecords) {
   const VersionResource missing(7099);
   EXPECT_EQ(missing.AsVersion(), Version());

@@ -97,9 +97,13 @@ TEST_F(SFileChooserTest, LaunchOpensDocumentsButNeverRunsPrograms) {
   const fs::path program = user_.Root().Write("run.sh", "#!/bin/sh\n");
   fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);
   const fs::path entry = user_.Root().Write("app.desktop", "[Desktop Entry]\nExec=x\n");
+  const fs::path shouting = user_.Root().Write("APP.Desktop", "[Desktop Entry]\nExec=x\n");
+  const fs::path disguised = user_.Root() / "notes.html";
+  fs::create_symlink(entry, disguised);
   EXPECT_TRUE(SFile::At(page).Launch());
-  EXPECT_FALSE(SFile::At(program).Launch());
-  EXPECT_FALSE(SFile::At(entry).Launch());
+  for (const fs::path& refused : {program, entry, shouting, disguised}) {
+    EXPECT_FALSE(SFile::At(refused).Launch()) << refused;
+  }
   EXPECT_FALSE(SFile::At(user_.Root() / "missing.html").Launch());
   EXPECT_TRUE(SFile::At(user_.Root() / "home").Launch());
   PlatformFactoryQt::InstallPlatform();

@@ -325,6 +325,34 @@ TEST_F(SFileTest, NullReference) {
   EXPECT_EQ(copy.UnixPath(), "");
 }
 
+TEST_F(SFileTest, TheNullReferenceSurvivesCopying) {
+  const fs::path file = Write("keep.txt", "keep");
+  const std::vector<std::pair<std::string, SFile>> results = {
+      {"a copy", SFile(NotAFile())},
+      {"a missing path", SFile::FromPath(Path("missing.txt").string())},
+      {"an empty path", SFile::FromPath("")},
+      {"no name inside a folder", SFile::Inside(SFile::At(Path("docs")), "/")},
+      {"a file in no folder", SFile::CreateFile(SFile(), "new.txt")},
+  };
+  for (const auto& [what, result] : results) {
+    SFile copy = result;
+    EXPECT_EQ(copy.Name(), "not a file") << what;
+    EXPECT_EQ(copy.FullPath(), "not a file") << what;
+    EXPECT_FALSE(copy.Exists()) << what;
+    EXPECT_EQ(copy.Delete(), SFile::kNotPossible) << what;
+    EXPECT_FALSE(copy.Parent().IsValid()) << what;
+  }
+
+  SFile reused = SFile::FromPath("");
+  reused = SFile::At(file);
+  EXPECT_TRUE(reused.Exists());
+  EXPECT_EQ(reused.Name(), "keep.txt");
+  SFile relocated = SFile::FromPath("");
+  EXPECT_EQ(relocated.SetLocation(file), SFile::kNoError);
+  EXPECT_EQ(relocated.Name(), "keep.txt");
+  EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(SFileTest, ExchangeSwapsContentsAndReferences) {
   SFile target = SFile::At(Write("Notes.lrd", "old"));
   SFile temporary = SFile::At(Write("Lorrimond temp.lrd", "new"));

@@ -101,6 +101,19 @@ TEST_F(DialogQuestionsTest, TheHistoryQuestionsNameTheDocumentAndMapTheirButtons
   EXPECT_NE(dialogs_->AskedQuestions()[2].otherButton, "");
 }
 
+TEST_F(DialogQuestionsTest, UsingAPathADocumentNamesIsAllowedOnlyByTheAllowButton) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+
+  EXPECT_TRUE(questions_.AskToUsePath("Plans", "export folder", "/etc"));
+  EXPECT_FALSE(questions_.AskToUsePath("Plans", "export folder", "/etc"));
+  const Dialogs::Question& asked = dialogs_->AskedQuestions()[0];
+  EXPECT_NE(asked.text.find("\u201CPlans\u201D"), std::string::npos);
+  EXPECT_NE(asked.text.find("export folder:\n\n/etc\n"), std::string::npos);
+  EXPECT_EQ(asked.okButton, "Allow");
+  EXPECT_EQ(asked.cancelButton, "Don't Allow");
+}
+
 TEST_F(DialogQuestionsTest, LinkIsEditedInAFormOfItsTypeAndGuard) {
   Questions::LinkTexts texts{"agree", "apple"};
   dialogs_->AnswerForm({Dialogs::Button::kCancel, {"x", "y"}});

@@ -187,8 +187,17 @@ TEST_F(CNodeDisplayTest, ColoursAreColourTextsNamesOrNormal) {
 
 TEST_F(CNodeDisplayTest, ExportValues) {
   Note& note = Make("Summer Plans");
+  for (const char* kept : {".htm", ".html", ".XHTML5"}) {
+    note.Set("HTMLExportExtension", std::string(kept));
+    EXPECT_EQ(note.GetHTMLExtension(), kept);
+  }
+  const std::string preference = note.Node::GetHTMLExtension();
+  for (const char* ignored : {"html", ".", "./../../etc/x", ".ht/ml", ".tar.gz", ".html ",
+                              ".caf\xC3\xA9", ".htm\n"}) {
+    note.Set("HTMLExportExtension", std::string(ignored));
+    EXPECT_EQ(note.GetHTMLExtension(), preference) << ignored;
+  }
   note.Set("HTMLExportExtension", std::string(".htm"));
-  EXPECT_EQ(note.GetHTMLExtension(), ".htm");
   EXPECT_EQ(note.ExportFileName(), note.DefaultFileName()) << "no file name of its own";
   note.Set("HTMLExportFileName", std::string("plans"));
   EXPECT_EQ(note.ExportFileName(), "plans");
