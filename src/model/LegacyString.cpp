@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/UnicodeString.h"
-#include "model/BigEndian.h"
+#include "model/ByteRecord.h"
 
-std::string ReadLegacyString(const BigEndianReader& in, std::size_t offset, std::size_t fieldSize,
+std::string ReadLegacyString(const ByteRecordReader& in, std::size_t offset, std::size_t fieldSize,
                              const std::string& what) {
   const std::uint8_t* field = in.At(offset, fieldSize);
   const std::size_t length = field[0];
@@ -16,7 +16,7 @@ std::string ReadLegacyString(const BigEndianReader& in, std::size_t offset, std:
   return UnicodeString(macRoman, false).UTF8();
 }
 
-void WriteLegacyString(BigEndianWriter& out, const std::string& text, std::size_t fieldSize) {
+void WriteLegacyString(ByteRecordWriter& out, const std::string& text, std::size_t fieldSize) {
   const std::string macRoman = UnicodeString(text, true).MacRoman();
   const std::size_t length = std::min(macRoman.size(), fieldSize - 1);
   out.U8(std::uint8_t(length));

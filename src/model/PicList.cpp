@@ -8,6 +8,7 @@
 
 #include "foundation/Failure.h"
 #include "model/BigEndian.h"
+#include "model/LittleEndian.h"
 #include "model/QnsPicDes.h"
 
 namespace {
@@ -239,7 +240,7 @@ std::optional<Bytes> PicList::GetDescriptors() const {
 std::optional<Bytes> PicList::GetQuennscapeDescriptors() const {
   if (descriptors_.empty()) return std::nullopt;
   Bytes block;
-  BigEndianWriter out(block);
+  LittleEndianWriter out(block);
   for (const PicDes& d : descriptors_) QnsPicDes(d).Write(out);
   return block;
 }

@@ -1,6 +1,6 @@
 #include "model/QnsPair.h"
 
-#include "model/BigEndian.h"
+#include "model/LittleEndian.h"
 #include "model/LegacyString.h"
 #include "model/Node.h"
 
@@ -12,9 +12,9 @@ constexpr std::size_t kSecond = 12;
 // The creator as the record holds it: at most 7 Mac OS Roman bytes.
 std::string StoredCreator(const Node& note) {
   Bytes field;
-  BigEndianWriter out(field);
+  LittleEndianWriter out(field);
   WriteLegacyString(out, note.Creator(), kCreatorSize);
-  return ReadLegacyString(BigEndianReader(field, "The creator"), 0, kCreatorSize, "creator");
+  return ReadLegacyString(LittleEndianReader(field, "The creator"), 0, kCreatorSize, "creator");
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void QnsPair::Set(Node* first, Node* second) {
 }
 
 QnsPair QnsPair::Read(const std::uint8_t* bytes, std::size_t size) {
-  const BigEndianReader in(bytes, size, "The tree pair record");
+  const LittleEndianReader in(bytes, size, "The tree pair record");
   in.Need(0, kSize);
   QnsPair pair;
   pair.firstID = in.U32(0);
@@ -50,7 +50,7 @@ QnsPair QnsPair::Read(const std::uint8_t* bytes, std::size_t size) {
 
 Bytes QnsPair::Write() const {
   Bytes record;
-  BigEndianWriter out(record);
+  LittleEndianWriter out(record);
   out.U32(firstID);
   WriteLegacyString(out, firstCreator, kCreatorSize);
   out.U32(secondID);
