@@ -155,8 +155,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void UpdateAgents(bool all) override {}
   virtual void DoUpdateAgents(bool all) {}
   virtual double AgentUpdateDuration() const { return 0.0; }
-  // The notes changed since the agents last ran; none here.
-  virtual NodeVector ChangedNotes() const { return {}; }
+  // The notes changed since the agents last ran, in the model's order.
+  virtual NodeVector ChangedNotes() const;
   std::set<const Node*>& AgentList() override { return changedNotes_; }
   void KeyPressed() override {}
   void Deleting(Node* note) override {}
@@ -200,5 +200,6 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // Made on this computer, or saved here since it was read.
   bool madeHere_ = true;
   CMultipleUndoer* undoer_ = nullptr;
+  // Live notes only: the model takes out each note that leaves it.
   std::set<const Node*> changedNotes_;
 };
