@@ -369,6 +369,15 @@ void HypertextDoc::SetAgentManager(std::unique_ptr<AgentManager> manager) {
     agentManager_ = std::move(manager);
 }
 
+NodeVector HypertextDoc::ChangedNotes() const {
+  NodeVector changed;
+  if (model_ == nullptr || changedNotes_.empty()) return changed;
+  for (Node* note : model_->GetAllNodesFast()) {
+    if (changedNotes_.contains(note)) changed.Add(note);
+  }
+  return changed;
+}
+
 // Trust.
 
 bool HypertextDoc::IsTrustedToRun(const std::string& what) {

@@ -174,8 +174,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void UpdateAgents(bool all) override {}
   virtual void DoUpdateAgents(bool all) {}
   virtual double AgentUpdateDuration() const { return 0.0; }
-  // The notes changed since the agents last ran; none here.
-  virtual NodeVector ChangedNotes() const { return {}; }
+  // The notes changed since the agents last ran, in the model's order.
+  virtual NodeVector ChangedNotes() const;
   std::set<const Node*>& AgentList() override { return changedNotes_; }
   void KeyPressed() override {}
   void Deleting(Node* note) override {}
@@ -231,5 +231,6 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // The user refused to let it run what it carries.
   bool refused_ = false;
   CMultipleUndoer* undoer_ = nullptr;
+  // Live notes only: the model takes out each note that leaves it.
   std::set<const Node*> changedNotes_;
 };

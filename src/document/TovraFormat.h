@@ -1,14 +1,15 @@
 // The program's document format: documents are read by TovraReader and written
 // by TovraWriter through DocumentSaver, with the colour table, stamps and link
 // types of the program's model (TovraSections). A program that opens documents
-// calls Install once, which also installs the model's note kinds for the reader.
+// calls Install once, which also installs the model's note kinds for the reader
+// and the notes' clipboard form (TovraClipWriter).
 #pragma once
 
 #include "document/DocumentFormat.h"
 
 class TovraFormat : public DocumentFormat {
  public:
-  // Installs this format and TovraNoteKinds.
+  // Installs this format, TovraNoteKinds and TovraClipWriter.
   static void Install();
 
   // Reads into a fresh model made for the file, which replaces the document's

@@ -271,11 +271,12 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
 void TovraReader::SetIdentity(Node* note, std::uint64_t id) {
   const std::string creator = note->GetString("Creator");
   if (id == 0) id = note->GetUnsignedLong("ID");
-  if (id != 0 && wholeDocument_) {
+  if (id != 0 && wholeDocument_ && id <= NodeID::kLargestKeptNumber) {
     note->SetID(id, creator);
   } else if (id != 0) {
-    // A pasted note takes a fresh number; references inside the clip follow it.
-    pasted_.emplace(id, note);
+    // A pasted note, or one whose number would leave too few for new notes,
+    // takes a fresh number; references inside the file follow it.
+    renumbered_.emplace(id, note);
     note->SetID(NodeID(model_).GetID(), creator);
   }
   note->SetName(note->GetString("Name"));

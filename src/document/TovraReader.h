@@ -143,8 +143,10 @@ class TovraReader : public XMLReader {
   static std::uint64_t ReadID(const std::string& text);
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
   void SetIdentity(Node* note, std::uint64_t id);
-  // The original an alias stand-in names: among the pasted notes first.
+  // The note a reference names: among the renumbered notes first.
   Node* FindOriginal(std::uint64_t id) const;
+  // The renumbered note with that file number and creator; null when none.
+  Node* FindRenumbered(std::uint64_t id, const std::string& creator) const;
   Node* FindEnd(std::uint64_t id, const std::string& creator, const IndexedNodeVector& index) const;
   // Destroys the stand-in; answers the note after it in tree order.
   Node* DiscardProxy(Node* proxy);
@@ -164,8 +166,9 @@ class TovraReader : public XMLReader {
   long revision_ = 0;
   Node* firstNode_ = nullptr;
   NodeVector nodeList_;
-  // Pasted notes by the identity the clip gave them.
-  std::multimap<std::uint64_t, Node*> pasted_;
+  // Notes given a fresh number (every pasted note, and a file's note whose
+  // number is out of range), by the number the file gave them.
+  std::multimap<std::uint64_t, Node*> renumbered_;
   bool readAliases_ = false;
   std::map<const Node*, long> textSizes_;
   int repairedLinks_ = 0;

@@ -68,8 +68,16 @@ bool TovraReader::IsProxyForAlias(const Node* note) const {
 }
 
 Node* TovraReader::FindOriginal(std::uint64_t id) const {
-  auto pasted = pasted_.find(id);
-  return pasted != pasted_.end() ? pasted->second : model_->FindNode(id);
+  auto renumbered = renumbered_.find(id);
+  return renumbered != renumbered_.end() ? renumbered->second : model_->FindNode(id);
+}
+
+Node* TovraReader::FindRenumbered(std::uint64_t id, const std::string& creator) const {
+  auto [first, last] = renumbered_.equal_range(id);
+  for (auto entry = first; entry != last; ++entry) {
+    if (entry->second->GetID().GetCreator() == creator) return entry->second;
+  }
+  return nullptr;
 }
 
 void TovraReader::MakeAliases() {
@@ -109,7 +117,7 @@ void TovraReader::CopyIDToAlias(Node* proxy, Node* alias) {
   const NodeID id = proxy->GetID();
   proxy->SetID(0, std::string());
   alias->SetID(id);
-  for (auto& [number, note] : pasted_) {
+  for (auto& [number, note] : renumbered_) {
     if (note == proxy) note = alias;
   }
 }
@@ -134,8 +142,8 @@ Node* TovraReader::DeleteProxy(Node* proxy) {
 
 Node* TovraReader::DeleteUnresolvableAlias(Node* proxy) {
   nodeList_.Remove(proxy);
-  for (auto entry = pasted_.begin(); entry != pasted_.end();) {
-    entry = entry->second == proxy ? pasted_.erase(entry) : std::next(entry);
+  for (auto entry = renumbered_.begin(); entry != renumbered_.end();) {
+    entry = entry->second == proxy ? renumbered_.erase(entry) : std::next(entry);
   }
   Node* next = DiscardProxy(proxy);
   if (firstNode_ == proxy) firstNode_ = nodeList_.empty() ? nullptr : nodeList_.at(0);
@@ -144,11 +152,8 @@ Node* TovraReader::DeleteUnresolvableAlias(Node* proxy) {
 
 Node* TovraReader::FindEnd(std::uint64_t id, const std::string& creator,
                            const IndexedNodeVector& index) const {
-  auto [first, last] = pasted_.equal_range(id);
-  for (auto entry = first; entry != last; ++entry) {
-    if (entry->second->GetID().GetCreator() == creator) return entry->second;
-  }
-  return index.Find(id, creator);
+  Node* renumbered = FindRenumbered(id, creator);
+  return renumbered != nullptr ? renumbered : index.Find(id, creator);
 }
 
 void TovraReader::MakeLinks(const XMLItem& element) {
@@ -221,7 +226,10 @@ void TovraReader::MakeWindow(const XMLItem& element) {
   }
   window.note = model_->FirstNode();
   if (!element.Get("ID").empty()) {
-    Node* shown = model_->FindNode(element.GetUnsignedLong("ID"), element.Get("Creator"));
+    const std::uint64_t id = element.GetUnsignedLong("ID");
+    const std::string& creator = element.Get("Creator");
+    Node* shown = FindRenumbered(id, creator);
+    if (shown == nullptr) shown = model_->FindNode(id, creator);
     if (shown != nullptr) window.note = shown;
   }
   window.x = element.GetLong("x");
@@ -231,10 +239,10 @@ void TovraReader::MakeWindow(const XMLItem& element) {
   window.columns = element.Get("columns");
   window.split = element.GetLong("split");
   for (std::uint64_t id : ReadIDList(element.Get("collapsed"))) {
-    if (Node* note = model_->FindNode(id)) window.collapsed.Add(note);
+    if (Node* note = FindOriginal(id)) window.collapsed.Add(note);
   }
   for (std::uint64_t id : ReadIDList(element.Get("expanded"))) {
-    if (Node* note = model_->FindNode(id)) window.expanded.Add(note);
+    if (Node* note = FindOriginal(id)) window.expanded.Add(note);
   }
   windows_->RestoreWindow(window);
 }

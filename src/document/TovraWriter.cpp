@@ -1,7 +1,5 @@
 #include "document/TovraWriter.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -33,16 +31,6 @@ constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
 
-// The mode the saved file gets: the old file's, or the new-file mode less the
-// process's umask.
-mode_t ModeFor(const std::filesystem::path& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return kNewDocumentMode & ~mask;
-}
-
 std::string Decimal(std::uint64_t number) {
   char digits[24];
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
@@ -71,7 +59,7 @@ int TovraWriter::Write(SFile& file) {
   std::ostringstream out;
   Write(out);
   const std::filesystem::path& path = file.GetSpecifier();
-  SafeSave::Write(path, std::move(out).str(), ModeFor(path));
+  SafeSave::Write(path, std::move(out).str(), SafeSave::ModeFor(path, kNewDocumentMode));
   file.SetLocation(path);
   placard_.reset();
   return 0;
@@ -379,6 +367,8 @@ void TovraWriter::WriteMacros(std::ostream& out) {
 }
 
 void TovraWriter::WritePreferences(std::ostream& out) {
+  // The font map names the fonts of the text this file holds.
+  model_.UpdateFontmap();
   const auto* prefs = dynamic_cast<const AbstractPrefs*>(&model_.GetPreferences());
   if (prefs != nullptr) prefs->ToXML(out);
 }

@@ -31,12 +31,13 @@ void PreferenceAliasItem::FromStream(std::istream& in) {
 }
 
 void PreferenceAliasItem::PutValue(std::ostream& out) const {
-  const std::string path = field_->IsValid() ? field_->UnixPath() : kNoFilePath;
-  out << (path.empty() ? std::string(" ") : ToUnicode(path));
+  if (field_->IsValid()) out << ToUnicode(field_->UnixPath());
 }
 
 void PreferenceAliasItem::FromXML(const std::string& text) {
-  if (!text.empty()) *field_ = FileAt(PreferenceText::DropFirstCharacter(text));
+  if (text.empty()) return;
+  const std::string path = PreferenceText::DropFirstCharacter(text);
+  *field_ = path == kOlderNoFilePath ? SFile() : FileAt(path);
 }
 
 std::string PreferenceAliasItem::Text() const {

@@ -1,7 +1,7 @@
 // The file preferences: a file (PreferenceAliasItem) or a folder
 // (PreferenceFolderItem), written as its path; a reference that names nothing is
-// written as "~/Desktop", and a path beginning with "~" reads from the home
-// folder. Their control is one whose title shows the file's name (a button or
+// written empty and reads back as nothing, so that the application's preference
+// applies; a path beginning with "~" reads from the home folder. Their control is one whose title shows the file's name (a button or
 // a caption): taking the value from it asks the user for the file.
 #pragma once
 
@@ -13,7 +13,8 @@
 class PreferenceAliasItem : public PreferenceItem {
  public:
   static constexpr std::size_t kPathLimit = 8190;
-  static constexpr const char* kNoFilePath = "~/Desktop";
+  // What files written before held for a reference that names nothing.
+  static constexpr const char* kOlderNoFilePath = "~/Desktop";
 
   PreferenceAliasItem(std::int16_t controlID, SFile* field, int pane, std::string key);
 

@@ -137,6 +137,10 @@ int Prefs::TranslateFont(int storedNumber) const {
   return fontmap.Translate(storedNumber);
 }
 
+void Prefs::UpdateFontmap(const Hypertext* document) {
+  fontmap.ForFile(document);
+}
+
 double Prefs::ScaleFactor() const {
   return magnifyFonts == 0 ? 1.0 : 1.0 + 0.25 * (magnifyFonts - 1);
 }

@@ -87,6 +87,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
 
   virtual Fontmap& GetFontmap() { return fontmap; }
   int TranslateFont(int storedNumber) const override;
+  void UpdateFontmap(const Hypertext* document) override;
   virtual bool HasFontMap() const { return fontmap.Count() > 0; }
 
   virtual double ScaleFactor() const;

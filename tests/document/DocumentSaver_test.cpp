@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,14 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Every call of umask in this program is counted; the kernel does the work.
+// Setting the umask, even for a moment, changes it for every thread.
+static int umaskCalls = 0;
+extern "C" mode_t umask(mode_t mask) noexcept {
+  ++umaskCalls;
+  return mode_t(syscall(SYS_umask, mask));
+}
 
 namespace format_test {
 namespace {
@@ -42,6 +53,25 @@ TEST_F(SaverTest, SavingReplacesTheOldFileWithTheWholeDocument) {
   EXPECT_THAT(Names(folder_.Path()), ElementsAre("Plans.lrd"));
   EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
   EXPECT_EQ(placards.titles, std::vector<std::string>{"Saving Plans.lrd"});
+}
+
+TEST_F(SaverTest, SavingKeepsTheOldFilesModeOrTakesTheUmaskWithoutSettingIt) {
+  const mode_t before = mode_t(syscall(SYS_umask, 027));
+  umaskCalls = 0;
+  chmod(path_.c_str(), 0604);
+  SFile old = SFile::At(path_);
+  TovraWriter writer(*document_.model);
+  DocumentSaver::Save(writer, old);
+  SFile fresh = SFile::At(folder_.Path() / "New.lrd");
+  DocumentSaver::Save(writer, fresh);
+  syscall(SYS_umask, before);
+
+  EXPECT_EQ(umaskCalls, 0);
+  struct stat status {};
+  ASSERT_EQ(stat(path_.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0604u);
+  ASSERT_EQ(stat((folder_.Path() / "New.lrd").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 TEST_F(SaverTest, ASaveThatFailsMidwayLeavesThePreviousFileAndSaysWhy) {

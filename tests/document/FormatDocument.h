@@ -247,6 +247,7 @@ struct Document {
   class Services : public FakeDocumentServices {
    public:
     const DocumentPrefs& GetPreferences() const override { return *real; }
+    DocumentPrefs& GetEditablePreferences() override { return *real; }
     Prefs* real = nullptr;
   };
 

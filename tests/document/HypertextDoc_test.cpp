@@ -19,16 +19,19 @@
 #include "framework/LoggedAction.h"
 #include "framework/TestCommander.h"
 #include "model/agents/AgentManager.h"
-#include "model/notes/History.h"
+#include "model/notes/CNode.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/notes/History.h"
 #include "prefs/DocumentTrust.h"
 #include "prefs/Prefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -238,6 +241,28 @@ TEST_F(HypertextDocTest, AnotherAgentManagerReplacesTheOneThereWas) {
   EXPECT_EQ(&document.GetAgentManager(), installed);
   document.SetAgentManager(nullptr);
   EXPECT_EQ(&document.GetAgentManager(), installed);
+}
+
+TEST_F(HypertextDocTest, TheChangedNotesAreLiveNotesOnly) {
+  HypertextDoc document(nullptr);
+  Hypertext* model = document.GetHypertext();
+  Node* root = model->Root();
+  Node* kept = CNode::Create("kept", root, nullptr, 0, 0, false);
+  Node* gone = CNode::Create("gone", root, kept, 0, 0, false);
+  auto changed = [&document] {
+    const NodeVector notes = document.ChangedNotes();
+    return std::vector<Node*>(notes.begin(), notes.end());
+  };
+  for (Node* note : {kept, gone}) note->SetName(note->Name() + " again");
+  EXPECT_THAT(changed(), IsSupersetOf({kept, gone}));
+
+  gone->Hide(true);
+  delete gone;
+  EXPECT_THAT(changed(), Contains(kept));
+  EXPECT_FALSE(document.AgentList().contains(gone));
+  for (const Node* note : document.AgentList()) {
+    if (note != nullptr) EXPECT_TRUE(model->HasNode(note));
+  }
 }
 
 TEST_F(HypertextDocTest, ReadingAndWritingGoThroughTheInstalledFormat) {

@@ -12,6 +12,7 @@
 #include "document/HypertextDoc.h"
 #include "document/NoteKinds.h"
 #include "document/ProgressPlacard.h"
+#include "document/TovraReader.h"
 #include "document/TovraSections.h"
 #include "document/TovraWriter.h"
 #include "foundation/files/SFile.h"
@@ -21,6 +22,7 @@
 #include "model/agents/Agent.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
+#include "model/document/ClipWriter.h"
 #include "model/document/Colors.h"
 #include "model/content/Content.h"
 #include "model/links/Link.h"
@@ -153,6 +155,7 @@ class TovraFormatTest : public FrameworkTest {
     ProgressPlacard::Install(std::move(previousPlacard_));
     NoteKinds::Install(nullptr);
     DocumentFormat::Install(nullptr);
+    ClipWriter::Install(nullptr);
     Prefs::SetGlobalPrefs(nullptr);
   }
 
@@ -160,8 +163,7 @@ class TovraFormatTest : public FrameworkTest {
   std::unique_ptr<HypertextDoc> SavedDocument() {
     auto document = std::make_unique<HypertextDoc>(nullptr);
     Fill(ModelOf(*document));
-    // A file preference that names nothing is written as the desktop, which
-    // reads back as that folder: these name one.
+    // Chosen files and folders travel with the document: these name one.
     Prefs& prefs = document->GetPreferences();
     prefs.exportTemplatePath = "";
     prefs.exportTextTemplatePath = "";
@@ -237,6 +239,28 @@ TEST_F(TovraFormatTest, TheModelsColoursStampsAndLinkTypesTravelWithTheDocument)
   EXPECT_FALSE(supports.ShowLabel());
   EXPECT_EQ(supports.Style().Bits(), LinkStyle(3).Bits());
   EXPECT_EQ(TovraSections(model).Stamps().size(), ModelOf(*original).GetStamps().size());
+}
+
+TEST_F(TovraFormatTest, ANotesClipboardFormIsTheFormatsClipOfItAndWhatItHolds) {
+  HypertextDoc document(nullptr);
+  Tovra& model = ModelOf(document);
+  Node* copied = CNode::Create("Copied", model.Root(), nullptr, 0, 0, false);
+  copied->SetName("Copied");
+  Node* inside = CNode::Create("Inside", copied, nullptr, 0, 0, false);
+  inside->SetName("Inside");
+  const std::string clip = copied->ToXML();
+  ASSERT_FALSE(clip.empty());
+
+  Node* target = CNode::Create("Target", model.Root(), copied, 0, 0, false);
+  TovraReader reader(target, nullptr, false);
+  ASSERT_TRUE(reader.Parse(clip));
+  Node* pasted = reader.FirstNode();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Name(), "Copied");
+  EXPECT_EQ(pasted->Father(), target);
+  ASSERT_NE(pasted->Son(), nullptr);
+  EXPECT_EQ(pasted->Son()->Name(), "Inside");
+  EXPECT_FALSE(pasted->GetID().Equal(copied->GetID()));
 }
 
 TEST_F(TovraFormatTest, ReadingRepairsNotesThatShareAnIdentity) {

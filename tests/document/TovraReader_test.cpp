@@ -13,8 +13,9 @@
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "model/content/Content.h"
-#include "model/links/Link.h"
 #include "model/links/LinkManager.h"
+#include "model/notes/NodeID.h"
+#include "model/links/Link.h"
 #include "support/Contents.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedDialogs.h"
@@ -223,6 +224,44 @@ TEST_F(ReaderTest, AnIdentityOfMinusOneIsThePresentSecond) {
   const std::uint64_t id = document.Root().Son()->GetID().GetID();
   EXPECT_GE(id, std::uint64_t(before));
   EXPECT_LE(id, std::uint64_t(after));
+}
+
+// A number near the top of the range would leave no numbers for later notes, in
+// this document or any other: the note gets a fresh one and what refers to it
+// follows.
+TEST_F(ReaderTest, ANumberBeyondTheKeptRangeIsReplacedAndItsReferencesFollow) {
+  const std::string huge = "18446744073709551614";
+  const std::string body =
+      "<item ID=\"" + huge + "\" Creator=\"a\" ><attribute name=\"Name\" >Huge</attribute></item>\n"
+      "<item ID=\"40\" Creator=\"a\" ><attribute name=\"Name\" >Kept</attribute></item>\n";
+  const std::string references =
+      "<links >\n<link name=\"to huge\" sourceid=\"40\" sourcecreator=\"a\" sstart=\"-1\" "
+      "slen=\"0\" style=\"0\" destid=\"" + huge + "\" destcreator=\"a\" />\n</links>\n"
+      "<windows >\n<window ID=\"" + huge + "\" Creator=\"a\" type=\"outline\" x=\"0\" y=\"0\" "
+      "scale=\"0\" expanded=\"" + huge + "\" />\n</windows>\n";
+  std::string file = File("2", "9", body);
+  file.insert(file.rfind("</lorrimond>"), references);
+  Document document;
+  ASSERT_TRUE(document.Read(file));
+
+  Node* big = document.Named("Huge");
+  ASSERT_NE(big, nullptr);
+  const std::uint64_t fresh = big->GetID().GetID();
+  EXPECT_LE(fresh, NodeID::kLargestKeptNumber);
+  EXPECT_EQ(big->GetID().GetCreator(), "a");
+  EXPECT_EQ(document.Named("Kept")->GetID().GetID(), 40u);
+  EXPECT_LE(NodeID::NextFreeNumber(), NodeID::kLargestKeptNumber);
+  LinkBundle links = document.model->Links()->All();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->DestNode(), big);
+  ASSERT_EQ(document.windows.restored.size(), 1u);
+  EXPECT_EQ(document.windows.restored[0].note, big);
+  EXPECT_EQ(document.windows.restored[0].expanded, NodeVector({big}));
+
+  // Notes made later, here or in another document, still get rising numbers.
+  Document other;
+  Node* later = Add(other, "Later");
+  EXPECT_GT(later->GetID().GetID(), fresh);
 }
 
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {

@@ -172,6 +172,53 @@ TEST_F(FormatTest, ADocumentWritesReadsAndWritesAgainToTheSameBytes) {
   EXPECT_EQ(copy.sections.checks, 1);
 }
 
+// Nothing chosen stays nothing chosen: the application's preference applies,
+// and the user's home folder never enters the file.
+TEST_F(FormatTest, UnchosenFoldersAndTemplatesStayUnchosenFromSaveToSave) {
+  Prefs::SetGlobalPrefs(TovraPrefs::Create(nullptr));
+  Prefs::Get().exportFolder = SFile::At(User().Root() / "exports");
+  Document original;
+  Add(original, "Note");
+  original.prefs->exportFolder = SFile();
+  original.prefs->exportTemplate = SFile();
+  original.prefs->exportTextTemplate = SFile();
+  const std::string first = original.Written();
+
+  Document copy;
+  ASSERT_TRUE(copy.Read(first));
+  const std::string second = copy.Written();
+  EXPECT_EQ(second, first);
+  EXPECT_THAT(second, Not(HasSubstr(User().Home().string())));
+  for (const char* key : {"ExportFolder", "ExportTemplate", "ExportTextTemplate"}) {
+    EXPECT_THAT(second, HasSubstr(std::string("<") + key + " > </" + key + ">")) << key;
+  }
+  EXPECT_FALSE(copy.prefs->exportFolder.IsValid());
+  EXPECT_EQ(copy.prefs->GetExportFolder(), Prefs::Get().exportFolder);
+}
+
+// The map is rebuilt before the preferences are written, so each file names the
+// fonts of its own text, not those of the save before.
+TEST_F(FormatTest, TheFontMapNamesTheFontsOfTheTextBeingSaved) {
+  Document document;
+  Node* note = Add(document, "Styled");
+  note->SetText("styled");
+  auto styleWith = [note](const std::string& family) {
+    StyleElement run;
+    run.SetFont(SFont(family).FontNumber());
+    run.SetSize(12);
+    note->GetContent().SetStyle(std::vector<StyleElement>{run}, 1.0, PColor::Black());
+    return std::to_string(run.Font());
+  };
+  auto mapOf = [](const std::string& number, const std::string& family) {
+    return "<Fontmap > 1\n " + number + " " + family + "\n</Fontmap>";
+  };
+
+  const std::string sans = styleWith("DejaVu Sans");
+  EXPECT_THAT(document.Written(), HasSubstr(mapOf(sans, "DejaVu Sans")));
+  const std::string serif = styleWith("DejaVu Serif");
+  EXPECT_THAT(document.Written(), HasSubstr(mapOf(serif, "DejaVu Serif")));
+}
+
 TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
   Document document;
   Node* empty = Add(document.model->Root(), "Empty");

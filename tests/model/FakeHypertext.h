@@ -42,6 +42,7 @@ class FakeDocumentPrefs : public DocumentPrefs {
   PColor GetColor(const std::string& key) const override { return PColor(GetString(key)); }
   int GetFontNumber(const std::string& fontName) const override { return 1024; }
   int TranslateFont(int storedNumber) const override { return 1; }
+  void UpdateFontmap(const Hypertext*) override {}
   std::string GetHTMLExtension() const override { return ".html"; }
   double GetInteriorScale() const override { return 1.25; }
   int GetParagraphSpacing() const override { return 0; }

@@ -207,14 +207,21 @@ TEST(PreferenceButtonItemTest, WritesAndReadsNothing) {
 
 class PreferenceAliasItemTest : public PrefsTest {};
 
-TEST_F(PreferenceAliasItemTest, PathsAndTheDesktopForNothing) {
+TEST_F(PreferenceAliasItemTest, PathsAndNothingForNothing) {
   SFile field;
   PreferenceFolderItem item(9030, &field, -1, "ExportFolder");
-  EXPECT_EQ(item.ToXML(), "<ExportFolder > ~/Desktop</ExportFolder>\n");
+  EXPECT_EQ(item.ToXML(), "<ExportFolder > </ExportFolder>\n");
   EXPECT_EQ(item.Text(), "");
 
-  item.FromXML(" ~/Desktop");
-  EXPECT_EQ(field.UnixPath(), (User().Home() / "Desktop").string());
+  item.FromXML(" ~/Documents");
+  EXPECT_EQ(field.UnixPath(), (User().Home() / "Documents").string());
+  // Nothing, as written now and as files written before wrote it.
+  for (const char* nothing : {" ", " ~/Desktop"}) {
+    field = SFile::At(User().Home());
+    item.FromXML(nothing);
+    EXPECT_FALSE(field.IsValid()) << nothing;
+    EXPECT_EQ(item.ToXML(), "<ExportFolder > </ExportFolder>\n");
+  }
 
   const std::string odd = (User().Root() / "a&b <c>").string();
   item.FromXML(" " + odd);

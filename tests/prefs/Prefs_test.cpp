@@ -106,7 +106,7 @@ constexpr char kFreshGlobalXML[] =
    <CurrentAttributeClass > </CurrentAttributeClass>
    <CurrentAttribute > </CurrentAttribute>
    <FindCaseSensitive > 1</FindCaseSensitive>
-   <ExportFolder > ~/Desktop</ExportFolder>
+   <ExportFolder > </ExportFolder>
    <ReadOnly > 0</ReadOnly>
    <InfoWindowHeight > 0</InfoWindowHeight>
    <InfoWindowWidth > 0</InfoWindowWidth>
@@ -162,7 +162,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 std::string PathText(const SFile& file) {
-  return file.IsValid() ? file.UnixPath() : "~/Desktop";
+  return file.IsValid() ? file.UnixPath() : "";
 }
 
 std::string Expected() {

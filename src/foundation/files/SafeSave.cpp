@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "foundation/core/Failure.h"
@@ -56,6 +57,26 @@ void SafeSave::Write(const std::filesystem::path& path, std::string_view content
     throw Failure::OSError(error, "cannot replace " + path.string());
   }
   temporary.Keep();
+}
+
+mode_t SafeSave::ModeFor(const std::filesystem::path& path, mode_t newFileMode) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+  return newFileMode & ~CurrentUmask() & 07777;
+}
+
+mode_t SafeSave::CurrentUmask() {
+  constexpr mode_t kUnknown = 077;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with("Umask:")) continue;
+    try {
+      return mode_t(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+    } catch (const std::exception&) {
+      return kUnknown;
+    }
+  }
+  return kUnknown;
 }
 
 SafeSave::WriteCall SafeSave::writeCall_ = ::write;

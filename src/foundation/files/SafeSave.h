@@ -16,6 +16,13 @@ class SafeSave {
   static void Write(const std::filesystem::path& path, std::string_view content,
                     mode_t mode = 0600);
 
+  // The permission bits a save of path should give: those of the file there, or
+  // for a new file `newFileMode` less the process's umask. The umask is read,
+  // never set: other threads create files meanwhile.
+  static mode_t ModeFor(const std::filesystem::path& path, mode_t newFileMode);
+  // The process's umask; 077 (the most private) when it cannot be read.
+  static mode_t CurrentUmask();
+
   // The system call that writes the new file. Tests put one in its place that
   // fails part of the way, as a full disk does; null puts write(2) back.
   using WriteCall = ssize_t (*)(int fd, const void* bytes, size_t count);

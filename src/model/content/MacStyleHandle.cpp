@@ -4,15 +4,16 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
 #include "model/seams/DocumentPrefs.h"
+#include "model/records/LittleEndian.h"
+#include "model/records/BigEndian.h"
 
 namespace {
 
 constexpr std::size_t kCountSize = 2;
 constexpr std::size_t kMaxElements = 32767;
 
-StyleElement ReadElement(const BigEndianReader& in, std::size_t at) {
+StyleElement ReadElement(const LittleEndianReader& in, std::size_t at) {
   StyleElement element;
   element.SetStart(in.I32(at));
   element.SetLineHeight(in.I16(at + 4));
@@ -25,7 +26,7 @@ StyleElement ReadElement(const BigEndianReader& in, std::size_t at) {
   return element;
 }
 
-void WriteElement(BigEndianWriter& out, const StyleElement& element) {
+void WriteElement(LittleEndianWriter& out, const StyleElement& element) {
   out.U32(std::uint32_t(element.Start()));
   out.U16(std::uint16_t(element.LineHeight()));
   out.U16(std::uint16_t(element.Ascent()));
@@ -43,13 +44,13 @@ void WriteElement(BigEndianWriter& out, const StyleElement& element) {
 
 int MacStyleHandle::GetCount() const {
   if (handle_ == nullptr) return 0;
-  return BigEndianReader(*handle_, "The style data").I16(0);
+  return LittleEndianReader(*handle_, "The style data").I16(0);
 }
 
 std::vector<StyleElement> MacStyleHandle::Elements() const {
   const int count = GetCount();
   if (count == 0) return {};
-  const BigEndianReader in(*handle_, "The style data");
+  const LittleEndianReader in(*handle_, "The style data");
   if (count < 0) ThrowCorrupt(in.What(), "counts " + std::to_string(count) + " runs");
   in.Need(kCountSize, std::size_t(count) * kElementSize);
   std::vector<StyleElement> elements;
@@ -61,7 +62,7 @@ std::vector<StyleElement> MacStyleHandle::Elements() const {
 void MacStyleHandle::Store(const std::vector<StyleElement>& elements) {
   ThrowIfNot(changeable_ != nullptr, "changing a read-only style handle");
   Bytes written;
-  BigEndianWriter out(written);
+  LittleEndianWriter out(written);
   for (const StyleElement& element : elements) WriteElement(out, element);
   std::copy(written.begin(), written.end(), changeable_->begin() + kCountSize);
 }
@@ -101,7 +102,7 @@ Bytes MacStyleHandle::CreateMacStyleHandle(const std::vector<StyleElement>& runs
     throw Failure::Code(MakeFourCharCode("rang"),
                         "A text holds at most " + std::to_string(kMaxElements) + " style runs");
   Bytes handle;
-  BigEndianWriter out(handle);
+  LittleEndianWriter out(handle);
   out.U16(std::uint16_t(kept.size()));
   for (const StyleElement& element : kept) WriteElement(out, element);
   return handle;

@@ -1,6 +1,6 @@
 // A view over a style handle, the form in which style runs travel to the text
 // engine, the clipboard ('styl') and the earlier product's files: a 16-bit count,
-// then 20 bytes per element, every integer most significant byte first.
+// then 20 bytes per element, every integer least significant byte first.
 //
 //   0  4  start            8  2  font number      12  2  size
 //   4  2  line height     10  1  face bits        14  6  red, green, blue

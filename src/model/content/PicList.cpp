@@ -8,6 +8,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/records/BigEndian.h"
+#include "model/records/LittleEndian.h"
 #include "model/records/QnsPicDes.h"
 
 namespace {
@@ -239,7 +240,7 @@ std::optional<Bytes> PicList::GetDescriptors() const {
 std::optional<Bytes> PicList::GetQuennscapeDescriptors() const {
   if (descriptors_.empty()) return std::nullopt;
   Bytes block;
-  BigEndianWriter out(block);
+  LittleEndianWriter out(block);
   for (const PicDes& d : descriptors_) QnsPicDes(d).Write(out);
   return block;
 }

@@ -128,7 +128,10 @@ void Hypertext::RemoveNode(Node* note) {
   index_.Remove(note);
   history_->Remove(note);
   if (Changes() != nullptr) Changes()->Remove(note);
-  if (document_ != nullptr) document_->RemoveFromRules(note);
+  if (document_ != nullptr) {
+    document_->AgentList().erase(note);
+    document_->RemoveFromRules(note);
+  }
   header_.SetCellCount(CellCount());
 }
 
@@ -294,6 +297,10 @@ DocumentPrefs* Hypertext::GetEditablePreferences() {
 
 bool Hypertext::HasAutomaticBackup() const {
   return GetPreferences().GetBoolean("AutomaticBackup");
+}
+
+void Hypertext::UpdateFontmap() {
+  if (DocumentPrefs* prefs = GetEditablePreferences()) prefs->UpdateFontmap(this);
 }
 
 bool Hypertext::AskForName(std::string& name) {

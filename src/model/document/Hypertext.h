@@ -245,6 +245,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // The preferences: the document's, or the application's without a document.
   virtual const DocumentPrefs& GetPreferences() const;
   virtual bool HasAutomaticBackup() const;
+  // Rebuilds the font map of the document's preferences from the notes' text;
+  // nothing without a document.
+  virtual void UpdateFontmap();
 
   // Flags.
   virtual bool AllowScripts() const { return allowScripts_; }

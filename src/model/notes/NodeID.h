@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class Hypertext;
@@ -42,6 +43,9 @@ class NodeID {
 
   // The lowest number the next new identity may take.
   static std::uint64_t NextFreeNumber() { return last_id_; }
+  // The largest number a note may keep from a file or clip: the numbers above
+  // it stay free for new identities, so no file can use them up.
+  static constexpr std::uint64_t kLargestKeptNumber = std::uint64_t(std::numeric_limits<std::int64_t>::max());
 
  private:
   static void Reserve(std::uint64_t number);

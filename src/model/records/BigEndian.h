@@ -1,62 +1,23 @@
-// The integers of stored records, most significant byte first as the Mac wrote
-// them: a reader that checks every offset and length against the bytes it was
-// given, and a writer that appends. A read past the end is a Failure with the code
-// 'crpt' and a message naming the record, never a read outside the bytes.
+// The integers of stored records most significant byte first, as the Mac's own
+// formats hold them (resource forks, the text engine's blocks, picture headers).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
+#include "model/records/ByteRecord.h"
 
-#include "foundation/core/Failure.h"
-#include "model/content/Bytes.h"
-
-// Stored data that cannot be read as what it claims to be.
-constexpr FourCharCode kCorruptData = MakeFourCharCode("crpt");
-
-// A Failure 'crpt' with the message "<what> <problem>".
-[[noreturn]] void ThrowCorrupt(const std::string& what, const std::string& problem);
-
-class BigEndianReader {
+class BigEndianReader : public ByteRecordReader {
  public:
-  // Reads the bytes, which outlive the reader; `what` names them in messages
-  // ("The cell record").
-  BigEndianReader(const std::uint8_t* data, std::size_t size, std::string what);
-  BigEndianReader(const Bytes& bytes, std::string what);
-  BigEndianReader(Bytes&& bytes, std::string what) = delete;
+  using ByteRecordReader::ByteRecordReader;
 
-  std::size_t Size() const { return size_; }
-  const std::string& What() const { return what_; }
-  // True when `count` bytes from `offset` lie within the bytes.
-  bool Has(std::size_t offset, std::size_t count) const;
-  // Throws 'crpt' unless Has(offset, count).
-  void Need(std::size_t offset, std::size_t count) const;
-  // The `count` bytes from `offset`, checked.
-  const std::uint8_t* At(std::size_t offset, std::size_t count) const;
-
-  std::uint8_t U8(std::size_t offset) const;
   std::uint16_t U16(std::size_t offset) const;
   std::int16_t I16(std::size_t offset) const { return std::int16_t(U16(offset)); }
   std::uint32_t U32(std::size_t offset) const;
   std::int32_t I32(std::size_t offset) const { return std::int32_t(U32(offset)); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::string what_;
 };
 
-class BigEndianWriter {
+class BigEndianWriter : public ByteRecordWriter {
  public:
-  // Appends to `out`, which outlives the writer.
-  explicit BigEndianWriter(Bytes& out) : out_(out) {}
+  using ByteRecordWriter::ByteRecordWriter;
 
-  void U8(std::uint8_t value) { out_.push_back(value); }
   void U16(std::uint16_t value);
   void U32(std::uint32_t value);
-  void Append(const std::uint8_t* bytes, std::size_t count);
-  void Zeros(std::size_t count) { out_.insert(out_.end(), count, 0); }
-
- private:
-  Bytes& out_;
 };

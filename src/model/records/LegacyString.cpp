@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "foundation/text/UnicodeString.h"
+#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
 
-std::string ReadLegacyString(const BigEndianReader& in, std::size_t offset, std::size_t fieldSize,
+std::string ReadLegacyString(const ByteRecordReader& in, std::size_t offset, std::size_t fieldSize,
                              const std::string& what) {
   const std::uint8_t* field = in.At(offset, fieldSize);
   const std::size_t length = field[0];
@@ -16,7 +17,7 @@ std::string ReadLegacyString(const BigEndianReader& in, std::size_t offset, std:
   return UnicodeString(macRoman, false).UTF8();
 }
 
-void WriteLegacyString(BigEndianWriter& out, const std::string& text, std::size_t fieldSize) {
+void WriteLegacyString(ByteRecordWriter& out, const std::string& text, std::size_t fieldSize) {
   const std::string macRoman = UnicodeString(text, true).MacRoman();
   const std::size_t length = std::min(macRoman.size(), fieldSize - 1);
   out.U8(std::uint8_t(length));

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <string>
 
-class BigEndianReader;
-class BigEndianWriter;
+class ByteRecordReader;
+class ByteRecordWriter;
 
 // The text of the field of `fieldSize` bytes at `offset`, as UTF-8; a Failure 'crpt'
 // naming `what` when the field is cut short or its length byte runs past it.
-std::string ReadLegacyString(const BigEndianReader& in, std::size_t offset, std::size_t fieldSize,
+std::string ReadLegacyString(const ByteRecordReader& in, std::size_t offset, std::size_t fieldSize,
                              const std::string& what);
 // Writes the text as Mac OS Roman, cut to fieldSize - 1 bytes, and pads the field
 // with zeros.
-void WriteLegacyString(BigEndianWriter& out, const std::string& text, std::size_t fieldSize);
+void WriteLegacyString(ByteRecordWriter& out, const std::string& text, std::size_t fieldSize);

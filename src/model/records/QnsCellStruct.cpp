@@ -6,10 +6,11 @@
 #include <limits>
 
 #include "foundation/text/UnicodeString.h"
-#include "model/records/BigEndian.h"
 #include "model/content/Content.h"
 #include "model/records/LegacyString.h"
+#include "model/records/LittleEndian.h"
 #include "model/notes/Node.h"
+#include "model/records/BigEndian.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void CheckStretch(std::int32_t offset, std::int32_t length, const char* what) {
 std::optional<Bytes> Stretch(const Bytes& block, std::int32_t offset, std::int32_t length,
                              const char* what) {
   if (offset == QnsCellStruct::kNone) return std::nullopt;
-  const BigEndianReader in(block, std::string("The note's ") + what);
+  const ByteRecordReader in(block, std::string("The note's ") + what);
   const std::uint8_t* bytes = in.At(std::size_t(offset), std::size_t(length));
   return Bytes(bytes, bytes + length);
 }
@@ -87,7 +88,7 @@ QnsCellStruct::QnsCellStruct(Node* note) {
 }
 
 QnsCellStruct QnsCellStruct::Read(const std::uint8_t* bytes, std::size_t size) {
-  const BigEndianReader in(bytes, size, kWhat);
+  const LittleEndianReader in(bytes, size, kWhat);
   in.Need(0, kSize);
   QnsCellStruct cell;
   cell.id = in.U32(0);
@@ -115,7 +116,7 @@ QnsCellStruct QnsCellStruct::Read(const std::uint8_t* bytes, std::size_t size) {
 
 Bytes QnsCellStruct::Write() const {
   Bytes record;
-  BigEndianWriter out(record);
+  LittleEndianWriter out(record);
   out.U32(id);
   WriteLegacyString(out, creator, kCreator.size);
   WriteLegacyString(out, name, kName.size);

@@ -1,5 +1,5 @@
 // One note as the earlier product's files store it: a 148-byte record, every
-// integer most significant byte first, every text a length-prefixed Mac OS Roman
+// integer least significant byte first, every text a length-prefixed Mac OS Roman
 // string in a field of fixed size.
 //
 //    0  4  identity number            92  4  picture data offset

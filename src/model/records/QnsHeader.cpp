@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
 
 QnsHeader::QnsHeader() {
@@ -32,11 +33,11 @@ std::uint8_t QnsHeader::U8(std::size_t offset) const {
 
 std::uint16_t QnsHeader::U16(std::size_t offset) const {
   Need(offset, 2);
-  return std::uint16_t((bytes_[offset] << 8) | bytes_[offset + 1]);
+  return std::uint16_t(bytes_[offset] | (bytes_[offset + 1] << 8));
 }
 
 std::uint32_t QnsHeader::U32(std::size_t offset) const {
-  return (std::uint32_t(U16(offset)) << 16) | U16(offset + 2);
+  return U16(offset) | (std::uint32_t(U16(offset + 2)) << 16);
 }
 
 void QnsHeader::SetU8(std::size_t offset, std::uint8_t value) {
@@ -46,12 +47,12 @@ void QnsHeader::SetU8(std::size_t offset, std::uint8_t value) {
 
 void QnsHeader::SetU16(std::size_t offset, std::uint16_t value) {
   Need(offset, 2);
-  bytes_[offset] = std::uint8_t(value >> 8);
-  bytes_[offset + 1] = std::uint8_t(value);
+  bytes_[offset] = std::uint8_t(value);
+  bytes_[offset + 1] = std::uint8_t(value >> 8);
 }
 
 void QnsHeader::SetU32(std::size_t offset, std::uint32_t value) {
   Need(offset, 4);
-  SetU16(offset, std::uint16_t(value >> 16));
-  SetU16(offset + 2, std::uint16_t(value));
+  SetU16(offset, std::uint16_t(value));
+  SetU16(offset + 2, std::uint16_t(value >> 16));
 }

@@ -1,5 +1,5 @@
 // The 108-byte header record at the start of the earlier product's files, every
-// integer most significant byte first. The model keeps one with its note and
+// integer least significant byte first. The model keeps one with its note and
 // link counts up to date; the file reader and writer fill and use the rest
 // (section offsets and lengths) through the checked accessors.
 #pragma once

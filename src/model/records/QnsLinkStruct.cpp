@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "model/records/BigEndian.h"
+#include "model/records/ByteRecord.h"
 #include "model/records/LegacyString.h"
+#include "model/records/BigEndian.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr std::size_t kFrame = 48;
 
 void QnsLinkStruct::SetU32(std::size_t offset, std::uint32_t value) {
   for (std::size_t i = 0; i < 4; ++i) {
-    bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * (3 - i)));
+    bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
   }
 }
 
@@ -23,15 +24,15 @@ void QnsLinkStruct::SetI16(std::size_t offset, std::int64_t value) {
   const auto pinned = static_cast<std::int16_t>(std::clamp<std::int64_t>(
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
   const auto word = static_cast<std::uint16_t>(pinned);
-  bytes.at(offset) = static_cast<std::uint8_t>(word >> 8);
-  bytes.at(offset + 1) = static_cast<std::uint8_t>(word);
+  bytes.at(offset) = static_cast<std::uint8_t>(word);
+  bytes.at(offset + 1) = static_cast<std::uint8_t>(word >> 8);
 }
 
 void QnsLinkStruct::SetEnd(std::size_t offset, std::uint64_t id, const std::string& creator,
                            std::int64_t anchorStart, std::int64_t anchorLength) {
   SetU32(offset, static_cast<std::uint32_t>(id));
   Bytes field;
-  BigEndianWriter out(field);
+  ByteRecordWriter out(field);
   WriteLegacyString(out, creator, kCreatorSize);
   std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset + 4));
   SetI16(offset + 4 + kCreatorSize, anchorStart);

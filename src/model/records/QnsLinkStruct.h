@@ -1,5 +1,5 @@
 // One link as the earlier product's files store it: a 60-byte record, integers
-// most significant byte first. A link fills in its own fields (the two ends by
+// least significant byte first. A link fills in its own fields (the two ends by
 // identity number and creator, the two text anchors and the picture frame of a
 // graphic link); the file writer lays the name and guard around it. Numbers too
 // wide for their 16-bit fields are pinned to the nearest value the field holds.

@@ -1,8 +1,9 @@
 #include "model/records/QnsPair.h"
 
-#include "model/records/BigEndian.h"
 #include "model/records/LegacyString.h"
+#include "model/records/LittleEndian.h"
 #include "model/notes/Node.h"
+#include "model/records/BigEndian.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ constexpr std::size_t kSecond = 12;
 // The creator as the record holds it: at most 7 Mac OS Roman bytes.
 std::string StoredCreator(const Node& note) {
   Bytes field;
-  BigEndianWriter out(field);
+  LittleEndianWriter out(field);
   WriteLegacyString(out, note.Creator(), kCreatorSize);
-  return ReadLegacyString(BigEndianReader(field, "The creator"), 0, kCreatorSize, "creator");
+  return ReadLegacyString(LittleEndianReader(field, "The creator"), 0, kCreatorSize, "creator");
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void QnsPair::Set(Node* first, Node* second) {
 }
 
 QnsPair QnsPair::Read(const std::uint8_t* bytes, std::size_t size) {
-  const BigEndianReader in(bytes, size, "The tree pair record");
+  const LittleEndianReader in(bytes, size, "The tree pair record");
   in.Need(0, kSize);
   QnsPair pair;
   pair.firstID = in.U32(0);
@@ -50,7 +51,7 @@ QnsPair QnsPair::Read(const std::uint8_t* bytes, std::size_t size) {
 
 Bytes QnsPair::Write() const {
   Bytes record;
-  BigEndianWriter out(record);
+  LittleEndianWriter out(record);
   out.U32(firstID);
   WriteLegacyString(out, firstCreator, kCreatorSize);
   out.U32(secondID);

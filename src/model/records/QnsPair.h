@@ -1,7 +1,7 @@
 // One note's place in the tree as the earlier product's files store it: a 24-byte
 // record naming the note's father and the note, each by identity number and
 // creator (a length-prefixed Mac OS Roman string of at most 7 bytes), integers
-// most significant byte first. The root, which has no father, names itself twice.
+// least significant byte first. The root, which has no father, names itself twice.
 #pragma once
 
 #include <cstddef>

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
+#include "model/records/LittleEndian.h"
 #include "model/content/PicDes.h"
+#include "model/records/BigEndian.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QnsPicDes::QnsPicDes(const PicDes& descriptor)
 QnsPicDes QnsPicDes::FromQuennscapeHandle(int i, const Bytes* block) {
   QnsPicDes record;
   if (block == nullptr || i < 0 || std::size_t(i) >= block->size() / kSize) return record;
-  BigEndianReader in(*block, "The picture descriptors");
+  LittleEndianReader in(*block, "The picture descriptors");
   const std::size_t at = std::size_t(i) * kSize;
   record.length = in.I32(at);
   record.offset = in.U32(at + 4);
@@ -46,7 +47,7 @@ QnsPicDes QnsPicDes::FromQuennscapeHandle(int i, const Bytes* block) {
   return record;
 }
 
-void QnsPicDes::Write(BigEndianWriter& out) const {
+void QnsPicDes::Write(LittleEndianWriter& out) const {
   out.U32(std::uint32_t(length));
   out.U32(offset);
   out.U16(std::uint16_t(position));

@@ -1,5 +1,5 @@
 // One picture of a note's text as the earlier product's files describe it: an
-// 18-byte record, most significant byte first, with a 16-bit text position.
+// 18-byte record, least significant byte first, with a 16-bit text position.
 //
 //   0  4  length of the picture's data      10  2  frame top
 //   4  4  offset within the picture data    12  2  frame left
@@ -13,7 +13,7 @@
 #include "foundation/geometry/SRect.h"
 #include "model/content/Bytes.h"
 
-class BigEndianWriter;
+class LittleEndianWriter;
 class PicDes;
 
 class QnsPicDes {
@@ -28,7 +28,7 @@ class QnsPicDes {
   // Record i of the block; every field 0 when there is no block or i is not the
   // index of a whole record.
   static QnsPicDes FromQuennscapeHandle(int i, const Bytes* block);
-  void Write(BigEndianWriter& out) const;
+  void Write(LittleEndianWriter& out) const;
 
   bool operator==(const QnsPicDes&) const = default;
 

@@ -8,6 +8,8 @@
 #include "foundation/drawing/PColor.h"
 #include "foundation/geometry/SRect.h"
 
+class Hypertext;
+
 class DocumentPrefs {
  public:
   virtual ~DocumentPrefs() = default;
@@ -22,6 +24,9 @@ class DocumentPrefs {
   virtual int GetFontNumber(const std::string& fontName) const = 0;
   // The number on this system of a font number stored with the document's text.
   virtual int TranslateFont(int storedNumber) const = 0;
+  // Rebuilds the font map from the fonts of the document's note text, so that
+  // what is saved next names each of them.
+  virtual void UpdateFontmap(const Hypertext* document) = 0;
   // ".html", ".htm" or empty, from "ExportHTMLExtension".
   virtual std::string GetHTMLExtension() const = 0;
   virtual double GetInteriorScale() const = 0;

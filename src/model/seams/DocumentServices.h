@@ -65,7 +65,7 @@ class DocumentServices : public InscribingDocument {
   // Brings the agents up to date; with `all`, every agent to completion.
   virtual void UpdateAgents(bool all) = 0;
   // The notes that agents must look at again; the model adds the changed notes
-  // of each delivery.
+  // of each delivery and takes out each note that leaves the document.
   virtual std::set<const Node*>& AgentList() = 0;
 
   // Whether the document may run code that reaches outside it; asks the user once, saying what it

@@ -27,6 +27,25 @@ TEST(SafeSaveTest, ReplacesTheWholeFileWithTheMode) {
   EXPECT_EQ(Names(folder.Path()).size(), 2u);
 }
 
+TEST(SafeSaveTest, ANewFileTakesTheUmaskAndAnOldFileKeepsItsMode) {
+  TemporaryFolder folder;
+  const auto old = folder.Write("old", "text");
+  chmod(old.c_str(), 0604);
+  struct Case {
+    mode_t umask;
+    mode_t newFile;
+  };
+  const Case cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {0, 0666}};
+  const mode_t before = umask(022);
+  for (const Case& c : cases) {
+    umask(c.umask);
+    EXPECT_EQ(SafeSave::CurrentUmask(), c.umask);
+    EXPECT_EQ(SafeSave::ModeFor(folder / "new", 0666), c.newFile) << std::oct << c.umask;
+    EXPECT_EQ(SafeSave::ModeFor(old, 0666), 0604u) << std::oct << c.umask;
+  }
+  umask(before);
+}
+
 TEST(SafeSaveTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   TemporaryFolder folder;
   EXPECT_THROW(SafeSave::Write(folder / "missing/prefs", "text"), Failure);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
+#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
 #include "model/FakeHypertext.h"
 #include "model/StyleRuns.h"
@@ -34,14 +35,14 @@ TEST(MacStyleHandleTest, RunsOfTheSameLookMergeIntoOneElement) {
   EXPECT_EQ(read[1].FontSize(), 14);
 }
 
-TEST(MacStyleHandleTest, ElementsAreLaidOutMostSignificantByteFirst) {
+TEST(MacStyleHandleTest, ElementsAreLaidOutLeastSignificantByteFirst) {
   StyleElement run = StyleRun(0x01020304, 0x0506, 0x0B0C, PColor(0x0D0E, 0x0F10, 0x1112), 0x09);
   run.SetLineHeight(0x0708);
   run.SetAscent(-2);
   run.SetFiller(0x0A);
   EXPECT_EQ(MacStyleHandle::CreateMacStyleHandle({run}),
-            (Bytes{0x00, 0x01, 0x01, 0x02, 0x03, 0x04, 0x07, 0x08, 0xFF, 0xFE, 0x05,
-                   0x06, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12}));
+            (Bytes{0x01, 0x00, 0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0xFE, 0xFF, 0x06,
+                   0x05, 0x09, 0x0A, 0x0C, 0x0B, 0x0E, 0x0D, 0x10, 0x0F, 0x12, 0x11}));
   const Bytes handle = MacStyleHandle::CreateMacStyleHandle({run});
   EXPECT_EQ(MacStyleHandle(&handle).AsStyleVector(), std::vector<StyleElement>{run});
   EXPECT_EQ(MacStyleHandle::CreateMacStyleHandle({}), (Bytes{0, 0}));
@@ -108,8 +109,8 @@ TEST(MacStyleHandleTest, CorruptHandlesAreRefusedAndLeftAsTheyWere) {
   Bytes lastByteMissing = good;
   lastByteMissing.pop_back();
   Bytes negativeCount = good;
-  negativeCount[0] = 0xFF;
-  const Bytes countOnly{0x00, 0x03};
+  negativeCount[1] = 0xFF;
+  const Bytes countOnly{0x03, 0x00};
   const Bytes halfACount{0x00};
   const Bytes nothing;
   for (Bytes bad :

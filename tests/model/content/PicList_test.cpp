@@ -6,6 +6,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/records/BigEndian.h"
+#include "model/records/LittleEndian.h"
 #include "model/PictureBytes.h"
 #include "model/records/QnsPicDes.h"
 #include "support/FailureCode.h"
@@ -30,7 +31,7 @@ Bytes LegacyRecord(std::int32_t length, std::uint32_t offset, std::int16_t posit
   record.position = position;
   record.frame = frame;
   Bytes bytes;
-  BigEndianWriter out(bytes);
+  LittleEndianWriter out(bytes);
   record.Write(out);
   return bytes;
 }
@@ -209,6 +210,12 @@ TEST(PicListTest, LegacyRecordsAreReadInTheirOrder) {
   EXPECT_EQ(frame, SRect(1, 2, 3, 4));
   EXPECT_EQ(list.GetPicture(1)->Size(), 20u);
   EXPECT_EQ(*list.GetQuennscapeDescriptors(), records);
+}
+
+TEST(PicListTest, LegacyRecordsAreLaidOutLeastSignificantByteFirst) {
+  EXPECT_EQ(LegacyRecord(0x01020304, 0x05060708, -2, SRect(0x0102, 0x0304, 0x0506, 0x0708)),
+            (Bytes{0x04, 0x03, 0x02, 0x01, 0x08, 0x07, 0x06, 0x05, 0xFE, 0xFF, 0x04, 0x03,
+                   0x02, 0x01, 0x08, 0x07, 0x06, 0x05}));
 }
 
 TEST(PicListTest, CorruptLegacyRecordsChangeNothing) {

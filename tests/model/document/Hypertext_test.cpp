@@ -493,7 +493,9 @@ TEST_F(HypertextTest, TheHeaderStartsWithTheEarlierProductsValues) {
     EXPECT_EQ(read, f.value) << "offset " << f.offset;
   }
   EXPECT_EQ(header.Write().size(), QnsHeader::kSize);
-  EXPECT_EQ(header.Write()[1], 70);
+  // Least significant byte first: a header of the other order is not the product's.
+  EXPECT_EQ(header.Write()[0], 70);
+  EXPECT_EQ(header.Write()[1], 0);
   EXPECT_THROW(header.U16(107), Failure);
 
   QnsHeader crowded;

@@ -274,15 +274,15 @@ TEST_F(LinkTest, LegacyRecordHoldsTheEndsAnchorsAndFrame) {
   const std::array<std::uint8_t, QnsLinkStruct::kSize> expected = {
       0,    0,    0,    0,                             // 0
       0,    0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,  // 4: one byte, the rest untouched
-      1,    2,    3,    4,                             // 12: source identity
+      4,    3,    2,    1,                             // 12: source identity
       6,    's',  'y',  's',  't',  'e',  'm',  0,     // 16: creator
-      0,    3,    0x7F, 0xFF,  // 24: source anchor, its length pinned to 16 bits
-      0,    0,    0,    42,    // 28: destination identity
+      3,    0,    0xFF, 0x7F,  // 24: source anchor, its length pinned to 16 bits
+      42,   0,    0,    0,     // 28: destination identity
       7,    'C',  'a',  'f',  0x8E, ' ',  'a',  'u',  // 32: creator in Mac OS Roman, cut to 7
       0xFF, 0xFF, 0,    0,                            // 40: no destination anchor
       0,    0,    0,    0,                            // 44
-      0,    1,    0xFF, 0xFE,                         // 48: top, left
-      0x7F, 0xFF, 0x7F, 0xFF,                         // 52: bottom (pinned), right
+      1,    0,    0xFE, 0xFF,                         // 48: top, left
+      0xFF, 0x7F, 0xFF, 0x7F,                         // 52: bottom (pinned), right
       0,    0,    0,    0,                            // 56
   };
   EXPECT_EQ(legacy.bytes, expected);

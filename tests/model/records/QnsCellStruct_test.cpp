@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
+#include "model/records/LittleEndian.h"
 #include "model/records/BigEndian.h"
 #include "model/PictureBytes.h"
 #include "model/StyleRuns.h"
@@ -62,7 +63,7 @@ TEST(QnsCellStructTest, FilledFromTheNote) {
 
   const Bytes record = cell.Write();
   ASSERT_EQ(record.size(), QnsCellStruct::kSize);
-  const BigEndianReader in(record, "");
+  const LittleEndianReader in(record, "");
   EXPECT_EQ(in.U32(0), 0x01020304u);
   EXPECT_EQ(in.U8(12), 25);
   EXPECT_EQ(in.U8(12 + 25), 'n');
@@ -85,7 +86,7 @@ TEST(QnsCellStructTest, JustificationBecomesTheAlignmentFlags) {
     const QnsCellStruct cell(&note);
     EXPECT_EQ(cell.flags, c.flags) << c.justification;
     const Bytes record = cell.Write();
-    EXPECT_EQ(BigEndianReader(record, "").U32(140), c.flags);
+    EXPECT_EQ(LittleEndianReader(record, "").U32(140), c.flags);
   }
   QnsCellStruct both;
   both.flags = 0x30;
@@ -166,17 +167,17 @@ TEST(QnsCellStructTest, CorruptRecordsAreRefused) {
     std::size_t at;
     std::int32_t value;
   } spoiled[] = {
-      {"creator longer than its field", 4, 8 << 24},
-      {"name longer than its field", 12, 26 << 24},
-      {"entry script longer than its field", 38, 200 << 24},
-      {"exit script longer than its field", 60, 12 << 24},
+      {"creator longer than its field", 4, 8},
+      {"name longer than its field", 12, 26},
+      {"entry script longer than its field", 38, 200},
+      {"exit script longer than its field", 60, 12},
       {"negative text length", 80, -5},
       {"offset below -1", 84, -2},
   };
   for (const auto& c : spoiled) {
     Bytes record = GoodRecord();
     Bytes value;
-    BigEndianWriter(value).U32(std::uint32_t(c.value));
+    LittleEndianWriter(value).U32(std::uint32_t(c.value));
     std::copy(value.begin(), value.end(), record.begin() + c.at);
     EXPECT_EQ(CodeOf([&] { Reread(record); }), kCorruptData) << c.name;
   }
@@ -185,7 +186,7 @@ TEST(QnsCellStructTest, CorruptRecordsAreRefused) {
   EXPECT_EQ(CodeOf([&] { Reread(cut); }), kCorruptData);
   EXPECT_EQ(CodeOf([&] { QnsCellStruct::Read(nullptr, 148); }), kCorruptData);
   Bytes lengthWithoutOffset = GoodRecord();
-  lengthWithoutOffset[91] = 2;
+  lengthWithoutOffset[88] = 2;
   EXPECT_EQ(Reread(lengthWithoutOffset).styleLength, 2);
   EXPECT_EQ(Reread(GoodRecord()).name, "Note");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
+#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
 #include "model/TestNode.h"
 
@@ -37,15 +38,15 @@ TEST(QnsPairTest, AHalfWithoutANoteStays) {
   EXPECT_EQ(pair.firstID, 5u);
 }
 
-TEST(QnsPairTest, RecordsAreTwentyFourBigEndianBytes) {
+TEST(QnsPairTest, RecordsAreTwentyFourLittleEndianBytes) {
   QnsPair pair;
   pair.firstID = 0x01020304;
   pair.firstCreator = "ab";
   pair.secondID = 0xA0B0C0D0;
   pair.secondCreator = "\xC3\xA9";
   const Bytes record = pair.Write();
-  EXPECT_EQ(record, (Bytes{0x01, 0x02, 0x03, 0x04, 2, 'a',  'b', 0, 0, 0, 0, 0,
-                           0xA0, 0xB0, 0xC0, 0xD0, 1, 0x8E, 0,   0, 0, 0, 0, 0}));
+  EXPECT_EQ(record, (Bytes{0x04, 0x03, 0x02, 0x01, 2, 'a',  'b', 0, 0, 0, 0, 0,
+                           0xD0, 0xC0, 0xB0, 0xA0, 1, 0x8E, 0,   0, 0, 0, 0, 0}));
   EXPECT_EQ(QnsPair::Read(record.data(), record.size()), pair);
 }
 
