@@ -15,12 +15,9 @@ bool IsAsciiLetterOrDigit(char c) {
 bool IsWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-std::uint64_t nextSerial = 0;
 }  // namespace
 
-Attribute::Attribute(const std::string& name, Attribute* category, int type)
-    : serial_(nextSerial++), type_(type) {
+Attribute::Attribute(const std::string& name, Attribute* category, int type) : type_(type) {
   SetName(name);
   if (category != nullptr) category->AddSon(this);
 }
@@ -114,5 +111,5 @@ TreeComparator AttributeNameComparator::ByName() {
 
 bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
   if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
-  return a->Serial() < b->Serial();
+  return a != b && a->Name() < b->Name();
 }

@@ -9,7 +9,6 @@
 // kind.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "foundation/changes/ChangeKinds.h"
@@ -91,16 +90,12 @@ class Attribute : public TTree<Attribute*> {
   virtual void InitializeSequentialValue(Node* note);
 
   const std::string& Name() const { return name_; }
-  // The order in which definitions were made: fixed for a definition's life,
-  // whatever it is renamed to.
-  std::uint64_t Serial() const { return serial_; }
 
   // True for any name but the empty one.
   static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
 
  private:
   std::string name_;
-  std::uint64_t serial_;
   int type_;
   bool editable_ = true;
   bool sequential_ = false;
@@ -122,8 +117,10 @@ class AttributeNameComparator : public TreeComparison {
   static TreeComparator ByName();
 };
 
-// Orders definitions by when they were made, so that a note's values keep one
-// order, in files too, however their definitions are renamed. Null goes first.
+// Orders definitions by name, byte-wise: two definitions of one name are one key
+// of a note's values, so a value set through one reads back through the other.
+// A definition that keys values is renamed through Hypertext::RenameAttribute,
+// which files them again. Null goes first.
 struct AttributeComparator {
   bool operator()(const Attribute* a, const Attribute* b) const;
 };

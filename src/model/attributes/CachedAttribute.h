@@ -102,7 +102,8 @@ class WordCountAttribute : public CachedAttribute {
   std::int32_t DoGetValue(const Node* note) const override;
 };
 
-// The name the note is shown under (its display expression's value, else its name).
+// The name the note is shown under (its display expression's value, else its
+// name); read by that expression itself, the plain name.
 class DisplayNameAttribute : public ReadOnlyAttribute {
  public:
   DisplayNameAttribute(const std::string& name, Attribute* category, bool editable, int type)

@@ -62,7 +62,8 @@ class Props {
   Attribute* AddAttribute(Attribute* attribute);
   // Drops the definition's index entry; it stays in the tree. 'asrt' for null.
   Attribute* RemoveAttribute(Attribute* attribute);
-  // Files the definition under its new (cleaned) name.
+  // Files the definition under its new (cleaned) name. Notes' values are keyed
+  // by name: while notes hold values, rename through Hypertext::RenameAttribute.
   Attribute* Rename(Attribute* attribute, const std::string& name);
 
   Attribute* Root() const { return root_.get(); }

@@ -1,6 +1,7 @@
 #include "model/document/Hypertext.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -214,6 +215,23 @@ bool Hypertext::UsingPrototypes() const {
 
 Attribute* Hypertext::GetAttribute(const std::string& name) const {
   return Attributes()->GetAttribute(name);
+}
+
+// Values are keyed by name, so they leave their notes' maps while the name
+// changes and come back under the new one.
+void Hypertext::RenameAttribute(Attribute* attribute, const std::string& name) {
+  std::vector<std::pair<Node*, Node::PropertyMap::node_type>> carried;
+  for (Node* note : GetAllNodes()) {
+    Node::PropertyMap::node_type entry = note->Properties().extract(attribute);
+    if (!entry.empty()) carried.emplace_back(note, std::move(entry));
+  }
+  Attributes()->Rename(attribute, name);
+  for (auto& [note, entry] : carried) {
+    const Value* value = std::exchange(entry.mapped(), nullptr);
+    const Value*& filed = note->Properties()[attribute];
+    Value::Release(filed);
+    filed = value;
+  }
 }
 
 bool Hypertext::HasAttribute(const std::string& name) const {

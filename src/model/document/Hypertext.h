@@ -133,7 +133,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // The note whose identity has this number and creator; null when none.
   virtual Node* FindNode(std::uint64_t id, const std::string& creator) const;
   // The first note in outline order with exactly this name, aliases skipped; the
-  // root is never found.
+  // root and unnamed notes are never found.
   virtual Node* FindNodeNamed(const std::string& name);
   // A note's name changed: the next lookup by name reads the names again.
   virtual void Renamed(Node* note);
@@ -155,6 +155,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual std::shared_ptr<Props> Attributes() const { return attributes_; }
   // The definition of that name; the registry's invalid stand-in when none.
   virtual Attribute* GetAttribute(const std::string& name) const;
+  // Renames the definition in the registry; every note's value filed under its
+  // old name goes with it, replacing a value the note holds under the new name.
+  void RenameAttribute(Attribute* attribute, const std::string& name);
   // A valid definition that is not a category.
   virtual bool HasAttribute(const std::string& name) const;
   virtual Attribute* GetNameAttribute();

@@ -167,7 +167,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Names.
   // The name of the note this one stands for.
   std::string Name() const override;
-  // The name shown: the display expression's value when there is one.
+  // The name shown: the display expression's value when there is one. While it
+  // is being worked out, reading the note's own name shown gives its plain name.
   virtual std::string DisplayName() const;
   virtual std::string HoverTitle() const;
   // "/" and each name from the top down, each followed by "/".
@@ -315,7 +316,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual bool CanBePrototype() const;
   virtual bool CanBePrototype(Node* candidate) const;
   virtual void SetPrototype(Node* prototype, bool copyChildren);
-  // The document's first note of that exact name; null when none.
+  // The document's first note of that exact name; null when none or empty.
   virtual Node* FindNodeNamed(const std::string& name) const;
   virtual bool HasImmediate(const std::string& name) const;
   virtual bool HasImmediate(const Attribute* attribute) const;

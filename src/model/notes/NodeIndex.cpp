@@ -1,5 +1,7 @@
 #include "model/notes/NodeIndex.h"
 
+#include <string>
+#include <utility>
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -48,7 +50,9 @@ void NodeIndex::BuildNames() {
   byName_.clear();
   if (owner_ == nullptr) return;
   for (Node* note = owner_->FirstNode(); note != nullptr; note = note->Next()) {
-    if (!note->IsAlias()) byName_.emplace(note->Name(), note);
+    if (note->IsAlias()) continue;
+    std::string name = note->Name();
+    if (!name.empty()) byName_.emplace(std::move(name), note);
   }
   namesBuilt_ = true;
 }

@@ -30,7 +30,7 @@ class NodeIndex {
   Node* Find(std::uint64_t id) const;
   // The note of that number whose creator is exactly `creator`; null when none.
   Node* Find(std::uint64_t id, const std::string& creator) const;
-  // The note of that name; null when none.
+  // The note of that name; null when none, and for the empty name.
   Node* Find(const std::string& name);
   // Forgets the names, to be read again from the tree at the next lookup.
   void ForgetNames();

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/seams/SMenu.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr std::string_view kCopy = " copy";
 // A text of at most this many bytes is a name as it stands.
 constexpr std::size_t kWholeTextName = 23;
-// The words of a longer text fill a name up to this many bytes, spaces not counted.
+// A word joins a name made from a longer text while the name so far (spaces
+// included) and the word come to at most this many bytes.
 constexpr std::size_t kNameFromWords = 24;
 constexpr std::size_t kMinFileNameLength = 8;
 // Value menu items longer than this many characters are cut to one less.
@@ -179,12 +181,10 @@ std::string Node::MakeName() const {
   const std::string text = GetText();
   if (text.size() <= kWholeTextName) return text;
   std::string name;
-  std::size_t length = 0;
   for (const std::string& word : Words(text)) {
-    if (length + word.size() > kNameFromWords) return name + "...";
+    if (name.size() + word.size() > kNameFromWords) return name + "...";
     if (!name.empty()) name += ' ';
     name += word;
-    length += word.size();
   }
   return name;
 }
@@ -213,10 +213,32 @@ void Node::Rename(bool flag) {
 
 namespace {
 
+// The titles being worked out, innermost last. An expression that reads its own
+// note's title, directly or through other notes and attributes, would otherwise
+// recurse without end; it reads the plain name instead.
+std::vector<std::pair<const Node*, std::string_view>> titlesUnderWay;
+
+class TitleUnderWay {
+ public:
+  TitleUnderWay(const Node& note, std::string_view expressionName) {
+    titlesUnderWay.emplace_back(&note, expressionName);
+  }
+  ~TitleUnderWay() { titlesUnderWay.pop_back(); }
+  TitleUnderWay(const TitleUnderWay&) = delete;
+  TitleUnderWay& operator=(const TitleUnderWay&) = delete;
+
+  static bool Has(const Node& note, std::string_view expressionName) {
+    return std::find(titlesUnderWay.begin(), titlesUnderWay.end(),
+                     std::pair{&note, expressionName}) != titlesUnderWay.end();
+  }
+};
+
 // The value of the expression attribute for the note, when it is switched on and
 // gives text; the name otherwise.
 std::string Titled(const Node& note, const char* expressionName) {
+  if (TitleUnderWay::Has(note, expressionName)) return note.Name();
   if (!note.GetString(expressionName).empty() && !note.GetBoolean("DisplayExpressionDisabled")) {
+    const TitleUnderWay underWay(note, expressionName);
     std::string shown = note.EvaluateActionFor(expressionName, &note);
     if (!shown.empty()) return shown;
   }

@@ -119,6 +119,9 @@ TEST_F(HypertextTest, ANameFindsTheFirstNoteInOutlineOrder) {
   EXPECT_EQ(model_.FindNodeNamed("dup"), inside);
   EXPECT_EQ(model_.FindNodeNamed("A"), a);
   EXPECT_EQ(model_.FindNodeNamed("missing"), nullptr);
+  // An unnamed note has no name to be found by.
+  Add(Root(), "");
+  EXPECT_EQ(model_.FindNodeNamed(""), nullptr);
 
   inside->SetName("other");
   EXPECT_EQ(model_.FindNodeNamed("dup"), later);

@@ -3,11 +3,14 @@
 // what the document file must hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "model/attributes/BasicAttribute.h"
 #include "model/values/LongValue.h"
 #include "model/notes/Node.h"
 #include "model/NotesWorld.h"
@@ -53,6 +56,14 @@ std::vector<PrototypedNode*> Chain(World& world, int length) {
 
 Node::Property EntryOf(const Node& note, const Attribute* attribute) {
   return *note.Properties().find(attribute);
+}
+
+// The keys of the note's values, which must be strictly in name order for the
+// note to find them.
+std::vector<std::string> KeysOf(const Node& note) {
+  std::vector<std::string> names;
+  for (const auto& [attribute, value] : note.Properties()) names.push_back(attribute->Name());
+  return names;
 }
 
 }  // namespace
@@ -143,6 +154,60 @@ TEST(NodeAttributesTest, AChangeInAMiddlePrototypeIsSeenByTheChild) {
   chain[0]->Remove(budget);
   EXPECT_EQ(child->GetDouble("Budget"), 0);
   EXPECT_TRUE(child->UsesDefault("Budget"));
+}
+
+TEST(NodeAttributesTest, TwoDefinitionsOfOneNameAreOneKey) {
+  World world;
+  Node* note = world.Add("note");
+  Attribute* first = world.Get("Budget");
+  note->SetDouble("Budget", 12.5);
+  const std::size_t entries = note->Properties().size();
+
+  // A second definition of the name takes over the registry's entry.
+  Attribute* second =
+      world.document.props->AddAttribute(new BasicAttribute("Budget", first->Father(), true, 2));
+  ASSERT_EQ(world.Get("Budget"), second);
+  EXPECT_EQ(note->GetDouble("Budget"), 12.5);
+  EXPECT_TRUE(note->HasImmediate(second));
+
+  note->Set(second, Value::ForDouble(3));
+  EXPECT_EQ(note->Properties().size(), entries);
+  EXPECT_EQ(note->DoGetImmediate(first), note->DoGetImmediate(second));
+  EXPECT_EQ(note->GetDouble("Budget"), 3);
+  note->Remove(first);
+  EXPECT_FALSE(note->HasImmediate(second));
+}
+
+TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
+  World world;
+  Node* a = world.Add("a");
+  Node* b = world.Add("b");
+  Attribute* budget = world.Get("Budget");
+  a->SetDouble("Budget", 7);
+  b->SetDouble("Budget", 8);
+  b->Set("Summary", "kept");
+
+  world.document.RenameAttribute(budget, "Zebra");
+  EXPECT_EQ(world.Get("Zebra"), budget);
+  EXPECT_EQ(a->GetDouble("Zebra"), 7);
+  EXPECT_EQ(b->GetDouble("Zebra"), 8);
+  EXPECT_EQ(b->GetString("Summary"), "kept");
+  EXPECT_EQ(a->Name(), "a");
+  for (const Node* note : {a, b}) {
+    const std::vector<std::string> keys = KeysOf(*note);
+    EXPECT_TRUE(std::adjacent_find(keys.begin(), keys.end(), std::greater_equal<>()) == keys.end())
+        << "keys out of order after the rename";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "Budget"), 0);
+  }
+
+  // Onto a name a note already holds a value under: the carried value replaces it.
+  world.document.props->CreateBasicAttribute("Cost", "User", true, Value::kNumber);
+  b->SetDouble("Cost", 1);
+  world.document.RenameAttribute(budget, "Cost");
+  EXPECT_EQ(b->GetDouble("Cost"), 8);
+  EXPECT_EQ(a->GetDouble("Cost"), 7);
+  const std::vector<std::string> keys = KeysOf(*b);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "Cost"), 1);
 }
 
 TEST(NodeAttributesTest, AnAttributeThatCannotInheritIsNeverReadFromAPrototype) {

@@ -81,8 +81,10 @@ TEST(NodeNamesTest, NamesMadeFromText) {
       {"The quick brown fox jumps over the lazy dog", "The quick brown fox jumps..."},
       {"Supercalifragilisticexpialidocious word", "..."},
       {"  spaced\t\tout  words   here and more", "spaced out words here and..."},
+      // The spaces between the words count: 20 bytes of name and "bar" fit, "baz" would not.
       {"h\xC3\xA9llo w\xC3\xB6rld, f\xC3\xBC\xC3\xBC bar baz qux",
-       "h\xC3\xA9llo w\xC3\xB6rld, f\xC3\xBC\xC3\xBC bar baz..."},
+       "h\xC3\xA9llo w\xC3\xB6rld, f\xC3\xBC\xC3\xBC bar..."},
+      {"a b c d e f g h i j k l m n o p q r s t u v w x y z", "a b c d e f g h i j k l m..."},
   };
   World world;
   Node* note = world.Add("note");
