@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "foundation/ArgList.h"
+#include "foundation/NumberText.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 
 AAAt::AAAt(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("at", std::move(arguments), ResultKind::kString) {}

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "foundation/NumberText.h"
 #include "foundation/Parser.h"
 #include "language/ResultKind.h"
 #include "model/LogicalResult.h"
-#include "model/NumberText.h"
 
 namespace {
 bool IsNumberKind(int kind) {
@@ -49,7 +49,7 @@ std::string AABinaryOperator::Value(Node* note, Groups& groups) {
   switch (ArgumentType(note)) {
     case ResultKind::kNumber:
     case ResultKind::kUnsigned:
-      return NumberText::Write(Compute(note, groups));
+      return NumberText::Computed(Compute(note, groups));
     case ResultKind::kString:
     case ResultKind::kFile:
     case ResultKind::kAction:

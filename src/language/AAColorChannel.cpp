@@ -1,7 +1,7 @@
 #include "language/AAColorChannel.h"
 
+#include "foundation/NumberText.h"
 #include "language/ColorText.h"
-#include "model/NumberText.h"
 
 namespace {
 double HueOf(const PColor& color) {
@@ -50,7 +50,7 @@ std::string AADotHue::Value(Node* note, Groups& groups) {
   AAExpression* operand = GetArgument();
   if (operand == nullptr) return "0";
   const PColor color = ColorText::Translate(note, operand->Value(note, groups));
-  return NumberText::Write(DoGet(color));
+  return NumberText::Computed(DoGet(color));
 }
 
 double AADotHue::DoGet(const PColor& color) const {

@@ -1,9 +1,9 @@
 #include "language/AADateField.h"
 
+#include "foundation/NumberText.h"
 #include "language/ArgumentChain.h"
 #include "language/DateArguments.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 
 AADateField::AADateField(const std::string& name, std::unique_ptr<AAExpression> arguments,
                          bool readsNeverAsZero, bool setsNeverToNothing)

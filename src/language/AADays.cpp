@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/NumberText.h"
 #include "language/ArgumentChain.h"
-#include "model/NumberText.h"
 
 AADays::AADays(std::unique_ptr<AAExpression> arguments) : AADays("days", std::move(arguments)) {}
 

@@ -1,9 +1,9 @@
 #include "language/AADotFormat.h"
 
+#include "foundation/NumberText.h"
 #include "language/ArgumentChain.h"
 #include "language/ResultKind.h"
 #include "language/ValueFormat.h"
-#include "model/NumberText.h"
 
 AADotFormat::AADotFormat(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("format", std::move(arguments), ResultKind::kString) {}

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "foundation/DateTranslator.h"
+#include "foundation/NumberText.h"
 #include "language/ExpressionToken.h"
 #include "language/OperatorPriority.h"
 #include "language/ResultKind.h"
 #include "model/Action.h"
-#include "model/NumberText.h"
 
 const std::string& AAExpression::kTrue = Action::kTrue;
 const std::string& AAExpression::kFalse = Action::kFalse;

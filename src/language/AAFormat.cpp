@@ -1,10 +1,10 @@
 #include "language/AAFormat.h"
 
+#include "foundation/NumberText.h"
 #include "foundation/PColor.h"
 #include "language/ArgumentChain.h"
 #include "language/ResultKind.h"
 #include "language/ValueFormat.h"
-#include "model/NumberText.h"
 
 namespace {
 bool IsAsciiLetter(char c) {

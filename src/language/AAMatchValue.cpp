@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/NumberText.h"
+#include "foundation/NumberText.h"
 
 AAMatchValue::AAMatchValue(const std::string& token)
     : AAExpression(token),

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/NumberText.h"
+#include "foundation/NumberText.h"
 
 AAMod::AAMod(std::unique_ptr<AAExpression> arguments)
     : AAUnaryOperator("%", std::move(arguments)) {}

@@ -1,9 +1,9 @@
 #include "language/AANot.h"
 
+#include "foundation/NumberText.h"
 #include "language/OperatorPriority.h"
 #include "language/ResultKind.h"
 #include "model/LogicalResult.h"
-#include "model/NumberText.h"
 
 AANot::AANot(std::unique_ptr<AAExpression> argument) : AAUnaryOperator("!", std::move(argument)) {}
 

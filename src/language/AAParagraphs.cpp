@@ -1,7 +1,7 @@
 #include "language/AAParagraphs.h"
 
+#include "foundation/NumberText.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 
 AAParagraphs::AAParagraphs(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("paragraphs", std::move(arguments), ResultKind::kString) {}

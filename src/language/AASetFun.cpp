@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "foundation/DateTranslator.h"
+#include "foundation/NumberText.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/OperatorPriority.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 
 AASetFun::AASetFun(const std::string& token, std::unique_ptr<AAExpression> argument)
     : AAUnaryOperator(token, std::move(argument)) {}

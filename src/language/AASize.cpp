@@ -1,8 +1,8 @@
 #include "language/AASize.h"
 
 #include "foundation/ArgList.h"
+#include "foundation/NumberText.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 
 AASize::AASize(std::unique_ptr<AAExpression> operand) : AAUnaryDot("size", std::move(operand)) {}
 

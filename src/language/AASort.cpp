@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "foundation/ArgList.h"
+#include "foundation/NumberText.h"
 #include "foundation/STime.h"
 #include "foundation/UnicodeString.h"
 #include "language/ResultKind.h"
 #include "model/HTPath.h"
-#include "model/NumberText.h"
 
 struct AASort::Entry {
   std::string item;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "foundation/NumberText.h"
 #include "language/ArgumentChain.h"
 #include "language/DateArguments.h"
-#include "model/NumberText.h"
 
 namespace {
 // The text after a leading integer and the one character that follows it

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/NumberText.h"
+#include "foundation/NumberText.h"
 
 STime DateArguments::DateOf(AAExpression* argument, Node* note, AAExpression::Groups& groups) {
   return argument != nullptr ? argument->GetDate(note, groups) : STime(std::int64_t{0});

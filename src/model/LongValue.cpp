@@ -1,6 +1,6 @@
 #include "model/LongValue.h"
 
-#include "model/NumberText.h"
+#include "foundation/NumberText.h"
 
 Value* LongValue::Clone() const {
   return new LongValue(number_);

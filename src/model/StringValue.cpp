@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/Failure.h"
+#include "foundation/NumberText.h"
 #include "model/AAValue.h"
 #include "model/Action.h"
-#include "model/NumberText.h"
 #include "model/Transformer.h"
 
 StringValue::StringValue(std::string text) : text_(std::move(text)) {}

@@ -1,6 +1,6 @@
 #include "model/UnsignedValue.h"
 
-#include "model/NumberText.h"
+#include "foundation/NumberText.h"
 
 Value* UnsignedValue::Clone() const {
   return new UnsignedValue(number_);

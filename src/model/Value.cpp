@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/NumberText.h"
 #include "foundation/Parser.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -10,7 +11,6 @@
 #include "model/DoubleValue.h"
 #include "model/FileValue.h"
 #include "model/LongValue.h"
-#include "model/NumberText.h"
 #include "model/RectValue.h"
 #include "model/StringValue.h"
 #include "model/UnsignedValue.h"
@@ -63,6 +63,12 @@ Value* ForNumberText(const std::string& text) {
     return Value::ForUnsigned(NumberText::ReadHex(std::string_view(text).substr(1)));
   }
   std::string digits = Parser::Strip(text, ',');
+  // A whole number beyond 32 bits, as a computed number is written, is kept as a
+  // floating-point number rather than read as 0.
+  const double whole = NumberText::ReadDouble(digits);
+  if ((whole < INT32_MIN || whole > UINT32_MAX) && digits.find('E') == std::string::npos) {
+    return Value::ForDouble(whole);
+  }
   // A stored unsigned number above the signed range reads back as itself.
   std::uint32_t large = NumberText::ReadUnsigned(digits);
   if (large > std::uint32_t(INT32_MAX)) return Value::ForUnsigned(large);

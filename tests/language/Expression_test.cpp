@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "language/AAArithmetic.h"
 #include "language/LanguageFixture.h"
-#include "model/NumberText.h"
 
 namespace {
 class ExpressionTest : public testing::Test, public LanguageFixture {
@@ -122,11 +122,11 @@ TEST_F(ExpressionTest, NumberOperators) {
                    {"2*3+4", "10"},
                    {"1-2-3", "-4"},
                    {"(1+2)*3", "9"},
-                   {"1/3", "0.3333333333333333"},
+                   {"1/3", "0.333333333333333"},
                    {"10/4", "2.5"},
-                   {"2000000*1", "2e+06"},
+                   {"2000000*1", "2000000"},
                    {"1/0", "inf"},
-                   {"0.1+0.2", "0.30000000000000004"},
+                   {"0.1+0.2", "0.3"},
                    {"#ff+1", "256"},
                    {"$Width*2", "14"},
                    {"3>2", "1"},

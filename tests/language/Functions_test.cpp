@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "foundation/NumberText.h"
 #include "language/AAColorChannel.h"
 #include "language/AADateField.h"
 #include "language/AADotFormat.h"
@@ -19,7 +19,6 @@
 #include "language/AgentActionExpressionParser.h"
 #include "language/LanguageFixture.h"
 #include "language/ResultKind.h"
-#include "model/NumberText.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {
@@ -38,10 +37,6 @@ struct Case {
   const char* expression;
   std::string value;
 };
-
-std::string Written(double number) {
-  return NumberText::Write(number);
-}
 
 TEST_F(FunctionsTest, ExpressionValues) {
   const std::string at0905 = Short(moment);
@@ -290,7 +285,7 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {"'ink'.blue", "48"},
       {"'nonsense'.red", "255"},
       {"'#00ff00'.hue", "120"},
-      {"'#808080'.brightness", Written(100 * (0x8080 / 65535.0))},
+      {"'#808080'.brightness", "50.1960784313725"},
       {"'#808080'.hue", "-1"},
       {"hue('#ff0000')", "0"},
       {"hue('#00ff00')", "120"},
@@ -308,18 +303,18 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {"hue('#ff0000', 120)", "#00ff00"},
       {"hue('#00ff00', 360)", "#ff0000"},
       // Numbers.
-      {"sqrt(2)", Written(std::sqrt(2.0))},
+      {"sqrt(2)", "1.4142135623731"},
       {"sqrt()", "0"},
       {"sqrt('abc')", "0"},
       {"sqrt(9, 16)", "3"},
       {"sqrt('#10')", "0"},
       {"abs(-3.5)", "3.5"},
       {"abs(-0)", "0"},
-      {"sin(radians(90))", Written(std::sin(3.1415927 * 90 / 180))},
+      {"sin(radians(90))", "1"},
       {"radians(180)", "3.1415927"},
       {"cos(0)", "1"},
       {"tan(0)", "0"},
-      {"atan(1)", Written(std::atan(1.0))},
+      {"atan(1)", "0.785398163397448"},
       {"round(2.5)", "3"},
       {"round(-2.5)", "-3"},
       {"round(2.4999)", "2"},
