@@ -11,6 +11,7 @@
 #include "document/DocumentWindows.h"
 #include "document/ProgressPlacard.h"
 #include "foundation/Base64.h"
+#include "foundation/NumberText.h"
 #include "foundation/SFile.h"
 #include "foundation/SFont.h"
 #include "foundation/SafeSave.h"
@@ -41,11 +42,6 @@ mode_t ModeFor(const std::filesystem::path& path) {
   const mode_t mask = umask(0);
   umask(mask);
   return kNewDocumentMode & ~mask;
-}
-
-std::string Decimal(std::uint64_t number) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
 
 // Where each note lies in the tree's preorder, for sorting a selection.
@@ -234,7 +230,7 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
     if (!idMap_.empty() && entry.first->Name() == "Alias") {
       std::uint64_t original = 0;
       std::from_chars(text.data(), text.data() + text.size(), original);
-      text = Decimal(Renumbered(original));
+      text = NumberText::WriteUnsigned(Renumbered(original));
     }
     Open(out, "attribute");
     Put(out, "name", entry.first->Name());
@@ -415,7 +411,7 @@ void TovraWriter::WriteWindow(std::ostream& out, const SavedWindow& window) {
 void TovraWriter::WriteIDList(std::ostream& out, const char* name, const NodeVector& notes) {
   std::string list;
   for (const Node* note : notes) {
-    if (note != nullptr) list += Decimal(note->GetID().GetID()) + ' ';
+    if (note != nullptr) list += NumberText::WriteUnsigned(note->GetID().GetID()) + ' ';
   }
   if (!list.empty()) Put(out, name, list);
 }

@@ -115,6 +115,12 @@ std::string NumberText::Write(std::int64_t number) {
   return std::string(buffer, end);
 }
 
+std::string NumberText::WriteUnsigned(std::uint64_t number) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return std::string(buffer, end);
+}
+
 std::string NumberText::Stored(double number) {
   if (const auto special = Special(number)) return *special;
   char buffer[32];

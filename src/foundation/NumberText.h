@@ -28,6 +28,7 @@ class NumberText {
   static double ReadDouble(std::string_view text);
 
   static std::string Write(std::int64_t number);
+  static std::string WriteUnsigned(std::uint64_t number);
   // The shortest text that reads back to the same number, also as the text of a
   // number attribute: a whole number beyond 32 bits keeps an exponent
   // ("2.147483648e+09").

@@ -56,8 +56,7 @@ TEST(NumberTextTest, WritesTheThreeForms) {
       // Integers beyond 2^53.
       {9007199254740992.0, "9.007199254740992e+15", "9.007199255e+15", "9.00719925474099e+15"},
       {9007199254740994.0, "9.007199254740994e+15", "9.007199255e+15", "9.00719925474099e+15"},
-      {18446744073709551616.0, "1.8446744073709552e+19", "1.844674407e+19",
-       "1.84467440737096e+19"},
+      {18446744073709551616.0, "1.8446744073709552e+19", "1.844674407e+19", "1.84467440737096e+19"},
       {std::numeric_limits<double>::max(), "1.7976931348623157e+308", "1.797693135e+308",
        "1.79769313486232e+308"},
       {std::numeric_limits<double>::denorm_min(), "5e-324", "4.940656458e-324",
@@ -100,4 +99,11 @@ TEST(NumberTextTest, FixedKeepsTheStatedDecimals) {
   const std::string widest = NumberText::Fixed(-std::numeric_limits<double>::max(), 1000);
   EXPECT_EQ(widest.size(), 1 + 309 + 1 + 1000u);
   EXPECT_EQ(widest.substr(0, 6), "-17976");
+}
+
+TEST(NumberTextTest, WritesWholeNumbersInDecimal) {
+  EXPECT_EQ(NumberText::Write(std::int64_t(0)), "0");
+  EXPECT_EQ(NumberText::Write(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(NumberText::WriteUnsigned(std::numeric_limits<std::uint64_t>::max()),
+            "18446744073709551615");
 }
