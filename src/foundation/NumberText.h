@@ -4,7 +4,8 @@
 // kind, reads as 0.
 //
 // A floating-point number has three written forms: stored (what a document
-// keeps: every bit), display (what a value shows: ten significant digits) and
+// keeps and what expressions read from a note: every bit), display (what a
+// value shows: ten significant digits) and
 // computed (what the expression language, aggregates and exports produce, and
 // what goes to a peer or a file: fifteen significant digits, so no binary noise
 // such as 0.30000000000000004 reaches a reader). In every form negative zero is

@@ -12,6 +12,10 @@ std::string DoubleValue::AsString() const {
   return NumberText::Display(number_);
 }
 
+std::string DoubleValue::AsExactString() const {
+  return NumberText::Stored(number_);
+}
+
 std::string DoubleValue::AsXML() const {
   return NumberText::Stored(number_);
 }

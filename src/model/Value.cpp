@@ -116,6 +116,10 @@ STime Value::AsTime() const {
   return STime(std::int64_t{0});
 }
 
+std::string Value::AsExactString() const {
+  return AsString();
+}
+
 std::string Value::AsXML() const {
   return AsString();
 }

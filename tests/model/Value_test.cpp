@@ -188,15 +188,17 @@ TEST_F(ValueTest, NumbersReadBackExactly) {
   }
 }
 
-// A number shows ten digits, is stored with every bit and is exported with
-// fifteen digits, without binary noise.
+// A number shows ten digits, is read by expressions and stored with every bit and
+// is exported with fifteen digits, without binary noise.
 TEST_F(ValueTest, NumberTextForms) {
   OwnedValue sum(Value::ForDouble(0.1 + 0.2));
   EXPECT_EQ(sum->AsString(), "0.3");
+  EXPECT_EQ(sum->AsExactString(), "0.30000000000000004");
   EXPECT_EQ(sum->AsXML(), "0.30000000000000004");
   EXPECT_EQ(sum->AsExportString("", nullptr), "0.3");
   OwnedValue third(Value::ForDouble(1.0 / 3.0));
   EXPECT_EQ(third->AsString(), "0.3333333333");
+  EXPECT_EQ(third->AsExactString(), "0.3333333333333333");
   EXPECT_EQ(third->AsXML(), "0.3333333333333333");
   EXPECT_EQ(third->AsExportString("", nullptr), "0.333333333333333");
 }
