@@ -8,6 +8,7 @@
 #include "document/DocumentSections.h"
 #include "document/DocumentWindows.h"
 #include "document/ProgressPlacard.h"
+<<<<<<< HEAD
 #include "foundation/text/Base64.h"
 #include "foundation/files/SFile.h"
 #include "foundation/drawing/SFont.h"
@@ -23,6 +24,9 @@
 #include "model/content/Picture.h"
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
+=======
+#include "foundation/text/NumberText.h"
+>>>>>>> r1-numbers
 #include "prefs/AbstractPrefs.h"
 #include "prefs/Prefs.h"
 
@@ -30,11 +34,6 @@ namespace {
 constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
-
-std::string Decimal(std::uint64_t number) {
-  char digits[24];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -222,7 +221,7 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
     if (!idMap_.empty() && entry.first->Name() == "Alias") {
       std::uint64_t original = 0;
       std::from_chars(text.data(), text.data() + text.size(), original);
-      text = Decimal(Renumbered(original));
+      text = NumberText::WriteUnsigned(Renumbered(original));
     }
     Open(out, "attribute");
     Put(out, "name", entry.first->Name());
@@ -405,7 +404,7 @@ void TovraWriter::WriteWindow(std::ostream& out, const SavedWindow& window) {
 void TovraWriter::WriteIDList(std::ostream& out, const char* name, const NodeVector& notes) {
   std::string list;
   for (const Node* note : notes) {
-    if (note != nullptr) list += Decimal(note->GetID().GetID()) + ' ';
+    if (note != nullptr) list += NumberText::WriteUnsigned(note->GetID().GetID()) + ' ';
   }
   if (!list.empty()) Put(out, name, list);
 }

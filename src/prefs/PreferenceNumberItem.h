@@ -5,6 +5,7 @@
 // outside the control's range is shown as the control keeps it.
 #pragma once
 
+#include "foundation/text/NumberText.h"
 #include "prefs/PreferenceItem.h"
 
 class LControl;
@@ -17,7 +18,7 @@ class PreferenceNumberItem : public PreferenceItem {
   // A decimal number that fits in 32 bits; anything else changes nothing.
   void FromStream(std::istream& in) override;
   void PutValue(std::ostream& out) const override;
-  std::string Text() const override { return std::to_string(*field_); }
+  std::string Text() const override { return NumberText::Write(*field_); }
   long Number() const override { return *field_; }
 
  protected:

@@ -73,6 +73,10 @@ class TestNode : public Node {
     auto found = values.find(attributeName);
     return found != values.end() ? found->second : std::string();
   }
+  // Values are kept as text, so every form is that text.
+  std::string GetExactString(const std::string& attributeName) const override {
+    return GetString(attributeName);
+  }
   Content& GetContent() override { return content; }
   const Content& GetContent() const override { return content; }
   int Justification() const override { return justification; }

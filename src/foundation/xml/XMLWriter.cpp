@@ -2,6 +2,8 @@
 
 #include <unicode/utf8.h>
 
+#include "foundation/text/NumberText.h"
+
 namespace {
 constexpr char kLineEnd = '\n';
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
@@ -105,11 +107,11 @@ void XMLWriter::Put(std::ostream& out, const std::string& name, const char* text
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
-  PutRaw(out, name, std::to_string(value));
+  PutRaw(out, name, NumberText::Write(value));
 }
 
 void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned long value) {
-  PutRaw(out, name, std::to_string(value));
+  PutRaw(out, name, NumberText::WriteUnsigned(value));
 }
 
 void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {

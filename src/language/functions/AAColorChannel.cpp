@@ -1,7 +1,7 @@
 #include "language/functions/AAColorChannel.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ColorText.h"
-#include "model/values/NumberText.h"
 
 namespace {
 double HueOf(const PColor& color) {
@@ -50,7 +50,7 @@ std::string AADotHue::Value(Node* note, Groups& groups) {
   AAExpression* operand = GetArgument();
   if (operand == nullptr) return "0";
   const PColor color = ColorText::Translate(note, operand->Value(note, groups));
-  return NumberText::Write(DoGet(color));
+  return NumberText::Computed(DoGet(color));
 }
 
 double AADotHue::DoGet(const PColor& color) const {

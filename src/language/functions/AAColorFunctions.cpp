@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/functions/ColorText.h"
-#include "model/values/NumberText.h"
 
 namespace {
 // A number's low eight bits in the high byte of a channel.
@@ -45,7 +45,7 @@ AAHue::AAHue(std::unique_ptr<AAExpression> arguments)
     : AAColorComponent("hue", std::move(arguments)) {}
 
 std::string AAHue::Read(double hue, double saturation, double brightness) const {
-  return NumberText::Write(hue);
+  return NumberText::Computed(hue);
 }
 
 void AAHue::Change(double& hue, double& saturation, double& brightness, double number) const {
@@ -56,7 +56,7 @@ AASaturation::AASaturation(std::unique_ptr<AAExpression> arguments)
     : AAColorComponent("saturation", std::move(arguments)) {}
 
 std::string AASaturation::Read(double hue, double saturation, double brightness) const {
-  return NumberText::Write(saturation);
+  return NumberText::Computed(saturation);
 }
 
 void AASaturation::Change(double& hue, double& saturation, double& brightness,

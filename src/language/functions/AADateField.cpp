@@ -1,9 +1,9 @@
 #include "language/functions/AADateField.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/functions/DateArguments.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AADateField::AADateField(const std::string& name, std::unique_ptr<AAExpression> arguments,
                          bool readsNeverAsZero, bool setsNeverToNothing)

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
-#include "model/values/NumberText.h"
 
 AADays::AADays(std::unique_ptr<AAExpression> arguments) : AADays("days", std::move(arguments)) {}
 

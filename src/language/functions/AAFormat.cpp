@@ -1,10 +1,10 @@
 #include "language/functions/AAFormat.h"
 
+#include "foundation/text/NumberText.h"
 #include "foundation/drawing/PColor.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
 #include "language/functions/ValueFormat.h"
-#include "model/values/NumberText.h"
 
 namespace {
 bool IsAsciiLetter(char c) {

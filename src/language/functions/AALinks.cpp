@@ -59,7 +59,7 @@ std::string AALinks::Value(Node* note, Groups& groups) {
   for (const Node* designated : HTPath(designator_).All(note)) {
     for (const Link* link : ChooseLinks(note, designated, direction, type)) {
       const Node* far = direction == "inbound" ? link->SourceNode() : link->DestNode();
-      if (far != nullptr) values.Add(far->GetString(attribute), ';');
+      if (far != nullptr) values.Add(far->GetExactString(attribute), ';');
     }
   }
   return values.ToString(";");

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 AAMod::AAMod(std::unique_ptr<AAExpression> arguments)
     : AAUnaryOperator("%", std::move(arguments)) {}

@@ -3,18 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/text/NumberText.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AANumFun::AANumFun(const std::string& name, std::unique_ptr<AAExpression> argument)
     : AAUnaryOperator(name, std::move(argument)) {}
 
 std::string AANumFun::Value(Node* note, Groups& groups) {
   const double x = NumberText::ReadDouble(AAUnaryOperator::Value(note, groups));
-  const double y = Compute(x);
-  // Not-a-number has no sign worth writing.
-  return std::isnan(y) ? "nan" : NumberText::Write(y);
+  return NumberText::Computed(Compute(x));
 }
 
 int AANumFun::ResultType(Node* note) {

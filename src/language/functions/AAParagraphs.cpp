@@ -1,7 +1,7 @@
 #include "language/functions/AAParagraphs.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AAParagraphs::AAParagraphs(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("paragraphs", std::move(arguments), ResultKind::kString) {}

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "foundation/time/DateTranslator.h"
+#include "foundation/text/NumberText.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AASetFun::AASetFun(const std::string& token, std::unique_ptr<AAExpression> argument)
     : AAUnaryOperator(token, std::move(argument)) {}

@@ -1,23 +1,16 @@
 #include "language/functions/AASum.h"
 
 #include <cstdio>
-
+#include "foundation/text/NumberText.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 std::string AASum::Value(Node* note, Groups& groups) {
-  return Write(Add(note, groups).sum);
+  return NumberText::Computed(Add(note, groups).sum);
 }
 
 int AASum::ResultType(Node* note) {
   return ResultKind::kNumber;
-}
-
-std::string AASum::Write(double number) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", number);
-  return text;
 }
 
 AASum::Total AASum::Add(Node* note, Groups& groups) {
@@ -33,7 +26,8 @@ AASum::Total AASum::Add(Node* note, Groups& groups) {
 
 std::string AAAvg::Value(Node* note, Groups& groups) {
   const Total total = Add(note, groups);
-  return Write(total.chosen == 0 ? total.sum : total.sum / static_cast<double>(total.chosen));
+  return NumberText::Computed(total.chosen == 0 ? total.sum
+                                                : total.sum / static_cast<double>(total.chosen));
 }
 
 AASumIf::AASumIf(const std::string& designator, const std::string& condition,
@@ -46,7 +40,8 @@ bool AASumIf::Included(Node* note, Groups& groups) {
 
 std::string AAAvgIf::Value(Node* note, Groups& groups) {
   const Total total = Add(note, groups);
-  return Write(total.included == 0 ? 0 : total.sum / static_cast<double>(total.included));
+  return NumberText::Computed(
+      total.included == 0 ? 0 : total.sum / static_cast<double>(total.included));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Totals over the notes a designator chooses: sum(designator, expression),
 // avg(designator, expression), and sum_if and avg_if with a condition before the
 // expression. Each value counts by the number it begins with (a list by its
-// first item; anything else as 0). Results are written like C's %g.
+// first item; anything else as 0). Results are written as computed numbers.
 #pragma once
 
 #include <memory>
@@ -15,9 +15,6 @@ class AASum : public AACollect {
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
-
-  // The number as aggregates write it: %g, six significant digits.
-  static std::string Write(double number);
 
  protected:
   // The total over the included notes, with how many notes were chosen and how

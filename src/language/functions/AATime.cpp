@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/functions/DateArguments.h"
-#include "model/values/NumberText.h"
 
 namespace {
 // The text after a leading integer and the one character that follows it

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 STime DateArguments::DateOf(AAExpression* argument, Node* note, AAExpression::Groups& groups) {
   return argument != nullptr ? argument->GetDate(note, groups) : STime(std::int64_t{0});

@@ -1,23 +1,19 @@
 #include "language/functions/ValueFormat.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/NumberText.h"
 #include "foundation/text/Parser.h"
 #include "foundation/time/STime.h"
 #include "language/functions/ColorText.h"
 
 std::string ValueFormat::Fixed(double number, int decimals, int width) {
   if (decimals < 0) decimals = 6;
-  decimals = std::min(decimals, kMaxDecimals);
+  std::string text = NumberText::Fixed(number, std::min(decimals, kMaxDecimals));
   width = std::clamp(width, 0, kMaxWidth);
-  const int size = std::snprintf(nullptr, 0, "%*.*f", width, decimals, number);
-  if (size < 0) return {};
-  std::vector<char> text(static_cast<std::size_t>(size) + 1);
-  std::snprintf(text.data(), text.size(), "%*.*f", width, decimals, number);
-  return std::string(text.data(), static_cast<std::size_t>(size));
+  if (text.size() < std::size_t(width)) text.insert(0, std::size_t(width) - text.size(), ' ');
+  return text;
 }
 
 std::string ValueFormat::Color(const Node* note, const std::string& text) {

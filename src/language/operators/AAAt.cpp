@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/NumberText.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AAAt::AAAt(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("at", std::move(arguments), ResultKind::kString) {}

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "foundation/text/NumberText.h"
 #include "foundation/text/Parser.h"
 #include "language/parser/ResultKind.h"
 #include "model/values/LogicalResult.h"
-#include "model/values/NumberText.h"
 
 namespace {
 bool IsNumberKind(int kind) {
@@ -49,7 +49,7 @@ std::string AABinaryOperator::Value(Node* note, Groups& groups) {
   switch (ArgumentType(note)) {
     case ResultKind::kNumber:
     case ResultKind::kUnsigned:
-      return NumberText::Write(Compute(note, groups));
+      return NumberText::Computed(Compute(note, groups));
     case ResultKind::kString:
     case ResultKind::kFile:
     case ResultKind::kAction:

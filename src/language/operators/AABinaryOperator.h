@@ -5,8 +5,8 @@
 // the kinds it supports; the frame's defaults stand for the rest (0, false, 0,
 // the empty text, the empty text, and the two values joined).
 //
-// The node owns both operands. Numbers are written in the shortest form that
-// reads back to the same value.
+// The node owns both operands. Numbers are written as computed numbers
+// (NumberText::Computed): fifteen significant digits.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "language/operators/AADotFormat.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
 #include "language/functions/ValueFormat.h"
-#include "model/values/NumberText.h"
 
 AADotFormat::AADotFormat(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("format", std::move(arguments), ResultKind::kString) {}

@@ -1,7 +1,7 @@
 #include "language/operators/AANegate.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AANegate::AANegate(std::unique_ptr<AAExpression> argument)
     : AAUnaryOperator("-", std::move(argument)) {}
@@ -21,7 +21,7 @@ std::string AANegate::Get(Node* note, int kind, Groups& groups) {
     case ResultKind::kNumber:
     case ResultKind::kUnsigned: {
       const std::string text = argument != nullptr ? argument->Value(note, groups) : "";
-      return NumberText::Write(-NumberText::ReadDouble(text));
+      return NumberText::Computed(-NumberText::ReadDouble(text));
     }
     default:
       return kFalse;

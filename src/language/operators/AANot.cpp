@@ -1,9 +1,9 @@
 #include "language/operators/AANot.h"
 
+#include "foundation/text/NumberText.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
 #include "model/values/LogicalResult.h"
-#include "model/values/NumberText.h"
 
 AANot::AANot(std::unique_ptr<AAExpression> argument) : AAUnaryOperator("!", std::move(argument)) {}
 

@@ -1,8 +1,8 @@
 #include "language/operators/AASize.h"
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/NumberText.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
 
 AASize::AASize(std::unique_ptr<AAExpression> operand) : AAUnaryDot("size", std::move(operand)) {}
 

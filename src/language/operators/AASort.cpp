@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/NumberText.h"
 #include "foundation/time/STime.h"
 #include "foundation/text/UnicodeString.h"
 #include "language/parser/ResultKind.h"
 #include "model/notes/HTPath.h"
-#include "model/values/NumberText.h"
 
 struct AASort::Entry {
   std::string item;

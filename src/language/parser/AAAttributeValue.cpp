@@ -18,7 +18,7 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
   if (!AttributeTypes::Defines(target, name_)) return "$" + name_;
   // An alias shows the name of the note it stands for.
   if (name_ == "Name") target = target->GetOriginal();
-  std::string value = target->GetString(name_);
+  std::string value = target->GetExactString(name_);
   if (ResultType(note) == ResultKind::kDate) {
     value = DateTranslator(value, note).GetTime().AsShortString();
   }

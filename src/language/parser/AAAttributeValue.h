@@ -1,7 +1,8 @@
 // An attribute reference: $Name, or $Name(designator) to read the attribute of
 // the note the designator names. An attribute the document does not define reads
 // as its own reference text; a designator that names no note reads as nothing.
-// Date attributes come out in the short date and time form.
+// Date attributes come out in the short date and time form; numbers with every
+// digit, so that arithmetic and copies lose none.
 #pragma once
 
 #include <string>

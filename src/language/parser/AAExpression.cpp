@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "foundation/time/DateTranslator.h"
+#include "foundation/text/NumberText.h"
 #include "language/parser/ExpressionToken.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
 #include "model/agents/Action.h"
-#include "model/values/NumberText.h"
 
 const std::string& AAExpression::kTrue = Action::kTrue;
 const std::string& AAExpression::kFalse = Action::kFalse;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 AAMatchValue::AAMatchValue(const std::string& token)
     : AAExpression(token),

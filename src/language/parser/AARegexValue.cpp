@@ -30,7 +30,7 @@ std::string AARegexValue::Value(Node* note, Groups& groups) {
   if (note == nullptr || !IsValid()) return kFalse;
   Node* source = note->GetOriginal();
   const std::string& name = Text();
-  const std::string text = AttributeTypes::Defines(note, name) ? source->GetString(name) : "";
+  const std::string text = AttributeTypes::Defines(note, name) ? source->GetExactString(name) : "";
   if (AttributeTypes::IsSet(note, name)) return SetList(text, ';').Has(pattern_) ? kTrue : kFalse;
   return Search(text, groups) ? kTrue : kFalse;
 }

@@ -16,7 +16,7 @@ bool AAStringValue::NamesAttribute(Node* note) const {
 }
 
 std::string AAStringValue::Value(Node* note, Groups& groups) {
-  return NamesAttribute(note) ? note->GetString(text_) : text_;
+  return NamesAttribute(note) ? note->GetExactString(text_) : text_;
 }
 
 int AAStringValue::ResultType(Node* note) {

@@ -1,11 +1,11 @@
 #include "model/links/LinkRecord.h"
 
-#include <charconv>
 #include <istream>
 #include <limits>
 #include <ostream>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/NumberText.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/Linked.h"
@@ -25,13 +25,6 @@ bool IsSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-template <typename Number>
-void WriteNumber(std::ostream& stream, Number value) {
-  char digits[24];
-  const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-  stream.write(digits, written.ptr - digits);
-}
-
 void WriteText(std::ostream& stream, const std::string& text) {
   for (char c : text) {
     if (c != '\0') stream.put(c);
@@ -41,7 +34,7 @@ void WriteText(std::ostream& stream, const std::string& text) {
 
 void WriteEnd(std::ostream& stream, const Linked& end) {
   const std::string creator = end.Creator();
-  WriteNumber(stream, end.GetQuennscapeID());
+  stream << NumberText::WriteUnsigned(end.GetQuennscapeID());
   if (!creator.empty() && (IsDigit(creator.front()) || creator.front() == kCreatorMark)) {
     stream.put(kCreatorMark);
   }
@@ -178,7 +171,7 @@ std::ostream& operator<<(std::ostream& stream, const LinkRecord& record) {
   for (std::int32_t number :
        {record.sourceStart, record.sourceLength, record.destStart, record.destLength,
         record.frame.Left(), record.frame.Top(), record.frame.Right(), record.frame.Bottom()}) {
-    WriteNumber(stream, number);
+    stream << NumberText::Write(number);
     stream.put(' ');
   }
   return stream;

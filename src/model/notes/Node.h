@@ -276,6 +276,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual const Value* Get(const Attribute* attribute) const;
   std::string GetString(const std::string& name) const override;
   virtual std::string GetString(const Attribute* attribute) const;
+  // The text the expression language reads: GetString, but a number with every
+  // digit.
+  virtual std::string GetExactString(const std::string& name) const;
   virtual std::string GetShortString(const std::string& name) const;
   virtual std::string GetShortString(const Attribute* attribute) const;
   virtual std::string GetExportString(const std::string& name, const std::string& format) const;

@@ -161,6 +161,10 @@ std::string Node::GetString(const Attribute* attribute) const {
   return OrEmpty(Get(attribute)).AsString();
 }
 
+std::string Node::GetExactString(const std::string& name) const {
+  return OrEmpty(Get(name)).AsExactString();
+}
+
 std::string Node::GetShortString(const std::string& name) const {
   return GetShortString(GetAttribute(name));
 }

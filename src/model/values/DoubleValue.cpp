@@ -2,14 +2,26 @@
 
 #include <cmath>
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 Value* DoubleValue::Clone() const {
   return new DoubleValue(number_);
 }
 
 std::string DoubleValue::AsString() const {
-  return NumberText::Write(number_);
+  return NumberText::Display(number_);
+}
+
+std::string DoubleValue::AsExactString() const {
+  return NumberText::Stored(number_);
+}
+
+std::string DoubleValue::AsXML() const {
+  return NumberText::Stored(number_);
+}
+
+std::string DoubleValue::AsExportString(const std::string& format, Hypertext* document) const {
+  return NumberText::Computed(number_);
 }
 
 std::int32_t DoubleValue::AsLong() const {

@@ -1,5 +1,7 @@
-// A floating-point number value. Both text forms are the shortest text that reads
-// back to the same number, so a saved document keeps every digit.
+// A floating-point number value. It shows ten significant digits; its exact and
+// stored forms are the shortest text that reads back to the same number, so
+// expressions and saved documents keep every digit; an export writes it as a
+// computed number (NumberText).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,9 @@ class DoubleValue : public Value {
 
   Value* Clone() const override;
   std::string AsString() const override;
+  std::string AsExactString() const override;
+  std::string AsXML() const override;
+  std::string AsExportString(const std::string& format, Hypertext* document) const override;
   // The number plus 0.5, truncated toward zero, kept within 32 bits; 0 for NaN.
   std::int32_t AsLong() const override;
   // 0 unless the number is above 0; otherwise rounded as AsLong, at most 2^32 - 1.

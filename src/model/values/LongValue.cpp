@@ -1,6 +1,6 @@
 #include "model/values/LongValue.h"
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 Value* LongValue::Clone() const {
   return new LongValue(number_);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/NumberText.h"
 #include "model/values/AAValue.h"
 #include "model/agents/Action.h"
-#include "model/values/NumberText.h"
 #include "model/values/Transformer.h"
 
 StringValue::StringValue(std::string text) : text_(std::move(text)) {}

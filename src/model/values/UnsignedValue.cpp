@@ -1,6 +1,6 @@
 #include "model/values/UnsignedValue.h"
 
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 Value* UnsignedValue::Clone() const {
   return new UnsignedValue(number_);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/text/NumberText.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/SetList.h"
 #include "foundation/text/UnicodeString.h"
@@ -10,7 +11,6 @@
 #include "model/values/DoubleValue.h"
 #include "model/values/FileValue.h"
 #include "model/values/LongValue.h"
-#include "model/values/NumberText.h"
 #include "model/values/RectValue.h"
 #include "model/values/StringValue.h"
 #include "model/values/UnsignedValue.h"
@@ -63,6 +63,12 @@ Value* ForNumberText(const std::string& text) {
     return Value::ForUnsigned(NumberText::ReadHex(std::string_view(text).substr(1)));
   }
   std::string digits = Parser::Strip(text, ',');
+  // A whole number beyond 32 bits, as a computed number is written, is kept as a
+  // floating-point number rather than read as 0.
+  const double whole = NumberText::ReadDouble(digits);
+  if ((whole < INT32_MIN || whole > UINT32_MAX) && digits.find('E') == std::string::npos) {
+    return Value::ForDouble(whole);
+  }
   // A stored unsigned number above the signed range reads back as itself.
   std::uint32_t large = NumberText::ReadUnsigned(digits);
   if (large > std::uint32_t(INT32_MAX)) return Value::ForUnsigned(large);
@@ -108,6 +114,10 @@ std::int64_t Value::AsDate() const {
 
 STime Value::AsTime() const {
   return STime(std::int64_t{0});
+}
+
+std::string Value::AsExactString() const {
+  return AsString();
 }
 
 std::string Value::AsXML() const {

@@ -8,8 +8,9 @@
 // value handed to an attribute's Set is taken over; a const Value* answered by an
 // attribute definition or a note is lent and stays theirs.
 //
-// Every value has two text forms: AsString, shown to the user and used by the
-// expression language, and AsXML, stored in documents and read back with
+// Every value has three text forms: AsString, shown to the user; AsExactString,
+// what the expression language computes with, the same text except that a
+// number keeps every digit; and AsXML, stored in documents and read back with
 // Create(type, text).
 #pragma once
 
@@ -65,6 +66,8 @@ class Value {
   static void Release(const Value* value);
 
   virtual std::string AsString() const = 0;
+  // AsString, unless that would drop digits of the value.
+  virtual std::string AsExactString() const;
   virtual SRect AsRect() const;
   virtual std::int32_t AsLong() const;
   virtual std::uint32_t AsUnsignedLong() const;

@@ -61,13 +61,13 @@ TEST_F(CollectionsTest, CollectAndFind) {
   });
 }
 
-TEST_F(CollectionsTest, TotalsWriteNumbersLikePercentG) {
+TEST_F(CollectionsTest, TotalsWriteComputedNumbers) {
   beta.Set("Width", "2.5 wide");
   ExpectValues({
       {"sum(children, $Width)", &projects, "9.5"},
       {"sum(children, $Width)", &alpha, "0"},
       {"sum(children, $Items)", &projects, "0"},
-      {"sum(children, 1234567)", &projects, "2.46913e+06"},
+      {"sum(children, 1234567)", &projects, "2469134"},
       {"sum(children, '1;5')", &projects, "2"},
       {"avg(children, $Width)", &projects, "4.75"},
       {"avg(children, $Width)", &alpha, "0"},

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
+#include "foundation/text/NumberText.h"
 #include "language/functions/AAColorChannel.h"
 #include "language/functions/AADateField.h"
 #include "language/operators/AADotFormat.h"
@@ -17,9 +17,9 @@
 #include "language/operators/AASize.h"
 #include "language/functions/AATextFunction.h"
 #include "language/parser/AgentActionExpressionParser.h"
-#include "support/ProjectsWorld.h"
+#include "language/LanguageFixture.h"
 #include "language/parser/ResultKind.h"
-#include "model/values/NumberText.h"
+#include "support/ProjectsWorld.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {
@@ -38,10 +38,6 @@ struct Case {
   const char* expression;
   std::string value;
 };
-
-std::string Written(double number) {
-  return NumberText::Write(number);
-}
 
 TEST_F(FunctionsTest, ExpressionValues) {
   const std::string at0905 = Short(moment);
@@ -290,7 +286,7 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {"'ink'.blue", "48"},
       {"'nonsense'.red", "255"},
       {"'#00ff00'.hue", "120"},
-      {"'#808080'.brightness", Written(100 * (0x8080 / 65535.0))},
+      {"'#808080'.brightness", "50.1960784313725"},
       {"'#808080'.hue", "-1"},
       {"hue('#ff0000')", "0"},
       {"hue('#00ff00')", "120"},
@@ -308,18 +304,18 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {"hue('#ff0000', 120)", "#00ff00"},
       {"hue('#00ff00', 360)", "#ff0000"},
       // Numbers.
-      {"sqrt(2)", Written(std::sqrt(2.0))},
+      {"sqrt(2)", "1.4142135623731"},
       {"sqrt()", "0"},
       {"sqrt('abc')", "0"},
       {"sqrt(9, 16)", "3"},
       {"sqrt('#10')", "0"},
       {"abs(-3.5)", "3.5"},
       {"abs(-0)", "0"},
-      {"sin(radians(90))", Written(std::sin(3.1415927 * 90 / 180))},
+      {"sin(radians(90))", "1"},
       {"radians(180)", "3.1415927"},
       {"cos(0)", "1"},
       {"tan(0)", "0"},
-      {"atan(1)", Written(std::atan(1.0))},
+      {"atan(1)", "0.785398163397448"},
       {"round(2.5)", "3"},
       {"round(-2.5)", "-3"},
       {"round(2.4999)", "2"},

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/NumberText.h"
 #include "language/operators/AAArithmetic.h"
+#include "language/LanguageFixture.h"
 #include "support/ProjectsWorld.h"
-#include "model/values/NumberText.h"
 
 namespace {
 class ExpressionTest : public testing::Test, public ProjectsWorld {
@@ -122,11 +123,11 @@ TEST_F(ExpressionTest, NumberOperators) {
                    {"2*3+4", "10"},
                    {"1-2-3", "-4"},
                    {"(1+2)*3", "9"},
-                   {"1/3", "0.3333333333333333"},
+                   {"1/3", "0.333333333333333"},
                    {"10/4", "2.5"},
-                   {"2000000*1", "2e+06"},
+                   {"2000000*1", "2000000"},
                    {"1/0", "inf"},
-                   {"0.1+0.2", "0.30000000000000004"},
+                   {"0.1+0.2", "0.3"},
                    {"#ff+1", "256"},
                    {"$Width*2", "14"},
                    {"3>2", "1"},

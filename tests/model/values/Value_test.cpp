@@ -110,15 +110,17 @@ TEST_F(ValueTest, MadeFromTextAndWrittenBack) {
       {1, "red", "colour", "red", nullptr},
       {1, "#FF8000", "colour", "#FF8000", nullptr},
       {1, "", "colour", "", nullptr},
-      // Numbers by the look of the text; written in the shortest exact form.
+      // Numbers by the look of the text, a whole number beyond 32 bits as a
+      // floating-point one; shown with ten digits, stored in the shortest exact form.
       {2, "3", "integer", "3", nullptr},
       {2, "1", "shared integer", "1", nullptr},
       {2, "", "shared integer", "0", nullptr},
       {2, "-12", "integer", "-12", nullptr},
       {2, "1,000,000", "integer", "1000000", nullptr},
-      {2, "99999999999", "shared integer", "0", nullptr},
+      {2, "99999999999", "number", "1e+11", "9.9999999999e+10"},
+      {2, "5000000000", "number", "5000000000", "5e+09"},
       {2, "4294967295", "unsigned", "4294967295", nullptr},
-      {2, "-2147483649", "shared integer", "0", nullptr},
+      {2, "-2147483649", "number", "-2147483649", "-2.147483649e+09"},
       {2, "1E3", "shared integer", "1", nullptr},
       {2, "3.0", "number", "3", nullptr},
       {2, "1e3", "number", "1000", nullptr},
@@ -126,7 +128,7 @@ TEST_F(ValueTest, MadeFromTextAndWrittenBack) {
       {2, "1,234.5", "number", "1234.5", nullptr},
       {2, "0.1", "number", "0.1", nullptr},
       {2, "1234567.5", "number", "1234567.5", nullptr},
-      {2, "3.14159265358979", "number", "3.14159265358979", nullptr},
+      {2, "3.14159265358979", "number", "3.141592654", "3.14159265358979"},
       {2, "1e10", "number", "1e+10", nullptr},
       {2, "1e999", "number", "0", nullptr},
       {2, "#10", "unsigned", "16", nullptr},
@@ -184,6 +186,21 @@ TEST_F(ValueTest, NumbersReadBackExactly) {
     OwnedValue again(Value::Create(Value::kNumber, value->AsXML()));
     EXPECT_EQ(again->AsDouble(), number) << value->AsXML();
   }
+}
+
+// A number shows ten digits, is read by expressions and stored with every bit and
+// is exported with fifteen digits, without binary noise.
+TEST_F(ValueTest, NumberTextForms) {
+  OwnedValue sum(Value::ForDouble(0.1 + 0.2));
+  EXPECT_EQ(sum->AsString(), "0.3");
+  EXPECT_EQ(sum->AsExactString(), "0.30000000000000004");
+  EXPECT_EQ(sum->AsXML(), "0.30000000000000004");
+  EXPECT_EQ(sum->AsExportString("", nullptr), "0.3");
+  OwnedValue third(Value::ForDouble(1.0 / 3.0));
+  EXPECT_EQ(third->AsString(), "0.3333333333");
+  EXPECT_EQ(third->AsExactString(), "0.3333333333333333");
+  EXPECT_EQ(third->AsXML(), "0.3333333333333333");
+  EXPECT_EQ(third->AsExportString("", nullptr), "0.333333333333333");
 }
 
 TEST_F(ValueTest, UnicodeTextIsReadAsUTF8) {

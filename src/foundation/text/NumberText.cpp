@@ -1,6 +1,8 @@
-#include "model/values/NumberText.h"
+#include "foundation/text/NumberText.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace {
 bool IsDigit(char c) {
@@ -20,6 +22,25 @@ std::string_view Unsigned(std::string_view text, bool& negative) {
   negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   return text;
+}
+
+// The texts every form writes alike: negative zero would read back as the
+// integer 0 anyway, and not-a-number has no sign worth writing.
+std::optional<std::string> Special(double number) {
+  if (std::isnan(number)) return "nan";
+  if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+  if (number == 0) return "0";
+  return std::nullopt;
+}
+
+// Like printf's %.*g: that many significant digits, trailing zeros dropped, fixed
+// notation for decimal exponents from -4 to digits - 1.
+std::string General(double number, int digits) {
+  if (const auto special = Special(number)) return *special;
+  char buffer[32];
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
+  return std::string(buffer, end);
 }
 
 template <typename Number>
@@ -94,9 +115,14 @@ std::string NumberText::Write(std::int64_t number) {
   return std::string(buffer, end);
 }
 
-std::string NumberText::Write(double number) {
-  // Negative zero would read back as the integer 0.
-  if (number == 0) number = 0.0;
+std::string NumberText::WriteUnsigned(std::uint64_t number) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return std::string(buffer, end);
+}
+
+std::string NumberText::Stored(double number) {
+  if (const auto special = Special(number)) return *special;
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
   std::string_view text(buffer, end - buffer);
@@ -107,4 +133,22 @@ std::string NumberText::Write(double number) {
     end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
   }
   return std::string(buffer, end);
+}
+
+std::string NumberText::Display(double number) {
+  return General(number, 10);
+}
+
+std::string NumberText::Computed(double number) {
+  return General(number, 15);
+}
+
+std::string NumberText::Fixed(double number, int decimals) {
+  if (!std::isfinite(number)) return *Special(number);
+  // Room for the 309 digits of the largest double's whole part, sign and point.
+  std::string text(std::size_t(decimals) + 312, '\0');
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), number,
+                                    std::chars_format::fixed, decimals);
+  text.resize(std::size_t(end - text.data()));
+  return text;
 }
