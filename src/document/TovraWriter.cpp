@@ -8,7 +8,6 @@
 #include "document/DocumentSections.h"
 #include "document/DocumentWindows.h"
 #include "document/ProgressPlacard.h"
-<<<<<<< HEAD
 #include "foundation/text/Base64.h"
 #include "foundation/files/SFile.h"
 #include "foundation/drawing/SFont.h"
@@ -24,9 +23,7 @@
 #include "model/content/Picture.h"
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
-=======
 #include "foundation/text/NumberText.h"
->>>>>>> r1-numbers
 #include "prefs/AbstractPrefs.h"
 #include "prefs/Prefs.h"
 
