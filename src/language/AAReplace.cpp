@@ -1,7 +1,5 @@
 #include "language/AAReplace.h"
 
-#include <exception>
-
 #include "language/ResultKind.h"
 
 AAReplace::AAReplace(std::unique_ptr<AAExpression> arguments)
@@ -11,13 +9,9 @@ std::string AAReplace::Apply(Node* note, Groups& groups) {
   AAExpression* replacement = Argument(1);
   if (replacement == nullptr) return {};
   const std::string text = Operand(note, groups);
-  const boost::regex* expression = compiled_.For(Right()->Value(note, groups), true);
+  const std::string pattern = Right()->Value(note, groups);
   const std::string format = replacement->Value(note, groups);
-  if (expression == nullptr) return {};
-  try {
-    return boost::regex_replace(text, *expression, format);
-  } catch (const std::exception&) {
-    // A search grown too complex for the library: no text rather than a part.
-    return {};
-  }
+  // Every operand is known before the pattern is compiled: evaluating one could
+  // reach this node again with another pattern.
+  return boost::regex_replace(text, compiled_.Required(pattern, true), format);
 }

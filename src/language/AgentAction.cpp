@@ -1,5 +1,7 @@
 #include "language/AgentAction.h"
 
+#include <boost/regex.hpp>
+
 #include "foundation/ArgList.h"
 #include "language/ActionDeletedException.h"
 #include "language/ActionErrors.h"
@@ -64,6 +66,9 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
       statement->Apply(note, runGroups);
     } catch (const ActionDeletedException&) {
       return;
+    } catch (const boost::regex_error& failure) {
+      // A pattern that failed while evaluating: the statement stored nothing.
+      ActionErrors::Report(failure.what());
     }
     if (discarded_) return;
   }

@@ -2,7 +2,8 @@
 // is evaluated (the pattern of .contains, .replace, .split). The last pattern
 // compiled is kept, so an agent that tests every note with the same pattern
 // compiles it once. A pattern that does not compile is no expression at all:
-// the operators that asked for it give their empty answer, and nothing escapes.
+// .contains gives its empty answer (For), while .replace and .split fail the
+// whole evaluation with the message (Required).
 #pragma once
 
 #include <string>
@@ -14,10 +15,15 @@ class CompiledPattern {
   // The expression of the pattern in Perl syntax, ignoring case unless
   // caseSensitive; null when the pattern does not compile.
   const boost::regex* For(const std::string& pattern, bool caseSensitive);
+  // The same, throwing boost::regex_error that names the pattern and says why
+  // when it does not compile.
+  const boost::regex& Required(const std::string& pattern, bool caseSensitive);
 
  private:
   bool compiled_ = false;
   bool valid_ = false;
+  // Why the pattern did not compile.
+  std::string error_;
   std::string pattern_;
   bool caseSensitive_ = false;
   boost::regex expression_;
