@@ -1,5 +1,7 @@
 #include "language/AAReplace.h"
 
+#include <stdexcept>
+
 #include "language/ResultKind.h"
 
 AAReplace::AAReplace(std::unique_ptr<AAExpression> arguments)
@@ -13,5 +15,10 @@ std::string AAReplace::Apply(Node* note, Groups& groups) {
   const std::string format = replacement->Value(note, groups);
   // Every operand is known before the pattern is compiled: evaluating one could
   // reach this node again with another pattern.
-  return boost::regex_replace(text, compiled_.Required(pattern, true), format);
+  const boost::regex& expression = compiled_.Required(pattern, true);
+  try {
+    return boost::regex_replace(text, expression, format);
+  } catch (const std::runtime_error& failure) {
+    throw CompiledPattern::SearchFailure(failure);
+  }
 }

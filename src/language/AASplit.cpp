@@ -1,5 +1,7 @@
 #include "language/AASplit.h"
 
+#include <stdexcept>
+
 #include "language/ResultKind.h"
 
 AASplit::AASplit(std::unique_ptr<AAExpression> arguments)
@@ -8,10 +10,15 @@ AASplit::AASplit(std::unique_ptr<AAExpression> arguments)
 std::string AASplit::Apply(Node* note, Groups& groups) {
   const std::string text = Operand(note, groups);
   const std::string pattern = Right()->Value(note, groups);
-  std::string list;
-  for (const std::string& piece : Pieces(text, compiled_.Required(pattern, true))) {
-    list += piece + ';';
+  const boost::regex& expression = compiled_.Required(pattern, true);
+  std::vector<std::string> pieces;
+  try {
+    pieces = Pieces(text, expression);
+  } catch (const std::runtime_error& failure) {
+    throw CompiledPattern::SearchFailure(failure);
   }
+  std::string list;
+  for (const std::string& piece : pieces) list += piece + ';';
   return list;
 }
 

@@ -27,3 +27,7 @@ const boost::regex& CompiledPattern::Required(const std::string& pattern, bool c
   }
   return *expression;
 }
+
+boost::regex_error CompiledPattern::SearchFailure(const std::runtime_error& failure) {
+  return boost::regex_error(std::string("regular expression search failed: ") + failure.what());
+}

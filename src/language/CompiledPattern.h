@@ -6,6 +6,7 @@
 // whole evaluation with the message (Required).
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include <boost/regex.hpp>
@@ -18,6 +19,9 @@ class CompiledPattern {
   // The same, throwing boost::regex_error that names the pattern and says why
   // when it does not compile.
   const boost::regex& Required(const std::string& pattern, bool caseSensitive);
+  // What a search the library gave up on (it throws std::runtime_error) throws
+  // on, so that it fails like a pattern that does not compile.
+  static boost::regex_error SearchFailure(const std::runtime_error& failure);
 
  private:
   bool compiled_ = false;

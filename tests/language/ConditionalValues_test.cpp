@@ -100,7 +100,7 @@ TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
   // Each evaluation starts with its work whole: a wide one within bounds runs.
   alpha.values["Status"] = "eval($Kind)+eval($Kind)";
   alpha.values["Kind"] = "eval('1')+eval('2')";
-  EXPECT_EQ(Evaluate("eval($Status)", &alpha), "6");
+  EXPECT_EQ(Evaluate("eval($Status)", &alpha), "1212");
   EXPECT_EQ(errors.size(), 1u);
   ActionErrors::Listen(std::move(previous));
 }

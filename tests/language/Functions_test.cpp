@@ -409,8 +409,12 @@ TEST_F(FunctionsTest, BadPatternsFailTheEvaluationWithTheirMessage) {
         << text;
   }
   // A search the library gives up on fails the same way.
-  const std::string tooComplex = "'" + std::string(40, 'x') + "y'.replace('(x+x+)+z', '')";
-  EXPECT_NE(FailureOf([&] { return Evaluate(tooComplex, &alpha); }), "");
+  const std::string text = "'" + std::string(40, 'x') + "y'";
+  for (const std::string& tooComplex : {text + ".replace('(x+x+)+z', '')", text + ".split('(x+x+)+z')"}) {
+    EXPECT_THAT(FailureOf([&] { return Evaluate(tooComplex, &alpha); }),
+                testing::StartsWith("regular expression search failed: "))
+        << tooComplex;
+  }
   EXPECT_EQ(Evaluate("'x'.contains('*')", &alpha), "") << ".contains only fails to match";
 }
 

@@ -195,7 +195,7 @@ TEST(Statements, AnAssignmentWhosePatternFailsChangesNothing) {
   // an invalid part.
   const std::pair<const char*, const char*> cases[] = {
       {"$Status=$Status.replace('[','x');$Cost=8", "invalid regular expression \"[\": "},
-      {"$Status=$Status.split($Kind+'(');$Cost=8", "invalid regular expression \"template(\": "},
+      {"$Status=$Status.split($Kind+'[');$Cost=8", "invalid regular expression \"template[\": "},
       {"$Status=1+;$Cost=8", "syntax error: 1+"},
   };
   for (const auto& [action, message] : cases) {
