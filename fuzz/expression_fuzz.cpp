@@ -1,7 +1,8 @@
 // Compiles arbitrary text as an expression, both case rules, and evaluates it
 // for the notes of a small document (and for no note), asking every question a
 // caller may ask of the tree; cuts the text with both tokenizers. Nothing may
-// crash, hang or throw, and evaluating the same tree twice gives the same text
+// crash or hang; an evaluation may fail only as a pattern fails
+// (boost::regex_error), and evaluating the same tree twice gives the same text
 // (unless it draws random numbers).
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <boost/regex.hpp>
 
 #include "FuzzSetUp.h"
 #include "language/parser/AgentActionExpressionParser.h"
@@ -20,15 +23,23 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void Ask(AAExpression& tree, Node* note, bool repeatable) {
+void AskValues(AAExpression& tree, Node* note, bool repeatable) {
   std::vector<std::string> groups;
   const std::string value = tree.Value(note, groups);
   std::vector<std::string> again;
   Check(!repeatable || tree.Value(note, again) == value);
-  tree.ResultType(note);
   tree.GetNum(note, groups);
   tree.GetDate(note, groups);
   tree.Get(note, 4, groups);
+}
+
+void Ask(AAExpression& tree, Node* note, bool repeatable) {
+  tree.ResultType(note);
+  try {
+    AskValues(tree, note, repeatable);
+  } catch (const boost::regex_error&) {
+    // A pattern that does not compile, or a search the library gave up on.
+  }
 }
 
 void Evaluate(LanguageFixture& document, const std::string& text, bool caseSensitive) {

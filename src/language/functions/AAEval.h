@@ -1,7 +1,10 @@
 // eval(expression) and eval(designator, expression): the expression's value read
 // as expression text and evaluated in turn, for the note or for the note the
 // designator names from it. Text that evaluates itself again gives up, empty,
-// past a fixed depth.
+// past a fixed depth; and since text that evaluates itself twice per level
+// doubles its work at each level, one evaluation (from its outermost eval) also
+// runs a bounded number of evals: past it, the whole evaluation answers the
+// empty text and reports "eval: too much work".
 #pragma once
 
 #include <memory>
@@ -14,6 +17,8 @@ class AAEval : public AAUnaryOperator {
  public:
   // How deep evals may run inside one another.
   static constexpr int kMaxDepth = 64;
+  // How many evals one evaluation may run, nested ones included.
+  static constexpr int kMaxEvaluations = 4096;
 
   // designator: empty for the note itself; tree: the expression giving the text.
   AAEval(const std::string& designator, std::unique_ptr<AAExpression> tree);

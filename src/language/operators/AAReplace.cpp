@@ -1,6 +1,6 @@
 #include "language/operators/AAReplace.h"
 
-#include <exception>
+#include <stdexcept>
 
 #include "language/parser/ResultKind.h"
 
@@ -11,13 +11,14 @@ std::string AAReplace::Apply(Node* note, Groups& groups) {
   AAExpression* replacement = Argument(1);
   if (replacement == nullptr) return {};
   const std::string text = Operand(note, groups);
-  const boost::regex* expression = compiled_.For(Right()->Value(note, groups), true);
+  const std::string pattern = Right()->Value(note, groups);
   const std::string format = replacement->Value(note, groups);
-  if (expression == nullptr) return {};
+  // Every operand is known before the pattern is compiled: evaluating one could
+  // reach this node again with another pattern.
+  const boost::regex& expression = compiled_.Required(pattern, true);
   try {
-    return boost::regex_replace(text, *expression, format);
-  } catch (const std::exception&) {
-    // A search grown too complex for the library: no text rather than a part.
-    return {};
+    return boost::regex_replace(text, expression, format);
+  } catch (const std::runtime_error& failure) {
+    throw CompiledPattern::SearchFailure(failure);
   }
 }

@@ -1,7 +1,9 @@
 // .replace(pattern, replacement): every match of the Perl-style pattern
 // (case-sensitive) replaced by the replacement, in which $& and $1... stand for
 // the match and its groups; the text between matches is kept. Without a
-// replacement, or for a pattern that does not compile, the empty text.
+// replacement, the empty text. A pattern that does not compile, or a search the
+// library gives up on, throws boost::regex_error: the evaluation fails with the
+// message, and an assignment of it stores nothing.
 #pragma once
 
 #include <memory>

@@ -95,6 +95,11 @@ std::string AgentActionExpressionParser::Token() {
   return Word();
 }
 
+bool AgentActionExpressionParser::BracedNext() {
+  SkipBlanks();
+  return Peek() == '{';
+}
+
 std::string AgentActionExpressionParser::Braced() {
   BraceParser reader(input_);
   std::string inner = reader.Token();

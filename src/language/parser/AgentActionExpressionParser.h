@@ -50,6 +50,9 @@ class AgentActionExpressionParser : public Parser {
   // skipped); empty when none follows.
   virtual std::string GetArguments();
   virtual bool AtStartOfExpression() const;
+  // The next token is a brace group (blanks before it skipped): Token will give
+  // its inner text without the braces.
+  bool BracedNext();
 
   // For elements: reads the parenthesised group the input continues with and
   // gives the text inside, passing on the group reader's error.

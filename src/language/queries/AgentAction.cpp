@@ -1,5 +1,6 @@
 #include "language/queries/AgentAction.h"
 
+#include <boost/regex.hpp>
 #include "foundation/text/ArgList.h"
 #include "language/statements/ActionDeletedException.h"
 #include "language/parser/ActionErrors.h"
@@ -64,6 +65,9 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
       statement->Apply(note, runGroups);
     } catch (const ActionDeletedException&) {
       return;
+    } catch (const boost::regex_error& failure) {
+      // A pattern that failed while evaluating: the statement stored nothing.
+      ActionErrors::Report(failure.what());
     }
     if (discarded_) return;
   }

@@ -1,5 +1,6 @@
 // A compiled action: the statements of an action text, in order. Running it runs
-// each statement on the note; a statement that fails reports and the next one
+// each statement on the note; a statement that fails (one that does not
+// compile, or whose pattern fails while evaluating) reports and the next one
 // still runs. A run stops early only when the action is discarded while it runs
 // (its owner let it go, typically because a statement replaced the attribute
 // value that cached it). The text is compiled once, when the action is made.

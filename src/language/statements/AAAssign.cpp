@@ -32,7 +32,7 @@ void AAAssign::ApplyTo(Node* target, Node* context, const AttributeToken& token,
   const Attribute* attribute = target->GetAttribute(token.Name());
   if (attribute == nullptr || !attribute->IsEditable()) return;
   target->ChangedAttribute(token.Name());
-  if (tree_) tree_->DoAssign(target, context, token, groups);
+  if (IsValid()) tree_->DoAssign(target, context, token, groups);
   if (Discarded()) throw ActionDeletedException();
 }
 

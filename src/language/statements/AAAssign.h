@@ -18,7 +18,8 @@ class AAAssign : public AAToken {
   AAAssign(const std::string& target, const std::string& expression);
 
   // Assigns to every note the target designates from the note. A right side that
-  // did not compile is reported and stores nothing.
+  // is not valid (did not compile, or holds an invalid part) is reported and
+  // stores nothing.
   void Apply(Node* note, Groups& groups) override;
   // The right side compiled into a valid tree.
   bool IsValid() const override;

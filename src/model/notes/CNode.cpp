@@ -51,18 +51,16 @@ class CurrentAdornment {
   Hypertext* document_;
 };
 
-// Compiles the action text afresh and applies it to the note: an action that
-// changes the very value it was compiled from cannot pull the statements from
-// under itself. Text that does not compile does nothing.
-void RunAction(Hypertext* document, const std::string& text, Node* note) {
-  if (text.empty()) return;
-  std::unique_ptr<Action> action;
-  try {
-    action = Action::Create(document, text);
-  } catch (const Failure&) {
-    return;
-  }
-  if (action != nullptr) action->Apply(note, {});
+// Runs the owner's action attribute on the note. The attribute's value compiles
+// its text once and keeps the action until the text changes; the run holds a
+// share of it, so an action that rewrites its own text finishes safely. Text
+// that does not compile does nothing.
+void RunAction(const Node& owner, const std::string& name, Node* note) {
+  if (owner.GetString(name).empty()) return;
+  Action* action = owner.GetAction(name);
+  if (action == nullptr) return;
+  const std::shared_ptr<Action> running = action->weak_from_this().lock();
+  action->Apply(note, {});
 }
 
 // The part of a colon path from its second-to-last colon (":Folder:File"), or the
@@ -334,12 +332,12 @@ void CNode::SetFileValue(const Attribute* attribute, const std::string& text) {
 // ---- Rules and actions ----
 
 void CNode::RunRule() {
-  if (!GetBoolean("RuleDisabled")) RunAction(GetHypertext(), GetString("Rule"), this);
+  if (!GetBoolean("RuleDisabled")) RunAction(*this, "Rule", this);
 }
 
 void CNode::OnAddAction(Node* container) {
   if (container != nullptr)
-    RunAction(container->GetHypertext(), container->GetString("OnAdd"), this);
+    RunAction(*container, "OnAdd", this);
 }
 
 bool CNode::AboutToMove(Node* parent, Node* after, double x, double y) {

@@ -1,5 +1,6 @@
 #include "model/values/StringValue.h"
 
+#include <exception>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -61,8 +62,13 @@ std::string StringValue::EvaluateFor(const Node* note) const {
     if (!expression_) return {};
   }
   std::vector<std::string> groups;
-  // Evaluation reads the note only, but the language takes notes as they come.
-  return expression_->Value(const_cast<Node*>(note), groups);
+  try {
+    // Evaluation reads the note only, but the language takes notes as they come.
+    return expression_->Value(const_cast<Node*>(note), groups);
+  } catch (const std::exception&) {
+    // An evaluation that fails (a pattern that does not compile) shows nothing.
+    return {};
+  }
 }
 
 int StringValue::compare(const Value* other, const Transformer* key) const {

@@ -30,7 +30,8 @@ class StringValue : public Value {
   // whatever document later calls pass; a failure is not kept. The action is
   // discarded with the value.
   Action* AsAgentAction(Hypertext* document) const override;
-  // The empty text when the text does not parse as an expression.
+  // The empty text when the text does not parse as an expression, or its
+  // evaluation fails.
   std::string EvaluateFor(const Node* note) const override;
   // Byte-wise on the keys of both stored texts, then on the texts themselves.
   int compare(const Value* other, const Transformer* key) const override;

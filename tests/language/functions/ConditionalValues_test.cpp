@@ -9,8 +9,10 @@
 
 #include "language/functions/AAShellValue.h"
 #include "language/functions/AATemplateValue.h"
+#include "language/parser/ActionErrors.h"
 #include "language/queries/AgentAction.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "language/LanguageFixture.h"
 #include "language/functions/TemplateExport.h"
 #include "model/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
@@ -53,6 +55,18 @@ TEST_F(ConditionalValuesTest, IfChoosesABranchByTheTruthOfItsCondition) {
   EXPECT_EQ(Evaluate("if($Width>5) 'large' else 'small'", &beta), "small");
 }
 
+TEST_F(ConditionalValuesTest, ElseInsideBracesQuotesOrParenthesesNeverCutsABranch) {
+  ExpectValues(&alpha, {
+                           {"if(1) {if(0) 'a' else 'b'} else {'c'}", "b"},
+                           {"if(0) {'c'} else {if(1) 'a' else 'b'}", "a"},
+                           {"if(1) {if(1) {if(0) 'a' else 'b'} else 'c'} else 'd'", "b"},
+                           {"if(1) {$Name+' else x'} else {'c'}", "Alpha else x"},
+                           {"if(0) {'c'} else {$Name+' else x'}", "Alpha else x"},
+                           {"if(1) (' else ') else 'c'", " else "},
+                           {"if(0) 'a' else (' else ')", " else "},
+                       });
+}
+
 TEST_F(ConditionalValuesTest, AnIfAsTheWholeRightSideStoresNothing) {
   AgentAction::Compile(&model, "$Status=if($Done) 1 else 2")->Apply(&alpha, {});
   EXPECT_EQ(alpha.GetString("Status"), "active");
@@ -75,6 +89,21 @@ TEST_F(ConditionalValuesTest, EvalEvaluatesTheTextItComputes) {
   // Text that evaluates itself gives up instead of running away.
   alpha.Set("Status", "eval($Status)");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "");
+}
+
+TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
+  std::vector<std::string> errors;
+  ActionErrors::Listener previous =
+      ActionErrors::Listen([&](const std::string& message) { errors.push_back(message); });
+  alpha.Set("Status", "eval($Status)+eval($Status)");
+  EXPECT_EQ(Evaluate("eval($Status)", &alpha), "");
+  EXPECT_EQ(errors, std::vector<std::string>{"eval: too much work"});
+  // Each evaluation starts with its work whole: a wide one within bounds runs.
+  alpha.Set("Status", "eval($Kind)+eval($Kind)");
+  alpha.Set("Kind", "eval('1')+eval('2')");
+  EXPECT_EQ(Evaluate("eval($Status)", &alpha), "1212");
+  EXPECT_EQ(errors.size(), 1u);
+  ActionErrors::Listen(std::move(previous));
 }
 
 // An exporter that answers from fields and records what it was handed.

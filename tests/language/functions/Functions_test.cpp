@@ -3,11 +3,17 @@
 // ProjectsWorld: one table of expressions and their values, then the
 // behaviours a table cannot show (match groups, the case rule of .contains,
 // keys computed once, result kinds, time zones, the random sequence).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <boost/regex.hpp>
 
 #include "foundation/text/NumberText.h"
 #include "language/functions/AAColorChannel.h"
@@ -182,14 +188,20 @@ TEST_F(FunctionsTest, ExpressionValues) {
       {R"('John Smith'.replace('(\w+) (\w+)', '$2, $1'))", "Smith, John"},
       {"'banana'.replace('A', 'o')", "banana"},
       {"'banana'.replace('a')", ""},
-      {"'banana'.replace('a[', 'o')", ""},
       {"'a,b,c'.split(',')", "a;b;c;"},
       {"'a,,b'.split(',')", "a;;b;"},
       {"',a,'.split(',')", "a;"},
       {"'abc'.split(',')", "abc;"},
       {"''.split(',')", ""},
       {R"('k1=v1&k2=v2'.split('(\w+)='))", "k1;k2;"},
-      {"'a b'.split('[')", ""},
+      // A match of empty text never splits.
+      {"'abc'.split('')", "abc;"},
+      {"'abc'.split('x*')", "abc;"},
+      {"'axxbxc'.split('x*')", "a;b;c;"},
+      {"'abc'.split('^')", "abc;"},
+      {"'a,b'.split('(x*)')", ""},
+      {"'ab'.split('(?=b)')", "ab;"},
+      {"',,a'.split(',')", "a;"},
       // .at, .reverse and the sorts.
       {"$Members.at(0)", "Beta"},
       {"$Members.at(-1)", "Proto"},
@@ -362,18 +374,45 @@ TEST_F(FunctionsTest, ContainsInvertsTheCaseRuleOfItsExpression) {
   EXPECT_EQ(Evaluate("'Hello'.icontains('h')", &alpha, false), "true");
 }
 
-TEST_F(FunctionsTest, BadPatternsAtRunTimeGiveEmptyTextAndRecover) {
+// The message the evaluation of the text fails with; empty when it does not fail.
+std::string FailureOf(const std::function<std::string()>& evaluate) {
+  try {
+    evaluate();
+  } catch (const boost::regex_error& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
+TEST_F(FunctionsTest, BadPatternsFailTheEvaluationWithTheirMessage) {
   std::unique_ptr<AAExpression> tree =
       AgentActionExpressionParser::Parse("$Status.replace($Kind(Beta), 'x')", false);
   ASSERT_TRUE(tree);
   std::vector<std::string> groups;
   beta.Set("Kind", "(");
-  EXPECT_EQ(tree->Value(&alpha, groups), "");
+  EXPECT_THAT(FailureOf([&] { return tree->Value(&alpha, groups); }),
+              testing::StartsWith("invalid regular expression \"(\": "));
   beta.Set("Kind", "t");
   EXPECT_EQ(tree->Value(&alpha, groups), "acxive") << "a later good pattern compiles";
-  for (const char* text : {"'x'.contains('*')", "'x'.split('(?<')", "'x'.replace('a{2,1}', 'y')"}) {
-    EXPECT_EQ(Evaluate(text, &alpha), "") << text;
+  const std::pair<const char*, const char*> cases[] = {
+      {"'banana'.replace('a[', 'o')", "a["},
+      {"'x'.replace('a{2,1}', 'y')", "a{2,1}"},
+      {"'a b'.split('[')", "["},
+      {"'x'.split('(?<')", "(?<"},
+  };
+  for (const auto& [text, pattern] : cases) {
+    EXPECT_THAT(FailureOf([&] { return Evaluate(text, &alpha); }),
+                testing::StartsWith(std::string("invalid regular expression \"") + pattern + "\": "))
+        << text;
   }
+  // A search the library gives up on fails the same way.
+  const std::string text = "'" + std::string(40, 'x') + "y'";
+  for (const std::string& tooComplex : {text + ".replace('(x+x+)+z', '')", text + ".split('(x+x+)+z')"}) {
+    EXPECT_THAT(FailureOf([&] { return Evaluate(tooComplex, &alpha); }),
+                testing::StartsWith("regular expression search failed: "))
+        << tooComplex;
+  }
+  EXPECT_EQ(Evaluate("'x'.contains('*')", &alpha), "") << ".contains only fails to match";
 }
 
 TEST_F(FunctionsTest, KeyedSortsComputeEachKeyOnce) {

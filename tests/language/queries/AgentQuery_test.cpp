@@ -91,6 +91,14 @@ TEST_F(AgentQueryTest, TextThatDoesNotCompileMatchesNothingAndSaysWhy) {
   EXPECT_EQ(partial.Error(), "");
 }
 
+TEST_F(AgentQueryTest, APatternThatFailsWhileEvaluatingMakesTheQueryInvalid) {
+  AgentQuery query(&document, nullptr, "$Status.replace($Kind+'[', '')", false);
+  std::vector<std::string> groups;
+  EXPECT_FALSE(query.Eval(&alpha, groups));
+  EXPECT_FALSE(query.IsValid());
+  EXPECT_NE(query.Error().find("invalid regular expression"), std::string::npos) << query.Error();
+}
+
 TEST_F(AgentQueryTest, ParsingAndMisuse) {
   AgentQuery query(&model, nullptr, "$Done", false);
   EXPECT_EQ(query.Token(), "");

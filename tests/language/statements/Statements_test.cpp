@@ -11,6 +11,7 @@
 #include "language/queries/AgentAction.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AttributeToken.h"
+#include "model/NoteDocument.h"
 
 namespace {
 using Note = ActionNote ActionFixture::*;
@@ -189,6 +190,24 @@ TEST(Statements, AFailedAssignmentIsReportedAndTheNextStatementRuns) {
                                       "Set Cost", "Changed"}));
 }
 
+TEST(Statements, AnAssignmentWhosePatternFailsChangesNothing) {
+  // A written pattern, one computed while running, and a right side that holds
+  // an invalid part.
+  const std::pair<const char*, const char*> cases[] = {
+      {"$Status=$Status.replace('[','x');$Cost=8", "invalid regular expression \"[\": "},
+      {"$Status=$Status.split($Kind+'[');$Cost=8", "invalid regular expression \"template[\": "},
+      {"$Status=1+;$Cost=8", "syntax error: 1+"},
+  };
+  for (const auto& [action, message] : cases) {
+    ActionFixture fixture;
+    fixture.RunAction(action, &fixture.alpha);
+    EXPECT_EQ(fixture.alpha.GetString("Status"), "active") << action;
+    EXPECT_EQ(fixture.alpha.GetString("Cost"), "8") << action;
+    ASSERT_EQ(fixture.errors.size(), 1u) << action;
+    EXPECT_EQ(fixture.errors[0].rfind(message, 0), 0u) << fixture.errors[0];
+  }
+}
+
 TEST(Statements, StampsAndExpressionStatements) {
   ExpectEffects({
       {"Finish", kBeta, {{kBeta, "Done", "true"}, {kBeta, "Status", "done"}}},
@@ -230,6 +249,18 @@ TEST(Statements, ARuleThatReplacesItsOwnTextStopsThere) {
   // The new text compiles afresh and runs.
   fixture.alpha.Rule()->Apply(&fixture.alpha, {});
   EXPECT_EQ(fixture.alpha.GetString("Cost"), "1");
+}
+
+TEST(Statements, ANoteRuleThatRewritesItselfRunsSafely) {
+  AgentActionLanguage::Install();
+  note_test::NoteDocument doc;
+  TestCNode& note = doc.Make("note");
+  note.Set("Rule", std::string("$Flavor=\"before\";$Rule=\"$Flavor='next'\";$Flavor=\"after\""));
+  note.RunRule();
+  EXPECT_EQ(note.GetString("Flavor"), "before");
+  EXPECT_EQ(note.GetString("Rule"), "$Flavor='next'");
+  note.RunRule();
+  EXPECT_EQ(note.GetString("Flavor"), "next");
 }
 
 TEST(Statements, ARuleDiscardedInsideABranchStopsEveryLevel) {

@@ -49,8 +49,11 @@ class NoteLanguage : public ActionLanguage {
   std::set<std::string> failing;
   // "text -> note", with " on adornment" while one is current.
   std::vector<std::string> applied;
+  // Every text compiled, in order.
+  std::vector<std::string> compiled;
 
   std::unique_ptr<Action> Create(Hypertext* document, const std::string& text) override {
+    compiled.push_back(text);
     return std::make_unique<Recording>(*this, text);
   }
   std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive,
@@ -318,7 +321,27 @@ TEST_F(CNodeTest, RulesRunThroughTheActionLanguage) {
   EXPECT_EQ(language->applied.size(), 1u);
   Action::InstallLanguage(nullptr);
   note.SetBoolean("RuleDisabled", false);
+  note.Set("Rule", std::string("$Color=\"blue\""));
   note.RunRule();  // nothing compiles without a language
+}
+
+TEST_F(CNodeTest, RulesAndOnAddActionsCompileOncePerText) {
+  TestCNode& note = doc.Make("note");
+  note.Set("Rule", std::string("first"));
+  for (int run = 0; run < 3; ++run) note.RunRule();
+  note.Set("Rule", std::string("second"));
+  note.RunRule();
+  note.RunRule();
+  EXPECT_EQ(language->compiled, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(language->applied.size(), 5u);
+
+  language->compiled.clear();
+  TestCNode& map = doc.Make("map");
+  map.Set("OnAdd", std::string("welcome"));
+  doc.Make("one").DoMoveToInternal(&map, nullptr, 1, 1);
+  doc.Make("two").DoMoveToInternal(&map, nullptr, 1, 1);
+  EXPECT_EQ(language->compiled, std::vector<std::string>{"welcome"});
+  EXPECT_EQ(language->applied.back(), "welcome -> two");
 }
 
 TEST_F(CNodeTest, ANoteArrivingInAContainerTakesItsOnAddThenItsAdornments) {
