@@ -92,7 +92,7 @@ TEST_F(AgentQueryTest, TextThatDoesNotCompileMatchesNothingAndSaysWhy) {
 }
 
 TEST_F(AgentQueryTest, APatternThatFailsWhileEvaluatingMakesTheQueryInvalid) {
-  AgentQuery query(&document, nullptr, "$Status.replace($Kind+'[', '')", false);
+  AgentQuery query(&model, nullptr, "$Status.replace($Kind+'[', '')", false);
   std::vector<std::string> groups;
   EXPECT_FALSE(query.Eval(&alpha, groups));
   EXPECT_FALSE(query.IsValid());
