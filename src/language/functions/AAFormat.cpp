@@ -1,6 +1,5 @@
 #include "language/functions/AAFormat.h"
 
-#include "foundation/text/NumberText.h"
 #include "foundation/drawing/PColor.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
@@ -78,11 +77,11 @@ std::string AAFormat::FormatSet(Node* note, Groups& groups) {
 }
 
 std::string AAFormat::FormatNumber(Node* note, Groups& groups) {
-  const double number = NumberText::ReadDouble(GetArgument()->Value(note, groups));
+  const std::string number = GetArgument()->Value(note, groups);
   AAExpression* decimals = Argument(1);
   AAExpression* width = Argument(2);
-  return ValueFormat::Fixed(number, decimals != nullptr ? decimals->GetNum(note, groups) : 0,
-                            width != nullptr ? width->GetNum(note, groups) : 0);
+  return ValueFormat::Number(number, decimals != nullptr ? decimals->GetNum(note, groups) : 0,
+                             width != nullptr ? width->GetNum(note, groups) : 0);
 }
 
 std::string AAFormat::FormatDate(Node* note, Groups& groups) {

@@ -1,6 +1,5 @@
 #include "language/operators/AADotFormat.h"
 
-#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
 #include "language/functions/ValueFormat.h"
@@ -37,10 +36,11 @@ std::string AADotFormat::FormatSet(Node* note, Groups& groups) {
 }
 
 std::string AADotFormat::FormatNumber(Node* note, Groups& groups) {
-  const double number = NumberText::ReadDouble(Operand(note, groups));
+  const std::string number = Operand(note, groups);
   const int decimals = Argument(0)->GetNum(note, groups);
   AAExpression* width = Argument(1);
-  return ValueFormat::Fixed(number, decimals, width != nullptr ? width->GetNum(note, groups) : 0);
+  return ValueFormat::Number(number, decimals,
+                             width != nullptr ? width->GetNum(note, groups) : 0);
 }
 
 std::string AADotFormat::FormatDate(Node* note, Groups& groups) {
@@ -57,8 +57,8 @@ AAPrecision::AAPrecision(std::unique_ptr<AAExpression> arguments)
 
 std::string AAPrecision::Apply(Node* note, Groups& groups) {
   if (Left()->ResultType(note) != ResultKind::kNumber) return "0";
-  const double number = NumberText::ReadDouble(Operand(note, groups));
-  return ValueFormat::Fixed(number, Right()->GetNum(note, groups));
+  const std::string number = Operand(note, groups);
+  return ValueFormat::Number(number, Right()->GetNum(note, groups));
 }
 
 std::string AAPrecision::Missing() const {
