@@ -5,6 +5,8 @@
 
 #include <unicode/utf8.h>
 
+#include "foundation/text/CharClass.h"
+
 namespace {
 // Bytes that are not UTF-8 travel as the code points U+DC80-U+DCFF, which no
 // UTF-8 text holds, and are written back as the same bytes.
@@ -95,7 +97,7 @@ bool ClassMembers(const std::string& name, std::vector<char32_t>& members) {
   static const std::map<std::string, std::function<bool(char32_t)>> classes = {
       {"alnum", [](char32_t c) { return (c >= '0' && c <= '9') || (c | 0x20) - 'a' < 26u; }},
       {"alpha", [](char32_t c) { return (c | 0x20) - 'a' < 26u; }},
-      {"blank", [](char32_t c) { return c == ' ' || c == '\t'; }},
+      {"blank", CharClass::IsSpaceOrTab},
       {"cntrl", [](char32_t c) { return c < 32 || c == 127; }},
       {"digit", [](char32_t c) { return c >= '0' && c <= '9'; }},
       {"graph", [](char32_t c) { return c > 32 && c < 127; }},

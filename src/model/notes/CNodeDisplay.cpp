@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "foundation/files/SFile.h"
 #include "foundation/drawing/SFont.h"
@@ -37,19 +38,15 @@ constexpr const char* kEllipsis = "\xE2\x80\xA6";
 // A note fetches again at the earliest this many seconds after its last fetch.
 constexpr std::uint64_t kFetchInterval = 300;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\v' || c == '\f';
-}
-
 // The runs of non-blank bytes, in order. Blanks are ASCII, so a word never
 // splits a character.
 std::vector<std::string> WordsOf(const std::string& text) {
   std::vector<std::string> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && CharClass::IsAsciiWhiteSpace(text[at])) ++at;
     const std::size_t start = at;
-    while (at < text.size() && !IsBlank(text[at])) ++at;
+    while (at < text.size() && !CharClass::IsAsciiWhiteSpace(text[at])) ++at;
     if (at > start) words.push_back(text.substr(start, at - start));
   }
   return words;

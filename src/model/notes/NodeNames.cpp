@@ -12,6 +12,7 @@
 
 #include "foundation/seams/SMenu.h"
 #include "foundation/files/SafePath.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/SetList.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/EditingActions.h"
@@ -32,10 +33,6 @@ constexpr std::size_t kNameFromWords = 24;
 constexpr std::size_t kMinFileNameLength = 8;
 // Value menu items longer than this many characters are cut to one less.
 constexpr std::size_t kMenuValueCharacters = 32;
-
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -74,9 +71,9 @@ std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsWhiteSpace(text[at])) ++at;
+    while (at < text.size() && CharClass::IsAsciiWhiteSpace(text[at])) ++at;
     const std::size_t start = at;
-    while (at < text.size() && !IsWhiteSpace(text[at])) ++at;
+    while (at < text.size() && !CharClass::IsAsciiWhiteSpace(text[at])) ++at;
     if (at > start) words.push_back(text.substr(start, at - start));
   }
   return words;
@@ -97,7 +94,7 @@ std::string Increment(std::string digits) {
 // The number after " copy" plus one: the rest read as an integer after leading
 // white space, 0 when it does not begin with one.
 std::string NextCopyNumber(std::string_view rest) {
-  while (!rest.empty() && IsWhiteSpace(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && CharClass::IsAsciiWhiteSpace(rest.front())) rest.remove_prefix(1);
   const bool negative = !rest.empty() && rest.front() == '-';
   if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
   const auto digitsEnd =

@@ -2,22 +2,18 @@
 
 #include <vector>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/notes/Node.h"
 
 namespace {
-// Words are runs of bytes other than ASCII white space.
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::string::size_type at = 0;
   while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && CharClass::IsAsciiWhiteSpace(text[at])) ++at;
     std::string::size_type end = at;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
+    while (end < text.size() && !CharClass::IsAsciiWhiteSpace(text[end])) ++end;
     if (end > at) words.push_back(text.substr(at, end - at));
     at = end;
   }
