@@ -6,6 +6,7 @@
 #include <unicode/utf8.h>
 
 #include "foundation/text/CharClass.h"
+#include "foundation/text/UTF8.h"
 
 namespace {
 // Bytes that are not UTF-8 travel as the code points U+DC80-U+DCFF, which no
@@ -17,18 +18,13 @@ constexpr unsigned long kMaxRepeat = 1 << 16;
 
 std::vector<char32_t> Decode(const std::string& text) {
   std::vector<char32_t> characters;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t at = 0;
-  while (at < length) {
-    const std::int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) {
-      at = start + 1;
-      characters.push_back(kStrayByte + bytes[start]);
+  for (std::size_t at = 0; at < text.size();) {
+    const UTF8::Character character = UTF8::At(text, at);
+    if (character.IsWellFormed()) {
+      characters.push_back(static_cast<char32_t>(character.codePoint));
+      at += character.length;
     } else {
-      characters.push_back(static_cast<char32_t>(c));
+      characters.push_back(kStrayByte + static_cast<unsigned char>(text[at++]));
     }
   }
   return characters;

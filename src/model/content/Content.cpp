@@ -5,6 +5,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
+#include "foundation/text/UTF8.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/content/MacStyleHandle.h"
@@ -20,19 +21,8 @@ struct Character {
 };
 
 std::size_t LengthOfCharacterAt(const std::string& text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 1;
-  if (lead >= 0xF0 && lead <= 0xF7)
-    length = 4;
-  else if (lead >= 0xE0)
-    length = lead <= 0xEF ? 3 : 1;
-  else if (lead >= 0xC0)
-    length = 2;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-      return 1;
-  }
-  return length;
+  const UTF8::Character character = UTF8::At(text, at);
+  return character.IsWellFormed() ? character.length : 1;
 }
 
 // The character that covers UTF-16 code unit `unit`; none past the text's end.

@@ -14,6 +14,7 @@
 #include "foundation/files/SafePath.h"
 #include "foundation/text/CharClass.h"
 #include "foundation/text/SetList.h"
+#include "foundation/text/UTF8.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
@@ -42,29 +43,10 @@ char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The text cut to at most `size` bytes, never inside a UTF-8 character.
-std::string CutToBytes(const std::string& text, std::size_t size) {
-  if (text.size() <= size) return text;
-  while (size > 0 && !StartsCharacter(text[size])) --size;
-  return text.substr(0, size);
-}
-
 // The number of UTF-8 characters.
 std::size_t CharacterCount(const std::string& text) {
-  return std::size_t(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
-
-// The text cut after `count` UTF-8 characters.
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-  std::size_t at = 0;
-  for (std::size_t characters = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && characters++ == count) break;
-  }
-  return text.substr(0, at);
+  return std::size_t(std::count_if(text.begin(), text.end(),
+                                   [](char byte) { return !UTF8::IsContinuation(byte); }));
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -321,7 +303,7 @@ std::string Node::DefaultFileName() const {
   const long maxLength = GetLong("HTMLFileNameMaxLength");
   const std::size_t limit =
       maxLength < long(kMinFileNameLength) ? kMinFileNameLength : std::size_t(maxLength);
-  return SafePath::CleanName(CutToBytes(FileNameOf(Name(), spacer, lowerCase), limit));
+  return SafePath::CleanName(std::string(UTF8::CutToBytes(FileNameOf(Name(), spacer, lowerCase), limit)));
 }
 
 // The value menu.
@@ -351,7 +333,7 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* attribute,
   if (distinct.size() >= limit) return;
   for (const std::string& value : distinct) {
     const std::string shown = CharacterCount(value) > kMenuValueCharacters
-                                  ? FirstCharacters(value, kMenuValueCharacters - 1)
+                                  ? std::string(UTF8::FirstCharacters(value, kMenuValueCharacters - 1))
                                   : value;
     menu->Add("x");
     menu->SetText(menu->GetCount(), shown);
