@@ -41,20 +41,7 @@ std::string AAFormat::Value(Node* note, Groups& groups) {
   if (kind == ResultKind::kString || kind == ResultKind::kNone) {
     kind = WhatKind(note, value->Value(note, groups));
   }
-  switch (kind) {
-    case ResultKind::kColor:
-      return FormatColor(note, groups);
-    case ResultKind::kNumber:
-    case ResultKind::kUnsigned:
-      return FormatNumber(note, groups);
-    case ResultKind::kDate:
-      return FormatDate(note, groups);
-    case ResultKind::kSet:
-    case ResultKind::kList:
-      return FormatSet(note, groups);
-    default:
-      return {};
-  }
+  return FormatByKind(kind, note, groups).value_or(std::string());
 }
 
 int AAFormat::WhatKind(Node* note, const std::string& text) {

@@ -8,20 +8,8 @@ AADotFormat::AADotFormat(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("format", std::move(arguments), ResultKind::kString) {}
 
 std::string AADotFormat::Apply(Node* note, Groups& groups) {
-  switch (Left()->ResultType(note)) {
-    case ResultKind::kColor:
-      return FormatColor(note, groups);
-    case ResultKind::kNumber:
-    case ResultKind::kUnsigned:
-      return FormatNumber(note, groups);
-    case ResultKind::kDate:
-      return FormatDate(note, groups);
-    case ResultKind::kSet:
-    case ResultKind::kList:
-      return FormatSet(note, groups);
-    default:
-      return Operand(note, groups);
-  }
+  std::optional<std::string> text = FormatByKind(Left()->ResultType(note), note, groups);
+  return text ? *std::move(text) : Operand(note, groups);
 }
 
 std::string AADotFormat::FormatSet(Node* note, Groups& groups) {
