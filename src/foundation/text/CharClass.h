@@ -1,7 +1,11 @@
 // The classes of blank characters the readers of text agree on, one function
-// per meaning. They take a code point, so a byte of a multi-byte UTF-8
-// sequence (a negative char) and end of input (-1) are never blank.
+// per meaning, and the words of a text between them. They take a code point,
+// so a byte of a multi-byte UTF-8 sequence (a negative char) and end of input
+// (-1) are never blank.
 #pragma once
+
+#include <string_view>
+#include <vector>
 
 namespace CharClass {
 
@@ -20,5 +24,9 @@ constexpr bool IsSpaceTabOrLineEnd(char32_t c) {
 constexpr bool IsAsciiWhiteSpace(char32_t c) {
   return IsSpaceTabOrLineEnd(c) || c == U'\v' || c == U'\f';
 }
+
+// The runs of bytes other than ASCII white space, in order. The blanks are
+// ASCII, so a word never splits a UTF-8 character.
+std::vector<std::string_view> WordsOf(std::string_view text);
 
 }  // namespace CharClass

@@ -1,6 +1,5 @@
 #include "model/links/CLink.h"
 
-
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SMenu.h"

@@ -49,18 +49,6 @@ std::size_t CharacterCount(const std::string& text) {
                                    [](char byte) { return !UTF8::IsContinuation(byte); }));
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && CharClass::IsAsciiWhiteSpace(text[at])) ++at;
-    const std::size_t start = at;
-    while (at < text.size() && !CharClass::IsAsciiWhiteSpace(text[at])) ++at;
-    if (at > start) words.push_back(text.substr(start, at - start));
-  }
-  return words;
-}
-
 // A decimal number plus one, however long.
 std::string Increment(std::string digits) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -160,7 +148,7 @@ std::string Node::MakeName() const {
   const std::string text = GetText();
   if (text.size() <= kWholeTextName) return text;
   std::string name;
-  for (const std::string& word : Words(text)) {
+  for (std::string_view word : CharClass::WordsOf(text)) {
     if (name.size() + word.size() > kNameFromWords) return name + "...";
     if (!name.empty()) name += ' ';
     name += word;

@@ -58,13 +58,8 @@ void Lynx::Scan(const std::string& text) {
 
 void Lynx::Extend(const std::string& text) {
   const std::string filtered = Filter(text);
-  std::size_t start = 0;
-  while (start < filtered.size()) {
-    while (start < filtered.size() && CharClass::IsAsciiWhiteSpace(filtered[start])) ++start;
-    std::size_t end = start;
-    while (end < filtered.size() && !CharClass::IsAsciiWhiteSpace(filtered[end])) ++end;
-    if (end - start >= minimumLength_) AddTo(counts_[filtered.substr(start, end - start)], 1);
-    start = end;
+  for (std::string_view word : CharClass::WordsOf(filtered)) {
+    if (word.size() >= minimumLength_) AddTo(counts_[std::string(word)], 1);
   }
 }
 

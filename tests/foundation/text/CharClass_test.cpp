@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 TEST(CharClassTest, EachClassAndWhatItHolds) {
@@ -27,6 +30,17 @@ TEST(CharClassTest, EachClassAndWhatItHolds) {
         << std::hex << unsigned(c.c);
     EXPECT_EQ(CharClass::IsAsciiWhiteSpace(c.c), c.asciiWhiteSpace) << std::hex << unsigned(c.c);
   }
+}
+
+TEST(CharClassTest, WordsLieBetweenRunsOfWhiteSpace) {
+  using Words = std::vector<std::string_view>;
+  EXPECT_EQ(CharClass::WordsOf(""), Words{});
+  EXPECT_EQ(CharClass::WordsOf(" \t\r\n\v\f"), Words{});
+  EXPECT_EQ(CharClass::WordsOf("one"), Words{"one"});
+  EXPECT_EQ(CharClass::WordsOf("\tone  two\nthree "), (Words{"one", "two", "three"}));
+  // No-break spaces are not white space here, and never split a character.
+  EXPECT_EQ(CharClass::WordsOf("caf\xC3\xA9\xC2\xA0" "au lait"),
+            (Words{"caf\xC3\xA9\xC2\xA0" "au", "lait"}));
 }
 
 }  // namespace
