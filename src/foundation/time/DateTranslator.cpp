@@ -224,11 +224,7 @@ bool DateTranslator::ISO8601() {
   date.month = month;
   in.ReadInteger(&date.day);
   in.Accept('T');
-  char separator;
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   Store(STime(date), InRange(date));
   return valid_;
 }
@@ -335,10 +331,7 @@ bool DateTranslator::AmericanDate() {
   in.ReadInteger(&date.day);
   in.ReadChar(&separator);
   in.ReadInteger(&date.year);
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   ReadAMorPM(in, &date);
   date.year = FixYear(date.year);
   Store(STime(date), InRange(date));
@@ -349,15 +342,11 @@ bool DateTranslator::MonthDayYear() {
   DateTimeRec date = Now();
   DateScanner in(text_);
   std::string name;
-  char separator;
   in.ReadWord(&name);
   in.ReadInteger(&date.day);
   in.Accept(',');
   in.ReadInteger(&date.year);
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   ReadAMorPM(in, &date);
   date.month = GetMonth(name);
   date.year = FixYear(date.year);
@@ -394,6 +383,14 @@ bool DateTranslator::DayMonthYear() {
   SplitModifier(text_, &datePart, &modifier);
   Store(CalculateDate(STime(date), modifier), valid);
   return valid_;
+}
+
+void DateTranslator::ReadClockTime(DateScanner& in, DateTimeRec* date) {
+  char separator;
+  in.ReadInteger(&date->hour);
+  in.ReadChar(&separator);
+  in.ReadInteger(&date->minute);
+  if (in.Accept(':')) in.ReadInteger(&date->second);
 }
 
 void DateTranslator::ReadAMorPM(DateScanner& in, DateTimeRec* date) {
