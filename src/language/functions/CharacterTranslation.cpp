@@ -103,7 +103,7 @@ bool ClassMembers(const std::string& name, std::vector<char32_t>& members) {
        [](char32_t c) {
          return c > 32 && c < 127 && !(c >= '0' && c <= '9') && (c | 0x20) - 'a' >= 26u;
        }},
-      {"space", [](char32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }},
+      {"space", CharClass::IsAsciiWhiteSpace},
       {"upper", [](char32_t c) { return c >= 'A' && c <= 'Z'; }},
       {"xdigit", [](char32_t c) { return (c >= '0' && c <= '9') || (c | 0x20) - 'a' < 6u; }},
   };

@@ -5,6 +5,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/UTF8.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/seams/DocumentPrefs.h"
@@ -130,7 +131,7 @@ void Content::SetText(const Bytes* block) {
 
 bool Content::IsWordBreak(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  const bool blank = byte == ' ' || (byte >= '\t' && byte <= '\r');
+  const bool blank = CharClass::IsAsciiWhiteSpace(c);
   const bool punctuation = (byte >= 0x21 && byte <= 0x2F) || (byte >= 0x3A && byte <= 0x40) ||
                            (byte >= 0x5B && byte <= 0x60) || (byte >= 0x7B && byte <= 0x7E);
   return blank || (punctuation && byte != '\'');
