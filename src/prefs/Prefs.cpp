@@ -48,6 +48,12 @@ int SizeForPoints(int points) {
   return 1;
 }
 
+// The field of the values that the row binds its key to.
+template <typename T>
+T* FieldOf(PreferenceValues& values, const PreferenceKey& row) {
+  return &(values.*std::get<T PreferenceValues::*>(row.field));
+}
+
 }  // namespace
 
 Prefs::~Prefs() = default;
@@ -456,15 +462,6 @@ void Prefs::RegisterKeys(PreferenceKey::Table table) {
     if (row.IsIn(table)) RegisterKey(row, row.PaneIn(table));
   }
 }
-
-namespace {
-
-template <typename T>
-T* FieldOf(PreferenceValues& values, const PreferenceKey& row) {
-  return &(values.*std::get<T PreferenceValues::*>(row.field));
-}
-
-}  // namespace
 
 void Prefs::RegisterKey(const PreferenceKey& row, int pane) {
   using Kind = PreferenceKey::Kind;
