@@ -12,7 +12,7 @@ constexpr int kNotKept = PreferenceKey::kNotKept;
 
 // control, kind, field, key, pane in the plain table, pane in the program's.
 // clang-format off
-const PreferenceKey kKeys[] = {
+constexpr PreferenceKey kKeys[] = {
     {9033, Kind::kEditString, &V::creator, "Creator", kStartupPane, kStartupPane},
     {9050, Kind::kBoolean, &V::toolbarVisible, "ToolbarVisible", kStartupPane, kStartupPane},
     {9065, Kind::kBoolean, &V::openTextImmediately, "OpenTextImmediately", kStartupPane, kStartupPane},
