@@ -56,6 +56,12 @@ class ProjectsWorld {
   }
   // Runs the action text once on the note.
   void RunAction(const std::string& text, Node* note) { Action::Do(note, note, text); }
+  // Hides the note as deleting it does; what deleting would keep for undoing,
+  // the world keeps and destroys at its end.
+  void Hide(Node& note) {
+    note.Hide(true);
+    if (note.Father() == nullptr) hidden_.emplace_back(&note);
+  }
 
   static std::string Short(const STime& time) { return time.AsShortString(); }
 
@@ -75,4 +81,6 @@ class ProjectsWorld {
 
  private:
   ActionErrors::Listener previousListener_;
+  // Destroyed before the document they were hidden from.
+  std::vector<std::unique_ptr<Node>> hidden_;
 };

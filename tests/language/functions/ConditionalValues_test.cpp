@@ -12,7 +12,6 @@
 #include "language/parser/ActionErrors.h"
 #include "language/queries/AgentAction.h"
 #include "language/parser/AgentActionLanguage.h"
-#include "language/LanguageFixture.h"
 #include "language/functions/TemplateExport.h"
 #include "model/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
