@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/adornments/Adornment.h"
-#include "model/FakeWordProfiles.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
+#include "support/FakeWordProfiles.h"
 #include "support/ProjectsWorld.h"
 
 namespace {

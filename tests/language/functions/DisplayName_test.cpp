@@ -8,7 +8,7 @@
 #include "language/parser/AgentActionLanguage.h"
 #include "model/attributes/CachedAttribute.h"
 #include "model/notes/Node.h"
-#include "model/NotesWorld.h"
+#include "support/NotesWorld.h"
 
 using notes_world::World;
 

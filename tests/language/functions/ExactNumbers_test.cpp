@@ -12,7 +12,7 @@
 #include "language/parser/AgentActionLanguage.h"
 #include "model/agents/Action.h"
 #include "model/links/LinkRecord.h"
-#include "model/NoteDocument.h"
+#include "support/NoteDocument.h"
 
 namespace {
 

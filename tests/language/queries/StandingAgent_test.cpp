@@ -9,8 +9,8 @@
 #include "model/agents/Agent.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "model/AgentWorld.h"
 #include "model/notes/AliasNode.h"
+#include "support/AgentWorld.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "language/parser/AttributeToken.h"
 #include "language/queries/AgentAction.h"
 #include "language/statements/AAAssign.h"
-#include "model/NoticeView.h"
 #include "model/values/Value.h"
+#include "support/NoticeView.h"
 #include "support/ProjectsWorld.h"
 
 namespace {

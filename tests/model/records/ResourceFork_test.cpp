@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/AppleDouble.h"
+#include "support/AppleDouble.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "foundation/changes/Changeable.h"
-#include "model/FakeHypertext.h"
+#include "model/attributes/Props.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "model/attributes/Props.h"
 #include "model/records/QnsLink.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
 
 namespace notes_world {
 

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "foundation/changes/Changeable.h"
-#include "model/FakeHypertext.h"
+#include "model/attributes/Props.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/seams/NoteView.h"
-#include "model/NotesWorld.h"
-#include "model/attributes/Props.h"
-#include "model/document/SelectionPolicy.h"
-#include "model/TestCNode.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
+#include "support/NotesWorld.h"
+#include "support/TestCNode.h"
 
 namespace note_test {
 
