@@ -14,9 +14,10 @@
 // list (Items, Members), date (Due, Start, End, Moment), colour (Tint) and URL
 // (Site) attributes. Its colour table adds "sky" and "ink"; its stamp is
 // "Finish". Links, in order: Alpha to Beta "agree", Beta to Alpha "disagree",
-// Projects to Alpha untitled, Alpha to Proto a web link "source", and Proto to
-// Alpha "prototype". The action language is installed, what running actions
-// reports is kept, and the fake clock reads 1 June 2024, noon.
+// Projects to Alpha untitled, Alpha's web link "source" (which, as every web
+// link, leads to the root), and Proto to Alpha "prototype". The action language
+// is installed, what running actions reports is kept, and the fake clock reads
+// 1 June 2024, noon.
 #pragma once
 
 #include <memory>
