@@ -80,7 +80,7 @@ class ActionFixture {
   ActionFixture() {
     AgentActionLanguage::Install();
     previousListener =
-        ActionErrors::Listen([this](const std::string& message) { errors.push_back(message); });
+        ActionErrors::Install([this](const std::string& message) { errors.push_back(message); });
     DefineAttributes();
     document.colors["sky"] = PColor(0x8000, 0xC000, 0xFFFF);
     document.stamps = {Stamp("Finish", "$Done=true;$Status=\"done\"")};
@@ -95,7 +95,7 @@ class ActionFixture {
     proto.values = {{"Kind", "template"}, {"Width", "5"}, {"Tags", "proto"}, {"Status", "open"}};
     for (ActionNote* note : Notes()) note->values["Name"] = note->Name();
   }
-  ~ActionFixture() { ActionErrors::Listen(std::move(previousListener)); }
+  ~ActionFixture() { ActionErrors::Install(std::move(previousListener)); }
   ActionFixture(const ActionFixture&) = delete;
   ActionFixture& operator=(const ActionFixture&) = delete;
 

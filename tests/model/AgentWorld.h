@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/values/AAValue.h"
+#include "model/FakeEditingActions.h"
+#include "model/NoteDocument.h"
 #include "model/agents/Action.h"
 #include "model/agents/Agent.h"
 #include "model/notes/AliasNode.h"
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
+#include "model/values/AAValue.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
+#include "support/ScopedInstall.h"
 
 namespace agent_test {
 
@@ -122,17 +123,7 @@ class Unaliasable : public TestCNode {
 
 class AgentWorld {
  public:
-  AgentWorld() {
-    AddAgentAttributes(doc.Registry());
-    auto language = std::make_unique<QueryLanguage>(clock.Clock());
-    query = language.get();
-    Action::InstallLanguage(std::move(language));
-  }
-  // The language and the editing fake go with the world.
-  ~AgentWorld() {
-    Action::InstallLanguage(nullptr);
-    EditingActions::Install(nullptr);
-  }
+  AgentWorld() { AddAgentAttributes(doc.Registry()); }
   AgentWorld(const AgentWorld&) = delete;
   AgentWorld& operator=(const AgentWorld&) = delete;
 
@@ -171,8 +162,9 @@ class AgentWorld {
 
   FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
   note_test::NoteDocument doc;
-  QueryLanguage* query = nullptr;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  // The language and the editing fake go with the world.
+  ScopedInstall<QueryLanguage> query{std::make_unique<QueryLanguage>(clock.Clock())};
+  ScopedInstall<FakeEditingActions> editing;
 };
 
 }  // namespace agent_test

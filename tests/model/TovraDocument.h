@@ -11,13 +11,12 @@
 #include "model/NoticeView.h"
 #include "model/TestCNode.h"
 #include "model/document/Tovra.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 class TovraDocument {
  public:
   TovraDocument() { services.views = {&view}; }
-  ~TovraDocument() { EditingActions::Install(nullptr); }
   TovraDocument(const TovraDocument&) = delete;
   TovraDocument& operator=(const TovraDocument&) = delete;
 
@@ -37,8 +36,8 @@ class TovraDocument {
 
   FakeDocumentServices services;
   NoticeView view;
-  InstalledFake<FakeCreationDialogs> dialogs;
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeCreationDialogs> dialogs;
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   Tovra model{&services};
 };

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "language/LanguageFixture.h"
 #include "language/functions/AAShellValue.h"
 #include "language/functions/AATemplateValue.h"
-#include "language/parser/ActionErrors.h"
-#include "language/queries/AgentAction.h"
-#include "language/parser/AgentActionLanguage.h"
-#include "language/LanguageFixture.h"
 #include "language/functions/TemplateExport.h"
+#include "language/parser/ActionErrors.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "language/queries/AgentAction.h"
 #include "model/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(ConditionalValuesTest, EvalEvaluatesTheTextItComputes) {
 TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
   std::vector<std::string> errors;
   ActionErrors::Listener previous =
-      ActionErrors::Listen([&](const std::string& message) { errors.push_back(message); });
+      ActionErrors::Install([&](const std::string& message) { errors.push_back(message); });
   alpha.Set("Status", "eval($Status)+eval($Status)");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "");
   EXPECT_EQ(errors, std::vector<std::string>{"eval: too much work"});
@@ -103,7 +104,7 @@ TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
   alpha.Set("Kind", "eval('1')+eval('2')");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "1212");
   EXPECT_EQ(errors.size(), 1u);
-  ActionErrors::Listen(std::move(previous));
+  ActionErrors::Install(std::move(previous));
 }
 
 // An exporter that answers from fields and records what it was handed.
@@ -126,14 +127,7 @@ class FakeExporter : public TemplateExport {
 
 class ExportValuesTest : public ConditionalValuesTest {
  protected:
-  ExportValuesTest() {
-    auto fake = std::make_unique<FakeExporter>();
-    exporter = fake.get();
-    TemplateExport::Install(std::move(fake));
-  }
-  ~ExportValuesTest() override { TemplateExport::Install(nullptr); }
-
-  FakeExporter* exporter;
+  ScopedInstall<FakeExporter> exporter;
 };
 
 TEST_F(ExportValuesTest, ExportedStringHandsTheSubjectAndTemplateToTheExporter) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "language/parser/AgentActionLanguage.h"
+#include "model/AgentWorld.h"
 #include "model/agents/Agent.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "model/AgentWorld.h"
 #include "model/notes/AliasNode.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -58,7 +59,6 @@ class StandingAgentTest : public testing::Test {
     agent->Set("AgentAction", "$Summary=\"seen\"");
     agent->Set("Sort", "Name");
   }
-  ~StandingAgentTest() override { EditingActions::Install(nullptr); }
 
   CNode* Note(const std::string& name, Node* parent, const std::string& status = {}) {
     CNode* note = CNode::Create(name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
@@ -95,7 +95,7 @@ class StandingAgentTest : public testing::Test {
 
   FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
   note_test::NoteDocument doc;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Node* shortcut;
   Agent* agent;
   Owner owner{&doc.document};

@@ -7,10 +7,11 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "model/attributes/AliasAttribute.h"
-#include "model/attributes/BasicAttribute.h"
 #include "model/FakeEditingActions.h"
 #include "model/FakeHypertext.h"
+#include "model/TestNode.h"
+#include "model/attributes/AliasAttribute.h"
+#include "model/attributes/BasicAttribute.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/attributes/ParentAttribute.h"
 #include "model/attributes/PathAttribute.h"
@@ -19,11 +20,11 @@
 #include "model/attributes/PrototypeAttribute.h"
 #include "model/attributes/ReadOnlyAttribute.h"
 #include "model/attributes/ShadowAttribute.h"
-#include "model/TestNode.h"
 #include "model/attributes/TextAttribute.h"
 #include "model/attributes/TimelineScaleColor2Attribute.h"
 #include "model/values/Value.h"
 #include "support/FakeClock.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -511,11 +512,11 @@ TEST_F(AttributeTest, RemovingTheContainerMovesTheNoteToTheTopLevel) {
 }
 
 TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   container->Set(&meeting_, Value::ForString("/Archive/2009"));
-  ASSERT_EQ(editing.made.size(), 1u);
-  TestNode* made = editing.made.back().get();
+  ASSERT_EQ(editing->made.size(), 1u);
+  TestNode* made = editing->made.back().get();
   EXPECT_EQ(made->Name(), "2009");
   EXPECT_EQ(made->Father(), &archive_);
   EXPECT_EQ(meeting_.Father(), made);
@@ -533,11 +534,10 @@ TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
   EXPECT_EQ(root_.YoungestSon(), &alpha_);
   EXPECT_THROW(container->Set(nullptr, Value::ForString("")), Failure);
   EXPECT_THROW(container->Set(&alpha_, nullptr), Failure);
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
-  FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> installed;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   struct Case {
     const char* what;
@@ -559,7 +559,6 @@ TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
     EXPECT_EQ(c.note->Father(), father) << c.what;
     EXPECT_TRUE(c.note->calls.empty()) << c.what;
   }
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ThePrototypeIsSetByName) {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/seams/CommandStatus.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/seams/CommandStatus.h"
 #include "model/FakeDocumentServices.h"
-#include "model/document/Hypertext.h"
 #include "model/ModelNote.h"
 #include "model/NoticeView.h"
-#include "model/records/QuennscapeSelectionPolicy.h"
+#include "model/document/Hypertext.h"
 #include "model/document/TovraSelectionPolicy.h"
-#include "support/InstalledFake.h"
+#include "model/records/QuennscapeSelectionPolicy.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class SelectionTest : public ::testing::Test {
   }
   long Count(Node* note) { return note->GetLong("SelectionCount"); }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
   Hypertext model_{&document_};

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "model/FakeDocumentServices.h"
-#include "model/notes/History.h"
-#include "model/document/Hypertext.h"
 #include "model/ModelNote.h"
-#include "support/InstalledFake.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/History.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class GuardFieldTest : public ::testing::Test {
     return passed;
   }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   Hypertext model_{&document_};
   ModelNote* rose_ = new ModelNote(model_.Root(), "Rose Garden");

@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "foundation/files/SafePath.h"
-#include "model/notes/CNode.h"
-#include "model/document/ClipWriter.h"
 #include "model/FakeDocumentServices.h"
 #include "model/FakeEditingActions.h"
 #include "model/FakeNetworkServices.h"
 #include "model/FakeWordProfiles.h"
 #include "model/NoteDocument.h"
 #include "model/attributes/Props.h"
+#include "model/document/ClipWriter.h"
+#include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
+#include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;
 
@@ -86,10 +87,6 @@ class CNodeDisplayTest : public testing::Test {
   CNodeDisplayTest() {
     AddDisplayAttributes(doc.Registry());
     doc.document.SetDocument(&services);
-  }
-  ~CNodeDisplayTest() override {
-    EditingActions::Install(nullptr);
-    ClipWriter::Install(nullptr);
   }
 
   Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0) {
@@ -299,7 +296,7 @@ TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
 }
 
 TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Note& map = Make("map");
   Note& elder = Make("elder", &map);
   Note& note = Make("note", &map);
@@ -327,20 +324,20 @@ TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
        "AliasBundle note with note,other under map after other"},
   };
   for (const Case& test : cases) {
-    editing.edits.clear();
+    editing->edits.clear();
     const bool posted = test.atPlace
                             ? note.MoveTo(&map, 3, 4, test.duplicate, test.alias, bundle)
                             : note.MoveTo(&map, &other, test.duplicate, test.alias, bundle);
     EXPECT_TRUE(posted) << test.what;
-    EXPECT_EQ(editing.edits, std::vector<std::string>{test.edit}) << test.what;
+    EXPECT_EQ(editing->edits, std::vector<std::string>{test.edit}) << test.what;
   }
-  editing.edits.clear();
+  editing->edits.clear();
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, 3, 4, false, false, bundle); }), kNilPointer);
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, &other, false, false, bundle); }), kNilPointer);
   doc.document.editable = false;
   EXPECT_FALSE(note.MoveTo(&map, 3, 4, false, false, bundle));
   EXPECT_FALSE(note.MoveTo(&map, &other, false, false, bundle));
-  EXPECT_TRUE(editing.edits.empty()) << "a document that may not be edited";
+  EXPECT_TRUE(editing->edits.empty()) << "a document that may not be edited";
   EXPECT_EQ(PlaceOf(note), Place(0, 0)) << "nothing moves until the edit is done";
   (void)elder;
 }
@@ -373,20 +370,21 @@ TEST_F(CNodeDisplayTest, APlaceInAContainerAndAfterWhichChildADropGoes) {
 }
 
 TEST_F(CNodeDisplayTest, RenamingRunsTheSettingsDialog) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Note& note = Make("note");
   note.Rename(true);
   note.Rename(false);
   doc.root->Rename(true);
   doc.document.editable = false;
   note.Rename(true);
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
+  EXPECT_EQ(editing->edits,
+            (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
 }
 
 TEST_F(CNodeDisplayTest, TheClipboardFormComesFromTheInstalledWriter) {
   Note& note = Make("note");
   EXPECT_EQ(note.ToXML(), "");
-  ClipWriter::Install(std::make_unique<FakeClipWriter>());
+  ScopedInstall<FakeClipWriter> writer;
   EXPECT_EQ(note.ToXML(), "<clip of note/>");
 }
 

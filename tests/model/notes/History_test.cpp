@@ -13,11 +13,11 @@
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/FakeDocumentServices.h"
-#include "model/document/Hypertext.h"
 #include "model/ModelNote.h"
+#include "model/document/Hypertext.h"
 #include "model/records/ResourceFork.h"
 #include "support/FakeClock.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -55,7 +55,7 @@ class HistoryTest : public ::testing::Test {
     return out.str();
   }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   Hypertext model_{&document_};
   History& history_ = model_.GetHistory();
