@@ -243,7 +243,6 @@ TEST(PColorTest, PickAsksTheDialogsColourPickerFromTheColour) {
 }
 
 TEST(PColorTest, WithoutDialogsPickGivesTheColourBack) {
-  auto none = Dialogs::Install(nullptr);
+  ScopedInstall<Dialogs> none{nullptr};
   ExpectChannels(PColor(1, 2, 3).Pick(), {1, 2, 3});
-  Dialogs::Install(std::move(none));
 }

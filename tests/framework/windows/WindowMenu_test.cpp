@@ -67,14 +67,17 @@ class ViewWindow : public LWindow, public DocumentView {
 
 class FakeToolbar : public ToolbarUpdater {
  public:
-  FakeToolbar() { Install(this); }
-  ~FakeToolbar() override { Install(nullptr); }
+  FakeToolbar() : previous_(Install(this)) {}
+  ~FakeToolbar() override { Install(previous_); }
   void UpdateSelf(const Node*) override {}
   bool IsVisibleSelf() const override { return visible; }
   void ShowSelf() override { visible = true; }
   void HideSelf() override { visible = false; }
 
   bool visible = false;
+
+ private:
+  ToolbarUpdater* previous_;
 };
 
 class WindowMenuTest : public PaneTest {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "language/parser/AgentActionLanguage.h"
 #include "language/LanguageFixture.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "model/FakeWordProfiles.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 struct Case {
@@ -238,11 +239,11 @@ TEST_F(CollectionsTest, InsideAnAdornmentMeansOverlappingItOnTheSameMap) {
 }
 
 TEST_F(CollectionsTest, WordsAndSimilarNotesComeFromTheProfileEngine) {
-  WordProfilesScope profiles;
+  ScopedInstall<FakeWordProfiles> profiles;
   LynxPointer profile = MakeLynx();
-  profiles.Engine().Scan(profile.get(), "rocket");
+  profiles->Scan(profile.get(), "rocket");
   alpha.lynx = profile.get();
-  profiles.Engine().similar[&alpha] = {&beta, &proto};
+  profiles->similar[&alpha] = {&beta, &proto};
   ExpectValues({
       {"word(rocket)", &alpha, "true"},
       {"#word('moon')", &alpha, ""},

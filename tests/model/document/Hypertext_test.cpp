@@ -425,10 +425,10 @@ TEST_F(HypertextTest, PreferencesAreTheDocumentsOrTheApplications) {
   Hypertext alone(nullptr);
   EXPECT_THROW(alone.GetPreferences(), Failure);
   FakeDocumentPrefs application;
-  DocumentPrefs::InstallGlobal(&application);
+  const DocumentPrefs* previous = DocumentPrefs::InstallGlobal(&application);
   EXPECT_EQ(&alone.GetPreferences(), &application);
   EXPECT_FALSE(alone.HasAutomaticBackup());
-  DocumentPrefs::InstallGlobal(nullptr);
+  DocumentPrefs::InstallGlobal(previous);
 }
 
 TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {

@@ -107,8 +107,8 @@ class CNodeDisplayTest : public testing::Test {
   }
 
   // The profile engine outlives the notes that hold its profiles.
-  WordProfilesScope profiles;
-  NetworkServicesScope network;
+  ScopedInstall<FakeWordProfiles> profiles;
+  ScopedInstall<FakeNetworkServices> network;
   FakeDocumentServices services;
   NoteDocument doc;
 };
@@ -439,7 +439,7 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
   const int before = Fetches();
   alias.UpdateFromNetwork(true);
   EXPECT_EQ(Fetches(), before) << "an alias fetches nothing";
-  EXPECT_TRUE(network.Services().calls.empty());
+  EXPECT_TRUE(network->calls.empty());
 
   doc.document.SetDocument(nullptr);
   command.UpdateFromNetwork(true);
@@ -452,7 +452,7 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
   home.Set("Address", std::string("1 Main St, Springfield"));
   services.trusted = false;
   home.UpdateFromNetwork(false);
-  EXPECT_TRUE(network.Services().calls.empty());
+  EXPECT_TRUE(network->calls.empty());
   EXPECT_EQ(services.askedToRun,
             std::vector<std::string>{
                 "look up the address \"1 Main St, Springfield\" with a geocoding service"});
@@ -461,7 +461,7 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
   services.askedToRun.clear();
   home.UpdateFromNetwork(false);
   nowhere.UpdateFromNetwork(false);
-  EXPECT_EQ(network.Services().calls, std::vector<std::string>{"Geocode home"});
+  EXPECT_EQ(network->calls, std::vector<std::string>{"Geocode home"});
   EXPECT_EQ(services.askedToRun.size(), 1u) << "a note without an address asks nothing";
 }
 
@@ -488,9 +488,9 @@ TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {
   EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts,
             (std::vector<std::string>{"boats and gulls", "Port", "stormy", "a quiet bay"}));
 
-  const int freed = profiles.Engine().freed;
+  const int freed = profiles->freed;
   delete new Note(&doc.document, "brief");
-  EXPECT_EQ(profiles.Engine().freed, freed + 1) << "a profile goes with its note";
+  EXPECT_EQ(profiles->freed, freed + 1) << "a profile goes with its note";
 }
 
 TEST(CNodeWithoutEnginesTest, ANoteWithoutAProfileEngineKeepsNoProfile) {
