@@ -18,7 +18,6 @@
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
 #include "foundation/xml/XMLItem.h"
-#include "model/FakeDocumentServices.h"
 #include "model/attributes/Props.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
@@ -29,6 +28,7 @@
 #include "model/values/Value.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
+#include "support/FakeDocumentServices.h"
 #include "support/ScopedInstall.h"
 
 namespace format_test {

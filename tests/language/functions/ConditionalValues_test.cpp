@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "language/LanguageFixture.h"
 #include "language/functions/AAShellValue.h"
 #include "language/functions/AATemplateValue.h"
 #include "language/functions/TemplateExport.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "language/queries/AgentAction.h"
-#include "model/FakeDocumentServices.h"
+#include "support/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
 #include "model/adornments/Adornment.h"
 #include "model/adornments/AdornmentSettings.h"
 #include "model/adornments/AdornmentValet.h"
@@ -18,6 +16,8 @@
 #include "model/content/Picture.h"
 #include "model/values/AAValue.h"
 #include "support/FakeClock.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
 #include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;

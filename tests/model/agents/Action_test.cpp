@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeActionLanguage.h"
-#include "model/TestNode.h"
 #include "model/values/AAValue.h"
 #include "model/values/LogicalResult.h"
+#include "support/FakeActionLanguage.h"
 #include "support/ScopedInstall.h"
+#include "support/TestNode.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   ScopedInstall<FakeActionLanguage> language;

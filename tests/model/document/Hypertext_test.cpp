@@ -9,12 +9,6 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "model/FakeDocumentServices.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
-#include "model/ModelNote.h"
-#include "model/NoticeView.h"
-#include "model/TestNode.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeBundle.h"
 #include "model/attributes/Props.h"
@@ -29,8 +23,14 @@
 #include "model/records/QuennscapeColor.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
 #include "model/values/Value.h"
+#include "support/FakeDocumentServices.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
+#include "support/ModelNote.h"
+#include "support/NoticeView.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestNode.h"
 
 namespace {
 

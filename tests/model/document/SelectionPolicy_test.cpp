@@ -8,12 +8,12 @@
 
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/CommandStatus.h"
-#include "model/FakeDocumentServices.h"
-#include "model/ModelNote.h"
-#include "model/NoticeView.h"
 #include "model/document/Hypertext.h"
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
+#include "support/FakeDocumentServices.h"
+#include "support/ModelNote.h"
+#include "support/NoticeView.h"
 #include "support/ScopedInstall.h"
 
 namespace {

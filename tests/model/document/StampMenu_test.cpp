@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "foundation/seams/SMenu.h"
-#include "model/FakeActionLanguage.h"
-#include "model/NotesWorld.h"
 #include "model/notes/NodeVector.h"
+#include "support/FakeActionLanguage.h"
+#include "support/NotesWorld.h"
 #include "support/ScopedInstall.h"
 
 namespace {

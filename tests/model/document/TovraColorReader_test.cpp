@@ -12,8 +12,8 @@
 
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLReader.h"
-#include "model/FakeHypertext.h"
 #include "model/document/Colors.h"
+#include "support/FakeHypertext.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/files/WellKnownFolders.h"
-#include "model/NoteDocument.h"
 #include "model/links/CLink.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/Contents.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
+#include "support/NoteDocument.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 

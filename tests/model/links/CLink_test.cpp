@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/FailureCode.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 

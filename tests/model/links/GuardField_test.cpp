@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/FakeDocumentServices.h"
-#include "model/ModelNote.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/History.h"
+#include "support/FakeDocumentServices.h"
+#include "support/ModelNote.h"
 #include "support/ScopedInstall.h"
 
 namespace {

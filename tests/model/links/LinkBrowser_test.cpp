@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/FakeHypertext.h"
-#include "model/LinkEndNote.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
+#include "support/FakeHypertext.h"
+#include "support/LinkEndNote.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
-#include "model/PictureBytes.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
+#include "support/PictureBytes.h"
 #include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;

@@ -11,9 +11,6 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeHypertext.h"
-#include "model/TestNode.h"
 #include "model/agents/Action.h"
 #include "model/values/AAValue.h"
 #include "model/values/ColorValue.h"
@@ -26,8 +23,11 @@
 #include "model/values/StringValue.h"
 #include "model/values/Transformer.h"
 #include "model/values/UnsignedValue.h"
+#include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
+#include "support/FakeHypertext.h"
 #include "support/ScopedInstall.h"
+#include "support/TestNode.h"
 
 namespace {
 
