@@ -42,8 +42,8 @@ Adornment::Adornment(const Adornment& source) : CNode(source) {
 
 Adornment::~Adornment() = default;
 
-Node* Adornment::Clone(bool withLinks) const {
-  return new Adornment(*this);
+std::unique_ptr<Node> Adornment::Clone(bool withLinks) const {
+  return std::make_unique<Adornment>(*this);
 }
 
 std::string Adornment::XMLKind() const {

@@ -36,7 +36,7 @@ class Adornment : public CNode {
   Adornment& operator=(const Adornment&) = delete;
   ~Adornment() override;
 
-  Node* Clone(bool withLinks) const override;
+  std::unique_ptr<Node> Clone(bool withLinks) const override;
   // "adornment".
   std::string XMLKind() const override;
 

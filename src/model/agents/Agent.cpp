@@ -76,8 +76,8 @@ void Agent::InitializeSelf() {
   Changed(kChangeAdornment);
 }
 
-Node* Agent::Clone(bool withLinks) const {
-  return new Agent(*this);
+std::unique_ptr<Node> Agent::Clone(bool withLinks) const {
+  return std::make_unique<Agent>(*this);
 }
 
 // ---- Answers ----

@@ -230,19 +230,31 @@ TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
   EXPECT_EQ(made->Name(), "second");
   EXPECT_EQ(first->Brother(), made);
   EXPECT_TRUE(model_.HasNode(made));
-  Node* loose = model_.MakeNode();
-  EXPECT_TRUE(model_.HasNode(loose));
+  std::unique_ptr<Node> loose = model_.MakeNode();
+  Node* gone = loose.get();
+  EXPECT_TRUE(model_.HasNode(gone));
   EXPECT_EQ(loose->Father(), nullptr);
-  delete loose;
-  EXPECT_FALSE(model_.HasNode(loose));
+  loose.reset();
+  EXPECT_FALSE(model_.HasNode(gone));
 
   QnsCellStruct record;
   record.id = 44;
   record.creator = "quenn";
   record.name = "From the old file";
-  Node* old = model_.MakeNode(record);
-  EXPECT_EQ(model_.FindNode(44, "quenn"), old);
-  delete old;
+  std::unique_ptr<Node> old = model_.MakeNode(record);
+  EXPECT_EQ(model_.FindNode(44, "quenn"), old.get());
+}
+
+TEST_F(HypertextTest, ANewRootReplacesAndDestroysTheOldTree) {
+  Node* oldRoot = Root();
+  ModelNote* child = Add(oldRoot, "child");
+  std::unique_ptr<Node> made = model_.MakeNode();
+  Node* newRoot = made.get();
+  model_.SetRoot(std::move(made));
+  EXPECT_EQ(Root(), newRoot);
+  EXPECT_FALSE(model_.HasNode(oldRoot));
+  EXPECT_FALSE(model_.HasNode(child));
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({newRoot}));
 }
 
 TEST_F(HypertextTest, TextSearchSkipsTheRootAndHonoursKeywordAndCase) {
