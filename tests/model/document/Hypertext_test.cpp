@@ -30,6 +30,7 @@
 #include "model/TestNode.h"
 #include "model/values/Value.h"
 #include "support/InstalledFake.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 
 namespace {
@@ -402,6 +403,21 @@ TEST_F(HypertextTest, OnlyTheOutermostLayoutGuardLaysOutWhatWasPutOff) {
   EXPECT_TRUE(model_.GetLayoutIsEnabled());
   EXPECT_EQ(document_.calls, std::vector<std::string>{"DoDeferredLayouts"});
   EXPECT_THROW(StLayoutEnabled(nullptr), Failure);
+}
+
+// The deferred layouts run in the guard's destructor: a failure there is
+// reported, and the flag is back on.
+TEST_F(HypertextTest, AFailingDeferredLayoutIsReportedAndNeverLeavesTheGuard) {
+  struct FailingLayouts : Hypertext {
+    using Hypertext::Hypertext;
+    void DoDeferredLayouts() override { throw Failure::Code(kNilPointer, "layout failed"); }
+  };
+  InstalledFake<ScriptedDialogs> dialogs;
+  FailingLayouts model(&document_);
+  EXPECT_NO_THROW({ StLayoutEnabled guard(&model); });
+  EXPECT_TRUE(model.GetLayoutIsEnabled());
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("layout failed"), std::string::npos);
 }
 
 TEST_F(HypertextTest, TheRootIsNamedAfterTheFile) {
