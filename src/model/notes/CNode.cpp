@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 #include <vector>
+#include <boost/regex/pattern_except.hpp>
 
 #include "foundation/files/ColonPath.h"
 #include "foundation/core/Failure.h"
@@ -405,8 +406,9 @@ bool CNode::Do(NodeVector& changed, bool always) {
       try {
         const bool caseSensitive = adornment->GetBoolean("AgentCaseSensitive");
         matches = !LogicalResult(Action::Evaluate(candidate, query, caseSensitive)).IsFalse();
-      } catch (...) {
+      } catch (const Failure&) {
         // A query that fails matches nothing.
+      } catch (const boost::regex_error&) {
       }
       if (matches) {
         candidate->PutOnAdornment(adornment);
