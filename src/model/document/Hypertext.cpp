@@ -304,8 +304,8 @@ void Hypertext::IsBeingHidden(Node* note) {
   if (document_ != nullptr) document_->Deleting(note);
 }
 
-void Hypertext::SetSelectionPolicy(SelectionPolicy* policy) {
-  if (policy != selection_.get()) selection_.reset(policy);
+void Hypertext::SetSelectionPolicy(std::unique_ptr<SelectionPolicy> policy) {
+  selection_ = std::move(policy);
 }
 
 const DocumentPrefs& Hypertext::GetPreferences() const {

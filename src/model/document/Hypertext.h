@@ -241,9 +241,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // The selection.
   //
-  // Installs the policy, which the model then owns; the one it replaces is
-  // destroyed, unless it is the same one.
-  virtual void SetSelectionPolicy(SelectionPolicy* policy);
+  // Installs the policy; the one it replaces is destroyed.
+  virtual void SetSelectionPolicy(std::unique_ptr<SelectionPolicy> policy);
   virtual SelectionPolicy* Selection() { return selection_.get(); }
 
   // The preferences: the document's, or the application's without a document.

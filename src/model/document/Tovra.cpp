@@ -51,7 +51,7 @@ void Tovra::Equip(bool root) {
     SetRoot(MakeNode());
     UpdateRootName();
   }
-  SetSelectionPolicy(new TovraSelectionPolicy(this));
+  SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(this));
 }
 
 void Tovra::InitializeProperties() {

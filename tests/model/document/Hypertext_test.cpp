@@ -490,16 +490,14 @@ TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
   EXPECT_TRUE(view_.deliveries.empty());
 }
 
-TEST_F(HypertextTest, InstallingTheSelectionPolicyAlreadyInPlaceKeepsIt) {
-  SelectionPolicy* policy = model_.Selection();
-  model_.SetSelectionPolicy(policy);
-  EXPECT_EQ(model_.Selection(), policy);
+TEST_F(HypertextTest, ANewSelectionPolicyReplacesTheOneInPlace) {
   ModelNote* note = Add(Root(), "note");
-  policy->SetSelection(note, false);
+  model_.Selection()->SetSelection(note, false);
   EXPECT_EQ(model_.Selection()->GetSelectedCell(), note);
 
-  auto* single = new QuennscapeSelectionPolicy(&model_);
-  model_.SetSelectionPolicy(single);
+  auto made = std::make_unique<QuennscapeSelectionPolicy>(&model_);
+  QuennscapeSelectionPolicy* single = made.get();
+  model_.SetSelectionPolicy(std::move(made));
   EXPECT_EQ(model_.Selection(), single);
   EXPECT_EQ(single->GetSelectedCell(), nullptr);
   EXPECT_EQ(single->GetDocument(), &document_);
