@@ -54,8 +54,8 @@ void Adornment::ForPicture(const Picture& picture) {
   picture_ = std::make_unique<Picture>(picture);
 }
 
-Picture* Adornment::GetPicture() const {
-  return picture_ != nullptr ? new Picture(*picture_) : nullptr;
+std::unique_ptr<Picture> Adornment::GetPicture() const {
+  return picture_ != nullptr ? std::make_unique<Picture>(*picture_) : nullptr;
 }
 
 bool Adornment::Do(NodeVector& changed, bool always) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/core/Failure.h"
+#include "model/content/Picture.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
@@ -422,7 +423,7 @@ bool Node::CanLink() const {
   return true;
 }
 
-Picture* Node::GetPicture() const {
+std::unique_ptr<Picture> Node::GetPicture() const {
   return nullptr;
 }
 

@@ -387,8 +387,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // "Separator".
   virtual bool IsSeparator() const;
   bool CanLink() const override;
-  // A new picture block owned by the caller; null when the note has none.
-  virtual Picture* GetPicture() const;
+  // A copy of the note's picture for the caller; null when the note has none.
+  virtual std::unique_ptr<Picture> GetPicture() const;
   virtual bool IsAlias() const;
   virtual bool IsAliasFor(const Node* original) const;
   virtual void AddAlias(Node* alias);

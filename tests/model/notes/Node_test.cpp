@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/TestNode.h"
+#include "model/content/Picture.h"
 
 namespace {
 
