@@ -332,6 +332,21 @@ TEST_F(PrefsObjectTest, ThePlainTableAndItsDefaults) {
   EXPECT_EQ(Prefs::SensibleTextFont(), Prefs::DefaultFontName(Prefs::kApplicationThemeFont));
 }
 
+TEST_F(PrefsObjectTest, TheProgramKeepsEveryPlainKeyButTheRetiredOnesWithItsDefault) {
+  std::unique_ptr<Prefs> plain = Prefs::Create(nullptr);
+  std::unique_ptr<Prefs> full = TovraPrefs::Create(nullptr);
+  const std::set<std::string> retired = {"MapCurvedLinks", "OrrinDefaultBug",
+                                         "UseStartupWizard", "PingFeedster"};
+  // The text window defaults the program sets for itself.
+  const std::set<std::string> ownDefaults = {"TextFont", "ParagraphSpacing", "TextWindowHeight"};
+  for (const auto& item : plain->Items()) {
+    if (retired.count(item->Name()) > 0) continue;
+    const PreferenceItem* kept = full->FindItemNamed(item->Name());
+    ASSERT_NE(kept, nullptr) << item->Name();
+    if (ownDefaults.count(item->Name()) == 0) EXPECT_EQ(kept->ToXML(), item->ToXML());
+  }
+}
+
 TEST_F(PrefsObjectTest, TextAndLabelSizes) {
   std::unique_ptr<Prefs> prefs = TovraPrefs::Create(nullptr);
   const struct {
