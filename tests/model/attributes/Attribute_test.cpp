@@ -4,13 +4,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "model/attributes/AliasAttribute.h"
-#include "model/attributes/BasicAttribute.h"
 #include "model/FakeEditingActions.h"
 #include "model/FakeHypertext.h"
+#include "model/TestNode.h"
+#include "model/attributes/AliasAttribute.h"
+#include "model/attributes/BasicAttribute.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/attributes/ParentAttribute.h"
 #include "model/attributes/PathAttribute.h"
@@ -19,7 +21,6 @@
 #include "model/attributes/PrototypeAttribute.h"
 #include "model/attributes/ReadOnlyAttribute.h"
 #include "model/attributes/ShadowAttribute.h"
-#include "model/TestNode.h"
 #include "model/attributes/TextAttribute.h"
 #include "model/attributes/TimelineScaleColor2Attribute.h"
 #include "model/values/Value.h"
@@ -244,6 +245,28 @@ TEST(AttributeTreeTest, ADefinitionOwnsItsSons) {
   delete first;
   EXPECT_EQ(category->ChildCount(), 1);
   EXPECT_EQ(category->Son()->Name(), "Second");
+}
+
+// Notes key their values with this order: byte order of the names, one key for
+// two definitions of one name, null first.
+TEST(AttributeTreeTest, ValuesAreKeyedInByteOrderOfTheNames) {
+  const char* const names[] = {"", "9", "A", "AB", "Ab", "B", "_x", "a", "ab", "b"};
+  std::vector<std::unique_ptr<BasicAttribute>> definitions;
+  for (const char* name : names) {
+    definitions.push_back(std::make_unique<BasicAttribute>(name, nullptr, true, 0));
+  }
+  const AttributeComparator before;
+  for (const auto& a : definitions) {
+    for (const auto& b : definitions) {
+      EXPECT_EQ(before(a.get(), b.get()), a->Name() < b->Name()) << a->Name() << " " << b->Name();
+    }
+    EXPECT_TRUE(before(nullptr, a.get()));
+    EXPECT_FALSE(before(a.get(), nullptr));
+  }
+  EXPECT_FALSE(before(nullptr, nullptr));
+  BasicAttribute twin("AB", nullptr, true, 0);
+  EXPECT_FALSE(before(&twin, definitions[3].get()));
+  EXPECT_FALSE(before(definitions[3].get(), &twin));
 }
 
 TEST(AttributeTreeTest, NameComparator) {
