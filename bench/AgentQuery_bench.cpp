@@ -9,12 +9,12 @@
 #include <string>
 
 #include "language/queries/AgentQuery.h"
-#include "model/FakeHypertext.h"
 #include "model/attributes/AttributeCatalogue.h"
 #include "model/attributes/Props.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 constexpr int kNotes = 100000;

@@ -8,9 +8,6 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
-#include "model/TestNode.h"
 #include "model/attributes/AliasAttribute.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/NameAttribute.h"
@@ -25,6 +22,9 @@
 #include "model/attributes/TimelineScaleColor2Attribute.h"
 #include "model/values/Value.h"
 #include "support/FakeClock.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 namespace {
 
