@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <ostream>
 #include <unordered_map>
 
 #include "document/DocumentSections.h"
@@ -24,6 +24,7 @@
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/text/StringOutBuffer.h"
 #include "prefs/AbstractPrefs.h"
 #include "prefs/Prefs.h"
 
@@ -31,6 +32,8 @@ namespace {
 constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
+// The most room set aside for a save before it starts.
+constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 30;
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -52,10 +55,14 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetTitle("Saving " + file.Name());
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
-  std::ostringstream out;
-  Write(out);
   const std::filesystem::path& path = file.GetSpecifier();
-  SafeSave::Write(path, std::move(out).str(), SafeSave::ModeFor(path, kNewDocumentMode));
+  // Room for a file the size of the last save, and a little more.
+  std::error_code unknown;
+  const std::uintmax_t lastSize = std::filesystem::file_size(path, unknown);
+  StringOutBuffer text(unknown ? 0 : std::size_t(std::min(lastSize, kMostReserved) * 17 / 16));
+  std::ostream out(&text);
+  Write(out);
+  SafeSave::Write(path, text.Take(), SafeSave::ModeFor(path, kNewDocumentMode));
   file.SetLocation(path);
   placard_.reset();
   return 0;
@@ -203,16 +210,10 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
 }
 
 void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
-  // By name, so that a file reads back to the same text however its
-  // definitions came to be made.
-  std::vector<const Node::Property*> entries;
+  // The values are kept by name, so that a file reads back to the same text
+  // however its definitions came to be made.
   for (const Node::Property& entry : note->Properties()) {
-    if (note->NeedToWrite(entry)) entries.push_back(&entry);
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const auto* a, const auto* b) { return a->first->Name() < b->first->Name(); });
-  for (const Node::Property* property : entries) {
-    const Node::Property& entry = *property;
+    if (!note->NeedToWrite(entry)) continue;
     std::string text = note->PropertyValueAsXML(entry);
     // An alias of a copied note follows its original's new number.
     if (!idMap_.empty() && entry.first->Name() == "Alias") {
@@ -223,7 +224,7 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
     Open(out, "attribute");
     Put(out, "name", entry.first->Name());
     EndTag(out, true);
-    out << ToXML(text);
+    PutText(out, text);
     Close(out, "attribute");
   }
 }
@@ -231,14 +232,14 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
   Open(out, "text");
   EndTag(out, true);
-  out << ToXML(note->GetText());
+  PutText(out, note->GetText());
   Close(out, "text");
   const Content& content = note->GetContent();
   if (content.HasStyle()) WriteStyles(out, content);
   if (content.HasRTF()) {
     Open(out, "rtf");
     EndTag(out, true);
-    out << ToXML(content.GetRTF());
+    PutText(out, content.GetRTF());
     Close(out, "rtf");
   } else {
     WritePictures(out, content);
@@ -323,7 +324,7 @@ void TovraWriter::WriteStamps(std::ostream& out) {
       Put(out, "name", stamp.name);
       Put(out, "attribute", stamp.attribute);
       EndTag(out, true);
-      out << ToXML(stamp.action);
+      PutText(out, stamp.action);
       Close(out, "stamp");
     }
   }
@@ -356,7 +357,7 @@ void TovraWriter::WriteMacros(std::ostream& out) {
     Open(out, "macro");
     Put(out, "name", name);
     EndTag(out, true);
-    out << ToXML(text);
+    PutText(out, text);
     Close(out, "macro");
   }
   Close(out, "macros");
