@@ -24,7 +24,6 @@
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
 #include "foundation/text/NumberText.h"
-#include "foundation/text/StringOutBuffer.h"
 #include "prefs/AbstractPrefs.h"
 #include "prefs/Prefs.h"
 
@@ -32,8 +31,6 @@ namespace {
 constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
-// The most room set aside for a save before it starts.
-constexpr std::uintmax_t kMostReserved = std::uintmax_t{1} << 30;
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -56,13 +53,11 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
   const std::filesystem::path& path = file.GetSpecifier();
-  // Room for a file the size of the last save, and a little more.
-  std::error_code unknown;
-  const std::uintmax_t lastSize = std::filesystem::file_size(path, unknown);
-  StringOutBuffer text(unknown ? 0 : std::size_t(std::min(lastSize, kMostReserved) * 17 / 16));
-  std::ostream out(&text);
+  // Written to disk as it is made: the disk works while the rest is written.
+  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode));
+  std::ostream out(&saving);
   Write(out);
-  SafeSave::Write(path, text.Take(), SafeSave::ModeFor(path, kNewDocumentMode));
+  saving.Commit();
   file.SetLocation(path);
   placard_.reset();
   return 0;

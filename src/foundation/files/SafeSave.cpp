@@ -1,5 +1,6 @@
 #include "foundation/files/SafeSave.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,10 +12,8 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/FileExchange.h"
 
-namespace {
-
 // Removes the temporary file unless it has been put in place.
-class TemporaryFile {
+class SafeSave::TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& near) {
     // Kept well below the file system's limit of 255 bytes a name.
@@ -45,18 +44,57 @@ class TemporaryFile {
   bool kept_ = false;
 };
 
-}  // namespace
-
 void SafeSave::Write(const std::filesystem::path& path, std::string_view content, mode_t mode) {
   TemporaryFile temporary(path);
   if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  WriteAll(temporary.Descriptor(), content);
+  if (const int error = WriteAll(temporary.Descriptor(), content); error != 0) {
+    throw Failure::OSError(error, "cannot write");
+  }
+  PutInPlace(temporary, path);
+}
+
+void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path) {
   if (fsync(temporary.Descriptor()) != 0) throw Failure::OSError(errno, path.string());
   temporary.Close();
   if (const int error = FileExchange::Replace(temporary.Path(), path); error != 0) {
     throw Failure::OSError(error, "cannot replace " + path.string());
   }
   temporary.Keep();
+}
+
+SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
+    : path_(path), temporary_(std::make_unique<TemporaryFile>(path)), block_(kBlockSize) {
+  if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
+  setp(block_.data(), block_.data() + block_.size());
+}
+
+SafeSave::Buffer::~Buffer() = default;
+
+void SafeSave::Buffer::Commit() {
+  WriteBlock();
+  if (error_ != 0) throw Failure::OSError(error_, "cannot write " + path_.string());
+  PutInPlace(*temporary_, path_);
+}
+
+SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
+  WriteBlock();
+  if (error_ != 0) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+void SafeSave::Buffer::WriteBlock() {
+  const std::string_view bytes(pbase(), std::size_t(pptr() - pbase()));
+  setp(block_.data(), block_.data() + block_.size());
+  if (bytes.empty() || error_ != 0) return;
+  const int fd = temporary_->Descriptor();
+  error_ = WriteAll(fd, bytes);
+  if (error_ != 0) return;
+  // Only a hint: the flush before the rename waits for whatever is left.
+  sync_file_range(fd, written_, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
+  written_ += off_t(bytes.size());
 }
 
 mode_t SafeSave::ModeFor(const std::filesystem::path& path, mode_t newFileMode) {
@@ -87,11 +125,12 @@ SafeSave::WriteCall SafeSave::InstallWriteCall(WriteCall call) {
   return previous;
 }
 
-void SafeSave::WriteAll(int fd, std::string_view content) {
+int SafeSave::WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = writeCall_(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throw Failure::OSError(errno, "cannot write");
+    if (written < 0) return errno;
     content.remove_prefix(std::size_t(written));
   }
+  return 0;
 }

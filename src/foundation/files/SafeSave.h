@@ -5,16 +5,55 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <streambuf>
 #include <string_view>
+#include <vector>
 
 class SafeSave {
+  class TemporaryFile;
+
  public:
   // Makes content the whole content of the file at path, which gets the
   // permission bits in mode. Throws the OS error as a Failure when any step
   // fails; the old file is then as it was and no temporary file is left.
   static void Write(const std::filesystem::path& path, std::string_view content,
                     mode_t mode = 0600);
+
+  // An output stream buffer that makes the whole file at path as a stream
+  // writes it: the bytes go to the new file a block at a time, and each block
+  // is sent on its way to disk at once, so that the disk works while the rest
+  // is being made. Commit puts the file in place as Write does; a buffer
+  // destroyed without it removes the new file and leaves the old one as it was.
+  class Buffer : public std::streambuf {
+   public:
+    static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+    // Makes the new file; throws the OS error as a Failure.
+    Buffer(const std::filesystem::path& path, mode_t mode);
+    ~Buffer() override;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    // Writes what is left, flushes the file to disk and renames it over the old
+    // one. Throws the first failure, of this step or of any write before it.
+    void Commit();
+
+   protected:
+    int_type overflow(int_type c) override;
+
+   private:
+    void WriteBlock();
+
+    std::filesystem::path path_;
+    std::unique_ptr<TemporaryFile> temporary_;
+    std::vector<char> block_;
+    off_t written_ = 0;
+    // The first write's OS error; nothing is written after it.
+    int error_ = 0;
+  };
 
   // The permission bits a save of path should give: those of the file there, or
   // for a new file `newFileMode` less the process's umask. The umask is read,
@@ -29,7 +68,10 @@ class SafeSave {
   static WriteCall InstallWriteCall(WriteCall call);
 
  private:
-  static void WriteAll(int fd, std::string_view content);
+  // 0, or the OS error of the write that failed.
+  static int WriteAll(int fd, std::string_view content);
+  // Flushes the new file to disk and renames it over the file at path.
+  static void PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path);
 
   static WriteCall writeCall_;
 };
