@@ -459,17 +459,11 @@ void TovraWriter::WriteLink(std::ostream& out, const Link* link) {
 void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
   Open(out, "styles");
   EndTag(out);
-  int lastFont = 0;
-  std::string fontName;
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    if (i == 0 || run.Font() != lastFont) {
-      lastFont = run.Font();
-      fontName = SFont(lastFont).Name();
-    }
     out << ' ';
     Open(out, "tstyle");
-    Put(out, "font", fontName);
+    Put(out, "font", FontName(run.Font()));
     PutBoolean(out, "bold", run.Bold());
     PutBoolean(out, "italic", run.Italic());
     PutBoolean(out, "underline", run.Underline());
@@ -481,6 +475,12 @@ void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
     Close(out);
   }
   Close(out, "styles");
+}
+
+const std::string& TovraWriter::FontName(int font) {
+  auto found = fontNames_.find(font);
+  if (found == fontNames_.end()) found = fontNames_.emplace(font, SFont(font).Name()).first;
+  return found->second;
 }
 
 void TovraWriter::WritePictures(std::ostream& out, const Content& content) {
