@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/FileExchange.h"
@@ -63,21 +64,28 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
 }
 
 SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
-    : path_(path), temporary_(std::make_unique<TemporaryFile>(path)), block_(kBlockSize) {
+    : path_(path),
+      temporary_(std::make_unique<TemporaryFile>(path)),
+      filling_(kBlockSize),
+      writing_(kBlockSize) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  setp(block_.data(), block_.data() + block_.size());
+  setp(filling_.data(), filling_.data() + filling_.size());
 }
 
-SafeSave::Buffer::~Buffer() = default;
+SafeSave::Buffer::~Buffer() {
+  // The block being written is the buffer's own, and so is the file.
+  AwaitWrite();
+}
 
 void SafeSave::Buffer::Commit() {
-  WriteBlock();
+  HandOver();
+  AwaitWrite();
   if (error_ != 0) throw Failure::OSError(error_, "cannot write " + path_.string());
   PutInPlace(*temporary_, path_);
 }
 
 SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
-  WriteBlock();
+  HandOver();
   if (error_ != 0) return traits_type::eof();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
@@ -85,16 +93,33 @@ SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
   return c;
 }
 
-void SafeSave::Buffer::WriteBlock() {
-  const std::string_view bytes(pbase(), std::size_t(pptr() - pbase()));
-  setp(block_.data(), block_.data() + block_.size());
-  if (bytes.empty() || error_ != 0) return;
+void SafeSave::Buffer::HandOver() {
+  const std::size_t size = std::size_t(pptr() - pbase());
+  AwaitWrite();
+  filling_.swap(writing_);
+  setp(filling_.data(), filling_.data() + filling_.size());
+  if (size == 0 || error_ != 0) return;
   const int fd = temporary_->Descriptor();
-  error_ = WriteAll(fd, bytes);
-  if (error_ != 0) return;
-  // Only a hint: the flush before the rename waits for whatever is left.
-  sync_file_range(fd, written_, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
-  written_ += off_t(bytes.size());
+  const std::string_view bytes(writing_.data(), size);
+  const off_t offset = written_;
+  written_ += off_t(size);
+  try {
+    write_ = std::async(std::launch::async, [fd, bytes, offset] {
+      const int error = WriteAll(fd, bytes);
+      // Only a hint: the flush before the rename waits for whatever is left.
+      if (error == 0) sync_file_range(fd, offset, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
+      return error;
+    });
+  } catch (const std::system_error& failure) {
+    // No thread to write with: the block is lost, and so is the save.
+    error_ = failure.code().value() != 0 ? failure.code().value() : EAGAIN;
+  }
+}
+
+void SafeSave::Buffer::AwaitWrite() {
+  if (!write_.valid()) return;
+  const int error = write_.get();
+  if (error_ == 0) error_ = error;
 }
 
 mode_t SafeSave::ModeFor(const std::filesystem::path& path, mode_t newFileMode) {

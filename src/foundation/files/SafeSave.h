@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <streambuf>
 #include <string_view>
@@ -23,10 +24,10 @@ class SafeSave {
                     mode_t mode = 0600);
 
   // An output stream buffer that makes the whole file at path as a stream
-  // writes it: the bytes go to the new file a block at a time, and each block
-  // is sent on its way to disk at once, so that the disk works while the rest
-  // is being made. Commit puts the file in place as Write does; a buffer
-  // destroyed without it removes the new file and leaves the old one as it was.
+  // writes it: each full block goes to the new file and on its way to disk
+  // while the next one fills, so that making the text and writing it overlap.
+  // Commit puts the file in place as Write does; a buffer destroyed without it
+  // removes the new file and leaves the old one as it was.
   class Buffer : public std::streambuf {
    public:
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
@@ -45,11 +46,16 @@ class SafeSave {
     int_type overflow(int_type c) override;
 
    private:
-    void WriteBlock();
+    // Waits for the block before, then starts writing the one filled.
+    void HandOver();
+    // Waits for the block being written and keeps its failure.
+    void AwaitWrite();
 
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
-    std::vector<char> block_;
+    std::vector<char> filling_;
+    std::vector<char> writing_;
+    std::future<int> write_;
     off_t written_ = 0;
     // The first write's OS error; nothing is written after it.
     int error_ = 0;
