@@ -1,9 +1,9 @@
 #include "foundation/xml/XMLWriter.h"
 
-#include <unicode/utf8.h>
-
 #include <array>
 #include <charconv>
+
+#include "foundation/text/UTF8.h"
 
 namespace {
 constexpr char kLineEnd = '\n';
@@ -52,7 +52,7 @@ std::string_view EscapedASCII(char c, bool keepQuotes, bool inAttribute) {
 }
 
 // U+FFFE and U+FFFF are well-formed UTF-8 but not XML characters.
-bool IsXMLCharacter(UChar32 c) {
+bool IsXMLCharacter(std::int32_t c) {
   return c >= 0 && c != 0xFFFE && c != 0xFFFF;
 }
 
@@ -60,21 +60,19 @@ bool IsXMLCharacter(UChar32 c) {
 // runs of bytes that need nothing go whole.
 template <typename Sink>
 void Escape(Sink& sink, std::string_view text, bool keepQuotes, bool inAttribute) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  const int64_t length = int64_t(text.size());
-  for (int64_t i = 0; i < length;) {
-    const int64_t run = i;
-    while (i < length && !kNeedsEscape[bytes[i]]) ++i;
-    if (i > run) sink.append(text.substr(size_t(run), size_t(i - run)));
-    if (i == length) break;
-    if (bytes[i] < 0x80) {
-      sink.append(EscapedASCII(char(bytes[i++]), keepQuotes, inAttribute));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t run = at;
+    while (at < text.size() && !kNeedsEscape[static_cast<unsigned char>(text[at])]) ++at;
+    if (at > run) sink.append(text.substr(run, at - run));
+    if (at == text.size()) break;
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      sink.append(EscapedASCII(text[at++], keepQuotes, inAttribute));
       continue;
     }
-    const int64_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
-    sink.append(IsXMLCharacter(c) ? text.substr(size_t(start), size_t(i - start)) : kReplacement);
+    const UTF8::Character character = UTF8::At(text, at);
+    sink.append(IsXMLCharacter(character.codePoint) ? text.substr(at, character.length)
+                                                     : kReplacement);
+    at += character.length;
   }
 }
 
