@@ -11,7 +11,21 @@
 #include <system_error>
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 #include "foundation/files/FileExchange.h"
+
+namespace {
+
+SafeSave::WriteCall SystemWrite() {
+  return ::write;
+}
+
+InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
+  static InstallPoint<SafeSave::WriteCall> point(SystemWrite);
+  return point;
+}
+
+}  // namespace
 
 // Removes the temporary file unless it has been put in place.
 class SafeSave::TemporaryFile {
@@ -48,7 +62,8 @@ class SafeSave::TemporaryFile {
 void SafeSave::Write(const std::filesystem::path& path, std::string_view content, mode_t mode) {
   TemporaryFile temporary(path);
   if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  if (const int error = WriteAll(temporary.Descriptor(), content); error != 0) {
+  if (const int error = WriteAll(InstalledWriteCall(), temporary.Descriptor(), content);
+      error != 0) {
     throw Failure::OSError(error, "cannot write");
   }
   PutInPlace(temporary, path);
@@ -103,9 +118,11 @@ void SafeSave::Buffer::HandOver() {
   const std::string_view bytes(writing_.data(), size);
   const off_t offset = written_;
   written_ += off_t(size);
+  // Read here: the installed call is the saving thread's to look at.
+  const WriteCall call = InstalledWriteCall();
   try {
-    write_ = std::async(std::launch::async, [fd, bytes, offset] {
-      const int error = WriteAll(fd, bytes);
+    write_ = std::async(std::launch::async, [call, fd, bytes, offset] {
+      const int error = WriteAll(call, fd, bytes);
       // Only a hint: the flush before the rename waits for whatever is left.
       if (error == 0) sync_file_range(fd, offset, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
       return error;
@@ -142,17 +159,17 @@ mode_t SafeSave::CurrentUmask() {
   return kUnknown;
 }
 
-SafeSave::WriteCall SafeSave::writeCall_ = ::write;
-
 SafeSave::WriteCall SafeSave::InstallWriteCall(WriteCall call) {
-  WriteCall previous = writeCall_;
-  writeCall_ = call != nullptr ? call : ::write;
-  return previous;
+  return WriteCallPoint().Install(call);
 }
 
-int SafeSave::WriteAll(int fd, std::string_view content) {
+SafeSave::WriteCall SafeSave::InstalledWriteCall() {
+  return WriteCallPoint().Installed();
+}
+
+int SafeSave::WriteAll(WriteCall call, int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = writeCall_(fd, content.data(), content.size());
+    const ssize_t written = call(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) return errno;
     content.remove_prefix(std::size_t(written));

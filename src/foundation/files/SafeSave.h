@@ -70,14 +70,15 @@ class SafeSave {
 
   // The system call that writes the new file. Tests put one in its place that
   // fails part of the way, as a full disk does; null puts write(2) back.
+  // Installing returns the one it replaces.
   using WriteCall = ssize_t (*)(int fd, const void* bytes, size_t count);
   static WriteCall InstallWriteCall(WriteCall call);
+  // The installed call; never null.
+  static WriteCall InstalledWriteCall();
 
  private:
   // 0, or the OS error of the write that failed.
-  static int WriteAll(int fd, std::string_view content);
+  static int WriteAll(WriteCall call, int fd, std::string_view content);
   // Flushes the new file to disk and renames it over the file at path.
   static void PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path);
-
-  static WriteCall writeCall_;
 };
