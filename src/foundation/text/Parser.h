@@ -53,8 +53,6 @@ class Parser {
   static std::string EscapeCharacters(const std::string& text);
 
  protected:
-  // An ASCII white-space byte (space, tab, LF, VT, FF, CR).
-  static bool IsSpace(char c);
   // The next byte as 0..255 without taking it, or -1 at the end or after a failure.
   int Peek();
   // Takes back the byte just read.
