@@ -2,7 +2,7 @@
 // do: a note registers itself when made, raises its notices through its
 // document, tells it when renamed, leaves it while hidden, and when destroyed
 // destroys its children and leaves the document. TestNoteFactory makes them for
-// the model (installed with InstalledFake<TestNoteFactory>).
+// the model (installed with ScopedInstall<TestNoteFactory>).
 #pragma once
 
 #include <cstdint>
@@ -82,8 +82,6 @@ class ModelNote : public ConfigurableNode {
 
 class TestNoteFactory : public NoteFactory {
  public:
-  using Seam = NoteFactory;
-
   Node* Create(Hypertext* document) override { return new ModelNote(document, ""); }
   Node* Create(const std::string& name, Node* parent, Node* after, double x, double y) override {
     auto* note = new ModelNote(parent->GetHypertext(), name);

@@ -24,8 +24,10 @@ class NoteFactory {
   // A note from the record, outside the tree.
   virtual Node* Create(Hypertext* document, const QnsCellStruct& record) = 0;
 
-  // Replaces the factory (null: none) and returns the one it replaces.
+  // Installs the factory used from now on (null: the plain notes' NodeFactory);
+  // returns the one it replaces.
   static std::unique_ptr<NoteFactory> Install(std::unique_ptr<NoteFactory> factory);
-  // The installed factory; Failure 'nilP' when there is none.
-  static NoteFactory& Current();
+  // The installed factory; never null.
+  static NoteFactory* Installed();
+  static NoteFactory& Current() { return *Installed(); }
 };

@@ -26,9 +26,9 @@
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
-#include "support/InstalledFake.h"
 #include "support/ModelNote.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestNode.h"
 
@@ -46,7 +46,7 @@ class HypertextTest : public ::testing::Test {
   }
   Node* Root() { return model_.Root(); }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
   Hypertext model_{&document_};
@@ -425,10 +425,10 @@ TEST_F(HypertextTest, PreferencesAreTheDocumentsOrTheApplications) {
   Hypertext alone(nullptr);
   EXPECT_THROW(alone.GetPreferences(), Failure);
   FakeDocumentPrefs application;
-  DocumentPrefs::InstallGlobal(&application);
+  const DocumentPrefs* previous = DocumentPrefs::InstallGlobal(&application);
   EXPECT_EQ(&alone.GetPreferences(), &application);
   EXPECT_FALSE(alone.HasAutomaticBackup());
-  DocumentPrefs::InstallGlobal(nullptr);
+  DocumentPrefs::InstallGlobal(previous);
 }
 
 TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
@@ -532,7 +532,7 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
 }
 
 TEST_F(HypertextTest, NamesAreAskedThroughTheQuestions) {
-  InstalledFake<ScriptedQuestions> questions;
+  ScopedInstall<ScriptedQuestions> questions;
   questions->AnswerName("Plans");
   questions->AnswerName(std::nullopt);
   std::string name = "untitled";
@@ -552,10 +552,9 @@ class DeletionTest : public HypertextTest {
     Add(container_, "inside");
     leaf_ = Add(Root(), "leaf");
   }
-  void TearDown() override { EditingActions::Install(nullptr); }
 
-  InstalledFake<ScriptedQuestions> questions_;
-  FakeEditingActions& editing_ = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions_;
+  ScopedInstall<FakeEditingActions> editing_;
   ModelNote* container_ = nullptr;
   ModelNote* leaf_ = nullptr;
 };
@@ -568,11 +567,11 @@ TEST_F(DeletionTest, NotesWithChildrenAreDeletedOnlyWhenTheUserAgrees) {
   model_.AttemptToDelete(container_);
   EXPECT_EQ(questions_->AskedQuestions().back(),
             (ScriptedQuestions::Asked{"AskToDelete", "container"}));
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 
   questions_->AnswerDelete({true, false});
   model_.AttemptToDelete(container_);
-  EXPECT_EQ(editing_.edits.back(), "DeleteNode container");
+  EXPECT_EQ(editing_->edits.back(), "DeleteNode container");
   EXPECT_TRUE(document_.calls.empty());
 }
 
@@ -582,7 +581,7 @@ TEST_F(DeletionTest, TheUserMaySwitchTheQuestionOff) {
   EXPECT_EQ(document_.calls, std::vector<std::string>{"DontAskToDelete"});
   model_.AttemptToDelete(container_);
   EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
-  EXPECT_EQ(editing_.edits.size(), 2u);
+  EXPECT_EQ(editing_->edits.size(), 2u);
 }
 
 TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverDeletedFrom) {
@@ -592,7 +591,7 @@ TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverDeletedFrom) {
   document_.editable = false;
   model_.AttemptToDelete(leaf_);
   EXPECT_TRUE(questions_->AskedQuestions().empty());
-  EXPECT_TRUE(editing_.edits.empty());
+  EXPECT_TRUE(editing_->edits.empty());
 }
 
 TEST_F(DeletionTest, ABusyDocumentDeletesNothing) {
@@ -600,16 +599,16 @@ TEST_F(DeletionTest, ABusyDocumentDeletesNothing) {
     StBusyDocument busy(&model_);
     model_.AttemptToDelete(leaf_);
   }
-  EXPECT_TRUE(editing_.edits.empty());
+  EXPECT_TRUE(editing_->edits.empty());
   model_.AttemptToDelete(leaf_);
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
 TEST_F(DeletionTest, TheSelectedNoteIsTheOneDeletedWithoutANote) {
   model_.AttemptToDelete();
   model_.Selection()->SetSelection(leaf_, false);
   model_.AttemptToDelete();
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
 class AgentListener : public ModelListener {
