@@ -6,12 +6,13 @@
 #include "model/values/AAValue.h"
 #include "model/values/LogicalResult.h"
 #include "support/FakeActionLanguage.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   FakeActionLanguage& language = FakeActionLanguage::Install();
   language.answers["$Name"] = "note";
-  TestNode note("note");
+  NoteWorld world;
+  CNode& note = world.Make("note");
   EXPECT_EQ(Action::Evaluate(&note, "$Name"), "note");
   EXPECT_EQ(Action::Evaluate(&note, "$Bad("), "syntax error: $Bad(");
   std::vector<std::string> groups;

@@ -20,13 +20,14 @@
 #include "support/FakeHypertext.h"
 #include "support/NotesWorld.h"
 #include "support/NoticeView.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   FakeActionLanguage& language = FakeActionLanguage::Install();
-  FakeHypertext document;
-  TestNode note("Task");
-  note.document = &document;
+  NoteWorld world;
+  CNode& note = world.Make("Task");
+  const ChangeMask reported = kChangeDisplay | kChangeAdornment;
+  world.view.notices.clear();
 
   const Stamp done("Done", "$Done=true");
   EXPECT_EQ(done.GetName(), "Done");
@@ -34,10 +35,10 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   EXPECT_EQ(done.GetAttribute(), "");
   done.ApplyTo(&note);
   EXPECT_EQ(language.applied, std::vector<std::string>{"$Done=true -> Task"});
-  EXPECT_EQ(note.calls, std::vector<std::string>{"Changed"});
+  EXPECT_EQ(world.view.For(&note), std::vector<ChangeMask>{reported});
 
   Stamp().DoApply(&note);
-  EXPECT_EQ(note.calls, (std::vector<std::string>{"Changed", "Changed"}))
+  EXPECT_EQ(world.view.For(&note), (std::vector<ChangeMask>{reported, reported}))
       << "the empty stamp still reports";
   done.ApplyTo(nullptr);
   done.DoApply(nullptr);

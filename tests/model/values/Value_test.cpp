@@ -26,7 +26,7 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
 #include "support/FakeHypertext.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -608,7 +608,8 @@ TEST_F(ValueTest, ATextCompilesItsActionOnceAndRetriesFailures) {
 TEST_F(ValueTest, ATextParsesItsExpressionOnceAndRetriesFailures) {
   CountingLanguage& language = InstallCountingLanguage();
   language.answers["$Name+1"] = "note1";
-  TestNode note("note");
+  NoteWorld world;
+  CNode& note = world.Make("note");
   OwnedValue expression(StringValue::CreateFor("$Name+1"));
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
