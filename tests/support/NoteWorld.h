@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "model/adornments/Adornment.h"
+#include "model/attributes/Props.h"
 #include "model/agents/Agent.h"
 #include "model/document/Tovra.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
+#include "model/values/Value.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
@@ -52,6 +54,10 @@ class NoteWorld {
   // An alias of the note, right after it.
   AliasNode& MakeAlias(Node& original) { return *AliasNode::CreateFor(&original); }
   Node* Root() const { return model.Root(); }
+  // A user attribute of the type (a Value kind), as a document defines it.
+  Attribute* Define(const std::string& name, int type) {
+    return model.Attributes()->CreateBasicAttribute(name, "User", true, type);
+  }
   // Hides the note as deleting it does; what deleting would keep for undoing,
   // the world keeps and destroys at its end.
   void Hide(Node& note) {
