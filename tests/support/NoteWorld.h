@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/adornments/Adornment.h"
-#include "model/attributes/Props.h"
 #include "model/agents/Agent.h"
+#include "model/attributes/Props.h"
 #include "model/document/Tovra.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
@@ -36,8 +36,10 @@ class NoteWorld {
   CNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
               double width = 3, double height = 1) {
     Node* place = Place(parent);
-    return Sized(*CNode::Create(name.c_str(), place, place->YoungestSon(), x, y, false), width,
-                 height);
+    CNode& note = *CNode::Create(name.c_str(), place, place->YoungestSon(), x, y, false);
+    note.SetDouble("Width", width);
+    note.SetDouble("Height", height);
+    return note;
   }
   // An agent last under the parent (the root when null).
   Agent& MakeAgent(const std::string& name, Node* parent = nullptr) {
@@ -77,10 +79,4 @@ class NoteWorld {
   std::vector<std::unique_ptr<Node>> hidden_;
 
   Node* Place(Node* parent) const { return parent != nullptr ? parent : model.Root(); }
-  template <typename Note>
-  static Note& Sized(Note& note, double width, double height) {
-    note.SetDouble("Width", width);
-    note.SetDouble("Height", height);
-    return note;
-  }
 };
