@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSetUp.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/HTPath.h"
 #include "model/records/QnsLinkStruct.h"
-#include "FuzzSetUp.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeLinks.h"

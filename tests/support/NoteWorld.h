@@ -56,6 +56,8 @@ class NoteWorld {
   // An alias of the note, right after it.
   AliasNode& MakeAlias(Node& original) { return *AliasNode::CreateFor(&original); }
   Node* Root() const { return model.Root(); }
+  // The document's attribute of that name.
+  Attribute* Get(const std::string& name) const { return model.Attributes()->GetAttribute(name); }
   // A user attribute of the type (a Value kind), as a document defines it.
   Attribute* Define(const std::string& name, int type) {
     return model.Attributes()->CreateBasicAttribute(name, "User", true, type);
