@@ -41,6 +41,12 @@ class NoteWorld {
     note.SetDouble("Height", height);
     return note;
   }
+  // A note of the base class, for tests of Node itself, last under the parent
+  // (the root when null).
+  Node& MakePlain(const std::string& name, Node* parent = nullptr) {
+    Node* place = Place(parent);
+    return *Node::Create(name.c_str(), place, place->YoungestSon(), 0, 0);
+  }
   // An agent last under the parent (the root when null).
   Agent& MakeAgent(const std::string& name, Node* parent = nullptr) {
     Node* place = Place(parent);

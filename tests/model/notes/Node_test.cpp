@@ -20,17 +20,12 @@ std::string Text(const std::string& answer) {
   return '"' + answer + '"';
 }
 
-// A note of the program's base class, last under the parent.
-Node& PlainNote(const std::string& name, Node& parent) {
-  return *Node::Create(name.c_str(), &parent, parent.YoungestSon(), 0, 0);
-}
-
 }  // namespace
 
 TEST(NodeTest, HooksGiveTheirBaseAnswers) {
   NoteWorld world;
   Node& root = *world.Root();
-  Node &note = PlainNote("note", root), &other = PlainNote("other", root);
+  Node &note = world.MakePlain("note"), &other = world.MakePlain("other");
   NodeVector groups;
   std::vector<std::string> matchGroups;
   struct Case {
@@ -94,8 +89,8 @@ TEST(NodeTest, HooksGiveTheirBaseAnswers) {
 TEST(NodeTest, HooksThatDoNothingLeaveTheNoteAlone) {
   NoteWorld world;
   Node& root = *world.Root();
-  Node& note = PlainNote("note", root);
-  Node& other = PlainNote("other", note);
+  Node& note = world.MakePlain("note");
+  Node& other = world.MakePlain("other", &note);
   world.view.notices.clear();
 
   note.ChangedQuery();
@@ -143,7 +138,7 @@ TEST(NodeTest, DroppingSeveralNotesAsksForEachUntilOneIsRefused) {
   NoteWorld world;
   Node& root = *world.Root();
   Picky& picky = *new Picky("picky", &root, nullptr, 0, 0);
-  Node &a = PlainNote("a", root), &b = PlainNote("b", root), &c = PlainNote("c", root);
+  Node &a = world.MakePlain("a"), &b = world.MakePlain("b"), &c = world.MakePlain("c");
   picky.refused = &b;
   NodeVector dropped;
   dropped.push_back(&a);
@@ -173,8 +168,8 @@ TEST(NodeTest, DerivedAnswersFollowTheirHooks) {
 TEST(NodeTest, TreeAndLinkEndAreTheSameNote) {
   NoteWorld world;
   Node& root = *world.Root();
-  Node &first = PlainNote("first", root), &second = PlainNote("second", root);
-  Node& grandson = PlainNote("grandson", first);
+  Node &first = world.MakePlain("first"), &second = world.MakePlain("second");
+  Node& grandson = world.MakePlain("grandson", &first);
 
   Node* father = grandson.Father();
   EXPECT_EQ(father, &first);
