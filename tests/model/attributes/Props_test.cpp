@@ -11,7 +11,6 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/values/Value.h"
-#include "support/FakeHypertext.h"
 #include "support/NoteWorld.h"
 
 namespace {
