@@ -22,6 +22,7 @@
 #include "support/FakeEditingActions.h"
 #include "support/FakeLinks.h"
 #include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 void Check(bool condition) {
@@ -111,14 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   SetUpOnce();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Friends"] = "A1;/A/A2;children(/A)";
-  language.answers["$Self"] = "$Self";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Friends"] = "A1;/A/A2;children(/A)";
+  language->answers["$Self"] = "$Self";
   SmallDocument tree;
-  FakeEditingActions::Install();
+  // The notes creation makes go with the fake, before the tree they hang in.
+  ScopedInstall<FakeEditingActions> editing;
   ResolveDesignator(tree, text);
   FilterLinks(tree, text);
   ReadRecords(tree, text);
-  EditingActions::Install(nullptr);
   return 0;
 }

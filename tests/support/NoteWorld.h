@@ -20,14 +20,13 @@
 #include "support/FakeCreationDialogs.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
-#include "support/InstalledFake.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 class NoteWorld {
  public:
   NoteWorld() { services.views = {&view}; }
-  ~NoteWorld() { EditingActions::Install(nullptr); }
   NoteWorld(const NoteWorld&) = delete;
   NoteWorld& operator=(const NoteWorld&) = delete;
 
@@ -77,9 +76,9 @@ class NoteWorld {
 
   FakeDocumentServices services;
   NoticeView view;
-  InstalledFake<FakeCreationDialogs> dialogs;
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeCreationDialogs> dialogs;
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   Tovra model{&services};
 
  private:

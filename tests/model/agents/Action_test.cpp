@@ -7,10 +7,11 @@
 #include "model/values/LogicalResult.h"
 #include "support/FakeActionLanguage.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Name"] = "note";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Name"] = "note";
   NoteWorld world;
   CNode& note = world.Make("note");
   EXPECT_EQ(Action::Evaluate(&note, "$Name"), "note");
@@ -19,11 +20,11 @@ TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   EXPECT_EQ(Action::Parse("$Name", false)->Value(&note, groups), "note");
   EXPECT_EQ(Action::Parse("$Bad(", false), nullptr);
   Action::Create(nullptr, "$Color=\"red\"")->Apply(&note, {});
-  EXPECT_EQ(language.applied, std::vector<std::string>{"$Color=\"red\" -> note"});
+  EXPECT_EQ(language->applied, std::vector<std::string>{"$Color=\"red\" -> note"});
 }
 
 TEST(ActionTest, WithoutALanguageTheEntryPointsFail) {
-  Action::InstallLanguage(nullptr);
+  ScopedInstall<ActionLanguage> noLanguage{nullptr};
   EXPECT_THROW(Action::Evaluate(nullptr, "1"), Failure);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -23,6 +24,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
+#include "support/ScopedInstall.h"
 #include "support/TestNode.h"
 
 namespace {
@@ -244,6 +246,28 @@ TEST(AttributeTreeTest, ADefinitionOwnsItsSons) {
   delete first;
   EXPECT_EQ(category->ChildCount(), 1);
   EXPECT_EQ(category->Son()->Name(), "Second");
+}
+
+// Notes key their values with this order: byte order of the names, one key for
+// two definitions of one name, null first.
+TEST(AttributeTreeTest, ValuesAreKeyedInByteOrderOfTheNames) {
+  const char* const names[] = {"", "9", "A", "AB", "Ab", "B", "_x", "a", "ab", "b"};
+  std::vector<std::unique_ptr<BasicAttribute>> definitions;
+  for (const char* name : names) {
+    definitions.push_back(std::make_unique<BasicAttribute>(name, nullptr, true, 0));
+  }
+  const AttributeComparator before;
+  for (const auto& a : definitions) {
+    for (const auto& b : definitions) {
+      EXPECT_EQ(before(a.get(), b.get()), a->Name() < b->Name()) << a->Name() << " " << b->Name();
+    }
+    EXPECT_TRUE(before(nullptr, a.get()));
+    EXPECT_FALSE(before(a.get(), nullptr));
+  }
+  EXPECT_FALSE(before(nullptr, nullptr));
+  BasicAttribute twin("AB", nullptr, true, 0);
+  EXPECT_FALSE(before(&twin, definitions[3].get()));
+  EXPECT_FALSE(before(definitions[3].get(), &twin));
 }
 
 TEST(AttributeTreeTest, NameComparator) {
@@ -511,11 +535,11 @@ TEST_F(AttributeTest, RemovingTheContainerMovesTheNoteToTheTopLevel) {
 }
 
 TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   container->Set(&meeting_, Value::ForString("/Archive/2009"));
-  ASSERT_EQ(editing.made.size(), 1u);
-  TestNode* made = editing.made.back().get();
+  ASSERT_EQ(editing->made.size(), 1u);
+  TestNode* made = editing->made.back().get();
   EXPECT_EQ(made->Name(), "2009");
   EXPECT_EQ(made->Father(), &archive_);
   EXPECT_EQ(meeting_.Father(), made);
@@ -533,11 +557,10 @@ TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
   EXPECT_EQ(root_.YoungestSon(), &alpha_);
   EXPECT_THROW(container->Set(nullptr, Value::ForString("")), Failure);
   EXPECT_THROW(container->Set(&alpha_, nullptr), Failure);
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
-  FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> installed;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   struct Case {
     const char* what;
@@ -559,7 +582,6 @@ TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
     EXPECT_EQ(c.note->Father(), father) << c.what;
     EXPECT_TRUE(c.note->calls.empty()) << c.what;
   }
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ThePrototypeIsSetByName) {

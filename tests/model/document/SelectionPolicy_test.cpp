@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -21,15 +23,15 @@ class SelectionTest : public ::testing::Test {
   void SetUp() override {
     // The single selection of the earlier product's documents unless a test
     // puts another in place.
-    model_.SetSelectionPolicy(new QuennscapeSelectionPolicy(&model_));
-    CommandStatus::Install([this] { ++commandStatus_; });
+    model_.SetSelectionPolicy(std::make_unique<QuennscapeSelectionPolicy>(&model_));
+    previousStatus_ = CommandStatus::Install([this] { ++commandStatus_; });
     a_ = &world_.Make("a");
     b_ = &world_.Make("b");
     c_ = &world_.Make("c");
     view_.deliveries.clear();
     document_.modified = false;
   }
-  void TearDown() override { CommandStatus::Install(nullptr); }
+  void TearDown() override { CommandStatus::Install(std::move(previousStatus_)); }
 
   // The notices of each delivery so far, sorted; then forgets them.
   std::vector<Told> Deliveries() {
@@ -45,6 +47,7 @@ class SelectionTest : public ::testing::Test {
   NoticeView& view_ = world_.view;
   Tovra& model_ = world_.model;
   int commandStatus_ = 0;
+  CommandStatus::Raise previousStatus_;
   CNode* a_ = nullptr;
   CNode* b_ = nullptr;
   CNode* c_ = nullptr;
@@ -104,7 +107,7 @@ class MultipleSelectionTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    model_.SetSelectionPolicy(new TovraSelectionPolicy(&model_));
+    model_.SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(&model_));
   }
   SelectionPolicy& Selection() { return *model_.Selection(); }
 };

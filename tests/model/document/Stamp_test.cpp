@@ -20,9 +20,10 @@
 #include "support/FakeActionLanguage.h"
 #include "support/NoticeView.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 
 TEST(StampTest, AppliesItsActionAndReportsTheChange) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language;
   NoteWorld world;
   CNode& note = world.Make("Task");
   const ChangeMask reported = kChangeDisplay | kChangeAdornment;
@@ -33,7 +34,7 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   EXPECT_EQ(done.GetAction(), "$Done=true");
   EXPECT_EQ(done.GetAttribute(), "");
   done.ApplyTo(&note);
-  EXPECT_EQ(language.applied, std::vector<std::string>{"$Done=true -> Task"});
+  EXPECT_EQ(language->applied, std::vector<std::string>{"$Done=true -> Task"});
   EXPECT_EQ(world.view.For(&note), std::vector<ChangeMask>{reported});
 
   Stamp().DoApply(&note);
@@ -41,7 +42,7 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
       << "the empty stamp still reports";
   done.ApplyTo(nullptr);
   done.DoApply(nullptr);
-  EXPECT_EQ(language.applied.size(), 1u);
+  EXPECT_EQ(language->applied.size(), 1u);
 }
 
 namespace {
@@ -92,7 +93,7 @@ class StampListTest : public testing::Test {
     return sorted;
   }
 
-  FakeActionLanguage& language_ = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language_;
   NoteWorld world_;
   NoticeView& view_ = world_.view;
 };
@@ -101,8 +102,8 @@ TEST_F(StampListTest, ChangesAreDeliveredOnceAfterTheLastNote) {
   const NodeVector notes = Notes({"one", "two", "three"});
   view_.deliveries.clear();
   Stamp("Done", "$Done=true").ApplyTo(notes, nullptr);
-  EXPECT_EQ(language_.applied, (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two",
-                                                         "$Done=true -> three"}));
+  EXPECT_EQ(language_->applied, (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two",
+                                                          "$Done=true -> three"}));
   EXPECT_EQ(Deliveries(),
             (std::vector<std::vector<std::string>>{{"one 0x201", "three 0x201", "two 0x201"}}));
 
@@ -128,7 +129,7 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
   };
   view_.deliveries.clear();
   stamp.ApplyTo(notes, &events);
-  EXPECT_EQ(language_.applied,
+  EXPECT_EQ(language_->applied,
             (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two"}));
   EXPECT_EQ(events.busy, (std::vector<bool>{true, true}));
   EXPECT_FALSE(world_.model.IsBusy());
@@ -137,7 +138,7 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
 }
 
 TEST_F(StampListTest, AFailingActionEndsTheRunAndItsChangesStillArrive) {
-  Action::InstallLanguage(std::make_unique<FailingLanguage>());
+  ActionLanguage::Install(std::make_unique<FailingLanguage>());
   const NodeVector notes = Notes({"good", "bad", "never"});
   view_.deliveries.clear();
   EXPECT_EQ(CodeOf([&] { Stamp("Risky", "fail").ApplyTo(notes, nullptr); }), kAssertionFailed);

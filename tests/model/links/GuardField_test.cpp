@@ -7,6 +7,7 @@
 
 #include "model/notes/History.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,7 +29,7 @@ class LinkBrowserTest : public testing::Test {
   }
 
   NoteWorld world;
-  InstalledFake<ScriptedQuestions>& questions = world.questions;
+  ScopedInstall<ScriptedQuestions>& questions = world.questions;
   Node& root = *world.Root();
   CNode &a = world.Make("Apples"), &b = world.Make("Pears"), &c = world.Make("Plums");
 };

@@ -14,6 +14,7 @@
 #include "support/Contents.h"
 #include "support/FakeClock.h"
 #include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

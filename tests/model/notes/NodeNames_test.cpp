@@ -160,10 +160,10 @@ TEST(NodeNamesTest, AFileNameIsOnePlainNameWhateverTheExportNameSays) {
 }
 
 TEST(NodeNamesTest, TitlesComeFromExpressionsWhenTheyGiveText) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["shown"] = "Shown title";
-  language.answers["hover"] = "Hover title";
-  language.answers["nothing"] = "";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["shown"] = "Shown title";
+  language->answers["hover"] = "Hover title";
+  language->answers["nothing"] = "";
   NoteWorld world;
   Node* note = &world.MakePlain("plain");
   EXPECT_EQ(note->DisplayName(), "plain");
@@ -253,7 +253,7 @@ TEST(NodeNamesTest, UntitledNotes) {
 
 TEST(NodeNamesTest, RenamingAsksForTheNameAndPostsTheEdit) {
   NoteWorld world;
-  FakeEditingActions& editing = world.editing;
+  FakeEditingActions& editing = *world.editing;
   Node* note = &world.MakePlain("old");
   world.questions->AnswerName("new");
   note->Rename(false);
