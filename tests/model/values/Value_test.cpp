@@ -26,8 +26,8 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
 #include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "support/TestNode.h"
 
 namespace {
 
@@ -606,7 +606,8 @@ TEST_F(ValueTest, ATextCompilesItsActionOnceAndRetriesFailures) {
 TEST_F(ValueTest, ATextParsesItsExpressionOnceAndRetriesFailures) {
   ScopedInstall<CountingLanguage> language;
   language->answers["$Name+1"] = "note1";
-  TestNode note("note");
+  NoteWorld world;
+  CNode& note = world.Make("note");
   OwnedValue expression(StringValue::CreateFor("$Name+1"));
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
