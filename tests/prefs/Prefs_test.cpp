@@ -6,16 +6,16 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/files/FileList.h"
 #include "foundation/drawing/SFont.h"
-#include "model/AppleDouble.h"
-#include "model/FakeHypertext.h"
+#include "foundation/files/FileList.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
 #include "prefs/PreferenceTemplateItem.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
+#include "support/AppleDouble.h"
 #include "support/Contents.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 

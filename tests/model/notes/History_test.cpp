@@ -10,13 +10,13 @@
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
-#include "model/FakeDocumentServices.h"
 #include "model/document/Hypertext.h"
-#include "model/ModelNote.h"
 #include "model/records/ResourceFork.h"
 #include "support/Contents.h"
 #include "support/FakeClock.h"
+#include "support/FakeDocumentServices.h"
 #include "support/InstalledFake.h"
+#include "support/ModelNote.h"
 #include "support/TemporaryFolder.h"
 
 namespace {

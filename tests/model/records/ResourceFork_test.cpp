@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/AppleDouble.h"
+#include "support/AppleDouble.h"
 #include "support/Contents.h"
 #include "support/TemporaryFolder.h"
 
