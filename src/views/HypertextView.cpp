@@ -10,6 +10,7 @@
 #include "framework/commanders/Typeaheader.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
 #include "model/notes/History.h"
@@ -70,6 +71,15 @@ HypertextView::~HypertextView() {
   textPolicy_.reset();
   window_.reset();
   typeaheader_.reset();
+}
+
+void HypertextView::OpenOn(Hypertext* model, Node* note) {
+  StLayoutEnabled layoutHeld(model);
+  ForHypertext(model);
+  SetParent(note);
+  SetPreferences(PreferencesOf(model));
+  if (parent_ != nullptr) GoTo(parent_->Son(), 0, false);
+  window_->Show();
 }
 
 // The model and the document.
@@ -533,4 +543,14 @@ bool HypertextView::LeaveDocument() {
 
 int HypertextView::WordCount() const {
   return parent_ != nullptr ? parent_->GetOriginal()->WordCount() : 0;
+}
+
+void HypertextView::UpdateScreen() {
+  UpdatePort();
+  FlushPortBuffer();
+}
+
+void HypertextView::AnchorForToolAction(long& start, long& length) const {
+  start = -1;
+  length = 0;
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "document/ListedView.h"
+#include "foundation/drawing/PColor.h"
 #include "foundation/changes/Changeable.h"
 #include "foundation/seams/Tellable.h"
 #include "framework/commanders/LBroadcaster.h"
@@ -25,9 +26,13 @@
 #include "framework/windows/LWindow.h"
 #include "model/notes/NodeVector.h"
 #include "model/seams/NoteView.h"
+#include "model/content/TextSpan.h"
+#include "model/profiles/WordList.h"
 #include "views/Linkable.h"
 
+class Attribute;
 class CommandPolicy;
+class DC;
 class HypertextDoc;
 class Hypertext;
 class LControl;
@@ -63,6 +68,12 @@ class HypertextView : public LWindow,
   // Broadcasts msg_ViewDestroyed, deletes the policies and leaves the
   // document's view list.
   ~HypertextView() override;
+
+  // The steps every window class's creator takes once its window is made:
+  // with automatic layout held, attach to the model, view the note (the root
+  // for none), take the document's preferences, go to the viewed note's first
+  // child and show the window.
+  void OpenOn(Hypertext* model, Node* note);
 
   // The model and the document.
   //
@@ -231,7 +242,96 @@ class HypertextView : public LWindow,
   virtual double ScaleFactor() const { return 1.0; }
   virtual bool IsPrinting() const { return printing_; }
   virtual int PrintResolution() const { return printResolution_; }
-  virtual bool CanPrint() const { return false; }
+  virtual bool AllowHighResolutionPrinting() const { return true; }
+  virtual bool SupportsQuickTime() const { return true; }
+  virtual WordList StopList() const { return WordList(); }
+  // Draws what waits to be drawn and shows it.
+  virtual void UpdateScreen();
+
+  // Hooks of the view kinds: nothing, false or none here.
+  //
+  virtual void SelectTextPane() {}
+  virtual void DoSwitchPanes() {}
+  virtual long GetSplitPosition() const { return 0; }
+  virtual void SetSplitPosition(long position) {}
+  virtual void ShowPanel(int panel) {}
+  virtual void Scrolling() {}
+  virtual void ScrollTo(Node* note) {}
+  virtual void ScrollColumnHeaderBy(long pixels) {}
+  virtual void SearchFor(const std::string& text) {}
+  virtual void MouseWheel(long delta) {}
+  virtual void MouseWheelShift(long delta) {}
+  virtual void MouseWheelHorizontal(long delta) {}
+  virtual void MouseWheelHorizontalShift(long delta) {}
+  virtual void LayoutTable(Node* note) {}
+  virtual void EditTable() {}
+  virtual void KeyAttributesChanged() {}
+  virtual void SetExpansionState(const std::string& state) {}
+  virtual bool HasCheckbox() const { return false; }
+  virtual void UseCheckbox(bool use) {}
+  virtual std::string ColumnString() const { return {}; }
+  virtual void Columns(const std::string& columns) {}
+  virtual void ShowColumns(bool show) {}
+  virtual void AdjustPanePositions() {}
+  virtual void AboutToEdit() {}
+  virtual int PageHeight() const { return 0; }
+  virtual bool EnactNeighborhoods() const { return false; }
+  virtual void TimelineScaleColors(PColor& first, PColor& second) const {}
+  virtual void UpdateWordCount() {}
+  virtual void Edited() {}
+  virtual void EnableUpButton() {}
+  virtual void ShowText() {}
+  virtual void HideText() {}
+  virtual void NoterFor(Node* note) {}
+  virtual void UpdateAfterInscribe() {}
+  virtual void UpdateAfterInscribe(const TextSpan& span) {}
+  virtual void ImportMovie() {}
+  virtual void BrowseFile() {}
+  virtual void SelectWhileTracking() {}
+  virtual Node* NodeForToolAction() const { return nullptr; }
+  // No picture anchor: (-1, -1, -1, -1).
+  virtual SRect GetGraphicAnchorRect() const { return SRect(-1, -1, -1, -1); }
+  // No text anchor: start -1, length 0.
+  virtual void AnchorForToolAction(long& start, long& length) const;
+  virtual SRect ImageBoundsForPicture() const { return SRect(); }
+  virtual void DrawIn(DC* dc, double scale) {}
+  // Dragged notes and attributes dropped on one of the view's panes.
+  virtual void ReceiveDraggedNode(LPane* pane, Node* note, SPoint where) {}
+  virtual void ReceiveDraggedAttribute(LPane* pane, Attribute* attribute, SPoint where) {}
+  virtual bool CanReceiveNode(LPane* pane, Node* note) const { return true; }
+  virtual bool CanReceiveAttribute(LPane* pane, Attribute* attribute) const { return false; }
+  // The note operations behind the view commands: none here yet.
+  virtual void Print() {}
+  virtual void DoPrint() {}
+  virtual void Copy() {}
+  virtual void Paste() {}
+  virtual void Cut() {}
+  virtual void CreateChildFor(Node* note) {}
+  virtual void CreateSiblingFor(Node* note) {}
+  virtual void CreateSiblingFor(Node* note, const std::string& name) {}
+  virtual void Cleanup(int arrangement) {}
+  virtual void PromoteChildren(Node* note) {}
+  virtual void DemoteSiblings(Node* note) {}
+  virtual void MakeAliasFor(const NodeVector& notes) {}
+  virtual bool CanMakeAliases(const NodeVector& notes) const { return false; }
+  virtual void MakeAdornmentOrSeparator(Node* note) {}
+  virtual void OpenOutline(Node* note) {}
+  virtual void NoteTool(bool child) {}
+  virtual std::string LockMenuString() const { return {}; }
+  virtual void PlaySound() {}
+  virtual void StopSound() {}
+  virtual void ClearSound() {}
+  virtual void RecordSound() {}
+  virtual void CopySound() {}
+  virtual void PasteSound() {}
+  virtual void PlayScript() {}
+  virtual void ClearScript() {}
+  virtual void LaunchFile() {}
+  virtual void ClearFile() {}
+  virtual void DoClearFile() {}
+  // The link tool: a new link dragged from the selected note.
+  virtual void StartNewLink() { TrackLinkTool(); }
+  virtual void TrackLinkTool() {}
 
  protected:
   void ActivateSelf() override;

@@ -249,6 +249,18 @@ TEST_F(HypertextViewTest, TheViewedNoteIsTheRootForNoneAndTheTitleFollowsIt) {
   EXPECT_EQ(view->Viewing(), projects);
 }
 
+TEST_F(HypertextViewTest, OpeningOnANoteShowsItsFirstChildSelectedWithTheDocumentsPreferences) {
+  auto* view = new RecordingView("map", log, document.get());
+  view->OpenOn(model, projects);
+
+  EXPECT_TRUE(document->HasView(static_cast<ListedView*>(view)));
+  EXPECT_EQ(view->GetParentNode(), projects);
+  EXPECT_EQ(view->GetSelectedCell(), alpha);
+  EXPECT_EQ(view->GetPreferences(), &document->GetPreferences());
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_TRUE(model->GetLayoutIsEnabled());
+}
+
 TEST_F(HypertextViewTest, AViewWithoutAModelAnswersWithoutOne) {
   auto* view = new RecordingView("bare", log, document.get());
 
