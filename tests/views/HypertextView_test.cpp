@@ -240,6 +240,31 @@ TEST_F(HypertextViewTest, AViewIsListedOnceFromItsModelOnAndALeftViewGoesBackOnS
   EXPECT_EQ(view->GetSelectedCell(), beta);
 }
 
+TEST_F(HypertextViewTest, SelectingANoteOfAnotherDocumentMovesTheViewThere) {
+  HypertextDoc other(nullptr);
+  Hypertext* otherModel = other.GetHypertext();
+  Node* stranger = otherModel->MakeNode("Stranger", otherModel->Root(), nullptr, 0, 0);
+  RecordingView* view = View("map", projects);
+
+  view->DoSelect(stranger, false);
+  EXPECT_EQ(view->GetHypertext(), otherModel);
+  EXPECT_EQ(view->GetPreferences(), &other.GetPreferences());
+  EXPECT_EQ(document->CountViews(), 0);
+  EXPECT_EQ(other.CountViews(), 1);
+  EXPECT_EQ(view->GetSelectedCell(), stranger);
+  view->DoClose();  // before its new document goes
+}
+
+TEST_F(HypertextViewTest, ABackspaceTheTypeaheadDoesNotTakeGoesToTheCommanders) {
+  TestCommander keys(nullptr, "keys", log);
+  auto* view = new RecordingView("bare", log, &keys);
+  keys.keys.insert(EventRecord::kBackspaceChar);
+
+  EXPECT_TRUE(view->HandleKeyPress(Key(EventRecord::kBackspaceChar)));
+  EXPECT_THAT(log, ElementsAre("keys takes key 8"));
+  view->DoClose();
+}
+
 TEST_F(HypertextViewTest, TheViewedNoteIsTheRootForNoneAndTheTitleFollowsIt) {
   RecordingView* view = View("map", nullptr);
   EXPECT_EQ(view->GetParentNode(), root);
