@@ -1,24 +1,25 @@
 #include "views/ViewMaker.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
 
-std::unique_ptr<ViewMaker>& Installed() {
-  static std::unique_ptr<ViewMaker> maker;
-  return maker;
+InstallPoint<ViewMaker>& Point() {
+  static InstallPoint<ViewMaker> point;
+  return point;
 }
 
 }  // namespace
 
 std::unique_ptr<ViewMaker> ViewMaker::Install(std::unique_ptr<ViewMaker> maker) {
-  std::unique_ptr<ViewMaker> previous = std::move(Installed());
-  Installed() = std::move(maker);
-  return previous;
+  return Point().Install(std::move(maker));
 }
 
-bool ViewMaker::IsInstalled() {
-  return Installed() != nullptr;
+ViewMaker* ViewMaker::Installed() {
+  return Point().Installed();
 }
 
 HypertextView* ViewMaker::OpenView(int kind, Node* note) {
-  return Installed() != nullptr ? Installed()->Open(kind, note) : nullptr;
+  ViewMaker* maker = Installed();
+  return maker != nullptr ? maker->Open(kind, note) : nullptr;
 }

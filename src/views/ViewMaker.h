@@ -19,7 +19,7 @@ class ViewMaker {
 
   // Installs the maker used from now on (null: none); returns the previous one.
   static std::unique_ptr<ViewMaker> Install(std::unique_ptr<ViewMaker> maker);
-  static bool IsInstalled();
+  static ViewMaker* Installed();
   // Opens through the installed maker; null without one.
   static HypertextView* OpenView(int kind, Node* note);
 };

@@ -24,6 +24,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
+#include "support/ScopedInstall.h"
 #include "views/CommandPolicy.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
@@ -102,19 +103,15 @@ class ViewsTest : public PaneTest {
  protected:
   static constexpr ResIDT kMenuBar = 3500;
 
-  ViewsTest() : previousMenus_(SMenu::InstallMaker(nullptr)) {
+  ViewsTest() {
     Prefs::SetGlobalPrefs(nullptr);
-    SMacMenu::InstallMaker();
     MenuResource::Register(ViewMenu::kMenuId, {"View", {{"Map", 1010}}});
     LMenuBar::RegisterResource(kMenuBar, {});
     menuBar_ = std::make_unique<LMenuBar>(kMenuBar);
-    previousMaker_ = ViewMaker::Install(std::make_unique<RecordingMaker>(log));
   }
   ~ViewsTest() override {
     document.reset();
-    ViewMaker::Install(std::move(previousMaker_));
     menuBar_.reset();
-    SMenu::InstallMaker(std::move(previousMenus_));
     Prefs::SetGlobalPrefs(nullptr);
   }
 
@@ -130,9 +127,9 @@ class ViewsTest : public PaneTest {
   std::vector<std::string> log;
 
  private:
-  std::unique_ptr<SMenu::Maker> previousMenus_;
+  ScopedInstall<SMenu::Maker> menus_{SMacMenu::NewMaker()};
+  ScopedInstall<RecordingMaker, ViewMaker> maker_{std::make_unique<RecordingMaker>(log)};
   std::unique_ptr<LMenuBar> menuBar_;
-  std::unique_ptr<ViewMaker> previousMaker_;
 
  protected:
   std::unique_ptr<HypertextDoc> document = std::make_unique<HypertextDoc>(nullptr);
