@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "foundation/files/WellKnownFolders.h"
-#include "model/links/CLink.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/Contents.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
-#include "support/NoteDocument.h"
+#include "support/FakeDocumentServices.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
@@ -25,45 +30,43 @@ std::vector<std::string> NamesOf(const LinkTypes& types) {
   return names;
 }
 
-// A document whose link types resolve colour names through its colour table,
-// as the program's model does, over a user of its own.
+// The program's document model over a user of its own. The model reads the
+// configuration when it is made, so a test writes its files first, then opens
+// the model.
 class LinkTypeReaderTest : public testing::Test {
  protected:
-  LinkTypeReaderTest() {
-    doc_.document.colors["dark red"] = PColor(0xaaaa, 0, 0);
-    doc_.document.colors["black"] = PColor::Black();
-    doc_.document.linkTypes = &types_;
-  }
-
   void WriteUserFile(const std::string& content) {
     user_.Root().Write("data/Lorrimond/linkTypes.xml", content);
   }
-  LinkType Type(const std::string& name) { return types_.Get(name, false); }
+  // Makes the model, which reads the configuration; its link-type table.
+  LinkTypes& Open() {
+    world_.emplace();
+    return *world_->model.GetLinkTypes();
+  }
+  Tovra& Model() { return world_->model; }
+  LinkType Type(const std::string& name) { return Model().GetLinkTypes()->Get(name, false); }
   Link* MakeLink(const std::string& name, Node& from, Node& to) {
     LinkRecord record;
     record.source = &from;
     record.dest = &to;
     record.name = name;
-    return new CLink(record);
+    return Model().CreateLink(record);
   }
 
   IsolatedUser user_;
   ScopedInstall<ScriptedDialogs> dialogs_;
-  note_test::NoteDocument doc_;
-  LinkTypes types_{[this](const std::string& text) {
-    auto found = doc_.document.colors.find(text);
-    return found != doc_.document.colors.end() ? found->second : PColor(text);
-  }};
+  std::optional<NoteWorld> world_;
 };
 
 TEST_F(LinkTypeReaderTest, TheUsersFileStylesTheLinks) {
   WriteUserFile(ReadFixture("linkTypes.xml"));
-  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
-  EXPECT_EQ(NamesOf(types_),
+  LinkTypes& types = Open();
+  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&Model()));
+  EXPECT_EQ(NamesOf(types),
             (std::vector<std::string>{"*untitled", "agree", "aside", "disagree", "see also"}));
 
-  Node& a = doc_.Make("a");
-  Node& b = doc_.Make("b");
+  Node& a = world_->Make("a");
+  Node& b = world_->Make("b");
   const Link* agree = MakeLink("agree", a, b);
   EXPECT_EQ(agree->Label(), "agrees with");
   EXPECT_EQ(agree->GetColor(), PColor(0, 0xaaaa, 0));
@@ -92,49 +95,55 @@ TEST_F(LinkTypeReaderTest, TheUsersFileStylesTheLinks) {
 TEST_F(LinkTypeReaderTest, TheUsersFileHidesTheOthersAndAComputerWideOneHidesTheProgramsOwn) {
   user_.Root().Write("shared1/Lorrimond/linkTypes.xml",
                      "<linkTypes><linkType name='shared'/></linkTypes>");
-  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"shared"}));
+  LinkTypes& types = Open();
+  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&Model()));
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"shared"}));
 
-  types_.Reset();
+  types.Reset();
   WriteUserFile("<linkTypes><linkType name='mine'/></linkTypes>");
-  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"mine"}));
+  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&Model()));
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"mine"}));
 }
 
 TEST_F(LinkTypeReaderTest, TheProgramsOwnTypesAreRequired) {
-  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"*untitled", "prototype"}));
-  types_.Add("agree", "agree", PColor(), "black", true, true, LinkStyle());
-  types_.Reset();
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"*untitled", "prototype"}));
+  LinkTypes& types = Open();
+  ASSERT_TRUE(TovraLinkTypeReader::ReadConfiguration(&Model()));
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"*untitled", "prototype"}));
+  types.Add("agree", "agree", PColor(), "black", true, true, LinkStyle());
+  types.Reset();
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"*untitled", "prototype"}));
   EXPECT_FALSE(Type("*untitled").ShowLabel());
 }
 
 TEST_F(LinkTypeReaderTest, ABrokenFileIsReportedAndChangesNothing) {
-  types_.Add("kept", "kept", PColor(), "black", true, true, LinkStyle());
+  LinkTypes& types = Open();
+  types.Add("kept", "kept", PColor(), "black", true, true, LinkStyle());
   WriteUserFile("<linkTypes><linkType name='lost'/>");
-  EXPECT_FALSE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"kept"}));
+  EXPECT_FALSE(TovraLinkTypeReader::ReadConfiguration(&Model()));
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"*untitled", "kept", "prototype"}));
   ASSERT_EQ(dialogs_->Warnings().size(), 1u);
   EXPECT_NE(dialogs_->Warnings()[0].find(XMLReader::kParseFailure), std::string::npos);
 }
 
 TEST_F(LinkTypeReaderTest, AModelWithoutATableIsRefusedAndTheRefusalDropped) {
-  doc_.document.linkTypes = nullptr;
+  // The base model keeps no table.
+  FakeDocumentServices services;
+  Hypertext base(&services);
   WriteUserFile("<linkTypes><linkType name='a'/></linkTypes>");
-  TovraLinkTypeReader reader(&doc_.document);
+  TovraLinkTypeReader reader(&base);
   EXPECT_EQ(
       CodeOf([&] { reader.Parse(std::string("<linkTypes><linkType name='a'/></linkTypes>")); }),
       kAssertionFailed);
-  EXPECT_FALSE(TovraLinkTypeReader::ReadConfiguration(&doc_.document));
+  EXPECT_FALSE(TovraLinkTypeReader::ReadConfiguration(&base));
 }
 
 TEST_F(LinkTypeReaderTest, EveryChildOfTheRootIsATypeWhateverItsName) {
-  TovraLinkTypeReader reader(&doc_.document);
+  LinkTypes& types = Open();
+  TovraLinkTypeReader reader(&Model());
   EXPECT_TRUE(reader.Parse(std::string("<x><a name='one'/><b name='two'><c name='no'/></b></x>")));
-  EXPECT_EQ(NamesOf(types_), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(NamesOf(types), (std::vector<std::string>{"*untitled", "one", "prototype", "two"}));
   EXPECT_TRUE(reader.Parse(std::string("<linkTypes/>")));
-  EXPECT_EQ(types_.size(), 2u);
+  EXPECT_EQ(types.size(), 4u);
 }
 
 }  // namespace
