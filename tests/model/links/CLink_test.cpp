@@ -2,29 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include "model/document/Hypertext.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/FailureCode.h"
-#include "support/FakeEditingActions.h"
-#include "support/NoteDocument.h"
-#include "support/ScopedInstall.h"
-#include "support/ScriptedQuestions.h"
+#include "support/FakeDocumentServices.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
 using Choice = Questions::LinkChoice;
 using Form = Questions::TypedLinkForm;
 
+// Links between two notes of the program's document model, typed by its table.
 class CLinkTest : public testing::Test {
  protected:
-  CLinkTest() { doc_.document.linkTypes = &types_; }
-
-  LinkRecord Record(const std::string& name) {
+  LinkRecord Record(const std::string& name, Node* source, Node* dest) {
     LinkRecord record;
-    record.source = &a_;
-    record.dest = &b_;
+    record.source = source;
+    record.dest = dest;
     record.name = name;
     return record;
+  }
+  LinkRecord Record(const std::string& name) { return Record(name, &a_, &b_); }
+  // A record between two new notes of the base model, which keeps no link-type table.
+  LinkRecord RecordWithoutTypes(const std::string& name) {
+    Node* root = base_.Root();
+    Node* from = Node::Create("a", root, root->YoungestSon(), 0, 0);
+    Node* to = Node::Create("b", root, from, 0, 0);
+    return Record(name, from, to);
   }
   CLink& Make(const LinkRecord& record) { return *new CLink(record); }
   CLink& Make(const std::string& name) { return Make(Record(name)); }
@@ -32,10 +39,13 @@ class CLinkTest : public testing::Test {
     types_.Add(name, label, PColor(0x1111, 0x2222, 0x3333), "slate", true, false, LinkStyle(style));
   }
 
-  LinkTypes types_;
-  note_test::NoteDocument doc_;
-  TestCNode& a_ = doc_.Make("a");
-  TestCNode& b_ = doc_.Make("b");
+  NoteWorld world_;
+  LinkTypes& types_ = *world_.model.GetLinkTypes();
+  LinkManager& links_ = *world_.model.Links();
+  CNode& a_ = world_.Make("a");
+  CNode& b_ = world_.Make("b");
+  FakeDocumentServices baseServices_;
+  Hypertext base_{&baseServices_};
 };
 
 TEST_F(CLinkTest, AMadeLinkJoinsTheDocumentsLinksWithTheRecordsValues) {
@@ -52,7 +62,7 @@ TEST_F(CLinkTest, AMadeLinkJoinsTheDocumentsLinksWithTheRecordsValues) {
   record.style = LinkStyle(8);
   CLink& link = Make(record);
 
-  EXPECT_TRUE(doc_.links.Has(&link));
+  EXPECT_TRUE(links_.Has(&link));
   EXPECT_EQ(link.Source(), &a_);
   EXPECT_EQ(link.DestNode(), &b_);
   EXPECT_EQ(link.Guard(), "$Checked");
@@ -86,7 +96,7 @@ TEST_F(CLinkTest, ALinkNeedsASource) {
   LinkRecord record = Record("agree");
   record.source = nullptr;
   EXPECT_EQ(CodeOf([&] { Make(record); }), kNilPointer);
-  EXPECT_EQ(doc_.links.size(), 0u);
+  EXPECT_EQ(links_.size(), 0u);
   CLink& link = Make("agree");
   EXPECT_EQ(CodeOf([&] { link.SetSource(nullptr); }), kNilPointer);
   EXPECT_EQ(link.Source(), &a_);
@@ -117,6 +127,7 @@ TEST_F(CLinkTest, TheTypeGivesTheAppearance) {
 }
 
 TEST_F(CLinkTest, ALinkOfAnUnknownTypeReadsTheDefaultTypeAndLeavesTheTableAlone) {
+  const std::size_t types = types_.size();
   CLink& link = Make("refutes");
   EXPECT_EQ(link.Label(), "refutes");
   EXPECT_EQ(link.GetColor(), PColor::Black());
@@ -124,11 +135,11 @@ TEST_F(CLinkTest, ALinkOfAnUnknownTypeReadsTheDefaultTypeAndLeavesTheTableAlone)
   EXPECT_TRUE(link.Visible());
   EXPECT_TRUE(link.ShowLabel());
   EXPECT_TRUE(link.GetStyle().IsNormal());
-  EXPECT_EQ(types_.size(), 0u);
+  EXPECT_EQ(types_.size(), types);
 
-  doc_.document.linkTypes = nullptr;
-  EXPECT_EQ(link.Label(), "refutes");
-  EXPECT_EQ(link.GetColorString(), "black");
+  const CLink& untyped = Make(RecordWithoutTypes("refutes"));
+  EXPECT_EQ(untyped.Label(), "refutes");
+  EXPECT_EQ(untyped.GetColorString(), "black");
 }
 
 TEST_F(CLinkTest, AnchorSettersRewriteTheAnchors) {
@@ -154,16 +165,16 @@ TEST_F(CLinkTest, ACloneIsAProgramLinkOfTheSameRecord) {
   const CLink& link = Make(record);
   Link* clone = link.Clone(nullptr);
   ASSERT_NE(dynamic_cast<CLink*>(clone), nullptr);
-  EXPECT_TRUE(doc_.links.Has(clone));
+  EXPECT_TRUE(links_.Has(clone));
   EXPECT_EQ(clone->GetCSSClass(), "c");
   EXPECT_EQ(clone->GetSourceEnd(), 3);
-  EXPECT_EQ(doc_.links.PriorityOf(clone), 2u);
+  EXPECT_EQ(links_.PriorityOf(clone), 2u);
 }
 
 class CLinkDialogTest : public CLinkTest {
  protected:
-  ScopedInstall<ScriptedQuestions> questions_;
-  ScopedInstall<FakeEditingActions> editing_;
+  ScopedInstall<ScriptedQuestions>& questions_ = world_.questions;
+  ScopedInstall<FakeEditingActions>& editing_ = world_.editing;
 };
 
 TEST_F(CLinkDialogTest, TheDialogShowsTheTypesTheWebTextsAndTheStyle) {
@@ -179,8 +190,8 @@ TEST_F(CLinkDialogTest, TheDialogShowsTheTypesTheWebTextsAndTheStyle) {
   EXPECT_FALSE(CLink::DoEdit(nullptr, record));
 
   Form shown;
-  shown.types = {"agree", "cite"};
-  shown.typeItem = 2;
+  shown.types = {"*untitled", "agree", "cite", "prototype"};
+  shown.typeItem = 3;
   shown.type = "cites";
   shown.webLink = true;
   shown.url = "https://example.org/";
@@ -209,11 +220,12 @@ TEST_F(CLinkDialogTest, ATypeChosenInTheListIsConfirmedByItsLabel) {
   AddType("cite", "cites");
   LinkRecord record = Record("cite");
   questions_->AnswerEditTypedLink(Choice::kOK, [](Form& form, const Questions::LabelOf& labelOf) {
-    form.type = labelOf(form.types[0]);
+    form.type = labelOf(form.types[1]);
   });
+  const std::size_t types = types_.size();
   EXPECT_TRUE(CLink::DoEdit(nullptr, record));
   EXPECT_EQ(record.name, "agree");
-  EXPECT_EQ(types_.size(), 2u);
+  EXPECT_EQ(types_.size(), types);
 }
 
 TEST_F(CLinkDialogTest, TheStyleItemBecomesTheStyle) {
@@ -269,7 +281,7 @@ TEST_F(CLinkDialogTest, DeleteIsOfferedForAnEditableLinkAndPostsItsDeletion) {
   LinkRecord record = Record("agree");
   questions_->AnswerEditTypedLink(Choice::kDelete);
   EXPECT_FALSE(CLink::DoEdit(nullptr, record));
-  doc_.document.editable = false;
+  world_.services.editable = false;
   questions_->AnswerEditTypedLink(Choice::kDelete);
   EXPECT_FALSE(link.Edit());
   EXPECT_EQ(editing_->edits.size(), 1u);
@@ -287,8 +299,7 @@ TEST_F(CLinkDialogTest, EditingALinkPostsTheConfirmedChange) {
 }
 
 TEST_F(CLinkDialogTest, TheDialogNeedsTheDocumentsLinkTypes) {
-  doc_.document.linkTypes = nullptr;
-  LinkRecord record = Record("agree");
+  LinkRecord record = RecordWithoutTypes("agree");
   EXPECT_EQ(CodeOf([&] { CLink::DoEdit(nullptr, record); }), kNilPointer);
 }
 
