@@ -6,11 +6,20 @@
 
 #include "foundation/core/Failure.h"
 #include "model/notes/Node.h"
-#include "support/NoteDocument.h"
-
-using note_test::NoteDocument;
+#include "support/NoteWorld.h"
 
 namespace {
+
+// The note placed at (x, y) with that size; adornments come made at a size of
+// their own.
+template <typename Note>
+Note& Placed(Note& note, double x, double y, double width = 2, double height = 1) {
+  note.SetDouble("Xpos", x);
+  note.SetDouble("Ypos", y);
+  note.SetDouble("Width", width);
+  note.SetDouble("Height", height);
+  return note;
+}
 
 std::string Place(double x, double y) {
   return std::to_string(x) + ", " + std::to_string(y);
@@ -25,8 +34,8 @@ std::vector<std::string> Names(const NodeVector& notes) {
 }  // namespace
 
 TEST(NodePlacementTest, PositionsSnapToTheQuarterGrid) {
-  NoteDocument doc;
-  TestCNode& note = doc.Make("note");
+  NoteWorld doc;
+  CNode& note = doc.Make("note", nullptr, 0, 0, 2, 1);
   const std::pair<double, double> cases[] = {
       {1.125, 1.25}, {-1.125, -1.25}, {0.1, 0.0}, {0.125, 0.25}, {2.37, 2.25}, {1e12, 1e12},
   };
@@ -38,11 +47,11 @@ TEST(NodePlacementTest, PositionsSnapToTheQuarterGrid) {
 }
 
 TEST(NodePlacementTest, ReadingOrderIsTopToBottomThenLeftToRightThenIdentity) {
-  NoteDocument doc;
-  TestCNode& a = doc.Make("a", nullptr, 3, 2);
-  TestCNode& b = doc.Make("b", nullptr, 1, 2);
-  TestCNode& c = doc.Make("c", nullptr, 0, 5);
-  TestCNode& twin = doc.Make("twin", nullptr, 3, 2);
+  NoteWorld doc;
+  CNode& a = doc.Make("a", nullptr, 3, 2, 2, 1);
+  CNode& b = doc.Make("b", nullptr, 1, 2, 2, 1);
+  CNode& c = doc.Make("c", nullptr, 0, 5, 2, 1);
+  CNode& twin = doc.Make("twin", nullptr, 3, 2, 2, 1);
   EXPECT_EQ(a.ComparePosition(3, 2), 0);
   EXPECT_EQ(a.ComparePosition(4, 2), 1);
   EXPECT_EQ(a.ComparePosition(0, 3), 1);
@@ -63,12 +72,12 @@ TEST(NodePlacementTest, ReadingOrderIsTopToBottomThenLeftToRightThenIdentity) {
 }
 
 TEST(NodePlacementTest, ADroppedNoteFollowsTheChildrenBeforeItInReadingOrder) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& a = doc.Make("a", &map, 0, 0);
-  TestCNode& b = doc.Make("b", &map, 5, 0);
-  TestCNode& c = doc.Make("c", &map, 0, 3);
-  TestCNode& stranger = doc.Make("stranger");
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
+  CNode& a = doc.Make("a", &map, 0, 0, 2, 1);
+  CNode& b = doc.Make("b", &map, 5, 0, 2, 1);
+  CNode& c = doc.Make("c", &map, 0, 3, 2, 1);
+  CNode& stranger = doc.Make("stranger", nullptr, 0, 0, 2, 1);
   struct Case {
     const char* what;
     const Node* note;
@@ -106,11 +115,11 @@ TEST(NodePlacementTest, APlaceBetweenNeighbours) {
       {"a new row past the row's end", {{29, 2}, {0, 0}, {30, 4}}, true, false, Place(0, 5.5)},
   };
   for (const Case& test : cases) {
-    NoteDocument doc;
-    TestCNode& map = doc.Make("map");
-    std::vector<TestCNode*> siblings;
-    for (auto [x, y] : test.siblings) siblings.push_back(&doc.Make("s", &map, x, y));
-    TestCNode& note = doc.Make("note");
+    NoteWorld doc;
+    CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
+    std::vector<CNode*> siblings;
+    for (auto [x, y] : test.siblings) siblings.push_back(&doc.Make("s", &map, x, y, 2, 1));
+    CNode& note = doc.Make("note", nullptr, 0, 0, 2, 1);
     double x = -1, y = -1;
     note.FindAPlaceNear(test.useAfter ? siblings[0] : nullptr, test.useNext ? siblings[1] : nullptr,
                         x, y);
@@ -144,10 +153,10 @@ TEST(NodePlacementTest, AFreePlaceIsFoundNearACrowdedSpot) {
       {"too far right: below every sibling", {{0, 0, 101, 3}, {50, 6, 2, 1}}, 0, 0, Place(0, 7)},
   };
   for (const Case& test : cases) {
-    NoteDocument doc;
-    TestCNode& map = doc.Make("map");
+    NoteWorld doc;
+    CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
     for (const auto& s : test.siblings) doc.Make("s", &map, s[0], s[1], s[2], s[3]);
-    TestCNode& note = doc.Make("note", nullptr, 0, 0, 2, 1);
+    CNode& note = doc.Make("note", nullptr, 0, 0, 2, 1);
     double x = test.x, y = test.y;
     note.AvoidCollision(&map, x, y);
     EXPECT_EQ(Place(x, y), test.place) << test.what;
@@ -155,17 +164,16 @@ TEST(NodePlacementTest, AFreePlaceIsFoundNearACrowdedSpot) {
 }
 
 TEST(NodePlacementTest, CollisionsLeaveOutWhatDoesNotStandOnTheMap) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& adornment = doc.Make("adornment", &map, 0, 0, 10, 10);
-  adornment.adornment = true;
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
+  Placed(doc.MakeAdornment("adornment", &map), 0, 0, 10, 10);
   doc.Make("separator", &map, 0, 0, 10, 10).SetBoolean("Separator", true);
-  TestCNode& note = doc.Make("note", &map, 0, 0, 2, 1);
+  CNode& note = doc.Make("note", &map, 0, 0, 2, 1);
   double x = 0, y = 0;
   note.AvoidCollision(&map, x, y);
   EXPECT_EQ(Place(x, y), Place(0, 0)) << "adornments, separators and the note itself";
 
-  TestCNode& blocker = doc.Make("blocker", &map, 0, 0, 4, 1);
+  CNode& blocker = doc.Make("blocker", &map, 0, 0, 4, 1);
   note.AvoidCollision(nullptr, x, y);
   EXPECT_EQ(Place(x, y), Place(0, 0)) << "no container";
   note.AvoidCollision(&map, x, y);
@@ -178,24 +186,18 @@ TEST(NodePlacementTest, CollisionsLeaveOutWhatDoesNotStandOnTheMap) {
 }
 
 TEST(NodePlacementTest, InsideAnAgentOtherAliasesOfTheSameNoteDoNotCollide) {
-  NoteDocument doc;
-  TestCNode& original = doc.Make("original");
-  TestCNode& agent = doc.Make("agent");
-  agent.agent = true;
-  struct Alias : TestCNode {
-    using TestCNode::TestCNode;
-    Node* GetOriginal() override { return of != nullptr ? of : this; }
-    const Node* GetOriginal() const override { return of != nullptr ? of : this; }
-    Node* of = nullptr;
-  };
-  Alias& first = doc.Make<Alias>("first", &agent);
-  Alias& second = doc.Make<Alias>("second", &agent);
-  first.of = second.of = &original;
+  NoteWorld doc;
+  CNode& original = doc.Make("original", nullptr, 0, 0, 2, 1);
+  Agent& agent = doc.MakeAgent("agent");
+  AliasNode& first = Placed(doc.MakeAlias(original), 0, 0);
+  AliasNode& second = Placed(doc.MakeAlias(original), 0, 0);
+  agent.AddSon(&first);
+  agent.AddSon(&second);
   double x = 0, y = 0;
   second.AvoidCollision(&agent, x, y);
   EXPECT_EQ(Place(x, y), Place(0, 0));
   // Outside an agent another alias is an obstacle like any note.
-  TestCNode& map = doc.Make("map");
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
   map.AddSon(&first);
   map.AddSon(&second);
   second.AvoidCollision(&map, x, y);
@@ -203,26 +205,26 @@ TEST(NodePlacementTest, InsideAnAgentOtherAliasesOfTheSameNoteDoNotCollide) {
 }
 
 TEST(NodePlacementTest, APlaceRightOfTheNoteThatNoSiblingTakes) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& note = doc.Make("note", &map, 0, 0);
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
+  CNode& note = doc.Make("note", &map, 0, 0, 2, 1);
   double x = 0, y = 0;
   note.ChoosePositionNear(x, y);
   EXPECT_EQ(Place(x, y), Place(2.5, 0));
-  doc.Make("taken", &map, 3, 0.5);
-  doc.Make("taken first", &map, 2.5, 0);
+  doc.Make("taken", &map, 3, 0.5, 2, 1);
+  doc.Make("taken first", &map, 2.5, 0, 2, 1);
   note.ChoosePositionNear(x, y);
   EXPECT_EQ(Place(x, y), Place(3.5, 1));
 }
 
 TEST(NodePlacementTest, MapBoundsSpanTheChildrensPositions) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
   double left = 9, top = 9, right = 9, bottom = 9;
   map.GetMapBounds(left, top, right, bottom);
   EXPECT_EQ(Place(left, top) + " " + Place(right, bottom), Place(0, 0) + " " + Place(0, 0));
-  doc.Make("a", &map, 1, 5);
-  doc.Make("b", &map, 3, 4);
+  doc.Make("a", &map, 1, 5, 2, 1);
+  doc.Make("b", &map, 3, 4, 2, 1);
   doc.Make("c", &map, 4, 6, 50, 50);
   map.GetMapBounds(left, top, right, bottom);
   EXPECT_EQ(Place(left, top) + " " + Place(right, bottom), Place(1, 4) + " " + Place(4, 6));
@@ -243,43 +245,41 @@ TEST(NodePlacementTest, BoxesOverlapOnTheGridOfHundredths) {
       {"far away", 50000000, 0, 2, 1, false},
   };
   for (const Case& test : cases) {
-    NoteDocument doc;
-    TestCNode& a = doc.Make("a", nullptr, 0, 0, 2, 1);
-    TestCNode& b = doc.Make("b", nullptr, test.x, test.y, test.width, test.height);
+    NoteWorld doc;
+    CNode& a = doc.Make("a", nullptr, 0, 0, 2, 1);
+    CNode& b = doc.Make("b", nullptr, test.x, test.y, test.width, test.height);
     EXPECT_EQ(a.Overlaps(&b), test.overlaps) << test.what;
     EXPECT_EQ(b.Overlaps(&a), test.overlaps) << test.what;
   }
 }
 
 TEST(NodePlacementTest, TheAdornmentsANoteLiesOn) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& back = doc.Make("back", &map, 0, 0, 20, 20);
-  TestCNode& note = doc.Make("note", &map, 1, 1);
-  TestCNode& front = doc.Make("front", &map, 0, 0, 5, 5);
-  TestCNode& far = doc.Make("far", &map, 40, 40, 5, 5);
-  for (TestCNode* a : {&back, &front, &far}) a->adornment = true;
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
+  Adornment& back = Placed(doc.MakeAdornment("back", &map), 0, 0, 20, 20);
+  CNode& note = doc.Make("note", &map, 1, 1, 2, 1);
+  Adornment& front = Placed(doc.MakeAdornment("front", &map), 0, 0, 5, 5);
+  Placed(doc.MakeAdornment("far", &map), 40, 40, 5, 5);
   EXPECT_EQ(Names(note.OnAdornments()), (std::vector<std::string>{"front", "back"}));
   EXPECT_EQ(note.FindAdornment(), &back);
   // An adornment lies only on the adornments after it.
   EXPECT_EQ(Names(front.OnAdornments()), std::vector<std::string>{});
   EXPECT_EQ(Names(back.OnAdornments()), std::vector<std::string>{"front"});
-  EXPECT_EQ(doc.root->FindAdornment(), nullptr);
+  EXPECT_EQ(doc.Root()->FindAdornment(), nullptr);
 
-  TestCNode& elsewhere = doc.Make("elsewhere", nullptr, 1, 1, 20, 20);
-  elsewhere.adornment = true;
+  Adornment& elsewhere = Placed(doc.MakeAdornment("elsewhere"), 1, 1, 20, 20);
   EXPECT_FALSE(note.OnAdornment(&elsewhere)) << "different parents";
   EXPECT_FALSE(note.OnAdornment(nullptr));
   note.SetBoolean("Separator", true);
   EXPECT_FALSE(note.OnAdornment(&back)) << "a separator";
   note.SetBoolean("Separator", false);
-  front.Hide(true);
+  doc.Hide(front);
   EXPECT_EQ(Names(note.OnAdornments()), std::vector<std::string>{"back"});
 }
 
 TEST(NodePlacementTest, SmartAdornmentsHaveAQueryAndAPriority) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
+  NoteWorld doc;
+  CNode& map = doc.Make("map", nullptr, 0, 0, 2, 1);
   struct Case {
     const char* name;
     const char* query;
@@ -290,15 +290,14 @@ TEST(NodePlacementTest, SmartAdornmentsHaveAQueryAndAPriority) {
       {"off", "$Lock", "-1"}, {"hidden", "$Lock", "1"},
   };
   for (const Case& test : cases) {
-    TestCNode& adornment = doc.Make(test.name, &map);
-    adornment.adornment = true;
+    Adornment& adornment = Placed(doc.MakeAdornment(test.name, &map), 0, 0);
     adornment.Set("AgentQuery", std::string(test.query));
     adornment.Set("AgentPriority", std::string(test.priority));
     if (adornment.Name() != std::string("hidden")) continue;
     adornment.Hide(true);
     map.AddSon(&adornment);  // still among the children, as the agent pass may find it
   }
-  doc.Make("note", &map);
+  doc.Make("note", &map, 0, 0, 2, 1);
   EXPECT_EQ(Names(map.Adornments()), (std::vector<std::string>{"plain", "smart", "urgent", "off"}));
   EXPECT_EQ(Names(map.SmartAdornments()), (std::vector<std::string>{"smart", "urgent"}));
 }
