@@ -1,6 +1,7 @@
 // Peak memory of loading the 20,000-note benchmark document, against the file's
 // size. The document is written first, then loaded by a fresh run of this
 // program: the peak of the process that wrote it would hide the load's own.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,18 +21,31 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+// The bytes allocated and not yet freed.
+double AllocatedKilobytes() {
+  return double(mallinfo2().uordblks) / 1024;
+}
+
 // Loads the file into an empty model and reports the growth of the peak.
 int Load(const std::filesystem::path& path) {
   SetUpDocumentBench();
   const double fileKB = double(file_size(path)) / 1024;
   auto bench = std::make_unique<BenchModel>();
   const long before = PeakKilobytes();
-  TovraReader reader(bench->model.Root(), nullptr, true);
-  const bool read = reader.Parse(SFile::At(path));
+  const double allocatedBefore = AllocatedKilobytes();
+  bool read = false;
+  {
+    TovraReader reader(bench->model.Root(), nullptr, true);
+    read = reader.Parse(SFile::At(path));
+  }
   const long after = PeakKilobytes();
+  const double allocated = AllocatedKilobytes();
   std::printf("read %s, %zu notes\n", read ? "yes" : "NO", bench->model.CellCount());
   std::printf("file %.0f KB; peak before %ld KB, after %ld KB; growth %.2fx the file\n", fileKB,
               before, after, double(after - before) / fileKB);
+  // What the loaded model alone keeps: the floor under the peak.
+  std::printf("allocated after the load %.0f KB more: %.2fx the file\n", allocated - allocatedBefore,
+              (allocated - allocatedBefore) / fileKB);
   return read ? 0 : 1;
 }
 

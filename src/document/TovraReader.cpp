@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "document/DocumentSections.h"
@@ -120,7 +121,8 @@ void TovraReader::Placard(const std::string& title) {
 void TovraReader::Make(const XMLItem& root) {
   StIgnoreChanges ignore(model_);
   StChanges changes(model_);
-  const std::size_t elements = root.Descendants() + 1;
+  // Every element of the file, counted as the parser met them.
+  const std::size_t elements = ElementCount();
   if (elements > kPlacardElements) {
     placard_ = ProgressPlacard::Make();
     placard_->SetTitle("Loading...");
@@ -212,15 +214,23 @@ Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, 
       Bump();
     }
   }
-  if (note == nullptr) note = CNode::Create("", parent, after, 0, 0, false);
+  // A plain note is registered once, when it has its identity.
+  CNode* unregistered = note == nullptr ? CNode::CreateForLoading(parent, after) : nullptr;
+  if (unregistered != nullptr) note = unregistered;
   if (firstNode_ == nullptr) firstNode_ = note;
   note->SuspendIndexing();
   std::uint64_t id = 0;
-  SetAttributes(element, note, id);
+  try {
+    SetAttributes(element, note, id);
+    SetIdentity(note, id, unregistered);
+  } catch (...) {
+    // A read that fails midway leaves every note it placed registered.
+    if (unregistered != nullptr) model_->AddNode(unregistered);
+    throw;
+  }
   if (placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
     Placard("Loading " + note->Name() + "...");
   }
-  SetIdentity(note, id);
   if (!element.Is("adornment")) {
     Node* previous = nullptr;
     for (const XMLItem* child : element.Children()) {
@@ -268,16 +278,22 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
   }
 }
 
-void TovraReader::SetIdentity(Node* note, std::uint64_t id) {
+void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered) {
   const std::string creator = note->GetString("Creator");
   if (id == 0) id = note->GetUnsignedLong("ID");
+  std::optional<NodeID> identity;
   if (id != 0 && wholeDocument_ && id <= NodeID::kLargestKeptNumber) {
-    note->SetID(id, creator);
+    identity.emplace(id, creator);
   } else if (id != 0) {
     // A pasted note, or one whose number would leave too few for new notes,
     // takes a fresh number; references inside the file follow it.
     renumbered_.emplace(id, note);
-    note->SetID(NodeID(model_).GetID(), creator);
+    identity.emplace(NodeID(model_).GetID(), creator);
+  }
+  if (unregistered != nullptr) {
+    unregistered->Register(identity);
+  } else if (identity) {
+    note->SetID(*identity);
   }
   note->SetName(note->GetString("Name"));
 }

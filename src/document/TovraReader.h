@@ -29,6 +29,7 @@
 
 class AbstractPrefs;
 class Attribute;
+class CNode;
 class DocumentSections;
 class DocumentWindows;
 class Hypertext;
@@ -142,7 +143,9 @@ class TovraReader : public XMLReader {
   // the present second.
   static std::uint64_t ReadID(const std::string& text);
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
-  void SetIdentity(Node* note, std::uint64_t id);
+  // Gives the note the identity read (or a fresh one); a note still
+  // `unregistered` is registered under it.
+  void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);
   // The note a reference names: among the renumbered notes first.
   Node* FindOriginal(std::uint64_t id) const;
   // The renumbered note with that file number and creator; null when none.

@@ -41,6 +41,8 @@ class Parser {
   // Removes leading and trailing spaces, tabs, CR, LF and UTF-8 no-break spaces
   // (the pair C2 A0 only, never a lone A0 byte).
   static std::string Trim(const std::string& text);
+  // An ASCII white-space byte (space, tab, LF, VT, FF, CR).
+  static bool IsSpace(char c);
   // Removes one pair of matching surrounding double or single quotes.
   static std::string TrimQuotes(const std::string& text);
   // What lies inside the balanced parentheses the text begins with; empty when unbalanced.
@@ -53,8 +55,6 @@ class Parser {
   static std::string EscapeCharacters(const std::string& text);
 
  protected:
-  // An ASCII white-space byte (space, tab, LF, VT, FF, CR).
-  static bool IsSpace(char c);
   // The next byte as 0..255 without taking it, or -1 at the end or after a failure.
   int Peek();
   // Takes back the byte just read.

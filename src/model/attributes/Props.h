@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Attribute;
 class Node;
@@ -54,7 +55,7 @@ class Props {
   virtual void AddToMenu(SMenu* menu, Attribute* attribute);
 
   // The definition registered under exactly that name; the sentinel when none.
-  Attribute* GetAttribute(const std::string& name) const;
+  Attribute* GetAttribute(std::string_view name) const;
   // True for a definition below the root (or the root) that is not hidden.
   bool Has(const Attribute* attribute) const;
   // Registers the definition under its name, replacing an earlier one of that
@@ -103,5 +104,6 @@ class Props {
 
   std::unique_ptr<Attribute> root_;
   NullAttribute* sentinel_ = nullptr;
-  std::map<std::string, Attribute*> index_;
+  // Found by any text of the name, without copying it.
+  std::map<std::string, Attribute*, std::less<>> index_;
 };
