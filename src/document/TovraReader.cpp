@@ -71,7 +71,7 @@ bool TovraReader::CouldBeXML(const SFile& file) {
 }
 
 bool TovraReader::Finish() {
-  const XMLItem* root = Root();
+  XMLItem* root = Root();
   if (root == nullptr) return false;
   version_ = root->GetLong("version");
   revision_ = root->GetLong("revision");
@@ -118,7 +118,7 @@ void TovraReader::Placard(const std::string& title) {
   if (placard_ != nullptr) placard_->SetTitle(title);
 }
 
-void TovraReader::Make(const XMLItem& root) {
+void TovraReader::Make(XMLItem& root) {
   StIgnoreChanges ignore(model_);
   StChanges changes(model_);
   // Every element of the file, counted as the parser met them.
@@ -129,7 +129,7 @@ void TovraReader::Make(const XMLItem& root) {
     placard_->SetRange(0, std::int32_t(std::min<std::size_t>(elements, INT32_MAX)));
     if (elements > kManyElements) bumpStep_ = int(elements / 20);
   }
-  const XMLItem* child = root.Son();
+  XMLItem* child = root.Son();
   auto next = [&] {
     child = child->Brother();
     Bump();
@@ -153,7 +153,9 @@ void TovraReader::Make(const XMLItem& root) {
   for (bool first = wholeDocument_; child != nullptr && IsItem(*child); first = false) {
     Node* note = MakeNodes(*child, parent_, after_, first);
     nodeList_.Add(note);
+    XMLItem* made = child;
     child = child->Brother();
+    root.RemoveChild(made);
     if (first) {
       parent_ = note;
       after_ = nullptr;
@@ -191,7 +193,7 @@ bool TovraReader::IsItem(const XMLItem& element) const {
   return element.Is("item") || element.Is("agent") || element.Is("adornment");
 }
 
-Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, bool first) {
+Node* TovraReader::MakeNodes(XMLItem& element, Node* parent, Node* after, bool first) {
   if (element.Is("attribute")) return after;
   if (IsContent(element)) {
     if (element.Is("text")) GetText(element, parent);
@@ -233,8 +235,11 @@ Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, 
   }
   if (!element.Is("adornment")) {
     Node* previous = nullptr;
-    for (const XMLItem* child : element.Children()) {
+    for (XMLItem* child = element.Son(); child != nullptr;) {
+      XMLItem* next = child->Brother();
       previous = MakeNodes(*child, note, previous, false);
+      element.RemoveChild(child);
+      child = next;
     }
   }
   note->ResumeIndexing();

@@ -297,6 +297,18 @@ TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
   EXPECT_GT(document.Named("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
 }
 
+// The tree is dropped note by note as the model is built, so that a large
+// document is never held twice over; the sections after the notes stay.
+TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
+  Document document;
+  TovraReader reader(document.model->Root(), nullptr, true);
+  ASSERT_TRUE(reader.Parse(FileWithLinks(Item("One") + Item("Two"), "")));
+  EXPECT_THAT(ChildNames(document.model->Root()), ElementsAre("One", "Two"));
+  ASSERT_NE(reader.Root(), nullptr);
+  EXPECT_EQ(reader.Root()->First("item"), nullptr);
+  EXPECT_NE(reader.Root()->First("links"), nullptr);
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",

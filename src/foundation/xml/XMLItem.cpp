@@ -79,6 +79,15 @@ void XMLItem::AddChild(XMLItem* item) {
   lastChild_ = item;
 }
 
+std::unique_ptr<XMLItem> XMLItem::RemoveChild(XMLItem* child) {
+  ThrowIfNil(child, "no item to remove");
+  ThrowIfNot(child->parent_ == this, "the item is not a child of this one");
+  (child->elderBrother_ != nullptr ? child->elderBrother_->brother_ : son_) = child->brother_;
+  (child->brother_ != nullptr ? child->brother_->elderBrother_ : lastChild_) = child->elderBrother_;
+  child->parent_ = child->brother_ = child->elderBrother_ = nullptr;
+  return std::unique_ptr<XMLItem>(child);
+}
+
 XMLItem* XMLItem::First(std::string_view kind) const {
   for (XMLItem* child = son_; child != nullptr; child = child->brother_) {
     if (child->Is(kind)) return child;

@@ -68,6 +68,10 @@ class XMLItem {
   // Appends a parentless item as the last child, which this item then owns.
   // Throws Failure 'asrt' for an item that has a parent or is an ancestor of this one.
   void AddChild(XMLItem* item);
+  // Takes the child out of the children and hands it to the caller, so that a
+  // reader can drop what it has used. Throws Failure 'asrt' for an item that is
+  // not a child of this one.
+  std::unique_ptr<XMLItem> RemoveChild(XMLItem* child);
 
   XMLItem* Parent() const { return parent_; }
   bool IsRoot() const { return parent_ == nullptr; }
