@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "language/queries/AgentQuery.h"
-#include "model/FakeHypertext.h"
 #include "model/attributes/Props.h"
-#include "model/TestNode.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 namespace {
 constexpr int kNotes = 100000;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/FakeDocumentServices.h"
 #include "model/document/Hypertext.h"
+#include "support/FakeDocumentServices.h"
 
 constexpr int kBenchNotes = 20'000;
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "model/attributes/Attribute.h"
-#include "model/FakeHypertext.h"
-#include "model/FakeLinks.h"
-#include "model/notes/Node.h"
 #include "model/attributes/Props.h"
+#include "model/notes/Node.h"
 #include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/FakeHypertext.h"
+#include "support/FakeLinks.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "language/parser/AAToken.h"
-#include "language/ActionFixture.h"
 #include "language/queries/AgentQuery.h"
 #include "language/parser/AttributeToken.h"
+#include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 void SetUpOnce() {
@@ -23,30 +24,33 @@ void SetUpOnce() {
   (void)done;
 }
 
-void Run(ActionFixture& fixture, const std::string& text) {
-  const std::unique_ptr<Action> action = Action::Create(&fixture.document, text);
+void Run(ProjectsWorld& fixture, const std::string& text) {
+  const std::unique_ptr<Action> action = Action::Create(&fixture.model, text);
   action->IsValid();
   for (Node* note : std::vector<Node*>{&fixture.alpha, &fixture.beta, &fixture.shortcut,
                                        &fixture.root, nullptr}) {
     action->Apply(note, {"group"});
   }
-  AAToken::Create(&fixture.document, text);
+  AAToken::Create(&fixture.model, text);
   const AttributeToken token(text);
   token.TargetsFor(&fixture.alpha);
   token.TargetFor(static_cast<const Node*>(&fixture.alpha));
 }
 
-void Query(ActionFixture& fixture, const std::string& text, bool caseSensitive) {
-  AgentQuery query(&fixture.document, nullptr, text, caseSensitive);
+void Query(ProjectsWorld& fixture, const std::string& text, bool caseSensitive) {
+  AgentQuery query(&fixture.model, nullptr, text, caseSensitive);
   NodeVector found;
   query.Search(found);
   std::vector<std::string> groups;
   query.Eval(&fixture.shortcut, groups);
 }
 
-void RunAsRule(ActionFixture& fixture, const std::string& text) {
+void RunAsRule(ProjectsWorld& fixture, const std::string& text) {
   fixture.gamma.Set("Rule", text);
-  if (Action* rule = fixture.gamma.Rule()) rule->Apply(&fixture.gamma, {});
+  const Value* rule = fixture.gamma.Get("Rule");
+  if (Action* action = rule != nullptr ? rule->AsAgentAction(&fixture.model) : nullptr) {
+    action->Apply(&fixture.gamma, {});
+  }
 }
 }  // namespace
 
@@ -54,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 2048) return 0;
   SetUpOnce();
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ActionFixture fixture;
+  ProjectsWorld fixture;
   Run(fixture, text);
   Query(fixture, text, false);
   Query(fixture, text, true);

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "model/ConfigurableNode.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
-#include "model/FakeLinks.h"
-#include "model/notes/HTPath.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/HTPath.h"
 #include "model/records/QnsLinkStruct.h"
+#include "support/ConfigurableNode.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
+#include "support/FakeLinks.h"
 
 namespace {
 void Check(bool condition) {

@@ -16,10 +16,10 @@
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
 #include "foundation/core/Failure.h"
-#include "model/FakeDocumentServices.h"
-#include "model/document/Hypertext.h"
 #include "model/attributes/Props.h"
+#include "model/document/Hypertext.h"
 #include "model/values/Value.h"
+#include "support/FakeDocumentServices.h"
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";

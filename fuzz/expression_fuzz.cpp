@@ -16,7 +16,7 @@
 #include "FuzzSetUp.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AgentActionParser.h"
-#include "language/LanguageFixture.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 void Check(bool condition) {
@@ -42,19 +42,19 @@ void Ask(AAExpression& tree, Node* note, bool repeatable) {
   }
 }
 
-void Evaluate(LanguageFixture& document, const std::string& text, bool caseSensitive) {
+void Evaluate(ProjectsWorld& world, const std::string& text, bool caseSensitive) {
   std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(text, caseSensitive);
   if (!tree) return;
   tree->IsValid();
   tree->Token();
   const bool repeatable = text.find("rand") == std::string::npos;
-  for (Node* note : std::vector<Node*>{&document.alpha, &document.beta, &document.shortcut,
-                                       &document.root, nullptr}) {
+  for (Node* note : std::vector<Node*>{&world.alpha, &world.beta, &world.shortcut,
+                                       &world.root, nullptr}) {
     Ask(*tree, note, repeatable);
   }
   for (AAExpression* argument = tree->GetNextArgument(); argument != nullptr;
        argument = argument->GetNextArgument()) {
-    Ask(*argument, &document.alpha, repeatable);
+    Ask(*argument, &world.alpha, repeatable);
   }
 }
 
@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUpOnce();
   const std::string text(reinterpret_cast<const char*>(data), size);
   // Evaluation leaves the document as it was, so one serves every input.
-  static LanguageFixture* const document = new LanguageFixture;
-  Evaluate(*document, text, false);
-  Evaluate(*document, text, true);
+  static ProjectsWorld* const world = new ProjectsWorld;
+  Evaluate(*world, text, false);
+  Evaluate(*world, text, true);
   Tokenize(text);
   return 0;
 }

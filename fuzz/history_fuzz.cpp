@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "model/FakeDocumentServices.h"
-#include "model/notes/History.h"
 #include "model/document/Hypertext.h"
-#include "model/ModelNote.h"
+#include "model/notes/History.h"
+#include "support/FakeDocumentServices.h"
+#include "support/ModelNote.h"
 
 namespace {
 void Check(bool condition) {

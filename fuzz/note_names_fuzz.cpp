@@ -10,9 +10,9 @@
 
 #include "foundation/text/UTF8.h"
 #include "model/notes/Node.h"
-#include "model/NotesWorld.h"
 #include "model/values/StringValue.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/NotesWorld.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // Names from documents and the network never lead out of their folder, and colon
 // paths never break their reader, whatever their bytes.
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,32 +7,22 @@
 
 #include "foundation/files/ColonPath.h"
 #include "foundation/files/SafePath.h"
+#include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path& Root() {
-  static fs::path root;
-  return root;
-}
-
-void RemoveRoot() {
-  std::error_code ignored;
-  fs::remove_all(Root(), ignored);
-}
-
-// A folder with a subfolder, a link inside it and links leading out of it.
+// A folder with a subfolder, a link inside it and links leading out of it,
+// removed when the run ends.
 fs::path Folder() {
+  static const TemporaryFolder root;
   static const fs::path folder = [] {
-    std::string pattern = (fs::temp_directory_path() / "lorrimond-fuzz-XXXXXX").string();
-    Root() = fs::canonical(mkdtemp(pattern.data()));
-    std::atexit(RemoveRoot);
-    fs::create_directories(Root() / "folder/sub");
-    fs::create_directories(Root() / "outside");
-    fs::create_directory_symlink(Root() / "outside", Root() / "folder/door");
-    fs::create_symlink(Root() / "outside/none", Root() / "folder/dangling");
-    fs::create_directory_symlink(Root() / "folder/sub", Root() / "folder/inner");
-    return Root() / "folder";
+    fs::create_directories(root / "folder/sub");
+    fs::create_directories(root / "outside");
+    fs::create_directory_symlink(root / "outside", root / "folder/door");
+    fs::create_symlink(root / "outside/none", root / "folder/dangling");
+    fs::create_directory_symlink(root / "folder/sub", root / "folder/inner");
+    return root / "folder";
   }();
   return folder;
 }

@@ -6,6 +6,7 @@
 #include "foundation/core/Platform.h"
 #include "foundation/drawing/SFont.h"
 #include "foundation/drawing/SFontImpl.h"
+#include "foundation/text/CharClass.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -59,7 +60,7 @@ void Fontmap::Read(std::istream& in) {
   for (long long i = 0; i < count; ++i) {
     long long number = 0;
     if (!PreferenceText::ReadNumber(in, INT_MIN, INT_MAX, number)) return;
-    while (in.peek() == ' ' || in.peek() == '\t') in.get();
+    while (CharClass::IsSpaceOrTab(in.peek())) in.get();
     Add(int(number), PreferenceText::ReadLine(in, kNameLimit));
   }
 }

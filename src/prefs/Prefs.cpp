@@ -8,7 +8,6 @@
 #include "foundation/core/VersionResource.h"
 #include "model/seams/DocumentServices.h"
 #include "model/document/Hypertext.h"
-#include "prefs/DocumentTrust.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
 #include "prefs/TovraPrefs.h"
@@ -47,6 +46,12 @@ int SizeForPoints(int points) {
   if (points >= 12) return 3;
   if (points >= 10) return 2;
   return 1;
+}
+
+// The field of the values that the row binds its key to.
+template <typename T>
+T* FieldOf(PreferenceValues& values, const PreferenceKey& row) {
+  return &(values.*std::get<T PreferenceValues::*>(row.field));
 }
 
 }  // namespace
@@ -448,147 +453,39 @@ std::string Prefs::ProgramVersion() {
 }
 
 void Prefs::InitializePanes() {
+  RegisterKeys(PreferenceKey::Table::kPlain);
+}
+
+void Prefs::RegisterKeys(PreferenceKey::Table table) {
   DeleteItems();
-  RegisterStartupAndTextKeys();
-  RegisterTitleAndMapKeys();
-  RegisterExportKeys();
-  RegisterKeptAndPingKeys();
-  RegisterWindowAndMailKeys();
+  for (const PreferenceKey& row : PreferenceKey::All()) {
+    if (row.IsIn(table)) RegisterKey(row, row.PaneIn(table));
+  }
 }
 
-void Prefs::RegisterStartupAndTextKeys() {
-  AddEditStringItem(9033, &creator, kStartupPane, "Creator");
-  AddItem(9050, &toolbarVisible, kStartupPane, "ToolbarVisible");
-  AddItem(9065, &openTextImmediately, kStartupPane, "OpenTextImmediately");
-  AddItem(9143, &lorrimond5Wizard, kNoPane, "Lorrimond5Wizard");
-  AddItem(9018, &useStartupWizard, kNoPane, "UseStartupWizard");
-  AddItem(9093, &dynamicSpelling, kStartupPane, "DynamicSpelling");
-  AddItem(9144, &autoOpen, kStartupPane, "AutoOpen");
-  AddTextWindowPaneItems();
-}
-
-void Prefs::RegisterTitleAndMapKeys() {
-  AddTitlePaneItems();
-  AddItem(9001, &mapShowLinks, kMapPane, "MapShowLinks");
-  AddItem(9002, &mapCurvedLinks, kMapPane, "MapCurvedLinks");
-  AddItem(9013, &mapEnacted, kMapPane, "MapEnacted");
-  AddItem(9013, &mapEnacted, kMapPane, "MapEnacted");
-  AddPopupItem(9077, &mapLabelSize, kMapPane, "MapLabelSize");
-  AddItem(9000, &mapBackgroundColor, kMapPane, "MapBackgroundColor");
-  AddItem(9155, &mapBackgroundColor2, kMapPane, "MapBackgroundColor2");
-  AddStringItem(9156, &mapBackgroundPattern, kMapPane, "MapBackgroundPattern");
-  AddItem(9119, &mapPrototypeColor, kMapPane, "MapPrototypeColor");
-  AddFontItem(9003, &mapFont, kMapPane, "MapFont");
-  AddItem(9114, &darkenOutlineColors, kMapPane, "DarkenOutlineColors");
-  AddSliderItem(9115, &outlineLeading, kMapPane, "OutlineLeading");
-  AddSliderItem(9129, &interiorScale, kMapPane, "InteriorScale");
-}
-
-void Prefs::RegisterExportKeys() {
-  AddPopupItem(9021, &exportImageFormat, kHTMLPane, "ExportImageFormat");
-  AddEditStringItem(9022, &exportURL, kHTMLPane, "ExportURL");
-  AddPopupItem(9031, &exportHTMLCreator, kHTMLPane, "ExportHTMLCreator");
-  AddStringItem(9139, &exportHTMLHelper, kHTMLPane, "ExportHTMLHelper");
-  AddPopupItem(9032, &exportHTMLExtension, kHTMLPane, "ExportHTMLExtension");
-  AddPopupItem(9066, &htmlParagraphStyle, kHTMLPane, "HTMLParagraphStyle");
-  AddFontItem(9110, &htmlViewFont, kHTMLPane, "HTMLViewFont");
-  AddPopupItem(9111, &htmlViewFontSize, kHTMLPane, "HTMLViewFontSize");
-  AddAliasItem(9023, &exportTemplate, kHTMLPane, "ExportTemplate");
-  AddAliasItem(9069, &exportTextTemplate, kTextExportPane, "ExportTextTemplate");
-  AddPopupItem(9112, &roadmapWindowWidth, kNoPane, "RoadmapWindowWidth");
-  AddPopupItem(9113, &roadmapWindowHeight, kNoPane, "RoadmapWindowHeight");
-  AddPopupItem(9073, &exportTextCreator, kTextExportPane, "ExportTextCreator");
-  AddFontItem(9123, &textExportViewFont, kTextExportPane, "TextExportViewFont");
-  AddPopupItem(9124, &textExportViewFontSize, kTextExportPane, "TextExportViewFontSize");
-  AddStringItem(9140, &exportTextHelper, kTextExportPane, "ExportTextHelper");
-  AddPopupItem(9064, &askToDelete, kStartupPane, "AskToDelete");
-  AddItem(9055, &dailyTip, kStartupPane, "DailyTip");
-  AddItem(9090, &runScriptsAutomatically, kNoPane, "RunScriptsAutomatically");
-  AddItem(9087, &orrinDefaultBug, kWarningsPane, "OrrinDefaultBug");
-}
-
-void Prefs::RegisterKeptAndPingKeys() {
-  AddStringItem(9007, &version, kNoPane, "Version");
-  AddPopupItem(9014, &preferencePane, kNoPane, "PreferencePane");
-  AddFontmapItem(9008, &fontmap, kNoPane, "Fontmap");
-  AddPopupItem(9056, &tipWindowX, kNoPane, "TipWindowX");
-  AddPopupItem(9057, &tipWindowY, kNoPane, "TipWindowY");
-  AddItem(9063, &findCaseSensitive, kNoPane, "FindCaseSensitive");
-  AddFolderItem(9030, &exportFolder, kNoPane, "ExportFolder");
-  AddItem(9051, &readOnly, kNoPane, "ReadOnly");
-  AddPopupItem(9091, &infoWindowHeight, kNoPane, "InfoWindowHeight");
-  AddPopupItem(9092, &infoWindowWidth, kNoPane, "InfoWindowWidth");
-  AddStringItem(9094, &recentFiles, kNoPane, "RecentFiles");
-  AddStringItem(0, &trustedDocuments, kNoPane, DocumentTrust::kKey);
-  AddEditStringItem(9096, &pingServer, kPingPane, "PingServer");
-  AddEditStringItem(9097, &pingMethod, kPingPane, "PingMethod");
-  AddEditStringItem(9098, &pingTitle, kPingPane, "PingTitle");
-  AddEditStringItem(9099, &pingURL, kPingPane, "PingURL");
-  AddItem(9116, &pingTechnorati, kPingPane, "PingTechnorati");
-  AddItem(9117, &pingWeblogsCom, kPingPane, "PingWeblogsCom");
-  AddItem(9127, &pingGoogle, kPingPane, "PingGoogle");
-  AddItem(9118, &pingFeedster, kPingPane, "PingFeedster");
-  AddEditStringItem(9128, &pingFeedURL, kPingPane, "PingFeedURL");
-}
-
-void Prefs::RegisterWindowAndMailKeys() {
-  AddPopupItem(9004, &toolbarKind, kStartupPane, "ToolbarKind");
-  AddItem(9017, &readingReminders, kStartupPane, "ReadingReminders");
-  AddItem(9015, &allowViews, kMapPane, "AllowViews");
-  AddItem(9076, &automaticAgentUpdate, kNoPane, "AutomaticAgentUpdate");
-  AddPopupItem(9074, &toolbarX, kNoPane, "ToolbarX");
-  AddPopupItem(9075, &toolbarY, kNoPane, "ToolbarY");
-  AddPopupItem(9106, &findWindowX, kNoPane, "FindWindowX");
-  AddPopupItem(9107, &findWindowY, kNoPane, "FindWindowY");
-  AddPopupItem(9108, &renameWindowX, kNoPane, "RenameWindowX");
-  AddPopupItem(9109, &renameWindowY, kNoPane, "RenameWindowY");
-  AddVersionItem(9125, &lastVersionSeen, kNoPane, "LastVersionSeen");
-  AddSliderItem(9010, &leftMargin, kReaderPane, "LeftMargin");
-  AddSliderItem(9011, &rightMargin, kReaderPane, "RightMargin");
-  AddPopupItem(9012, &paragraphSpacing, kReaderPane, "ParagraphSpacing");
-  AddPopupItem(9016, &magnifyFonts, kReaderPane, "MagnifyFonts");
-  AddStringItem(9126, &updateViewShown, kNoPane, "UpdateViewShown");
-  AddItem(9058, &soundOn, kStartupPane, "SoundOn");
-  AddItem(9071, &becomeReadOnly, kStartupPane, "BecomeReadOnly");
-  AddItem(9058, &soundOn, kReaderPane, "SoundOn");
-  AddItem(9071, &becomeReadOnly, kReaderPane, "BecomeReadOnly");
-  AddMailPaneItems();
-}
-
-void Prefs::AddTextWindowPaneItems() {
-  AddItem(9005, &rememberWindowPositions, kTextWindowPane, "RememberWindowPositions");
-  AddItem(9006, &keepWindowsOpen, kTextWindowPane, "KeepWindowsOpen");
-  AddSliderItem(9010, &leftMargin, kTextWindowPane, "LeftMargin");
-  AddSliderItem(9011, &rightMargin, kTextWindowPane, "RightMargin");
-  AddPopupItem(9012, &paragraphSpacing, kTextWindowPane, "ParagraphSpacing");
-  AddPopupItem(9016, &magnifyFonts, kTextWindowPane, "MagnifyFonts");
-  AddFontItem(9044, &textFont, kTextWindowPane, "TextFont");
-  AddPopupItem(9045, &textSize, kTextWindowPane, "TextSize");
-  AddPopupItem(9046, &textJust, kTextWindowPane, "TextJust");
-  AddItem(9047, &alwaysShowTextLinks, kTextWindowPane, "AlwaysShowTextLinks");
-  AddItem(9070, &textLinkFrames, kTextWindowPane, "TextLinkFrames");
-  AddItem(9048, &textLinkColor, kTextWindowPane, "TextLinkColor");
-  AddItem(9052, &visitedLinkColor, kTextWindowPane, "VisitedLinkColor");
-  AddItem(9067, &activeLinkColor, kTextWindowPane, "ActiveLinkColor");
-  AddItem(9068, &magnifyPictures, kTextWindowPane, "MagnifyPictures");
-  AddPopupItem(9053, &textWindowWidth, kTextWindowPane, "TextWindowWidth");
-  AddPopupItem(9054, &textWindowHeight, kTextWindowPane, "TextWindowHeight");
-  AddItem(9059, &textBackgroundColor, kTextWindowPane, "TextBackgroundColor");
-  AddItem(9049, &textColor, kTextWindowPane, "TextColor");
-}
-
-void Prefs::AddTitlePaneItems() {
-  AddItem(9024, &showTitle, kTitlePane, "ShowTitle");
-  AddItem(9025, &titleBackgroundColor, kTitlePane, "TitleBackgroundColor");
-  AddItem(9026, &titleForegroundColor, kTitlePane, "TitleForegroundColor");
-  AddFontItem(9027, &titleFont, kTitlePane, "TitleFont");
-  AddPopupItem(9028, &titleSize, kTitlePane, "TitleSize");
-  AddPopupItem(9029, &titleJust, kTitlePane, "TitleJust");
-}
-
-void Prefs::AddMailPaneItems() {
-  AddItem(9130, &checkMail, kMailPane, "CheckMail");
-  AddEditStringItem(9131, &mailHost, kMailPane, "MailHost");
-  AddEditStringItem(9132, &mailUser, kMailPane, "MailUser");
-  AddPasswordItem(9133, &mailPassword, kMailPane, "MailPassword");
+void Prefs::RegisterKey(const PreferenceKey& row, int pane) {
+  using Kind = PreferenceKey::Kind;
+  PreferenceValues& values = *this;
+  const std::int16_t id = row.controlID;
+  switch (row.kind) {
+    case Kind::kBoolean: return AddItem(id, FieldOf<bool>(values, row), pane, row.key);
+    case Kind::kColor: return AddItem(id, FieldOf<RGBColor>(values, row), pane, row.key);
+    case Kind::kFont: return AddFontItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kString: return AddStringItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kEditString:
+      return AddEditStringItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kPassword:
+      return AddPasswordItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kTemplate:
+      return AddTemplateItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kTextTemplate:
+      return AddTextTemplateItem(id, FieldOf<std::string>(values, row), pane, row.key);
+    case Kind::kButton: return AddButtonItem(id, pane, row.key);
+    case Kind::kFontmap: return AddFontmapItem(id, FieldOf<Fontmap>(values, row), pane, row.key);
+    case Kind::kSlider: return AddSliderItem(id, FieldOf<int>(values, row), pane, row.key);
+    case Kind::kPopup: return AddPopupItem(id, FieldOf<int>(values, row), pane, row.key);
+    case Kind::kFolder: return AddFolderItem(id, FieldOf<SFile>(values, row), pane, row.key);
+    case Kind::kAlias: return AddAliasItem(id, FieldOf<SFile>(values, row), pane, row.key);
+    case Kind::kVersion: return AddVersionItem(id, FieldOf<Version>(values, row), pane, row.key);
+  }
 }

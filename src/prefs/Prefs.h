@@ -6,8 +6,8 @@
 // holds a copy cloned from it, written to and read from the document's file.
 // Passwords go to the secret store; the files keep only the accounts.
 //
-// A plain Prefs registers a shorter table; TovraPrefs, the class the program
-// uses, registers the full one.
+// Both the plain table of Prefs and the program's table of TovraPrefs are
+// columns of the one key table (PreferenceKey).
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "foundation/geometry/SRect.h"
 #include "model/seams/DocumentPrefs.h"
 #include "prefs/AbstractPrefs.h"
+#include "prefs/PreferenceKey.h"
 #include "prefs/PreferenceValues.h"
 #include "prefs/SecretStore.h"
 
@@ -194,10 +195,8 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
 
   static std::unique_ptr<Prefs>& Global();
 
-  // The items of the panes both key tables share, in the order both write them.
-  void AddTextWindowPaneItems();
-  void AddTitlePaneItems();
-  void AddMailPaneItems();
+  // Empties the item list and registers the keys of that table.
+  void RegisterKeys(PreferenceKey::Table table);
 
  private:
   void CopyValuesFrom(const Prefs& other);
@@ -206,11 +205,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   // Whether this object may use a folder or file it names as `what`.
   bool MayUse(const std::string& what, const SFile& file, bool applicationsOwn) const;
   static std::string PreferenceValues::*PasswordField(Password account);
-  void RegisterStartupAndTextKeys();
-  void RegisterTitleAndMapKeys();
-  void RegisterExportKeys();
-  void RegisterKeptAndPingKeys();
-  void RegisterWindowAndMailKeys();
+  void RegisterKey(const PreferenceKey& row, int pane);
   static bool IsInstalled(const std::string& family);
 
   Hypertext* document_ = nullptr;

@@ -1,5 +1,5 @@
-// The preferences the program uses: the full key table in place of the plain
-// table, and the defaults of the table for the text font, paragraph spacing and
+// The preferences the program uses: the program's column of the key table in
+// place of the plain one, and the defaults of the table for the text font, paragraph spacing and
 // text window size.
 #pragma once
 
@@ -19,12 +19,4 @@ class TovraPrefs : public Prefs {
   friend class Prefs;
   TovraPrefs() = default;
   TovraPrefs(const TovraPrefs& other) = default;
-
- private:
-  void RegisterStartupAndTextKeys();
-  void RegisterTitleAndMapKeys();
-  void RegisterExportKeys();
-  void RegisterKeptKeys();
-  void RegisterNetworkKeys();
-  void RegisterWindowAndAccountKeys();
 };

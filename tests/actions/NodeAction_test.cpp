@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/ActionTexts.h"
-#include "model/ConfigurableNode.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ class EditOf : public NodeAction {
 };
 
 TEST(NodeActionTest, AnEditOfAnAliasConcernsItsOriginal) {
-  ConfigurableNode original("Plans");
-  ConfigurableNode alias("Plans");
-  alias.original = &original;
+  ProjectsWorld world;
+  Node& original = world.alpha;
+  Node& alias = world.shortcut;
 
   EXPECT_EQ(EditOf(&alias, NodeAction::kRename).GetNode(), &original);
   EXPECT_EQ(EditOf(&original, NodeAction::kRename).GetNode(), &original);
@@ -33,7 +33,8 @@ TEST(NodeActionTest, AnEditOfAnAliasConcernsItsOriginal) {
 
 TEST(NodeActionTest, StartsDoneOnlyWhenToldAndNamesItselfFromTheTextLists) {
   ActionTexts::Register();
-  ConfigurableNode note;
+  ProjectsWorld world;
+  Node& note = world.beta;
   EditOf fresh(&note, NodeAction::kHoist);
   EditOf made(&note, NodeAction::kMakeNote, true);
   EXPECT_FALSE(fresh.IsDone());

@@ -18,17 +18,17 @@
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
 #include "foundation/xml/XMLItem.h"
-#include "model/notes/CNode.h"
-#include "model/FakeDocumentServices.h"
-#include "model/document/Hypertext.h"
-#include "model/links/Link.h"
-#include "model/document/MacroList.h"
-#include "model/content/Picture.h"
 #include "model/attributes/Props.h"
+#include "model/content/Picture.h"
+#include "model/document/Hypertext.h"
+#include "model/document/MacroList.h"
+#include "model/links/Link.h"
+#include "model/notes/CNode.h"
 #include "model/records/QnsLink.h"
 #include "model/values/Value.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
+#include "support/FakeDocumentServices.h"
 
 namespace format_test {
 

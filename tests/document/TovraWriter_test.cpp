@@ -9,11 +9,11 @@
 #include "foundation/drawing/SFont.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
+#include "model/content/ScriptingPolicy.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/NodeID.h"
-#include "model/PictureBytes.h"
-#include "model/content/ScriptingPolicy.h"
+#include "support/PictureBytes.h"
 
 using picture_bytes::GIF;
 using picture_bytes::PNG;

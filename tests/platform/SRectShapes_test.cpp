@@ -64,7 +64,6 @@ TEST(SRectShapesDrawingTest, RoundedNoteWithAGradientAndItsNameWrapped) {
     oneLine = nameBox.NeededHeight(&dc, UnicodeString("Lorrimond", true));
     nameBox.Draw(&dc, name, 1);
   }
-  canvas.image.save("/tmp/shapes-check.png");
 
   // Outside the rounded corner nothing is drawn; inside, red turns to blue.
   EXPECT_TRUE(canvas.IsWhite(21, 21)) << canvas.Describe(21, 21);

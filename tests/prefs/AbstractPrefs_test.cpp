@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "foundation/files/SFile.h"
-#include "model/AppleDouble.h"
 #include "prefs/PreferencePane.h"
 #include "prefs/PrefsTest.h"
+#include "support/AppleDouble.h"
 #include "support/Contents.h"
 
 namespace {

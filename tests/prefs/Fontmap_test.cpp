@@ -7,10 +7,11 @@
 #include "foundation/core/Platform.h"
 #include "foundation/drawing/SFont.h"
 #include "foundation/drawing/SFontImpl.h"
-#include "model/FakeHypertext.h"
-#include "model/StyleRuns.h"
-#include "model/TestNode.h"
 #include "platform/GuiApplication.h"
+#include "model/content/Content.h"
+#include "model/notes/Node.h"
+#include "support/ReadDocument.h"
+#include "support/StyleRuns.h"
 
 namespace {
 
@@ -91,20 +92,24 @@ TEST_F(FontmapTest, DamagedTextReadsWhatCanBeRead) {
 }
 
 TEST_F(FontmapTest, RebuiltFromTheStyleRunsOfEveryNote) {
-  FakeHypertext document;
-  TestNode root("root"), first("first"), second("second");
-  document.root = &root;
-  root.AddSon(&first);
-  root.AddSon(&second);
+  ReadDocument document(R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" ><attribute name="Name" >root</attribute>
+<item ID="2" Creator="test" ><attribute name="Name" >first</attribute></item>
+<item ID="3" Creator="test" ><attribute name="Name" >second</attribute></item>
+</item>
+</lorrimond>)");
+  Content& first = document.Note("first").GetContent();
+  Content& second = document.Note("second").GetContent();
   const int sans = SFont("DejaVu Sans").FontNumber();
-  first.content.SetText(std::string("abc def"));
-  first.content.SetStyle({StyleRun(0, sans, 12), StyleRun(3, 4000, 12)});
-  second.content.SetText(std::string("text"));
-  second.content.SetStyle({StyleRun(0, sans, 14)});
+  first.SetText(std::string("abc def"));
+  first.SetStyle({StyleRun(0, sans, 12), StyleRun(3, 4000, 12)});
+  second.SetText(std::string("text"));
+  second.SetStyle({StyleRun(0, sans, 14)});
 
   Fontmap map;
   map.Add(9, "stale", 9);
-  map.ForFile(&document);
+  map.ForFile(&document.model);
   EXPECT_EQ(map.Count(), 2);
   EXPECT_EQ(map.Entries().at(sans), (Fontmap::Entry{"DejaVu Sans", sans}));
   EXPECT_EQ(map.Entries().at(4000), (Fontmap::Entry{"", 4000}));

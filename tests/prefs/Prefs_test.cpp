@@ -6,16 +6,16 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/files/FileList.h"
 #include "foundation/drawing/SFont.h"
-#include "model/AppleDouble.h"
-#include "model/FakeHypertext.h"
+#include "foundation/files/FileList.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
 #include "prefs/PreferenceTemplateItem.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
+#include "support/AppleDouble.h"
 #include "support/Contents.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 
@@ -330,6 +330,21 @@ TEST_F(PrefsObjectTest, ThePlainTableAndItsDefaults) {
   EXPECT_EQ(full->textExportViewFont, full->htmlViewFont);
   EXPECT_FALSE(full->DefaultFontName(1).empty());
   EXPECT_EQ(Prefs::SensibleTextFont(), Prefs::DefaultFontName(Prefs::kApplicationThemeFont));
+}
+
+TEST_F(PrefsObjectTest, TheProgramKeepsEveryPlainKeyButTheRetiredOnesWithItsDefault) {
+  std::unique_ptr<Prefs> plain = Prefs::Create(nullptr);
+  std::unique_ptr<Prefs> full = TovraPrefs::Create(nullptr);
+  const std::set<std::string> retired = {"MapCurvedLinks", "OrrinDefaultBug",
+                                         "UseStartupWizard", "PingFeedster"};
+  // The text window defaults the program sets for itself.
+  const std::set<std::string> ownDefaults = {"TextFont", "ParagraphSpacing", "TextWindowHeight"};
+  for (const auto& item : plain->Items()) {
+    if (retired.count(item->Name()) > 0) continue;
+    const PreferenceItem* kept = full->FindItemNamed(item->Name());
+    ASSERT_NE(kept, nullptr) << item->Name();
+    if (ownDefaults.count(item->Name()) == 0) EXPECT_EQ(kept->ToXML(), item->ToXML());
+  }
 }
 
 TEST_F(PrefsObjectTest, TextAndLabelSizes) {

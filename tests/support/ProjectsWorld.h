@@ -14,9 +14,10 @@
 // list (Items, Members), date (Due, Start, End, Moment), colour (Tint) and URL
 // (Site) attributes. Its colour table adds "sky" and "ink"; its stamp is
 // "Finish". Links, in order: Alpha to Beta "agree", Beta to Alpha "disagree",
-// Projects to Alpha untitled, Alpha to Proto a web link "source", and Proto to
-// Alpha "prototype". The action language is installed, what running actions
-// reports is kept, and the fake clock reads 1 June 2024, noon.
+// Projects to Alpha untitled, Alpha's web link "source" (which, as every web
+// link, leads to the root), and Proto to Alpha "prototype". The action language
+// is installed, what running actions reports is kept, and the fake clock reads
+// 1 June 2024, noon.
 #pragma once
 
 #include <memory>
@@ -56,6 +57,12 @@ class ProjectsWorld {
   }
   // Runs the action text once on the note.
   void RunAction(const std::string& text, Node* note) { Action::Do(note, note, text); }
+  // Hides the note as deleting it does; what deleting would keep for undoing,
+  // the world keeps and destroys at its end.
+  void Hide(Node& note) {
+    note.Hide(true);
+    if (note.Father() == nullptr) hidden_.emplace_back(&note);
+  }
 
   static std::string Short(const STime& time) { return time.AsShortString(); }
 
@@ -75,4 +82,6 @@ class ProjectsWorld {
 
  private:
   ActionErrors::Listener previousListener_;
+  // Destroyed before the document they were hidden from.
+  std::vector<std::unique_ptr<Node>> hidden_;
 };

@@ -18,10 +18,10 @@
 #include "document/TovraReader.h"
 #include "document/TovraSections.h"
 #include "document/TovraWriter.h"
-#include "model/FakeDocumentServices.h"
-#include "model/notes/Node.h"
 #include "model/document/Tovra.h"
+#include "model/notes/Node.h"
 #include "support/Contents.h"
+#include "support/FakeDocumentServices.h"
 #include "support/InstalledFake.h"
 #include "support/ScriptedQuestions.h"
 

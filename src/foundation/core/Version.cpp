@@ -1,12 +1,9 @@
 #include "foundation/core/Version.h"
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/CharClass.h"
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 }  // namespace
 
@@ -32,7 +29,7 @@ int Version::parse(const ArgList& items, int index) {
   if (index < 0 || std::size_t(index) >= items.size()) return 0;
   const std::string item = items.at(index);
   std::size_t i = 0;
-  while (i < item.size() && IsBlank(item[i])) ++i;
+  while (i < item.size() && CharClass::IsAsciiWhiteSpace(item[i])) ++i;
   const bool negative = i < item.size() && item[i] == '-';
   if (i < item.size() && (item[i] == '-' || item[i] == '+')) ++i;
   // Only the last 8 bits count, so no number overflows however long.

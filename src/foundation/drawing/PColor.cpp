@@ -11,6 +11,7 @@
 #include "foundation/seams/Dialogs.h"
 #include "foundation/drawing/PColorImpl.h"
 #include "foundation/core/Platform.h"
+#include "foundation/text/CharClass.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ std::uint16_t ClampedChannel(double value) {
   if (!(value > 0)) return 0;
   if (value >= kFullChannel) return 0xFFFF;
   return static_cast<std::uint16_t>(std::lround(value));
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 int HexValue(char c) {
@@ -84,7 +81,7 @@ class ColourTextReader {
 
  private:
   void SkipBlanks() {
-    while (position_ < text_.size() && IsBlank(text_[position_])) ++position_;
+    while (position_ < text_.size() && CharClass::IsAsciiWhiteSpace(text_[position_])) ++position_;
   }
   void SkipPlus() {
     if (position_ < text_.size() && text_[position_] == '+') ++position_;

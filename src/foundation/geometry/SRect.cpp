@@ -10,19 +10,16 @@
 #include "foundation/core/Platform.h"
 #include "foundation/geometry/SRectImpl.h"
 #include "foundation/drawing/StDC.h"
+#include "foundation/text/CharClass.h"
 
 using Coordinates::Wrap;
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // Reads a signed decimal integer after white space; false when there is none or it
 // does not fit in 32 bits.
 bool ReadCoordinate(const std::string& text, std::size_t& position, std::int32_t& value) {
-  while (position < text.size() && IsBlank(text[position])) ++position;
+  while (position < text.size() && CharClass::IsAsciiWhiteSpace(text[position])) ++position;
   // A plus sign may only lead digits: "+-5" is not a number.
   if (position + 1 < text.size() && text[position] == '+' && text[position + 1] >= '0' &&
       text[position + 1] <= '9') {
@@ -136,9 +133,9 @@ std::string SRect::ToString() const {
 
 bool SRect::FromString(const std::string& text, SRect& out) {
   std::size_t position = 0;
-  while (position < text.size() && IsBlank(text[position])) ++position;
+  while (position < text.size() && CharClass::IsAsciiWhiteSpace(text[position])) ++position;
   std::size_t tagEnd = position;
-  while (tagEnd < text.size() && !IsBlank(text[tagEnd])) ++tagEnd;
+  while (tagEnd < text.size() && !CharClass::IsAsciiWhiteSpace(text[tagEnd])) ++tagEnd;
   if (text.compare(position, tagEnd - position, kRectangleTag) != 0) return false;
   position = tagEnd;
   std::int32_t left, top, right, bottom;

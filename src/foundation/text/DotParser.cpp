@@ -1,5 +1,7 @@
 #include "foundation/text/DotParser.h"
 
+#include "foundation/text/CharClass.h"
+
 #include <cstring>
 
 namespace {
@@ -24,7 +26,7 @@ std::string DotParser::Token() {
     } else if (EndsReference(c) || (c == '.' && dots == kMostDots)) {
       PutBack();
       break;
-    } else if (IsSpace(c)) {
+    } else if (CharClass::IsAsciiWhiteSpace(c)) {
       break;
     } else {
       if (c == '.') ++dots;

@@ -1,5 +1,7 @@
 #include "foundation/text/EntityParser.h"
 
+#include "foundation/text/CharClass.h"
+
 #include <unicode/utf8.h>
 
 #include <optional>
@@ -67,7 +69,7 @@ std::string EntityParser::EntityToken() {
       break;
     }
     name += c;
-    if (IsSpace(c)) return '&' + name;
+    if (CharClass::IsAsciiWhiteSpace(c)) return '&' + name;
   }
   if (std::optional<UChar32> code = CodePointOf(name)) return Utf8Of(*code);
   return '&' + name + (closed ? ";" : "");

@@ -1,5 +1,7 @@
 #include "foundation/text/NumberText.h"
 
+#include "foundation/text/CharClass.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -51,12 +53,8 @@ Number Parse(std::string_view digits, int base) {
 }
 }  // namespace
 
-bool NumberText::IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string_view NumberText::SkipSpace(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && CharClass::IsAsciiWhiteSpace(text.front())) text.remove_prefix(1);
   return text;
 }
 

@@ -44,7 +44,5 @@ class NumberText {
   // Exactly that many digits (0 or more) after the point, rounded to nearest.
   static std::string Fixed(double number, int decimals);
 
-  // An ASCII white-space byte.
-  static bool IsSpace(char c);
   static std::string_view SkipSpace(std::string_view text);
 };

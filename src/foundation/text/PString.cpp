@@ -1,20 +1,17 @@
 #include "foundation/text/PString.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/UTF8.h"
 
 namespace {
 
 // The cut moved back to the start of the UTF-8 character it would split; the byte
 // at the cut must exist.
 std::size_t CharacterBoundary(const unsigned char* bytes, std::size_t cut) {
-  int32_t offset = int32_t(cut);
-  U8_SET_CP_START(bytes, 0, offset);
-  return std::size_t(offset);
+  return UTF8::CharacterStart(std::string_view(reinterpret_cast<const char*>(bytes), cut + 1), cut);
 }
 
 bool IsSpecialMenuCharacter(unsigned char byte) {

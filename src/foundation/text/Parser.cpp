@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/text/ParenParser.h"
 #include "foundation/text/QuoteParser.h"
 
@@ -10,7 +11,7 @@ namespace {
 // Length of the trimmable character at the start of text[pos...], 0 when none.
 size_t BlankAt(const std::string& text, size_t pos) {
   char c = text[pos];
-  if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return 1;
+  if (CharClass::IsSpaceTabOrLineEnd(c)) return 1;
   if (c == '\xC2' && pos + 1 < text.size() && text[pos + 1] == '\xA0') return 2;
   return 0;
 }
@@ -18,7 +19,7 @@ size_t BlankAt(const std::string& text, size_t pos) {
 // Length of the trimmable character that ends at text[end-1], 0 when none.
 size_t BlankBefore(const std::string& text, size_t end) {
   char c = text[end - 1];
-  if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return 1;
+  if (CharClass::IsSpaceTabOrLineEnd(c)) return 1;
   if (c == '\xA0' && end >= 2 && text[end - 2] == '\xC2') return 2;
   return 0;
 }
@@ -86,16 +87,12 @@ bool Parser::NextCharIs(char c) {
 
 bool Parser::NextCharIsSpace() {
   int next = Peek();
-  return next >= 0 && IsSpace(static_cast<char>(next));
+  return next >= 0 && CharClass::IsAsciiWhiteSpace(static_cast<char>(next));
 }
 
 bool Parser::NextCharIsNumeric() {
   int next = Peek();
   return (next >= '0' && next <= '9') || next == '.';
-}
-
-bool Parser::IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 int Parser::Peek() {

@@ -1,5 +1,7 @@
 #include "foundation/time/DateScanner.h"
 
+#include "foundation/text/CharClass.h"
+
 namespace {
 // Larger magnitudes are clamped: far outside any calendar field, yet a sum of a
 // few such values still fits the 64-bit arithmetic of the calendar.
@@ -10,12 +12,8 @@ bool IsDigit(char c) {
 }
 }  // namespace
 
-bool DateScanner::IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 void DateScanner::SkipBlanks() {
-  while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+  while (pos_ < text_.size() && CharClass::IsAsciiWhiteSpace(text_[pos_])) ++pos_;
 }
 
 bool DateScanner::ReadInteger(int* value) {
@@ -56,7 +54,7 @@ bool DateScanner::ReadWord(std::string* word) {
   if (failed_) return false;
   SkipBlanks();
   const size_t begin = pos_;
-  while (pos_ < text_.size() && !IsBlank(text_[pos_])) ++pos_;
+  while (pos_ < text_.size() && !CharClass::IsAsciiWhiteSpace(text_[pos_])) ++pos_;
   if (pos_ == begin) {
     failed_ = true;
     return false;

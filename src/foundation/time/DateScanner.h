@@ -21,8 +21,6 @@ class DateScanner {
   bool Accept(char c);
   bool Failed() const { return failed_; }
 
-  static bool IsBlank(char c);
-
  private:
   void SkipBlanks();
 

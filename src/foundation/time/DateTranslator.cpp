@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "foundation/changes/AttributeSource.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/time/CivilCalendar.h"
 #include "foundation/time/DateFormatter.h"
 #include "foundation/time/DateScanner.h"
@@ -129,7 +130,7 @@ void DateTranslator::PreliminaryScan() {
   for (size_t i = 0; i < text_.size() && isNumber_; ++i) {
     const char c = text_[i];
     if (i == 0 && c == '-' && text_.size() > 1) continue;
-    if (DateScanner::IsBlank(c) || IsDigit(c)) continue;
+    if (CharClass::IsAsciiWhiteSpace(c) || IsDigit(c)) continue;
     if (c == '.' && !sawPoint) {
       sawPoint = true;
       continue;
@@ -189,7 +190,7 @@ int DateTranslator::DayOfWeek(std::string* rest) const {
       return day;
     }
     if (StartsWith(copy, STime::weekday[day - 1]) &&
-        (copy.size() == 3 || DateScanner::IsBlank(copy[3]) || copy[3] == '.')) {
+        (copy.size() == 3 || CharClass::IsAsciiWhiteSpace(copy[3]) || copy[3] == '.')) {
       *rest = text_.substr(3);
       return day;
     }
@@ -223,11 +224,7 @@ bool DateTranslator::ISO8601() {
   date.month = month;
   in.ReadInteger(&date.day);
   in.Accept('T');
-  char separator;
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   Store(STime(date), InRange(date));
   return valid_;
 }
@@ -313,7 +310,7 @@ icu::DateFormat* DateTranslator::GetFormatter(int dateStyle, int timeStyle) {
 void DateTranslator::NumericDate() {
   const char* begin = text_.data();
   const char* end = begin + text_.size();
-  while (begin < end && DateScanner::IsBlank(*begin)) ++begin;
+  while (begin < end && CharClass::IsAsciiWhiteSpace(*begin)) ++begin;
   double x = 0;
   const auto [stop, error] = std::from_chars(begin, end, x, std::chars_format::fixed);
   if (error == std::errc::result_out_of_range) x = (*begin == '-' ? -1 : 1) * HUGE_VAL;
@@ -334,10 +331,7 @@ bool DateTranslator::AmericanDate() {
   in.ReadInteger(&date.day);
   in.ReadChar(&separator);
   in.ReadInteger(&date.year);
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   ReadAMorPM(in, &date);
   date.year = FixYear(date.year);
   Store(STime(date), InRange(date));
@@ -348,15 +342,11 @@ bool DateTranslator::MonthDayYear() {
   DateTimeRec date = Now();
   DateScanner in(text_);
   std::string name;
-  char separator;
   in.ReadWord(&name);
   in.ReadInteger(&date.day);
   in.Accept(',');
   in.ReadInteger(&date.year);
-  in.ReadInteger(&date.hour);
-  in.ReadChar(&separator);
-  in.ReadInteger(&date.minute);
-  if (in.Accept(':')) in.ReadInteger(&date.second);
+  ReadClockTime(in, &date);
   ReadAMorPM(in, &date);
   date.month = GetMonth(name);
   date.year = FixYear(date.year);
@@ -393,6 +383,14 @@ bool DateTranslator::DayMonthYear() {
   SplitModifier(text_, &datePart, &modifier);
   Store(CalculateDate(STime(date), modifier), valid);
   return valid_;
+}
+
+void DateTranslator::ReadClockTime(DateScanner& in, DateTimeRec* date) {
+  char separator;
+  in.ReadInteger(&date->hour);
+  in.ReadChar(&separator);
+  in.ReadInteger(&date->minute);
+  if (in.Accept(':')) in.ReadInteger(&date->second);
 }
 
 void DateTranslator::ReadAMorPM(DateScanner& in, DateTimeRec* date) {

@@ -95,6 +95,8 @@ class DateTranslator {
   // The locale's reading of a whole date part in one pair of styles.
   bool TryToConvert(const std::string& datePart, int dateStyle, int timeStyle, LongDateRec* date);
   icu::DateFormat* GetFormatter(int dateStyle, int timeStyle);
+  // The hour, any one separator, the minute, and the second after a colon.
+  static void ReadClockTime(DateScanner& in, DateTimeRec* date);
   static void ReadAMorPM(DateScanner& in, DateTimeRec* date);
   // Splits the text at its last "+", or else its last "-".
   static void SplitModifier(const std::string& text, std::string* datePart, std::string* modifier);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/time/CivilCalendar.h"
 #include "foundation/time/DateFormatter.h"
 #include "foundation/time/DateScanner.h"
@@ -249,7 +250,7 @@ int STime::MonthsSince2000() const {
 
 STime STime::Add(const std::string& interval) const {
   size_t start = 0;
-  while (start < interval.size() && DateScanner::IsBlank(interval[start])) ++start;
+  while (start < interval.size() && CharClass::IsAsciiWhiteSpace(interval[start])) ++start;
   if (start == interval.size()) return *this;
   int sign = 1;
   if (interval[start] == '-' || interval[start] == '+') {
@@ -421,7 +422,7 @@ bool STime::IsDate(const std::string& text) {
   bool number = true;
   for (size_t i = 0; i < unquoted.size() && number; ++i) {
     const char c = unquoted[i];
-    number = IsDigit(c) || c == '.' || DateScanner::IsBlank(c) || (c == '-' && i == 0);
+    number = IsDigit(c) || c == '.' || CharClass::IsAsciiWhiteSpace(c) || (c == '-' && i == 0);
   }
   if (number) return false;
   return DateTranslator(text).IsValid();

@@ -4,12 +4,13 @@
 #include <limits>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/CharClass.h"
 
 namespace {
 // The start of the number in the text: past leading ASCII blanks and a "+".
 const char* NumberStart(const std::string& text) {
   const char* p = text.c_str();
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
+  while (CharClass::IsAsciiWhiteSpace(*p)) ++p;
   if (*p == '+' && p[1] != '-') ++p;
   return p;
 }

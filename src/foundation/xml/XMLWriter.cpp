@@ -1,8 +1,7 @@
 #include "foundation/xml/XMLWriter.h"
 
-#include <unicode/utf8.h>
-
 #include "foundation/text/NumberText.h"
+#include "foundation/text/UTF8.h"
 
 namespace {
 constexpr char kLineEnd = '\n';
@@ -47,7 +46,7 @@ void AppendASCII(std::string& out, char c, bool keepQuotes, bool inAttribute) {
 }
 
 // U+FFFE and U+FFFF are well-formed UTF-8 but not XML characters.
-bool IsXMLCharacter(UChar32 c) {
+bool IsXMLCharacter(std::int32_t c) {
   return c >= 0 && c != 0xFFFE && c != 0xFFFF;
 }
 
@@ -57,21 +56,18 @@ std::string Escape(const std::string& text, bool keepQuotes, bool inAttribute) {
   if (first == text.size()) return text;
   std::string out(text, 0, first);
   out.reserve(text.size() + text.size() / 8);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  int64_t length = int64_t(text.size());
-  for (int64_t i = int64_t(first); i < length;) {
-    if (bytes[i] < 0x80) {
-      AppendASCII(out, char(bytes[i++]), keepQuotes, inAttribute);
+  for (std::size_t at = first; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      AppendASCII(out, text[at++], keepQuotes, inAttribute);
       continue;
     }
-    int64_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, length, c);
-    if (IsXMLCharacter(c)) {
-      out.append(text, size_t(start), size_t(i - start));
+    const UTF8::Character character = UTF8::At(text, at);
+    if (IsXMLCharacter(character.codePoint)) {
+      out.append(text, at, character.length);
     } else {
       out += kReplacement;
     }
+    at += character.length;
   }
   return out;
 }

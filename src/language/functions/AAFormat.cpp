@@ -1,6 +1,5 @@
 #include "language/functions/AAFormat.h"
 
-#include "foundation/text/NumberText.h"
 #include "foundation/drawing/PColor.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
@@ -42,20 +41,7 @@ std::string AAFormat::Value(Node* note, Groups& groups) {
   if (kind == ResultKind::kString || kind == ResultKind::kNone) {
     kind = WhatKind(note, value->Value(note, groups));
   }
-  switch (kind) {
-    case ResultKind::kColor:
-      return FormatColor(note, groups);
-    case ResultKind::kNumber:
-    case ResultKind::kUnsigned:
-      return FormatNumber(note, groups);
-    case ResultKind::kDate:
-      return FormatDate(note, groups);
-    case ResultKind::kSet:
-    case ResultKind::kList:
-      return FormatSet(note, groups);
-    default:
-      return {};
-  }
+  return FormatByKind(kind, note, groups).value_or(std::string());
 }
 
 int AAFormat::WhatKind(Node* note, const std::string& text) {
@@ -78,11 +64,11 @@ std::string AAFormat::FormatSet(Node* note, Groups& groups) {
 }
 
 std::string AAFormat::FormatNumber(Node* note, Groups& groups) {
-  const double number = NumberText::ReadDouble(GetArgument()->Value(note, groups));
+  const std::string number = GetArgument()->Value(note, groups);
   AAExpression* decimals = Argument(1);
   AAExpression* width = Argument(2);
-  return ValueFormat::Fixed(number, decimals != nullptr ? decimals->GetNum(note, groups) : 0,
-                            width != nullptr ? width->GetNum(note, groups) : 0);
+  return ValueFormat::Number(number, decimals != nullptr ? decimals->GetNum(note, groups) : 0,
+                             width != nullptr ? width->GetNum(note, groups) : 0);
 }
 
 std::string AAFormat::FormatDate(Node* note, Groups& groups) {

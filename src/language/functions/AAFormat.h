@@ -15,17 +15,18 @@
 
 #include "language/operators/AAUnaryOperator.h"
 #include "language/functions/FunctionElements.h"
+#include "language/functions/KindFormatter.h"
 
-class AAFormat : public AAUnaryOperator {
+class AAFormat : public AAUnaryOperator, public KindFormatter {
  public:
   explicit AAFormat(std::unique_ptr<AAExpression> arguments);
 
   std::string Value(Node* note, Groups& groups) override;
 
-  virtual std::string FormatSet(Node* note, Groups& groups);
-  virtual std::string FormatNumber(Node* note, Groups& groups);
-  virtual std::string FormatDate(Node* note, Groups& groups);
-  virtual std::string FormatColor(Node* note, Groups& groups);
+  std::string FormatSet(Node* note, Groups& groups) override;
+  std::string FormatNumber(Node* note, Groups& groups) override;
+  std::string FormatDate(Node* note, Groups& groups) override;
+  std::string FormatColor(Node* note, Groups& groups) override;
   // The kind a text looks like (ResultKind): a list, a colour, a date, a number,
   // or no kind for plain text.
   virtual int WhatKind(Node* note, const std::string& text);

@@ -1,6 +1,7 @@
 #include "language/functions/AALinks.h"
 
 #include "foundation/text/ArgList.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
@@ -20,17 +21,13 @@ bool EndsDotPath(AgentActionExpressionParser& parser) {
   return false;
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 std::string ReadDotPath(AgentActionExpressionParser& parser) {
   std::string path;
   int dots = 0;
   char c;
   while (!EndsDotPath(parser)) {
     if (parser.NextCharIs('.') && ++dots == 4) break;
-    if (!parser.ReadRaw(&c) || IsBlank(c)) break;
+    if (!parser.ReadRaw(&c) || CharClass::IsSpaceTabOrLineEnd(c)) break;
     if (c == '"') {
       path += '"' + parser.GetQuote('"') + '"';
     } else if (c == '\\') {

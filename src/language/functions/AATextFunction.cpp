@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include <unicode/utf8.h>
-
+#include "foundation/text/UTF8.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/values/Transformer.h"
 
@@ -118,14 +117,11 @@ AAEscapeHTML::AAEscapeHTML(std::unique_ptr<AAExpression> operand)
 
 std::string AAEscapeHTML::Transform(const std::string& text) const {
   std::string escaped;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t at = 0;
-  while (at < length) {
-    const std::int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) c = 0xFFFD;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const UTF8::Character character = UTF8::At(text, at);
+    at += character.length;
+    const std::int32_t c = character.IsWellFormed() ? character.codePoint : 0xFFFD;
     if (c == '<') {
       escaped += "&lt;";
     } else if (c == '>') {

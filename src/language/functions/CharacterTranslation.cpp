@@ -5,6 +5,9 @@
 
 #include <unicode/utf8.h>
 
+#include "foundation/text/CharClass.h"
+#include "foundation/text/UTF8.h"
+
 namespace {
 // Bytes that are not UTF-8 travel as the code points U+DC80-U+DCFF, which no
 // UTF-8 text holds, and are written back as the same bytes.
@@ -15,18 +18,13 @@ constexpr unsigned long kMaxRepeat = 1 << 16;
 
 std::vector<char32_t> Decode(const std::string& text) {
   std::vector<char32_t> characters;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  std::int32_t at = 0;
-  while (at < length) {
-    const std::int32_t start = at;
-    UChar32 c;
-    U8_NEXT(bytes, at, length, c);
-    if (c < 0) {
-      at = start + 1;
-      characters.push_back(kStrayByte + bytes[start]);
+  for (std::size_t at = 0; at < text.size();) {
+    const UTF8::Character character = UTF8::At(text, at);
+    if (character.IsWellFormed()) {
+      characters.push_back(static_cast<char32_t>(character.codePoint));
+      at += character.length;
     } else {
-      characters.push_back(static_cast<char32_t>(c));
+      characters.push_back(kStrayByte + static_cast<unsigned char>(text[at++]));
     }
   }
   return characters;
@@ -95,7 +93,7 @@ bool ClassMembers(const std::string& name, std::vector<char32_t>& members) {
   static const std::map<std::string, std::function<bool(char32_t)>> classes = {
       {"alnum", [](char32_t c) { return (c >= '0' && c <= '9') || (c | 0x20) - 'a' < 26u; }},
       {"alpha", [](char32_t c) { return (c | 0x20) - 'a' < 26u; }},
-      {"blank", [](char32_t c) { return c == ' ' || c == '\t'; }},
+      {"blank", CharClass::IsSpaceOrTab},
       {"cntrl", [](char32_t c) { return c < 32 || c == 127; }},
       {"digit", [](char32_t c) { return c >= '0' && c <= '9'; }},
       {"graph", [](char32_t c) { return c > 32 && c < 127; }},
@@ -105,7 +103,7 @@ bool ClassMembers(const std::string& name, std::vector<char32_t>& members) {
        [](char32_t c) {
          return c > 32 && c < 127 && !(c >= '0' && c <= '9') && (c | 0x20) - 'a' >= 26u;
        }},
-      {"space", [](char32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }},
+      {"space", CharClass::IsAsciiWhiteSpace},
       {"upper", [](char32_t c) { return c >= 'A' && c <= 'Z'; }},
       {"xdigit", [](char32_t c) { return (c >= '0' && c <= '9') || (c | 0x20) - 'a' < 6u; }},
   };

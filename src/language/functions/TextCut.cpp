@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-bool IsContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// How many bytes a character that starts with this byte takes.
-std::size_t LengthOf(unsigned char byte) {
-  if (byte >= 0xF0) return 4;
-  if (byte >= 0xE0) return 3;
-  if (byte >= 0xC0) return 2;
-  return 1;
-}
-}  // namespace
+#include "foundation/text/UTF8.h"
 
 bool TextCut::InsideCharacter(const std::string& text, std::size_t position) {
-  if (position == 0 || position >= text.size()) return false;
-  if (!IsContinuation(text[position])) return false;
-  for (std::size_t back = 1; back <= 3 && back <= position; ++back) {
-    const unsigned char byte = text[position - back];
-    if (!IsContinuation(byte)) return back < LengthOf(byte);
-  }
-  return false;
+  return position < text.size() && UTF8::CharacterStart(text, position) != position;
 }
 
 std::string TextCut::Bytes(const std::string& text, std::size_t start, std::size_t count) {

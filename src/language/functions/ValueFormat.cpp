@@ -16,6 +16,10 @@ std::string ValueFormat::Fixed(double number, int decimals, int width) {
   return text;
 }
 
+std::string ValueFormat::Number(const std::string& text, int decimals, int width) {
+  return Fixed(NumberText::ReadDouble(text), decimals, width);
+}
+
 std::string ValueFormat::Color(const Node* note, const std::string& text) {
   return ColorText::Write(ColorText::Translate(note, text));
 }

@@ -19,6 +19,8 @@ class ValueFormat {
   // for a negative count), right-aligned in a field of width characters padded
   // with spaces in front; a field too short (or not above 0) does not cut.
   static std::string Fixed(double number, int decimals, int width = 0);
+  // The text read as a number (0 when it is none), written as Fixed writes it.
+  static std::string Number(const std::string& text, int decimals, int width = 0);
   // The colour the text names for the note, as "#rrggbb".
   static std::string Color(const Node* note, const std::string& text);
   // The date in an export format; the text for never when it is never.

@@ -1,6 +1,5 @@
 #include "language/operators/AADotFormat.h"
 
-#include "foundation/text/NumberText.h"
 #include "language/functions/ArgumentChain.h"
 #include "language/parser/ResultKind.h"
 #include "language/functions/ValueFormat.h"
@@ -9,20 +8,8 @@ AADotFormat::AADotFormat(std::unique_ptr<AAExpression> arguments)
     : AADotOperator("format", std::move(arguments), ResultKind::kString) {}
 
 std::string AADotFormat::Apply(Node* note, Groups& groups) {
-  switch (Left()->ResultType(note)) {
-    case ResultKind::kColor:
-      return FormatColor(note, groups);
-    case ResultKind::kNumber:
-    case ResultKind::kUnsigned:
-      return FormatNumber(note, groups);
-    case ResultKind::kDate:
-      return FormatDate(note, groups);
-    case ResultKind::kSet:
-    case ResultKind::kList:
-      return FormatSet(note, groups);
-    default:
-      return Operand(note, groups);
-  }
+  std::optional<std::string> text = FormatByKind(Left()->ResultType(note), note, groups);
+  return text ? *std::move(text) : Operand(note, groups);
 }
 
 std::string AADotFormat::FormatSet(Node* note, Groups& groups) {
@@ -37,10 +24,11 @@ std::string AADotFormat::FormatSet(Node* note, Groups& groups) {
 }
 
 std::string AADotFormat::FormatNumber(Node* note, Groups& groups) {
-  const double number = NumberText::ReadDouble(Operand(note, groups));
+  const std::string number = Operand(note, groups);
   const int decimals = Argument(0)->GetNum(note, groups);
   AAExpression* width = Argument(1);
-  return ValueFormat::Fixed(number, decimals, width != nullptr ? width->GetNum(note, groups) : 0);
+  return ValueFormat::Number(number, decimals,
+                             width != nullptr ? width->GetNum(note, groups) : 0);
 }
 
 std::string AADotFormat::FormatDate(Node* note, Groups& groups) {
@@ -57,8 +45,8 @@ AAPrecision::AAPrecision(std::unique_ptr<AAExpression> arguments)
 
 std::string AAPrecision::Apply(Node* note, Groups& groups) {
   if (Left()->ResultType(note) != ResultKind::kNumber) return "0";
-  const double number = NumberText::ReadDouble(Operand(note, groups));
-  return ValueFormat::Fixed(number, Right()->GetNum(note, groups));
+  const std::string number = Operand(note, groups);
+  return ValueFormat::Number(number, Right()->GetNum(note, groups));
 }
 
 std::string AAPrecision::Missing() const {

@@ -14,16 +14,17 @@
 #include <memory>
 #include <string>
 
+#include "language/functions/KindFormatter.h"
 #include "language/operators/AADotOperator.h"
 
-class AADotFormat : public AADotOperator {
+class AADotFormat : public AADotOperator, public KindFormatter {
  public:
   explicit AADotFormat(std::unique_ptr<AAExpression> arguments);
 
-  virtual std::string FormatSet(Node* note, Groups& groups);
-  virtual std::string FormatNumber(Node* note, Groups& groups);
-  virtual std::string FormatDate(Node* note, Groups& groups);
-  virtual std::string FormatColor(Node* note, Groups& groups);
+  std::string FormatSet(Node* note, Groups& groups) override;
+  std::string FormatNumber(Node* note, Groups& groups) override;
+  std::string FormatDate(Node* note, Groups& groups) override;
+  std::string FormatColor(Node* note, Groups& groups) override;
 
  protected:
   std::string Apply(Node* note, Groups& groups) override;

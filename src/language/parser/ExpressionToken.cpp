@@ -2,14 +2,11 @@
 
 #include <cstring>
 
+#include "foundation/text/CharClass.h"
 #include "language/parser/AAExpression.h"
 #include "language/parser/ExpressionElement.h"
 
 namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -69,7 +66,7 @@ bool ExpressionToken::IsNumber(const std::string& text) {
   bool digit = false;
   for (; at < text.size(); ++at) {
     const char c = text[at];
-    if (IsBlank(c)) continue;
+    if (CharClass::IsAsciiWhiteSpace(c)) continue;
     if (c == '.' && !point) {
       point = true;
     } else if (IsDigit(c)) {
@@ -86,7 +83,7 @@ bool ExpressionToken::IsHexNumber(const std::string& text) {
   bool digit = false;
   for (; at < text.size(); ++at) {
     const char c = text[at];
-    if (IsBlank(c)) continue;
+    if (CharClass::IsAsciiWhiteSpace(c)) continue;
     if (!IsHexDigit(c)) return false;
     digit = true;
   }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/files/SFile.h"
+#include "foundation/text/CharClass.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
@@ -10,10 +11,6 @@
 namespace {
 bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 }  // namespace
 
@@ -66,7 +63,7 @@ bool Attribute::IsUserAttribute() const {
 void Attribute::SetName(const std::string& name) {
   std::string cleaned;
   for (char c : name) {
-    if (IsWhiteSpace(c)) continue;
+    if (CharClass::IsAsciiWhiteSpace(c)) continue;
     cleaned += IsAsciiLetterOrDigit(c) ? c : '_';
   }
   name_ = std::move(cleaned);

@@ -5,6 +5,8 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
+#include "foundation/text/CharClass.h"
+#include "foundation/text/UTF8.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/content/MacStyleHandle.h"
@@ -20,19 +22,8 @@ struct Character {
 };
 
 std::size_t LengthOfCharacterAt(const std::string& text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 1;
-  if (lead >= 0xF0 && lead <= 0xF7)
-    length = 4;
-  else if (lead >= 0xE0)
-    length = lead <= 0xEF ? 3 : 1;
-  else if (lead >= 0xC0)
-    length = 2;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-      return 1;
-  }
-  return length;
+  const UTF8::Character character = UTF8::At(text, at);
+  return character.IsWellFormed() ? character.length : 1;
 }
 
 // The character that covers UTF-16 code unit `unit`; none past the text's end.
@@ -140,7 +131,7 @@ void Content::SetText(const Bytes* block) {
 
 bool Content::IsWordBreak(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  const bool blank = byte == ' ' || (byte >= '\t' && byte <= '\r');
+  const bool blank = CharClass::IsAsciiWhiteSpace(c);
   const bool punctuation = (byte >= 0x21 && byte <= 0x2F) || (byte >= 0x3A && byte <= 0x40) ||
                            (byte >= 0x5B && byte <= 0x60) || (byte >= 0x7B && byte <= 0x7E);
   return blank || (punctuation && byte != '\'');

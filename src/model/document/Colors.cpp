@@ -5,22 +5,10 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/xml/XMLItem.h"
 
 namespace {
-
-constexpr std::string_view kBlanks = " \t\n\v\f\r";
-
-// The words of the text, split at white space.
-std::vector<std::string_view> WordsOf(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::size_t start = text.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-    const std::size_t stop = std::min(text.find_first_of(kBlanks, start), text.size());
-    words.push_back(text.substr(start, stop - start));
-    start = text.find_first_not_of(kBlanks, stop);
-  }
-  return words;
-}
 
 PColor FromHSV(double hue, double saturation, double value) {
   return PColor(PColor::HSV(hue, saturation, value));
@@ -44,7 +32,7 @@ void Colors::Add(const XMLItem* item) {
 PColor Colors::Get(const std::string& text) const {
   if (auto found = table_.find(text); found != table_.end()) return PColor(found->second);
   if (text.starts_with('#')) return PColor(text);
-  const std::vector<std::string_view> words = WordsOf(text);
+  const std::vector<std::string_view> words = CharClass::WordsOf(text);
   if (words.size() < 2) return PColor(text);
 
   // The words joined by single blanks; the base after word i starts at starts[i].
@@ -93,7 +81,7 @@ void Colors::BuildMenu(SMenu* menu) const {
 }
 
 std::string Colors::GetColorModifier(const std::string& text) const {
-  const std::vector<std::string_view> words = WordsOf(text);
+  const std::vector<std::string_view> words = CharClass::WordsOf(text);
   if (words.empty()) return {};
   for (std::string_view modifier : kModifiers) {
     if (words.front() == modifier) return std::string(modifier);

@@ -1,8 +1,5 @@
 #include "model/links/CLink.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SMenu.h"
@@ -17,12 +14,6 @@ namespace {
 // The record's source, which every program link has.
 Linked* SourceOf(const LinkRecord& record) {
   return ThrowIfNil(record.source, "a link needs a source");
-}
-
-// An anchor with its flag cleared; a negative length is none.
-TextSpan Anchor(std::int32_t start, std::int64_t length) {
-  return TextSpan(start, static_cast<std::uint32_t>(std::clamp<std::int64_t>(
-                             length, 0, std::numeric_limits<std::uint32_t>::max())));
 }
 
 std::string NameOf(const Linked* end) {
@@ -51,8 +42,8 @@ class TypeList : public SMenu {
 
 CLink::CLink(const LinkRecord& record)
     : Link(SourceOf(record)->GetHypertext(), record.name, record.guard, record.source, record.dest),
-      sourceAnchor_(Anchor(record.sourceStart, record.sourceLength)),
-      destAnchor_(Anchor(record.destStart, record.destLength)) {
+      sourceAnchor_(record.sourceStart, record.sourceLength),
+      destAnchor_(record.destStart, record.destLength) {
   CLink::SetSource(record.source);
   SetDest(record.dest);
   style_ = record.style;
@@ -104,35 +95,28 @@ bool CLink::ShowLabel() const {
   return Type().ShowLabel();
 }
 
-std::int32_t CLink::LengthOf(const TextSpan& anchor) {
-  return static_cast<std::int32_t>(
-      std::min<std::uint32_t>(anchor.Length(), std::numeric_limits<std::int32_t>::max()));
-}
-
 void CLink::SetSourceStart(std::int32_t start) {
-  sourceAnchor_ = Anchor(start, sourceAnchor_.Length());
+  sourceAnchor_.SetStart(start);
 }
 
 void CLink::SetSourceLength(std::int32_t length) {
-  sourceAnchor_ = Anchor(sourceAnchor_.Start(), length);
+  sourceAnchor_.SetLength(length);
 }
 
 void CLink::SetSourceEnd(std::int64_t end) {
-  sourceAnchor_ = TextSpan(sourceAnchor_.Start(), 0);
   sourceAnchor_.SetEnd(end);
 }
 
 void CLink::SetDestStart(std::int32_t start) {
-  destAnchor_ = Anchor(start, destAnchor_.Length());
+  destAnchor_.SetStart(start);
 }
 
 void CLink::SetDestEnd(std::int64_t end) {
-  destAnchor_ = TextSpan(destAnchor_.Start(), 0);
   destAnchor_.SetEnd(end);
 }
 
 void CLink::SetDestLength(std::int32_t length) {
-  destAnchor_ = Anchor(destAnchor_.Start(), length);
+  destAnchor_.SetLength(length);
 }
 
 bool CLink::Edit(LinkRecord& record) {

@@ -12,7 +12,7 @@
 #include "foundation/geometry/SRect.h"
 #include "model/links/Link.h"
 #include "model/links/LinkType.h"
-#include "model/content/TextSpan.h"
+#include "model/links/LinkAnchor.h"
 
 class LinkRecord;
 
@@ -46,9 +46,9 @@ class CLink : public Link {
   bool ShowLabel() const override;
 
   std::int32_t GetSourceStart() const override { return sourceAnchor_.Start(); }
-  std::int32_t GetSourceLength() const override { return LengthOf(sourceAnchor_); }
+  std::int32_t GetSourceLength() const override { return sourceAnchor_.Length(); }
   std::int32_t GetDestStart() const override { return destAnchor_.Start(); }
-  std::int32_t GetDestLength() const override { return LengthOf(destAnchor_); }
+  std::int32_t GetDestLength() const override { return destAnchor_.Length(); }
   std::string GetCSSClass() const override { return cssClass_; }
   void SetSourceStart(std::int32_t start) override;
   void SetSourceLength(std::int32_t length) override;
@@ -77,14 +77,12 @@ class CLink : public Link {
   static int StyleItem(const LinkStyle& style);
 
  private:
-  // Lengths beyond the 32-bit offsets read as the largest one.
-  static std::int32_t LengthOf(const TextSpan& anchor);
   // The type of the link's name; without a table the default type.
   LinkType Type() const;
 
   SRect frame_;
-  TextSpan sourceAnchor_;
-  TextSpan destAnchor_;
+  LinkAnchor sourceAnchor_;
+  LinkAnchor destAnchor_;
   std::string cssClass_;
   LinkStyle style_;
 };

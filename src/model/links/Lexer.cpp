@@ -1,12 +1,10 @@
 #include "model/links/Lexer.h"
 
+#include "foundation/text/CharClass.h"
+
 #include <algorithm>
 
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 }  // namespace
 
@@ -46,7 +44,7 @@ int Lexer::find_operator(std::string& buffer) {
 
 void Lexer::eat_space() {
   std::size_t blanks = 0;
-  while (blanks < rest_.size() && IsBlank(rest_[blanks])) ++blanks;
+  while (blanks < rest_.size() && CharClass::IsAsciiWhiteSpace(rest_[blanks])) ++blanks;
   rest_.erase(0, blanks);
 }
 
@@ -92,6 +90,6 @@ void Lexer::ReadWord(std::string& buffer) {
   std::size_t end = rest_.find_first_of(stops_);
   if (end == std::string::npos) end = rest_.size();
   buffer = rest_.substr(0, end);
-  while (!buffer.empty() && IsBlank(buffer.back())) buffer.pop_back();
+  while (!buffer.empty() && CharClass::IsAsciiWhiteSpace(buffer.back())) buffer.pop_back();
   rest_.erase(0, end);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/NumberText.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
@@ -19,10 +20,6 @@ constexpr char kCreatorMark = ' ';
 
 bool IsDigit(int c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 void WriteText(std::ostream& stream, const std::string& text) {
@@ -42,7 +39,7 @@ void WriteEnd(std::ostream& stream, const Linked& end) {
 }
 
 void SkipSpace(std::istream& stream) {
-  while (IsSpace(stream.peek())) stream.get();
+  while (CharClass::IsAsciiWhiteSpace(stream.peek())) stream.get();
 }
 
 // Digits at the stream, at least one, without overflow.

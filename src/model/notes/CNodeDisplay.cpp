@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "foundation/files/SFile.h"
 #include "foundation/drawing/SFont.h"
@@ -36,24 +37,6 @@ constexpr std::size_t kNameFromWords = 512;
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 // A note fetches again at the earliest this many seconds after its last fetch.
 constexpr std::uint64_t kFetchInterval = 300;
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\v' || c == '\f';
-}
-
-// The runs of non-blank bytes, in order. Blanks are ASCII, so a word never
-// splits a character.
-std::vector<std::string> WordsOf(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
-    const std::size_t start = at;
-    while (at < text.size() && !IsBlank(text[at])) ++at;
-    if (at > start) words.push_back(text.substr(start, at - start));
-  }
-  return words;
-}
 
 // The first sentence or line: cut at the first CR, LF, tab or full stop; the
 // full stop stays.
@@ -258,7 +241,7 @@ std::string CNode::MakeName() const {
   const std::string text = FirstSentence(Parser::Trim(GetText()));
   if (text.size() <= kWholeTextName) return text;
   std::string name;
-  for (const std::string& word : WordsOf(text)) {
+  for (std::string_view word : CharClass::WordsOf(text)) {
     if (name.size() > kWholeTextName || name.size() + word.size() > kNameFromWords) break;
     if (!name.empty()) name += ' ';
     name += word;

@@ -12,7 +12,9 @@
 
 #include "foundation/seams/SMenu.h"
 #include "foundation/files/SafePath.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/SetList.h"
+#include "foundation/text/UTF8.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
@@ -33,10 +35,6 @@ constexpr std::size_t kMinFileNameLength = 8;
 // Value menu items longer than this many characters are cut to one less.
 constexpr std::size_t kMenuValueCharacters = 32;
 
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -45,41 +43,10 @@ char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The text cut to at most `size` bytes, never inside a UTF-8 character.
-std::string CutToBytes(const std::string& text, std::size_t size) {
-  if (text.size() <= size) return text;
-  while (size > 0 && !StartsCharacter(text[size])) --size;
-  return text.substr(0, size);
-}
-
 // The number of UTF-8 characters.
 std::size_t CharacterCount(const std::string& text) {
-  return std::size_t(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
-
-// The text cut after `count` UTF-8 characters.
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-  std::size_t at = 0;
-  for (std::size_t characters = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && characters++ == count) break;
-  }
-  return text.substr(0, at);
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && IsWhiteSpace(text[at])) ++at;
-    const std::size_t start = at;
-    while (at < text.size() && !IsWhiteSpace(text[at])) ++at;
-    if (at > start) words.push_back(text.substr(start, at - start));
-  }
-  return words;
+  return std::size_t(std::count_if(text.begin(), text.end(),
+                                   [](char byte) { return !UTF8::IsContinuation(byte); }));
 }
 
 // A decimal number plus one, however long.
@@ -97,7 +64,7 @@ std::string Increment(std::string digits) {
 // The number after " copy" plus one: the rest read as an integer after leading
 // white space, 0 when it does not begin with one.
 std::string NextCopyNumber(std::string_view rest) {
-  while (!rest.empty() && IsWhiteSpace(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && CharClass::IsAsciiWhiteSpace(rest.front())) rest.remove_prefix(1);
   const bool negative = !rest.empty() && rest.front() == '-';
   if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
   const auto digitsEnd =
@@ -181,7 +148,7 @@ std::string Node::MakeName() const {
   const std::string text = GetText();
   if (text.size() <= kWholeTextName) return text;
   std::string name;
-  for (const std::string& word : Words(text)) {
+  for (std::string_view word : CharClass::WordsOf(text)) {
     if (name.size() + word.size() > kNameFromWords) return name + "...";
     if (!name.empty()) name += ' ';
     name += word;
@@ -324,7 +291,7 @@ std::string Node::DefaultFileName() const {
   const long maxLength = GetLong("HTMLFileNameMaxLength");
   const std::size_t limit =
       maxLength < long(kMinFileNameLength) ? kMinFileNameLength : std::size_t(maxLength);
-  return SafePath::CleanName(CutToBytes(FileNameOf(Name(), spacer, lowerCase), limit));
+  return SafePath::CleanName(std::string(UTF8::CutToBytes(FileNameOf(Name(), spacer, lowerCase), limit)));
 }
 
 // The value menu.
@@ -354,7 +321,7 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* attribute,
   if (distinct.size() >= limit) return;
   for (const std::string& value : distinct) {
     const std::string shown = CharacterCount(value) > kMenuValueCharacters
-                                  ? FirstCharacters(value, kMenuValueCharacters - 1)
+                                  ? std::string(UTF8::FirstCharacters(value, kMenuValueCharacters - 1))
                                   : value;
     menu->Add("x");
     menu->SetText(menu->GetCount(), shown);

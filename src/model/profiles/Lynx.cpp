@@ -7,16 +7,13 @@
 #include <sstream>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/CharClass.h"
 #include "model/document/Hypertext.h"
 #include "model/profiles/LynxRanking.h"
 #include "model/notes/Node.h"
 #include "model/profiles/WordList.h"
 
 namespace {
-
-bool IsAsciiSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -61,13 +58,8 @@ void Lynx::Scan(const std::string& text) {
 
 void Lynx::Extend(const std::string& text) {
   const std::string filtered = Filter(text);
-  std::size_t start = 0;
-  while (start < filtered.size()) {
-    while (start < filtered.size() && IsAsciiSpace(filtered[start])) ++start;
-    std::size_t end = start;
-    while (end < filtered.size() && !IsAsciiSpace(filtered[end])) ++end;
-    if (end - start >= minimumLength_) AddTo(counts_[filtered.substr(start, end - start)], 1);
-    start = end;
+  for (std::string_view word : CharClass::WordsOf(filtered)) {
+    if (word.size() >= minimumLength_) AddTo(counts_[std::string(word)], 1);
   }
 }
 
@@ -161,7 +153,7 @@ std::string Lynx::Filter(const std::string& text) const {
       out += char(c | 0x20);
     } else if (c == '\'') {
       out += first ? ' ' : '\'';
-    } else if (IsAsciiSpace(c) || IsAsciiMark(c)) {
+    } else if (CharClass::IsAsciiWhiteSpace(c) || IsAsciiMark(c)) {
       out += ' ';
     } else {
       out += c;
@@ -178,7 +170,7 @@ void Lynx::SkipMarkup(std::istream& stream) const {
     if (c == '^') return;
     if (c == '(') {
       inArguments = true;
-    } else if (inArguments ? (c == ')' || c == ',') : IsAsciiSpace(c)) {
+    } else if (inArguments ? (c == ')' || c == ',') : CharClass::IsAsciiWhiteSpace(c)) {
       return;
     }
   }

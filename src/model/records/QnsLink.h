@@ -7,7 +7,7 @@
 
 #include "foundation/geometry/SRect.h"
 #include "model/links/Link.h"
-#include "model/content/TextSpan.h"
+#include "model/links/LinkAnchor.h"
 
 class LinkRecord;
 
@@ -30,9 +30,9 @@ class QnsLink : public Link {
   bool IsPlainLink() const override { return sourceAnchor_.IsEmpty(); }
 
   std::int32_t GetSourceStart() const override { return sourceAnchor_.Start(); }
-  std::int32_t GetSourceLength() const override { return LengthOf(sourceAnchor_); }
+  std::int32_t GetSourceLength() const override { return sourceAnchor_.Length(); }
   std::int32_t GetDestStart() const override { return destAnchor_.Start(); }
-  std::int32_t GetDestLength() const override { return LengthOf(destAnchor_); }
+  std::int32_t GetDestLength() const override { return destAnchor_.Length(); }
   void SetSourceStart(std::int32_t start) override;
   void SetSourceLength(std::int32_t length) override;
   void SetSourceEnd(std::int64_t end) override;
@@ -43,10 +43,7 @@ class QnsLink : public Link {
   void SetGraphicRect(const SRect& frame) override { frame_ = frame; }
 
  private:
-  // Lengths beyond the 32-bit offsets read as the largest one.
-  static std::int32_t LengthOf(const TextSpan& anchor);
-
-  TextSpan sourceAnchor_;
-  TextSpan destAnchor_;
+  LinkAnchor sourceAnchor_;
+  LinkAnchor destAnchor_;
   SRect frame_;
 };

@@ -2,27 +2,11 @@
 
 #include <vector>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/notes/Node.h"
 
 namespace {
-// Words are runs of bytes other than ASCII white space.
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::string::size_type at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
-    std::string::size_type end = at;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
 
 char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
@@ -56,20 +40,20 @@ std::string TransformerUpperCase::operator()(const std::string& text) const {
 
 std::string TransformerCapitalize::operator()(const std::string& text) const {
   std::string result;
-  for (std::string& word : Words(text)) {
-    word.front() = UpperAscii(word.front());
+  for (std::string_view word : CharClass::WordsOf(text)) {
     if (!result.empty()) result += ' ';
-    result += word;
+    result += UpperAscii(word.front());
+    result += word.substr(1);
   }
   return result;
 }
 
 std::string TransformerFirstWord::operator()(const std::string& text) const {
-  std::vector<std::string> words = Words(text);
-  return words.empty() ? std::string() : words.front();
+  const std::vector<std::string_view> words = CharClass::WordsOf(text);
+  return words.empty() ? std::string() : std::string(words.front());
 }
 
 std::string TransformerLastWord::operator()(const std::string& text) const {
-  std::vector<std::string> words = Words(text);
-  return words.empty() ? std::string() : words.back();
+  const std::vector<std::string_view> words = CharClass::WordsOf(text);
+  return words.empty() ? std::string() : std::string(words.back());
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/SetList.h"
@@ -26,7 +27,7 @@ struct FirstWord {
 FirstWord SplitFirstWord(std::string_view text) {
   text = NumberText::SkipSpace(text);
   size_t end = 0;
-  while (end < text.size() && !NumberText::IsSpace(text[end])) ++end;
+  while (end < text.size() && !CharClass::IsAsciiWhiteSpace(text[end])) ++end;
   return {text.substr(0, end), text.substr(end)};
 }
 
@@ -45,9 +46,9 @@ SRect ReadRectangle(std::string_view rest) {
 // The text between a tag and its closing "]", without the blanks around it.
 std::string InsideTag(std::string_view rest) {
   rest = NumberText::SkipSpace(rest);
-  while (!rest.empty() && NumberText::IsSpace(rest.back())) rest.remove_suffix(1);
+  while (!rest.empty() && CharClass::IsAsciiWhiteSpace(rest.back())) rest.remove_suffix(1);
   if (!rest.empty() && rest.back() == ']') rest.remove_suffix(1);
-  while (!rest.empty() && NumberText::IsSpace(rest.back())) rest.remove_suffix(1);
+  while (!rest.empty() && CharClass::IsAsciiWhiteSpace(rest.back())) rest.remove_suffix(1);
   return std::string(rest);
 }
 

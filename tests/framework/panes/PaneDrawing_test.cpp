@@ -62,7 +62,6 @@ class DrawingTest : public PaneTest {
 
 TEST_F(DrawingTest, PanesDrawThemselvesInTheirLocalCoordinates) {
   const QImage image = Render();
-  image.save("/tmp/panes-check.png");
   EXPECT_EQ(image.pixelColor(15, 15), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(109, 89), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(35, 35), QColor(0, 0, 255));  // blue at (30, 30)-(60, 50)

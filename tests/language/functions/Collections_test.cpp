@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "language/parser/AgentActionLanguage.h"
-#include "language/LanguageFixture.h"
-#include "model/FakeWordProfiles.h"
+#include "model/adornments/Adornment.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/AliasNode.h"
+#include "model/notes/CNode.h"
+#include "support/FakeWordProfiles.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 struct Case {
@@ -17,59 +21,70 @@ struct Case {
   std::string value;
 };
 
-class CollectionsTest : public testing::Test, public LanguageFixture {
- protected:
-  // Designators written as expressions are evaluated through the installed language.
-  CollectionsTest() { AgentActionLanguage::Install(); }
+// The word-profile engine is there before the notes, which make their profiles
+// as they are read, and stays until they are gone.
+struct WithWordProfiles {
+  WordProfilesScope profiles;
+};
 
+class CollectionsTest : public testing::Test, public WithWordProfiles, public ProjectsWorld {
+ protected:
   void ExpectValues(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       EXPECT_EQ(Evaluate(c.expression, c.note), c.value)
           << c.expression << " for " << c.note->Name();
     }
   }
-  // A note placed under the parent, registered in the document.
-  void Add(ConfigurableNode& parent, ConfigurableNode& note) {
-    parent.AddSon(&note);
-    note.document = &document;
-    document.AddNode(&note);
+  // A new note last under the parent.
+  static Node& Add(Node& parent, const std::string& name) {
+    return *CNode::Create(name.c_str(), &parent, parent.YoungestSon(), 0, 0, true);
+  }
+  // A new link of the type from one note to the other, entered into the document.
+  Link* Connect(Node& from, Node& to, const std::string& type) {
+    LinkRecord record;
+    record.source = &from;
+    record.dest = &to;
+    record.name = type;
+    return model.CreateLink(record);
   }
 };
 
 TEST_F(CollectionsTest, CollectAndFind) {
   ExpectValues({
-      {"collect(children, $Name)", &projects, "Alpha;Beta"},
+      {"collect(children, $Name)", &projects, "Alpha;Beta;Gamma"},
       {"collect(children, $Name)", &alpha, ""},
-      {"collect(children(/Projects), $Name)", &proto, "Alpha;Beta"},
+      {"collect(children(/Projects), $Name)", &proto, "Alpha;Beta;Gamma"},
       {"collect(children(/Nowhere), $Name)", &proto, ""},
-      {"collect($children, $Name)", &projects, "Alpha;Beta"},
+      {"collect($children, $Name)", &projects, "Alpha;Beta;Gamma"},
       {"collect(children, $Items)", &projects, "a;b;a"},
-      {"collect(children, $Status)", &projects, "active"},
+      {"collect(children, $Status)", &projects, "active;open"},
       {"collect('/Projects/Beta;/Proto', $Kind)", &alpha, "template"},
       {"collect(children)", &projects, "collect: syntax error"},
       {"collect(children, )", &projects, "collect: syntax error"},
       {"collect_if(children, $Done, $Name)", &projects, "Alpha"},
       // A quoted condition is a literal text, which is true.
-      {"collect_if(children, '$Done', $Name)", &projects, "Alpha;Beta"},
+      {"collect_if(children, '$Done', $Name)", &projects, "Alpha;Beta;Gamma"},
       {"collect_if(children, $Done)", &projects, "collect_if: syntax error"},
-      {"find($Status==\"active\")", &beta, "/Projects/Alpha"},
-      {"find($Width>4, $Kind)", &beta, "/Projects/Alpha;/Proto"},
-      {"find($Width>4)", &beta, "/Projects/Alpha;/Proto"},
+      // Every note is searched, the alias of Alpha at the top too.
+      {"find($Status==\"active\")", &beta, "/Projects/Alpha;/Alpha"},
+      {"find($Width>4, $Kind)", &beta, "/Projects/Alpha;/Proto;/Alpha"},
+      {"find($Width>4)", &beta, "/Projects/Alpha;/Proto;/Alpha"},
       {"find($Name==\"Nobody\")", &beta, ""},
       {"find($Status==\"active\"", &beta, ""},
-      {"collect(find($Width>4), $Name)", &root, "Alpha;Proto"},
+      {"collect(find($Width>4), $Name)", &root, "Alpha;Proto;Alpha"},
   });
 }
 
 TEST_F(CollectionsTest, TotalsWriteComputedNumbers) {
+  // Gamma has the default width, 3.
   beta.Set("Width", "2.5 wide");
   ExpectValues({
-      {"sum(children, $Width)", &projects, "9.5"},
+      {"sum(children, $Width)", &projects, "12.5"},
       {"sum(children, $Width)", &alpha, "0"},
       {"sum(children, $Items)", &projects, "0"},
-      {"sum(children, 1234567)", &projects, "2469134"},
-      {"sum(children, '1;5')", &projects, "2"},
-      {"avg(children, $Width)", &projects, "4.75"},
+      {"sum(children, 1234567)", &projects, "3703701"},
+      {"sum(children, '1;5')", &projects, "3"},
+      {"avg(children, $Width)", &projects, "4.16666666666667"},
       {"avg(children, $Width)", &alpha, "0"},
       {"sum_if(children, $Done, $Width)", &projects, "7"},
       {"avg_if(children, $Done, $Width)", &projects, "7"},
@@ -134,8 +149,9 @@ TEST_F(CollectionsTest, LinksByDirectionAndType) {
       {"links.inbound.^agree.Name", &alpha, ""},
       {"links.inbound.untitled.Name", &alpha, "Projects"},
       {"links.inbound.\"dis.*\".Name", &alpha, "Beta"},
-      {"links.web..Name", &alpha, "Proto"},
-      {"links.web.\"*\".Kind", &alpha, "template"},
+      // A web link leads to the document's root.
+      {"links.web..Name", &alpha, "root"},
+      {"links.web.\"*\".Kind", &alpha, ""},
       {"links(children).inbound..Name", &projects, "Beta;Projects;Alpha"},
       {"links.sideways..Name", &alpha, ""},
       {"links.outbound.agree", &alpha, "links: syntax error"},
@@ -146,7 +162,7 @@ TEST_F(CollectionsTest, LinksByDirectionAndType) {
       {"links.outbound..Name = 'Beta'", &alpha, "true"},
       {"links.outbound..Name Kind", &alpha, "Beta"},
   });
-  beta.hidden = true;
+  Hide(beta);
   EXPECT_EQ(Evaluate("links.outbound..Name", &alpha), "");
 }
 
@@ -155,7 +171,7 @@ TEST_F(CollectionsTest, LinkPredicates) {
       {"linkedTo(Beta)", &alpha, "true"},
       {"linkedTo('/Projects/Beta', agree)", &alpha, "true"},
       {"linkedTo(Beta, agre)", &alpha, ""},
-      {"linkedTo(Proto)", &alpha, "true"},
+      {"linkedTo(Proto)", &alpha, ""},
       {"linkedTo(Projects)", &alpha, ""},
       {"linkedTo(*)", &alpha, "true"},
       {"linkedTo(*, disagree)", &alpha, ""},
@@ -169,66 +185,62 @@ TEST_F(CollectionsTest, LinkPredicates) {
   });
   Connect(beta, shortcut, "via");
   EXPECT_EQ(Evaluate("linkedTo(Alpha, via)", &beta), "true");
-  alpha.hidden = true;
+  Hide(alpha);
   EXPECT_EQ(Evaluate("linkedTo(*)", &alpha), "");
 }
 
 TEST_F(CollectionsTest, OutlinePredicates) {
-  ConfigurableNode gamma{"Gamma"}, epsilon{"Epsilon"}, epsilonAlias{"Epsilon"};
-  Add(alpha, gamma);
-  Add(proto, epsilon);
-  Add(beta, epsilonAlias);
-  epsilonAlias.original = &epsilon;
+  Node& delta = Add(alpha, "Delta");
+  Node& epsilon = Add(proto, "Epsilon");
+  AliasNode::CreateFor(&epsilon, &beta, nullptr, 0, 0, true);
   ExpectValues({
       {"first(Projects)", &alpha, "true"},
       {"first(Projects)", &beta, ""},
       {"first(Projects)", &shortcut, "true"},
       {"first('/Projects', 2)", &beta, "true"},
       {"first(Projects, 0)", &alpha, ""},
-      {"last(Projects)", &beta, "true"},
+      {"last(Projects)", &beta, ""},
+      {"last(Projects)", &gamma, "true"},
       {"#last(Projects)", &alpha, ""},
       {"first(nowhere)", &alpha, ""},
       {"descendedFrom(/Projects)", &alpha, "true"},
-      {"#descendedFrom(/Projects)", &gamma, "true"},
+      {"#descendedFrom(/Projects)", &delta, "true"},
       {"descendedFrom(/Projects)", &projects, ""},
       {"descendedFrom(/Projects)", &proto, ""},
       {"descendedFrom(/Projects)", &epsilon, "true"},
       {"descendedFrom(/Projects/Alpha)", &epsilon, ""},
       {"descendedFrom(/Projects/Alpha)", &beta, ""},
       {"descendedFrom(/Projects/Alpha)", &alpha, ""},
-      {"descendedFrom()", &gamma, ""},
+      {"descendedFrom()", &delta, ""},
       {"contains(Alpha)", &projects, "true"},
       {"contains(Proto)", &projects, ""},
       {"contains(Epsilon)", &beta, "true"},
       {"inside(Projects)", &alpha, "true"},
-      {"inside(/Projects/Alpha)", &gamma, "true"},
+      {"inside(/Projects/Alpha)", &delta, "true"},
       {"inside(Proto)", &alpha, ""},
       {"indented(0)", &projects, "true"},
       {"indented(0)", &alpha, ""},
       {"indented(1)", &alpha, "true"},
-      {"indented(2)", &gamma, "true"},
+      {"indented(2)", &delta, "true"},
       {"indented(1, Projects)", &alpha, "true"},
-      {"indented(2, '/Projects')", &gamma, "true"},
+      {"indented(2, '/Projects')", &delta, "true"},
       {"indented(2, '/Projects')", &alpha, ""},
       {"indented(0)", &root, ""},
   });
-  gamma.hidden = true;
-  EXPECT_EQ(Evaluate("descendedFrom(/Projects)", &gamma), "");
-  EXPECT_EQ(Evaluate("contains(Gamma)", &alpha), "");
+  Hide(delta);
+  EXPECT_EQ(Evaluate("descendedFrom(/Projects)", &delta), "");
+  EXPECT_EQ(Evaluate("contains(Delta)", &alpha), "");
 }
 
 TEST_F(CollectionsTest, InsideAnAdornmentMeansOverlappingItOnTheSameMap) {
-  ConfigurableNode pad{"Pad"}, away{"Away"};
-  Add(projects, pad);
-  Add(proto, away);
-  pad.adornment = true;
-  pad.x = 2, pad.y = 2;
-  pad.values["Width"] = "5", pad.Set("Height", "5");
-  beta.values["Height"] = "3", beta.Set("Width", "3");
-  away.values = beta.values;
-  beta.x = 0.5, beta.y = 0.5;
+  Node& pad = *Adornment::Create(&projects, projects.YoungestSon(), 2, 2, true);
+  pad.SetName("Pad");
+  pad.Set("Width", "5"), pad.Set("Height", "5");
+  Node& away = Add(proto, "Away");
+  for (Node* note : {&beta, &away}) note->Set("Height", "3"), note->Set("Width", "3");
+  beta.SetPosition(0.5, 0.5);
   alpha.Set("Height", "2");
-  alpha.x = 0, alpha.y = -2;  // Width 7 reaches over the pad; its bottom only touches it.
+  alpha.SetPosition(0, -2);  // Width 7 reaches over the pad; its bottom only touches it.
   ExpectValues({
       {"inside(/Projects/Pad)", &beta, "true"},
       {"inside(/Projects/Pad)", &alpha, ""},
@@ -238,10 +250,7 @@ TEST_F(CollectionsTest, InsideAnAdornmentMeansOverlappingItOnTheSameMap) {
 }
 
 TEST_F(CollectionsTest, WordsAndSimilarNotesComeFromTheProfileEngine) {
-  WordProfilesScope profiles;
-  LynxPointer profile = MakeLynx();
-  profiles.Engine().Scan(profile.get(), "rocket");
-  alpha.lynx = profile.get();
+  profiles.Engine().Scan(alpha.GetLynx(), "rocket");
   profiles.Engine().similar[&alpha] = {&beta, &proto};
   ExpectValues({
       {"word(rocket)", &alpha, "true"},
@@ -295,37 +304,39 @@ class LinkActionsTest : public CollectionsTest {
 
 TEST_F(LinkActionsTest, LinkToMakesEachLinkOnce) {
   const ActionCase cases[] = {
-      {"linkTo(Beta)", "true", "Beta:agree;Proto:source"},
-      {"linkTo(Beta, agree)", "true", "Beta:agree;Proto:source"},
-      {"linkTo(Beta, 'other')", "true", "Beta:agree;Proto:source;Beta:other"},
-      {"linkTo(Beta, other)", "true", "Beta:agree;Proto:source;Beta:other"},
-      {"linkTo(Projects)", "true", "Beta:agree;Proto:source;Beta:other;Projects:*untitled"},
-      {"linkTo(Projects)", "true", "Beta:agree;Proto:source;Beta:other;Projects:*untitled"},
-      {"linkTo(nowhere)", "true", "Beta:agree;Proto:source;Beta:other;Projects:*untitled"},
-      {"linkTo()", "", "Beta:agree;Proto:source;Beta:other;Projects:*untitled"},
+      {"linkTo(Beta)", "true", "Beta:agree;root:source"},
+      {"linkTo(Beta, agree)", "true", "Beta:agree;root:source"},
+      {"linkTo(Beta, 'other')", "true", "Beta:agree;root:source;Beta:other"},
+      {"linkTo(Beta, other)", "true", "Beta:agree;root:source;Beta:other"},
+      {"linkTo(Projects)", "true", "Beta:agree;root:source;Beta:other;Projects:*untitled"},
+      {"linkTo(Projects)", "true", "Beta:agree;root:source;Beta:other;Projects:*untitled"},
+      {"linkTo(nowhere)", "true", "Beta:agree;root:source;Beta:other;Projects:*untitled"},
+      {"linkTo()", "", "Beta:agree;root:source;Beta:other;Projects:*untitled"},
       // A type that is no pattern is the exact type name.
       {"linkTo(Beta, 'a[')", "true",
-       "Beta:agree;Proto:source;Beta:other;Projects:*untitled;Beta:a["},
+       "Beta:agree;root:source;Beta:other;Projects:*untitled;Beta:a["},
       {"linkTo(Beta, 'a[')", "true",
-       "Beta:agree;Proto:source;Beta:other;Projects:*untitled;Beta:a["},
-      {"unlinkTo(Beta, 'a[')", "true", "Beta:agree;Proto:source;Beta:other;Projects:*untitled"},
-      {"unlinkTo(Beta, oth)", "true", "Beta:agree;Proto:source;Projects:*untitled"},
-      {"unlinkTo(Beta)", "true", "Proto:source;Projects:*untitled"},
-      {"unlinkTo(Beta)", "true", "Proto:source;Projects:*untitled"},
+       "Beta:agree;root:source;Beta:other;Projects:*untitled;Beta:a["},
+      {"unlinkTo(Beta, 'a[')", "true", "Beta:agree;root:source;Beta:other;Projects:*untitled"},
+      {"unlinkTo(Beta, oth)", "true", "Beta:agree;root:source;Projects:*untitled"},
+      {"unlinkTo(Beta)", "true", "root:source;Projects:*untitled"},
+      {"unlinkTo(Beta)", "true", "root:source;Projects:*untitled"},
   };
   for (const ActionCase& c : cases) Expect(alpha, c);
   EXPECT_EQ(Outbound(beta), "Alpha:disagree");
 }
 
-TEST_F(LinkActionsTest, DesignatorsNameSeveralNotesAndHiddenOnesStopTheAction) {
-  Expect(projects, {"linkTo(children)", "true", "Alpha:;Beta:*untitled"});
-  Expect(projects, {"linkTo(children)", "true", "Alpha:;Beta:*untitled"});
+TEST_F(LinkActionsTest, DesignatorsNameSeveralNotesAndHiddenOnesAreOutOfReach) {
+  Expect(projects, {"linkTo(children)", "true", "Alpha:;Beta:*untitled;Gamma:*untitled"});
+  Expect(projects, {"linkTo(children)", "true", "Alpha:;Beta:*untitled;Gamma:*untitled"});
   Expect(projects, {"unlinkTo(children)", "true", ""});
-  proto.hidden = true;
+  // A hidden note is out of the document: no path names it any more.
+  Hide(proto);
   Expect(beta,
-         {"linkTo('/Projects;/Proto;/Projects/Alpha')", "", "Alpha:disagree;Projects:*untitled"});
-  Expect(alpha, {"unlinkTo('/Projects/Beta;/Proto')", "", "Proto:source"});
-  beta.hidden = true;
+         {"linkTo('/Projects;/Proto;/Projects/Alpha')", "true", "Alpha:disagree;Projects:*untitled"});
+  Expect(alpha, {"unlinkTo('/Projects/Beta;/Proto')", "true", "root:source"});
+  // A hidden note acts on nothing.
+  Hide(beta);
   Expect(beta, {"linkTo(Alpha, new)", "", ""});
 }
 
@@ -334,7 +345,7 @@ TEST_F(LinkActionsTest, LinkFromLinksTheDesignatedNoteToThisOne) {
   EXPECT_EQ(Outbound(beta), "Alpha:disagree;Proto:fan");
   Expect(proto, {"linkFrom(Beta, fan)", "true", "Alpha:prototype"});
   EXPECT_EQ(Outbound(beta), "Alpha:disagree;Proto:fan");
-  Expect(alpha, {"unlinkFrom(Beta)", "true", "Beta:agree;Proto:source"});
+  Expect(alpha, {"unlinkFrom(Beta)", "true", "Beta:agree;root:source"});
   EXPECT_EQ(Outbound(beta), "Proto:fan");
   Expect(proto, {"unlinkFrom('/Projects/Beta', fan)", "true", "Alpha:prototype"});
   EXPECT_EQ(Outbound(beta), "");

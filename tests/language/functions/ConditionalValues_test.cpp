@@ -9,12 +9,11 @@
 
 #include "language/functions/AAShellValue.h"
 #include "language/functions/AATemplateValue.h"
-#include "language/parser/ActionErrors.h"
-#include "language/queries/AgentAction.h"
-#include "language/parser/AgentActionLanguage.h"
-#include "language/LanguageFixture.h"
 #include "language/functions/TemplateExport.h"
-#include "model/FakeDocumentServices.h"
+#include "language/parser/ActionErrors.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "language/queries/AgentAction.h"
+#include "support/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
 #include "support/TemporaryFolder.h"
 

@@ -5,51 +5,38 @@
 
 #include <string>
 
-#include "language/parser/AgentActionLanguage.h"
-#include "model/attributes/CachedAttribute.h"
 #include "model/notes/Node.h"
-#include "model/NotesWorld.h"
-
-using notes_world::World;
+#include "support/ProjectsWorld.h"
 
 namespace {
 
-class DisplayNameTest : public ::testing::Test {
- protected:
-  DisplayNameTest() {
-    AgentActionLanguage::Install();
-    AddComputedAttributes(*world.document.props);
-  }
-
-  World world;
-  Node* alpha = world.Add("Alpha");
-  Node* beta = world.Add("Beta", alpha);
-};
+// Projects holds Alpha as its first child.
+class DisplayNameTest : public testing::Test, public ProjectsWorld {};
 
 TEST_F(DisplayNameTest, AnExpressionReadingItsOwnNameShownGetsThePlainName) {
-  alpha->Set("DisplayExpression", "$DisplayName+\"!\"");
-  EXPECT_EQ(alpha->DisplayName(), "Alpha!");
-  EXPECT_EQ(alpha->GetString("DisplayName"), "Alpha!");
-  EXPECT_EQ(beta->DisplayName(), "Beta");
+  alpha.Set("DisplayExpression", "$DisplayName+\"!\"");
+  EXPECT_EQ(alpha.DisplayName(), "Alpha!");
+  EXPECT_EQ(alpha.GetString("DisplayName"), "Alpha!");
+  EXPECT_EQ(beta.DisplayName(), "Beta");
 }
 
 TEST_F(DisplayNameTest, TwoNotesReadingEachOthersNameShown) {
-  alpha->Set("DisplayExpression", "\"a:\"+$DisplayName(child)");
-  beta->Set("DisplayExpression", "\"b:\"+$DisplayName(parent)");
-  EXPECT_EQ(alpha->DisplayName(), "a:b:Alpha");
-  EXPECT_EQ(beta->DisplayName(), "b:a:Beta");
+  projects.Set("DisplayExpression", "\"a:\"+$DisplayName(child)");
+  alpha.Set("DisplayExpression", "\"b:\"+$DisplayName(parent)");
+  EXPECT_EQ(projects.DisplayName(), "a:b:Projects");
+  EXPECT_EQ(alpha.DisplayName(), "b:a:Alpha");
 }
 
 TEST_F(DisplayNameTest, AnExpressionHeldInAnotherAttribute) {
-  alpha->Set("Summary", "$DisplayName");
-  alpha->Set("DisplayExpression", "eval($Summary)+\"?\"");
-  EXPECT_EQ(alpha->DisplayName(), "Alpha?");
+  alpha.Set("Body", "$DisplayName");
+  alpha.Set("DisplayExpression", "eval($Body)+\"?\"");
+  EXPECT_EQ(alpha.DisplayName(), "Alpha?");
 }
 
 TEST_F(DisplayNameTest, TheHoverTitleMayReadTheNameShown) {
-  alpha->Set("DisplayExpression", "$DisplayName+\"!\"");
-  alpha->Set("HoverExpression", "$DisplayName+\"?\"");
-  EXPECT_EQ(alpha->HoverTitle(), "Alpha!?");
+  alpha.Set("DisplayExpression", "$DisplayName+\"!\"");
+  alpha.Set("HoverExpression", "$DisplayName+\"?\"");
+  EXPECT_EQ(alpha.HoverTitle(), "Alpha!?");
 }
 
 }  // namespace

@@ -9,91 +9,82 @@
 
 #include "foundation/text/NumberText.h"
 #include "language/parser/AgentActionExpressionParser.h"
-#include "language/parser/AgentActionLanguage.h"
 #include "model/agents/Action.h"
 #include "model/links/LinkRecord.h"
-#include "model/NoteDocument.h"
+#include "model/notes/CNode.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 
 // More digits than the display form shows.
 constexpr double kLong = 1234567.123456;
 
-class ExactNumbersTest : public testing::Test {
+// Gamma's numbers Count and Price, and its text Status.
+class ExactNumbersTest : public testing::Test, public ProjectsWorld {
  protected:
-  ExactNumbersTest() {
-    AgentActionLanguage::Install();
-    for (const char* name : {"A", "B"}) {
-      doc.Registry().CreateBasicAttribute(name, "User", true, Value::kNumber);
-    }
-    doc.Registry().CreateBasicAttribute("Label", "User", true, Value::kText);
+  // A new note last under the parent.
+  static Node& Add(Node& parent, const char* name) {
+    return *CNode::Create(name, &parent, parent.YoungestSon(), 0, 0, true);
   }
 
-  std::string Evaluate(const std::string& text, Node* note) {
-    std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(text, false);
-    std::vector<std::string> groups;
-    return tree ? tree->Value(note, groups) : "<no tree>";
-  }
-
-  note_test::NoteDocument doc;
-  TestCNode& note = doc.Make("Note");
+  Node& note = gamma;
 };
 
 TEST_F(ExactNumbersTest, ACopyKeepsTheNumberExactly) {
   for (double number : {kLong, 0.1, 1e-300, 1.0 / 3.0, -98765.4321012345}) {
-    note.SetDouble("B", number);
-    Action::Do(&note, &note, "$A=$B;$Label=$B");
-    EXPECT_EQ(note.GetDouble("A"), number) << NumberText::Stored(number);
-    EXPECT_EQ(NumberText::ReadDouble(note.GetString("Label")), number)
+    note.SetDouble("Price", number);
+    Action::Do(&note, &note, "$Count=$Price;$Status=$Price");
+    EXPECT_EQ(note.GetDouble("Count"), number) << NumberText::Stored(number);
+    EXPECT_EQ(NumberText::ReadDouble(note.GetString("Status")), number)
         << NumberText::Stored(number);
   }
 }
 
 TEST_F(ExactNumbersTest, ArithmeticComparisonsAndMatchesSeeEveryDigit) {
-  note.SetDouble("B", kLong);
+  note.SetDouble("Price", kLong);
   struct Case {
     const char* expression;
     const char* value;
   };
   const Case cases[] = {
-      {"$B", "1234567.123456"},
-      {"$B*1", "1234567.123456"},
-      {"$B+0", "1234567.123456"},
-      {"B*1", "1234567.123456"},
-      {"$B*1000000", "1234567123456"},
-      {"$B==1234567.123456", "1"},
-      {"$B+0==1234567.123456", "1"},
-      {"$B>1234567.123", "1"},
-      {"$B==1234567.123", "0"},
-      {"B(\\.123456$)", "true"},
+      {"$Price", "1234567.123456"},
+      {"$Price*1", "1234567.123456"},
+      {"$Price+0", "1234567.123456"},
+      {"Price*1", "1234567.123456"},
+      {"$Price*1000000", "1234567123456"},
+      {"$Price==1234567.123456", "1"},
+      {"$Price+0==1234567.123456", "1"},
+      {"$Price>1234567.123", "1"},
+      {"$Price==1234567.123", "0"},
+      {"Price(\\.123456$)", "true"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Evaluate(c.expression, &note), c.value) << c.expression;
   }
-  Action::Do(&note, &note, "$A=$B*1");
-  EXPECT_EQ(note.GetDouble("A"), kLong);
+  Action::Do(&note, &note, "$Count=$Price*1");
+  EXPECT_EQ(note.GetDouble("Count"), kLong);
 }
 
 TEST_F(ExactNumbersTest, TotalsLinksAndSortingSeeEveryDigit) {
-  TestCNode& big = doc.Make("Big", &note);
-  TestCNode& small = doc.Make("Small", &note);
-  big.SetDouble("B", kLong);
-  small.SetDouble("B", 1234567.1234);
+  Node& big = Add(note, "Big");
+  Node& small = Add(note, "Small");
+  big.SetDouble("Price", kLong);
+  small.SetDouble("Price", 1234567.1234);
   LinkRecord record;
   record.source = &note;
   record.dest = &big;
-  doc.MakeLink(record);
+  model.CreateLink(record);
   struct Case {
     const char* expression;
     const char* value;
   };
   const Case cases[] = {
-      {"sum(children, $B)", "2469134.246856"},
-      {"avg(children, $B)", "1234567.123428"},
-      {"sum(children, $B)==2469134.246856", "1"},
-      {"collect(children, $B)", "1234567.123456;1234567.1234"},
-      {"links(this).outbound..B", "1234567.123456"},
-      {"collect(children, $Name).sort($B)", "Small;Big"},
+      {"sum(children, $Price)", "2469134.246856"},
+      {"avg(children, $Price)", "1234567.123428"},
+      {"sum(children, $Price)==2469134.246856", "1"},
+      {"collect(children, $Price)", "1234567.123456;1234567.1234"},
+      {"links(this).outbound..Price", "1234567.123456"},
+      {"collect(children, $Name).sort($Price)", "Small;Big"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Evaluate(c.expression, &note), c.value) << c.expression;

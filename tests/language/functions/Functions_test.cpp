@@ -23,7 +23,6 @@
 #include "language/operators/AASize.h"
 #include "language/functions/AATextFunction.h"
 #include "language/parser/AgentActionExpressionParser.h"
-#include "language/LanguageFixture.h"
 #include "language/parser/ResultKind.h"
 #include "support/ProjectsWorld.h"
 #include "support/ScopedTimeZone.h"

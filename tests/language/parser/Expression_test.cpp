@@ -9,7 +9,6 @@
 
 #include "foundation/text/NumberText.h"
 #include "language/operators/AAArithmetic.h"
-#include "language/LanguageFixture.h"
 #include "support/ProjectsWorld.h"
 
 namespace {

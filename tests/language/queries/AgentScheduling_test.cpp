@@ -7,20 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "language/ActionFixture.h"
 #include "language/queries/AgentQuery.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
+#include "model/notes/CNode.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
 // An agent that scans the document's notes with its query, one tick a note, and
 // yields once more than 6 ticks have passed since its visit began.
-class ScanningAgent : public ActionNote {
+class ScanningAgent : public CNode {
  public:
-  ScanningAgent(const std::string& name, FakeClock& clock) : ActionNote(name), clock_(clock) {}
+  ScanningAgent(const std::string& name, Node* parent, FakeClock& clock)
+      : CNode(name.c_str(), parent, parent->YoungestSon(), 0, 0), clock_(clock) {}
 
   void Ask(const std::string& text) {
-    query_ = std::make_unique<AgentQuery>(document, this, text, false);
+    query_ = std::make_unique<AgentQuery>(GetHypertext(), this, text, false);
   }
 
   NodeVector matches;
@@ -48,7 +50,7 @@ class ScanningAgent : public ActionNote {
 
  private:
   void Start() {
-    pending_ = document->GetAllNodes();
+    pending_ = GetHypertext()->GetAllNodes();
     next_ = 0;
     found_.clear();
     done_ = false;
@@ -72,27 +74,24 @@ class Document : public AgentDocument {
   Hypertext* model_;
 };
 
-class AgentSchedulingTest : public testing::Test, public ActionFixture {
+class AgentSchedulingTest : public testing::Test, public ProjectsWorld {
  protected:
   AgentSchedulingTest() {
     for (int i = 0; i < 24; ++i) {
-      auto note = std::make_unique<ActionNote>("Task " + std::to_string(i));
-      note->document = &document;
-      note->values = {{"Status", i % 3 == 0 ? "open" : "closed"}, {"Cost", std::to_string(i % 5)}};
-      projects.AddSon(note.get());
-      document.AddNode(note.get());
-      tasks.push_back(std::move(note));
+      Node* note = CNode::Create(("Task " + std::to_string(i)).c_str(), &projects,
+                                 projects.YoungestSon(), 0, 0, true);
+      note->Set("Status", i % 3 == 0 ? "open" : "closed");
+      note->Set("Cost", std::to_string(i % 5));
+      tasks.push_back(note);
     }
-    agent.document = &document;
-    root.AddSon(&agent);
-    document.AddNode(&agent);
     agent.Ask(kQuery);
   }
 
   static constexpr const char* kQuery = "$Status==\"open\" & $Cost>2";
-  std::vector<std::unique_ptr<ActionNote>> tasks;
-  ScanningAgent agent{"Open work", clock.Clock()};
-  Document owner{&document};
+  // The notes belong to the document's tree.
+  std::vector<Node*> tasks;
+  ScanningAgent& agent = *new ScanningAgent("Open work", &root, clock.Clock());
+  Document owner{&model};
   AgentManager manager;
 };
 
@@ -111,11 +110,11 @@ TEST_F(AgentSchedulingTest, AnAgentCollectsItsMatchesAcrossIdleSlices) {
   EXPECT_GE(agent.visits, 4) << "32 notes at a tick each take several slices";
   EXPECT_EQ(Names(agent.matches),
             (std::vector<std::string>{"Gamma", "Task 3", "Task 9", "Task 18"}));
-  AgentQuery query(&document, &agent, kQuery, false);
+  AgentQuery query(&model, &agent, kQuery, false);
   NodeVector searched;
   query.Search(searched);
   EXPECT_EQ(Names(agent.matches), Names(searched));
-  EXPECT_TRUE(document.Changes()->HasChange(kChangeStructure));
+  EXPECT_TRUE(model.Changes()->HasChange(kChangeStructure));
 }
 
 TEST_F(AgentSchedulingTest, UpdateAllFinishesTheScanAtOnce) {
@@ -124,7 +123,7 @@ TEST_F(AgentSchedulingTest, UpdateAllFinishesTheScanAtOnce) {
   EXPECT_TRUE(agent.HasBeenDone());
   EXPECT_EQ(Names(agent.matches),
             (std::vector<std::string>{"Gamma", "Task 3", "Task 9", "Task 18"}));
-  tasks[6]->values["Cost"] = "4";
+  tasks[6]->Set("Cost", "4");
   manager.UpdateAll(&owner);
   EXPECT_EQ(Names(agent.matches),
             (std::vector<std::string>{"Gamma", "Task 3", "Task 6", "Task 9", "Task 18"}));

@@ -9,12 +9,44 @@
 #include "model/agents/Agent.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "model/AgentWorld.h"
 #include "model/notes/AliasNode.h"
+#include "model/notes/CNode.h"
+#include "support/DateHelpers.h"
+#include "support/FakeClock.h"
+#include "support/ReadDocument.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Tasks with their status, in an inbox and an archive.
+constexpr const char* kTasks = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<attrib Name="Status" parent="User" editable="1" type="0" default="" />
+<attrib Name="Summary" parent="User" editable="1" type="0" default="" />
+<item ID="1" Creator="test" ><attribute name="Name" >root</attribute>
+<item ID="2" Creator="test" ><attribute name="Name" >Inbox</attribute>
+<item ID="3" Creator="test" ><attribute name="Name" >Buy milk</attribute>
+<attribute name="Status" >open</attribute></item>
+<item ID="4" Creator="test" ><attribute name="Name" >Call Anna</attribute>
+<attribute name="Status" >done</attribute></item>
+<item ID="5" Creator="test" ><attribute name="Name" >Fix bike</attribute>
+<attribute name="Status" >open</attribute></item>
+</item>
+<item ID="6" Creator="test" ><attribute name="Name" >Archive</attribute>
+<item ID="7" Creator="test" ><attribute name="Name" >Old task</attribute>
+<attribute name="Status" >open</attribute></item>
+</item>
+</item>
+</lorrimond>)";
+
+Names Children(const Node& note) {
+  Names names;
+  for (Node* child = note.Son(); child != nullptr; child = child->Brother()) {
+    names.push_back(child->Name());
+  }
+  return names;
+}
 
 // An agent whose every examined note costs a tick of the fake clock, so that a
 // scan needs several idle slices.
@@ -45,28 +77,15 @@ class StandingAgentTest : public testing::Test {
  protected:
   StandingAgentTest() {
     AgentActionLanguage::Install();
-    agent_test::AddAgentAttributes(doc.Registry());
-    CNode* inbox = Note("Inbox", doc.root.get());
-    Note("Buy milk", inbox, "open");
-    Note("Call Anna", inbox, "done");
-    Note("Fix bike", inbox, "open");
-    CNode* archive = Note("Archive", doc.root.get());
-    Note("Old task", archive, "open");
     shortcut = AliasNode::CreateFor(Find("Call Anna"));
-    agent = new TickingAgent("Open tasks", doc.root.get(), clock.Clock());
+    agent = new TickingAgent("Open tasks", &document.Root(), clock.Clock());
     agent->Set("AgentQuery", "$Status==\"open\"");
     agent->Set("AgentAction", "$Summary=\"seen\"");
     agent->Set("Sort", "Name");
   }
-  ~StandingAgentTest() override { EditingActions::Install(nullptr); }
 
-  CNode* Note(const std::string& name, Node* parent, const std::string& status = {}) {
-    CNode* note = CNode::Create(name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
-    if (!status.empty()) note->Set("Status", status);
-    return note;
-  }
   CNode* Find(const std::string& name) {
-    for (Node* note = doc.root->Next(); note != nullptr; note = note->Next()) {
+    for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
       if (!note->IsAlias() && note->Name() == name) return dynamic_cast<CNode*>(note);
     }
     return nullptr;
@@ -94,17 +113,16 @@ class StandingAgentTest : public testing::Test {
   }
 
   FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
-  note_test::NoteDocument doc;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ReadDocument document{kTasks};
   Node* shortcut;
   Agent* agent;
-  Owner owner{&doc.document};
+  Owner owner{&document.model};
   AgentManager manager;
 };
 
 TEST_F(StandingAgentTest, TheAgentKeepsAliasesOfItsMatchesAcrossSlicesAndEdits) {
   EXPECT_GT(RunToEndOfScan(), 1) << "one tick a note: the scan takes several slices";
-  EXPECT_EQ(agent_test::AgentWorld::Children(*agent), (Names{"Buy milk", "Fix bike", "Old task"}));
+  EXPECT_EQ(Children(*agent), (Names{"Buy milk", "Fix bike", "Old task"}));
   EXPECT_EQ(Find("Fix bike")->GetString("Summary"), "seen") << "the action wrote through";
   EXPECT_EQ(Find("Call Anna")->GetString("Summary"), "");
   EXPECT_TRUE(Find("Buy milk")->Aliases().Has(AliasOf("Buy milk")));
@@ -117,19 +135,19 @@ TEST_F(StandingAgentTest, TheAgentKeepsAliasesOfItsMatchesAcrossSlicesAndEdits) 
   CNode* old = Find("Old task");
   old->Hide(true);
   RunToEndOfScan();
-  EXPECT_EQ(agent_test::AgentWorld::Children(*agent), (Names{"Call Anna", "Fix bike"}));
+  EXPECT_EQ(Children(*agent), (Names{"Call Anna", "Fix bike"}));
   EXPECT_EQ(shortcut->Father(), Find("Inbox")) << "the user's alias stays where it is";
 
   // An edit through the agent's alias changes the original, which then leaves.
   AliasOf("Fix bike")->Set("Status", "done");
   EXPECT_EQ(Find("Fix bike")->GetString("Status"), "done");
   RunToEndOfScan();
-  EXPECT_EQ(agent_test::AgentWorld::Children(*agent), (Names{"Call Anna"}));
+  EXPECT_EQ(Children(*agent), (Names{"Call Anna"}));
 
   // Destroying an original takes every alias of it along.
   delete Find("Call Anna");
   EXPECT_TRUE(agent->Son() == nullptr);
-  EXPECT_EQ(agent_test::AgentWorld::Children(*Find("Inbox")), (Names{"Buy milk", "Fix bike"}))
+  EXPECT_EQ(Children(*Find("Inbox")), (Names{"Buy milk", "Fix bike"}))
       << "the shortcut went too";
   delete old;
   RunToEndOfScan();

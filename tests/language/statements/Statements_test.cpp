@@ -3,18 +3,47 @@
 // what happens when a statement fails or an action discards itself.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "language/statements/AAAssign.h"
-#include "language/ActionFixture.h"
-#include "language/queries/AgentAction.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AttributeToken.h"
-#include "model/NoteDocument.h"
+#include "language/queries/AgentAction.h"
+#include "language/statements/AAAssign.h"
+#include "model/values/Value.h"
+#include "support/NoticeView.h"
+#include "support/ProjectsWorld.h"
 
 namespace {
-using Note = ActionNote ActionFixture::*;
+// The projects document with a blue Alpha, so that every colour facet shows,
+// and a view that keeps the change notices the document delivers.
+class StatementsWorld : public ProjectsWorld {
+ public:
+  StatementsWorld() {
+    alpha.Set("Color", "#0000ff");
+    document.services.views.push_back(&notices);
+  }
+  ~StatementsWorld() { document.services.views.clear(); }
+
+  NoticeView notices;
+};
+
+// A note of the document by the name it was read with.
+using Note = const char*;
+
+Node& In(ProjectsWorld& world, const std::string& name) {
+  const std::pair<const char*, Node*> notes[] = {{"Projects", &world.projects},
+                                                 {"Alpha", &world.alpha},
+                                                 {"Beta", &world.beta},
+                                                 {"Gamma", &world.gamma},
+                                                 {"Proto", &world.proto}};
+  for (const auto& [noteName, note] : notes) {
+    if (name == noteName) return *note;
+  }
+  throw std::invalid_argument("no note " + name);
+}
 
 // An attribute's text on a note after the action ran.
 struct Effect {
@@ -32,26 +61,30 @@ struct Case {
 // Runs each action on a fresh document and checks its effects.
 void ExpectEffects(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    ActionFixture fixture;
-    fixture.RunAction(c.action, &(fixture.*c.note));
+    StatementsWorld world;
+    world.RunAction(c.action, &In(world, c.note));
     for (const Effect& effect : c.effects) {
-      ActionNote& note = fixture.*effect.note;
-      EXPECT_EQ(note.GetString(effect.attribute), effect.value)
-          << c.action << " on " << (fixture.*c.note).Name() << ": $" << effect.attribute << " of "
-          << note.Name();
+      EXPECT_EQ(In(world, effect.note).GetString(effect.attribute), effect.value)
+          << c.action << " on " << c.note << ": $" << effect.attribute << " of " << effect.note;
     }
   }
+}
+
+// The action the note's Rule value compiled and keeps; null without one.
+Action* RuleOf(const Node& note) {
+  const Value* rule = note.Get("Rule");
+  return rule != nullptr ? rule->AsAgentAction(note.GetHypertext()) : nullptr;
 }
 
 std::string Short(int year, int month, int day, int hour, int minute) {
   return MakeTime(year, month, day, hour, minute).AsShortString();
 }
 
-constexpr Note kAlpha = &ActionFixture::alpha;
-constexpr Note kBeta = &ActionFixture::beta;
-constexpr Note kGamma = &ActionFixture::gamma;
-constexpr Note kProjects = &ActionFixture::projects;
-constexpr Note kProto = &ActionFixture::proto;
+constexpr Note kAlpha = "Alpha";
+constexpr Note kBeta = "Beta";
+constexpr Note kGamma = "Gamma";
+constexpr Note kProjects = "Projects";
+constexpr Note kProto = "Proto";
 
 TEST(Statements, AssignmentsStoreIntoTheDesignatedNotes) {
   ExpectEffects({
@@ -59,7 +92,8 @@ TEST(Statements, AssignmentsStoreIntoTheDesignatedNotes) {
       {"  $Status  =  'spaced'  ", kAlpha, {{kAlpha, "Status", "spaced"}}},
       {"Status=\"no dollar\"", kAlpha, {{kAlpha, "Status", "no dollar"}}},
       {"$Width=$Width+3", kAlpha, {{kAlpha, "Width", "10"}}},
-      {"$Width=$Width*2", kBeta, {{kBeta, "Width", "0"}}},
+      // Beta has the default width, 3.
+      {"$Width=$Width*2", kBeta, {{kBeta, "Width", "6"}}},
       {"$Kind=$Kind+\"!\"", kAlpha, {{kAlpha, "Kind", "template!"}, {kProto, "Kind", "template"}}},
       // The right side is evaluated for the note the action runs on.
       {"$Name(parent)=$Name", kAlpha, {{kProjects, "Name", "Alpha"}, {kAlpha, "Name", "Alpha"}}},
@@ -95,9 +129,10 @@ TEST(Statements, OrAndAndAssignments) {
        {{kAlpha, "Status", "seen"}, {kBeta, "Status", "seen"}, {kGamma, "Status", "seen"}}},
       {"$Kind(children)&=\"seen\"", kProjects, {{kGamma, "Kind", ""}}},
   });
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.RunAction("$Done|=false", &fixture.alpha);
-  EXPECT_EQ(fixture.alpha.calls, std::vector<std::string>{})
+  EXPECT_EQ(fixture.alpha.GetString("Done"), "true");
+  EXPECT_EQ(fixture.notices.deliveries, std::vector<std::vector<std::string>>{})
       << "a flag already set is not even announced";
 }
 
@@ -120,14 +155,14 @@ TEST(Statements, DateAndColourFacets) {
        kAlpha,
        {{kGamma, "Color", "#ff8080"}, {kAlpha, "Color", "#0000ff"}}},
       // A colour name of the document's table.
-      {"$Color=\"sky\";$Color.red=0", kBeta, {{kBeta, "Color", "#00c0ff"}}},
+      {"$Color=\"sky\";$Color.red=0", kBeta, {{kBeta, "Color", "#00ceeb"}}},
       // A facet that no date or colour has stores nothing.
       {"$Color.alpha=5", kAlpha, {{kAlpha, "Color", "#0000ff"}}},
   });
 }
 
 TEST(Statements, AssignmentGivesWhatWasStored) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   std::vector<std::string> groups;
   auto assign = [&](const char* target, const char* expression) {
     return AgentActionExpressionParser::Parse(expression, false)
@@ -169,7 +204,7 @@ TEST(Statements, IfStatements) {
 TEST(Statements, AConditionThatDoesNotCompileRunsNeitherBranch) {
   // A pattern that does not compile, and a condition that yields no tree.
   for (const char* condition : {"(Name([))", ".size"}) {
-    ActionFixture fixture;
+    StatementsWorld fixture;
     const std::string action =
         std::string("if ") + condition + " {$Status=\"then\"}else{$Status=\"else\"};$Cost=8";
     fixture.RunAction(action, &fixture.alpha);
@@ -180,14 +215,13 @@ TEST(Statements, AConditionThatDoesNotCompileRunsNeitherBranch) {
 }
 
 TEST(Statements, AFailedAssignmentIsReportedAndTheNextStatementRuns) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.RunAction("$Status=.size;$Cost=8", &fixture.alpha);
   EXPECT_EQ(fixture.alpha.GetString("Status"), "active");
   EXPECT_EQ(fixture.alpha.GetString("Cost"), "8");
   EXPECT_EQ(fixture.errors, std::vector<std::string>{"syntax error: .size"});
-  EXPECT_EQ(fixture.alpha.calls,
-            (std::vector<std::string>{"ChangedAttribute Status", "ChangedAttribute Cost",
-                                      "Set Cost", "Changed"}));
+  EXPECT_EQ(fixture.notices.deliveries, std::vector<std::vector<std::string>>{})
+      << "the user's attributes raise no change notices";
 }
 
 TEST(Statements, AnAssignmentWhosePatternFailsChangesNothing) {
@@ -199,7 +233,7 @@ TEST(Statements, AnAssignmentWhosePatternFailsChangesNothing) {
       {"$Status=1+;$Cost=8", "syntax error: 1+"},
   };
   for (const auto& [action, message] : cases) {
-    ActionFixture fixture;
+    StatementsWorld fixture;
     fixture.RunAction(action, &fixture.alpha);
     EXPECT_EQ(fixture.alpha.GetString("Status"), "active") << action;
     EXPECT_EQ(fixture.alpha.GetString("Cost"), "8") << action;
@@ -216,9 +250,9 @@ TEST(Statements, StampsAndExpressionStatements) {
       {"action(nowhere, \"$Status='x'\")", kAlpha, {{kAlpha, "Status", "active"}}},
       {"action(\"$Status=\" + \"'joined'\")", kAlpha, {{kAlpha, "Status", "joined"}}},
   });
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.RunAction("No Such Stamp", &fixture.beta);
-  EXPECT_EQ(fixture.beta.calls, std::vector<std::string>{"Changed"})
+  EXPECT_EQ(fixture.notices.deliveries, std::vector<std::vector<std::string>>{{"Beta 0x201"}})
       << "the empty stamp only reports its change";
   EXPECT_EQ(fixture.beta.GetString("Status"), "");
   EXPECT_EQ(Action::Evaluate(&fixture.alpha, "action()"), "action: syntax error");
@@ -227,53 +261,52 @@ TEST(Statements, StampsAndExpressionStatements) {
 }
 
 TEST(Statements, ActionsThatRunThemselvesStopAtTheNestingBound) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.RunAction("$Kind=\"action($Kind)\";action($Kind)", &fixture.alpha);
   EXPECT_EQ(fixture.errors, std::vector<std::string>{"action nested too deeply"});
   std::string nested = "$Status=\"deep\"";
   for (int i = 0; i < AgentAction::kMaxNesting + 5; ++i) nested = "if(true){" + nested + "}";
-  const std::unique_ptr<Action> deep = Action::Create(&fixture.document, nested);
+  const std::unique_ptr<Action> deep = Action::Create(&fixture.model, nested);
   deep->Apply(&fixture.beta, {});
   EXPECT_EQ(fixture.beta.GetString("Status"), "");
   EXPECT_EQ(fixture.errors.back(), "action nested too deeply");
 }
 
 TEST(Statements, ARuleThatReplacesItsOwnTextStopsThere) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.alpha.Set("Rule", "$Rule=\"$Cost=1\";$Status=\"after\"");
-  Action* rule = fixture.alpha.Rule();
+  Action* rule = RuleOf(fixture.alpha);
   ASSERT_NE(rule, nullptr);
   rule->Apply(&fixture.alpha, {});
   EXPECT_EQ(fixture.alpha.GetString("Rule"), "$Cost=1");
   EXPECT_EQ(fixture.alpha.GetString("Status"), "active");
   // The new text compiles afresh and runs.
-  fixture.alpha.Rule()->Apply(&fixture.alpha, {});
+  RuleOf(fixture.alpha)->Apply(&fixture.alpha, {});
   EXPECT_EQ(fixture.alpha.GetString("Cost"), "1");
 }
 
 TEST(Statements, ANoteRuleThatRewritesItselfRunsSafely) {
-  AgentActionLanguage::Install();
-  note_test::NoteDocument doc;
-  TestCNode& note = doc.Make("note");
-  note.Set("Rule", std::string("$Flavor=\"before\";$Rule=\"$Flavor='next'\";$Flavor=\"after\""));
+  StatementsWorld fixture;
+  Node& note = fixture.alpha;
+  note.Set("Rule", std::string("$Status=\"before\";$Rule=\"$Status='next'\";$Status=\"after\""));
   note.RunRule();
-  EXPECT_EQ(note.GetString("Flavor"), "before");
-  EXPECT_EQ(note.GetString("Rule"), "$Flavor='next'");
+  EXPECT_EQ(note.GetString("Status"), "before");
+  EXPECT_EQ(note.GetString("Rule"), "$Status='next'");
   note.RunRule();
-  EXPECT_EQ(note.GetString("Flavor"), "next");
+  EXPECT_EQ(note.GetString("Status"), "next");
 }
 
 TEST(Statements, ARuleDiscardedInsideABranchStopsEveryLevel) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   fixture.alpha.Set("Rule", "if($Done){$Rule=\"\";$Status=\"inner\"};$Cost=99");
-  fixture.alpha.Rule()->Apply(&fixture.alpha, {});
+  RuleOf(fixture.alpha)->Apply(&fixture.alpha, {});
   EXPECT_EQ(fixture.alpha.GetString("Rule"), "");
   EXPECT_EQ(fixture.alpha.GetString("Status"), "active");
   EXPECT_EQ(fixture.alpha.GetString("Cost"), "3");
 }
 
 TEST(Statements, CompiledStatementsAndValidity) {
-  ActionFixture fixture;
+  StatementsWorld fixture;
   const struct {
     const char* text;
     std::size_t statements;
@@ -290,7 +323,7 @@ TEST(Statements, CompiledStatementsAndValidity) {
       {"\"quoted\" word", 0, false},
   };
   for (const auto& c : cases) {
-    const AgentAction action(&fixture.document, c.text);
+    const AgentAction action(&fixture.model, c.text);
     EXPECT_EQ(action.StatementCount(), c.statements) << c.text;
     EXPECT_EQ(action.IsValid(), c.valid) << c.text;
   }

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "model/values/AAValue.h"
-#include "model/agents/Action.h"
 #include "model/adornments/Adornment.h"
 #include "model/adornments/AdornmentSettings.h"
 #include "model/adornments/AdornmentValet.h"
+#include "model/agents/Action.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
 #include "model/content/Picture.h"
+#include "model/values/AAValue.h"
 #include "support/FakeClock.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
 
 using note_test::NoteDocument;
 

@@ -4,9 +4,9 @@
 
 #include "foundation/core/Failure.h"
 #include "model/values/AAValue.h"
-#include "model/FakeActionLanguage.h"
 #include "model/values/LogicalResult.h"
-#include "model/TestNode.h"
+#include "support/FakeActionLanguage.h"
+#include "support/TestNode.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   FakeActionLanguage& language = FakeActionLanguage::Install();

@@ -11,10 +11,10 @@
 
 #include "foundation/changes/Changeable.h"
 #include "model/agents/AgentDocument.h"
-#include "model/ConfigurableNode.h"
-#include "model/FakeHypertext.h"
+#include "support/ConfigurableNode.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 using Log = std::vector<std::string>;

@@ -8,7 +8,7 @@
 
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "model/AgentWorld.h"
+#include "support/AgentWorld.h"
 #include "support/FailureCode.h"
 
 using agent_test::AgentWorld;

@@ -15,9 +15,6 @@
 #include "model/attributes/AliasAttribute.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/CachedAttribute.h"
-#include "model/values/DoubleValue.h"
-#include "model/links/LinkRecord.h"
-#include "model/values/LongValue.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/attributes/ParentAttribute.h"
 #include "model/attributes/PathAttribute.h"
@@ -25,12 +22,15 @@
 #include "model/attributes/Props.h"
 #include "model/attributes/PrototypeAttribute.h"
 #include "model/attributes/ShadowAttribute.h"
-#include "model/values/StringValue.h"
 #include "model/attributes/TextAttribute.h"
 #include "model/attributes/TimelineScaleColor2Attribute.h"
-#include "model/TovraDocument.h"
+#include "model/links/LinkRecord.h"
+#include "model/values/DoubleValue.h"
+#include "model/values/LongValue.h"
+#include "model/values/StringValue.h"
 #include "model/values/UnsignedValue.h"
 #include "model/values/Value.h"
+#include "support/TovraDocument.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "foundation/files/SFile.h"
 #include "model/attributes/AliasAttribute.h"
 #include "model/attributes/BasicAttribute.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/attributes/ParentAttribute.h"
 #include "model/attributes/PathAttribute.h"
@@ -19,11 +17,13 @@
 #include "model/attributes/PrototypeAttribute.h"
 #include "model/attributes/ReadOnlyAttribute.h"
 #include "model/attributes/ShadowAttribute.h"
-#include "model/TestNode.h"
 #include "model/attributes/TextAttribute.h"
 #include "model/attributes/TimelineScaleColor2Attribute.h"
 #include "model/values/Value.h"
 #include "support/FakeClock.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 namespace {
 

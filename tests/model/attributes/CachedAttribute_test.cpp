@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "model/attributes/CachedAttribute.h"
+#include "model/attributes/Props.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
-#include "model/NoteDocument.h"
-#include "model/attributes/Props.h"
 #include "model/values/Value.h"
+#include "support/NoteDocument.h"
 
 using note_test::NoteDocument;
 

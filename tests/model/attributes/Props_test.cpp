@@ -9,9 +9,9 @@
 #include "foundation/seams/SMenu.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/BasicAttribute.h"
-#include "model/FakeHypertext.h"
-#include "model/TestNode.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
-#include "model/FakeHypertext.h"
 #include "model/content/MacStyleHandle.h"
-#include "model/PictureBytes.h"
-#include "model/StyleRuns.h"
 #include "support/FailureCode.h"
+#include "support/FakeHypertext.h"
+#include "support/PictureBytes.h"
+#include "support/StyleRuns.h"
 
 namespace pb = picture_bytes;
 using namespace std::string_literals;

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
-#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
-#include "model/FakeHypertext.h"
-#include "model/StyleRuns.h"
+#include "model/records/ByteRecord.h"
 #include "support/FailureCode.h"
+#include "support/FakeHypertext.h"
+#include "support/StyleRuns.h"
 
 using style_runs::Red;
 using style_runs::StyleRun;

@@ -7,9 +7,9 @@
 #include "foundation/core/Failure.h"
 #include "model/records/BigEndian.h"
 #include "model/records/LittleEndian.h"
-#include "model/PictureBytes.h"
 #include "model/records/QnsPicDes.h"
 #include "support/FailureCode.h"
+#include "support/PictureBytes.h"
 
 namespace pb = picture_bytes;
 

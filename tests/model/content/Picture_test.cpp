@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/RecordingDC.h"
-#include "model/PictureBytes.h"
+#include "support/PictureBytes.h"
 
 namespace pb = picture_bytes;
 

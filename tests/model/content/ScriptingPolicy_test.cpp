@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FakeHypertext.h"
-#include "model/TestNode.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 TEST(ScriptingPolicyTest, ScriptsAreKeptAndGivenBackAsTheirBytes) {
   TestNode note;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
-#include "model/TestNode.h"
+#include "support/TestNode.h"
 
 TEST(SoundPolicyTest, ResourceNamesAreTheCreationDateInHexAndTheCreator) {
   const struct {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/seams/CommandStatus.h"
 #include "foundation/changes/StChanges.h"
-#include "model/FakeDocumentServices.h"
+#include "foundation/seams/CommandStatus.h"
 #include "model/document/Hypertext.h"
-#include "model/ModelNote.h"
-#include "model/NoticeView.h"
-#include "model/records/QuennscapeSelectionPolicy.h"
 #include "model/document/TovraSelectionPolicy.h"
+#include "model/records/QuennscapeSelectionPolicy.h"
+#include "support/FakeDocumentServices.h"
 #include "support/InstalledFake.h"
+#include "support/ModelNote.h"
+#include "support/NoticeView.h"
 
 namespace {
 

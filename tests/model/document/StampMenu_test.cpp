@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "foundation/seams/SMenu.h"
-#include "model/FakeActionLanguage.h"
 #include "model/notes/NodeVector.h"
-#include "model/NotesWorld.h"
+#include "support/FakeActionLanguage.h"
+#include "support/NotesWorld.h"
 
 namespace {
 

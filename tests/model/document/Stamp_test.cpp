@@ -12,15 +12,15 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/xml/XMLItem.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeHypertext.h"
-#include "model/notes/NodeVector.h"
-#include "model/NotesWorld.h"
-#include "model/NoticeView.h"
-#include "model/seams/ResponsiveView.h"
 #include "model/document/StBusyDocument.h"
-#include "model/TestNode.h"
+#include "model/notes/NodeVector.h"
+#include "model/seams/ResponsiveView.h"
 #include "support/FailureCode.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeHypertext.h"
+#include "support/NotesWorld.h"
+#include "support/NoticeView.h"
+#include "support/TestNode.h"
 
 TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   FakeActionLanguage& language = FakeActionLanguage::Install();

@@ -13,7 +13,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/document/Colors.h"
-#include "model/FakeHypertext.h"
+#include "support/FakeHypertext.h"
 #include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
 #include "support/ScriptedDialogs.h"

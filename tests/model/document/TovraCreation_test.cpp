@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "model/seams/NoteView.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
-#include "model/TovraDocument.h"
+#include "model/seams/NoteView.h"
 #include "support/FailureCode.h"
+#include "support/TovraDocument.h"
 
 namespace {
 

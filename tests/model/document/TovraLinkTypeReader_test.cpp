@@ -7,11 +7,11 @@
 #include "model/links/CLink.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
-#include "model/NoteDocument.h"
 #include "support/Contents.h"
 #include "support/FailureCode.h"
 #include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
+#include "support/NoteDocument.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {

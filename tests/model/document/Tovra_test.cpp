@@ -8,15 +8,15 @@
 
 #include "foundation/files/SFile.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/document/MacroList.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/document/TovraSelectionPolicy.h"
 #include "model/links/CLink.h"
-#include "model/notes/CNode.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
-#include "model/document/MacroList.h"
-#include "model/attributes/Props.h"
-#include "model/document/SelectionPolicy.h"
-#include "model/TovraDocument.h"
-#include "model/document/TovraSelectionPolicy.h"
+#include "model/notes/CNode.h"
+#include "support/TovraDocument.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FakeEditingActions.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
-#include "model/NoteDocument.h"
 #include "support/FailureCode.h"
+#include "support/FakeEditingActions.h"
 #include "support/InstalledFake.h"
+#include "support/NoteDocument.h"
 #include "support/ScriptedQuestions.h"
 
 namespace {

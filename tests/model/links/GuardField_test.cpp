@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/FakeDocumentServices.h"
-#include "model/notes/History.h"
 #include "model/document/Hypertext.h"
-#include "model/ModelNote.h"
+#include "model/notes/History.h"
+#include "support/FakeDocumentServices.h"
 #include "support/InstalledFake.h"
+#include "support/ModelNote.h"
 
 namespace {
 

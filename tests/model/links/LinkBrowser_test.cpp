@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/FakeHypertext.h"
-#include "model/LinkEndNote.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
+#include "support/FakeHypertext.h"
 #include "support/InstalledFake.h"
+#include "support/LinkEndNote.h"
 #include "support/ScriptedQuestions.h"
 
 using testing::ElementsAre;

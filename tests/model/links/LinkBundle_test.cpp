@@ -6,11 +6,11 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeHypertext.h"
-#include "model/FakeLinks.h"
-#include "model/links/LinkRecord.h"
-#include "model/TestNode.h"
 #include "model/content/TextSpan.h"
+#include "model/links/LinkRecord.h"
+#include "support/FakeHypertext.h"
+#include "support/FakeLinks.h"
+#include "support/TestNode.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeHypertext.h"
-#include "model/FakeLinks.h"
-#include "model/LinkEndNote.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
+#include "support/FakeHypertext.h"
+#include "support/FakeLinks.h"
+#include "support/LinkEndNote.h"
 
 namespace {
 

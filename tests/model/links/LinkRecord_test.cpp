@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeHypertext.h"
-#include "model/FakeLinks.h"
-#include "model/TestNode.h"
+#include "support/FakeHypertext.h"
+#include "support/FakeLinks.h"
+#include "support/TestNode.h"
 
 using namespace std::string_literals;
 

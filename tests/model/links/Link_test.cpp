@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
-#include "model/LinkEndNote.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "model/records/QnsLinkStruct.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
 #include "support/InstalledFake.h"
+#include "support/LinkEndNote.h"
 #include "support/ScriptedQuestions.h"
 
 namespace {

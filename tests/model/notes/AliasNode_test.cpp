@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/AgentWorld.h"
 #include "model/content/Content.h"
+#include "support/AgentWorld.h"
 #include "support/FailureCode.h"
 
 using agent_test::AgentWorld;

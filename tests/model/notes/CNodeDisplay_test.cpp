@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "foundation/files/SafePath.h"
-#include "model/notes/CNode.h"
-#include "model/document/ClipWriter.h"
-#include "model/FakeDocumentServices.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeNetworkServices.h"
-#include "model/FakeWordProfiles.h"
-#include "model/NoteDocument.h"
 #include "model/attributes/Props.h"
+#include "model/document/ClipWriter.h"
+#include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
+#include "support/FakeDocumentServices.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeNetworkServices.h"
+#include "support/FakeWordProfiles.h"
+#include "support/NoteDocument.h"
 
 using note_test::NoteDocument;
 

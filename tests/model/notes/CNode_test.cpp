@@ -12,14 +12,14 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "model/values/AAValue.h"
 #include "model/agents/Action.h"
 #include "model/attributes/Attribute.h"
-#include "model/FakeDocumentServices.h"
-#include "model/links/LinkRecord.h"
-#include "model/NoteDocument.h"
 #include "model/attributes/Props.h"
+#include "model/links/LinkRecord.h"
+#include "model/values/AAValue.h"
 #include "model/values/Value.h"
+#include "support/FakeDocumentServices.h"
+#include "support/NoteDocument.h"
 #include "support/TemporaryFolder.h"
 
 using note_test::NoteDocument;

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "model/ConfigurableNode.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeEditingActions.h"
-#include "model/FakeHypertext.h"
+#include "support/ConfigurableNode.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeEditingActions.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,12 +10,13 @@
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
-#include "model/FakeDocumentServices.h"
 #include "model/document/Hypertext.h"
-#include "model/ModelNote.h"
 #include "model/records/ResourceFork.h"
+#include "support/Contents.h"
 #include "support/FakeClock.h"
+#include "support/FakeDocumentServices.h"
 #include "support/InstalledFake.h"
+#include "support/ModelNote.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -188,8 +187,7 @@ TEST_F(HistoryTest, TheFileKeepsTheHistoryBesideTheDocument) {
     EXPECT_EQ(restored.GetHistoryList()[i].GetTime(), saved[i].GetTime());
   }
   // The document itself is untouched.
-  std::ifstream in(file.GetSpecifier());
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<lorrimond/>");
+  EXPECT_EQ(Contents(file.GetSpecifier()), "<lorrimond/>");
 }
 
 TEST_F(HistoryTest, AFileWithoutHistoryReadsNothing) {

@@ -11,11 +11,11 @@
 
 #include "foundation/core/Failure.h"
 #include "model/attributes/BasicAttribute.h"
-#include "model/values/LongValue.h"
-#include "model/notes/Node.h"
-#include "model/NotesWorld.h"
 #include "model/attributes/Props.h"
+#include "model/notes/Node.h"
+#include "model/values/LongValue.h"
 #include "model/values/Value.h"
+#include "support/NotesWorld.h"
 
 using notes_world::World;
 

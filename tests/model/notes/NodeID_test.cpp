@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "foundation/core/Failure.h"
-#include "model/FakeHypertext.h"
 #include "support/FakeClock.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 

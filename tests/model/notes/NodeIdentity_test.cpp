@@ -11,11 +11,11 @@
 #include "foundation/core/Failure.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
-#include "model/notes/Node.h"
-#include "model/NotesWorld.h"
-#include "model/records/QnsCellStruct.h"
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/SoundPolicy.h"
+#include "model/notes/Node.h"
+#include "model/records/QnsCellStruct.h"
+#include "support/NotesWorld.h"
 
 using notes_world::World;
 

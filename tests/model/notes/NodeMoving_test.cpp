@@ -8,15 +8,15 @@
 
 #include "foundation/core/Failure.h"
 #include "model/content/Content.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeEditingActions.h"
+#include "model/content/Picture.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "model/NoteDocument.h"
-#include "model/content/Picture.h"
-#include "model/PictureBytes.h"
 #include "model/values/Value.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
+#include "support/PictureBytes.h"
 
 using note_test::NoteDocument;
 using Deliveries = std::vector<std::string>;

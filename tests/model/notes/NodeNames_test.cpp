@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "foundation/seams/SMenu.h"
-#include "model/seams/EditingActions.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeEditingActions.h"
 #include "model/notes/Node.h"
+#include "model/seams/EditingActions.h"
 #include "model/seams/NoteConfiguration.h"
-#include "model/NotesWorld.h"
 #include "model/values/StringValue.h"
+#include "support/FakeActionLanguage.h"
+#include "support/FakeEditingActions.h"
+#include "support/NotesWorld.h"
 
 using notes_world::World;
 

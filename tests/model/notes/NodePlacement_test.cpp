@@ -6,7 +6,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/notes/Node.h"
-#include "model/NoteDocument.h"
+#include "support/NoteDocument.h"
 
 using note_test::NoteDocument;
 

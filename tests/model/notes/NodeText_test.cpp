@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "foundation/text/UnicodeString.h"
+#include "model/attributes/Props.h"
 #include "model/content/Content.h"
+#include "model/content/StyleElement.h"
 #include "model/notes/Node.h"
 #include "model/seams/NoteView.h"
-#include "model/NotesWorld.h"
-#include "model/PictureBytes.h"
-#include "model/attributes/Props.h"
-#include "model/content/StyleElement.h"
+#include "support/NotesWorld.h"
+#include "support/PictureBytes.h"
 
 using notes_world::World;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/ConfigurableNode.h"
-#include "model/FakeHypertext.h"
 #include "model/notes/NodeSet.h"
+#include "support/ConfigurableNode.h"
+#include "support/FakeHypertext.h"
 
 namespace {
 

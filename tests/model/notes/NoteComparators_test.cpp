@@ -13,13 +13,13 @@
 #include "foundation/text/TreeComparator.h"
 #include "model/attributes/AttributeValueComparator.h"
 #include "model/attributes/BasicAttribute.h"
-#include "model/FakeHypertext.h"
-#include "model/notes/Node.h"
-#include "model/notes/NodeNameComparator.h"
-#include "model/NotesWorld.h"
-#include "model/notes/OutlineOrderComparator.h"
 #include "model/attributes/Props.h"
 #include "model/document/StInscribeAllViews.h"
+#include "model/notes/Node.h"
+#include "model/notes/NodeNameComparator.h"
+#include "model/notes/OutlineOrderComparator.h"
+#include "support/FakeHypertext.h"
+#include "support/NotesWorld.h"
 
 using notes_world::World;
 

@@ -8,16 +8,16 @@
 #include <sstream>
 
 #include "foundation/files/SFile.h"
-#include "model/FakeHypertext.h"
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/LynxRanking.h"
 #include "model/profiles/LynxThread.h"
-#include "model/NoteDocument.h"
-#include "model/TestCNode.h"
 #include "model/profiles/WordList.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
+#include "support/FakeHypertext.h"
+#include "support/NoteDocument.h"
 #include "support/TemporaryFolder.h"
+#include "support/TestCNode.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
-#include "model/records/LittleEndian.h"
 #include "model/records/BigEndian.h"
-#include "model/PictureBytes.h"
-#include "model/StyleRuns.h"
-#include "model/TestNode.h"
+#include "model/records/LittleEndian.h"
 #include "support/FailureCode.h"
+#include "support/PictureBytes.h"
+#include "support/StyleRuns.h"
+#include "support/TestNode.h"
 
 namespace pb = picture_bytes;
 using style_runs::StyleRun;

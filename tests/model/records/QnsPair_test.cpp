@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
-#include "model/records/ByteRecord.h"
 #include "model/records/BigEndian.h"
-#include "model/TestNode.h"
+#include "model/records/ByteRecord.h"
+#include "support/TestNode.h"
 
 TEST(QnsPairTest, PairsNameTheFatherThenTheNoteAndTheRootTwice) {
   TestNode root("root"), note("note");

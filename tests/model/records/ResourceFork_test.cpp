@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
-#include "model/AppleDouble.h"
+#include "support/AppleDouble.h"
+#include "support/Contents.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -64,11 +63,6 @@ TEST(ResourceForkTest, DamagedForksReadAsEmpty) {
   EXPECT_TRUE(ResourceFork::FromForkData(crowded).Empty());
 }
 
-Bytes ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ResourceForkTest, AWrittenForkReadsBackWhole) {
   ResourceFork fork = ResourceFork::FromForkData(apple_double::Fork(Sample()));
   fork.Set(kPref, 0, AsBytes("replaced"));
@@ -91,7 +85,7 @@ TEST(ResourceForkTest, WritingReplacesOnlyTheForkOfTheCompanion) {
   EXPECT_EQ(ResourceFork::Of(file).Get(kPref, 0), AsBytes("first"));
 
   // A companion made elsewhere: its Finder information (entry 9) stays.
-  Bytes companion = ReadAll(ResourceFork::CompanionOf(file));
+  Bytes companion = AsBytes(Contents(ResourceFork::CompanionOf(file)));
   const Bytes finderInfo(32, 0x5A);
   Bytes made;
   apple_double::Put32(made, 0x00051607);
@@ -105,7 +99,7 @@ TEST(ResourceForkTest, WritingReplacesOnlyTheForkOfTheCompanion) {
   folder.Write("._notes.lrd", std::string(made.begin(), made.end()));
   fork.Set(kPref, 0, AsBytes("second"));
   fork.WriteTo(file);
-  companion = ReadAll(ResourceFork::CompanionOf(file));
+  companion = AsBytes(Contents(ResourceFork::CompanionOf(file)));
   EXPECT_EQ(ResourceFork::FromAppleDouble(companion).Get(kPref, 0), AsBytes("second"));
   const auto found = std::search(companion.begin(), companion.end(), finderInfo.begin(),
                                  finderInfo.end());
@@ -119,7 +113,7 @@ TEST(ResourceForkTest, ACompanionThatDoesNotReadIsNotReplaced) {
   ResourceFork fork;
   fork.Set(kPref, 0, AsBytes("text"));
   EXPECT_THROW(fork.WriteTo(file), Failure);
-  EXPECT_EQ(ReadAll(ResourceFork::CompanionOf(file)), AsBytes("not an AppleDouble file"));
+  EXPECT_EQ(AsBytes(Contents(ResourceFork::CompanionOf(file))), AsBytes("not an AppleDouble file"));
 }
 
 }  // namespace

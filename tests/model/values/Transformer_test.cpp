@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "model/TestNode.h"
+#include "support/TestNode.h"
 
 TEST(TransformerTest, CreateChoosesByExactName) {
   struct Case {

@@ -11,22 +11,22 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
-#include "model/values/AAValue.h"
 #include "model/agents/Action.h"
+#include "model/values/AAValue.h"
 #include "model/values/ColorValue.h"
 #include "model/values/DateValue.h"
 #include "model/values/DoubleValue.h"
-#include "model/FakeActionLanguage.h"
-#include "model/FakeHypertext.h"
 #include "model/values/FileValue.h"
 #include "model/values/LongValue.h"
 #include "model/values/RectValue.h"
 #include "model/values/StValue.h"
 #include "model/values/StringValue.h"
-#include "model/TestNode.h"
 #include "model/values/Transformer.h"
 #include "model/values/UnsignedValue.h"
+#include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
+#include "support/FakeHypertext.h"
+#include "support/TestNode.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "model/FakeCreationDialogs.h"
-#include "model/FakeDocumentServices.h"
-#include "model/FakeEditingActions.h"
-#include "model/NoticeView.h"
-#include "model/TestCNode.h"
 #include "model/document/Tovra.h"
+#include "support/FakeCreationDialogs.h"
+#include "support/FakeDocumentServices.h"
+#include "support/FakeEditingActions.h"
 #include "support/InstalledFake.h"
+#include "support/NoticeView.h"
 #include "support/ScriptedQuestions.h"
+#include "support/TestCNode.h"
 
 class TovraDocument {
  public:

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "foundation/core/Failure.h"
-#include "model/values/AAValue.h"
 #include "model/agents/Action.h"
 #include "model/agents/Agent.h"
 #include "model/notes/AliasNode.h"
-#include "model/FakeEditingActions.h"
-#include "model/NoteDocument.h"
+#include "model/values/AAValue.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
+#include "support/FakeEditingActions.h"
+#include "support/NoteDocument.h"
 
 namespace agent_test {
 

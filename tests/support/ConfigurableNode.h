@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/TestNode.h"
+#include "support/TestNode.h"
 
 class ConfigurableNode : public TestNode {
  public:

@@ -11,38 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/changes/Changeable.h"
-#include "model/FakeHypertext.h"
+#include "model/attributes/Props.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "model/attributes/Props.h"
 #include "model/records/QnsLink.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
+#include "support/NoticeView.h"
 
 namespace notes_world {
-
-// Records every notice the document delivers, in order.
-class NoticeRecorder : public Changeable {
- public:
-  std::vector<std::pair<const Node*, ChangeMask>> notices;
-
-  bool IgnoringChanges() override { return false; }
-  void RefreshLayout(const Node* note) override {}
-  void Update(const Node* note) override {}
-  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override {
-    notices.emplace_back(note, mask);
-    return false;
-  }
-  // The masks told for the note, in order.
-  std::vector<ChangeMask> For(const Node* note) const {
-    std::vector<ChangeMask> masks;
-    for (const auto& [told, mask] : notices) {
-      if (told == note) masks.push_back(mask);
-    }
-    return masks;
-  }
-};
 
 // A link of the document that a test can make refuse to be copied.
 class ScriptedLink : public QnsLink {
@@ -139,7 +117,7 @@ struct World {
 
   FakeHypertext document;
   LinkManager& links = document.links;
-  NoticeRecorder recorder;
+  NoticeView recorder;
   std::unique_ptr<Node> root;
 };
 

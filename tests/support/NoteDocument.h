@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "foundation/changes/Changeable.h"
-#include "model/FakeHypertext.h"
+#include "model/attributes/Props.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/seams/NoteView.h"
-#include "model/NotesWorld.h"
-#include "model/attributes/Props.h"
-#include "model/document/SelectionPolicy.h"
-#include "model/TestCNode.h"
 #include "model/values/Value.h"
+#include "support/FakeHypertext.h"
+#include "support/NotesWorld.h"
+#include "support/NoticeView.h"
+#include "support/TestCNode.h"
 
 namespace note_test {
 
@@ -116,34 +116,6 @@ class FakeOpenViews : public OpenViews {
   std::map<std::pair<int, const Node*>, std::unique_ptr<View>> views_;
 };
 
-// Records each delivery of notices as "name:mask" entries in name order.
-class RecordingView : public Changeable {
- public:
-  std::vector<std::string> deliveries;
-
-  bool IgnoringChanges() override { return false; }
-  void RefreshLayout(const Node* note) override {}
-  // Called once per delivery, as every notice asks for a redraw.
-  void Update(const Node* note) override {
-    std::string line;
-    for (const auto& [name, mask] : pending_) {
-      char hex[16];
-      std::snprintf(hex, sizeof hex, "%#x", unsigned(mask));
-      line += (line.empty() ? "" : " ") + name + ":" + hex;
-    }
-    deliveries.push_back(line);
-    pending_.clear();
-  }
-  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override { return true; }
-  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override {
-    pending_[note != nullptr ? note->Name() : "document"] |= mask;
-    return false;
-  }
-
- private:
-  std::map<std::string, ChangeMask> pending_;
-};
-
 // A document with a root, its attributes, links, selection, views and a
 // recording view. The root's tree owns the notes made here; those left out of
 // it (hidden, say) go back under the root to be destroyed with it.
@@ -185,10 +157,25 @@ class NoteDocument {
   }
   // A link of the record, which the document's link manager owns.
   Link* MakeLink(const LinkRecord& record) { return document.CreateLink(record); }
-  // The deliveries recorded so far, which are then forgotten.
+  // The deliveries recorded so far, which are then forgotten: each one line of
+  // "name:mask" entries in name order, the masks told for a note joined.
   std::vector<std::string> TakeDeliveries() {
     std::vector<std::string> taken;
-    taken.swap(recorder.deliveries);
+    for (const std::vector<std::string>& delivery : recorder.deliveries) {
+      std::map<std::string, ChangeMask> masks;
+      for (const std::string& notice : delivery) {
+        const std::size_t space = notice.rfind(' ');
+        masks[notice.substr(0, space)] |= std::stoul(notice.substr(space + 1), nullptr, 16);
+      }
+      std::string line;
+      for (const auto& [name, mask] : masks) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%#x", unsigned(mask));
+        line += (line.empty() ? "" : " ") + name + ":" + hex;
+      }
+      taken.push_back(line);
+    }
+    recorder.deliveries.clear();
     return taken;
   }
   Props& Registry() { return *document.props; }
@@ -197,7 +184,7 @@ class NoteDocument {
   LinkManager& links = document.links;
   FakeSelection selection;
   FakeOpenViews views;
-  RecordingView recorder;
+  NoticeView recorder;
   std::unique_ptr<TestCNode> root;
 
  private:

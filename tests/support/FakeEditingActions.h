@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/seams/CreationSettings.h"
-#include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/NodeVector.h"
-#include "model/TestNode.h"
+#include "model/seams/CreationSettings.h"
+#include "model/seams/EditingActions.h"
+#include "support/TestNode.h"
 
 class FakeEditingActions : public EditingActions {
  public:

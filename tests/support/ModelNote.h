@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "model/ConfigurableNode.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/NoteFactory.h"
 #include "model/records/QnsCellStruct.h"
+#include "support/ConfigurableNode.h"
 
 class ModelNote : public ConfigurableNode {
  public:

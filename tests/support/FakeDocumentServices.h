@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/seams/DocumentServices.h"
-#include "model/FakeHypertext.h"
 #include "model/notes/Node.h"
+#include "model/seams/DocumentServices.h"
+#include "support/FakeHypertext.h"
 
 class FakeDocumentServices : public DocumentServices {
  public:

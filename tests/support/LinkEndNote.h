@@ -11,7 +11,7 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
-#include "model/TestNode.h"
+#include "support/TestNode.h"
 
 class LinkEndNote : public TestNode {
  public:
