@@ -44,8 +44,8 @@ int Load(const std::filesystem::path& path) {
   std::printf("file %.0f KB; peak before %ld KB, after %ld KB; growth %.2fx the file\n", fileKB,
               before, after, double(after - before) / fileKB);
   // What the loaded model alone keeps: the floor under the peak.
-  std::printf("allocated after the load %.0f KB more: %.2fx the file\n", allocated - allocatedBefore,
-              (allocated - allocatedBefore) / fileKB);
+  std::printf("allocated after the load %.0f KB more: %.2fx the file\n",
+              allocated - allocatedBefore, (allocated - allocatedBefore) / fileKB);
   return read ? 0 : 1;
 }
 

@@ -41,8 +41,6 @@ class Parser {
   // Removes leading and trailing spaces, tabs, CR, LF and UTF-8 no-break spaces
   // (the pair C2 A0 only, never a lone A0 byte).
   static std::string Trim(const std::string& text);
-  // An ASCII white-space byte (space, tab, LF, VT, FF, CR).
-  static bool IsSpace(char c);
   // Removes one pair of matching surrounding double or single quotes.
   static std::string TrimQuotes(const std::string& text);
   // What lies inside the balanced parentheses the text begins with; empty when unbalanced.

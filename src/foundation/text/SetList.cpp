@@ -6,6 +6,7 @@
 
 #include "foundation/text/ArgList.h"
 #include "foundation/text/ArgListParser.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/UnicodeString.h"
 
@@ -44,8 +45,7 @@ bool IsPlain(std::string_view text) {
 bool ReadsBackAsItself(const std::string& item, char delimiter) {
   if (item.empty()) return true;
   if (!IsPlain(item) || item.find(delimiter) != std::string::npos) return false;
-  if (Parser::IsSpace(item.front()) || Parser::Trim(item).size() != item.size()) return false;
-  return true;
+  return !CharClass::IsAsciiWhiteSpace(item.front()) && Parser::Trim(item).size() == item.size();
 }
 
 // The usual form: as is, or between double quotes when it holds the separator.
@@ -152,7 +152,8 @@ const SetList::Items& SetList::GetList() const {
 }
 
 SetList::Items SetList::Split(const std::string& text, char delimiter) {
-  const bool plainDelimiter = IsPlain(std::string_view(&delimiter, 1)) && !Parser::IsSpace(delimiter);
+  const bool plainDelimiter =
+      IsPlain(std::string_view(&delimiter, 1)) && !CharClass::IsAsciiWhiteSpace(delimiter);
   if (plainDelimiter && IsPlain(text)) return SplitPlain(text, delimiter);
   ArgList items(true);
   items.Add(text, delimiter);
@@ -165,7 +166,7 @@ SetList::Items SetList::SplitPlain(const std::string& text, char delimiter) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = std::min(text.find(delimiter, start), text.size());
-    while (start < end && Parser::IsSpace(text[start])) ++start;
+    while (start < end && CharClass::IsAsciiWhiteSpace(text[start])) ++start;
     items.push_back(Parser::Trim(text.substr(start, end - start)));
     if (end == text.size()) break;
     start = end + 1;

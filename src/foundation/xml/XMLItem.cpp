@@ -38,8 +38,7 @@ double ReadDouble(const std::string& text) {
 }
 }  // namespace
 
-XMLItem::XMLItem(std::string_view nameSpace, std::string_view kind, XMLItem* parent)
-    : kind_(kind) {
+XMLItem::XMLItem(std::string_view nameSpace, std::string_view kind, XMLItem* parent) : kind_(kind) {
   if (!nameSpace.empty()) nameSpace_ = std::make_unique<const std::string>(nameSpace);
   if (parent != nullptr) parent->AddChild(this);
 }

@@ -95,7 +95,7 @@ TEST(SetListTest, PlainTextSplitsAsTheParserDoes) {
   };
   const Case cases[] = {
       {"alpha;beta;gamma", ';', {"alpha", "beta", "gamma"}},
-      {" a ;\tb\t;\v c;;\xC2\xA0" "d\xC2\xA0; ", ';', {"a", "b", "c", "d"}},
+      {" a ;\tb\t;\v c;;\xC2\xA0z\xC2\xA0; ", ';', {"a", "b", "c", "z"}},
       {"\xC2\xA0\vx;y\v", ';', {"\vx", "y\v"}},
       {"one two, three ,three", ',', {"one two", "three"}},
       {";;", ';', {}},
