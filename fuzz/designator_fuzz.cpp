@@ -22,6 +22,7 @@
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
 #include "support/FakeLinks.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 void Check(bool condition) {
@@ -133,14 +134,13 @@ void ReadRecords(SmallDocument& tree, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Friends"] = "A1;/A/A2;children(/A)";
-  language.answers["$Self"] = "$Self";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Friends"] = "A1;/A/A2;children(/A)";
+  language->answers["$Self"] = "$Self";
+  ScopedInstall<FakeEditingActions> editing;
   SmallDocument tree;
-  FakeEditingActions::Install();
   ResolveDesignator(tree, text);
   FilterLinks(tree, text);
   ReadRecords(tree, text);
-  EditingActions::Install(nullptr);
   return 0;
 }

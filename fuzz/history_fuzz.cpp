@@ -11,6 +11,7 @@
 #include "model/notes/History.h"
 #include "support/FakeDocumentServices.h"
 #include "support/ModelNote.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 void Check(bool condition) {
@@ -20,7 +21,6 @@ void Check(bool condition) {
 // Notes 1 "ann", 2 "", 3 "bob", and 1 "bob" again.
 struct SmallDocument {
   SmallDocument() {
-    NoteFactory::Install(std::make_unique<TestNoteFactory>());
     model = std::make_unique<Hypertext>(&document);
     const std::pair<std::uint64_t, const char*> identities[] = {
         {1, "ann"}, {2, ""}, {3, "bob"}, {1, "bob"}};
@@ -29,11 +29,9 @@ struct SmallDocument {
       note->SetID(number, creator);
     }
   }
-  ~SmallDocument() {
-    model.reset();
-    NoteFactory::Install(nullptr);
-  }
+  ~SmallDocument() { model.reset(); }
 
+  ScopedInstall<TestNoteFactory> factory;
   FakeDocumentServices document;
   std::unique_ptr<Hypertext> model;
 };

@@ -1,16 +1,18 @@
 #include "document/DocumentFormat.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<DocumentFormat>& Slot() {
-  static std::unique_ptr<DocumentFormat> format;
-  return format;
+InstallPoint<DocumentFormat>& Point() {
+  static InstallPoint<DocumentFormat> point;
+  return point;
 }
 }  // namespace
 
-void DocumentFormat::Install(std::unique_ptr<DocumentFormat> format) {
-  Slot() = std::move(format);
+std::unique_ptr<DocumentFormat> DocumentFormat::Install(std::unique_ptr<DocumentFormat> format) {
+  return Point().Install(std::move(format));
 }
 
 DocumentFormat* DocumentFormat::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

@@ -20,8 +20,8 @@ class DocumentFormat {
   // Writes the document to the file; false when it could not.
   virtual bool Write(HypertextDoc& document, SFile& file) = 0;
 
-  // Replaces any earlier format; null removes it.
-  static void Install(std::unique_ptr<DocumentFormat> format);
-  // The installed format; null when there is none.
+  // Installs the document format used from now on (null: none); returns the one it replaces.
+  static std::unique_ptr<DocumentFormat> Install(std::unique_ptr<DocumentFormat> format);
+  // The installed document format; null when there is none.
   static DocumentFormat* Installed();
 };

@@ -1,9 +1,15 @@
 #include "document/NoteKinds.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<NoteKinds>& Installed() {
-  static std::unique_ptr<NoteKinds> kinds = std::make_unique<NoteKinds>();
-  return kinds;
+std::unique_ptr<NoteKinds> MakePlainKinds() {
+  return std::make_unique<NoteKinds>();
+}
+
+InstallPoint<NoteKinds>& Point() {
+  static InstallPoint<NoteKinds> point(MakePlainKinds);
+  return point;
 }
 }  // namespace
 
@@ -20,11 +26,9 @@ Node* NoteKinds::MakeAlias(Node* original) {
 }
 
 std::unique_ptr<NoteKinds> NoteKinds::Install(std::unique_ptr<NoteKinds> kinds) {
-  std::unique_ptr<NoteKinds> previous = std::move(Installed());
-  Installed() = kinds != nullptr ? std::move(kinds) : std::make_unique<NoteKinds>();
-  return previous;
+  return Point().Install(std::move(kinds));
 }
 
-NoteKinds& NoteKinds::Current() {
-  return *Installed();
+NoteKinds* NoteKinds::Installed() {
+  return Point().Installed();
 }

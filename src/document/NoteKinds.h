@@ -20,7 +20,10 @@ class NoteKinds {
   // null when the note cannot be aliased.
   virtual Node* MakeAlias(Node* original);
 
-  // Replaces the maker and returns the one it replaces; null puts the plain one back.
+  // Installs the maker used from now on (null: the plain one, which makes none);
+  // returns the one it replaces.
   static std::unique_ptr<NoteKinds> Install(std::unique_ptr<NoteKinds> kinds);
-  static NoteKinds& Current();
+  // The installed maker; never null.
+  static NoteKinds* Installed();
+  static NoteKinds& Current() { return *Installed(); }
 };

@@ -1,5 +1,6 @@
 #include "document/ProgressPlacard.h"
 
+#include "foundation/core/InstallPoint.h"
 #include "framework/windows/StPlacard.h"
 
 namespace {
@@ -18,9 +19,9 @@ ProgressPlacard::Maker WindowMaker() {
   return [] { return std::make_unique<WindowPlacard>(); };
 }
 
-ProgressPlacard::Maker& Installed() {
-  static ProgressPlacard::Maker maker = WindowMaker();
-  return maker;
+InstallPoint<ProgressPlacard::Maker>& Point() {
+  static InstallPoint<ProgressPlacard::Maker> point(WindowMaker);
+  return point;
 }
 }  // namespace
 
@@ -29,7 +30,9 @@ std::unique_ptr<ProgressPlacard> ProgressPlacard::Make() {
 }
 
 ProgressPlacard::Maker ProgressPlacard::Install(Maker maker) {
-  Maker previous = std::move(Installed());
-  Installed() = maker ? std::move(maker) : WindowMaker();
-  return previous;
+  return Point().Install(std::move(maker));
+}
+
+const ProgressPlacard::Maker& ProgressPlacard::Installed() {
+  return Point().Installed();
 }

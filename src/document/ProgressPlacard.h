@@ -20,7 +20,9 @@ class ProgressPlacard {
 
   // A new placard from the installed maker.
   static std::unique_ptr<ProgressPlacard> Make();
-  // Replaces the maker and returns the one it replaces; an empty maker puts
-  // the framework's placard back.
+  // Installs the maker used from now on (empty: the framework's placard);
+  // returns the one it replaces.
   static Maker Install(Maker maker);
+  // The installed maker; never empty.
+  static const Maker& Installed();
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/AudioOutputQt.h"
+#include "platform/ClockMac.h"
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
 #include "platform/PictureMac.h"
@@ -14,8 +15,8 @@
 #include "platform/SPointMac.h"
 #include "platform/SPolygonMac.h"
 #include "platform/SRectMac.h"
-#include "platform/STimeMac.h"
 #include "platform/SScrapMac.h"
+#include "platform/STimeMac.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
@@ -56,6 +57,10 @@ std::unique_ptr<SFontImpl> PlatformFactoryQt::MakeSFontImpl() {
 
 std::unique_ptr<STimeImpl> PlatformFactoryQt::MakeSTimeImpl() {
   return std::make_unique<STimeMac>();
+}
+
+std::unique_ptr<Clock> PlatformFactoryQt::MakeClock() {
+  return std::make_unique<ClockMac>();
 }
 
 std::unique_ptr<SFileImpl> PlatformFactoryQt::MakeSFileImpl() {

@@ -18,6 +18,7 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<PictureImpl> MakePictureImpl() override;
   std::unique_ptr<SFontImpl> MakeSFontImpl() override;
   std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
+  std::unique_ptr<Clock> MakeClock() override;
   std::unique_ptr<SFileImpl> MakeSFileImpl() override;
   std::unique_ptr<SIconImpl> MakeSIconImpl(const std::string& path) override;
   std::unique_ptr<SMouseImpl> MakeSMouseImpl() override;

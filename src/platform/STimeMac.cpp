@@ -2,28 +2,10 @@
 
 #include <unicode/timezone.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
-#include <thread>
 
 #include "foundation/time/CivilCalendar.h"
 #include "foundation/time/DateFormatter.h"
-
-namespace {
-// The moment the tick clock counts from.
-const std::chrono::steady_clock::time_point kStart = std::chrono::steady_clock::now();
-
-}  // namespace
-
-int64_t STimeMac::CurrentTime() {
-  const int64_t gmt = int64_t(std::time(nullptr)) + kUnixEpochSeconds;
-  return gmt + OffsetAtGMT(gmt);
-}
-
-void STimeMac::Delay(uint32_t ticks) {
-  std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ticks) * 1'000'000 / 60));
-}
 
 std::string STimeMac::DateString(int64_t seconds) {
   return ShortDateString(seconds);
@@ -47,12 +29,6 @@ int32_t STimeMac::OffsetAtLocalTime(int64_t localSeconds) {
 
 int32_t STimeMac::OffsetAtGMT(int64_t gmtSeconds) {
   return Offset(gmtSeconds, false);
-}
-
-uint32_t STimeMac::Ticks() {
-  const auto elapsed = std::chrono::steady_clock::now() - kStart;
-  return uint32_t(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * 60 /
-                  1'000'000);
 }
 
 int32_t STimeMac::Offset(int64_t seconds, bool local) {

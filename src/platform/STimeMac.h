@@ -1,6 +1,5 @@
-// The platform implementation behind STime: the C library's clock moved into the
-// local zone, ticks of a monotonic clock, sleeping, ICU's default time zone (read
-// from TZ) for offsets and ICU's locale formats for the date texts. Calendar
+// The platform implementation behind STime: ICU's default time zone (read from
+// TZ) for offsets and ICU's locale formats for the date texts. Calendar
 // arithmetic is our own (CivilCalendar), never differences of mktime.
 #pragma once
 
@@ -8,15 +7,12 @@
 
 class STimeMac : public STimeImpl {
  public:
-  int64_t CurrentTime() override;
-  void Delay(uint32_t ticks) override;
   std::string DateString(int64_t seconds) override;
   std::string TimeString(const DateTimeRec& date) override;
   std::string LongDateString(int64_t seconds) override;
   std::string ShortDateString(int64_t seconds) override;
   int32_t OffsetAtLocalTime(int64_t localSeconds) override;
   int32_t OffsetAtGMT(int64_t gmtSeconds) override;
-  uint32_t Ticks() override;
 
  private:
   int32_t Offset(int64_t seconds, bool local);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <utility>
 
+#include "foundation/core/InstallPoint.h"
 #include "foundation/seams/Dialogs.h"
 
 namespace {
@@ -16,9 +17,13 @@ class DesktopOpener : public Browser::Opener {
   }
 };
 
-std::unique_ptr<Browser::Opener>& Slot() {
-  static std::unique_ptr<Browser::Opener> opener = std::make_unique<DesktopOpener>();
-  return opener;
+std::unique_ptr<Browser::Opener> MakeDesktopOpener() {
+  return std::make_unique<DesktopOpener>();
+}
+
+InstallPoint<Browser::Opener>& Point() {
+  static InstallPoint<Browser::Opener> point(MakeDesktopOpener);
+  return point;
 }
 
 bool OpensDirectly(const QUrl& url) {
@@ -60,10 +65,13 @@ bool Browser::Launch(const std::string& address) {
   }
   if (!url.isValid() || CouldRun(url)) return false;
   if (!OpensDirectly(url) && !UserAgrees(address)) return false;
-  return Slot()->Open(target);
+  return Opener::Installed()->Open(target);
 }
 
-std::unique_ptr<Browser::Opener> Browser::Opener::Install(std::unique_ptr<Browser::Opener> opener) {
-  if (opener == nullptr) opener = std::make_unique<DesktopOpener>();
-  return std::exchange(Slot(), std::move(opener));
+std::unique_ptr<Browser::Opener> Browser::Opener::Install(std::unique_ptr<Opener> opener) {
+  return Point().Install(std::move(opener));
+}
+
+Browser::Opener* Browser::Opener::Installed() {
+  return Point().Installed();
 }

@@ -16,8 +16,11 @@ class Browser {
     virtual ~Opener() = default;
     virtual bool Open(const std::string& address) = 0;
 
-    // Replaces the opener (null: the desktop's); returns the one it replaces.
+    // Installs the opener used from now on (null: the desktop's); returns the
+    // one it replaces.
     static std::unique_ptr<Opener> Install(std::unique_ptr<Opener> opener);
+    // The installed opener; never null.
+    static Opener* Installed();
   };
 
   // Opens the address as the rules above say; an empty address does nothing.

@@ -1,25 +1,25 @@
 #include "prefs/SecretStore.h"
 
+#include "foundation/core/InstallPoint.h"
 #include "prefs/SecretFileStore.h"
 #include "prefs/SecretServiceStore.h"
 
-std::unique_ptr<SecretStore>& SecretStore::Installed() {
-  static std::unique_ptr<SecretStore> store;
-  return store;
+namespace {
+std::unique_ptr<SecretStore> MakeDesktopStore() {
+  if (SecretServiceStore::Available()) return std::make_unique<SecretServiceStore>();
+  return std::make_unique<SecretFileStore>(SecretFileStore::DefaultFile());
 }
 
-SecretStore& SecretStore::Current() {
-  std::unique_ptr<SecretStore>& store = Installed();
-  if (store == nullptr) {
-    if (SecretServiceStore::Available()) {
-      store = std::make_unique<SecretServiceStore>();
-    } else {
-      store = std::make_unique<SecretFileStore>(SecretFileStore::DefaultFile());
-    }
-  }
-  return *store;
+InstallPoint<SecretStore>& Point() {
+  static InstallPoint<SecretStore> point(MakeDesktopStore);
+  return point;
+}
+}  // namespace
+
+std::unique_ptr<SecretStore> SecretStore::Install(std::unique_ptr<SecretStore> store) {
+  return Point().Install(std::move(store));
 }
 
-void SecretStore::Install(std::unique_ptr<SecretStore> store) {
-  Installed() = std::move(store);
+SecretStore* SecretStore::Installed() {
+  return Point().Installed();
 }

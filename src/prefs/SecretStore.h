@@ -27,13 +27,12 @@ class SecretStore {
   // Forgets the password; true when none is left.
   virtual bool Remove(const Key& key) = 0;
 
-  // The store in use: made on first use, the Secret Service when one answers
-  // quickly, else the file in the user's data folder.
-  static SecretStore& Current();
-  // Replaces the store in use (tests install a file store in a folder of their
-  // own).
-  static void Install(std::unique_ptr<SecretStore> store);
-
- private:
-  static std::unique_ptr<SecretStore>& Installed();
+  // Installs the store used from now on (tests install a file store in a folder
+  // of their own; null: the desktop's again); returns the one it replaces.
+  static std::unique_ptr<SecretStore> Install(std::unique_ptr<SecretStore> store);
+  // The store in use, never null: unless one is installed, made on first use,
+  // the Secret Service when one answers quickly, else the file in the user's
+  // data folder.
+  static SecretStore* Installed();
+  static SecretStore& Current() { return *Installed(); }
 };

@@ -14,7 +14,7 @@
 #include "foundation/files/SFile.h"
 #include "support/Contents.h"
 #include "support/FullDisk.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
@@ -42,7 +42,7 @@ class SaverTest : public FormatTest {
   TemporaryFolder folder_;
   std::filesystem::path path_;
   Document document_;
-  InstalledFake<ScriptedDialogs> dialogs_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
 };
 
 TEST_F(SaverTest, SavingReplacesTheOldFileWithTheWholeDocument) {

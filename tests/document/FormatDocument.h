@@ -29,6 +29,7 @@
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
 #include "support/FakeDocumentServices.h"
+#include "support/ScopedInstall.h"
 
 namespace format_test {
 
@@ -59,8 +60,8 @@ class TestAdornment : public CNode {
   TestAdornment(Node* parent, Node* after) : CNode("", parent, after, 0, 0) {}
   std::string XMLKind() const override { return "adornment"; }
   bool IsAdornment() const override { return true; }
-  Picture* GetPicture() const override {
-    return picture_.Size() != 0 ? new Picture(picture_) : nullptr;
+  std::unique_ptr<Picture> GetPicture() const override {
+    return picture_.Size() != 0 ? std::make_unique<Picture>(picture_) : nullptr;
   }
   void ForPicture(const Picture& picture) override { picture_ = picture; }
 
@@ -86,7 +87,6 @@ class TestAlias : public CNode {
 
 class TestNoteKinds : public NoteKinds {
  public:
-  using Seam = NoteKinds;
   Node* MakeAgent(Node* parent, Node* after) override { return new TestAgent(parent, after); }
   Node* MakeAdornment(Node* parent, Node* after) override {
     return new TestAdornment(parent, after);
@@ -292,19 +292,15 @@ inline Node* Add(Document& document, const std::string& name, Node* parent = nul
 class FormatTest : public PrefsTest {
  protected:
   FormatTest() {
-    previousKinds_ = NoteKinds::Install(std::make_unique<TestNoteKinds>());
     previousPlacard_ =
         ProgressPlacard::Install([this] { return std::make_unique<RecordingPlacard>(placards); });
   }
-  ~FormatTest() override {
-    NoteKinds::Install(std::move(previousKinds_));
-    ProgressPlacard::Install(std::move(previousPlacard_));
-  }
+  ~FormatTest() override { ProgressPlacard::Install(std::move(previousPlacard_)); }
 
   PlacardLog placards;
 
  private:
-  std::unique_ptr<NoteKinds> previousKinds_;
+  ScopedInstall<TestNoteKinds> kinds_;
   ProgressPlacard::Maker previousPlacard_;
 };
 

@@ -19,14 +19,15 @@
 #include "framework/LoggedAction.h"
 #include "framework/TestCommander.h"
 #include "model/agents/AgentManager.h"
-#include "model/notes/CNode.h"
 #include "model/document/Hypertext.h"
-#include "model/notes/Node.h"
+#include "model/notes/CNode.h"
 #include "model/notes/History.h"
+#include "model/notes/Node.h"
 #include "prefs/DocumentTrust.h"
 #include "prefs/Prefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -421,9 +422,10 @@ TEST_F(HypertextDocTest, FoldersTheUserChoseNeedNoQuestion) {
 TEST_F(HypertextDocTest, WithNobodyToAskWhatTheDocumentCarriesStaysUnrun) {
   InstallFormat();
   std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
-  auto none = Questions::Install(nullptr);
-  EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
-  Questions::Install(std::move(none));
+  {
+    ScopedInstall<Questions> nobody{nullptr};
+    EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
+  }
   EXPECT_EQ(Prefs::Get().trustedDocuments, "");
 }
 

@@ -13,11 +13,11 @@
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "model/content/Content.h"
+#include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/NodeID.h"
-#include "model/links/Link.h"
 #include "support/Contents.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
@@ -63,7 +63,7 @@ std::vector<std::string> ChildNames(const Node* note) {
 
 class ReaderTest : public FormatTest {
  protected:
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
 };
 
 TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {

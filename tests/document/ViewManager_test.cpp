@@ -13,15 +13,16 @@
 #include "foundation/changes/Changeable.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
+#include "framework/PaneTest.h"
+#include "framework/RecordingPane.h"
 #include "framework/controls/LEditText.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuResource.h"
-#include "framework/PaneTest.h"
-#include "framework/RecordingPane.h"
 #include "framework/menus/SMacMenu.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowMenu.h"
+#include "support/ScopedInstall.h"
 
 class HypertextDoc;
 
@@ -103,8 +104,7 @@ Node* const kOtherNote = reinterpret_cast<Node*>(0x20);
 // Window menu.
 class ViewManagerTest : public PaneTest {
  protected:
-  ViewManagerTest() : previousMaker_(SMenu::InstallMaker(nullptr)) {
-    SMacMenu::InstallMaker();
+  ViewManagerTest() {
     MenuResource::Register(WindowMenu::kMenuID,
                            {"Window", {{"Bring All to Front", WindowMenu::kBringAllToFront}}});
     LMenuBar::RegisterResource(kMenuBar, {WindowMenu::kMenuID});
@@ -113,7 +113,6 @@ class ViewManagerTest : public PaneTest {
   ~ViewManagerTest() override {
     windows_.clear();
     menuBar_.reset();
-    SMenu::InstallMaker(std::move(previousMaker_));
   }
 
   ViewWindow& View(const std::string& name, int type, Node* note,
@@ -129,7 +128,7 @@ class ViewManagerTest : public PaneTest {
   }
 
  private:
-  std::unique_ptr<SMenu::Maker> previousMaker_;
+  ScopedInstall<SMenu::Maker> maker_{SMacMenu::NewMaker()};
   std::unique_ptr<LMenuBar> menuBar_;
   std::vector<std::unique_ptr<ViewWindow>> windows_;
 

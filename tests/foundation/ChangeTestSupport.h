@@ -79,12 +79,13 @@ class RecordingView : public Changeable {
 // Installed for its lifetime; logs "toolbar <note>".
 class RecordingToolbar : public ToolbarUpdater {
  public:
-  explicit RecordingToolbar(Log& log) : log_(log) { ToolbarUpdater::Install(this); }
-  ~RecordingToolbar() override { ToolbarUpdater::Install(nullptr); }
+  explicit RecordingToolbar(Log& log) : log_(log), previous_(Install(this)) {}
+  ~RecordingToolbar() override { Install(previous_); }
   void UpdateSelf(const Node* note) override { log_.push_back("toolbar " + Label(note)); }
 
  private:
   Log& log_;
+  ToolbarUpdater* previous_;
 };
 
 class FakeDocument : public ChangeDocument {

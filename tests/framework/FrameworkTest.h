@@ -9,7 +9,7 @@
 
 #include "framework/commanders/LCommander.h"
 #include "support/FakeClock.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 
@@ -34,6 +34,6 @@ class FrameworkTest : public testing::Test {
 
   FakeClockScope clockScope_{STime(1, 1, 2020)};
   FakeClock& clock_ = clockScope_.Clock();
-  InstalledFake<ScriptedDialogs> dialogs_;
-  InstalledFake<ScriptedQuestions> questions_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
+  ScopedInstall<ScriptedQuestions> questions_;
 };

@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "foundation/core/Platform.h"
 #include "support/DateHelpers.h"
 #include "support/ScopedTimeZone.h"
 
-namespace {
 // ICU writes a narrow no-break space before AM and PM in en_US.
 #define NNBSP "\xE2\x80\xAF"
 
-constexpr int64_t kUnixEpoch = 2082844800;
-}  // namespace
-
 TEST(STimeMacTest, TheFactoryMakesIt) {
-  EXPECT_NE(dynamic_cast<STimeMac*>(Platform::STimeHelper().get()), nullptr);
+  EXPECT_NE(dynamic_cast<STimeMac*>(&Platform::STimeHelper()), nullptr);
 }
 
 TEST(STimeMacTest, OffsetsFollowDaylightSaving) {
@@ -34,20 +28,6 @@ TEST(STimeMacTest, OffsetsOfAHalfHourZone) {
   STimeMac impl;
   EXPECT_EQ(impl.OffsetAtLocalTime(MakeTime(2009, 1, 15).GetNew()), 5 * 3600 + 30 * 60);
   EXPECT_EQ(impl.OffsetAtGMT(MakeTime(2009, 7, 15).GetNew()), 5 * 3600 + 30 * 60);
-}
-
-TEST(STimeMacTest, CurrentTimeIsTheLocalWallClock) {
-  STimeMac impl;
-  const int64_t gmt = int64_t(std::time(nullptr)) + kUnixEpoch;
-  const int64_t local = impl.CurrentTime();
-  EXPECT_NEAR(double(local - gmt - impl.OffsetAtGMT(gmt)), 0, 2);
-}
-
-TEST(STimeMacTest, TicksAdvanceAtLeastAsFarAsADelay) {
-  STimeMac impl;
-  const uint32_t before = impl.Ticks();
-  impl.Delay(6);
-  EXPECT_GE(impl.Ticks() - before, 6u);
 }
 
 TEST(STimeMacTest, LocaleTexts) {

@@ -23,7 +23,6 @@ constexpr ResIDT kWithoutURLButtons = 3601;
 
 class RecordingOpener : public Browser::Opener {
  public:
-  using Seam = Browser::Opener;
   std::vector<std::string> opened;
   bool Open(const std::string& address) override {
     opened.push_back(address);
@@ -74,7 +73,7 @@ class AboutTest : public PaneTest {
     About::Show(nullptr, dialogID, "Registered to Ann");
   }
 
-  InstalledFake<RecordingOpener> opener_;
+  ScopedInstall<RecordingOpener> opener_;
   std::vector<std::string> shown;
 };
 

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 class RecordingOpener : public Browser::Opener {
  public:
-  using Seam = Browser::Opener;
   std::vector<std::string> opened;
   bool Open(const std::string& address) override {
     opened.push_back(address);
@@ -27,8 +26,8 @@ class RecordingOpener : public Browser::Opener {
 
 class BrowserTest : public testing::Test {
  protected:
-  InstalledFake<ScriptedDialogs> dialogs_;
-  InstalledFake<RecordingOpener> opener_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
+  ScopedInstall<RecordingOpener> opener_;
 };
 
 TEST_F(BrowserTest, WebAndMailAddressesOpenWithoutAsking) {

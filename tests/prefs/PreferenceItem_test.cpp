@@ -14,7 +14,7 @@
 #include "prefs/PreferenceVersionItem.h"
 #include "prefs/PrefsTest.h"
 #include "prefs/TovraPrefs.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -237,7 +237,7 @@ TEST_F(PreferenceAliasItemTest, PathsAndNothingForNothing) {
 }
 
 TEST_F(PreferenceAliasItemTest, ChoosingAFileOrAFolder) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   const auto chosen = User().Root().Write("chosen.txt", "text");
   SFile file, folder;
   PreferenceAliasItem fileItem(1, &file, 0, "File");

@@ -13,22 +13,20 @@
 #include "prefs/SecretFileStore.h"
 #include "prefs/SecretStore.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 
 class PrefsTest : public testing::Test {
  protected:
   PrefsTest() {
     EnsureGuiApplication();
-    SecretStore::Install(std::make_unique<SecretFileStore>(PasswordFile()));
     Prefs::SetGlobalPrefs(nullptr);
   }
-  ~PrefsTest() override {
-    Prefs::SetGlobalPrefs(nullptr);
-    SecretStore::Install(nullptr);
-  }
+  ~PrefsTest() override { Prefs::SetGlobalPrefs(nullptr); }
 
   std::filesystem::path PasswordFile() const { return user_.Root() / "secret/passwords"; }
   IsolatedUser& User() { return user_; }
 
  private:
   IsolatedUser user_;
+  ScopedInstall<SecretFileStore> secrets_{std::make_unique<SecretFileStore>(PasswordFile())};
 };

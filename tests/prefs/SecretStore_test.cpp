@@ -8,6 +8,7 @@
 #include "prefs/SecretFileStore.h"
 #include "prefs/SecretServiceStore.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -86,13 +87,12 @@ TEST(SecretServiceStoreTest, NoSessionBusMeansNoServiceAtOnce) {
 TEST(SecretStoreTest, WithoutAServiceTheStoreIsTheFileInTheDataFolder) {
   IsolatedUser user;
   user.Environment().Unset("DBUS_SESSION_BUS_ADDRESS");
-  SecretStore::Install(nullptr);
+  ScopedInstall<SecretStore> desktopStore{nullptr};
   SecretStore& store = SecretStore::Current();
   auto* file = dynamic_cast<SecretFileStore*>(&store);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->File(), user.UserData() / "passwords");
   EXPECT_EQ(&SecretStore::Current(), &store);
-  SecretStore::Install(nullptr);
 }
 
 }  // namespace

@@ -122,17 +122,7 @@ class Unaliasable : public TestCNode {
 
 class AgentWorld {
  public:
-  AgentWorld() {
-    AddAgentAttributes(doc.Registry());
-    auto language = std::make_unique<QueryLanguage>(clock.Clock());
-    query = language.get();
-    Action::InstallLanguage(std::move(language));
-  }
-  // The language and the editing fake go with the world.
-  ~AgentWorld() {
-    Action::InstallLanguage(nullptr);
-    EditingActions::Install(nullptr);
-  }
+  AgentWorld() { AddAgentAttributes(doc.Registry()); }
   AgentWorld(const AgentWorld&) = delete;
   AgentWorld& operator=(const AgentWorld&) = delete;
 
@@ -171,8 +161,9 @@ class AgentWorld {
 
   FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
   note_test::NoteDocument doc;
-  QueryLanguage* query = nullptr;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  // The language and the editing fake go with the world.
+  ScopedInstall<QueryLanguage> query{std::make_unique<QueryLanguage>(clock.Clock())};
+  ScopedInstall<FakeEditingActions> editing;
 };
 
 }  // namespace agent_test

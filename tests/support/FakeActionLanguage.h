@@ -17,14 +17,6 @@ class FakeActionLanguage : public ActionLanguage {
   // "text -> note name" for every action applied.
   std::vector<std::string> applied;
 
-  // Installs a fresh fake for the life of a test and removes it after.
-  static FakeActionLanguage& Install() {
-    auto language = std::make_unique<FakeActionLanguage>();
-    FakeActionLanguage& installed = *language;
-    Action::InstallLanguage(std::move(language));
-    return installed;
-  }
-
   std::unique_ptr<Action> Create(Hypertext* document, const std::string& text) override {
     return std::make_unique<RecordingAction>(*this, text);
   }

@@ -15,8 +15,6 @@
 
 class FakeCreationDialogs : public CreationDialogs {
  public:
-  using Seam = CreationDialogs;
-
   struct Answer {
     bool confirmed = true;
     // What the user leaves in the note dialog, when given.

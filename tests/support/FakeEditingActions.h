@@ -33,14 +33,6 @@ class FakeEditingActions : public EditingActions {
   // The name a created note gets instead of the one asked for, when not empty.
   std::string madeName;
 
-  // Installs a fresh fake; it stays until the next Install.
-  static FakeEditingActions& Install() {
-    auto actions = std::make_unique<FakeEditingActions>();
-    FakeEditingActions& installed = *actions;
-    EditingActions::Install(std::move(actions));
-    return installed;
-  }
-
   // "DeleteNode name" for every deletion asked for.
   void DeleteNode(Node* note) override { edits.push_back("DeleteNode " + note->Name()); }
 

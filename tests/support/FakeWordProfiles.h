@@ -1,7 +1,7 @@
 // A word-profile engine for model tests: each profile is the list of texts it
 // was filled from (Scan starts it again), and the engine counts the profiles it
-// has made and freed. WordProfilesScope installs one for its scope; the notes
-// that hold its profiles must go first.
+// has made and freed. ScopedInstall<FakeWordProfiles> installs one for its
+// scope; the notes that hold its profiles must go first.
 #pragma once
 
 #include <algorithm>
@@ -60,21 +60,4 @@ class FakeWordProfiles : public WordProfiles {
 
  private:
   static Profile& Mutable(Lynx* profile) { return *reinterpret_cast<Profile*>(profile); }
-};
-
-class WordProfilesScope {
- public:
-  WordProfilesScope() {
-    auto engine = std::make_unique<FakeWordProfiles>();
-    engine_ = engine.get();
-    WordProfiles::Install(std::move(engine));
-  }
-  ~WordProfilesScope() { WordProfiles::Install(nullptr); }
-  WordProfilesScope(const WordProfilesScope&) = delete;
-  WordProfilesScope& operator=(const WordProfilesScope&) = delete;
-
-  FakeWordProfiles& Engine() { return *engine_; }
-
- private:
-  FakeWordProfiles* engine_;
 };

@@ -39,9 +39,9 @@ class ProjectsWorld {
   ProjectsWorld() {
     AgentActionLanguage::Install();
     previousListener_ =
-        ActionErrors::Listen([this](const std::string& message) { errors.push_back(message); });
+        ActionErrors::Install([this](const std::string& message) { errors.push_back(message); });
   }
-  ~ProjectsWorld() { ActionErrors::Listen(std::move(previousListener_)); }
+  ~ProjectsWorld() { ActionErrors::Install(std::move(previousListener_)); }
   ProjectsWorld(const ProjectsWorld&) = delete;
   ProjectsWorld& operator=(const ProjectsWorld&) = delete;
 

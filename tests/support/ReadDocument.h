@@ -22,20 +22,18 @@
 #include "model/notes/Node.h"
 #include "support/Contents.h"
 #include "support/FakeDocumentServices.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 class ReadDocument {
  public:
   // Reads the text as a whole document; a text that does not read fails the test.
-  explicit ReadDocument(const std::string& text)
-      : previousKinds_(NoteKinds::Install(std::make_unique<TovraNoteKinds>())) {
+  explicit ReadDocument(const std::string& text) {
     TovraReader reader(model.Root(), nullptr, true);
     TovraSections sections(model);
     reader.SetSections(&sections);
     EXPECT_TRUE(reader.Parse(text)) << "the fixture document does not read";
   }
-  ~ReadDocument() { NoteKinds::Install(std::move(previousKinds_)); }
   ReadDocument(const ReadDocument&) = delete;
   ReadDocument& operator=(const ReadDocument&) = delete;
 
@@ -61,11 +59,11 @@ class ReadDocument {
   }
 
   FakeDocumentServices services;
-  InstalledFake<ScriptedQuestions> questions;
+  ScopedInstall<ScriptedQuestions> questions;
 
  private:
   // Installed before the model reads, put back when the document goes.
-  std::unique_ptr<NoteKinds> previousKinds_;
+  ScopedInstall<TovraNoteKinds> kinds_;
 
  public:
   Tovra model{&services};

@@ -14,8 +14,6 @@
 
 class ScriptedDialogs : public Dialogs {
  public:
-  using Seam = Dialogs;
-
   // One dialog as it was shown: its kind ("ChooseFiles", "ChooseFolder",
   // "ChooseSaveFile", "Warn", "Ask", "AskForText", "AskForm", "ChooseItem", "PickColor") and
   // its text (message, warning, question, prompt or form text).

@@ -1,6 +1,6 @@
 // A mouse that tests drive: each look at the mouse takes the next step of a
 // script (where the mouse is and whether its button is down); once the script
-// is used up, the last step holds. ScriptedMouseScope puts one in place of
+// is used up, the last step holds. ScriptedMouseScope installs one as
 // SMouse's implementation and puts the previous one back at the end.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/SMouseImpl.h"
+#include "support/ScopedInstall.h"
 
 class ScriptedMouse : public SMouseImpl {
  public:
@@ -50,18 +51,8 @@ class ScriptedMouse : public SMouseImpl {
 
 class ScriptedMouseScope {
  public:
-  ScriptedMouseScope() {
-    auto mouse = std::make_unique<ScriptedMouse>();
-    mouse_ = mouse.get();
-    saved_ = SMouse::ReplaceImpl(std::move(mouse));
-  }
-  ~ScriptedMouseScope() { SMouse::ReplaceImpl(std::move(saved_)); }
-  ScriptedMouseScope(const ScriptedMouseScope&) = delete;
-  ScriptedMouseScope& operator=(const ScriptedMouseScope&) = delete;
-
-  ScriptedMouse& Mouse() { return *mouse_; }
+  ScriptedMouse& Mouse() { return *installed_; }
 
  private:
-  ScriptedMouse* mouse_;
-  std::unique_ptr<SMouseImpl> saved_;
+  ScopedInstall<ScriptedMouse, SMouse> installed_;
 };

@@ -15,8 +15,6 @@
 
 class ScriptedQuestions : public Questions {
  public:
-  using Seam = Questions;
-
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
   // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
   // "AskReadHistory", "AskSaveHistory", "AskToUsePath") and the name it was about

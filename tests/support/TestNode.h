@@ -231,7 +231,7 @@ class TestNode : public Node {
   }
   std::uint32_t GetOutlineOrder() const override { return outlineOrder; }
   // Test notes are not copied.
-  Node* Clone(bool withLinks) const override { return nullptr; }
+  std::unique_ptr<Node> Clone(bool withLinks) const override { return nullptr; }
   void LinksNeedToBeRestored(bool restore) override { linksNeedRestoring = restore; }
 
  protected:

@@ -9,15 +9,14 @@
 #include "support/FakeCreationDialogs.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
-#include "support/InstalledFake.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestCNode.h"
 
 class TovraDocument {
  public:
   TovraDocument() { services.views = {&view}; }
-  ~TovraDocument() { EditingActions::Install(nullptr); }
   TovraDocument(const TovraDocument&) = delete;
   TovraDocument& operator=(const TovraDocument&) = delete;
 
@@ -37,8 +36,8 @@ class TovraDocument {
 
   FakeDocumentServices services;
   NoticeView view;
-  InstalledFake<FakeCreationDialogs> dialogs;
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeCreationDialogs> dialogs;
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   Tovra model{&services};
 };

@@ -1,12 +1,15 @@
 // The factories of the platform objects behind the portable types. Portable code
 // asks Platform for an implementation object and never calls the platform itself.
 // The platform layer installs its factory at start-up (PlatformFactoryQt); tests
-// may install fakes instead, as LevelDB does with its Env.
+// may install fakes instead, as LevelDB does with its Env. The objects the value
+// classes share are made by the installed factory on first use and dropped when
+// another factory is installed, so a new factory takes effect at once.
 #pragma once
 
 #include <memory>
 #include <string>
 
+class Clock;
 class MapCursorImpl;
 class PColorImpl;
 class PictureImpl;
@@ -36,8 +39,10 @@ class Platform {
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
-    // The clock, time zone and locale date texts behind STime.
+    // The time zone and locale date texts behind STime.
     virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
+    // The system's clock.
+    virtual std::unique_ptr<Clock> MakeClock() = 0;
 
     // Opening files with the desktop's applications.
     virtual std::unique_ptr<SFileImpl> MakeSFileImpl() = 0;
@@ -48,27 +53,33 @@ class Platform {
     virtual std::unique_ptr<SScrapImpl> MakeSScrapImpl() = 0;
   };
 
-  // Installs the factory used from now on; replaces any earlier one.
-  static void Install(std::unique_ptr<Factory> factory);
-  static bool IsInstalled();
+  // Installs the factory used from now on (null: none); returns the one it
+  // replaces.
+  static std::unique_ptr<Factory> Install(std::unique_ptr<Factory> factory);
+  // The installed factory; null when there is none.
+  static Factory* Installed();
 
-  // The implementation objects of the value classes, from the installed factory.
-  static std::unique_ptr<PColorImpl> PColorHelper();
-  static std::unique_ptr<SPointImpl> SPointHelper();
-  static std::unique_ptr<SRectImpl> SRectHelper();
-  static std::unique_ptr<SLineImpl> SLineHelper();
-  static std::unique_ptr<SPolygonImpl> SPolygonHelper();
+  // The implementation objects the value classes share, from the installed
+  // factory. Failure 'nilP' when there is no factory.
+  static PColorImpl& PColorHelper();
+  static SPointImpl& SPointHelper();
+  static SRectImpl& SRectHelper();
+  static SLineImpl& SLineHelper();
+  static SPolygonImpl& SPolygonHelper();
+  // Picture decoding and drawing.
+  static PictureImpl& PictureHelper();
+  // Mouse tracking.
+  static SMouseImpl& SMouseHelper();
+  static STimeImpl& STimeHelper();
+  static Clock& ClockHelper();
+
+  // New implementation objects, which the caller owns.
   // A new cursor chooser for every map cursor.
   static std::unique_ptr<MapCursorImpl> MapCursorHelper();
-  // Picture decoding and drawing; Picture keeps one for the whole program.
-  static std::unique_ptr<PictureImpl> PictureHelper();
   // A new platform object for every font.
   static std::unique_ptr<SFontImpl> SFontHelper();
-  static std::unique_ptr<STimeImpl> STimeHelper();
   static std::unique_ptr<SFileImpl> SFileHelper();
   static std::unique_ptr<SIconImpl> SIconHelper(const std::string& path);
-  // Mouse tracking; SMouse keeps one for the whole program.
-  static std::unique_ptr<SMouseImpl> SMouseHelper();
   // A new clipboard object for every SScrap; null without a clipboard.
   static std::unique_ptr<SScrapImpl> SScrapHelper();
 

@@ -335,7 +335,7 @@ void PColor::Background() const {
 }
 
 PColor PColor::Pick() const {
-  if (!Dialogs::IsInstalled()) return *this;
+  if (!Dialogs::Installed()) return *this;
   const std::optional<Dialogs::RGB> chosen =
       Dialogs::Current().PickColor("Color:", {channels_.red, channels_.green, channels_.blue});
   return chosen ? PColor(chosen->red, chosen->green, chosen->blue) : *this;
@@ -358,6 +358,5 @@ void PColor::Overlay() {
 }
 
 PColorImpl& PColor::Impl() {
-  static const std::unique_ptr<PColorImpl> impl = Platform::PColorHelper();
-  return *impl;
+  return Platform::PColorHelper();
 }

@@ -103,7 +103,7 @@ class PColor {
   static void NoBlend();
   static void Overlay();
 
-  // The platform object behind the port services; made on first use.
+  // The installed platform's object behind the port services.
   static PColorImpl& Impl();
 
  private:

@@ -9,9 +9,19 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 #include "foundation/files/FileExchange.h"
 
 namespace {
+
+SafeSave::WriteCall SystemWrite() {
+  return ::write;
+}
+
+InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
+  static InstallPoint<SafeSave::WriteCall> point(SystemWrite);
+  return point;
+}
 
 // Removes the temporary file unless it has been put in place.
 class TemporaryFile {
@@ -79,17 +89,17 @@ mode_t SafeSave::CurrentUmask() {
   return kUnknown;
 }
 
-SafeSave::WriteCall SafeSave::writeCall_ = ::write;
-
 SafeSave::WriteCall SafeSave::InstallWriteCall(WriteCall call) {
-  WriteCall previous = writeCall_;
-  writeCall_ = call != nullptr ? call : ::write;
-  return previous;
+  return WriteCallPoint().Install(call);
+}
+
+SafeSave::WriteCall SafeSave::InstalledWriteCall() {
+  return WriteCallPoint().Installed();
 }
 
 void SafeSave::WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = writeCall_(fd, content.data(), content.size());
+    const ssize_t written = InstalledWriteCall()(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) throw Failure::OSError(errno, "cannot write");
     content.remove_prefix(std::size_t(written));

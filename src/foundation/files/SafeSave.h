@@ -25,11 +25,12 @@ class SafeSave {
 
   // The system call that writes the new file. Tests put one in its place that
   // fails part of the way, as a full disk does; null puts write(2) back.
+  // Installing returns the one it replaces.
   using WriteCall = ssize_t (*)(int fd, const void* bytes, size_t count);
   static WriteCall InstallWriteCall(WriteCall call);
+  // The installed call; never null.
+  static WriteCall InstalledWriteCall();
 
  private:
   static void WriteAll(int fd, std::string_view content);
-
-  static WriteCall writeCall_;
 };

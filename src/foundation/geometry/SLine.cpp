@@ -179,6 +179,5 @@ void SLine::Draw(DC* dc, std::int32_t fromH, std::int32_t fromV, std::int32_t to
 }
 
 SLineImpl& SLine::Impl() {
-  static const std::unique_ptr<SLineImpl> impl = Platform::SLineHelper();
-  return *impl;
+  return Platform::SLineHelper();
 }

@@ -37,6 +37,5 @@ SPoint SPoint::LocalToGlobal() const {
 }
 
 SPointImpl& SPoint::Impl() {
-  static const std::unique_ptr<SPointImpl> impl = Platform::SPointHelper();
-  return *impl;
+  return Platform::SPointHelper();
 }

@@ -29,7 +29,7 @@ class SPoint {
   // This point, taken in the current port's coordinates, on the screen.
   SPoint LocalToGlobal() const;
 
-  // The platform object behind the port services; made on first use.
+  // The installed platform's object behind the port services.
   static SPointImpl& Impl();
 
   std::int32_t h = 0;

@@ -56,6 +56,5 @@ bool SPolygon::IsInside(const SPoint& point) const {
 }
 
 SPolygonImpl& SPolygon::Impl() {
-  static const std::unique_ptr<SPolygonImpl> impl = Platform::SPolygonHelper();
-  return *impl;
+  return Platform::SPolygonHelper();
 }

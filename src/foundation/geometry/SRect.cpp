@@ -194,6 +194,5 @@ void SRect::Clip(DC* dc) const {
 }
 
 SRectImpl& SRect::Impl() {
-  static const std::unique_ptr<SRectImpl> impl = Platform::SRectHelper();
-  return *impl;
+  return Platform::SRectHelper();
 }

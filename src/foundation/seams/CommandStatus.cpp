@@ -2,17 +2,23 @@
 
 #include <utility>
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::function<void()>& Raise() {
-  static std::function<void()> raise;
-  return raise;
+InstallPoint<CommandStatus::Raise>& Point() {
+  static InstallPoint<CommandStatus::Raise> point;
+  return point;
 }
 }  // namespace
 
-void CommandStatus::Install(std::function<void()> raise) {
-  Raise() = std::move(raise);
+CommandStatus::Raise CommandStatus::Install(Raise raise) {
+  return Point().Install(std::move(raise));
+}
+
+const CommandStatus::Raise& CommandStatus::Installed() {
+  return Point().Installed();
 }
 
 void CommandStatus::Invalidate() {
-  if (Raise()) Raise()();
+  if (const Raise& raise = Installed()) raise();
 }

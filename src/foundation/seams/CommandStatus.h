@@ -8,7 +8,12 @@
 
 class CommandStatus {
  public:
-  // Replaces the setter; an empty one removes it.
-  static void Install(std::function<void()> raise);
+  using Raise = std::function<void()>;
+
+  // Installs the setter used from now on (empty: none); returns the one it
+  // replaces.
+  static Raise Install(Raise raise);
+  // The installed setter; empty when there is none.
+  static const Raise& Installed();
   static void Invalidate();
 };

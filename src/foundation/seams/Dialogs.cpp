@@ -1,26 +1,23 @@
 #include "foundation/seams/Dialogs.h"
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 
 namespace {
-
-std::unique_ptr<Dialogs>& Installed() {
-  static std::unique_ptr<Dialogs> dialogs;
-  return dialogs;
+InstallPoint<Dialogs>& Point() {
+  static InstallPoint<Dialogs> point;
+  return point;
 }
-
 }  // namespace
 
 std::unique_ptr<Dialogs> Dialogs::Install(std::unique_ptr<Dialogs> dialogs) {
-  std::unique_ptr<Dialogs> previous = std::move(Installed());
-  Installed() = std::move(dialogs);
-  return previous;
+  return Point().Install(std::move(dialogs));
 }
 
-bool Dialogs::IsInstalled() {
-  return Installed() != nullptr;
+Dialogs* Dialogs::Installed() {
+  return Point().Installed();
 }
 
 Dialogs& Dialogs::Current() {
-  return *ThrowIfNil(Installed().get(), "no dialogs installed");
+  return *ThrowIfNil(Installed(), "no dialogs installed");
 }

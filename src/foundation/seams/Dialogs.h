@@ -134,10 +134,10 @@ class Dialogs {
   virtual void SetFontPanelStyle(const FontStyle& style) = 0;
   virtual void SetFontPanelListener(FontPanelListener* listener) = 0;
 
-  // Installs the dialogs used from now on (null: none); returns the ones
-  // they replace.
+  // Installs the dialogs used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<Dialogs> Install(std::unique_ptr<Dialogs> dialogs);
-  static bool IsInstalled();
+  // The installed dialogs; null when there are none.
+  static Dialogs* Installed();
   // The installed dialogs; Failure 'nilP' when there are none.
   static Dialogs& Current();
 };

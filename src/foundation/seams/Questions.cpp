@@ -1,26 +1,23 @@
 #include "foundation/seams/Questions.h"
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 
 namespace {
-
-std::unique_ptr<Questions>& Installed() {
-  static std::unique_ptr<Questions> questions;
-  return questions;
+InstallPoint<Questions>& Point() {
+  static InstallPoint<Questions> point;
+  return point;
 }
-
 }  // namespace
 
 std::unique_ptr<Questions> Questions::Install(std::unique_ptr<Questions> questions) {
-  std::unique_ptr<Questions> previous = std::move(Installed());
-  Installed() = std::move(questions);
-  return previous;
+  return Point().Install(std::move(questions));
 }
 
-bool Questions::IsInstalled() {
-  return Installed() != nullptr;
+Questions* Questions::Installed() {
+  return Point().Installed();
 }
 
 Questions& Questions::Current() {
-  return *ThrowIfNil(Installed().get(), "no questions installed");
+  return *ThrowIfNil(Installed(), "no questions installed");
 }

@@ -93,10 +93,10 @@ class Questions {
   // cancelled.
   virtual std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) = 0;
 
-  // Installs the questions used from now on (null: none); returns the ones
-  // they replace.
+  // Installs the questions used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<Questions> Install(std::unique_ptr<Questions> questions);
-  static bool IsInstalled();
+  // The installed questions; null when there are none.
+  static Questions* Installed();
   // The installed questions; Failure 'nilP' when there are none.
   static Questions& Current();
 };

@@ -1,29 +1,31 @@
 #include "foundation/seams/SMenu.h"
 
+#include "foundation/core/InstallPoint.h"
 #include "foundation/text/PString.h"
 
 namespace {
-std::unique_ptr<SMenu::Maker>& InstalledMaker() {
-  static std::unique_ptr<SMenu::Maker> maker;
-  return maker;
+InstallPoint<SMenu::Maker>& Point() {
+  static InstallPoint<SMenu::Maker> point;
+  return point;
 }
 }  // namespace
 
-std::unique_ptr<SMenu::Maker> SMenu::InstallMaker(std::unique_ptr<Maker> maker) {
-  std::swap(InstalledMaker(), maker);
-  return maker;
+std::unique_ptr<SMenu::Maker> SMenu::Maker::Install(std::unique_ptr<Maker> maker) {
+  return Point().Install(std::move(maker));
 }
 
-bool SMenu::HasMaker() {
-  return InstalledMaker() != nullptr;
+SMenu::Maker* SMenu::Maker::Installed() {
+  return Point().Installed();
 }
 
 std::unique_ptr<SMenu> SMenu::Create(short menuId) {
-  return HasMaker() ? InstalledMaker()->Create(menuId) : nullptr;
+  Maker* maker = Maker::Installed();
+  return maker != nullptr ? maker->Create(menuId) : nullptr;
 }
 
 std::unique_ptr<SMenu> SMenu::FromMenuBar(short menuId) {
-  return HasMaker() ? InstalledMaker()->FromMenuBar(menuId) : nullptr;
+  Maker* maker = Maker::Installed();
+  return maker != nullptr ? maker->FromMenuBar(menuId) : nullptr;
 }
 
 int SMenu::IndexOf(const std::string& text) const {

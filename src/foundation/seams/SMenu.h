@@ -55,10 +55,12 @@ class SMenu {
     virtual ~Maker() = default;
     virtual std::unique_ptr<SMenu> Create(short menuId) = 0;
     virtual std::unique_ptr<SMenu> FromMenuBar(short menuId) = 0;
+
+    // Installs the maker used from now on (null: none); returns the one it replaces.
+    static std::unique_ptr<Maker> Install(std::unique_ptr<Maker> maker);
+    // The installed maker; null when there is none.
+    static Maker* Installed();
   };
-  // Installs the maker used from now on (null: none); returns the one it replaces.
-  static std::unique_ptr<Maker> InstallMaker(std::unique_ptr<Maker> maker);
-  static bool HasMaker();
 
   // A new menu made from the menu resource of that number, owning it; null when
   // there is no such resource (or no maker).

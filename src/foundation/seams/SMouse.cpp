@@ -5,10 +5,18 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/geometry/Coordinates.h"
+#include "foundation/core/InstallPoint.h"
 #include "foundation/core/Platform.h"
-#include "foundation/seams/SMouseImpl.h"
+#include "foundation/geometry/Coordinates.h"
 #include "foundation/geometry/SRect.h"
+#include "foundation/seams/SMouseImpl.h"
+
+namespace {
+InstallPoint<SMouseImpl>& Point() {
+  static InstallPoint<SMouseImpl> point;
+  return point;
+}
+}  // namespace
 
 bool SMouse::IsDown(SPoint& where, double timeout) {
   return Impl().Track(where, timeout) != SMouseImpl::Tracking::kButtonUp;
@@ -36,15 +44,14 @@ bool SMouse::MovedFrom(const SPoint& start, const SPoint& where, int slop) {
 }
 
 SMouseImpl& SMouse::Impl() {
-  return *ImplSlot();
+  SMouseImpl* installed = Installed();
+  return installed != nullptr ? *installed : Platform::SMouseHelper();
 }
 
-std::unique_ptr<SMouseImpl> SMouse::ReplaceImpl(std::unique_ptr<SMouseImpl> impl) {
-  std::swap(ImplSlot(), impl);
-  return impl;
+std::unique_ptr<SMouseImpl> SMouse::Install(std::unique_ptr<SMouseImpl> mouse) {
+  return Point().Install(std::move(mouse));
 }
 
-std::unique_ptr<SMouseImpl>& SMouse::ImplSlot() {
-  static std::unique_ptr<SMouseImpl> impl = Platform::SMouseHelper();
-  return impl;
+SMouseImpl* SMouse::Installed() {
+  return Point().Installed();
 }

@@ -31,11 +31,11 @@ class SMouse {
   // right or down is outside, while to the left or up it takes one more.
   static bool MovedFrom(const SPoint& start, const SPoint& where, int slop = kDragSlop);
 
+  // The mouse in use: the installed one, else the platform's.
   static SMouseImpl& Impl();
-  // Puts another implementation in place (tests drive the mouse through one);
-  // returns the one it replaces.
-  static std::unique_ptr<SMouseImpl> ReplaceImpl(std::unique_ptr<SMouseImpl> impl);
-
- private:
-  static std::unique_ptr<SMouseImpl>& ImplSlot();
+  // Installs the mouse used from now on (tests drive the mouse through one;
+  // null: the platform's); returns the one it replaces.
+  static std::unique_ptr<SMouseImpl> Install(std::unique_ptr<SMouseImpl> mouse);
+  // The installed mouse; null when the platform's is in use.
+  static SMouseImpl* Installed();
 };

@@ -1,23 +1,35 @@
 #include "foundation/seams/ToolbarUpdater.h"
 
-ToolbarUpdater* ToolbarUpdater::installed_ = nullptr;
+#include "foundation/core/InstallPoint.h"
 
-void ToolbarUpdater::Install(ToolbarUpdater* toolbar) {
-  installed_ = toolbar;
+namespace {
+InstallPoint<ToolbarUpdater*>& Point() {
+  static InstallPoint<ToolbarUpdater*> point;
+  return point;
+}
+}  // namespace
+
+ToolbarUpdater* ToolbarUpdater::Install(ToolbarUpdater* toolbar) {
+  return Point().Install(toolbar);
+}
+
+ToolbarUpdater* ToolbarUpdater::Installed() {
+  return Point().Installed();
 }
 
 void ToolbarUpdater::Update(const Node* note) {
-  if (installed_ != nullptr) installed_->UpdateSelf(note);
+  if (ToolbarUpdater* toolbar = Installed()) toolbar->UpdateSelf(note);
 }
 
 bool ToolbarUpdater::ToolbarIsVisible() {
-  return installed_ != nullptr && installed_->IsVisibleSelf();
+  ToolbarUpdater* toolbar = Installed();
+  return toolbar != nullptr && toolbar->IsVisibleSelf();
 }
 
 void ToolbarUpdater::Show() {
-  if (installed_ != nullptr) installed_->ShowSelf();
+  if (ToolbarUpdater* toolbar = Installed()) toolbar->ShowSelf();
 }
 
 void ToolbarUpdater::Hide() {
-  if (installed_ != nullptr) installed_->HideSelf();
+  if (ToolbarUpdater* toolbar = Installed()) toolbar->HideSelf();
 }

@@ -15,15 +15,15 @@ class ToolbarUpdater {
   virtual void ShowSelf() {}
   virtual void HideSelf() {}
 
-  // Installs the toolbar (not owned) until another one, or null, is installed.
-  static void Install(ToolbarUpdater* toolbar);
+  // Installs the toolbar (not owned) until another one, or null, is installed;
+  // returns the one it replaces.
+  static ToolbarUpdater* Install(ToolbarUpdater* toolbar);
+  // The installed toolbar; null when there is none.
+  static ToolbarUpdater* Installed();
   // Asks the installed toolbar, if any, to bring itself up to date for the note.
   static void Update(const Node* note);
   // Whether a toolbar is installed and shows.
   static bool ToolbarIsVisible();
   static void Show();
   static void Hide();
-
- private:
-  static ToolbarUpdater* installed_;
 };

@@ -6,7 +6,7 @@
 
 void warn(const std::string& text) {
   if (text.empty()) return;
-  if (Dialogs::IsInstalled()) {
+  if (Dialogs::Installed()) {
     Dialogs::Current().Warn(text);
   } else {
     std::cerr << "Lorrimond: " << text << '\n';

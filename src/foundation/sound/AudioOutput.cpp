@@ -1,20 +1,18 @@
 #include "foundation/sound/AudioOutput.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-
-std::unique_ptr<AudioOutput>& Current() {
-  static std::unique_ptr<AudioOutput> output;
-  return output;
+InstallPoint<AudioOutput>& Point() {
+  static InstallPoint<AudioOutput> point;
+  return point;
 }
-
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Install(std::unique_ptr<AudioOutput> output) {
-  std::unique_ptr<AudioOutput> previous = std::move(Current());
-  Current() = std::move(output);
-  return previous;
+  return Point().Install(std::move(output));
 }
 
 AudioOutput* AudioOutput::Installed() {
-  return Current().get();
+  return Point().Installed();
 }

@@ -17,8 +17,7 @@ class AudioOutput {
   // Silences whatever is playing.
   virtual void Stop() = 0;
 
-  // Installs the output used from now on (null: none); returns the one it
-  // replaces.
+  // Installs the output used from now on (null: none); returns the one it replaces.
   static std::unique_ptr<AudioOutput> Install(std::unique_ptr<AudioOutput> output);
   // The installed output; null when there is none.
   static AudioOutput* Installed();

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/core/Platform.h"
 #include "foundation/text/CharClass.h"
+#include "foundation/text/Parser.h"
 #include "foundation/time/CivilCalendar.h"
+#include "foundation/time/Clock.h"
 #include "foundation/time/DateFormatter.h"
 #include "foundation/time/DateScanner.h"
 #include "foundation/time/DateTranslator.h"
-#include "foundation/text/Parser.h"
-#include "foundation/core/Platform.h"
 #include "foundation/time/STimeImpl.h"
 
 namespace {
@@ -50,7 +51,7 @@ void ApplyInterval(DateTimeRec& date, int64_t n, const std::string& word) {
 }  // namespace
 
 STime::STime() {
-  LongDateRec now = CivilCalendar::SecondsToDate(Impl().CurrentTime());
+  LongDateRec now = CivilCalendar::SecondsToDate(Clock::Current().CurrentTime());
   now.second = 0;
   SetNew(CivilCalendar::LongDateToSeconds(now));
 }
@@ -118,8 +119,7 @@ std::string STime::ShortDateString() const {
 std::string STime::DoAsString(int dateStyle, int timeStyle) const {
   if (IsNever()) return std::string(never);
   if (dateStyle == DateFormatter::kShort && timeStyle == DateFormatter::kShort) {
-    Initialize();
-    return ShortFormatter()->For(GetDateTimeRec());
+    return ShortFormatter().For(GetDateTimeRec());
   }
   return DateFormatter(dateStyle, timeStyle).For(GetDateTimeRec());
 }
@@ -363,20 +363,12 @@ STime STime::ForMinute(int minute) const {
   return STime(date);
 }
 
-void STime::Initialize() {
-  if (!ImplSlot()) ImplSlot() = Platform::STimeHelper();
-  if (!ShortFormatter()) {
-    ShortFormatter() =
-        std::make_unique<DateFormatter>(DateFormatter::kShort, DateFormatter::kShort);
-  }
-}
-
 int64_t STime::CurrentTime() {
-  return Impl().CurrentTime();
+  return Clock::Current().CurrentTime();
 }
 
 int64_t STime::CurrentUnixTime() {
-  const int64_t local = Impl().CurrentTime();
+  const int64_t local = Clock::Current().CurrentTime();
   return local - Impl().OffsetAtLocalTime(local) - kUnixEpochSeconds;
 }
 
@@ -401,11 +393,11 @@ DateTimeRec STime::Normalize(const DateTimeRec& date) {
 }
 
 uint32_t STime::Ticks() {
-  return Impl().Ticks();
+  return Clock::Current().Ticks();
 }
 
 void STime::SlowDown(uint32_t ticks) {
-  Impl().Delay(ticks);
+  Clock::Current().Delay(ticks);
 }
 
 void STime::WaitFor(uint32_t tick) {
@@ -428,22 +420,11 @@ bool STime::IsDate(const std::string& text) {
   return DateTranslator(text).IsValid();
 }
 
-std::unique_ptr<STimeImpl> STime::ReplaceImpl(std::unique_ptr<STimeImpl> impl) {
-  std::swap(ImplSlot(), impl);
-  return impl;
-}
-
 STimeImpl& STime::Impl() {
-  if (!ImplSlot()) Initialize();
-  return *ImplSlot();
+  return Platform::STimeHelper();
 }
 
-std::unique_ptr<STimeImpl>& STime::ImplSlot() {
-  static std::unique_ptr<STimeImpl> impl;
-  return impl;
-}
-
-std::unique_ptr<DateFormatter>& STime::ShortFormatter() {
-  static std::unique_ptr<DateFormatter> formatter;
+const DateFormatter& STime::ShortFormatter() {
+  static const DateFormatter formatter(DateFormatter::kShort, DateFormatter::kShort);
   return formatter;
 }

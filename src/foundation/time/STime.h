@@ -4,8 +4,9 @@
 // enter only the ISO 8601 and RFC 822 texts and FromGMT, each with the offset in
 // force at the date itself. Counts are kept within years 1 to 9999.
 //
-// The class-wide platform object (STimeImpl) supplies now, the tick clock, sleeping,
-// the zone offsets and the locale's texts; tests replace it with a fake clock.
+// The installed Clock supplies now, the tick clock and sleeping (tests install a
+// fake one); the platform's STimeImpl supplies the zone offsets and the locale's
+// texts.
 #pragma once
 
 #include <array>
@@ -105,8 +106,6 @@ class STime {
   // The difference in seconds.
   int64_t operator-(const STime& other) const { return seconds_ - other.seconds_; }
 
-  // Makes the platform implementation if there is none yet.
-  static void Initialize();
   // Now in seconds, not truncated to the minute.
   static int64_t CurrentTime();
   // Now in seconds since 1970-01-01 00:00 GMT, from the same clock.
@@ -131,15 +130,9 @@ class STime {
   // Whether the text reads as a date and is not a plain number.
   static bool IsDate(const std::string& text);
 
-  // Puts in another implementation (a fake clock in tests) and returns the one it
-  // replaces, which may be null; putting back null makes the next use ask the
-  // platform again.
-  static std::unique_ptr<STimeImpl> ReplaceImpl(std::unique_ptr<STimeImpl> impl);
-
  private:
   static STimeImpl& Impl();
-  static std::unique_ptr<STimeImpl>& ImplSlot();
-  static std::unique_ptr<DateFormatter>& ShortFormatter();
+  static const DateFormatter& ShortFormatter();
   // This date's zone offset as "+hh:mm" or "+hhmm".
   std::string OffsetText(bool withColon) const;
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -110,7 +111,11 @@ bool XMLReader::Parse(const SFile& file) {
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(file.GetSpecifier(), unknown);
     return ParseStream(in, unknown ? 0 : std::size_t(size));
-  } catch (...) {
+  } catch (const Failure& failure) {
+    // The client refused the tree: the reason stays for the caller to read.
+    errorMessage_ = failure.what();
+    return false;
+  } catch (const std::bad_alloc&) {
     return false;
   }
 }

@@ -31,9 +31,9 @@ int LApplication::Run() {
 }
 
 bool LApplication::PrepareToRun() {
-  if (!Dialogs::IsInstalled()) Dialogs::Install(std::make_unique<DialogsQt>());
-  if (!Questions::IsInstalled()) Questions::Install(std::make_unique<DialogQuestions>());
-  if (!SMenu::HasMaker()) SMacMenu::InstallMaker();
+  if (!Dialogs::Installed()) Dialogs::Install(std::make_unique<DialogsQt>());
+  if (!Questions::Installed()) Questions::Install(std::make_unique<DialogQuestions>());
+  if (!SMenu::Maker::Installed()) SMenu::Maker::Install(SMacMenu::NewMaker());
   CommandStatus::Install([] { LCommander::SetUpdateCommandStatus(true); });
   return Guarded([this] {
     MakeMenuBar();

@@ -64,8 +64,8 @@ std::unique_ptr<SMenu> SMacMenu::FromMenuBar(ResIDT menuId) {
   return Create(menu);
 }
 
-void SMacMenu::InstallMaker() {
-  SMenu::InstallMaker(std::make_unique<MenuMaker>());
+std::unique_ptr<SMenu::Maker> SMacMenu::NewMaker() {
+  return std::make_unique<MenuMaker>();
 }
 
 SMacMenu::SMacMenu(LMenu* menu, bool owns)

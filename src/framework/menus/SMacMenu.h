@@ -29,8 +29,9 @@ class SMacMenu : public SMenu {
   // A wrapper of the menu of that number in the current menu bar; null when
   // there is no menu bar or no such menu.
   static std::unique_ptr<SMenu> FromMenuBar(ResIDT menuId);
-  // Makes SMenu::Create and SMenu::FromMenuBar answer with these menus.
-  static void InstallMaker();
+  // The maker that, installed, makes SMenu::Create and SMenu::FromMenuBar answer
+  // with these menus.
+  static std::unique_ptr<SMenu::Maker> NewMaker();
 
   SMacMenu(LMenu* menu, bool owns);
   // Deletes the LMenu when owning it.

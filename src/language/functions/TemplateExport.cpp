@@ -1,16 +1,18 @@
 #include "language/functions/TemplateExport.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<TemplateExport>& Slot() {
-  static std::unique_ptr<TemplateExport> exporter;
-  return exporter;
+InstallPoint<TemplateExport>& Point() {
+  static InstallPoint<TemplateExport> point;
+  return point;
 }
 }  // namespace
 
-void TemplateExport::Install(std::unique_ptr<TemplateExport> exporter) {
-  Slot() = std::move(exporter);
+std::unique_ptr<TemplateExport> TemplateExport::Install(std::unique_ptr<TemplateExport> exporter) {
+  return Point().Install(std::move(exporter));
 }
 
 TemplateExport* TemplateExport::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

@@ -25,8 +25,8 @@ class TemplateExport {
   // with; empty when no element can be read from it.
   virtual std::string ElementValue(Node* note, const std::string& code) = 0;
 
-  // Replaces any earlier implementation; null removes it.
-  static void Install(std::unique_ptr<TemplateExport> exporter);
-  // The installed implementation; null when there is none.
+  // Installs the template export used from now on (null: none); returns the one it replaces.
+  static std::unique_ptr<TemplateExport> Install(std::unique_ptr<TemplateExport> exporter);
+  // The installed template export; null when there is none.
   static TemplateExport* Installed();
 };

@@ -1,18 +1,22 @@
 #include "language/parser/ActionErrors.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-ActionErrors::Listener& Installed() {
-  static ActionErrors::Listener listener;
-  return listener;
+InstallPoint<ActionErrors::Listener>& Point() {
+  static InstallPoint<ActionErrors::Listener> point;
+  return point;
 }
 }  // namespace
 
 void ActionErrors::Report(const std::string& message) {
-  if (Installed()) Installed()(message);
+  if (const Listener& listener = Installed()) listener(message);
 }
 
-ActionErrors::Listener ActionErrors::Listen(Listener listener) {
-  Listener previous = std::move(Installed());
-  Installed() = std::move(listener);
-  return previous;
+ActionErrors::Listener ActionErrors::Install(Listener listener) {
+  return Point().Install(std::move(listener));
+}
+
+const ActionErrors::Listener& ActionErrors::Installed() {
+  return Point().Installed();
 }

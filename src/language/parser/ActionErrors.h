@@ -13,7 +13,9 @@ class ActionErrors {
   using Listener = std::function<void(const std::string& message)>;
 
   static void Report(const std::string& message);
-  // Installs the listener (an empty one drops the reports); gives the one it
-  // replaces.
-  static Listener Listen(Listener listener);
+  // Installs the listener used from now on (empty: the reports are dropped);
+  // returns the one it replaces.
+  static Listener Install(Listener listener);
+  // The installed listener; empty when there is none.
+  static const Listener& Installed();
 };

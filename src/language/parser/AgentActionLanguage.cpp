@@ -7,7 +7,7 @@
 #include "language/parser/AgentActionExpressionParser.h"
 
 void AgentActionLanguage::Install() {
-  Action::InstallLanguage(std::make_unique<AgentActionLanguage>());
+  ActionLanguage::Install(std::make_unique<AgentActionLanguage>());
 }
 
 std::unique_ptr<Action> AgentActionLanguage::Create(Hypertext* document, const std::string& text) {

@@ -32,6 +32,9 @@ class AAAssign : public AAToken {
   virtual void ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups);
 
  private:
+  void AssignAndMarkModified(Node* target, Node* context, const AttributeToken& token,
+                             Groups& groups);
+
   std::string target_;
   std::string expression_;
   std::unique_ptr<AAExpression> tree_;

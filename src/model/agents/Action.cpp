@@ -1,17 +1,18 @@
 #include "model/agents/Action.h"
 
 #include "foundation/core/Failure.h"
-#include "model/values/AAValue.h"
+#include "foundation/core/InstallPoint.h"
 #include "model/notes/Node.h"
+#include "model/values/AAValue.h"
 
 namespace {
-std::unique_ptr<ActionLanguage>& Installed() {
-  static std::unique_ptr<ActionLanguage> language;
-  return language;
+InstallPoint<ActionLanguage>& Point() {
+  static InstallPoint<ActionLanguage> point;
+  return point;
 }
 
 ActionLanguage& Language() {
-  return *ThrowIfNil(Installed().get(), "no action language installed");
+  return *ThrowIfNil(ActionLanguage::Installed(), "no action language installed");
 }
 }  // namespace
 
@@ -21,8 +22,12 @@ bool Action::IsValid() const {
 
 void Action::Discard() {}
 
-void Action::InstallLanguage(std::unique_ptr<ActionLanguage> language) {
-  Installed() = std::move(language);
+std::unique_ptr<ActionLanguage> ActionLanguage::Install(std::unique_ptr<ActionLanguage> language) {
+  return Point().Install(std::move(language));
+}
+
+ActionLanguage* ActionLanguage::Installed() {
+  return Point().Installed();
 }
 
 std::unique_ptr<Action> Action::Create(Hypertext* document, const std::string& text) {

@@ -1,7 +1,7 @@
 // A compiled action (a rule, an OnAdd action, an agent's action): statements run on
 // a note. The notes compile and evaluate action-language text only through the
 // class-wide entry points here, which the language library serves once it has
-// installed itself (ActionLanguage); model tests install a fake.
+// installed itself (ActionLanguage::Install); model tests install a fake.
 //
 // An attribute value that caches its compiled action shares ownership of it, so
 // an action that discards its own value while it runs (a rule rewriting its own
@@ -45,9 +45,6 @@ class Action : public std::enable_shared_from_this<Action> {
   static std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive);
   // Compiles one expression; null when nothing could be compiled.
   static std::unique_ptr<AAValue> Parse(const std::string& expression, bool caseSensitive);
-
-  // The language that serves the entry points; replaces any earlier one.
-  static void InstallLanguage(std::unique_ptr<ActionLanguage> language);
 };
 
 // The compiler and evaluator behind Action's entry points.
@@ -58,4 +55,10 @@ class ActionLanguage {
   virtual std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive,
                                bool throwOnFailure) = 0;
   virtual std::unique_ptr<AAValue> Parse(const std::string& expression, bool caseSensitive) = 0;
+
+  // Installs the language that serves Action's entry points from now on (null:
+  // none); returns the one it replaces.
+  static std::unique_ptr<ActionLanguage> Install(std::unique_ptr<ActionLanguage> language);
+  // The installed language; null when there is none.
+  static ActionLanguage* Installed();
 };

@@ -82,6 +82,5 @@ void Picture::DrawPlaceholder(DC* dc, const SRect& frame) {
 }
 
 PictureImpl& Picture::Impl() {
-  static const std::unique_ptr<PictureImpl> impl = Platform::PictureHelper();
-  return *impl;
+  return Platform::PictureHelper();
 }

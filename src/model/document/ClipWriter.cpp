@@ -1,16 +1,18 @@
 #include "model/document/ClipWriter.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<ClipWriter>& Slot() {
-  static std::unique_ptr<ClipWriter> writer;
-  return writer;
+InstallPoint<ClipWriter>& Point() {
+  static InstallPoint<ClipWriter> point;
+  return point;
 }
 }  // namespace
 
-void ClipWriter::Install(std::unique_ptr<ClipWriter> writer) {
-  Slot() = std::move(writer);
+std::unique_ptr<ClipWriter> ClipWriter::Install(std::unique_ptr<ClipWriter> writer) {
+  return Point().Install(std::move(writer));
 }
 
 ClipWriter* ClipWriter::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

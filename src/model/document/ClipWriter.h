@@ -15,8 +15,8 @@ class ClipWriter {
   // Writes the note, in the form of its own document, into the stream.
   virtual void ToClip(std::ostream& out, Node* note) = 0;
 
-  // Replaces any earlier writer; null removes it.
-  static void Install(std::unique_ptr<ClipWriter> writer);
-  // The installed writer; null when there is none.
+  // Installs the clip writer used from now on (null: none); returns the one it replaces.
+  static std::unique_ptr<ClipWriter> Install(std::unique_ptr<ClipWriter> writer);
+  // The installed clip writer; null when there is none.
   static ClipWriter* Installed();
 };

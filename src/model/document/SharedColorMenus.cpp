@@ -1,18 +1,19 @@
 #include "model/document/SharedColorMenus.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<SharedColorMenus>& Slot() {
-  static std::unique_ptr<SharedColorMenus> menus;
-  return menus;
+InstallPoint<SharedColorMenus>& Point() {
+  static InstallPoint<SharedColorMenus> point;
+  return point;
 }
 }  // namespace
 
 std::unique_ptr<SharedColorMenus> SharedColorMenus::Install(
     std::unique_ptr<SharedColorMenus> menus) {
-  std::swap(Slot(), menus);
-  return menus;
+  return Point().Install(std::move(menus));
 }
 
 SharedColorMenus* SharedColorMenus::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

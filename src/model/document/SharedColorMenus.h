@@ -20,8 +20,8 @@ class SharedColorMenus {
   // Attaches the border colour menu to its place in the menu bar.
   virtual void UpdateBorderMenu() = 0;
 
-  // Replaces the implementation (null removes it); answers the one replaced.
+  // Installs the color menus used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<SharedColorMenus> Install(std::unique_ptr<SharedColorMenus> menus);
-  // The implementation; null when none is installed.
+  // The installed color menus; null when there are none.
   static SharedColorMenus* Installed();
 };

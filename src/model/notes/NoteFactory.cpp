@@ -1,21 +1,23 @@
 #include "model/notes/NoteFactory.h"
 
-#include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 #include "model/notes/NodeFactory.h"
 
 namespace {
-std::unique_ptr<NoteFactory>& Installed() {
-  static std::unique_ptr<NoteFactory> factory = std::make_unique<NodeFactory>();
-  return factory;
+std::unique_ptr<NoteFactory> MakePlainFactory() {
+  return std::make_unique<NodeFactory>();
+}
+
+InstallPoint<NoteFactory>& Point() {
+  static InstallPoint<NoteFactory> point(MakePlainFactory);
+  return point;
 }
 }  // namespace
 
 std::unique_ptr<NoteFactory> NoteFactory::Install(std::unique_ptr<NoteFactory> factory) {
-  std::unique_ptr<NoteFactory> previous = std::move(Installed());
-  Installed() = std::move(factory);
-  return previous;
+  return Point().Install(std::move(factory));
 }
 
-NoteFactory& NoteFactory::Current() {
-  return *ThrowIfNil(Installed().get(), "no note factory installed");
+NoteFactory* NoteFactory::Installed() {
+  return Point().Installed();
 }

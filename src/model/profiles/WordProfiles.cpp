@@ -1,18 +1,20 @@
 #include "model/profiles/WordProfiles.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<WordProfiles>& Slot() {
-  static std::unique_ptr<WordProfiles> engine;
-  return engine;
+InstallPoint<WordProfiles>& Point() {
+  static InstallPoint<WordProfiles> point;
+  return point;
 }
 }  // namespace
 
-void WordProfiles::Install(std::unique_ptr<WordProfiles> engine) {
-  Slot() = std::move(engine);
+std::unique_ptr<WordProfiles> WordProfiles::Install(std::unique_ptr<WordProfiles> engine) {
+  return Point().Install(std::move(engine));
 }
 
 WordProfiles* WordProfiles::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }
 
 void LynxDeleter::operator()(Lynx* profile) const {

@@ -30,9 +30,9 @@ class WordProfiles {
   // first; with `exportableOnly`, only notes that may be exported.
   virtual NodeVector MostSimilarTo(const Node* note, int count, bool exportableOnly) = 0;
 
-  // Replaces any earlier engine; null removes it.
-  static void Install(std::unique_ptr<WordProfiles> engine);
-  // The installed engine; null when there is none.
+  // Installs the word-profile engine used from now on (null: none); returns the one it replaces.
+  static std::unique_ptr<WordProfiles> Install(std::unique_ptr<WordProfiles> engine);
+  // The installed word-profile engine; null when there is none.
   static WordProfiles* Installed();
 };
 

@@ -1,21 +1,24 @@
 #include "model/seams/CreationDialogs.h"
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 
 namespace {
-std::unique_ptr<CreationDialogs>& Slot() {
-  static std::unique_ptr<CreationDialogs> dialogs;
-  return dialogs;
+InstallPoint<CreationDialogs>& Point() {
+  static InstallPoint<CreationDialogs> point;
+  return point;
 }
 }  // namespace
 
 std::unique_ptr<CreationDialogs> CreationDialogs::Install(
     std::unique_ptr<CreationDialogs> dialogs) {
-  std::unique_ptr<CreationDialogs> previous = std::move(Slot());
-  Slot() = std::move(dialogs);
-  return previous;
+  return Point().Install(std::move(dialogs));
+}
+
+CreationDialogs* CreationDialogs::Installed() {
+  return Point().Installed();
 }
 
 CreationDialogs& CreationDialogs::Current() {
-  return *ThrowIfNil(Slot().get(), "no creation dialogs installed");
+  return *ThrowIfNil(Installed(), "no creation dialogs installed");
 }

@@ -23,9 +23,10 @@ class CreationDialogs {
   // The query the Find window built last; empty when none.
   virtual std::string LastFindQuery() const = 0;
 
-  // Installs the dialogs used from now on (null: none); returns the ones they
-  // replace.
+  // Installs the creation dialogs used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<CreationDialogs> Install(std::unique_ptr<CreationDialogs> dialogs);
+  // The installed creation dialogs; null when there are none.
+  static CreationDialogs* Installed();
   // The installed dialogs; Failure 'nilP' when there are none.
   static CreationDialogs& Current();
 };

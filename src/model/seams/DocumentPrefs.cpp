@@ -1,18 +1,23 @@
 #include "model/seams/DocumentPrefs.h"
 
 #include "foundation/core/Failure.h"
+#include "foundation/core/InstallPoint.h"
 
 namespace {
-const DocumentPrefs*& Installed() {
-  static const DocumentPrefs* prefs = nullptr;
-  return prefs;
+InstallPoint<const DocumentPrefs*>& Point() {
+  static InstallPoint<const DocumentPrefs*> point;
+  return point;
 }
 }  // namespace
 
 const DocumentPrefs& DocumentPrefs::Global() {
-  return *ThrowIfNil(Installed(), "no application preferences installed");
+  return *ThrowIfNil(InstalledGlobal(), "no application preferences installed");
 }
 
-void DocumentPrefs::InstallGlobal(const DocumentPrefs* prefs) {
-  Installed() = prefs;
+const DocumentPrefs* DocumentPrefs::InstallGlobal(const DocumentPrefs* prefs) {
+  return Point().Install(prefs);
+}
+
+const DocumentPrefs* DocumentPrefs::InstalledGlobal() {
+  return Point().Installed();
 }

@@ -50,7 +50,10 @@ class DocumentPrefs {
   virtual void SetToolbarVisible(bool visible) = 0;
 
   // The application's preferences, which a model without a document reads; the
-  // preferences library installs them (not owned). Failure 'nilP' while none are.
+  // preferences library installs them (not owned) and gets back the ones they
+  // replace. Failure 'nilP' while none are.
   static const DocumentPrefs& Global();
-  static void InstallGlobal(const DocumentPrefs* prefs);
+  static const DocumentPrefs* InstallGlobal(const DocumentPrefs* prefs);
+  // The installed preferences; null when there are none.
+  static const DocumentPrefs* InstalledGlobal();
 };

@@ -1,16 +1,18 @@
 #include "model/seams/EditingActions.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<EditingActions>& Slot() {
-  static std::unique_ptr<EditingActions> actions;
-  return actions;
+InstallPoint<EditingActions>& Point() {
+  static InstallPoint<EditingActions> point;
+  return point;
 }
 }  // namespace
 
-void EditingActions::Install(std::unique_ptr<EditingActions> actions) {
-  Slot() = std::move(actions);
+std::unique_ptr<EditingActions> EditingActions::Install(std::unique_ptr<EditingActions> actions) {
+  return Point().Install(std::move(actions));
 }
 
 EditingActions* EditingActions::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

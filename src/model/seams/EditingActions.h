@@ -86,8 +86,8 @@ class EditingActions {
   // at once, without posting it for undo.
   virtual void CleanUpNow(Node* container, double spacing, bool flag) = 0;
 
-  // Replaces any earlier implementation; null removes it.
-  static void Install(std::unique_ptr<EditingActions> actions);
-  // The installed implementation; null when there is none.
+  // Installs the editing actions used from now on (null: none); returns the ones they replace.
+  static std::unique_ptr<EditingActions> Install(std::unique_ptr<EditingActions> actions);
+  // The installed editing actions; null when there are none.
   static EditingActions* Installed();
 };

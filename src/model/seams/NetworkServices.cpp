@@ -1,16 +1,19 @@
 #include "model/seams/NetworkServices.h"
 
+#include "foundation/core/InstallPoint.h"
+
 namespace {
-std::unique_ptr<NetworkServices>& Slot() {
-  static std::unique_ptr<NetworkServices> services;
-  return services;
+InstallPoint<NetworkServices>& Point() {
+  static InstallPoint<NetworkServices> point;
+  return point;
 }
 }  // namespace
 
-void NetworkServices::Install(std::unique_ptr<NetworkServices> services) {
-  Slot() = std::move(services);
+std::unique_ptr<NetworkServices> NetworkServices::Install(
+    std::unique_ptr<NetworkServices> services) {
+  return Point().Install(std::move(services));
 }
 
 NetworkServices* NetworkServices::Installed() {
-  return Slot().get();
+  return Point().Installed();
 }

@@ -15,8 +15,8 @@ class NetworkServices {
   // finds in the note.
   virtual void Geocode(Node* note) = 0;
 
-  // Replaces any earlier implementation; null removes it.
-  static void Install(std::unique_ptr<NetworkServices> services);
-  // The installed implementation; null when there is none.
+  // Installs the network services used from now on (null: none); returns the ones they replace.
+  static std::unique_ptr<NetworkServices> Install(std::unique_ptr<NetworkServices> services);
+  // The installed network services; null when there are none.
   static NetworkServices* Installed();
 };

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -221,7 +221,7 @@ TEST(PColorTest, ATSUColourUsesSixteenBitScale) {
 }
 
 TEST(PColorTest, PickAsksTheDialogsColourPickerFromTheColour) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   dialogs->AnswerColor(Dialogs::RGB{0x1000, 0x2000, 0x3000});
   dialogs->AnswerColor(std::nullopt);
   dialogs->AnswerColor(Dialogs::RGB{1, 2, 3});
@@ -243,7 +243,6 @@ TEST(PColorTest, PickAsksTheDialogsColourPickerFromTheColour) {
 }
 
 TEST(PColorTest, WithoutDialogsPickGivesTheColourBack) {
-  auto none = Dialogs::Install(nullptr);
+  ScopedInstall<Dialogs> none{nullptr};
   ExpectChannels(PColor(1, 2, 3).Pick(), {1, 2, 3});
-  Dialogs::Install(std::move(none));
 }

@@ -11,6 +11,7 @@
 #include "foundation/geometry/SRect.h"
 #include "foundation/text/UnicodeString.h"
 #include "platform/PlatformFactoryQt.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ class FontSelectionDC : public DC {
 
 class SFontTest : public testing::Test {
  protected:
-  void SetUp() override { Platform::Install(std::make_unique<ScriptedFontPlatform>(log)); }
-  void TearDown() override { PlatformFactoryQt::InstallPlatform(); }
   FontLog log;
+  ScopedInstall<ScriptedFontPlatform, Platform> platform_{
+      std::make_unique<ScriptedFontPlatform>(log)};
 };
 
 }  // namespace

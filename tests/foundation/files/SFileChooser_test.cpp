@@ -7,8 +7,8 @@
 #include "foundation/files/SFile.h"
 #include "foundation/files/SFileImpl.h"
 #include "platform/PlatformFactoryQt.h"
-#include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +51,7 @@ class RecordingPlatform : public PlatformFactoryQt {
 
 class SFileChooserTest : public testing::Test {
  protected:
-  InstalledFake<DialogsWithStart> dialogs_;
+  ScopedInstall<DialogsWithStart> dialogs_;
   IsolatedUser user_;
 };
 
@@ -92,7 +92,7 @@ TEST_F(SFileChooserTest, TheFolderChooserStartsAtAnExistingFolder) {
 
 TEST_F(SFileChooserTest, LaunchOpensDocumentsButNeverRunsPrograms) {
   std::vector<fs::path> opened;
-  Platform::Install(std::make_unique<RecordingPlatform>(opened));
+  ScopedInstall<RecordingPlatform, Platform> platform(std::make_unique<RecordingPlatform>(opened));
   const fs::path page = user_.Root().Write("page.html", "<html>");
   const fs::path program = user_.Root().Write("run.sh", "#!/bin/sh\n");
   fs::permissions(program, fs::perms::owner_exec, fs::perm_options::add);

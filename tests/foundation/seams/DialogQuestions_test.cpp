@@ -6,7 +6,7 @@
 #include <utility>
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Warn.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 class DialogQuestionsTest : public testing::Test {
  protected:
-  InstalledFake<ScriptedDialogs> dialogs_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
   DialogQuestions questions_;
 };
 
@@ -246,7 +246,7 @@ TEST_F(DialogQuestionsTest, WarnShowsNothingForAnEmptyText) {
 }
 
 TEST(WarnTest, WithoutDialogsTheWarningGoesToStandardError) {
-  ASSERT_FALSE(Dialogs::IsInstalled());
+  ASSERT_EQ(Dialogs::Installed(), nullptr);
   testing::internal::CaptureStderr();
   warn("Lorrimond cannot find its configuration files.");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -255,7 +255,7 @@ TEST(WarnTest, WithoutDialogsTheWarningGoesToStandardError) {
 }
 
 TEST(ScriptedQuestionsTest, AnswersInTurnAndRecordsWhatWasAsked) {
-  InstalledFake<ScriptedQuestions> questions;
+  ScopedInstall<ScriptedQuestions> questions;
   questions->AnswerName("Errands");
   questions->AnswerDelete({true, false});
   questions->AnswerEditLink(Questions::LinkChoice::kOK, {"agree", ""});

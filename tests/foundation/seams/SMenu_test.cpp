@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/seams/SNoMenu.h"
+#include "support/ScopedInstall.h"
 
 TEST(SMenuTest, TheNullMenuHoldsNothingAndIgnoresChanges) {
   SNoMenu menu;
@@ -52,12 +53,11 @@ TEST(SMenuTest, TheInstalledMakerMakesTheMenus) {
     }
     std::unique_ptr<SMenu> FromMenuBar(short) override { return nullptr; }
   };
-  std::unique_ptr<SMenu::Maker> previous = SMenu::InstallMaker(nullptr);
-  EXPECT_FALSE(SMenu::HasMaker());
+  ScopedInstall<SMenu::Maker> noMaker{nullptr};
+  EXPECT_EQ(SMenu::Maker::Installed(), nullptr);
   EXPECT_EQ(SMenu::Create(128), nullptr);
-  SMenu::InstallMaker(std::make_unique<CountingMaker>());
+  SMenu::Maker::Install(std::make_unique<CountingMaker>());
   EXPECT_NE(SMenu::Create(128), nullptr);
   EXPECT_EQ(SMenu::Create(129), nullptr);
   EXPECT_EQ(SMenu::FromMenuBar(128), nullptr);
-  SMenu::InstallMaker(std::move(previous));
 }

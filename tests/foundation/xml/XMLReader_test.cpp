@@ -7,7 +7,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
@@ -430,6 +430,7 @@ TEST(XMLReaderTest, ParsesFiles) {
 
   ThrowingReader throwing;
   EXPECT_FALSE(throwing.Parse(SFile::At(folder / "good.xml")));
+  EXPECT_NE(throwing.ErrorMessage().find("no document"), std::string::npos);
 }
 
 // A file is read whole into the parser as a stream is: the same tree, and a
@@ -488,7 +489,7 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
 }
 
 TEST(XMLReaderTest, AStreamParseFailureIsShownToTheUserOnce) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   std::istringstream truncated("<a><b>");
   XMLReader reader;
   EXPECT_FALSE(reader.Parse(truncated));

@@ -80,7 +80,7 @@ TEST_F(ApplicationTest, PreparingMakesTheMenuBarAndTheTargetAndStartsTheIdleTime
   EXPECT_TRUE(Item(1).isEnabled());
   EXPECT_TRUE(Item(4).isEnabled());
   EXPECT_FALSE(Item(3).isEnabled());
-  EXPECT_TRUE(Dialogs::IsInstalled());  // The scripted ones stay.
+  EXPECT_NE(Dialogs::Installed(), nullptr);  // The scripted ones stay.
   EXPECT_TRUE(dialogs_->Warnings().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "framework/menus/MenuResource.h"
 #include "framework/menus/SMacMenu.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 
 using testing::ElementsAre;
 
@@ -51,15 +52,13 @@ class RecentFiles : public LCommander {
 
 class FileListMenuTest : public FrameworkTest {
  protected:
-  FileListMenuTest() : previousMaker_(SMenu::InstallMaker(nullptr)) {
-    SMacMenu::InstallMaker();
+  FileListMenuTest() {
     MenuResource::Register(kFileMenu, {"File", {{"Open Recent", kOpenRecent, kRecentMenu}}});
     MenuResource::Register(kRecentMenu, {"Open Recent", {}});
     LMenuBar::RegisterResource(kMenuBar, {kFileMenu});
     menuBar_ = std::make_unique<LMenuBar>(kMenuBar);
     LCommander::SwitchTarget(&application_);
   }
-  ~FileListMenuTest() override { SMenu::InstallMaker(std::move(previousMaker_)); }
 
   std::string File(const std::string& relative) {
     return user_.Root().Write(relative, "text").string();
@@ -74,7 +73,7 @@ class FileListMenuTest : public FrameworkTest {
   }
 
   IsolatedUser user_;
-  std::unique_ptr<SMenu::Maker> previousMaker_;
+  ScopedInstall<SMenu::Maker> maker_{SMacMenu::NewMaker()};
   std::unique_ptr<LMenuBar> menuBar_;
   FileList recent_;
   RecentFiles application_{recent_};

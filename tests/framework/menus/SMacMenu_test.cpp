@@ -8,13 +8,14 @@
 #include <QMenuBar>
 
 #include "foundation/core/Failure.h"
-#include "foundation/files/SFile.h"
 #include "foundation/drawing/SIcon.h"
+#include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuResource.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -24,16 +25,6 @@ constexpr ResIDT kMissingMenu = 499;
 constexpr CommandT kSave = 3;
 constexpr CommandT kSaveAs = 4;
 constexpr CommandT kClose = 5;
-
-// The menus of SMenu::Create and SMenu::FromMenuBar for the life of a test.
-class InstalledMaker {
- public:
-  InstalledMaker() : previous_(SMenu::InstallMaker(nullptr)) { SMacMenu::InstallMaker(); }
-  ~InstalledMaker() { SMenu::InstallMaker(std::move(previous_)); }
-
- private:
-  std::unique_ptr<SMenu::Maker> previous_;
-};
 }  // namespace
 
 class SMacMenuTest : public FrameworkTest {
@@ -55,7 +46,8 @@ class SMacMenuTest : public FrameworkTest {
     return menu.GetHandle()->actions().at(index - 1);
   }
 
-  InstalledMaker maker_;
+  // The menus of SMenu::Create and SMenu::FromMenuBar for the life of a test.
+  ScopedInstall<SMenu::Maker> maker_{SMacMenu::NewMaker()};
 };
 
 TEST_F(SMacMenuTest, MenuFromAResource) {
@@ -75,10 +67,10 @@ TEST_F(SMacMenuTest, MenuFromAResource) {
 }
 
 TEST_F(SMacMenuTest, WithoutAMakerThereAreNoMenus) {
-  const std::unique_ptr<SMenu::Maker> maker = SMenu::InstallMaker(nullptr);
+  const std::unique_ptr<SMenu::Maker> maker = SMenu::Maker::Install(nullptr);
   EXPECT_EQ(SMenu::Create(kFileMenu), nullptr);
   EXPECT_EQ(SMenu::FromMenuBar(kFileMenu), nullptr);
-  SMacMenu::InstallMaker();
+  SMenu::Maker::Install(SMacMenu::NewMaker());
   EXPECT_NE(SMenu::Create(kFileMenu), nullptr);
 }
 

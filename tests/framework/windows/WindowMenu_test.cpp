@@ -8,14 +8,15 @@
 
 #include "foundation/seams/SMenu.h"
 #include "foundation/seams/ToolbarUpdater.h"
-#include "framework/panes/DocumentView.h"
+#include "framework/PaneTest.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuResource.h"
-#include "framework/PaneTest.h"
 #include "framework/menus/SMacMenu.h"
+#include "framework/panes/DocumentView.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
+#include "support/ScopedInstall.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -66,20 +67,22 @@ class ViewWindow : public LWindow, public DocumentView {
 
 class FakeToolbar : public ToolbarUpdater {
  public:
-  FakeToolbar() { Install(this); }
-  ~FakeToolbar() override { Install(nullptr); }
+  FakeToolbar() : previous_(Install(this)) {}
+  ~FakeToolbar() override { Install(previous_); }
   void UpdateSelf(const Node*) override {}
   bool IsVisibleSelf() const override { return visible; }
   void ShowSelf() override { visible = true; }
   void HideSelf() override { visible = false; }
 
   bool visible = false;
+
+ private:
+  ToolbarUpdater* previous_;
 };
 
 class WindowMenuTest : public PaneTest {
  protected:
-  WindowMenuTest() : previousMaker_(SMenu::InstallMaker(nullptr)) {
-    SMacMenu::InstallMaker();
+  WindowMenuTest() {
     MenuResource::Register(WindowMenu::kMenuID,
                            {"Window",
                             {{"Minimize", WindowMenu::kMinimize},
@@ -95,10 +98,7 @@ class WindowMenuTest : public PaneTest {
     menuBar_ = std::make_unique<LMenuBar>(kMenuBar);
     LCommander::SwitchTarget(application_.get());
   }
-  ~WindowMenuTest() override {
-    application_.reset();
-    SMenu::InstallMaker(std::move(previousMaker_));
-  }
+  ~WindowMenuTest() override { application_.reset(); }
 
   // A shown view window of the document, listed in the menu.
   ViewWindow* Open(const std::string& title, const HypertextDoc* document = nullptr,
@@ -151,7 +151,7 @@ class WindowMenuTest : public PaneTest {
     return windows;
   }
 
-  std::unique_ptr<SMenu::Maker> previousMaker_;
+  ScopedInstall<SMenu::Maker> maker_{SMacMenu::NewMaker()};
   std::unique_ptr<LMenuBar> menuBar_;
   std::unique_ptr<MenuApplication> application_ = std::make_unique<MenuApplication>();
 };

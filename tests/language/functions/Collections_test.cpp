@@ -13,6 +13,7 @@
 #include "model/notes/CNode.h"
 #include "support/FakeWordProfiles.h"
 #include "support/ProjectsWorld.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 struct Case {
@@ -24,7 +25,7 @@ struct Case {
 // The word-profile engine is there before the notes, which make their profiles
 // as they are read, and stays until they are gone.
 struct WithWordProfiles {
-  WordProfilesScope profiles;
+  ScopedInstall<FakeWordProfiles> profiles;
 };
 
 class CollectionsTest : public testing::Test, public WithWordProfiles, public ProjectsWorld {
@@ -250,8 +251,8 @@ TEST_F(CollectionsTest, InsideAnAdornmentMeansOverlappingItOnTheSameMap) {
 }
 
 TEST_F(CollectionsTest, WordsAndSimilarNotesComeFromTheProfileEngine) {
-  profiles.Engine().Scan(alpha.GetLynx(), "rocket");
-  profiles.Engine().similar[&alpha] = {&beta, &proto};
+  profiles->Scan(alpha.GetLynx(), "rocket");
+  profiles->similar[&alpha] = {&beta, &proto};
   ExpectValues({
       {"word(rocket)", &alpha, "true"},
       {"#word('moon')", &alpha, ""},
@@ -332,8 +333,8 @@ TEST_F(LinkActionsTest, DesignatorsNameSeveralNotesAndHiddenOnesAreOutOfReach) {
   Expect(projects, {"unlinkTo(children)", "true", ""});
   // A hidden note is out of the document: no path names it any more.
   Hide(proto);
-  Expect(beta,
-         {"linkTo('/Projects;/Proto;/Projects/Alpha')", "true", "Alpha:disagree;Projects:*untitled"});
+  Expect(beta, {"linkTo('/Projects;/Proto;/Projects/Alpha')", "true",
+                "Alpha:disagree;Projects:*untitled"});
   Expect(alpha, {"unlinkTo('/Projects/Beta;/Proto')", "true", "root:source"});
   // A hidden note acts on nothing.
   Hide(beta);

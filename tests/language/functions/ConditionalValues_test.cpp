@@ -15,6 +15,7 @@
 #include "language/queries/AgentAction.h"
 #include "support/FakeDocumentServices.h"
 #include "support/ProjectsWorld.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(ConditionalValuesTest, EvalEvaluatesTheTextItComputes) {
 TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
   std::vector<std::string> errors;
   ActionErrors::Listener previous =
-      ActionErrors::Listen([&](const std::string& message) { errors.push_back(message); });
+      ActionErrors::Install([&](const std::string& message) { errors.push_back(message); });
   alpha.Set("Status", "eval($Status)+eval($Status)");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "");
   EXPECT_EQ(errors, std::vector<std::string>{"eval: too much work"});
@@ -102,7 +103,7 @@ TEST_F(ConditionalValuesTest, EvalThatDoublesItsWorkPerLevelRunsOutAndSaysSo) {
   alpha.Set("Kind", "eval('1')+eval('2')");
   EXPECT_EQ(Evaluate("eval($Status)", &alpha), "1212");
   EXPECT_EQ(errors.size(), 1u);
-  ActionErrors::Listen(std::move(previous));
+  ActionErrors::Install(std::move(previous));
 }
 
 // An exporter that answers from fields and records what it was handed.
@@ -125,14 +126,7 @@ class FakeExporter : public TemplateExport {
 
 class ExportValuesTest : public ConditionalValuesTest {
  protected:
-  ExportValuesTest() {
-    auto fake = std::make_unique<FakeExporter>();
-    exporter = fake.get();
-    TemplateExport::Install(std::move(fake));
-  }
-  ~ExportValuesTest() override { TemplateExport::Install(nullptr); }
-
-  FakeExporter* exporter;
+  ScopedInstall<FakeExporter> exporter;
 };
 
 TEST_F(ExportValuesTest, ExportedStringHandsTheSubjectAndTemplateToTheExporter) {

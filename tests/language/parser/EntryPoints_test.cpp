@@ -105,9 +105,9 @@ TEST_F(EntryPointsTest, TargetsOfAToken) {
 }
 
 TEST_F(EntryPointsTest, ErrorsWithoutAListenerAreDropped) {
-  const ActionErrors::Listener mine = ActionErrors::Listen(nullptr);
+  const ActionErrors::Listener mine = ActionErrors::Install(nullptr);
   RunAction("$Status=.size", &alpha);
-  ActionErrors::Listen(mine);
+  ActionErrors::Install(mine);
   RunAction("$Status=.size", &alpha);
   EXPECT_EQ(errors, std::vector<std::string>{"syntax error: .size"});
 }

@@ -328,4 +328,32 @@ TEST(Statements, CompiledStatementsAndValidity) {
     EXPECT_EQ(action.IsValid(), c.valid) << c.text;
   }
 }
+// An action that changes a value is an edit to save: the note's "Modified"
+// becomes now and the document is marked modified. One that leaves every value
+// as it was marks nothing; "Modified" itself is not the user's to set.
+TEST(StatementsTest, ChangingAValueMarksTheNoteAndTheDocumentModified) {
+  const STime now = MakeTime(2024, 7, 1, 9, 30);
+  const struct {
+    const char* action;
+    bool marked;
+    STime modified;  // Beta's "Modified" afterwards; 0: as it was
+  } cases[] = {
+      {"$Status=\"closed\"", true, now},
+      {"$Cost=$Cost+1", true, now},
+      {"$Status=$Status", false, STime(0)},
+      {"$Done|=false", false, STime(0)},
+      {"$Modified=date(\"3/5/2024\")", false, STime(0)},
+  };
+  for (const auto& c : cases) {
+    StatementsWorld world;
+    const STime before = world.beta.Modified();
+    world.clock.Clock().SetNow(now);
+    world.document.services.modified = false;
+    world.RunAction(c.action, &world.beta);
+    EXPECT_EQ(world.document.services.modified, c.marked) << c.action;
+    const STime expected = c.marked ? c.modified : before;
+    EXPECT_EQ(world.beta.Modified().AsShortString(), expected.AsShortString()) << c.action;
+  }
+}
+
 }  // namespace

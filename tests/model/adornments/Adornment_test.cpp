@@ -18,6 +18,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeEditingActions.h"
 #include "support/NoteDocument.h"
+#include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;
 
@@ -83,12 +84,6 @@ std::string Place(const Node& note) {
 
 class AdornmentTest : public testing::Test {
  protected:
-  AdornmentTest() { Action::InstallLanguage(std::make_unique<EqualityLanguage>()); }
-  ~AdornmentTest() override {
-    Action::InstallLanguage(nullptr);
-    EditingActions::Install(nullptr);
-  }
-
   // A smart adornment under the container, width by height at (x, y), owned
   // by the container's tree.
   Adornment& MakeAdornment(const std::string& name, Node* container, double x, double y,
@@ -107,6 +102,7 @@ class AdornmentTest : public testing::Test {
   }
 
   NoteDocument doc;
+  ScopedInstall<EqualityLanguage> language_;
 };
 
 }  // namespace
@@ -134,11 +130,11 @@ TEST_F(AdornmentTest, TheAdornmentKeepsItsOwnCopyOfAPicture) {
   Picture picture(Bytes{1, 2, 3});
   area.ForPicture(picture);
   picture = Picture(Bytes{9});
-  std::unique_ptr<Picture> copy(area.GetPicture());
+  std::unique_ptr<Picture> copy = area.GetPicture();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Data(), (Bytes{1, 2, 3}));
   area.ForPicture(Picture(Bytes{4, 5}));
-  std::unique_ptr<Picture> replaced(area.GetPicture());
+  std::unique_ptr<Picture> replaced = area.GetPicture();
   EXPECT_EQ(replaced->Data(), (Bytes{4, 5}));
   EXPECT_EQ(copy->Data(), (Bytes{1, 2, 3})) << "the caller's copy is its own";
 }
@@ -153,7 +149,7 @@ TEST_F(AdornmentTest, CopiesKeepThePictureAndAnEmptyName) {
   EXPECT_TRUE(copy->IsAdornment());
   EXPECT_EQ(copy->Name(), "");
   EXPECT_EQ(other->Name(), "Shelf copy");
-  std::unique_ptr<Picture> picture(copy->GetPicture());
+  std::unique_ptr<Picture> picture = copy->GetPicture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Data(), (Bytes{7, 7}));
   EXPECT_EQ(other->GetPicture(), nullptr);
@@ -183,14 +179,14 @@ TEST_F(AdornmentTest, AnAdornmentMadeFromSettingsIsFiveByFiveInOneNotice) {
 }
 
 TEST_F(AdornmentTest, RenamingRunsTheAdornmentsDialog) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   TestCNode& map = doc.Make("map");
   Adornment& area = MakeAdornment("area", &map, 0, 0, 5, 5);
   area.Rename();
   area.Rename(true);
   doc.document.editable = false;
   area.Rename();
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"EditAdornment area", "EditAdornment area"}));
+  EXPECT_EQ(editing->edits, (std::vector<std::string>{"EditAdornment area", "EditAdornment area"}));
 }
 
 TEST_F(AdornmentTest, TheValetLaysNotesOutInTouchingRows) {
@@ -293,7 +289,7 @@ TEST_F(AdornmentTest, OnlyASmartAdornmentArrangesTheNotesLyingOnIt) {
 TEST_F(AdornmentTest, ASmartAdornmentGathersItsMatchesAcrossIdleSlicesAndEdits) {
   FakeClockScope clock(STime(6, 1, 2024));
   // Each query costs 3 ticks: a slice ends after the container that ran them.
-  Action::InstallLanguage(std::make_unique<EqualityLanguage>(&clock.Clock(), 3));
+  ScopedInstall<EqualityLanguage> clocked(std::make_unique<EqualityLanguage>(&clock.Clock(), 3));
   TestCNode& kitchen = doc.Make("kitchen");
   Adornment& sweets = MakeAdornment("Sweets", &kitchen, 0, 0, 6, 4, "$Flavor==\"sweet\"");
   sweets.Set("Sort", std::string("Name"));

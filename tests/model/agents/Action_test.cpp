@@ -6,11 +6,12 @@
 #include "model/values/AAValue.h"
 #include "model/values/LogicalResult.h"
 #include "support/FakeActionLanguage.h"
+#include "support/ScopedInstall.h"
 #include "support/TestNode.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Name"] = "note";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Name"] = "note";
   TestNode note("note");
   EXPECT_EQ(Action::Evaluate(&note, "$Name"), "note");
   EXPECT_EQ(Action::Evaluate(&note, "$Bad("), "syntax error: $Bad(");
@@ -18,11 +19,11 @@ TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   EXPECT_EQ(Action::Parse("$Name", false)->Value(&note, groups), "note");
   EXPECT_EQ(Action::Parse("$Bad(", false), nullptr);
   Action::Create(nullptr, "$Color=\"red\"")->Apply(&note, {});
-  EXPECT_EQ(language.applied, std::vector<std::string>{"$Color=\"red\" -> note"});
+  EXPECT_EQ(language->applied, std::vector<std::string>{"$Color=\"red\" -> note"});
 }
 
 TEST(ActionTest, WithoutALanguageTheEntryPointsFail) {
-  Action::InstallLanguage(nullptr);
+  ScopedInstall<ActionLanguage> noLanguage{nullptr};
   EXPECT_THROW(Action::Evaluate(nullptr, "1"), Failure);
 }
 

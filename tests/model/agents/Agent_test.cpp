@@ -248,7 +248,7 @@ TEST_F(AgentTest, TheActionRunsOnEachAliasWithItsGroupsAndWritesThrough) {
 TEST_F(AgentTest, TheCleanupActionSaysWhereNewAliasesGo) {
   agent->Set("CleanupAction", "grid");
   RunScan(*agent);
-  EXPECT_EQ(editing.edits, (Names{"CleanUpNow Open work 0.5 0"}));
+  EXPECT_EQ(editing->edits, (Names{"CleanUpNow Open work 0.5 0"}));
 
   struct Case {
     const char* cleanup;
@@ -292,7 +292,7 @@ TEST_F(AgentTest, ACopyStartsWithoutScanStateBesideItsSource) {
   agent->Set("AgentQuery", "$Status==closed");
   agent->Do(changed, false);
   ASSERT_FALSE(agent->HasBeenDone());
-  auto* copy = static_cast<Agent*>(agent->Clone(true));
+  auto* copy = static_cast<Agent*>(agent->Clone(true).release());
   doc.root->AddSon(copy);
   EXPECT_TRUE(copy->HasBeenDone());
   double x = 0, y = 0;
@@ -353,10 +353,10 @@ TEST_F(AgentTest, TheAgentsOwnAnswers) {
   EXPECT_FALSE(agent->AcceptsDrop(notes[1]));
   EXPECT_EQ(CodeOf([] { Agent::Create("None", nullptr, nullptr, 0, 0, true); }), kAssertionFailed);
   agent->Rename();
-  EXPECT_EQ(editing.edits, (Names{"ModifyAgent Open work"}));
+  EXPECT_EQ(editing->edits, (Names{"ModifyAgent Open work"}));
   doc.document.editable = false;
   agent->Rename(true);
-  EXPECT_EQ(editing.edits.size(), 1u) << "not in a document that may not be edited";
+  EXPECT_EQ(editing->edits.size(), 1u) << "not in a document that may not be edited";
 }
 
 // The document object the scheduler runs for.

@@ -23,6 +23,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
+#include "support/ScopedInstall.h"
 #include "support/TestNode.h"
 
 namespace {
@@ -511,11 +512,11 @@ TEST_F(AttributeTest, RemovingTheContainerMovesTheNoteToTheTopLevel) {
 }
 
 TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   container->Set(&meeting_, Value::ForString("/Archive/2009"));
-  ASSERT_EQ(editing.made.size(), 1u);
-  TestNode* made = editing.made.back().get();
+  ASSERT_EQ(editing->made.size(), 1u);
+  TestNode* made = editing->made.back().get();
   EXPECT_EQ(made->Name(), "2009");
   EXPECT_EQ(made->Father(), &archive_);
   EXPECT_EQ(meeting_.Father(), made);
@@ -533,11 +534,10 @@ TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
   EXPECT_EQ(root_.YoungestSon(), &alpha_);
   EXPECT_THROW(container->Set(nullptr, Value::ForString("")), Failure);
   EXPECT_THROW(container->Set(&alpha_, nullptr), Failure);
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
-  FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> installed;
   Attribute* container = props().CreateParentAttribute("Container", "System");
   struct Case {
     const char* what;
@@ -559,7 +559,6 @@ TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
     EXPECT_EQ(c.note->Father(), father) << c.what;
     EXPECT_TRUE(c.note->calls.empty()) << c.what;
   }
-  EditingActions::Install(nullptr);
 }
 
 TEST_F(AttributeTest, ThePrototypeIsSetByName) {

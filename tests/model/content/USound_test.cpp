@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/sound/AudioOutput.h"
 #include "foundation/core/Failure.h"
-#include "support/InstalledFake.h"
+#include "foundation/sound/AudioOutput.h"
+#include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 
 namespace {
@@ -72,7 +72,6 @@ TEST(USoundTest, ASoundWithoutBytesCannotPlay) {
 // The audio output in place of the system's: what it was asked to play.
 class FakeAudioOutput : public AudioOutput {
  public:
-  using Seam = AudioOutput;
   void Play(const PCMSound& sound) override { played.push_back(sound); }
   void Stop() override { ++stops; }
   std::vector<PCMSound> played;
@@ -80,7 +79,7 @@ class FakeAudioOutput : public AudioOutput {
 };
 
 TEST(USoundTest, PlayingHandsTheSoundsPCMToTheAudioOutput) {
-  InstalledFake<FakeAudioOutput> output;
+  ScopedInstall<FakeAudioOutput> output;
   const Bytes wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0});
   USound sound(&wav);
   sound.Stop();  // Not played yet: the output is left alone.
@@ -101,7 +100,7 @@ TEST(USoundTest, PlayingHandsTheSoundsPCMToTheAudioOutput) {
 }
 
 TEST(USoundTest, SilencedOrUndecodableSoundsReachNoOutput) {
-  InstalledFake<FakeAudioOutput> output;
+  ScopedInstall<FakeAudioOutput> output;
   const Bytes wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40});
   USound sound(&wav);
   {

@@ -29,6 +29,8 @@
 #include "support/InstalledFake.h"
 #include "support/ModelNote.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestNode.h"
 
@@ -46,7 +48,7 @@ class HypertextTest : public ::testing::Test {
   }
   Node* Root() { return model_.Root(); }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
   Hypertext model_{&document_};
@@ -230,19 +232,31 @@ TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
   EXPECT_EQ(made->Name(), "second");
   EXPECT_EQ(first->Brother(), made);
   EXPECT_TRUE(model_.HasNode(made));
-  Node* loose = model_.MakeNode();
-  EXPECT_TRUE(model_.HasNode(loose));
+  std::unique_ptr<Node> loose = model_.MakeNode();
+  Node* gone = loose.get();
+  EXPECT_TRUE(model_.HasNode(gone));
   EXPECT_EQ(loose->Father(), nullptr);
-  delete loose;
-  EXPECT_FALSE(model_.HasNode(loose));
+  loose.reset();
+  EXPECT_FALSE(model_.HasNode(gone));
 
   QnsCellStruct record;
   record.id = 44;
   record.creator = "quenn";
   record.name = "From the old file";
-  Node* old = model_.MakeNode(record);
-  EXPECT_EQ(model_.FindNode(44, "quenn"), old);
-  delete old;
+  std::unique_ptr<Node> old = model_.MakeNode(record);
+  EXPECT_EQ(model_.FindNode(44, "quenn"), old.get());
+}
+
+TEST_F(HypertextTest, ANewRootReplacesAndDestroysTheOldTree) {
+  Node* oldRoot = Root();
+  ModelNote* child = Add(oldRoot, "child");
+  std::unique_ptr<Node> made = model_.MakeNode();
+  Node* newRoot = made.get();
+  model_.SetRoot(std::move(made));
+  EXPECT_EQ(Root(), newRoot);
+  EXPECT_FALSE(model_.HasNode(oldRoot));
+  EXPECT_FALSE(model_.HasNode(child));
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({newRoot}));
 }
 
 TEST_F(HypertextTest, TextSearchSkipsTheRootAndHonoursKeywordAndCase) {
@@ -392,6 +406,21 @@ TEST_F(HypertextTest, OnlyTheOutermostLayoutGuardLaysOutWhatWasPutOff) {
   EXPECT_THROW(StLayoutEnabled(nullptr), Failure);
 }
 
+// The deferred layouts run in the guard's destructor: a failure there is
+// reported, and the flag is back on.
+TEST_F(HypertextTest, AFailingDeferredLayoutIsReportedAndNeverLeavesTheGuard) {
+  struct FailingLayouts : Hypertext {
+    using Hypertext::Hypertext;
+    void DoDeferredLayouts() override { throw Failure::Code(kNilPointer, "layout failed"); }
+  };
+  InstalledFake<ScriptedDialogs> dialogs;
+  FailingLayouts model(&document_);
+  EXPECT_NO_THROW({ StLayoutEnabled guard(&model); });
+  EXPECT_TRUE(model.GetLayoutIsEnabled());
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("layout failed"), std::string::npos);
+}
+
 TEST_F(HypertextTest, TheRootIsNamedAfterTheFile) {
   struct Case {
     const char* file;
@@ -425,10 +454,10 @@ TEST_F(HypertextTest, PreferencesAreTheDocumentsOrTheApplications) {
   Hypertext alone(nullptr);
   EXPECT_THROW(alone.GetPreferences(), Failure);
   FakeDocumentPrefs application;
-  DocumentPrefs::InstallGlobal(&application);
+  const DocumentPrefs* previous = DocumentPrefs::InstallGlobal(&application);
   EXPECT_EQ(&alone.GetPreferences(), &application);
   EXPECT_FALSE(alone.HasAutomaticBackup());
-  DocumentPrefs::InstallGlobal(nullptr);
+  DocumentPrefs::InstallGlobal(previous);
 }
 
 TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
@@ -462,16 +491,14 @@ TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
   EXPECT_TRUE(view_.deliveries.empty());
 }
 
-TEST_F(HypertextTest, InstallingTheSelectionPolicyAlreadyInPlaceKeepsIt) {
-  SelectionPolicy* policy = model_.Selection();
-  model_.SetSelectionPolicy(policy);
-  EXPECT_EQ(model_.Selection(), policy);
+TEST_F(HypertextTest, ANewSelectionPolicyReplacesTheOneInPlace) {
   ModelNote* note = Add(Root(), "note");
-  policy->SetSelection(note, false);
+  model_.Selection()->SetSelection(note, false);
   EXPECT_EQ(model_.Selection()->GetSelectedCell(), note);
 
-  auto* single = new QuennscapeSelectionPolicy(&model_);
-  model_.SetSelectionPolicy(single);
+  auto made = std::make_unique<QuennscapeSelectionPolicy>(&model_);
+  QuennscapeSelectionPolicy* single = made.get();
+  model_.SetSelectionPolicy(std::move(made));
   EXPECT_EQ(model_.Selection(), single);
   EXPECT_EQ(single->GetSelectedCell(), nullptr);
   EXPECT_EQ(single->GetDocument(), &document_);
@@ -532,7 +559,7 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
 }
 
 TEST_F(HypertextTest, NamesAreAskedThroughTheQuestions) {
-  InstalledFake<ScriptedQuestions> questions;
+  ScopedInstall<ScriptedQuestions> questions;
   questions->AnswerName("Plans");
   questions->AnswerName(std::nullopt);
   std::string name = "untitled";
@@ -552,10 +579,9 @@ class DeletionTest : public HypertextTest {
     Add(container_, "inside");
     leaf_ = Add(Root(), "leaf");
   }
-  void TearDown() override { EditingActions::Install(nullptr); }
 
-  InstalledFake<ScriptedQuestions> questions_;
-  FakeEditingActions& editing_ = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions_;
+  ScopedInstall<FakeEditingActions> editing_;
   ModelNote* container_ = nullptr;
   ModelNote* leaf_ = nullptr;
 };
@@ -568,11 +594,11 @@ TEST_F(DeletionTest, NotesWithChildrenAreDeletedOnlyWhenTheUserAgrees) {
   model_.AttemptToDelete(container_);
   EXPECT_EQ(questions_->AskedQuestions().back(),
             (ScriptedQuestions::Asked{"AskToDelete", "container"}));
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 
   questions_->AnswerDelete({true, false});
   model_.AttemptToDelete(container_);
-  EXPECT_EQ(editing_.edits.back(), "DeleteNode container");
+  EXPECT_EQ(editing_->edits.back(), "DeleteNode container");
   EXPECT_TRUE(document_.calls.empty());
 }
 
@@ -582,7 +608,7 @@ TEST_F(DeletionTest, TheUserMaySwitchTheQuestionOff) {
   EXPECT_EQ(document_.calls, std::vector<std::string>{"DontAskToDelete"});
   model_.AttemptToDelete(container_);
   EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
-  EXPECT_EQ(editing_.edits.size(), 2u);
+  EXPECT_EQ(editing_->edits.size(), 2u);
 }
 
 TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverDeletedFrom) {
@@ -592,7 +618,7 @@ TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverDeletedFrom) {
   document_.editable = false;
   model_.AttemptToDelete(leaf_);
   EXPECT_TRUE(questions_->AskedQuestions().empty());
-  EXPECT_TRUE(editing_.edits.empty());
+  EXPECT_TRUE(editing_->edits.empty());
 }
 
 TEST_F(DeletionTest, ABusyDocumentDeletesNothing) {
@@ -600,16 +626,16 @@ TEST_F(DeletionTest, ABusyDocumentDeletesNothing) {
     StBusyDocument busy(&model_);
     model_.AttemptToDelete(leaf_);
   }
-  EXPECT_TRUE(editing_.edits.empty());
+  EXPECT_TRUE(editing_->edits.empty());
   model_.AttemptToDelete(leaf_);
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
 TEST_F(DeletionTest, TheSelectedNoteIsTheOneDeletedWithoutANote) {
   model_.AttemptToDelete();
   model_.Selection()->SetSelection(leaf_, false);
   model_.AttemptToDelete();
-  EXPECT_EQ(editing_.edits, std::vector<std::string>{"DeleteNode leaf"});
+  EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
 class AgentListener : public ModelListener {

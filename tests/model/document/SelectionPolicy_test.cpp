@@ -12,9 +12,9 @@
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
 #include "support/FakeDocumentServices.h"
-#include "support/InstalledFake.h"
 #include "support/ModelNote.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -24,12 +24,12 @@ class SelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     document_.views = {&view_};
-    CommandStatus::Install([this] { ++commandStatus_; });
+    previousStatus_ = CommandStatus::Install([this] { ++commandStatus_; });
     a_ = new ModelNote(model_.Root(), "a");
     b_ = new ModelNote(model_.Root(), "b");
     c_ = new ModelNote(model_.Root(), "c");
   }
-  void TearDown() override { CommandStatus::Install(nullptr); }
+  void TearDown() override { CommandStatus::Install(std::move(previousStatus_)); }
 
   // The notices of each delivery so far, sorted; then forgets them.
   std::vector<Told> Deliveries() {
@@ -40,11 +40,12 @@ class SelectionTest : public ::testing::Test {
   }
   long Count(Node* note) { return note->GetLong("SelectionCount"); }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
   Hypertext model_{&document_};
   int commandStatus_ = 0;
+  CommandStatus::Raise previousStatus_;
   ModelNote* a_ = nullptr;
   ModelNote* b_ = nullptr;
   ModelNote* c_ = nullptr;
@@ -104,7 +105,7 @@ class MultipleSelectionTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    model_.SetSelectionPolicy(new TovraSelectionPolicy(&model_));
+    model_.SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(&model_));
   }
   SelectionPolicy& Selection() { return *model_.Selection(); }
 };

@@ -12,6 +12,7 @@
 #include "model/notes/NodeVector.h"
 #include "support/FakeActionLanguage.h"
 #include "support/NotesWorld.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -57,22 +58,19 @@ class StampMenuTest : public testing::Test {
   void UseMenu(std::vector<std::string> builtIn) {
     auto maker = std::make_unique<StampMenuMaker>(std::move(builtIn));
     maker_ = maker.get();
-    SMenu::InstallMaker(std::move(maker));
+    SMenu::Maker::Install(std::move(maker));
   }
   void SetUp() override {
     StampMenu::Dispose();
-    previous_ = SMenu::InstallMaker(nullptr);
     UseMenu({"Edit Stamps…", "-"});
     stamps_.push_back(Stamp("Done", "$Checked=true"));
     stamps_.push_back(Stamp("-dash", "$Dash=1"));
   }
-  void TearDown() override {
-    StampMenu::Dispose();
-    SMenu::InstallMaker(std::move(previous_));
-  }
+  void TearDown() override { StampMenu::Dispose(); }
   BarMenu& Menu() const { return *maker_->made; }
 
-  std::unique_ptr<SMenu::Maker> previous_;
+  // The menus of this test only.
+  ScopedInstall<SMenu::Maker> noMaker_{nullptr};
   StampMenuMaker* maker_ = nullptr;
   Stamp::StampList stamps_;
 };
@@ -121,15 +119,15 @@ TEST_F(StampMenuTest, ItemsAfterTheBuiltInOnesAreStamps) {
 }
 
 TEST_F(StampMenuTest, ChoosingAnItemAppliesItsStamp) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language;
   notes_world::World world;
   const NodeVector notes(std::vector<Node*>{world.Add("one"), world.Add("two")});
   StampMenu::Install(&stamps_);
   EXPECT_FALSE(StampMenu::Do(134, 3, notes));
   EXPECT_TRUE(StampMenu::Do(1024, 1, notes));
-  EXPECT_TRUE(language.applied.empty());
+  EXPECT_TRUE(language->applied.empty());
   EXPECT_TRUE(StampMenu::Do(1024, 3, notes));
-  EXPECT_EQ(language.applied,
+  EXPECT_EQ(language->applied,
             (std::vector<std::string>{"$Checked=true -> one", "$Checked=true -> two"}));
 }
 
@@ -160,7 +158,7 @@ TEST_F(StampMenuTest, AListThatGoesAwayIsNoLongerShown) {
 }
 
 TEST_F(StampMenuTest, WithoutAMenuNothingIsShown) {
-  SMenu::InstallMaker(nullptr);
+  SMenu::Maker::Install(nullptr);
   StampMenu::Install(&stamps_);
   EXPECT_EQ(StampMenu::GetStampMenu(), nullptr);
   EXPECT_EQ(StampMenu::GetCount(), 0);

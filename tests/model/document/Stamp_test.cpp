@@ -20,10 +20,11 @@
 #include "support/FakeHypertext.h"
 #include "support/NotesWorld.h"
 #include "support/NoticeView.h"
+#include "support/ScopedInstall.h"
 #include "support/TestNode.h"
 
 TEST(StampTest, AppliesItsActionAndReportsTheChange) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language;
   FakeHypertext document;
   TestNode note("Task");
   note.document = &document;
@@ -33,7 +34,7 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   EXPECT_EQ(done.GetAction(), "$Done=true");
   EXPECT_EQ(done.GetAttribute(), "");
   done.ApplyTo(&note);
-  EXPECT_EQ(language.applied, std::vector<std::string>{"$Done=true -> Task"});
+  EXPECT_EQ(language->applied, std::vector<std::string>{"$Done=true -> Task"});
   EXPECT_EQ(note.calls, std::vector<std::string>{"Changed"});
 
   Stamp().DoApply(&note);
@@ -41,7 +42,7 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
       << "the empty stamp still reports";
   done.ApplyTo(nullptr);
   done.DoApply(nullptr);
-  EXPECT_EQ(language.applied.size(), 1u);
+  EXPECT_EQ(language->applied.size(), 1u);
 }
 
 namespace {
@@ -87,7 +88,7 @@ class StampListTest : public testing::Test {
     return notes;
   }
 
-  FakeActionLanguage& language_ = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language_;
   // Made before the document, which tells it of the changes until its end.
   NoticeView view_;
   notes_world::World world_;
@@ -97,8 +98,8 @@ TEST_F(StampListTest, ChangesAreDeliveredOnceAfterTheLastNote) {
   const NodeVector notes = Notes({"one", "two", "three"});
   view_.deliveries.clear();
   Stamp("Done", "$Done=true").ApplyTo(notes, nullptr);
-  EXPECT_EQ(language_.applied, (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two",
-                                                         "$Done=true -> three"}));
+  EXPECT_EQ(language_->applied, (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two",
+                                                          "$Done=true -> three"}));
   EXPECT_EQ(view_.deliveries,
             (std::vector<std::vector<std::string>>{{"one 0x201", "two 0x201", "three 0x201"}}));
 
@@ -124,7 +125,7 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
   };
   view_.deliveries.clear();
   stamp.ApplyTo(notes, &events);
-  EXPECT_EQ(language_.applied,
+  EXPECT_EQ(language_->applied,
             (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two"}));
   EXPECT_EQ(events.busy, (std::vector<bool>{true, true}));
   EXPECT_FALSE(world_.document.IsBusy());
@@ -133,7 +134,7 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
 }
 
 TEST_F(StampListTest, AFailingActionEndsTheRunAndItsChangesStillArrive) {
-  Action::InstallLanguage(std::make_unique<FailingLanguage>());
+  ActionLanguage::Install(std::make_unique<FailingLanguage>());
   const NodeVector notes = Notes({"good", "bad", "never"});
   view_.deliveries.clear();
   EXPECT_EQ(CodeOf([&] { Stamp("Risky", "fail").ApplyTo(notes, nullptr); }), kAssertionFailed);

@@ -14,8 +14,8 @@
 #include "foundation/xml/XMLReader.h"
 #include "model/document/Colors.h"
 #include "support/FakeHypertext.h"
-#include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST_F(ColorReaderTest, WhatAModelCannotHoldIsLeftOut) {
 }
 
 TEST_F(ColorReaderTest, AFileThatDoesNotParseChangesNothing) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   Write("data", "<colors><color name=\"sea\" color=\"#006080\"/><textsize>9</textsize>");
   TovraColorReader::ReadConfiguration(&model_);
   EXPECT_TRUE(NamesOf(model_.table).empty());
@@ -141,7 +141,7 @@ TEST_F(ColorReaderTest, AFileThatDoesNotParseChangesNothing) {
 }
 
 TEST_F(ColorReaderTest, AMissingFileIsNotReadAndNotReported) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   model_.table.Add("kept", PColor::Black());
   TovraColorReader::ReadFile(&model_, SFile::At(user_.Root() / "nothing/colors.xml"));
   EXPECT_EQ(NamesOf(model_.table), std::vector<std::string>{"kept"});

@@ -25,7 +25,7 @@ class TovraCreationTest : public ::testing::Test {
   // The user confirms the next dialog as filled.
   void Confirm(Answer answer = {}) { document_.dialogs->answers.push_back(answer); }
   const Strings& Shown() const { return document_.dialogs->shown; }
-  const Strings& Edits() const { return document_.editing.edits; }
+  const Strings& Edits() const { return document_.editing->edits; }
 
   TovraDocument document_;
   Tovra& model_ = document_.model;
@@ -74,7 +74,7 @@ TEST_F(TovraCreationTest, ANewNoteGoesRightOfTheLastChildAndStepsPastTakenPlaces
     document.Make("last", nullptr, 10, 4, 2, 1);
     document.dialogs->answers.push_back({});
     document.model.CreateAt(Tovra::kNote, root, nullptr, false, false);
-    EXPECT_EQ(document.editing.edits,
+    EXPECT_EQ(document.editing->edits,
               Strings{std::string("MakeNote new note under root after last ") + c.edit});
   }
 }

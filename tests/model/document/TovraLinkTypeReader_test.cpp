@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-
 #include "foundation/files/WellKnownFolders.h"
 #include "model/links/CLink.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/Contents.h"
 #include "support/FailureCode.h"
-#include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
 #include "support/NoteDocument.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -49,7 +48,7 @@ class LinkTypeReaderTest : public testing::Test {
   }
 
   IsolatedUser user_;
-  InstalledFake<ScriptedDialogs> dialogs_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
   note_test::NoteDocument doc_;
   LinkTypes types_{[this](const std::string& text) {
     auto found = doc_.document.colors.find(text);

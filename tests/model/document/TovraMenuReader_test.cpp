@@ -15,8 +15,8 @@
 #include "model/document/SharedColorMenus.h"
 #include "model/document/Stamp.h"
 #include "support/FailureCode.h"
-#include "support/InstalledFake.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -62,7 +62,7 @@ class MenuReaderTest : public testing::Test {
     return reader.Parse(text);
   }
 
-  InstalledFake<RecordingSharedMenus> shared_;
+  ScopedInstall<RecordingSharedMenus> shared_;
   RecordingModel model_;
 };
 
@@ -82,7 +82,7 @@ TEST_F(MenuReaderTest, TheColourDescriptionRebuildsEveryColourMenu) {
 }
 
 TEST_F(MenuReaderTest, WithoutSharedMenusOnlyTheModelsMenuIsBuilt) {
-  SharedColorMenus::Install(nullptr);
+  ScopedInstall<SharedColorMenus> noSharedMenus{nullptr};
   EXPECT_TRUE(
       Read("<menus><menu kind=\"color\"><item name=\"red\"/><separator/></menu></menus>", &model_));
   EXPECT_EQ(told, (std::vector<std::string>{"model clear", "model red", "model -"}));
@@ -138,7 +138,7 @@ TEST_F(MenuReaderTest, TheFilesAreFoundAsEveryConfigurationFileIs) {
   TovraMenuReader::ReadConfiguration(&model_);
   EXPECT_EQ(StampsOf(model_.stamps), std::vector<std::string>{"Machine: ="});
 
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   user.Root().Write("data/Lorrimond/menus.xml", "<m><menu kind=\"stamps\"><item name=\"");
   TovraMenuReader::ReadConfiguration(&model_);
   EXPECT_EQ(StampsOf(model_.stamps), std::vector<std::string>{"Machine: ="});

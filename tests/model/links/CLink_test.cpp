@@ -6,8 +6,8 @@
 #include "model/links/LinkTypes.h"
 #include "support/FailureCode.h"
 #include "support/FakeEditingActions.h"
-#include "support/InstalledFake.h"
 #include "support/NoteDocument.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 namespace {
@@ -162,8 +162,8 @@ TEST_F(CLinkTest, ACloneIsAProgramLinkOfTheSameRecord) {
 
 class CLinkDialogTest : public CLinkTest {
  protected:
-  InstalledFake<ScriptedQuestions> questions_;
-  FakeEditingActions& editing_ = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions_;
+  ScopedInstall<FakeEditingActions> editing_;
 };
 
 TEST_F(CLinkDialogTest, TheDialogShowsTheTypesTheWebTextsAndTheStyle) {
@@ -264,7 +264,7 @@ TEST_F(CLinkDialogTest, DeleteIsOfferedForAnEditableLinkAndPostsItsDeletion) {
   CLink& link = Make("agree");
   questions_->AnswerEditTypedLink(Choice::kDelete);
   EXPECT_FALSE(link.Edit());
-  EXPECT_EQ(editing_.edits, (std::vector<std::string>{"DeleteLink agree"}));
+  EXPECT_EQ(editing_->edits, (std::vector<std::string>{"DeleteLink agree"}));
 
   LinkRecord record = Record("agree");
   questions_->AnswerEditTypedLink(Choice::kDelete);
@@ -272,7 +272,7 @@ TEST_F(CLinkDialogTest, DeleteIsOfferedForAnEditableLinkAndPostsItsDeletion) {
   doc_.document.editable = false;
   questions_->AnswerEditTypedLink(Choice::kDelete);
   EXPECT_FALSE(link.Edit());
-  EXPECT_EQ(editing_.edits.size(), 1u);
+  EXPECT_EQ(editing_->edits.size(), 1u);
   EXPECT_EQ(questions_->AskedQuestions()[0].name, "a -> b (can delete)");
   EXPECT_EQ(questions_->AskedQuestions()[1].name, "a -> b");
   EXPECT_EQ(questions_->AskedQuestions()[2].name, "a -> b");
@@ -282,7 +282,7 @@ TEST_F(CLinkDialogTest, EditingALinkPostsTheConfirmedChange) {
   CLink& link = Make("agree");
   questions_->AnswerEditTypedLink(Choice::kOK, [](Form& form, auto&) { form.type = "cite"; });
   EXPECT_TRUE(link.Edit());
-  EXPECT_EQ(editing_.edits, (std::vector<std::string>{"EditLink agree to cite guarded "}));
+  EXPECT_EQ(editing_->edits, (std::vector<std::string>{"EditLink agree to cite guarded "}));
   EXPECT_EQ(link.Name(), "agree");
 }
 

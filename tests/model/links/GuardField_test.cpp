@@ -8,8 +8,8 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/History.h"
 #include "support/FakeDocumentServices.h"
-#include "support/InstalledFake.h"
 #include "support/ModelNote.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class GuardFieldTest : public ::testing::Test {
     return passed;
   }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   Hypertext model_{&document_};
   ModelNote* rose_ = new ModelNote(model_.Root(), "Rose Garden");

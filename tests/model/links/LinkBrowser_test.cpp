@@ -9,8 +9,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "support/FakeHypertext.h"
-#include "support/InstalledFake.h"
 #include "support/LinkEndNote.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 using testing::ElementsAre;
@@ -30,7 +30,7 @@ class LinkBrowserTest : public testing::Test {
     return new QnsLink(record);
   }
 
-  InstalledFake<ScriptedQuestions> questions;
+  ScopedInstall<ScriptedQuestions> questions;
   FakeHypertext document;
   LinkEndNote root{document, "root"}, a{document, "Apples"}, b{document, "Pears"},
       c{document, "Plums"};

@@ -13,8 +13,8 @@
 #include "model/records/QnsLinkStruct.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
-#include "support/InstalledFake.h"
 #include "support/LinkEndNote.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 
 namespace {
@@ -22,7 +22,6 @@ namespace {
 class LinkTest : public testing::Test {
  protected:
   LinkTest() { document.root = &root; }
-  ~LinkTest() override { EditingActions::Install(nullptr); }
 
   static LinkRecord Record(Linked* from, Linked* to, const std::string& name = "agree") {
     LinkRecord record;
@@ -329,8 +328,8 @@ TEST_F(LinkTest, CloneIsAnIndependentLinkOfTheDocumentThatTheCallerRetargets) {
 }
 
 TEST_F(LinkTest, EditingPostsTheChangeTheUserConfirmed) {
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   LinkRecord record = Record(&a, &b, "agree");
   record.guard = "apple";
   QnsLink& link = Make(record);
@@ -340,7 +339,7 @@ TEST_F(LinkTest, EditingPostsTheChangeTheUserConfirmed) {
   questions->AnswerEditLink(Questions::LinkChoice::kOK, {"disagree", "pear"});
   EXPECT_TRUE(link.Edit());
 
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"EditLink agree to disagree guarded pear"}));
+  EXPECT_EQ(editing->edits, (std::vector<std::string>{"EditLink agree to disagree guarded pear"}));
   // The posted action makes the change, not the dialog.
   EXPECT_EQ(link.Name(), "agree");
   EXPECT_EQ(questions->AskedQuestions(),
@@ -349,8 +348,8 @@ TEST_F(LinkTest, EditingPostsTheChangeTheUserConfirmed) {
 }
 
 TEST_F(LinkTest, TheDialogWritesTheRecordOnlyWhenConfirmed) {
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   LinkRecord record = Record(&a, &b, "agree");
   record.guard = "apple";
 
@@ -361,7 +360,7 @@ TEST_F(LinkTest, TheDialogWritesTheRecordOnlyWhenConfirmed) {
   // Delete is not offered for a link being made, and posts nothing.
   questions->AnswerEditLink(Questions::LinkChoice::kDelete);
   EXPECT_FALSE(Link::DoEdit(nullptr, record));
-  EXPECT_TRUE(editing.edits.empty());
+  EXPECT_TRUE(editing->edits.empty());
 
   questions->AnswerEditLink(Questions::LinkChoice::kOK, {"agree more", ""});
   EXPECT_TRUE(Link::DoEdit(nullptr, record));
@@ -371,24 +370,24 @@ TEST_F(LinkTest, TheDialogWritesTheRecordOnlyWhenConfirmed) {
 }
 
 TEST_F(LinkTest, DeleteInTheDialogPostsTheDeletionOfAnEditableLink) {
-  InstalledFake<ScriptedQuestions> questions;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<FakeEditingActions> editing;
   QnsLink& link = Make(Record(&a, &b, "agree"));
 
   questions->AnswerEditLink(Questions::LinkChoice::kDelete);
   EXPECT_FALSE(link.Edit());
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"DeleteLink agree"}));
+  EXPECT_EQ(editing->edits, (std::vector<std::string>{"DeleteLink agree"}));
 
   a.editable = false;
   questions->AnswerEditLink(Questions::LinkChoice::kDelete);
   EXPECT_FALSE(link.Edit());
-  EXPECT_EQ(editing.edits.size(), 1u);
+  EXPECT_EQ(editing->edits.size(), 1u);
   EXPECT_EQ(questions->AskedQuestions().back(), (ScriptedQuestions::Asked{"EditLink", "a -> b"}));
 }
 
 TEST_F(LinkTest, EditingWithoutEditingActionsIsAMissingObject) {
-  InstalledFake<ScriptedQuestions> questions;
-  EditingActions::Install(nullptr);
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<EditingActions> noEditing{nullptr};
   QnsLink& link = Make(Record(&a, &b));
   questions->AnswerEditLink(Questions::LinkChoice::kOK, {"x", ""});
   try {

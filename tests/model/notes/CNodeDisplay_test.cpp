@@ -20,6 +20,7 @@
 #include "support/FakeNetworkServices.h"
 #include "support/FakeWordProfiles.h"
 #include "support/NoteDocument.h"
+#include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;
 
@@ -87,10 +88,6 @@ class CNodeDisplayTest : public testing::Test {
     AddDisplayAttributes(doc.Registry());
     doc.document.SetDocument(&services);
   }
-  ~CNodeDisplayTest() override {
-    EditingActions::Install(nullptr);
-    ClipWriter::Install(nullptr);
-  }
 
   Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0) {
     return doc.Make<Note>(name, parent, x, y);
@@ -110,8 +107,8 @@ class CNodeDisplayTest : public testing::Test {
   }
 
   // The profile engine outlives the notes that hold its profiles.
-  WordProfilesScope profiles;
-  NetworkServicesScope network;
+  ScopedInstall<FakeWordProfiles> profiles;
+  ScopedInstall<FakeNetworkServices> network;
   FakeDocumentServices services;
   NoteDocument doc;
 };
@@ -299,7 +296,7 @@ TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
 }
 
 TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Note& map = Make("map");
   Note& elder = Make("elder", &map);
   Note& note = Make("note", &map);
@@ -327,20 +324,20 @@ TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
        "AliasBundle note with note,other under map after other"},
   };
   for (const Case& test : cases) {
-    editing.edits.clear();
+    editing->edits.clear();
     const bool posted = test.atPlace
                             ? note.MoveTo(&map, 3, 4, test.duplicate, test.alias, bundle)
                             : note.MoveTo(&map, &other, test.duplicate, test.alias, bundle);
     EXPECT_TRUE(posted) << test.what;
-    EXPECT_EQ(editing.edits, std::vector<std::string>{test.edit}) << test.what;
+    EXPECT_EQ(editing->edits, std::vector<std::string>{test.edit}) << test.what;
   }
-  editing.edits.clear();
+  editing->edits.clear();
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, 3, 4, false, false, bundle); }), kNilPointer);
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, &other, false, false, bundle); }), kNilPointer);
   doc.document.editable = false;
   EXPECT_FALSE(note.MoveTo(&map, 3, 4, false, false, bundle));
   EXPECT_FALSE(note.MoveTo(&map, &other, false, false, bundle));
-  EXPECT_TRUE(editing.edits.empty()) << "a document that may not be edited";
+  EXPECT_TRUE(editing->edits.empty()) << "a document that may not be edited";
   EXPECT_EQ(PlaceOf(note), Place(0, 0)) << "nothing moves until the edit is done";
   (void)elder;
 }
@@ -373,20 +370,21 @@ TEST_F(CNodeDisplayTest, APlaceInAContainerAndAfterWhichChildADropGoes) {
 }
 
 TEST_F(CNodeDisplayTest, RenamingRunsTheSettingsDialog) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Note& note = Make("note");
   note.Rename(true);
   note.Rename(false);
   doc.root->Rename(true);
   doc.document.editable = false;
   note.Rename(true);
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
+  EXPECT_EQ(editing->edits,
+            (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
 }
 
 TEST_F(CNodeDisplayTest, TheClipboardFormComesFromTheInstalledWriter) {
   Note& note = Make("note");
   EXPECT_EQ(note.ToXML(), "");
-  ClipWriter::Install(std::make_unique<FakeClipWriter>());
+  ScopedInstall<FakeClipWriter> writer;
   EXPECT_EQ(note.ToXML(), "<clip of note/>");
 }
 
@@ -441,7 +439,7 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
   const int before = Fetches();
   alias.UpdateFromNetwork(true);
   EXPECT_EQ(Fetches(), before) << "an alias fetches nothing";
-  EXPECT_TRUE(network.Services().calls.empty());
+  EXPECT_TRUE(network->calls.empty());
 
   doc.document.SetDocument(nullptr);
   command.UpdateFromNetwork(true);
@@ -454,7 +452,7 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
   home.Set("Address", std::string("1 Main St, Springfield"));
   services.trusted = false;
   home.UpdateFromNetwork(false);
-  EXPECT_TRUE(network.Services().calls.empty());
+  EXPECT_TRUE(network->calls.empty());
   EXPECT_EQ(services.askedToRun,
             std::vector<std::string>{
                 "look up the address \"1 Main St, Springfield\" with a geocoding service"});
@@ -463,7 +461,7 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
   services.askedToRun.clear();
   home.UpdateFromNetwork(false);
   nowhere.UpdateFromNetwork(false);
-  EXPECT_EQ(network.Services().calls, std::vector<std::string>{"Geocode home"});
+  EXPECT_EQ(network->calls, std::vector<std::string>{"Geocode home"});
   EXPECT_EQ(services.askedToRun.size(), 1u) << "a note without an address asks nothing";
 }
 
@@ -490,9 +488,9 @@ TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {
   EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts,
             (std::vector<std::string>{"boats and gulls", "Port", "stormy", "a quiet bay"}));
 
-  const int freed = profiles.Engine().freed;
+  const int freed = profiles->freed;
   delete new Note(&doc.document, "brief");
-  EXPECT_EQ(profiles.Engine().freed, freed + 1) << "a profile goes with its note";
+  EXPECT_EQ(profiles->freed, freed + 1) << "a profile goes with its note";
 }
 
 TEST(CNodeWithoutEnginesTest, ANoteWithoutAProfileEngineKeepsNoProfile) {

@@ -20,6 +20,7 @@
 #include "model/values/Value.h"
 #include "support/FakeDocumentServices.h"
 #include "support/NoteDocument.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 using note_test::NoteDocument;
@@ -87,13 +88,6 @@ class NoteLanguage : public ActionLanguage {
 
 class CNodeTest : public testing::Test {
  protected:
-  CNodeTest() {
-    auto installed = std::make_unique<NoteLanguage>(doc.document);
-    language = installed.get();
-    Action::InstallLanguage(std::move(installed));
-  }
-  ~CNodeTest() override { Action::InstallLanguage(nullptr); }
-
   std::string Flavor(const Node& note) { return note.GetString("Flavor"); }
   std::vector<std::string> ChildNames(const Node& note) {
     std::vector<std::string> names;
@@ -111,7 +105,7 @@ class CNodeTest : public testing::Test {
   }
 
   NoteDocument doc;
-  NoteLanguage* language;
+  ScopedInstall<NoteLanguage> language{std::make_unique<NoteLanguage>(doc.document)};
 };
 
 }  // namespace
@@ -319,7 +313,7 @@ TEST_F(CNodeTest, RulesRunThroughTheActionLanguage) {
   note.SetBoolean("RuleDisabled", true);
   note.RunRule();
   EXPECT_EQ(language->applied.size(), 1u);
-  Action::InstallLanguage(nullptr);
+  ActionLanguage::Install(nullptr);
   note.SetBoolean("RuleDisabled", false);
   note.Set("Rule", std::string("$Color=\"blue\""));
   note.RunRule();  // nothing compiles without a language
@@ -513,7 +507,7 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
 }
 
 TEST_F(CNodeTest, ANewNoteWritesItsIdentityAndIsRegisteredOnce) {
-  CNode* note = CNode::Create(&doc.document);
+  CNode* note = CNode::Create(&doc.document).release();
   doc.root->AddSon(note);
   EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
   EXPECT_EQ(note->GetString("Creator"), "test");
@@ -548,7 +542,7 @@ TEST_F(CNodeTest, FactoriesStartANoteInItsContainer) {
 
   // A copy has no container until it is placed.
   language->applied.clear();
-  Node* copy = started->Clone(false);
+  Node* copy = started->Clone(false).release();
   EXPECT_EQ(copy->Father(), nullptr);
   EXPECT_NE(copy->GetID().GetID(), started->GetID().GetID());
   EXPECT_EQ(copy->GetUnsignedLong("ID"), copy->GetID().GetID());

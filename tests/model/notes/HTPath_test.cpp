@@ -10,6 +10,7 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -39,7 +40,6 @@ class HTPathTest : public testing::Test {
     a2.exportable = false;
     aliasOfA.original = &a;
   }
-  ~HTPathTest() override { EditingActions::Install(nullptr); }
 
   void Place(ConfigurableNode& parent, ConfigurableNode& note, const std::string& label) {
     parent.AddSon(&note);
@@ -216,10 +216,10 @@ TEST_F(HTPathTest, ArgumentsGiveTheStartingNote) {
 }
 
 TEST_F(HTPathTest, ExpressionsNameANoteOrAreEvaluated) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Target"] = "/B/B1";
-  language.answers["find(Name==A3)"] = "A3";
-  language.answers["$Word"] = "parent";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Target"] = "/B/B1";
+  language->answers["find(Name==A3)"] = "A3";
+  language->answers["$Word"] = "parent";
   const Case cases[] = {
       {"A1", "\"A\"", "A"},           {"A1", "'B1'", "B1"},   {"A1", "$Target", "B1"},
       {"A1", "find(Name==A3)", "A3"}, {"A1a", "$Word", "A1"}, {"A1", "$Unknown", "-"},
@@ -312,9 +312,9 @@ TEST_F(HTPathTest, ChooseReplacesForSetWordsAndAppendsOtherwise) {
 }
 
 TEST_F(HTPathTest, ChooseEvaluatesExpressionsIntoLists) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["$Friends"] = "A2;B1";
-  language.answers["$Kin"] = "siblings";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["$Friends"] = "A2;B1";
+  language->answers["$Kin"] = "siblings";
   EXPECT_EQ(Labels(HTPath("$Friends").All(&a)), "A2 B1");
   EXPECT_EQ(Labels(HTPath("$Kin").All(&a2)), "A1 A2 A3 A/Inbox");
   EXPECT_EQ(Labels(HTPath("'B'").All(&a)), "B");
@@ -353,45 +353,45 @@ TEST_F(HTPathTest, DeepNestingEndsWithoutExhaustingTheStack) {
 }
 
 TEST_F(HTPathTest, CreateMakesTheMissingNotesOfAPathUndoably) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   Node* made = HTPath("/Prototypes").Create(&a1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "Prototypes");
   EXPECT_EQ(made->Father(), &root);
   EXPECT_EQ(made->ElderBrother(), &paren);
-  EXPECT_EQ(editing.edits,
+  EXPECT_EQ(editing->edits,
             std::vector<std::string>{"CreateNode Prototypes under root after Paren (x)"});
 
   EXPECT_EQ(HTPath("/Prototypes").Create(&b), made);
-  EXPECT_EQ(editing.edits.size(), 1u);
+  EXPECT_EQ(editing->edits.size(), 1u);
 
   Node* deeper = HTPath("/A/New/Deeper").Create(&b);
   ASSERT_NE(deeper, nullptr);
   EXPECT_EQ(deeper->Father()->Name(), "New");
   EXPECT_EQ(deeper->Father()->Father(), &a);
-  EXPECT_EQ(editing.edits.back(), "CreateNode Deeper under New after none");
+  EXPECT_EQ(editing->edits.back(), "CreateNode Deeper under New after none");
 
   EXPECT_EQ(HTPath("Fresh/").Create(&b1)->Father(), &b1);
 }
 
 TEST_F(HTPathTest, CreateRenamesANoteMadeUnderAnotherNameAndStopsThere) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
-  editing.madeName = "untitled";
+  ScopedInstall<FakeEditingActions> editing;
+  editing->madeName = "untitled";
   Node* made = HTPath("/A/Made/Below").Create(&b);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "Made");
   EXPECT_EQ(made->Father(), &a);
-  EXPECT_EQ(editing.edits.size(), 1u);
+  EXPECT_EQ(editing->edits.size(), 1u);
 }
 
 TEST_F(HTPathTest, CreateGivesNothingWhenNothingCanBeMade) {
   EXPECT_EQ(HTPath("/Prototypes").Create(&a), nullptr);
-  FakeEditingActions& editing = FakeEditingActions::Install();
-  editing.refuse = true;
+  ScopedInstall<FakeEditingActions> editing;
+  editing->refuse = true;
   EXPECT_EQ(HTPath("/Prototypes").Create(&a), nullptr);
-  editing.refuse = false;
+  editing->refuse = false;
   EXPECT_EQ(HTPath("/../X").Create(&a), nullptr);
   EXPECT_EQ(HTPath("/A/./A1").Create(&b), &a1);
   EXPECT_EQ(HTPath("anything").Create(nullptr), nullptr);
-  EXPECT_EQ(editing.edits.size(), 1u);
+  EXPECT_EQ(editing->edits.size(), 1u);
 }

@@ -15,8 +15,8 @@
 #include "support/Contents.h"
 #include "support/FakeClock.h"
 #include "support/FakeDocumentServices.h"
-#include "support/InstalledFake.h"
 #include "support/ModelNote.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -54,7 +54,7 @@ class HistoryTest : public ::testing::Test {
     return out.str();
   }
 
-  InstalledFake<TestNoteFactory> factory_;
+  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   Hypertext model_{&document_};
   History& history_ = model_.GetHistory();

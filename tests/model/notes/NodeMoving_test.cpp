@@ -17,6 +17,7 @@
 #include "support/FakeEditingActions.h"
 #include "support/NoteDocument.h"
 #include "support/PictureBytes.h"
+#include "support/ScopedInstall.h"
 
 using note_test::NoteDocument;
 using Deliveries = std::vector<std::string>;
@@ -40,14 +41,13 @@ struct PlainNote : Node {
 
 class NodeMovingTest : public testing::Test {
  protected:
-  ~NodeMovingTest() override { EditingActions::Install(nullptr); }
 };
 
 }  // namespace
 
 TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
   NoteDocument doc;
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   TestCNode& map = doc.Make("map");
   TestCNode& a = doc.Make("a", &map);
   TestCNode& note = doc.Make("note", &map);
@@ -75,15 +75,15 @@ TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
        true, "MoveNode a under map after note"},
   };
   for (const Case& test : cases) {
-    editing.edits.clear();
+    editing->edits.clear();
     EXPECT_EQ(test.move(), test.posted) << test.what;
-    EXPECT_EQ(editing.edits,
+    EXPECT_EQ(editing->edits,
               test.posted ? std::vector<std::string>{test.edit} : std::vector<std::string>{})
         << test.what;
   }
   EXPECT_TRUE(doc.TakeDeliveries().empty()) << "nothing moves until the edit is done";
 
-  editing.edits.clear();
+  editing->edits.clear();
   try {
     note.MoveTo(nullptr, 1, 1, false, false, bundle);
     FAIL() << "no failure";
@@ -93,12 +93,12 @@ TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
   doc.document.editable = false;
   EXPECT_FALSE(note.MoveTo(&map, 1, 1, false, false, bundle));
   EXPECT_FALSE(note.MoveTo(&map, nullptr, true, false, bundle));
-  EXPECT_TRUE(editing.edits.empty());
+  EXPECT_TRUE(editing->edits.empty());
 }
 
 TEST_F(NodeMovingTest, AMoveRaisesItsNoticesInOneDelivery) {
   NoteDocument doc;
-  FakeActionLanguage& language = FakeActionLanguage::Install();
+  ScopedInstall<FakeActionLanguage> language;
   TestCNode& from = doc.Make("from");
   TestCNode& to = doc.Make("to");
   to.Set("OnAdd", std::string("$Color=\"red\""));
@@ -111,12 +111,12 @@ TEST_F(NodeMovingTest, AMoveRaisesItsNoticesInOneDelivery) {
   EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x1"});
   EXPECT_EQ(Place(note), "2.000000, 4.000000");
   EXPECT_EQ(other.Brother(), &note);
-  EXPECT_TRUE(language.applied.empty()) << "no new container, no OnAdd";
+  EXPECT_TRUE(language->applied.empty()) << "no new container, no OnAdd";
 
   note.DoMoveToInternal(&to, nullptr, 0, 0);
   EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x1 to:0x2"});
   EXPECT_EQ(to.Son(), &note);
-  EXPECT_EQ(language.applied, std::vector<std::string>{"$Color=\"red\" -> note"});
+  EXPECT_EQ(language->applied, std::vector<std::string>{"$Color=\"red\" -> note"});
 }
 
 TEST_F(NodeMovingTest, AMoveThatWouldBreakTheTreeDoesNothing) {

@@ -15,6 +15,7 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
 #include "support/NotesWorld.h"
+#include "support/ScopedInstall.h"
 
 using notes_world::World;
 
@@ -162,10 +163,10 @@ TEST(NodeNamesTest, AFileNameIsOnePlainNameWhateverTheExportNameSays) {
 }
 
 TEST(NodeNamesTest, TitlesComeFromExpressionsWhenTheyGiveText) {
-  FakeActionLanguage& language = FakeActionLanguage::Install();
-  language.answers["shown"] = "Shown title";
-  language.answers["hover"] = "Hover title";
-  language.answers["nothing"] = "";
+  ScopedInstall<FakeActionLanguage> language;
+  language->answers["shown"] = "Shown title";
+  language->answers["hover"] = "Hover title";
+  language->answers["nothing"] = "";
   World world;
   Node* note = world.Add("plain");
   EXPECT_EQ(note->DisplayName(), "plain");
@@ -254,24 +255,23 @@ TEST(NodeNamesTest, UntitledNotes) {
 }
 
 TEST(NodeNamesTest, RenamingAsksForTheNameAndPostsTheEdit) {
-  FakeEditingActions& editing = FakeEditingActions::Install();
+  ScopedInstall<FakeEditingActions> editing;
   World world;
   Node* note = world.Add("old");
   world.document.nameAnswers = {"new"};
   note->Rename(false);
-  EXPECT_EQ(editing.edits, (std::vector<std::string>{"Rename old to new"}));
+  EXPECT_EQ(editing->edits, (std::vector<std::string>{"Rename old to new"}));
   EXPECT_EQ(note->Name(), "old");
 
-  editing.edits.clear();
+  editing->edits.clear();
   note->Rename(true);
   world.root->Rename(false);
   world.document.editable = false;
   world.document.nameAnswers = {"other"};
   note->Rename(false);
-  EXPECT_TRUE(editing.edits.empty());
+  EXPECT_TRUE(editing->edits.empty());
   EXPECT_EQ(world.document.nameAnswers.size(), 1u);
   world.document.editable = true;
-  EditingActions::Install(nullptr);
 }
 
 TEST(NodeNamesTest, TheValueMenuListsTheDistinctValuesUnlessThereAreTooMany) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TestNode.h"
+#include "model/content/Picture.h"
 #include "support/TestNode.h"
 
 namespace {

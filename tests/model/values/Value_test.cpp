@@ -26,6 +26,7 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
 #include "support/FakeHypertext.h"
+#include "support/ScopedInstall.h"
 #include "support/TestNode.h"
 
 namespace {
@@ -575,52 +576,43 @@ class CountingLanguage : public FakeActionLanguage {
     return FakeActionLanguage::Parse(expression, caseSensitive);
   }
 };
-
-CountingLanguage& InstallCountingLanguage() {
-  auto language = std::make_unique<CountingLanguage>();
-  CountingLanguage& installed = *language;
-  Action::InstallLanguage(std::move(language));
-  return installed;
-}
 }  // namespace
 
 TEST_F(ValueTest, ATextCompilesItsActionOnceAndRetriesFailures) {
-  CountingLanguage& language = InstallCountingLanguage();
+  ScopedInstall<CountingLanguage> language;
   FakeHypertext document;
   OwnedValue rule(StringValue::CreateFor("$Color=\"red\""));
-  language.compilable.insert("$Color=\"red\"");
+  language->compilable.insert("$Color=\"red\"");
   Action* action = rule->AsAgentAction(&document);
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(rule->AsAgentAction(nullptr), action);
-  EXPECT_EQ(language.compiled, 1);
+  EXPECT_EQ(language->compiled, 1);
 
   OwnedValue broken(StringValue::CreateFor("$Color=("));
   EXPECT_EQ(broken->AsAgentAction(&document), nullptr);
   EXPECT_EQ(broken->AsAgentAction(&document), nullptr);
-  EXPECT_EQ(language.compiled, 3);
-  language.compilable.insert("$Color=(");
+  EXPECT_EQ(language->compiled, 3);
+  language->compilable.insert("$Color=(");
   EXPECT_NE(broken->AsAgentAction(&document), nullptr);
 
   EXPECT_EQ(OwnedValue(Value::ForInt(3))->AsAgentAction(&document), nullptr);
-  Action::InstallLanguage(nullptr);
 }
 
 TEST_F(ValueTest, ATextParsesItsExpressionOnceAndRetriesFailures) {
-  CountingLanguage& language = InstallCountingLanguage();
-  language.answers["$Name+1"] = "note1";
+  ScopedInstall<CountingLanguage> language;
+  language->answers["$Name+1"] = "note1";
   TestNode note("note");
   OwnedValue expression(StringValue::CreateFor("$Name+1"));
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
-  EXPECT_EQ(language.parsed, 1);
+  EXPECT_EQ(language->parsed, 1);
 
   OwnedValue unknown(StringValue::CreateFor("$Later"));
   EXPECT_EQ(unknown->EvaluateFor(&note), "");
-  language.answers["$Later"] = "now";
+  language->answers["$Later"] = "now";
   EXPECT_EQ(unknown->EvaluateFor(&note), "now");
   EXPECT_EQ(OwnedValue(StringValue::CreateFor("throws"))->EvaluateFor(&note), "");
   EXPECT_EQ(OwnedValue(Value::ForInt(3))->EvaluateFor(&note), "");
-  Action::InstallLanguage(nullptr);
 }
 
 TEST_F(ValueTest, StValueHoldsItsOwnReference) {
