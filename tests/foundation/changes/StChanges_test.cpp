@@ -6,7 +6,7 @@
 
 #include "foundation/ChangeTestSupport.h"
 #include "foundation/core/Failure.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace change_test;
@@ -137,7 +137,7 @@ TEST_F(StChangesTest, ANoteOpensGuardsOnItsHolder) {
 // Delivery runs in the guard's destructor, which nothing may leave: a failing
 // view is reported to the user, whether or not another exception unwinds.
 TEST_F(StChangesTest, AFailingViewIsReportedAndNeverLeavesTheGuard) {
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   view.whenTold = [] { throw Failure::Code(kNilPointer, "view failed"); };
   EXPECT_NO_THROW({
     StChanges batch(&document);

@@ -8,7 +8,7 @@
 #include "framework/LoggedAction.h"
 #include "framework/commanders/StringLists.h"
 #include "framework/TestCommander.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 using testing::ElementsAre;
@@ -23,7 +23,7 @@ TEST(LActionTest, AFinalizeFailingAfterAFailedRedoIsReported) {
     using LoggedAction::LoggedAction;
     void Finalize() override { throw Failure::Code(kAssertionFailed, "finalize failed"); }
   };
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   std::vector<std::string> log;
   FailingFinalize action(log, "rename");
   action.failsToRedo = true;

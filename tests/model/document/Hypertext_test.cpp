@@ -26,7 +26,7 @@
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
-#include "support/InstalledFake.h"
+#include "support/ScopedInstall.h"
 #include "support/ModelNote.h"
 #include "support/NoticeView.h"
 #include "support/ScopedInstall.h"
@@ -413,7 +413,7 @@ TEST_F(HypertextTest, AFailingDeferredLayoutIsReportedAndNeverLeavesTheGuard) {
     using Hypertext::Hypertext;
     void DoDeferredLayouts() override { throw Failure::Code(kNilPointer, "layout failed"); }
   };
-  InstalledFake<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs> dialogs;
   FailingLayouts model(&document_);
   EXPECT_NO_THROW({ StLayoutEnabled guard(&model); });
   EXPECT_TRUE(model.GetLayoutIsEnabled());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/TestNode.h"
+#include "support/TestNode.h"
 #include "model/content/Picture.h"
 #include "support/TestNode.h"
 
