@@ -77,6 +77,9 @@ class TestNode : public Node {
   std::string GetExactString(const std::string& attributeName) const override {
     return GetString(attributeName);
   }
+  std::string GetExactString(const Attribute* attribute) const override {
+    return GetExactString(attribute->Name());
+  }
   Content& GetContent() override { return content; }
   const Content& GetContent() const override { return content; }
   int Justification() const override { return justification; }

@@ -8,6 +8,7 @@
 // definition "NoSuchAttribute", which is not valid; lookups never give null.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ class Props {
   // by name: while notes hold values, rename through Hypertext::RenameAttribute.
   Attribute* Rename(Attribute* attribute, const std::string& name);
 
+  // Changes whenever a name comes to stand for another definition (filing,
+  // dropping, renaming, clearing), and differs between any two registries of the
+  // process, so a lookup remembered with it stays right until it changes.
+  std::uint64_t Generation() const { return generation_; }
+
   Attribute* Root() const { return root_.get(); }
   Attribute* Sentinel() const;
 
@@ -104,6 +110,10 @@ class Props {
 
   std::unique_ptr<Attribute> root_;
   NullAttribute* sentinel_ = nullptr;
+  // Marks a change of the index with a number no registry has had.
+  void IndexChanged();
+
   // Found by any text of the name, without copying it.
   std::map<std::string, Attribute*, std::less<>> index_;
+  std::uint64_t generation_ = 0;
 };

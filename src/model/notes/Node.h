@@ -283,6 +283,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The text the expression language reads: GetString, but a number with every
   // digit.
   virtual std::string GetExactString(const std::string& name) const;
+  virtual std::string GetExactString(const Attribute* attribute) const;
   virtual std::string GetShortString(const std::string& name) const;
   virtual std::string GetShortString(const Attribute* attribute) const;
   virtual std::string GetExportString(const std::string& name, const std::string& format) const;

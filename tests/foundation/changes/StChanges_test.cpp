@@ -137,7 +137,7 @@ TEST_F(StChangesTest, ANoteOpensGuardsOnItsHolder) {
 // Delivery runs in the guard's destructor, which nothing may leave: a failing
 // view is reported to the user, whether or not another exception unwinds.
 TEST_F(StChangesTest, AFailingViewIsReportedAndNeverLeavesTheGuard) {
-  ScopedInstall<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
   view.whenTold = [] { throw Failure::Code(kNilPointer, "view failed"); };
   EXPECT_NO_THROW({
     StChanges batch(&document);

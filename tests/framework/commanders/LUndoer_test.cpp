@@ -23,7 +23,7 @@ TEST(LActionTest, AFinalizeFailingAfterAFailedRedoIsReported) {
     using LoggedAction::LoggedAction;
     void Finalize() override { throw Failure::Code(kAssertionFailed, "finalize failed"); }
   };
-  ScopedInstall<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
   std::vector<std::string> log;
   FailingFinalize action(log, "rename");
   action.failsToRedo = true;

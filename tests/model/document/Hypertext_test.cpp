@@ -413,7 +413,7 @@ TEST_F(HypertextTest, AFailingDeferredLayoutIsReportedAndNeverLeavesTheGuard) {
     using Hypertext::Hypertext;
     void DoDeferredLayouts() override { throw Failure::Code(kNilPointer, "layout failed"); }
   };
-  ScopedInstall<ScriptedDialogs> dialogs;
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
   FailingLayouts model(&document_);
   EXPECT_NO_THROW({ StLayoutEnabled guard(&model); });
   EXPECT_TRUE(model.GetLayoutIsEnabled());
