@@ -1,0 +1,124 @@
+#include "map/MapCursor.h"
+
+#include "foundation/core/Platform.h"
+#include "foundation/drawing/MapCursorImpl.h"
+#include "map/MapItem.h"
+
+namespace {
+
+// Part codes of a drawn note that choose their own cursor.
+constexpr int kBodyPart = 2;
+constexpr int kWidgetPart = 4;
+constexpr int kPrototypeTab = 14;
+constexpr int kTitleBarEdge = 19;
+constexpr int kLeafWidget = 20;
+constexpr int kLeafShapeWidget = 21;
+constexpr int kLeafDirectionWidget = 22;
+constexpr int kFirstResizeHandle = 100;
+constexpr int kUpDownHandle = 2;
+
+}  // namespace
+
+MapCursor::MapCursor() : impl_(Platform::MapCursorHelper()) {}
+
+MapCursor::~MapCursor() = default;
+
+void MapCursor::OverBackground(bool createMode, bool menuKey, bool marquee, bool canScroll) {
+  if (createMode) {
+    Create();
+  } else if (marquee) {
+    Cross();
+  } else if (canScroll) {
+    Hand(menuKey);
+  } else {
+    Arrow(menuKey);
+  }
+}
+
+void MapCursor::OverItem(const MapItem& item, bool createMode, bool menuKey, bool marquee,
+                         bool locked) {
+  const int part = item.part;
+  if (createMode) return Create();
+  if (marquee && part != kWidgetPart) return locked ? Cross() : Hand(menuKey);
+  // Resize handles come before the lock: a locked note still shows them.
+  if (part > kFirstResizeHandle) return Resize(part - kFirstResizeHandle);
+  if (locked) return Hand(menuKey);
+  switch (part) {
+    case kPrototypeTab:
+      return Arrow(menuKey);
+    case kTitleBarEdge:
+    case kLeafWidget:
+      return Resize(kUpDownHandle);
+    case kLeafShapeWidget:
+      return Cross();
+    case kLeafDirectionWidget:
+      return Arrow();
+    case kBodyPart:
+      return item.IsContainer() && !item.IsInside() ? Hand(menuKey) : Arrow(menuKey);
+    default:
+      return Arrow(menuKey);
+  }
+}
+
+void MapCursor::Hand(bool menu) {
+  menu ? GrabbyHandWithMenu() : GrabbyHand();
+}
+
+void MapCursor::Arrow(bool menu) {
+  menu ? ArrowWithMenu() : Arrow();
+}
+
+void MapCursor::AddURL() {
+  impl_->AddURL();
+}
+
+void MapCursor::GrabbyHandWithMenu() {
+  impl_->GrabbyHandWithMenu();
+}
+
+void MapCursor::GrabbyHand() {
+  impl_->GrabbyHand();
+}
+
+void MapCursor::Grab() {
+  impl_->Grab();
+}
+
+void MapCursor::Arrow() {
+  impl_->Arrow();
+}
+
+void MapCursor::ArrowWithMenu() {
+  impl_->ArrowWithMenu();
+}
+
+void MapCursor::Resize(int handle) {
+  impl_->Resize(handle);
+}
+
+void MapCursor::Create() {
+  impl_->Create();
+}
+
+void MapCursor::Cross() {
+  impl_->Cross();
+}
+
+void MapCursor::Drag(int kind) {
+  switch (kind) {
+    case 5:
+    case 15:
+      return impl_->AddBefore();
+    case 6:
+    case 16:
+      return impl_->AddAfter();
+    case 7:
+      return impl_->AddChild();
+    default:
+      return impl_->Arrow();
+  }
+}
+
+void MapCursor::Poof() {
+  impl_->Poof();
+}
