@@ -16,6 +16,12 @@ constexpr int kLeafShapeWidget = 21;
 constexpr int kLeafDirectionWidget = 22;
 constexpr int kFirstResizeHandle = 100;
 constexpr int kUpDownHandle = 2;
+// Drag kinds: where a dragged note would land.
+constexpr int kDropBefore = 5;
+constexpr int kDropAfter = 6;
+constexpr int kDropInto = 7;
+constexpr int kDropBeforeInList = 15;
+constexpr int kDropAfterInList = 16;
 
 }  // namespace
 
@@ -106,13 +112,13 @@ void MapCursor::Cross() {
 
 void MapCursor::Drag(int kind) {
   switch (kind) {
-    case 5:
-    case 15:
+    case kDropBefore:
+    case kDropBeforeInList:
       return impl_->AddBefore();
-    case 6:
-    case 16:
+    case kDropAfter:
+    case kDropAfterInList:
       return impl_->AddAfter();
-    case 7:
+    case kDropInto:
       return impl_->AddChild();
     default:
       return impl_->Arrow();
