@@ -1,17 +1,20 @@
 // $Status=="open" & $Cost>2 over 100,000 notes: through a standing query's
-// search, and through a hand-written loop making the same attribute reads.
+// search, and through hand-written loops making the same reads through the
+// model's public interface. The notes are the model's own, keeping their values
+// as every note does, in a registry holding the built-in catalogue, so that
+// both sides pay what a real document costs.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "language/queries/AgentQuery.h"
+#include "model/attributes/AttributeCatalogue.h"
 #include "model/attributes/Props.h"
+#include "model/notes/Node.h"
 #include "model/values/Value.h"
+#include "platform/PlatformFactoryQt.h"
 #include "support/FakeHypertext.h"
-#include "support/TestNode.h"
 
 namespace {
 constexpr int kNotes = 100000;
@@ -24,35 +27,52 @@ class BenchDocument {
  public:
   BenchDocument() {
     document.props = std::make_shared<Props>();
-    document.props->CreateBasicAttribute("User");
-    document.props->CreateBasicAttribute("Status", "User", true, Value::kText);
-    document.props->CreateBasicAttribute("Cost", "User", true, Value::kNumber);
-    document.root = &root;
-    root.document = &document;
-    document.AddNode(&root);
-    notes.reserve(kNotes);
+    Props& props = *document.props;
+    AttributeCatalogue::Build(props);
+    status = props.CreateBasicAttribute("Status", "User", true, Value::kText);
+    cost = props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);
+    root = new Node(&document);
+    document.root = root;
+    Node* previous = nullptr;
     for (int i = 0; i < kNotes; ++i) {
-      auto note = std::make_unique<TestNode>("note " + std::to_string(i));
-      note->document = &document;
-      note->values = {{"Status", i % 3 == 0 ? "open" : "closed"}, {"Cost", std::to_string(i % 5)}};
+      auto* note = new Node(&document);
+      note->Set(status, Value::Create(i % 3 == 0 ? "open" : "closed"));
+      note->Set(cost, Value::ForDouble(i % 5));
       // Appended after the previous note: adding sons one by one walks them all.
-      if (notes.empty()) {
-        root.AddSon(note.get());
+      if (previous == nullptr) {
+        root->AddSon(note);
       } else {
-        notes.back()->AddBrother(note.get());
+        previous->AddBrother(note);
       }
-      document.AddNode(note.get());
-      notes.push_back(std::move(note));
+      previous = note;
     }
   }
   FakeHypertext document;
-  TestNode root{"root"};
-  std::vector<std::unique_ptr<TestNode>> notes;
+  Node* root = nullptr;
+  const Attribute* status = nullptr;
+  const Attribute* cost = nullptr;
 };
 
+// Made once and never destroyed: the fake document forgets each note by a walk
+// of its whole list, so taking 100,000 notes apart would only lengthen the run.
 BenchDocument& Document() {
-  static BenchDocument document;
-  return document;
+  static BenchDocument* document = new BenchDocument;
+  return *document;
+}
+
+template <typename Matches>
+void SearchByHand(benchmark::State& state, Matches matches) {
+  BenchDocument& bench = Document();
+  for (auto _ : state) {
+    NodeVector found;
+    for (Node* note : bench.document.GetAllNodes()) {
+      if (note->IsAlias() || note->IsRoot()) continue;
+      if (matches(*note)) found.Add(note);
+    }
+    benchmark::DoNotOptimize(found.GetCount());
+    if (found.GetCount() != kMatches) state.SkipWithError("wrong matches");
+  }
+  state.SetItemsProcessed(state.iterations() * kNotes);
 }
 
 void BM_AgentQuerySearch(benchmark::State& state) {
@@ -67,22 +87,33 @@ void BM_AgentQuerySearch(benchmark::State& state) {
 }
 BENCHMARK(BM_AgentQuerySearch)->Unit(benchmark::kMillisecond);
 
+// The limit: the definitions looked up once, then each note's values read as
+// text and as a number.
 void BM_HandLoop(benchmark::State& state) {
-  BenchDocument& bench = Document();
-  for (auto _ : state) {
-    NodeVector found;
-    for (Node* note : bench.document.GetAllNodes()) {
-      if (note->IsAlias() || note->IsRoot()) continue;
-      if (note->GetString("Status") == "open" && std::atof(note->GetString("Cost").c_str()) > 2) {
-        found.Add(note);
-      }
-    }
-    benchmark::DoNotOptimize(found.GetCount());
-    if (found.GetCount() != kMatches) state.SkipWithError("wrong matches");
-  }
-  state.SetItemsProcessed(state.iterations() * kNotes);
+  const Attribute* status = Document().status;
+  const Attribute* cost = Document().cost;
+  SearchByHand(state, [status, cost](const Node& note) {
+    const Value* amount = note.Get(cost);
+    return note.GetString(status) == "open" && amount != nullptr && amount->AsDouble() > 2;
+  });
 }
 BENCHMARK(BM_HandLoop)->Unit(benchmark::kMillisecond);
+
+// The same reads by name, each looking its definition up.
+void BM_HandLoopByName(benchmark::State& state) {
+  SearchByHand(state, [](const Node& note) {
+    return note.GetString("Status") == "open" && note.GetDouble("Cost") > 2;
+  });
+}
+BENCHMARK(BM_HandLoopByName)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Document();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

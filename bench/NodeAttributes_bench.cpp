@@ -1,8 +1,12 @@
 // Reading an attribute on 100,000 notes: each note's own value, against the value
 // each inherits through a chain of three prototypes (note -> P3 -> P2 -> P1, the
 // value stored on P1). Every inherited read walks the chain, so it must stay
-// cheap: the goal is within 3x of the own read. Reads go by the attribute, as the
+// cheap: the goal is within 2x of the own read. Reads go by the attribute, as the
 // notes' own code reads, and by name, as the expression language does.
+//
+// The notes are made before any benchmark starts, and each benchmark runs long
+// enough for many passes, so that neither the making nor a short run sways a
+// figure.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +23,8 @@
 namespace {
 
 constexpr int kNotes = 100'000;
+// About fifty passes over the notes per benchmark.
+constexpr double kMinSeconds = 2.0;
 
 // The document of the benchmark: the test fake, without the list of all notes
 // it keeps, whose upkeep would dominate making and destroying 100,000 notes.
@@ -115,22 +121,22 @@ void ReadByName(benchmark::State& state, const std::vector<std::unique_ptr<Node>
 void BM_OwnValue(benchmark::State& state) {
   ReadByAttribute(state, TheNotes().Owning());
 }
-BENCHMARK(BM_OwnValue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnValue)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
 void BM_ThroughThreePrototypes(benchmark::State& state) {
   ReadByAttribute(state, TheNotes().Inheriting());
 }
-BENCHMARK(BM_ThroughThreePrototypes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThroughThreePrototypes)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
 void BM_OwnValueByName(benchmark::State& state) {
   ReadByName(state, TheNotes().Owning());
 }
-BENCHMARK(BM_OwnValueByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnValueByName)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
 void BM_ThroughThreePrototypesByName(benchmark::State& state) {
   ReadByName(state, TheNotes().Inheriting());
 }
-BENCHMARK(BM_ThroughThreePrototypesByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThroughThreePrototypesByName)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
 
 }  // namespace
 
@@ -138,6 +144,7 @@ int main(int argc, char** argv) {
   PlatformFactoryQt::InstallPlatform();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TheNotes();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -1,6 +1,7 @@
 #include "document/DocumentSaver.h"
 
 #include <cerrno>
+#include <new>
 
 #include "document/TovraWriter.h"
 #include "foundation/core/Failure.h"
@@ -37,7 +38,7 @@ void DocumentSaver::Save(TovraWriter& writer, SFile& file) {
   } catch (const Failure& failure) {
     warn(WarningFor(failure));
     throw;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
     warn(std::string(kUnableToSave) + kOutOfMemory);
     throw Failure::OSError(-1, "\rCouldn't save");
   }

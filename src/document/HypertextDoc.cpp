@@ -1,6 +1,7 @@
 #include "document/HypertextDoc.h"
 
 #include <utility>
+#include <new>
 
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
@@ -51,17 +52,16 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
   if (!testing_) ++sDocumentCount;
   try {
     auto undoer = std::make_unique<CMultipleUndoer>();
-    AddAttachment(undoer.get());
-    undoer_ = undoer.release();
-  } catch (...) {
+    AddAttachment(undoer.get(), nullptr, false);
+    undoer_ = std::move(undoer);
+  } catch (const std::bad_alloc&) {
     // A document without an undo stack still works; its edits cannot be undone.
   }
   SetFile(CreateHypertext());
 }
 
 HypertextDoc::~HypertextDoc() {
-  delete undoer_;
-  undoer_ = nullptr;
+  undoer_.reset();
   closing_ = true;
   CloseViews();
   model_.reset();

@@ -95,7 +95,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool CanEdit() const override;
   virtual bool CanCreateNodes() const { return true; }
   virtual bool IsTips() const { return false; }
-  CMultipleUndoer* GetUndoer() const { return undoer_; }
+  CMultipleUndoer* GetUndoer() const { return undoer_.get(); }
   void PostEdit(std::unique_ptr<LAction>&& action) override;
 
   // Preferences.
@@ -230,7 +230,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool madeHere_ = true;
   // The user refused to let it run what it carries.
   bool refused_ = false;
-  CMultipleUndoer* undoer_ = nullptr;
+  // Attached to the document, which does not own it.
+  std::unique_ptr<CMultipleUndoer> undoer_;
   // Live notes only: the model takes out each note that leaves it.
   std::set<const Node*> changedNotes_;
 };

@@ -14,6 +14,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/changes/StChanges.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
 #include "model/document/Tovra.h"
 #include "prefs/Prefs.h"
 

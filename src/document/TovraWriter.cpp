@@ -262,7 +262,7 @@ void TovraWriter::WriteScript(std::ostream& out, const Node* note) {
 }
 
 void TovraWriter::WriteAdornmentPicture(std::ostream& out, const Node* note) {
-  const std::unique_ptr<Picture> picture(note->GetPicture());
+  const std::unique_ptr<Picture> picture = note->GetPicture();
   if (picture == nullptr) return;
   Open(out, "picture");
   EndTag(out, true);

@@ -60,8 +60,8 @@ class TestAdornment : public CNode {
   TestAdornment(Node* parent, Node* after) : CNode("", parent, after, 0, 0) {}
   std::string XMLKind() const override { return "adornment"; }
   bool IsAdornment() const override { return true; }
-  Picture* GetPicture() const override {
-    return picture_.Size() != 0 ? new Picture(picture_) : nullptr;
+  std::unique_ptr<Picture> GetPicture() const override {
+    return picture_.Size() != 0 ? std::make_unique<Picture>(picture_) : nullptr;
   }
   void ForPicture(const Picture& picture) override { picture_ = picture; }
 

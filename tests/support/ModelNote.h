@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -82,7 +83,9 @@ class ModelNote : public ConfigurableNode {
 
 class TestNoteFactory : public NoteFactory {
  public:
-  Node* Create(Hypertext* document) override { return new ModelNote(document, ""); }
+  std::unique_ptr<Node> Create(Hypertext* document) override {
+    return std::make_unique<ModelNote>(document, "");
+  }
   Node* Create(const std::string& name, Node* parent, Node* after, double x, double y) override {
     auto* note = new ModelNote(parent->GetHypertext(), name);
     if (after != nullptr) {
@@ -94,8 +97,8 @@ class TestNoteFactory : public NoteFactory {
     note->y = y;
     return note;
   }
-  Node* Create(Hypertext* document, const QnsCellStruct& record) override {
-    auto* note = new ModelNote(document, record.name);
+  std::unique_ptr<Node> Create(Hypertext* document, const QnsCellStruct& record) override {
+    auto note = std::make_unique<ModelNote>(document, record.name);
     note->SetID(record.id, record.creator);
     return note;
   }

@@ -92,14 +92,14 @@ struct World {
     document.props = std::make_shared<Props>();
     FillCatalogue(*document.props);
     document.views.push_back(&recorder);
-    root.reset(Node::Create(&document));
+    root = Node::Create(&document);
     document.root = root.get();
   }
   ~World() { root.reset(); }
 
   // A new note, the youngest child of `parent` (the root when null), named.
   Node* Add(const std::string& name, Node* parent = nullptr) {
-    Node* note = Node::Create(&document);
+    Node* note = Node::Create(&document).release();
     (parent != nullptr ? parent : root.get())->AddSon(note);
     note->SetName(name);
     return note;

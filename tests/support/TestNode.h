@@ -77,6 +77,9 @@ class TestNode : public Node {
   std::string GetExactString(const std::string& attributeName) const override {
     return GetString(attributeName);
   }
+  std::string GetExactString(const Attribute* attribute) const override {
+    return GetExactString(attribute->Name());
+  }
   Content& GetContent() override { return content; }
   const Content& GetContent() const override { return content; }
   int Justification() const override { return justification; }
@@ -231,7 +234,7 @@ class TestNode : public Node {
   }
   std::uint32_t GetOutlineOrder() const override { return outlineOrder; }
   // Test notes are not copied.
-  Node* Clone(bool withLinks) const override { return nullptr; }
+  std::unique_ptr<Node> Clone(bool withLinks) const override { return nullptr; }
   void LinksNeedToBeRestored(bool restore) override { linksNeedRestoring = restore; }
 
  protected:

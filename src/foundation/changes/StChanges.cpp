@@ -1,24 +1,24 @@
 #include "foundation/changes/StChanges.h"
 
-#include <exception>
+#include <new>
 
-StChanges::StChanges(ChangeHolder* holder)
-    : holder_(holder), exceptionsAtStart_(std::uncaught_exceptions()) {
+#include "foundation/core/Failure.h"
+#include "foundation/seams/ReportException.h"
+
+StChanges::StChanges(ChangeHolder* holder) : holder_(holder) {
   if (holder_ == nullptr) return;
   wasAccumulating_ = holder_->AccumulatingChanges();
   holder_->AccumulateChanges(true);
 }
 
-StChanges::~StChanges() noexcept(false) {
+StChanges::~StChanges() {
   if (holder_ == nullptr) return;
-  if (std::uncaught_exceptions() == exceptionsAtStart_) {
-    holder_->AccumulateChanges(wasAccumulating_);
-    return;
-  }
   try {
     holder_->AccumulateChanges(wasAccumulating_);
-  } catch (...) {
-    // A second exception cannot leave while the first one unwinds.
+  } catch (const Failure&) {
+    ReportCurrentException();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
   }
 }
 

@@ -17,9 +17,9 @@ class StChanges {
       : StChanges(note != nullptr ? note->GetChangeHolder() : nullptr) {}
   StChanges(const StChanges&) = delete;
   StChanges& operator=(const StChanges&) = delete;
-  // Delivery may fail (a view's Failure): that reaches the caller, except while an
-  // exception already unwinds the stack, when the second one is dropped.
-  ~StChanges() noexcept(false);
+  // Delivery may fail (a view's Failure, out of memory): the failure is reported
+  // to the user here, since nothing may leave a destructor.
+  ~StChanges();
 
   // Lets go of the holder: the end of the guard then does nothing, so the
   // notices stay held until the holder is told otherwise.
@@ -28,7 +28,6 @@ class StChanges {
  private:
   ChangeHolder* holder_;
   bool wasAccumulating_ = false;
-  int exceptionsAtStart_;
 };
 
 class StHoldChanges {

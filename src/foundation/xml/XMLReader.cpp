@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <vector>
+#include <new>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -106,7 +107,11 @@ bool XMLReader::Parse(const SFile& file) {
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
     if (!in.is_open()) return FailBeforeParsing(kOpenError);
     return Parse(in);
-  } catch (...) {
+  } catch (const Failure& failure) {
+    // The client refused the tree: the reason stays for the caller to read.
+    errorMessage_ = failure.what();
+    return false;
+  } catch (const std::bad_alloc&) {
     return false;
   }
 }

@@ -46,7 +46,7 @@ class XMLReader {
   XMLReader& operator=(const XMLReader&) = delete;
 
   // Reads the file as Parse(istream&) does; a file that cannot be opened fails the
-  // same way. False, with the exception stopped here, when Finish() throws.
+  // same way. False when Finish() throws a Failure, whose text ErrorMessage() keeps.
   bool Parse(const SFile& file);
   // Reads the stream to its end. On success returns Finish(); on failure
   // shows the error to the user (and records it) and returns false with no tree.

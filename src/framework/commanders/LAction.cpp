@@ -1,5 +1,9 @@
 #include "framework/commanders/LAction.h"
 
+#include <new>
+
+#include "foundation/core/Failure.h"
+#include "foundation/seams/ReportException.h"
 #include "framework/commanders/StringLists.h"
 
 LAction::LAction(ResIDT stringListId, std::int16_t descriptionIndex, bool alreadyDone)
@@ -40,9 +44,13 @@ void LAction::DoAndFinalize() {
 }
 
 void LAction::FinalizeAfterFailure() noexcept {
+  // The first failure is on its way to the caller; this one is told here.
   try {
     Finalize();
-  } catch (...) {
+  } catch (const Failure&) {
+    ReportCurrentException();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
   }
 }
 

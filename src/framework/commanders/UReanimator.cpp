@@ -1,5 +1,6 @@
 #include "framework/commanders/UReanimator.h"
 
+#include <memory>
 #include <string>
 
 #include "foundation/core/Failure.h"
@@ -16,19 +17,16 @@ LView* UReanimator::CreateView(ResIDT viewID, LView* superView, LCommander* comm
   const ViewResource resource = *found;
   SPaneInfo info = resource.pane;
   info.superView = superView;
-  LPane* pane = URegistrar::CreatePane(resource.classID, info, resource.view, commander);
-  auto* view = dynamic_cast<LView*>(pane);
+  // The view is ours until it is built; its super view owns it from then on.
+  std::unique_ptr<LPane> pane(
+      URegistrar::CreatePane(resource.classID, info, resource.view, commander));
+  auto* view = dynamic_cast<LView*>(pane.get());
   if (view == nullptr) {
-    delete pane;
     throw Failure::Code(kNilPointer, "view resource " + std::to_string(viewID) + " makes no view");
   }
-  try {
-    if (resource.build) resource.build(*view, commander);
-    view->FinishCreate();
-  } catch (...) {
-    delete view;
-    throw;
-  }
+  if (resource.build) resource.build(*view, commander);
+  view->FinishCreate();
+  pane.release();
   return view;
 }
 

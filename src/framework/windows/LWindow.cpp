@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 
 #include "foundation/core/Failure.h"
 #include "framework/commanders/EntryPoint.h"
@@ -99,16 +100,13 @@ LWindow* LWindow::CreateWindow(ResIDT windowID, LCommander* superCommander) {
     throw Failure::Code(kNilPointer, "no window resource " + std::to_string(windowID));
   }
   const WindowResource resource = *found;
-  LWindow* window = URegistrar::CreateWindow(resource.classID, resource.window, superCommander);
-  try {
-    if (resource.build) resource.build(*window, window);
-    window->FinishCreate();
-  } catch (...) {
-    delete window;
-    throw;
-  }
+  // The window is ours until it is built; its commander owns it from then on.
+  std::unique_ptr<LWindow> window(
+      URegistrar::CreateWindow(resource.classID, resource.window, superCommander));
+  if (resource.build) resource.build(*window, window.get());
+  window->FinishCreate();
   if (resource.window.visible) window->Show();
-  return window;
+  return window.release();
 }
 
 LWindow* LWindow::FetchWindowObject(const QWidget* widget) {

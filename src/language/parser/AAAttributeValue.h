@@ -8,6 +8,7 @@
 #include <string>
 
 #include "language/parser/AAExpression.h"
+#include "language/parser/AttributeBinding.h"
 
 class AAAttributeValue : public AAExpression {
  public:
@@ -20,4 +21,5 @@ class AAAttributeValue : public AAExpression {
  private:
   std::string designator_;
   std::string name_;
+  AttributeBinding binding_;
 };

@@ -1,26 +1,28 @@
 #include "language/parser/AAStringValue.h"
 
-#include "language/parser/AttributeTypes.h"
 #include "language/parser/ExpressionToken.h"
 #include "language/parser/ResultKind.h"
+#include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 
 AAStringValue::AAStringValue(const ExpressionToken& token, char quote)
-    : AAExpression(token), quote_(quote), text_(token.AsString()) {}
+    : AAStringValue(token.AsString(), quote) {}
 
 AAStringValue::AAStringValue(const std::string& text, char quote)
-    : AAExpression(text), quote_(quote), text_(text) {}
+    : AAExpression(text), quote_(quote), text_(text), binding_(text) {}
 
-bool AAStringValue::NamesAttribute(Node* note) const {
-  return !Quoted() && note != nullptr && AttributeTypes::Defines(note, text_);
+const Attribute* AAStringValue::NamedAttribute(Node* note) {
+  return !Quoted() && note != nullptr ? binding_.DefinitionFor(note) : nullptr;
 }
 
 std::string AAStringValue::Value(Node* note, Groups& groups) {
-  return NamesAttribute(note) ? note->GetExactString(text_) : text_;
+  const Attribute* attribute = NamedAttribute(note);
+  return attribute != nullptr ? note->GetExactString(attribute) : text_;
 }
 
 int AAStringValue::ResultType(Node* note) {
-  return NamesAttribute(note) ? AttributeTypes::TypeOf(note, text_) : ResultKind::kString;
+  const Attribute* attribute = NamedAttribute(note);
+  return attribute != nullptr ? attribute->GetType() : ResultKind::kString;
 }
 
 bool AAStringValue::Quoted() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "language/parser/AAExpression.h"
+#include "language/parser/AttributeBinding.h"
 
 class AAStringValue : public AAExpression {
  public:
@@ -22,11 +23,13 @@ class AAStringValue : public AAExpression {
   const std::string& Text() const { return text_; }
 
  private:
-  // A bare word that names an attribute of the note's document.
-  bool NamesAttribute(Node* note) const;
+  // The definition a bare word names in the note's document; null for a
+  // quoted text or a word that names none.
+  const Attribute* NamedAttribute(Node* note);
 
   char quote_;
   std::string text_;
+  AttributeBinding binding_;
 };
 
 // A number as written ("12.75", "#ff", ".5"); its integer is read once.

@@ -42,8 +42,8 @@ Adornment::Adornment(const Adornment& source) : CNode(source) {
 
 Adornment::~Adornment() = default;
 
-Node* Adornment::Clone(bool withLinks) const {
-  return new Adornment(*this);
+std::unique_ptr<Node> Adornment::Clone(bool withLinks) const {
+  return std::make_unique<Adornment>(*this);
 }
 
 std::string Adornment::XMLKind() const {
@@ -54,8 +54,8 @@ void Adornment::ForPicture(const Picture& picture) {
   picture_ = std::make_unique<Picture>(picture);
 }
 
-Picture* Adornment::GetPicture() const {
-  return picture_ != nullptr ? new Picture(*picture_) : nullptr;
+std::unique_ptr<Picture> Adornment::GetPicture() const {
+  return picture_ != nullptr ? std::make_unique<Picture>(*picture_) : nullptr;
 }
 
 bool Adornment::Do(NodeVector& changed, bool always) {

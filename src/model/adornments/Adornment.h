@@ -36,14 +36,14 @@ class Adornment : public CNode {
   Adornment& operator=(const Adornment&) = delete;
   ~Adornment() override;
 
-  Node* Clone(bool withLinks) const override;
+  std::unique_ptr<Node> Clone(bool withLinks) const override;
   // "adornment".
   std::string XMLKind() const override;
 
   // Keeps a copy of the picture in place of the one it had.
   void ForPicture(const Picture& picture) override;
-  // A copy owned by the caller; null without a picture.
-  Picture* GetPicture() const override;
+  // A copy for the caller; null without a picture.
+  std::unique_ptr<Picture> GetPicture() const override;
 
   // An adornment runs no smart-adornment pass of its own: false.
   bool Do(NodeVector& changed, bool always) override;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <boost/regex/pattern_except.hpp>
 
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
@@ -76,8 +77,8 @@ void Agent::InitializeSelf() {
   Changed(kChangeAdornment);
 }
 
-Node* Agent::Clone(bool withLinks) const {
-  return new Agent(*this);
+std::unique_ptr<Node> Agent::Clone(bool withLinks) const {
+  return std::make_unique<Agent>(*this);
 }
 
 // ---- Answers ----
@@ -317,8 +318,10 @@ bool Agent::Holds(const Node* note, std::vector<std::string>& groups) const {
   try {
     // Evaluation reads the note only, but the language takes notes as they come.
     return LogicalResult(compiledQuery_->Value(const_cast<Node*>(note), groups)).IsTrue();
-  } catch (...) {
+  } catch (const Failure&) {
     // A query that fails for a note does not hold for it.
+    return false;
+  } catch (const boost::regex_error&) {
     return false;
   }
 }

@@ -41,7 +41,7 @@ class Agent : public CNode {
   Agent& operator=(const Agent&) = delete;
   ~Agent() override;
 
-  Node* Clone(bool withLinks) const override;
+  std::unique_ptr<Node> Clone(bool withLinks) const override;
   std::string XMLKind() const override;
   // A new query takes effect when the next scan starts.
   void ChangedQuery() override;

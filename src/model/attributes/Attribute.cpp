@@ -105,8 +105,3 @@ int AttributeNameComparator::Compare(const void* p, const void* q, unsigned long
 TreeComparator AttributeNameComparator::ByName() {
   return TreeComparator(std::make_unique<AttributeNameComparator>());
 }
-
-bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
-  if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
-  return a != b && a->Name() < b->Name();
-}

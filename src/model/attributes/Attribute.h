@@ -121,6 +121,19 @@ class AttributeNameComparator : public TreeComparison {
 // of a note's values, so a value set through one reads back through the other.
 // A definition that keys values is renamed through Hypertext::RenameAttribute,
 // which files them again. Null goes first.
+//
+// Every read of a note's value runs it a few times, so it lives here to be
+// inlined, and settles most pairs on their first bytes without a call to
+// memcmp.
 struct AttributeComparator {
-  bool operator()(const Attribute* a, const Attribute* b) const;
+  bool operator()(const Attribute* a, const Attribute* b) const {
+    if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
+    if (a == b) return false;
+    const std::string& left = a->Name();
+    const std::string& right = b->Name();
+    if (!left.empty() && !right.empty() && left.front() != right.front()) {
+      return static_cast<unsigned char>(left.front()) < static_cast<unsigned char>(right.front());
+    }
+    return left < right;
+  }
 };

@@ -1,5 +1,7 @@
 #include "model/attributes/Props.h"
 
+#include <atomic>
+
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
 #include "model/attributes/BasicAttribute.h"
@@ -26,8 +28,14 @@ void Props::Start() {
 
 void Props::Clear() {
   index_.clear();
+  IndexChanged();
   root_.reset();
   Start();
+}
+
+void Props::IndexChanged() {
+  static std::atomic<std::uint64_t> generations{0};
+  generation_ = ++generations;
 }
 
 void Props::Sort() {
@@ -154,6 +162,7 @@ bool Props::Has(const Attribute* attribute) const {
 Attribute* Props::AddAttribute(Attribute* attribute) {
   ThrowIfNot(attribute != nullptr, "no attribute to add");
   index_[attribute->Name()] = attribute;
+  IndexChanged();
   if (Attribute* father = attribute->Father()) father->Sort(AttributeNameComparator::ByName());
   return attribute;
 }
@@ -162,7 +171,10 @@ Attribute* Props::RemoveAttribute(Attribute* attribute) {
   ThrowIfNot(attribute != nullptr, "no attribute to remove");
   auto found = index_.find(attribute->Name());
   // Only its own entry: another definition may have been filed under the name since.
-  if (found != index_.end() && found->second == attribute) index_.erase(found);
+  if (found != index_.end() && found->second == attribute) {
+    index_.erase(found);
+    IndexChanged();
+  }
   return attribute;
 }
 

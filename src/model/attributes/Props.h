@@ -8,6 +8,7 @@
 // definition "NoSuchAttribute", which is not valid; lookups never give null.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,11 @@ class Props {
   // by name: while notes hold values, rename through Hypertext::RenameAttribute.
   Attribute* Rename(Attribute* attribute, const std::string& name);
 
+  // Changes whenever a name comes to stand for another definition (filing,
+  // dropping, renaming, clearing), and differs between any two registries of the
+  // process, so a lookup remembered with it stays right until it changes.
+  std::uint64_t Generation() const { return generation_; }
+
   Attribute* Root() const { return root_.get(); }
   Attribute* Sentinel() const;
 
@@ -103,5 +109,9 @@ class Props {
 
   std::unique_ptr<Attribute> root_;
   NullAttribute* sentinel_ = nullptr;
+  // Marks a change of the index with a number no registry has had.
+  void IndexChanged();
+
   std::map<std::string, Attribute*> index_;
+  std::uint64_t generation_ = 0;
 };

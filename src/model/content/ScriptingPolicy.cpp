@@ -1,5 +1,6 @@
 #include "model/content/ScriptingPolicy.h"
 
+#include "foundation/core/Failure.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -8,7 +9,7 @@ void ScriptingPolicy::PlayScript() {
   if (script_ == nullptr || document == nullptr || !document->AllowScripts()) return;
   try {
     script_->Execute();
-  } catch (...) {
+  } catch (const Failure&) {
     // A script that fails is ignored: reading a note never stops at its script.
   }
 }

@@ -71,11 +71,14 @@ Hypertext::~Hypertext() {
   ReleaseChanges();
   destroying_ = true;
   document_ = nullptr;
-  delete root_;
-  root_ = nullptr;
+  root_.reset();
   selection_.reset();
   file_.reset();
   links_->Clear();
+}
+
+void Hypertext::SetRoot(std::unique_ptr<Node> root) {
+  root_ = std::move(root);
 }
 
 Node* Hypertext::FirstNode() const {
@@ -145,7 +148,7 @@ std::size_t Hypertext::HiddenCellCount() const {
                                    [](Node* note) { return note->IsHidden(); }));
 }
 
-Node* Hypertext::MakeNode() {
+std::unique_ptr<Node> Hypertext::MakeNode() {
   return NoteFactory::Current().Create(this);
 }
 
@@ -153,7 +156,7 @@ Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, do
   return NoteFactory::Current().Create(name, parent, after, x, y);
 }
 
-Node* Hypertext::MakeNode(const QnsCellStruct& record) {
+std::unique_ptr<Node> Hypertext::MakeNode(const QnsCellStruct& record) {
   return NoteFactory::Current().Create(this, record);
 }
 
@@ -301,8 +304,8 @@ void Hypertext::IsBeingHidden(Node* note) {
   if (document_ != nullptr) document_->Deleting(note);
 }
 
-void Hypertext::SetSelectionPolicy(SelectionPolicy* policy) {
-  if (policy != selection_.get()) selection_.reset(policy);
+void Hypertext::SetSelectionPolicy(std::unique_ptr<SelectionPolicy> policy) {
+  selection_ = std::move(policy);
 }
 
 const DocumentPrefs& Hypertext::GetPreferences() const {

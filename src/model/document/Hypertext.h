@@ -75,11 +75,11 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // The tree.
   //
   // The root note: the invisible parent of the top-level notes; null before one is set.
-  virtual Node* Root() const { return root_; }
+  virtual Node* Root() const { return root_.get(); }
   // The first top-level note, from which Next() walks the document; null when none.
   Node* FirstNode() const;
-  // Installs a root without destroying the one it replaces.
-  virtual void SetRoot(Node* root) { root_ = root; }
+  // Installs a root, destroying the one it replaces.
+  virtual void SetRoot(std::unique_ptr<Node> root);
   // Names the root after the file: its name up to its last ".", unless that is
   // empty.
   virtual void UpdateRootName();
@@ -117,12 +117,13 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // Making notes; each new note registers itself.
   //
-  // An empty note outside the tree.
-  virtual Node* MakeNode();
-  // A named note under `parent` after `after` (null: first), at (x, y).
+  // An empty note outside the tree, the caller's until placed.
+  virtual std::unique_ptr<Node> MakeNode();
+  // A named note under `parent` after `after` (null: first), at (x, y); the
+  // parent owns it.
   virtual Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y);
-  // A note from a record of the earlier product's files.
-  virtual Node* MakeNode(const QnsCellStruct& record);
+  // A note from a record of the earlier product's files, the caller's until placed.
+  virtual std::unique_ptr<Node> MakeNode(const QnsCellStruct& record);
   // Gives a new note its initial values.
   virtual void NewlyCreated(Node* note);
 
@@ -240,9 +241,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // The selection.
   //
-  // Installs the policy, which the model then owns; the one it replaces is
-  // destroyed, unless it is the same one.
-  virtual void SetSelectionPolicy(SelectionPolicy* policy);
+  // Installs the policy; the one it replaces is destroyed.
+  virtual void SetSelectionPolicy(std::unique_ptr<SelectionPolicy> policy);
   virtual SelectionPolicy* Selection() { return selection_.get(); }
 
   // The preferences: the document's, or the application's without a document.
@@ -362,7 +362,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   bool HasRoot() const override { return Root() != nullptr; }
 
   DocumentServices* document_;
-  Node* root_ = nullptr;
+  std::unique_ptr<Node> root_;
   std::unique_ptr<SFile> file_;
   NodeVector allNotes_;
   std::shared_ptr<LinkManager> links_;

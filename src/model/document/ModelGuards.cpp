@@ -1,8 +1,9 @@
 #include "model/document/ModelGuards.h"
 
-#include <exception>
+#include <new>
 
 #include "foundation/core/Failure.h"
+#include "foundation/seams/ReportException.h"
 #include "model/document/Hypertext.h"
 
 StInhibitScripts::StInhibitScripts(Hypertext* model) : model_(model) {
@@ -25,23 +26,20 @@ StInhibitBrowser::~StInhibitBrowser() {
   if (model_ != nullptr) model_->SetAllowBrowser(saved_);
 }
 
-StLayoutEnabled::StLayoutEnabled(Hypertext* model)
-    : model_(model), saved_(false), exceptionsAtStart_(std::uncaught_exceptions()) {
+StLayoutEnabled::StLayoutEnabled(Hypertext* model) : model_(model), saved_(false) {
   ThrowIfNot(model_ != nullptr, "layout guard without a model");
   saved_ = model_->GetLayoutIsEnabled();
   model_->LayoutIsEnabled(false);
 }
 
-StLayoutEnabled::~StLayoutEnabled() noexcept(false) {
+StLayoutEnabled::~StLayoutEnabled() {
   model_->LayoutIsEnabled(saved_);
   if (!saved_) return;
-  if (std::uncaught_exceptions() == exceptionsAtStart_) {
-    model_->DoDeferredLayouts();
-    return;
-  }
   try {
     model_->DoDeferredLayouts();
-  } catch (...) {
-    // A second exception cannot leave while the first one unwinds.
+  } catch (const Failure&) {
+    ReportCurrentException();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
   }
 }

@@ -38,14 +38,13 @@ class StLayoutEnabled {
  public:
   // The model is required: 'asrt' for null.
   explicit StLayoutEnabled(Hypertext* model);
-  // The deferred layouts may fail: that reaches the caller, except while an
-  // exception already unwinds the stack, when the second one is dropped.
-  virtual ~StLayoutEnabled() noexcept(false);
+  // The deferred layouts may fail (a view's Failure, out of memory): the failure
+  // is reported to the user here, since nothing may leave a destructor.
+  virtual ~StLayoutEnabled();
   StLayoutEnabled(const StLayoutEnabled&) = delete;
   StLayoutEnabled& operator=(const StLayoutEnabled&) = delete;
 
  private:
   Hypertext* model_;
   bool saved_;
-  int exceptionsAtStart_;
 };

@@ -51,7 +51,7 @@ void Tovra::Equip(bool root) {
     SetRoot(MakeNode());
     UpdateRootName();
   }
-  SetSelectionPolicy(new TovraSelectionPolicy(this));
+  SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(this));
 }
 
 void Tovra::InitializeProperties() {
@@ -94,7 +94,7 @@ void Tovra::RemoveMenus() {
   StampMenu::Remove();
 }
 
-Node* Tovra::MakeNode() {
+std::unique_ptr<Node> Tovra::MakeNode() {
   return CNode::Create(this);
 }
 
@@ -102,7 +102,7 @@ Node* Tovra::MakeNode(const std::string& name, Node* parent, Node* after, double
   return CNode::Create(name.c_str(), parent, after, x, y, true);
 }
 
-Node* Tovra::MakeNode(const QnsCellStruct& record) {
+std::unique_ptr<Node> Tovra::MakeNode(const QnsCellStruct& record) {
   return CNode::Create(this, &record);
 }
 

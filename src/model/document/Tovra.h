@@ -37,9 +37,9 @@ class Tovra : public Hypertext, public MenuConfigurable {
   bool UsingMarquee() const override { return true; }
 
   // The program's notes.
-  Node* MakeNode() override;
+  std::unique_ptr<Node> MakeNode() override;
   Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
-  Node* MakeNode(const QnsCellStruct& record) override;
+  std::unique_ptr<Node> MakeNode(const QnsCellStruct& record) override;
 
   // Configuration: the named colour table of colors.xml, the colour menu and
   // stamps of menus.xml.

@@ -13,7 +13,7 @@ bool TovraLinkTypeReader::ReadConfiguration(Hypertext* model) {
     if (!file.Exists()) return false;
     TovraLinkTypeReader reader(model);
     return reader.Parse(file);
-  } catch (...) {
+  } catch (const Failure&) {
     // A configuration that cannot be read leaves the table as it was.
     return false;
   }

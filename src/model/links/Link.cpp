@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <new>
 
 #include "foundation/core/Failure.h"
+#include "foundation/seams/ReportException.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/content/Content.h"
@@ -51,9 +53,12 @@ Link::~Link() {
   if (manager == nullptr) return;
   try {
     manager->Remove(this);
-  } catch (...) {
+  } catch (const Failure&) {
     // The link is out of every list before the views are told; a view that
     // fails to hear of it cannot make a destructor fail.
+    ReportCurrentException();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
   }
 }
 

@@ -109,11 +109,12 @@ void AliasNode::Prepare() {
   if (Attribute* name = NameAttribute()) DoRemove(name);
 }
 
-Node* AliasNode::Clone(bool withLinks) const {
+std::unique_ptr<Node> AliasNode::Clone(bool withLinks) const {
   if (original_ == nullptr) return nullptr;
   double x = 0, y = 0;
   GetPosition(x, y);
-  return CreateFor(original_, Father(), ElderBrother(), x + kCloneOffset, y, true);
+  return std::unique_ptr<Node>(
+      CreateFor(original_, Father(), ElderBrother(), x + kCloneOffset, y, true));
 }
 
 void AliasNode::LoseOriginal() {

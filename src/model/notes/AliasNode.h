@@ -34,7 +34,7 @@ class AliasNode : public CNode {
 
   // Another alias of the same original, just before this one, 0.5 to the right;
   // null once the alias stands for nothing.
-  Node* Clone(bool withLinks) const override;
+  std::unique_ptr<Node> Clone(bool withLinks) const override;
 
   // The original's text; the alias's own once it stands for nothing.
   Content& GetContent() override;

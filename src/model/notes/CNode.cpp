@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_set>
 #include <vector>
+#include <boost/regex/pattern_except.hpp>
 
 #include "foundation/files/ColonPath.h"
 #include "foundation/core/Failure.h"
@@ -74,24 +75,24 @@ std::string LastTwoParts(const std::string& text) {
 
 // The start-up of a note made in a container: the document gives it its initial
 // values, then the container's "OnAdd" and its adornments' run on it.
-CNode* Started(std::unique_ptr<CNode> note, Node* container) {
+std::unique_ptr<CNode> Started(std::unique_ptr<CNode> note, Node* container) {
   note->Initialize();
   note->OnAddAction(container);
   note->AdornmentActions();
-  return note.release();
+  return note;
 }
 
 }  // namespace
 
 // ---- Construction and identity ----
 
-CNode* CNode::Create(Hypertext* document) {
+std::unique_ptr<CNode> CNode::Create(Hypertext* document) {
   auto note = std::make_unique<CNode>(document);
   note->Initialize();
-  return note.release();
+  return note;
 }
 
-CNode* CNode::Create(Hypertext* document, const QnsCellStruct* record) {
+std::unique_ptr<CNode> CNode::Create(Hypertext* document, const QnsCellStruct* record) {
   auto note = std::make_unique<CNode>(document, record);
   Node* container = note->Father();
   return Started(std::move(note), container);
@@ -99,10 +100,11 @@ CNode* CNode::Create(Hypertext* document, const QnsCellStruct* record) {
 
 CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool start) {
   auto note = std::make_unique<CNode>(name, parent, after, x, y);
-  return start ? Started(std::move(note), parent) : note.release();
+  // The parent owns the note from its construction on.
+  return start ? Started(std::move(note), parent).release() : note.release();
 }
 
-CNode* CNode::Create(const Node& source, bool withLinks) {
+std::unique_ptr<CNode> CNode::Create(const Node& source, bool withLinks) {
   auto note = std::make_unique<CNode>(source, withLinks);
   Node* container = note->Father();
   return Started(std::move(note), container);
@@ -147,7 +149,7 @@ void CNode::Start() {
   CNode::SetID(id);
 }
 
-Node* CNode::Clone(bool withLinks) const {
+std::unique_ptr<Node> CNode::Clone(bool withLinks) const {
   return Create(*this, withLinks);
 }
 
@@ -253,7 +255,7 @@ int CNode::CloneDescendants(const Node* from, Node* into) {
   int made = 0;
   for (Node* child = from->Son(); child != nullptr && made <= kMostCopies;
        child = child->Brother()) {
-    Node* copy = child->Clone(false);
+    std::unique_ptr<Node> copy = child->Clone(false);
     copy->SetPrototype(child->GetPrototype(), false);
     copy->SetBoolean("IsPrototype", false);
     // A copy does not keep a prototype's disabled rule or display expression.
@@ -264,9 +266,10 @@ int CNode::CloneDescendants(const Node* from, Node* into) {
     }
     copy->SetName(child->Name());
     copy->DoMoveTo(into, into->YoungestSon());
-    copy->SetDouble("Xpos", child->GetDouble("Xpos"));
-    copy->SetDouble("Ypos", child->GetDouble("Ypos"));
-    made += 1 + CloneDescendants(child, copy);
+    Node* placed = copy.release();
+    placed->SetDouble("Xpos", child->GetDouble("Xpos"));
+    placed->SetDouble("Ypos", child->GetDouble("Ypos"));
+    made += 1 + CloneDescendants(child, placed);
   }
   return made;
 }
@@ -403,8 +406,9 @@ bool CNode::Do(NodeVector& changed, bool always) {
       try {
         const bool caseSensitive = adornment->GetBoolean("AgentCaseSensitive");
         matches = !LogicalResult(Action::Evaluate(candidate, query, caseSensitive)).IsFalse();
-      } catch (...) {
+      } catch (const Failure&) {
         // A query that fails matches nothing.
+      } catch (const boost::regex_error&) {
       }
       if (matches) {
         candidate->PutOnAdornment(adornment);

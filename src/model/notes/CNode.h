@@ -20,11 +20,12 @@ class CNode : public Node {
   // Factories: the note made with the matching constructor, then started as a new
   // note of its place: Initialize, and the "OnAdd" actions of its container and of
   // the adornments it lies on. The name-and-place form starts the note only when
-  // asked. The document's tree owns the note once it is placed.
-  static CNode* Create(Hypertext* document);
-  static CNode* Create(Hypertext* document, const QnsCellStruct* record);
+  // asked. A note made under a parent is its parent's; any other is the caller's
+  // until placed.
+  static std::unique_ptr<CNode> Create(Hypertext* document);
+  static std::unique_ptr<CNode> Create(Hypertext* document, const QnsCellStruct* record);
   static CNode* Create(const char* name, Node* parent, Node* after, double x, double y, bool start);
-  static CNode* Create(const Node& source, bool withLinks);
+  static std::unique_ptr<CNode> Create(const Node& source, bool withLinks);
 
   // Each constructor ends by writing the note's identity into "ID" and "Creator"
   // (SetID), which registers the note with its document again.
@@ -44,7 +45,7 @@ class CNode : public Node {
   ~CNode() override;
 
   // A copy made by the factory.
-  Node* Clone(bool withLinks) const override;
+  std::unique_ptr<Node> Clone(bool withLinks) const override;
 
   // Identity: the document forgets the note, the identity changes, "ID" and
   // "Creator" are written on the note itself (never forwarded by an alias), and

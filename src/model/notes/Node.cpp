@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/core/Failure.h"
+#include "model/content/Picture.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
@@ -47,20 +48,20 @@ Node::Node(Hypertext* document, const NodeID& id, std::unique_ptr<Content> conte
 
 Node::Node() : Node(nullptr, NodeID(0, std::string()), std::make_unique<Content>()) {}
 
-Node* Node::Create(Hypertext* document) {
-  return new Node(document);
+std::unique_ptr<Node> Node::Create(Hypertext* document) {
+  return std::make_unique<Node>(document);
 }
 
 Node* Node::Create(const char* name, Node* parent, Node* after, double x, double y) {
   return new Node(name, parent, after, x, y);
 }
 
-Node* Node::Create(Hypertext* document, const QnsCellStruct* record) {
-  return new Node(document, record);
+std::unique_ptr<Node> Node::Create(Hypertext* document, const QnsCellStruct* record) {
+  return std::make_unique<Node>(document, record);
 }
 
-Node* Node::Clone(bool withLinks) const {
-  return new Node(*this, withLinks);
+std::unique_ptr<Node> Node::Clone(bool withLinks) const {
+  return std::make_unique<Node>(*this, withLinks);
 }
 
 Node::Node(Hypertext* document) : Node(document, NodeID(document), std::make_unique<Content>()) {
@@ -422,7 +423,7 @@ bool Node::CanLink() const {
   return true;
 }
 
-Picture* Node::GetPicture() const {
+std::unique_ptr<Picture> Node::GetPicture() const {
   return nullptr;
 }
 

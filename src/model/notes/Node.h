@@ -62,11 +62,11 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   static constexpr int kTextView = 5;
   static constexpr int kExplorerView = 203;
 
-  // Factories: a new note made with the matching constructor; its document's tree
-  // owns it once it is placed.
-  static Node* Create(Hypertext* document);
+  // Factories: a new note made with the matching constructor. A note outside the
+  // tree is the caller's until placed; one made under a parent is its parent's.
+  static std::unique_ptr<Node> Create(Hypertext* document);
   static Node* Create(const char* name, Node* parent, Node* after, double x, double y);
-  static Node* Create(Hypertext* document, const QnsCellStruct* record);
+  static std::unique_ptr<Node> Create(Hypertext* document, const QnsCellStruct* record);
 
   // An empty note of the document: "Created" and "Modified" now, black, at (0, 0),
   // no name.
@@ -84,8 +84,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Hides the note, then destroys its subtree and every link that touches it.
   ~Node() override;
 
-  // Copying.
-  virtual Node* Clone(bool withLinks) const;
+  // A copy, the caller's until it is placed (an alias's copy starts beside it).
+  virtual std::unique_ptr<Node> Clone(bool withLinks) const;
   // Copies, through their text, the values of `from` that are neither hidden nor
   // inheritable.
   virtual void CopyAttributesFrom(const Node* from);
@@ -279,6 +279,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The text the expression language reads: GetString, but a number with every
   // digit.
   virtual std::string GetExactString(const std::string& name) const;
+  virtual std::string GetExactString(const Attribute* attribute) const;
   virtual std::string GetShortString(const std::string& name) const;
   virtual std::string GetShortString(const Attribute* attribute) const;
   virtual std::string GetExportString(const std::string& name, const std::string& format) const;
@@ -387,8 +388,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // "Separator".
   virtual bool IsSeparator() const;
   bool CanLink() const override;
-  // A new picture block owned by the caller; null when the note has none.
-  virtual Picture* GetPicture() const;
+  // A copy of the note's picture for the caller; null when the note has none.
+  virtual std::unique_ptr<Picture> GetPicture() const;
   virtual bool IsAlias() const;
   virtual bool IsAliasFor(const Node* original) const;
   virtual void AddAlias(Node* alias);

@@ -165,6 +165,10 @@ std::string Node::GetExactString(const std::string& name) const {
   return OrEmpty(Get(name)).AsExactString();
 }
 
+std::string Node::GetExactString(const Attribute* attribute) const {
+  return OrEmpty(Get(attribute)).AsExactString();
+}
+
 std::string Node::GetShortString(const std::string& name) const {
   return GetShortString(GetAttribute(name));
 }

@@ -2,7 +2,7 @@
 
 #include "model/notes/Node.h"
 
-Node* NodeFactory::Create(Hypertext* document) {
+std::unique_ptr<Node> NodeFactory::Create(Hypertext* document) {
   return Node::Create(document);
 }
 
@@ -10,6 +10,6 @@ Node* NodeFactory::Create(const std::string& name, Node* parent, Node* after, do
   return Node::Create(name.c_str(), parent, after, x, y);
 }
 
-Node* NodeFactory::Create(Hypertext* document, const QnsCellStruct& record) {
+std::unique_ptr<Node> NodeFactory::Create(Hypertext* document, const QnsCellStruct& record) {
   return Node::Create(document, &record);
 }

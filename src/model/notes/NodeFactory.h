@@ -6,7 +6,7 @@
 
 class NodeFactory : public NoteFactory {
  public:
-  Node* Create(Hypertext* document) override;
+  std::unique_ptr<Node> Create(Hypertext* document) override;
   Node* Create(const std::string& name, Node* parent, Node* after, double x, double y) override;
-  Node* Create(Hypertext* document, const QnsCellStruct& record) override;
+  std::unique_ptr<Node> Create(Hypertext* document, const QnsCellStruct& record) override;
 };

@@ -17,12 +17,12 @@ class NoteFactory {
   virtual ~NoteFactory() = default;
 
   // An empty note of the document, outside the tree.
-  virtual Node* Create(Hypertext* document) = 0;
+  virtual std::unique_ptr<Node> Create(Hypertext* document) = 0;
   // A note of that name in the parent's document, under `parent` right after
-  // `after` (null: first), at the map position (x, y).
+  // `after` (null: first), at the map position (x, y); the parent owns it.
   virtual Node* Create(const std::string& name, Node* parent, Node* after, double x, double y) = 0;
   // A note from the record, outside the tree.
-  virtual Node* Create(Hypertext* document, const QnsCellStruct& record) = 0;
+  virtual std::unique_ptr<Node> Create(Hypertext* document, const QnsCellStruct& record) = 0;
 
   // Installs the factory used from now on (null: the plain notes' NodeFactory);
   // returns the one it replaces.

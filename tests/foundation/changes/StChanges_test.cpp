@@ -6,6 +6,8 @@
 
 #include "foundation/ChangeTestSupport.h"
 #include "foundation/core/Failure.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 
 using namespace change_test;
 
@@ -132,16 +134,19 @@ TEST_F(StChangesTest, ANoteOpensGuardsOnItsHolder) {
   EXPECT_EQ(log, (Log{"v update n1", "toolbar null"}));
 }
 
-TEST_F(StChangesTest, AFailingViewReachesTheCallerUnlessAlreadyUnwinding) {
+// Delivery runs in the guard's destructor, which nothing may leave: a failing
+// view is reported to the user, whether or not another exception unwinds.
+TEST_F(StChangesTest, AFailingViewIsReportedAndNeverLeavesTheGuard) {
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
   view.whenTold = [] { throw Failure::Code(kNilPointer, "view failed"); };
-  EXPECT_THROW(
-      {
-        StChanges batch(&document);
-        document.Changed(N(1), 0x1);
-      },
-      Failure);
+  EXPECT_NO_THROW({
+    StChanges batch(&document);
+    document.Changed(N(1), 0x1);
+  });
   EXPECT_FALSE(document.AccumulatingChanges());
   EXPECT_FALSE(document.IgnoringChanges());
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("view failed"), std::string::npos);
 
   EXPECT_THROW(
       {
@@ -151,4 +156,5 @@ TEST_F(StChangesTest, AFailingViewReachesTheCallerUnlessAlreadyUnwinding) {
       },
       std::runtime_error);
   EXPECT_FALSE(document.AccumulatingChanges());
+  EXPECT_EQ(dialogs->Warnings().size(), 2u);
 }

@@ -424,6 +424,7 @@ TEST(XMLReaderTest, ParsesFiles) {
 
   ThrowingReader throwing;
   EXPECT_FALSE(throwing.Parse(SFile::At(folder / "good.xml")));
+  EXPECT_NE(throwing.ErrorMessage().find("no document"), std::string::npos);
 }
 
 TEST(XMLReaderTest, ProbesTheRootOfAFile) {

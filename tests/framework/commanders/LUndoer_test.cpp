@@ -8,11 +8,29 @@
 #include "framework/LoggedAction.h"
 #include "framework/commanders/StringLists.h"
 #include "framework/TestCommander.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// The redo's failure reaches the caller; a finalize that fails after it is
+// reported rather than lost.
+TEST(LActionTest, AFinalizeFailingAfterAFailedRedoIsReported) {
+  struct FailingFinalize : LoggedAction {
+    using LoggedAction::LoggedAction;
+    void Finalize() override { throw Failure::Code(kAssertionFailed, "finalize failed"); }
+  };
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
+  std::vector<std::string> log;
+  FailingFinalize action(log, "rename");
+  action.failsToRedo = true;
+  EXPECT_THROW(action.DoAndFinalize(), Failure);
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("finalize failed"), std::string::npos);
+}
 
 TEST(LActionTest, RedoAndUndoRunOnlyWhenTheyCanAndMoveTheDoneFlag) {
   std::vector<std::string> log;

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 #include "support/ProjectsWorld.h"
 
 namespace {
@@ -97,6 +101,40 @@ TEST_F(AgentQueryTest, APatternThatFailsWhileEvaluatingMakesTheQueryInvalid) {
   EXPECT_FALSE(query.Eval(&alpha, groups));
   EXPECT_FALSE(query.IsValid());
   EXPECT_NE(query.Error().find("invalid regular expression"), std::string::npos) << query.Error();
+}
+
+// A query compiled once answers by the definitions of the moment it is
+// evaluated: an attribute defined, renamed or dropped afterwards is seen.
+TEST_F(AgentQueryTest, AQueryFollowsTheRegistryAfterCompiling) {
+  const char* const texts[] = {"$Rank==\"high\"", "Rank==\"high\"", "$Grade==\"high\"",
+                               "Grade==\"high\""};
+  std::vector<std::unique_ptr<AgentQuery>> queries;
+  for (const char* text : texts)
+    queries.push_back(std::make_unique<AgentQuery>(&model, nullptr, text, false));
+  const auto answers = [&] {
+    std::vector<bool> satisfied;
+    for (auto& query : queries) {
+      std::vector<std::string> groups;
+      satisfied.push_back(query->Eval(&gamma, groups));
+    }
+    return satisfied;
+  };
+  using Answers = std::vector<bool>;
+  EXPECT_EQ(answers(), (Answers{false, false, false, false})) << "nothing defined yet";
+
+  Attribute* rank = model.Attributes()->CreateBasicAttribute("Rank", "User", true, Value::kText);
+  gamma.Set(rank, "high");
+  EXPECT_EQ(answers(), (Answers{true, true, false, false})) << "defined";
+
+  model.RenameAttribute(rank, "Grade");
+  EXPECT_EQ(answers(), (Answers{false, false, true, true})) << "renamed";
+
+  model.Attributes()->RemoveAttribute(rank);
+  EXPECT_EQ(answers(), (Answers{false, false, false, false})) << "dropped";
+
+  model.Attributes()->AddAttribute(rank);
+  EXPECT_EQ(answers(), (Answers{false, false, true, true})) << "filed again";
+  for (auto& query : queries) EXPECT_TRUE(query->IsValid()) << query->Error();
 }
 
 TEST_F(AgentQueryTest, ParsingAndMisuse) {

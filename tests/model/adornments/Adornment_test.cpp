@@ -130,11 +130,11 @@ TEST_F(AdornmentTest, TheAdornmentKeepsItsOwnCopyOfAPicture) {
   Picture picture(Bytes{1, 2, 3});
   area.ForPicture(picture);
   picture = Picture(Bytes{9});
-  std::unique_ptr<Picture> copy(area.GetPicture());
+  std::unique_ptr<Picture> copy = area.GetPicture();
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->Data(), (Bytes{1, 2, 3}));
   area.ForPicture(Picture(Bytes{4, 5}));
-  std::unique_ptr<Picture> replaced(area.GetPicture());
+  std::unique_ptr<Picture> replaced = area.GetPicture();
   EXPECT_EQ(replaced->Data(), (Bytes{4, 5}));
   EXPECT_EQ(copy->Data(), (Bytes{1, 2, 3})) << "the caller's copy is its own";
 }
@@ -149,7 +149,7 @@ TEST_F(AdornmentTest, CopiesKeepThePictureAndAnEmptyName) {
   EXPECT_TRUE(copy->IsAdornment());
   EXPECT_EQ(copy->Name(), "");
   EXPECT_EQ(other->Name(), "Shelf copy");
-  std::unique_ptr<Picture> picture(copy->GetPicture());
+  std::unique_ptr<Picture> picture = copy->GetPicture();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Data(), (Bytes{7, 7}));
   EXPECT_EQ(other->GetPicture(), nullptr);

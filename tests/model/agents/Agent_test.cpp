@@ -292,7 +292,7 @@ TEST_F(AgentTest, ACopyStartsWithoutScanStateBesideItsSource) {
   agent->Set("AgentQuery", "$Status==closed");
   agent->Do(changed, false);
   ASSERT_FALSE(agent->HasBeenDone());
-  auto* copy = static_cast<Agent*>(agent->Clone(true));
+  auto* copy = static_cast<Agent*>(agent->Clone(true).release());
   doc.root->AddSon(copy);
   EXPECT_TRUE(copy->HasBeenDone());
   double x = 0, y = 0;

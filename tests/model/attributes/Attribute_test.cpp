@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -245,6 +246,28 @@ TEST(AttributeTreeTest, ADefinitionOwnsItsSons) {
   delete first;
   EXPECT_EQ(category->ChildCount(), 1);
   EXPECT_EQ(category->Son()->Name(), "Second");
+}
+
+// Notes key their values with this order: byte order of the names, one key for
+// two definitions of one name, null first.
+TEST(AttributeTreeTest, ValuesAreKeyedInByteOrderOfTheNames) {
+  const char* const names[] = {"", "9", "A", "AB", "Ab", "B", "_x", "a", "ab", "b"};
+  std::vector<std::unique_ptr<BasicAttribute>> definitions;
+  for (const char* name : names) {
+    definitions.push_back(std::make_unique<BasicAttribute>(name, nullptr, true, 0));
+  }
+  const AttributeComparator before;
+  for (const auto& a : definitions) {
+    for (const auto& b : definitions) {
+      EXPECT_EQ(before(a.get(), b.get()), a->Name() < b->Name()) << a->Name() << " " << b->Name();
+    }
+    EXPECT_TRUE(before(nullptr, a.get()));
+    EXPECT_FALSE(before(a.get(), nullptr));
+  }
+  EXPECT_FALSE(before(nullptr, nullptr));
+  BasicAttribute twin("AB", nullptr, true, 0);
+  EXPECT_FALSE(before(&twin, definitions[3].get()));
+  EXPECT_FALSE(before(definitions[3].get(), &twin));
 }
 
 TEST(AttributeTreeTest, NameComparator) {

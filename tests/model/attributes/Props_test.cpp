@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,34 @@ TEST_F(PropsTest, RemovingKeepsTheDefinitionInTheTree) {
 
   EXPECT_THROW(props_.AddAttribute(nullptr), Failure);
   EXPECT_THROW(props_.RemoveAttribute(nullptr), Failure);
+}
+
+// Whoever remembers a lookup keeps it while the generation stays: every change
+// of what a name stands for moves it, and no two registries share one.
+TEST_F(PropsTest, TheGenerationMovesWheneverTheIndexChanges) {
+  Attribute* beta = props_.CreateBasicAttribute("Beta", "User", true, 0);
+  std::uint64_t seen = props_.Generation();
+  const auto moved = [&] {
+    const bool changed = props_.Generation() != seen;
+    seen = props_.Generation();
+    return changed;
+  };
+  props_.GetAttribute("Beta");
+  props_.CreateBasicAttribute("Beta", "User", true, 0);
+  EXPECT_FALSE(moved()) << "looking up and asking for what exists";
+  props_.RemoveAttribute(color_);
+  EXPECT_TRUE(moved()) << "removing";
+  props_.RemoveAttribute(color_);
+  EXPECT_FALSE(moved()) << "removing what is gone";
+  props_.CreateBasicAttribute("Gamma", "User", true, 0);
+  EXPECT_TRUE(moved()) << "filing";
+  props_.Rename(beta, "Zeta");
+  EXPECT_TRUE(moved()) << "renaming";
+  props_.Clear();
+  EXPECT_TRUE(moved()) << "clearing";
+
+  Props other;
+  EXPECT_NE(other.Generation(), props_.Generation());
 }
 
 TEST_F(PropsTest, HasMeansBelowTheRootAndNotHidden) {

@@ -26,9 +26,11 @@
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
 #include "support/FakeHypertext.h"
+#include "support/ScopedInstall.h"
 #include "support/ModelNote.h"
 #include "support/NoticeView.h"
 #include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestNode.h"
 
@@ -230,19 +232,31 @@ TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
   EXPECT_EQ(made->Name(), "second");
   EXPECT_EQ(first->Brother(), made);
   EXPECT_TRUE(model_.HasNode(made));
-  Node* loose = model_.MakeNode();
-  EXPECT_TRUE(model_.HasNode(loose));
+  std::unique_ptr<Node> loose = model_.MakeNode();
+  Node* gone = loose.get();
+  EXPECT_TRUE(model_.HasNode(gone));
   EXPECT_EQ(loose->Father(), nullptr);
-  delete loose;
-  EXPECT_FALSE(model_.HasNode(loose));
+  loose.reset();
+  EXPECT_FALSE(model_.HasNode(gone));
 
   QnsCellStruct record;
   record.id = 44;
   record.creator = "quenn";
   record.name = "From the old file";
-  Node* old = model_.MakeNode(record);
-  EXPECT_EQ(model_.FindNode(44, "quenn"), old);
-  delete old;
+  std::unique_ptr<Node> old = model_.MakeNode(record);
+  EXPECT_EQ(model_.FindNode(44, "quenn"), old.get());
+}
+
+TEST_F(HypertextTest, ANewRootReplacesAndDestroysTheOldTree) {
+  Node* oldRoot = Root();
+  ModelNote* child = Add(oldRoot, "child");
+  std::unique_ptr<Node> made = model_.MakeNode();
+  Node* newRoot = made.get();
+  model_.SetRoot(std::move(made));
+  EXPECT_EQ(Root(), newRoot);
+  EXPECT_FALSE(model_.HasNode(oldRoot));
+  EXPECT_FALSE(model_.HasNode(child));
+  EXPECT_EQ(model_.GetAllNodes(), NodeVector({newRoot}));
 }
 
 TEST_F(HypertextTest, TextSearchSkipsTheRootAndHonoursKeywordAndCase) {
@@ -392,6 +406,21 @@ TEST_F(HypertextTest, OnlyTheOutermostLayoutGuardLaysOutWhatWasPutOff) {
   EXPECT_THROW(StLayoutEnabled(nullptr), Failure);
 }
 
+// The deferred layouts run in the guard's destructor: a failure there is
+// reported, and the flag is back on.
+TEST_F(HypertextTest, AFailingDeferredLayoutIsReportedAndNeverLeavesTheGuard) {
+  struct FailingLayouts : Hypertext {
+    using Hypertext::Hypertext;
+    void DoDeferredLayouts() override { throw Failure::Code(kNilPointer, "layout failed"); }
+  };
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
+  FailingLayouts model(&document_);
+  EXPECT_NO_THROW({ StLayoutEnabled guard(&model); });
+  EXPECT_TRUE(model.GetLayoutIsEnabled());
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("layout failed"), std::string::npos);
+}
+
 TEST_F(HypertextTest, TheRootIsNamedAfterTheFile) {
   struct Case {
     const char* file;
@@ -462,16 +491,14 @@ TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
   EXPECT_TRUE(view_.deliveries.empty());
 }
 
-TEST_F(HypertextTest, InstallingTheSelectionPolicyAlreadyInPlaceKeepsIt) {
-  SelectionPolicy* policy = model_.Selection();
-  model_.SetSelectionPolicy(policy);
-  EXPECT_EQ(model_.Selection(), policy);
+TEST_F(HypertextTest, ANewSelectionPolicyReplacesTheOneInPlace) {
   ModelNote* note = Add(Root(), "note");
-  policy->SetSelection(note, false);
+  model_.Selection()->SetSelection(note, false);
   EXPECT_EQ(model_.Selection()->GetSelectedCell(), note);
 
-  auto* single = new QuennscapeSelectionPolicy(&model_);
-  model_.SetSelectionPolicy(single);
+  auto made = std::make_unique<QuennscapeSelectionPolicy>(&model_);
+  QuennscapeSelectionPolicy* single = made.get();
+  model_.SetSelectionPolicy(std::move(made));
   EXPECT_EQ(model_.Selection(), single);
   EXPECT_EQ(single->GetSelectedCell(), nullptr);
   EXPECT_EQ(single->GetDocument(), &document_);

@@ -105,7 +105,7 @@ class MultipleSelectionTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    model_.SetSelectionPolicy(new TovraSelectionPolicy(&model_));
+    model_.SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(&model_));
   }
   SelectionPolicy& Selection() { return *model_.Selection(); }
 };

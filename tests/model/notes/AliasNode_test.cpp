@@ -109,7 +109,7 @@ TEST_F(AliasNodeTest, NotesThatCannotBeAliasedGiveNoAlias) {
   hidden->Hide(false);
 
   // A plain note could not take its aliases with it.
-  Node* plain = Node::Create(&doc.document);
+  Node* plain = Node::Create(&doc.document).release();
   doc.root->AddSon(plain);
   EXPECT_EQ(AliasNode::CreateFor(plain, elsewhere, nullptr, 0, 0, true), nullptr);
   EXPECT_EQ(CodeOf([&] { AliasNode alias(plain, elsewhere, nullptr, 0, 0); }), kAssertionFailed);
@@ -152,7 +152,7 @@ TEST_F(AliasNodeTest, HidingAndShowingPutsTheAliasBackWhereItWas) {
 TEST_F(AliasNodeTest, ACloneIsAnotherAliasJustBeforeIt) {
   CNode* first = Note("First", elsewhere);
   AliasNode* alias = AliasNode::CreateFor(original, elsewhere, first, 2, 0, true);
-  Node* copy = alias->Clone(true);
+  Node* copy = alias->Clone(true).release();
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->IsAliasFor(original));
   EXPECT_EQ(first->Brother(), copy);

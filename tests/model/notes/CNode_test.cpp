@@ -507,7 +507,7 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
 }
 
 TEST_F(CNodeTest, ANewNoteWritesItsIdentityAndIsRegisteredOnce) {
-  CNode* note = CNode::Create(&doc.document);
+  CNode* note = CNode::Create(&doc.document).release();
   doc.root->AddSon(note);
   EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
   EXPECT_EQ(note->GetString("Creator"), "test");
@@ -542,7 +542,7 @@ TEST_F(CNodeTest, FactoriesStartANoteInItsContainer) {
 
   // A copy has no container until it is placed.
   language->applied.clear();
-  Node* copy = started->Clone(false);
+  Node* copy = started->Clone(false).release();
   EXPECT_EQ(copy->Father(), nullptr);
   EXPECT_NE(copy->GetID().GetID(), started->GetID().GetID());
   EXPECT_EQ(copy->GetUnsignedLong("ID"), copy->GetID().GetID());

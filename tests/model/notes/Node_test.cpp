@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/content/Picture.h"
 #include "support/TestNode.h"
 
 namespace {

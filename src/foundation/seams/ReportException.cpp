@@ -1,4 +1,4 @@
-#include "framework/commanders/EntryPoint.h"
+#include "foundation/seams/ReportException.h"
 
 #include <iostream>
 #include <new>
@@ -31,11 +31,13 @@ void ReportCurrentException() noexcept {
     reporting = true;
     try {
       warn(text);
-    } catch (...) {
+    } catch (const std::exception&) {
+      // The warning could not be shown: the text still reaches the log.
       std::cerr << "Lorrimond: " << text << '\n';
     }
     reporting = false;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Lorrimond: out of memory while reporting a failure\n";
     reporting = false;
   }
 }
