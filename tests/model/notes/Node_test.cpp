@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestNode.h"
 #include "model/content/Picture.h"
 #include "support/TestNode.h"
 

@@ -311,6 +311,11 @@ TEST_F(ValueTest, ComparisonFollowsTheReceiversKind) {
   const Case cases[] = {
       {"integer 10 against text 9", integer(10), text("9"), 1},
       {"text 9 against integer 10", text("9"), integer(10), 1},
+      {"text against a longer text", text("abc"), text("abcd"), -1},
+      {"text byte-wise, bytes above 0x7F last", text("\xC3\xA9"), text("z"), 1},
+      {"text against the same text", text("a text longer than a short one"),
+       text("a text longer than a short one"), 0},
+      {"empty text against empty text", text(""), text(""), 0},
       {"integer 3 against number 3.0", integer(3), [] { return Value::ForDouble(3.0); }, 0},
       {"number 2.5 against text 10", [] { return Value::ForDouble(2.5); }, text("10"), -1},
       {"false against true", [] { return Value::ForBoolean(false); },
