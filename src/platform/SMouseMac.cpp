@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
@@ -49,9 +50,15 @@ bool IsMouseEvent(const QEvent* event) {
   }
 }
 
+bool IsEscape(const QEvent* event) {
+  return event->type() == QEvent::KeyPress &&
+         static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
 }  // namespace
 
 SMouseImpl::Tracking SMouseMac::Track(SPoint& where, double timeout) {
+  cancelled_ = false;
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     where = SPoint();
     return Tracking::kButtonUp;
@@ -63,6 +70,11 @@ SMouseImpl::Tracking SMouseMac::Track(SPoint& where, double timeout) {
   QEventLoop loop;
   Tracking result = Tracking::kTimedOut;
   EventTap tap([&](QEvent* event) {
+    if (IsEscape(event)) {
+      cancelled_ = true;
+      loop.quit();
+      return true;
+    }
     if (!IsMouseEvent(event)) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     where = Local(mouse->globalPosition().toPoint());

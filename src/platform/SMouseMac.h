@@ -1,6 +1,7 @@
 // Mouse tracking over Qt: a local event loop that takes the mouse's events (so
 // that no window sees them while a tracking loop runs) until the mouse moves, a
-// button changes or the time is up. Positions are the events' own, else the
+// button changes or the time is up; Escape pressed meanwhile ends the wait
+// and is kept as a request to cancel. Positions are the events' own, else the
 // cursor's, less the current port's origin.
 #pragma once
 
@@ -11,4 +12,8 @@ class SMouseMac : public SMouseImpl {
   Tracking Track(SPoint& where, double timeout) override;
   // The desktop's setting; Qt's 400 ms without a GUI application.
   int DoubleClickMilliseconds() override;
+  bool CancelRequested() override { return cancelled_; }
+
+ private:
+  bool cancelled_ = false;
 };

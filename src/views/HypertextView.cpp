@@ -1,5 +1,8 @@
 #include "views/HypertextView.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "document/HypertextDoc.h"
@@ -8,6 +11,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ToolbarUpdater.h"
 #include "framework/commanders/Typeaheader.h"
+#include "framework/commanders/UReanimator.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
@@ -80,6 +84,18 @@ void HypertextView::OpenOn(Hypertext* model, Node* note) {
   SetPreferences(PreferencesOf(model));
   if (parent_ != nullptr) GoTo(parent_->Son(), 0, false);
   window_->Show();
+}
+
+HypertextView* HypertextView::CreateFromResource(ResIDT windowID, LCommander* superCommander,
+                                                 Hypertext* model, Node* note) {
+  StLayoutEnabled layoutHeld(model);
+  std::unique_ptr<LWindow> window(LWindow::CreateWindow(windowID, superCommander));
+  auto* view = dynamic_cast<HypertextView*>(window.get());
+  ThrowIfNil(view, "the window resource makes no view window");
+  static_cast<void>(window.release());
+  UReanimator::LinkListenerToBroadcasters(view, view, windowID);
+  view->OpenOn(model, note);
+  return view;
 }
 
 // The model and the document.
@@ -452,6 +468,7 @@ void HypertextView::SpendTime(const EventRecord&) {
 // Menus and activation.
 
 void HypertextView::ActivateSelf() {
+  if (LBroadcaster* toolbar = ToolbarBroadcaster()) toolbar->AddListener(this);
   if (preferences_ != nullptr) {
     if (preferences_->GetBoolean("ToolbarVisible")) {
       ToolbarUpdater::Show();
@@ -467,8 +484,15 @@ void HypertextView::ActivateSelf() {
 
 void HypertextView::DeactivateSelf() {
   StopIdling();
+  if (LBroadcaster* toolbar = ToolbarBroadcaster()) toolbar->RemoveListener(this);
   RemoveMenus();
   LWindow::DeactivateSelf();
+}
+
+// The toolbar window installs itself as the toolbar updater; its tools'
+// messages reach the active view as its listener.
+LBroadcaster* HypertextView::ToolbarBroadcaster() {
+  return dynamic_cast<LBroadcaster*>(ToolbarUpdater::Installed());
 }
 
 void HypertextView::AddMenus() {
@@ -548,6 +572,26 @@ int HypertextView::WordCount() const {
 void HypertextView::UpdateScreen() {
   UpdatePort();
   FlushPortBuffer();
+}
+
+void HypertextView::ProcessEvents() {
+  QCoreApplication::processEvents();
+}
+
+void HypertextView::OnlyZoomVertically(const SRect& bounds) {
+  if (GetMacWindow() == nullptr) return;
+  standardWidth_ = bounds.Width();
+}
+
+SRect HypertextView::CalcStandardBounds() const {
+  SRect current;
+  GetGlobalBounds(current);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return current;
+  const QRect free = screen->availableGeometry();
+  const std::int32_t width = standardWidth_ > 0 ? standardWidth_ : free.width();
+  const std::int32_t left = standardWidth_ > 0 ? current.Left() : free.left();
+  return SRect(left, free.top() + GetMenuBarHeight(), left + width, free.top() + free.height());
 }
 
 void HypertextView::AnchorForToolAction(long& start, long& length) const {

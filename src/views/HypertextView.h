@@ -12,6 +12,7 @@
 // (ViewFactory's numbers) in its constructor.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,9 +37,11 @@ class DC;
 class HypertextDoc;
 class Hypertext;
 class LControl;
+class LinkRecord;
 class MapPolicy;
 class Prefs;
 class SelectionPolicy;
+class SFile;
 class TextDisplay;
 class TextPolicy;
 class Typeaheader;
@@ -74,6 +77,12 @@ class HypertextView : public LWindow,
   // for none), take the document's preferences, go to the viewed note's first
   // child and show the window.
   void OpenOn(Hypertext* model, Node* note);
+  // Makes the view window registered under the number (its class must be a
+  // view) under the super commander, with automatic layout held throughout;
+  // links it to the resource's broadcasting panes and opens it on the note.
+  // 'nilP' when the number makes no view window.
+  static HypertextView* CreateFromResource(ResIDT windowID, LCommander* superCommander,
+                                           Hypertext* model, Node* note);
 
   // The model and the document.
   //
@@ -247,6 +256,16 @@ class HypertextView : public LWindow,
   virtual WordList StopList() const { return WordList(); }
   // Draws what waits to be drawn and shows it.
   virtual void UpdateScreen();
+  // Lets the application handle every event waiting.
+  virtual void ProcessEvents();
+
+  // Zooming.
+  //
+  // Zooming keeps the rectangle's width and changes only the height.
+  virtual void OnlyZoomVertically(const SRect& bounds);
+  // The global bounds the window zooms to: the screen's free area, as wide as
+  // OnlyZoomVertically said when it did.
+  virtual SRect CalcStandardBounds() const;
 
   // Hooks of the view kinds: nothing, false or none here.
   //
@@ -329,6 +348,38 @@ class HypertextView : public LWindow,
   virtual void LaunchFile() {}
   virtual void ClearFile() {}
   virtual void DoClearFile() {}
+  virtual bool CanPrint() const { return false; }
+  virtual Node* CreateNode(Node* container, double h, double v) { return nullptr; }
+  virtual Node* CreateNode(Node* container, Node* after) { return nullptr; }
+  virtual bool Aliasable(const NodeVector& notes) const { return false; }
+  virtual void MakeAdornment(Node* note) {}
+  virtual void MakeSeparator(Node* note) {}
+  virtual void CopyMapImage() {}
+  virtual void MapImageToScrap() {}
+  virtual void ImportMovie(SFile& file) {}
+  virtual void DoBold() {}
+  virtual void DoStrike() {}
+  virtual bool SelectionIsBold() const { return false; }
+  virtual bool SelectionIsStrike() const { return false; }
+  virtual void EnablePatternChoice(const std::string& pattern, bool& enabled, bool& usesMark,
+                                   std::uint16_t& mark) {}
+  virtual int BorderWidthOf(const NodeVector& notes) const { return 0; }
+  virtual std::string BorderStyleOf(const NodeVector& notes) const { return {}; }
+  virtual std::string PatternStyleOf(const NodeVector& notes) const { return {}; }
+  virtual void SetBorderStyle(const std::string& style) {}
+  virtual void SetPatternStyle(const std::string& style) {}
+  virtual void SetBorderWidth(int width) {}
+  virtual void CancelEditRequest() {}
+  // A note or a text handed to the view by another window.
+  virtual void Tell(const Node* note) {}
+  virtual void Tell(const std::string& text) {}
+  // Going to a note in a view kind's own pane.
+  virtual void TovraTextDoGoTo(Node* note, long anchor) {}
+  virtual void MapDoGoTo(Node* note, long anchor) {}
+  virtual void HMapDoGoTo(Node* note, long anchor) {}
+  // A new link made from the record: none here yet.
+  virtual void CreateLink(LinkRecord& record) {}
+  virtual void DoCreateLink(LinkRecord& record) {}
   // The link tool: a new link dragged from the selected note.
   virtual void StartNewLink() { TrackLinkTool(); }
   virtual void TrackLinkTool() {}
@@ -346,6 +397,8 @@ class HypertextView : public LWindow,
   void CloseAfterDelivery();
   // The preferences of the model's document; the application's without one.
   static Prefs* PreferencesOf(const Hypertext* model);
+  // The toolbar as a broadcaster; null when none is installed.
+  static LBroadcaster* ToolbarBroadcaster();
   // The selected note, else the viewed one, as the easter eggs look at it.
   Node* EasterEggNote() const;
 
@@ -360,6 +413,8 @@ class HypertextView : public LWindow,
   Prefs* preferences_;
   bool printing_ = false;
   int printResolution_ = 72;
+  // The zoomed width that OnlyZoomVertically keeps; 0: the screen's.
+  std::int32_t standardWidth_ = 0;
   // Asked to close while change notices were delivered.
   bool closing_ = false;
   // What AddMenus installed, so that RemoveMenus takes out only that.

@@ -20,6 +20,8 @@ class ScriptedMouse : public SMouseImpl {
   struct Step {
     SPoint where;
     bool down = true;
+    // Escape pressed at this step.
+    bool escape = false;
   };
 
   void Script(std::vector<Step> steps) {
@@ -37,15 +39,18 @@ class ScriptedMouse : public SMouseImpl {
     const Step& step = steps_[std::min(next_, steps_.size() - 1)];
     if (next_ < steps_.size()) ++next_;
     where = step.where;
+    escape_ = step.escape;
     return step.down ? Tracking::kMoved : Tracking::kButtonUp;
   }
   // Half a second: 30 ticks.
   int DoubleClickMilliseconds() override { return 500; }
+  bool CancelRequested() override { return escape_; }
 
  private:
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   std::size_t looks_ = 0;
+  bool escape_ = false;
   std::function<void()> onLook_;
 };
 

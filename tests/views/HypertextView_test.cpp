@@ -10,7 +10,10 @@
 #include "document/ViewFactory.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
+#include "foundation/seams/ToolbarUpdater.h"
 #include "framework/commanders/EventRecord.h"
+#include "framework/commanders/URegistrar.h"
+#include "framework/panes/PaneResources.h"
 #include "model/document/SelectionPolicy.h"
 #include "framework/TestCommander.h"
 #include "support/FailureCode.h"
@@ -337,3 +340,77 @@ TEST_F(HypertextViewTest, ClosingTheLastWindowLetsGoOfTheModelAndDeliversNothing
 }
 
 }  // namespace
+
+TEST_F(HypertextViewTest, ZoomingOnlyVerticallyKeepsTheWidthAndPlace) {
+  RecordingView* view = View("map", projects);
+  const SRect screenWide = view->CalcStandardBounds();
+  view->OnlyZoomVertically(SRect(100, 100, 350, 300));
+  const SRect zoomed = view->CalcStandardBounds();
+  EXPECT_EQ(zoomed.Width(), 250);
+  EXPECT_EQ(zoomed.Top(), screenWide.Top());
+  EXPECT_EQ(zoomed.Bottom(), screenWide.Bottom());
+}
+
+namespace {
+
+// A toolbar window as views see it: an updater that broadcasts its tools.
+// Installed for its life.
+class BroadcastingToolbar : public ToolbarUpdater, public LBroadcaster {
+ public:
+  BroadcastingToolbar() : previous_(ToolbarUpdater::Install(this)) {}
+  ~BroadcastingToolbar() override { ToolbarUpdater::Install(previous_); }
+  void UpdateSelf(const Node*) override {}
+
+ private:
+  ToolbarUpdater* previous_;
+};
+
+}  // namespace
+
+TEST_F(HypertextViewTest, OnlyTheActiveViewHearsTheToolbar) {
+  BroadcastingToolbar toolbar;
+  RecordingView* view = View("map", projects);
+
+  view->Activate();
+  EXPECT_TRUE(toolbar.HasListener(view));
+  view->Deactivate();
+  EXPECT_FALSE(toolbar.HasListener(view));
+}
+
+namespace {
+
+// A view window class as the registrar makes it from a window resource.
+class ResourceView : public HypertextView {
+ public:
+  ResourceView(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {}
+};
+
+constexpr ResIDT kViewWindow = 3601;
+constexpr ResIDT kPlainWindow = 3602;
+
+}  // namespace
+
+TEST_F(HypertextViewTest, AViewIsMadeFromItsWindowResourceOrNotAtAll) {
+  URegistrar::RegisterClass<ResourceView>(MakeFourCharCode("Tvw1"));
+  WindowResource viewWindow;
+  viewWindow.classID = MakeFourCharCode("Tvw1");
+  viewWindow.window.bounds = SRect(50, 50, 350, 250);
+  WindowResource::Register(kViewWindow, viewWindow);
+  WindowResource::Register(kPlainWindow, WindowResource());
+
+  HypertextView* view = HypertextView::CreateFromResource(kViewWindow, document.get(), model, alpha);
+  ASSERT_NE(dynamic_cast<ResourceView*>(view), nullptr);
+  EXPECT_EQ(view->GetHypertext(), model);
+  EXPECT_EQ(view->GetParentNode(), alpha);
+  EXPECT_EQ(view->GetSelectedCell(), task);
+  EXPECT_TRUE(document->HasView(static_cast<ListedView*>(view)));
+  EXPECT_TRUE(view->IsVisible());
+  EXPECT_TRUE(model->GetLayoutIsEnabled());
+
+  const int views = document->CountViews();
+  EXPECT_EQ(CodeOf([&] { HypertextView::CreateFromResource(kPlainWindow, document.get(), model, alpha); }),
+            kNilPointer);
+  EXPECT_EQ(CodeOf([&] { HypertextView::CreateFromResource(3699, document.get(), model, alpha); }),
+            kNilPointer);
+  EXPECT_EQ(document->CountViews(), views);
+}

@@ -16,4 +16,7 @@ class SMouseImpl {
   virtual Tracking Track(SPoint& where, double timeout) = 0;
   // The desktop's double-click time in milliseconds.
   virtual int DoubleClickMilliseconds() = 0;
+  // Whether the user asked to cancel the tracking under way (Escape) since the
+  // last look; a mouse that cannot tell answers false.
+  virtual bool CancelRequested() { return false; }
 };
