@@ -132,7 +132,7 @@ TEST(NoteComparatorsTest, AMissingMainValueIsAnErrorAndAMissingTieBreakerIsEmpty
   World world;
   Props& props = *world.document.props;
   Attribute* bare = props.CreateBasicAttribute("Bare", "User", true, Value::kText);
-  bare->SetDefault(static_cast<const Value*>(nullptr));
+  bare->SetDefault(OwnedValue());
   Node* a = world.Add("a");
   Node* b = world.Add("b");
   a->Set("Bare", std::string("x"));
@@ -170,9 +170,9 @@ TEST(NoteComparatorsTest, AnAliasSortsByItsOriginalsValuesWithTheOriginalNoteKey
 TEST(NoteComparatorsTest, MixedKindsStillFormAStrictWeakOrder) {
   World world;
   std::vector<Node*> notes;
-  const auto add = [&](const char* name, const Value* value) {
+  const auto add = [&](const char* name, OwnedValue value) {
     Node* note = world.Add(name);
-    note->Set("Budget", value);
+    note->Set("Budget", std::move(value));
     notes.push_back(note);
   };
   add("ten", Value::ForInt(10));
