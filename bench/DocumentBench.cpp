@@ -46,11 +46,11 @@ void SetUpDocumentBench() {
   (void)done;
 }
 
-void FillBenchModel(Hypertext& model) {
+void FillBenchModel(Hypertext& model, int notes) {
   Node* parent = model.Root();
   Node* section = nullptr;
   Node* previous = nullptr;
-  for (int i = 0; i < kBenchNotes; ++i) {
+  for (int i = 0; i < notes; ++i) {
     Node* under = i % 100 == 0 ? model.Root() : (i % 10 == 0 ? section : parent);
     Node* note = CNode::Create(("Note " + std::to_string(i)).c_str(), under, under->YoungestSon(),
                                i % 50, i / 50, false);

@@ -21,6 +21,6 @@ struct BenchModel {
 // Installs the platform and a quiet placard; once.
 void SetUpDocumentBench();
 // Fills the model with the benchmark's notes and links.
-void FillBenchModel(Hypertext& model);
+void FillBenchModel(Hypertext& model, int notes = kBenchNotes);
 // The benchmark document, written once; the caller removes its folder.
 const std::filesystem::path& BenchDocumentFile();

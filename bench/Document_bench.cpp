@@ -1,7 +1,7 @@
 // Loading and saving a 20,000-note document: loading against bare expat reading
 // the same file (goal: within 2.5x), saving against writing the same bytes
 // (goal: within 2x), both through a plain stream and through SafeSave, which
-// flushes to disk as saving does.
+// flushes to disk as saving does; and closing a document.
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
@@ -76,6 +76,19 @@ void BM_SaveDocument(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(BenchDocumentFile())));
 }
 
+// Closing a document of 2,000 and of 20,000 notes: the time should grow in
+// step with the notes.
+void BM_CloseDocument(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bench = std::make_unique<BenchModel>();
+    FillBenchModel(bench->model, int(state.range(0)));
+    state.ResumeTiming();
+    bench.reset();
+  }
+  state.counters["notes"] = double(state.range(0));
+}
+
 void BM_WriteSameBytesSafely(benchmark::State& state) {
   const std::string text = FileText();
   const std::filesystem::path target = BenchDocumentFile().parent_path() / "bytes.lrd";
@@ -97,6 +110,7 @@ void BM_WriteSameBytesPlainly(benchmark::State& state) {
 BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloseDocument)->Arg(2'000)->Arg(kBenchNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytesSafely)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytesPlainly)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSetUp.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/HTPath.h"
 #include "model/records/QnsLinkStruct.h"
-#include "support/ConfigurableNode.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
-#include "support/FakeHypertext.h"
 #include "support/FakeLinks.h"
+#include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
 
 namespace {
@@ -29,35 +29,11 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// root: Inbox; A (A1 (A1a), A2 not exportable, 4ever); B (an alias of A)
+// The tree of documents/Designators.lrd, numbered in outline order from 1:
+// root: Inbox; A (A1 (A1a), A2 a separator, not exportable, 4ever by "4ever");
+// B (an alias of A). A and A1 have text.
 class SmallDocument {
  public:
-  SmallDocument() {
-    document.root = &root;
-    Place(root, inbox);
-    Place(root, a);
-    Place(a, a1);
-    Place(a1, a1a);
-    Place(a, a2);
-    Place(a, digits);
-    Place(root, alias);
-    root.document = &document;
-    a2.exportable = false;
-    alias.original = &a;
-    digits.creator = "4ever";
-    a.content.SetText("Caf\xC3\xA9 \xF0\x9F\x98\x80 ok");
-    a1.content.SetText("plain text");
-    std::uint64_t id = 1;
-    for (Node* note = &root; note != nullptr; note = note->Next()) {
-      static_cast<TestNode*>(note)->id = id++;
-    }
-  }
-
-  void Place(ConfigurableNode& parent, ConfigurableNode& note) {
-    parent.AddSon(&note);
-    note.document = &document;
-  }
-
   // A note of the tree, or one that a creation made below it.
   bool Holds(const Node* note) const {
     for (const Node* at = &root; at != nullptr; at = at->Next()) {
@@ -66,9 +42,10 @@ class SmallDocument {
     return false;
   }
 
-  FakeHypertext document;
-  ConfigurableNode root{"root"}, inbox{"Inbox"}, a{"A"}, a1{"A1"}, a1a{"A1a"}, a2{"A2"},
-      digits{"4ever"}, alias{"B"};
+  ReadDocument read{ReadDocument::Fixture("Designators.lrd")};
+  Hypertext& document = read.model;
+  Node &root = read.Root(), &a = read.Note("A"), &a1 = read.Note("A1"), &a1a = read.Note("A1a"),
+       &a2 = read.Note("A2"), &alias = *a.Brother();
 };
 
 void ResolveDesignator(SmallDocument& tree, const std::string& text) {
@@ -133,12 +110,14 @@ void ReadRecords(SmallDocument& tree, const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
+  SetUpOnce();
   const std::string text(reinterpret_cast<const char*>(data), size);
   ScopedInstall<FakeActionLanguage> language;
   language->answers["$Friends"] = "A1;/A/A2;children(/A)";
   language->answers["$Self"] = "$Self";
-  ScopedInstall<FakeEditingActions> editing;
   SmallDocument tree;
+  // The notes creation makes go with the fake, before the tree they hang in.
+  ScopedInstall<FakeEditingActions> editing;
   ResolveDesignator(tree, text);
   FilterLinks(tree, text);
   ReadRecords(tree, text);

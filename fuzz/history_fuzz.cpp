@@ -3,15 +3,12 @@
 // a text that reads back completely, to the same visits.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "model/document/Hypertext.h"
+#include "FuzzSetUp.h"
 #include "model/notes/History.h"
-#include "support/FakeDocumentServices.h"
-#include "support/ModelNote.h"
-#include "support/ScopedInstall.h"
+#include "support/NoteWorld.h"
 
 namespace {
 void Check(bool condition) {
@@ -21,28 +18,23 @@ void Check(bool condition) {
 // Notes 1 "ann", 2 "", 3 "bob", and 1 "bob" again.
 struct SmallDocument {
   SmallDocument() {
-    model = std::make_unique<Hypertext>(&document);
     const std::pair<std::uint64_t, const char*> identities[] = {
         {1, "ann"}, {2, ""}, {3, "bob"}, {1, "bob"}};
-    for (const auto& [number, creator] : identities) {
-      auto* note = new ModelNote(model->Root(), creator);
-      note->SetID(number, creator);
-    }
+    for (const auto& [number, creator] : identities) world.Make(creator).SetID(number, creator);
   }
-  ~SmallDocument() { model.reset(); }
 
-  ScopedInstall<TestNoteFactory> factory;
-  FakeDocumentServices document;
-  std::unique_ptr<Hypertext> model;
+  NoteWorld world;
+  Hypertext* model = &world.model;
 };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
+  SetUpOnce();
   SmallDocument small;
   History& history = small.model->GetHistory();
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  history.FromStream(in, small.model.get());
+  history.FromStream(in, small.model);
   for (const HistoryItem& item : history.GetHistoryList()) {
     Check(small.model->HasNode(item.GetNote()));
   }
@@ -51,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   history.ToStream(out);
   History again;
   std::istringstream back(out.str());
-  Check(again.FromStream(back, small.model.get()));
+  Check(again.FromStream(back, small.model));
   Check(again.GetHistoryList().size() == history.GetHistoryList().size());
   for (std::size_t i = 0; i < history.GetHistoryList().size(); ++i) {
     Check(again.GetHistoryList()[i].GetNote() == history.GetHistoryList()[i].GetNote());

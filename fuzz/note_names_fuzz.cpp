@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSetUp.h"
 #include "foundation/text/UTF8.h"
 #include "model/notes/Node.h"
 #include "model/values/StringValue.h"
-#include "platform/PlatformFactoryQt.h"
-#include "support/NotesWorld.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -20,12 +20,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-notes_world::World& TheWorld() {
-  static notes_world::World* world = [] {
-    setenv("TZ", "America/New_York", 1);
-    PlatformFactoryQt::InstallPlatform();
-    return new notes_world::World;
-  }();
+NoteWorld& TheWorld() {
+  SetUpOnce();
+  static NoteWorld* world = new NoteWorld;
   return *world;
 }
 
@@ -38,8 +35,8 @@ bool IsPlainName(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  notes_world::World& world = TheWorld();
-  static Node* note = world.Add("fuzzed");
+  NoteWorld& world = TheWorld();
+  static Node* note = &world.Make("fuzzed");
   const long maxLength = data[0] % 40;
   const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t split = input.find('\x01');
@@ -47,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string spacer = split == std::string::npos ? "_" : input.substr(split + 1);
 
   note->SetName(name);
-  note->Set(world.Get("HTMLExportFileNameSpacer"), StringValue::CreateFor(spacer));
+  note->Set(world.model.Attributes()->GetAttribute("HTMLExportFileNameSpacer"), StringValue::CreateFor(spacer));
   note->SetBoolean("HTMLFileNameLowerCase", (data[0] & 0x40) != 0);
   note->SetLong("HTMLFileNameMaxLength", maxLength);
   const std::string file = note->DefaultFileName();

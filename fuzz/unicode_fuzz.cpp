@@ -22,7 +22,7 @@ void FuzzCharacters(const UnicodeString& text, long cut) {
   text.at(size);
   const std::string head = text.substr(0, cut).UTF8();
   const std::string tail = text.substr(cut).UTF8();
-  if (text.CFString() != nullptr) Check(head + tail == text.UTF8());
+  if (text.SystemString() != nullptr) Check(head + tail == text.UTF8());
   text.substr(-cut, cut);
   text.Lowercase().UTF8();
   text.Uppercase().UTF8();
@@ -45,7 +45,7 @@ void FuzzOrder(const UnicodeString& a, const UnicodeString& b) {
   Check(!(a.LessCaseInsensitive(b) && b.LessCaseInsensitive(a)));
   Check(!a.Less(a));
   if (a.EqualCaseInsensitive(b)) Check(!a.LessCaseInsensitive(b) && !b.LessCaseInsensitive(a));
-  if (a.CFString() != nullptr) Check(a.EqualCaseInsensitive(a));
+  if (a.SystemString() != nullptr) Check(a.EqualCaseInsensitive(a));
 }
 
 void FuzzEdits(const std::string& bytes) {
@@ -54,15 +54,15 @@ void FuzzEdits(const std::string& bytes) {
   text.EscapeSlashes();
   text.MacRoman();
   UnicodeString fromUTF16 = UnicodeString::FromUTF16(bytes);
-  Check(fromUTF16.CFString() != nullptr);
-  Check(UnicodeString(fromUTF16.UTF8(), true).CFString() != nullptr);
-  Check(UnicodeString::FromUTF16LE(bytes).CFString() != nullptr);
+  Check(fromUTF16.SystemString() != nullptr);
+  Check(UnicodeString(fromUTF16.UTF8(), true).SystemString() != nullptr);
+  Check(UnicodeString::FromUTF16LE(bytes).SystemString() != nullptr);
 }
 
 void FuzzConverters(const std::string& bytes) {
   Unicoder roman(Unicoder::kUnicodeUTF8Format, Unicoder::kTextEncodingMacRoman);
   const std::string utf8 = roman.ToUnicode(bytes);
-  Check(UnicodeString(utf8, true).CFString() != nullptr);
+  Check(UnicodeString(utf8, true).SystemString() != nullptr);
   if (!roman.SeemsToBeUTF16(bytes)) Check(roman.FromUnicode(utf8) == bytes);
   roman.FromUnicode(bytes);
   Unicoder latin1(Unicoder::kUnicode16BitFormat, Unicoder::kTextEncodingISOLatin1);
@@ -75,9 +75,9 @@ void FuzzConverters(const std::string& bytes) {
 void FuzzPString(const std::string& bytes, int limit) {
   PString text(bytes, limit);
   Check(text.size() <= PString::kMaxSize);
-  if (UnicodeString(bytes, true).CFString() != nullptr) {
+  if (UnicodeString(bytes, true).SystemString() != nullptr) {
     const std::string kept(reinterpret_cast<const char*>(text.p_str()) + 1, text.size());
-    Check(UnicodeString(kept, true).CFString() != nullptr);
+    Check(UnicodeString(kept, true).SystemString() != nullptr);
   }
   text.RemoveSpecialMenuCharacters();
   unsigned char destination[PString::kMaxSize + 1];

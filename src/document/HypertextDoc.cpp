@@ -6,7 +6,7 @@
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
 #include "document/ViewFactory.h"
-#include "document/HypertextView.h"
+#include "document/ListedView.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/files/SFile.h"
@@ -236,11 +236,11 @@ int HypertextDoc::CountViews() const {
   return views_->GetCount();
 }
 
-HypertextView* HypertextDoc::GetView(int i) const {
+ListedView* HypertextDoc::GetView(int i) const {
   return views_->GetView(i);
 }
 
-bool HypertextDoc::HasView(const HypertextView* view) const {
+bool HypertextDoc::HasView(const ListedView* view) const {
   return views_->Has(view);
 }
 
@@ -248,38 +248,40 @@ bool HypertextDoc::HasView(const Changeable* view) const {
   return views_ != nullptr && views_->Has(view);
 }
 
-void HypertextDoc::AddView(HypertextView* view) {
+void HypertextDoc::AddView(ListedView* view) {
   if (!views_->Has(view)) views_->Add(view);
 }
 
-void HypertextDoc::RemoveView(HypertextView* view) {
-  views_->Remove(view);
+bool HypertextDoc::RemoveView(ListedView* view) {
+  ThrowIfNot(view != nullptr, "a missing view");
+  if (views_->Has(view)) views_->Remove(view);
+  return false;
 }
 
-HypertextView* HypertextDoc::FindView(int kind, const Node* note) const {
+ListedView* HypertextDoc::FindView(int kind, const Node* note) const {
   return views_->Find(kind, note);
 }
 
-HypertextView* HypertextDoc::SelectView(int kind, const Node* note) {
-  HypertextView* view = FindView(kind, note);
+ListedView* HypertextDoc::SelectView(int kind, const Node* note) {
+  ListedView* view = FindView(kind, note);
   if (view != nullptr) view->GetWindow()->Select();
   return view;
 }
 
-HypertextView* HypertextDoc::FindView() const {
+ListedView* HypertextDoc::FindView() const {
   const int count = views_->GetCount();
   return count > 0 ? views_->GetView(count - 1) : nullptr;
 }
 
 void HypertextDoc::MakeCurrent() {
-  if (HypertextView* view = FindView()) view->GetWindow()->Select();
+  if (ListedView* view = FindView()) view->GetWindow()->Select();
 }
 
-void HypertextDoc::Activating(HypertextView* view) {
+void HypertextDoc::Activating(ListedView* view) {
   views_->MoveToFront(view);
 }
 
-void HypertextDoc::UpdateViewManager(HypertextView* view) {
+void HypertextDoc::UpdateViewManager(ListedView* view) {
   views_->Update(view);
 }
 
@@ -316,10 +318,10 @@ void HypertextDoc::InscribeAllViews() {
 }
 
 void HypertextDoc::UpdateAfterInscribe() {
-  UpdateAfterInscribe(static_cast<HypertextView*>(nullptr));
+  UpdateAfterInscribe(static_cast<ListedView*>(nullptr));
 }
 
-void HypertextDoc::UpdateAfterInscribe(HypertextView* view) {
+void HypertextDoc::UpdateAfterInscribe(ListedView* view) {
   LWindow* front = UDesktop::FetchTopRegular();
   Node* selected = nullptr;
   if (model_ != nullptr && model_->Selection() != nullptr) {
@@ -336,7 +338,7 @@ void HypertextDoc::UpdateAfterInscribe(HypertextView* view) {
 
 void HypertextDoc::UpdateAfterInscribe(Changeable* view) {
   for (int i = 0; i < views_->GetCount(); ++i) {
-    HypertextView* each = views_->GetView(i);
+    ListedView* each = views_->GetView(i);
     if (each != nullptr && each->GetChangeable() == view) {
       UpdateAfterInscribe(each);
       return;

@@ -26,7 +26,7 @@
 class AgentManager;
 class CMultipleUndoer;
 class Hypertext;
-class HypertextView;
+class ListedView;
 class Prefs;
 class SFile;
 class ViewManager;
@@ -133,21 +133,24 @@ class HypertextDoc : public LDocument, public DocumentServices {
   //
   virtual ViewManager& Views() const { return *views_; }
   virtual int CountViews() const;
-  virtual HypertextView* GetView(int i) const;
-  virtual bool HasView(const HypertextView* view) const;
+  virtual ListedView* GetView(int i) const;
+  virtual bool HasView(const ListedView* view) const;
   bool HasView(const Changeable* view) const override;
   // Adds the view unless the list holds it.
-  virtual void AddView(HypertextView* view);
-  virtual void RemoveView(HypertextView* view);
-  virtual HypertextView* FindView(int kind, const Node* note) const;
+  virtual void AddView(ListedView* view);
+  // Takes the view out of the list; false when it was not listed, 'asrt' for
+  // none. Answers whether the document closes with this view, which it never
+  // does here.
+  virtual bool RemoveView(ListedView* view);
+  virtual ListedView* FindView(int kind, const Node* note) const;
   // The view of that kind on that note, its window brought to the front.
-  virtual HypertextView* SelectView(int kind, const Node* note);
+  virtual ListedView* SelectView(int kind, const Node* note);
   // The view last added; null without views.
-  virtual HypertextView* FindView() const;
+  virtual ListedView* FindView() const;
   // Brings the window of FindView() to the front.
   virtual void MakeCurrent();
-  virtual void Activating(HypertextView* view);
-  virtual void UpdateViewManager(HypertextView* view);
+  virtual void Activating(ListedView* view);
+  virtual void UpdateViewManager(ListedView* view);
   // 'asrt' while the model gathers changes.
   virtual void UpdateNow();
   virtual void UpdateAllViews();
@@ -159,7 +162,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // Hands the preferences to the views (and to `view`), keeping the front
   // window and the selected note.
   void UpdateAfterInscribe() override;
-  virtual void UpdateAfterInscribe(HypertextView* view);
+  virtual void UpdateAfterInscribe(ListedView* view);
   void UpdateAfterInscribe(Changeable* view) override;
   // Stops the model gathering changes, drops those pending and closes the
   // document's views.

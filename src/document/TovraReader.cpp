@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "document/DocumentSections.h"
@@ -70,7 +71,7 @@ bool TovraReader::CouldBeXML(const SFile& file) {
 }
 
 bool TovraReader::Finish() {
-  const XMLItem* root = Root();
+  XMLItem* root = Root();
   if (root == nullptr) return false;
   version_ = root->GetLong("version");
   revision_ = root->GetLong("revision");
@@ -117,17 +118,18 @@ void TovraReader::Placard(const std::string& title) {
   if (placard_ != nullptr) placard_->SetTitle(title);
 }
 
-void TovraReader::Make(const XMLItem& root) {
+void TovraReader::Make(XMLItem& root) {
   StIgnoreChanges ignore(model_);
   StChanges changes(model_);
-  const std::size_t elements = root.Descendants() + 1;
+  // Every element of the file, counted as the parser met them.
+  const std::size_t elements = ElementCount();
   if (elements > kPlacardElements) {
     placard_ = ProgressPlacard::Make();
     placard_->SetTitle("Loading...");
     placard_->SetRange(0, std::int32_t(std::min<std::size_t>(elements, INT32_MAX)));
     if (elements > kManyElements) bumpStep_ = int(elements / 20);
   }
-  const XMLItem* child = root.Son();
+  XMLItem* child = root.Son();
   auto next = [&] {
     child = child->Brother();
     Bump();
@@ -151,7 +153,9 @@ void TovraReader::Make(const XMLItem& root) {
   for (bool first = wholeDocument_; child != nullptr && IsItem(*child); first = false) {
     Node* note = MakeNodes(*child, parent_, after_, first);
     nodeList_.Add(note);
+    XMLItem* made = child;
     child = child->Brother();
+    root.RemoveChild(made);
     if (first) {
       parent_ = note;
       after_ = nullptr;
@@ -189,7 +193,7 @@ bool TovraReader::IsItem(const XMLItem& element) const {
   return element.Is("item") || element.Is("agent") || element.Is("adornment");
 }
 
-Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, bool first) {
+Node* TovraReader::MakeNodes(XMLItem& element, Node* parent, Node* after, bool first) {
   if (element.Is("attribute")) return after;
   if (IsContent(element)) {
     if (element.Is("text")) GetText(element, parent);
@@ -212,19 +216,30 @@ Node* TovraReader::MakeNodes(const XMLItem& element, Node* parent, Node* after, 
       Bump();
     }
   }
-  if (note == nullptr) note = CNode::Create("", parent, after, 0, 0, false);
+  // A plain note is registered once, when it has its identity.
+  CNode* unregistered = note == nullptr ? CNode::CreateForLoading(parent, after) : nullptr;
+  if (unregistered != nullptr) note = unregistered;
   if (firstNode_ == nullptr) firstNode_ = note;
   note->SuspendIndexing();
   std::uint64_t id = 0;
-  SetAttributes(element, note, id);
+  try {
+    SetAttributes(element, note, id);
+    SetIdentity(note, id, unregistered);
+  } catch (...) {
+    // A read that fails midway leaves every note it placed registered.
+    if (unregistered != nullptr) model_->AddNode(unregistered);
+    throw;
+  }
   if (placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
     Placard("Loading " + note->Name() + "...");
   }
-  SetIdentity(note, id);
   if (!element.Is("adornment")) {
     Node* previous = nullptr;
-    for (const XMLItem* child : element.Children()) {
+    for (XMLItem* child = element.Son(); child != nullptr;) {
+      XMLItem* next = child->Brother();
       previous = MakeNodes(*child, note, previous, false);
+      element.RemoveChild(child);
+      child = next;
     }
   }
   note->ResumeIndexing();
@@ -268,16 +283,22 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
   }
 }
 
-void TovraReader::SetIdentity(Node* note, std::uint64_t id) {
+void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered) {
   const std::string creator = note->GetString("Creator");
   if (id == 0) id = note->GetUnsignedLong("ID");
+  std::optional<NodeID> identity;
   if (id != 0 && wholeDocument_ && id <= NodeID::kLargestKeptNumber) {
-    note->SetID(id, creator);
+    identity.emplace(id, creator);
   } else if (id != 0) {
     // A pasted note, or one whose number would leave too few for new notes,
     // takes a fresh number; references inside the file follow it.
     renumbered_.emplace(id, note);
-    note->SetID(NodeID(model_).GetID(), creator);
+    identity.emplace(NodeID(model_).GetID(), creator);
+  }
+  if (unregistered != nullptr) {
+    unregistered->Register(identity);
+  } else if (identity) {
+    note->SetID(*identity);
   }
   note->SetName(note->GetString("Name"));
 }

@@ -29,6 +29,7 @@
 
 class AbstractPrefs;
 class Attribute;
+class CNode;
 class DocumentSections;
 class DocumentWindows;
 class Hypertext;
@@ -100,10 +101,13 @@ class TovraReader : public XMLReader {
   void ReadingAdvanced(std::uint64_t parsed) override;
   void ReadingEnded() override;
 
-  virtual void Make(const XMLItem& root);
+  // Builds the model from the tree; each note element is dropped from the tree
+  // once its note is made, so that the tree shrinks as the model grows.
+  virtual void Make(XMLItem& root);
   // Makes or fills the note of a note element, or reads a content element into
-  // `parent`; answers the note later siblings go after.
-  virtual Node* MakeNodes(const XMLItem& element, Node* parent, Node* after, bool first);
+  // `parent`; answers the note later siblings go after. The element's children
+  // are dropped as they are used.
+  virtual Node* MakeNodes(XMLItem& element, Node* parent, Node* after, bool first);
   virtual void GetText(const XMLItem& element, Node* note);
   virtual void GetRTF(const XMLItem& element, Node* note);
   virtual void GetStrike(const XMLItem& element, Node* note);
@@ -142,7 +146,9 @@ class TovraReader : public XMLReader {
   // the present second.
   static std::uint64_t ReadID(const std::string& text);
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
-  void SetIdentity(Node* note, std::uint64_t id);
+  // Gives the note the identity read (or a fresh one); a note still
+  // `unregistered` is registered under it.
+  void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);
   // The note a reference names: among the renumbered notes first.
   Node* FindOriginal(std::uint64_t id) const;
   // The renumbered note with that file number and creator; null when none.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <ostream>
 #include <unordered_map>
 
 #include "document/DocumentSections.h"
@@ -52,10 +52,12 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetTitle("Saving " + file.Name());
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
-  std::ostringstream out;
-  Write(out);
   const std::filesystem::path& path = file.GetSpecifier();
-  SafeSave::Write(path, std::move(out).str(), SafeSave::ModeFor(path, kNewDocumentMode));
+  // Written to disk as it is made: the disk works while the rest is written.
+  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode));
+  std::ostream out(&saving);
+  Write(out);
+  saving.Commit();
   file.SetLocation(path);
   placard_.reset();
   return 0;
@@ -203,16 +205,10 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
 }
 
 void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
-  // By name, so that a file reads back to the same text however its
-  // definitions came to be made.
-  std::vector<const Node::Property*> entries;
+  // The values are kept by name, so that a file reads back to the same text
+  // however its definitions came to be made.
   for (const Node::Property& entry : note->Properties()) {
-    if (note->NeedToWrite(entry)) entries.push_back(&entry);
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const auto* a, const auto* b) { return a->first->Name() < b->first->Name(); });
-  for (const Node::Property* property : entries) {
-    const Node::Property& entry = *property;
+    if (!note->NeedToWrite(entry)) continue;
     std::string text = note->PropertyValueAsXML(entry);
     // An alias of a copied note follows its original's new number.
     if (!idMap_.empty() && entry.first->Name() == "Alias") {
@@ -223,7 +219,7 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
     Open(out, "attribute");
     Put(out, "name", entry.first->Name());
     EndTag(out, true);
-    out << ToXML(text);
+    PutText(out, text);
     Close(out, "attribute");
   }
 }
@@ -231,14 +227,14 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
   Open(out, "text");
   EndTag(out, true);
-  out << ToXML(note->GetText());
+  PutText(out, note->GetText());
   Close(out, "text");
   const Content& content = note->GetContent();
   if (content.HasStyle()) WriteStyles(out, content);
   if (content.HasRTF()) {
     Open(out, "rtf");
     EndTag(out, true);
-    out << ToXML(content.GetRTF());
+    PutText(out, content.GetRTF());
     Close(out, "rtf");
   } else {
     WritePictures(out, content);
@@ -323,7 +319,7 @@ void TovraWriter::WriteStamps(std::ostream& out) {
       Put(out, "name", stamp.name);
       Put(out, "attribute", stamp.attribute);
       EndTag(out, true);
-      out << ToXML(stamp.action);
+      PutText(out, stamp.action);
       Close(out, "stamp");
     }
   }
@@ -356,7 +352,7 @@ void TovraWriter::WriteMacros(std::ostream& out) {
     Open(out, "macro");
     Put(out, "name", name);
     EndTag(out, true);
-    out << ToXML(text);
+    PutText(out, text);
     Close(out, "macro");
   }
   Close(out, "macros");
@@ -463,17 +459,11 @@ void TovraWriter::WriteLink(std::ostream& out, const Link* link) {
 void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
   Open(out, "styles");
   EndTag(out);
-  int lastFont = 0;
-  std::string fontName;
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    if (i == 0 || run.Font() != lastFont) {
-      lastFont = run.Font();
-      fontName = SFont(lastFont).Name();
-    }
     out << ' ';
     Open(out, "tstyle");
-    Put(out, "font", fontName);
+    Put(out, "font", FontName(run.Font()));
     PutBoolean(out, "bold", run.Bold());
     PutBoolean(out, "italic", run.Italic());
     PutBoolean(out, "underline", run.Underline());
@@ -485,6 +475,12 @@ void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
     Close(out);
   }
   Close(out, "styles");
+}
+
+const std::string& TovraWriter::FontName(int font) {
+  auto found = fontNames_.find(font);
+  if (found == fontNames_.end()) found = fontNames_.emplace(font, SFont(font).Name()).first;
+  return found->second;
 }
 
 void TovraWriter::WritePictures(std::ostream& out, const Content& content) {

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <unordered_map>
 
 #include "foundation/xml/XMLWriter.h"
 #include "model/notes/NodeVector.h"
@@ -104,12 +106,15 @@ class TovraWriter : public XMLWriter {
   template <typename Keep>
   void WriteLinksWhere(std::ostream& out, Keep keep);
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
+  // The name of the font of that number, looked up once a save.
+  const std::string& FontName(int font);
 
   Hypertext& model_;
   const DocumentSections* sections_;
   const DocumentWindows* windows_;
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
+  std::unordered_map<int, std::string> fontNames_;
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/HypertextView.h"
+#include "document/ListedView.h"
 #include "document/ViewFactory.h"
 #include "foundation/core/Failure.h"
 #include "framework/windows/LWindow.h"
@@ -27,21 +27,21 @@ class StFlag {
 }  // namespace
 
 void ViewManager::UpdateAllViews() {
-  for (HypertextView* view : Snapshot()) view->Update(nullptr);
+  for (ListedView* view : Snapshot()) view->Update(nullptr);
 }
 
 void ViewManager::UpdateAfterRules() {
-  for (HypertextView* view : Snapshot()) view->UpdateAfterRules(nullptr);
+  for (ListedView* view : Snapshot()) view->UpdateAfterRules(nullptr);
 }
 
 void ViewManager::RedrawAllViews() {
-  for (HypertextView* view : Snapshot()) view->RefreshLayout(nullptr);
+  for (ListedView* view : Snapshot()) view->RefreshLayout(nullptr);
 }
 
 void ViewManager::InscribeAllViews() {
   StFlag inscribing(inscribing_);
-  HypertextView* active = ActiveView();
-  for (HypertextView* view : Snapshot()) {
+  ListedView* active = ActiveView();
+  for (ListedView* view : Snapshot()) {
     if (view == active) continue;
     view->ValidateMe();
     view->Inscribe();
@@ -50,11 +50,11 @@ void ViewManager::InscribeAllViews() {
 }
 
 void ViewManager::Validate() {
-  for (HypertextView* view : Snapshot()) view->ValidateMe();
+  for (ListedView* view : Snapshot()) view->ValidateMe();
 }
 
 void ViewManager::UpdateNow() {
-  for (HypertextView* view : Snapshot()) {
+  for (ListedView* view : Snapshot()) {
     view->GetWindow()->UpdatePort();
     view->GetWindow()->FlushPortBuffer();
   }
@@ -62,14 +62,14 @@ void ViewManager::UpdateNow() {
 
 void ViewManager::UpdateAfterInscribe(Prefs* prefs) {
   if (hold_) return;
-  for (HypertextView* view : Snapshot()) {
+  for (ListedView* view : Snapshot()) {
     if (view->GetWindow()->IsVisible()) view->SetPreferences(prefs);
   }
 }
 
-void ViewManager::UpdateAfterInscribe(Prefs* prefs, HypertextView* except) {
+void ViewManager::UpdateAfterInscribe(Prefs* prefs, ListedView* except) {
   if (inscribing_ || hold_) return;
-  for (HypertextView* view : Snapshot()) {
+  for (ListedView* view : Snapshot()) {
     if (view == except || !view->GetWindow()->IsVisible()) continue;
     view->ForceGoTo(true);
     view->SetPreferences(prefs);
@@ -77,7 +77,7 @@ void ViewManager::UpdateAfterInscribe(Prefs* prefs, HypertextView* except) {
 }
 
 void ViewManager::CloseViews(const HypertextDoc* document) {
-  for (HypertextView* view : Snapshot()) {
+  for (ListedView* view : Snapshot()) {
     view->ValidateMe();
     if (!view->IsIn(document)) continue;
     view->GetWindow()->Hide();
@@ -87,16 +87,16 @@ void ViewManager::CloseViews(const HypertextDoc* document) {
 }
 
 void ViewManager::SetModified(bool modified) {
-  for (HypertextView* view : Snapshot()) view->SetModified(modified);
+  for (ListedView* view : Snapshot()) view->SetModified(modified);
 }
 
-HypertextView* ViewManager::GetView(int i) const {
+ListedView* ViewManager::GetView(int i) const {
   return i >= 0 && i < GetCount() ? views_[std::size_t(i)] : nullptr;
 }
 
-HypertextView* ViewManager::Find(int kind, const Node* note) const {
-  HypertextView* selected = nullptr;
-  for (HypertextView* view : views_) {
+ListedView* ViewManager::Find(int kind, const Node* note) const {
+  ListedView* selected = nullptr;
+  for (ListedView* view : views_) {
     if (!IsViewFor(view, kind, note)) continue;
     if (!view->GetWindow()->IsSelected()) return view;
     selected = view;
@@ -104,40 +104,40 @@ HypertextView* ViewManager::Find(int kind, const Node* note) const {
   return selected;
 }
 
-HypertextView* ViewManager::Find(const LWindow* window) const {
-  for (HypertextView* view : views_) {
+ListedView* ViewManager::Find(const LWindow* window) const {
+  for (ListedView* view : views_) {
     if (view->GetWindow()->AsLWindow() == window) return view;
   }
   return nullptr;
 }
 
-bool ViewManager::Has(const HypertextView* view) const {
+bool ViewManager::Has(const ListedView* view) const {
   return std::find(views_.begin(), views_.end(), view) != views_.end();
 }
 
 bool ViewManager::Has(const Changeable* changeable) const {
-  return std::any_of(views_.begin(), views_.end(), [changeable](HypertextView* view) {
+  return std::any_of(views_.begin(), views_.end(), [changeable](ListedView* view) {
     return view->GetChangeable() == changeable;
   });
 }
 
-void ViewManager::Add(HypertextView* view) {
+void ViewManager::Add(ListedView* view) {
   ThrowIfNot(view != nullptr, "a missing view");
   views_.push_back(view);
   WindowMenu().Add(view->GetWindow());
 }
 
-void ViewManager::Update(HypertextView* view) {
+void ViewManager::Update(ListedView* view) {
   if (view != nullptr) WindowMenu().Update(view->GetWindow());
 }
 
-void ViewManager::Remove(HypertextView* view) {
+void ViewManager::Remove(ListedView* view) {
   Validate();
   views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
   if (view != nullptr) WindowMenu().Remove(view->GetWindow());
 }
 
-void ViewManager::MoveToFront(HypertextView* view) {
+void ViewManager::MoveToFront(ListedView* view) {
   auto found = std::find(views_.begin(), views_.end(), view);
   if (found == views_.end() || found == views_.begin()) return;
   std::iter_swap(views_.begin(), found);
@@ -157,28 +157,28 @@ void ViewManager::SelectNextView() {
 
 int ViewManager::CountDocumentWindows(const HypertextDoc* document) const {
   const WindowMenu menu;
-  return int(std::count_if(views_.begin(), views_.end(), [&](const HypertextView* view) {
+  return int(std::count_if(views_.begin(), views_.end(), [&](const ListedView* view) {
     return view->IsIn(document) && menu.CanShow(view->GetWindow());
   }));
 }
 
-bool ViewManager::IsLastWindow(const HypertextDoc* document, const HypertextView* view) const {
+bool ViewManager::IsLastWindow(const HypertextDoc* document, const ListedView* view) const {
   const WindowMenu menu;
   return view != nullptr && menu.CountWindowsFor(document) <= 1 && menu.Has(view->GetWindow());
 }
 
 void ViewManager::DoDeferredLayouts() {
-  for (HypertextView* view : Snapshot()) view->LayoutIfNeeded();
+  for (ListedView* view : Snapshot()) view->LayoutIfNeeded();
 }
 
-bool ViewManager::IsViewFor(const HypertextView* view, int kind, const Node* note) const {
+bool ViewManager::IsViewFor(const ListedView* view, int kind, const Node* note) const {
   const bool onNote = note == nullptr || view->Viewing() == note;
   const bool anyText = view->GetType() == ViewFactory::kText && kind == ViewFactory::kAnyTextWindow;
   return onNote && (anyText || view->GetType() == kind);
 }
 
-HypertextView* ViewManager::ActiveView() const {
-  for (HypertextView* view : views_) {
+ListedView* ViewManager::ActiveView() const {
+  for (ListedView* view : views_) {
     if (view->GetWindow()->IsOnDuty()) return view;
   }
   return nullptr;
@@ -186,6 +186,6 @@ HypertextView* ViewManager::ActiveView() const {
 
 std::vector<Changeable*> ViewManager::Changeables() const {
   std::vector<Changeable*> changeables;
-  for (HypertextView* view : views_) changeables.push_back(view->GetChangeable());
+  for (ListedView* view : views_) changeables.push_back(view->GetChangeable());
   return changeables;
 }

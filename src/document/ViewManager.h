@@ -10,7 +10,7 @@
 
 class Changeable;
 class HypertextDoc;
-class HypertextView;
+class ListedView;
 class LWindow;
 class Node;
 class Prefs;
@@ -31,31 +31,31 @@ class ViewManager {
   virtual void UpdateAfterInscribe(Prefs* prefs);
   // Hands them to every visible view but the one given, unless held or while
   // the views store their edits.
-  virtual void UpdateAfterInscribe(Prefs* prefs, HypertextView* except);
+  virtual void UpdateAfterInscribe(Prefs* prefs, ListedView* except);
   // Hides the views of the document, takes their windows out of the Window
   // menu and closes them.
   virtual void CloseViews(const HypertextDoc* document);
   virtual void SetModified(bool modified);
   // View i; null outside the list.
-  virtual HypertextView* GetView(int i) const;
+  virtual ListedView* GetView(int i) const;
   // A view of that kind (kAnyTextWindow: any text window) on that note (null:
   // any), preferring one whose window is not the front one.
-  virtual HypertextView* Find(int kind, const Node* note) const;
+  virtual ListedView* Find(int kind, const Node* note) const;
   // The view that is the window; null when none is.
-  virtual HypertextView* Find(const LWindow* window) const;
-  virtual bool Has(const HypertextView* view) const;
+  virtual ListedView* Find(const LWindow* window) const;
+  virtual bool Has(const ListedView* view) const;
   virtual bool Has(const Changeable* changeable) const;
   // Appends the view and lists its window in the Window menu; Failure 'asrt'
   // for none.
-  virtual void Add(HypertextView* view);
+  virtual void Add(ListedView* view);
   // The window's item moves to the end of the Window menu, with its title now.
-  virtual void Update(HypertextView* view);
+  virtual void Update(ListedView* view);
   // Validates the list, then takes every occurrence of the view out, and its
   // window out of the Window menu.
-  virtual void Remove(HypertextView* view);
+  virtual void Remove(ListedView* view);
   // Makes a listed view first, changing places with the first view, and
   // refreshes its window's item.
-  virtual void MoveToFront(HypertextView* view);
+  virtual void MoveToFront(ListedView* view);
   // Activates the front regular window unless its commander is on duty already.
   virtual void SelectNextView();
   virtual int GetCount() const { return int(views_.size()); }
@@ -63,20 +63,20 @@ class ViewManager {
   virtual int CountDocumentWindows(const HypertextDoc* document) const;
   // The view's window is listed in the Window menu, and no other window of the
   // document is.
-  virtual bool IsLastWindow(const HypertextDoc* document, const HypertextView* view) const;
+  virtual bool IsLastWindow(const HypertextDoc* document, const ListedView* view) const;
   virtual void DoDeferredLayouts();
   virtual void DontUpdate(bool hold) { hold_ = hold; }
   virtual bool DontUpdate() const { return hold_; }
-  virtual bool IsViewFor(const HypertextView* view, int kind, const Node* note) const;
+  virtual bool IsViewFor(const ListedView* view, int kind, const Node* note) const;
   // The view whose window's commander is on duty; null when none is.
-  virtual HypertextView* ActiveView() const;
+  virtual ListedView* ActiveView() const;
 
   std::vector<Changeable*> Changeables() const;
 
  private:
-  std::vector<HypertextView*> Snapshot() const { return views_; }
+  std::vector<ListedView*> Snapshot() const { return views_; }
 
-  std::vector<HypertextView*> views_;
+  std::vector<ListedView*> views_;
   bool inscribing_ = false;
   bool hold_ = false;
 };

@@ -15,8 +15,6 @@ namespace {
 
 // Quartz's shadows are a third as strong as their colour.
 constexpr double kShadowAlpha = 0.333;
-// Quartz's miter limit, which also bounds how far a stroke reaches past its path.
-constexpr double kMiterLimit = 10;
 constexpr int kLargestFontPixels = 4096;
 // Wider blurs look no different and would need ever larger offscreen images.
 constexpr double kLargestBlur = 100;
@@ -177,6 +175,17 @@ void QuartzDC::Antialias(bool on) {
 
 void QuartzDC::Dash(double length) {
   state_.dash = length > 0 ? length : 0;
+  state_.dashPattern.clear();
+}
+
+void QuartzDC::LineDash(double phase, const std::vector<double>& lengths) {
+  state_.dash = 0;
+  state_.dashPattern = lengths;
+  state_.dashPhase = phase;
+}
+
+void QuartzDC::MiterLimit(double limit) {
+  state_.miterLimit = limit;
 }
 
 void QuartzDC::BlendMode(Blending mode) {
@@ -264,7 +273,8 @@ void QuartzDC::StrokePath() {
   QPainterPath path;
   if (!TakePath(path)) return;
   QPen pen = StrokePen();
-  double reach = std::max(state_.lineWidth, 1.0) * kMiterLimit / 2;
+  // The miter limit bounds how far a stroke reaches past its path.
+  double reach = std::max(state_.lineWidth, 1.0) * std::max(state_.miterLimit, 1.0) / 2;
   Paint([&](QPainter& painter) { painter.strokePath(path, pen); },
         path.boundingRect().adjusted(-reach, -reach, reach, reach));
 }
@@ -443,11 +453,18 @@ QPen QuartzDC::StrokePen() const {
   pen.setWidthF(state_.lineWidth);
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  pen.setMiterLimit(kMiterLimit);
+  pen.setMiterLimit(state_.miterLimit);
+  // Qt measures dashes in line widths; Quartz in units.
+  const double unit = state_.lineWidth > 0 ? state_.lineWidth : 1;
   if (state_.dash > 0) {
-    // Qt measures dashes in line widths; Quartz in units.
-    double unit = state_.lineWidth > 0 ? state_.lineWidth : 1;
     pen.setDashPattern({state_.dash / unit, state_.dash / unit});
+  } else if (state_.dashPattern.size() >= 2) {
+    QList<qreal> pattern;
+    for (double length : state_.dashPattern) pattern.append(std::max(length, 0.0) / unit);
+    // Qt needs an even count of lengths; Quartz repeats an odd pattern.
+    if (pattern.size() % 2 != 0) pattern.append(pattern);
+    pen.setDashPattern(pattern);
+    pen.setDashOffset(state_.dashPhase / unit);
   }
   return pen;
 }

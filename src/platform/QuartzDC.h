@@ -44,6 +44,8 @@ class QuartzDC : public DC {
   void Opacity(double alpha) override;
   void Antialias(bool on) override;
   void Dash(double length) override;
+  void LineDash(double phase, const std::vector<double>& lengths) override;
+  void MiterLimit(double limit) override;
   void BlendMode(Blending mode) override;
   void TextDrawingMode(TextMode mode) override;
   std::shared_ptr<QImage> CreateImage() const override;
@@ -97,6 +99,9 @@ class QuartzDC : public DC {
     QColor fill = Qt::black;
     double lineWidth = 1;
     double dash = 0;
+    std::vector<double> dashPattern;
+    double dashPhase = 0;
+    double miterLimit = 10;  // Quartz's default
     ShadowState shadow;
     TextMode textMode = TextMode::kFill;
     QFont font;

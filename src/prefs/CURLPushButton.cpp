@@ -118,7 +118,7 @@ void CURLPushButton::DrawSelf() {
 }
 
 void CURLPushButton::ClickSelf(const SMouseDownEvent& event) {
-  if (event.macEvent.Has(EventRecord::kShiftKey) && doDragAndDrop_) {
+  if (event.record.Has(EventRecord::kShiftKey) && doDragAndDrop_) {
     auto data = std::make_unique<QMimeData>();
     MimeFlavors::Add(*data, "TEXT", DragText());
     DragData(std::move(data));

@@ -68,12 +68,12 @@ std::shared_ptr<ContextualMenuMac> ContextualMenuMac::Shared() {
 }
 
 bool ContextualMenuMac::CheckMouseMoved(const SMouseDownEvent& event, int limit) {
-  if (event.macEvent.Has(EventRecord::kControlKey)) return false;
+  if (event.record.Has(EventRecord::kControlKey)) return false;
   const std::uint32_t ticks = limit > 0 ? std::uint32_t(limit) : 2 * SMouse::DoubleClickTime();
   SPoint where;
   while (SMouse::IsDown(where, 0)) {
     if (SMouse::MovedFrom(event.whereLocal, where)) return true;
-    if (STime::Ticks() - event.macEvent.when > ticks) return false;
+    if (STime::Ticks() - event.record.when > ticks) return false;
     STime::SlowDown(1);
   }
   return false;
@@ -93,7 +93,7 @@ int ContextualMenuMac::HandlePopupMenuSelect(SMenu* menu, SPoint point, short it
   const auto* platformMenu = dynamic_cast<const SMacMenu*>(menu);
   ThrowIfNil(platformMenu, "contextual menu without a platform menu");
   QMenu* qmenu = platformMenu->GetHandle();
-  const LMenu* lmenu = platformMenu->GetMac();
+  const LMenu* lmenu = platformMenu->FrameworkMenu();
 
   const SPoint origin = Port::Current().GlobalOrigin();
   const QPoint global(origin.h + point.h, origin.v + point.v);

@@ -264,6 +264,51 @@ TEST_F(ReaderTest, ANumberBeyondTheKeptRangeIsReplacedAndItsReferencesFollow) {
   EXPECT_GT(later->GetID().GetID(), fresh);
 }
 
+// Each note read is listed once, under the identity it ends with, wherever
+// the file gives that identity; a note whose file gives none keeps the fresh one.
+TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
+  const std::string body =
+      "<item ID=\"7\" Creator=\"b\" ><attribute name=\"Name\" >Attributes</attribute></item>\n"
+      "<item ><attribute name=\"ID\" >9</attribute><attribute name=\"Creator\" >d"
+      "</attribute><attribute name=\"Name\" >Values</attribute></item>\n"
+      "<item Creator=\"c\" ><attribute name=\"Name\" >Creator only</attribute>" +
+      Item("Inner") + "</item>\n";
+  Document document;
+  ASSERT_TRUE(document.Read(File("2", "9", body)));
+  const Hypertext& model = *document.model;
+  EXPECT_EQ(model.CellCount(), 5u);
+  for (const Node* note : model.GetAllNodes()) {
+    EXPECT_EQ(std::count(model.GetAllNodes().begin(), model.GetAllNodes().end(), note), 1)
+        << note->Name();
+    // The root answers for its identity differently and is never looked up.
+    if (note == &document.Root()) continue;
+    EXPECT_EQ(model.FindNode(note->GetID().GetID(), note->GetID().GetCreator()), note)
+        << note->Name();
+    EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID()) << note->Name();
+    EXPECT_EQ(note->GetString("Creator"), note->GetID().GetCreator()) << note->Name();
+  }
+  EXPECT_EQ(document.Named("Attributes")->GetID().GetID(), 7u);
+  EXPECT_EQ(document.Named("Attributes")->GetID().GetCreator(), "b");
+  EXPECT_EQ(document.Named("Values")->GetID().GetID(), 9u);
+  EXPECT_EQ(document.Named("Values")->GetID().GetCreator(), "d");
+  const Node* creatorOnly = document.Named("Creator only");
+  EXPECT_GT(creatorOnly->GetID().GetID(), 9u);
+  EXPECT_EQ(creatorOnly->GetID().GetCreator(), "c");
+  EXPECT_GT(document.Named("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
+}
+
+// The tree is dropped note by note as the model is built, so that a large
+// document is never held twice over; the sections after the notes stay.
+TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
+  Document document;
+  TovraReader reader(document.model->Root(), nullptr, true);
+  ASSERT_TRUE(reader.Parse(FileWithLinks(Item("One") + Item("Two"), "")));
+  EXPECT_THAT(ChildNames(document.model->Root()), ElementsAre("One", "Two"));
+  ASSERT_NE(reader.Root(), nullptr);
+  EXPECT_EQ(reader.Root()->First("item"), nullptr);
+  EXPECT_NE(reader.Root()->First("links"), nullptr);
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",

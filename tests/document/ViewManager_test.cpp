@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/HypertextView.h"
+#include "document/ListedView.h"
 #include "document/ViewFactory.h"
 #include "foundation/changes/Changeable.h"
 #include "foundation/core/Failure.h"
@@ -48,7 +48,7 @@ SWindowInfo InfoFor(const std::string& title, SWindowInfo::Layer layer) {
 
 // A view window that records what it is told, in one log shared by all views.
 // The test owns it: closing only logs.
-class ViewWindow : public LWindow, public HypertextView, public Changeable {
+class ViewWindow : public LWindow, public ListedView, public Changeable {
  public:
   ViewWindow(const std::string& name, int type, Node* note, std::vector<std::string>& log,
              SWindowInfo::Layer layer)
@@ -69,9 +69,9 @@ class ViewWindow : public LWindow, public HypertextView, public Changeable {
   Window* GetWindow() const override { return &handle_; }
   bool IsIn(const HypertextDoc* d) const override { return d == nullptr || d == document; }
   Changeable* GetChangeable() override { return this; }
-  void Update(Node*) override { Log("Update"); }
-  void UpdateAfterRules(Node*) override { Log("UpdateAfterRules"); }
-  void RefreshLayout(Node*) override { Log("RefreshLayout"); }
+  void Update(const Node*) override { Log("Update"); }
+  void UpdateAfterRules(const Node*) override { Log("UpdateAfterRules"); }
+  void RefreshLayout(const Node*) override { Log("RefreshLayout"); }
   void LayoutIfNeeded() override { Log("LayoutIfNeeded"); }
   void Inscribe() override { Log("Inscribe"); }
   void ValidateMe() override { Log("ValidateMe"); }
@@ -84,8 +84,6 @@ class ViewWindow : public LWindow, public HypertextView, public Changeable {
   }
 
   bool IgnoringChanges() override { return false; }
-  void RefreshLayout(const Node*) override {}
-  void Update(const Node*) override {}
 
  private:
   void Log(const std::string& call) { log_.push_back(name_ + "." + call); }
@@ -210,7 +208,7 @@ TEST_F(ViewManagerTest, AddRemoveAndMembershipKeepTheWindowMenuInStep) {
 
   views.Remove(&map);
   EXPECT_EQ(views.GetCount(), 2);
-  EXPECT_FALSE(views.Has(static_cast<const HypertextView*>(&map)));
+  EXPECT_FALSE(views.Has(static_cast<const ListedView*>(&map)));
   EXPECT_FALSE(views.Has(static_cast<const Changeable*>(&map)));
   EXPECT_EQ(views.Changeables(), (std::vector<Changeable*>{&text1, &palette}));
   EXPECT_THAT(Listed(), ElementsAre("text1"));

@@ -22,7 +22,7 @@ class RecordingPane : public LView {
   void ClickSelf(const SMouseDownEvent& event) override {
     log_.push_back(name_ + " click " + Point(event.whereLocal) + " port " + Point(event.wherePort) +
                    " count " + std::to_string(event.clickCount) +
-                   (event.macEvent.Has(EventRecord::kControlKey) ? " control" : ""));
+                   (event.record.Has(EventRecord::kControlKey) ? " control" : ""));
     focusedOrigin = Port::Current().GlobalOrigin();
   }
   void AdjustMouseSelf(SPoint portPoint, const EventRecord&) override {

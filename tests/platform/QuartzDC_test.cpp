@@ -287,6 +287,32 @@ TEST(QuartzDCTest, DashesAndSolidAgain) {
   EXPECT_EQ(canvas.DarkPixels(0, 29, 40, 31), 80);
 }
 
+TEST(QuartzDCTest, DashPatternsStartAtTheirPhase) {
+  Canvas canvas;
+  {
+    QuartzDC dc(&canvas.image);
+    dc.Antialias(false);
+    PColor::Black().Stroke(&dc);
+    dc.PenSize(2);
+    // Six on, two off, two on, two off.
+    dc.LineDash(0, {6, 2, 2, 2});
+    SLine::Draw(&dc, SPoint(0, 10), SPoint(24, 10));
+    // Started four units in: two on, then the gap.
+    dc.LineDash(4, {6, 2, 2, 2});
+    SLine::Draw(&dc, SPoint(0, 30), SPoint(24, 30));
+    // An empty pattern draws solid again.
+    dc.LineDash(0, {});
+    SLine::Draw(&dc, SPoint(0, 50), SPoint(24, 50));
+  }
+  EXPECT_EQ(canvas.DarkPixels(0, 9, 6, 11), 12);
+  EXPECT_EQ(canvas.DarkPixels(6, 9, 8, 11), 0);
+  EXPECT_EQ(canvas.DarkPixels(8, 9, 10, 11), 4);
+  EXPECT_EQ(canvas.DarkPixels(10, 9, 12, 11), 0);
+  EXPECT_EQ(canvas.DarkPixels(0, 29, 2, 31), 4);
+  EXPECT_EQ(canvas.DarkPixels(2, 29, 4, 31), 0);
+  EXPECT_EQ(canvas.DarkPixels(0, 49, 24, 51), 48);
+}
+
 TEST(QuartzDCTest, RestoreUndoesStateButKeepsThePath) {
   Canvas canvas;
   {

@@ -83,8 +83,8 @@ class URLButtonTest : public PaneTest {
 
   void Press(std::uint16_t modifiers = 0) {
     SMouseDownEvent event;
-    event.macEvent.what = EventRecord::kMouseDown;
-    event.macEvent.modifiers = modifiers;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = modifiers;
     event.wherePort = kInside;
     button_->Click(event);
   }

@@ -55,8 +55,8 @@ class ContextualMenuTest : public PaneTest {
   // A press at kPress on tick 0.
   static SMouseDownEvent Press(std::uint16_t modifiers = 0) {
     SMouseDownEvent event;
-    event.macEvent.what = EventRecord::kMouseDown;
-    event.macEvent.modifiers = modifiers;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = modifiers;
     event.whereLocal = kPress;
     return event;
   }

@@ -24,9 +24,38 @@ void ChangeDocument::DoChanges() {
   if (changes_ == nullptr || !changes_->Enabled() || changes_->Holding()) return;
   if (changes_->IsModified()) SetModified(true);
   const Change delivery = *changes_;
-  StIgnoreChanges ignoring(this);
-  delivery.ExecuteFor(Changeables(), *this);
-  changes_->Clear();
+  {
+    StIgnoreChanges ignoring(this);
+    ++deliveries_;
+    try {
+      delivery.ExecuteFor(Changeables(), *this);
+    } catch (...) {
+      --deliveries_;
+      throw;
+    }
+    --deliveries_;
+    if (changes_ != nullptr) changes_->Clear();
+  }
+  if (!Delivering()) RunDeferred();
+}
+
+void ChangeDocument::AfterDelivery(const Changeable* view, std::function<void()> work) {
+  if (!Delivering()) {
+    if (HasView(view)) work();
+    return;
+  }
+  deferred_.emplace_back(view, std::move(work));
+}
+
+// Each piece of work may close views, or deliver again: the list is taken first.
+void ChangeDocument::RunDeferred() {
+  while (!deferred_.empty()) {
+    auto work = std::move(deferred_);
+    deferred_.clear();
+    for (auto& [view, run] : work) {
+      if (HasView(view)) run();
+    }
+  }
 }
 
 bool ChangeDocument::AccumulatingChanges() const {

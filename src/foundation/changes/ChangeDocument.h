@@ -5,7 +5,9 @@
 // and how to mark it modified.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/changes/Change.h"
@@ -42,6 +44,13 @@ class ChangeDocument : public ChangeHolder {
   // Whether the document's view manager still lists the view.
   virtual bool HasView(const Changeable* view) const = 0;
 
+  // True while notices are being delivered to the views.
+  bool Delivering() const { return deliveries_ > 0; }
+  // Work a view must not do while it is being told (closing itself): it runs
+  // once the delivery is over, and only while the document still lists the
+  // view. Outside a delivery it runs at once.
+  void AfterDelivery(const Changeable* view, std::function<void()> work);
+
  protected:
   // Disables, clears and lets go of the notices, so that nothing is recorded or
   // delivered any more (a document being destroyed).
@@ -54,5 +63,10 @@ class ChangeDocument : public ChangeHolder {
   virtual std::vector<Changeable*> Changeables() const = 0;
   virtual bool HasRoot() const = 0;
 
+  // Runs the work put off by the views, in the order it was put off.
+  void RunDeferred();
+
   std::shared_ptr<Change> changes_;
+  int deliveries_ = 0;
+  std::vector<std::pair<const Changeable*, std::function<void()>>> deferred_;
 };

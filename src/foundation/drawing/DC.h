@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/geometry/FPoint.h"
 #include "foundation/drawing/PColor.h"
@@ -77,6 +78,11 @@ class DC {
   virtual void Antialias(bool on) {}
   // Dashes and gaps of the length; 0 draws solid lines.
   virtual void Dash(double length) {}
+  // Dashes and gaps of the given lengths in turn, starting `phase` into the
+  // pattern; an empty pattern draws solid lines. Part of the state.
+  virtual void LineDash(double phase, const std::vector<double>& lengths) {}
+  // How far a sharp mitred join may reach, in line widths; part of the state.
+  virtual void MiterLimit(double limit) {}
   virtual void BlendMode(Blending mode) {}
   // Turns the coordinates to the orientation in which text boxes are laid out.
   virtual void ForTextBox() {}

@@ -270,9 +270,13 @@ RGBColor PColor::HSV(double hue, double saturation, double value) {
 }
 
 std::string PColor::ToString(const RGBColor& channels) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", channels.red >> 8, channels.green >> 8,
-                channels.blue >> 8);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(7, '#');
+  int place = 1;
+  for (const unsigned channel : {channels.red, channels.green, channels.blue}) {
+    text[place++] = kDigits[(channel >> 12) & 0xF];
+    text[place++] = kDigits[(channel >> 8) & 0xF];
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/files/SafeSave.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "foundation/core/Failure.h"
 #include "foundation/core/InstallPoint.h"
@@ -23,8 +25,10 @@ InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
   return point;
 }
 
+}  // namespace
+
 // Removes the temporary file unless it has been put in place.
-class TemporaryFile {
+class SafeSave::TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& near) {
     // Kept well below the file system's limit of 255 bytes a name.
@@ -55,18 +59,84 @@ class TemporaryFile {
   bool kept_ = false;
 };
 
-}  // namespace
-
 void SafeSave::Write(const std::filesystem::path& path, std::string_view content, mode_t mode) {
   TemporaryFile temporary(path);
   if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  WriteAll(temporary.Descriptor(), content);
+  if (const int error = WriteAll(InstalledWriteCall(), temporary.Descriptor(), content);
+      error != 0) {
+    throw Failure::OSError(error, "cannot write");
+  }
+  PutInPlace(temporary, path);
+}
+
+void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path) {
   if (fsync(temporary.Descriptor()) != 0) throw Failure::OSError(errno, path.string());
   temporary.Close();
   if (const int error = FileExchange::Replace(temporary.Path(), path); error != 0) {
     throw Failure::OSError(error, "cannot replace " + path.string());
   }
   temporary.Keep();
+}
+
+SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
+    : path_(path),
+      temporary_(std::make_unique<TemporaryFile>(path)),
+      filling_(kBlockSize),
+      writing_(kBlockSize) {
+  if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
+  setp(filling_.data(), filling_.data() + filling_.size());
+}
+
+SafeSave::Buffer::~Buffer() {
+  // The block being written is the buffer's own, and so is the file.
+  AwaitWrite();
+}
+
+void SafeSave::Buffer::Commit() {
+  HandOver();
+  AwaitWrite();
+  if (error_ != 0) throw Failure::OSError(error_, "cannot write " + path_.string());
+  PutInPlace(*temporary_, path_);
+}
+
+SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
+  HandOver();
+  if (error_ != 0) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+void SafeSave::Buffer::HandOver() {
+  const std::size_t size = std::size_t(pptr() - pbase());
+  AwaitWrite();
+  filling_.swap(writing_);
+  setp(filling_.data(), filling_.data() + filling_.size());
+  if (size == 0 || error_ != 0) return;
+  const int fd = temporary_->Descriptor();
+  const std::string_view bytes(writing_.data(), size);
+  const off_t offset = written_;
+  written_ += off_t(size);
+  // Read here: the installed call is the saving thread's to look at.
+  const WriteCall call = InstalledWriteCall();
+  try {
+    write_ = std::async(std::launch::async, [call, fd, bytes, offset] {
+      const int error = WriteAll(call, fd, bytes);
+      // Only a hint: the flush before the rename waits for whatever is left.
+      if (error == 0) sync_file_range(fd, offset, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
+      return error;
+    });
+  } catch (const std::system_error& failure) {
+    // No thread to write with: the block is lost, and so is the save.
+    error_ = failure.code().value() != 0 ? failure.code().value() : EAGAIN;
+  }
+}
+
+void SafeSave::Buffer::AwaitWrite() {
+  if (!write_.valid()) return;
+  const int error = write_.get();
+  if (error_ == 0) error_ = error;
 }
 
 mode_t SafeSave::ModeFor(const std::filesystem::path& path, mode_t newFileMode) {
@@ -97,11 +167,12 @@ SafeSave::WriteCall SafeSave::InstalledWriteCall() {
   return WriteCallPoint().Installed();
 }
 
-void SafeSave::WriteAll(int fd, std::string_view content) {
+int SafeSave::WriteAll(WriteCall call, int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = InstalledWriteCall()(fd, content.data(), content.size());
+    const ssize_t written = call(fd, content.data(), content.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throw Failure::OSError(errno, "cannot write");
+    if (written < 0) return errno;
     content.remove_prefix(std::size_t(written));
   }
+  return 0;
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "foundation/text/ArgList.h"
 #include "foundation/text/ArgListParser.h"
+#include "foundation/text/CharClass.h"
+#include "foundation/text/Parser.h"
 #include "foundation/text/UnicodeString.h"
 
 namespace {
@@ -31,12 +34,27 @@ std::string Escaped(const std::string& item, char delimiter) {
   return text;
 }
 
+// Whether the text holds none of the bytes the splitter treats as syntax
+// (quotes, brackets, escapes), so that splitting it needs no parser.
+bool IsPlain(std::string_view text) {
+  return text.find_first_of("\"'(){}\\") == std::string_view::npos;
+}
+
+// Whether the plain item reads back as itself: no separator inside and nothing
+// the splitter would trim at either end.
+bool ReadsBackAsItself(const std::string& item, char delimiter) {
+  if (item.empty()) return true;
+  if (!IsPlain(item) || item.find(delimiter) != std::string::npos) return false;
+  return !CharClass::IsAsciiWhiteSpace(item.front()) && Parser::Trim(item).size() == item.size();
+}
+
 // The usual form: as is, or between double quotes when it holds the separator.
 // An item the usual form would not give back (stray quotes or parentheses) is
 // written as it is when that reads back (a single-quoted string), else with
 // backslash escapes, so that a saved set reads back the same.
 std::string Written(const std::string& item, const std::string& separator) {
   bool quote = !separator.empty() && !IsQuoted(item) && item.find(separator) != std::string::npos;
+  if (separator.size() == 1 && ReadsBackAsItself(item, separator[0])) return item;
   std::string usual = quote ? '"' + item + '"' : item;
   if (separator.size() != 1) return usual;
   for (const std::string& written : {usual, item, Escaped(item, separator[0])}) {
@@ -134,7 +152,24 @@ const SetList::Items& SetList::GetList() const {
 }
 
 SetList::Items SetList::Split(const std::string& text, char delimiter) {
+  const bool plainDelimiter =
+      IsPlain(std::string_view(&delimiter, 1)) && !CharClass::IsAsciiWhiteSpace(delimiter);
+  if (plainDelimiter && IsPlain(text)) return SplitPlain(text, delimiter);
   ArgList items(true);
   items.Add(text, delimiter);
   return items.GetList();
+}
+
+SetList::Items SetList::SplitPlain(const std::string& text, char delimiter) {
+  // As the parser splits: every piece, white space skipped before it, then trimmed.
+  Items items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find(delimiter, start), text.size());
+    while (start < end && CharClass::IsAsciiWhiteSpace(text[start])) ++start;
+    items.push_back(Parser::Trim(text.substr(start, end - start)));
+    if (end == text.size()) break;
+    start = end + 1;
+  }
+  return items;
 }

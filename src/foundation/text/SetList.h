@@ -45,6 +45,8 @@ class SetList {
  private:
   // The items of the text, empty ones included.
   static Items Split(const std::string& text, char delimiter);
+  // Split() for text with no quotes, brackets or escapes.
+  static Items SplitPlain(const std::string& text, char delimiter);
 
   Items items_;
 };

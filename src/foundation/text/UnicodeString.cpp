@@ -103,7 +103,7 @@ UnicodeString::UnicodeString(icu::UnicodeString system) {
   ReplaceUnpairedSurrogates(system);
   system_ = std::make_unique<icu::UnicodeString>(std::move(system));
   utf8Current_ = false;
-  UTF8fromCFString();
+  UTF8FromSystemString();
 }
 
 UnicodeString::UnicodeString(const iterator& first, const iterator& last)
@@ -147,7 +147,7 @@ bool UnicodeString::empty() const {
 }
 
 long UnicodeString::size() const {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   return system == nullptr ? 0 : system->length();
 }
 
@@ -156,7 +156,7 @@ long UnicodeString::length() const {
 }
 
 char16_t UnicodeString::at(long index) const {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr || index < 0 || index >= system->length()) return 0;
   return system->charAt(int32_t(index));
 }
@@ -168,7 +168,7 @@ UnicodeString UnicodeString::substr(long start) const {
 }
 
 UnicodeString UnicodeString::substr(long start, long count) const {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return UnicodeString();
   const long length = system->length();
   start = std::clamp(start, 0L, length);
@@ -179,7 +179,7 @@ UnicodeString UnicodeString::substr(long start, long count) const {
 }
 
 UnicodeString UnicodeString::RemoveControlCharacters() {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString edited;
   for (int32_t i = 0; i < system->length(); ++i) {
@@ -190,7 +190,7 @@ UnicodeString UnicodeString::RemoveControlCharacters() {
 }
 
 UnicodeString UnicodeString::EscapeSlashes() {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString edited;
   for (int32_t i = 0; i < system->length(); ++i) {
@@ -202,7 +202,7 @@ UnicodeString UnicodeString::EscapeSlashes() {
 }
 
 UnicodeString UnicodeString::Lowercase() const {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString mapped(*system);
   mapped.toLower(icu::Locale::getDefault());
@@ -210,7 +210,7 @@ UnicodeString UnicodeString::Lowercase() const {
 }
 
 UnicodeString UnicodeString::Uppercase() const {
-  const icu::UnicodeString* system = CFString();
+  const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString mapped(*system);
   mapped.toUpper(icu::Locale::getDefault());
@@ -233,11 +233,11 @@ std::string UnicodeString::MacRoman() const {
   return macRoman_;
 }
 
-std::unique_ptr<icu::UnicodeString> UnicodeString::CreateCFString() const {
+std::unique_ptr<icu::UnicodeString> UnicodeString::CreateSystemString() const {
   return SystemStringFromUTF8(UTF8());
 }
 
-const icu::UnicodeString* UnicodeString::CFString() const {
+const icu::UnicodeString* UnicodeString::SystemString() const {
   if (system_ == nullptr && !noSystemString_) {
     system_ = SystemStringFromUTF8(UTF8());
     noSystemString_ = system_ == nullptr;
@@ -263,7 +263,7 @@ bool UnicodeString::LessCaseInsensitive(const UnicodeString& other) const {
 }
 
 bool UnicodeString::EqualCaseInsensitive(const UnicodeString& other) const {
-  return CFString() != nullptr && other.CFString() != nullptr && Compare(other, true) == 0;
+  return SystemString() != nullptr && other.SystemString() != nullptr && Compare(other, true) == 0;
 }
 
 std::string UnicodeString::ToJSON() const {
@@ -274,7 +274,7 @@ std::string UnicodeString::ToJSON() const {
   return json;
 }
 
-void UnicodeString::UTF8fromCFString() {
+void UnicodeString::UTF8FromSystemString() {
   if (system_ == nullptr) return;
   utf8_.clear();
   system_->toUTF8String(utf8_);
@@ -285,14 +285,14 @@ void UnicodeString::AdoptEdited(icu::UnicodeString edited) {
   system_ = std::make_unique<icu::UnicodeString>(std::move(edited));
   utf8Current_ = false;
   macRomanCurrent_ = false;
-  UTF8fromCFString();
+  UTF8FromSystemString();
 }
 
 // Values without a system string order before all others, among themselves by bytes,
 // so that the order stays strict and weak.
 int UnicodeString::Compare(const UnicodeString& other, bool ignoreCase) const {
-  const icu::UnicodeString* mine = CFString();
-  const icu::UnicodeString* theirs = other.CFString();
+  const icu::UnicodeString* mine = SystemString();
+  const icu::UnicodeString* theirs = other.SystemString();
   if (mine == nullptr || theirs == nullptr) {
     if (mine != nullptr) return 1;
     if (theirs != nullptr) return -1;

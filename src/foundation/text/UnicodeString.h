@@ -79,10 +79,10 @@ class UnicodeString {
   virtual std::string UTF8() const;
   virtual std::string MacRoman() const;
   // A new system string owned by the caller; null when the UTF-8 form is not valid.
-  virtual std::unique_ptr<icu::UnicodeString> CreateCFString() const;
+  virtual std::unique_ptr<icu::UnicodeString> CreateSystemString() const;
   // The value's own system string, made when first asked for; null when the UTF-8
   // form is not valid.
-  virtual const icu::UnicodeString* CFString() const;
+  virtual const icu::UnicodeString* SystemString() const;
   virtual void clear();
   // Code point order with canonically equivalent sequences equal. Values without a
   // system string sort first, among themselves by their UTF-8 bytes.
@@ -94,7 +94,7 @@ class UnicodeString {
   virtual std::string ToJSON() const;
 
  private:
-  void UTF8fromCFString();
+  void UTF8FromSystemString();
   void AdoptEdited(icu::UnicodeString edited);
   int Compare(const UnicodeString& other, bool ignoreCase) const;
 

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,15 +17,15 @@ class XMLAttributes {
   // Adds the pairs name by name; does nothing when the two lists differ in length.
   void Add(const std::vector<std::string>& names, const std::vector<std::string>& values);
   // Adds the attribute, replacing any value it had.
-  void Add(const std::string& name, const std::string& value);
+  void Add(std::string_view name, std::string_view value);
   // Adds or replaces each pair of the map.
   void Add(const std::map<std::string, std::string>& attributes);
   // Makes room for this many attributes in all.
   void Reserve(size_t count) { attributes_.reserve(count); }
 
   // The value, or an empty text when the attribute is absent.
-  const std::string& Get(const std::string& name) const;
-  bool Has(const std::string& name) const;
+  const std::string& Get(std::string_view name) const;
+  bool Has(std::string_view name) const;
 
   // The attributes in name order.
   List::const_iterator begin() const { return attributes_.begin(); }
@@ -33,7 +34,7 @@ class XMLAttributes {
 
  private:
   // The first attribute whose name is not before the given one.
-  List::const_iterator Find(const std::string& name) const;
+  List::const_iterator Find(std::string_view name) const;
 
   List attributes_;
 };

@@ -38,8 +38,7 @@ double ReadDouble(const std::string& text) {
 }
 }  // namespace
 
-XMLItem::XMLItem(const std::string& nameSpace, const std::string& kind, XMLItem* parent)
-    : kind_(kind) {
+XMLItem::XMLItem(std::string_view nameSpace, std::string_view kind, XMLItem* parent) : kind_(kind) {
   if (!nameSpace.empty()) nameSpace_ = std::make_unique<const std::string>(nameSpace);
   if (parent != nullptr) parent->AddChild(this);
 }
@@ -80,14 +79,23 @@ void XMLItem::AddChild(XMLItem* item) {
   lastChild_ = item;
 }
 
-XMLItem* XMLItem::First(const std::string& kind) const {
+std::unique_ptr<XMLItem> XMLItem::RemoveChild(XMLItem* child) {
+  ThrowIfNil(child, "no item to remove");
+  ThrowIfNot(child->parent_ == this, "the item is not a child of this one");
+  (child->elderBrother_ != nullptr ? child->elderBrother_->brother_ : son_) = child->brother_;
+  (child->brother_ != nullptr ? child->brother_->elderBrother_ : lastChild_) = child->elderBrother_;
+  child->parent_ = child->brother_ = child->elderBrother_ = nullptr;
+  return std::unique_ptr<XMLItem>(child);
+}
+
+XMLItem* XMLItem::First(std::string_view kind) const {
   for (XMLItem* child = son_; child != nullptr; child = child->brother_) {
     if (child->Is(kind)) return child;
   }
   return nullptr;
 }
 
-XMLItem* XMLItem::Next(const std::string& kind) const {
+XMLItem* XMLItem::Next(std::string_view kind) const {
   for (XMLItem* item = brother_; item != nullptr; item = item->brother_) {
     if (item->Is(kind)) return item;
   }
@@ -123,23 +131,23 @@ void XMLItem::SetAttributes(const char** attributes) {
   }
 }
 
-void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
+void XMLItem::AddAttribute(std::string_view name, std::string_view value) {
   attributes_.Add(name, value);
 }
 
-long XMLItem::GetLong(const std::string& name) const {
+long XMLItem::GetLong(std::string_view name) const {
   return ReadInteger<long>(Get(name));
 }
 
-unsigned long XMLItem::GetUnsignedLong(const std::string& name) const {
+unsigned long XMLItem::GetUnsignedLong(std::string_view name) const {
   return ReadInteger<unsigned long>(Get(name));
 }
 
-double XMLItem::GetDouble(const std::string& name) const {
+double XMLItem::GetDouble(std::string_view name) const {
   return ReadDouble(Get(name));
 }
 
-bool XMLItem::GetBoolean(const std::string& name) const {
+bool XMLItem::GetBoolean(std::string_view name) const {
   const std::string& text = Get(name);
   if (text == "true" || text == "1") return true;
   if (text.empty() || text == "false" || text == "0") return false;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "foundation/drawing/PColor.h"
 #include "foundation/text/UnicodeString.h"
@@ -57,7 +58,7 @@ class XMLItem {
 
   // An element with no text and no attributes; with a parent it becomes that
   // parent's last child and is owned by it.
-  XMLItem(const std::string& nameSpace, const std::string& kind, XMLItem* parent);
+  XMLItem(std::string_view nameSpace, std::string_view kind, XMLItem* parent);
   // Destroys the children at every depth (without recursion, so that a deep tree
   // cannot exhaust the stack).
   ~XMLItem();
@@ -67,6 +68,10 @@ class XMLItem {
   // Appends a parentless item as the last child, which this item then owns.
   // Throws Failure 'asrt' for an item that has a parent or is an ancestor of this one.
   void AddChild(XMLItem* item);
+  // Takes the child out of the children and hands it to the caller, so that a
+  // reader can drop what it has used. Throws Failure 'asrt' for an item that is
+  // not a child of this one.
+  std::unique_ptr<XMLItem> RemoveChild(XMLItem* child);
 
   XMLItem* Parent() const { return parent_; }
   bool IsRoot() const { return parent_ == nullptr; }
@@ -77,13 +82,13 @@ class XMLItem {
   ChildList Children() const { return ChildList(son_); }
 
   // The first child with this local name, or null.
-  XMLItem* First(const std::string& kind) const;
+  XMLItem* First(std::string_view kind) const;
   // The first later brother with this local name, or null.
-  XMLItem* Next(const std::string& kind) const;
+  XMLItem* Next(std::string_view kind) const;
   // The number of items below this one at every depth.
   size_t Descendants() const;
 
-  bool Is(const std::string& kind) const { return kind_ == kind; }
+  bool Is(std::string_view kind) const { return kind_ == kind; }
   const std::string& Kind() const { return kind_; }
 
   const std::string& Text() const { return text_; }
@@ -96,23 +101,23 @@ class XMLItem {
 
   // Adds each pair of a null-terminated list of names and values (expat's form).
   void SetAttributes(const char** attributes);
-  void AddAttribute(const std::string& name, const std::string& value);
-  void Set(const std::string& name, const std::string& value) { AddAttribute(name, value); }
+  void AddAttribute(std::string_view name, std::string_view value);
+  void Set(std::string_view name, std::string_view value) { AddAttribute(name, value); }
   const XMLAttributes& Attributes() const { return attributes_; }
 
-  bool Has(const std::string& name) const { return attributes_.Has(name); }
+  bool Has(std::string_view name) const { return attributes_.Has(name); }
   // The attribute's value, or an empty text when absent.
-  const std::string& Get(const std::string& name) const { return attributes_.Get(name); }
+  const std::string& Get(std::string_view name) const { return attributes_.Get(name); }
   // The attribute read as a number; 0 when absent or when it does not begin with
   // one. Values beyond the type's range are clamped to it.
-  long GetLong(const std::string& name) const;
-  unsigned long GetUnsignedLong(const std::string& name) const;
-  double GetDouble(const std::string& name) const;
+  long GetLong(std::string_view name) const;
+  unsigned long GetUnsignedLong(std::string_view name) const;
+  double GetDouble(std::string_view name) const;
   // False when absent or empty; "true" and "1" are true, "false" and "0" false;
   // otherwise true when the text reads as a non-zero integer.
-  bool GetBoolean(const std::string& name) const;
+  bool GetBoolean(std::string_view name) const;
   // The colour PColor makes of the attribute's text (white when it reads none).
-  PColor GetColor(const std::string& name) const { return PColor(Get(name)); }
+  PColor GetColor(std::string_view name) const { return PColor(Get(name)); }
 
  private:
   XMLItem* parent_ = nullptr;

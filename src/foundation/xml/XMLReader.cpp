@@ -9,9 +9,11 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <vector>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -38,10 +40,10 @@ constexpr size_t kExpandedElementSlack = 1024;
 
 // The namespace name and the local name of a name as expat reports it. A
 // namespace name may itself hold the separator; a local name never does.
-std::pair<std::string, std::string> SplitName(const char* name) {
-  std::string qualified(name);
-  size_t separator = qualified.rfind(kNamespaceSeparator);
-  if (separator == std::string::npos) return {std::string(), std::move(qualified)};
+std::pair<std::string_view, std::string_view> SplitName(const char* name) {
+  const std::string_view qualified(name);
+  const size_t separator = qualified.rfind(kNamespaceSeparator);
+  if (separator == std::string_view::npos) return {std::string_view(), qualified};
   return {qualified.substr(0, separator), qualified.substr(separator + 1)};
 }
 }  // namespace
@@ -106,7 +108,9 @@ bool XMLReader::Parse(const SFile& file) {
     if (file.GetSpecifier().empty()) return FailBeforeParsing(kOpenError);
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
     if (!in.is_open()) return FailBeforeParsing(kOpenError);
-    return Parse(in);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file.GetSpecifier(), unknown);
+    return ParseStream(in, unknown ? 0 : std::size_t(size));
   } catch (const Failure& failure) {
     // The client refused the tree: the reason stays for the caller to read.
     errorMessage_ = failure.what();
@@ -131,7 +135,24 @@ std::string XMLReader::ProbeXML(const SFile& file) {
 }
 
 bool XMLReader::Parse(std::istream& in) {
+  return ParseStream(in, 0);
+}
+
+bool XMLReader::ParseStream(std::istream& in, std::size_t expected) {
   std::string text;
+  if (expected > 0 && expected <= kFeedSize) {
+    Initialize();
+    // Read straight into the parser's buffer: handed a text, expat copies it.
+    char* buffer = static_cast<char*>(XML_GetBuffer(parser_, int(expected)));
+    if (buffer == nullptr) return FailBeforeParsing(kReadError);
+    in.read(buffer, std::streamsize(expected));
+    const auto got = size_t(in.gcount());
+    const bool whole = in.peek() == std::istream::traits_type::eof();
+    if (in.bad()) return FailBeforeParsing(kReadError);
+    if (whole) return Conclude(ParseBuffered(got), true);
+    // The file grew since its size was taken: read on as for any stream.
+    text.assign(buffer, got);
+  }
   try {
     for (;;) {
       const size_t had = text.size();
@@ -144,24 +165,39 @@ bool XMLReader::Parse(std::istream& in) {
   } catch (const std::exception&) {
     return FailBeforeParsing(kReadError);
   }
-  return ParseText(text.data(), text.size(), true);
+  const bool parsed = ParseText(text.data(), text.size());
+  // The text is not needed to build from the tree.
+  std::string().swap(text);
+  return Conclude(parsed, true);
 }
 
 bool XMLReader::Parse(const std::string& text) {
-  return ParseText(text.data(), text.size(), false);
+  return Conclude(ParseText(text.data(), text.size()), false);
 }
 
-bool XMLReader::ParseText(const char* bytes, size_t length, bool warn) {
-  Initialize();
+template <typename Step>
+bool XMLReader::WithProgress(size_t length, Step parse) {
   bool parsed = false;
   try {
     ReadingStarted(length);
-    parsed = Feed(bytes, length, true);
+    parsed = parse();
   } catch (const std::exception&) {
     abortReason_ = kReadError;
   }
   ReadingEnded();
-  return Conclude(parsed, warn);
+  return parsed;
+}
+
+bool XMLReader::ParseText(const char* bytes, size_t length) {
+  Initialize();
+  return WithProgress(length, [&] { return Feed(bytes, length, true); });
+}
+
+bool XMLReader::ParseBuffered(size_t length) {
+  return WithProgress(length, [&] {
+    bytesFed_ += length;
+    return XML_ParseBuffer(parser_, int(length), XML_TRUE) == XML_STATUS_OK;
+  });
 }
 
 bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
@@ -185,7 +221,13 @@ void XMLReader::Advance() {
 }
 
 bool XMLReader::Conclude(bool parsed, bool warn) {
-  if (parsed && abortReason_.empty()) return Finish();
+  if (parsed && abortReason_.empty()) {
+    // The parser holds a copy of the input, which building from the tree does
+    // not need; the next parse makes a new parser.
+    XML_ParserFree(parser_);
+    parser_ = nullptr;
+    return Finish();
+  }
   HandleErrors(warn);
   root_.reset();
   current_ = nullptr;

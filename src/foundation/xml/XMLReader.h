@@ -112,8 +112,17 @@ class XMLReader {
   // Stops the parse when the nesting or the element count passes its limit.
   bool WithinLimits();
 
-  // Parses the whole text, with progress; `warn` as for Conclude.
-  bool ParseText(const char* bytes, size_t length, bool warn);
+  // Reads the stream to its end, `expected` bytes long when known (else 0),
+  // and parses it as Parse(istream&) does. A stream of known length is read
+  // straight into the parser's buffer.
+  bool ParseStream(std::istream& in, std::size_t expected);
+  // Parses the whole text, with progress; true when it parsed. Conclude() follows.
+  bool ParseText(const char* bytes, size_t length);
+  // Parses, as the whole input, the bytes read into the parser's own buffer.
+  bool ParseBuffered(size_t length);
+  // Runs the parse between ReadingStarted and ReadingEnded; an exception fails it.
+  template <typename Step>
+  bool WithProgress(size_t length, Step parse);
   // Parses the bytes in calls of at most kFeedSize; `last` closes the input.
   bool Feed(const char* bytes, size_t length, bool last);
   // Reports progress when the parse has passed the next step.

@@ -1,47 +1,53 @@
 #include "foundation/xml/XMLWriter.h"
 
-#include "foundation/text/NumberText.h"
+#include <array>
+#include <charconv>
+
 #include "foundation/text/UTF8.h"
 
 namespace {
 constexpr char kLineEnd = '\n';
-constexpr char kReplacement[] = "\xEF\xBF\xBD";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool NeedsEscape(unsigned char byte) {
-  return byte < 0x20 || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' || byte == '"' ||
-         byte == '\'';
+// The bytes that escaping looks at: controls, non-ASCII and the markup characters.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = byte < 0x20 || byte >= 0x80 || byte == '&' || byte == '<' || byte == '>' ||
+                  byte == '"' || byte == '\'';
+  }
+  return table;
+}();
+
+// Hands the bytes to the stream's buffer in one call.
+void Emit(std::ostream& out, std::string_view bytes) {
+  const auto size = std::streamsize(bytes.size());
+  if (out.rdbuf()->sputn(bytes.data(), size) != size) out.setstate(std::ios::badbit);
 }
 
-// Appends the ASCII character escaped; inAttribute also escapes TAB and LF,
-// which an attribute value would otherwise read back as spaces.
-void AppendASCII(std::string& out, char c, bool keepQuotes, bool inAttribute) {
+// The ASCII character's escaped form; inAttribute also escapes TAB and LF,
+// which an attribute value would otherwise read back as spaces. Empty for a
+// control character XML cannot carry.
+std::string_view EscapedASCII(char c, bool keepQuotes, bool inAttribute) {
   switch (c) {
     case '&':
-      out += "&amp;";
-      break;
+      return "&amp;";
     case '<':
-      out += "&lt;";
-      break;
+      return "&lt;";
     case '>':
-      out += "&gt;";
-      break;
+      return "&gt;";
     case '\'':
-      out += "&apos;";
-      break;
+      return "&apos;";
     case '"':
-      out += keepQuotes ? "\"" : "&quot;";
-      break;
+      return keepQuotes ? "\"" : "&quot;";
     case '\r':
-      out += "&#13;";
-      break;
+      return "&#13;";
     case '\t':
-      out += inAttribute ? "&#9;" : "\t";
-      break;
+      return inAttribute ? "&#9;" : "\t";
     case '\n':
-      out += inAttribute ? "&#10;" : "\n";
-      break;
+      return inAttribute ? "&#10;" : "\n";
     default:
-      if (static_cast<unsigned char>(c) >= 0x20) out += c;
+      return {};
   }
 }
 
@@ -50,84 +56,118 @@ bool IsXMLCharacter(std::int32_t c) {
   return c >= 0 && c != 0xFFFE && c != 0xFFFF;
 }
 
-std::string Escape(const std::string& text, bool keepQuotes, bool inAttribute) {
-  size_t first = 0;
-  while (first < text.size() && !NeedsEscape(static_cast<unsigned char>(text[first]))) ++first;
-  if (first == text.size()) return text;
-  std::string out(text, 0, first);
-  out.reserve(text.size() + text.size() / 8);
-  for (std::size_t at = first; at < text.size();) {
+// Appends the text escaped to `sink` (anything with append(string_view)):
+// runs of bytes that need nothing go whole.
+template <typename Sink>
+void Escape(Sink& sink, std::string_view text, bool keepQuotes, bool inAttribute) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t run = at;
+    while (at < text.size() && !kNeedsEscape[static_cast<unsigned char>(text[at])]) ++at;
+    if (at > run) sink.append(text.substr(run, at - run));
+    if (at == text.size()) break;
     if (static_cast<unsigned char>(text[at]) < 0x80) {
-      AppendASCII(out, text[at++], keepQuotes, inAttribute);
+      sink.append(EscapedASCII(text[at++], keepQuotes, inAttribute));
       continue;
     }
     const UTF8::Character character = UTF8::At(text, at);
-    if (IsXMLCharacter(character.codePoint)) {
-      out.append(text, at, character.length);
-    } else {
-      out += kReplacement;
-    }
+    sink.append(IsXMLCharacter(character.codePoint) ? text.substr(at, character.length)
+                                                     : kReplacement);
     at += character.length;
   }
-  return out;
+}
+
+// Escapes straight into a stream.
+struct StreamSink {
+  std::ostream& out;
+  void append(std::string_view bytes) { Emit(out, bytes); }
+};
+
+template <typename Number>
+std::string_view NumberIn(char (&buffer)[24], Number number) {
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return {buffer, std::size_t(end - buffer)};
 }
 }  // namespace
 
 void XMLWriter::XMLHeader(std::ostream& out) {
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>" << kLineEnd;
+  Emit(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
 }
 
-void XMLWriter::Open(std::ostream& out, const std::string& name) {
-  out << '<' << name << ' ';
+void XMLWriter::Open(std::ostream& out, std::string_view name) {
+  piece_.assign(1, '<');
+  piece_.append(name);
+  piece_ += ' ';
+  Emit(out, piece_);
 }
 
 void XMLWriter::EndTag(std::ostream& out, bool noLineEnd) {
-  out << '>';
-  if (!noLineEnd) out << kLineEnd;
+  Emit(out, noLineEnd ? ">" : ">\n");
 }
 
-void XMLWriter::Close(std::ostream& out, const std::string& name) {
-  out << "</" << name << '>' << kLineEnd;
+void XMLWriter::Close(std::ostream& out, std::string_view name) {
+  piece_.assign("</");
+  piece_.append(name);
+  piece_ += '>';
+  piece_ += kLineEnd;
+  Emit(out, piece_);
 }
 
 void XMLWriter::Close(std::ostream& out) {
-  out << " />" << kLineEnd;
+  Emit(out, " />\n");
 }
 
-void XMLWriter::Put(std::ostream& out, const std::string& name, const std::string& text) {
-  PutRaw(out, name, Escape(text, false, true));
+void XMLWriter::Put(std::ostream& out, std::string_view name, const std::string& text) {
+  piece_.assign(name);
+  piece_.append("=\"");
+  Escape(piece_, text, false, true);
+  piece_.append("\" ");
+  Emit(out, piece_);
 }
 
-void XMLWriter::Put(std::ostream& out, const std::string& name, const char* text) {
+void XMLWriter::Put(std::ostream& out, std::string_view name, const char* text) {
   Put(out, name, std::string(text != nullptr ? text : ""));
 }
 
-void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
-  PutRaw(out, name, NumberText::Write(value));
+void XMLWriter::Put(std::ostream& out, std::string_view name, long value) {
+  char buffer[24];
+  PutRaw(out, name, NumberIn(buffer, value));
 }
 
-void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned long value) {
-  PutRaw(out, name, NumberText::WriteUnsigned(value));
+void XMLWriter::PutUnsigned(std::ostream& out, std::string_view name, unsigned long value) {
+  char buffer[24];
+  PutRaw(out, name, NumberIn(buffer, value));
 }
 
-void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {
+void XMLWriter::PutBoolean(std::ostream& out, std::string_view name, bool value) {
   PutRaw(out, name, value ? "1" : "0");
 }
 
-void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& rect) {
+void XMLWriter::Put(std::ostream& out, std::string_view name, const SRect& rect) {
   Put(out, name, rect.ToString());
 }
 
-void XMLWriter::Put(std::ostream& out, const std::string& name, const RGBColor& color) {
+void XMLWriter::Put(std::ostream& out, std::string_view name, const RGBColor& color) {
   PutRaw(out, name, PColor::ToString(color));
 }
 
-void XMLWriter::PutRaw(std::ostream& out, const std::string& name, const std::string& value) {
-  out << name << "=\"" << value << "\" ";
+void XMLWriter::PutText(std::ostream& out, std::string_view text) {
+  StreamSink sink{out};
+  Escape(sink, text, false, false);
+}
+
+void XMLWriter::PutRaw(std::ostream& out, std::string_view name, std::string_view value) {
+  piece_.assign(name);
+  piece_.append("=\"");
+  piece_.append(value);
+  piece_.append("\" ");
+  Emit(out, piece_);
 }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
-  return Escape(text, keepQuotes, false);
+  std::string escaped;
+  escaped.reserve(text.size());
+  Escape(escaped, text, keepQuotes, false);
+  return escaped;
 }
 
 std::string XMLWriter::ToUnicode(const std::string& text) {

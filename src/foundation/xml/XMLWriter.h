@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "foundation/drawing/PColor.h"
 #include "foundation/geometry/SRect.h"
@@ -20,25 +21,27 @@ class XMLWriter {
   // <?xml version="1.0" encoding="UTF-8" ?> and a line end.
   void XMLHeader(std::ostream& out);
   // "<", the name and a space.
-  void Open(std::ostream& out, const std::string& name);
+  void Open(std::ostream& out, std::string_view name);
   // ">", then a line end unless noLineEnd (so that text content can follow).
   void EndTag(std::ostream& out, bool noLineEnd = false);
   // "</", the name, ">" and a line end.
-  void Close(std::ostream& out, const std::string& name);
+  void Close(std::ostream& out, std::string_view name);
   // " />" and a line end: ends an empty element.
   void Close(std::ostream& out);
 
   // name="value" and a space; the value escaped for an attribute.
-  void Put(std::ostream& out, const std::string& name, const std::string& text);
-  void Put(std::ostream& out, const std::string& name, const char* text);
-  void Put(std::ostream& out, const std::string& name, long value);
-  void PutUnsigned(std::ostream& out, const std::string& name, unsigned long value);
+  void Put(std::ostream& out, std::string_view name, const std::string& text);
+  void Put(std::ostream& out, std::string_view name, const char* text);
+  void Put(std::ostream& out, std::string_view name, long value);
+  void PutUnsigned(std::ostream& out, std::string_view name, unsigned long value);
   // "1" for true, "0" for false.
-  void PutBoolean(std::ostream& out, const std::string& name, bool value);
+  void PutBoolean(std::ostream& out, std::string_view name, bool value);
   // The rectangle's text form, "Rect[ left top right bottom]".
-  void Put(std::ostream& out, const std::string& name, const SRect& rect);
+  void Put(std::ostream& out, std::string_view name, const SRect& rect);
   // The colour's text form, "#rrggbb".
-  void Put(std::ostream& out, const std::string& name, const RGBColor& color);
+  void Put(std::ostream& out, std::string_view name, const RGBColor& color);
+  // The text escaped for XML content, as ToXML makes it.
+  void PutText(std::ostream& out, std::string_view text);
 
   // The text escaped for XML content: & < > ' as entities, the double quote as
   // "&quot;" unless keepQuotes, CR as "&#13;" (a literal CR would read back as
@@ -51,5 +54,9 @@ class XMLWriter {
  private:
   static Unicoder& outputConverter();
   // name="value" and a space, the value written as given.
-  void PutRaw(std::ostream& out, const std::string& name, const std::string& value);
+  void PutRaw(std::ostream& out, std::string_view name, std::string_view value);
+
+  // Each piece is made here and handed to the stream whole: the stream's own
+  // inserters check and format every piece, a character at a time.
+  std::string piece_;
 };

@@ -79,7 +79,7 @@ QMenu* SMacMenu::GetHandle() const {
   return ThrowIfNil(watched_.data(), "menu wrapper without a menu");
 }
 
-LMenu* SMacMenu::GetMac() const {
+LMenu* SMacMenu::FrameworkMenu() const {
   return watched_.isNull() ? nullptr : menu_;
 }
 
@@ -96,12 +96,12 @@ std::string SMacMenu::NeverSeparator(const std::string& text) {
 }
 
 void SMacMenu::AppendText(const std::string& text) {
-  LMenu* menu = ThrowIfNil(GetMac(), "menu wrapper without a menu");
+  LMenu* menu = ThrowIfNil(FrameworkMenu(), "menu wrapper without a menu");
   menu->InsertCommandNoMetachars(MenuText(text), cmd_Nothing, menu->CountItems());
 }
 
 void SMacMenu::AppendSeparator() {
-  LMenu* menu = ThrowIfNil(GetMac(), "menu wrapper without a menu");
+  LMenu* menu = ThrowIfNil(FrameworkMenu(), "menu wrapper without a menu");
   menu->InsertSeparator(menu->CountItems());
 }
 
@@ -121,7 +121,7 @@ void SMacMenu::Clear() {
 }
 
 void SMacMenu::Remove(int index) {
-  if (LMenu* menu = GetMac()) menu->RemoveItem(index);
+  if (LMenu* menu = FrameworkMenu()) menu->RemoveItem(index);
 }
 
 void SMacMenu::AddFonts() {
@@ -131,7 +131,7 @@ void SMacMenu::AddFonts() {
 }
 
 int SMacMenu::FindCommand(CommandT command) const {
-  const LMenu* menu = GetMac();
+  const LMenu* menu = FrameworkMenu();
   return menu ? menu->IndexFromCommand(command) : 0;
 }
 
@@ -211,7 +211,7 @@ bool SMacMenu::IsEnabled(int index) const {
 }
 
 CommandT SMacMenu::GetCommand(int index) const {
-  const LMenu* menu = GetMac();
+  const LMenu* menu = FrameworkMenu();
   return menu ? menu->CommandFromIndex(index) : 0;
 }
 
@@ -245,21 +245,21 @@ void SMacMenu::AddUTF(const std::string& text, CommandT command) {
 }
 
 void SMacMenu::Insert(const std::string& text, CommandT command, int afterIndex) {
-  if (LMenu* menu = GetMac()) menu->InsertCommandNoMetachars(MenuText(text), command, afterIndex);
+  if (LMenu* menu = FrameworkMenu()) menu->InsertCommandNoMetachars(MenuText(text), command, afterIndex);
 }
 
 void SMacMenu::Install(short beforeMenuId) {
   LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
-  if (bar != nullptr && GetMac() != nullptr) bar->InstallMenu(GetMac(), beforeMenuId);
+  if (bar != nullptr && FrameworkMenu() != nullptr) bar->InstallMenu(FrameworkMenu(), beforeMenuId);
 }
 
 void SMacMenu::Remove() {
   LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
-  if (bar != nullptr && GetMac() != nullptr) bar->RemoveMenu(GetMac());
+  if (bar != nullptr && FrameworkMenu() != nullptr) bar->RemoveMenu(FrameworkMenu());
 }
 
 void SMacMenu::RemoveCommand(CommandT command) {
-  if (LMenu* menu = GetMac()) menu->RemoveCommand(command);
+  if (LMenu* menu = FrameworkMenu()) menu->RemoveCommand(command);
 }
 
 void SMacMenu::Add(const std::string& text) {

@@ -76,7 +76,7 @@ class SMacMenu : public SMenu {
   // The Qt menu; throws Failure 'nilP' when there is none.
   virtual QMenu* GetHandle() const;
   // The framework's menu; null when there is none (or it has gone).
-  LMenu* GetMac() const;
+  LMenu* FrameworkMenu() const;
 
  protected:
   // The item at index; null when there is none.

@@ -1,6 +1,6 @@
 // What a window that shows a view of a document tells the framework about it:
 // whether that is the document's. View windows implement it beside LWindow,
-// through the document layer's HypertextView, which extends it with what the
+// through the document layer's ListedView, which extends it with what the
 // document asks of its views; the document class itself lies above the
 // framework and is only named here.
 #pragma once

@@ -354,7 +354,7 @@ double LPane::DrawingYOffset() const {
 
 void LPane::MousePressed(const QMouseEvent& qtEvent) {
   SMouseDownEvent event;
-  event.macEvent = EventRecord::FromMouseEvent(qtEvent);
+  event.record = EventRecord::FromMouseEvent(qtEvent);
   SRect local;
   CalcLocalFrameRect(local);
   const QPoint inWidget = qtEvent.position().toPoint();
@@ -362,7 +362,7 @@ void LPane::MousePressed(const QMouseEvent& qtEvent) {
   LocalToPortPoint(port);
   event.wherePort = port;
   event.whereLocal = port;
-  event.clickCount = CountClick(event.macEvent);
+  event.clickCount = CountClick(event.record);
   Click(event);
 }
 

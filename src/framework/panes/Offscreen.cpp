@@ -62,7 +62,7 @@ void MacOffscreen::Draw(Window* window, const SRect& rect) {
 
 void MacOffscreen::Draw(Offscreen* destination, const SRect& rect) {
   if (world_ == nullptr || destination == nullptr) return;
-  QImage* pixels = destination->GetMac();
+  QImage* pixels = destination->Pixels();
   if (pixels == nullptr || rect.IsEmpty()) return;
   const SRect bounds = destination->Bounds();
   // A destination being drawn into is painted with its own painter.
@@ -81,6 +81,6 @@ void MacOffscreen::Draw(Offscreen* destination, const SRect& rect) {
   painter->restore();
 }
 
-QImage* MacOffscreen::GetMac() const {
+QImage* MacOffscreen::Pixels() const {
   return world_.get();
 }

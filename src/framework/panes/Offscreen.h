@@ -45,7 +45,7 @@ class Offscreen {
   virtual void Draw(Offscreen* destination, const SRect& rect) {}
   SRect Bounds() const { return bounds_; }
   // The pixels; null when there are none.
-  virtual QImage* GetMac() const { return nullptr; }
+  virtual QImage* Pixels() const { return nullptr; }
   // The painter drawing into the pixels between BeginDrawing and EndDrawing;
   // null at other times.
   virtual QPainter* Painter() const { return nullptr; }
@@ -64,7 +64,7 @@ class MacOffscreen : public Offscreen {
   void EndDrawing() override;
   void Draw(Window* window, const SRect& rect) override;
   void Draw(Offscreen* destination, const SRect& rect) override;
-  QImage* GetMac() const override;
+  QImage* Pixels() const override;
   QPainter* Painter() const override { return painter_.get(); }
 
  private:

@@ -43,7 +43,7 @@ std::unique_ptr<QuartzDC> QuartzDCFor(LPane* pane) {
 }
 
 std::unique_ptr<QuartzDC> QuartzDCFor(Offscreen* offscreen) {
-  QImage* pixels = offscreen != nullptr ? offscreen->GetMac() : nullptr;
+  QImage* pixels = offscreen != nullptr ? offscreen->Pixels() : nullptr;
   if (pixels == nullptr) return Inert();
   // While the offscreen is being drawn its painter is the only one it takes.
   QPainter* painter = offscreen->Painter();

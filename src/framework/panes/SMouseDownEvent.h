@@ -7,7 +7,7 @@
 #include "framework/commanders/EventRecord.h"
 
 struct SMouseDownEvent {
-  EventRecord macEvent;
+  EventRecord record;
   SPoint wherePort;
   SPoint whereLocal;
   // 1 for a single click, 2 for the second click of a double click, and so on:

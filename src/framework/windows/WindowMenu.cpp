@@ -26,7 +26,7 @@ WindowMenu::WindowMenu() {
 
 bool WindowMenu::MenuIsGone() {
   const auto* menu = dynamic_cast<const SMacMenu*>(Menu().get());
-  return menu != nullptr && menu->GetMac() == nullptr;
+  return menu != nullptr && menu->FrameworkMenu() == nullptr;
 }
 
 void WindowMenu::Initialize() {

@@ -150,7 +150,7 @@ void Props::AddSystemSection(SMenu* menu, bool editableOnly) {
   }
 }
 
-Attribute* Props::GetAttribute(const std::string& name) const {
+Attribute* Props::GetAttribute(std::string_view name) const {
   auto found = index_.find(name);
   return found != index_.end() ? found->second : sentinel_;
 }

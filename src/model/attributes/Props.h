@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Attribute;
 class Node;
@@ -55,7 +56,7 @@ class Props {
   virtual void AddToMenu(SMenu* menu, Attribute* attribute);
 
   // The definition registered under exactly that name; the sentinel when none.
-  Attribute* GetAttribute(const std::string& name) const;
+  Attribute* GetAttribute(std::string_view name) const;
   // True for a definition below the root (or the root) that is not hidden.
   bool Has(const Attribute* attribute) const;
   // Registers the definition under its name, replacing an earlier one of that
@@ -112,6 +113,7 @@ class Props {
   // Marks a change of the index with a number no registry has had.
   void IndexChanged();
 
-  std::map<std::string, Attribute*> index_;
+  // Found by any text of the name, without copying it.
+  std::map<std::string, Attribute*, std::less<>> index_;
   std::uint64_t generation_ = 0;
 };

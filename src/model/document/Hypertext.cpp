@@ -66,15 +66,19 @@ Hypertext::Hypertext(const SFile& file, DocumentServices* document)
 }
 
 // Nothing is delivered while the tree goes, and the document, which is going
-// too, hears nothing of it; the notes unregister themselves.
+// too, hears nothing of it; the notes unregister themselves. The links and the
+// list of all notes are emptied first, so that closing grows in step with the
+// document: otherwise each note going looks for its links among all the links
+// and is searched for and erased in the list of all notes.
 Hypertext::~Hypertext() {
   ReleaseChanges();
   destroying_ = true;
   document_ = nullptr;
+  links_->Clear();
+  allNotes_.clear();
   root_.reset();
   selection_.reset();
   file_.reset();
-  links_->Clear();
 }
 
 void Hypertext::SetRoot(std::unique_ptr<Node> root) {

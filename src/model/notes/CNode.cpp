@@ -110,6 +110,10 @@ std::unique_ptr<CNode> CNode::Create(const Node& source, bool withLinks) {
   return Started(std::move(note), container);
 }
 
+CNode* CNode::CreateForLoading(Node* parent, Node* after) {
+  return new CNode(parent, after, Unregistered{});
+}
+
 CNode::CNode(Hypertext* document) : Node(document) {
   Start();
 }
@@ -126,6 +130,12 @@ CNode::CNode(Hypertext* document, const QnsCellStruct* record) : Node(document, 
 
 CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
+}
+
+CNode::CNode(Node* parent, Node* after, Unregistered)
+    : Node("", parent, after, 0, 0, Unregistered{}) {
+  lynx_ = MakeLynx();
+  WriteIdentity();
 }
 
 CNode::CNode(const CNode& source)
@@ -157,13 +167,25 @@ void CNode::SetID(const NodeID& id) {
   Hypertext* document = GetHypertext();
   if (document != nullptr) document->RemoveNode(this);
   Node::SetID(id);
+  WriteIdentity();
+  if (document != nullptr) document->AddNode(this);
+}
+
+void CNode::Register(const std::optional<NodeID>& identity) {
+  if (identity) {
+    Node::SetID(*identity);
+    WriteIdentity();
+  }
+  if (Hypertext* document = GetHypertext()) document->AddNode(this);
+}
+
+void CNode::WriteIdentity() {
   // An alias writes these on itself rather than on its original.
   const bool forwarding = CanForward();
   CanForward(false);
   SetUnsigned("ID", GetID().GetID());
   Set("Creator", GetID().GetCreator());
   CanForward(forwarding);
-  if (document != nullptr) document->AddNode(this);
 }
 
 void CNode::SetID(std::uint64_t number, const std::string& creator) {

@@ -7,6 +7,7 @@
 // the list of aliases that stand for the note and are hidden with it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/notes/Node.h"
@@ -26,6 +27,10 @@ class CNode : public Node {
   static std::unique_ptr<CNode> Create(Hypertext* document, const QnsCellStruct* record);
   static CNode* Create(const char* name, Node* parent, Node* after, double x, double y, bool start);
   static std::unique_ptr<CNode> Create(const Node& source, bool withLinks);
+  // A note a reader is loading under the parent, after the sibling: made as the
+  // name-and-place form makes it, with no name and never started, but not
+  // registered with its document until the reader has given it its identity.
+  static CNode* CreateForLoading(Node* parent, Node* after);
 
   // Each constructor ends by writing the note's identity into "ID" and "Creator"
   // (SetID), which registers the note with its document again.
@@ -36,6 +41,8 @@ class CNode : public Node {
   // A copy of any note, with its outbound links when asked; the alias lists and
   // the prototype cache start empty.
   CNode(const Node& source, bool withLinks);
+  // CreateForLoading's note.
+  CNode(Node* parent, Node* after, Unregistered);
   // The copy that agents and adornments make of themselves: with links, the alias
   // lists and the prototype cache copied, the identity left as the copy made it.
   CNode(const CNode& source);
@@ -52,6 +59,9 @@ class CNode : public Node {
   // the document registers the note again.
   void SetID(const NodeID& id) override;
   void SetID(std::uint64_t number, const std::string& creator) override;
+  // Registers a note made by CreateForLoading with its document, under the
+  // identity given (written on it as SetID does) or else the one it has.
+  void Register(const std::optional<NodeID>& identity);
 
   // Prototypes.
   //
@@ -224,6 +234,8 @@ class CNode : public Node {
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
+  // Writes the identity into "ID" and "Creator" on the note itself.
+  void WriteIdentity();
   // What the note's destruction does to the aliases that stand for it.
   void EndAliases();
 

@@ -73,6 +73,11 @@ Node::Node(Hypertext* document) : Node(document, NodeID(document), std::make_uni
 }
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
+    : Node(name, parent, after, x, y, Unregistered{}) {
+  if (document_ != nullptr) document_->AddNode(this);
+}
+
+Node::Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered)
     : Node(DocumentOfParent(parent), NodeID(DocumentOfParent(parent)),
            std::make_unique<Content>()) {
   SetName(name != nullptr ? name : "");
@@ -82,7 +87,6 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
   // The place asked for, not the one snapped to the grid.
   Set("Xpos", Value::ForDouble(x));
   Set("Ypos", Value::ForDouble(y));
-  if (document_ != nullptr) document_->AddNode(this);
 }
 
 Node::Node(Hypertext* document, const QnsCellStruct* record)

@@ -74,6 +74,10 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // A named note under the parent (which must not be null), after the sibling
   // (null: first), at exactly (x, y).
   Node(const char* name, Node* parent, Node* after, double x, double y);
+  // The same note, not yet registered with its document: for a reader, which
+  // registers it once it has read its identity.
+  struct Unregistered {};
+  Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered);
   // A note of the earlier product's record: identity, name, scripts, position
   // and justification; its text is the reader's to set.
   Node(Hypertext* document, const QnsCellStruct* record);

@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -87,7 +88,9 @@ Props& Node::Registry() const {
 }
 
 Attribute* Node::GetAttribute(const std::string& name) const {
-  return Registry().GetAttribute(WithoutDollar(name));
+  std::string_view bare(name);
+  if (!bare.empty() && bare.front() == '$') bare.remove_prefix(1);
+  return Registry().GetAttribute(bare);
 }
 
 bool Node::HasAttribute(const std::string& name) const {

@@ -71,6 +71,11 @@ std::string StringValue::EvaluateFor(const Node* note) const {
   }
 }
 
+int StringValue::compare(const Value* other) const {
+  const auto* text = dynamic_cast<const StringValue*>(&OrEmpty(other));
+  return text != nullptr ? Sign(text_.compare(text->text_)) : Value::compare(other);
+}
+
 int StringValue::compare(const Value* other, const Transformer* key) const {
   if (key == nullptr) return compare(other);
   std::string mine = AsXML();

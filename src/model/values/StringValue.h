@@ -33,9 +33,10 @@ class StringValue : public Value {
   // The empty text when the text does not parse as an expression, or its
   // evaluation fails.
   std::string EvaluateFor(const Node* note) const override;
+  // Against another text value byte-wise without copying either text.
+  int compare(const Value* other) const override;
   // Byte-wise on the keys of both stored texts, then on the texts themselves.
   int compare(const Value* other, const Transformer* key) const override;
-  using Value::compare;
 
  protected:
   ~StringValue() override;

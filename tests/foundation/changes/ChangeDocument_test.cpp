@@ -139,3 +139,22 @@ TEST_F(ChangeDocumentTest, ReleasedNoticesMakeEveryOperationHarmless) {
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(document.modified.empty());
 }
+
+TEST_F(ChangeDocumentTest, WorkPutOffDuringADeliveryRunsAfterItForViewsStillListed) {
+  RecordingView other("w", log);
+  other.table[N(1)] = {.layout = 0x1};
+  document.views.push_back(&other);
+  view.whenTold = [&] {
+    EXPECT_TRUE(document.Delivering());
+    document.AfterDelivery(&view, [&] { log.push_back("v closes"); });
+    document.AfterDelivery(&other, [&] { log.push_back("w closes"); });
+    document.Close(&other);  // gone before the delivery ends: its work is dropped
+  };
+  document.Changed(N(1), 0x1);
+  EXPECT_EQ(log, (Log{"v update n1", "toolbar null", "v closes"}));
+  EXPECT_FALSE(document.Delivering());
+
+  log.clear();
+  document.AfterDelivery(&view, [&] { log.push_back("at once"); });
+  EXPECT_EQ(log, (Log{"at once"}));
+}

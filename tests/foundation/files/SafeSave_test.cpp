@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ostream>
+#include <string>
+
 #include "foundation/core/Failure.h"
 #include "support/Contents.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -58,6 +62,40 @@ TEST(SafeSaveTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   chmod(file.parent_path().c_str(), 0700);
   EXPECT_EQ(Contents(file), "old");
   EXPECT_EQ(Names(file.parent_path()).size(), 1u);
+}
+
+// A stream through the buffer makes the whole file, over several blocks, only
+// once committed; a failing write or a buffer dropped uncommitted leaves the old
+// file as it was and no new one.
+TEST(SafeSaveTest, ABufferMakesTheWholeFileOnlyWhenCommitted) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("doc", "old");
+  const std::string text = std::string(SafeSave::Buffer::kBlockSize * 2 + 5, 'x') + "end";
+  {
+    SafeSave::Buffer dropped(file, 0640);
+    std::ostream out(&dropped);
+    out << text;
+  }
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+  {
+    FullDisk full;
+    SafeSave::Buffer failing(file, 0640);
+    std::ostream out(&failing);
+    out << text;
+    EXPECT_THROW(failing.Commit(), Failure);
+  }
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+
+  SafeSave::Buffer saving(file, 0640);
+  std::ostream out(&saving);
+  out << text << '!';
+  saving.Commit();
+  EXPECT_EQ(Contents(file), text + '!');
+  EXPECT_EQ(ModeOf(file), 0640u);
+  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+  EXPECT_THROW(SafeSave::Buffer(folder / "missing/doc", 0600), Failure);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/ArgList.h"
+
 using Items = SetList::Items;
 
 TEST(SetListTest, HoldsEachItemOnceInOrderOfFirstInsertion) {
@@ -80,4 +82,37 @@ TEST(SetListTest, WrittenSetsReadBackTheSame) {
   }
   // Items that read back as they are keep their usual form.
   EXPECT_EQ(SetList("f(a;b);\"x;y\";plain", ';').ToString(";"), "\"f(a;b)\";\"x;y\";plain");
+}
+
+// Text with no quotes, brackets or escapes splits as the item parser splits
+// it: white space around items and empty items dropped, a no-break space
+// trimmed but a vertical tab inside kept; such items are written as they are.
+TEST(SetListTest, PlainTextSplitsAsTheParserDoes) {
+  struct Case {
+    const char* text;
+    char delimiter;
+    Items items;
+  };
+  const Case cases[] = {
+      {"alpha;beta;gamma", ';', {"alpha", "beta", "gamma"}},
+      {" a ;\tb\t;\v c;;\xC2\xA0z\xC2\xA0; ", ';', {"a", "b", "c", "z"}},
+      {"\xC2\xA0\vx;y\v", ';', {"\vx", "y\v"}},
+      {"one two, three ,three", ',', {"one two", "three"}},
+      {";;", ';', {}},
+      {"a|b;c", '|', {"a", "b;c"}},
+  };
+  for (const Case& c : cases) {
+    const SetList set(c.text, c.delimiter);
+    EXPECT_EQ(set.GetList(), c.items) << c.text;
+    ArgList parsed(true);
+    parsed.Add(c.text, c.delimiter);
+    SetList expected;
+    for (const std::string& item : parsed.GetList()) {
+      if (!item.empty()) expected.do_insert(item);
+    }
+    EXPECT_EQ(set.GetList(), expected.GetList()) << c.text;
+  }
+  EXPECT_EQ(SetList("alpha; beta ;gamma", ';').ToString(";"), "alpha;beta;gamma");
+  EXPECT_EQ(SetList("one two,three", ',').ToString(", "), "one two, three");
+  EXPECT_EQ(SetList("y\v;\xC3\xA9t\xC3\xA9", ';').ToString(";"), "y\v;\xC3\xA9t\xC3\xA9");
 }

@@ -109,8 +109,8 @@ TEST(UnicodeStringTest, SubstrToTheEndJoinsBackWithTheHead) {
 TEST(UnicodeStringTest, InvalidUTF8HasNoSystemStringAndNeverFails) {
   for (const auto& bytes : kInvalidUTF8) {
     UnicodeString text = UTF8Text(bytes);
-    EXPECT_EQ(text.CFString(), nullptr);
-    EXPECT_EQ(text.CreateCFString(), nullptr);
+    EXPECT_EQ(text.SystemString(), nullptr);
+    EXPECT_EQ(text.CreateSystemString(), nullptr);
     EXPECT_EQ(text.size(), 0);
     EXPECT_EQ(text.at(0), 0);
     EXPECT_EQ(text.substr(0, 3).UTF8(), "");
@@ -128,26 +128,26 @@ TEST(UnicodeStringTest, InvalidUTF8HasNoSystemStringAndNeverFails) {
 
 TEST(UnicodeStringTest, SystemStringIsCachedAndNeverShared) {
   UnicodeString text = UTF8Text("shared?");
-  const icu::UnicodeString* system = text.CFString();
+  const icu::UnicodeString* system = text.SystemString();
   ASSERT_NE(system, nullptr);
-  EXPECT_EQ(text.CFString(), system);
+  EXPECT_EQ(text.SystemString(), system);
   EXPECT_EQ(*system, icu::UnicodeString(u"shared?"));
 
   UnicodeString copy(text);
-  ASSERT_NE(copy.CFString(), nullptr);
-  EXPECT_NE(copy.CFString(), system);
-  EXPECT_EQ(*copy.CFString(), *system);
+  ASSERT_NE(copy.SystemString(), nullptr);
+  EXPECT_NE(copy.SystemString(), system);
+  EXPECT_EQ(*copy.SystemString(), *system);
 
   UnicodeString assigned = UTF8Text("other");
-  assigned.CFString();
+  assigned.SystemString();
   assigned = text;
-  EXPECT_NE(assigned.CFString(), system);
+  EXPECT_NE(assigned.SystemString(), system);
   EXPECT_EQ(assigned.UTF8(), "shared?");
 
-  std::unique_ptr<icu::UnicodeString> created = text.CreateCFString();
+  std::unique_ptr<icu::UnicodeString> created = text.CreateSystemString();
   ASSERT_NE(created, nullptr);
   EXPECT_NE(created.get(), system);
-  EXPECT_EQ(text.CFString(), system);
+  EXPECT_EQ(text.SystemString(), system);
 }
 
 TEST(UnicodeStringTest, AdoptedSystemStringGivesTheUTF8FormAtOnce) {
@@ -175,14 +175,14 @@ TEST(UnicodeStringTest, AdoptedSystemStringGivesTheUTF8FormAtOnce) {
 
 TEST(UnicodeStringTest, ClearEmptiesEveryForm) {
   UnicodeString text("caf\x8E", false);
-  text.CFString();
+  text.SystemString();
   text.clear();
   EXPECT_TRUE(text.empty());
   EXPECT_EQ(text.size(), 0);
   EXPECT_EQ(text.UTF8(), "");
   EXPECT_EQ(text.MacRoman(), "");
-  ASSERT_NE(text.CFString(), nullptr);
-  EXPECT_TRUE(text.CFString()->isEmpty());
+  ASSERT_NE(text.SystemString(), nullptr);
+  EXPECT_TRUE(text.SystemString()->isEmpty());
 }
 
 TEST(UnicodeStringTest, FromUTF16ReadsTheByteOrderMark) {

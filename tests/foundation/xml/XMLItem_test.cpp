@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <string>
 
 #include "foundation/core/Failure.h"
 
@@ -105,6 +107,40 @@ TEST(XMLItemTest, ChildrenLinkAsBrothers) {
   EXPECT_THROW(root.AddChild(&root), Failure);
   EXPECT_THROW(root.AddChild(nullptr), Failure);
   EXPECT_EQ(root.Children().size(), 2u);
+}
+
+// A removed child leaves its brothers linked both ways and takes its own
+// children with it; only a child can be removed.
+TEST(XMLItemTest, RemovedChildrenLeaveTheirBrothersLinked) {
+  struct Case {
+    const char* removed;
+    const char* left;
+  };
+  for (const Case& c : {Case{"a", "bc"}, Case{"b", "ac"}, Case{"c", "ab"}}) {
+    XMLItem root("", "root", nullptr);
+    for (const char* kind : {"a", "b", "c"}) new XMLItem("", kind, &root);
+    new XMLItem("", "inner", root.First(c.removed));
+    std::unique_ptr<XMLItem> removed = root.RemoveChild(root.First(c.removed));
+    EXPECT_TRUE(removed->IsRoot()) << c.removed;
+    EXPECT_EQ(removed->Brother(), nullptr) << c.removed;
+    EXPECT_EQ(removed->ElderBrother(), nullptr) << c.removed;
+    EXPECT_EQ(removed->Descendants(), 1u) << c.removed;
+    std::string forward;
+    for (const XMLItem* child : root.Children()) forward += child->Kind();
+    EXPECT_EQ(forward, c.left) << c.removed;
+    std::string backward;
+    for (const XMLItem* child = root.LastChild(); child != nullptr; child = child->ElderBrother())
+      backward = child->Kind() + backward;
+    EXPECT_EQ(backward, c.left) << c.removed;
+  }
+  XMLItem root("", "root", nullptr);
+  auto* only = new XMLItem("", "only", &root);
+  auto* inner = new XMLItem("", "inner", only);
+  EXPECT_THROW(root.RemoveChild(inner), Failure);
+  EXPECT_THROW(root.RemoveChild(nullptr), Failure);
+  root.RemoveChild(only);
+  EXPECT_EQ(root.Son(), nullptr);
+  EXPECT_EQ(root.LastChild(), nullptr);
 }
 
 TEST(XMLItemTest, DeepTreesAreDestroyedWithoutRecursion) {

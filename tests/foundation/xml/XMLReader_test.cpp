@@ -196,14 +196,20 @@ TEST(XMLReaderTest, EveryFailureGivesTheMessageAndNoTree) {
   }
 }
 
-TEST(XMLReaderTest, StreamsAreReadInBlocksAcrossBoundaries) {
-  // Multi-byte characters and tags fall across the 32 KB block boundaries.
+namespace {
+// Items whose multi-byte characters and tags fall across the 32 KB block boundaries.
+std::string BlockSpanningDocument() {
   std::string document = "<list>\n";
   for (int i = 0; document.size() < 5 * XMLReader::kBlockSize; ++i) {
     document +=
         "<item n=\"" + std::to_string(i) + "\">\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80</item>\n";
   }
-  document += "</list>\n";
+  return document + "</list>\n";
+}
+}  // namespace
+
+TEST(XMLReaderTest, StreamsAreReadInBlocksAcrossBoundaries) {
+  const std::string document = BlockSpanningDocument();
   XMLReader reader;
   std::istringstream stream(document);
   ASSERT_TRUE(reader.Parse(stream));
@@ -425,6 +431,30 @@ TEST(XMLReaderTest, ParsesFiles) {
   ThrowingReader throwing;
   EXPECT_FALSE(throwing.Parse(SFile::At(folder / "good.xml")));
   EXPECT_NE(throwing.ErrorMessage().find("no document"), std::string::npos);
+}
+
+// A file is read whole into the parser as a stream is: the same tree, and a
+// file cut anywhere fails with no tree.
+TEST(XMLReaderTest, FilesAreReadAsStreamsAre) {
+  TemporaryFolder folder;
+  const std::string document = BlockSpanningDocument();
+  XMLReader fromStream;
+  std::istringstream stream(document);
+  ASSERT_TRUE(fromStream.Parse(stream));
+  XMLReader fromFile;
+  ASSERT_TRUE(fromFile.Parse(SFile::At(folder.Write("list.xml", document))));
+  const size_t items = fromStream.Root()->Children().size();
+  EXPECT_EQ(fromFile.Root()->Children().size(), items);
+  EXPECT_EQ(fromFile.Root()->LastChild()->GetLong("n"), long(items - 1));
+  EXPECT_EQ(fromFile.ElementCount(), fromStream.ElementCount());
+  for (size_t cut : {size_t(1), XMLReader::kBlockSize + 7, document.size() - 3}) {
+    EXPECT_FALSE(fromFile.Parse(SFile::At(folder.Write("cut.xml", document.substr(0, cut)))))
+        << cut;
+    EXPECT_EQ(fromFile.Root(), nullptr) << cut;
+    EXPECT_EQ(fromFile.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u) << cut;
+  }
+  // The reader parses again after a failure.
+  EXPECT_TRUE(fromFile.Parse(SFile::At(folder / "list.xml")));
 }
 
 TEST(XMLReaderTest, ProbesTheRootOfAFile) {

@@ -55,7 +55,7 @@ TEST_F(SMacMenuTest, MenuFromAResource) {
   ASSERT_NE(menu, nullptr);
   auto& mac = dynamic_cast<SMacMenu&>(*menu);
   EXPECT_EQ(mac.GetHandle()->title(), "File");
-  EXPECT_EQ(mac.GetMac()->GetMenuID(), kFileMenu);
+  EXPECT_EQ(mac.FrameworkMenu()->GetMenuID(), kFileMenu);
   ASSERT_EQ(menu->GetCount(), 4);
   EXPECT_EQ(menu->GetString(2), "Save As…");
   EXPECT_EQ(menu->GetCommand(2), kSaveAs);
@@ -331,7 +331,7 @@ TEST_F(SMacMenuTest, MenusInTheMenuBar) {
   fetched->Add("Print", 7);
   EXPECT_EQ(file->GetString(5), "Print");
   int item = 0;
-  EXPECT_EQ(bar.FindMenuItem(7, item), dynamic_cast<SMacMenu&>(*file).GetMac());
+  EXPECT_EQ(bar.FindMenuItem(7, item), dynamic_cast<SMacMenu&>(*file).FrameworkMenu());
   EXPECT_EQ(item, 5);
 
   fetched->Remove();

@@ -31,15 +31,15 @@ using OffscreenTest = PaneTest;
 TEST_F(OffscreenTest, AnOffscreenHasPixelsOfItsBoundsAndAContextFlippedByItsHeight) {
   auto offscreen = Offscreen::Create(SRect(10, 10, 110, 60));
   EXPECT_EQ(offscreen->Bounds(), SRect(10, 10, 110, 60));
-  ASSERT_NE(offscreen->GetMac(), nullptr);
-  EXPECT_EQ(offscreen->GetMac()->size(), QSize(100, 50));
-  EXPECT_EQ(Pixel(offscreen->GetMac(), 0, 0).alpha(), 0);  // transparent to start
+  ASSERT_NE(offscreen->Pixels(), nullptr);
+  EXPECT_EQ(offscreen->Pixels()->size(), QSize(100, 50));
+  EXPECT_EQ(Pixel(offscreen->Pixels(), 0, 0).alpha(), 0);  // transparent to start
   EXPECT_EQ(QuartzDCFor(offscreen.get())->YOffset(), 50);
 
   // The pixels' (0, 0) is the top left, whatever the bounds.
   Fill(offscreen.get(), SRect(0, 0, 20, 10), PColor(0xFFFF, 0, 0));
-  EXPECT_EQ(Pixel(offscreen->GetMac(), 5, 5), QColor(255, 0, 0));
-  EXPECT_EQ(Pixel(offscreen->GetMac(), 25, 5).alpha(), 0);
+  EXPECT_EQ(Pixel(offscreen->Pixels(), 5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(Pixel(offscreen->Pixels(), 25, 5).alpha(), 0);
 }
 
 TEST_F(OffscreenTest, AnOffscreenIsCopiedScaledIntoAnotherAtTheDestinationsCoordinates) {
@@ -48,7 +48,7 @@ TEST_F(OffscreenTest, AnOffscreenIsCopiedScaledIntoAnotherAtTheDestinationsCoord
   auto destination = Offscreen::Create(SRect(100, 100, 200, 200));
   Fill(destination.get(), SRect(0, 0, 100, 100), PColor::White());
   source->Draw(destination.get(), SRect(120, 130, 140, 150));  // 20 x 20 at (20, 30)
-  const QImage* pixels = destination->GetMac();
+  const QImage* pixels = destination->Pixels();
   EXPECT_EQ(Pixel(pixels, 20, 30), QColor(0, 0, 255));
   EXPECT_EQ(Pixel(pixels, 39, 49), QColor(0, 0, 255));
   EXPECT_EQ(Pixel(pixels, 40, 30), QColor(255, 255, 255));
@@ -57,7 +57,7 @@ TEST_F(OffscreenTest, AnOffscreenIsCopiedScaledIntoAnotherAtTheDestinationsCoord
 
 TEST_F(OffscreenTest, InertOffscreensAndMissingDestinationsDoNothing) {
   auto empty = Offscreen::Create(SRect(10, 10, 10, 50));
-  EXPECT_EQ(empty->GetMac(), nullptr);
+  EXPECT_EQ(empty->Pixels(), nullptr);
   EXPECT_FALSE(empty->BeginDrawing());
   EXPECT_EQ(QuartzDCFor(empty.get())->GetCG(), nullptr);
   auto huge = Offscreen::Create(SRect(0, 0, 2000000, 2000000));
@@ -68,11 +68,11 @@ TEST_F(OffscreenTest, InertOffscreensAndMissingDestinationsDoNothing) {
   source->Draw(static_cast<Offscreen*>(nullptr), SRect(0, 0, 10, 10));
   source->Draw(static_cast<Window*>(nullptr), SRect(0, 0, 10, 10));
   empty->Draw(source.get(), SRect(0, 0, 10, 10));
-  EXPECT_EQ(Pixel(source->GetMac(), 5, 5).alpha(), 0);
+  EXPECT_EQ(Pixel(source->Pixels(), 5, 5).alpha(), 0);
 
   Offscreen base(SRect(0, 0, 10, 10));
   EXPECT_FALSE(base.BeginDrawing());
-  EXPECT_EQ(base.GetMac(), nullptr);
+  EXPECT_EQ(base.Pixels(), nullptr);
   EXPECT_EQ(QuartzDCFor(&base)->GetCG(), nullptr);
 }
 
@@ -91,7 +91,7 @@ TEST_F(OffscreenTest, WhileDrawingTheOffscreenIsTheCurrentPort) {
   offscreen->EndDrawing();
   EXPECT_EQ(&Port::Current(), &outside);
 
-  const QImage* pixels = offscreen->GetMac();
+  const QImage* pixels = offscreen->Pixels();
   EXPECT_EQ(Pixel(pixels, 5, 5), QColor(0, 255, 0));
   EXPECT_EQ(Pixel(pixels, 15, 15), QColor(0, 255, 0));
   EXPECT_EQ(Pixel(pixels, 35, 5), QColor(255, 0, 0));
@@ -107,7 +107,7 @@ TEST_F(OffscreenTest, AnOffscreenBeingDrawnTakesCopiesThroughItsPainter) {
   ASSERT_TRUE(destination->BeginDrawing());
   source->Draw(destination.get(), SRect(0, 0, 10, 10));
   destination->EndDrawing();
-  EXPECT_EQ(Pixel(destination->GetMac(), 5, 5), QColor(0, 0, 255));
+  EXPECT_EQ(Pixel(destination->Pixels(), 5, 5), QColor(0, 0, 255));
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include "model/values/AAValue.h"
 #include "model/values/LogicalResult.h"
 #include "support/FakeActionLanguage.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "support/TestNode.h"
 
 TEST(ActionTest, EntryPointsReachTheInstalledLanguage) {
   ScopedInstall<FakeActionLanguage> language;
   language->answers["$Name"] = "note";
-  TestNode note("note");
+  NoteWorld world;
+  CNode& note = world.Make("note");
   EXPECT_EQ(Action::Evaluate(&note, "$Name"), "note");
   EXPECT_EQ(Action::Evaluate(&note, "$Bad("), "syntax error: $Bad(");
   std::vector<std::string> groups;

@@ -30,7 +30,7 @@
 #include "model/values/StringValue.h"
 #include "model/values/UnsignedValue.h"
 #include "model/values/Value.h"
-#include "support/TovraDocument.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -472,7 +472,7 @@ void ExpectDefault(const Attribute* attribute, const Row& row) {
 
 class AttributeCatalogueTest : public ::testing::Test {
  protected:
-  TovraDocument document_;
+  NoteWorld document_;
   Tovra& model_ = document_.model;
   Props& props_ = *model_.Attributes();
 };
@@ -537,7 +537,7 @@ TEST_F(AttributeCatalogueTest, TheEarlierProductsAttributesAreGone) {
 
 class CatalogueNoteTest : public AttributeCatalogueTest {
  protected:
-  TestCNode& note_ = document_.Make("note");
+  CNode& note_ = document_.Make("note");
 };
 
 TEST_F(CatalogueNoteTest, AFreshNoteReadsTheDefaults) {
@@ -570,10 +570,11 @@ TEST_F(CatalogueNoteTest, AFreshNoteReadsTheDefaults) {
 }
 
 TEST_F(CatalogueNoteTest, SizeAndPositionNeverComeFromAPrototype) {
-  TestCNode& prototype = document_.Make("prototype", nullptr, 7, 8, 9, 4);
+  CNode& prototype = document_.Make("prototype", nullptr, 7, 8, 9, 4);
   prototype.SetBoolean("IsPrototype", true);
   prototype.SetDouble("MapScrollX", 12);
-  TestCNode& fresh = *new TestCNode(&model_, "fresh");
+  CNode& fresh = *new CNode(&model_);
+  fresh.SetName("fresh");
   document_.Root()->AddSon(&fresh);
   fresh.SetPrototype(&prototype, false);
   ASSERT_EQ(fresh.GetPrototype(), &prototype);
@@ -585,8 +586,7 @@ TEST_F(CatalogueNoteTest, SizeAndPositionNeverComeFromAPrototype) {
 }
 
 TEST_F(CatalogueNoteTest, AnAdornmentCastsNoShadowUnlessGivenOne) {
-  TestCNode& adornment = document_.Make("adornment");
-  adornment.adornment = true;
+  Adornment& adornment = document_.MakeAdornment("adornment");
   EXPECT_TRUE(note_.GetBoolean("Shadow"));
   EXPECT_FALSE(adornment.GetBoolean("Shadow"));
   adornment.SetBoolean("Shadow", true);

@@ -11,29 +11,15 @@
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/values/Value.h"
-#include "support/NoteDocument.h"
-
-using note_test::NoteDocument;
+#include "support/NoteWorld.h"
 
 namespace {
 
-// An alias: its own place in the outline, standing for another note.
-struct AliasNote : TestCNode {
-  AliasNote(Hypertext* document, const std::string& name) : TestCNode(document, name) {
-    alias = true;
-  }
-  Node* GetOriginal() override { return of; }
-  const Node* GetOriginal() const override { return of; }
-  // Itself until the test says which note it stands for.
-  Node* of = this;
-};
-
 class CachedAttributeTest : public testing::Test {
  protected:
-  CachedAttributeTest() { AddComputedAttributes(doc.Registry()); }
-
+  Props& Registry() { return *world.model.Attributes(); }
   long Read(const std::string& name, const Node& note) {
-    const Value* value = doc.Registry().GetAttribute(name)->ValueFor(&note);
+    const Value* value = Registry().GetAttribute(name)->ValueFor(&note);
     return value != nullptr ? value->AsLong() : -1;
   }
   Link* MakeLink(Node* from, Node* to, const std::string& type = {}) {
@@ -41,10 +27,10 @@ class CachedAttributeTest : public testing::Test {
     record.source = from;
     record.dest = to;
     record.name = type;
-    return doc.MakeLink(record);
+    return world.model.CreateLink(record);
   }
 
-  NoteDocument doc;
+  NoteWorld world;
 };
 
 }  // namespace
@@ -70,23 +56,23 @@ TEST_F(CachedAttributeTest, TheCatalogueEntries) {
       {"Wordcount", "Textual", Value::kNumber},
   };
   for (const Entry& entry : entries) {
-    const Attribute* attribute = doc.Registry().GetAttribute(entry.name);
+    const Attribute* attribute = Registry().GetAttribute(entry.name);
     ASSERT_TRUE(attribute->IsValid()) << entry.name;
     EXPECT_EQ(attribute->Father()->Name(), entry.category) << entry.name;
     EXPECT_EQ(attribute->GetType(), entry.type) << entry.name;
     EXPECT_FALSE(attribute->IsEditable()) << entry.name;
   }
-  EXPECT_TRUE(doc.Registry().GetAttribute("WordCount")->VisibleInEditor());
-  EXPECT_FALSE(doc.Registry().GetAttribute("Wordcount")->VisibleInEditor());
+  EXPECT_TRUE(Registry().GetAttribute("WordCount")->VisibleInEditor());
+  EXPECT_FALSE(Registry().GetAttribute("Wordcount")->VisibleInEditor());
 }
 
 TEST_F(CachedAttributeTest, OutlinePlaces) {
-  TestCNode& first = doc.Make("first");
-  TestCNode& second = doc.Make("second");
-  TestCNode& inner = doc.Make("inner", &second);
-  TestCNode& third = doc.Make("third");
+  CNode& first = world.Make("first");
+  CNode& second = world.Make("second");
+  CNode& inner = world.Make("inner", &second);
+  CNode& third = world.Make("third");
   third.SetOutlineOrder(7);
-  EXPECT_EQ(Read("OutlineDepth", *doc.root), 0);
+  EXPECT_EQ(Read("OutlineDepth", *world.Root()), 0);
   EXPECT_EQ(Read("OutlineDepth", first), 1);
   EXPECT_EQ(Read("OutlineDepth", inner), 2);
   EXPECT_EQ(Read("SiblingOrder", first), 1);
@@ -96,27 +82,26 @@ TEST_F(CachedAttributeTest, OutlinePlaces) {
 }
 
 TEST_F(CachedAttributeTest, CountsOfChildrenAndDescendants) {
-  TestCNode& top = doc.Make("top");
-  TestCNode& a = doc.Make("a", &top);
-  doc.Make("b", &top);
-  doc.Make("a1", &a);
-  doc.Make("a2", &a);
+  CNode& top = world.Make("top");
+  CNode& a = world.Make("a", &top);
+  world.Make("b", &top);
+  world.Make("a1", &a);
+  world.Make("a2", &a);
   EXPECT_EQ(Read("ChildCount", top), 2);
   EXPECT_EQ(Read("DescendantCount", top), 4);
-  TestCNode& leaf = doc.Make("leaf");
+  CNode& leaf = world.Make("leaf");
   OwnedValue zero = Value::ForInt(0);
-  EXPECT_EQ(doc.Registry().GetAttribute("ChildCount")->ValueFor(&leaf), zero.get())
-      << "the shared 0";
-  EXPECT_EQ(doc.Registry().GetAttribute("DescendantCount")->ValueFor(&leaf), zero.get());
+  EXPECT_EQ(Registry().GetAttribute("ChildCount")->ValueFor(&leaf), zero.get()) << "the shared 0";
+  EXPECT_EQ(Registry().GetAttribute("DescendantCount")->ValueFor(&leaf), zero.get());
   zero.reset();
-  doc.Make("new", &top);
+  world.Make("new", &top);
   EXPECT_EQ(Read("ChildCount", top), 3) << "worked out afresh on every read";
 }
 
 TEST_F(CachedAttributeTest, LinkCountsLeaveOutPrototypeAndWebLinks) {
-  TestCNode& note = doc.Make("note");
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& other = doc.Make("other");
+  CNode& note = world.Make("note");
+  CNode& proto = world.Make("proto");
+  CNode& other = world.Make("other");
   MakeLink(&proto, &note, "prototype");
   MakeLink(&other, &note, "cites");
   MakeLink(&note, &other, "answers");
@@ -129,7 +114,7 @@ TEST_F(CachedAttributeTest, LinkCountsLeaveOutPrototypeAndWebLinks) {
 }
 
 TEST_F(CachedAttributeTest, TextMeasures) {
-  TestCNode& note = doc.Make("note");
+  CNode& note = world.Make("note");
   note.SetText(std::string("h\xC3\xA9llo big world"));
   EXPECT_EQ(Read("TextLength", note), 16) << "bytes, not characters";
   EXPECT_EQ(Read("WordCount", note), 3);
@@ -137,16 +122,15 @@ TEST_F(CachedAttributeTest, TextMeasures) {
 }
 
 TEST_F(CachedAttributeTest, AnAliasCountsItsOriginalButHasItsOwnPlace) {
-  TestCNode& original = doc.Make("original");
-  doc.Make("child", &original);
+  CNode& original = world.Make("original");
+  world.Make("child", &original);
   original.SetText(std::string("one two"));
-  TestCNode& other = doc.Make("other");
+  CNode& other = world.Make("other");
   MakeLink(&other, &original, "cites");
   MakeLink(&original, &other, "answers")->SetURL("https://example.org");
-  TestCNode& shelf = doc.Make("shelf");
-  doc.Make("before", &shelf);
-  AliasNote& alias = doc.Make<AliasNote>("alias", &shelf);
-  alias.of = &original;
+  CNode& shelf = world.Make("shelf");
+  world.Make("before", &shelf);
+  AliasNode& alias = *AliasNode::CreateFor(&original, &shelf, shelf.YoungestSon(), 0, 0, false);
   alias.SetOutlineOrder(42);
   EXPECT_EQ(Read("ChildCount", alias), 1);
   EXPECT_EQ(Read("DescendantCount", alias), 1);
@@ -160,9 +144,9 @@ TEST_F(CachedAttributeTest, AnAliasCountsItsOriginalButHasItsOwnPlace) {
 }
 
 TEST_F(CachedAttributeTest, ComputedValuesCannotBeSet) {
-  TestCNode& note = doc.Make("note");
-  doc.Make("child", &note);
-  const Attribute* childCount = doc.Registry().GetAttribute("ChildCount");
+  CNode& note = world.Make("note");
+  world.Make("child", &note);
+  const Attribute* childCount = Registry().GetAttribute("ChildCount");
   childCount->Set(&note, Value::ForInt(9));
   note.SetLong("ChildCount", 9);
   EXPECT_EQ(Read("ChildCount", note), 1);
@@ -172,11 +156,11 @@ TEST_F(CachedAttributeTest, ComputedValuesCannotBeSet) {
 }
 
 TEST_F(CachedAttributeTest, EachReadLendsAFreshValue) {
-  TestCNode& a = doc.Make("a");
-  TestCNode& b = doc.Make("b");
-  doc.Make("a1", &a);
-  doc.Make("a2", &a);
-  Attribute* childCount = doc.Registry().GetAttribute("ChildCount");
+  CNode& a = world.Make("a");
+  CNode& b = world.Make("b");
+  world.Make("a1", &a);
+  world.Make("a2", &a);
+  Attribute* childCount = Registry().GetAttribute("ChildCount");
   OwnedValue kept = childCount->ValueFor(&a)->Clone();
   EXPECT_EQ(childCount->ValueFor(&b)->AsLong(), 0);
   EXPECT_EQ(kept->AsLong(), 2) << "a copy outlives the next read";
@@ -186,8 +170,8 @@ TEST_F(CachedAttributeTest, EachReadLendsAFreshValue) {
 }
 
 TEST_F(CachedAttributeTest, TheDisplayNameIsTheNameShown) {
-  TestCNode& note = doc.Make("Harbour");
-  const Attribute* displayName = doc.Registry().GetAttribute("DisplayName");
+  CNode& note = world.Make("Harbour");
+  const Attribute* displayName = Registry().GetAttribute("DisplayName");
   EXPECT_EQ(displayName->ValueFor(&note)->AsString(), "Harbour");
   note.SetName("Port");
   EXPECT_EQ(displayName->ValueFor(&note)->AsString(), "Port");

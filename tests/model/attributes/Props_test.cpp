@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/values/Value.h"
-#include "support/FakeHypertext.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -240,13 +240,15 @@ TEST_F(PropsTest, NewNotesAreNumberedAndDatedByEveryDefinition) {
   number->BeSequential(true);
   Attribute* due = props_.CreateBasicAttribute("Due", "User", true, Value::kDate);
   due->SetDefault("2009-03-05T14:07:00-05:00");
-  TestNode first("first"), second("second");
-  props_.NewlyCreated(&first);
-  props_.NewlyCreated(&second);
-  EXPECT_EQ(number->ValueFor(&first)->AsString(), "1");
-  EXPECT_EQ(number->ValueFor(&second)->AsString(), "2");
-  EXPECT_EQ(due->ImmediateValue(&second)->AsXML(), "2009-03-05T14:07:00-05:00");
-  EXPECT_EQ(xpos_->ImmediateValue(&second), nullptr);
+  NoteWorld world;
+  const std::unique_ptr<Node> first(Node::Create(&world.model)), second(Node::Create(&world.model));
+  props_.NewlyCreated(first.get());
+  props_.NewlyCreated(second.get());
+  EXPECT_EQ(number->ValueFor(first.get())->AsString(), "1");
+  EXPECT_EQ(number->ValueFor(second.get())->AsString(), "2");
+  EXPECT_EQ(due->ImmediateValue(second.get())->AsXML(), "2009-03-05T14:07:00-05:00");
+  // A definition without a default leaves the place every note is made at.
+  EXPECT_EQ(xpos_->ImmediateValue(second.get())->AsString(), "0");
   EXPECT_THROW(props_.NewlyCreated(nullptr), Failure);
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeHypertext.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 TEST(ScriptingPolicyTest, ScriptsAreKeptAndGivenBackAsTheirBytes) {
-  TestNode note;
-  ScriptingPolicy policy(&note);
+  NoteWorld world;
+  ScriptingPolicy policy(&world.Make("note"));
   EXPECT_FALSE(policy.HasScript());
   EXPECT_EQ(policy.GetScript(), nullptr);
   policy.SetScript(
@@ -19,19 +18,18 @@ TEST(ScriptingPolicyTest, ScriptsAreKeptAndGivenBackAsTheirBytes) {
 }
 
 TEST(ScriptingPolicyTest, ScriptsNeverRunAndPlayingNeverThrows) {
-  FakeHypertext document;
-  TestNode note;
-  note.document = &document;
-  ScriptingPolicy policy(&note);
+  NoteWorld world;
+  ScriptingPolicy policy(&world.Make("note"));
   policy.PlayScript();
   policy.SetScript(std::make_unique<CAppleScript>(Bytes{1}, CAppleScript::kNoteMode));
   for (bool allowed : {true, false}) {
-    document.scriptsAllowed = allowed;
+    world.model.SetAllowScripts(allowed);
     EXPECT_NO_THROW(policy.PlayScript());
   }
-  note.document = nullptr;
-  EXPECT_NO_THROW(policy.PlayScript());
   EXPECT_EQ(*policy.GetScript(), Bytes{1});
+  ScriptingPolicy withoutNote(nullptr);
+  withoutNote.SetScript(std::make_unique<CAppleScript>(Bytes{1}, CAppleScript::kNoteMode));
+  EXPECT_NO_THROW(withoutNote.PlayScript());
 }
 
 TEST(ScriptingPolicyTest, ExecuteReportsThatScriptsCannotRun) {

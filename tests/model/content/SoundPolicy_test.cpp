@@ -3,7 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
+
+namespace {
+
+// Whether the views were told that the note's sound changed.
+bool ToldSound(const NoticeView& view, const Node* note) {
+  for (ChangeMask mask : view.For(note)) {
+    if ((mask & kChangeSound) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 TEST(SoundPolicyTest, ResourceNamesAreTheCreationDateInHexAndTheCreator) {
   const struct {
@@ -16,38 +28,41 @@ TEST(SoundPolicyTest, ResourceNamesAreTheCreationDateInHexAndTheCreator) {
       {0, "", "0 "},
       {0x10, "\xC3\xA9t\xC3\xA9 abcdefghijklmnop", "10 \xC3\xA9t\xC3\xA9 abcdefghijk"},
   };
+  NoteWorld world;
   for (const auto& c : cases) {
-    TestNode note;
-    note.created = STime(c.created);
-    note.creator = c.creator;
+    CNode& note = world.Make("note");
+    note.Set("Created", STime(c.created));
+    note.SetID(note.GetID().GetID(), c.creator);
     EXPECT_EQ(SoundPolicy(&note).NameForResources(), c.name) << c.creator;
   }
 }
 
 TEST(SoundPolicyTest, SettingASoundPointsTheEntryScriptAtIt) {
-  TestNode note;
-  note.created = STime(255);
-  note.creator = "system";
+  NoteWorld world;
+  CNode& note = world.Make("note");
+  note.Set("Created", STime(255));
+  note.SetID(note.GetID().GetID(), "system");
   SoundPolicy policy(&note);
   const Bytes sound{1, 2, 3};
+  world.view.notices.clear();
   policy.SetSound(&sound);
-  EXPECT_EQ(note.values[Node::kEntryScript], "PL ff system");
-  EXPECT_EQ(note.calls, (std::vector<std::string>{"Set", "Changed"}));
+  EXPECT_EQ(note.GetString(Node::kEntryScript), "PL ff system");
+  EXPECT_TRUE(ToldSound(world.view, &note));
   EXPECT_TRUE(policy.HasSound());
   EXPECT_NE(policy.GetSound(), &sound);
   EXPECT_EQ(*policy.GetSound(), sound);
 
-  note.calls.clear();
+  world.view.notices.clear();
   policy.SetSound(nullptr);
-  EXPECT_EQ(note.values.count(Node::kEntryScript), 0u);
-  EXPECT_EQ(note.calls, (std::vector<std::string>{"Remove", "Changed"}));
+  EXPECT_FALSE(note.HasImmediate(Node::kEntryScript));
+  EXPECT_TRUE(ToldSound(world.view, &note));
   EXPECT_FALSE(policy.HasSound());
   EXPECT_EQ(policy.GetSound(), nullptr);
 }
 
 TEST(SoundPolicyTest, HasSoundComparesTheBytes) {
-  TestNode note;
-  SoundPolicy policy(&note);
+  NoteWorld world;
+  SoundPolicy policy(&world.Make("note"));
   const Bytes sound{1, 2, 3}, same{1, 2, 3}, other{1, 2, 4}, shorter{1, 2};
   EXPECT_FALSE(policy.HasSound(&sound));
   policy.SetSound(&sound);
@@ -59,8 +74,8 @@ TEST(SoundPolicyTest, HasSoundComparesTheBytes) {
 }
 
 TEST(SoundPolicyTest, PlayingKeepsTheBytesAndRefusesAnEmptySound) {
-  TestNode note;
-  SoundPolicy policy(&note);
+  NoteWorld world;
+  SoundPolicy policy(&world.Make("note"));
   policy.PlaySound();
   const Bytes sound{1, 2, 3};
   policy.SetSound(&sound);

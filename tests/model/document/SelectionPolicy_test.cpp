@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/CommandStatus.h"
-#include "model/document/Hypertext.h"
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
-#include "support/FakeDocumentServices.h"
-#include "support/ModelNote.h"
-#include "support/NoticeView.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
 namespace {
@@ -23,11 +21,15 @@ using Told = std::vector<std::string>;
 class SelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    document_.views = {&view_};
+    // The single selection of the earlier product's documents unless a test
+    // puts another in place.
+    model_.SetSelectionPolicy(std::make_unique<QuennscapeSelectionPolicy>(&model_));
     previousStatus_ = CommandStatus::Install([this] { ++commandStatus_; });
-    a_ = new ModelNote(model_.Root(), "a");
-    b_ = new ModelNote(model_.Root(), "b");
-    c_ = new ModelNote(model_.Root(), "c");
+    a_ = &world_.Make("a");
+    b_ = &world_.Make("b");
+    c_ = &world_.Make("c");
+    view_.deliveries.clear();
+    document_.modified = false;
   }
   void TearDown() override { CommandStatus::Install(std::move(previousStatus_)); }
 
@@ -40,15 +42,15 @@ class SelectionTest : public ::testing::Test {
   }
   long Count(Node* note) { return note->GetLong("SelectionCount"); }
 
-  ScopedInstall<TestNoteFactory> factory_;
-  FakeDocumentServices document_;
-  NoticeView view_;
-  Hypertext model_{&document_};
+  NoteWorld world_;
+  FakeDocumentServices& document_ = world_.services;
+  NoticeView& view_ = world_.view;
+  Tovra& model_ = world_.model;
   int commandStatus_ = 0;
   CommandStatus::Raise previousStatus_;
-  ModelNote* a_ = nullptr;
-  ModelNote* b_ = nullptr;
-  ModelNote* c_ = nullptr;
+  CNode* a_ = nullptr;
+  CNode* b_ = nullptr;
+  CNode* c_ = nullptr;
 };
 
 class SingleSelectionTest : public SelectionTest {
@@ -91,14 +93,14 @@ TEST_F(SingleSelectionTest, ClearingAndDeselectingEmptyTheSelection) {
   EXPECT_EQ(Count(b_), 0);
 }
 
-TEST_F(SingleSelectionTest, AHiddenSelectedNoteStaysSelectedButIsNotAnswered) {
+TEST_F(SingleSelectionTest, HidingASelectedNoteDeselectsIt) {
   Selection().SetSelection(a_, false);
-  a_->hidden = true;
+  world_.Hide(*a_);
   EXPECT_EQ(Selection().GetSelectedCell(), nullptr);
-  EXPECT_TRUE(Selection().IsSelected(a_));
+  EXPECT_FALSE(Selection().IsSelected(a_));
   Selection().Deselect(a_);
-  EXPECT_TRUE(Selection().IsSelected(a_));
-  EXPECT_EQ(Selection().SelectionCount(), 1u);
+  EXPECT_FALSE(Selection().IsSelected(a_));
+  EXPECT_EQ(Selection().SelectionCount(), 0u);
 }
 
 class MultipleSelectionTest : public SelectionTest {
@@ -134,13 +136,13 @@ TEST_F(MultipleSelectionTest, EachFreshSelectionCountsOnce) {
 
 TEST_F(MultipleSelectionTest, HiddenNotesAreNotAnswered) {
   Selection().SetSelection(NodeVector({a_, b_}), false);
-  a_->hidden = true;
+  world_.Hide(*a_);
   EXPECT_EQ(Selection().GetFirstSelectedCell(), b_);
-  b_->hidden = true;
+  world_.Hide(*b_);
   EXPECT_EQ(Selection().GetFirstSelectedCell(), nullptr);
   Selection().Deselect(a_);
   EXPECT_EQ(Selection().GetSelectedCell(), nullptr);
-  EXPECT_TRUE(Selection().IsSelected(b_));
+  EXPECT_FALSE(Selection().IsSelected(b_));
 }
 
 TEST_F(MultipleSelectionTest, AListIsSelectedInOneBatch) {
@@ -175,9 +177,8 @@ TEST_F(MultipleSelectionTest, DeselectingTellsTheNoteAtOnceUnlessBatched) {
 TEST_F(MultipleSelectionTest, OutlineOrderIsNotSelectionOrder) {
   EXPECT_EQ(Selection().FirstSelectedCellInOutline(), nullptr);
   EXPECT_EQ(Selection().LastSelectedCellInOutline(), nullptr);
-  ModelNote* insideA = new ModelNote(a_, "inside a");
-  ModelNote* aliasOfB = new ModelNote(c_, "alias of b");
-  aliasOfB->original = b_;
+  CNode* insideA = &world_.Make("inside a", a_);
+  Node* aliasOfB = AliasNode::CreateFor(b_, c_, nullptr, 0, 0, false);
   Selection().SetSelection(NodeVector({c_, insideA, a_}), false);
   EXPECT_EQ(Selection().FirstSelectedCellInOutline(), a_);
   EXPECT_EQ(Selection().LastSelectedCellInOutline(), c_);

@@ -11,7 +11,7 @@
 #include "foundation/seams/SMenu.h"
 #include "model/notes/NodeVector.h"
 #include "support/FakeActionLanguage.h"
-#include "support/NotesWorld.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
 namespace {
@@ -120,8 +120,8 @@ TEST_F(StampMenuTest, ItemsAfterTheBuiltInOnesAreStamps) {
 
 TEST_F(StampMenuTest, ChoosingAnItemAppliesItsStamp) {
   ScopedInstall<FakeActionLanguage> language;
-  notes_world::World world;
-  const NodeVector notes(std::vector<Node*>{world.Add("one"), world.Add("two")});
+  NoteWorld world;
+  const NodeVector notes(std::vector<Node*>{&world.Make("one"), &world.Make("two")});
   StampMenu::Install(&stamps_);
   EXPECT_FALSE(StampMenu::Do(134, 3, notes));
   EXPECT_TRUE(StampMenu::Do(1024, 1, notes));

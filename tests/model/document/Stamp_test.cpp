@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,17 +18,16 @@
 #include "model/seams/ResponsiveView.h"
 #include "support/FailureCode.h"
 #include "support/FakeActionLanguage.h"
-#include "support/FakeHypertext.h"
-#include "support/NotesWorld.h"
 #include "support/NoticeView.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "support/TestNode.h"
 
 TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   ScopedInstall<FakeActionLanguage> language;
-  FakeHypertext document;
-  TestNode note("Task");
-  note.document = &document;
+  NoteWorld world;
+  CNode& note = world.Make("Task");
+  const ChangeMask reported = kChangeDisplay | kChangeAdornment;
+  world.view.notices.clear();
 
   const Stamp done("Done", "$Done=true");
   EXPECT_EQ(done.GetName(), "Done");
@@ -35,10 +35,10 @@ TEST(StampTest, AppliesItsActionAndReportsTheChange) {
   EXPECT_EQ(done.GetAttribute(), "");
   done.ApplyTo(&note);
   EXPECT_EQ(language->applied, std::vector<std::string>{"$Done=true -> Task"});
-  EXPECT_EQ(note.calls, std::vector<std::string>{"Changed"});
+  EXPECT_EQ(world.view.For(&note), std::vector<ChangeMask>{reported});
 
   Stamp().DoApply(&note);
-  EXPECT_EQ(note.calls, (std::vector<std::string>{"Changed", "Changed"}))
+  EXPECT_EQ(world.view.For(&note), (std::vector<ChangeMask>{reported, reported}))
       << "the empty stamp still reports";
   done.ApplyTo(nullptr);
   done.DoApply(nullptr);
@@ -80,18 +80,22 @@ class ScriptedEvents : public ResponsiveView {
 
 class StampListTest : public testing::Test {
  protected:
-  StampListTest() { world_.document.views = {&view_}; }
-
   NodeVector Notes(const std::vector<std::string>& names) {
     NodeVector notes;
-    for (const std::string& name : names) notes.push_back(world_.Add(name));
+    for (const std::string& name : names) notes.push_back(&world_.Make(name));
     return notes;
+  }
+  // The notices of each delivery so far, sorted: a delivery tells its notes in
+  // no particular order.
+  std::vector<std::vector<std::string>> Deliveries() const {
+    std::vector<std::vector<std::string>> sorted = world_.view.deliveries;
+    for (std::vector<std::string>& told : sorted) std::sort(told.begin(), told.end());
+    return sorted;
   }
 
   ScopedInstall<FakeActionLanguage> language_;
-  // Made before the document, which tells it of the changes until its end.
-  NoticeView view_;
-  notes_world::World world_;
+  NoteWorld world_;
+  NoticeView& view_ = world_.view;
 };
 
 TEST_F(StampListTest, ChangesAreDeliveredOnceAfterTheLastNote) {
@@ -100,8 +104,8 @@ TEST_F(StampListTest, ChangesAreDeliveredOnceAfterTheLastNote) {
   Stamp("Done", "$Done=true").ApplyTo(notes, nullptr);
   EXPECT_EQ(language_->applied, (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two",
                                                           "$Done=true -> three"}));
-  EXPECT_EQ(view_.deliveries,
-            (std::vector<std::vector<std::string>>{{"one 0x201", "two 0x201", "three 0x201"}}));
+  EXPECT_EQ(Deliveries(),
+            (std::vector<std::vector<std::string>>{{"one 0x201", "three 0x201", "two 0x201"}}));
 
   view_.deliveries.clear();
   Stamp("Done", "$Done=true").ApplyTo(NodeVector(), nullptr);
@@ -113,14 +117,14 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
   Node* three = notes[2];
   const Stamp stamp("Done", "$Done=true");
   ScriptedEvents events;
-  events.document = &world_.document;
+  events.document = &world_.model;
   int steps = 0;
   events.step = [&] {
     if (++steps > 1) return;
     // The user chooses the stamp again, deletes a note and changes the
     // selection the command was given.
     stamp.ApplyTo(NodeVector(std::vector<Node*>{three}), &events);
-    world_.document.RemoveNode(three);
+    world_.model.RemoveNode(three);
     notes.clear();
   };
   view_.deliveries.clear();
@@ -128,9 +132,9 @@ TEST_F(StampListTest, EventsBetweenNotesCannotStartAnotherCommand) {
   EXPECT_EQ(language_->applied,
             (std::vector<std::string>{"$Done=true -> one", "$Done=true -> two"}));
   EXPECT_EQ(events.busy, (std::vector<bool>{true, true}));
-  EXPECT_FALSE(world_.document.IsBusy());
+  EXPECT_FALSE(world_.model.IsBusy());
   EXPECT_EQ(view_.deliveries.size(), 1u);
-  world_.document.AddNode(three);
+  world_.model.AddNode(three);
 }
 
 TEST_F(StampListTest, AFailingActionEndsTheRunAndItsChangesStillArrive) {
@@ -138,16 +142,16 @@ TEST_F(StampListTest, AFailingActionEndsTheRunAndItsChangesStillArrive) {
   const NodeVector notes = Notes({"good", "bad", "never"});
   view_.deliveries.clear();
   EXPECT_EQ(CodeOf([&] { Stamp("Risky", "fail").ApplyTo(notes, nullptr); }), kAssertionFailed);
-  EXPECT_EQ(view_.deliveries, (std::vector<std::vector<std::string>>{{"good 0x201"}}));
-  EXPECT_FALSE(world_.document.IsBusy());
+  EXPECT_EQ(Deliveries(), (std::vector<std::vector<std::string>>{{"good 0x201"}}));
+  EXPECT_FALSE(world_.model.IsBusy());
   {
-    StBusyDocument outer(&world_.document);
-    { StBusyDocument inner(&world_.document); }
-    EXPECT_TRUE(world_.document.IsBusy()) << "guards nest";
+    StBusyDocument outer(&world_.model);
+    { StBusyDocument inner(&world_.model); }
+    EXPECT_TRUE(world_.model.IsBusy()) << "guards nest";
     Stamp("Done", "").ApplyTo(notes, nullptr);
     EXPECT_EQ(view_.deliveries.size(), 1u) << "a busy document takes no stamp";
   }
-  EXPECT_FALSE(world_.document.IsBusy());
+  EXPECT_FALSE(world_.model.IsBusy());
   StBusyDocument nothing(nullptr);
 }
 

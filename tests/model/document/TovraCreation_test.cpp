@@ -8,7 +8,7 @@
 #include "model/document/Tovra.h"
 #include "model/seams/NoteView.h"
 #include "support/FailureCode.h"
-#include "support/TovraDocument.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class TovraCreationTest : public ::testing::Test {
   const Strings& Shown() const { return document_.dialogs->shown; }
   const Strings& Edits() const { return document_.editing->edits; }
 
-  TovraDocument document_;
+  NoteWorld document_;
   Tovra& model_ = document_.model;
   Node* root_ = document_.Root();
 };
@@ -42,7 +42,7 @@ TEST_F(TovraCreationTest, AnEmptyRootTakesTheNewNoteAtTheOrigin) {
 }
 
 TEST_F(TovraCreationTest, AnEmptyContainerStartsHalfItsWidthToTheLeft) {
-  TestCNode& box = document_.Make("box", nullptr, 0, 0, 4, 2);
+  CNode& box = document_.Make("box", nullptr, 0, 0, 4, 2);
   Confirm();
   model_.CreateAt(Tovra::kNote, &box, nullptr, false, false);
   EXPECT_EQ(Edits(), Strings{"MakeNote new note under box after none at -2 0"});
@@ -67,7 +67,7 @@ TEST_F(TovraCreationTest, ANewNoteGoesRightOfTheLastChildAndStepsPastTakenPlaces
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TovraDocument document;
+    NoteWorld document;
     Node* root = document.Root();
     root->SetName("root");
     document.Make("other", nullptr, c.x, c.y, c.width, c.height);
@@ -84,7 +84,7 @@ TEST_F(TovraCreationTest, ANewNoteGoesRightOfTheLastChildAndStepsPastTakenPlaces
 TEST_F(TovraCreationTest, EveryMoveRescansAllChildrenAndSeparatorsStandNowhere) {
   document_.Make("line", nullptr, 0, 0, 100, 100).SetBoolean("Separator", true);
   document_.Make("ahead", nullptr, 15.6, 5, 3, 1);
-  TestCNode& last = document_.Make("last", nullptr, 10, 4, 2, 1);
+  CNode& last = document_.Make("last", nullptr, 10, 4, 2, 1);
   document_.Make("blocker", nullptr, 12.5, 4, 3, 1);
   Confirm();
   model_.CreateAt(Tovra::kNote, root_, &last, false, false);
@@ -92,8 +92,8 @@ TEST_F(TovraCreationTest, EveryMoveRescansAllChildrenAndSeparatorsStandNowhere) 
 }
 
 TEST_F(TovraCreationTest, AContainerWithADeletedChildGetsNothing) {
-  TestCNode& box = document_.Make("box");
-  TestCNode& gone = document_.Make("gone", &box);
+  CNode& box = document_.Make("box");
+  CNode& gone = document_.Make("gone", &box);
   gone.Hide(true);
   box.AddSon(&gone);
   Confirm();
@@ -162,7 +162,7 @@ TEST_F(TovraCreationTest, TheNameQuestionCanBeSwitchedOff) {
 }
 
 TEST_F(TovraCreationTest, CancellingCreatesNothingAndKeepsTheSelection) {
-  TestCNode& picked = document_.Make("picked");
+  CNode& picked = document_.Make("picked");
   model_.Selection()->SetSelection(&picked, false);
   model_.CreateAt(Tovra::kNote, root_, nullptr, false, false);
   model_.CreateAt(Tovra::kAgent, root_, nullptr, false, false);
@@ -177,7 +177,7 @@ TEST_F(TovraCreationTest, CancellingCreatesNothingAndKeepsTheSelection) {
 }
 
 TEST_F(TovraCreationTest, TheChosenPrototypeIsProposedNext) {
-  TestCNode& prototype = document_.Make("Task", nullptr, 50, 50);
+  CNode& prototype = document_.Make("Task", nullptr, 50, 50);
   prototype.SetBoolean("IsPrototype", true);
   Confirm({true, "first", &prototype});
   model_.CreateAt(Tovra::kNote, root_, 0.0, 0.0, false, false);
@@ -188,8 +188,7 @@ TEST_F(TovraCreationTest, TheChosenPrototypeIsProposedNext) {
 }
 
 TEST_F(TovraCreationTest, NothingIsCreatedInsideAnAgent) {
-  TestCNode& agent = document_.Make("agent");
-  agent.agent = true;
+  Agent& agent = document_.MakeAgent("agent");
   Confirm();
   model_.CreateAt(Tovra::kNote, &agent, nullptr, false, false);
   model_.CreateAt(Tovra::kNote, &agent, 1.0, 1.0, false, false);
@@ -231,7 +230,7 @@ TEST_F(TovraCreationTest, AgentsAndAdornmentsGoRightOfTheReference) {
 }
 
 TEST_F(TovraCreationTest, AgentsAndAdornmentsInAnEmptyParentGoToTheOrigin) {
-  TestCNode& box = document_.Make("box", nullptr, 5, 5, 4, 2);
+  CNode& box = document_.Make("box", nullptr, 5, 5, 4, 2);
   Confirm();
   Confirm();
   model_.CreateAt(Tovra::kAgent, &box, nullptr, false, false);
@@ -260,7 +259,7 @@ TEST_F(TovraCreationTest, AViewThatShowsSeparatorsOffersThem) {
 }
 
 TEST_F(TovraCreationTest, NotesFromTextGoBesideOrInside) {
-  TestCNode& source = document_.Make("source");
+  CNode& source = document_.Make("source");
   document_.Make("inner", &source);
   model_.MakeNote(root_, 0, 3, nullptr);
   model_.MakeNote(nullptr, 0, 3, nullptr);

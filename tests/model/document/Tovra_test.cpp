@@ -16,7 +16,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
-#include "support/TovraDocument.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class TovraTest : public ::testing::Test {
     return names;
   }
 
-  TovraDocument document_;
+  NoteWorld document_;
   Tovra& model_ = document_.model;
   Node* root_ = document_.Root();
 };
@@ -68,8 +68,8 @@ TEST_F(TovraTest, ShowingOrHidingTheToolbarIsKeptInTheDocumentsPreferences) {
 
 TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
   ASSERT_NE(model_.GetLinkTypes(), nullptr);
-  TestCNode& from = document_.Make("from");
-  TestCNode& to = document_.Make("to");
+  CNode& from = document_.Make("from");
+  CNode& to = document_.Make("to");
   LinkRecord record;
   record.source = &from;
   record.dest = &to;
@@ -104,10 +104,10 @@ TEST_F(TovraTest, TheModelMakesConcreteNotes) {
 }
 
 TEST_F(TovraTest, CheckGivesTheLaterOfTwoNotesSharingAnIdAFreshOne) {
-  TestCNode& first = document_.Make("first");
-  TestCNode& inner = document_.Make("inner", &first);
-  TestCNode& second = document_.Make("second");
-  TestCNode& rootTwin = document_.Make("root twin");
+  CNode& first = document_.Make("first");
+  CNode& inner = document_.Make("inner", &first);
+  CNode& second = document_.Make("second");
+  CNode& rootTwin = document_.Make("root twin");
   const std::uint64_t rootId = root_->GetID().GetID();
   second.SetID(77, "ann");
   inner.SetID(77, "bob");
@@ -138,7 +138,7 @@ TEST_F(TovraTest, CheckStopsPositionIdentityAndCreationInheriting) {
 
 TEST_F(TovraTest, FixIdGivesAFreshIdentityOfThisDocument) {
   document_.services.prefs.values["Creator"] = "dee";
-  TestCNode& note = document_.Make("note");
+  CNode& note = document_.Make("note");
   const std::uint64_t old = note.GetID().GetID();
   const std::uint64_t fresh = model_.FixID(&note);
   EXPECT_GT(fresh, old);
@@ -160,7 +160,7 @@ TEST_F(TovraTest, DefaultsAreTheRegistrysForTheRoot) {
 }
 
 TEST_F(TovraTest, TheDefaultPrototypeIsForgottenOnceItStopsBeingOne) {
-  TestCNode& prototype = document_.Make("Task");
+  CNode& prototype = document_.Make("Task");
   prototype.SetBoolean("IsPrototype", true);
   model_.SetDefaultPrototype(&prototype);
   EXPECT_EQ(model_.GetDefaultPrototype(), &prototype);
@@ -210,9 +210,9 @@ TEST_F(TovraTest, WikiWordsAreLettersWithAnInnerCapital) {
 }
 
 TEST_F(TovraTest, OutlineOrderNumbersNotesInTreeOrder) {
-  TestCNode& a = document_.Make("a");
-  TestCNode& inner = document_.Make("inner", &a);
-  TestCNode& b = document_.Make("b");
+  CNode& a = document_.Make("a");
+  CNode& inner = document_.Make("inner", &a);
+  CNode& b = document_.Make("b");
   model_.UpdateOutlineOrder();
   EXPECT_EQ(root_->GetOutlineOrder(), 0u);
   EXPECT_EQ(a.GetOutlineOrder(), 1u);
@@ -222,7 +222,7 @@ TEST_F(TovraTest, OutlineOrderNumbersNotesInTreeOrder) {
 }
 
 TEST_F(TovraTest, SortOrdersEveryContainer) {
-  TestCNode& box = document_.Make("box");
+  CNode& box = document_.Make("box");
   for (const char* name : {"c", "a", "b"}) document_.Make(name, &box);
   root_->Set("Sort", std::string("Name"));
   box.Set("Sort", std::string("Name"));
@@ -233,8 +233,8 @@ TEST_F(TovraTest, SortOrdersEveryContainer) {
 }
 
 TEST_F(TovraTest, ADeliveryResortsTellsAgentsAndReportsTheNewOrder) {
-  TestCNode& box = document_.Make("box");
-  TestCNode& a = document_.Make("a", &box);
+  CNode& box = document_.Make("box");
+  CNode& a = document_.Make("a", &box);
   document_.Make("b", &box);
   box.Set("Sort", std::string("Name"));
   document_.services.agentList.clear();
@@ -251,8 +251,8 @@ TEST_F(TovraTest, ADeliveryResortsTellsAgentsAndReportsTheNewOrder) {
 }
 
 TEST_F(TovraTest, SelectionChangesAloneDoNotResort) {
-  TestCNode& box = document_.Make("box");
-  TestCNode& a = document_.Make("a", &box);
+  CNode& box = document_.Make("box");
+  CNode& a = document_.Make("a", &box);
   document_.Make("b", &box);
   box.Set("Sort", std::string("Name"));
   box.AddSon(&a);
@@ -262,9 +262,9 @@ TEST_F(TovraTest, SelectionChangesAloneDoNotResort) {
 }
 
 TEST_F(TovraTest, PrototypeLinksKeepTheirNotesPrototype) {
-  TestCNode& prototype = document_.Make("Task");
+  CNode& prototype = document_.Make("Task");
   prototype.SetBoolean("IsPrototype", true);
-  TestCNode& note = document_.Make("note");
+  CNode& note = document_.Make("note");
   LinkRecord record;
   record.source = &prototype;
   record.dest = &note;
@@ -279,9 +279,9 @@ TEST_F(TovraTest, PrototypeLinksKeepTheirNotesPrototype) {
 }
 
 TEST_F(TovraTest, AlignmentReachesEverySelectedNoteInOneDelivery) {
-  TestCNode& a = document_.Make("a");
-  TestCNode& b = document_.Make("b");
-  TestCNode& other = document_.Make("other");
+  CNode& a = document_.Make("a");
+  CNode& b = document_.Make("b");
+  CNode& other = document_.Make("other");
   model_.Selection()->SetSelection(&a, false);
   model_.Selection()->SetSelection(&b, true);
   document_.view.deliveries.clear();
@@ -290,7 +290,10 @@ TEST_F(TovraTest, AlignmentReachesEverySelectedNoteInOneDelivery) {
   EXPECT_EQ(b.GetString("NameAlignment"), "center");
   EXPECT_EQ(other.GetString("NameAlignment"), "left");
   ASSERT_EQ(document_.view.deliveries.size(), 1u);
-  EXPECT_EQ(document_.view.deliveries[0], (Strings{"a 0x200", "b 0x200"}));
+  // The notes of one delivery come in no particular order.
+  Strings delivered = document_.view.deliveries[0];
+  std::sort(delivered.begin(), delivered.end());
+  EXPECT_EQ(delivered, (Strings{"a 0x200", "b 0x200"}));
 }
 
 }  // namespace

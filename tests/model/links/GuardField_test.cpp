@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/document/Hypertext.h"
 #include "model/notes/History.h"
-#include "support/FakeDocumentServices.h"
-#include "support/ModelNote.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
 namespace {
@@ -26,10 +24,9 @@ class GuardFieldTest : public ::testing::Test {
     return passed;
   }
 
-  ScopedInstall<TestNoteFactory> factory_;
-  FakeDocumentServices document_;
-  Hypertext model_{&document_};
-  ModelNote* rose_ = new ModelNote(model_.Root(), "Rose Garden");
+  NoteWorld world_;
+  Tovra& model_ = world_.model;
+  CNode* rose_ = &world_.Make("Rose Garden");
 };
 
 struct Case {

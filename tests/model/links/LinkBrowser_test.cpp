@@ -8,10 +8,8 @@
 
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
-#include "support/FakeHypertext.h"
-#include "support/LinkEndNote.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "support/ScriptedQuestions.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -20,7 +18,7 @@ namespace {
 
 class LinkBrowserTest : public testing::Test {
  protected:
-  LinkBrowserTest() { document.root = &root; }
+  LinkBrowserTest() { root.SetName("root"); }
 
   Link* Make(Linked* from, Linked* to, const std::string& name) {
     LinkRecord record;
@@ -30,17 +28,17 @@ class LinkBrowserTest : public testing::Test {
     return new QnsLink(record);
   }
 
-  ScopedInstall<ScriptedQuestions> questions;
-  FakeHypertext document;
-  LinkEndNote root{document, "root"}, a{document, "Apples"}, b{document, "Pears"},
-      c{document, "Plums"};
+  NoteWorld world;
+  ScopedInstall<ScriptedQuestions>& questions = world.questions;
+  Node& root = *world.Root();
+  CNode &a = world.Make("Apples"), &b = world.Make("Pears"), &c = world.Make("Plums");
 };
 
 TEST_F(LinkBrowserTest, RowsShowVisibleLinksAndTheChosenRowIsTheLinkItShows) {
   Link* toHidden = Make(&a, &b, "agree");
   Link* toPlums = Make(&a, &c, "");
   Link* toRoot = Make(&a, &root, "see also");
-  b.hidden = true;
+  world.Hide(b);
   LinkBundle links;
   for (Link* link : {toHidden, toPlums, toRoot}) links.push_back(link);
 
@@ -58,7 +56,7 @@ TEST_F(LinkBrowserTest, BrowsingAsksOnlyWhenThereIsAChoice) {
   EXPECT_EQ(LinkBrowser::Browse(LinkBundle()), nullptr);
   EXPECT_EQ(LinkBrowser().Pick(static_cast<const Node*>(nullptr)), nullptr);
   Link* only = Make(&a, &b, "agree");
-  b.hidden = true;
+  world.Hide(b);
   LinkBundle one;
   one.push_back(only);
   EXPECT_EQ(LinkBrowser::Browse(one), only);

@@ -8,24 +8,13 @@
 #include "foundation/core/Failure.h"
 #include "model/content/TextSpan.h"
 #include "model/links/LinkRecord.h"
-#include "support/FakeHypertext.h"
 #include "support/FakeLinks.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
 class LinkBundleTest : public testing::Test {
  protected:
-  LinkBundleTest() {
-    document.root = &root;
-    std::uint64_t id = 1;
-    for (TestNode* note : {&root, &a, &b, &c, &d}) {
-      note->document = &document;
-      note->id = id++;
-      if (note != &root) root.AddSon(note);
-    }
-  }
-
   // The names of the bundle's links, in order, separated by spaces.
   static std::string Names(const LinkBundle& bundle) {
     std::string names;
@@ -39,8 +28,9 @@ class LinkBundleTest : public testing::Test {
     return bundle;
   }
 
-  FakeHypertext document;
-  TestNode root{"root"}, a{"a"}, b{"b"}, c{"c"}, d{"d"};
+  NoteWorld world;
+  Node& root = *world.Root();
+  CNode &a = world.Make("a"), &b = world.Make("b"), &c = world.Make("c"), &d = world.Make("d");
 };
 
 }  // namespace
@@ -200,9 +190,9 @@ TEST_F(LinkBundleTest, ToStringWritesTheTextLinksOfASpan) {
 
   std::istringstream stream(all.ToString(TextSpan{10, 10, false}));
   LinkRecord first, second, none;
-  ASSERT_TRUE(first.FromStream(stream, &document));
-  ASSERT_TRUE(second.FromStream(stream, &document));
-  EXPECT_FALSE(none.FromStream(stream, &document));
+  ASSERT_TRUE(first.FromStream(stream, &world.model));
+  ASSERT_TRUE(second.FromStream(stream, &world.model));
+  EXPECT_FALSE(none.FromStream(stream, &world.model));
   EXPECT_EQ(first.name, "inside");
   EXPECT_EQ(first.sourceStart, 5);
   EXPECT_EQ(first.sourceLength, 5);

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "support/FakeHypertext.h"
 #include "support/FakeLinks.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 using namespace std::string_literals;
 
@@ -17,14 +16,8 @@ namespace {
 class LinkRecordTest : public testing::Test {
  protected:
   LinkRecordTest() {
-    document.root = &root;
-    for (TestNode* note : {&root, &from, &to}) note->document = &document;
-    root.AddSon(&from);
-    root.AddSon(&to);
-    from.id = 1234567890;
-    from.creator = "system";
-    to.id = 42;
-    to.creator = "mark";
+    from.SetID(1234567890, "system");
+    to.SetID(42, "mark");
   }
 
   std::string Written(const LinkRecord& record) {
@@ -33,8 +26,10 @@ class LinkRecordTest : public testing::Test {
     return stream.str();
   }
 
-  FakeHypertext document;
-  TestNode root{"root"}, from{"from"}, to{"to"};
+  NoteWorld world;
+  Tovra& document = world.model;
+  Node& root = *world.Root();
+  CNode &from = world.Make("from"), &to = world.Make("to");
 };
 
 }  // namespace
@@ -56,7 +51,7 @@ TEST_F(LinkRecordTest, NewRecordHasNoEndsAnchorsOrFrame) {
 }
 
 TEST_F(LinkRecordTest, RecordOfALinkAboutToBeDrawn) {
-  document.defaultPathname = "untitled";
+  document.SetDefaultPathname("untitled");
   const LinkRecord record(&from, 5, 3, SRect(1, 2, 3, 4));
   EXPECT_EQ(record.SourceNode(), &from);
   EXPECT_EQ(record.dest, nullptr);
@@ -124,8 +119,8 @@ TEST_F(LinkRecordTest, TextFormRunsTheCreatorOnFromTheNumber) {
 }
 
 TEST_F(LinkRecordTest, CreatorsBeginningWithADigitOrASpaceStandApart) {
-  from.creator = "4ever";
-  to.creator = " spaced";
+  from.SetID(1234567890, "4ever");
+  to.SetID(42, " spaced");
   LinkRecord record;
   record.source = &from;
   record.dest = &to;

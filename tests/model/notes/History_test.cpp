@@ -10,12 +10,10 @@
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
-#include "model/document/Hypertext.h"
 #include "model/records/ResourceFork.h"
 #include "support/Contents.h"
 #include "support/FakeClock.h"
-#include "support/FakeDocumentServices.h"
-#include "support/ModelNote.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
@@ -34,9 +32,9 @@ class Messages : public ModelListener {
 class HistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    a_ = new ModelNote(model_.Root(), "a");
-    b_ = new ModelNote(model_.Root(), "b");
-    c_ = new ModelNote(model_.Root(), "c");
+    a_ = &world_.Make("a");
+    b_ = &world_.Make("b");
+    c_ = &world_.Make("c");
     a_->SetID(11, "ann");
     b_->SetID(12, "");
     c_->SetID(13, "cy");
@@ -54,14 +52,13 @@ class HistoryTest : public ::testing::Test {
     return out.str();
   }
 
-  ScopedInstall<TestNoteFactory> factory_;
-  FakeDocumentServices document_;
-  Hypertext model_{&document_};
+  NoteWorld world_;
+  Tovra& model_ = world_.model;
   History& history_ = model_.GetHistory();
   Messages messages_;
-  ModelNote* a_ = nullptr;
-  ModelNote* b_ = nullptr;
-  ModelNote* c_ = nullptr;
+  CNode* a_ = nullptr;
+  CNode* b_ = nullptr;
+  CNode* c_ = nullptr;
 };
 
 TEST_F(HistoryTest, ANoteIsNotRememberedTwiceInARow) {
@@ -249,7 +246,7 @@ TEST_F(HistoryTest, TheXMLFormKeepsAnyCreator) {
 TEST_F(HistoryTest, ANoteThatLeavesTheDocumentLeavesTheHistory) {
   history_.Remember(a_);
   history_.Remember(b_);
-  b_->Hide(true);
+  world_.Hide(*b_);
   EXPECT_EQ(Notes(), std::vector<Node*>{a_});
   delete a_;
   EXPECT_TRUE(Notes().empty());

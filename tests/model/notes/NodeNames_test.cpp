@@ -14,10 +14,7 @@
 #include "model/values/StringValue.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
-#include "support/NotesWorld.h"
-#include "support/ScopedInstall.h"
-
-using notes_world::World;
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -87,8 +84,8 @@ TEST(NodeNamesTest, NamesMadeFromText) {
        "h\xC3\xA9llo w\xC3\xB6rld, f\xC3\xBC\xC3\xBC bar..."},
       {"a b c d e f g h i j k l m n o p q r s t u v w x y z", "a b c d e f g h i j k l m..."},
   };
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   for (const auto& c : cases) {
     note->SetText(c.text);
     EXPECT_EQ(note->MakeName(), c.name) << c.text;
@@ -99,8 +96,8 @@ TEST(NodeNamesTest, NamesMadeFromText) {
 }
 
 TEST(NodeNamesTest, ANameIsTextWhateverItLooksLike) {
-  World world;
-  Node* note = world.Add("Long[ 5 ]");
+  NoteWorld world;
+  Node* note = &world.MakePlain("Long[ 5 ]");
   EXPECT_EQ(note->Name(), "Long[ 5 ]");
   note->SetName("Date[ 2020-01-01 ]");
   EXPECT_EQ(note->Name(), "Date[ 2020-01-01 ]");
@@ -131,8 +128,8 @@ TEST(NodeNamesTest, ExportFileNames) {
       {"tab\there\x7f", "-", false, 64, "tab-here-"},
       {"!", ".", false, 64, ""},
   };
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   for (const auto& c : cases) {
     note->SetName(c.name);
     note->Set("HTMLExportFileNameSpacer", std::string(c.spacer));
@@ -145,9 +142,9 @@ TEST(NodeNamesTest, ExportFileNames) {
 }
 
 TEST(NodeNamesTest, AFileNameIsOnePlainNameWhateverTheExportNameSays) {
-  World world;
-  auto* note = new NamedExport(&world.document);
-  world.root->AddSon(note);
+  NoteWorld world;
+  auto* note = new NamedExport(&world.model);
+  world.Root()->AddSon(note);
   const struct {
     const char* exportName;
     const char* file;
@@ -167,8 +164,8 @@ TEST(NodeNamesTest, TitlesComeFromExpressionsWhenTheyGiveText) {
   language->answers["shown"] = "Shown title";
   language->answers["hover"] = "Hover title";
   language->answers["nothing"] = "";
-  World world;
-  Node* note = world.Add("plain");
+  NoteWorld world;
+  Node* note = &world.MakePlain("plain");
   EXPECT_EQ(note->DisplayName(), "plain");
   EXPECT_EQ(note->HoverTitle(), "plain");
 
@@ -189,29 +186,29 @@ TEST(NodeNamesTest, TitlesComeFromExpressionsWhenTheyGiveText) {
 }
 
 TEST(NodeNamesTest, PathsAndOutlineNumbers) {
-  World world;
-  Node* a = world.Add("A");
-  Node* second = world.Add("second");
-  world.Add("x", second);
-  world.Add("y", second);
-  Node* third = world.Add("third", second);
-  Node* b = world.Add("B", a);
-  Node* c = world.Add("C", b);
+  NoteWorld world;
+  Node* a = &world.MakePlain("A");
+  Node* second = &world.MakePlain("second");
+  &world.MakePlain("x", second);
+  &world.MakePlain("y", second);
+  Node* third = &world.MakePlain("third", second);
+  Node* b = &world.MakePlain("B", a);
+  Node* c = &world.MakePlain("C", b);
 
-  EXPECT_EQ(world.root->PathName(), "/");
+  EXPECT_EQ(world.Root()->PathName(), "/");
   EXPECT_EQ(a->PathName(), "/A/");
   EXPECT_EQ(c->PathName(), "/A/B/C/");
-  EXPECT_EQ(world.root->GetSectionNumber(), "");
+  EXPECT_EQ(world.Root()->GetSectionNumber(), "");
   EXPECT_EQ(a->GetSectionNumber(), "1");
   EXPECT_EQ(third->GetSectionNumber(), "2.3");
   EXPECT_EQ(c->GetSectionNumber(), "1.1.1");
 }
 
 TEST(NodeNamesTest, FindingByNameAndText) {
-  World world;
-  Node* a = world.Add("A");
-  Node* twin = world.Add("twin", a);
-  world.Add("twin", a);
+  NoteWorld world;
+  Node* a = &world.MakePlain("A");
+  Node* twin = &world.MakePlain("twin", a);
+  &world.MakePlain("twin", a);
   EXPECT_EQ(a->FindChildNamed("twin"), twin);
   EXPECT_EQ(a->FindChildNamed("Twin"), nullptr);
   EXPECT_EQ(twin->FindNodeNamed("twin"), twin);
@@ -233,8 +230,8 @@ TEST(NodeNamesTest, FindingByNameAndText) {
 }
 
 TEST(NodeNamesTest, UntitledNotes) {
-  World world;
-  Node* note = world.Add("");
+  NoteWorld world;
+  Node* note = &world.MakePlain("");
   EXPECT_TRUE(note->IsUntitled());
   note->SetName("Untitled");
   EXPECT_FALSE(note->IsUntitled());
@@ -255,35 +252,39 @@ TEST(NodeNamesTest, UntitledNotes) {
 }
 
 TEST(NodeNamesTest, RenamingAsksForTheNameAndPostsTheEdit) {
-  ScopedInstall<FakeEditingActions> editing;
-  World world;
-  Node* note = world.Add("old");
-  world.document.nameAnswers = {"new"};
+  NoteWorld world;
+  FakeEditingActions& editing = *world.editing;
+  Node* note = &world.MakePlain("old");
+  world.questions->AnswerName("new");
   note->Rename(false);
-  EXPECT_EQ(editing->edits, (std::vector<std::string>{"Rename old to new"}));
+  EXPECT_EQ(editing.edits, (std::vector<std::string>{"Rename old to new"}));
   EXPECT_EQ(note->Name(), "old");
 
-  editing->edits.clear();
+  editing.edits.clear();
+  world.questions->AnswerName(std::nullopt);
   note->Rename(true);
-  world.root->Rename(false);
-  world.document.editable = false;
-  world.document.nameAnswers = {"other"};
+  world.Root()->Rename(false);
+  world.services.editable = false;
   note->Rename(false);
-  EXPECT_TRUE(editing->edits.empty());
-  EXPECT_EQ(world.document.nameAnswers.size(), 1u);
-  world.document.editable = true;
+  EXPECT_TRUE(editing.edits.empty());
+  EXPECT_EQ(world.questions->AskedQuestions().size(), 2u)
+      << "neither the root nor a note of a read-only document asks";
+  world.services.editable = true;
 }
 
 TEST(NodeNamesTest, TheValueMenuListsTheDistinctValuesUnlessThereAreTooMany) {
-  World world;
+  NoteWorld world;
+  world.Define("Budget", Value::kNumber);
+  world.Define("Tags", Value::kSet);
+  world.Define("Summary", Value::kText);
   const char* budgets[] = {"3", "1", "3", "2"};
-  for (const char* budget : budgets) world.Add("n")->Set("Budget", std::string(budget));
-  Node* tagged = world.Add("tagged");
+  for (const char* budget : budgets) world.MakePlain("n").Set("Budget", std::string(budget));
+  Node* tagged = &world.MakePlain("tagged");
   tagged->SetSet("Tags", "red;blue");
-  world.Add("other")->SetSet("Tags", "blue;green");
+  world.MakePlain("other").SetSet("Tags", "blue;green");
   const std::string longValue = "\xC3\xA9" + std::string(40, 'x');
   tagged->Set("Summary", longValue);
-  world.Add("exact")->Set("Summary", std::string(32, 'y'));
+  world.MakePlain("exact").Set("Summary", std::string(32, 'y'));
 
   ItemsMenu menu;
   std::vector<std::string> values = {"stale"};

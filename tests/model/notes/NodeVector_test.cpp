@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/core/Failure.h"
 #include "model/notes/NodeSet.h"
-#include "support/ConfigurableNode.h"
-#include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::string Names(const NodeVector& notes) {
 
 class NodeVectorTest : public testing::Test {
  protected:
-  ConfigurableNode a{"a"}, b{"b"}, c{"c"};
+  NoteWorld world;
+  CNode &a = world.Make("a"), &b = world.Make("b"), &c = world.Make("c");
 };
 
 }  // namespace
@@ -47,7 +48,7 @@ TEST_F(NodeVectorTest, AddingInsertingAndRemoving) {
 }
 
 TEST_F(NodeVectorTest, RemoveOneTakesOneEntryFromWhereverItIs) {
-  ConfigurableNode d{"d"}, e{"e"};
+  CNode &d = world.Make("d"), &e = world.Make("e");
   struct Case {
     Node* removed;
     bool found;
@@ -116,22 +117,23 @@ TEST_F(NodeVectorTest, CopiesAndEquality) {
 }
 
 TEST_F(NodeVectorTest, FiltersKeepTheOrder) {
-  ConfigurableNode alias("alias"), adornment("adornment"), locked("locked");
-  alias.original = &a;
-  adornment.adornment = true;
-  locked.locked = true;
+  // An alias goes by its original's name.
+  AliasNode& alias = world.MakeAlias(a);
+  Adornment& adornment = world.MakeAdornment("adornment");
+  CNode& locked = world.Make("locked");
+  locked.SetBoolean("Lock", true);
   const NodeVector notes({&alias, &a, &adornment, &locked, &b});
   EXPECT_EQ(Names(notes.RemoveAliases()), "a adornment locked b");
-  EXPECT_EQ(Names(notes.RemoveAdornments()), "alias a locked b");
-  EXPECT_EQ(Names(notes.Unlocked()), "alias a adornment b");
+  EXPECT_EQ(Names(notes.RemoveAdornments()), "a a locked b");
+  EXPECT_EQ(Names(notes.Unlocked()), "a a adornment b");
   EXPECT_EQ(notes.size(), 5u);
 }
 
 TEST_F(NodeVectorTest, QuestionsAboutEveryNote) {
-  ConfigurableNode adornment("adornment"), agent("agent"), container("container"), leaf("leaf");
-  adornment.adornment = true;
-  agent.agent = true;
-  container.AddSon(&leaf);
+  Adornment& adornment = world.MakeAdornment("adornment");
+  Agent& agent = world.MakeAgent("agent");
+  CNode& container = world.Make("container");
+  CNode& leaf = world.Make("leaf", &container);
 
   EXPECT_FALSE(NodeVector().OnlyAdornments());
   EXPECT_TRUE(NodeVector({&adornment}).OnlyAdornments());
@@ -141,13 +143,12 @@ TEST_F(NodeVectorTest, QuestionsAboutEveryNote) {
   EXPECT_TRUE(NodeVector({&agent, &container}).AgentsAndContainers());
   EXPECT_FALSE(NodeVector({&agent, &leaf}).AgentsAndContainers());
 
-  ConfigurableNode parent("parent"), other("other");
-  parent.AddSon(&a);
-  parent.AddSon(&b);
-  other.AddSon(&c);
+  CNode &parent = world.Make("parent"), &other = world.Make("other");
+  CNode &first = world.Make("first", &parent), &second = world.Make("second", &parent);
+  CNode& third = world.Make("third", &other);
   EXPECT_TRUE(NodeVector().SameParent());
-  EXPECT_TRUE(NodeVector({&a, &b}).SameParent());
-  EXPECT_FALSE(NodeVector({&a, &c}).SameParent());
+  EXPECT_TRUE(NodeVector({&first, &second}).SameParent());
+  EXPECT_FALSE(NodeVector({&first, &third}).SameParent());
 }
 
 TEST_F(NodeVectorTest, SharedValues) {
@@ -158,12 +159,14 @@ TEST_F(NodeVectorTest, SharedValues) {
     int boolean;
   };
   const Case cases[] = {
-      {"a", "a", "a", 0, 0},   {"a", "A", "", 0, 0},           {"12", "12", "12", 12, 0},
-      {"12", "13", "", -1, 0}, {"true", "true", "true", 0, 1}, {"true", "false", "", 0, 2},
+      // A text is true unless empty, "false" or "0".
+      {"a", "a", "a", 0, 1},   {"a", "A", "", 0, 1},           {"12", "12", "12", 12, 1},
+      {"12", "13", "", -1, 1}, {"true", "true", "true", 0, 1}, {"true", "false", "", 0, 2},
   };
+  world.Define("X", Value::kText);
   for (const Case& test : cases) {
-    a.values["X"] = test.first;
-    b.values["X"] = test.second;
+    a.Set("X", test.first);
+    b.Set("X", test.second);
     const NodeVector notes({&a, &b});
     SCOPED_TRACE(test.first + " and " + test.second);
     EXPECT_EQ(notes.SharedValue("X"), test.value);
@@ -179,41 +182,45 @@ TEST_F(NodeVectorTest, SharedValues) {
 
 TEST_F(NodeVectorTest, SharedColourOrMiddleGrey) {
   const PColor grey(0x8000, 0x8000, 0x8000);
-  a.values["Color"] = "#ff0000";
-  b.values["Color"] = "#ff0000";
+  a.Set("Color", "#ff0000");
+  b.Set("Color", "#ff0000");
   EXPECT_EQ(NodeVector({&a, &b}).SharedColor("Color"), PColor("#ff0000"));
-  b.values["Color"] = "#00ff00";
+  b.Set("Color", "#00ff00");
   EXPECT_EQ(NodeVector({&a, &b}).SharedColor("Color"), grey);
   EXPECT_EQ(NodeVector().SharedColor("Color"), grey);
 }
 
 TEST_F(NodeVectorTest, CommonInheritedValue) {
-  ConfigurableNode prototype("prototype"), otherPrototype("other");
-  prototype.values["Badge"] = "star";
-  otherPrototype.values["Badge"] = "star";
-  a.prototype = &prototype;
-  b.prototype = &prototype;
+  world.Define("Badge", Value::kText);
+  CNode &prototype = world.Make("prototype"), &otherPrototype = world.Make("other");
+  for (CNode* each : {&prototype, &otherPrototype}) {
+    each->SetBoolean("IsPrototype", true);
+    each->Set("Badge", "star");
+  }
+  a.SetPrototype(&prototype, false);
+  b.SetPrototype(&prototype, false);
   std::string text = "stale";
 
   EXPECT_TRUE(NodeVector({&a, &b}).GetCommonInheritedValueAsString("Badge", text));
-  EXPECT_EQ(text, "short star");
+  EXPECT_EQ(text, "star");
 
   // The same text from two prototypes is not the same stored value.
-  b.prototype = &otherPrototype;
+  b.SetPrototype(&otherPrototype, false);
   EXPECT_FALSE(NodeVector({&a, &b}).GetCommonInheritedValueAsString("Badge", text));
   EXPECT_EQ(text, "");
 
-  b.prototype = &prototype;
-  c.values["Badge"] = "star";
+  b.SetPrototype(&prototype, false);
+  c.Set("Badge", "star");
   EXPECT_FALSE(NodeVector({&a, &b, &c}).GetCommonInheritedValueAsString("Badge", text));
   EXPECT_FALSE(NodeVector({&a}).GetCommonInheritedValueAsString("Other", text));
   EXPECT_FALSE(NodeVector().GetCommonInheritedValueAsString("Badge", text));
 }
 
 TEST_F(NodeVectorTest, EarliestAndLatestDatesPassOverNever) {
-  a.values["Due"] = "5000";
-  b.values["Due"] = "0";
-  c.values["Due"] = "-20";
+  world.Define("Due", Value::kDate);
+  a.Set("Due", STime(5000));
+  b.Set("Due", STime(0));
+  c.Set("Due", STime(-20));
   const NodeVector notes({&a, &b, &c});
   EXPECT_EQ(notes.EarliestDate("Due").GetNew(), -20);
   EXPECT_EQ(notes.LatestDate("Due").GetNew(), 5000);
@@ -224,13 +231,13 @@ TEST_F(NodeVectorTest, EarliestAndLatestDatesPassOverNever) {
 }
 
 TEST_F(NodeVectorTest, NewestFirstWithUndatedNotesAhead) {
-  ConfigurableNode d("d");
-  a.values["Created"] = "100";
-  b.values["Created"] = "300";
-  c.values["Created"] = "0";
-  d.values["Created"] = "300";
-  a.values["Modified"] = "900";
-  b.values["Modified"] = "200";
+  CNode& d = world.Make("d");
+  a.Set("Created", STime(100));
+  b.Set("Created", STime(300));
+  c.Set("Created", STime(0));
+  d.Set("Created", STime(300));
+  a.Set("Modified", STime(900));
+  b.Set("Modified", STime(200));
   const NodeVector notes({&a, &b, &c, &d});
   EXPECT_EQ(Names(notes.Newest(0)), "c b d a");
   EXPECT_EQ(Names(notes.Newest(2)), "c b");
@@ -254,9 +261,9 @@ TEST_F(NodeVectorTest, NewestFirstWithUndatedNotesAhead) {
 }
 
 TEST_F(NodeVectorTest, TitleListIndentsBelowTheShallowestNote) {
-  ConfigurableNode top("Top"), child("Caf\xC3\xA9");
-  top.values["OutlineDepth"] = "2";
-  child.values["OutlineDepth"] = "3";
+  // Top lies two levels below the root, its child three.
+  CNode& top = world.Make("Top", &world.Make("Above"));
+  CNode& child = world.Make("Caf\xC3\xA9", &top);
   const NodeVector notes({&top, &child});
   EXPECT_EQ(notes.TitleListUnicode(), "Top\r\tCaf\xC3\xA9\r");
   EXPECT_EQ(notes.TitleList(), "Top\r\tCaf\x8E\r");
@@ -264,33 +271,27 @@ TEST_F(NodeVectorTest, TitleListIndentsBelowTheShallowestNote) {
 }
 
 TEST_F(NodeVectorTest, SetWritesEveryNoteInOneBatchOfNotices) {
-  // Records, at each set, whether the document was holding notices back.
-  class BatchedNode : public ConfigurableNode {
-   public:
-    using ConfigurableNode::ConfigurableNode;
-    std::vector<bool> held;
-    void Set(const std::string& name, const std::string& text) override {
-      held.push_back(document->AccumulatingChanges());
-      ConfigurableNode::Set(name, text);
-    }
-  };
-  FakeHypertext document;
-  ConfigurableNode root("root");
-  document.root = &root;
-  BatchedNode first("first"), second("second");
-  first.document = second.document = &document;
+  world.Define("Badge", Value::kText);
+  CNode &first = world.Make("first"), &second = world.Make("second");
+  world.view.deliveries.clear();
 
   NodeVector({&first, &second}).Set("Badge", "star");
-  EXPECT_EQ(first.values["Badge"], "star");
-  EXPECT_EQ(second.values["Badge"], "star");
-  EXPECT_EQ(first.held, std::vector<bool>{true});
-  EXPECT_EQ(second.held, std::vector<bool>{true});
-  EXPECT_FALSE(document.AccumulatingChanges());
+  EXPECT_EQ(first.GetString("Badge"), "star");
+  EXPECT_EQ(second.GetString("Badge"), "star");
+  ASSERT_EQ(world.view.deliveries.size(), 1u);
+  std::vector<std::string> told;
+  for (const std::string& notice : world.view.deliveries[0]) {
+    told.push_back(notice.substr(0, notice.find(' ')));
+  }
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(world.model.AccumulatingChanges());
   NodeVector().Set("Badge", "moon");
 }
 
 TEST(NodeSetTest, MembershipAndUnion) {
-  ConfigurableNode a("a"), b("b"), c("c");
+  NoteWorld world;
+  CNode &a = world.Make("a"), &b = world.Make("b"), &c = world.Make("c");
   NodeSet left, right;
   left.insert(&a);
   right.insert(&b);

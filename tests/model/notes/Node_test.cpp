@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/content/Picture.h"
 #include "support/TestNode.h"
+#include "model/content/Picture.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ std::string Text(const std::string& answer) {
 }  // namespace
 
 TEST(NodeTest, HooksGiveTheirBaseAnswers) {
-  TestNode root("root"), note("note"), other("other");
-  root.AddSon(&note);
+  NoteWorld world;
+  Node& root = *world.Root();
+  Node &note = world.MakePlain("note"), &other = world.MakePlain("other");
   NodeVector groups;
   std::vector<std::string> matchGroups;
   struct Case {
@@ -81,15 +83,17 @@ TEST(NodeTest, HooksGiveTheirBaseAnswers) {
       {"ToXML", [&] { return Text(note.ToXML()); }, "\"\""},
       {"OpenParagraphMarkup", [&] { return Text(note.OpenParagraphMarkup(3, 'h')); }, "\"<p>\""},
       {"CloseParagraphMarkup", [&] { return Text(note.CloseParagraphMarkup(0, 0)); }, "\"</p>\""},
-      {"ExportFileName", [&] { return Text(note.ExportFileName()); }, "\"note.html\""},
+      {"ExportFileName", [&] { return Text(note.ExportFileName()); }, "\"note\""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.ask(), c.answer) << c.hook;
 }
 
 TEST(NodeTest, HooksThatDoNothingLeaveTheNoteAlone) {
-  TestNode root("root"), note("note"), other("other");
-  root.AddSon(&note);
-  note.AddSon(&other);
+  NoteWorld world;
+  Node& root = *world.Root();
+  Node& note = world.MakePlain("note");
+  Node& other = world.MakePlain("other", &note);
+  world.view.notices.clear();
 
   note.ChangedQuery();
   note.RunRule();
@@ -112,7 +116,7 @@ TEST(NodeTest, HooksThatDoNothingLeaveTheNoteAlone) {
   note.SuspendIndexing();
   note.ResumeIndexing();
 
-  EXPECT_TRUE(note.calls.empty());
+  EXPECT_TRUE(world.view.notices.empty());
   EXPECT_FALSE(note.CanForward());
   EXPECT_TRUE(note.Aliases().empty());
   EXPECT_EQ(note.GetPrototype(), nullptr);
@@ -122,8 +126,9 @@ TEST(NodeTest, HooksThatDoNothingLeaveTheNoteAlone) {
 }
 
 TEST(NodeTest, DroppingSeveralNotesAsksForEachUntilOneIsRefused) {
-  class Picky : public TestNode {
+  class Picky : public Node {
    public:
+    using Node::Node;
     const Node* refused = nullptr;
     mutable std::vector<const Node*> asked;
     bool AcceptsDrop(Node* dropped) const override {
@@ -132,8 +137,10 @@ TEST(NodeTest, DroppingSeveralNotesAsksForEachUntilOneIsRefused) {
     }
     using Node::AcceptsDrop;
   };
-  Picky picky;
-  TestNode a("a"), b("b"), c("c");
+  NoteWorld world;
+  Node& root = *world.Root();
+  Picky& picky = *new Picky("picky", &root, nullptr, 0, 0);
+  Node &a = world.MakePlain("a"), &b = world.MakePlain("b"), &c = world.MakePlain("c");
   picky.refused = &b;
   NodeVector dropped;
   dropped.push_back(&a);
@@ -150,19 +157,21 @@ TEST(NodeTest, DroppingSeveralNotesAsksForEachUntilOneIsRefused) {
 }
 
 TEST(NodeTest, DerivedAnswersFollowTheirHooks) {
-  class Unexportable : public TestNode {
+  class Unexportable : public Node {
    public:
+    using Node::Node;
     bool IsExportable() const override { return false; }
   };
-  Unexportable note;
+  NoteWorld world;
+  Unexportable& note = *new Unexportable("note", world.Root(), nullptr, 0, 0);
   EXPECT_FALSE(note.CanBeExported());
 }
 
 TEST(NodeTest, TreeAndLinkEndAreTheSameNote) {
-  TestNode root("root"), first("first"), second("second"), grandson("grandson");
-  root.AddSon(&first);
-  root.AddSon(&second);
-  first.AddSon(&grandson);
+  NoteWorld world;
+  Node& root = *world.Root();
+  Node &first = world.MakePlain("first"), &second = world.MakePlain("second");
+  Node& grandson = world.MakePlain("grandson", &first);
 
   Node* father = grandson.Father();
   EXPECT_EQ(father, &first);
@@ -181,5 +190,5 @@ TEST(NodeTest, TreeAndLinkEndAreTheSameNote) {
   EXPECT_TRUE(static_cast<Linked&>(root).IsDestinationOfWebLink());
 
   AttributeSource& source = second;
-  EXPECT_EQ(source.GetString("Name"), "");
+  EXPECT_EQ(source.GetString("Name"), "second");
 }

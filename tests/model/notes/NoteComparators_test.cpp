@@ -19,20 +19,9 @@
 #include "model/notes/NodeNameComparator.h"
 #include "model/notes/OutlineOrderComparator.h"
 #include "support/FakeHypertext.h"
-#include "support/NotesWorld.h"
-
-using notes_world::World;
+#include "support/NoteWorld.h"
 
 namespace {
-
-// A note standing for another one, as an alias does.
-class StandIn : public Node {
- public:
-  using Node::Node;
-  Node* original = nullptr;
-  Node* GetOriginal() override { return original; }
-  const Node* GetOriginal() const override { return original; }
-};
 
 // A definition that counts how often a value is read through it.
 class CountingAttribute : public BasicAttribute {
@@ -60,10 +49,10 @@ std::vector<std::string> ChildNames(const Node* parent) {
 }
 
 // Notes named as given, each with its text of "Summary".
-std::vector<Node*> WithSummaries(World& world, const std::vector<std::string>& summaries) {
+std::vector<Node*> WithSummaries(NoteWorld& world, const std::vector<std::string>& summaries) {
   std::vector<Node*> notes;
   for (const std::string& summary : summaries) {
-    Node* note = world.Add(summary);
+    Node* note = &world.Make(summary);
     note->Set("Summary", summary);
     notes.push_back(note);
   }
@@ -73,7 +62,8 @@ std::vector<Node*> WithSummaries(World& world, const std::vector<std::string>& s
 }  // namespace
 
 TEST(NoteComparatorsTest, TextSortsThroughItsKeyThenByItsStoredBytes) {
-  World world;
+  NoteWorld world;
+  world.Define("Summary", Value::kText);
   std::vector<Node*> notes = WithSummaries(world, {"cherry", "apple", "Banana", "Apple"});
   AttributeValueComparator byKey(world.Get("Summary"), nullptr, false, false, "case-insensitive",
                                  "");
@@ -91,7 +81,8 @@ TEST(NoteComparatorsTest, TextSortsThroughItsKeyThenByItsStoredBytes) {
 }
 
 TEST(NoteComparatorsTest, EqualValuesWithoutATieBreakerAreEqual) {
-  World world;
+  NoteWorld world;
+  world.Define("Summary", Value::kText);
   std::vector<Node*> notes = WithSummaries(world, {"same", "same"});
   AttributeValueComparator comparator(world.Get("Summary"), nullptr, false, false, "", "");
   EXPECT_FALSE(comparator(notes[0], notes[1]));
@@ -101,7 +92,7 @@ TEST(NoteComparatorsTest, EqualValuesWithoutATieBreakerAreEqual) {
 }
 
 TEST(NoteComparatorsTest, EachAttributeHasItsOwnDirection) {
-  World world;
+  NoteWorld world;
   const struct {
     const char* name;
     double width;
@@ -109,7 +100,7 @@ TEST(NoteComparatorsTest, EachAttributeHasItsOwnDirection) {
   } rows[] = {{"a", 2, 1}, {"b", 1, 5}, {"c", 2, 7}, {"d", 1, 3}};
   std::vector<Node*> notes;
   for (const auto& row : rows) {
-    Node* note = world.Add(row.name);
+    Node* note = &world.Make(row.name);
     note->SetDouble("Width", row.width);
     note->SetDouble("Height", row.height);
     notes.push_back(note);
@@ -129,12 +120,12 @@ TEST(NoteComparatorsTest, EachAttributeHasItsOwnDirection) {
 }
 
 TEST(NoteComparatorsTest, AMissingMainValueIsAnErrorAndAMissingTieBreakerIsEmpty) {
-  World world;
-  Props& props = *world.document.props;
+  NoteWorld world;
+  Props& props = *world.model.Attributes();
   Attribute* bare = props.CreateBasicAttribute("Bare", "User", true, Value::kText);
   bare->SetDefault(OwnedValue());
-  Node* a = world.Add("a");
-  Node* b = world.Add("b");
+  Node* a = &world.Make("a");
+  Node* b = &world.Make("b");
   a->Set("Bare", std::string("x"));
 
   AttributeValueComparator main(bare, nullptr, false, false, "", "");
@@ -151,14 +142,12 @@ TEST(NoteComparatorsTest, AMissingMainValueIsAnErrorAndAMissingTieBreakerIsEmpty
 }
 
 TEST(NoteComparatorsTest, AnAliasSortsByItsOriginalsValuesWithTheOriginalNoteKey) {
-  World world;
-  Node* low = world.Add("low");
-  Node* high = world.Add("high");
+  NoteWorld world;
+  Node* low = &world.Make("low");
+  Node* high = &world.Make("high");
   low->SetDouble("Xpos", 1);
   high->SetDouble("Xpos", 9);
-  auto* alias = new StandIn(&world.document);
-  world.root->AddSon(alias);
-  alias->original = low;
+  Node* alias = &world.MakeAlias(*low);
   alias->SetDouble("Xpos", 50);
 
   AttributeValueComparator original(world.Get("Xpos"), nullptr, false, false, "original note", "");
@@ -168,10 +157,11 @@ TEST(NoteComparatorsTest, AnAliasSortsByItsOriginalsValuesWithTheOriginalNoteKey
 }
 
 TEST(NoteComparatorsTest, MixedKindsStillFormAStrictWeakOrder) {
-  World world;
+  NoteWorld world;
+  world.Define("Budget", Value::kNumber);
   std::vector<Node*> notes;
   const auto add = [&](const char* name, OwnedValue value) {
-    Node* note = world.Add(name);
+    Node* note = &world.Make(name);
     note->Set("Budget", std::move(value));
     notes.push_back(note);
   };
@@ -218,13 +208,13 @@ TEST(NoteComparatorsTest, MixedKindsStillFormAStrictWeakOrder) {
 }
 
 TEST(NoteComparatorsTest, KeyedSortsReadEachNotesValueOnce) {
-  World world;
-  Props& props = *world.document.props;
+  NoteWorld world;
+  Props& props = *world.model.Attributes();
   auto* counting = new CountingAttribute("Counted", props.GetAttribute("User"), true, Value::kText);
   props.AddAttribute(counting);
   std::vector<Node*> notes;
   for (int i = 0; i < 40; ++i) {
-    Node* note = world.Add("n" + std::to_string((i * 17) % 40));
+    Node* note = &world.Make("n" + std::to_string((i * 17) % 40));
     note->Set(counting, Value::Create(Value::kText, note->Name()));
     notes.push_back(note);
   }
@@ -236,20 +226,20 @@ TEST(NoteComparatorsTest, KeyedSortsReadEachNotesValueOnce) {
                              [&](Node* a, Node* b) { return comparator(a, b); }));
 
   counting->reads = 0;
-  comparator.SortChildren(world.root.get());
+  comparator.SortChildren(world.Root());
   EXPECT_EQ(counting->reads, 40);
-  const std::vector<std::string> children = ChildNames(world.root.get());
+  const std::vector<std::string> children = ChildNames(world.Root());
   EXPECT_EQ(children.size(), 40u);
   EXPECT_TRUE(std::is_sorted(children.begin(), children.end()));
 
-  world.root->SortChildren(TreeComparator(std::make_unique<AttributeValueComparator>(comparator)));
-  EXPECT_EQ(ChildNames(world.root.get()), children);
+  world.Root()->SortChildren(TreeComparator(std::make_unique<AttributeValueComparator>(comparator)));
+  EXPECT_EQ(ChildNames(world.Root()), children);
 }
 
 TEST(NoteComparatorsTest, ByName) {
-  World world;
-  std::vector<Node*> notes = {world.Add("zebra"), world.Add("Zebra"), world.Add("apple"),
-                              world.Add("Mango")};
+  NoteWorld world;
+  std::vector<Node*> notes = {&world.Make("zebra"), &world.Make("Zebra"), &world.Make("apple"),
+                              &world.Make("Mango")};
   NodeNameComparator bytes;
   bytes.Sort(notes);
   EXPECT_EQ(Names(notes), (std::vector<std::string>{"Mango", "Zebra", "apple", "zebra"}));
@@ -281,12 +271,10 @@ TEST(NoteComparatorsTest, ByName) {
 }
 
 TEST(NoteComparatorsTest, ByOutlineOrderOfTheOriginals) {
-  World world;
-  Node* first = world.Add("first");
-  Node* second = world.Add("second");
-  auto* alias = new StandIn(&world.document);
-  world.root->AddSon(alias);
-  alias->original = first;
+  NoteWorld world;
+  Node* first = &world.Make("first");
+  Node* second = &world.Make("second");
+  Node* alias = &world.MakeAlias(*first);
   first->SetOutlineOrder(1);
   second->SetOutlineOrder(2);
   alias->SetOutlineOrder(3);

@@ -10,7 +10,7 @@
 #include "support/FailureCode.h"
 #include "support/PictureBytes.h"
 #include "support/StyleRuns.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 namespace pb = picture_bytes;
 using style_runs::StyleRun;
@@ -35,16 +35,14 @@ Bytes GoodRecord() {
 }  // namespace
 
 TEST(QnsCellStructTest, FilledFromTheNote) {
-  TestNode note(std::string(30, 'n'));
-  note.id = 0x01020304;
-  note.creator = "mark";
-  note.values[Node::kEntryScript] = "PL ff system";
-  note.modified = STime(0xC0FFEE);
-  note.x = 2.5;
-  note.y = -1;
-  note.window = SRect(50, 40, 350, 240);
-  note.content.SetText("caf\xC3\xA9");
-  note.content.SetStyle({StyleRun(0, 3, 12), StyleRun(2, 3, 12), StyleRun(3, 4, 12)});
+  NoteWorld world;
+  CNode& note = world.Make(std::string(30, 'n'), nullptr, 2.5, -1);
+  note.SetID(0x01020304, "mark");
+  note.Set(Node::kEntryScript, "PL ff system");
+  note.SetWindowPosition(SRect(50, 40, 350, 240));
+  note.GetContent().SetText("caf\xC3\xA9");
+  note.GetContent().SetStyle({StyleRun(0, 3, 12), StyleRun(2, 3, 12), StyleRun(3, 4, 12)});
+  note.Set("Modified", STime(0xC0FFEE));
 
   const QnsCellStruct cell(&note);
   EXPECT_EQ(cell.id, 0x01020304u);
@@ -80,9 +78,10 @@ TEST(QnsCellStructTest, JustificationBecomesTheAlignmentFlags) {
     int justification;
     std::uint32_t flags;
   } cases[] = {{1, 0x10}, {-1, 0x20}, {0, 0}, {2, 0}, {-7, 0}};
+  NoteWorld world;
   for (const auto& c : cases) {
-    TestNode note;
-    note.justification = c.justification;
+    CNode& note = world.Make("note");
+    note.SetJustification(c.justification);
     const QnsCellStruct cell(&note);
     EXPECT_EQ(cell.flags, c.flags) << c.justification;
     const Bytes record = cell.Write();
@@ -96,9 +95,10 @@ TEST(QnsCellStructTest, JustificationBecomesTheAlignmentFlags) {
 }
 
 TEST(QnsCellStructTest, PicturesAreMeasuredInTheEarlierFormat) {
-  TestNode note;
-  note.content.AddPicture(1, SRect(), Picture(pb::Filled(100, 1)), false);
-  note.content.AddPicture(2, SRect(), Picture(pb::Filled(30, 2)), false);
+  NoteWorld world;
+  CNode& note = world.Make("note");
+  note.GetContent().AddPicture(1, SRect(), Picture(pb::Filled(100, 1)), false);
+  note.GetContent().AddPicture(2, SRect(), Picture(pb::Filled(30, 2)), false);
   const QnsCellStruct cell(&note);
   EXPECT_EQ(cell.pictureLength, 130);
   EXPECT_EQ(cell.descriptorLength, 36);
@@ -106,8 +106,9 @@ TEST(QnsCellStructTest, PicturesAreMeasuredInTheEarlierFormat) {
 }
 
 TEST(QnsCellStructTest, TextsAreMacOSRomanInTheRecord) {
-  TestNode note("\xC3\xA9t\xC3\xA9");
-  note.creator = "\xE2\x80\xA0";
+  NoteWorld world;
+  CNode& note = world.Make("\xC3\xA9t\xC3\xA9");
+  note.SetID(note.GetID().GetID(), "\xE2\x80\xA0");
   const Bytes record = QnsCellStruct(&note).Write();
   EXPECT_EQ(record[12], 3);
   EXPECT_EQ(record[13], 0x8E);
@@ -119,11 +120,10 @@ TEST(QnsCellStructTest, TextsAreMacOSRomanInTheRecord) {
 }
 
 TEST(QnsCellStructTest, NumbersBeyondTheRecordArePinned) {
-  TestNode note;
-  note.x = 40000;
-  note.y = -40000;
-  note.modified = STime(std::int64_t(1) << 40);
-  note.window = SRect(-70000, 0, 70000, 10);
+  NoteWorld world;
+  CNode& note = world.Make("note", nullptr, 40000, -40000);
+  note.SetWindowPosition(SRect(-70000, 0, 70000, 10));
+  note.Set("Modified", STime(std::int64_t(1) << 40));
   const QnsCellStruct cell(&note);
   EXPECT_EQ(cell.x, 0x7FFFFFFF);
   EXPECT_EQ(cell.y, -0x7FFFFFFF - 1);
@@ -131,7 +131,7 @@ TEST(QnsCellStructTest, NumbersBeyondTheRecordArePinned) {
   const QnsCellStruct read = Reread(cell.Write());
   EXPECT_EQ(read.window, SRect(-32768, 0, 32767, 10));
 
-  note.content.AddPicture(40000, SRect(), Picture(pb::Filled(1, 1)), false);
+  note.GetContent().AddPicture(40000, SRect(), Picture(pb::Filled(1, 1)), false);
   EXPECT_EQ(CodeOf([&] { QnsCellStruct{&note}; }), MakeFourCharCode("rang"));
 }
 

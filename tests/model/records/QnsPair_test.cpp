@@ -5,28 +5,31 @@
 #include "foundation/core/Failure.h"
 #include "model/records/BigEndian.h"
 #include "model/records/ByteRecord.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 TEST(QnsPairTest, PairsNameTheFatherThenTheNoteAndTheRootTwice) {
-  TestNode root("root"), note("note");
-  root.id = 1;
-  root.creator = "system";
-  note.id = 2;
-  note.creator = "someone else";
-  root.AddSon(&note);
+  NoteWorld world;
+  Node& root = *world.Root();
+  // A record keeps the low 32 bits of a number.
+  const auto rootID = static_cast<std::uint32_t>(root.GetQuennscapeID());
+  const std::string rootCreator = root.GetQuennscapeCreator();
+  CNode& note = world.Make("note");
+  note.SetID(2, "someone else");
   const QnsPair rootPair = QnsPair::For(&root);
-  EXPECT_EQ(rootPair.firstID, 1u);
-  EXPECT_EQ(rootPair.secondID, 1u);
-  EXPECT_EQ(rootPair.firstCreator, "system");
-  EXPECT_EQ(rootPair.secondCreator, "system");
+  EXPECT_EQ(rootPair.firstID, rootID);
+  EXPECT_EQ(rootPair.secondID, rootID);
+  EXPECT_EQ(rootPair.firstCreator, rootCreator);
+  EXPECT_EQ(rootPair.secondCreator, rootCreator);
   const QnsPair notePair = QnsPair::For(&note);
-  EXPECT_EQ(notePair.firstID, 1u);
+  EXPECT_EQ(notePair.firstID, rootID);
   EXPECT_EQ(notePair.secondID, 2u);
   EXPECT_EQ(notePair.secondCreator, "someone");
 }
 
 TEST(QnsPairTest, AHalfWithoutANoteStays) {
-  TestNode note;
+  NoteWorld world;
+  CNode& note = world.Make("note");
+  note.SetID(7, "someone");
   QnsPair pair;
   EXPECT_EQ(pair, QnsPair());
   pair.Set(nullptr, &note);

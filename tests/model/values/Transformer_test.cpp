@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 TEST(TransformerTest, CreateChoosesByExactName) {
   struct Case {
@@ -84,17 +84,9 @@ TEST(TransformerTest, LastWordSortsByTheLastWord) {
 }
 
 TEST(TransformerTest, NoteKeys) {
-  class Alias : public TestNode {
-   public:
-    explicit Alias(Node* original) : original_(original) {}
-    Node* GetOriginal() override { return original_; }
-    const Node* GetOriginal() const override { return original_; }
-
-   private:
-    Node* original_;
-  };
-  TestNode note;
-  Alias alias(&note);
+  NoteWorld world;
+  CNode& note = world.Make("note");
+  AliasNode& alias = world.MakeAlias(note);
   const TransformerOriginal original;
   const Transformer unchanged;
 

@@ -26,8 +26,8 @@
 #include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
 #include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "support/TestNode.h"
 
 namespace {
 
@@ -311,6 +311,11 @@ TEST_F(ValueTest, ComparisonFollowsTheReceiversKind) {
   const Case cases[] = {
       {"integer 10 against text 9", integer(10), text("9"), 1},
       {"text 9 against integer 10", text("9"), integer(10), 1},
+      {"text against a longer text", text("abc"), text("abcd"), -1},
+      {"text byte-wise, bytes above 0x7F last", text("\xC3\xA9"), text("z"), 1},
+      {"text against the same text", text("a text longer than a short one"),
+       text("a text longer than a short one"), 0},
+      {"empty text against empty text", text(""), text(""), 0},
       {"integer 3 against number 3.0", integer(3), [] { return Value::ForDouble(3.0); }, 0},
       {"number 2.5 against text 10", [] { return Value::ForDouble(2.5); }, text("10"), -1},
       {"false against true", [] { return Value::ForBoolean(false); },
@@ -600,7 +605,8 @@ TEST_F(ValueTest, ATextCompilesItsActionOnceAndRetriesFailures) {
 TEST_F(ValueTest, ATextParsesItsExpressionOnceAndRetriesFailures) {
   ScopedInstall<CountingLanguage> language;
   language->answers["$Name+1"] = "note1";
-  TestNode note("note");
+  NoteWorld world;
+  CNode& note = world.Make("note");
   OwnedValue expression(StringValue::CreateFor("$Name+1"));
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");
   EXPECT_EQ(expression->EvaluateFor(&note), "note1");

@@ -1,8 +1,8 @@
 // A view window of a document as the document's list of open views sees it:
 // its kind and note, its window, the updates it is handed. It is the
 // framework's DocumentView grown to what the document needs: the view window
-// class (an LWindow) implements it itself, so that the window's handle and the
-// Window menu know which document the window shows (IsIn).
+// class (HypertextView, an LWindow) implements it itself, so that the window's
+// handle and the Window menu know which document the window shows (IsIn).
 #pragma once
 
 #include "framework/panes/DocumentView.h"
@@ -12,7 +12,7 @@ class Node;
 class Prefs;
 class Window;
 
-class HypertextView : public DocumentView {
+class ListedView : public DocumentView {
  public:
   // The view kind number (ViewFactory).
   virtual int GetType() const = 0;
@@ -23,9 +23,9 @@ class HypertextView : public DocumentView {
   // The part of the view that receives change notices.
   virtual Changeable* GetChangeable() = 0;
 
-  virtual void Update(Node* note) = 0;
-  virtual void UpdateAfterRules(Node* note) = 0;
-  virtual void RefreshLayout(Node* note) = 0;
+  virtual void Update(const Node* note) = 0;
+  virtual void UpdateAfterRules(const Node* note) = 0;
+  virtual void RefreshLayout(const Node* note) = 0;
   virtual void LayoutIfNeeded() = 0;
   // Stores the view's edits into the model.
   virtual void Inscribe() = 0;

@@ -1,0 +1,86 @@
+// One layout pass of the map view over a container of N notes with N links: the
+// policy's records, the image bounds and the routed, curved links, as a map pane
+// runs it after every change. The goal is linear growth, and under 20 ms for
+// 2,000 notes on a Release build.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "map/BezierLinkPolicy.h"
+#include "map/LayoutMap.h"
+#include "map/MapLayout.h"
+#include "map/MapWorld.h"
+#include "map/TovraMapLayoutPolicy.h"
+#include "model/links/LinkBundle.h"
+#include "platform/PlatformFactoryQt.h"
+
+namespace {
+
+const SRect kWindow(0, 0, 1200, 800);
+
+// N notes on a loose grid, each the source of one link to a note some way off.
+class BenchMap {
+ public:
+  explicit BenchMap(int count) {
+    std::vector<Node*> notes;
+    const int columns = 60;
+    for (int i = 0; i < count; ++i) {
+      notes.push_back(&world.Make("note", nullptr, (i % columns) * 3.5, (i / columns) * 2.5,
+                                  2 + i % 3, 1));
+    }
+    for (int i = 0; i < count; ++i) {
+      links.push_back(world.Connect(*notes[i], *notes[(i * 7 + 3) % count]));
+    }
+  }
+
+  map_test::MapWorld world;
+  LinkBundle links;
+};
+
+void BM_MapLayoutPass(benchmark::State& state) {
+  const int count = int(state.range(0));
+  BenchMap bench(count);
+  map_test::RecordingPane pane(-1);
+  TovraMapLayoutPolicy policy(3);
+  BezierLinkPolicy linkPolicy;
+  LayoutMap map;
+  MapLayout::Links links;
+  SPoint origin;
+  for (auto _ : state) {
+    MapLayout layout(&pane, &policy, nullptr);
+    layout.SetScale(36);
+    layout.CleanupLinks(links);
+    layout.Layout(bench.world.root.get(), map, kWindow);
+    layout.CalculateBounds(map, origin, kWindow);
+    map.Offset(origin.h, origin.v);
+    links = layout.LayoutLinks(map, bench.links, &linkPolicy);
+    pane.told.clear();
+    benchmark::DoNotOptimize(links.data());
+  }
+  MapLayout(nullptr, nullptr, nullptr).CleanupLinks(links);
+  map.Clear();
+  state.SetComplexityN(count);
+}
+
+BENCHMARK(BM_MapLayoutPass)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+      return *std::min_element(v.begin(), v.end());
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,68 @@
+// One note's layout record in one map-like view: where the note sits in pixels,
+// its title area, whether it is shown, nested or expanded, and a few numbers the
+// view kinds keep per note. Recomputed by every layout pass, never saved.
+#pragma once
+
+#include <memory>
+
+#include "foundation/geometry/SPoint.h"
+#include "foundation/geometry/SRect.h"
+
+class Node;
+class SFont;
+
+class LayoutInfo {
+ public:
+  LayoutInfo();
+  LayoutInfo(const LayoutInfo& other);
+  LayoutInfo& operator=(const LayoutInfo& other);
+  virtual ~LayoutInfo();
+
+  // Each false without a note.
+  bool IsAdornment() const;
+  bool IsSeparator() const;
+  bool IsContainer() const;
+  bool IsSelected() const;
+  // The note's "Badge" is a non-empty string.
+  bool HasBadge() const;
+
+  // Back to a new record's defaults, keeping the note and the expanded flag.
+  void ResetKeepingNote();
+
+  // Records alive now (diagnostics).
+  static int LiveCount();
+
+  Node* note = nullptr;
+  SRect frame;
+  SRect titleRect;
+  int arrowSize = 4;
+  bool visible = false;
+  bool inside = false;
+  bool expanded = true;
+  bool spare = false;
+  bool used = false;
+  bool alignLeft = false;
+  bool alignTop = false;
+  int band = 0;
+  int bandHandle = 0;
+  bool timeline = false;
+  bool linksAllowed = true;
+  double x = 0;
+  double y = 0;
+  double width = 2;
+  double height = 1;
+  int textSize = 0;
+  // The cached font of the drawn name; shared by copies of the record.
+  std::shared_ptr<SFont> textStyle;
+  double layoutScale = 0;
+  double spare1 = 0;
+  double spare2 = 0;
+  SPoint sparePoint;
+  bool inNeighborhood = true;
+  int titleOffset = 0;
+  int spareInt = 0;
+  SRect hoverRect;
+
+ private:
+  static int live_;
+};

@@ -1,0 +1,191 @@
+#include "map/MapLayout.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "foundation/geometry/Coordinates.h"
+#include "map/ColumnLayout.h"
+#include "map/LayoutInfo.h"
+#include "map/LayoutMap.h"
+#include "map/LayoutPolicy.h"
+#include "map/LinkInfo.h"
+#include "map/LinkPolicy.h"
+#include "map/MapLayoutInterface.h"
+#include "model/links/Link.h"
+#include "model/links/LinkBundle.h"
+#include "model/notes/Node.h"
+
+namespace {
+
+constexpr int kDefaultArrow = 6;
+constexpr double kStandardScale = 36;
+
+std::int32_t Floor(double value) {
+  return Coordinates::Truncate(std::floor(value));
+}
+
+}  // namespace
+
+MapLayout::MapLayout(MapLayoutInterface* pane, LayoutPolicy* layout, DrawingPolicy* drawing,
+                     const ColumnLayout* columns)
+    : pane_(pane), layout_(layout), drawing_(drawing), columns_(columns) {}
+
+void MapLayout::Layout(Node* parent, LayoutMap& map, const SRect& visible) {
+  map.MarkAllNodesUnused();
+  if (layout_ != nullptr) {
+    if (pane_ != nullptr) {
+      layout_->SetIrisScale(pane_->IrisScale());
+      layout_->SetTimelineScale(pane_->TimelineScale());
+    }
+    layout_->WithColumnLayout(columns_);
+    layout_->Prepare(scale_, parent, map, visible, ArrowSize());
+    layout_->Layout(scale_, parent, map, visible);
+  }
+  map.CleanupUnusedEntries();
+}
+
+int MapLayout::ArrowSize() const {
+  const int size = layout_ != nullptr ? layout_->ArrowSize() : kDefaultArrow;
+  return Floor(size * (printing_ ? 1 : 2) * scale_ / kStandardScale);
+}
+
+void MapLayout::SetPageSize(long height) {
+  if (layout_ != nullptr) layout_->SetPageHeight(printing_ ? int(height) : 0);
+}
+
+void MapLayout::SetSpacing(double h, double v) {
+  if (layout_ != nullptr) layout_->SetSpacing(Coordinates::Round(h), Coordinates::Round(v));
+}
+
+void MapLayout::SetTextSize(int size) {
+  if (layout_ != nullptr) layout_->SetTextSize(Coordinates::Round(layout_->Scale(scale_, size)));
+}
+
+SRect MapLayout::BoundingBox(const LayoutMap& map) {
+  SRect box;
+  for (const auto& [note, record] : map) {
+    if (record == nullptr || !record->visible || record->inside) continue;
+    box = box.Union(record->frame).Union(record->titleRect);
+  }
+  return box;
+}
+
+SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible) {
+  imageBounds_ = SRect();
+  const int margin = pane_ != nullptr ? pane_->GetMargin() : 0;
+  const int bottom = pane_ != nullptr ? pane_->BottomMargin() : 0;
+  SRect box = BoundingBox(map).Union(SRect(0, 0, 1, 1)).Union(map.extraBounds);
+  const std::int32_t halfWidth = visible.Width() / 2, halfHeight = visible.Height() / 2;
+  if (!printing_) {
+    if (margin > 0) box.Inflate(margin, margin);
+    if (margin < 0) box.Inflate(halfWidth, halfHeight);
+  }
+  const SPoint oldOrigin = origin;
+  origin = margin < 0 ? SPoint(Coordinates::Wrap(-std::int64_t(box.Left())),
+                               Coordinates::Wrap(-std::int64_t(box.Top())))
+                      : SPoint(0, 0);
+  imageBounds_ = SRect(0, 0, box.Width(), Coordinates::Wrap(std::int64_t(box.Height()) + bottom));
+  if (columns_ != nullptr && columns_->TotalWidth() > imageBounds_.Width()) {
+    imageBounds_.SetRight(columns_->TotalWidth());
+  }
+  boundsWithoutMargin_ = imageBounds_;
+  if (!printing_ && margin < 0) boundsWithoutMargin_.Inset(halfWidth, halfHeight);
+  if (pane_ != nullptr) {
+    if (margin < 0) {
+      pane_->NewBounds(imageBounds_, Coordinates::Wrap(std::int64_t(oldOrigin.h) - origin.h),
+                       Coordinates::Wrap(std::int64_t(oldOrigin.v) - origin.v));
+    } else {
+      pane_->NewBounds(imageBounds_, 0, 0);
+    }
+  }
+  return imageBounds_;
+}
+
+void MapLayout::CleanupLinks(Links& links) {
+  for (LinkInfo* record : links) delete record;
+  links.clear();
+}
+
+bool MapLayout::VisibleInMap(const LayoutInfo* record) const {
+  return record != nullptr && record->visible && !record->inside;
+}
+
+int MapLayout::LinkType(const LayoutInfo* source, const LayoutInfo* dest) const {
+  if (source == dest && source != nullptr) return LinkInfo::kNone;
+  if ((source != nullptr && !source->linksAllowed) || (dest != nullptr && !dest->linksAllowed)) {
+    return LinkInfo::kNone;
+  }
+  const bool a = VisibleInMap(source), b = VisibleInMap(dest);
+  if (a && b) return LinkInfo::kLink;
+  if (a) return LinkInfo::kOutStub;
+  if (b) return LinkInfo::kInStub;
+  return LinkInfo::kNone;
+}
+
+MapLayout::Links MapLayout::CollectLinks(const LayoutMap& map, const LinkBundle& bundle) {
+  Links links;
+  // Each source's outbound links are listed once, not once per link.
+  std::unordered_map<const Node*, LinkBundle> outbound;
+  for (Link* link : bundle) {
+    if (link == nullptr || link->IsHidden() || link->IsWebLink() || !link->Visible()) continue;
+    // A link from a note to itself is never drawn, whether or not it is shown.
+    if (link->SourceNode() == link->DestNode()) continue;
+    const int kind = LinkType(map.Get(link->SourceNode()), map.Get(link->DestNode()));
+    if (kind == LinkInfo::kNone) continue;
+    auto* record = new LinkInfo(link, scale_, ArrowSize(), kind, 0);
+    if (kind == LinkInfo::kLink) {
+      const Node* source = link->SourceNode();
+      auto found = outbound.find(source);
+      if (found == outbound.end()) found = outbound.emplace(source, source->OutboundLinks()).first;
+      const std::size_t index = found->second.IndexOf(link);
+      record->priority = index < found->second.size() ? int(index) : 0;
+    }
+    links.push_back(record);
+  }
+  return links;
+}
+
+int MapLayout::LinkPriority(const LinkInfo* record) const {
+  if (record == nullptr || record->link == nullptr) return 0;
+  const Node* source = record->link->SourceNode();
+  if (source == nullptr) return 0;
+  const LinkBundle outbound = source->OutboundLinks();
+  const std::size_t index = outbound.IndexOf(record->link);
+  return index < outbound.size() ? int(index) : 0;
+}
+
+void MapLayout::DoLayout(Links& links, const LayoutMap& map, LinkPolicy* policy) {
+  if (policy == nullptr) return;
+  for (LinkInfo* record : links) {
+    if (const LayoutInfo* source = map.Get(record->link->SourceNode())) {
+      record->sourceRect = source->frame;
+    }
+    if (const LayoutInfo* dest = map.Get(record->link->DestNode())) {
+      record->destRect = dest->frame;
+    }
+    policy->Layout(*record);
+  }
+}
+
+MapLayout::Links MapLayout::LayoutLinks(const LayoutMap& map, const LinkBundle& bundle,
+                                        LinkPolicy* policy) {
+  Links links = CollectLinks(map, bundle);
+  DoLayout(links, map, policy);
+  return links;
+}
+
+void MapLayout::Optimize(Node* note, LayoutMap& map, Links& links, LinkPolicy* policy) {
+  if (layout_ != nullptr) layout_->Optimize(note, map);
+  if (policy != nullptr) DoLayout(links, map, policy);
+}
+
+SRect MapLayout::ShadowRect(double factor, const Node* note) const {
+  if (note == nullptr) return SRect();
+  const std::int32_t h = Floor(scale_ * note->GetDouble("MapScrollX"));
+  const std::int32_t v = Floor(scale_ * note->GetDouble("MapScrollY"));
+  const std::int32_t halfWidth = Floor((scale_ * note->GetDouble("Width") - 2) * factor * 0.5);
+  const std::int32_t halfHeight = Floor((scale_ * note->GetDouble("Height") - 2) * factor * 0.5);
+  SRect rect(h, v, h, v);
+  rect.Inflate(halfWidth, halfHeight);
+  return rect;
+}

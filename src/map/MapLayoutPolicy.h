@@ -1,0 +1,47 @@
+// The free-form map's layout: every child of the viewed note at its own position
+// ("Xpos", "Ypos", in map units) as a box, and the children of a container drawn
+// inside it at a reduced scale. This plain form gives every note the same box;
+// TovraMapLayoutPolicy sizes notes from their attributes.
+#pragma once
+
+#include "map/LayoutPolicy.h"
+
+class MapLayoutPolicy : public LayoutPolicy {
+ public:
+  // interiorScale: how many times smaller a container draws its children.
+  explicit MapLayoutPolicy(int interiorScale) : interiorScale_(interiorScale) {}
+
+  void Prepare(double scale, Node* parent, LayoutMap& map, const SRect& visible,
+               int arrowSize) override;
+  void Layout(double scale, Node* parent, LayoutMap& map, const SRect& visible) override;
+  void MoveTo(double scale, Node* target, int part, const SPoint& point, Node* note,
+              const LayoutMap& map, const SRect& rect, bool duplicate, bool makeAlias,
+              const NodeVector& notes) override;
+  // Notes are made on the background, never inside another note.
+  bool CanCreateIn(const Node* note) const override { return note == nullptr; }
+  bool CanCreateAt(double scale, const SPoint& point, const Node* note, double& x,
+                   double& y) const override;
+  // With many notes shown, the parent's visible adornments when there are several.
+  NodeVector NodesForContextualMenu(const LayoutMap& map) const override;
+  void CalcSize(double scale, LayoutInfo& record, const SRect& rect) override;
+  bool CanLayout(const Node* note) const override { return true; }
+
+  // Records for the container's children, one level deep.
+  virtual void PrepareInterior(double scale, Node* container, LayoutMap& map, const SRect& rect);
+  virtual void CalcInteriorSize(double scale, LayoutInfo& record, const SRect& rect);
+  // Moves the record's frame into place, and its nested children with it.
+  virtual bool DoLayout(double scale, LayoutInfo* record, LayoutMap& map, const SRect& rect);
+  virtual double InteriorScale(const Node* note) const { return interiorScale_; }
+
+  Node* Parent() const { return parent_; }
+
+ protected:
+  // The point in map units inside the target's interior: relative to the target
+  // frame's centre, interior scale times larger.
+  virtual void InteriorPoint(double scale, const LayoutInfo& target, const SPoint& point,
+                             double& x, double& y) const;
+
+ private:
+  int interiorScale_;
+  Node* parent_ = nullptr;
+};

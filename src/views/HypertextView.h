@@ -1,0 +1,368 @@
+// The base of every window that shows part of a document: maps, outlines,
+// charts, the text window, palettes and browsers. It binds one framework window
+// to one document model, the note being viewed, the preferences in force and
+// three owned strategy objects (text, map and command policies) that carry what
+// differs between view kinds. It hears the model's change notices and decides
+// to redraw, lay out again or close; it routes navigation keys to its command
+// policy and other keys to type-to-select; it installs its menus while active.
+//
+// Almost everything a concrete view does goes through the virtual operations
+// below, whose base behaviour is to do nothing, answer false or return no
+// object: each window class overrides what it needs and sets its view kind
+// (ViewFactory's numbers) in its constructor.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "document/ListedView.h"
+#include "foundation/drawing/PColor.h"
+#include "foundation/changes/Changeable.h"
+#include "foundation/seams/Tellable.h"
+#include "framework/commanders/LBroadcaster.h"
+#include "framework/commanders/LListener.h"
+#include "framework/commanders/LPeriodical.h"
+#include "framework/panes/EPane.h"
+#include "framework/windows/LWindow.h"
+#include "model/notes/NodeVector.h"
+#include "model/seams/NoteView.h"
+#include "model/content/TextSpan.h"
+#include "model/profiles/WordList.h"
+#include "views/Linkable.h"
+
+class Attribute;
+class CommandPolicy;
+class DC;
+class HypertextDoc;
+class Hypertext;
+class LControl;
+class MapPolicy;
+class Prefs;
+class SelectionPolicy;
+class TextDisplay;
+class TextPolicy;
+class Typeaheader;
+class ViewMapPane;
+class Window;
+
+class HypertextView : public LWindow,
+                      public EPane,
+                      public Linkable,
+                      public Changeable,
+                      public Tellable,
+                      public LListener,
+                      public LBroadcaster,
+                      public LPeriodical,
+                      public ListedView,
+                      public NoteView {
+ public:
+  // Broadcast as the view is destroyed, with the view: listeners drop it.
+  static constexpr MessageT msg_ViewDestroyed = 1209;
+  // The command that opens the text windows of the selected notes.
+  static constexpr CommandT cmd_OpenSelected = 1008;
+
+  // A hidden window under the super commander, with a type-to-select buffer, a
+  // window handle over itself, a NoTextPolicy and the application's
+  // preferences; no model, no viewed note, kind 0.
+  HypertextView(const SWindowInfo& info, LCommander* superCommander);
+  // Broadcasts msg_ViewDestroyed, deletes the policies and leaves the
+  // document's view list.
+  ~HypertextView() override;
+
+  // The steps every window class's creator takes once its window is made:
+  // with automatic layout held, attach to the model, view the note (the root
+  // for none), take the document's preferences, go to the viewed note's first
+  // child and show the window.
+  void OpenOn(Hypertext* model, Node* note);
+
+  // The model and the document.
+  //
+  // Attaches the view to the model and lists it with the model's document;
+  // 'asrt' when it has a model already.
+  virtual void ForHypertext(Hypertext* model);
+  virtual Hypertext* GetHypertext() const { return model_; }
+  // The model's document object; null without one.
+  HypertextDoc* GetDocument() const;
+  // True for null, else whether the model belongs to that document.
+  bool IsIn(const HypertextDoc* document) const override;
+  virtual bool CanEdit() const;
+  virtual bool LayoutIsEnabled() const;
+  // True for a note of the model that is not hidden.
+  virtual bool NodeExists(const Node* note) const;
+
+  // The viewed note.
+  //
+  // Null means the model's root; the base does not redraw.
+  virtual void SetParent(Node* note);
+  virtual Node* GetParentNode() const { return parent_; }
+  Node* Viewing() const override { return GetParentNode(); }
+  virtual Node* Current() const { return GetParentNode(); }
+  int GetType() const override { return type_; }
+
+  // Going to notes and selecting them.
+  //
+  // Selects the note, lets the view kind show it (DoGoTo) and brings the window
+  // to the front; nothing when CanGoTo refuses.
+  virtual void GoTo(Node* note, long anchor, bool flag);
+  virtual void DoGoTo(Node* note, long anchor) {}
+  virtual bool CanGoTo(Node* note, long anchor) const { return note != nullptr; }
+  virtual void GoToOriginal(Node* note);
+  // Selects the note; a note of another model moves the view to that model.
+  virtual void DoSelect(Node* note, bool extend);
+  // 'nilP' without a model.
+  virtual void SetSelection(Node* note);
+  virtual SelectionPolicy* Selection() const;
+  virtual Node* GetSelectedCell() const;
+  virtual NodeVector GetSelectedCells() const;
+  virtual Node* MyPlace() const { return GetSelectedCell(); }
+  // Writes what the view edits back into the viewed note.
+  void Inscribe() override;
+  virtual void DoInscribe(Node* note) {}
+  virtual bool CanGoInside(const Node* note) const;
+  virtual bool CanHoist(Node* note) const { return false; }
+  virtual bool CanUnhoist() const;
+  virtual void DoHoist(Node* note);
+  virtual void DoUnhoist();
+  // Shows the viewed note's container.
+  virtual void ExpandView();
+  virtual void ExpandViewSelf(Node* note);
+  virtual bool GetInfoFor(Node* note);
+  virtual void TextWindowForNewNote(Node* note);
+  virtual void NewlyCreatedNote(Node* note);
+  virtual void NewlyCreated(Node* note) {}
+  virtual void Renamed(Node* note) {}
+  virtual void AttemptToDelete();
+  virtual void AttemptToDelete(Node* note);
+
+  // Policies: each slot owns its object; setting another deletes the one it
+  // replaces, setting the same one keeps it.
+  //
+  virtual TextPolicy* GetTextPolicy() const { return textPolicy_.get(); }
+  virtual void SetTextPolicy(std::unique_ptr<TextPolicy> policy);
+  // Made by CreateMapPolicy on first use.
+  virtual MapPolicy* GetMapPolicy();
+  virtual void SetMapPolicy(std::unique_ptr<MapPolicy> policy);
+  // Made by CreateCommandPolicy on first use.
+  virtual CommandPolicy* GetCommands();
+  virtual void SetCommandPolicy(std::unique_ptr<CommandPolicy> policy);
+  // A plain CommandPolicy and MapPolicy bound to the view.
+  virtual std::unique_ptr<CommandPolicy> CreateCommandPolicy();
+  virtual std::unique_ptr<MapPolicy> CreateMapPolicy();
+  Window* GetWindow() const override { return window_.get(); }
+  // Palettes install a PaletteWindow.
+  virtual void SetWindowPolicy(std::unique_ptr<Window> window);
+  Changeable* GetChangeable() override { return this; }
+
+  // Panes that some view kinds have.
+  //
+  virtual ViewMapPane* GetMapPane() const { return nullptr; }
+  virtual LControl* GetScaleButton() const { return nullptr; }
+  virtual TextDisplay* GetTextPane() const { return nullptr; }
+  virtual bool MapPaneIsTarget() const;
+  virtual bool MapIsActive() const { return true; }
+
+  // Preferences.
+  //
+  virtual Prefs* GetPreferences() const { return preferences_; }
+  // Stores the preferences (not owned), then SetPreferencesSelf.
+  void SetPreferences(Prefs* prefs) override;
+  virtual void SetPreferencesSelf() {}
+  virtual bool InPlaceEditing(const Node* note) const;
+  // The preference "HTMLViewFont" and its size.
+  virtual std::string ViewFont() const;
+  virtual int ViewFontSize() const;
+  virtual int CurrentFont();
+  virtual bool AllowSeparators() const override { return false; }
+  virtual bool IsRoadmap() const { return false; }
+  virtual bool HasColorMenu() const { return false; }
+
+  // Change notices (the Changeable face).
+  //
+  // True when the document no longer lists the view; a view whose viewed note
+  // was hidden closes once the delivery is over, and hears nothing more.
+  bool IgnoringChanges() override;
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
+  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
+  virtual bool IsInView(const Node* note) const;
+  // Redraws the whole window when the note is in view.
+  void Update(const Node* note) override;
+  void UpdateAfterRules(const Node* note) override { Update(note); }
+  void RefreshLayout(const Node* note) override;
+  virtual void DoRedraw(const Node* note);
+  virtual void PrepareToUpdate() {}
+  void LayoutIfNeeded() override {}
+  void ValidateMe() override {}
+  virtual void ValidateAll();
+  void ForceGoTo(bool force) override {}
+  void SetModified(bool modified) override;
+  virtual void UpdateMenus();
+
+  // The window title: the viewed note's display name.
+  virtual std::string WindowTitle() const;
+  virtual void SetWindowTitle();
+
+  // Keys and type-to-select (the Tellable face).
+  //
+  bool HandleKeyPress(const EventRecord& event) override;
+  virtual bool Typeahead(const EventRecord& event);
+  virtual std::string TypeaheadString() const;
+  void ShowTypeahead() override {}
+  void DoTypeahead() override {}
+  void ClearTypeahead() override;
+  virtual void EasterEgg();
+  virtual void EasterEgg2();
+  virtual void DoEnterKey();
+  void SpendTime(const EventRecord& event) override;
+
+  // Menus and activation.
+  //
+  virtual void AddMenus();
+  virtual void RemoveMenus();
+
+  // Broadcasts and listening.
+  //
+  void ListenToMessage(MessageT message, void* ioParam) override {}
+  // The view hears the pane with that number, when the window has one.
+  virtual void ListenTo(PaneIDT paneID);
+
+  // Closing.
+  //
+  virtual void CancelEditor() {}
+  virtual void CloseEditor() {}
+  // Delivers what is pending, then DoAttemptClose.
+  void AttemptClose() override;
+  // Hides the window and leaves the view list inside one change batch; when
+  // the document closes with this window, nothing is delivered to it.
+  virtual void DoAttemptClose();
+  void DoClose() override;
+
+  // Other faces of the base view.
+  //
+  int WordCount() const override;
+  virtual double ScaleFactor() const { return 1.0; }
+  virtual bool IsPrinting() const { return printing_; }
+  virtual int PrintResolution() const { return printResolution_; }
+  virtual bool AllowHighResolutionPrinting() const { return true; }
+  virtual bool SupportsQuickTime() const { return true; }
+  virtual WordList StopList() const { return WordList(); }
+  // Draws what waits to be drawn and shows it.
+  virtual void UpdateScreen();
+
+  // Hooks of the view kinds: nothing, false or none here.
+  //
+  virtual void SelectTextPane() {}
+  virtual void DoSwitchPanes() {}
+  virtual long GetSplitPosition() const { return 0; }
+  virtual void SetSplitPosition(long position) {}
+  virtual void ShowPanel(int panel) {}
+  virtual void Scrolling() {}
+  virtual void ScrollTo(Node* note) {}
+  virtual void ScrollColumnHeaderBy(long pixels) {}
+  virtual void SearchFor(const std::string& text) {}
+  virtual void MouseWheel(long delta) {}
+  virtual void MouseWheelShift(long delta) {}
+  virtual void MouseWheelHorizontal(long delta) {}
+  virtual void MouseWheelHorizontalShift(long delta) {}
+  virtual void LayoutTable(Node* note) {}
+  virtual void EditTable() {}
+  virtual void KeyAttributesChanged() {}
+  virtual void SetExpansionState(const std::string& state) {}
+  virtual bool HasCheckbox() const { return false; }
+  virtual void UseCheckbox(bool use) {}
+  virtual std::string ColumnString() const { return {}; }
+  virtual void Columns(const std::string& columns) {}
+  virtual void ShowColumns(bool show) {}
+  virtual void AdjustPanePositions() {}
+  virtual void AboutToEdit() {}
+  virtual int PageHeight() const { return 0; }
+  virtual bool EnactNeighborhoods() const { return false; }
+  virtual void TimelineScaleColors(PColor& first, PColor& second) const {}
+  virtual void UpdateWordCount() {}
+  virtual void Edited() {}
+  virtual void EnableUpButton() {}
+  virtual void ShowText() {}
+  virtual void HideText() {}
+  virtual void NoterFor(Node* note) {}
+  virtual void UpdateAfterInscribe() {}
+  virtual void UpdateAfterInscribe(const TextSpan& span) {}
+  virtual void ImportMovie() {}
+  virtual void BrowseFile() {}
+  virtual void SelectWhileTracking() {}
+  virtual Node* NodeForToolAction() const { return nullptr; }
+  // No picture anchor: (-1, -1, -1, -1).
+  virtual SRect GetGraphicAnchorRect() const { return SRect(-1, -1, -1, -1); }
+  // No text anchor: start -1, length 0.
+  virtual void AnchorForToolAction(long& start, long& length) const;
+  virtual SRect ImageBoundsForPicture() const { return SRect(); }
+  virtual void DrawIn(DC* dc, double scale) {}
+  // Dragged notes and attributes dropped on one of the view's panes.
+  virtual void ReceiveDraggedNode(LPane* pane, Node* note, SPoint where) {}
+  virtual void ReceiveDraggedAttribute(LPane* pane, Attribute* attribute, SPoint where) {}
+  virtual bool CanReceiveNode(LPane* pane, Node* note) const { return true; }
+  virtual bool CanReceiveAttribute(LPane* pane, Attribute* attribute) const { return false; }
+  // The note operations behind the view commands: none here yet.
+  virtual void Print() {}
+  virtual void DoPrint() {}
+  virtual void Copy() {}
+  virtual void Paste() {}
+  virtual void Cut() {}
+  virtual void CreateChildFor(Node* note) {}
+  virtual void CreateSiblingFor(Node* note) {}
+  virtual void CreateSiblingFor(Node* note, const std::string& name) {}
+  virtual void Cleanup(int arrangement) {}
+  virtual void PromoteChildren(Node* note) {}
+  virtual void DemoteSiblings(Node* note) {}
+  virtual void MakeAliasFor(const NodeVector& notes) {}
+  virtual bool CanMakeAliases(const NodeVector& notes) const { return false; }
+  virtual void MakeAdornmentOrSeparator(Node* note) {}
+  virtual void OpenOutline(Node* note) {}
+  virtual void NoteTool(bool child) {}
+  virtual std::string LockMenuString() const { return {}; }
+  virtual void PlaySound() {}
+  virtual void StopSound() {}
+  virtual void ClearSound() {}
+  virtual void RecordSound() {}
+  virtual void CopySound() {}
+  virtual void PasteSound() {}
+  virtual void PlayScript() {}
+  virtual void ClearScript() {}
+  virtual void LaunchFile() {}
+  virtual void ClearFile() {}
+  virtual void DoClearFile() {}
+  // The link tool: a new link dragged from the selected note.
+  virtual void StartNewLink() { TrackLinkTool(); }
+  virtual void TrackLinkTool() {}
+
+ protected:
+  void ActivateSelf() override;
+  void DeactivateSelf() override;
+  void SetType(int type) { type_ = type; }
+  void SetPrinting(bool printing) { printing_ = printing; }
+
+ private:
+  // The steps shared by both ways of closing, inside the batch when given.
+  bool LeaveDocument();
+  // Puts off closing until the change delivery under way is over.
+  void CloseAfterDelivery();
+  // The preferences of the model's document; the application's without one.
+  static Prefs* PreferencesOf(const Hypertext* model);
+  // The selected note, else the viewed one, as the easter eggs look at it.
+  Node* EasterEggNote() const;
+
+  std::unique_ptr<Typeaheader> typeaheader_;
+  Hypertext* model_ = nullptr;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<TextPolicy> textPolicy_;
+  std::unique_ptr<MapPolicy> mapPolicy_;
+  std::unique_ptr<CommandPolicy> commandPolicy_;
+  Node* parent_ = nullptr;
+  int type_ = 0;
+  Prefs* preferences_;
+  bool printing_ = false;
+  int printResolution_ = 72;
+  // Asked to close while change notices were delivered.
+  bool closing_ = false;
+  // What AddMenus installed, so that RemoveMenus takes out only that.
+  bool viewMenuInstalled_ = false;
+  bool modelMenusInstalled_ = false;
+};

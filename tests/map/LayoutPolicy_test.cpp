@@ -1,0 +1,278 @@
+// The layout policies' geometry: frames from note attributes at a scale, nested
+// notes in containers, hit tests, and the defaults views rely on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "map/LayoutInfo.h"
+#include "map/LayoutMap.h"
+#include "map/MapLayoutPolicy.h"
+#include "map/SimpleLayoutPolicy.h"
+#include "map/TovraMapLayoutPolicy.h"
+#include "map/MapWorld.h"
+#include "platform/GuiApplication.h"
+
+namespace {
+
+using map_test::MapWorld;
+
+const SRect kWindow(0, 0, 400, 300);
+
+class LayoutPolicyTest : public ::testing::Test {
+ protected:
+  ~LayoutPolicyTest() override { map.Clear(); }
+
+  // One pass of the policy over the root's children.
+  void Pass(LayoutPolicy& policy, double scale) {
+    map.MarkAllNodesUnused();
+    policy.Prepare(scale, world.root.get(), map, kWindow, 12);
+    policy.Layout(scale, world.root.get(), map, kWindow);
+    map.CleanupUnusedEntries();
+  }
+  SRect FrameOf(const Node& note) const {
+    const LayoutInfo* record = map.Get(&note);
+    return record != nullptr ? record->frame : SRect(-1, -1, -1, -1);
+  }
+
+  MapWorld world;
+  LayoutMap map;
+  TovraMapLayoutPolicy tovra{3};
+};
+
+TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
+  struct Row {
+    double x, y, width, height, scale;
+    SRect frame;
+  };
+  const Row rows[] = {
+      {1, 2, 4, 1, 36, SRect(38, 74, 178, 106)},
+      // Left of and above the origin.
+      {-3.5, -1, 2, 1, 36, SRect(-124, -34, -56, -2)},
+      // Far beyond what 16 bits hold.
+      {2000, 1500, 3, 2, 36, SRect(72002, 54002, 72106, 54070)},
+      {1.5, 0.25, 2, 1, 13.5, SRect(22, 5, 45, 14)},
+      // A fractional position below the origin floors, not truncates.
+      {-0.5, -0.25, 1, 1, 10, SRect(-3, -1, 3, 5)},
+  };
+  for (const Row& row : rows) {
+    MapWorld fresh;
+    LayoutMap records;
+    TestCNode& note = fresh.Make("n", nullptr, row.x, row.y, row.width, row.height);
+    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    ASSERT_NE(records.Get(&note), nullptr);
+    EXPECT_EQ(records.Get(&note)->frame, row.frame) << row.x << "," << row.y << " at " << row.scale;
+    EXPECT_EQ(records.Get(&note)->titleRect, row.frame);
+    records.Clear();
+  }
+}
+
+TEST_F(LayoutPolicyTest, AnAdornmentWithoutASizeIsASmallSquare) {
+  TestCNode& adornment = world.Make("a", nullptr, 1, 1, 0, 0);
+  adornment.adornment = true;
+  for (double scale : {8.0, 36.0, 78.4}) {
+    Pass(tovra, scale);
+    const SRect frame = FrameOf(adornment);
+    EXPECT_EQ(frame.Width(), 2) << scale;
+    EXPECT_EQ(frame.Height(), 2) << scale;
+  }
+}
+
+TEST_F(LayoutPolicyTest, ChildrenOfAContainerSitAroundItsCentre) {
+  struct Row {
+    double scale, interiorScale, scrollX, scrollY, childX, childY, childWidth;
+    SRect frame;
+  };
+  const Row rows[] = {
+      // At its own position (0, 0) the child's top-left is the container's centre.
+      {36, 6, 0, 0, 0, 0, 2, SRect(72, 36, 84, 42)},
+      // Narrower than half a unit: still 4 pixels wide.
+      {36, 6, 0, 0, 0, 0, 0.25, SRect(72, 36, 76, 42)},
+      // The half-size comes from the truncated scale, the offset from the real one.
+      {27.5, 6, 0.5, 0, 1, -0.5, 2, SRect(56, 24, 65, 28)},
+      // Scrolled: the container shows a point further right at its centre.
+      {36, 3, 2, 1, 2, 1, 2, SRect(72, 36, 96, 48)},
+  };
+  for (const Row& row : rows) {
+    MapWorld fresh;
+    LayoutMap records;
+    TestCNode& container = fresh.Make("c", nullptr, 0, 0, 4, 2);
+    container.SetDouble("InteriorScale", row.interiorScale);
+    container.SetDouble("MapScrollX", row.scrollX);
+    container.SetDouble("MapScrollY", row.scrollY);
+    TestCNode& child = fresh.Make("child", &container, row.childX, row.childY, row.childWidth, 1);
+    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    ASSERT_NE(records.Get(&child), nullptr);
+    EXPECT_TRUE(records.Get(&child)->inside);
+    EXPECT_EQ(records.Get(&child)->frame, row.frame) << row.scale << " IS " << row.interiorScale;
+    records.Clear();
+  }
+}
+
+TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
+  MapLayoutPolicy plain(6);
+  TestCNode& note = world.Make("n", nullptr, 1, 2, 9, 9);
+  TestCNode& child = world.Make("child", &note, 0, 0);
+  Pass(plain, 36);
+  EXPECT_EQ(FrameOf(note), SRect(0, 54, 72, 90));
+  // A sixth of the size, centred on the container's centre.
+  EXPECT_EQ(FrameOf(child), SRect(30, 69, 42, 75));
+}
+
+TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {
+  TestCNode& a = world.Make("a", nullptr, 0, 0);
+  TestCNode& b = world.Make("b", nullptr, 3, 0);
+  Pass(tovra, 36);
+  ASSERT_EQ(map.size(), 2u);
+  const int live = LayoutInfo::LiveCount();
+  b.Unhook();
+  Pass(tovra, 36);
+  EXPECT_EQ(map.size(), 1u);
+  EXPECT_NE(map.Get(&a), nullptr);
+  EXPECT_EQ(LayoutInfo::LiveCount(), live - 1);
+  world.root->AddSon(&b);
+}
+
+TEST_F(LayoutPolicyTest, FindNodeAtPrefersEarlierSiblingsNotesAndContainerTitles) {
+  TestCNode& first = world.Make("first", nullptr, 0, 0, 4, 2);
+  TestCNode& second = world.Make("second", nullptr, 1, 1, 4, 2);
+  TestCNode& adornment = world.Make("adornment", nullptr, 6, 0, 4, 4);
+  adornment.adornment = true;
+  TestCNode& note = world.Make("over", nullptr, 7, 1, 1, 1);
+  Pass(tovra, 36);
+  // Overlap of the two siblings: the earlier one is drawn on top.
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(60, 60), map, true), map.Get(&first));
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(260, 50), map, true), map.Get(&note));
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(222, 130), map, true), map.Get(&adornment));
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(1000, 1000), map, true), nullptr);
+  // The right and bottom edges lie outside.
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(177, 105), map, true), map.Get(&second));
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(178, 105), map, true), nullptr);
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(177, 106), map, true), nullptr);
+}
+
+TEST_F(LayoutPolicyTest, ANestedNoteYieldsToItsContainersTitle) {
+  TestCNode& container = world.Make("c", nullptr, 0, 0, 4, 2);
+  container.SetDouble("InteriorScale", 1);
+  TestCNode& child = world.Make("child", &container, -2, -1, 4, 2);
+  Pass(tovra, 36);
+  LayoutInfo* outer = map.Get(&container);
+  ASSERT_NE(map.Get(&child), nullptr);
+  // The whole map note is its title until a drawing policy narrows it.
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(50, 50), map, true), outer);
+  // A title bar across the top of the container wins over the nested note.
+  outer->titleRect.SetBottom(outer->frame.Top() + 20);
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(50, 50), map, true), map.Get(&child));
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(50, 10), map, true), outer);
+  EXPECT_EQ(tovra.FindNodeAt(SPoint(50, 50), map, false), outer);
+}
+
+TEST_F(LayoutPolicyTest, FindNodeNearOnlyFindsSelectedNotes) {
+  TestCNode& note = world.Make("n", nullptr, 1, 1, 2, 1);  // frame (38, 38, 106, 70)
+  Pass(tovra, 36);
+  const SPoint justOutside(110, 50);
+  EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), nullptr);
+  world.selection.SetSelection(&note, false);
+  EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), map.Get(&note));
+  EXPECT_EQ(tovra.FindNodeNear(SPoint(130, 50), map, 2), nullptr);
+}
+
+TEST_F(LayoutPolicyTest, QueriesOnTheArrangement) {
+  for (int i = 0; i < 150; ++i) world.Make("n" + std::to_string(i), nullptr, i * 3, 0);
+  Pass(tovra, 36);
+  EXPECT_EQ(tovra.NodesForContextualMenu(map).size(), 101u);
+
+  Node* a = world.root->Son();
+  EXPECT_EQ(tovra.RangeSelect(a, a, map).size(), 1u);
+  EXPECT_EQ(tovra.RangeSelect(nullptr, a, map).at(0), a);
+
+  double x = -1, y = -1;
+  EXPECT_TRUE(tovra.CanCreateAt(36, SPoint(72, 36), nullptr, x, y));
+  EXPECT_EQ(x, 2);
+  EXPECT_EQ(y, 1);
+  SimpleLayoutPolicy simple;
+  EXPECT_FALSE(simple.CanCreateAt(36, SPoint(72, 36), nullptr, x, y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_FALSE(tovra.CanCreateIn(a));
+  EXPECT_TRUE(simple.CanCreateIn(a));
+}
+
+TEST_F(LayoutPolicyTest, ScaleAndUnscaleAreRelativeToTheStandardScale) {
+  EXPECT_DOUBLE_EQ(tovra.Scale(18, 12), 6);
+  EXPECT_DOUBLE_EQ(tovra.Unscale(18, 6), 12);
+  EXPECT_DOUBLE_EQ(tovra.Unscale(0, 6), 6);
+}
+
+TEST_F(LayoutPolicyTest, TheRoadmapNoteFillsThePane) {
+  SimpleLayoutPolicy simple;
+  TestCNode& note = world.Make("n");
+  simple.Prepare(36, &note, map, SRect(10, 20, 310, 320), 12);
+  const LayoutInfo* record = map.Get(&note);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->frame, SRect(10, 20, 310, 320));
+  EXPECT_EQ(record->titleRect, SRect(10, 20, 310, 120));
+  EXPECT_TRUE(record->used);
+  EXPECT_EQ(simple.AllowMargin(), 0);
+}
+
+TEST_F(LayoutPolicyTest, ChangingLayoutResetsRecordsButKeepsTheirNotes) {
+  TestCNode& note = world.Make("n", nullptr, 1, 1);
+  Pass(tovra, 36);
+  LayoutInfo* record = map.Get(&note);
+  record->expanded = false;
+  record->textSize = 14;
+  tovra.ChangingLayout(map, nullptr);
+  EXPECT_EQ(record->note, &note);
+  EXPECT_FALSE(record->expanded);
+  EXPECT_TRUE(record->frame.IsEmpty());
+  EXPECT_EQ(record->textSize, 0);
+  tovra.ChangingLayout(map, &note);
+  EXPECT_TRUE(record->expanded);
+  EXPECT_TRUE(record->visible);
+}
+
+TEST_F(LayoutPolicyTest, ANameThatFitsGetsItsWidthAndAMargin) {
+  EnsureGuiApplication();
+  TestCNode& note = world.Make("x", nullptr, 0, 0, 8, 1);
+  Pass(tovra, 36);
+  LayoutInfo& record = *map.Get(&note);
+  const SRect text = tovra.CalculateTextRect(record);
+  EXPECT_EQ(text.Left(), record.titleRect.Left());
+  // A one-letter name needs less than the 20-pixel minimum.
+  EXPECT_EQ(text.Width(), 24);
+  EXPECT_GT(text.Height(), 2);
+
+  note.SetName("a name far too long to fit into the few pixels its title has across");
+  record.titleRect.SetRight(record.titleRect.Left() + 60);
+  EXPECT_GT(tovra.CalculateTextRect(record).Height(), text.Height());
+}
+
+TEST_F(LayoutPolicyTest, AbsurdAttributesNeverBreakAPass) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {nan, inf, -inf, 1e300, -1e300, -5, 0};
+  for (const char* attribute :
+       {"Xpos", "Ypos", "Width", "Height", "InteriorScale", "MapScrollX", "MapScrollY"}) {
+    for (double value : values) {
+      MapWorld fresh;
+      LayoutMap records;
+      TestCNode& container = fresh.Make("c", nullptr, 1, 1, 4, 2);
+      TestCNode& child = fresh.Make("child", &container, 0, 0, 2, 1);
+      fresh.Make("other", nullptr, 3, 3);
+      container.SetDouble(attribute, value);
+      child.SetDouble(attribute, value);
+      MapLayoutPolicy plain(6);
+      for (LayoutPolicy* policy : {static_cast<LayoutPolicy*>(&tovra), static_cast<LayoutPolicy*>(&plain)}) {
+        policy->Prepare(36, fresh.root.get(), records, kWindow, 12);
+        policy->Layout(36, fresh.root.get(), records, kWindow);
+        EXPECT_NE(records.Get(&container), nullptr) << attribute << " " << value;
+      }
+      records.Clear();
+    }
+  }
+}
+
+}  // namespace
