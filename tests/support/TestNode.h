@@ -124,10 +124,10 @@ class TestNode : public Node {
     auto found = stored_.find(attribute);
     return found != stored_.end() ? found->second : nullptr;
   }
-  void DoSet(const Attribute* attribute, const Value* value) override {
+  void DoSet(const Attribute* attribute, OwnedValue value) override {
     const Value*& stored = stored_[attribute];
     Value::Release(stored);
-    stored = value;
+    stored = value.release();
     Changed(attribute);
   }
   void DoRemove(const Attribute* attribute) override {
@@ -194,20 +194,15 @@ class TestNode : public Node {
     return document->Attributes()->GetAttribute(!name.empty() && name[0] == '$' ? name.substr(1)
                                                                                 : name);
   }
-  void Set(const Attribute* attribute, const Value* value) override {
-    if (attribute != nullptr) {
-      attribute->Set(this, value);
-    } else {
-      Value::Release(value);
-    }
+  void Set(const Attribute* attribute, OwnedValue value) override {
+    if (attribute != nullptr) attribute->Set(this, std::move(value));
   }
   void Set(const Attribute* attribute, const std::string& text) override {
     Set(attribute, Value::Create(text));
   }
-  void Set(const std::string& name, const Value* value) override {
+  void Set(const std::string& name, OwnedValue value) override {
     calls.push_back("Set");
     values[name] = value->AsString();
-    Value::Release(value);
   }
   void SetDouble(const std::string& name, double number) override {
     Set(name, Value::ForDouble(number));
@@ -251,9 +246,7 @@ class TestNode : public Node {
     Set(name, std::to_string(time.GetNew()));
   }
   void SetSet(const std::string& name, const std::string& text) override {
-    const Value* set = Value::Create(Value::kSet, text);
-    Set(name, set->AsString());
-    Value::Release(set);
+    Set(name, Value::Create(Value::kSet, text)->AsString());
   }
   PColor TranslateColor(const std::string& name) const override {
     return document != nullptr ? document->TranslateColor(name) : PColor(name);

@@ -24,9 +24,7 @@ Attribute::~Attribute() {
   Unhook();
 }
 
-void Attribute::SetDefault(const Value* value) {
-  Value::Release(value);
-}
+void Attribute::SetDefault(OwnedValue value) {}
 
 void Attribute::SetDefault(const std::string& text) {
   if (type_ == Value::kFile && SFile::IsAppplicationPath(text)) return;

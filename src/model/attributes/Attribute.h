@@ -14,10 +14,10 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/text/Tree.h"
 #include "foundation/text/TreeComparator.h"
+#include "model/values/Value.h"
 
 class Hypertext;
 class Node;
-class Value;
 
 class Attribute : public TTree<Attribute*> {
  public:
@@ -31,13 +31,13 @@ class Attribute : public TTree<Attribute*> {
   virtual const Value* ValueFor(const Node* note) const = 0;
   // The note's own or inherited value; null when it has none.
   virtual const Value* ImmediateValue(const Node* note) const = 0;
-  virtual void Set(Node* note, const Value* value) const = 0;
+  virtual void Set(Node* note, OwnedValue value) const = 0;
   virtual void Remove(Node* note) const = 0;
 
   // A definition with sons is a category.
   virtual bool IsAttributeCategory() const { return HasChildren(); }
-  // Takes the value over; the base kind has no default and releases it.
-  virtual void SetDefault(const Value* value);
+  // Takes the value over; the base kind has no default and drops it.
+  virtual void SetDefault(OwnedValue value);
   // The default made from text with this definition's type code; a file inside
   // the program's own folder is refused.
   virtual void SetDefault(const std::string& text);

@@ -119,7 +119,7 @@ AttributeValueComparator::Part AttributeValueComparator::PartOf(const Value& val
                                                                 const Transformer& transform) {
   using Kind = Part::Kind;
   Part part;
-  part.value.reset(value.Clone());
+  part.value = value.Clone();
   if (IsA<StringValue>(value)) {
     part.kind = Kind::kText;
   } else if (IsA<LongValue>(value) || IsA<DoubleValue>(value) || IsA<UnsignedValue>(value)) {

@@ -4,7 +4,7 @@
 #include "model/notes/Node.h"
 
 namespace {
-Value* InitialDefault(int type) {
+OwnedValue InitialDefault(int type) {
   switch (type) {
     case Value::kBoolean:
       return Value::ForBoolean(false);
@@ -33,20 +33,17 @@ const Value* BasicAttribute::ImmediateValue(const Node* note) const {
   return note != nullptr ? note->DoGet(this) : nullptr;
 }
 
-void BasicAttribute::Set(Node* note, const Value* value) const {
-  if (note == nullptr) {
-    Value::Release(value);
-    throw Failure::Code(kAssertionFailed, "setting a value needs a note");
-  }
-  note->DoSet(this, value);
+void BasicAttribute::Set(Node* note, OwnedValue value) const {
+  if (note == nullptr) throw Failure::Code(kAssertionFailed, "setting a value needs a note");
+  note->DoSet(this, std::move(value));
 }
 
 void BasicAttribute::Remove(Node* note) const {
   if (note != nullptr) note->DoRemove(this);
 }
 
-void BasicAttribute::SetDefault(const Value* value) {
-  default_.reset(value);
+void BasicAttribute::SetDefault(OwnedValue value) {
+  default_ = std::move(value);
 }
 
 void BasicAttribute::NewlyCreated(Node* note) {
@@ -62,7 +59,7 @@ void BasicAttribute::NewlyCreated(Node* note) {
   }
 }
 
-const Value* BasicAttribute::Hold(const Value* value) const {
-  held_.reset(value);
-  return value;
+const Value* BasicAttribute::Hold(OwnedValue value) const {
+  held_ = std::move(value);
+  return held_.get();
 }

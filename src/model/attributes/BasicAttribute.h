@@ -17,9 +17,9 @@ class BasicAttribute : public Attribute {
   // The note's own or inherited value, else the default for the note.
   const Value* ValueFor(const Node* note) const override;
   const Value* ImmediateValue(const Node* note) const override;
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   void Remove(Node* note) const override;
-  void SetDefault(const Value* value) override;
+  void SetDefault(OwnedValue value) override;
   using Attribute::SetDefault;
   const Value* GetDefaultValue(const Node* note) const override { return default_.get(); }
   const Value* GetTheDefaultValue() const override { return default_.get(); }
@@ -31,9 +31,9 @@ class BasicAttribute : public Attribute {
 
  protected:
   // Keeps a value made for an answer until the next one, and lends it.
-  const Value* Hold(const Value* value) const;
+  const Value* Hold(OwnedValue value) const;
   // Puts a default worked out on reading in place of the stored one.
-  void ReplaceDefault(const Value* value) const { default_.reset(value); }
+  void ReplaceDefault(OwnedValue value) const { default_ = std::move(value); }
 
  private:
   mutable OwnedValue default_;

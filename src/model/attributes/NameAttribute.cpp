@@ -6,8 +6,8 @@ const Value* NameAttribute::ValueFor(const Node* note) const {
   return BasicAttribute::ValueFor(note != nullptr ? note->GetOriginal() : nullptr);
 }
 
-void NameAttribute::Set(Node* note, const Value* value) const {
-  BasicAttribute::Set(note != nullptr ? note->GetOriginal() : nullptr, value);
+void NameAttribute::Set(Node* note, OwnedValue value) const {
+  BasicAttribute::Set(note != nullptr ? note->GetOriginal() : nullptr, std::move(value));
 }
 
 void NameAttribute::Remove(Node* note) const {

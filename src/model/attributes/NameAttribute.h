@@ -12,6 +12,6 @@ class NameAttribute : public BasicAttribute {
       : BasicAttribute(name, category, true, 0) {}
 
   const Value* ValueFor(const Node* note) const override;
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   void Remove(Node* note) const override;
 };

@@ -27,8 +27,7 @@ void ParentAttribute::Remove(Node* note) const {
   if (root != nullptr) note->DoMoveTo(root, root->YoungestSon());
 }
 
-void ParentAttribute::Set(Node* note, const Value* value) const {
-  OwnedValue taken(value);
+void ParentAttribute::Set(Node* note, OwnedValue value) const {
   ThrowIfNot(note != nullptr && value != nullptr, "moving a note needs a note and a container");
   Hypertext* document = note->GetHypertext();
   Node* root = document != nullptr ? document->Root() : nullptr;

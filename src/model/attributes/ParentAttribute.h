@@ -18,7 +18,7 @@ class ParentAttribute : public BasicAttribute {
   // (the missing notes of a path are made), or of the top level for the empty
   // text. Nothing happens when that is its container already, lies inside the
   // note or cannot receive children. 'asrt' for a null note or value.
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   // Moves the note to the end of the document's top level.
   void Remove(Node* note) const override;
 };

@@ -6,15 +6,15 @@
 #include "model/values/StringValue.h"
 
 namespace {
-Value* Text(const std::string& text) {
+OwnedValue Text(const std::string& text) {
   return StringValue::CreateFor(text);
 }
 
-Value* Color(const DocumentPrefs& prefs, const char* key) {
+OwnedValue Color(const DocumentPrefs& prefs, const char* key) {
   return Value::ForColor(PColor(prefs.GetColor(key).Channels()));
 }
 
-Value* Integer(long number) {
+OwnedValue Integer(long number) {
   return Value::ForInt(std::int32_t(number));
 }
 
@@ -35,15 +35,15 @@ const Value* PreferenceAttribute::GetDefaultValue(const Node* note) const {
 const Value* PreferenceAttribute::GetDefaultValue(const DocumentPrefs* prefs) const {
   const Value* stored = GetTheDefaultValue();
   if (prefs == nullptr) return stored;
-  Value* made = FromPreferences(*prefs);
+  OwnedValue made = FromPreferences(*prefs);
   if (made == nullptr) return stored;
   // An unchanged preference keeps the stored value, so that lent answers stay valid.
-  if (made == stored || (stored != nullptr && made->AsString() == stored->AsString())) {
-    made->Delete();
+  if (made.get() == stored || (stored != nullptr && made->AsString() == stored->AsString())) {
     return stored;
   }
-  ReplaceDefault(made);
-  return made;
+  const Value* answer = made.get();
+  ReplaceDefault(std::move(made));
+  return answer;
 }
 
 std::string PreferenceAttribute::GetDefaultValueAsXML(const Hypertext* document) const {
@@ -52,7 +52,7 @@ std::string PreferenceAttribute::GetDefaultValueAsXML(const Hypertext* document)
   return value != nullptr ? value->AsXML() : std::string();
 }
 
-Value* PreferenceAttribute::FromPreferences(const DocumentPrefs& prefs) const {
+OwnedValue PreferenceAttribute::FromPreferences(const DocumentPrefs& prefs) const {
   switch (kind_) {
     case 1:
       return Text(prefs.GetString("Creator"));

@@ -22,15 +22,15 @@ class PreferenceAttribute : public BasicAttribute {
   // Kind 0 and kinds without a preference answer the stored default.
   virtual const Value* GetDefaultValue(const DocumentPrefs* prefs) const;
   std::string GetDefaultValueAsXML(const Hypertext* document) const override;
-  // Ignored: the default is the preferences'. The value is released.
-  void SetDefault(const Value* value) override { Value::Release(value); }
+  // Ignored: the default is the preferences'.
+  void SetDefault(OwnedValue value) override {}
   using BasicAttribute::SetDefault;
   bool IsPreferenceAttribute() const override { return true; }
   int GetKind() const override { return kind_; }
 
  private:
   // The value made from the preferences for this kind; null for none.
-  Value* FromPreferences(const DocumentPrefs& prefs) const;
+  OwnedValue FromPreferences(const DocumentPrefs& prefs) const;
 
   int kind_;
 };

@@ -8,8 +8,7 @@ const Value* PrototypeAttribute::ValueFor(const Node* note) const {
   return Hold(Value::ForString(prototype != nullptr ? prototype->Name() : std::string()));
 }
 
-void PrototypeAttribute::Set(Node* note, const Value* value) const {
-  OwnedValue taken(value);
+void PrototypeAttribute::Set(Node* note, OwnedValue value) const {
   ThrowIfNot(note != nullptr && value != nullptr, "setting a prototype needs a note and a value");
   std::string name = value->AsString();
   if (name.empty()) {

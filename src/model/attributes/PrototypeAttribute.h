@@ -18,6 +18,6 @@ class PrototypeAttribute : public BasicAttribute {
   // The empty text removes the prototype; the name of a visible note makes its
   // original the prototype; any other name changes nothing. 'asrt' for a null
   // note or value.
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   void Remove(Node* note) const override;
 };

@@ -1,5 +1,3 @@
 #include "model/attributes/ReadOnlyAttribute.h"
 
-void ReadOnlyAttribute::Set(Node* note, const Value* value) const {
-  Value::Release(value);
-}
+void ReadOnlyAttribute::Set(Node* note, OwnedValue value) const {}

@@ -12,7 +12,7 @@ class ReadOnlyAttribute : public BasicAttribute {
   using BasicAttribute::BasicAttribute;
 
   // Releases the value.
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   void Remove(Node* note) const override {}
 };
 

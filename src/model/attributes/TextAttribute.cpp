@@ -7,8 +7,7 @@ const Value* TextAttribute::ValueFor(const Node* note) const {
   return Hold(StringValue::CreateFor(note != nullptr ? note->GetText() : std::string()));
 }
 
-void TextAttribute::Set(Node* note, const Value* value) const {
-  OwnedValue taken(value);
+void TextAttribute::Set(Node* note, OwnedValue value) const {
   if (note != nullptr && value != nullptr) note->SetText(value->AsString());
 }
 

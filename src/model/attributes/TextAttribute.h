@@ -13,7 +13,7 @@ class TextAttribute : public BasicAttribute {
   // A text value of the note's text, held until the next answer.
   const Value* ValueFor(const Node* note) const override;
   // The note's text becomes the value's text; the value is released.
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   // Empties the note's text.
   void Remove(Node* note) const override;
 };

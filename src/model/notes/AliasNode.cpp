@@ -138,11 +138,11 @@ const Value* AliasNode::DoGet(const Attribute* attribute) const {
   return original_ != nullptr ? original_->DoGet(attribute) : nullptr;
 }
 
-void AliasNode::DoSet(const Attribute* attribute, const Value* value) {
+void AliasNode::DoSet(const Attribute* attribute, OwnedValue value) {
   if (forwarding_ && original_ != nullptr && attribute != nullptr && attribute->CanInherit()) {
-    original_->DoSet(attribute, value);
+    original_->DoSet(attribute, std::move(value));
   } else {
-    Node::DoSet(attribute, value);
+    Node::DoSet(attribute, std::move(value));
   }
 }
 

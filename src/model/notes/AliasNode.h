@@ -48,7 +48,7 @@ class AliasNode : public CNode {
   Node* GetPrototype() const override;
   void SetPrototype(Node* prototype, bool copyChildren) override;
   // While forwarding, inheritable values are written to the original.
-  void DoSet(const Attribute* attribute, const Value* value) override;
+  void DoSet(const Attribute* attribute, OwnedValue value) override;
   bool Do(NodeVector& changed, bool always) override;
   bool IsAlias() const override;
   bool IsAliasFor(const Node* original) const override;

@@ -298,12 +298,9 @@ int CNode::CloneDescendants(const Node* from, Node* into) {
 
 // ---- Setting values ----
 
-void CNode::Set(const Attribute* attribute, const Value* value) {
-  if (attribute == nullptr) {
-    Value::Release(value);
-    throw Failure::Code(kNilPointer, "setting a value needs an attribute");
-  }
-  attribute->Set(this, value);
+void CNode::Set(const Attribute* attribute, OwnedValue value) {
+  if (attribute == nullptr) throw Failure::Code(kNilPointer, "setting a value needs an attribute");
+  attribute->Set(this, std::move(value));
   if (attribute->GetType() == Value::kText && attribute->IsUserAttribute()) Index();
 }
 
@@ -316,13 +313,10 @@ void CNode::Set(const Attribute* attribute, const std::string& text) {
   }
 }
 
-void CNode::Set(const std::string& name, const Value* value) {
+void CNode::Set(const std::string& name, OwnedValue value) {
   const Attribute* attribute = GetAttribute(name);
-  if (attribute == nullptr || !attribute->IsValid()) {
-    Value::Release(value);
-    return;
-  }
-  Set(attribute, value);
+  if (attribute == nullptr || !attribute->IsValid()) return;
+  Set(attribute, std::move(value));
 }
 
 void CNode::Set(const std::string& name, const std::string& text) {

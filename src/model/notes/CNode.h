@@ -95,11 +95,11 @@ class CNode : public Node {
   //
   using Node::Set;
   // 'nilP' for a null attribute.
-  void Set(const Attribute* attribute, const Value* value) override;
+  void Set(const Attribute* attribute, OwnedValue value) override;
   // Nothing for an invalid attribute; a file attribute's text is resolved first.
   void Set(const Attribute* attribute, const std::string& text) override;
   // Nothing for a name the registry does not know.
-  void Set(const std::string& name, const Value* value) override;
+  void Set(const std::string& name, OwnedValue value) override;
   void Set(const std::string& name, const std::string& text) override;
   // Sets a file attribute from a path text: a name in the folder of the
   // attribute's default, else a path in the document's folder, else the text.

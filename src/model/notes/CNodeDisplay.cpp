@@ -18,7 +18,6 @@
 #include "model/attributes/Attribute.h"
 #include "model/notes/CNode.h"
 #include "model/document/ClipWriter.h"
-#include "model/values/ColorValue.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
 #include "model/seams/EditingActions.h"
@@ -171,7 +170,7 @@ PColor CNode::GetColor(const std::string& name) const {
 }
 
 void CNode::SetColor(const PColor& color) {
-  Set(std::string("Color"), static_cast<const Value*>(new ColorValue(color)));
+  Set(std::string("Color"), Value::ForColor(color));
   Changed(kChangeDisplay);
 }
 

@@ -28,9 +28,9 @@ NodeID IdentityOf(const QnsCellStruct* record) {
 
 // "Created" and "Modified" of a new note: one moment, taken once.
 void StampCreation(Node& note) {
-  OwnedValue now(Value::ForToday());
+  OwnedValue now = Value::ForToday();
   note.Set("Created", now->Clone());
-  note.Set("Modified", now.release());
+  note.Set("Modified", std::move(now));
 }
 
 }  // namespace

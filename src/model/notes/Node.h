@@ -27,6 +27,7 @@
 #include "model/links/Linked.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
+#include "model/values/Value.h"
 #include "model/content/TextSpan.h"
 
 class Action;
@@ -47,7 +48,6 @@ class SFile;
 class SMenu;
 class SoundPolicy;
 class UnicodeString;
-class Value;
 
 class Node : public TTree<Node*>, public Linked, public AttributeSource {
  public:
@@ -256,15 +256,15 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The attribute named by the note's "Sort".
   virtual Attribute* SortAttribute() const;
   // Setting takes the value over. Nothing for a null attribute.
-  virtual void Set(const Attribute* attribute, const Value* value);
+  virtual void Set(const Attribute* attribute, OwnedValue value);
   // The value the text's own tag gives; 'nilP' for a null attribute.
   virtual void Set(const Attribute* attribute, const std::string& text);
   // An unknown name gets a new basic attribute.
-  virtual void Set(const std::string& name, const Value* value);
+  virtual void Set(const std::string& name, OwnedValue value);
   // An unknown name sets nothing.
   void Set(const std::string& name, const std::string& text) override;
   virtual void Set(const char* name, const std::string& text);
-  virtual void Set(const char* name, const Value* value);
+  virtual void Set(const char* name, OwnedValue value);
   virtual void Set(const std::string& name, const STime& time);
   virtual void SetSet(const std::string& name, const std::string& text);
   virtual void SetDouble(const std::string& name, double number);
@@ -333,7 +333,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual bool UsesDefault(const Attribute* attribute) const;
   // Stores the value, which the note takes over, releasing the one it replaces,
   // and raises the attribute's change facets.
-  virtual void DoSet(const Attribute* attribute, const Value* value);
+  virtual void DoSet(const Attribute* attribute, OwnedValue value);
   virtual void Remove(const Attribute* attribute);
   // Removes the note's own value of the named attribute.
   virtual void Remove(const std::string& name);

@@ -284,12 +284,9 @@ double Node::GetDefaultAsDouble(const std::string& name) const {
 
 // Writing.
 
-void Node::Set(const Attribute* attribute, const Value* value) {
-  if (attribute == nullptr) {
-    Value::Release(value);
-    return;
-  }
-  attribute->Set(this, value);
+void Node::Set(const Attribute* attribute, OwnedValue value) {
+  if (attribute == nullptr) return;
+  attribute->Set(this, std::move(value));
   if (attribute->IsUserAttribute() && attribute->IsString()) Index();
 }
 
@@ -298,13 +295,12 @@ void Node::Set(const Attribute* attribute, const std::string& text) {
   Set(attribute, Value::Create(text));
 }
 
-void Node::Set(const std::string& name, const Value* value) {
-  OwnedValue taken(value);
+void Node::Set(const std::string& name, OwnedValue value) {
   const Attribute* attribute = GetAttribute(name);
   if (attribute == nullptr || !attribute->IsValid()) {
     attribute = Registry().CreateBasicAttribute(WithoutDollar(name), kMadeCategory, false, 0);
   }
-  if (attribute != nullptr) Set(attribute, taken.release());
+  if (attribute != nullptr) Set(attribute, std::move(value));
 }
 
 void Node::Set(const std::string& name, const std::string& text) {
@@ -316,8 +312,8 @@ void Node::Set(const char* name, const std::string& text) {
   Set(std::string(name), text);
 }
 
-void Node::Set(const char* name, const Value* value) {
-  Set(std::string(name), value);
+void Node::Set(const char* name, OwnedValue value) {
+  Set(std::string(name), std::move(value));
 }
 
 void Node::Set(const std::string& name, const STime& time) {
@@ -364,10 +360,10 @@ void Node::SetWindowPosition(const SRect& rectangle) {
   Set("WindowPlace", Value::ForRectangle(rectangle));
 }
 
-void Node::DoSet(const Attribute* attribute, const Value* value) {
+void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   const Value*& stored = properties_[attribute];
   Value::Release(stored);
-  stored = value;
+  stored = value.release();
   Changed(attribute);
 }
 

@@ -8,12 +8,12 @@ QuennscapeColorAttribute::QuennscapeColorAttribute(const std::string& name, Attr
                                                    const RGBColor& color)
     : BasicAttribute(name, category, false, Value::kText), color_(color) {}
 
-void QuennscapeColorAttribute::Set(Node* note, const Value* value) const {
+void QuennscapeColorAttribute::Set(Node* note, OwnedValue value) const {
   const bool on = value != nullptr && value->AsBoolean();
   if (on && note != nullptr) {
     for (const QuennscapeColorAttribute* member : group_) member->BasicAttribute::Remove(note);
   }
-  BasicAttribute::Set(note, value);
+  BasicAttribute::Set(note, std::move(value));
   if (on) SetNoteColor(note, color_);
 }
 

@@ -17,7 +17,7 @@ class QuennscapeColorAttribute : public BasicAttribute {
   // A true value first removes the note's values of every member of the group;
   // then the value is stored, and a true value sets the note's "Color" to this
   // colour.
-  void Set(Node* note, const Value* value) const override;
+  void Set(Node* note, OwnedValue value) const override;
   // Removes the value and sets the note's "Color" to black.
   void Remove(Node* note) const override;
 

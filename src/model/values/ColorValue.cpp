@@ -10,8 +10,8 @@ ColorValue::ColorValue(std::string text) : text_(std::move(text)) {
 
 ColorValue::ColorValue(const PColor& color) : color_(color), text_(color.AsString()) {}
 
-Value* ColorValue::Clone() const {
-  return new ColorValue(text_, color_);
+OwnedValue ColorValue::Clone() const {
+  return OwnedValue(new ColorValue(text_, color_));
 }
 
 bool ColorValue::AsBoolean() const {

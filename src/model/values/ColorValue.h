@@ -15,7 +15,7 @@ class ColorValue : public Value {
   explicit ColorValue(const PColor& color);
 
   // A colour value with the same text and colour.
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override { return text_; }
   PColor AsColor() const override { return color_; }
   // 1, whatever the colour.

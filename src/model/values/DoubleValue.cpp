@@ -4,8 +4,8 @@
 
 #include "foundation/text/NumberText.h"
 
-Value* DoubleValue::Clone() const {
-  return new DoubleValue(number_);
+OwnedValue DoubleValue::Clone() const {
+  return OwnedValue(new DoubleValue(number_));
 }
 
 std::string DoubleValue::AsString() const {

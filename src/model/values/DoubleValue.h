@@ -13,7 +13,7 @@ class DoubleValue : public Value {
  public:
   explicit DoubleValue(double number) : number_(number) {}
 
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override;
   std::string AsExactString() const override;
   std::string AsXML() const override;

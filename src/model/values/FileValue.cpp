@@ -16,8 +16,8 @@ FileValue::FileValue(const UnicodeString& path) : FileValue(path.UTF8()) {}
 
 FileValue::FileValue(const SFile& file) : path_(file.UnixPath()), file_(file) {}
 
-Value* FileValue::Clone() const {
-  return new FileValue(path_, file_);
+OwnedValue FileValue::Clone() const {
+  return OwnedValue(new FileValue(path_, file_));
 }
 
 bool FileValue::AsFile(SFile& out) const {

@@ -18,7 +18,7 @@ class FileValue : public Value {
   explicit FileValue(const SFile& file);
 
   // A file value with the same path text and file.
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override { return path_; }
   std::string AsShortString() const override { return path_; }
   std::string AsXML() const override { return Path(); }

@@ -2,8 +2,8 @@
 
 #include "foundation/text/NumberText.h"
 
-Value* LongValue::Clone() const {
-  return new LongValue(number_);
+OwnedValue LongValue::Clone() const {
+  return OwnedValue(new LongValue(number_));
 }
 
 std::string LongValue::AsString() const {

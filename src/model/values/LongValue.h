@@ -11,7 +11,7 @@ class LongValue : public Value {
  public:
   explicit LongValue(std::int32_t number) : number_(number) {}
 
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   // Decimal, "-" for negative numbers, no grouping.
   std::string AsString() const override;
   std::int32_t AsLong() const override { return number_; }

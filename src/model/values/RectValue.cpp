@@ -1,7 +1,7 @@
 #include "model/values/RectValue.h"
 
-Value* RectValue::Clone() const {
-  return new RectValue(rectangle_);
+OwnedValue RectValue::Clone() const {
+  return OwnedValue(new RectValue(rectangle_));
 }
 
 int RectValue::compare(const Value* other) const {

@@ -11,7 +11,7 @@ class RectValue : public Value {
  public:
   explicit RectValue(const SRect& rectangle) : rectangle_(rectangle) {}
 
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override { return rectangle_.ToString(); }
   SRect AsRect() const override { return rectangle_; }
   // Top, then left, then right, then bottom against the other value's AsRect; the

@@ -15,12 +15,12 @@ StringValue::~StringValue() {
   if (action_) action_->Discard();
 }
 
-Value* StringValue::CreateFor(const std::string& text) {
+OwnedValue StringValue::CreateFor(const std::string& text) {
   if (text.empty()) return NullStringValue()->Clone();
-  return new StringValue(text);
+  return OwnedValue(new StringValue(text));
 }
 
-Value* StringValue::Clone() const {
+OwnedValue StringValue::Clone() const {
   return CreateFor(text_);
 }
 

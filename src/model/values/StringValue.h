@@ -16,9 +16,9 @@ class StringValue : public Value {
   explicit StringValue(std::string text);
 
   // A new text value; for the empty text a reference to the shared one.
-  static Value* CreateFor(const std::string& text);
+  static OwnedValue CreateFor(const std::string& text);
 
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override { return text_; }
   // The text read as a number.
   std::int32_t AsLong() const override;

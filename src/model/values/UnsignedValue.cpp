@@ -2,8 +2,8 @@
 
 #include "foundation/text/NumberText.h"
 
-Value* UnsignedValue::Clone() const {
-  return new UnsignedValue(number_);
+OwnedValue UnsignedValue::Clone() const {
+  return OwnedValue(new UnsignedValue(number_));
 }
 
 std::string UnsignedValue::AsString() const {

@@ -11,7 +11,7 @@ class UnsignedValue : public Value {
  public:
   explicit UnsignedValue(std::uint32_t number) : number_(number) {}
 
-  Value* Clone() const override;
+  OwnedValue Clone() const override;
   std::string AsString() const override;
   // The same 32 bits read as signed.
   std::int32_t AsLong() const override { return std::int32_t(number_); }

@@ -56,7 +56,7 @@ bool IsFalseText(const std::string& text) {
   return text.empty() || text == "false" || text == "0";
 }
 
-Value* ForNumberText(const std::string& text) {
+OwnedValue ForNumberText(const std::string& text) {
   if (text.find_first_of(".e") != std::string::npos) {
     return Value::ForDouble(NumberText::ReadDouble(Parser::Strip(text, ',')));
   }
@@ -169,18 +169,18 @@ const Value& Value::OrEmpty(const Value* other) {
   return other != nullptr ? *other : *NullStringValue();
 }
 
-Value* Value::Create(const std::string& text) {
+OwnedValue Value::Create(const std::string& text) {
   FirstWord tag = SplitFirstWord(text);
   if (tag.word == kRectangleTag) return ForRectangle(ReadRectangle(tag.rest));
   // The date reader knows no tags: it is given the date inside.
   if (tag.word == kDateTag) return ForDate(InsideTag(tag.rest));
   if (tag.word == kColorTag) return ForColor(text);
   if (tag.word == kDoubleTag) return ForDouble(NumberText::ReadDouble(tag.rest));
-  if (tag.word == kIntegerTag) return new LongValue(NumberText::ReadLong(tag.rest));
+  if (tag.word == kIntegerTag) return OwnedValue(new LongValue(NumberText::ReadLong(tag.rest)));
   return StringValue::CreateFor(text);
 }
 
-Value* Value::Create(int type, const std::string& text) {
+OwnedValue Value::Create(int type, const std::string& text) {
   switch (type) {
     case kColor:
       return ForColor(text);
@@ -203,71 +203,73 @@ Value* Value::Create(int type, const std::string& text) {
   }
 }
 
-Value* Value::Create(int type, const UnicodeString& text) {
+OwnedValue Value::Create(int type, const UnicodeString& text) {
   if (type == kFile) return ForFile(text);
   return Create(type, text.UTF8());
 }
 
-Value* Value::ForInt(std::int32_t number) {
+OwnedValue Value::ForInt(std::int32_t number) {
   if (number == 0) return Zero()->Clone();
   if (number == 1) return One()->Clone();
-  return new LongValue(number);
+  return OwnedValue(new LongValue(number));
 }
 
-Value* Value::ForBoolean(bool flag) {
+OwnedValue Value::ForBoolean(bool flag) {
   return (flag ? True() : False())->Clone();
 }
 
-Value* Value::ForUnsigned(std::uint32_t number) {
-  return new UnsignedValue(number);
+OwnedValue Value::ForUnsigned(std::uint32_t number) {
+  return OwnedValue(new UnsignedValue(number));
 }
 
-Value* Value::ForDouble(double number) {
-  return new DoubleValue(number);
+OwnedValue Value::ForDouble(double number) {
+  return OwnedValue(new DoubleValue(number));
 }
 
-Value* Value::ForDate(std::int64_t seconds) {
+OwnedValue Value::ForDate(std::int64_t seconds) {
   if (seconds == 0) return Never()->Clone();
-  return new DateValue(STime(seconds));
+  return OwnedValue(new DateValue(STime(seconds)));
 }
 
-Value* Value::ForDate(const STime& time) {
-  return new DateValue(time);
+OwnedValue Value::ForDate(const STime& time) {
+  return OwnedValue(new DateValue(time));
 }
 
-Value* Value::ForDate(const std::string& text) {
+OwnedValue Value::ForDate(const std::string& text) {
   if (text.empty() || text == STime::never) return Never()->Clone();
-  if (auto relative = DateValue::RelativeText(text)) return new DateValue(std::string(*relative));
+  if (auto relative = DateValue::RelativeText(text)) {
+    return OwnedValue(new DateValue(std::string(*relative)));
+  }
   STime time = DateValue::TimeFor(text);
   return time.IsNever() ? Never()->Clone() : ForDate(time);
 }
 
-Value* Value::ForToday() {
+OwnedValue Value::ForToday() {
   return ForDate(STime());
 }
 
-Value* Value::ForColor(const std::string& text) {
-  return new ColorValue(text);
+OwnedValue Value::ForColor(const std::string& text) {
+  return OwnedValue(new ColorValue(text));
 }
 
-Value* Value::ForColor(const PColor& color) {
-  return new ColorValue(color);
+OwnedValue Value::ForColor(const PColor& color) {
+  return OwnedValue(new ColorValue(color));
 }
 
-Value* Value::ForRectangle(const SRect& rectangle) {
-  return new RectValue(rectangle);
+OwnedValue Value::ForRectangle(const SRect& rectangle) {
+  return OwnedValue(new RectValue(rectangle));
 }
 
-Value* Value::ForFile(const std::string& path) {
-  return new FileValue(path);
+OwnedValue Value::ForFile(const std::string& path) {
+  return OwnedValue(new FileValue(path));
 }
 
-Value* Value::ForFile(const UnicodeString& path) {
-  return new FileValue(path);
+OwnedValue Value::ForFile(const UnicodeString& path) {
+  return OwnedValue(new FileValue(path));
 }
 
-Value* Value::ForFile(const SFile& file) {
-  return new FileValue(file);
+OwnedValue Value::ForFile(const SFile& file) {
+  return OwnedValue(new FileValue(file));
 }
 
 // The shared values are never destroyed: they outlive every note and definition.

@@ -3,10 +3,10 @@
 // commonest ones (true, false, 0, 1, the empty text, never, and every date) are
 // shared by count.
 //
-// Ownership: whoever receives a Value* from a factory or from Clone owns one
-// reference and gives it back with Delete (or Release), never with delete; a
-// value handed to an attribute's Set is taken over; a const Value* answered by an
-// attribute definition or a note is lent and stays theirs.
+// Ownership: the factories and Clone hand over one reference in an OwnedValue,
+// which gives it back when it goes; an attribute's Set or a note's Set takes the
+// OwnedValue over; a const Value* answered by an attribute definition or a note
+// is lent and stays theirs.
 //
 // Every value has three text forms: AsString, shown to the user; AsExactString,
 // what the expression language computes with, the same text except that a
@@ -28,6 +28,13 @@ class Hypertext;
 class Node;
 class Transformer;
 class UnicodeString;
+class Value;
+
+// Gives a value's reference back at the end of a unique_ptr's life.
+struct ValueReleaser {
+  void operator()(const Value* value) const;
+};
+using OwnedValue = std::unique_ptr<const Value, ValueReleaser>;
 
 class Value {
  public:
@@ -59,7 +66,7 @@ class Value {
 
   // A new owned reference: the same object for the kinds shared by count, an
   // equal value of the same kind for the others.
-  virtual Value* Clone() const = 0;
+  virtual OwnedValue Clone() const = 0;
   // Gives one reference back; the value is destroyed with its last reference.
   virtual void Delete() const;
   // Delete for a value that may be null.
@@ -100,30 +107,30 @@ class Value {
 
   // The value that a tagged text denotes ("Long[ 5 ]", "Rect[ 1 2 3 4]", ...);
   // any other text is a text value of the whole text.
-  static Value* Create(const std::string& text);
-  static Value* ForString(const std::string& text) { return Create(text); }
+  static OwnedValue Create(const std::string& text);
+  static OwnedValue ForString(const std::string& text) { return Create(text); }
   // The value of an attribute of that type code made from its text.
-  static Value* Create(int type, const std::string& text);
-  static Value* Create(int type, const UnicodeString& text);
+  static OwnedValue Create(int type, const std::string& text);
+  static OwnedValue Create(int type, const UnicodeString& text);
 
-  static Value* ForInt(std::int32_t number);
-  static Value* ForBoolean(bool flag);
-  static Value* ForUnsigned(std::uint32_t number);
-  static Value* ForDouble(double number);
+  static OwnedValue ForInt(std::int32_t number);
+  static OwnedValue ForBoolean(bool flag);
+  static OwnedValue ForUnsigned(std::uint32_t number);
+  static OwnedValue ForDouble(double number);
   // Never for 0.
-  static Value* ForDate(std::int64_t seconds);
-  static Value* ForDate(const STime& time);
+  static OwnedValue ForDate(std::int64_t seconds);
+  static OwnedValue ForDate(const STime& time);
   // Never for the empty text, "never" and a text that is no date; a text between
   // double quotes or parentheses is kept and worked out on first use.
-  static Value* ForDate(const std::string& text);
-  static Value* ForToday();
+  static OwnedValue ForDate(const std::string& text);
+  static OwnedValue ForToday();
   // The text is kept; its colour is what PColor reads from it, black when nothing.
-  static Value* ForColor(const std::string& text);
-  static Value* ForColor(const PColor& color);
-  static Value* ForRectangle(const SRect& rectangle);
-  static Value* ForFile(const std::string& path);
-  static Value* ForFile(const UnicodeString& path);
-  static Value* ForFile(const SFile& file);
+  static OwnedValue ForColor(const std::string& text);
+  static OwnedValue ForColor(const PColor& color);
+  static OwnedValue ForRectangle(const SRect& rectangle);
+  static OwnedValue ForFile(const std::string& path);
+  static OwnedValue ForFile(const UnicodeString& path);
+  static OwnedValue ForFile(const SFile& file);
 
   // The shared values. Each keeps a reference of its own, so it lives until the
   // program ends; the factories hand out further references.
@@ -144,11 +151,9 @@ class Value {
   static int Sign(int comparison) { return (comparison > 0) - (comparison < 0); }
 };
 
-// Releases a value at the end of a unique_ptr's life.
-struct ValueReleaser {
-  void operator()(const Value* value) const { Value::Release(value); }
-};
-using OwnedValue = std::unique_ptr<const Value, ValueReleaser>;
+inline void ValueReleaser::operator()(const Value* value) const {
+  Value::Release(value);
+}
 
 // A kind shared by count: Clone adds a reference to the same object and Delete
 // destroys it when the last one is given back.
@@ -157,9 +162,9 @@ class Counted : public Kind {
  public:
   using Kind::Kind;
 
-  Value* Clone() const override {
+  OwnedValue Clone() const override {
     ++references_;
-    return const_cast<Counted*>(this);
+    return OwnedValue(this);
   }
   void Delete() const override {
     if (--references_ <= 0) delete this;

@@ -90,10 +90,10 @@ TEST_F(CachedAttributeTest, CountsOfChildrenAndDescendants) {
   EXPECT_EQ(Read("ChildCount", top), 2);
   EXPECT_EQ(Read("DescendantCount", top), 4);
   CNode& leaf = world.Make("leaf");
-  const Value* zero = Value::ForInt(0);
-  EXPECT_EQ(Registry().GetAttribute("ChildCount")->ValueFor(&leaf), zero) << "the shared 0";
-  EXPECT_EQ(Registry().GetAttribute("DescendantCount")->ValueFor(&leaf), zero);
-  zero->Delete();
+  OwnedValue zero = Value::ForInt(0);
+  EXPECT_EQ(Registry().GetAttribute("ChildCount")->ValueFor(&leaf), zero.get()) << "the shared 0";
+  EXPECT_EQ(Registry().GetAttribute("DescendantCount")->ValueFor(&leaf), zero.get());
+  zero.reset();
   world.Make("new", &top);
   EXPECT_EQ(Read("ChildCount", top), 3) << "worked out afresh on every read";
 }
@@ -161,10 +161,10 @@ TEST_F(CachedAttributeTest, EachReadLendsAFreshValue) {
   world.Make("a1", &a);
   world.Make("a2", &a);
   Attribute* childCount = Registry().GetAttribute("ChildCount");
-  Value* kept = childCount->ValueFor(&a)->Clone();
+  OwnedValue kept = childCount->ValueFor(&a)->Clone();
   EXPECT_EQ(childCount->ValueFor(&b)->AsLong(), 0);
   EXPECT_EQ(kept->AsLong(), 2) << "a copy outlives the next read";
-  kept->Delete();
+  kept.reset();
   childCount->Changed();
   EXPECT_EQ(childCount->ValueFor(&a)->AsLong(), 2);
 }

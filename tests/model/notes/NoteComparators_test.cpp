@@ -123,7 +123,7 @@ TEST(NoteComparatorsTest, AMissingMainValueIsAnErrorAndAMissingTieBreakerIsEmpty
   NoteWorld world;
   Props& props = *world.model.Attributes();
   Attribute* bare = props.CreateBasicAttribute("Bare", "User", true, Value::kText);
-  bare->SetDefault(static_cast<const Value*>(nullptr));
+  bare->SetDefault(OwnedValue());
   Node* a = &world.Make("a");
   Node* b = &world.Make("b");
   a->Set("Bare", std::string("x"));
@@ -160,9 +160,9 @@ TEST(NoteComparatorsTest, MixedKindsStillFormAStrictWeakOrder) {
   NoteWorld world;
   world.Define("Budget", Value::kNumber);
   std::vector<Node*> notes;
-  const auto add = [&](const char* name, const Value* value) {
+  const auto add = [&](const char* name, OwnedValue value) {
     Node* note = &world.Make(name);
-    note->Set("Budget", value);
+    note->Set("Budget", std::move(value));
     notes.push_back(note);
   };
   add("ten", Value::ForInt(10));

@@ -215,7 +215,7 @@ TEST_F(ValueTest, UnicodeTextIsReadAsUTF8) {
 TEST_F(ValueTest, Conversions) {
   struct Case {
     const char* what;
-    std::function<Value*()> make;
+    std::function<OwnedValue()> make;
     std::int32_t asLong;
     std::uint32_t asUnsigned;
     double asDouble;
@@ -299,8 +299,8 @@ TEST_F(ValueTest, ColoursAndRectanglesAndDatesConvert) {
 TEST_F(ValueTest, ComparisonFollowsTheReceiversKind) {
   struct Case {
     const char* what;
-    std::function<Value*()> a;
-    std::function<Value*()> b;
+    std::function<OwnedValue()> a;
+    std::function<OwnedValue()> b;
     int sign;
   };
   auto text = [](const char* t) { return [t] { return StringValue::CreateFor(t); }; };
@@ -406,17 +406,17 @@ TEST_F(ValueTest, TextComparesThroughASortKey) {
 TEST_F(ValueTest, SharedValuesAreCountedAndNeverDestroyed) {
   const Value* one = Value::One();
   std::int32_t before = ReferencesOf(one);
-  std::vector<Value*> handedOut;
+  std::vector<OwnedValue> handedOut;
   for (int i = 0; i < 3; ++i) handedOut.push_back(Value::ForInt(1));
-  for (Value* value : handedOut) EXPECT_EQ(value, one);
+  for (const OwnedValue& value : handedOut) EXPECT_EQ(value.get(), one);
   EXPECT_EQ(ReferencesOf(one), before + 3);
-  for (Value* value : handedOut) value->Delete();
+  handedOut.clear();
   EXPECT_EQ(ReferencesOf(one), before);
   EXPECT_EQ(one->AsString(), "1");
 
   struct Case {
     const char* what;
-    std::function<Value*()> make;
+    std::function<OwnedValue()> make;
     const Value* shared;
   };
   const Case cases[] = {
@@ -447,20 +447,19 @@ TEST_F(ValueTest, SharedValuesAreCountedAndNeverDestroyed) {
 }
 
 TEST_F(ValueTest, DatesAreSharedByCount) {
-  Value* date = Value::ForDate(ThursdayMorning());
-  EXPECT_EQ(ReferencesOf(date), 1);
-  Value* clone = date->Clone();
+  OwnedValue date = Value::ForDate(ThursdayMorning());
+  EXPECT_EQ(ReferencesOf(date.get()), 1);
+  OwnedValue clone = date->Clone();
   EXPECT_EQ(clone, date);
-  EXPECT_EQ(ReferencesOf(date), 2);
-  clone->Delete();
-  EXPECT_EQ(ReferencesOf(date), 1);
-  date->Delete();
+  EXPECT_EQ(ReferencesOf(date.get()), 2);
+  clone.reset();
+  EXPECT_EQ(ReferencesOf(date.get()), 1);
 }
 
 // A clone is an equal value of the same kind: copying a note never turns a colour
 // or a file into text, nor an action text into a number.
 TEST_F(ValueTest, ClonesKeepKindAndContent) {
-  const std::function<Value*()> makers[] = {
+  const std::function<OwnedValue()> makers[] = {
       [] { return Value::ForColor("red"); },
       [] { return Value::ForColor("black"); },
       [] { return StringValue::CreateFor("Long[ 5 ]"); },
