@@ -437,8 +437,10 @@ TEST_F(ReaderTest, LongValuesReadInTimeGrowingWithTheirLength) {
   TemporaryFolder folder;
   const std::filesystem::path small = folder.Write("small.lrd", WithLongValue(5 << 20));
   const std::filesystem::path large = folder.Write("large.lrd", WithLongValue(20 << 20));
-  const double smallTime = SecondsToRead(small, 5 << 20);
-  const double largeTime = SecondsToRead(large, 20 << 20);
+  // The faster of two reads each, so that a busy machine's pause in one read
+  // does not decide.
+  const double smallTime = std::min(SecondsToRead(small, 5 << 20), SecondsToRead(small, 5 << 20));
+  const double largeTime = std::min(SecondsToRead(large, 20 << 20), SecondsToRead(large, 20 << 20));
   // Parsed block by block, the larger took some sixteen times as long; read
   // whole, four times (with room for a busy machine).
   EXPECT_LT(largeTime, 60.0);
