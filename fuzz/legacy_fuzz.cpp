@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/content/Content.h"
 #include "model/content/MacStyleHandle.h"
 #include "model/content/PicList.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/content/Bytes.h"
 
 namespace picture_bytes {

@@ -5,8 +5,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/seams/DocumentPrefs.h"
-#include "model/records/LittleEndian.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/records/QnsPicDes.h"
 
 namespace {

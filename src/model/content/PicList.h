@@ -19,8 +19,7 @@
 #include "model/content/Bytes.h"
 #include "model/content/PicDes.h"
 #include "model/content/Picture.h"
-
-class BigEndianReader;
+#include "model/records/ByteOrder.h"
 
 class PicList {
  public:

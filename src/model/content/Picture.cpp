@@ -8,7 +8,7 @@
 #include "foundation/drawing/PictureImpl.h"
 #include "foundation/core/Platform.h"
 #include "foundation/drawing/StDC.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // checks every offset and length against the bytes it was given, and a writer
 // that appends. A read past the end is a Failure with the code 'crpt' and a
 // message naming the record, never a read outside the bytes. The integers of
-// more than one byte come in two orders (BigEndian.h, LittleEndian.h).
+// more than one byte come in two orders (ByteOrder.h).
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include "foundation/text/UnicodeString.h"
 #include "model/records/ByteRecord.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 std::string ReadLegacyString(const ByteRecordReader& in, std::size_t offset, std::size_t fieldSize,
                              const std::string& what) {

@@ -8,9 +8,8 @@
 #include "foundation/text/UnicodeString.h"
 #include "model/content/Content.h"
 #include "model/records/LegacyString.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/notes/Node.h"
-#include "model/records/BigEndian.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/records/ByteRecord.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 QnsHeader::QnsHeader() {
   SetU16(0, 70);

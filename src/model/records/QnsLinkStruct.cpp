@@ -5,7 +5,7 @@
 
 #include "model/records/ByteRecord.h"
 #include "model/records/LegacyString.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "model/records/QnsPair.h"
 
 #include "model/records/LegacyString.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/notes/Node.h"
-#include "model/records/BigEndian.h"
 
 namespace {
 

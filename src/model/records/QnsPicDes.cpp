@@ -5,9 +5,8 @@
 #include <string>
 
 #include "foundation/core/Failure.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/content/PicDes.h"
-#include "model/records/BigEndian.h"
 
 namespace {
 

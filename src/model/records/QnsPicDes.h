@@ -12,8 +12,8 @@
 
 #include "foundation/geometry/SRect.h"
 #include "model/content/Bytes.h"
+#include "model/records/ByteOrder.h"
 
-class LittleEndianWriter;
 class PicDes;
 
 class QnsPicDes {

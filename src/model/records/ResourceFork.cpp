@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/files/SafeSave.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 
 namespace fs = std::filesystem;
 

@@ -14,8 +14,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/content/Bytes.h"
-
-class BigEndianReader;
+#include "model/records/ByteOrder.h"
 
 class ResourceFork {
  public:

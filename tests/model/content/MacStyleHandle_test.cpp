@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/records/ByteRecord.h"
 #include "support/FailureCode.h"
 #include "support/FakeHypertext.h"

@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/records/QnsPicDes.h"
 #include "support/FailureCode.h"
 #include "support/PictureBytes.h"

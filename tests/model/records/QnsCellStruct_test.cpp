@@ -5,8 +5,7 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
-#include "model/records/LittleEndian.h"
+#include "model/records/ByteOrder.h"
 #include "support/FailureCode.h"
 #include "support/PictureBytes.h"
 #include "support/StyleRuns.h"

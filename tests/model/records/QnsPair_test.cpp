@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Failure.h"
-#include "model/records/BigEndian.h"
+#include "model/records/ByteOrder.h"
 #include "model/records/ByteRecord.h"
 #include "support/NoteWorld.h"
 
