@@ -13,10 +13,18 @@
 #include "support/FakeHypertext.h"
 #include "support/FakeLinks.h"
 #include "support/LinkEndNote.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// The names of the bundle's links, in order, separated by spaces.
+std::string Names(const LinkBundle& bundle) {
+  std::string names;
+  for (const Link* link : bundle) names += (names.empty() ? "" : " ") + link->Name();
+  return names;
+}
 
 class LinkManagerTest : public testing::Test {
  protected:
@@ -33,13 +41,6 @@ class LinkManagerTest : public testing::Test {
     record.sourceStart = start;
     record.sourceLength = length;
     return new QnsLink(record);
-  }
-
-  // The names of the bundle's links, in order, separated by spaces.
-  static std::string Names(const LinkBundle& bundle) {
-    std::string names;
-    for (const Link* link : bundle) names += (names.empty() ? "" : " ") + link->Name();
-    return names;
   }
 
   void ForgetNotices() {
@@ -331,4 +332,77 @@ TEST_F(LinkManagerTest, PrototypeLinksMadeByTheDocumentTellIt) {
   link->Delete();
   EXPECT_EQ(document.calls.back(), "LinkRemoved prototype");
   EXPECT_FALSE(links.Has(link));
+}
+
+namespace {
+
+// Links between the program's own notes, with a view that records every
+// delivery of change notices.
+class LinkNoticesTest : public testing::Test {
+ protected:
+  Link* Make(Node& from, Node& to, const std::string& name) {
+    LinkRecord record;
+    record.source = &from;
+    record.dest = &to;
+    record.name = name;
+    return world.model.CreateLink(record);
+  }
+
+  // The deliveries since the last call, one line each.
+  Strings Delivered() {
+    Strings lines;
+    for (const Strings& delivery : world.view.deliveries) {
+      std::string line;
+      for (const std::string& notice : delivery) line += (line.empty() ? "" : ", ") + notice;
+      lines.push_back(line);
+    }
+    world.view.deliveries.clear();
+    return lines;
+  }
+
+  NoteWorld world;
+  CNode &a = world.Make("a"), &b = world.Make("b"), &c = world.Make("c");
+};
+
+}  // namespace
+
+TEST_F(LinkNoticesTest, MakingAndDeletingALinkTellsBothEndsInOneDelivery) {
+  Delivered();
+  Link* ab = Make(a, b, "ab");
+  EXPECT_EQ(Delivered(), Strings{"a 0x20, b 0x20"});
+
+  ab->Delete();
+  EXPECT_EQ(Delivered(), Strings{"a 0x20, b 0x20"});
+}
+
+TEST_F(LinkNoticesTest, APrototypeLinkTellsTheNotesOfThePrototypeAndTheLink) {
+  Delivered();
+  c.SetPrototype(&a, false);
+  EXPECT_EQ(Delivered(), (Strings{"a 0x20, c 0x20", "c 0x201"}));
+  EXPECT_EQ(c.GetPrototype(), &a);
+
+  c.SetPrototype(&b, false);
+  EXPECT_EQ(Delivered(), (Strings{"a 0x20, c 0x20", "b 0x20, c 0x20", "c 0x201"}));
+  EXPECT_EQ(c.GetPrototype(), &b);
+}
+
+TEST_F(LinkNoticesTest, CopyingANoteWithItsLinksTellsTheEndsOfTheLinksCopied) {
+  Make(a, b, "ab");
+  Make(c, a, "ca");
+  Delivered();
+  std::unique_ptr<Node> copy = a.Clone(true);
+  // The copy's link is told on the original's source, which it was made from.
+  EXPECT_EQ(Delivered(), (Strings{"untitled 0x201", "a 0x201", "a 0x201", "a 0x201", "a copy 0x1", "a 0x20, b 0x20"}));
+  EXPECT_EQ(world.model.Links()->ListLinksFrom(copy.get(), true).size(), 1u);
+}
+
+TEST_F(LinkNoticesTest, DestroyingANoteTellsTheEndsThatRemain) {
+  Make(a, b, "ab");
+  Make(c, a, "ca");
+  Make(b, c, "bc");
+  Delivered();
+  delete &a;
+  // One delivery for the note, then one for each link that went with it.
+  EXPECT_EQ(Delivered(), (Strings{"untitled 0x2, a 0x40", "b 0x20", "c 0x20"}));
+  EXPECT_EQ(Names(world.model.Links()->All()), "bc");
 }
