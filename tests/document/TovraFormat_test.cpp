@@ -38,6 +38,7 @@
 #include "support/FullDisk.h"
 #include "support/IsolatedUser.h"
 #include "support/PictureBytes.h"
+#include "model/links/LinkManager.h"
 
 using picture_bytes::GIF;
 using testing::ElementsAre;
@@ -77,7 +78,7 @@ Link* Connect(Hypertext& model, Node* from, Node* to, const std::string& type) {
   record.source = from;
   record.dest = to;
   record.name = type;
-  return model.CreateLink(record);
+  return model.Links()->Add(model.CreateLink(record));
 }
 
 // Notes with a value of every kind, a prototype, an agent with its aliases, an

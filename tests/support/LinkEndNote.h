@@ -21,7 +21,7 @@ class LinkEndNote : public TestNode {
   }
   ~LinkEndNote() override {
     Hide(true);
-    for (Link* link : document->Links()->ListLinks(this, true)) link->Delete();
+    for (Link* link : document->Links()->ListLinks(this, true)) document->Links()->Delete(link);
   }
 
   bool hidden = false;

@@ -156,7 +156,9 @@ class NoteDocument {
     return *note;
   }
   // A link of the record, which the document's link manager owns.
-  Link* MakeLink(const LinkRecord& record) { return document.CreateLink(record); }
+  Link* MakeLink(const LinkRecord& record) {
+    return document.Links()->Add(document.CreateLink(record));
+  }
   // The deliveries recorded so far, which are then forgotten: each one line of
   // "name:mask" entries in name order, the masks told for a note joined.
   std::vector<std::string> TakeDeliveries() {

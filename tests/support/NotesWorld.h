@@ -27,7 +27,9 @@ class ScriptedLink : public QnsLink {
  public:
   using QnsLink::QnsLink;
 
-  Link* Clone(Node* note) const override { return refusesCopies ? nullptr : QnsLink::Clone(note); }
+  std::unique_ptr<Link> Clone(Node* note) const override {
+    return refusesCopies ? nullptr : QnsLink::Clone(note);
+  }
 
   bool refusesCopies = false;
 };
@@ -112,7 +114,10 @@ struct World {
     record.source = from;
     record.dest = to;
     record.name = type;
-    return new ScriptedLink(record);
+    auto link = std::make_unique<ScriptedLink>(record);
+    ScriptedLink* made = link.get();
+    links.Add(std::move(link));
+    return made;
   }
 
   FakeHypertext document;

@@ -14,6 +14,7 @@
 #include "support/FakeWordProfiles.h"
 #include "support/ProjectsWorld.h"
 #include "support/ScopedInstall.h"
+#include "model/links/LinkManager.h"
 
 namespace {
 struct Case {
@@ -46,7 +47,7 @@ class CollectionsTest : public testing::Test, public WithWordProfiles, public Pr
     record.source = &from;
     record.dest = &to;
     record.name = type;
-    return model.CreateLink(record);
+    return model.Links()->Add(model.CreateLink(record));
   }
 };
 

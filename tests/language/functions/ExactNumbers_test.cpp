@@ -13,6 +13,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/ProjectsWorld.h"
+#include "model/links/LinkManager.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ExactNumbersTest, TotalsLinksAndSortingSeeEveryDigit) {
   LinkRecord record;
   record.source = &note;
   record.dest = &big;
-  model.CreateLink(record);
+  model.Links()->Add(model.CreateLink(record));
   struct Case {
     const char* expression;
     const char* value;

@@ -12,6 +12,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/values/Value.h"
 #include "support/NoteWorld.h"
+#include "model/links/LinkManager.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class CachedAttributeTest : public testing::Test {
     record.source = from;
     record.dest = to;
     record.name = type;
-    return world.model.CreateLink(record);
+    return world.model.Links()->Add(world.model.CreateLink(record));
   }
 
   NoteWorld world;

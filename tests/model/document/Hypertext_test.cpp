@@ -33,6 +33,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
 #include "support/TestNode.h"
+#include "model/links/LinkManager.h"
 
 namespace {
 
@@ -541,16 +542,16 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
   record.source = from;
   record.dest = to;
   record.name = "next";
-  Link* link = model_.CreateLink(record);
+  Link* link = model_.Links()->Add(model_.CreateLink(record));
   record.dest = gone;
-  model_.CreateLink(record);
+  model_.Links()->Add(model_.CreateLink(record));
   gone->hidden = true;
   EXPECT_EQ(model_.LinkCount(), 2u);
   EXPECT_EQ(model_.HiddenLinkCount(), 1u);
   EXPECT_TRUE(model_.HasLink(link));
   EXPECT_FALSE(model_.HasLink(nullptr));
   EXPECT_EQ(model_.GetQuennscapeHeader().LinkCount(), 2);
-  delete link;
+  model_.Links()->Delete(link);
   EXPECT_EQ(model_.LinkCount(), 1u);
   QnsHeader header;
   model_.UpdateHeader(header);

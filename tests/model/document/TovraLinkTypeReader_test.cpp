@@ -17,6 +17,7 @@
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
+#include "model/links/LinkManager.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class LinkTypeReaderTest : public testing::Test {
     record.source = &from;
     record.dest = &to;
     record.name = name;
-    return Model().CreateLink(record);
+    return Model().Links()->Add(Model().CreateLink(record));
   }
 
   IsolatedUser user_;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "model/records/QnsLink.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
+#include "model/links/LinkManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,7 +28,7 @@ class LinkBrowserTest : public testing::Test {
     record.source = from;
     record.dest = to;
     record.name = name;
-    return new QnsLink(record);
+    return world.model.Links()->Add(std::make_unique<QnsLink>(record));
   }
 
   NoteWorld world;

@@ -40,7 +40,7 @@ class LinkManagerTest : public testing::Test {
     record.name = name;
     record.sourceStart = start;
     record.sourceLength = length;
-    return new QnsLink(record);
+    return links.Add(std::make_unique<QnsLink>(record));
   }
 
   void ForgetNotices() {
@@ -74,7 +74,7 @@ TEST_F(LinkManagerTest, PrioritiesFollowTheOrderOfAddition) {
   EXPECT_THROW(links.Get(3), std::out_of_range);
   EXPECT_EQ(Names(links.All()), "one two three");
 
-  one->Delete();
+  links.Delete(one);
   EXPECT_EQ(links.PriorityOf(two), 1u);
   EXPECT_EQ(Names(links.All()), "two three");
 }
@@ -147,16 +147,16 @@ TEST_F(LinkManagerTest, ListsByEndStayInStepAsLinksComeAndGo) {
   Make(&b, &a, "ba");
   EXPECT_EQ(Names(links.ListLinksFrom(&b, false)), "bc ba");
 
-  ab->Delete();
+  links.Delete(ab);
   EXPECT_EQ(Names(links.ListLinksFrom(&a, false)), "ac");
   EXPECT_EQ(Names(links.ListLinksTo(&b, false)), "");
 
   // Taken out without being deleted: the caller has it back.
-  links.Remove(ac);
+  std::unique_ptr<Link> taken = links.Remove(ac);
+  EXPECT_EQ(taken.get(), ac);
   EXPECT_EQ(Names(links.ListLinksFrom(&a, false)), "");
   EXPECT_EQ(Names(links.ListLinksTo(&c, false)), "bc");
   EXPECT_EQ(Names(links.All()), "bc ba");
-  delete ac;
   EXPECT_EQ(links.size(), 2u);
 }
 
@@ -216,7 +216,7 @@ TEST_F(LinkManagerTest, AddingAndRemovingTellsBothEndsInOneBatchAndTheDocument) 
   EXPECT_FALSE(document.AccumulatingChanges());
 
   ForgetNotices();
-  ab->Delete();
+  links.Delete(ab);
   EXPECT_EQ(a.told, Strings{"32 (batched)"});
   EXPECT_EQ(b.told, Strings{"32 (batched)"});
   EXPECT_EQ(document.calls, Strings{"LinkRemoved ab"});
@@ -225,28 +225,27 @@ TEST_F(LinkManagerTest, AddingAndRemovingTellsBothEndsInOneBatchAndTheDocument) 
   Link* bc = Make(&b, &c, "bc");
   ForgetNotices();
   c.Hide(true);
-  bc->Delete();
+  links.Delete(bc);
   EXPECT_EQ(b.told, Strings{"32 (batched)"});
   EXPECT_TRUE(c.told.empty());
 }
 
 TEST_F(LinkManagerTest, RemovingALinkNotInTheListStillTellsItsEnds) {
   Link* ab = Make(&a, &b, "ab");
-  links.Remove(ab);
+  std::unique_ptr<Link> taken = links.Remove(ab);
   ForgetNotices();
-  links.Remove(ab);
+  EXPECT_EQ(links.Remove(ab), nullptr);
   EXPECT_EQ(links.size(), 0u);
   EXPECT_EQ(a.told, Strings{"32 (batched)"});
   EXPECT_EQ(document.calls, Strings{"LinkRemoved ab"});
-  delete ab;
 }
 
 TEST_F(LinkManagerTest, AManagerWithoutADocumentKeepsLinksAndTellsNoOne) {
   ForgetNotices();
   {
     LinkManager lonely(nullptr);
-    lonely.Add(new FakeLink(&a, &b, "x"));
-    lonely.Add(new FakeLink(&b, &a, "y"));
+    lonely.Add(std::make_unique<FakeLink>(&a, &b, "x"));
+    lonely.Add(std::make_unique<FakeLink>(&b, &a, "y"));
     EXPECT_EQ(Names(lonely.ListLinksFrom(&a, false)), "x");
     EXPECT_EQ(Names(lonely.ListLinks(&a, false)), "x y");
     lonely.Insert(lonely.Get(1), std::size_t{0}, false);
@@ -293,15 +292,16 @@ TEST_F(LinkManagerTest, InsertMovesALinkAndTheNextAnswerFollows) {
 TEST_F(LinkManagerTest, ClearDeletesEveryLinkOnceInPriorityOrder) {
   Make(&a, &b, "one");
   Make(&b, &c, "two");
-  // A link of no document does not take itself out as it goes.
-  links.Add(new FakeLink(&c, &d, "stray"));
+  // A link of no document that the manager holds goes like the others.
+  links.Add(std::make_unique<FakeLink>(&c, &d, "stray"));
   Make(&c, &a, "three");
   EXPECT_EQ(Names(links.ListLinksFrom(&c, true)), "stray three");
   document.calls.clear();
 
   links.Clear();
   EXPECT_EQ(links.size(), 0u);
-  EXPECT_EQ(document.calls, (Strings{"LinkRemoved one", "LinkRemoved two", "LinkRemoved three"}));
+  EXPECT_EQ(document.calls, (Strings{"LinkRemoved one", "LinkRemoved two", "LinkRemoved stray",
+                                     "LinkRemoved three"}));
   EXPECT_EQ(Names(links.ListLinksFrom(&c, true)), "");
   EXPECT_EQ(Names(links.ListLinks(&a, true)), "");
 }
@@ -323,13 +323,13 @@ TEST_F(LinkManagerTest, PrototypeLinksMadeByTheDocumentTellIt) {
   record.dest = &b;
   record.name = "prototype";
   document.calls.clear();
-  Link* link = document.CreateLink(record);
+  Link* link = links.Add(document.CreateLink(record));
   ASSERT_NE(link, nullptr);
   EXPECT_TRUE(link->IsPrototype());
   EXPECT_TRUE(links.Has(link));
   EXPECT_EQ(document.calls, (Strings{"CreateLink", "LinkAdded prototype"}));
 
-  link->Delete();
+  links.Delete(link);
   EXPECT_EQ(document.calls.back(), "LinkRemoved prototype");
   EXPECT_FALSE(links.Has(link));
 }
@@ -345,7 +345,7 @@ class LinkNoticesTest : public testing::Test {
     record.source = &from;
     record.dest = &to;
     record.name = name;
-    return world.model.CreateLink(record);
+    return world.model.Links()->Add(world.model.CreateLink(record));
   }
 
   // The deliveries since the last call, one line each.
@@ -371,7 +371,7 @@ TEST_F(LinkNoticesTest, MakingAndDeletingALinkTellsBothEndsInOneDelivery) {
   Link* ab = Make(a, b, "ab");
   EXPECT_EQ(Delivered(), Strings{"a 0x20, b 0x20"});
 
-  ab->Delete();
+  world.model.Links()->Delete(ab);
   EXPECT_EQ(Delivered(), Strings{"a 0x20, b 0x20"});
 }
 

@@ -32,7 +32,12 @@ class LinkTest : public testing::Test {
   }
 
   // A link of the document, which owns it.
-  QnsLink& Make(const LinkRecord& record) { return *new QnsLink(record); }
+  QnsLink& Make(const LinkRecord& record) {
+    auto link = std::make_unique<QnsLink>(record);
+    QnsLink& made = *link;
+    document.Links()->Add(std::move(link));
+    return made;
+  }
 
   FakeHypertext document;
   LinkEndNote root{document, "root"}, a{document, "a"}, b{document, "b"};
@@ -188,7 +193,7 @@ TEST_F(LinkTest, ALinkWithoutASourceIsNeverHiddenAndStartsNowhere) {
     explicit Sourceless(const LinkRecord& record) : QnsLink(record) { SetSource(nullptr); }
   };
   b.hidden = true;
-  Sourceless& link = *new Sourceless(Record(&a, &b));
+  Sourceless link(Record(&a, &b));
   EXPECT_EQ(link.Source(), nullptr);
   EXPECT_EQ(link.SourceNode(), nullptr);
   EXPECT_FALSE(link.IsHidden());
@@ -299,7 +304,7 @@ TEST_F(LinkTest, CloneIsAnIndependentLinkOfTheDocumentThatTheCallerRetargets) {
   EXPECT_EQ(links.ListLinksFrom(&a, false).size(), 1u);
   EXPECT_EQ(links.ListLinksFrom(&copy, false).size(), 0u);
 
-  Link* clone = original.Clone(&copy);
+  Link* clone = links.Add(original.Clone(&copy));
   ASSERT_NE(clone, nullptr);
   ASSERT_NE(clone, &original);
   clone->SetSource(&copy);
