@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <memory>
 
 #include "model/agents/AgentDocument.h"
 #include "model/notes/AliasNode.h"
