@@ -72,7 +72,7 @@ double Y(const Node& note) {
 
 }  // namespace
 
-TEST(NodeIdentityTest, AnEmptyNoteIsBlackAtTheOriginWithoutNameOrParent) {
+TEST(NodeIdentityTest, AnEmptyNoteIsBlackAtTheOriginUntitledAndWithoutParent) {
   NoteWorld world;
   std::unique_ptr<Node> note(Node::Create(&world.model));
   std::unique_ptr<Node> other(Node::Create(&world.model));
