@@ -10,10 +10,11 @@
 #include "foundation/text/NumberText.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "model/agents/Action.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/ProjectsWorld.h"
-#include "model/links/LinkManager.h"
 
 namespace {
 
