@@ -28,6 +28,7 @@
 #include "model/document/Colors.h"
 #include "model/document/Tovra.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "model/notes/AliasNode.h"
@@ -38,7 +39,6 @@
 #include "support/FullDisk.h"
 #include "support/IsolatedUser.h"
 #include "support/PictureBytes.h"
-#include "model/links/LinkManager.h"
 
 using picture_bytes::GIF;
 using testing::ElementsAre;

@@ -35,8 +35,8 @@ std::size_t LinkManager::size() const {
 Link* LinkManager::Add(std::unique_ptr<Link> owned) {
   ThrowIfNot(owned != nullptr, "no link to add");
   Link* link = owned.get();
-  all_.push_back(link);
   owned_.emplace(link, std::move(owned));
+  all_.push_back(link);
   auto from = from_.find(link->Source());
   if (from != from_.end()) from->second.push_back(link);
   auto to = to_.find(link->Dest());

@@ -8,13 +8,13 @@
 
 #include "model/adornments/Adornment.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "support/FakeWordProfiles.h"
 #include "support/ProjectsWorld.h"
 #include "support/ScopedInstall.h"
-#include "model/links/LinkManager.h"
 
 namespace {
 struct Case {

@@ -9,10 +9,10 @@
 #include "model/attributes/CachedAttribute.h"
 #include "model/attributes/Props.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/values/Value.h"
 #include "support/NoteWorld.h"
-#include "model/links/LinkManager.h"
 
 namespace {
 

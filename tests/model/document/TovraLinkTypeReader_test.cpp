@@ -8,6 +8,7 @@
 #include "foundation/files/WellKnownFolders.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/Contents.h"
@@ -17,7 +18,6 @@
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
-#include "model/links/LinkManager.h"
 
 namespace {
 

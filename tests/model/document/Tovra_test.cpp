@@ -14,10 +14,10 @@
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/links/CLink.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/NoteWorld.h"
-#include "model/links/LinkManager.h"
 
 namespace {
 

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
 #include <string>
 #include <vector>
 
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-#include "model/links/LinkManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
