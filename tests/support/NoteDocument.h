@@ -19,6 +19,7 @@
 #include "model/seams/NoteView.h"
 #include "model/values/Value.h"
 #include "support/FakeHypertext.h"
+#include "support/FakeOpenViews.h"
 #include "support/NotesWorld.h"
 #include "support/NoticeView.h"
 #include "support/TestCNode.h"
@@ -85,35 +86,6 @@ class FakeSelection : public SelectionPolicy {
     if (!IsSelected(note)) selected.push_back(note);
   }
   void Deselect(Node* note) override { std::erase(selected, note); }
-};
-
-// Open views by kind and note; closing one takes it out.
-class FakeOpenViews : public OpenViews {
- public:
-  class View : public NoteView {
-   public:
-    View(FakeOpenViews& owner, Node* note) : owner_(owner), note_(note) {}
-    Node* Viewing() const override { return note_; }
-    int WordCount() const override { return 0; }
-    void DoClose() override { owner_.closed.push_back(note_->Name()); }
-
-   private:
-    FakeOpenViews& owner_;
-    Node* note_;
-  };
-
-  // The names of the notes whose views were closed.
-  std::vector<std::string> closed;
-
-  void Open(int kind, Node* note) { views_[{kind, note}] = std::make_unique<View>(*this, note); }
-  NoteView* FindView(int kind, const Node* note) const override {
-    auto found = views_.find({kind, note});
-    return found != views_.end() ? found->second.get() : nullptr;
-  }
-  NoteView* ViewFor(int kind, const Node* note) override { return FindView(kind, note); }
-
- private:
-  std::map<std::pair<int, const Node*>, std::unique_ptr<View>> views_;
 };
 
 // A document with a root, its attributes, links, selection, views and a
