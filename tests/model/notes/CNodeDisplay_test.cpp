@@ -137,8 +137,8 @@ TEST_F(CNodeDisplayTest, ExportValues) {
     EXPECT_EQ(note.GetHTMLExtension(), kept);
   }
   const std::string preference = note.Node::GetHTMLExtension();
-  for (const char* ignored : {"html", ".", "./../../etc/x", ".ht/ml", ".tar.gz", ".html ",
-                              ".caf\xC3\xA9", ".htm\n"}) {
+  for (const char* ignored :
+       {"html", ".", "./../../etc/x", ".ht/ml", ".tar.gz", ".html ", ".caf\xC3\xA9", ".htm\n"}) {
     note.Set("HTMLExportExtension", std::string(ignored));
     EXPECT_EQ(note.GetHTMLExtension(), preference) << ignored;
   }
@@ -371,8 +371,8 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
     note.UpdateFromNetwork(test.force);
     const bool asks = test.fetched || !test.trusted;
     const std::string question = test.command.empty() ? "fetch " + test.url : test.command;
-    EXPECT_EQ(services.askedToRun, asks ? std::vector<std::string>{question}
-                                        : std::vector<std::string>{})
+    EXPECT_EQ(services.askedToRun,
+              asks ? std::vector<std::string>{question} : std::vector<std::string>{})
         << test.what;
   }
   CNode& command = Make("command");

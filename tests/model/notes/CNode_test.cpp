@@ -108,8 +108,8 @@ class CNodeTest : public testing::Test {
               double width = 2, double height = 1) {
     return world.Make(name, parent, x, y, width, height);
   }
-  Adornment& MakeAdornment(const std::string& name, Node* parent, double x, double y,
-                           double width, double height) {
+  Adornment& MakeAdornment(const std::string& name, Node* parent, double x, double y, double width,
+                           double height) {
     return NoteWorld::Placed(world.MakeAdornment(name, parent), x, y, width, height);
   }
   Link* MakeLink(const LinkRecord& record) { return world.model.CreateLink(record); }
@@ -191,8 +191,9 @@ TEST_F(CNodeTest, SettingThePrototypeMakesOneLinkAndRaisesItsNotice) {
   EXPECT_EQ(Links().size(), 0u);
   EXPECT_EQ(note.GetPrototype(), nullptr);
   EXPECT_EQ(note.CachedPrototype(), nullptr);
-  EXPECT_EQ(world.TakeDeliveries(), (Deliveries{"note:0x20 proto:0x20", "note:0x20 other:0x20",
-                                              "note:0x201", "note:0x20 other:0x20", "note:0x201"}));
+  EXPECT_EQ(world.TakeDeliveries(),
+            (Deliveries{"note:0x20 proto:0x20", "note:0x20 other:0x20", "note:0x201",
+                        "note:0x20 other:0x20", "note:0x201"}));
 }
 
 TEST_F(CNodeTest, APrototypeChainNeverClosesIntoACircle) {
