@@ -32,6 +32,7 @@ class FakeDocumentPrefs : public DocumentPrefs {
   std::map<std::string, std::string> values;
   // 0 flush left, 1 centred, -1 flush right.
   int justification = 0;
+  // What GetInteriorScale answers.
   double interiorScale = 1.25;
 
   std::string GetString(const std::string& key) const override {

@@ -103,7 +103,7 @@ class CNodeTest : public testing::Test {
     text << x << " " << y;
     return text.str();
   }
-  // A note of the stand-in size the cases were worked out with.
+  // A note 2 by 1 unless given a size: the size the cases were worked out for.
   CNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
               double width = 2, double height = 1) {
     return world.Make(name, parent, x, y, width, height);
