@@ -15,7 +15,7 @@
 #include "prefs/TovraPrefs.h"
 #include "support/AppleDouble.h"
 #include "support/Contents.h"
-#include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -247,7 +247,8 @@ TEST_F(PrefsObjectTest, ADocumentCopyWritesEveryKeyButTheLastVersionSeenAndNoPas
   global.mailPassword = "mail secret";
   global.simplenoteEmail = "ann@example.com";
   global.simplenotePassword = "notes secret";
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   std::unique_ptr<Prefs> copy = global.Clone();
   copy->ForHypertext(&document);
   EXPECT_FALSE(copy->IsGlobalPreferences());
@@ -272,7 +273,8 @@ TEST_F(PrefsObjectTest, OnlyTheGlobalInstanceWritesOrReadsTheTrustAnswers) {
   EXPECT_NE(written.find("<TrustedDocuments > 1:/home/ann/Plans.lrd</TrustedDocuments>"),
             std::string::npos);
 
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   std::unique_ptr<Prefs> copy = global.Clone();
   copy->ForHypertext(&document);
   std::ostringstream lines;
@@ -450,7 +452,8 @@ TEST_F(PrefsObjectTest, ExportExtensionsFormatsAndHelpers) {
 }
 
 TEST_F(PrefsObjectTest, ClonesAndAssignments) {
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   std::unique_ptr<Prefs> source = TovraPrefs::Create(&document);
   source->exportTemplatePath.clear();
   source->exportTextTemplatePath.clear();
@@ -490,16 +493,18 @@ TEST_F(PrefsObjectTest, TemplateMenusListOtherFilesWhenTheDocumentNamesATemplate
   ASSERT_NE(html, nullptr);
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(html->HasExternalTemplates());
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   prefs->ForHypertext(&document);
   EXPECT_FALSE(html->HasExternalTemplates());
-  document.prefs.values["ExportTextTemplatePath"] = "/home/ann/outline.txt";
+  world.services.prefs.values["ExportTextTemplatePath"] = "/home/ann/outline.txt";
   EXPECT_FALSE(html->HasExternalTemplates());
   EXPECT_TRUE(text->HasExternalTemplates());
 }
 
 TEST_F(PrefsObjectTest, ExportFolderFallsBackToTheGlobalOne) {
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   std::unique_ptr<Prefs> copy = TovraPrefs::Get().Clone();
   copy->ForHypertext(&document);
   EXPECT_FALSE(copy->GetExportFolder().IsValid());

@@ -10,7 +10,7 @@
 #include "foundation/drawing/SFont.h"
 #include "model/content/MacStyleHandle.h"
 #include "support/FailureCode.h"
-#include "support/FakeHypertext.h"
+#include "support/FakeDocumentPrefs.h"
 #include "support/PictureBytes.h"
 #include "support/StyleRuns.h"
 

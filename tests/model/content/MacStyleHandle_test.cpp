@@ -8,7 +8,7 @@
 #include "model/records/ByteOrder.h"
 #include "model/records/ByteRecord.h"
 #include "support/FailureCode.h"
-#include "support/FakeHypertext.h"
+#include "support/FakeDocumentPrefs.h"
 #include "support/StyleRuns.h"
 
 using style_runs::Red;

@@ -25,11 +25,11 @@
 #include "model/records/QnsCellStruct.h"
 #include "model/records/QuennscapeColor.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
-#include "model/seams/DocumentPrefs.h"
 #include "model/values/Value.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
+#include "support/ApplicationPrefs.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
 #include "support/NoteWorld.h"
@@ -41,21 +41,6 @@
 namespace {
 
 using Deliveries = std::vector<std::vector<std::string>>;
-
-// The application's preferences, which a model without a document reads, for
-// the scope.
-class ApplicationPrefs {
- public:
-  ApplicationPrefs() : previous_(DocumentPrefs::InstallGlobal(&prefs)) {}
-  ~ApplicationPrefs() { DocumentPrefs::InstallGlobal(previous_); }
-  ApplicationPrefs(const ApplicationPrefs&) = delete;
-  ApplicationPrefs& operator=(const ApplicationPrefs&) = delete;
-
-  FakeDocumentPrefs prefs;
-
- private:
-  const DocumentPrefs* previous_;
-};
 
 // The base model (the earlier product's) with its own notes, whose document
 // records requests and whose view records deliveries.

@@ -7,31 +7,23 @@
 
 #include <climits>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/document/Colors.h"
-#include "support/FakeHypertext.h"
+#include "model/document/Hypertext.h"
+#include "support/ApplicationPrefs.h"
+#include "support/FakeDocumentServices.h"
 #include "support/IsolatedUser.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
-
-// A model with a colour table, as the program's own model has.
-class ColoredHypertext : public FakeHypertext {
- public:
-  Colors* GetColors() override { return &table; }
-  Colors table;
-};
-
-// A model with a colour table but no document, hence no preferences to set.
-class DocumentlessHypertext : public ColoredHypertext {
- public:
-  DocumentPrefs* GetEditablePreferences() override { return nullptr; }
-};
 
 std::vector<std::string> NamesOf(const Colors& colors) {
   std::vector<std::string> names;
@@ -39,6 +31,9 @@ std::vector<std::string> NamesOf(const Colors& colors) {
   return names;
 }
 
+// The program's document model over a user of its own. The model reads the
+// configuration when it is made, so a test writes its files first, then opens
+// the model; a user file without entries opens it with nothing read.
 class ColorReaderTest : public testing::Test {
  protected:
   void Write(const std::string& folder, const std::string& content) {
@@ -47,31 +42,38 @@ class ColorReaderTest : public testing::Test {
   static std::string OneColor(const std::string& name) {
     return "<colors><color name=\"" + name + "\" color=\"#102030\"/></colors>";
   }
+  static constexpr const char* kNoEntries = "<colors/>";
   bool Read(Hypertext& model, const std::string& text) {
     TovraColorReader reader(&model);
     return reader.Parse(text);
   }
+  // Makes the model, which reads the configuration; its colour table.
+  Colors& Open() {
+    world_.emplace();
+    return *world_->model.GetColors();
+  }
+  Tovra& Model() { return world_->model; }
+  const std::map<std::string, std::string>& Prefs() { return world_->services.prefs.values; }
 
   IsolatedUser user_;
-  ColoredHypertext model_;
+  ScopedInstall<ScriptedDialogs> dialogs_;
+  std::optional<NoteWorld> world_;
 };
 
 TEST_F(ColorReaderTest, TheFirstFileFoundIsReadWhole) {
   Write("data", OneColor("mine"));
   Write("shared1", OneColor("first machine"));
   Write("shared2", OneColor("second machine"));
-  TovraColorReader::ReadConfiguration(&model_);
-  EXPECT_EQ(NamesOf(model_.table), std::vector<std::string>{"mine"});
+  EXPECT_EQ(NamesOf(Open()), std::vector<std::string>{"mine"});
+  TovraColorReader::ReadConfiguration(&Model());
+  EXPECT_EQ(NamesOf(*Model().GetColors()), std::vector<std::string>{"mine"});
 
   std::filesystem::remove(user_.UserData() / "colors.xml");
-  ColoredHypertext machine;
-  TovraColorReader::ReadConfiguration(&machine);
-  EXPECT_EQ(NamesOf(machine.table), std::vector<std::string>{"first machine"});
+  EXPECT_EQ(NamesOf(Open()), std::vector<std::string>{"first machine"});
 }
 
 TEST_F(ColorReaderTest, TheProgramsOwnFileNamesColoursFontsAndSizes) {
-  TovraColorReader::ReadConfiguration(&model_);
-  const Colors& table = model_.table;
+  const Colors& table = Open();
   for (const char* name :
        {"black", "red", "green", "blue", "cyan", "magenta", "yellow", "warm gray", "cool gray"}) {
     EXPECT_TRUE(table.Has(name)) << name;
@@ -80,7 +82,7 @@ TEST_F(ColorReaderTest, TheProgramsOwnFileNamesColoursFontsAndSizes) {
   for (const auto& [name, color] : table) {
     if (name != "white") EXPECT_NE(PColor(color), PColor::White()) << name << " is unreadable";
   }
-  const auto& values = model_.prefs.values;
+  const auto& values = Prefs();
   EXPECT_EQ(values.at("MapFont"), "DejaVu Sans");
   EXPECT_EQ(values.at("TextFont"), "DejaVu Serif");
   EXPECT_EQ(values.at("MapLabelSize"), "12");
@@ -89,7 +91,9 @@ TEST_F(ColorReaderTest, TheProgramsOwnFileNamesColoursFontsAndSizes) {
 }
 
 TEST_F(ColorReaderTest, EntriesApplyInOrderAndOthersAreIgnored) {
-  EXPECT_TRUE(Read(model_,
+  Write("data", kNoEntries);
+  const Colors& table = Open();
+  EXPECT_TRUE(Read(Model(),
                    "<scheme version=\"1\">"
                    "<color name=\"sea\" color=\"#006080\"/>"
                    "<color name=\"sea\" color=\"rgb(0,0,128)\"/>"
@@ -102,10 +106,10 @@ TEST_F(ColorReaderTest, EntriesApplyInOrderAndOthersAreIgnored) {
                    "<textsize>large</textsize>"
                    "<paragraphspacing>99999999999999</paragraphspacing>"
                    "</scheme>"));
-  EXPECT_EQ(NamesOf(model_.table), (std::vector<std::string>{"fog", "sea"}));
-  EXPECT_EQ(model_.table.Get("sea"), PColor(0, 0, 0x8000)) << "the later entry wins";
-  EXPECT_EQ(model_.table.Get("fog"), PColor::White());
-  const auto& values = model_.prefs.values;
+  EXPECT_EQ(NamesOf(table), (std::vector<std::string>{"fog", "sea"}));
+  EXPECT_EQ(table.Get("sea"), PColor(0, 0, 0x8000)) << "the later entry wins";
+  EXPECT_EQ(table.Get("fog"), PColor::White());
+  const auto& values = Prefs();
   EXPECT_EQ(values.at("MapFont"), "Gill Sans");
   EXPECT_EQ(values.at("TextFont"), "Palatino");
   EXPECT_EQ(values.at("MapLabelSize"), "14");
@@ -116,36 +120,41 @@ TEST_F(ColorReaderTest, EntriesApplyInOrderAndOthersAreIgnored) {
 TEST_F(ColorReaderTest, WhatAModelCannotHoldIsLeftOut) {
   const std::string scheme =
       "<colors><color name=\"sea\" color=\"#006080\"/><textsize>9</textsize></colors>";
-  FakeHypertext plain;
+  // The base model keeps no colour table.
+  FakeDocumentServices services;
+  Hypertext plain(&services);
   EXPECT_TRUE(Read(plain, scheme));
-  EXPECT_TRUE(plain.prefs.values.empty()) << "no colour table, nothing at all";
+  EXPECT_TRUE(services.prefs.values.empty()) << "no colour table, nothing at all";
 
-  DocumentlessHypertext documentless;
+  // Without a document the model reads the application's preferences, which
+  // are not its to set.
+  Write("data", kNoEntries);
+  ApplicationPrefs application;
+  Tovra documentless(nullptr);
   EXPECT_TRUE(Read(documentless, scheme));
-  EXPECT_TRUE(documentless.table.Has("sea"));
-  EXPECT_TRUE(documentless.prefs.values.empty());
+  EXPECT_TRUE(documentless.GetColors()->Has("sea"));
+  EXPECT_TRUE(application.prefs.values.empty());
 
   TovraColorReader noModel(nullptr);
   EXPECT_TRUE(noModel.Parse(scheme));
 }
 
 TEST_F(ColorReaderTest, AFileThatDoesNotParseChangesNothing) {
-  ScopedInstall<ScriptedDialogs> dialogs;
   Write("data", "<colors><color name=\"sea\" color=\"#006080\"/><textsize>9</textsize>");
-  TovraColorReader::ReadConfiguration(&model_);
-  EXPECT_TRUE(NamesOf(model_.table).empty());
-  EXPECT_TRUE(model_.prefs.values.empty());
-  ASSERT_EQ(dialogs->Warnings().size(), 1u);
-  EXPECT_TRUE(dialogs->Warnings()[0].starts_with(XMLReader::kParseFailure));
-  EXPECT_NE(dialogs->Warnings()[0].find("The XML parser said:"), std::string::npos);
+  EXPECT_TRUE(NamesOf(Open()).empty());
+  EXPECT_TRUE(Prefs().empty());
+  ASSERT_EQ(dialogs_->Warnings().size(), 1u);
+  EXPECT_TRUE(dialogs_->Warnings()[0].starts_with(XMLReader::kParseFailure));
+  EXPECT_NE(dialogs_->Warnings()[0].find("The XML parser said:"), std::string::npos);
 }
 
 TEST_F(ColorReaderTest, AMissingFileIsNotReadAndNotReported) {
-  ScopedInstall<ScriptedDialogs> dialogs;
-  model_.table.Add("kept", PColor::Black());
-  TovraColorReader::ReadFile(&model_, SFile::At(user_.Root() / "nothing/colors.xml"));
-  EXPECT_EQ(NamesOf(model_.table), std::vector<std::string>{"kept"});
-  EXPECT_TRUE(dialogs->ShownDialogs().empty());
+  Write("data", kNoEntries);
+  Colors& table = Open();
+  table.Add("kept", PColor::Black());
+  TovraColorReader::ReadFile(&Model(), SFile::At(user_.Root() / "nothing/colors.xml"));
+  EXPECT_EQ(NamesOf(table), std::vector<std::string>{"kept"});
+  EXPECT_TRUE(dialogs_->ShownDialogs().empty());
 }
 
 }  // namespace

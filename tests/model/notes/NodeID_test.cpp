@@ -7,7 +7,7 @@
 
 #include "foundation/core/Failure.h"
 #include "support/FakeClock.h"
-#include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ TEST(NodeIDTest, MakeUniqueGivesAFreshNumberAndKeepsTheCreator) {
 }
 
 TEST(NodeIDTest, CreatorComesFromTheDocumentsPreferences) {
-  FakeHypertext document;
-  document.prefs.values["Creator"] = "mark";
-  EXPECT_EQ(NodeID(&document).GetCreator(), "mark");
+  NoteWorld world;
+  world.services.prefs.values["Creator"] = "mark";
+  EXPECT_EQ(NodeID(&world.model).GetCreator(), "mark");
   EXPECT_EQ(NodeID(nullptr).GetCreator(), "system");
 }
 

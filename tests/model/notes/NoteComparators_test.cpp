@@ -18,7 +18,7 @@
 #include "model/notes/Node.h"
 #include "model/notes/NodeNameComparator.h"
 #include "model/notes/OutlineOrderComparator.h"
-#include "support/FakeHypertext.h"
+#include "support/FakeDocumentServices.h"
 #include "support/NoteWorld.h"
 
 namespace {
@@ -297,11 +297,12 @@ TEST(NoteComparatorsTest, ByOutlineOrderOfTheOriginals) {
 }
 
 TEST(NoteComparatorsTest, TheViewsAreInscribedAndBroughtUpToDateAroundAChange) {
-  FakeInscribingDocument document;
+  FakeDocumentServices document;
   {
     const StInscribeAllViews inscribed(&document);
     EXPECT_EQ(document.calls, (std::vector<std::string>{"InscribeAllViews"}));
   }
-  EXPECT_EQ(document.calls, (std::vector<std::string>{"InscribeAllViews", "UpdateAfterInscribe"}));
+  EXPECT_EQ(document.calls,
+            (std::vector<std::string>{"InscribeAllViews", "UpdateAfterInscribe all"}));
   const StInscribeAllViews nothing(nullptr);
 }

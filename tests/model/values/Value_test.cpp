@@ -12,6 +12,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/agents/Action.h"
+#include "model/document/Colors.h"
 #include "model/values/AAValue.h"
 #include "model/values/ColorValue.h"
 #include "model/values/DateValue.h"
@@ -25,7 +26,6 @@
 #include "model/values/UnsignedValue.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeClock.h"
-#include "support/FakeHypertext.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
@@ -514,8 +514,9 @@ TEST_F(ValueTest, DeeplyNestedRelativeDatesResolveToNever) {
 }
 
 TEST_F(ValueTest, ColoursInExportedText) {
-  FakeHypertext document;
-  document.colors["dark warm gray"] = PColor(0x4000, 0x3000, 0x2000);
+  NoteWorld world;
+  Tovra* document = &world.model;
+  document->GetColors()->Add("dark warm gray", PColor(0x4000, 0x3000, 0x2000));
   struct Case {
     const char* text;
     Hypertext* document;
@@ -523,16 +524,17 @@ TEST_F(ValueTest, ColoursInExportedText) {
   };
   const Case cases[] = {
       {"#00FF00", nullptr, "#00ff00"},
-      {"dark warm gray", &document, "#403020"},
+      {"dark warm gray", document, "#403020"},
       {"dark warm gray", nullptr, "#000000"},
-      {"no such colour", &document, "#000000"},
-      {"", &document, "#000000"},
+      // The colour table makes white of what it cannot read.
+      {"no such colour", document, "#ffffff"},
+      {"", document, "#000000"},
   };
   for (const Case& c : cases) {
     OwnedValue colour(Value::ForColor(c.text));
     EXPECT_EQ(colour->AsExportString("ignored", c.document), c.exported) << c.text;
   }
-  EXPECT_EQ(OwnedValue(Value::ForInt(12))->AsExportString("x", &document), "12");
+  EXPECT_EQ(OwnedValue(Value::ForInt(12))->AsExportString("x", document), "12");
 }
 
 TEST_F(ValueTest, FileValuesNameTheirFile) {
@@ -584,7 +586,8 @@ class CountingLanguage : public FakeActionLanguage {
 
 TEST_F(ValueTest, ATextCompilesItsActionOnceAndRetriesFailures) {
   ScopedInstall<CountingLanguage> language;
-  FakeHypertext document;
+  NoteWorld world;
+  Tovra& document = world.model;
   OwnedValue rule(StringValue::CreateFor("$Color=\"red\""));
   language->compilable.insert("$Color=\"red\"");
   Action* action = rule->AsAgentAction(&document);
