@@ -1,20 +1,21 @@
 // $Status=="open" & $Cost>2 over 100,000 notes: through a standing query's
 // search, and through hand-written loops making the same reads through the
-// model's public interface. The notes are the model's own, keeping their values
-// as every note does, in a registry holding the built-in catalogue, so that
-// both sides pay what a real document costs.
+// model's public interface. The notes are the program's own, in its own document
+// model with the built-in catalogue, so that both sides pay what a real document
+// costs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "foundation/changes/StChanges.h"
 #include "language/queries/AgentQuery.h"
-#include "model/attributes/AttributeCatalogue.h"
 #include "model/attributes/Props.h"
-#include "model/notes/Node.h"
+#include "model/document/Tovra.h"
+#include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
-#include "support/FakeHypertext.h"
+#include "support/FakeDocumentServices.h"
 
 namespace {
 constexpr int kNotes = 100000;
@@ -26,35 +27,29 @@ constexpr std::size_t kMatches = kNotes / 15 * 2 + 2;
 class BenchDocument {
  public:
   BenchDocument() {
-    document.props = std::make_shared<Props>();
-    Props& props = *document.props;
-    AttributeCatalogue::Build(props);
+    Props& props = *document.Attributes();
     status = props.CreateBasicAttribute("Status", "User", true, Value::kText);
     cost = props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);
-    root = new Node(&document);
-    document.root = root;
+    // One delivery at the end, as when a document is read: each one looks at
+    // every note.
+    const StChanges batch(&document);
     Node* previous = nullptr;
     for (int i = 0; i < kNotes; ++i) {
-      auto* note = new Node(&document);
+      // Made after the previous note: finding the root's last son walks them all.
+      Node* note = CNode::Create("note", document.Root(), previous, 0, 0, false);
       note->Set(status, Value::Create(i % 3 == 0 ? "open" : "closed"));
       note->Set(cost, Value::ForDouble(i % 5));
-      // Appended after the previous note: adding sons one by one walks them all.
-      if (previous == nullptr) {
-        root->AddSon(note);
-      } else {
-        previous->AddBrother(note);
-      }
       previous = note;
     }
   }
-  FakeHypertext document;
-  Node* root = nullptr;
+  FakeDocumentServices services;
+  Tovra document{&services};
   const Attribute* status = nullptr;
   const Attribute* cost = nullptr;
 };
 
-// Made once and never destroyed: the fake document forgets each note by a walk
-// of its whole list, so taking 100,000 notes apart would only lengthen the run.
+// Made once and never destroyed: taking 100,000 notes apart would only lengthen
+// the run.
 BenchDocument& Document() {
   static BenchDocument* document = new BenchDocument;
   return *document;

@@ -12,13 +12,17 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
-#include "model/notes/Node.h"
+#include "model/document/Tovra.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "platform/PlatformFactoryQt.h"
-#include "support/FakeHypertext.h"
-#include "support/FakeLinks.h"
+#include "support/FakeDocumentServices.h"
 
 namespace {
 
@@ -26,42 +30,15 @@ constexpr int kNotes = 100'000;
 // About fifty passes over the notes per benchmark.
 constexpr double kMinSeconds = 2.0;
 
-// The document of the benchmark: the test fake, without the list of all notes
-// it keeps, whose upkeep would dominate making and destroying 100,000 notes.
-class BenchHypertext : public FakeHypertext {
- public:
-  void AddNode(Node* note) override {}
-  void RemoveNode(Node* note) override {}
-};
-
-// A note that reads its prototype from a cached prototype link, as concrete
-// notes do.
-class PrototypedNote : public Node {
- public:
-  explicit PrototypedNote(Hypertext* document) : Node(document) {}
-  void SetPrototypeCache(const Link* link) override { link_ = link; }
-  Node* GetPrototype() const override {
-    Node* source = link_ != nullptr ? link_->SourceNode() : nullptr;
-    return source != nullptr && !source->IsHidden() ? source : nullptr;
-  }
-
- private:
-  const Link* link_ = nullptr;
-};
-
+// The program's own notes in its own document model; each inheriting note reads
+// its prototype through the prototype link the model caches on it.
 class Notes {
  public:
   Notes() {
-    document_.props = std::make_shared<Props>();
-    Props& props = *document_.props;
-    Attribute* system = props.CreateBasicAttribute("System");
-    for (const char* name : {"Created", "Modified"}) {
-      props.CreateBasicAttribute(name, system, false, Value::kDate);
-    }
-    for (const char* name : {"Xpos", "Ypos", "Width", "Height", "Budget"}) {
-      props.CreateBasicAttribute(name, system, true, Value::kNumber);
-    }
-    budget_ = props.GetAttribute("Budget");
+    // One delivery at the end, as when a document is read: each one looks at
+    // every note.
+    const StChanges batch(&document_);
+    budget_ = document_.Attributes()->CreateBasicAttribute("Budget", "User", true, Value::kNumber);
     for (int i = 0; i < 3; ++i) prototypes_.push_back(Make());
     for (int i = 1; i < 3; ++i) Inherit(*prototypes_[i], *prototypes_[i - 1]);
     prototypes_[0]->Set(budget_, Value::ForDouble(1.5));
@@ -74,22 +51,32 @@ class Notes {
   }
 
   const Attribute* Budget() const { return budget_; }
-  const std::vector<std::unique_ptr<Node>>& Owning() const { return owning_; }
-  const std::vector<std::unique_ptr<Node>>& Inheriting() const { return inheriting_; }
+  const std::vector<Node*>& Owning() const { return owning_; }
+  const std::vector<Node*>& Inheriting() const { return inheriting_; }
 
  private:
-  std::unique_ptr<Node> Make() { return std::make_unique<PrototypedNote>(&document_); }
+  // After the last note made: finding the root's last son walks them all.
+  Node* Make() {
+    last_ = CNode::Create("note", document_.Root(), last_, 0, 0, false);
+    return last_;
+  }
+  // The prototype link as the document reader adds it; the model caches it on
+  // the note as it is added.
   void Inherit(Node& note, Node& prototype) {
-    links_.push_back(std::make_unique<FakeLink>(&prototype, &note, "prototype"));
-    note.SetPrototypeCache(links_.back().get());
+    LinkRecord record;
+    record.source = &prototype;
+    record.dest = &note;
+    record.name = "prototype";
+    document_.Links()->Add(document_.CreateLink(record));
   }
 
-  BenchHypertext document_;
+  FakeDocumentServices services_;
+  Tovra document_{&services_};
   const Attribute* budget_ = nullptr;
-  std::vector<std::unique_ptr<FakeLink>> links_;
-  std::vector<std::unique_ptr<Node>> prototypes_;
-  std::vector<std::unique_ptr<Node>> owning_;
-  std::vector<std::unique_ptr<Node>> inheriting_;
+  Node* last_ = nullptr;
+  std::vector<Node*> prototypes_;
+  std::vector<Node*> owning_;
+  std::vector<Node*> inheriting_;
 };
 
 // Made once for every benchmark and never destroyed: taking 300,000 notes apart
@@ -99,20 +86,20 @@ Notes& TheNotes() {
   return *notes;
 }
 
-void ReadByAttribute(benchmark::State& state, const std::vector<std::unique_ptr<Node>>& notes) {
+void ReadByAttribute(benchmark::State& state, const std::vector<Node*>& notes) {
   const Attribute* budget = TheNotes().Budget();
   for (auto _ : state) {
     double sum = 0;
-    for (const auto& note : notes) sum += note->Get(budget)->AsDouble();
+    for (const Node* note : notes) sum += note->Get(budget)->AsDouble();
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * std::int64_t(notes.size()));
 }
 
-void ReadByName(benchmark::State& state, const std::vector<std::unique_ptr<Node>>& notes) {
+void ReadByName(benchmark::State& state, const std::vector<Node*>& notes) {
   for (auto _ : state) {
     double sum = 0;
-    for (const auto& note : notes) sum += note->GetDouble("Budget");
+    for (const Node* note : notes) sum += note->GetDouble("Budget");
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * std::int64_t(notes.size()));
