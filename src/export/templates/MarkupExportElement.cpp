@@ -81,7 +81,7 @@ std::string MarkupExportElement::EntityFilter(const std::string& text, const Nod
   const std::string value = EvaluateArgument(text, note, context);
   if (!context->UseEntities()) return value;
   const bool quoteMarkup = note != nullptr && note->GetBoolean("HTMLQuoteHTML");
-  return HTMLMarkup::EntityFilter(value, true, quoteMarkup);
+  return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
 }
 
 std::string MarkupExportElement::EvaluateArgument(const std::string& text, const Node* note,
