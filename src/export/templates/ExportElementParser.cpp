@@ -7,6 +7,8 @@
 #include "foundation/text/CharClass.h"
 #include "foundation/text/ParenParser.h"
 
+int StNestedCode::depth_ = 0;
+
 ExportElementParser::ExportElementParser(std::istream& in) : Parser(in) {}
 
 std::unique_ptr<ExportElement> ExportElementParser::Parse() {
@@ -53,8 +55,12 @@ ExportElement* ExportElementParser::AddExportElementTo(ExportElement* parent) {
 }
 
 std::unique_ptr<ExportElement> ExportElementParser::ReadCode() {
+  StNestedCode nested;
   const std::string name = ExportElementNameParser(input_).Token();
   const std::string arguments = NextCharIs('(') ? ParentheticalExpression() : std::string();
+  if (nested.TooDeep()) {
+    return std::make_unique<LiteralElement>("^" + name + (arguments.empty() ? "" : "(" + arguments + ")"));
+  }
   std::unique_ptr<ExportElement> element = Create(name, arguments);
   if (name == "if") IfParser(input_).Parse(element.get());
   return element;

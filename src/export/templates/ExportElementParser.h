@@ -34,6 +34,22 @@ class ExportElementParser : public Parser {
   std::unique_ptr<ExportElement> ReadCode();
 };
 
+// Counts the codes being read inside one another (an if's clauses, its
+// condition), program-wide, so that a template nested without end cannot
+// exhaust the stack: codes deeper than the limit are read as literal text.
+class StNestedCode {
+ public:
+  static constexpr int kLimit = 64;
+  StNestedCode() { ++depth_; }
+  ~StNestedCode() { --depth_; }
+  StNestedCode(const StNestedCode&) = delete;
+  StNestedCode& operator=(const StNestedCode&) = delete;
+  bool TooDeep() const { return depth_ > kLimit; }
+
+ private:
+  static int depth_;
+};
+
 class IfParser : public ExportElementParser {
  public:
   explicit IfParser(std::istream& in);

@@ -173,7 +173,8 @@ void ExportTemplate::Including(const Node* note) const {
 }
 
 bool ExportTemplate::ExportingTextFrom(const Node* note) const {
-  return Top().textNotes_.contains(note);
+  const std::set<const Node*>& converting = Top().textNotes_;
+  return converting.contains(note) || converting.size() >= kTextNesting;
 }
 
 const Node* ExportTemplate::Exporting() const {

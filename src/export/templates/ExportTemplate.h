@@ -10,6 +10,7 @@
 // auxiliary text, the link) is the state of that call.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ class ExportTemplate {
  public:
   // How often one note may be included on one page.
   static constexpr int kIncludeLimit = 100;
+  // How many notes' texts may be converted inside one another.
+  static constexpr std::size_t kTextNesting = 32;
 
   // Reads the file; an unreadable one leaves the template invalid.
   ExportTemplate(const SFile& file, const Exporter* exporter, const ExportTemplate* including);
@@ -90,7 +93,7 @@ class ExportTemplate {
   bool AlreadyIncluded(const Node* note) const;
   void Including(const Node* note) const;
   // The note's text is being converted for the page: a text code asking for it
-  // again would include itself.
+  // again would include itself. Also true once texts are nested too deeply.
   bool ExportingTextFrom(const Node* note) const;
 
   const SFile* GetFile() const { return file_.get(); }

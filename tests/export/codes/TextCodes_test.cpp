@@ -53,6 +53,18 @@ TEST_F(TextCodesTest, CodesInTheConvertedTextAreEvaluatedAndSelfInclusionIsRepor
             "<p>b[<p>g[<^text(Gamma,):: text tries to include itself >]</p>]</p>");
 }
 
+TEST_F(TextCodesTest, TextsIncludedInsideOneAnotherStopAtALimit) {
+  Node* previous = nullptr;
+  for (int i = 0; i < 100; ++i) {
+    Node* note = Node::Create(("chain" + std::to_string(i)).c_str(), &gamma, previous, 0, 0);
+    note->SetText("^text(chain" + std::to_string(i + 1) + ")^");
+    previous = note;
+  }
+  const std::string page = Export("^text(chain0)^", &alpha);
+  EXPECT_NE(page.find(":: text tries to include itself >"), std::string::npos);
+  EXPECT_EQ(exporter.converted.size(), ExportTemplate::kTextNesting * 2);
+}
+
 TEST_F(TextCodesTest, WithoutAnHTMLExporterTextIsPlainAndCutByCharacters) {
   alpha.SetText("caf\xC3\xA9 au lait");
   exporter.useHTML = false;

@@ -74,6 +74,16 @@ TEST_F(ExportElementParserTest, IfClausesPairWithTheInnermostIf) {
                       });
 }
 
+TEST_F(ExportElementParserTest, CodesNestedTooDeeplyAreReadAsLiteralText) {
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "^if(x)^";
+  const std::string page = Export(deep + "core", &alpha);
+  EXPECT_EQ(page.substr(page.size() - 10), "^if(x)core");
+  std::string condition = "x";
+  for (int i = 0; i < 5000; ++i) condition = "^if(" + condition + ")^";
+  EXPECT_NO_THROW(Export(condition, &alpha));
+}
+
 TEST_F(ExportElementParserTest, AnEmptyStreamGivesOneEmptyLiteralAndAFailedStreamNothing) {
   std::istringstream empty("");
   const auto tree = ExportElement::FromStream(empty);
