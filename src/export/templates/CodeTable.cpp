@@ -26,7 +26,3 @@ std::unique_ptr<ExportElement> CodeTable::Make(const std::string& name,
   if (found == makers_.end()) return nullptr;
   return found->second(name, arguments);
 }
-
-bool CodeTable::Has(const std::string& name) const {
-  return makers_.contains(name);
-}

@@ -30,7 +30,6 @@ class CodeTable {
   }
   // The element of a known code; null for a name the table does not hold.
   std::unique_ptr<ExportElement> Make(const std::string& name, const std::string& arguments) const;
-  bool Has(const std::string& name) const;
 
  private:
   std::map<std::string, Maker> makers_;

@@ -12,7 +12,7 @@ int StNestedCode::depth_ = 0;
 ExportElementParser::ExportElementParser(std::istream& in) : Parser(in) {}
 
 std::unique_ptr<ExportElement> ExportElementParser::Parse() {
-  if (!good()) return nullptr;
+  if (input_.fail()) return nullptr;
   auto root = std::make_unique<ExportElement>();
   if (Peek() < 0) {
     root->Add(std::make_unique<LiteralElement>(std::string()));

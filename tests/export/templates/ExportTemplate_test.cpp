@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "export/templates/AbstractHTMLView.h"
+#include "export/templates/ExportElement.h"
 #include "export/templates/STemplateFile.h"
 #include "export/templates/TemplateExportService.h"
 #include "export/TemplateWorld.h"
@@ -112,6 +114,27 @@ TEST_F(ExportTemplateTest, APageIsWrittenToAFileInOneWrite) {
   EXPECT_EQ(page.Export(file, &alpha), 0);
   file.Close();
   EXPECT_EQ(Contents(folder / "out.html"), "<h1>Alpha</h1>");
+}
+
+// A preview that records each piece with the kind of element that wrote it.
+class RecordingView : public AbstractHTMLView {
+ public:
+  void Add(const ExportElement* element, const std::string& text) override {
+    pieces.push_back(std::to_string(element->Type()) + ":" + text);
+  }
+  std::vector<std::string> pieces;
+};
+
+TEST_F(ExportTemplateTest, APreviewHearsEachPieceWithTheKindOfElementThatWroteIt) {
+  alpha.SetText("body");
+  ExportTemplate page(std::string("<h1>^title^</h1>^text^^if(Done)^a^title^^endif^^Foo^"),
+                      &exporter, nullptr);
+  RecordingView view;
+  std::ostringstream out;
+  page.Export(out, &alpha, &alpha, &view);
+  EXPECT_EQ(view.pieces, (std::vector<std::string>{"4:<h1>", "0:Alpha", "4:</h1>",
+                                                   "1:<p>body</p>", "0:aAlpha", "4:^ foo"}));
+  EXPECT_EQ(out.str(), "<h1>Alpha</h1><p>body</p>aAlpha^ foo");
 }
 
 class TemplateExportServiceTest : public ExportTemplateTest {
