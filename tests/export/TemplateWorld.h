@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class FakeExporter : public Exporter {
   std::string rootPath;
   bool useHTML = true;
   mutable std::vector<std::string> converted;
+  std::filesystem::path folder;
 
   const Node* Exporting() const override { return exporting; }
   std::string Host() const override { return host; }
@@ -53,7 +55,13 @@ class FakeExporter : public Exporter {
   std::string ImageFileName(const Node* note, int index) const override { return {}; }
   std::string ImageLocalFileName(const Node* note, int index) const override { return {}; }
   std::string ImageFileType(const Node* note, int index) const override { return {}; }
-  int OpenFileFor(const std::string& path, SFile& file) const override { return -1; }
+  // Opens the file below `folder`; fails while there is none.
+  int OpenFileFor(const std::string& path, SFile& file) const override {
+    if (folder.empty()) return -1;
+    file = SFile::At(folder / path);
+    if (const int made = file.CreateFile(0, 0); made != 0) return made;
+    return file.Open(2);
+  }
   int MakeFile(const std::string& path, unsigned long creator, unsigned long type,
                SFile& file) const override {
     return -1;

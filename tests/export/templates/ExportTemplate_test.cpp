@@ -116,6 +116,16 @@ TEST_F(ExportTemplateTest, APageIsWrittenToAFileInOneWrite) {
   EXPECT_EQ(Contents(folder / "out.html"), "<h1>Alpha</h1>");
 }
 
+TEST_F(ExportTemplateTest, AnAuxiliaryPageIsTheTemplateWithTheGivenTextForItsTextCodes) {
+  ExportTemplate page(std::string("<body>^text^^title^</body>"), &exporter, nullptr);
+  EXPECT_EQ(page.ExportAuxFile(&alpha, "picture page"), "aux.html");
+  EXPECT_FALSE(std::filesystem::exists(folder / "aux.html"));
+  exporter.folder = folder.Path();
+  EXPECT_EQ(page.ExportAuxFile(&alpha, "picture page"), "aux.html");
+  EXPECT_EQ(Contents(folder / "aux.html"), "<body>picture page</body>");
+  EXPECT_EQ(page.DoTextMarkup(nullptr, 0), "");
+}
+
 // A preview that records each piece with the kind of element that wrote it.
 class RecordingView : public AbstractHTMLView {
  public:
