@@ -57,11 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   (void)installed;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ReadDocument document(ReadDocument::Fixture("Projects.lrd"));
-  document.services.trusted = false;
-  Node& alpha = document.Note("Alpha");
+  // Read once: reading per input would leave the fuzzer little time for the
+  // templates. Each input sets the values it works on afresh.
+  // Notes are held by address: a template's actions may rename them.
+  static ReadDocument& document = *[] {
+    auto* read = new ReadDocument(ReadDocument::Fixture("Projects.lrd"));
+    read->services.trusted = false;
+    return read;
+  }();
+  static Node& alpha = document.Note("Alpha");
+  static Node& beta = document.Note("Beta");
   alpha.SetText(text);
-  document.Note("Beta").Set("Status", text);
+  beta.Set("Status", text);
   ExportFor(text, &alpha);
   ExportFor(text, nullptr);
   Escape(text);

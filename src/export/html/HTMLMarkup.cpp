@@ -1,7 +1,5 @@
 #include "export/html/HTMLMarkup.h"
 
-#include <sstream>
-
 #include "foundation/text/UTF8.h"
 
 namespace {
@@ -10,6 +8,23 @@ constexpr long kReplacementCharacter = 0xFFFD;
 bool IsEntityCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }
+
+// AsEntity, appending to a text.
+void AppendEntity(std::string& out, long character) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (character <= 126) {
+    out += static_cast<char>(character);
+    return;
+  }
+  char digits[8];
+  int count = 0;
+  for (unsigned long rest = static_cast<unsigned long>(character); rest != 0; rest >>= 4) {
+    digits[count++] = kHex[rest & 0x0F];
+  }
+  out += "&#x";
+  while (count > 0) out += digits[--count];
+  out += ';';
+}
 }  // namespace
 
 HTMLMarkup::TagState::TagState(std::string opening, std::string closing)
@@ -17,6 +32,8 @@ HTMLMarkup::TagState::TagState(std::string opening, std::string closing)
 
 bool HTMLMarkup::TagState::Begins(std::string_view text, std::size_t offset,
                                   const std::string& pattern) {
+  // Most characters begin no tag: look no further than the first.
+  if (!pattern.empty() && text[offset] != pattern.front()) return false;
   return text.substr(offset, pattern.size()) == std::string_view(pattern).substr(0, text.size() - offset);
 }
 
@@ -44,7 +61,8 @@ void HTMLMarkup::TagState::Advance(std::string_view text, std::size_t offset) {
 
 std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
                                      bool quoteMarkup) {
-  std::ostringstream out;
+  std::string out;
+  out.reserve(text.size());
   TagState code("<code", "</code");
   for (std::size_t at = 0; at < text.size();) {
     code.Advance(text, at);
@@ -52,18 +70,18 @@ std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
     const char c = text[at];
     if (c == '<' || c == '>') {
       if (quoteMarkup || code.InContent()) {
-        out << (c == '<' ? "&lt;" : "&gt;");
+        out += c == '<' ? "&lt;" : "&gt;";
       } else {
-        out << c;
+        out += c;
       }
     } else if (c == '&') {
-      out << (keepAmpersands || IsEntity(text.substr(at + 1)) ? "&" : "&amp;");
+      out += keepAmpersands || IsEntity(text.substr(at + 1)) ? "&" : "&amp;";
     } else {
-      AsEntity(out, character.IsWellFormed() ? character.codePoint : kReplacementCharacter);
+      AppendEntity(out, character.IsWellFormed() ? character.codePoint : kReplacementCharacter);
     }
     at += character.length;
   }
-  return out.str();
+  return out;
 }
 
 std::string HTMLMarkup::EncodeQuotes(std::string_view text) {
@@ -91,11 +109,9 @@ std::string HTMLMarkup::EncodeAmpersands(std::string_view text) {
 }
 
 void HTMLMarkup::AsEntity(std::ostream& out, long character) {
-  if (character <= 126) {
-    out << static_cast<char>(character);
-    return;
-  }
-  out << "&#x" << std::hex << character << std::dec << ';';
+  std::string written;
+  AppendEntity(written, character);
+  out << written;
 }
 
 bool HTMLMarkup::IsEntity(std::string_view afterAmpersand) {

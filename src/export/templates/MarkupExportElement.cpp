@@ -90,11 +90,22 @@ std::string MarkupExportElement::EvaluateArgument(const std::string& text, const
   StNestedEvaluation nested;
   if (nested.TooDeep()) return text;
   try {
-    return ExportElement::FromText(text)->ExportValue(note, context);
+    std::unique_ptr<ExportElement> parsedNow;
+    return ArgumentTree(text, parsedNow).ExportValue(note, context);
   } catch (...) {
     // A failing code inside a value writes nothing rather than end the export.
     return {};
   }
+}
+
+const ExportElement& MarkupExportElement::ArgumentTree(
+    const std::string& text, std::unique_ptr<ExportElement>& parsedNow) const {
+  if (const auto kept = keptArguments_.find(text); kept != keptArguments_.end()) {
+    return *kept->second;
+  }
+  parsedNow = ExportElement::FromText(text);
+  if (keptArguments_.size() >= kKeptArguments) return *parsedNow;
+  return *keptArguments_.emplace(text, std::move(parsedNow)).first->second;
 }
 
 std::string MarkupExportElement::TrimQuotes(const std::string& text) const {

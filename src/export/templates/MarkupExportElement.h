@@ -6,6 +6,7 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,9 @@ class MarkupExportElement : public ExportElement {
   virtual std::string EntityFilter(const std::string& text, const Node* note,
                                    const ExportTemplate* context) const;
   // The text evaluated as a template for the note, at most 20 levels deep; a
-  // text without a caret is its own value. A failure gives the empty text.
+  // text without a caret is its own value. A failure gives the empty text. The
+  // trees of the first few texts are kept: a code's own arguments are the
+  // same for every note.
   virtual std::string EvaluateArgument(const std::string& text, const Node* note,
                                        const ExportTemplate* context) const;
   virtual void Including(const Node* note, const ExportTemplate* context) const;
@@ -77,4 +80,12 @@ class MarkupExportElement : public ExportElement {
   std::string name_;
   std::string arguments_;
   ArgList argumentList_;
+
+ private:
+  static constexpr std::size_t kKeptArguments = 8;
+  // The tree of the text, parsed now or kept from an earlier evaluation.
+  const ExportElement& ArgumentTree(const std::string& text,
+                                    std::unique_ptr<ExportElement>& parsedNow) const;
+
+  mutable std::map<std::string, std::unique_ptr<ExportElement>> keptArguments_;
 };
