@@ -11,7 +11,7 @@ TEST_F(ValueCodesTest, TitleWritesTheTargetNameThroughTheEntityFilter) {
   beta.SetName("R&D <b> caf\xC3\xA9");
   ExpectPages(&alpha, {
                           {"^title^", "Alpha"},
-                          {"^title(Beta)^", "R&amp;D <b> caf&#xe9;"},
+                          {"^title(nextSibling)^", "R&amp;D <b> caf&#xe9;"},
                           {"^title(nowhere)^", "Alpha"},
                           {"^title(\"Gamma\")^", "Gamma"},
                           {"^title(^value(\"Gam\"+\"ma\")^)^", "Gamma"},
