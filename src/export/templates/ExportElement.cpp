@@ -5,6 +5,7 @@
 #include "export/templates/ExportElementParser.h"
 
 int StNestedEvaluation::nesting_ = 0;
+long StNestedEvaluation::begun_ = 0;
 
 bool ExportElement::Eval(const Node* note, const ExportTemplate* context) const {
   return children_.empty() || children_.front()->Eval(note, context);
@@ -52,7 +53,8 @@ std::unique_ptr<ExportElement> ExportElement::FromText(const std::string& text) 
 }
 
 StNestedEvaluation::StNestedEvaluation() {
-  ++nesting_;
+  if (nesting_++ == 0) begun_ = 0;
+  ++begun_;
 }
 
 StNestedEvaluation::~StNestedEvaluation() {
@@ -60,7 +62,7 @@ StNestedEvaluation::~StNestedEvaluation() {
 }
 
 bool StNestedEvaluation::TooDeep() const {
-  return nesting_ > kLimit;
+  return nesting_ > kLimit || begun_ > kBudget;
 }
 
 int StNestedEvaluation::Nesting() {

@@ -60,18 +60,26 @@ class ExportElement {
 };
 
 // Counts the nested evaluations of argument texts in progress, program-wide, so
-// that values that expand to themselves stop.
+// that values that expand to themselves stop: at most 20 inside one another,
+// and at most a fixed number in all below one outermost evaluation, since
+// values that expand to several copies of themselves would otherwise take
+// time exponential in the depth.
 class StNestedEvaluation {
  public:
   static constexpr int kLimit = 20;
+  static constexpr long kBudget = 20000;
   StNestedEvaluation();
   ~StNestedEvaluation();
   StNestedEvaluation(const StNestedEvaluation&) = delete;
   StNestedEvaluation& operator=(const StNestedEvaluation&) = delete;
-  // Beyond the limit: the text must be given back unevaluated.
+  // Beyond a limit: the text must be given back unevaluated.
   bool TooDeep() const;
+  // This is the outermost evaluation in progress.
+  bool Outermost() const { return nesting_ == 1; }
   static int Nesting();
 
  private:
   static int nesting_;
+  // Evaluations begun since the outermost one began.
+  static long begun_;
 };

@@ -91,7 +91,7 @@ std::string MarkupExportElement::EvaluateArgument(const std::string& text, const
   if (nested.TooDeep()) return text;
   try {
     std::unique_ptr<ExportElement> parsedNow;
-    return ArgumentTree(text, parsedNow).ExportValue(note, context);
+    return ArgumentTree(text, nested.Outermost(), parsedNow).ExportValue(note, context);
   } catch (...) {
     // A failing code inside a value writes nothing rather than end the export.
     return {};
@@ -99,12 +99,12 @@ std::string MarkupExportElement::EvaluateArgument(const std::string& text, const
 }
 
 const ExportElement& MarkupExportElement::ArgumentTree(
-    const std::string& text, std::unique_ptr<ExportElement>& parsedNow) const {
+    const std::string& text, bool keep, std::unique_ptr<ExportElement>& parsedNow) const {
   if (const auto kept = keptArguments_.find(text); kept != keptArguments_.end()) {
     return *kept->second;
   }
   parsedNow = ExportElement::FromText(text);
-  if (keptArguments_.size() >= kKeptArguments) return *parsedNow;
+  if (!keep || keptArguments_.size() >= kKeptArguments) return *parsedNow;
   return *keptArguments_.emplace(text, std::move(parsedNow)).first->second;
 }
 

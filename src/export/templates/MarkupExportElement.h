@@ -83,8 +83,10 @@ class MarkupExportElement : public ExportElement {
 
  private:
   static constexpr std::size_t kKeptArguments = 8;
-  // The tree of the text, parsed now or kept from an earlier evaluation.
-  const ExportElement& ArgumentTree(const std::string& text,
+  // The tree of the text, parsed now or kept from an earlier evaluation. Only
+  // outermost evaluations keep trees: the codes of a kept tree, evaluated
+  // deeper, would otherwise keep trees of their own without end.
+  const ExportElement& ArgumentTree(const std::string& text, bool keep,
                                     std::unique_ptr<ExportElement>& parsedNow) const;
 
   mutable std::map<std::string, std::unique_ptr<ExportElement>> keptArguments_;

@@ -18,6 +18,15 @@ TEST_F(MarkupExportElementTest, ValuesHoldingCodesAreExpandedUpToTwentyLevels) {
   EXPECT_EQ(StNestedEvaluation::Nesting(), 0);
 }
 
+TEST_F(MarkupExportElementTest, AValueExpandingToCopiesOfItselfStopsAfterABudgetOfEvaluations) {
+  beta.Set("Status", "^get(Status)^^get(Status)^");
+  const std::string page = Export("^get(Status)^", &beta);
+  EXPECT_NE(page.find("^get(Status)^"), std::string::npos);
+  EXPECT_LT(page.size(), std::size_t{26} * StNestedEvaluation::kBudget * 2);
+  EXPECT_EQ(StNestedEvaluation::Nesting(), 0);
+  EXPECT_EQ(Export("^title^", &beta), "Beta");
+}
+
 TEST_F(MarkupExportElementTest, ALiteralConditionIsAnAttributeAQueryOrPlainText) {
   ExpectPages(&alpha, {
                           {"^if(Done)^y^else^n^endif^", "y"},
