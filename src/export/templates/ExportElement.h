@@ -67,7 +67,7 @@ class ExportElement {
 class StNestedEvaluation {
  public:
   static constexpr int kLimit = 20;
-  static constexpr long kBudget = 20000;
+  static constexpr long kBudget = 1000;
   StNestedEvaluation();
   ~StNestedEvaluation();
   StNestedEvaluation(const StNestedEvaluation&) = delete;
