@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "document/FormatDocument.h"
+#include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "model/content/Content.h"
@@ -337,6 +338,36 @@ TEST_F(ReaderTest, PastedNotesGoAfterOneAnotherWhileAFilesGoInsideTheFirst) {
   ASSERT_TRUE(opened.Read(clip));
   EXPECT_EQ(opened.Root().Name(), "One");
   EXPECT_THAT(ChildNames(&opened.Root()), ElementsAre("Two"));
+}
+
+// Agents cannot be made: the read fails partway through the notes.
+class NoAgents : public TestNoteKinds {
+ public:
+  Node* MakeAgent(Node*, Node*) override { throw Failure::Code(kNilPointer, "no agents here"); }
+};
+
+// A note that cannot be made fails the read with its reason, the notes made
+// before it staying; the file is still parsed to its end, so that one that
+// does not parse gives the parse message and keeps no note.
+TEST_F(ReaderTest, ANoteThatCannotBeMadeFailsTheReadWithItsReason) {
+  ScopedInstall<NoAgents, NoteKinds> kinds;
+  TemporaryFolder folder;
+  const std::string text = File("2", "9", Item("Before") + "<agent />\n" + Item("After"));
+  Document whole;
+  TovraReader reader(whole.model->Root(), nullptr, true);
+  whole.Attach(reader);
+  EXPECT_FALSE(reader.Parse(SFile::At(folder.Write("agent.lrd", text))));
+  EXPECT_NE(reader.ErrorMessage().find("no agents here"), std::string::npos);
+  EXPECT_THAT(ChildNames(&whole.Root()), ElementsAre("Before"));
+  EXPECT_THAT(dialogs->Warnings(), IsEmpty());
+
+  Document cut;
+  TovraReader cutReader(cut.model->Root(), nullptr, true);
+  cut.Attach(cutReader);
+  EXPECT_FALSE(cutReader.Parse(SFile::At(folder.Write("cut.lrd", text.substr(0, text.size() - 4)))));
+  EXPECT_EQ(cutReader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+  EXPECT_EQ(cut.Root().Son(), nullptr);
+  EXPECT_EQ(cut.model->CellCount(), 1u);
 }
 
 // The notes of a clip are made as it is parsed; a clip that turns out cut
