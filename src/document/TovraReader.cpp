@@ -76,6 +76,7 @@ bool TovraReader::CouldBeXML(const SFile& file) {
 }
 
 bool TovraReader::Finish() {
+  made_.clear();
   XMLItem* root = Root();
   if (root == nullptr) return false;
   version_ = root->GetLong("version");
@@ -360,6 +361,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
   std::uint64_t id = 0;
   try {
     SetAttributes(element, note, id);
+    if (unregistered != nullptr) unregistered->GiveUnreadValues();
     SetIdentity(note, id, unregistered);
   } catch (...) {
     // A read that fails midway leaves every note it placed registered.

@@ -18,8 +18,9 @@
 // The version is checked first: a file of a newer version reads nothing, an
 // older revision reads and opens as untitled; both say so. Link anchors that lie
 // outside their notes' text are cut back to it, and the reader says so. Text that does not
-// parse (a damaged or cut file) gives the parse-failure message and builds
-// nothing. After the notes come the references between them (aliases, links,
+// parse (a damaged or cut file) gives the parse-failure message and leaves no
+// note made from it (a whole document's root keeps the values read into it;
+// the caller drops that model). After the notes come the references between them (aliases, links,
 // saved windows: TovraReaderReferences.cpp).
 #pragma once
 
@@ -31,11 +32,11 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/notes/NodeVector.h"
 #include "model/content/StyleElement.h"
-#include "foundation/changes/StChanges.h"
 
 class AbstractPrefs;
 class Attribute;
@@ -219,7 +220,8 @@ class TovraReader : public XMLReader {
   // Whether the next top-level note is the first of a whole document.
   bool firstPending_;
   // The notes made under the parent the reader was given (which a whole
-  // document fills), which a failed parse deletes.
+  // document fills), which a failed parse deletes; a parse that succeeds keeps
+  // them whatever follows.
   std::vector<Node*> made_;
   Node* readParent_ = nullptr;
   // Notices are ignored, and batched, while the notes are made.
