@@ -111,7 +111,7 @@ std::unique_ptr<CNode> CNode::Create(const Node& source, bool withLinks) {
 }
 
 CNode* CNode::CreateForLoading(Node* parent, Node* after) {
-  return new CNode(parent, after, Unregistered{});
+  return new CNode(parent, after, Loading{});
 }
 
 CNode::CNode(Hypertext* document) : Node(document) {
@@ -132,8 +132,7 @@ CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
 }
 
-CNode::CNode(Node* parent, Node* after, Unregistered)
-    : Node("", parent, after, 0, 0, Unregistered{}) {
+CNode::CNode(Node* parent, Node* after, Loading) : Node(parent, after, Loading{}) {
   lynx_ = MakeLynx();
   WriteIdentity();
 }

@@ -78,6 +78,12 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // registers it once it has read its identity.
   struct Unregistered {};
   Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered);
+  // A note a reader is loading, not registered either: placed under the parent
+  // after the sibling at (0, 0) in a new note's colour, but without the name
+  // and the creation stamps a new note gets, which the file mostly gives; the
+  // reader then gives it those the file did not (GiveUnreadValues).
+  struct Loading {};
+  Node(Node* parent, Node* after, Loading);
   // A note of the earlier product's record: identity, name, scripts, position
   // and justification; its text is the reader's to set.
   Node(Hypertext* document, const QnsCellStruct* record);
@@ -179,6 +185,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::string PathName() const;
   virtual bool IsUntitled() const;
   virtual void SetName(const std::string& name);
+  // The name ("") and creation stamps a new note gets, wherever the note holds
+  // none of its own: for a loaded note whose file did not give them.
+  void GiveUnreadValues();
   // The outline number ("2.3.1"); empty for the root.
   virtual std::string GetSectionNumber() const;
   // The name for a copy: " copy", then " copy 1", " copy 2" ...
