@@ -9,6 +9,14 @@ int AAComparison::Priority() const {
   return OperatorPriority::kComparison;
 }
 
+bool AAComparison::Truth(Node* note, Groups& groups) {
+  return TruthByKind(note, groups);
+}
+
+bool AAComparison::Satisfied(Node* note, Groups& groups) {
+  return SatisfiedByKind(note, groups);
+}
+
 int AAComparison::ResultType(Node* note) {
   return ResultKind::kTruth;
 }

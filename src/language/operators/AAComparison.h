@@ -15,6 +15,8 @@ class AAComparison : public AABinaryOperator {
   using AABinaryOperator::AABinaryOperator;
 
   int Priority() const override;
+  bool Truth(Node* note, Groups& groups) override;
+  bool Satisfied(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
   double Compute(Node* note, Groups& groups) override;
   bool ComputeBoolean(Node* note, Groups& groups) override;

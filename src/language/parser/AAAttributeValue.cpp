@@ -1,10 +1,31 @@
 #include "language/parser/AAAttributeValue.h"
 
+#include <cmath>
+#include <optional>
+
 #include "foundation/time/DateTranslator.h"
 #include "language/parser/ResultKind.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
+#include "model/values/Value.h"
+
+namespace {
+// The number NumberIn reads from the value's exact text, when that text is plain
+// decimal digits giving the number back exactly: the shortest form writes a
+// finite number from 0.001 to below 100,000 in size without an exponent. Zero
+// of either sign is written "0". Nothing for the rest: not-a-number and the
+// infinities read as 0, and a text with an exponent is first tried as a date.
+std::optional<double> PlainNumber(const Value* value) {
+  if (value == nullptr) return 0.0;  // the empty text
+  const std::optional<double> number = value->AsNumber();
+  if (!number) return std::nullopt;
+  if (*number == 0) return 0.0;
+  const double size = std::fabs(*number);
+  if (size >= 0.001 && size < 100000) return number;
+  return std::nullopt;
+}
+}  // namespace
 
 AAAttributeValue::AAAttributeValue(const std::string& token, const std::string& designator)
     : AAExpression(token),
@@ -29,6 +50,18 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
     value = DateTranslator(value, note).GetTime().AsShortString();
   }
   return value;
+}
+
+double AAAttributeValue::Number(Node* note, Groups& groups) {
+  // Another note's value, a name (an alias shows its original's) and a date
+  // (written in the short form) are read from their text.
+  if (note != nullptr && designator_.empty() && name_ != "Name") {
+    const Attribute* attribute = binding_.DefinitionFor(note);
+    if (attribute != nullptr && attribute->GetType() != ResultKind::kDate) {
+      if (const std::optional<double> number = PlainNumber(note->Get(attribute))) return *number;
+    }
+  }
+  return AAExpression::Number(note, groups);
 }
 
 int AAAttributeValue::ResultType(Node* note) {
