@@ -123,7 +123,7 @@ int AABinaryOperator::ArgumentType(Node* note) {
   return KindOfOperands(left_->ResultType(note), right_->ResultType(note));
 }
 
-std::optional<bool> AABinaryOperator::TruthOfKind(int kind, Node* note, Groups& groups) {
+std::optional<bool> AABinaryOperator::KnownTruth(int kind, Node* note, Groups& groups) {
   switch (kind) {
     case ResultKind::kNumber:
     case ResultKind::kUnsigned:
@@ -132,7 +132,7 @@ std::optional<bool> AABinaryOperator::TruthOfKind(int kind, Node* note, Groups& 
     case ResultKind::kTruth:
       return ComputeBoolean(note, groups);
     case ResultKind::kDate:
-      // Written as a truth word or a number: false exactly for 0.
+      // Written as a truth word or a number: false for 0 alone.
       return ComputeDate(note, groups) != 0;
     default:
       return std::nullopt;
@@ -141,13 +141,13 @@ std::optional<bool> AABinaryOperator::TruthOfKind(int kind, Node* note, Groups& 
 
 bool AABinaryOperator::TruthByKind(Node* note, Groups& groups) {
   const int kind = ArgumentType(note);
-  if (const std::optional<bool> truth = TruthOfKind(kind, note, groups)) return *truth;
+  if (const std::optional<bool> truth = KnownTruth(kind, note, groups)) return *truth;
   return LogicalResult(ValueOfKind(kind, note, groups)).IsTrue();
 }
 
 bool AABinaryOperator::SatisfiedByKind(Node* note, Groups& groups) {
   const int kind = ArgumentType(note);
-  if (const std::optional<bool> truth = TruthOfKind(kind, note, groups)) return *truth;
+  if (const std::optional<bool> truth = KnownTruth(kind, note, groups)) return *truth;
   return LogicalResult::IsTrueText(Parser::TrimQuotes(ValueOfKind(kind, note, groups)));
 }
 

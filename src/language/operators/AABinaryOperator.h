@@ -54,6 +54,10 @@ class AABinaryOperator : public AAExpression {
   // truth or date result is read without writing its text.
   bool TruthByKind(Node* note, Groups& groups);
   bool SatisfiedByKind(Node* note, Groups& groups);
+  // The truth of the value for operands of that kind when it is known without
+  // its text and the text is never quoted: here for numbers, truth values and
+  // dates; nothing for the other kinds.
+  virtual std::optional<bool> KnownTruth(int kind, Node* note, Groups& groups);
   // An operand's value; the empty text for a missing one.
   static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
   // An operand's date; never for a missing one.
@@ -63,9 +67,6 @@ class AABinaryOperator : public AAExpression {
   void Revalidate();
   // Value, for operands of that kind (ArgumentType).
   std::string ValueOfKind(int kind, Node* note, Groups& groups);
-  // The truth of the value for operands of that kind when it is a number, a truth
-  // word or empty, none of which is ever quoted; nothing for the other kinds.
-  std::optional<bool> TruthOfKind(int kind, Node* note, Groups& groups);
 
   std::unique_ptr<AAExpression> left_;
   std::unique_ptr<AAExpression> right_;

@@ -31,6 +31,7 @@ AAAttributeValue::AAAttributeValue(const std::string& token, const std::string& 
     : AAExpression(token),
       designator_(designator),
       name_(!token.empty() && token.front() == '$' ? token.substr(1) : token),
+      isName_(name_ == "Name"),
       binding_(name_) {}
 
 std::string AAAttributeValue::Value(Node* note, Groups& groups) {
@@ -40,13 +41,15 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
   const Attribute* attribute = binding_.DefinitionFor(target);
   if (attribute == nullptr) return "$" + name_;
   // An alias shows the name of the note it stands for.
-  if (name_ == "Name") {
+  if (isName_) {
     target = target->GetOriginal();
     attribute = binding_.For(target);
   }
   std::string value =
       attribute != nullptr ? target->GetExactString(attribute) : target->GetExactString(name_);
-  if (ResultType(note) == ResultKind::kDate) {
+  // For the note itself, the definition found is the one ResultType reads.
+  const int kind = target == note && !isName_ ? attribute->GetType() : ResultType(note);
+  if (kind == ResultKind::kDate) {
     value = DateTranslator(value, note).GetTime().AsShortString();
   }
   return value;
@@ -55,7 +58,7 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
 double AAAttributeValue::Number(Node* note, Groups& groups) {
   // Another note's value, a name (an alias shows its original's) and a date
   // (written in the short form) are read from their text.
-  if (note != nullptr && designator_.empty() && name_ != "Name") {
+  if (note != nullptr && designator_.empty() && !isName_) {
     const Attribute* attribute = binding_.DefinitionFor(note);
     if (attribute != nullptr && attribute->GetType() != ResultKind::kDate) {
       if (const std::optional<double> number = PlainNumber(note->Get(attribute))) return *number;

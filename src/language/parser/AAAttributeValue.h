@@ -24,5 +24,7 @@ class AAAttributeValue : public AAExpression {
  private:
   std::string designator_;
   std::string name_;
+  // Names read the original of an alias.
+  bool isName_;
   AttributeBinding binding_;
 };

@@ -14,6 +14,8 @@
 
 #include "foundation/text/Parser.h"
 #include "language/queries/AgentQuery.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
 #include "model/values/LogicalResult.h"
 #include "model/values/Value.h"
 #include "support/ProjectsWorld.h"
@@ -197,6 +199,39 @@ TEST_F(MixedComparisonsTest, ValuesAndQueryTruthForEveryMixOfKinds) {
       EXPECT_EQ(Satisfies(c.expression, notes[i]),
                 LogicalResult::IsTrueText(Parser::TrimQuotes(expected)))
           << c.expression << " as a query for " << notes[i]->Name();
+    }
+  }
+}
+
+// A number attribute may hold a truth value, a text, a date or an unsigned
+// number; each is read as its text reads ("true" reads as 0).
+TEST_F(MixedComparisonsTest, NumberAttributesHoldingOtherKinds) {
+  Attribute* score =
+      model.Attributes()->CreateBasicAttribute("Score", "User", true, Value::kNumber);
+  alpha.Set(score, Value::ForBoolean(true));
+  beta.Set(score, Value::Create("12 apples"));
+  gamma.Set(score, Value::ForDate(moment));
+  proto.Set(score, Value::ForUnsigned(7));
+  const struct {
+    const char* expression;
+    const char* values[4];  // for Alpha, Beta, Gamma and Proto
+  } cases[] = {
+      {"$Score>0", {"0", "1", "1", "1"}},
+      {"$Score=1", {"0", "0", "0", "0"}},
+      {"$Score<13", {"1", "1", "0", "1"}},
+      {"$Score+0", {"0", "12", "38424.3784722222", "7"}},
+      {"$Score*2", {"0", "24", "76848.7569444444", "14"}},
+      {"$Score>5 & $Score<20", {"", "true", "", "true"}},
+      {"$Score=$Score", {"1", "1", "1", "1"}},
+      {"$Score>-100001", {"1", "1", "1", "1"}},
+      {"$Score|0", {"0", "1", "1", "1"}},
+      {"$Score&1", {"0", "1", "1", "1"}},
+  };
+  Node* notes[] = {&alpha, &beta, &gamma, &proto};
+  for (const auto& c : cases) {
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Evaluate(c.expression, notes[i]), c.values[i])
+          << c.expression << " for " << notes[i]->Name();
     }
   }
 }
