@@ -109,6 +109,10 @@ double Value::AsDouble() const {
   return 0.0;
 }
 
+std::optional<double> Value::AsNumber() const {
+  return std::nullopt;
+}
+
 std::int64_t Value::AsDate() const {
   return 0;
 }
