@@ -433,6 +433,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::uint32_t GetOutlineOrder() const;
   virtual void SetPrototypeCache(const Link* link);
   virtual void ClearPrototypeCache();
+  // The link's source changed: a note whose prototype link it is follows it.
+  virtual void PrototypeLinkMoved(const Link* link);
   virtual void UpdateFromNetwork(bool force);
   virtual void Index();
   virtual void SuspendIndexing();

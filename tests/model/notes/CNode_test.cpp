@@ -183,6 +183,34 @@ TEST_F(CNodeTest, SettingThePrototypeMakesOneLinkAndRaisesItsNotice) {
                                               "note:0x201", "note:0x20 other:0x20", "note:0x201"}));
 }
 
+TEST_F(CNodeTest, ANoteFollowsItsPrototypeLinkToANewSource) {
+  TestCNode& proto = doc.Make("proto");
+  TestCNode& other = doc.Make("other");
+  TestCNode& note = doc.Make("note");
+  proto.Set("Flavor", std::string("red"));
+  other.Set("Flavor", std::string("blue"));
+  note.SetPrototype(&proto, false);
+  ASSERT_EQ(doc.links.size(), 1u);
+  EXPECT_EQ(Flavor(note), "red");
+
+  doc.links.Get(0)->SetSource(&other);
+  EXPECT_EQ(note.GetPrototype(), &other);
+  EXPECT_EQ(Flavor(note), "blue");
+  // Another link's move leaves the note's prototype alone.
+  TestCNode& stranger = doc.Make("stranger");
+  LinkRecord record;
+  record.source = &proto;
+  record.dest = &note;
+  record.name = "supports";
+  doc.MakeLink(record)->SetSource(&stranger);
+  EXPECT_EQ(note.GetPrototype(), &other);
+
+  other.Remove("Flavor");
+  EXPECT_EQ(Flavor(note), doc.Registry().GetAttribute("Flavor")->GetDefaultValueAsString(&note));
+  note.SetPrototype(nullptr, false);
+  EXPECT_EQ(note.GetPrototype(), nullptr);
+}
+
 TEST_F(CNodeTest, APrototypeChainNeverClosesIntoACircle) {
   TestCNode& a = doc.Make("a");
   TestCNode& b = doc.Make("b");
