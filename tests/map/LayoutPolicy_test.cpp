@@ -8,9 +8,9 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/MapLayoutPolicy.h"
+#include "map/MapWorld.h"
 #include "map/SimpleLayoutPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
-#include "map/MapWorld.h"
 #include "platform/GuiApplication.h"
 
 namespace {
@@ -26,8 +26,8 @@ class LayoutPolicyTest : public ::testing::Test {
   // One pass of the policy over the root's children.
   void Pass(LayoutPolicy& policy, double scale) {
     map.MarkAllNodesUnused();
-    policy.Prepare(scale, world.root.get(), map, kWindow, 12);
-    policy.Layout(scale, world.root.get(), map, kWindow);
+    policy.Prepare(scale, world.Root(), map, kWindow, 12);
+    policy.Layout(scale, world.Root(), map, kWindow);
     map.CleanupUnusedEntries();
   }
   SRect FrameOf(const Node& note) const {
@@ -58,9 +58,9 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
   for (const Row& row : rows) {
     MapWorld fresh;
     LayoutMap records;
-    TestCNode& note = fresh.Make("n", nullptr, row.x, row.y, row.width, row.height);
-    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
-    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    CNode& note = fresh.Make("n", nullptr, row.x, row.y, row.width, row.height);
+    tovra.Prepare(row.scale, fresh.Root(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.Root(), records, kWindow);
     ASSERT_NE(records.Get(&note), nullptr);
     EXPECT_EQ(records.Get(&note)->frame, row.frame) << row.x << "," << row.y << " at " << row.scale;
     EXPECT_EQ(records.Get(&note)->titleRect, row.frame);
@@ -69,8 +69,7 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
 }
 
 TEST_F(LayoutPolicyTest, AnAdornmentWithoutASizeIsASmallSquare) {
-  TestCNode& adornment = world.Make("a", nullptr, 1, 1, 0, 0);
-  adornment.adornment = true;
+  Adornment& adornment = world.Area("a", 1, 1, 0, 0);
   for (double scale : {8.0, 36.0, 78.4}) {
     Pass(tovra, scale);
     const SRect frame = FrameOf(adornment);
@@ -97,13 +96,13 @@ TEST_F(LayoutPolicyTest, ChildrenOfAContainerSitAroundItsCentre) {
   for (const Row& row : rows) {
     MapWorld fresh;
     LayoutMap records;
-    TestCNode& container = fresh.Make("c", nullptr, 0, 0, 4, 2);
+    CNode& container = fresh.Make("c", nullptr, 0, 0, 4, 2);
     container.SetDouble("InteriorScale", row.interiorScale);
     container.SetDouble("MapScrollX", row.scrollX);
     container.SetDouble("MapScrollY", row.scrollY);
-    TestCNode& child = fresh.Make("child", &container, row.childX, row.childY, row.childWidth, 1);
-    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
-    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    CNode& child = fresh.Make("child", &container, row.childX, row.childY, row.childWidth, 1);
+    tovra.Prepare(row.scale, fresh.Root(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.Root(), records, kWindow);
     ASSERT_NE(records.Get(&child), nullptr);
     EXPECT_TRUE(records.Get(&child)->inside);
     EXPECT_EQ(records.Get(&child)->frame, row.frame) << row.scale << " IS " << row.interiorScale;
@@ -113,8 +112,8 @@ TEST_F(LayoutPolicyTest, ChildrenOfAContainerSitAroundItsCentre) {
 
 TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
   MapLayoutPolicy plain(6);
-  TestCNode& note = world.Make("n", nullptr, 1, 2, 9, 9);
-  TestCNode& child = world.Make("child", &note, 0, 0);
+  CNode& note = world.Make("n", nullptr, 1, 2, 9, 9);
+  CNode& child = world.Make("child", &note, 0, 0);
   Pass(plain, 36);
   EXPECT_EQ(FrameOf(note), SRect(0, 54, 72, 90));
   // A sixth of the size, centred on the container's centre.
@@ -122,8 +121,8 @@ TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
 }
 
 TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {
-  TestCNode& a = world.Make("a", nullptr, 0, 0);
-  TestCNode& b = world.Make("b", nullptr, 3, 0);
+  CNode& a = world.Make("a", nullptr, 0, 0);
+  CNode& b = world.Make("b", nullptr, 3, 0);
   Pass(tovra, 36);
   ASSERT_EQ(map.size(), 2u);
   const int live = LayoutInfo::LiveCount();
@@ -132,15 +131,14 @@ TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {
   EXPECT_EQ(map.size(), 1u);
   EXPECT_NE(map.Get(&a), nullptr);
   EXPECT_EQ(LayoutInfo::LiveCount(), live - 1);
-  world.root->AddSon(&b);
+  world.Root()->AddSon(&b);
 }
 
 TEST_F(LayoutPolicyTest, FindNodeAtPrefersEarlierSiblingsNotesAndContainerTitles) {
-  TestCNode& first = world.Make("first", nullptr, 0, 0, 4, 2);
-  TestCNode& second = world.Make("second", nullptr, 1, 1, 4, 2);
-  TestCNode& adornment = world.Make("adornment", nullptr, 6, 0, 4, 4);
-  adornment.adornment = true;
-  TestCNode& note = world.Make("over", nullptr, 7, 1, 1, 1);
+  CNode& first = world.Make("first", nullptr, 0, 0, 4, 2);
+  CNode& second = world.Make("second", nullptr, 1, 1, 4, 2);
+  Adornment& adornment = world.Area("adornment", 6, 0, 4, 4);
+  CNode& note = world.Make("over", nullptr, 7, 1, 1, 1);
   Pass(tovra, 36);
   // Overlap of the two siblings: the earlier one is drawn on top.
   EXPECT_EQ(tovra.FindNodeAt(SPoint(60, 60), map, true), map.Get(&first));
@@ -154,9 +152,9 @@ TEST_F(LayoutPolicyTest, FindNodeAtPrefersEarlierSiblingsNotesAndContainerTitles
 }
 
 TEST_F(LayoutPolicyTest, ANestedNoteYieldsToItsContainersTitle) {
-  TestCNode& container = world.Make("c", nullptr, 0, 0, 4, 2);
+  CNode& container = world.Make("c", nullptr, 0, 0, 4, 2);
   container.SetDouble("InteriorScale", 1);
-  TestCNode& child = world.Make("child", &container, -2, -1, 4, 2);
+  CNode& child = world.Make("child", &container, -2, -1, 4, 2);
   Pass(tovra, 36);
   LayoutInfo* outer = map.Get(&container);
   ASSERT_NE(map.Get(&child), nullptr);
@@ -170,11 +168,11 @@ TEST_F(LayoutPolicyTest, ANestedNoteYieldsToItsContainersTitle) {
 }
 
 TEST_F(LayoutPolicyTest, FindNodeNearOnlyFindsSelectedNotes) {
-  TestCNode& note = world.Make("n", nullptr, 1, 1, 2, 1);  // frame (38, 38, 106, 70)
+  CNode& note = world.Make("n", nullptr, 1, 1, 2, 1);  // frame (38, 38, 106, 70)
   Pass(tovra, 36);
   const SPoint justOutside(110, 50);
   EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), nullptr);
-  world.selection.SetSelection(&note, false);
+  world.Select(note);
   EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), map.Get(&note));
   EXPECT_EQ(tovra.FindNodeNear(SPoint(130, 50), map, 2), nullptr);
 }
@@ -184,7 +182,7 @@ TEST_F(LayoutPolicyTest, QueriesOnTheArrangement) {
   Pass(tovra, 36);
   EXPECT_EQ(tovra.NodesForContextualMenu(map).size(), 101u);
 
-  Node* a = world.root->Son();
+  Node* a = world.Root()->Son();
   EXPECT_EQ(tovra.RangeSelect(a, a, map).size(), 1u);
   EXPECT_EQ(tovra.RangeSelect(nullptr, a, map).at(0), a);
 
@@ -208,7 +206,7 @@ TEST_F(LayoutPolicyTest, ScaleAndUnscaleAreRelativeToTheStandardScale) {
 
 TEST_F(LayoutPolicyTest, TheRoadmapNoteFillsThePane) {
   SimpleLayoutPolicy simple;
-  TestCNode& note = world.Make("n");
+  CNode& note = world.Make("n");
   simple.Prepare(36, &note, map, SRect(10, 20, 310, 320), 12);
   const LayoutInfo* record = map.Get(&note);
   ASSERT_NE(record, nullptr);
@@ -219,7 +217,7 @@ TEST_F(LayoutPolicyTest, TheRoadmapNoteFillsThePane) {
 }
 
 TEST_F(LayoutPolicyTest, ChangingLayoutResetsRecordsButKeepsTheirNotes) {
-  TestCNode& note = world.Make("n", nullptr, 1, 1);
+  CNode& note = world.Make("n", nullptr, 1, 1);
   Pass(tovra, 36);
   LayoutInfo* record = map.Get(&note);
   record->expanded = false;
@@ -236,7 +234,7 @@ TEST_F(LayoutPolicyTest, ChangingLayoutResetsRecordsButKeepsTheirNotes) {
 
 TEST_F(LayoutPolicyTest, ANameThatFitsGetsItsWidthAndAMargin) {
   EnsureGuiApplication();
-  TestCNode& note = world.Make("x", nullptr, 0, 0, 8, 1);
+  CNode& note = world.Make("x", nullptr, 0, 0, 8, 1);
   Pass(tovra, 36);
   LayoutInfo& record = *map.Get(&note);
   const SRect text = tovra.CalculateTextRect(record);
@@ -259,15 +257,16 @@ TEST_F(LayoutPolicyTest, AbsurdAttributesNeverBreakAPass) {
     for (double value : values) {
       MapWorld fresh;
       LayoutMap records;
-      TestCNode& container = fresh.Make("c", nullptr, 1, 1, 4, 2);
-      TestCNode& child = fresh.Make("child", &container, 0, 0, 2, 1);
+      CNode& container = fresh.Make("c", nullptr, 1, 1, 4, 2);
+      CNode& child = fresh.Make("child", &container, 0, 0, 2, 1);
       fresh.Make("other", nullptr, 3, 3);
       container.SetDouble(attribute, value);
       child.SetDouble(attribute, value);
       MapLayoutPolicy plain(6);
-      for (LayoutPolicy* policy : {static_cast<LayoutPolicy*>(&tovra), static_cast<LayoutPolicy*>(&plain)}) {
-        policy->Prepare(36, fresh.root.get(), records, kWindow, 12);
-        policy->Layout(36, fresh.root.get(), records, kWindow);
+      for (LayoutPolicy* policy :
+           {static_cast<LayoutPolicy*>(&tovra), static_cast<LayoutPolicy*>(&plain)}) {
+        policy->Prepare(36, fresh.Root(), records, kWindow, 12);
+        policy->Layout(36, fresh.Root(), records, kWindow);
         EXPECT_NE(records.Get(&container), nullptr) << attribute << " " << value;
       }
       records.Clear();
