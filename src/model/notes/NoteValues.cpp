@@ -1,15 +1,14 @@
 #include "model/notes/NoteValues.h"
 
 #include <algorithm>
+#include <memory>
 
-namespace {
-// Most notes hold a handful of values: room for them at the first, so that
-// making a note seldom moves its entries.
-constexpr std::size_t kFirstCapacity = 4;
-}  // namespace
+NoteValues::~NoteValues() {
+  if (entries_ != inPlace_) delete[] entries_;
+}
 
 NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) const {
-  return std::lower_bound(entries_.begin(), entries_.end(), attribute,
+  return std::lower_bound(begin(), end(), attribute,
                           [](const value_type& entry, const Attribute* key) {
                             return AttributeComparator()(entry.first, key);
                           });
@@ -17,21 +16,37 @@ NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) co
 
 NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
   const const_iterator found = LowerBound(attribute);
-  if (found == entries_.end() || AttributeComparator()(attribute, found->first)) return end();
+  if (found == end() || AttributeComparator()(attribute, found->first)) return end();
   return found;
 }
 
 NoteValues::iterator NoteValues::find(const Attribute* attribute) {
-  const const_iterator found = std::as_const(*this).find(attribute);
-  return entries_.begin() + (found - entries_.cbegin());
+  return entries_ + (std::as_const(*this).find(attribute) - entries_);
 }
 
 const Value*& NoteValues::operator[](const Attribute* attribute) {
-  const const_iterator place = LowerBound(attribute);
-  const auto at = place - entries_.cbegin();
-  if (place != entries_.end() && !AttributeComparator()(attribute, place->first)) {
-    return entries_[std::size_t(at)].second;
+  const std::ptrdiff_t at = LowerBound(attribute) - entries_;
+  if (at != std::ptrdiff_t(size_) && !AttributeComparator()(attribute, entries_[at].first)) {
+    return entries_[at].second;
   }
-  if (entries_.capacity() == 0) entries_.reserve(kFirstCapacity);
-  return entries_.insert(entries_.begin() + at, {attribute, nullptr})->second;
+  if (size_ == capacity_) Grow();
+  std::move_backward(entries_ + at, end(), end() + 1);
+  ++size_;
+  entries_[at] = {attribute, nullptr};
+  return entries_[at].second;
+}
+
+NoteValues::iterator NoteValues::erase(const_iterator entry) {
+  const iterator place = entries_ + (entry - entries_);
+  std::move(place + 1, end(), place);
+  --size_;
+  return place;
+}
+
+void NoteValues::Grow() {
+  auto block = std::make_unique<value_type[]>(std::size_t(capacity_) * 2);
+  std::copy(begin(), end(), block.get());
+  if (entries_ != inPlace_) delete[] entries_;
+  entries_ = block.release();
+  capacity_ *= 2;
 }
