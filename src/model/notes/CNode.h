@@ -70,8 +70,9 @@ class CNode : public Node {
   virtual const Link* CachedPrototype() const;
   void SetPrototypeCache(const Link* link) override;
   void ClearPrototypeCache() override;
+  void PrototypeLinkMoved(const Link* link) override;
   // The source of the cached link, unless it is hidden; cheap, as every inherited
-  // read walks the chain.
+  // read walks the chain: the source is kept in the note, so a hop reads no link.
   Node* GetPrototype() const override;
   // Refuses the note itself and a candidate whose chain of prototypes runs in a
   // circle or through this note; null (no prototype) is accepted.
@@ -246,6 +247,8 @@ class CNode : public Node {
   NodeVector hiddenAliases_;
   NodeVector aliases_;
   const Link* prototypeLink_ = nullptr;
+  // The source of prototypeLink_, kept up by PrototypeLinkMoved.
+  Node* prototypeSource_ = nullptr;
   bool prototypeLinkValid_ = false;
   // The word profile, the note's own; null without a profile engine.
   LynxPointer lynx_;

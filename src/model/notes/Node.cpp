@@ -544,6 +544,8 @@ void Node::SetPrototypeCache(const Link* link) {}
 
 void Node::ClearPrototypeCache() {}
 
+void Node::PrototypeLinkMoved(const Link* link) {}
+
 void Node::UpdateFromNetwork(bool force) {}
 
 void Node::Index() {}

@@ -4,14 +4,13 @@
 // Node gives the neutral answers of the hooks that agents, aliases, adornments and
 // concrete notes refine.
 //
-// Values: a note keeps the values set on it in its properties map and owns them;
+// Values: a note keeps the values set on it in name order (NoteValues) and owns them;
 // reading asks the attribute definition, which answers with the note's own value,
 // else the nearest prototype's, else its default. Values handed to Set are taken
 // over; values answered by Get are lent.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "model/links/Linked.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
+#include "model/notes/NoteValues.h"
 #include "model/values/Value.h"
 #include "model/content/TextSpan.h"
 
@@ -52,7 +52,7 @@ class UnicodeString;
 class Node : public TTree<Node*>, public Linked, public AttributeSource {
  public:
   // The note's own values, owned by the note.
-  using PropertyMap = std::map<const Attribute*, const Value*, AttributeComparator>;
+  using PropertyMap = NoteValues;
   using Property = PropertyMap::value_type;
 
   // The attributes holding the earlier product's entry and exit scripts.
@@ -319,7 +319,6 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual PropertyMap& Properties();
   virtual const PropertyMap& Properties() const;
   virtual std::string PropertyValueAsString(const Property& entry) const;
-  virtual std::string PropertyValueAsXML(const Property& entry) const;
   // The note's own value, else the one it inherits; null when none (lent).
   virtual const Value* DoGet(const Attribute* attribute) const;
   // The value stored on this note; null when none (lent).
@@ -443,6 +442,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::uint32_t GetOutlineOrder() const;
   virtual void SetPrototypeCache(const Link* link);
   virtual void ClearPrototypeCache();
+  // The link's source changed: a note whose prototype link it is follows it.
+  virtual void PrototypeLinkMoved(const Link* link);
   virtual void UpdateFromNetwork(bool force);
   virtual void Index();
   virtual void SuspendIndexing();

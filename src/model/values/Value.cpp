@@ -129,6 +129,10 @@ std::string Value::AsXML() const {
   return AsString();
 }
 
+void Value::AppendXML(std::string& text) const {
+  text += AsXML();
+}
+
 std::string Value::AsShortString() const {
   return AsXML();
 }

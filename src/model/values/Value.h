@@ -90,6 +90,9 @@ class Value {
   virtual std::int64_t AsDate() const;
   virtual STime AsTime() const;
   virtual std::string AsXML() const;
+  // Appends AsXML to the text: what saving calls, so that a value that keeps its
+  // text need not copy it into a string of its own.
+  virtual void AppendXML(std::string& text) const;
   virtual std::string AsShortString() const;
   virtual std::string AsExportString(const std::string& format, Hypertext* document) const;
   // The file the value names, and whether it exists; `out` is untouched when the
