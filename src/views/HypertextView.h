@@ -27,17 +27,23 @@
 #include "framework/windows/LWindow.h"
 #include "model/notes/NodeVector.h"
 #include "model/seams/NoteView.h"
+#include "model/content/Bytes.h"
 #include "model/content/TextSpan.h"
 #include "model/profiles/WordList.h"
 #include "views/Linkable.h"
 
 class Attribute;
+class CAppleScript;
 class CommandPolicy;
 class DC;
+class DrawingPolicy;
 class HypertextDoc;
 class Hypertext;
+class LayoutPolicy;
 class LControl;
+class LinkPolicy;
 class LinkRecord;
+class MapArtist;
 class MapPolicy;
 class Prefs;
 class SelectionPolicy;
@@ -142,6 +148,9 @@ class HypertextView : public LWindow,
   virtual void Renamed(Node* note) {}
   virtual void AttemptToDelete();
   virtual void AttemptToDelete(Node* note);
+  // The model copies the selected note, or the note; nothing without a model.
+  virtual void Duplicate();
+  virtual void Duplicate(Node* note);
 
   // Policies: each slot owns its object; setting another deletes the one it
   // replaces, setting the same one keeps it.
@@ -161,6 +170,13 @@ class HypertextView : public LWindow,
   // Palettes install a PaletteWindow.
   virtual void SetWindowPolicy(std::unique_ptr<Window> window);
   Changeable* GetChangeable() override { return this; }
+  // The strategies of a map pane. Map windows hand each to their pane, which
+  // then owns it; a view without a map pane takes nothing and the caller keeps
+  // the object.
+  virtual void SetDrawingPolicy(DrawingPolicy* policy) {}
+  virtual void SetLayoutPolicy(LayoutPolicy* policy) {}
+  virtual void SetLinkPolicy(LinkPolicy* policy) {}
+  virtual void SetMapArtist(MapArtist* artist) {}
 
   // Panes that some view kinds have.
   //
@@ -338,6 +354,8 @@ class HypertextView : public LWindow,
   virtual void NoteTool(bool child) {}
   virtual std::string LockMenuString() const { return {}; }
   virtual void PlaySound() {}
+  virtual void SetSound(const Bytes* sound) {}
+  virtual void SetScript(CAppleScript* script) {}
   virtual void StopSound() {}
   virtual void ClearSound() {}
   virtual void RecordSound() {}
