@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FuzzSetUp.h"
+#include "model/content/Content.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"

@@ -10,7 +10,7 @@
 
 #include "model/notes/Node.h"
 #include "model/seams/DocumentServices.h"
-#include "support/FakeHypertext.h"
+#include "support/FakeDocumentPrefs.h"
 
 class FakeDocumentServices : public DocumentServices {
  public:

@@ -1,5 +1,5 @@
-// Editing actions for model tests: note creation makes test notes, kept here for
-// the life of the fake, and every edit is recorded; link edits are only recorded.
+// Editing actions for model tests: note creation makes the document's own notes
+// in place, and every edit is recorded; link edits are only recorded.
 #pragma once
 
 #include <memory>
@@ -10,10 +10,10 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
 #include "model/seams/CreationSettings.h"
 #include "model/seams/EditingActions.h"
-#include "support/TestNode.h"
 
 class FakeEditingActions : public EditingActions {
  public:
@@ -27,7 +27,6 @@ class FakeEditingActions : public EditingActions {
   // <sibling> ...") for notes made from text; and
   // the agent edits below.
   std::vector<std::string> edits;
-  std::vector<std::unique_ptr<TestNode>> made;
   // Makes creation give no note.
   bool refuse = false;
   // The name a created note gets instead of the one asked for, when not empty.
@@ -40,15 +39,8 @@ class FakeEditingActions : public EditingActions {
     edits.push_back("CreateNode " + name + " under " + parent->Name() + " after " +
                     (after != nullptr ? after->Name() : "none"));
     if (refuse) return nullptr;
-    made.push_back(std::make_unique<TestNode>(madeName.empty() ? name : madeName));
-    TestNode* note = made.back().get();
-    note->document = parent->GetHypertext();
-    if (after != nullptr) {
-      after->AddBrother(note);
-    } else {
-      parent->AddFirstSon(note);
-    }
-    return note;
+    const std::string& made = madeName.empty() ? name : madeName;
+    return parent->GetHypertext()->MakeNode(made, parent, after, 0, 0);
   }
   void EditLink(Link* link, const LinkRecord& record) override {
     edits.push_back("EditLink " + link->Name() + " to " + record.name + " guarded " + record.guard);

@@ -15,7 +15,6 @@
 #include "foundation/changes/Change.h"
 #include "foundation/files/SFile.h"
 #include "model/attributes/Attribute.h"
-#include "model/seams/DocumentPrefs.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/InscribingDocument.h"
 #include "model/links/Link.h"
@@ -26,41 +25,7 @@
 #include "model/attributes/Props.h"
 #include "model/records/QnsLink.h"
 #include "model/document/Stamp.h"
-
-class FakeDocumentPrefs : public DocumentPrefs {
- public:
-  std::map<std::string, std::string> values;
-  // 0 flush left, 1 centred, -1 flush right.
-  int justification = 0;
-
-  std::string GetString(const std::string& key) const override {
-    auto found = values.find(key);
-    return found == values.end() ? std::string() : found->second;
-  }
-  bool GetBoolean(const std::string& key) const override { return GetString(key) == "true"; }
-  long GetLong(const std::string& key) const override { return std::atol(GetString(key).c_str()); }
-  PColor GetColor(const std::string& key) const override { return PColor(GetString(key)); }
-  int GetFontNumber(const std::string& fontName) const override { return 1024; }
-  int TranslateFont(int storedNumber) const override { return 1; }
-  void UpdateFontmap(const Hypertext*) override {}
-  std::string GetHTMLExtension() const override { return ".html"; }
-  double GetInteriorScale() const override { return 1.25; }
-  int GetParagraphSpacing() const override { return 0; }
-  int GetTextJustification() const override { return justification; }
-  int GetTextSize() const override { return 12; }
-  SRect GetWindowRect() const override { return SRect(50, 50, 350, 250); }
-  // Setters keep what they are given: sizes and spacing as the numbers passed.
-  void SetMapFont(const std::string& name) override { values["MapFont"] = name; }
-  void SetTextFont(const std::string& name) override { values["TextFont"] = name; }
-  void SetMapLabelSize(int points) override { values["MapLabelSize"] = std::to_string(points); }
-  void SetTextSize(int points) override { values["TextSize"] = std::to_string(points); }
-  void SetParagraphSpacing(int spacing) override {
-    values["ParagraphSpacing"] = std::to_string(spacing);
-  }
-  void SetToolbarVisible(bool visible) override {
-    values["ToolbarVisible"] = visible ? "true" : "false";
-  }
-};
+#include "support/FakeDocumentPrefs.h"
 
 // A document object that records when its views are inscribed and updated.
 class FakeInscribingDocument : public InscribingDocument {

@@ -1,38 +1,13 @@
-// A small document of real notes for tests of Node itself: a registry holding the
-// attributes notes read by name, a root note, the document's own link manager
-// (deleting a note deletes the links that touch it), and a view that records
-// every change notice delivered. Notes made in it belong to the root's tree, or to the test
-// until it places them.
+// The attributes that notes of the fake document read by name, with the change
+// facets given, for the fake's registry.
 #pragma once
 
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "model/attributes/Props.h"
-#include "model/links/LinkManager.h"
-#include "model/links/LinkRecord.h"
-#include "model/notes/Node.h"
-#include "model/records/QnsLink.h"
 #include "model/values/Value.h"
-#include "support/FakeHypertext.h"
-#include "support/NoticeView.h"
 
 namespace notes_world {
 
-// A link of the document that a test can make refuse to be copied.
-class ScriptedLink : public QnsLink {
- public:
-  using QnsLink::QnsLink;
-
-  Link* Clone(Node* note) const override { return refusesCopies ? nullptr : QnsLink::Clone(note); }
-
-  bool refusesCopies = false;
-};
-
-// The attributes the notes of these tests read, with the change facets given.
+// The registry's categories and attributes.
 inline void FillCatalogue(Props& props) {
   Attribute* system = props.CreateBasicAttribute("System");
   props.CreateBasicAttribute("User");
@@ -85,40 +60,5 @@ inline void FillCatalogue(Props& props) {
   id->CanInherit(false);
   props.CreateBasicAttribute("Summary", "User", true, Value::kText);
 }
-
-// The document, its registry, its links, a recording view and a root note.
-struct World {
-  World() {
-    document.props = std::make_shared<Props>();
-    FillCatalogue(*document.props);
-    document.views.push_back(&recorder);
-    root = Node::Create(&document);
-    document.root = root.get();
-  }
-  ~World() { root.reset(); }
-
-  // A new note, the youngest child of `parent` (the root when null), named.
-  Node* Add(const std::string& name, Node* parent = nullptr) {
-    Node* note = Node::Create(&document).release();
-    (parent != nullptr ? parent : root.get())->AddSon(note);
-    note->SetName(name);
-    return note;
-  }
-  Attribute* Get(const std::string& name) const { return document.props->GetAttribute(name); }
-  // A link of the given type from one note to another, which the document's
-  // link manager owns.
-  ScriptedLink* MakeLink(Node* from, Node* to, const std::string& type = {}) {
-    LinkRecord record;
-    record.source = from;
-    record.dest = to;
-    record.name = type;
-    return new ScriptedLink(record);
-  }
-
-  FakeHypertext document;
-  LinkManager& links = document.links;
-  NoticeView recorder;
-  std::unique_ptr<Node> root;
-};
 
 }  // namespace notes_world

@@ -1,8 +1,7 @@
 // A note that can be made in model tests: it answers from plain fields the test
 // sets, and records the calls that would change it. Node's hooks keep their base
-// answers (ConfigurableNode sets them). Tests keep test notes on the stack, so a
-// test note leaves the tree when it dies rather than letting Node destroy its
-// children.
+// answers. Tests keep test notes on the stack, so a test note leaves the tree
+// when it dies rather than letting Node destroy its children.
 #pragma once
 
 #include <cctype>

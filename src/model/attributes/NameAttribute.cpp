@@ -1,5 +1,6 @@
 #include "model/attributes/NameAttribute.h"
 
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
 const Value* NameAttribute::ValueFor(const Node* note) const {
@@ -7,9 +8,19 @@ const Value* NameAttribute::ValueFor(const Node* note) const {
 }
 
 void NameAttribute::Set(Node* note, OwnedValue value) const {
-  BasicAttribute::Set(note != nullptr ? note->GetOriginal() : nullptr, std::move(value));
+  Node* original = note != nullptr ? note->GetOriginal() : nullptr;
+  BasicAttribute::Set(original, std::move(value));
+  Renamed(original);
 }
 
 void NameAttribute::Remove(Node* note) const {
-  BasicAttribute::Remove(note != nullptr ? note->GetOriginal() : nullptr);
+  Node* original = note != nullptr ? note->GetOriginal() : nullptr;
+  BasicAttribute::Remove(original);
+  Renamed(original);
+}
+
+void NameAttribute::Renamed(Node* note) {
+  Hypertext* document = note != nullptr ? note->GetHypertext() : nullptr;
+  // A note not yet listed is read with the names when it is.
+  if (document != nullptr && document->HasNode(note)) document->Renamed(note);
 }

@@ -1,5 +1,6 @@
 // "Name": an alias has no name of its own, so the name is read from and written
-// to the note it stands for.
+// to the note it stands for. A change tells the note's document, whose lookups
+// by name must not find the note under its old name.
 #pragma once
 
 #include <string>
@@ -14,4 +15,7 @@ class NameAttribute : public BasicAttribute {
   const Value* ValueFor(const Node* note) const override;
   void Set(Node* note, OwnedValue value) const override;
   void Remove(Node* note) const override;
+
+ private:
+  static void Renamed(Node* note);
 };

@@ -120,6 +120,9 @@ void Node::SetName(const std::string& name) {
   Node* original = GetOriginal();
   // The name is text whatever it looks like: a name such as "Date[ 1 ]" stays.
   original->Set(original->NameAttribute(), StringValue::CreateFor(name));
+  // Lookups by name must not find a listed note under its old name.
+  Hypertext* document = original->GetHypertext();
+  if (document != nullptr && document->HasNode(original)) document->Renamed(original);
   Changed(kChangeDisplay);
   original->Index();
 }

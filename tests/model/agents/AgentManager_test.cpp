@@ -5,35 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "foundation/changes/Changeable.h"
 #include "model/agents/AgentDocument.h"
-#include "support/ConfigurableNode.h"
+#include "model/notes/AliasNode.h"
+#include "model/notes/CNode.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
-#include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 
 namespace {
 using Log = std::vector<std::string>;
+using Notices = std::vector<std::pair<const Node*, ChangeMask>>;
 
-// A note that logs each visit ("*" when asked to finish) and spends ticks. It
-// needs `visits` visits to finish one scan; a finished scan reports a change
-// when `changes` is set.
-class VisitedNote : public ConfigurableNode {
+// A note of the program (or an alias) that logs each visit ("*" when asked to
+// finish) and spends ticks. It needs `visits` visits to finish one scan; a
+// finished scan reports a change when `changes` is set.
+template <typename Base>
+class Visited : public Base {
  public:
-  VisitedNote(const std::string& name, Log& log, FakeClock& clock)
-      : ConfigurableNode(name), log_(log), clock_(clock) {}
+  using Base::Base;
 
+  Log* log = nullptr;
+  FakeClock* clock = nullptr;
   int visits = 1;
   std::uint32_t ticksPerVisit = 0;
   bool changes = false;
 
   bool Do(NodeVector& changed, bool all) override {
-    log_.push_back(Name() + (all ? "*" : ""));
-    clock_.AdvanceTicks(ticksPerVisit);
+    log->push_back(this->Name() + (all ? "*" : ""));
+    clock->AdvanceTicks(ticksPerVisit);
     if (left_ == 0) left_ = visits;
     left_ = all ? 0 : left_ - 1;
     return changes && left_ == 0;
@@ -41,10 +45,10 @@ class VisitedNote : public ConfigurableNode {
   bool HasBeenDone() const override { return left_ == 0; }
 
  private:
-  Log& log_;
-  FakeClock& clock_;
   int left_ = 0;
 };
+using VisitedNote = Visited<CNode>;
+using VisitedAlias = Visited<AliasNode>;
 
 class Document : public AgentDocument {
  public:
@@ -56,51 +60,50 @@ class Document : public AgentDocument {
   Hypertext* model_;
 };
 
-// A view that records the notices delivered to it.
-class NoticedView : public Changeable {
- public:
-  std::vector<std::pair<const Node*, ChangeMask>> notices;
-
-  bool IgnoringChanges() override { return false; }
-  void RefreshLayout(const Node* note) override {}
-  void Update(const Node* note) override {}
-  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override {
-    notices.emplace_back(note, mask);
-    return false;
-  }
-};
-
 // root
 //   Agent       (three visits to finish, 6 ticks each)
 //     Found
 //   Plain
 //     Child
 //   Alias       (of Plain)
-//   Hidden
+//   Hidden      (hidden in place, as the notes of a hidden subtree are)
 //     Under
 //   Last
 class AgentManagerTest : public testing::Test {
  protected:
   AgentManagerTest() {
-    model.root = &root;
-    root.document = &model;
-    for (auto [parent, note] : {std::pair{&root, &agent},
-                                {&agent, &found},
-                                {&root, &plain},
-                                {&plain, &child},
-                                {&root, &alias},
-                                {&root, &hidden},
-                                {&hidden, &under},
-                                {&root, &last}}) {
-      parent->AddSon(note);
-      note->document = &model;
-    }
-    agent.visits = 3;
-    agent.ticksPerVisit = 6;
-    alias.original = &plain;
-    hidden.hidden = true;
-    under.hidden = true;
-    model.views = {&view};
+    root = Logging(MakeRoot(world, "root"));
+    agent = Add("Agent", root);
+    found = Add("Found", agent);
+    plain = Add("Plain", root);
+    child = Add("Child", plain);
+    alias = Logging(new VisitedAlias(plain, root, plain, 0, 0));
+    hidden = Add("Hidden", root);
+    under = Add("Under", hidden);
+    last = Add("Last", root);
+    agent->visits = 3;
+    agent->ticksPerVisit = 6;
+    hidden->DoHide(true);
+    world.view.notices.clear();
+  }
+
+  // A logging root in place of the model's own.
+  static VisitedNote* MakeRoot(NoteWorld& in, const std::string& name) {
+    auto made = std::make_unique<VisitedNote>(&in.model);
+    VisitedNote* root = made.get();
+    in.model.SetRoot(std::move(made));
+    root->SetName(name);
+    return root;
+  }
+  template <typename Note>
+  Note* Logging(Note* note) {
+    note->log = &log;
+    note->clock = &clock;
+    return note;
+  }
+  // A logging note last under the parent.
+  VisitedNote* Add(const std::string& name, Node* parent) {
+    return Logging(new VisitedNote(name.c_str(), parent, parent->YoungestSon(), 0, 0));
   }
 
   // One idle slice; gives the visits it made.
@@ -113,48 +116,44 @@ class AgentManagerTest : public testing::Test {
   Log log;
   FakeClockScope clockScope{MakeTime(2024, 6, 1, 12, 0)};
   FakeClock& clock = clockScope.Clock();
-  FakeHypertext model;
-  Document document{&model};
-  NoticedView view;
-  VisitedNote root{"root", log, clock}, agent{"Agent", log, clock}, found{"Found", log, clock},
-      plain{"Plain", log, clock}, child{"Child", log, clock}, alias{"Alias", log, clock},
-      hidden{"Hidden", log, clock}, under{"Under", log, clock}, last{"Last", log, clock};
+  NoteWorld world;
+  Document document{&world.model};
+  VisitedNote *root, *agent, *found, *plain, *child, *hidden, *under, *last;
+  VisitedAlias* alias;
   AgentManager manager;
 };
 
 TEST_F(AgentManagerTest, SlicesEndOnTimeAndResumeAtTheSameNote) {
   EXPECT_EQ(Slice(), (Log{"root", "Agent"}));
-  EXPECT_EQ(manager.Cursor(), &agent);
+  EXPECT_EQ(manager.Cursor(), agent);
   EXPECT_EQ(Slice(), Log{"Agent"});
   EXPECT_EQ(Slice(), Log{"Agent"}) << "the agent is done; its last visit used up the slice";
-  EXPECT_EQ(manager.Cursor(), &found);
+  EXPECT_EQ(manager.Cursor(), found);
   EXPECT_EQ(Slice(), (Log{"Found", "Plain", "Child", "Last"}))
       << "the walk leaves out aliases and hidden notes and ends back at the root";
-  EXPECT_EQ(manager.Cursor(), &root);
+  EXPECT_EQ(manager.Cursor(), root);
   EXPECT_EQ(Slice(), (Log{"root", "Agent"}));
 }
 
 TEST_F(AgentManagerTest, ASliceStopsOnlyAfterMoreThanFiveTicks) {
-  agent.visits = 1;
-  agent.ticksPerVisit = 0;
-  plain.ticksPerVisit = 5;
+  agent->visits = 1;
+  agent->ticksPerVisit = 0;
+  plain->ticksPerVisit = 5;
   EXPECT_EQ(Slice(), (Log{"root", "Agent", "Found", "Plain", "Child", "Last"}));
-  child.ticksPerVisit = 1;
+  child->ticksPerVisit = 1;
   EXPECT_EQ(Slice(), (Log{"root", "Agent", "Found", "Plain", "Child"}));
-  EXPECT_EQ(manager.Cursor(), &last);
+  EXPECT_EQ(manager.Cursor(), last);
 }
 
 TEST_F(AgentManagerTest, ADocumentOfOnlyTheRootVisitsItOncePerSlice) {
-  FakeHypertext lone;
-  VisitedNote only("only", log, clock);
-  only.document = &lone;
-  lone.root = &only;
-  Document loneDocument(&lone);
+  NoteWorld lone;
+  VisitedNote* only = Logging(MakeRoot(lone, "only"));
+  Document loneDocument(&lone.model);
   for (int i = 0; i < 2; ++i) {
     log.clear();
     manager.Update(&loneDocument, false);
     EXPECT_EQ(log, Log{"only"});
-    EXPECT_EQ(manager.Cursor(), &only);
+    EXPECT_EQ(manager.Cursor(), only);
   }
 }
 
@@ -162,10 +161,11 @@ TEST_F(AgentManagerTest, UpdateAllVisitsEveryNoteToCompletion) {
   Slice();
   log.clear();
   manager.Update(&document, true);
-  EXPECT_EQ(log, (Log{"root*", "Agent*", "Found*", "Plain*", "Child*", "Alias*", "Hidden*",
+  // The alias goes by its original's name.
+  EXPECT_EQ(log, (Log{"root*", "Agent*", "Found*", "Plain*", "Child*", "Plain*", "Hidden*",
                       "Under*", "Last*"}));
-  EXPECT_TRUE(agent.HasBeenDone());
-  EXPECT_EQ(manager.Cursor(), &agent) << "the cursor stays";
+  EXPECT_TRUE(agent->HasBeenDone());
+  EXPECT_EQ(manager.Cursor(), agent) << "the cursor stays";
 }
 
 TEST_F(AgentManagerTest, NothingRunsWhileDisabled) {
@@ -179,15 +179,15 @@ TEST_F(AgentManagerTest, NothingRunsWhileDisabled) {
     EXPECT_FALSE(AgentManager::sEnabled);
   }
   EXPECT_TRUE(AgentManager::sEnabled);
-  model.EnableAgents(false);
+  world.model.EnableAgents(false);
   EXPECT_EQ(Slice(), Log{});
-  EXPECT_FALSE(model.AgentsAreEnabled());
-  model.EnableAgents(true);
-  EXPECT_TRUE(model.AgentsAreEnabled());
+  EXPECT_FALSE(world.model.AgentsAreEnabled());
+  world.model.EnableAgents(true);
+  EXPECT_TRUE(world.model.AgentsAreEnabled());
   manager.Enable(false);
   EXPECT_FALSE(manager.IsEnabled());
   EXPECT_EQ(Slice(), Log{});
-  EXPECT_EQ(manager.Cursor(), &agent);
+  EXPECT_EQ(manager.Cursor(), agent);
   manager.Enable(true);
   EXPECT_EQ(Slice(), Log{"Agent"});
 
@@ -199,38 +199,38 @@ TEST_F(AgentManagerTest, NothingRunsWhileDisabled) {
 
 TEST_F(AgentManagerTest, DeletingTheNoteAtTheCursorMovesItOnFirst) {
   Slice();
-  manager.Deleting(&plain);
-  EXPECT_EQ(manager.Cursor(), &agent);
-  manager.Deleting(&agent);
-  EXPECT_EQ(manager.Cursor(), &plain) << "past the agent's own children";
+  manager.Deleting(plain);
+  EXPECT_EQ(manager.Cursor(), agent);
+  manager.Deleting(agent);
+  EXPECT_EQ(manager.Cursor(), plain) << "past the agent's own children";
 
   manager.Reset();
   EXPECT_EQ(manager.Cursor(), nullptr);
-  agent.visits = 1;
-  agent.ticksPerVisit = 0;
-  found.ticksPerVisit = 6;
+  agent->visits = 1;
+  agent->ticksPerVisit = 0;
+  found->ticksPerVisit = 6;
   Slice();
-  ASSERT_EQ(manager.Cursor(), &plain);
-  manager.Deleting(&plain);
-  EXPECT_EQ(manager.Cursor(), &last) << "past aliases and hidden notes";
-  manager.Deleting(&last);
-  EXPECT_EQ(manager.Cursor(), &root);
+  ASSERT_EQ(manager.Cursor(), plain);
+  manager.Deleting(plain);
+  EXPECT_EQ(manager.Cursor(), last) << "past aliases and hidden notes";
+  manager.Deleting(last);
+  EXPECT_EQ(manager.Cursor(), root);
 }
 
 TEST_F(AgentManagerTest, ChangedAgentsAreNoticedWithTheNextDelivery) {
-  agent.changes = true;
+  agent->changes = true;
   Slice();
   Slice();
-  EXPECT_FALSE(model.Changes()->HasChange(kChangeStructure));
+  EXPECT_FALSE(world.model.Changes()->HasChange(kChangeStructure));
   Slice();
-  EXPECT_TRUE(model.Changes()->HasChange(kChangeStructure));
-  EXPECT_TRUE(view.notices.empty()) << "not delivered during the slice";
-  model.DoChanges();
-  EXPECT_EQ(view.notices, (std::vector<std::pair<const Node*, ChangeMask>>{{&agent, 0x2}}));
+  EXPECT_TRUE(world.model.Changes()->HasChange(kChangeStructure));
+  EXPECT_TRUE(world.view.notices.empty()) << "not delivered during the slice";
+  world.model.DoChanges();
+  EXPECT_EQ(world.view.notices, (Notices{{agent, 0x2}}));
 
-  view.notices.clear();
+  world.view.notices.clear();
   manager.UpdateAll(&document);
-  EXPECT_EQ(view.notices, (std::vector<std::pair<const Node*, ChangeMask>>{{&agent, 0x2}}))
+  EXPECT_EQ(world.view.notices, (Notices{{agent, 0x2}}))
       << "delivered once, when the batch ends";
 }
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "model/adornments/Adornment.h"
+#include "model/agents/Agent.h"
 #include "model/attributes/AliasAttribute.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/NameAttribute.h"
@@ -17,72 +19,46 @@
 #include "model/attributes/Props.h"
 #include "model/attributes/PrototypeAttribute.h"
 #include "model/attributes/ReadOnlyAttribute.h"
-#include "model/attributes/ShadowAttribute.h"
 #include "model/attributes/TextAttribute.h"
 #include "model/attributes/TimelineScaleColor2Attribute.h"
+#include "model/notes/AliasNode.h"
 #include "model/values/Value.h"
 #include "support/FakeClock.h"
 #include "support/FakeEditingActions.h"
-#include "support/FakeHypertext.h"
-#include "support/ScopedInstall.h"
-#include "support/TestNode.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
-// A note whose kind, original and prototype the test sets.
-class KindNode : public TestNode {
- public:
-  using TestNode::TestNode;
-
-  bool alias = false;
-  bool adornment = false;
-  bool hidden = false;
-  bool receives = true;
-  Node* original = nullptr;
-  Node* prototype = nullptr;
-
-  bool IsAlias() const override { return alias; }
-  bool IsAdornment() const override { return adornment; }
-  bool IsHidden() const override { return hidden; }
-  bool CanReceiveChildren() const override { return receives; }
-  Node* GetOriginal() override { return original != nullptr ? original : this; }
-  const Node* GetOriginal() const override { return original != nullptr ? original : this; }
-  Node* GetPrototype() const override { return prototype; }
-  void SetPrototype(Node* newPrototype, bool copyChildren) override {
-    calls.push_back("SetPrototype");
-    prototype = newPrototype;
-  }
-};
-
-// A document of notes: /Projects/Alpha/Meeting and /Archive below the root, each
-// note knowing the document, and a registry with "System" and "User".
+// A document of the program's notes: /Projects/Alpha/Meeting and /Archive below
+// the root, with the built-in attribute catalogue.
 class AttributeTest : public testing::Test {
  protected:
   AttributeTest() {
-    document_.props = std::make_shared<Props>();
-    document_.root = &root_;
-    for (KindNode* note : {&root_, &projects_, &alpha_, &meeting_, &archive_}) {
-      note->document = &document_;
-    }
-    root_.AddSon(&projects_);
-    projects_.AddSon(&alpha_);
-    alpha_.AddSon(&meeting_);
-    root_.AddSon(&archive_);
-    system_ = props().CreateBasicAttribute("System");
-    user_ = props().CreateBasicAttribute("User");
-  }
-  ~AttributeTest() override {
-    // The notes go before the registry their values are filed under.
-    document_.props.reset();
+    root_->SetName("root");
+    system_ = props().GetAttribute("System");
+    user_ = props().GetAttribute("User");
+    world_.view.notices.clear();
   }
 
-  Props& props() { return *document_.props; }
+  Props& props() { return *world_.model.Attributes(); }
+  // The notices told for the note since the last Forget.
+  std::vector<ChangeMask> Told(const Node* note) const { return world_.view.For(note); }
+  void Forget() { world_.view.notices.clear(); }
 
-  FakeHypertext document_;
-  KindNode root_{"root"}, projects_{"Projects"}, alpha_{"Alpha"}, meeting_{"Meeting"},
-      archive_{"Archive"};
+  NoteWorld world_;
+  Node* root_ = world_.Root();
+  Node* projects_ = &world_.Make("Projects");
+  Node* alpha_ = &world_.Make("Alpha", projects_);
+  Node* meeting_ = &world_.Make("Meeting", alpha_);
+  Node* archive_ = &world_.Make("Archive");
   Attribute* system_ = nullptr;
   Attribute* user_ = nullptr;
+};
+
+// A note of no document, which reads no registry.
+class LooseNote : public Node {
+ public:
+  LooseNote() = default;
 };
 
 std::string TextOf(const Value* value) {
@@ -288,82 +264,83 @@ TEST(AttributeTreeTest, NameComparator) {
 TEST_F(AttributeTest, ABasicAttributeStoresValuesInTheNote) {
   Attribute* due = props().CreateBasicAttribute("Due", user_, true, Value::kNumber);
   due->SetDefault("7");
-  EXPECT_EQ(due->ImmediateValue(&meeting_), nullptr);
-  EXPECT_EQ(TextOf(due->ValueFor(&meeting_)), "7");
+  due->Changes(kChangeDisplay);
+  EXPECT_EQ(due->ImmediateValue(meeting_), nullptr);
+  EXPECT_EQ(TextOf(due->ValueFor(meeting_)), "7");
   EXPECT_EQ(TextOf(due->ValueFor(nullptr)), "7");
   EXPECT_EQ(due->ImmediateValue(nullptr), nullptr);
 
-  due->Set(&meeting_, Value::ForInt(12));
-  EXPECT_EQ(TextOf(due->ImmediateValue(&meeting_)), "12");
-  EXPECT_EQ(TextOf(due->ValueFor(&meeting_)), "12");
-  EXPECT_EQ(TextOf(due->ValueFor(&alpha_)), "7");
-  EXPECT_EQ(meeting_.calls, std::vector<std::string>{"Changed"});
+  due->Set(meeting_, Value::ForInt(12));
+  EXPECT_EQ(TextOf(due->ImmediateValue(meeting_)), "12");
+  EXPECT_EQ(TextOf(due->ValueFor(meeting_)), "12");
+  EXPECT_EQ(TextOf(due->ValueFor(alpha_)), "7");
+  EXPECT_EQ(Told(meeting_), std::vector<ChangeMask>{kChangeDisplay});
 
-  due->Remove(&meeting_);
-  EXPECT_EQ(due->ImmediateValue(&meeting_), nullptr);
+  due->Remove(meeting_);
+  EXPECT_EQ(due->ImmediateValue(meeting_), nullptr);
   due->Remove(nullptr);
   EXPECT_THROW(due->Set(nullptr, Value::ForInt(3)), Failure);
 }
 
 TEST_F(AttributeTest, AReadOnlyAttributeLeavesTheNoteUnchanged) {
-  auto* wordCount = new ReadOnlyAttribute("WordCount", system_, false, Value::kNumber);
-  props().AddAttribute(wordCount);
-  wordCount->Set(&meeting_, Value::ForInt(99));
-  wordCount->Set(&meeting_, Value::ForDouble(1.5));
-  wordCount->Remove(&meeting_);
-  EXPECT_EQ(wordCount->ImmediateValue(&meeting_), nullptr);
-  EXPECT_EQ(TextOf(wordCount->ValueFor(&meeting_)), "0");
-  EXPECT_TRUE(meeting_.calls.empty());
+  Attribute* wordCount = props().GetAttribute("WordCount");
+  wordCount->Set(meeting_, Value::ForInt(99));
+  wordCount->Set(meeting_, Value::ForDouble(1.5));
+  wordCount->Remove(meeting_);
+  EXPECT_EQ(wordCount->ImmediateValue(meeting_), nullptr);
+  EXPECT_EQ(TextOf(wordCount->ValueFor(meeting_)), "0");
+  EXPECT_TRUE(Told(meeting_).empty());
 
   Attribute* sentinel = props().GetAttribute("NoSuchAttribute");
   EXPECT_FALSE(sentinel->IsValid());
-  sentinel->Set(&meeting_, Value::ForInt(1));
-  EXPECT_EQ(sentinel->ImmediateValue(&meeting_), nullptr);
+  sentinel->Set(meeting_, Value::ForInt(1));
+  EXPECT_EQ(sentinel->ImmediateValue(meeting_), nullptr);
 }
 
 TEST_F(AttributeTest, SequentialNumbersGoInDocumentOrder) {
+  // Made before the numbering, so that only the calls below number them.
+  std::unique_ptr<Node> high = world_.model.MakeNode(), next = world_.model.MakeNode();
   Attribute* number = props().CreateBasicAttribute("Number", user_, true, Value::kNumber);
   number->BeSequential(true);
-  number->Initialize(&document_);
-  EXPECT_EQ(TextOf(number->ValueFor(&projects_)), "1");
-  EXPECT_EQ(TextOf(number->ValueFor(&alpha_)), "2");
-  EXPECT_EQ(TextOf(number->ValueFor(&meeting_)), "3");
-  EXPECT_EQ(TextOf(number->ValueFor(&archive_)), "4");
+  number->Initialize(&world_.model);
+  EXPECT_EQ(TextOf(number->ValueFor(projects_)), "1");
+  EXPECT_EQ(TextOf(number->ValueFor(alpha_)), "2");
+  EXPECT_EQ(TextOf(number->ValueFor(meeting_)), "3");
+  EXPECT_EQ(TextOf(number->ValueFor(archive_)), "4");
   EXPECT_EQ(number->GetDefaultValueAsString(), "4");
-  EXPECT_EQ(TextOf(number->ValueFor(&root_)), "4");
+  EXPECT_EQ(TextOf(number->ValueFor(root_)), "4");
 
   // A note above the counter keeps its number and does not move the counter.
-  KindNode high("High"), next("Next");
-  high.document = next.document = &document_;
-  number->Set(&high, Value::ForInt(10));
-  number->NewlyCreated(&high);
-  EXPECT_EQ(TextOf(number->ValueFor(&high)), "10");
+  number->Set(high.get(), Value::ForInt(10));
+  number->NewlyCreated(high.get());
+  EXPECT_EQ(TextOf(number->ValueFor(high.get())), "10");
   EXPECT_EQ(number->GetDefaultValueAsString(), "4");
-  number->NewlyCreated(&next);
-  EXPECT_EQ(TextOf(number->ValueFor(&next)), "5");
+  number->NewlyCreated(next.get());
+  EXPECT_EQ(TextOf(number->ValueFor(next.get())), "5");
 
   // Numbering again gives the notes below the counter new numbers.
   number->SetDefault("0");
-  number->Set(&alpha_, Value::ForInt(0));
-  number->InitializeSequentialValue(&alpha_);
-  EXPECT_EQ(TextOf(number->ValueFor(&alpha_)), "1");
+  number->Set(alpha_, Value::ForInt(0));
+  number->InitializeSequentialValue(alpha_);
+  EXPECT_EQ(TextOf(number->ValueFor(alpha_)), "1");
 
-  KindNode alias("Alias");
-  alias.alias = true;
+  AliasNode& alias = world_.MakeAlias(*meeting_);
   number->NewlyCreated(&alias);
   number->InitializeSequentialValue(&alias);
-  EXPECT_EQ(number->ImmediateValue(&alias), nullptr);
+  // The alias reads its original's number and keeps none of its own.
+  EXPECT_EQ(alias.Properties().count(number), 0u);
+  EXPECT_EQ(number->ImmediateValue(&alias), number->ImmediateValue(meeting_));
 }
 
 TEST_F(AttributeTest, OnlySequentialNumbersAreNumbered) {
   Attribute* plain = props().CreateBasicAttribute("Plain", user_, true, Value::kNumber);
   Attribute* text = props().CreateBasicAttribute("Label", user_, true, Value::kText);
   text->BeSequential(true);
-  plain->Initialize(&document_);
-  text->Initialize(&document_);
-  plain->NewlyCreated(&meeting_);
-  EXPECT_EQ(plain->ImmediateValue(&meeting_), nullptr);
-  EXPECT_EQ(text->ImmediateValue(&meeting_), nullptr);
+  plain->Initialize(&world_.model);
+  text->Initialize(&world_.model);
+  plain->NewlyCreated(meeting_);
+  EXPECT_EQ(plain->ImmediateValue(meeting_), nullptr);
+  EXPECT_EQ(text->ImmediateValue(meeting_), nullptr);
 }
 
 TEST_F(AttributeTest, NewNotesGetTheirOwnDateFromADateDefault) {
@@ -374,11 +351,12 @@ TEST_F(AttributeTest, NewNotesGetTheirOwnDateFromADateDefault) {
   due->SetDefault("2009-03-05T14:07:00-05:00");
   today->SetDefault("\"today\"");
 
-  KindNode note("New"), alias("Alias"), owner("Owner");
-  alias.alias = true;
-  owner.document = &document_;
+  std::unique_ptr<Node> made = world_.model.MakeNode();
+  Node& note = *made;
+  AliasNode& alias = world_.MakeAlias(*archive_);
+  Node& owner = *meeting_;
   due->Set(&owner, Value::ForDate(STime(1, 1, 2001)));
-  for (KindNode* made : {&note, &alias, &owner}) {
+  for (Node* made : {&note, static_cast<Node*>(&alias), &owner}) {
     for (Attribute* attribute : {never, due, today}) attribute->NewlyCreated(made);
   }
   EXPECT_EQ(never->ImmediateValue(&note), nullptr);
@@ -393,19 +371,18 @@ TEST_F(AttributeTest, NewNotesGetTheirOwnDateFromADateDefault) {
 }
 
 TEST_F(AttributeTest, AdornmentsHaveNoShadowByDefault) {
-  Attribute* shadow = props().CreateShadowAttribute("Shadow", "System", true, Value::kBoolean);
+  Attribute* shadow = props().GetAttribute("Shadow");
   shadow->SetDefaultBoolean(true);
-  KindNode adornment("Adornment");
-  adornment.adornment = true;
+  Adornment& adornment = world_.MakeAdornment("Adornment");
   EXPECT_EQ(TextOf(shadow->ValueFor(&adornment)), "false");
-  EXPECT_EQ(TextOf(shadow->ValueFor(&meeting_)), "true");
+  EXPECT_EQ(TextOf(shadow->ValueFor(meeting_)), "true");
   EXPECT_EQ(TextOf(shadow->GetDefaultValue(nullptr)), "false");
   shadow->Set(&adornment, Value::ForBoolean(true));
   EXPECT_EQ(TextOf(shadow->ValueFor(&adornment)), "true");
 }
 
 TEST_F(AttributeTest, PreferenceDefaultsFollowThePreferences) {
-  FakeDocumentPrefs& prefs = document_.prefs;
+  FakeDocumentPrefs& prefs = world_.services.prefs;
   prefs.values = {{"Creator", "ann"},
                   {"MapFont", "Helvetica"},
                   {"MapBackgroundColor", "#ff0000"},
@@ -447,187 +424,186 @@ TEST_F(AttributeTest, PreferenceDefaultsFollowThePreferences) {
   for (const Case& c : cases) {
     PreferenceAttribute attribute("Pref", nullptr, c.kind, true, c.type);
     attribute.BasicAttribute::SetDefault(Value::ForString("stored"));
-    EXPECT_EQ(TextOf(attribute.ValueFor(&meeting_)), c.asString) << c.kind;
+    EXPECT_EQ(TextOf(attribute.ValueFor(meeting_)), c.asString) << c.kind;
     EXPECT_EQ(attribute.GetKind(), c.kind);
     EXPECT_TRUE(attribute.IsPreferenceAttribute());
   }
   PreferenceAttribute textAlign("TextAlign", nullptr, 22, true, 0);
   for (auto [justification, text] : {std::pair{1, "center"}, {-1, "right"}, {0, ""}, {2, ""}}) {
     prefs.justification = justification;
-    EXPECT_EQ(TextOf(textAlign.ValueFor(&meeting_)), text) << justification;
+    EXPECT_EQ(TextOf(textAlign.ValueFor(meeting_)), text) << justification;
   }
   PreferenceAttribute colour("TextColor", nullptr, 7, true, 1);
   prefs.values["TextColor"] = "#102030";
-  EXPECT_EQ(colour.GetDefaultValueAsXML(&document_), "#102030");
+  EXPECT_EQ(colour.GetDefaultValueAsXML(&world_.model), "#102030");
   EXPECT_EQ(colour.GetDefaultValueAsXML(nullptr), "#102030");
 }
 
 TEST_F(AttributeTest, APreferenceDefaultIsKeptWhileThePreferenceStaysTheSame) {
-  PreferenceAttribute creator("Creator", nullptr, 1, true, 0);
-  document_.prefs.values["Creator"] = "ann";
-  const Value* first = creator.ValueFor(&meeting_);
-  EXPECT_EQ(creator.ValueFor(&alpha_), first);
+  // A preference of the creator's kind under a name the notes hold no value of
+  // (each note of the program keeps its "Creator").
+  PreferenceAttribute creator("Author", nullptr, 1, true, 0);
+  world_.services.prefs.values["Creator"] = "ann";
+  const Value* first = creator.ValueFor(meeting_);
+  EXPECT_EQ(creator.ValueFor(alpha_), first);
   EXPECT_EQ(creator.GetTheDefaultValue(), first);
-  document_.prefs.values["Creator"] = "bob";
-  EXPECT_EQ(TextOf(creator.ValueFor(&meeting_)), "bob");
+  world_.services.prefs.values["Creator"] = "bob";
+  EXPECT_EQ(TextOf(creator.ValueFor(meeting_)), "bob");
 
   // Setting a default is ignored: the preferences decide.
   creator.SetDefault("carl");
-  EXPECT_EQ(TextOf(creator.ValueFor(&meeting_)), "bob");
+  EXPECT_EQ(TextOf(creator.ValueFor(meeting_)), "bob");
   // A note of its own keeps its value.
-  creator.Set(&meeting_, Value::ForString("dora"));
-  EXPECT_EQ(TextOf(creator.ValueFor(&meeting_)), "dora");
+  creator.Set(meeting_, Value::ForString("dora"));
+  EXPECT_EQ(TextOf(creator.ValueFor(meeting_)), "dora");
   // Without a note: the empty text; a note without a document: the stored default.
   EXPECT_EQ(creator.GetDefaultValue(static_cast<const Node*>(nullptr)), Value::NullStringValue());
-  KindNode loose("Loose");
+  LooseNote loose;
   EXPECT_EQ(TextOf(creator.ValueFor(&loose)), "bob");
 
   PreferenceAttribute flag("ShowTitle", nullptr, 5, true, Value::kBoolean);
-  const Value* shared = flag.ValueFor(&meeting_);
+  const Value* shared = flag.ValueFor(meeting_);
   EXPECT_EQ(shared, Value::False());
-  EXPECT_EQ(flag.ValueFor(&meeting_), shared);
+  EXPECT_EQ(flag.ValueFor(meeting_), shared);
 }
 
 TEST_F(AttributeTest, TheNameOfAnAliasIsItsOriginals) {
-  Attribute* name = props().CreateNameAttribute("Name", "System");
-  KindNode alias("Alias");
-  alias.original = &meeting_;
+  Attribute* name = props().GetAttribute("Name");
+  AliasNode& alias = world_.MakeAlias(*meeting_);
   name->Set(&alias, Value::ForString("Meeting notes"));
-  EXPECT_EQ(TextOf(name->ImmediateValue(&meeting_)), "Meeting notes");
-  EXPECT_EQ(alias.DoGet(name), nullptr);
+  EXPECT_EQ(TextOf(name->ImmediateValue(meeting_)), "Meeting notes");
+  EXPECT_EQ(alias.Properties().count(name), 0u);
   EXPECT_EQ(TextOf(name->ValueFor(&alias)), "Meeting notes");
   name->Remove(&alias);
-  EXPECT_EQ(name->ImmediateValue(&meeting_), nullptr);
+  EXPECT_EQ(name->ImmediateValue(meeting_), nullptr);
 }
 
 TEST_F(AttributeTest, TheTextAttributeReadsAndWritesTheText) {
-  Attribute* text = props().CreateTextAttribute("Text", "System");
-  meeting_.SetText("Agenda");
-  EXPECT_EQ(TextOf(text->ValueFor(&meeting_)), "Agenda");
-  text->Set(&meeting_, Value::ForInt(42));
-  EXPECT_EQ(meeting_.GetText(), "42");
-  EXPECT_EQ(TextOf(text->ValueFor(&meeting_)), "42");
-  text->Remove(&meeting_);
-  EXPECT_EQ(meeting_.GetText(), "");
+  Attribute* text = props().GetAttribute("Text");
+  meeting_->SetText("Agenda");
+  EXPECT_EQ(TextOf(text->ValueFor(meeting_)), "Agenda");
+  text->Set(meeting_, Value::ForInt(42));
+  EXPECT_EQ(meeting_->GetText(), "42");
+  EXPECT_EQ(TextOf(text->ValueFor(meeting_)), "42");
+  text->Remove(meeting_);
+  EXPECT_EQ(meeting_->GetText(), "");
   EXPECT_EQ(TextOf(text->ValueFor(nullptr)), "");
   text->Changed();
 }
 
 TEST_F(AttributeTest, PathAndContainerAreReadFromTheOutline) {
   PathAttribute path("Path", nullptr);
-  Attribute* container = props().CreateParentAttribute("Container", "System");
-  EXPECT_EQ(TextOf(path.ValueFor(&meeting_)), "/Projects/Alpha/Meeting");
-  EXPECT_EQ(TextOf(path.ValueFor(&projects_)), "/Projects");
-  EXPECT_EQ(TextOf(path.ValueFor(&root_)), "");
-  EXPECT_EQ(TextOf(container->ValueFor(&meeting_)), "/Projects/Alpha/");
-  EXPECT_EQ(TextOf(container->ImmediateValue(&meeting_)), "/Projects/Alpha/");
-  EXPECT_EQ(TextOf(container->ValueFor(&projects_)), "/");
-  EXPECT_EQ(TextOf(container->ValueFor(&root_)), "");
+  Attribute* container = props().GetAttribute("Container");
+  EXPECT_EQ(TextOf(path.ValueFor(meeting_)), "/Projects/Alpha/Meeting");
+  EXPECT_EQ(TextOf(path.ValueFor(projects_)), "/Projects");
+  EXPECT_EQ(TextOf(path.ValueFor(root_)), "");
+  EXPECT_EQ(TextOf(container->ValueFor(meeting_)), "/Projects/Alpha/");
+  EXPECT_EQ(TextOf(container->ImmediateValue(meeting_)), "/Projects/Alpha/");
+  EXPECT_EQ(TextOf(container->ValueFor(projects_)), "/");
+  EXPECT_EQ(TextOf(container->ValueFor(root_)), "");
   EXPECT_EQ(TextOf(container->ValueFor(nullptr)), "");
 }
 
 TEST_F(AttributeTest, RemovingTheContainerMovesTheNoteToTheTopLevel) {
-  Attribute* container = props().CreateParentAttribute("Container", "System");
-  container->Remove(&meeting_);
-  EXPECT_EQ(meeting_.Father(), &root_);
-  EXPECT_EQ(root_.YoungestSon(), &meeting_);
-  EXPECT_EQ(alpha_.ChildCount(), 0);
+  Attribute* container = props().GetAttribute("Container");
+  container->Remove(meeting_);
+  EXPECT_EQ(meeting_->Father(), root_);
+  EXPECT_EQ(root_->YoungestSon(), meeting_);
+  EXPECT_EQ(alpha_->ChildCount(), 0);
 }
 
 TEST_F(AttributeTest, SettingTheContainerMovesTheNote) {
-  ScopedInstall<FakeEditingActions> editing;
-  Attribute* container = props().CreateParentAttribute("Container", "System");
-  container->Set(&meeting_, Value::ForString("/Archive/2009"));
-  ASSERT_EQ(editing->made.size(), 1u);
-  TestNode* made = editing->made.back().get();
+  FakeEditingActions& editing = *world_.editing;
+  Attribute* container = props().GetAttribute("Container");
+  container->Set(meeting_, Value::ForString("/Archive/2009"));
+  ASSERT_EQ(editing.edits, std::vector<std::string>{"CreateNode 2009 under Archive after none"});
+  Node* made = archive_->Son();
+  ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "2009");
-  EXPECT_EQ(made->Father(), &archive_);
-  EXPECT_EQ(meeting_.Father(), made);
-  EXPECT_EQ(alpha_.calls, std::vector<std::string>{"Changed"});
-  EXPECT_EQ(made->calls, std::vector<std::string>{"Changed"});
-  EXPECT_EQ(TextOf(container->ValueFor(&meeting_)), "/Archive/2009/");
+  EXPECT_EQ(meeting_->Father(), made);
+  EXPECT_EQ(Told(alpha_), std::vector<ChangeMask>{kChangeStructure});
+  ASSERT_FALSE(Told(made).empty());
+  EXPECT_EQ(Told(made).back(), kChangeStructure);
+  EXPECT_EQ(TextOf(container->ValueFor(meeting_)), "/Archive/2009/");
 
   // To the end of an existing container.
-  container->Set(&alpha_, Value::ForString("/Archive"));
-  EXPECT_EQ(alpha_.Father(), &archive_);
-  EXPECT_EQ(archive_.YoungestSon(), &alpha_);
+  container->Set(alpha_, Value::ForString("/Archive"));
+  EXPECT_EQ(alpha_->Father(), archive_);
+  EXPECT_EQ(archive_->YoungestSon(), alpha_);
   // To the top level.
-  container->Set(&alpha_, Value::ForString(""));
-  EXPECT_EQ(alpha_.Father(), &root_);
-  EXPECT_EQ(root_.YoungestSon(), &alpha_);
+  container->Set(alpha_, Value::ForString(""));
+  EXPECT_EQ(alpha_->Father(), root_);
+  EXPECT_EQ(root_->YoungestSon(), alpha_);
   EXPECT_THROW(container->Set(nullptr, Value::ForString("")), Failure);
-  EXPECT_THROW(container->Set(&alpha_, nullptr), Failure);
+  EXPECT_THROW(container->Set(alpha_, nullptr), Failure);
 }
 
 TEST_F(AttributeTest, ANoteStaysWhereItCannotGo) {
-  ScopedInstall<FakeEditingActions> installed;
-  Attribute* container = props().CreateParentAttribute("Container", "System");
+  Attribute* container = props().GetAttribute("Container");
   struct Case {
     const char* what;
-    KindNode* note;
+    Node* note;
     const char* designator;
   };
-  archive_.receives = false;
+  // An agent takes no children.
+  world_.MakeAgent("Watch");
   const Case cases[] = {
-      {"its own container", &meeting_, "/Projects/Alpha"},
-      {"a note inside it", &projects_, "/Projects/Alpha/Meeting"},
-      {"itself", &alpha_, "/Projects/Alpha"},
-      {"a note that takes no children", &meeting_, "/Archive"},
-      {"below a note that takes no children", &meeting_, "/Archive/Box"},
+      {"its own container", meeting_, "/Projects/Alpha"},
+      {"a note inside it", projects_, "/Projects/Alpha/Meeting"},
+      {"itself", alpha_, "/Projects/Alpha"},
+      {"a note that takes no children", meeting_, "/Watch"},
+      {"below a note that takes no children", meeting_, "/Watch/Box"},
   };
   for (const Case& c : cases) {
     Node* father = c.note->Father();
-    c.note->calls.clear();
+    Forget();
     container->Set(c.note, Value::ForString(c.designator));
     EXPECT_EQ(c.note->Father(), father) << c.what;
-    EXPECT_TRUE(c.note->calls.empty()) << c.what;
+    EXPECT_TRUE(Told(c.note).empty()) << c.what;
   }
 }
 
 TEST_F(AttributeTest, ThePrototypeIsSetByName) {
-  Attribute* prototype = props().CreatePrototypeAttribute("Prototype", "System");
-  KindNode alias("Alias");
-  alias.original = &meeting_;
-  EXPECT_EQ(TextOf(prototype->ValueFor(&meeting_)), "");
-  prototype->Set(&meeting_, Value::ForString("Archive"));
-  EXPECT_EQ(meeting_.prototype, &archive_);
-  EXPECT_EQ(TextOf(prototype->ValueFor(&meeting_)), "Archive");
+  Attribute* prototype = props().GetAttribute("Prototype");
+  AliasNode& alias = world_.MakeAlias(*meeting_);
+  EXPECT_EQ(TextOf(prototype->ValueFor(meeting_)), "");
+  prototype->Set(meeting_, Value::ForString("Archive"));
+  EXPECT_EQ(meeting_->GetPrototype(), archive_);
+  EXPECT_EQ(TextOf(prototype->ValueFor(meeting_)), "Archive");
   EXPECT_EQ(TextOf(prototype->ImmediateValue(&alias)), "Archive");
 
-  archive_.hidden = true;
-  prototype->Set(&meeting_, Value::ForString("Projects"));
-  prototype->Set(&alpha_, Value::ForString("Archive"));
-  EXPECT_EQ(alpha_.prototype, nullptr);
-  prototype->Set(&alpha_, Value::ForString("Nobody"));
-  EXPECT_EQ(alpha_.prototype, nullptr);
-  EXPECT_EQ(meeting_.prototype, &projects_);
+  world_.Hide(*archive_);
+  prototype->Set(meeting_, Value::ForString("Projects"));
+  prototype->Set(alpha_, Value::ForString("Archive"));
+  EXPECT_EQ(alpha_->GetPrototype(), nullptr);
+  prototype->Set(alpha_, Value::ForString("Nobody"));
+  EXPECT_EQ(alpha_->GetPrototype(), nullptr);
+  EXPECT_EQ(meeting_->GetPrototype(), projects_);
 
-  prototype->Set(&meeting_, Value::ForString(""));
-  EXPECT_EQ(meeting_.prototype, nullptr);
-  meeting_.prototype = &projects_;
-  prototype->Remove(&meeting_);
-  EXPECT_EQ(meeting_.prototype, nullptr);
+  prototype->Set(meeting_, Value::ForString(""));
+  EXPECT_EQ(meeting_->GetPrototype(), nullptr);
+  meeting_->SetPrototype(projects_, false);
+  ASSERT_EQ(meeting_->GetPrototype(), projects_);
+  prototype->Remove(meeting_);
+  EXPECT_EQ(meeting_->GetPrototype(), nullptr);
   EXPECT_THROW(prototype->Set(nullptr, Value::ForString("Archive")), Failure);
-  EXPECT_THROW(prototype->Set(&meeting_, nullptr), Failure);
+  EXPECT_THROW(prototype->Set(meeting_, nullptr), Failure);
 }
 
 TEST_F(AttributeTest, ThePrototypeIsTheOriginalOfTheNamedNote) {
-  Attribute* prototype = props().CreatePrototypeAttribute("Prototype", "System");
-  KindNode shortcut("Shortcut");
-  shortcut.original = &archive_;
-  archive_.AddSon(&shortcut);
-  shortcut.document = &document_;
-  prototype->Set(&meeting_, Value::ForString("Shortcut"));
-  EXPECT_EQ(meeting_.prototype, &archive_);
-  shortcut.Unhook();
+  Attribute* prototype = props().GetAttribute("Prototype");
+  // An alias first in the outline goes by the same name.
+  AliasNode* shortcut = AliasNode::CreateFor(archive_, root_, nullptr, 0, 0, false);
+  ASSERT_EQ(root_->Son(), shortcut);
+  prototype->Set(meeting_, Value::ForString("Archive"));
+  EXPECT_EQ(meeting_->GetPrototype(), archive_);
 }
 
 TEST_F(AttributeTest, KindsReadAsBooleans) {
   AliasAttribute isAlias("IsAlias", nullptr);
   AdornmentAttribute isAdornment("IsAdornment", nullptr);
-  KindNode alias("Alias"), adornment("Adornment");
-  alias.alias = true;
-  adornment.adornment = true;
+  AliasNode& alias = world_.MakeAlias(*meeting_);
+  Adornment& adornment = world_.MakeAdornment("Adornment");
   EXPECT_EQ(isAlias.ValueFor(&alias), Value::True());
   EXPECT_EQ(isAlias.ValueFor(&adornment), Value::False());
   EXPECT_EQ(isAlias.ValueFor(nullptr), Value::False());
@@ -637,14 +613,12 @@ TEST_F(AttributeTest, KindsReadAsBooleans) {
 }
 
 TEST_F(AttributeTest, TheSecondTimelineColourFallsBackToTheMapBackground) {
-  props().CreatePreferenceAttribute("MapBackgroundColor", "System", 3, true, Value::kColor);
-  document_.prefs.values["MapBackgroundColor"] = "#102030";
-  auto* colour = new TimelineScaleColor2Attribute("TimelineScaleColor2", system_);
-  props().AddAttribute(colour);
-  EXPECT_EQ(TextOf(colour->ValueFor(&meeting_)), "#102030");
+  world_.services.prefs.values["MapBackgroundColor"] = "#102030";
+  Attribute* colour = props().GetAttribute("TimelineScaleColor2");
+  EXPECT_EQ(TextOf(colour->ValueFor(meeting_)), "#102030");
   EXPECT_EQ(TextOf(colour->ValueFor(nullptr)), "#000000");
-  colour->Set(&meeting_, Value::ForColor("red"));
-  EXPECT_EQ(TextOf(colour->ValueFor(&meeting_)), "red");
+  colour->Set(meeting_, Value::ForColor("red"));
+  EXPECT_EQ(TextOf(colour->ValueFor(meeting_)), "red");
 }
 
 TEST_F(AttributeTest, UserAttributesLieBelowUser) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,49 +24,88 @@
 #include "model/records/QnsCellStruct.h"
 #include "model/records/QuennscapeColor.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
+#include "model/seams/DocumentPrefs.h"
 #include "model/values/Value.h"
+#include "model/notes/AliasNode.h"
+#include "model/notes/CNode.h"
+#include "model/notes/Node.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
-#include "support/FakeHypertext.h"
-#include "support/ScopedInstall.h"
-#include "support/ModelNote.h"
+#include "support/NoteWorld.h"
 #include "support/NoticeView.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
-#include "support/TestNode.h"
 
 namespace {
 
 using Deliveries = std::vector<std::vector<std::string>>;
 
+// The application's preferences, which a model without a document reads, for
+// the scope.
+class ApplicationPrefs {
+ public:
+  ApplicationPrefs() : previous_(DocumentPrefs::InstallGlobal(&prefs)) {}
+  ~ApplicationPrefs() { DocumentPrefs::InstallGlobal(previous_); }
+  ApplicationPrefs(const ApplicationPrefs&) = delete;
+  ApplicationPrefs& operator=(const ApplicationPrefs&) = delete;
+
+  FakeDocumentPrefs prefs;
+
+ private:
+  const DocumentPrefs* previous_;
+};
+
+// The base model (the earlier product's) with its own notes, whose document
+// records requests and whose view records deliveries.
 class HypertextTest : public ::testing::Test {
  protected:
   void SetUp() override { document_.views = {&view_}; }
 
-  // A note of the model, last under the parent (or right after `after`).
-  ModelNote* Add(Node* parent, const std::string& name, Node* after = nullptr) {
-    return new ModelNote(parent, name, after);
+  // A note of the model, last under the parent (or right after `after`). The
+  // notices and the modified flag of its making are left behind.
+  Node* Add(Node* parent, const std::string& name, Node* after = nullptr) {
+    Node* note = Node::Create(name.c_str(), parent, after != nullptr ? after : parent->YoungestSon(),
+                              0, 0);
+    Settle();
+    return note;
+  }
+  // A note of the earlier product's file with that identity, last under the root.
+  Node* FromRecord(std::uint64_t id, const std::string& creator, const std::string& name) {
+    QnsCellStruct record;
+    record.id = id;
+    record.creator = creator;
+    record.name = name;
+    Node* note = model_.MakeNode(record).release();
+    Root()->AddSon(note);
+    Settle();
+    return note;
+  }
+  // Hides the note as deleting it does; the test keeps it, as an undoable
+  // deletion would.
+  void Hide(Node* note) {
+    note->Hide(true);
+    hidden_.emplace_back(note);
+  }
+  void Settle() {
+    view_.deliveries.clear();
+    view_.notices.clear();
+    document_.modified = false;
   }
   Node* Root() { return model_.Root(); }
 
-  ScopedInstall<TestNoteFactory> factory_;
   FakeDocumentServices document_;
   NoticeView view_;
   Hypertext model_{&document_};
+  std::vector<std::unique_ptr<Node>> hidden_;
 };
 
-TEST(HypertextFakeTest, FirstNodeIsTheRootsEldestSon) {
-  FakeHypertext document;
-  EXPECT_EQ(document.FirstNode(), nullptr);
-  TestNode root("root");
-  document.root = &root;
-  EXPECT_EQ(document.FirstNode(), nullptr);
-  TestNode first("first"), second("second");
-  root.AddSon(&first);
-  root.AddSon(&second);
-  EXPECT_EQ(document.FirstNode(), &first);
-  EXPECT_EQ(document.FindNodeNamed("second"), &second);
+TEST_F(HypertextTest, FirstNodeIsTheRootsEldestSon) {
+  EXPECT_EQ(model_.FirstNode(), nullptr);
+  Node* first = Add(Root(), "first");
+  Node* second = Add(Root(), "second");
+  EXPECT_EQ(model_.FirstNode(), first);
+  EXPECT_EQ(model_.FindNodeNamed("second"), second);
 }
 
 TEST_F(HypertextTest, ANewModelHasOnlyItsRootAndNothingToDeliver) {
@@ -99,10 +140,8 @@ TEST_F(HypertextTest, AModelForAFileHasNoRootAndNeitherHoldsNorDelivers) {
 }
 
 TEST_F(HypertextTest, NotesAreFoundByNumberAndCreator) {
-  ModelNote* ann = Add(Root(), "from Ann");
-  ModelNote* bob = Add(Root(), "from Bob");
-  ann->SetID(5, "ann");
-  bob->SetID(5, "bob");
+  Node* ann = FromRecord(5, "ann", "from Ann");
+  Node* bob = FromRecord(5, "bob", "from Bob");
   Node* either = model_.FindNode(5);
   EXPECT_TRUE(either == ann || either == bob);
   EXPECT_EQ(model_.FindNode(5, "ann"), ann);
@@ -115,9 +154,9 @@ TEST_F(HypertextTest, NotesAreFoundByNumberAndCreator) {
 }
 
 TEST_F(HypertextTest, ANameFindsTheFirstNoteInOutlineOrder) {
-  ModelNote* a = Add(Root(), "A");
-  ModelNote* later = Add(Root(), "dup");
-  ModelNote* inside = Add(a, "dup");
+  Node* a = Add(Root(), "A");
+  Node* later = Add(Root(), "dup");
+  Node* inside = Add(a, "dup");
   EXPECT_EQ(model_.FindNodeNamed("dup"), inside);
   EXPECT_EQ(model_.FindNodeNamed("A"), a);
   EXPECT_EQ(model_.FindNodeNamed("missing"), nullptr);
@@ -130,57 +169,74 @@ TEST_F(HypertextTest, ANameFindsTheFirstNoteInOutlineOrder) {
   EXPECT_EQ(model_.FindNodeNamed("other"), inside);
 }
 
-TEST_F(HypertextTest, NamesAreReadAgainOnlyAfterAChange) {
-  ModelNote* note = Add(Root(), "before");
+TEST_F(HypertextTest, ARenamedNoteIsFoundUnderItsNewNameOnly) {
+  Node* note = Add(Root(), "before");
   EXPECT_EQ(model_.FindNodeNamed("before"), note);
-  note->TestNode::SetName("after");
-  EXPECT_EQ(model_.FindNodeNamed("before"), note);
-  EXPECT_EQ(model_.FindNodeNamed("after"), nullptr);
-  model_.Renamed(note);
+  note->SetName("after");
   EXPECT_EQ(model_.FindNodeNamed("after"), note);
   EXPECT_EQ(model_.FindNodeNamed("before"), nullptr);
-  ModelNote* added = Add(Root(), "added");
+  Node* added = Add(Root(), "added");
   EXPECT_EQ(model_.FindNodeNamed("added"), added);
 }
 
-TEST_F(HypertextTest, AnAliasIsNeverFoundByNameButTheRootsNameIsNot) {
-  ModelNote* alias = Add(Root(), "target");
-  ModelNote* original = Add(Root(), "target");
-  alias->original = original;
-  model_.Renamed(alias);
-  EXPECT_EQ(model_.FindNodeNamed("target"), original);
-
-  Root()->SetName("Plans");
-  EXPECT_EQ(model_.FindNodeNamed("Plans"), nullptr);
-  ModelNote* plans = Add(original, "Plans");
-  EXPECT_EQ(model_.FindNodeNamed("Plans"), plans);
+// As action code writes $Name, and through an alias, which has no name of its own.
+TEST(HypertextNamesTest, ANameWrittenThroughTheAttributeIsFoundAtOnce) {
+  NoteWorld world;
+  CNode& note = world.Make("before");
+  AliasNode& alias = world.MakeAlias(note);
+  const Attribute* name = world.Get("Name");
+  EXPECT_EQ(world.model.FindNodeNamed("before"), &note);
+  name->Set(&note, Value::ForString("after"));
+  EXPECT_EQ(world.model.FindNodeNamed("after"), &note);
+  EXPECT_EQ(world.model.FindNodeNamed("before"), nullptr);
+  name->Set(&alias, Value::ForString("again"));
+  EXPECT_EQ(world.model.FindNodeNamed("again"), &note);
+  EXPECT_EQ(world.model.FindNodeNamed("after"), nullptr);
 }
 
-TEST_F(HypertextTest, AHiddenNoteLeavesTheRegistryButIsStillFoundByName) {
-  ModelNote* note = Add(Root(), "gone");
-  note->Hide(true);
+TEST_F(HypertextTest, AnAliasIsNeverFoundByNameButTheRootsNameIsNot) {
+  // Aliases are notes of the program's own documents.
+  NoteWorld world;
+  CNode& original = world.Make("target");
+  AliasNode* alias = AliasNode::CreateFor(&original, world.Root(), nullptr, 0, 0, false);
+  ASSERT_EQ(world.Root()->Son(), alias);
+  EXPECT_EQ(alias->Name(), "target");
+  EXPECT_EQ(world.model.FindNodeNamed("target"), &original);
+
+  world.Root()->SetName("Plans");
+  EXPECT_EQ(world.model.FindNodeNamed("Plans"), nullptr);
+  CNode& plans = world.Make("Plans", &original);
+  EXPECT_EQ(world.model.FindNodeNamed("Plans"), &plans);
+}
+
+TEST_F(HypertextTest, AHiddenNoteLeavesTheRegistryAndTheNames) {
+  Node* note = Add(Root(), "gone");
+  Hide(note);
   EXPECT_FALSE(model_.HasNode(note));
   EXPECT_EQ(model_.FindNode(note->GetQuennscapeID()), nullptr);
-  EXPECT_EQ(model_.FindNodeNamed("gone"), note);
+  EXPECT_EQ(model_.FindNodeNamed("gone"), nullptr);
   EXPECT_EQ(document_.calls.front(), "Deleting gone");
+  // Shown again where it was, as undoing the deletion does.
+  Root()->AddSon(hidden_.back().release());
   note->Hide(false);
   EXPECT_TRUE(model_.HasNode(note));
+  EXPECT_EQ(model_.FindNodeNamed("gone"), note);
 }
 
 TEST_F(HypertextTest, PathsAreResolvedFromTheRoot) {
-  ModelNote* projects = Add(Root(), "Projects");
-  ModelNote* plan = Add(projects, "Plan");
+  Node* projects = Add(Root(), "Projects");
+  Node* plan = Add(projects, "Plan");
   Add(Root(), "Plan");
   EXPECT_EQ(HTPath("/Projects/Plan").Get(Root()), plan);
   EXPECT_FALSE(model_.TemplateNoteExists("/Projects/Plan"));
-  plan->values["IsTemplate"] = "true";
+  plan->Set("IsTemplate", Value::ForBoolean(true));
   EXPECT_TRUE(model_.TemplateNoteExists("/Projects/Plan"));
   EXPECT_FALSE(model_.TemplateNoteExists("/Projects/Missing"));
 }
 
 TEST_F(HypertextTest, RemovingANoteForgetsItEverywhere) {
-  ModelNote* keep = Add(Root(), "keep");
-  ModelNote* note = Add(Root(), "leaving");
+  Node* keep = Add(Root(), "keep");
+  Node* note = Add(Root(), "leaving");
   model_.GetHistory().Remember(note);
   model_.GetHistory().Remember(keep);
   const std::size_t before = model_.CellCount();
@@ -203,9 +259,11 @@ TEST_F(HypertextTest, RemovingANoteForgetsItEverywhere) {
 }
 
 TEST_F(HypertextTest, HiddenNotesAreCountedAmongTheRegistered) {
-  ModelNote* a = Add(Root(), "a");
+  Node* a = Add(Root(), "a");
   Add(Root(), "b");
-  a->hidden = true;
+  // Hidden in place, as the notes of a hidden subtree are, and listed again.
+  a->DoHide(true);
+  model_.AddNode(a);
   EXPECT_EQ(model_.CellCount(), 3u);
   EXPECT_EQ(model_.HiddenCellCount(), 1u);
   EXPECT_EQ(model_.GetAllNodes().size(), 3u);
@@ -213,9 +271,9 @@ TEST_F(HypertextTest, HiddenNotesAreCountedAmongTheRegistered) {
 }
 
 TEST_F(HypertextTest, ANoteIsRegisteredOnceAndLeavesFromAnyPlace) {
-  ModelNote* a = Add(Root(), "a");
-  ModelNote* b = Add(Root(), "b");
-  ModelNote* c = Add(Root(), "c");
+  Node* a = Add(Root(), "a");
+  Node* b = Add(Root(), "b");
+  Node* c = Add(Root(), "c");
   model_.AddNode(b);
   EXPECT_EQ(model_.GetAllNodes(), NodeVector({Root(), a, b, c}));
   model_.RemoveNode(b);
@@ -227,7 +285,7 @@ TEST_F(HypertextTest, ANoteIsRegisteredOnceAndLeavesFromAnyPlace) {
 }
 
 TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
-  ModelNote* first = Add(Root(), "first");
+  Node* first = Add(Root(), "first");
   Node* made = model_.MakeNode("second", Root(), first, 10.5, 3.25);
   EXPECT_EQ(made->Name(), "second");
   EXPECT_EQ(first->Brother(), made);
@@ -249,7 +307,7 @@ TEST_F(HypertextTest, NotesAreMadeThroughTheFactory) {
 
 TEST_F(HypertextTest, ANewRootReplacesAndDestroysTheOldTree) {
   Node* oldRoot = Root();
-  ModelNote* child = Add(oldRoot, "child");
+  Node* child = Add(oldRoot, "child");
   std::unique_ptr<Node> made = model_.MakeNode();
   Node* newRoot = made.get();
   model_.SetRoot(std::move(made));
@@ -262,12 +320,12 @@ TEST_F(HypertextTest, ANewRootReplacesAndDestroysTheOldTree) {
 TEST_F(HypertextTest, TextSearchSkipsTheRootAndHonoursKeywordAndCase) {
   model_.Attributes()->CreateBasicAttribute("Flag", "User", true, Value::kBoolean);
   Root()->SetText("Apples in the root");
-  ModelNote* a = Add(Root(), "a");
-  ModelNote* b = Add(Root(), "b");
-  ModelNote* c = Add(Root(), "c");
+  Node* a = Add(Root(), "a");
+  Node* b = Add(Root(), "b");
+  Node* c = Add(Root(), "c");
   a->SetText("Red apples");
   b->SetText("green APPLES");
-  b->values["Flag"] = "true";
+  b->SetBoolean("Flag", true);
 
   NodeVector all;
   EXPECT_EQ(model_.Find("", nullptr, false, all), 3u);
@@ -283,28 +341,33 @@ TEST_F(HypertextTest, TextSearchSkipsTheRootAndHonoursKeywordAndCase) {
 }
 
 TEST_F(HypertextTest, TemplatesAndPrototypesAreFoundInTheTree) {
-  EXPECT_FALSE(model_.UsingPrototypes());
-  ModelNote* plain = Add(Root(), "plain");
-  ModelNote* used = Add(Root(), "template");
-  ModelNote* prototype = Add(Root(), "prototype template");
-  ModelNote* alias = Add(Root(), "alias");
-  ModelNote* hidden = Add(plain, "hidden template");
-  for (ModelNote* note : {used, prototype, alias, hidden}) note->values["IsTemplate"] = "true";
-  prototype->values["IsPrototype"] = "true";
-  alias->original = used;
-  hidden->hidden = true;
-  EXPECT_EQ(model_.GetTemplateNodes(), NodeVector({used}));
-  EXPECT_TRUE(model_.UsingPrototypes());
+  // Aliases and prototypes are notes of the program's own documents.
+  NoteWorld world;
+  Hypertext& model = world.model;
+  EXPECT_FALSE(model.UsingPrototypes());
+  CNode& plain = world.Make("plain");
+  CNode& used = world.Make("template");
+  CNode& prototype = world.Make("prototype template");
+  CNode& hidden = world.Make("hidden template", &plain);
+  for (CNode* note : {&used, &prototype, &hidden}) note->SetBoolean("IsTemplate", true);
+  AliasNode& alias = world.MakeAlias(used);
+  prototype.SetBoolean("IsPrototype", true);
+  // Hidden in place, as the notes of a hidden subtree are.
+  hidden.DoHide(true);
+  ASSERT_TRUE(alias.IsTemplate());
+  EXPECT_EQ(model.GetTemplateNodes(), NodeVector({&used}));
+  EXPECT_TRUE(model.UsingPrototypes());
 
-  prototype->values.erase("IsPrototype");
-  EXPECT_FALSE(model_.UsingPrototypes());
-  plain->prototype = prototype;
-  EXPECT_TRUE(model_.UsingPrototypes());
+  prototype.Remove("IsPrototype");
+  EXPECT_FALSE(model.UsingPrototypes());
+  plain.SetPrototype(&prototype, false);
+  EXPECT_EQ(plain.GetPrototype(), &prototype);
+  EXPECT_TRUE(model.UsingPrototypes());
 }
 
 TEST_F(HypertextTest, NoticesForANoteMergeIntoOneDeliveryPerOutermostBatch) {
-  ModelNote* note = Add(Root(), "note");
-  ModelNote* other = Add(Root(), "other");
+  Node* note = Add(Root(), "note");
+  Node* other = Add(Root(), "other");
   {
     StChanges outer(&model_);
     model_.Changed(note, kChangeDisplay);
@@ -329,7 +392,7 @@ TEST_F(HypertextTest, NoticesForANoteMergeIntoOneDeliveryPerOutermostBatch) {
 }
 
 TEST_F(HypertextTest, HeldNoticesWaitAndIgnoredOnesAreLost) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   {
     StHoldChanges hold(&model_);
     model_.Changed(note, kChangeDisplay);
@@ -345,7 +408,7 @@ TEST_F(HypertextTest, HeldNoticesWaitAndIgnoredOnesAreLost) {
 }
 
 TEST_F(HypertextTest, AViewRaisingANoticeWhileToldCausesNoSecondDelivery) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   view_.whenTold = [&] { model_.Changed(note, kChangeDisplay); };
   model_.Changed(note, kChangeText);
   EXPECT_EQ(view_.deliveries, (Deliveries{{"note 0x4"}}));
@@ -353,7 +416,7 @@ TEST_F(HypertextTest, AViewRaisingANoticeWhileToldCausesNoSecondDelivery) {
 }
 
 TEST_F(HypertextTest, ASelectionAloneDoesNotModifyTheDocument) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   model_.Changed(note, kChangeSelection);
   EXPECT_FALSE(document_.modified);
   model_.Changed(note, kChangeSelection | kChangeDisplay);
@@ -362,7 +425,7 @@ TEST_F(HypertextTest, ASelectionAloneDoesNotModifyTheDocument) {
 }
 
 TEST_F(HypertextTest, AClosingDocumentDeliversWhatIsPendingAndNothingMore) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   model_.HoldChanges(true);
   model_.Changed(note, kChangeDisplay);
   model_.HoldChanges(false);
@@ -442,7 +505,8 @@ TEST_F(HypertextTest, AnUntitledDocumentRenamesFileAndRoot) {
   model_.BeUntitled();
   EXPECT_EQ(model_.GetSpecifier(), std::filesystem::path("/tmp/untitled.lrm"));
   EXPECT_EQ(Root()->Name(), "untitled");
-  FakeHypertext withoutDocument;
+  ApplicationPrefs application;
+  Hypertext withoutDocument(nullptr);
   EXPECT_THROW(withoutDocument.BeUntitled(), Failure);
 }
 
@@ -451,13 +515,15 @@ TEST_F(HypertextTest, PreferencesAreTheDocumentsOrTheApplications) {
   EXPECT_EQ(&model_.GetPreferences(), &document_.prefs);
   EXPECT_TRUE(model_.HasAutomaticBackup());
 
-  Hypertext alone(nullptr);
-  EXPECT_THROW(alone.GetPreferences(), Failure);
-  FakeDocumentPrefs application;
-  const DocumentPrefs* previous = DocumentPrefs::InstallGlobal(&application);
-  EXPECT_EQ(&alone.GetPreferences(), &application);
-  EXPECT_FALSE(alone.HasAutomaticBackup());
-  DocumentPrefs::InstallGlobal(previous);
+  // A model without a document makes its root with the application's.
+  std::optional<Hypertext> alone;
+  {
+    ApplicationPrefs application;
+    alone.emplace(nullptr);
+    EXPECT_EQ(&alone->GetPreferences(), &application.prefs);
+    EXPECT_FALSE(alone->HasAutomaticBackup());
+  }
+  EXPECT_THROW(alone->GetPreferences(), Failure);
 }
 
 TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
@@ -469,7 +535,7 @@ TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
   model_.Inscribed(Root(), &view_);
   model_.KeyPressed();
   model_.UpdateAgentsNow();
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   model_.IsBeingHidden(note);
   EXPECT_EQ(document_.calls,
             (std::vector<std::string>{"RedrawAllViews", "ValidateMe", "UpdateAfterInscribe",
@@ -478,6 +544,7 @@ TEST_F(HypertextTest, RequestsForTheDocumentAreForwarded) {
 }
 
 TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
+  ApplicationPrefs application;
   Hypertext alone(nullptr);
   EXPECT_THROW(alone.CanEdit(), Failure);
   EXPECT_THROW(alone.DefaultNodeName(), Failure);
@@ -492,7 +559,7 @@ TEST_F(HypertextTest, AModelWithoutADocumentAnswersWhatItCan) {
 }
 
 TEST_F(HypertextTest, ANewSelectionPolicyReplacesTheOneInPlace) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   model_.Selection()->SetSelection(note, false);
   EXPECT_EQ(model_.Selection()->GetSelectedCell(), note);
 
@@ -534,9 +601,9 @@ TEST_F(HypertextTest, TheHeaderStartsWithTheEarlierProductsValues) {
 }
 
 TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
-  ModelNote* from = Add(Root(), "from");
-  ModelNote* to = Add(Root(), "to");
-  ModelNote* gone = Add(Root(), "gone");
+  Node* from = Add(Root(), "from");
+  Node* to = Add(Root(), "to");
+  Node* gone = Add(Root(), "gone");
   LinkRecord record;
   record.source = from;
   record.dest = to;
@@ -544,7 +611,7 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
   Link* link = model_.CreateLink(record);
   record.dest = gone;
   model_.CreateLink(record);
-  gone->hidden = true;
+  Hide(gone);
   EXPECT_EQ(model_.LinkCount(), 2u);
   EXPECT_EQ(model_.HiddenLinkCount(), 1u);
   EXPECT_TRUE(model_.HasLink(link));
@@ -555,7 +622,7 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
   QnsHeader header;
   model_.UpdateHeader(header);
   EXPECT_EQ(header.LinkCount(), 1);
-  EXPECT_EQ(header.CellCount(), 4);
+  EXPECT_EQ(header.CellCount(), 3);
 }
 
 TEST_F(HypertextTest, NamesAreAskedThroughTheQuestions) {
@@ -582,8 +649,8 @@ class DeletionTest : public HypertextTest {
 
   ScopedInstall<ScriptedQuestions> questions_;
   ScopedInstall<FakeEditingActions> editing_;
-  ModelNote* container_ = nullptr;
-  ModelNote* leaf_ = nullptr;
+  Node* container_ = nullptr;
+  Node* leaf_ = nullptr;
 };
 
 TEST_F(DeletionTest, NotesWithChildrenAreDeletedOnlyWhenTheUserAgrees) {
@@ -667,7 +734,7 @@ class AgentListener : public ModelListener {
 TEST_F(HypertextTest, TheRunningAgentIsAnnounced) {
   AgentListener listener;
   model_.AddListener(&listener);
-  ModelNote* agent = Add(Root(), "Tasks");
+  Node* agent = Add(Root(), "Tasks");
   model_.CurrentAgent(agent);
   EXPECT_EQ(model_.CurrentAgent(), agent);
   model_.CurrentAgent(nullptr);
@@ -715,14 +782,15 @@ TEST_F(HypertextTest, TheBaseModelRegistersTheEarlierProductsAttributes) {
 
 TEST_F(HypertextTest, ANoteReadsAnEmptyNameAndTheTitleColoursFromThePreferences) {
   document_.prefs.values["TitleForegroundColor"] = "#102030";
-  ModelNote* note = Add(Root(), "note");
+  std::unique_ptr<Node> made = model_.MakeNode();
+  Node* note = made.get();
   EXPECT_EQ(model_.GetAttribute("Name")->ValueFor(note)->AsString(), "");
   EXPECT_EQ(model_.GetAttribute("TitleForegroundColor")->ValueFor(note)->AsColor(),
             PColor("#102030"));
 }
 
 TEST_F(HypertextTest, TheEarlierProductsColoursExcludeEachOther) {
-  ModelNote* note = Add(Root(), "note");
+  Node* note = Add(Root(), "note");
   const Attribute* red = model_.GetAttribute("red");
   const Attribute* green = model_.GetAttribute("green");
   const Attribute* color = model_.GetAttribute("Color");

@@ -6,45 +6,46 @@
 #include <set>
 #include <string>
 
-#include "support/ConfigurableNode.h"
+#include "model/adornments/Adornment.h"
+#include "model/notes/AliasNode.h"
+#include "model/notes/CNode.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
-#include "support/FakeHypertext.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
 namespace {
 
 // A small document:
 //   Inbox
-//   A: A1 (A1a), A2 (not exportable), A3, Inbox
+//   A: A1 (A1a), A2 (not exported), A3, Inbox
 //   B: B1, NextSibling, AliasOfA (an alias of A)
 //   Paren (x)
 class HTPathTest : public testing::Test {
  protected:
   HTPathTest() {
-    document.root = &root;
-    Place(root, inbox, "Inbox");
-    Place(root, a, "A");
-    Place(a, a1, "A1");
-    Place(a1, a1a, "A1a");
-    Place(a, a2, "A2");
-    Place(a, a3, "A3");
-    Place(a, aInbox, "A/Inbox");
-    Place(root, b, "B");
-    Place(b, b1, "B1");
-    Place(b, nextSiblingNamed, "B/NextSibling");
-    Place(b, aliasOfA, "AliasOfA");
-    Place(root, paren, "Paren (x)");
-    root.document = &document;
-    labels[&root] = "root";
-    a2.exportable = false;
-    aliasOfA.original = &a;
+    root->SetName("root");
+    labels[root] = "root";
+    inbox = Place(nullptr, "Inbox", "Inbox");
+    a = Place(nullptr, "A", "A");
+    a1 = Place(a, "A1", "A1");
+    a1a = Place(a1, "A1a", "A1a");
+    a2 = Place(a, "A2", "A2");
+    a3 = Place(a, "A3", "A3");
+    aInbox = Place(a, "Inbox", "A/Inbox");
+    b = Place(nullptr, "B", "B");
+    b1 = Place(b, "B1", "B1");
+    nextSiblingNamed = Place(b, "NextSibling", "B/NextSibling");
+    aliasOfA = AliasNode::CreateFor(a, b, b->YoungestSon(), 0, 0, false);
+    labels[aliasOfA] = "AliasOfA";
+    paren = Place(nullptr, "Paren (x)", "Paren (x)");
+    a2->SetBoolean("HTMLDontExport", true);
   }
 
-  void Place(ConfigurableNode& parent, ConfigurableNode& note, const std::string& label) {
-    parent.AddSon(&note);
-    note.document = &document;
-    labels[&note] = label;
+  Node* Place(Node* parent, const std::string& name, const std::string& label) {
+    Node* note = &world.Make(name, parent);
+    labels[note] = label;
+    return note;
   }
 
   Node* Note(const std::string& label) {
@@ -67,10 +68,9 @@ class HTPathTest : public testing::Test {
     return text;
   }
 
-  FakeHypertext document;
-  ConfigurableNode root{"root"}, inbox{"Inbox"}, a{"A"}, a1{"A1"}, a1a{"A1a"}, a2{"A2"}, a3{"A3"},
-      aInbox{"Inbox"}, b{"B"}, b1{"B1"}, nextSiblingNamed{"NextSibling"}, aliasOfA{"AliasOfA"},
-      paren{"Paren (x)"};
+  NoteWorld world;
+  Node* root = world.Root();
+  Node *inbox, *a, *a1, *a1a, *a2, *a3, *aInbox, *b, *b1, *nextSiblingNamed, *aliasOfA, *paren;
   std::map<const Node*, std::string> labels;
 };
 
@@ -189,11 +189,11 @@ TEST_F(HTPathTest, PathsAndNames) {
       {"B", "Inbox", "Inbox"},
       {"B1", "A3", "A3"},
       {"B1", "Nowhere", "-"},
-      // A designator naming an alias gives its original; the document's lookup
-      // by name passes over aliases.
-      {"B", "AliasOfA", "A"},
+      // A designator naming an alias (which goes by its original's name) gives
+      // its original.
+      {"B", "A", "A"},
       {"root", "AliasOfA", "-"},
-      {"B1", "/B/AliasOfA", "A"},
+      {"B1", "/B/A", "A"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Label(HTPath(test.designator).Get(Note(test.from))), test.expected)
@@ -228,30 +228,31 @@ TEST_F(HTPathTest, ExpressionsNameANoteOrAreEvaluated) {
     EXPECT_EQ(Label(HTPath(test.designator).Get(Note(test.from))), test.expected)
         << test.designator << " from " << test.from;
   }
-  EXPECT_EQ(HTPath("").Evaluate(&a, "'$Target'"), "/B/B1");
+  EXPECT_EQ(HTPath("").Evaluate(a, "'$Target'"), "/B/B1");
   EXPECT_EQ(HTPath("").Evaluate(nullptr, "$Target"), "");
 }
 
 TEST_F(HTPathTest, AgentsAndAdornmentsOfTheMoment) {
-  ConfigurableNode adornment("Band");
-  document.CurrentAgent(&b1);
-  EXPECT_EQ(HTPath("agent").Get(&a1), &b1);
-  document.CurrentAgent(nullptr);
-  ConfigurableNode agentNamed("agent");
-  a1.AddSon(&agentNamed);
-  EXPECT_EQ(HTPath("agent").Get(&a1), &agentNamed);
+  world.model.CurrentAgent(b1);
+  EXPECT_EQ(HTPath("agent").Get(a1), b1);
+  world.model.CurrentAgent(nullptr);
+  Node* agentNamed = &world.Make("agent", a1);
+  EXPECT_EQ(HTPath("agent").Get(a1), agentNamed);
 
-  a1.lyingOn = &adornment;
-  EXPECT_EQ(HTPath("adornment").Get(&a1), &adornment);
-  document.CurrentAdornment(&b1);
-  EXPECT_EQ(HTPath("adornment").Get(&a1), &b1);
+  // An adornment under A1's parent that A1 lies on.
+  EXPECT_EQ(HTPath("adornment").Get(a1), nullptr);
+  Adornment* adornment = &world.MakeAdornment("Band", a);
+  ASSERT_TRUE(a1->OnAdornment(adornment));
+  EXPECT_EQ(HTPath("adornment").Get(a1), adornment);
+  world.model.CurrentAdornment(b1);
+  EXPECT_EQ(HTPath("adornment").Get(a1), b1);
 }
 
 TEST_F(HTPathTest, RandomChildIsAChild) {
-  const std::set<const Node*> children = {&a1, &a2, &a3, &aInbox};
+  const std::set<const Node*> children = {a1, a2, a3, aInbox};
   std::set<const Node*> seen;
   for (int i = 0; i < 200; ++i) {
-    Node* child = HTPath("randomChild").Get(&a);
+    Node* child = HTPath("randomChild").Get(a);
     ASSERT_TRUE(children.count(child) == 1) << Label(child);
     seen.insert(child);
   }
@@ -259,16 +260,16 @@ TEST_F(HTPathTest, RandomChildIsAChild) {
 }
 
 TEST_F(HTPathTest, ExportOnlyWalksPassOverNotesThatMayNotBeExported) {
-  EXPECT_EQ(HTPath("nextSibling", true).Get(&a1), &a3);
-  EXPECT_EQ(HTPath("nextSibling").Get(&a1), &a2);
-  EXPECT_EQ(HTPath("prevSibling", true).Get(&a3), &a1);
-  EXPECT_EQ(HTPath("next", true).Get(&a1a), nullptr);
-  EXPECT_EQ(HTPath("next").Get(&a1a), &a2);
-  a1.exportable = false;
-  EXPECT_EQ(HTPath("next", true).Get(&a), &a1a);
-  EXPECT_EQ(HTPath("previous", true).Get(&a1a), nullptr);
+  EXPECT_EQ(HTPath("nextSibling", true).Get(a1), a3);
+  EXPECT_EQ(HTPath("nextSibling").Get(a1), a2);
+  EXPECT_EQ(HTPath("prevSibling", true).Get(a3), a1);
+  EXPECT_EQ(HTPath("next", true).Get(a1a), nullptr);
+  EXPECT_EQ(HTPath("next").Get(a1a), a2);
+  a1->SetBoolean("HTMLDontExport", true);
+  EXPECT_EQ(HTPath("next", true).Get(a), a1a);
+  EXPECT_EQ(HTPath("previous", true).Get(a1a), nullptr);
   // Arguments are resolved without the flag.
-  EXPECT_EQ(HTPath("this(nextSibling(/A/A1))", true).Get(&b), &a2);
+  EXPECT_EQ(HTPath("this(nextSibling(/A/A1))", true).Get(b), a2);
 }
 
 TEST_F(HTPathTest, SetDesignators) {
@@ -300,12 +301,12 @@ TEST_F(HTPathTest, SetDesignators) {
 }
 
 TEST_F(HTPathTest, ChooseReplacesForSetWordsAndAppendsOtherwise) {
-  NodeVector result({&b1});
-  EXPECT_TRUE(HTPath("parent").Choose(&a1, result));
+  NodeVector result({b1});
+  EXPECT_TRUE(HTPath("parent").Choose(a1, result));
   EXPECT_EQ(Labels(result), "B1 A");
-  EXPECT_TRUE(HTPath("children").Choose(&a1, result));
+  EXPECT_TRUE(HTPath("children").Choose(a1, result));
   EXPECT_EQ(Labels(result), "A1a");
-  EXPECT_FALSE(HTPath("Nowhere").Choose(&a1, result));
+  EXPECT_FALSE(HTPath("Nowhere").Choose(a1, result));
   EXPECT_EQ(Labels(result), "A1a");
   EXPECT_FALSE(HTPath("children").Choose(nullptr, result));
   EXPECT_TRUE(HTPath("").All(nullptr).empty());
@@ -315,9 +316,9 @@ TEST_F(HTPathTest, ChooseEvaluatesExpressionsIntoLists) {
   ScopedInstall<FakeActionLanguage> language;
   language->answers["$Friends"] = "A2;B1";
   language->answers["$Kin"] = "siblings";
-  EXPECT_EQ(Labels(HTPath("$Friends").All(&a)), "A2 B1");
-  EXPECT_EQ(Labels(HTPath("$Kin").All(&a2)), "A1 A2 A3 A/Inbox");
-  EXPECT_EQ(Labels(HTPath("'B'").All(&a)), "B");
+  EXPECT_EQ(Labels(HTPath("$Friends").All(a)), "A2 B1");
+  EXPECT_EQ(Labels(HTPath("$Kin").All(a2)), "A1 A2 A3 A/Inbox");
+  EXPECT_EQ(Labels(HTPath("'B'").All(a)), "B");
 }
 
 TEST_F(HTPathTest, SetOperationsGiveNothingForNoNote) {
@@ -334,64 +335,66 @@ TEST_F(HTPathTest, SetOperationsGiveNothingForNoNote) {
 }
 
 TEST_F(HTPathTest, DescendantsOfAnAliasOfItsOwnAncestorEndAtTheAlias) {
-  ConfigurableNode loop("Loop");
-  loop.original = &a;
-  a1a.AddSon(&loop);
-  labels[&loop] = "Loop";
-  EXPECT_EQ(Labels(HTPath("descendants").All(&a)), "A1 A1a Loop A2 A3 A/Inbox");
+  Node* loop = AliasNode::CreateFor(a, a1a, nullptr, 0, 0, false);
+  ASSERT_NE(loop, nullptr);
+  labels[loop] = "Loop";
+  EXPECT_EQ(Labels(HTPath("descendants").All(a)), "A1 A1a Loop A2 A3 A/Inbox");
 }
 
 TEST_F(HTPathTest, DeepNestingEndsWithoutExhaustingTheStack) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "parent(";
   deep += "this" + std::string(5000, ')');
-  const Node* found = HTPath(deep).Get(&a1a);
+  const Node* found = HTPath(deep).Get(a1a);
   EXPECT_TRUE(found == nullptr || labels.count(found) == 1);
   std::string quoted = "A1";
   for (int i = 0; i < 200; ++i) quoted = "'" + quoted + ";A2'";
-  EXPECT_NO_FATAL_FAILURE(HTPath(quoted).All(&a));
+  EXPECT_NO_FATAL_FAILURE(HTPath(quoted).All(a));
 }
 
 TEST_F(HTPathTest, CreateMakesTheMissingNotesOfAPathUndoably) {
-  ScopedInstall<FakeEditingActions> editing;
-  Node* made = HTPath("/Prototypes").Create(&a1);
+  FakeEditingActions& editing = *world.editing;
+  Node* made = HTPath("/Prototypes").Create(a1);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "Prototypes");
-  EXPECT_EQ(made->Father(), &root);
-  EXPECT_EQ(made->ElderBrother(), &paren);
-  EXPECT_EQ(editing->edits,
+  EXPECT_EQ(made->Father(), root);
+  EXPECT_EQ(made->ElderBrother(), paren);
+  EXPECT_EQ(editing.edits,
             std::vector<std::string>{"CreateNode Prototypes under root after Paren (x)"});
 
-  EXPECT_EQ(HTPath("/Prototypes").Create(&b), made);
-  EXPECT_EQ(editing->edits.size(), 1u);
+  EXPECT_EQ(HTPath("/Prototypes").Create(b), made);
+  EXPECT_EQ(editing.edits.size(), 1u);
 
-  Node* deeper = HTPath("/A/New/Deeper").Create(&b);
+  Node* deeper = HTPath("/A/New/Deeper").Create(b);
   ASSERT_NE(deeper, nullptr);
   EXPECT_EQ(deeper->Father()->Name(), "New");
-  EXPECT_EQ(deeper->Father()->Father(), &a);
-  EXPECT_EQ(editing->edits.back(), "CreateNode Deeper under New after none");
+  EXPECT_EQ(deeper->Father()->Father(), a);
+  EXPECT_EQ(editing.edits.back(), "CreateNode Deeper under New after none");
 
-  EXPECT_EQ(HTPath("Fresh/").Create(&b1)->Father(), &b1);
+  EXPECT_EQ(HTPath("Fresh/").Create(b1)->Father(), b1);
 }
 
 TEST_F(HTPathTest, CreateRenamesANoteMadeUnderAnotherNameAndStopsThere) {
-  ScopedInstall<FakeEditingActions> editing;
-  editing->madeName = "untitled";
-  Node* made = HTPath("/A/Made/Below").Create(&b);
+  FakeEditingActions& editing = *world.editing;
+  editing.madeName = "untitled";
+  Node* made = HTPath("/A/Made/Below").Create(b);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Name(), "Made");
-  EXPECT_EQ(made->Father(), &a);
-  EXPECT_EQ(editing->edits.size(), 1u);
+  EXPECT_EQ(made->Father(), a);
+  EXPECT_EQ(editing.edits.size(), 1u);
 }
 
 TEST_F(HTPathTest, CreateGivesNothingWhenNothingCanBeMade) {
-  EXPECT_EQ(HTPath("/Prototypes").Create(&a), nullptr);
-  ScopedInstall<FakeEditingActions> editing;
-  editing->refuse = true;
-  EXPECT_EQ(HTPath("/Prototypes").Create(&a), nullptr);
-  editing->refuse = false;
-  EXPECT_EQ(HTPath("/../X").Create(&a), nullptr);
-  EXPECT_EQ(HTPath("/A/./A1").Create(&b), &a1);
+  {
+    ScopedInstall<EditingActions> none{nullptr};
+    EXPECT_EQ(HTPath("/Prototypes").Create(a), nullptr);
+  }
+  FakeEditingActions& editing = *world.editing;
+  editing.refuse = true;
+  EXPECT_EQ(HTPath("/Prototypes").Create(a), nullptr);
+  editing.refuse = false;
+  EXPECT_EQ(HTPath("/../X").Create(a), nullptr);
+  EXPECT_EQ(HTPath("/A/./A1").Create(b), a1);
   EXPECT_EQ(HTPath("anything").Create(nullptr), nullptr);
-  EXPECT_EQ(editing->edits.size(), 1u);
+  EXPECT_EQ(editing.edits.size(), 1u);
 }

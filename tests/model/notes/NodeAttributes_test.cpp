@@ -12,44 +12,43 @@
 #include "foundation/core/Failure.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/Props.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/CNode.h"
 #include "model/notes/Node.h"
 #include "model/values/LongValue.h"
 #include "model/values/Value.h"
-#include "support/NotesWorld.h"
-
-using notes_world::World;
+#include "support/NoteWorld.h"
 
 namespace {
 
-// A note whose prototype the test sets.
-class PrototypedNode : public Node {
- public:
-  using Node::Node;
-  Node* prototype = nullptr;
-  Node* GetPrototype() const override { return prototype; }
-};
+// The user attributes these tests read.
+void DefineTestAttributes(NoteWorld& world) {
+  world.Define("Budget", Value::kNumber);
+  world.Define("Summary", Value::kText);
+  world.Define("Tags", Value::kSet);
+}
 
-// An agent, for the one file rule that asks.
-class AgentNote : public PrototypedNode {
- public:
-  using PrototypedNode::PrototypedNode;
-  bool IsAgent() const override { return true; }
-};
+// A note of the program last under the root.
+CNode* AddNote(NoteWorld& world, const std::string& name) {
+  return &world.Make(name);
+}
 
-template <typename Kind = PrototypedNode>
-Kind* AddNote(World& world, const std::string& name) {
-  auto* note = new Kind(&world.document);
-  world.root->AddSon(note);
-  note->SetName(name);
-  return note;
+// Makes `prototype` the note's prototype as a document read from a file does:
+// by its prototype link alone, so that nothing stops a cycle.
+void LinkPrototype(NoteWorld& world, Node* prototype, Node* note) {
+  LinkRecord record;
+  record.source = prototype;
+  record.dest = note;
+  record.name = "prototype";
+  world.model.CreateLink(record);
 }
 
 // A chain of prototypes: each note's prototype is the one before it.
-std::vector<PrototypedNode*> Chain(World& world, int length) {
-  std::vector<PrototypedNode*> chain;
+std::vector<CNode*> Chain(NoteWorld& world, int length) {
+  std::vector<CNode*> chain;
   for (int i = 0; i < length; ++i) {
     chain.push_back(AddNote(world, "n" + std::to_string(i)));
-    if (i > 0) chain[i]->prototype = chain[i - 1];
+    if (i > 0) chain[i]->SetPrototype(chain[i - 1], false);
   }
   return chain;
 }
@@ -69,33 +68,33 @@ std::vector<std::string> KeysOf(const Node& note) {
 }  // namespace
 
 TEST(NodeAttributesTest, LookupByName) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   EXPECT_EQ(note->GetAttribute("$Name"), note->GetAttribute("Name"));
   EXPECT_EQ(note->Get("$Name"), note->Get("Name"));
   EXPECT_EQ(note->GetString("$Name"), "note");
 
   const Attribute* unknown = note->GetAttribute("Nonesuch");
-  EXPECT_EQ(unknown, world.document.props->Sentinel());
+  EXPECT_EQ(unknown, world.model.Attributes()->Sentinel());
   EXPECT_FALSE(unknown->IsValid());
   EXPECT_FALSE(note->HasAttribute("Nonesuch"));
   EXPECT_FALSE(note->HasAttribute("System"));
   EXPECT_TRUE(note->HasAttribute("Xpos"));
   EXPECT_EQ(note->GetString("Nonesuch"), "");
 
-  FakeHypertext bare;
   try {
-    Node::Create(&bare);
+    Node::Create(nullptr);
     FAIL() << "a note needs its document's registry";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.GetCode(), kAssertionFailed);
   }
-  EXPECT_TRUE(bare.notes.empty());
 }
 
 TEST(NodeAttributesTest, AValueUnderAnUnknownNameMakesTheAttributeButTextDoesNot) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   note->Set("Cost", Value::ForDouble(2.5));
   const Attribute* cost = world.Get("Cost");
   ASSERT_TRUE(cost->IsValid());
@@ -124,9 +123,10 @@ TEST(NodeAttributesTest, AValueUnderAnUnknownNameMakesTheAttributeButTextDoesNot
 }
 
 TEST(NodeAttributesTest, AChangeInAMiddlePrototypeIsSeenByTheChild) {
-  World world;
-  const std::vector<PrototypedNode*> chain = Chain(world, 4);
-  PrototypedNode* child = chain[3];
+  NoteWorld world;
+  DefineTestAttributes(world);
+  const std::vector<CNode*> chain = Chain(world, 4);
+  CNode* child = chain[3];
   const Attribute* budget = world.Get("Budget");
   EXPECT_EQ(child->GetDouble("Budget"), 0);
   EXPECT_TRUE(child->UsesDefault(budget));
@@ -157,15 +157,16 @@ TEST(NodeAttributesTest, AChangeInAMiddlePrototypeIsSeenByTheChild) {
 }
 
 TEST(NodeAttributesTest, TwoDefinitionsOfOneNameAreOneKey) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   Attribute* first = world.Get("Budget");
   note->SetDouble("Budget", 12.5);
   const std::size_t entries = note->Properties().size();
 
   // A second definition of the name takes over the registry's entry.
   Attribute* second =
-      world.document.props->AddAttribute(new BasicAttribute("Budget", first->Father(), true, 2));
+      world.model.Attributes()->AddAttribute(new BasicAttribute("Budget", first->Father(), true, 2));
   ASSERT_EQ(world.Get("Budget"), second);
   EXPECT_EQ(note->GetDouble("Budget"), 12.5);
   EXPECT_TRUE(note->HasImmediate(second));
@@ -179,15 +180,16 @@ TEST(NodeAttributesTest, TwoDefinitionsOfOneNameAreOneKey) {
 }
 
 TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
-  World world;
-  Node* a = world.Add("a");
-  Node* b = world.Add("b");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* a = &world.MakePlain("a");
+  Node* b = &world.MakePlain("b");
   Attribute* budget = world.Get("Budget");
   a->SetDouble("Budget", 7);
   b->SetDouble("Budget", 8);
   b->Set("Summary", "kept");
 
-  world.document.RenameAttribute(budget, "Zebra");
+  world.model.RenameAttribute(budget, "Zebra");
   EXPECT_EQ(world.Get("Zebra"), budget);
   EXPECT_EQ(a->GetDouble("Zebra"), 7);
   EXPECT_EQ(b->GetDouble("Zebra"), 8);
@@ -201,9 +203,9 @@ TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
   }
 
   // Onto a name a note already holds a value under: the carried value replaces it.
-  world.document.props->CreateBasicAttribute("Cost", "User", true, Value::kNumber);
+  world.model.Attributes()->CreateBasicAttribute("Cost", "User", true, Value::kNumber);
   b->SetDouble("Cost", 1);
-  world.document.RenameAttribute(budget, "Cost");
+  world.model.RenameAttribute(budget, "Cost");
   EXPECT_EQ(b->GetDouble("Cost"), 8);
   EXPECT_EQ(a->GetDouble("Cost"), 7);
   const std::vector<std::string> keys = KeysOf(*b);
@@ -211,23 +213,25 @@ TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
 }
 
 TEST(NodeAttributesTest, AnAttributeThatCannotInheritIsNeverReadFromAPrototype) {
-  World world;
-  const std::vector<PrototypedNode*> chain = Chain(world, 2);
+  NoteWorld world;
+  DefineTestAttributes(world);
+  const std::vector<CNode*> chain = Chain(world, 2);
   chain[0]->SetUnsigned("ID", 77);
-  EXPECT_EQ(chain[1]->GetUnsignedLong("ID"), 0u);
+  EXPECT_NE(chain[1]->GetUnsignedLong("ID"), 77u);
   EXPECT_EQ(chain[1]->InheritFromPrototype("ID"), nullptr);
   EXPECT_EQ(chain[1]->InheritFromPrototype(static_cast<const Attribute*>(nullptr)), nullptr);
   EXPECT_EQ(chain[1]->InheritFromPrototype("Nonesuch"), nullptr);
 }
 
 TEST(NodeAttributesTest, APrototypeCycleEndsTheReading) {
-  World world;
-  PrototypedNode* a = AddNote(world, "a");
-  PrototypedNode* b = AddNote(world, "b");
-  PrototypedNode* c = AddNote(world, "c");
-  a->prototype = b;
-  b->prototype = a;
-  c->prototype = a;
+  NoteWorld world;
+  DefineTestAttributes(world);
+  CNode* a = AddNote(world, "a");
+  CNode* b = AddNote(world, "b");
+  CNode* c = AddNote(world, "c");
+  LinkPrototype(world, b, a);
+  LinkPrototype(world, a, b);
+  LinkPrototype(world, a, c);
   EXPECT_EQ(a->GetDouble("Budget"), 0);
   EXPECT_EQ(c->GetDouble("Budget"), 0);
   EXPECT_TRUE(c->UsesDefault("Budget"));
@@ -237,20 +241,22 @@ TEST(NodeAttributesTest, APrototypeCycleEndsTheReading) {
   EXPECT_EQ(c->GetDouble("Budget"), 5);
   EXPECT_FALSE(a->UsesDefault("Budget"));
 
-  a->prototype = a;
-  EXPECT_EQ(a->InheritFromPrototype("Budget"), nullptr);
+  CNode* self = AddNote(world, "self");
+  LinkPrototype(world, self, self);
+  EXPECT_EQ(self->InheritFromPrototype("Budget"), nullptr);
 
   // A long cycle goes past the notes kept in place.
-  const std::vector<PrototypedNode*> ring = Chain(world, 20);
-  ring[0]->prototype = ring[19];
+  const std::vector<CNode*> ring = Chain(world, 20);
+  LinkPrototype(world, ring[19], ring[0]);
   EXPECT_EQ(ring[5]->GetDouble("Budget"), 0);
   ring[12]->SetDouble("Budget", 7);
   EXPECT_EQ(ring[5]->GetDouble("Budget"), 7);
 }
 
 TEST(NodeAttributesTest, SettingReleasesTheValueItReplaces) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   const auto* shared = static_cast<const CountedLongValue*>(Value::True());
   const std::int32_t before = shared->References();
   note->SetBoolean("NameBold", true);
@@ -268,52 +274,57 @@ TEST(NodeAttributesTest, SettingReleasesTheValueItReplaces) {
 }
 
 TEST(NodeAttributesTest, WritesRaiseTheAttributesChangeFacets) {
-  World world;
-  Node* note = world.Add("note");
-  world.recorder.notices.clear();
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
+  world.view.notices.clear();
   note->SetDouble("Xpos", 3);
   note->Set("Color", Value::ForColor(PColor::Yellow()));
   note->SetDouble("Budget", 1);
   note->Remove("Color");
   note->ChangedAttribute("Name");
+  note->ChangedAttribute("Width");
   note->ChangedAttribute("Nonesuch");
   note->Changed(ChangeMask{0});
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x1, 0x201, 0x201, 0x201}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x201, 0x201, 0x201, 0x201}));
 
-  world.recorder.notices.clear();
+  // The name raises no facets of its own; renaming redraws the note.
+  world.view.notices.clear();
   note->SetName("renamed");
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x201, 0x1}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x1}));
 }
 
 TEST(NodeAttributesTest, AUserEditStampsModifiedAndMarksTheDocument) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   note->Set("Modified", Value::ForDate(std::int64_t{1000}));
-  world.document.modified = false;
+  world.services.modified = false;
   note->HasBeenModified();
   EXPECT_GT(note->Modified().GetNew(), 1000);
-  EXPECT_TRUE(world.document.modified);
+  EXPECT_TRUE(world.services.modified);
 }
 
 TEST(NodeAttributesTest, Keywords) {
-  World world;
-  Node* note = world.Add("note");
-  world.recorder.notices.clear();
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
+  world.view.notices.clear();
   EXPECT_FALSE(note->HasKeyword("urgent"));
   EXPECT_TRUE(note->AddKeyword("urgent"));
   EXPECT_TRUE(note->HasKeyword("urgent"));
   EXPECT_EQ(world.Get("urgent")->Father(), world.Get("Quennscape"));
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x1}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x1}));
 
-  world.recorder.notices.clear();
+  world.view.notices.clear();
   note->AddKeyword("urgent");
   note->RemoveKeyword("absent");
-  EXPECT_TRUE(world.recorder.notices.empty());
+  EXPECT_TRUE(world.view.notices.empty());
   EXPECT_FALSE(note->HasKeyword("absent"));
 
   EXPECT_TRUE(note->RemoveKeyword("urgent"));
   EXPECT_FALSE(note->HasKeyword("urgent"));
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x1}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x1}));
 
   note->SetLong("Budget", 3);
   EXPECT_TRUE(note->HasKeyword("Budget"));
@@ -323,15 +334,21 @@ TEST(NodeAttributesTest, Keywords) {
 }
 
 TEST(NodeAttributesTest, WhatTheFileMustHold) {
-  World world;
-  PrototypedNode* prototype = AddNote(world, "prototype");
-  PrototypedNode* plain = AddNote(world, "plain");
-  PrototypedNode* derived = AddNote(world, "derived");
-  AgentNote* agent = AddNote<AgentNote>(world, "agent");
-  derived->prototype = prototype;
+  NoteWorld world;
+  DefineTestAttributes(world);
+  CNode* prototype = AddNote(world, "prototype");
+  CNode* plain = AddNote(world, "plain");
+  CNode* derived = AddNote(world, "derived");
+  Agent* agent = &world.MakeAgent("agent");
+  derived->SetPrototype(prototype, false);
   world.Get("Height")->Hide(true);
   prototype->SetDouble("Width", 4);
   prototype->SetDouble("Xpos", 5);
+  prototype->Set("Summary", std::string("plan"));
+  prototype->SetSet("Tags", "a");
+  plain->Set("Summary", std::string("plan"));
+  derived->Set("Summary", std::string("plan"));
+  derived->SetSet("Tags", "b");
   for (Node* note : std::vector<Node*>{plain, derived, agent}) {
     note->SetDouble("Width", 4);
     note->SetDouble("Xpos", 0);
@@ -352,12 +369,15 @@ TEST(NodeAttributesTest, WhatTheFileMustHold) {
       {plain, "ID", false},
       {plain, "Creator", false},
       {plain, "Budget", true},
-      {plain, "Xpos", false},
+      {plain, "Xpos", true},
       {plain, "Width", true},
-      {derived, "Width", false},
+      {derived, "Width", true},
       {derived, "Xpos", true},
-      {plain, "HTMLExportChildren", true},
-      {derived, "HTMLExportChildren", true},
+      {plain, "Summary", true},
+      {derived, "Summary", false},
+      {derived, "Tags", true},
+      {plain, "HTMLExportChildren", false},
+      {derived, "HTMLExportChildren", false},
       {agent, "HTMLExportChildren", true},
   };
   for (const auto& c : cases) {
@@ -365,30 +385,33 @@ TEST(NodeAttributesTest, WhatTheFileMustHold) {
     EXPECT_EQ(c.note->NeedToWrite(EntryOf(*c.note, attribute)), c.written)
         << c.note->Name() << " " << c.attribute;
   }
-  world.Get("HTMLExportChildren")->SetDefaultBoolean(true);
-  EXPECT_FALSE(plain->NeedToWrite(EntryOf(*plain, world.Get("HTMLExportChildren"))));
+  world.Get("HTMLExportChildren")->SetDefaultBoolean(false);
+  EXPECT_TRUE(plain->NeedToWrite(EntryOf(*plain, world.Get("HTMLExportChildren"))));
   EXPECT_TRUE(agent->NeedToWrite(EntryOf(*agent, world.Get("HTMLExportChildren"))));
   world.Get("Created")->Hide(true);
   EXPECT_FALSE(plain->NeedToWrite(EntryOf(*plain, world.Get("Created"))));
 }
 
 TEST(NodeAttributesTest, CopyingValuesBetweenNotes) {
-  World world;
-  Node* from = world.Add("from");
-  Node* to = world.Add("to");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* from = &world.MakePlain("from");
+  Node* to = &world.MakePlain("to");
   world.Get("Budget")->CanInherit(false);
   from->SetDouble("Budget", 8.5);
   from->SetDouble("Width", 3);
+  from->SetBoolean("NameBold", true);
   from->SetUnsigned("ID", 5);
   to->CopyAttributesFrom(from);
   EXPECT_EQ(to->GetDouble("Budget"), 8.5);
   EXPECT_NE(to->Get("Budget"), from->Get("Budget"));
-  EXPECT_EQ(to->GetDouble("Width"), 0);
+  EXPECT_EQ(to->GetDouble("Width"), 3);
+  EXPECT_FALSE(to->GetBoolean("NameBold"));
 
-  to->CloneValue("Width", from);
-  EXPECT_EQ(to->GetDouble("Width"), 3);
-  to->CloneValue("Width", nullptr);
-  EXPECT_EQ(to->GetDouble("Width"), 3);
+  to->CloneValue("NameBold", from);
+  EXPECT_TRUE(to->GetBoolean("NameBold"));
+  to->CloneValue("NameBold", nullptr);
+  EXPECT_TRUE(to->GetBoolean("NameBold"));
 
   from->Properties()[world.Get("Height")] = nullptr;
   try {
@@ -400,8 +423,9 @@ TEST(NodeAttributesTest, CopyingValuesBetweenNotes) {
 }
 
 TEST(NodeAttributesTest, TypedGettersAndSetters) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  DefineTestAttributes(world);
+  Node* note = &world.MakePlain("note");
   note->SetLong("Budget", 5'000'000'000L);
   EXPECT_EQ(note->GetLong("Budget"), 2147483647);
   note->SetUnsigned("ID", 5'000'000'000UL);

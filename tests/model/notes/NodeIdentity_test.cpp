@@ -13,13 +13,43 @@
 #include "model/content/Content.h"
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/SoundPolicy.h"
+#include "model/document/Tovra.h"
+#include "model/links/CLink.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/records/QnsCellStruct.h"
-#include "support/NotesWorld.h"
-
-using notes_world::World;
+#include "support/NoteWorld.h"
 
 namespace {
+
+// A link that a test can make refuse to be copied.
+class ScriptedLink : public CLink {
+ public:
+  using CLink::CLink;
+
+  Link* Clone(Node* note) const override { return refusesCopies ? nullptr : CLink::Clone(note); }
+
+  bool refusesCopies = false;
+};
+
+// A link of the given type from one note to another, which the document's link
+// manager owns.
+ScriptedLink* MakeLink(Node* from, Node* to, const std::string& type = {}) {
+  LinkRecord record;
+  record.source = from;
+  record.dest = to;
+  record.name = type;
+  return new ScriptedLink(record);
+}
+
+// The model of a document that records when a note asks it to check itself.
+class ValidatedModel : public Tovra {
+ public:
+  using Tovra::Tovra;
+  int validations = 0;
+  void Validate() override { ++validations; }
+};
 
 // A note that is an adornment, for the walks that sort adornments from the rest.
 class AdornmentNote : public Node {
@@ -42,36 +72,36 @@ double Y(const Node& note) {
 
 }  // namespace
 
-TEST(NodeIdentityTest, AnEmptyNoteIsBlackAtTheOriginWithoutNameOrParent) {
-  World world;
-  std::unique_ptr<Node> note(Node::Create(&world.document));
-  std::unique_ptr<Node> other(Node::Create(&world.document));
+TEST(NodeIdentityTest, AnEmptyNoteIsBlackAtTheOriginUntitledAndWithoutParent) {
+  NoteWorld world;
+  std::unique_ptr<Node> note(Node::Create(&world.model));
+  std::unique_ptr<Node> other(Node::Create(&world.model));
 
   EXPECT_EQ(note->Created(), note->Modified());
   EXPECT_FALSE(note->Created().IsNever());
   EXPECT_EQ(note->GetColor().AsString(), "#000000");
   EXPECT_EQ(X(*note), 0);
   EXPECT_EQ(Y(*note), 0);
-  EXPECT_EQ(note->Name(), "");
+  EXPECT_EQ(note->Name(), "untitled");
   EXPECT_EQ(note->Father(), nullptr);
   EXPECT_FALSE(note->GetID().Equal(other->GetID()));
   EXPECT_GT(other->GetQuennscapeID(), note->GetQuennscapeID());
-  EXPECT_TRUE(world.document.HasNode(note.get()));
+  EXPECT_TRUE(world.model.HasNode(note.get()));
   EXPECT_FALSE(note->IsHidden());
 }
 
 TEST(NodeIdentityTest, ANoteMadeInPlaceKeepsItsExactPosition) {
-  World world;
-  Node* first = Node::Create("first", world.root.get(), nullptr, 10.13, 3.9);
-  EXPECT_EQ(world.root->Son(), first);
+  NoteWorld world;
+  Node* first = Node::Create("first", world.Root(), nullptr, 10.13, 3.9);
+  EXPECT_EQ(world.Root()->Son(), first);
   EXPECT_EQ(first->Name(), "first");
   EXPECT_EQ(X(*first), 10.13);
   EXPECT_EQ(Y(*first), 3.9);
-  EXPECT_TRUE(world.document.HasNode(first));
+  EXPECT_TRUE(world.model.HasNode(first));
 
-  Node* before = Node::Create("before", world.root.get(), nullptr, 1, 1);
-  Node* after = Node::Create("after", world.root.get(), first, 2, 2);
-  EXPECT_EQ(world.root->Son(), before);
+  Node* before = Node::Create("before", world.Root(), nullptr, 1, 1);
+  Node* after = Node::Create("after", world.Root(), first, 2, 2);
+  EXPECT_EQ(world.Root()->Son(), before);
   EXPECT_EQ(before->Brother(), first);
   EXPECT_EQ(first->Brother(), after);
 
@@ -84,7 +114,7 @@ TEST(NodeIdentityTest, ANoteMadeInPlaceKeepsItsExactPosition) {
 }
 
 TEST(NodeIdentityTest, ARecordOfTheEarlierProductGivesIdentityNameScriptsPlaceAndAlignment) {
-  World world;
+  NoteWorld world;
   QnsCellStruct record;
   record.id = 4711;
   record.creator = "mac";
@@ -93,7 +123,7 @@ TEST(NodeIdentityTest, ARecordOfTheEarlierProductGivesIdentityNameScriptsPlaceAn
   record.x = 65536 * 3;
   record.y = 65536 * 5 / 2;
   record.flags = QnsCellStruct::kCentred | QnsCellStruct::kRightAligned;
-  std::unique_ptr<Node> note(Node::Create(&world.document, &record));
+  std::unique_ptr<Node> note(Node::Create(&world.model, &record));
 
   EXPECT_TRUE(note->equal(4711, "mac"));
   EXPECT_EQ(note->Name(), "Old note");
@@ -102,17 +132,18 @@ TEST(NodeIdentityTest, ARecordOfTheEarlierProductGivesIdentityNameScriptsPlaceAn
   EXPECT_EQ(X(*note), 3);
   EXPECT_EQ(Y(*note), 2.5);
   EXPECT_EQ(note->Justification(), 1);
-  EXPECT_TRUE(world.document.HasNode(note.get()));
+  EXPECT_TRUE(world.model.HasNode(note.get()));
 
   record.flags = QnsCellStruct::kRightAligned;
-  EXPECT_EQ(std::unique_ptr<Node>(Node::Create(&world.document, &record))->Justification(), -1);
+  EXPECT_EQ(std::unique_ptr<Node>(Node::Create(&world.model, &record))->Justification(), -1);
   record.flags = 0;
-  EXPECT_EQ(std::unique_ptr<Node>(Node::Create(&world.document, &record))->Justification(), 0);
+  EXPECT_EQ(std::unique_ptr<Node>(Node::Create(&world.model, &record))->Justification(), 0);
 }
 
 TEST(NodeIdentityTest, ACopyHasItsOwnValuesTextSoundScriptAndIdentity) {
-  World world;
-  Node* source = world.Add("A");
+  NoteWorld world;
+  world.Define("Budget", Value::kNumber);
+  Node* source = &world.MakePlain("A");
   source->SetDouble("Budget", 12);
   source->SetText("body");
   source->RequestPrototype("Later");
@@ -129,7 +160,7 @@ TEST(NodeIdentityTest, ACopyHasItsOwnValuesTextSoundScriptAndIdentity) {
   EXPECT_EQ(copy->GetPrototypeRequest(), "Later");
   EXPECT_EQ(*copy->GetSoundPolicy()->GetSound(), sound);
   EXPECT_EQ(*copy->GetScriptingPolicy()->GetScript(), (Bytes{7, 8}));
-  EXPECT_TRUE(world.document.HasNode(copy.get()));
+  EXPECT_TRUE(world.model.HasNode(copy.get()));
 
   copy->SetDouble("Budget", 99);
   copy->SetText("changed");
@@ -138,35 +169,35 @@ TEST(NodeIdentityTest, ACopyHasItsOwnValuesTextSoundScriptAndIdentity) {
 }
 
 TEST(NodeIdentityTest, ACopyWithLinksKeepsTheOutboundLinksButNotPrototypeLinks) {
-  World world;
-  Node* source = world.Add("source");
-  Node* target = world.Add("target");
-  Node* derived = world.Add("derived");
-  world.MakeLink(source, target, "agree")->SetSourceStart(4);
-  world.MakeLink(source, derived, "prototype");
-  world.MakeLink(target, source, "back");
+  NoteWorld world;
+  Node* source = &world.MakePlain("source");
+  Node* target = &world.MakePlain("target");
+  Node* derived = &world.MakePlain("derived");
+  MakeLink(source, target, "agree")->SetSourceStart(4);
+  MakeLink(source, derived, "prototype");
+  MakeLink(target, source, "back");
 
   std::unique_ptr<Node> copy(source->Clone(true));
-  const LinkBundle outbound = world.links.ListLinksFrom(copy.get(), true);
+  const LinkBundle outbound = world.model.Links()->ListLinksFrom(copy.get(), true);
   ASSERT_EQ(outbound.size(), 1u);
   EXPECT_EQ(outbound[0]->Name(), "agree");
   EXPECT_EQ(outbound[0]->Dest(), target);
   EXPECT_EQ(outbound[0]->GetSourceStart(), 4);
-  EXPECT_TRUE(world.links.ListLinksTo(copy.get(), true).empty());
-  EXPECT_EQ(world.links.ListLinksFrom(source, true).size(), 2u);
+  EXPECT_TRUE(world.model.Links()->ListLinksTo(copy.get(), true).empty());
+  EXPECT_EQ(world.model.Links()->ListLinksFrom(source, true).size(), 2u);
 
   std::unique_ptr<Node> plain(source->Clone(false));
-  EXPECT_TRUE(world.links.ListLinks(plain.get(), true).empty());
+  EXPECT_TRUE(world.model.Links()->ListLinks(plain.get(), true).empty());
 }
 
 TEST(NodeIdentityTest, ACopyWhoseLinkCannotBeCopiedIsNotMadeAndLeavesNothingBehind) {
-  World world;
-  Node* source = world.Add("source");
-  Node* target = world.Add("target");
-  world.MakeLink(source, target, "first");
-  world.MakeLink(source, target, "second")->refusesCopies = true;
-  const std::size_t links = world.links.size();
-  const std::size_t notes = world.document.notes.size();
+  NoteWorld world;
+  Node* source = &world.MakePlain("source");
+  Node* target = &world.MakePlain("target");
+  MakeLink(source, target, "first");
+  MakeLink(source, target, "second")->refusesCopies = true;
+  const std::size_t links = world.model.Links()->size();
+  const std::size_t notes = world.model.CellCount();
 
   try {
     source->Clone(true);
@@ -174,34 +205,34 @@ TEST(NodeIdentityTest, ACopyWhoseLinkCannotBeCopiedIsNotMadeAndLeavesNothingBehi
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.GetCode(), kNilPointer);
   }
-  EXPECT_EQ(world.links.size(), links);
-  EXPECT_EQ(world.document.notes.size(), notes);
+  EXPECT_EQ(world.model.Links()->size(), links);
+  EXPECT_EQ(world.model.CellCount(), notes);
 }
 
 TEST(NodeIdentityTest, DestroyingANoteDestroysItsSubtreeAndEveryLinkTouchingIt) {
-  World world;
-  Node* outside = world.Add("outside");
-  Node* gone = world.Add("gone");
-  Node* child = world.Add("child", gone);
-  Node* grandchild = world.Add("grandchild", child);
-  world.MakeLink(outside, gone);
-  world.MakeLink(grandchild, outside);
-  world.MakeLink(child, grandchild);
-  world.MakeLink(outside, outside);
+  NoteWorld world;
+  Node* outside = &world.MakePlain("outside");
+  Node* gone = &world.MakePlain("gone");
+  Node* child = &world.MakePlain("child", gone);
+  Node* grandchild = &world.MakePlain("grandchild", child);
+  MakeLink(outside, gone);
+  MakeLink(grandchild, outside);
+  MakeLink(child, grandchild);
+  MakeLink(outside, outside);
 
   delete gone;
-  EXPECT_EQ(world.root->Son(), outside);
+  EXPECT_EQ(world.Root()->Son(), outside);
   EXPECT_EQ(outside->Brother(), nullptr);
-  for (const Node* note : world.document.notes) {
-    EXPECT_TRUE(note == world.root.get() || note == outside);
+  for (const Node* note : world.model.GetAllNodes()) {
+    EXPECT_TRUE(note == world.Root() || note == outside);
   }
-  EXPECT_EQ(world.links.size(), 1u);
+  EXPECT_EQ(world.model.Links()->size(), 1u);
 }
 
 TEST(NodeIdentityTest, IdentityAndEquality) {
-  World world;
-  Node* note = world.Add("note");
-  Node* other = world.Add("other");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
+  Node* other = &world.MakePlain("other");
   EXPECT_TRUE(*note == *note);
   EXPECT_FALSE(*note == *other);
 
@@ -225,38 +256,38 @@ TEST(NodeIdentityTest, IdentityAndEquality) {
 }
 
 TEST(NodeIdentityTest, AHiddenNoteRaisesNoNotices) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   note->Hide(true);
-  world.recorder.notices.clear();
+  world.view.notices.clear();
   note->SetDouble("Xpos", 5);
   note->Changed(kChangeDisplay);
-  EXPECT_TRUE(world.recorder.notices.empty());
+  EXPECT_TRUE(world.view.notices.empty());
   delete note;
 }
 
 TEST(NodeIdentityTest, TreeWalks) {
-  World world;
-  Node* a = world.Add("a");
-  Node* b = world.Add("b");
-  Node* c = world.Add("c");
-  auto* shape = new AdornmentNote(&world.document);
-  world.root->AddSon(shape);
-  Node* inside = world.Add("inside", a);
+  NoteWorld world;
+  Node* a = &world.MakePlain("a");
+  Node* b = &world.MakePlain("b");
+  Node* c = &world.MakePlain("c");
+  auto* shape = new AdornmentNote(&world.model);
+  world.Root()->AddSon(shape);
+  Node* inside = &world.MakePlain("inside", a);
 
   EXPECT_EQ(a->SiblingOrder(), 1);
   EXPECT_EQ(c->SiblingOrder(), 3);
   EXPECT_TRUE(a->IsContainer());
   EXPECT_TRUE(a->Children().empty());
   EXPECT_FALSE(inside->IsContainer());
-  EXPECT_TRUE(world.root->IsContainer());
-  EXPECT_EQ(world.root->Children(), NodeVector({shape}));
+  EXPECT_TRUE(world.Root()->IsContainer());
+  EXPECT_EQ(world.Root()->Children(), NodeVector({shape}));
   EXPECT_EQ(b->Siblings(), NodeVector({shape}));
   EXPECT_EQ(shape->Siblings(), NodeVector({shape}));
-  EXPECT_TRUE(world.root->Siblings().empty());
+  EXPECT_TRUE(world.Root()->Siblings().empty());
 
-  Node* container = world.Add("container");
-  auto* lone = new AdornmentNote(&world.document);
+  Node* container = &world.MakePlain("container");
+  auto* lone = new AdornmentNote(&world.model);
   container->AddSon(lone);
   EXPECT_FALSE(container->IsContainer());
 
@@ -265,12 +296,12 @@ TEST(NodeIdentityTest, TreeWalks) {
     visited.push_back(note);
   }
   EXPECT_EQ(visited,
-            (std::vector<Node*>{world.root.get(), a, inside, b, c, shape, container, lone}));
+            (std::vector<Node*>{world.Root(), a, inside, b, c, shape, container, lone}));
 }
 
 TEST(NodeIdentityTest, PoliciesAndBookkeeping) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   SoundPolicy* sound = note->GetSoundPolicy();
   note->SetSoundPolicy(sound);
   EXPECT_EQ(note->GetSoundPolicy(), sound);
@@ -286,8 +317,11 @@ TEST(NodeIdentityTest, PoliciesAndBookkeeping) {
   EXPECT_FALSE(note->NeedsUpdate());
   note->NeedsUpdate(true);
   EXPECT_TRUE(note->NeedsUpdate());
-  EXPECT_EQ(note->GetPreferences(), &world.document.GetPreferences());
-  note->ValidateHypertext();
-  EXPECT_EQ(world.document.calls.back(), "Validate");
-  EXPECT_EQ(note->GetChangeHolder(), &world.document);
+  EXPECT_EQ(note->GetPreferences(), &world.model.GetPreferences());
+  EXPECT_EQ(note->GetChangeHolder(), &world.model);
+
+  ValidatedModel validated(&world.services);
+  std::unique_ptr<Node> checked(Node::Create(&validated));
+  checked->ValidateHypertext();
+  EXPECT_EQ(validated.validations, 1);
 }

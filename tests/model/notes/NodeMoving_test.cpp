@@ -247,6 +247,7 @@ TEST_F(NodeMovingTest, DeletionIsAskedOfTheDocument) {
   TestCNode& note = doc.Make("note");
   EXPECT_TRUE(note.CanBeDeleted());
   EXPECT_FALSE(doc.root->CanBeDeleted());
+  doc.document.calls.clear();
   note.AttemptToDelete();
   EXPECT_EQ(doc.document.calls, std::vector<std::string>{"AttemptToDelete"});
 }

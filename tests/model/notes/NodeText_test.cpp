@@ -10,12 +10,13 @@
 #include "model/attributes/Props.h"
 #include "model/content/Content.h"
 #include "model/content/StyleElement.h"
+#include "model/document/Colors.h"
+#include "model/document/Hypertext.h"
+#include "model/records/QuennscapeColor.h"
 #include "model/notes/Node.h"
 #include "model/seams/NoteView.h"
-#include "support/NotesWorld.h"
+#include "support/NoteWorld.h"
 #include "support/PictureBytes.h"
-
-using notes_world::World;
 
 namespace {
 
@@ -67,14 +68,14 @@ TEST(NodeTextTest, TheEarlierProductsTextBlocksAndTheirByteOrderMarks) {
       {"h\xC3\xA9llo there", "h\xC3\xA9llo there"},
       {"", ""},
   };
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   for (const auto& c : cases) {
-    world.recorder.notices.clear();
+    world.view.notices.clear();
     const Bytes block = BytesOf(c.block);
     note->SetText(&block, nullptr, nullptr);
     EXPECT_EQ(note->GetText(), c.text);
-    EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x4}));
+    EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x4}));
   }
   const Bytes rtf = BytesOf("{\\rtf1 x}");
   note->SetText(nullptr, nullptr, &rtf);
@@ -83,8 +84,8 @@ TEST(NodeTextTest, TheEarlierProductsTextBlocksAndTheirByteOrderMarks) {
 }
 
 TEST(NodeTextTest, SettingTextResetsTheStyleAndAppendingKeepsIt) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   StyleElement bold;
   bold.SetBold(true);
   StyleElement later;
@@ -92,7 +93,7 @@ TEST(NodeTextTest, SettingTextResetsTheStyleAndAppendingKeepsIt) {
   note->GetContent().SetText("styled text");
   note->GetContent().SetStyle(std::vector<StyleElement>{bold, later});
 
-  world.recorder.notices.clear();
+  world.view.notices.clear();
   note->AppendText(" more");
   EXPECT_EQ(note->GetText(), "styled text more");
   EXPECT_EQ(note->GetContent().GetStyleCount(), 2);
@@ -107,20 +108,20 @@ TEST(NodeTextTest, SettingTextResetsTheStyleAndAppendingKeepsIt) {
   EXPECT_EQ(run.LineHeight(), 12);
   EXPECT_EQ(run.Ascent(), 12);
   EXPECT_EQ(run.Color().AsString(), note->TextColor().AsString());
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x4, 0x4}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x4, 0x4}));
 
-  world.recorder.notices.clear();
+  world.view.notices.clear();
   note->SetRTF(std::string("{\\rtf1 quiet}"));
-  EXPECT_TRUE(world.recorder.notices.empty());
+  EXPECT_TRUE(world.view.notices.empty());
   const Bytes rtf = BytesOf("{\\rtf1 loud}");
   note->SetRTF(&rtf);
   EXPECT_EQ(note->GetRTF(), "{\\rtf1 loud}");
-  EXPECT_EQ(world.recorder.For(note), (std::vector<ChangeMask>{0x4}));
+  EXPECT_EQ(world.view.For(note), (std::vector<ChangeMask>{0x4}));
 }
 
 TEST(NodeTextTest, TextSizesAndPictures) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   EXPECT_FALSE(note->HasText());
   note->SetText("\xC3\xA9\xF0\x9F\x98\x80");
   EXPECT_EQ(note->TextSize(), 6u);
@@ -128,7 +129,7 @@ TEST(NodeTextTest, TextSizesAndPictures) {
   EXPECT_EQ(note->GetUnicodeText().UTF8(), note->GetText());
   EXPECT_TRUE(note->HasText());
 
-  Node* picture = world.Add("picture");
+  Node* picture = &world.MakePlain("picture");
   picture->GetContent().AddPicture(0, SRect(0, 0, 5, 5), Picture(picture_bytes::PICT(0, 0, 5, 5)),
                                    false);
   EXPECT_EQ(picture->CountPictures(), 1);
@@ -139,28 +140,28 @@ TEST(NodeTextTest, TextSizesAndPictures) {
 }
 
 TEST(NodeTextTest, InscribingTakesTheTextPanesEditsWhenTheDocumentMayBeEdited) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   note->SetText("before");
   const Bytes text = BytesOf("after");
-  world.document.editable = false;
+  world.services.editable = false;
   EXPECT_FALSE(note->Inscribe(&text, nullptr, nullptr, 1.5));
   EXPECT_EQ(note->GetText(), "before");
-  world.document.editable = true;
+  world.services.editable = true;
   EXPECT_TRUE(note->Inscribe(&text, nullptr, nullptr, 1.5));
   EXPECT_EQ(note->GetText(), "after");
 
   note->Inscribed(nullptr);
-  EXPECT_EQ(world.document.calls.back(), "Inscribed");
+  EXPECT_EQ(world.services.calls.back(), "UpdateAfterInscribe");
 }
 
 TEST(NodeTextTest, WordsAreCountedInTheOpenTextWindowElseInTheText) {
   ListedViews views;
-  World world;
-  world.document.openViews = &views;
-  Node* note = world.Add("note");
-  Node* child = world.Add("child", note);
-  Node* grandchild = world.Add("grandchild", child);
+  NoteWorld world;
+  world.services.openViews = &views;
+  Node* note = &world.MakePlain("note");
+  Node* child = &world.MakePlain("child", note);
+  Node* grandchild = &world.MakePlain("grandchild", child);
   note->SetText("one two three");
   child->SetText("four five");
   grandchild->SetText("six");
@@ -190,9 +191,9 @@ TEST(NodeTextTest, WordsAreCountedInTheOpenTextWindowElseInTheText) {
 }
 
 TEST(NodeTextTest, FontsAndSizes) {
-  World world;
-  Node* note = world.Add("note");
-  FakeDocumentPrefs& prefs = world.document.prefs;
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
+  FakeDocumentPrefs& prefs = world.services.prefs;
   EXPECT_EQ(note->NameFont(), 1);
   prefs.values["MapFont"] = "No Such Family";
   EXPECT_EQ(note->NameFont(), 1);
@@ -221,18 +222,18 @@ TEST(NodeTextTest, FontsAndSizes) {
 }
 
 TEST(NodeTextTest, StyleTogglesAndJustification) {
-  World world;
-  Node* note = world.Add("note");
-  world.recorder.notices.clear();
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
+  world.view.notices.clear();
   note->ToggleBold();
   EXPECT_TRUE(note->GetBoolean("NameBold"));
   note->ToggleBold();
   EXPECT_FALSE(note->GetBoolean("NameBold"));
   note->ToggleStrike();
   EXPECT_TRUE(note->GetBoolean("NameStrike"));
-  const std::vector<ChangeMask> told = world.recorder.For(note);
-  EXPECT_EQ(told.size(), 6u);
-  for (ChangeMask mask : told) EXPECT_EQ(mask, 0x1u);
+  // Each toggle raises the attribute's facets, then redraws the note.
+  EXPECT_EQ(world.view.For(note),
+            (std::vector<ChangeMask>{0x201, 0x1, 0x201, 0x1, 0x201, 0x1}));
 
   const struct {
     int justification;
@@ -246,17 +247,17 @@ TEST(NodeTextTest, StyleTogglesAndJustification) {
   note->Set("TextAlign", std::string("center"));
   EXPECT_EQ(note->Justification(), 1);
 
-  world.document.props->RemoveAttribute(world.Get("TextAlign"));
+  world.model.Attributes()->RemoveAttribute(world.Get("TextAlign"));
   note->SetJustification(-1);
   EXPECT_EQ(note->GetContent().Justification(), -1);
   EXPECT_EQ(note->Justification(), -1);
 }
 
 TEST(NodeTextTest, Colours) {
-  World world;
-  FakeDocumentPrefs& prefs = world.document.prefs;
-  Node* parent = world.Add("parent");
-  Node* note = world.Add("note", parent);
+  NoteWorld world;
+  FakeDocumentPrefs& prefs = world.services.prefs;
+  Node* parent = &world.MakePlain("parent");
+  Node* note = &world.MakePlain("note", parent);
   const PColor light("#e0e0e0"), dark("#202020");
   note->Set("Color", Value::ForColor(light));
   EXPECT_EQ(note->GetColor().AsString(), light.AsString());
@@ -281,9 +282,9 @@ TEST(NodeTextTest, Colours) {
   EXPECT_EQ(note->GetOutlineBackgroundColor().AsString(), "#00ff00");
   note->Set("OutlineBackgroundColor", Value::ForColor(std::string("automatic")));
   EXPECT_EQ(note->GetOutlineBackgroundColor().AsString(), "#ffff00");
-  world.root->Set("OutlineBackgroundColor", Value::ForColor(std::string("automatic")));
+  world.Root()->Set("OutlineBackgroundColor", Value::ForColor(std::string("automatic")));
   prefs.values["MapBackgroundColor"] = "#0000ff";
-  EXPECT_EQ(world.root->GetOutlineBackgroundColor().AsString(), "#0000ff");
+  EXPECT_EQ(world.Root()->GetOutlineBackgroundColor().AsString(), "#0000ff");
 
   prefs.values["TextColor"] = "#112233";
   prefs.values["TextBackgroundColor"] = "#445566";
@@ -291,25 +292,28 @@ TEST(NodeTextTest, Colours) {
   note->GetTextColors(fore, back);
   EXPECT_EQ(fore.AsString(), "#112233");
   EXPECT_EQ(back.AsString(), "#445566");
-  world.document.colors["warm"] = PColor::Yellow();
+  world.model.GetColors()->Add("warm", PColor::Yellow());
   EXPECT_EQ(note->TranslateColor("warm").AsString(), "#ffff00");
 }
 
 TEST(NodeTextTest, SettingAColourGoesThroughTheEarlierProductsColourKeywords) {
-  World world;
-  Node* note = world.Add("note");
+  NoteWorld world;
+  Node* note = &world.MakePlain("note");
   note->SetColor(PColor::Yellow());
   EXPECT_FALSE(note->HasKeyword("black"));
+  EXPECT_FALSE(note->HasKeyword("yellow"));
 
-  Props& props = *world.document.props;
-  props.CreateBasicAttribute("black", "Quennscape", true, Value::kBoolean);
-  note->SetColor(PColor::Yellow());
-  EXPECT_TRUE(note->HasKeyword("black"));
-
-  world.document.colorAttribute =
-      props.CreateBasicAttribute("yellow", "Quennscape", true, Value::kBoolean);
-  note->SetColor(PColor::Yellow());
-  EXPECT_TRUE(note->HasKeyword("yellow"));
-  note->SetColor(std::string("red"));
-  EXPECT_TRUE(note->HasKeyword("yellow"));
+  // The earlier product's documents keep a keyword for each of seven colours,
+  // and "black" for any other.
+  Hypertext earlier(&world.services);
+  Node* old = Node::Create("old", earlier.Root(), nullptr, 0, 0);
+  old->SetColor(PColor(QuennscapeColor::yellow));
+  EXPECT_TRUE(old->HasKeyword("yellow"));
+  EXPECT_FALSE(old->HasKeyword("black"));
+  old->SetColor(PColor("#123456"));
+  EXPECT_TRUE(old->HasKeyword("black"));
+  EXPECT_FALSE(old->HasKeyword("yellow"));
+  old->SetColor(std::string("red"));
+  EXPECT_TRUE(old->HasKeyword("black"));
+  EXPECT_FALSE(old->HasKeyword("red"));
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/TestNode.h"
 #include "model/content/Picture.h"
 #include "support/NoteWorld.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/core/Failure.h"
+#include "model/content/Content.h"
 #include "model/records/ByteOrder.h"
 #include "support/FailureCode.h"
 #include "support/PictureBytes.h"
