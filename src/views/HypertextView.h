@@ -28,6 +28,7 @@
 #include "model/notes/NodeVector.h"
 #include "model/seams/NoteView.h"
 #include "model/content/Bytes.h"
+#include "model/content/Picture.h"
 #include "model/content/TextSpan.h"
 #include "model/profiles/WordList.h"
 #include "views/Linkable.h"
@@ -37,6 +38,7 @@ class CAppleScript;
 class CommandPolicy;
 class DC;
 class DrawingPolicy;
+class FontPanelData;
 class HypertextDoc;
 class Hypertext;
 class LayoutPolicy;
@@ -46,6 +48,7 @@ class LinkRecord;
 class MapArtist;
 class MapPolicy;
 class Prefs;
+class QnsWTextView;
 class SelectionPolicy;
 class SFile;
 class TextDisplay;
@@ -183,6 +186,7 @@ class HypertextView : public LWindow,
   virtual ViewMapPane* GetMapPane() const { return nullptr; }
   virtual LControl* GetScaleButton() const { return nullptr; }
   virtual TextDisplay* GetTextPane() const { return nullptr; }
+  virtual QnsWTextView* GetQnsWTextView() const { return nullptr; }
   virtual bool MapPaneIsTarget() const;
   virtual bool MapIsActive() const { return true; }
 
@@ -294,6 +298,8 @@ class HypertextView : public LWindow,
   virtual void ScrollTo(Node* note) {}
   virtual void ScrollColumnHeaderBy(long pixels) {}
   virtual void SearchFor(const std::string& text) {}
+  // The font panel's choice for what the view edits.
+  virtual void FontPanelSelection(FontPanelData* choice) {}
   virtual void MouseWheel(long delta) {}
   virtual void MouseWheelShift(long delta) {}
   virtual void MouseWheelHorizontal(long delta) {}
@@ -329,6 +335,8 @@ class HypertextView : public LWindow,
   // No text anchor: start -1, length 0.
   virtual void AnchorForToolAction(long& start, long& length) const;
   virtual SRect ImageBoundsForPicture() const { return SRect(); }
+  // A picture of the view's map, the caller's; none here.
+  virtual std::unique_ptr<Picture> MapPicture() const { return nullptr; }
   virtual void DrawIn(DC* dc, double scale) {}
   // Dragged notes and attributes dropped on one of the view's panes.
   virtual void ReceiveDraggedNode(LPane* pane, Node* note, SPoint where) {}
