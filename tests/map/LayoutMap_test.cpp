@@ -17,8 +17,8 @@ class LayoutMapTest : public ::testing::Test {
   ~LayoutMapTest() override { map.Clear(); }
 
   MapWorld world;
-  TestCNode& a = world.Make("a");
-  TestCNode& b = world.Make("b");
+  CNode& a = world.Make("a");
+  CNode& b = world.Make("b");
   LayoutMap map;
 };
 
@@ -95,9 +95,12 @@ TEST_F(LayoutMapTest, RecordsAskTheirNotes) {
   EXPECT_FALSE(record->HasBadge());
   a.Set("Badge", std::string("star"));
   EXPECT_TRUE(record->HasBadge());
-  a.adornment = true;
-  EXPECT_TRUE(record->IsAdornment());
-  world.selection.SetSelection(&a, false);
+  EXPECT_FALSE(record->IsAdornment());
+  Adornment& area = world.Area("area", 5, 5, 4, 4);
+  LayoutInfo* areaRecord = map.CreateFor(&area);
+  areaRecord->note = &area;
+  EXPECT_TRUE(areaRecord->IsAdornment());
+  world.Select(a);
   EXPECT_TRUE(record->IsSelected());
 }
 
@@ -129,8 +132,8 @@ class MapItemTest : public LayoutMapTest {
     return item;
   }
   void Pass() {
-    policy.Prepare(36, world.root.get(), map, SRect(0, 0, 400, 300), 12);
-    policy.Layout(36, world.root.get(), map, SRect(0, 0, 400, 300));
+    policy.Prepare(36, world.Root(), map, SRect(0, 0, 400, 300), 12);
+    policy.Layout(36, world.Root(), map, SRect(0, 0, 400, 300));
   }
 
   FakeDrawing drawing;
@@ -138,9 +141,9 @@ class MapItemTest : public LayoutMapTest {
 };
 
 TEST_F(MapItemTest, AContainersTitleWinsOverANoteNestedBeneathIt) {
-  TestCNode& container = world.Make("c", nullptr, 0, 4, 4, 2);  // (2, 146, 142, 214)
+  CNode& container = world.Make("c", nullptr, 0, 4, 4, 2);  // (2, 146, 142, 214)
   container.SetDouble("InteriorScale", 1);
-  TestCNode& nested = world.Make("nested", &container, -2, -1, 4, 2);
+  CNode& nested = world.Make("nested", &container, -2, -1, 4, 2);
   Pass();
   map.Get(&container)->titleRect.SetBottom(156);
   const MapItem onTitle = HitAt(SPoint(50, 150));
@@ -157,7 +160,7 @@ TEST_F(MapItemTest, AHandleJustOutsideASelectedNoteHitsThatNote) {
   const SPoint handle(73, 20);
   EXPECT_EQ(HitAt(handle).record, nullptr);
   EXPECT_EQ(HitAt(handle).part, FakeDrawing::kBackground);
-  world.selection.SetSelection(&a, false);
+  world.Select(a);
   const MapItem item = HitAt(handle);
   EXPECT_EQ(item.note, &a);
   EXPECT_EQ(item.part, 105);

@@ -9,12 +9,10 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/MapLayoutPolicy.h"
+#include "map/MapWorld.h"
 #include "map/SimpleLayoutPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
-#include "map/MapWorld.h"
 #include "platform/GuiApplication.h"
-#include "support/FakeEditingActions.h"
-#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -29,8 +27,8 @@ class LayoutPolicyTest : public ::testing::Test {
   // One pass of the policy over the root's children.
   void Pass(LayoutPolicy& policy, double scale) {
     map.MarkAllNodesUnused();
-    policy.Prepare(scale, world.root.get(), map, kWindow, 12);
-    policy.Layout(scale, world.root.get(), map, kWindow);
+    policy.Prepare(scale, world.Root(), map, kWindow, 12);
+    policy.Layout(scale, world.Root(), map, kWindow);
     map.CleanupUnusedEntries();
   }
   SRect FrameOf(const Node& note) const {
@@ -61,9 +59,9 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
   for (const Row& row : rows) {
     MapWorld fresh;
     LayoutMap records;
-    TestCNode& note = fresh.Make("n", nullptr, row.x, row.y, row.width, row.height);
-    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
-    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    CNode& note = fresh.Make("n", nullptr, row.x, row.y, row.width, row.height);
+    tovra.Prepare(row.scale, fresh.Root(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.Root(), records, kWindow);
     ASSERT_NE(records.Get(&note), nullptr);
     EXPECT_EQ(records.Get(&note)->frame, row.frame) << row.x << "," << row.y << " at " << row.scale;
     EXPECT_EQ(records.Get(&note)->titleRect, row.frame);
@@ -72,8 +70,7 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
 }
 
 TEST_F(LayoutPolicyTest, AnAdornmentWithoutASizeIsASmallSquare) {
-  TestCNode& adornment = world.Make("a", nullptr, 1, 1, 0, 0);
-  adornment.adornment = true;
+  Adornment& adornment = world.Area("a", 1, 1, 0, 0);
   for (double scale : {8.0, 36.0, 78.4}) {
     Pass(tovra, scale);
     const SRect frame = FrameOf(adornment);
@@ -100,13 +97,13 @@ TEST_F(LayoutPolicyTest, ChildrenOfAContainerSitAroundItsCentre) {
   for (const Row& row : rows) {
     MapWorld fresh;
     LayoutMap records;
-    TestCNode& container = fresh.Make("c", nullptr, 0, 0, 4, 2);
+    CNode& container = fresh.Make("c", nullptr, 0, 0, 4, 2);
     container.SetDouble("InteriorScale", row.interiorScale);
     container.SetDouble("MapScrollX", row.scrollX);
     container.SetDouble("MapScrollY", row.scrollY);
-    TestCNode& child = fresh.Make("child", &container, row.childX, row.childY, row.childWidth, 1);
-    tovra.Prepare(row.scale, fresh.root.get(), records, kWindow, 12);
-    tovra.Layout(row.scale, fresh.root.get(), records, kWindow);
+    CNode& child = fresh.Make("child", &container, row.childX, row.childY, row.childWidth, 1);
+    tovra.Prepare(row.scale, fresh.Root(), records, kWindow, 12);
+    tovra.Layout(row.scale, fresh.Root(), records, kWindow);
     ASSERT_NE(records.Get(&child), nullptr);
     EXPECT_TRUE(records.Get(&child)->inside);
     EXPECT_EQ(records.Get(&child)->frame, row.frame) << row.scale << " IS " << row.interiorScale;
@@ -116,8 +113,8 @@ TEST_F(LayoutPolicyTest, ChildrenOfAContainerSitAroundItsCentre) {
 
 TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
   MapLayoutPolicy plain(6);
-  TestCNode& note = world.Make("n", nullptr, 1, 2, 9, 9);
-  TestCNode& child = world.Make("child", &note, 0, 0);
+  CNode& note = world.Make("n", nullptr, 1, 2, 9, 9);
+  CNode& child = world.Make("child", &note, 0, 0);
   Pass(plain, 36);
   EXPECT_EQ(FrameOf(note), SRect(0, 54, 72, 90));
   // A sixth of the size, centred on the container's centre.
@@ -127,25 +124,26 @@ TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
 // A drop moves the note under the target: on the target's title or body into
 // its interior, elsewhere to the point itself; copies and aliases as asked.
 TEST_F(LayoutPolicyTest, ADropMovesTheNoteToWhereItLandsAsOneEdit) {
-  ScopedInstall<FakeEditingActions> editing;
+  FakeEditingActions& editing = *world.editing;
   MapLayoutPolicy plain(3);
-  TestCNode& box = world.Make("box", nullptr, 2, 2);
-  TestCNode& note = world.Make("note", nullptr, 5, 5);
-  TestCNode& other = world.Make("other", nullptr, 6, 5);
+  CNode& box = world.Make("box", nullptr, 2, 2);
+  CNode& note = world.Make("note", nullptr, 5, 5);
+  CNode& other = world.Make("other", nullptr, 6, 5);
   Pass(plain, 36);
   ASSERT_EQ(FrameOf(box), SRect(36, 54, 108, 90));
   const NodeVector both(std::vector<Node*>{&note, &other});
   const SPoint point(90, 63);
   // The background (part 0) and a part the interior does not take: the point itself.
-  plain.MoveTo(36, world.root.get(), 0, point, &note, map, kWindow, false, false, both);
+  plain.MoveTo(36, world.Root(), 0, point, &note, map, kWindow, false, false, both);
   plain.MoveTo(36, &box, 5, point, &note, map, kWindow, false, false, both);
   // The title and the body: from the frame's centre, three times larger.
   plain.MoveTo(36, &box, 1, point, &note, map, kWindow, false, false, both);
   plain.MoveTo(36, &box, 2, point, &note, map, kWindow, true, false, both);
   plain.MoveTo(36, &box, 2, point, &note, map, kWindow, false, true, both);
-  EXPECT_EQ(editing->edits,
+  EXPECT_EQ(editing.edits,
             (std::vector<std::string>{
-                "MoveBundle note with note,other under root at 2.5 1.75 elder box",
+                "MoveBundle note with note,other under " + world.Root()->Name() +
+                    " at 2.5 1.75 elder box",
                 "MoveBundle note with note,other under box at 2.5 1.75 elder box",
                 "MoveBundle note with note,other under box at 1.5 -0.75 elder box",
                 "DuplicateBundle note with note,other under box at 1.5 -0.75",
@@ -153,25 +151,25 @@ TEST_F(LayoutPolicyTest, ADropMovesTheNoteToWhereItLandsAsOneEdit) {
 }
 
 TEST_F(LayoutPolicyTest, ADropOnTheMapsNotesCountsFromTheFramesWholeHalfAndTheScroll) {
-  ScopedInstall<FakeEditingActions> editing;
+  FakeEditingActions& editing = *world.editing;
   // 141 pixels wide: the centre is 70 pixels in, not 70.5.
-  TestCNode& box = world.Make("box", nullptr, 1, 1, 4.03, 2);
+  CNode& box = world.Make("box", nullptr, 1, 1, 4.03, 2);
   box.SetDouble("MapScrollX", 0.5);
   box.SetDouble("MapScrollY", -1);
-  TestCNode& note = world.Make("note", nullptr, 5, 5);
+  CNode& note = world.Make("note", nullptr, 5, 5);
   Pass(tovra, 36);
   ASSERT_EQ(FrameOf(box), SRect(38, 38, 179, 106));
   tovra.MoveTo(36, &box, 1, SPoint(126, 90), &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
   tovra.MoveTo(36, &box, 0, SPoint(126, 90), &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
-  EXPECT_EQ(editing->edits,
+  EXPECT_EQ(editing.edits,
             (std::vector<std::string>{"MoveBundle note with note under box at 2 0.5 elder box",
                                       "MoveBundle note with note under box at 3.5 2.5 elder box"}));
 }
 
 TEST_F(LayoutPolicyTest, ADropWithoutATargetRecordNoteOrScaleMovesNothing) {
-  ScopedInstall<FakeEditingActions> editing;
-  TestCNode& box = world.Make("box", nullptr, 1, 1);
-  TestCNode& note = world.Make("note", nullptr, 5, 5);
+  FakeEditingActions& editing = *world.editing;
+  CNode& box = world.Make("box", nullptr, 1, 1);
+  CNode& note = world.Make("note", nullptr, 5, 5);
   const SPoint point(10, 10);
   // No pass yet: the box has no record to drop into.
   tovra.MoveTo(36, &box, 2, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
@@ -179,12 +177,12 @@ TEST_F(LayoutPolicyTest, ADropWithoutATargetRecordNoteOrScaleMovesNothing) {
   tovra.MoveTo(36, &box, 2, point, nullptr, map, kWindow, false, false, NodeVector{});
   tovra.MoveTo(36, nullptr, 0, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
   tovra.MoveTo(0, &box, 0, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
-  EXPECT_TRUE(editing->edits.empty());
+  EXPECT_TRUE(editing.edits.empty());
 }
 
 TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {
-  TestCNode& a = world.Make("a", nullptr, 0, 0);
-  TestCNode& b = world.Make("b", nullptr, 3, 0);
+  CNode& a = world.Make("a", nullptr, 0, 0);
+  CNode& b = world.Make("b", nullptr, 3, 0);
   Pass(tovra, 36);
   ASSERT_EQ(map.size(), 2u);
   const int live = LayoutInfo::LiveCount();
@@ -193,15 +191,14 @@ TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {
   EXPECT_EQ(map.size(), 1u);
   EXPECT_NE(map.Get(&a), nullptr);
   EXPECT_EQ(LayoutInfo::LiveCount(), live - 1);
-  world.root->AddSon(&b);
+  world.Root()->AddSon(&b);
 }
 
 TEST_F(LayoutPolicyTest, FindNodeAtPrefersEarlierSiblingsNotesAndContainerTitles) {
-  TestCNode& first = world.Make("first", nullptr, 0, 0, 4, 2);
-  TestCNode& second = world.Make("second", nullptr, 1, 1, 4, 2);
-  TestCNode& adornment = world.Make("adornment", nullptr, 6, 0, 4, 4);
-  adornment.adornment = true;
-  TestCNode& note = world.Make("over", nullptr, 7, 1, 1, 1);
+  CNode& first = world.Make("first", nullptr, 0, 0, 4, 2);
+  CNode& second = world.Make("second", nullptr, 1, 1, 4, 2);
+  Adornment& adornment = world.Area("adornment", 6, 0, 4, 4);
+  CNode& note = world.Make("over", nullptr, 7, 1, 1, 1);
   Pass(tovra, 36);
   // Overlap of the two siblings: the earlier one is drawn on top.
   EXPECT_EQ(tovra.FindNodeAt(SPoint(60, 60), map, true), map.Get(&first));
@@ -215,9 +212,9 @@ TEST_F(LayoutPolicyTest, FindNodeAtPrefersEarlierSiblingsNotesAndContainerTitles
 }
 
 TEST_F(LayoutPolicyTest, ANestedNoteYieldsToItsContainersTitle) {
-  TestCNode& container = world.Make("c", nullptr, 0, 0, 4, 2);
+  CNode& container = world.Make("c", nullptr, 0, 0, 4, 2);
   container.SetDouble("InteriorScale", 1);
-  TestCNode& child = world.Make("child", &container, -2, -1, 4, 2);
+  CNode& child = world.Make("child", &container, -2, -1, 4, 2);
   Pass(tovra, 36);
   LayoutInfo* outer = map.Get(&container);
   ASSERT_NE(map.Get(&child), nullptr);
@@ -231,11 +228,11 @@ TEST_F(LayoutPolicyTest, ANestedNoteYieldsToItsContainersTitle) {
 }
 
 TEST_F(LayoutPolicyTest, FindNodeNearOnlyFindsSelectedNotes) {
-  TestCNode& note = world.Make("n", nullptr, 1, 1, 2, 1);  // frame (38, 38, 106, 70)
+  CNode& note = world.Make("n", nullptr, 1, 1, 2, 1);  // frame (38, 38, 106, 70)
   Pass(tovra, 36);
   const SPoint justOutside(110, 50);
   EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), nullptr);
-  world.selection.SetSelection(&note, false);
+  world.Select(note);
   EXPECT_EQ(tovra.FindNodeNear(justOutside, map, 2), map.Get(&note));
   EXPECT_EQ(tovra.FindNodeNear(SPoint(130, 50), map, 2), nullptr);
 }
@@ -245,7 +242,7 @@ TEST_F(LayoutPolicyTest, QueriesOnTheArrangement) {
   Pass(tovra, 36);
   EXPECT_EQ(tovra.NodesForContextualMenu(map).size(), 101u);
 
-  Node* a = world.root->Son();
+  Node* a = world.Root()->Son();
   EXPECT_EQ(tovra.RangeSelect(a, a, map).size(), 1u);
   EXPECT_EQ(tovra.RangeSelect(nullptr, a, map).at(0), a);
 
@@ -269,7 +266,7 @@ TEST_F(LayoutPolicyTest, ScaleAndUnscaleAreRelativeToTheStandardScale) {
 
 TEST_F(LayoutPolicyTest, TheRoadmapNoteFillsThePane) {
   SimpleLayoutPolicy simple;
-  TestCNode& note = world.Make("n");
+  CNode& note = world.Make("n");
   simple.Prepare(36, &note, map, SRect(10, 20, 310, 320), 12);
   const LayoutInfo* record = map.Get(&note);
   ASSERT_NE(record, nullptr);
@@ -280,7 +277,7 @@ TEST_F(LayoutPolicyTest, TheRoadmapNoteFillsThePane) {
 }
 
 TEST_F(LayoutPolicyTest, ChangingLayoutResetsRecordsButKeepsTheirNotes) {
-  TestCNode& note = world.Make("n", nullptr, 1, 1);
+  CNode& note = world.Make("n", nullptr, 1, 1);
   Pass(tovra, 36);
   LayoutInfo* record = map.Get(&note);
   record->expanded = false;
@@ -297,7 +294,7 @@ TEST_F(LayoutPolicyTest, ChangingLayoutResetsRecordsButKeepsTheirNotes) {
 
 TEST_F(LayoutPolicyTest, ANameThatFitsGetsItsWidthAndAMargin) {
   EnsureGuiApplication();
-  TestCNode& note = world.Make("x", nullptr, 0, 0, 8, 1);
+  CNode& note = world.Make("x", nullptr, 0, 0, 8, 1);
   Pass(tovra, 36);
   LayoutInfo& record = *map.Get(&note);
   const SRect text = tovra.CalculateTextRect(record);
@@ -320,15 +317,16 @@ TEST_F(LayoutPolicyTest, AbsurdAttributesNeverBreakAPass) {
     for (double value : values) {
       MapWorld fresh;
       LayoutMap records;
-      TestCNode& container = fresh.Make("c", nullptr, 1, 1, 4, 2);
-      TestCNode& child = fresh.Make("child", &container, 0, 0, 2, 1);
+      CNode& container = fresh.Make("c", nullptr, 1, 1, 4, 2);
+      CNode& child = fresh.Make("child", &container, 0, 0, 2, 1);
       fresh.Make("other", nullptr, 3, 3);
       container.SetDouble(attribute, value);
       child.SetDouble(attribute, value);
       MapLayoutPolicy plain(6);
-      for (LayoutPolicy* policy : {static_cast<LayoutPolicy*>(&tovra), static_cast<LayoutPolicy*>(&plain)}) {
-        policy->Prepare(36, fresh.root.get(), records, kWindow, 12);
-        policy->Layout(36, fresh.root.get(), records, kWindow);
+      for (LayoutPolicy* policy :
+           {static_cast<LayoutPolicy*>(&tovra), static_cast<LayoutPolicy*>(&plain)}) {
+        policy->Prepare(36, fresh.Root(), records, kWindow, 12);
+        policy->Layout(36, fresh.Root(), records, kWindow);
         EXPECT_NE(records.Get(&container), nullptr) << attribute << " " << value;
       }
       records.Clear();

@@ -33,8 +33,8 @@ class LinkPolicyTest : public ::testing::Test {
   }
 
   MapWorld world;
-  TestCNode& from = world.Make("from");
-  TestCNode& to = world.Make("to");
+  CNode& from = world.Make("from");
+  CNode& to = world.Make("to");
   FakeLink link{&from, &to};
   std::unique_ptr<LinkInfo> record;
   PlainLinkPolicy plain;

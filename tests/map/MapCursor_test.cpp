@@ -62,9 +62,9 @@ class MapCursorTest : public ::testing::Test {
 
   ScopedInstall<CursorPlatform, Platform> platform;
   map_test::MapWorld world;
-  TestCNode& note = world.Make("note");
-  TestCNode& container = world.Make("container");
-  TestCNode& child = world.Make("child", &container);
+  CNode& note = world.Make("note");
+  CNode& container = world.Make("container");
+  CNode& child = world.Make("child", &container);
   LayoutInfo noteRecord;
   LayoutInfo containerRecord;
 

@@ -32,13 +32,13 @@ class MapLayoutTest : public ::testing::Test {
   SRect Pass(RecordingPane& pane, double scale = 36) {
     MapLayout layout(&pane, &policy, nullptr);
     layout.SetScale(scale);
-    layout.Layout(world.root.get(), map, kWindow);
+    layout.Layout(world.Root(), map, kWindow);
     return layout.CalculateBounds(map, origin, kWindow);
   }
   void CollectLinks(const LinkBundle& bundle) {
     MapLayout layout(nullptr, &policy, nullptr);
     layout.SetScale(36);
-    layout.Layout(world.root.get(), map, kWindow);
+    layout.Layout(world.Root(), map, kWindow);
     layout.CleanupLinks(links);
     links = layout.LayoutLinks(map, bundle, &linkPolicy);
   }
@@ -126,10 +126,10 @@ TEST_F(MapLayoutTest, TextSizeAndPageHeightReachThePolicy) {
 }
 
 TEST_F(MapLayoutTest, LinksToHiddenEndsBecomeStubsAndSelfLinksVanish) {
-  TestCNode& a = world.Make("a", nullptr, 0, 0);
-  TestCNode& b = world.Make("b", nullptr, 4, 0);
-  TestCNode& container = world.Make("c", nullptr, 0, 4, 4, 2);
-  TestCNode& nested = world.Make("nested", &container, 0, 0);
+  CNode& a = world.Make("a", nullptr, 0, 0);
+  CNode& b = world.Make("b", nullptr, 4, 0);
+  CNode& container = world.Make("c", nullptr, 0, 4, 4, 2);
+  CNode& nested = world.Make("nested", &container, 0, 0);
   LinkBundle bundle;
   bundle.push_back(world.Connect(a, b));
   bundle.push_back(world.Connect(a, nested));
@@ -147,10 +147,10 @@ TEST_F(MapLayoutTest, LinksToHiddenEndsBecomeStubsAndSelfLinksVanish) {
 }
 
 TEST_F(MapLayoutTest, PrioritiesFollowTheSourcesOutboundOrder) {
-  TestCNode& a = world.Make("a", nullptr, 0, 0);
-  TestCNode& b = world.Make("b", nullptr, 4, 0);
-  TestCNode& c = world.Make("c", nullptr, 4, 3);
-  TestCNode& d = world.Make("d", nullptr, 0, 3);
+  CNode& a = world.Make("a", nullptr, 0, 0);
+  CNode& b = world.Make("b", nullptr, 4, 0);
+  CNode& c = world.Make("c", nullptr, 4, 3);
+  CNode& d = world.Make("d", nullptr, 0, 3);
   Link* first = world.Connect(a, b);
   Link* second = world.Connect(a, c);
   Link* third = world.Connect(a, d);
@@ -167,10 +167,10 @@ TEST_F(MapLayoutTest, PrioritiesFollowTheSourcesOutboundOrder) {
 }
 
 TEST_F(MapLayoutTest, ANoteThatRefusesLinksDrawsNone) {
-  TestCNode& a = world.Make("a", nullptr, 0, 0);
-  TestCNode& b = world.Make("b", nullptr, 4, 0);
+  CNode& a = world.Make("a", nullptr, 0, 0);
+  CNode& b = world.Make("b", nullptr, 4, 0);
   MapLayout layout(nullptr, &policy, nullptr);
-  layout.Layout(world.root.get(), map, kWindow);
+  layout.Layout(world.Root(), map, kWindow);
   EXPECT_EQ(layout.LinkType(map.Get(&a), map.Get(&b)), LinkInfo::kLink);
   map.Get(&b)->linksAllowed = false;
   EXPECT_EQ(layout.LinkType(map.Get(&a), map.Get(&b)), LinkInfo::kNone);
@@ -179,7 +179,7 @@ TEST_F(MapLayoutTest, ANoteThatRefusesLinksDrawsNone) {
 }
 
 TEST_F(MapLayoutTest, TheShadowIsTheNotesBoundaryInItsInterior) {
-  TestCNode& note = world.Make("n", nullptr, 0, 0, 4, 2);
+  CNode& note = world.Make("n", nullptr, 0, 0, 4, 2);
   note.SetDouble("MapScrollX", 1);
   note.SetDouble("MapScrollY", -1);
   MapLayout layout(nullptr, &policy, nullptr);
@@ -194,9 +194,9 @@ TEST_F(MapLayoutTest, AbsurdAttributesNeverBreakAPassOrItsLinks) {
   for (double value : values) {
     MapWorld fresh;
     LayoutMap records;
-    TestCNode& a = fresh.Make("a", nullptr, value, value, value, value);
-    TestCNode& b = fresh.Make("b", nullptr, 1, 1, value, 1);
-    TestCNode& nested = fresh.Make("nested", &b, value, 0, 1, value);
+    CNode& a = fresh.Make("a", nullptr, value, value, value, value);
+    CNode& b = fresh.Make("b", nullptr, 1, 1, value, 1);
+    CNode& nested = fresh.Make("nested", &b, value, 0, 1, value);
     b.SetDouble("InteriorScale", value);
     LinkBundle bundle;
     bundle.push_back(fresh.Connect(a, b));
@@ -205,7 +205,7 @@ TEST_F(MapLayoutTest, AbsurdAttributesNeverBreakAPassOrItsLinks) {
     RecordingPane pane(-1, 144);
     MapLayout layout(&pane, &policy, nullptr);
     layout.SetScale(36);
-    layout.Layout(fresh.root.get(), records, kWindow);
+    layout.Layout(fresh.Root(), records, kWindow);
     SPoint at;
     layout.CalculateBounds(records, at, kWindow);
     MapLayout::Links routed = layout.LayoutLinks(records, bundle, &linkPolicy);

@@ -63,11 +63,11 @@ bool OnOutline(const SPoint& point, const SRect& frame) {
 class MapPictureTest : public ::testing::Test {
  protected:
   MapPictureTest() {
-    TestCNode& hub = world.Make("hub", nullptr, 6, 4, 3, 1.5);
-    TestCNode& east = world.Make("east", nullptr, 13, 4, 3, 1.5);
-    TestCNode& south = world.Make("south", nullptr, 6.5, 9, 2, 1);
-    TestCNode& southEast = world.Make("south-east", nullptr, 13, 8.5, 3, 1.5);
-    TestCNode& north = world.Make("north", nullptr, 1, 0.5, 3, 1);
+    CNode& hub = world.Make("hub", nullptr, 6, 4, 3, 1.5);
+    CNode& east = world.Make("east", nullptr, 13, 4, 3, 1.5);
+    CNode& south = world.Make("south", nullptr, 6.5, 9, 2, 1);
+    CNode& southEast = world.Make("south-east", nullptr, 13, 8.5, 3, 1.5);
+    CNode& north = world.Make("north", nullptr, 1, 0.5, 3, 1);
     for (auto [from, to] : std::vector<std::pair<Node*, Node*>>{{&hub, &east},
                                                                {&hub, &south},
                                                                {&hub, &southEast},
@@ -87,7 +87,7 @@ class MapPictureTest : public ::testing::Test {
     RecordingPane pane(20);
     MapLayout layout(&pane, &policy, nullptr);
     layout.SetScale(36);
-    layout.Layout(world.root.get(), map, kWindow);
+    layout.Layout(world.Root(), map, kWindow);
     SPoint origin;
     layout.CalculateBounds(map, origin, kWindow);
     links = layout.LayoutLinks(map, bundle, &linkPolicy);

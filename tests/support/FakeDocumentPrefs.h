@@ -15,6 +15,8 @@ class FakeDocumentPrefs : public DocumentPrefs {
   std::map<std::string, std::string> values;
   // 0 flush left, 1 centred, -1 flush right.
   int justification = 0;
+  // What GetInteriorScale answers.
+  double interiorScale = 1.25;
 
   std::string GetString(const std::string& key) const override {
     auto found = values.find(key);
@@ -27,7 +29,7 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int TranslateFont(int storedNumber) const override { return 1; }
   void UpdateFontmap(const Hypertext*) override {}
   std::string GetHTMLExtension() const override { return ".html"; }
-  double GetInteriorScale() const override { return 1.25; }
+  double GetInteriorScale() const override { return interiorScale; }
   int GetParagraphSpacing() const override { return 0; }
   int GetTextJustification() const override { return justification; }
   int GetTextSize() const override { return 12; }

@@ -21,6 +21,8 @@ class FakeWordProfiles : public WordProfiles {
 
   int made = 0;
   int freed = 0;
+  // Every Scan, each the start of a note's re-indexing.
+  int scans = 0;
 
   // The profile behind the engine's handle.
   static const Profile& Of(const Lynx* profile) {
@@ -35,7 +37,10 @@ class FakeWordProfiles : public WordProfiles {
     ++freed;
     delete reinterpret_cast<Profile*>(profile);
   }
-  void Scan(Lynx* profile, const std::string& text) override { Mutable(profile).texts = {text}; }
+  void Scan(Lynx* profile, const std::string& text) override {
+    ++scans;
+    Mutable(profile).texts = {text};
+  }
   void Extend(Lynx* profile, const std::string& text) override {
     Mutable(profile).texts.push_back(text);
   }

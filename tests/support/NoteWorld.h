@@ -6,6 +6,8 @@
 // ReadDocument instead. Notes made here belong to the model's tree.
 #pragma once
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,38 @@ class NoteWorld {
   void Hide(Node& note) {
     note.Hide(true);
     if (note.Father() == nullptr) hidden_.emplace_back(&note);
+  }
+
+  // The deliveries the view has recorded so far, which are then forgotten: each
+  // one line of "name:mask" entries in name order, the masks told for a note
+  // joined.
+  std::vector<std::string> TakeDeliveries() {
+    std::vector<std::string> taken;
+    for (const std::vector<std::string>& delivery : view.deliveries) {
+      std::map<std::string, ChangeMask> masks;
+      for (const std::string& notice : delivery) {
+        const std::size_t space = notice.rfind(' ');
+        masks[notice.substr(0, space)] |= std::stoul(notice.substr(space + 1), nullptr, 16);
+      }
+      std::string line;
+      for (const auto& [name, mask] : masks) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%#x", unsigned(mask));
+        line += (line.empty() ? "" : " ") + name + ":" + hex;
+      }
+      taken.push_back(line);
+    }
+    view.deliveries.clear();
+    return taken;
+  }
+  // The note at (x, y) with that size, as placed on a map.
+  template <typename Note>
+  static Note& Placed(Note& note, double x, double y, double width, double height) {
+    note.SetDouble("Xpos", x);
+    note.SetDouble("Ypos", y);
+    note.SetDouble("Width", width);
+    note.SetDouble("Height", height);
+    return note;
   }
 
   FakeDocumentServices services;

@@ -17,10 +17,8 @@
 #include "model/values/AAValue.h"
 #include "support/FakeClock.h"
 #include "support/FakeEditingActions.h"
-#include "support/NoteDocument.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
-
-using note_test::NoteDocument;
 
 namespace {
 
@@ -94,21 +92,26 @@ class AdornmentTest : public testing::Test {
     if (!query.empty()) adornment->Set("AgentQuery", query);
     return *adornment;
   }
-  TestCNode& Sweet(const std::string& name, Node* container, double x, double y, double width = 2,
-                   double height = 1) {
-    TestCNode& note = doc.Make(name, container, x, y, width, height);
+  CNode& Sweet(const std::string& name, Node* container, double x, double y, double width = 2,
+               double height = 1) {
+    CNode& note = world.Make(name, container, x, y, width, height);
     note.Set("Flavor", std::string("sweet"));
     return note;
   }
+  CNode& Make(const std::string& name, Node* container = nullptr, double x = 0, double y = 0) {
+    return world.Make(name, container, x, y, 2, 1);
+  }
 
-  NoteDocument doc;
+  AdornmentTest() { world.Define("Flavor", Value::kText); }
+
+  NoteWorld world;
   ScopedInstall<EqualityLanguage> language_;
 };
 
 }  // namespace
 
 TEST_F(AdornmentTest, AnAdornmentIsBackgroundNotANote) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   Adornment& area = MakeAdornment("area", &map, 0, 0, 5, 5);
   NodeVector changed;
   EXPECT_TRUE(area.IsAdornment());
@@ -124,7 +127,7 @@ TEST_F(AdornmentTest, AnAdornmentIsBackgroundNotANote) {
 }
 
 TEST_F(AdornmentTest, TheAdornmentKeepsItsOwnCopyOfAPicture) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   Adornment& area = MakeAdornment("area", &map, 0, 0, 5, 5);
   EXPECT_EQ(area.GetPicture(), nullptr);
   Picture picture(Bytes{1, 2, 3});
@@ -140,7 +143,7 @@ TEST_F(AdornmentTest, TheAdornmentKeepsItsOwnCopyOfAPicture) {
 }
 
 TEST_F(AdornmentTest, CopiesKeepThePictureAndAnEmptyName) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   Adornment& unnamed = MakeAdornment("", &map, 0, 0, 5, 5);
   unnamed.ForPicture(Picture(Bytes{7, 7}));
   Adornment& named = MakeAdornment("Shelf", &map, 10, 0, 5, 5);
@@ -156,9 +159,10 @@ TEST_F(AdornmentTest, CopiesKeepThePictureAndAnEmptyName) {
 }
 
 TEST_F(AdornmentTest, AnAdornmentMadeFromSettingsIsFiveByFiveInOneNotice) {
-  TestCNode& map = doc.Make("map");
-  doc.TakeDeliveries();
-  doc.document.calls.clear();
+  CNode& map = Make("map");
+  Attribute* stamped = world.Define("Stamped", Value::kDate);
+  stamped->SetDefault(Value::ForDate(1700000000));
+  world.TakeDeliveries();
   Adornment* made = Adornment::Create(Settings(), &map, nullptr, 3, 4, true);
   EXPECT_EQ(made->Father(), &map);
   EXPECT_EQ(made->Name(), "");
@@ -166,25 +170,24 @@ TEST_F(AdornmentTest, AnAdornmentMadeFromSettingsIsFiveByFiveInOneNotice) {
   EXPECT_EQ(made->GetHeight(), 5);
   EXPECT_EQ(Place(*made), "3 4");
   EXPECT_EQ(made->GetString("AgentQuery"), "$Flavor==\"sweet\"");
-  const std::vector<std::string> deliveries = doc.TakeDeliveries();
+  const std::vector<std::string> deliveries = world.TakeDeliveries();
   ASSERT_FALSE(deliveries.empty());
   EXPECT_NE(deliveries.back().find(":0x2"), std::string::npos) << deliveries.back();
-  EXPECT_EQ(std::count(doc.document.calls.begin(), doc.document.calls.end(), "NewlyCreated"), 1);
+  EXPECT_TRUE(made->HasImmediate(stamped)) << "started as a new note";
 
   Adornment* plain = Adornment::Create(&map, made, 9, 9, false);
   EXPECT_EQ(made->Brother(), plain);
   EXPECT_EQ(plain->Name(), "");
-  EXPECT_EQ(std::count(doc.document.calls.begin(), doc.document.calls.end(), "NewlyCreated"), 1)
-      << "not started unless asked";
+  EXPECT_FALSE(plain->HasImmediate(stamped)) << "not started unless asked";
 }
 
 TEST_F(AdornmentTest, RenamingRunsTheAdornmentsDialog) {
-  ScopedInstall<FakeEditingActions> editing;
-  TestCNode& map = doc.Make("map");
+  ScopedInstall<FakeEditingActions>& editing = world.editing;
+  CNode& map = Make("map");
   Adornment& area = MakeAdornment("area", &map, 0, 0, 5, 5);
   area.Rename();
   area.Rename(true);
-  doc.document.editable = false;
+  world.services.editable = false;
   area.Rename();
   EXPECT_EQ(editing->edits, (std::vector<std::string>{"EditAdornment area", "EditAdornment area"}));
 }
@@ -217,8 +220,8 @@ TEST_F(AdornmentTest, TheValetLaysNotesOutInTouchingRows) {
        {"0.5 1", "2.5 1", "0.5 2", "0.5 1", "0.6 1.1", "0.7 1.2"}},
   };
   for (const Case& test : cases) {
-    NoteDocument local;
-    TestCNode& map = local.Make("map");
+    NoteWorld local;
+    CNode& map = local.Make("map", nullptr, 0, 0, 2, 1);
     auto* area = new Adornment("area", &map, nullptr, 0, 0);
     area->SetDouble("Width", test.width);
     area->SetDouble("Height", test.height);
@@ -234,11 +237,11 @@ TEST_F(AdornmentTest, TheValetLaysNotesOutInTouchingRows) {
 }
 
 TEST_F(AdornmentTest, TheValetSortsByTheAdornmentsSortAttributes) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   Adornment& area = MakeAdornment("area", &map, 10, 10, 9, 5);
-  TestCNode& pear = doc.Make("pear", &map, 11, 11);
-  TestCNode& apple = doc.Make("Apple", &map, 12, 11);
-  TestCNode& fig = doc.Make("fig", &map, 13, 11);
+  CNode& pear = Make("pear", &map, 11, 11);
+  CNode& apple = Make("Apple", &map, 12, 11);
+  CNode& fig = Make("fig", &map, 13, 11);
   NodeVector notes;
   for (Node* note : {&pear, &apple, &fig}) notes.push_back(note);
   auto placed = [&] {
@@ -260,12 +263,12 @@ TEST_F(AdornmentTest, TheValetSortsByTheAdornmentsSortAttributes) {
 }
 
 TEST_F(AdornmentTest, OnlyASmartAdornmentArrangesTheNotesLyingOnIt) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   Adornment& area = MakeAdornment("area", &map, 0, 0, 8, 5);
   Adornment& inner = MakeAdornment("inner", &map, 3, 3, 1, 1);
-  TestCNode& lying = doc.Make("lying", &map, 4, 2);
-  TestCNode& away = doc.Make("away", &map, 40, 40);
-  TestCNode& separator = doc.Make("separator", &map, 6, 2);
+  CNode& lying = Make("lying", &map, 4, 2);
+  CNode& away = Make("away", &map, 40, 40);
+  CNode& separator = Make("separator", &map, 6, 2);
   separator.SetBoolean("Separator", true);
 
   area.Cleanup();
@@ -281,37 +284,37 @@ TEST_F(AdornmentTest, OnlyASmartAdornmentArrangesTheNotesLyingOnIt) {
   EXPECT_EQ(Place(separator), "6 2");
   EXPECT_EQ(Place(inner), "3 3") << "another adornment keeps its place";
 
-  doc.TakeDeliveries();
+  world.TakeDeliveries();
   area.Cleanup();
-  EXPECT_TRUE(doc.TakeDeliveries().empty()) << "arranging an arranged adornment changes nothing";
+  EXPECT_TRUE(world.TakeDeliveries().empty()) << "arranging an arranged adornment changes nothing";
 }
 
 TEST_F(AdornmentTest, ASmartAdornmentGathersItsMatchesAcrossIdleSlicesAndEdits) {
   FakeClockScope clock(STime(6, 1, 2024));
   // Each query costs 3 ticks: a slice ends after the container that ran them.
   ScopedInstall<EqualityLanguage> clocked(std::make_unique<EqualityLanguage>(&clock.Clock(), 3));
-  TestCNode& kitchen = doc.Make("kitchen");
+  CNode& kitchen = Make("kitchen");
   Adornment& sweets = MakeAdornment("Sweets", &kitchen, 0, 0, 6, 4, "$Flavor==\"sweet\"");
   sweets.Set("Sort", std::string("Name"));
-  TestCNode& cake = Sweet("cake", &kitchen, 10, 0);
-  TestCNode& lemon = doc.Make("lemon", &kitchen, 1, 1);
+  CNode& cake = Sweet("cake", &kitchen, 10, 0);
+  CNode& lemon = Make("lemon", &kitchen, 1, 1);
   lemon.Set("Flavor", std::string("sour"));
-  TestCNode& candy = Sweet("candy", &kitchen, 20, 5);
-  TestCNode& pie = Sweet("pie", &kitchen, 30, 0);
+  CNode& candy = Sweet("candy", &kitchen, 20, 5);
+  CNode& pie = Sweet("pie", &kitchen, 30, 0);
   pie.SetBoolean("Lock", true);
-  TestCNode& pantry = doc.Make("pantry");
+  CNode& pantry = Make("pantry");
   MakeAdornment("Jars", &pantry, 0, 0, 6, 4, "$Flavor==\"sour\"");
-  TestCNode& pickle = doc.Make("pickle", &pantry, 15, 15);
+  CNode& pickle = Make("pickle", &pantry, 15, 15);
   pickle.Set("Flavor", std::string("sour"));
-  TestCNode& jam = Sweet("jam", &pantry, 2, 2);
+  CNode& jam = Sweet("jam", &pantry, 2, 2);
 
-  Owner owner(&doc.document);
+  Owner owner(&world.model);
   AgentManager manager;
   // Slices until the scheduler is back at the root: one pass over the document.
   auto pass = [&] {
     for (int slices = 0; slices < 20; ++slices) {
       manager.Update(&owner, false);
-      if (manager.Cursor() == doc.root.get()) return;
+      if (manager.Cursor() == world.Root()) return;
     }
     FAIL() << "the pass never ended";
   };
@@ -328,15 +331,15 @@ TEST_F(AdornmentTest, ASmartAdornmentGathersItsMatchesAcrossIdleSlicesAndEdits) 
 
   candy.Set("Flavor", std::string("sour"));
   lemon.Set("Flavor", std::string("sweet"));
-  TestCNode& apple = Sweet("apple", &kitchen, 40, 40);
+  CNode& apple = Sweet("apple", &kitchen, 40, 40);
   pass();
   EXPECT_FALSE(candy.OnAdornment(&sweets)) << "no longer sweet: it leaves";
   EXPECT_EQ(Place(apple), "0.5 1") << "sorted by name: apple, cake, lemon";
   EXPECT_EQ(Place(cake), "2.5 1");
   EXPECT_EQ(Place(lemon), "0.5 2") << "past the right edge: the next row";
-  EXPECT_EQ(doc.document.CurrentAdornment(), nullptr);
+  EXPECT_EQ(world.model.CurrentAdornment(), nullptr);
 
-  doc.TakeDeliveries();
+  world.TakeDeliveries();
   pass();
-  EXPECT_TRUE(doc.TakeDeliveries().empty()) << "a settled document stays as it is";
+  EXPECT_TRUE(world.TakeDeliveries().empty()) << "a settled document stays as it is";
 }

@@ -8,19 +8,23 @@
 
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
-#include "support/AgentWorld.h"
+#include "support/DateHelpers.h"
 #include "support/FailureCode.h"
+#include "support/FakeClock.h"
+#include "support/NoteWorld.h"
+#include "support/QueryLanguage.h"
 
-using agent_test::AgentWorld;
 using Names = std::vector<std::string>;
 
 namespace {
 
 const Names kOpen{"Alpha", "Delta", "Epsilon"};
 
-class AgentTest : public testing::Test, public AgentWorld {
+class AgentTest : public testing::Test {
  protected:
   AgentTest() {
+    world.Define("Status", Value::kText);
+    world.Define("Summary", Value::kText);
     for (const char* name : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"}) {
       const bool open = std::find(kOpen.begin(), kOpen.end(), name) != kOpen.end();
       notes.push_back(Note(name, nullptr, open ? "open" : "closed"));
@@ -29,6 +33,36 @@ class AgentTest : public testing::Test, public AgentWorld {
     agent->Set("Sort", "Name");
   }
 
+  // A note last under the parent (the root when null), with the status given.
+  CNode* Note(const std::string& name, Node* parent = nullptr, const std::string& status = {}) {
+    CNode* note = &world.Make(name, parent);
+    if (!status.empty()) note->Set("Status", status);
+    return note;
+  }
+  // A started agent last under the root, with the query given.
+  Agent* MakeAgent(const std::string& name, const std::string& queryText) {
+    Node* root = world.Root();
+    Agent* made = Agent::Create(name.c_str(), root, root->YoungestSon(), 10, 0, true);
+    made->Set("AgentQuery", queryText);
+    return made;
+  }
+  // Calls Do until the scan is finished; the answer of the last call.
+  static bool RunScan(Agent& scanning, int most = 100) {
+    NodeVector changes;
+    bool answer = scanning.Do(changes, false);
+    for (int calls = 1; !scanning.HasBeenDone() && calls < most; ++calls) {
+      answer = scanning.Do(changes, false);
+    }
+    return answer;
+  }
+  // The names of the agent's children, in order.
+  static Names Children(const Node& parent) {
+    Names names;
+    for (Node* child = parent.Son(); child != nullptr; child = child->Brother()) {
+      names.push_back(child->Name());
+    }
+    return names;
+  }
   CNode* NoteNamed(const std::string& name) {
     for (CNode* note : notes) {
       if (note->Name() == name) return note;
@@ -50,6 +84,11 @@ class AgentTest : public testing::Test, public AgentWorld {
     return names;
   }
 
+  FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
+  NoteWorld world;
+  ScopedInstall<agent_test::QueryLanguage> query{
+      std::make_unique<agent_test::QueryLanguage>(clock.Clock())};
+  ScopedInstall<FakeEditingActions>& editing = world.editing;
   std::vector<CNode*> notes;
   Agent* agent;
   NodeVector changed;
@@ -61,7 +100,7 @@ TEST_F(AgentTest, AScanSpreadsOverSlicesAndKeepsAnAliasOfEachMatch) {
   agent->Do(changed, false);
   EXPECT_FALSE(agent->HasBeenDone());
   EXPECT_EQ(query->evaluations, 7) << "a slice ends once more than 6 ticks have passed";
-  EXPECT_EQ(doc.document.CurrentAgent(), agent);
+  EXPECT_EQ(world.model.CurrentAgent(), agent);
   EXPECT_TRUE(Children(*agent).empty());
 
   int calls = 1;
@@ -72,7 +111,7 @@ TEST_F(AgentTest, AScanSpreadsOverSlicesAndKeepsAnAliasOfEachMatch) {
   }
   EXPECT_TRUE(answer);
   EXPECT_EQ(Children(*agent), kOpen) << "sorted by its Sort";
-  EXPECT_EQ(doc.document.CurrentAgent(), nullptr);
+  EXPECT_EQ(world.model.CurrentAgent(), nullptr);
   for (Node* alias = agent->Son(); alias != nullptr; alias = alias->Brother()) {
     EXPECT_TRUE(alias->IsAlias());
     EXPECT_TRUE(alias->GetOriginal()->Aliases().Has(alias)) << "listed with its original at once";
@@ -180,7 +219,7 @@ TEST_F(AgentTest, ANoteGetsOneAliasAndMayMatchThroughTheOwnValuesOfAnAlias) {
 }
 
 TEST_F(AgentTest, WhatAnAgentNeverAliasesAndWhatItDoes) {
-  auto& adornment = doc.Make<agent_test::Unaliasable>("Adornment");
+  Adornment& adornment = world.MakeAdornment("Adornment");
   adornment.Set("Status", "open");
   agent->Set("Status", "open");
   Agent* other = MakeAgent("Other", "$Status==none");
@@ -189,7 +228,7 @@ TEST_F(AgentTest, WhatAnAgentNeverAliasesAndWhatItDoes) {
   AliasNode::CreateFor(inner, other, nullptr, 0, 0, true);
   inner->Set("Status", "open");
 
-  EXPECT_FALSE(agent->CanSearch(doc.root.get()));
+  EXPECT_FALSE(agent->CanSearch(world.Root()));
   EXPECT_FALSE(agent->CanSearch(&adornment));
   EXPECT_FALSE(agent->CanSearch(nullptr));
   RunScan(*agent);
@@ -211,7 +250,8 @@ TEST_F(AgentTest, ANewQueryDeletesEveryAliasBeforeCollectingAgain) {
   RunScan(*agent);
   EXPECT_EQ(Children(*agent), (Names{"Beta", "Gamma", "Zeta"}));
 
-  agent->SetBoolean("AgentCaseSensitive", true);
+  // Queries are case-sensitive unless the agent says otherwise.
+  agent->SetBoolean("AgentCaseSensitive", false);
   agent->Do(changed, false);
   EXPECT_TRUE(Children(*agent).empty()) << "the case flag counts as part of the query";
 }
@@ -277,7 +317,6 @@ TEST_F(AgentTest, TheCleanupActionSaysWhereNewAliasesGo) {
 
 TEST_F(AgentTest, WithoutAValidSortTheAliasesAreInOutlineOrder) {
   EXPECT_EQ(agent->SortAttribute()->Name(), "Name");
-  doc.Registry().CreateBasicAttribute("OutlineOrder", "System", false, Value::kNumber);
   agent->Set("Sort", "NoSuchAttribute");
   EXPECT_EQ(agent->SortAttribute()->Name(), "OutlineOrder");
 }
@@ -293,7 +332,7 @@ TEST_F(AgentTest, ACopyStartsWithoutScanStateBesideItsSource) {
   agent->Do(changed, false);
   ASSERT_FALSE(agent->HasBeenDone());
   auto* copy = static_cast<Agent*>(agent->Clone(true).release());
-  doc.root->AddSon(copy);
+  world.Root()->AddSon(copy);
   EXPECT_TRUE(copy->HasBeenDone());
   double x = 0, y = 0;
   copy->GetPosition(x, y);
@@ -316,16 +355,16 @@ TEST_F(AgentTest, NotesLeavingTheDocumentBetweenSlicesAreNotAliased) {
   NoteNamed("Delta")->Hide(true);
   RunScan(*agent);
   EXPECT_EQ(Children(*agent), (Names{"Epsilon"}));
-  doc.root->AddSon(NoteNamed("Delta"));
+  world.Root()->AddSon(NoteNamed("Delta"));
 }
 
 TEST_F(AgentTest, DestroyingAnAgentMidScanLeavesNoCurrentAgent) {
   AddFillers(10);
   query->ticksPerQuery = 1;
   agent->Do(changed, false);
-  ASSERT_EQ(doc.document.CurrentAgent(), agent);
+  ASSERT_EQ(world.model.CurrentAgent(), agent);
   delete agent;
-  EXPECT_EQ(doc.document.CurrentAgent(), nullptr);
+  EXPECT_EQ(world.model.CurrentAgent(), nullptr);
 }
 
 TEST_F(AgentTest, DestroyingAnOriginalTakesItsAliasOutOfTheAgent) {
@@ -345,18 +384,18 @@ TEST_F(AgentTest, TheAgentsOwnAnswers) {
   EXPECT_EQ(agent->GetDouble("Width"), 3);
   EXPECT_FALSE(agent->GetBoolean("HTMLExportChildren"));
   RunScan(*agent);
-  auto& adornment = doc.Make("Adornment");
-  adornment.adornment = true;
+  Adornment& adornment = world.MakeAdornment("Adornment");
   EXPECT_TRUE(agent->AcceptsDrop(&adornment));
   EXPECT_TRUE(agent->AcceptsDrop(static_cast<Node*>(nullptr)));
   EXPECT_TRUE(agent->AcceptsDrop(agent->Son())) << "rearranging its own aliases";
   EXPECT_FALSE(agent->AcceptsDrop(notes[1]));
   EXPECT_EQ(CodeOf([] { Agent::Create("None", nullptr, nullptr, 0, 0, true); }), kAssertionFailed);
   agent->Rename();
-  EXPECT_EQ(editing->edits, (Names{"ModifyAgent Open work"}));
-  doc.document.editable = false;
+  // The scan's default cleanup laid out the new aliases first.
+  EXPECT_EQ(editing->edits, (Names{"CleanUpNow Open work 0.5 0", "ModifyAgent Open work"}));
+  world.services.editable = false;
   agent->Rename(true);
-  EXPECT_EQ(editing->edits.size(), 1u) << "not in a document that may not be edited";
+  EXPECT_EQ(editing->edits.size(), 2u) << "not in a document that may not be edited";
 }
 
 // The document object the scheduler runs for.
@@ -374,7 +413,7 @@ TEST_F(AgentTest, AnAgentSwitchedOffMidScanLetsTheOtherAgentsRun) {
   AddFillers(20);
   Agent* second = MakeAgent("Closed work", "$Status==closed");
   query->ticksPerQuery = 1;
-  Owner owner(&doc.document);
+  Owner owner(&world.model);
   AgentManager manager;
   manager.Update(&owner, false);
   ASSERT_EQ(manager.Cursor(), agent);
@@ -397,7 +436,7 @@ TEST_F(AgentTest, AnAgentSwitchedOffMidScanLetsTheOtherAgentsRun) {
 TEST_F(AgentTest, UpdateAllRunsEveryScanToTheEnd) {
   query->ticksPerQuery = 1;
   Agent* second = MakeAgent("Closed work", "$Status==closed");
-  Owner owner(&doc.document);
+  Owner owner(&world.model);
   AgentManager manager;
   manager.UpdateAll(&owner);
   EXPECT_EQ(Children(*agent), kOpen);

@@ -8,15 +8,15 @@
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/History.h"
-#include "support/NoteDocument.h"
-#include "support/ScopedInstall.h"
-#include "support/ScriptedQuestions.h"
+#include "model/records/QnsLink.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
 class HypertextNavigationTest : public ::testing::Test {
  protected:
-  // A link from the note to the other, anchored in the text when `length` > 0.
+  // A link from the note to the other, anchored in the text when `length` > 0;
+  // of the earlier product's kind, whose guards count.
   Link* Connect(Node& from, Node& to, const std::string& name, const std::string& guard = {},
                 int start = -1, int length = 0) {
     LinkRecord record;
@@ -26,21 +26,21 @@ class HypertextNavigationTest : public ::testing::Test {
     record.guard = guard;
     record.sourceStart = start;
     record.sourceLength = length;
-    return world_.MakeLink(record);
+    return new QnsLink(record);
   }
   History& history() { return model_.GetHistory(); }
 
-  note_test::NoteDocument world_;
-  Hypertext& model_ = world_.document;
-  TestCNode& from_ = world_.Make("from");
-  TestCNode& to_ = world_.Make("to");
+  NoteWorld world_;
+  Hypertext& model_ = world_.model;
+  CNode& from_ = world_.Make("from");
+  CNode& to_ = world_.Make("to");
 };
 
 TEST_F(HypertextNavigationTest, APlainLinkIsTheFirstShownUnanchoredOneWhoseGuardHolds) {
-  TestCNode& gone = world_.Make("gone");
+  CNode& gone = world_.Make("gone");
   Connect(from_, to_, "anchored", "", 0, 4);
   Connect(from_, gone, "hidden");
-  gone.Hide(true);
+  world_.Hide(gone);
   Connect(from_, to_, "guarded", "apple");
   Link* open = Connect(from_, to_, "open");
   EXPECT_EQ(model_.ChoosePlainLink(&from_, ""), open);
@@ -49,7 +49,7 @@ TEST_F(HypertextNavigationTest, APlainLinkIsTheFirstShownUnanchoredOneWhoseGuard
   EXPECT_EQ(model_.ChoosePlainLink(nullptr, ""), nullptr);
   // The default is the plain link; text links alone give none.
   EXPECT_EQ(model_.ChooseDefaultLink(&from_), open);
-  TestCNode& texts = world_.Make("texts");
+  CNode& texts = world_.Make("texts");
   Connect(texts, to_, "only text", "", 0, 4);
   EXPECT_EQ(model_.ChooseDefaultLink(&texts), nullptr);
   EXPECT_EQ(model_.ChooseDefaultLink(nullptr), nullptr);
@@ -66,9 +66,8 @@ TEST_F(HypertextNavigationTest, TheTextLinkAtAnOffsetIsTheLastOneThereOrTheReade
   EXPECT_EQ(model_.ChooseTextLink(&from_, 7, false), second);
   EXPECT_EQ(model_.ChooseTextLink(&from_, 30, false), nullptr);
 
-  ScopedInstall<ScriptedQuestions> questions;
-  questions->AnswerChooseLink(0);
-  questions->AnswerChooseLink(std::nullopt);
+  world_.questions->AnswerChooseLink(0);
+  world_.questions->AnswerChooseLink(std::nullopt);
   EXPECT_EQ(model_.ChooseTextLink(&from_, 7, true)->Name(), "first");
   EXPECT_EQ(model_.ChooseTextLink(&from_, 7, true), nullptr);
 }
@@ -77,17 +76,17 @@ TEST_F(HypertextNavigationTest, WithTheOldDefaultATextLinkAtTheStartComesFirst) 
   Link* text = Connect(from_, to_, "text", "", 0, 4);
   Link* plain = Connect(from_, to_, "plain");
   EXPECT_EQ(model_.ChooseDefaultLink(&from_), plain);
-  world_.document.prefs.values["OrrinDefaultBug"] = "true";
+  world_.services.prefs.values["OrrinDefaultBug"] = "true";
   EXPECT_EQ(model_.ChooseDefaultLink(&from_), text);
   EXPECT_EQ(model_.ChooseDefaultLink(&to_), nullptr);
 }
 
 TEST_F(HypertextNavigationTest, NextLeadsToTheFirstUnreadChildOrStays) {
-  TestCNode& hub = world_.Make("hub");
+  CNode& hub = world_.Make("hub");
   hub.AddKeyword(">next");
-  TestCNode& a = world_.Make("a", &hub);
-  TestCNode& b = world_.Make("b", &hub);
-  TestCNode& c = world_.Make("c", &hub);
+  CNode& a = world_.Make("a", &hub);
+  CNode& b = world_.Make("b", &hub);
+  CNode& c = world_.Make("c", &hub);
   history().Remember(&a);
   history().Remember(&b);
   EXPECT_EQ(model_.InterpretSpecialKeywords(&hub), &c);
@@ -98,20 +97,20 @@ TEST_F(HypertextNavigationTest, NextLeadsToTheFirstUnreadChildOrStays) {
 }
 
 TEST_F(HypertextNavigationTest, RandomDrawsAChildAndResetEmptiesTheHistory) {
-  TestCNode& lottery = world_.Make("lottery");
+  CNode& lottery = world_.Make("lottery");
   lottery.AddKeyword(">random");
   EXPECT_EQ(model_.InterpretSpecialKeywords(&lottery), nullptr);
-  TestCNode& only = world_.Make("only", &lottery);
+  CNode& only = world_.Make("only", &lottery);
   history().Remember(&only);
   EXPECT_EQ(model_.InterpretSpecialKeywords(&lottery), &only);
-  TestCNode& other = world_.Make("other", &lottery);
+  CNode& other = world_.Make("other", &lottery);
   for (int draw = 0; draw < 20; ++draw) {
     Node* drawn = model_.InterpretSpecialKeywords(&lottery);
     EXPECT_TRUE(drawn == &only || drawn == &other);
   }
 
   for (const char* keyword : {">reset", "¥"}) {
-    TestCNode& start = world_.Make(keyword);
+    CNode& start = world_.Make(keyword);
     start.AddKeyword(keyword);
     history().Remember(&to_);
     EXPECT_EQ(model_.InterpretSpecialKeywords(&start), &start) << keyword;

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "model/content/Content.h"
-#include "support/AgentWorld.h"
+#include "support/DateHelpers.h"
 #include "support/FailureCode.h"
-
-using agent_test::AgentWorld;
+#include "support/NoteWorld.h"
 
 namespace {
 
@@ -24,9 +23,19 @@ bool Listed(const Node& original, const Node* alias) {
   return std::find(aliases.begin(), aliases.end(), alias) != aliases.end();
 }
 
-class AliasNodeTest : public testing::Test, public AgentWorld {
+// The names of the note's children, in order.
+std::vector<std::string> Children(const Node& parent) {
+  std::vector<std::string> names;
+  for (Node* child = parent.Son(); child != nullptr; child = child->Brother()) {
+    names.push_back(child->Name());
+  }
+  return names;
+}
+
+class AliasNodeTest : public testing::Test {
  protected:
   AliasNodeTest() {
+    world.Define("Status", Value::kText);
     original = Note("Report", nullptr, "open");
     original->SetText("The quarterly report");
     original->SetDouble("Width", 4);
@@ -35,6 +44,14 @@ class AliasNodeTest : public testing::Test, public AgentWorld {
     elsewhere = Note("Elsewhere");
   }
 
+  // A note last under the parent (the root when null), with the status given.
+  CNode* Note(const std::string& name, Node* parent = nullptr, const std::string& status = {}) {
+    CNode* note = &world.Make(name, parent);
+    if (!status.empty()) note->Set("Status", status);
+    return note;
+  }
+
+  NoteWorld world;
   CNode* original;
   CNode* elsewhere;
 };
@@ -56,9 +73,9 @@ TEST_F(AliasNodeTest, AnAliasShowsItsOriginalAndWritesInheritableValuesThrough) 
   alias->SetPosition(8, 9);
   EXPECT_EQ(Place(*original), "1.00 1.00") << "the place is the alias's own";
   alias->SetDouble("Width", 7);
-  EXPECT_EQ(original->GetDouble("Width"), 7) << "written through";
-  EXPECT_EQ(alias->GetDouble("Width"), builtWidth)
-      << "but the alias reads the width it was built with";
+  EXPECT_EQ(original->GetDouble("Width"), builtWidth)
+      << "the size cannot inherit: not written through";
+  EXPECT_EQ(alias->GetDouble("Width"), 7) << "the alias's own";
 
   alias->SetText("Edited through the alias");
   EXPECT_EQ(original->GetText(), "Edited through the alias");
@@ -96,21 +113,20 @@ TEST_F(AliasNodeTest, NotesThatCannotBeAliasedGiveNoAlias) {
   EXPECT_EQ(CodeOf([] { AliasNode::CreateFor(nullptr, nullptr, nullptr, 0, 0, true); }),
             kAssertionFailed);
   EXPECT_EQ(CodeOf([] { AliasNode::CreateFor(nullptr); }), kAssertionFailed);
-  auto& unaliasable = doc.Make<agent_test::Unaliasable>("Adornment");
+  Adornment& unaliasable = world.MakeAdornment("Adornment");
   CNode* hidden = Note("Hidden");
   hidden->Hide(true);
-  for (Node* refused : {static_cast<Node*>(&unaliasable), static_cast<Node*>(hidden),
-                        static_cast<Node*>(doc.root.get())}) {
+  for (Node* refused :
+       {static_cast<Node*>(&unaliasable), static_cast<Node*>(hidden), world.Root()}) {
     EXPECT_EQ(AliasNode::CreateFor(refused, elsewhere, nullptr, 0, 0, true), nullptr);
     EXPECT_EQ(AliasNode::CreateFor(refused), nullptr);
   }
   EXPECT_EQ(elsewhere->Son(), nullptr);
-  doc.root->AddSon(hidden);
+  world.Root()->AddSon(hidden);
   hidden->Hide(false);
 
   // A plain note could not take its aliases with it.
-  Node* plain = Node::Create(&doc.document).release();
-  doc.root->AddSon(plain);
+  Node* plain = &world.MakePlain("Plain");
   EXPECT_EQ(AliasNode::CreateFor(plain, elsewhere, nullptr, 0, 0, true), nullptr);
   EXPECT_EQ(CodeOf([&] { AliasNode alias(plain, elsewhere, nullptr, 0, 0); }), kAssertionFailed);
 }
@@ -129,8 +145,7 @@ TEST_F(AliasNodeTest, AnAliasMadeInPlaceStandsBesideItsNoteAndIsListedOnceShownA
 }
 
 TEST_F(AliasNodeTest, HidingAndShowingPutsTheAliasBackWhereItWas) {
-  TestCNode& agent = doc.Make("Agent");
-  agent.agent = true;
+  Agent& agent = world.MakeAgent("Agent");
   AliasNode* inAgent = AliasNode::CreateFor(original, &agent, nullptr, 2, 3, true);
   CNode* first = Note("First", elsewhere);
   AliasNode* inContainer = AliasNode::CreateFor(original, elsewhere, first, 4, 5, true);
@@ -187,11 +202,10 @@ TEST_F(AliasNodeTest, DestroyingAnOriginalTakesItsAliasesWithIt) {
   EXPECT_EQ(elsewhere->Son(), nullptr) << "its listed aliases hid with it";
   EXPECT_EQ(going->Brother(), nullptr) << "hidden notes leave the tree";
   delete going;
-  doc.root->AddSon(container);
+  world.Root()->AddSon(container);
   container->Hide(false);
   EXPECT_EQ(container->Son(), nullptr) << "also an alias inside a hidden container";
-  EXPECT_EQ(AgentWorld::Children(*doc.root),
-            (std::vector<std::string>{"Report", "Elsewhere", "Container"}))
+  EXPECT_EQ(Children(*world.Root()), (std::vector<std::string>{"Report", "Elsewhere", "Container"}))
       << "the alias made in place went too";
 }
 
@@ -215,7 +229,7 @@ TEST_F(AliasNodeTest, AnAliasThatGoesLeavesItsOriginalsLists) {
   delete alias;
   EXPECT_TRUE(original->Aliases().empty());
   original->Hide(true);
-  doc.root->AddSon(original);
+  world.Root()->AddSon(original);
   original->Hide(false);
   EXPECT_EQ(elsewhere->Son(), nullptr);
 }

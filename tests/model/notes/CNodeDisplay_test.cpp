@@ -11,6 +11,7 @@
 #include "foundation/files/SafePath.h"
 #include "model/attributes/Props.h"
 #include "model/document/ClipWriter.h"
+#include "model/document/Colors.h"
 #include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "support/FailureCode.h"
@@ -19,23 +20,10 @@
 #include "support/FakeEditingActions.h"
 #include "support/FakeNetworkServices.h"
 #include "support/FakeWordProfiles.h"
-#include "support/NoteDocument.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
-using note_test::NoteDocument;
-
 namespace {
-
-// A concrete note with every one of CNode's own answers.
-struct Note : CNode {
-  Note(Hypertext* document, const std::string& name) : CNode(document) { SetName(name); }
-};
-
-// An alias as far as the network is concerned.
-struct AliasNote : Note {
-  using Note::Note;
-  bool IsAlias() const override { return true; }
-};
 
 // Writes "<clip of NAME/>".
 class FakeClipWriter : public ClipWriter {
@@ -45,52 +33,17 @@ class FakeClipWriter : public ClipWriter {
   }
 };
 
-// The attributes read here besides those every test document has.
-void AddDisplayAttributes(Props& props) {
-  struct Entry {
-    const char* name;
-    int type;
-  };
-  const Entry entries[] = {
-      {"Sticky", Value::kBoolean},
-      {"LineSpacing", Value::kNumber},
-      {"TextColor", Value::kColor},
-      {"TextBackgroundColor", Value::kColor},
-      {"NameFont", Value::kText},
-      {"TextFont", Value::kText},
-      {"TextFontSize", Value::kNumber},
-      {"NameAlignment", Value::kText},
-      {"HTMLExportExtension", Value::kText},
-      {"HTMLExportFileName", Value::kText},
-      {"HTMLDontExport", Value::kBoolean},
-      {"HTMLIndentedParagraphStart", Value::kText},
-      {"HTMLIndentedParagraphEnd", Value::kText},
-      {"HTMLParagraphStart", Value::kText},
-      {"HTMLParagraphEnd", Value::kText},
-      {"HTMLFirstParagraphStart", Value::kText},
-      {"HTMLFirstParagraphEnd", Value::kText},
-      {"AutoFetch", Value::kBoolean},
-      {"AutoFetchCommand", Value::kText},
-      {"URL", Value::kURL},
-      {"LastFetched", Value::kDate},
-      {"Address", Value::kText},
-  };
-  for (const Entry& entry : entries) {
-    props.CreateBasicAttribute(entry.name, "System", true, entry.type);
-  }
-  props.CreateBasicAttribute("Mood", "User", true, Value::kText);
-  props.CreateBasicAttribute("Rating", "User", true, Value::kNumber);
-}
-
 class CNodeDisplayTest : public testing::Test {
  protected:
+  // The user's attributes read here.
   CNodeDisplayTest() {
-    AddDisplayAttributes(doc.Registry());
-    doc.document.SetDocument(&services);
+    world.Define("Mood", Value::kText);
+    world.Define("Rating", Value::kNumber);
+    world.Define("Summary", Value::kText);
   }
 
-  Note& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0) {
-    return doc.Make<Note>(name, parent, x, y);
+  CNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0) {
+    return world.Make(name, parent, x, y, 2, 1);
   }
   static std::string Place(double x, double y) {
     return std::to_string(x) + " " + std::to_string(y);
@@ -100,23 +53,18 @@ class CNodeDisplayTest : public testing::Test {
     note.GetPosition(x, y);
     return Place(x, y);
   }
-  int Fetches() const {
-    int fetches = 0;
-    for (const std::string& call : doc.document.calls) fetches += call == "FetchFromNetwork";
-    return fetches;
-  }
 
   // The profile engine outlives the notes that hold its profiles.
   ScopedInstall<FakeWordProfiles> profiles;
   ScopedInstall<FakeNetworkServices> network;
-  FakeDocumentServices services;
-  NoteDocument doc;
+  NoteWorld world;
+  FakeDocumentServices& services = world.services;
 };
 
 }  // namespace
 
 TEST_F(CNodeDisplayTest, DisplayValuesAreReadFromTheNotesAttributes) {
-  Note& note = Make("note");
+  CNode& note = Make("note");
   note.SetDouble("Width", 7.5);
   note.SetDouble("Height", 3);
   note.SetBoolean("Lock", true);
@@ -148,11 +96,11 @@ TEST_F(CNodeDisplayTest, DisplayValuesAreReadFromTheNotesAttributes) {
 }
 
 TEST_F(CNodeDisplayTest, ColoursAreColourTextsNamesOrNormal) {
-  doc.document.colors["warm gray"] = PColor(0x8000, 0x7000, 0x6000);
-  doc.document.colors["sky"] = PColor(0, 0x8000, 0xFFFF);
-  doc.Registry().GetAttribute("TextBackgroundColor")->SetDefault("warm gray");
-  Note& proto = Make("proto");
-  Note& note = Make("note");
+  world.model.GetColors()->Add("sky", PColor(0, 0x8000, 0xFFFF));
+  // The text background's default is the document's preference.
+  services.prefs.values["TextBackgroundColor"] = "#ff8000";
+  CNode& proto = Make("proto");
+  CNode& note = Make("note");
 
   note.Set("TextColor", std::string("#ff0000"));
   EXPECT_EQ(note.TextColor(), PColor(0xFFFF, 0, 0)) << "a colour text";
@@ -165,17 +113,17 @@ TEST_F(CNodeDisplayTest, ColoursAreColourTextsNamesOrNormal) {
   PColor fore, back;
   note.GetTextColors(fore, back);
   EXPECT_EQ(fore, PColor::Black());
-  EXPECT_EQ(back, PColor(0x8000, 0x7000, 0x6000)) << "normal without a prototype: the default";
+  EXPECT_EQ(back, PColor("#ff8000")) << "normal without a prototype: the default";
   proto.Set("TextBackgroundColor", std::string("sky"));
   note.SetPrototype(&proto, false);
   note.GetTextColors(fore, back);
   EXPECT_EQ(back, PColor(0, 0x8000, 0xFFFF)) << "normal with a prototype: the prototype's";
 
-  doc.TakeDeliveries();
+  world.TakeDeliveries();
   note.SetColor(PColor(0, 0xFFFF, 0));
   EXPECT_EQ(note.GetColor(), PColor(0, 0xFFFF, 0));
   EXPECT_TRUE(note.HasImmediate("Color"));
-  ASSERT_FALSE(doc.TakeDeliveries().empty());
+  ASSERT_FALSE(world.TakeDeliveries().empty());
   note.SetColor(std::string("sky"));
   EXPECT_EQ(note.GetColor(), PColor(0, 0x8000, 0xFFFF));
   note.SetColor(std::string("normal"));
@@ -183,14 +131,14 @@ TEST_F(CNodeDisplayTest, ColoursAreColourTextsNamesOrNormal) {
 }
 
 TEST_F(CNodeDisplayTest, ExportValues) {
-  Note& note = Make("Summer Plans");
+  CNode& note = Make("Summer Plans");
   for (const char* kept : {".htm", ".html", ".XHTML5"}) {
     note.Set("HTMLExportExtension", std::string(kept));
     EXPECT_EQ(note.GetHTMLExtension(), kept);
   }
   const std::string preference = note.Node::GetHTMLExtension();
-  for (const char* ignored : {"html", ".", "./../../etc/x", ".ht/ml", ".tar.gz", ".html ",
-                              ".caf\xC3\xA9", ".htm\n"}) {
+  for (const char* ignored :
+       {"html", ".", "./../../etc/x", ".ht/ml", ".tar.gz", ".html ", ".caf\xC3\xA9", ".htm\n"}) {
     note.Set("HTMLExportExtension", std::string(ignored));
     EXPECT_EQ(note.GetHTMLExtension(), preference) << ignored;
   }
@@ -203,6 +151,8 @@ TEST_F(CNodeDisplayTest, ExportValues) {
       << "a name from the document names a file of the export folder only";
   EXPECT_EQ(note.ExportFileName().find('/'), std::string::npos);
 
+  EXPECT_TRUE(note.CanExportChildren()) << "by default";
+  note.SetBoolean("HTMLExportChildren", false);
   EXPECT_FALSE(note.CanExportChildren());
   note.SetBoolean("HTMLExportChildren", true);
   EXPECT_TRUE(note.CanExportChildren());
@@ -236,20 +186,19 @@ TEST_F(CNodeDisplayTest, OnlyAnEmptySeparatorIsNotExportable) {
       {"a separator with text but no title", true, false, true, "", false},
   };
   for (const Case& test : cases) {
-    Note& note = Make(test.name);
+    CNode& note = Make(test.name);
     note.SetBoolean("Separator", test.separator);
     if (test.child) Make("inside", &note);
     if (test.text) note.SetText(std::string("some words"));
     EXPECT_EQ(note.IsExportable(), test.exportable) << test.what;
     EXPECT_EQ(note.CanBeExported(), test.exportable) << test.what;
   }
-  Note& hidden = Make("hidden");
+  CNode& hidden = Make("hidden");
   hidden.SetBoolean("HTMLDontExport", true);
   EXPECT_TRUE(hidden.IsExportable());
   EXPECT_FALSE(hidden.CanBeExported());
-  Note& loose = *new Note(&doc.document, "loose");
-  EXPECT_FALSE(loose.CanBeExported()) << "a note without a container is a root";
-  delete &loose;
+  const std::unique_ptr<CNode> loose = CNode::Create(&world.model);
+  EXPECT_FALSE(loose->CanBeExported()) << "a note without a container is a root";
 }
 
 TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
@@ -274,7 +223,7 @@ TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
       {"one long word: the ellipsis alone", std::string(600, 'a'), "\xE2\x80\xA6"},
       {"nothing", "   ", ""},
   };
-  Note& note = Make("note");
+  CNode& note = Make("note");
   for (const Case& test : cases) {
     note.SetText(test.text);
     EXPECT_EQ(note.MakeName(), test.name) << test.what;
@@ -296,11 +245,11 @@ TEST_F(CNodeDisplayTest, ANameIsTheFirstSentenceOrLineOrTheWordsThatFit) {
 }
 
 TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
-  ScopedInstall<FakeEditingActions> editing;
-  Note& map = Make("map");
-  Note& elder = Make("elder", &map);
-  Note& note = Make("note", &map);
-  Note& other = Make("other");
+  ScopedInstall<FakeEditingActions>& editing = world.editing;
+  CNode& map = Make("map");
+  CNode& elder = Make("elder", &map);
+  CNode& note = Make("note", &map);
+  CNode& other = Make("other");
   NodeVector bundle;
   bundle.push_back(&note);
   bundle.push_back(&other);
@@ -334,7 +283,7 @@ TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
   editing->edits.clear();
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, 3, 4, false, false, bundle); }), kNilPointer);
   EXPECT_EQ(CodeOf([&] { note.MoveTo(nullptr, &other, false, false, bundle); }), kNilPointer);
-  doc.document.editable = false;
+  services.editable = false;
   EXPECT_FALSE(note.MoveTo(&map, 3, 4, false, false, bundle));
   EXPECT_FALSE(note.MoveTo(&map, &other, false, false, bundle));
   EXPECT_TRUE(editing->edits.empty()) << "a document that may not be edited";
@@ -343,11 +292,11 @@ TEST_F(CNodeDisplayTest, AMoveOnTheMapPostsOneEditOfItsKind) {
 }
 
 TEST_F(CNodeDisplayTest, APlaceInAContainerAndAfterWhichChildADropGoes) {
-  Note& map = Make("map");
-  Note& a = Make("a", &map, 0, 0);
-  Note& b = Make("b", &map, 4, 0);
-  Note& c = Make("c", &map, 0, 3);
-  Note& stranger = Make("stranger", nullptr, 7, 7);
+  CNode& map = Make("map");
+  CNode& a = Make("a", &map, 0, 0);
+  CNode& b = Make("b", &map, 4, 0);
+  CNode& c = Make("c", &map, 0, 3);
+  CNode& stranger = Make("stranger", nullptr, 7, 7);
 
   double x = -1, y = -1;
   stranger.CalculateMapPosition(&map, nullptr, nullptr, x, y);
@@ -370,19 +319,19 @@ TEST_F(CNodeDisplayTest, APlaceInAContainerAndAfterWhichChildADropGoes) {
 }
 
 TEST_F(CNodeDisplayTest, RenamingRunsTheSettingsDialog) {
-  ScopedInstall<FakeEditingActions> editing;
-  Note& note = Make("note");
+  ScopedInstall<FakeEditingActions>& editing = world.editing;
+  CNode& note = Make("note");
   note.Rename(true);
   note.Rename(false);
-  doc.root->Rename(true);
-  doc.document.editable = false;
+  world.Root()->Rename(true);
+  services.editable = false;
   note.Rename(true);
   EXPECT_EQ(editing->edits,
             (std::vector<std::string>{"EditNote note true", "EditNote note false"}));
 }
 
 TEST_F(CNodeDisplayTest, TheClipboardFormComesFromTheInstalledWriter) {
-  Note& note = Make("note");
+  CNode& note = Make("note");
   EXPECT_EQ(note.ToXML(), "");
   ScopedInstall<FakeClipWriter> writer;
   EXPECT_EQ(note.ToXML(), "<clip of note/>");
@@ -409,21 +358,24 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
       {"never fetched", true, "curl example.org", "", now, false, true, true},
       {"untrusted", true, "curl example.org", "", 3600, false, false, false},
   };
+  // The note fetches through its document once the document trusts what it asks
+  // to run; the question shows how far it got.
   for (const Case& test : cases) {
-    Note& note = Make(test.what);
+    CNode& note = Make(test.what);
     note.SetBoolean("AutoFetch", test.autoFetch);
     note.Set("AutoFetchCommand", test.command);
     note.Set("URL", test.url);
     note.Set("LastFetched", Value::ForDate(STime(now - test.lastFetched)));
     services.trusted = test.trusted;
     services.askedToRun.clear();
-    const int before = Fetches();
     note.UpdateFromNetwork(test.force);
-    EXPECT_EQ(Fetches() - before, test.fetched ? 1 : 0) << test.what;
     const bool asks = test.fetched || !test.trusted;
-    EXPECT_EQ(services.askedToRun.size(), asks ? 1u : 0u) << test.what;
+    const std::string question = test.command.empty() ? "fetch " + test.url : test.command;
+    EXPECT_EQ(services.askedToRun,
+              asks ? std::vector<std::string>{question} : std::vector<std::string>{})
+        << test.what;
   }
-  Note& command = Make("command");
+  CNode& command = Make("command");
   command.SetBoolean("AutoFetch", true);
   command.Set("AutoFetchCommand", std::string("curl example.org"));
   services.trusted = true;
@@ -432,23 +384,26 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
   EXPECT_EQ(services.askedToRun, std::vector<std::string>{"curl example.org"})
       << "the document says what it wants to run";
 
-  AliasNote& alias = doc.Make<AliasNote>("alias");
-  alias.SetBoolean("AutoFetch", true);
-  alias.Set("URL", std::string("https://example.org"));
-  alias.Set("Address", std::string("1 Main St"));
-  const int before = Fetches();
+  CNode& original = Make("original");
+  original.SetBoolean("AutoFetch", true);
+  original.Set("URL", std::string("https://example.org"));
+  original.Set("Address", std::string("1 Main St"));
+  AliasNode& alias = world.MakeAlias(original);
+  services.askedToRun.clear();
   alias.UpdateFromNetwork(true);
-  EXPECT_EQ(Fetches(), before) << "an alias fetches nothing";
+  EXPECT_TRUE(services.askedToRun.empty()) << "an alias fetches nothing";
   EXPECT_TRUE(network->calls.empty());
 
-  doc.document.SetDocument(nullptr);
+  world.model.SetDocument(nullptr);
   command.UpdateFromNetwork(true);
-  EXPECT_EQ(Fetches(), before) << "without a document object nobody trusts the document";
+  world.model.SetDocument(&services);
+  EXPECT_TRUE(services.askedToRun.empty())
+      << "without a document object nobody trusts the document";
 }
 
 TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
-  Note& home = Make("home");
-  Note& nowhere = Make("nowhere");
+  CNode& home = Make("home");
+  CNode& nowhere = Make("nowhere");
   home.Set("Address", std::string("1 Main St, Springfield"));
   services.trusted = false;
   home.UpdateFromNetwork(false);
@@ -466,18 +421,17 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
 }
 
 TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {
-  Note& note = Make("Harbour");
+  CNode& note = Make("Harbour");
   ASSERT_NE(note.GetLynx(), nullptr);
   note.SetText(std::string("boats and gulls"));
-  doc.document.calls.clear();
+  const int scans = profiles->scans;
   note.Set("Mood", std::string("calm"));
   note.Set("Rating", std::string("5"));
   note.Set("Summary", std::string("a quiet bay"));
   EXPECT_EQ(FakeWordProfiles::Of(note.GetLynx()).texts,
             (std::vector<std::string>{"boats and gulls", "Harbour", "calm", "a quiet bay"}))
       << "the text, the name, then the user's text attributes";
-  EXPECT_EQ(std::count(doc.document.calls.begin(), doc.document.calls.end(), "Renamed"), 2)
-      << "each user text set re-indexes, filing the name again";
+  EXPECT_EQ(profiles->scans - scans, 2) << "each user text set re-indexes";
 
   note.SuspendIndexing();
   note.Set("Mood", std::string("stormy"));
@@ -489,21 +443,24 @@ TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {
             (std::vector<std::string>{"boats and gulls", "Port", "stormy", "a quiet bay"}));
 
   const int freed = profiles->freed;
-  delete new Note(&doc.document, "brief");
+  CNode::Create(&world.model).reset();
   EXPECT_EQ(profiles->freed, freed + 1) << "a profile goes with its note";
 }
 
 TEST(CNodeWithoutEnginesTest, ANoteWithoutAProfileEngineKeepsNoProfile) {
-  NoteDocument doc;
-  Note& note = doc.Make<Note>("note");
+  ScopedInstall<FakeNetworkServices> network;
+  NoteWorld world;
+  CNode& note = world.Make("note");
   EXPECT_EQ(note.GetLynx(), nullptr);
-  doc.document.calls.clear();
   note.Index();
   note.ResumeIndexing();
-  EXPECT_TRUE(doc.document.calls.empty()) << "nothing to index";
+  EXPECT_EQ(note.GetLynx(), nullptr) << "nothing to index";
   note.Set("Address", std::string("1 Main St"));
+  world.model.SetDocument(nullptr);
   note.UpdateFromNetwork(true);
-  EXPECT_TRUE(doc.document.calls.empty()) << "no document object, no geocoder";
+  world.model.SetDocument(&world.services);
+  EXPECT_TRUE(network->calls.empty()) << "no document object, no geocoder";
+  EXPECT_TRUE(world.services.askedToRun.empty());
   EXPECT_TRUE(CNode::file_exists(SFile::At("/")));
   EXPECT_FALSE(CNode::file_exists(SFile::At("/no/such/file/here")));
 }

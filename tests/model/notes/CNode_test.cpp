@@ -15,28 +15,19 @@
 #include "model/agents/Action.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/values/AAValue.h"
 #include "model/values/Value.h"
 #include "support/FakeDocumentServices.h"
-#include "support/NoteDocument.h"
+#include "support/FakeWordProfiles.h"
+#include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
 
-using note_test::NoteDocument;
 using Deliveries = std::vector<std::string>;
 
 namespace {
-
-// An alias that tells its original as it hides and shows.
-struct Alias : TestCNode {
-  Alias(Hypertext* document, const std::string& name) : TestCNode(document, name) { alias = true; }
-  void Hide(bool hide) override {
-    TestCNode::Hide(hide);
-    of->HidingAlias(this, hide);
-  }
-  Node* of = nullptr;
-};
 
 // An action language that answers each query by note, fails for the notes
 // listed, and records every action applied with the adornment current then.
@@ -86,8 +77,17 @@ class NoteLanguage : public ActionLanguage {
   Hypertext& document_;
 };
 
+// A user attribute whose default date a new note takes as its own.
+Attribute* DefineDateStamp(NoteWorld& world) {
+  Attribute* stamp = world.Define("Stamped", Value::kDate);
+  stamp->SetDefault(Value::ForDate(1700000000));
+  return stamp;
+}
+
 class CNodeTest : public testing::Test {
  protected:
+  CNodeTest() { world.Define("Flavor", Value::kText); }
+
   std::string Flavor(const Node& note) { return note.GetString("Flavor"); }
   std::vector<std::string> ChildNames(const Node& note) {
     std::vector<std::string> names;
@@ -103,17 +103,29 @@ class CNodeTest : public testing::Test {
     text << x << " " << y;
     return text.str();
   }
+  // A note 2 by 1 unless given a size: the size the cases were worked out for.
+  CNode& Make(const std::string& name, Node* parent = nullptr, double x = 0, double y = 0,
+              double width = 2, double height = 1) {
+    return world.Make(name, parent, x, y, width, height);
+  }
+  Adornment& MakeAdornment(const std::string& name, Node* parent, double x, double y, double width,
+                           double height) {
+    return NoteWorld::Placed(world.MakeAdornment(name, parent), x, y, width, height);
+  }
+  Link* MakeLink(const LinkRecord& record) { return world.model.CreateLink(record); }
+  LinkManager& Links() { return *world.model.Links(); }
+  Props& Registry() { return *world.model.Attributes(); }
 
-  NoteDocument doc;
-  ScopedInstall<NoteLanguage> language{std::make_unique<NoteLanguage>(doc.document)};
+  NoteWorld world;
+  ScopedInstall<NoteLanguage> language{std::make_unique<NoteLanguage>(world.model)};
 };
 
 }  // namespace
 
 TEST_F(CNodeTest, ValuesComeFromTheNearestPrototypeThatStoresOne) {
-  TestCNode& grand = doc.Make("grand");
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& note = doc.Make("note");
+  CNode& grand = Make("grand");
+  CNode& proto = Make("proto");
+  CNode& note = Make("note");
   proto.SetPrototype(&grand, false);
   note.SetPrototype(&proto, false);
   EXPECT_EQ(note.GetPrototype(), &proto);
@@ -128,27 +140,27 @@ TEST_F(CNodeTest, ValuesComeFromTheNearestPrototypeThatStoresOne) {
   EXPECT_EQ(note.InheritFromPrototype(std::string("Flavor"))->AsString(), "blue");
 
   // An attribute that cannot inherit takes its default, whatever the chain holds.
-  doc.Registry().GetAttribute("Lock")->CanInherit(false);
+  Registry().GetAttribute("Lock")->CanInherit(false);
   grand.SetBoolean("Lock", true);
   EXPECT_FALSE(note.GetBoolean("Lock"));
-  EXPECT_EQ(note.InheritFromPrototype(doc.Registry().GetAttribute("Lock")), nullptr);
+  EXPECT_EQ(note.InheritFromPrototype(Registry().GetAttribute("Lock")), nullptr);
   EXPECT_EQ(note.InheritFromPrototype(std::string("NoSuchName")), nullptr);
 }
 
 TEST_F(CNodeTest, ACircleOfPrototypesEndsTheReadWithTheDefault) {
-  TestCNode& a = doc.Make("a");
-  TestCNode& b = doc.Make("b");
+  CNode& a = Make("a");
+  CNode& b = Make("b");
   // As read from a file: each is the other's prototype.
   for (auto [source, dest] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
     LinkRecord record;
     record.source = source;
     record.dest = dest;
     record.name = "prototype";
-    doc.MakeLink(record);
+    MakeLink(record);
   }
   EXPECT_EQ(a.GetPrototype(), &b);
   EXPECT_EQ(b.GetPrototype(), &a);
-  const std::string fallback = doc.Registry().GetAttribute("Flavor")->GetDefaultValueAsString(&a);
+  const std::string fallback = Registry().GetAttribute("Flavor")->GetDefaultValueAsString(&a);
   EXPECT_EQ(Flavor(a), fallback);
   EXPECT_EQ(Flavor(b), fallback);
   b.Set("Flavor", std::string("red"));
@@ -156,37 +168,38 @@ TEST_F(CNodeTest, ACircleOfPrototypesEndsTheReadWithTheDefault) {
 }
 
 TEST_F(CNodeTest, SettingThePrototypeMakesOneLinkAndRaisesItsNotice) {
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& other = doc.Make("other");
-  TestCNode& note = doc.Make("note");
-  doc.TakeDeliveries();
+  CNode& proto = Make("proto");
+  CNode& other = Make("other");
+  CNode& note = Make("note");
+  world.TakeDeliveries();
   note.SetPrototype(&proto, false);
-  ASSERT_EQ(doc.links.size(), 1u);
-  EXPECT_EQ(doc.links.Get(0)->SourceNode(), &proto);
-  EXPECT_EQ(note.CachedPrototype(), doc.links.Get(0));
+  ASSERT_EQ(Links().size(), 1u);
+  EXPECT_EQ(Links().Get(0)->SourceNode(), &proto);
+  EXPECT_EQ(note.CachedPrototype(), Links().Get(0));
   // The link manager marks both ends of the new link first.
-  EXPECT_EQ(doc.TakeDeliveries(), (Deliveries{"note:0x20 proto:0x20", "note:0x201"}));
+  EXPECT_EQ(world.TakeDeliveries(), (Deliveries{"note:0x20 proto:0x20", "note:0x201"}));
 
   note.SetPrototype(&proto, false);
-  EXPECT_TRUE(doc.TakeDeliveries().empty()) << "the same prototype changes nothing";
+  EXPECT_TRUE(world.TakeDeliveries().empty()) << "the same prototype changes nothing";
   note.SetPrototype(&note, false);
   EXPECT_EQ(note.GetPrototype(), &proto) << "not itself";
 
   note.SetPrototype(&other, false);
-  ASSERT_EQ(doc.links.size(), 1u) << "the old link goes";
+  ASSERT_EQ(Links().size(), 1u) << "the old link goes";
   EXPECT_EQ(note.GetPrototype(), &other);
   note.SetPrototype(nullptr, false);
-  EXPECT_EQ(doc.links.size(), 0u);
+  EXPECT_EQ(Links().size(), 0u);
   EXPECT_EQ(note.GetPrototype(), nullptr);
   EXPECT_EQ(note.CachedPrototype(), nullptr);
-  EXPECT_EQ(doc.TakeDeliveries(), (Deliveries{"note:0x20 proto:0x20", "note:0x20 other:0x20",
-                                              "note:0x201", "note:0x20 other:0x20", "note:0x201"}));
+  EXPECT_EQ(world.TakeDeliveries(),
+            (Deliveries{"note:0x20 proto:0x20", "note:0x20 other:0x20", "note:0x201",
+                        "note:0x20 other:0x20", "note:0x201"}));
 }
 
 TEST_F(CNodeTest, APrototypeChainNeverClosesIntoACircle) {
-  TestCNode& a = doc.Make("a");
-  TestCNode& b = doc.Make("b");
-  TestCNode& c = doc.Make("c");
+  CNode& a = Make("a");
+  CNode& b = Make("b");
+  CNode& c = Make("c");
   b.SetPrototype(&a, false);
   c.SetPrototype(&b, false);
   EXPECT_TRUE(a.CanBePrototype(nullptr));
@@ -198,17 +211,17 @@ TEST_F(CNodeTest, APrototypeChainNeverClosesIntoACircle) {
 }
 
 TEST_F(CNodeTest, AHiddenPrototypeCountsAsNoneAndItsLinkMakesWayForANewOne) {
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& next = doc.Make("next");
-  TestCNode& note = doc.Make("note");
+  CNode& proto = Make("proto");
+  CNode& next = Make("next");
+  CNode& note = Make("note");
   note.SetPrototype(&proto, false);
   proto.Set("Flavor", std::string("red"));
-  proto.Hide(true);
+  world.Hide(proto);
   EXPECT_EQ(note.GetPrototype(), nullptr);
   EXPECT_NE(Flavor(note), "red");
   note.SetPrototype(&next, false);
-  ASSERT_EQ(doc.links.size(), 1u);
-  EXPECT_EQ(doc.links.Get(0)->SourceNode(), &next);
+  ASSERT_EQ(Links().size(), 1u);
+  EXPECT_EQ(Links().Get(0)->SourceNode(), &next);
 }
 
 TEST_F(CNodeTest, ANewPrototypeHandsDownItsTextToANoteStillShowingTheOldOnes) {
@@ -225,10 +238,10 @@ TEST_F(CNodeTest, ANewPrototypeHandsDownItsTextToANoteStillShowingTheOldOnes) {
       {"no prototype, own text", false, "mine", "mine"},
   };
   for (const Case& test : cases) {
-    NoteDocument fresh;
-    TestCNode& oldProto = fresh.Make("old");
-    TestCNode& newProto = fresh.Make("new");
-    TestCNode& note = fresh.Make("note");
+    NoteWorld fresh;
+    CNode& oldProto = fresh.Make("old");
+    CNode& newProto = fresh.Make("new");
+    CNode& note = fresh.Make("note");
     oldProto.SetText("old text");
     newProto.SetText("new text");
     if (test.oldPrototype) note.SetPrototype(&oldProto, false);
@@ -239,18 +252,18 @@ TEST_F(CNodeTest, ANewPrototypeHandsDownItsTextToANoteStillShowingTheOldOnes) {
 }
 
 TEST_F(CNodeTest, APrototypeBequeathsCopiesOfItsChildren) {
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& theirs = doc.Make("theirs");
+  CNode& proto = Make("proto");
+  CNode& theirs = Make("theirs");
   proto.SetBoolean("PrototypeBequeathsChildren", true);
-  TestCNode& first = doc.Make("first", &proto, 1, 2);
+  CNode& first = Make("first", &proto, 1, 2);
   first.SetBoolean("IsPrototype", true);
   first.SetBoolean("RuleDisabled", true);
   first.SetBoolean("DisplayExpressionDisabled", true);
   first.Set("Flavor", std::string("red"));
   first.SetPrototype(&theirs, false);
-  TestCNode& second = doc.Make("second", &proto, 5.3, 6.1);
-  doc.Make("inner", &second, 7, 8);
-  TestCNode& note = doc.Make("note");
+  CNode& second = Make("second", &proto, 5.3, 6.1);
+  Make("inner", &second, 7, 8);
+  CNode& note = Make("note");
 
   note.SetPrototype(&proto, true);
 
@@ -280,12 +293,11 @@ TEST_F(CNodeTest, ChildrenAreBequeathedOnlyWhereTheyBelong) {
       {"a note inside the prototype", true, false, false, true},
   };
   for (const Case& test : cases) {
-    NoteDocument fresh;
-    TestCNode& proto = fresh.Make("proto");
+    NoteWorld fresh;
+    CNode& proto = test.agent ? fresh.MakeAgent("proto") : fresh.Make("proto");
     proto.SetBoolean("PrototypeBequeathsChildren", test.bequeaths);
-    proto.agent = test.agent;
     fresh.Make("child", &proto);
-    TestCNode& note = fresh.Make("note", test.inside ? &proto : nullptr);
+    CNode& note = fresh.Make("note", test.inside ? &proto : nullptr);
     if (test.hasChild) fresh.Make("mine", &note);
     note.SetPrototype(&proto, true);
     EXPECT_EQ(ChildNames(note),
@@ -295,16 +307,16 @@ TEST_F(CNodeTest, ChildrenAreBequeathedOnlyWhereTheyBelong) {
 }
 
 TEST_F(CNodeTest, CopyingALargePrototypeStopsPast250Notes) {
-  TestCNode& proto = doc.Make("proto");
-  for (int i = 0; i < 300; ++i) doc.Make("child", &proto);
-  TestCNode& note = doc.Make("note");
+  CNode& proto = Make("proto");
+  for (int i = 0; i < 300; ++i) Make("child", &proto);
+  CNode& note = Make("note");
   EXPECT_EQ(note.CloneDescendants(&proto, &note), 251);
   EXPECT_EQ(note.ChildCount(), 251);
   EXPECT_EQ(note.CloneDescendants(nullptr, &note), 0);
 }
 
 TEST_F(CNodeTest, RulesRunThroughTheActionLanguage) {
-  TestCNode& note = doc.Make("note");
+  CNode& note = Make("note");
   note.RunRule();
   EXPECT_TRUE(language->applied.empty()) << "no rule";
   note.Set("Rule", std::string("$Color=\"red\""));
@@ -320,7 +332,7 @@ TEST_F(CNodeTest, RulesRunThroughTheActionLanguage) {
 }
 
 TEST_F(CNodeTest, RulesAndOnAddActionsCompileOncePerText) {
-  TestCNode& note = doc.Make("note");
+  CNode& note = Make("note");
   note.Set("Rule", std::string("first"));
   for (int run = 0; run < 3; ++run) note.RunRule();
   note.Set("Rule", std::string("second"));
@@ -330,46 +342,44 @@ TEST_F(CNodeTest, RulesAndOnAddActionsCompileOncePerText) {
   EXPECT_EQ(language->applied.size(), 5u);
 
   language->compiled.clear();
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   map.Set("OnAdd", std::string("welcome"));
-  doc.Make("one").DoMoveToInternal(&map, nullptr, 1, 1);
-  doc.Make("two").DoMoveToInternal(&map, nullptr, 1, 1);
+  Make("one").DoMoveToInternal(&map, nullptr, 1, 1);
+  Make("two").DoMoveToInternal(&map, nullptr, 1, 1);
   EXPECT_EQ(language->compiled, std::vector<std::string>{"welcome"});
   EXPECT_EQ(language->applied.back(), "welcome -> two");
 }
 
 TEST_F(CNodeTest, ANoteArrivingInAContainerTakesItsOnAddThenItsAdornments) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   map.Set("OnAdd", std::string("$Badge=\"new\""));
-  TestCNode& area = doc.Make("area", &map, 0, 0, 10, 10);
-  area.adornment = true;
+  Adornment& area = MakeAdornment("area", &map, 0, 0, 10, 10);
   area.Set("OnAdd", std::string("$Color=\"red\""));
-  TestCNode& note = doc.Make("note");
+  CNode& note = Make("note");
   note.DoMoveToInternal(&map, nullptr, 1, 1);
   EXPECT_EQ(language->applied,
             (std::vector<std::string>{"$Badge=\"new\" -> note", "$Color=\"red\" -> note on area"}));
-  EXPECT_EQ(doc.document.CurrentAdornment(), nullptr);
+  EXPECT_EQ(world.model.CurrentAdornment(), nullptr);
   language->applied.clear();
   note.DoMoveToInternal(&map, nullptr, 20, 20);
   EXPECT_TRUE(language->applied.empty()) << "the same container, off the adornment";
 }
 
 TEST_F(CNodeTest, SmartAdornmentsGatherTheChildrenTheirQueriesMatch) {
-  TestCNode& map = doc.Make("map");
-  TestCNode& area = doc.Make("area", &map, 0, 0, 4, 4);
-  TestCNode& second = doc.Make("second", &map, 20, 0, 4, 4);
-  for (TestCNode* adornment : {&area, &second}) {
-    adornment->adornment = true;
+  CNode& map = Make("map");
+  Adornment& area = MakeAdornment("area", &map, 0, 0, 4, 4);
+  Adornment& second = MakeAdornment("second", &map, 20, 0, 4, 4);
+  for (Adornment* adornment : {&area, &second}) {
     adornment->Set("AgentQuery", std::string("$Color==\"red\""));
     adornment->Set("OnAdd", std::string("arrived"));
   }
-  TestCNode& match = doc.Make("match", &map, 9, 9);
-  TestCNode& first = doc.Make("off first", &map, 1, 1);
-  TestCNode& then = doc.Make("off then", &map, 2, 2);
-  TestCNode& failing = doc.Make("failing", &map, 3, 3);
-  TestCNode& locked = doc.Make("locked", &map, 1, 1);
+  CNode& match = Make("match", &map, 9, 9);
+  CNode& first = Make("off first", &map, 1, 1);
+  CNode& then = Make("off then", &map, 2, 2);
+  CNode& failing = Make("failing", &map, 3, 3);
+  CNode& locked = Make("locked", &map, 1, 1);
   locked.SetBoolean("Lock", true);
-  TestCNode& separator = doc.Make("separator", &map, 1, 1);
+  CNode& separator = Make("separator", &map, 1, 1);
   separator.SetBoolean("Separator", true);
   language->answers["$Color==\"red\"|match"] = "true";
   language->failing.insert("failing");
@@ -377,24 +387,26 @@ TEST_F(CNodeTest, SmartAdornmentsGatherTheChildrenTheirQueriesMatch) {
 
   EXPECT_FALSE(map.Do(changed, false));
 
-  EXPECT_EQ(Place(match), "0 0") << "on the first matching adornment only";
+  // On the first matching adornment only, which arranges the notes lying on it
+  // in rows inside its margins.
+  EXPECT_EQ(Place(match), "0.5 1");
   EXPECT_EQ(language->applied, std::vector<std::string>{"arrived -> match on area"});
   // Moved off in one pass: each later one a tenth further on. Every adornment
   // that does not match counts, whether or not the note lay on it.
   EXPECT_EQ(Place(first), "4.5 0");
   EXPECT_EQ(Place(then), "4.7 0.2");
   EXPECT_EQ(Place(failing), "4.9 0.4") << "a failing query matches nothing";
-  EXPECT_EQ(Place(locked), "1 1");
+  EXPECT_TRUE(locked.OnAdornment(&area)) << "left where it lay, then arranged";
+  EXPECT_EQ(Place(locked), "0.5 2");
   EXPECT_EQ(Place(separator), "1 1");
-  EXPECT_EQ(doc.document.CurrentAdornment(), nullptr);
+  EXPECT_EQ(world.model.CurrentAdornment(), nullptr);
 }
 
 TEST_F(CNodeTest, ANoteMovedOffAnAdornmentGoesOnPastTheOnesItThenLiesOn) {
-  TestCNode& map = doc.Make("map");
-  TestCNode& left = doc.Make("left", &map, 0, 0, 4, 4);
-  TestCNode& right = doc.Make("right", &map, 4, 0, 4, 4);
-  left.adornment = right.adornment = true;
-  TestCNode& note = doc.Make("note", &map, 1, 1);
+  CNode& map = Make("map");
+  Adornment& left = MakeAdornment("left", &map, 0, 0, 4, 4);
+  Adornment& right = MakeAdornment("right", &map, 4, 0, 4, 4);
+  CNode& note = Make("note", &map, 1, 1);
   note.MoveOffAdornment(&left, 0);
   EXPECT_EQ(Place(note), "8.5 0");
   note.MoveOffAdornment(&left, 0);
@@ -404,59 +416,65 @@ TEST_F(CNodeTest, ANoteMovedOffAnAdornmentGoesOnPastTheOnesItThenLiesOn) {
 }
 
 TEST_F(CNodeTest, AliasesAreListedOnceAndHiddenWithTheirOriginal) {
-  TestCNode& original = doc.Make("original");
-  Alias& first = doc.Make<Alias>("first");
-  Alias& second = doc.Make<Alias>("second");
-  first.of = second.of = &original;
-  original.AddAlias(&second);
-  original.AddAlias(&first);
-  original.AddAlias(&second);
+  CNode& original = Make("original");
+  AliasNode* first = &world.MakeAlias(original);
+  AliasNode* second = &world.MakeAlias(original);
+  first->SetName("first");
+  second->SetName("second");
+  original.AddAlias(second);
+  original.AddAlias(first);
+  original.AddAlias(second);
   ASSERT_EQ(original.Aliases().size(), 2u);
 
-  original.Hide(true);
-  EXPECT_TRUE(first.IsHidden());
-  EXPECT_TRUE(second.IsHidden());
+  world.Hide(original);
+  EXPECT_TRUE(first->IsHidden());
+  EXPECT_TRUE(second->IsHidden());
   EXPECT_TRUE(original.Aliases().empty());
 
   // Shown again: the hidden aliases that the document still holds.
-  doc.document.AddNode(&first);
+  world.model.AddNode(first);
   original.Hide(false);
-  EXPECT_FALSE(first.IsHidden());
-  EXPECT_TRUE(second.IsHidden());
+  EXPECT_FALSE(first->IsHidden());
+  EXPECT_TRUE(second->IsHidden());
   EXPECT_EQ(original.Aliases().size(), 1u);
 
-  original.DeletingAlias(&first);
-  original.DeletingAlias(&second);
+  // Deleted aliases are forgotten: hiding and showing the original again
+  // reaches neither.
+  delete first;
+  delete second;
   EXPECT_TRUE(original.Aliases().empty());
   original.Hide(true);
   original.Hide(false);
-  EXPECT_TRUE(second.IsHidden()) << "forgotten once deleted";
+  EXPECT_TRUE(original.Aliases().empty());
 }
 
-TEST_F(CNodeTest, DestroyingANoteHidesItsAliasesAndTakesItsLinks) {
-  Alias& alias = doc.Make<Alias>("alias");
-  TestCNode& derived = doc.Make("derived");
-  auto* original = new TestCNode(&doc.document, "original");
-  doc.root->AddSon(original);
-  alias.of = original;
+TEST_F(CNodeTest, DestroyingANoteTakesItsAliasesAndLinks) {
+  CNode& derived = Make("derived");
+  CNode* original = &Make("original");
+  AliasNode& alias = world.MakeAlias(*original);
+  alias.SetName("alias");
   original->AddAlias(&alias);
   derived.SetPrototype(original, false);
   LinkRecord record;
   record.source = &derived;
   record.dest = original;
   record.name = "agree";
-  doc.MakeLink(record);
-  ASSERT_EQ(doc.links.size(), 2u);
+  MakeLink(record);
+  ASSERT_EQ(Links().size(), 2u);
 
   delete original;
-  EXPECT_TRUE(alias.IsHidden()) << "an alias goes with its original";
-  EXPECT_EQ(doc.links.size(), 0u);
+  EXPECT_EQ(ChildNames(*world.Root()), std::vector<std::string>{"derived"})
+      << "an alias goes with its original";
+  EXPECT_EQ(Links().size(), 0u);
   EXPECT_EQ(derived.CachedPrototype(), nullptr);
   EXPECT_EQ(derived.GetPrototype(), nullptr);
 }
 
 TEST_F(CNodeTest, ValuesAreSetThroughTheirAttributes) {
-  TestCNode& note = doc.Make("note");
+  // Notes hold the engine's profiles: the engine goes after them.
+  ScopedInstall<FakeWordProfiles> profiles;
+  NoteWorld fresh;
+  CNode& note = fresh.Make("note");
   try {
     note.Set(static_cast<const Attribute*>(nullptr), Value::ForInt(5));
     FAIL() << "no failure";
@@ -464,18 +482,20 @@ TEST_F(CNodeTest, ValuesAreSetThroughTheirAttributes) {
     EXPECT_EQ(failure.GetCode(), kNilPointer);
   }
   note.Set(std::string("Unheard"), Value::ForInt(5));
-  EXPECT_FALSE(doc.Registry().GetAttribute("Unheard")->IsValid()) << "no attribute is made";
+  EXPECT_FALSE(fresh.Get("Unheard")->IsValid()) << "no attribute is made";
   note.Set("Unheard", std::string("5"));
 
-  const int indexed = note.indexed;
+  const int scans = profiles->scans;
   note.Set("Width", std::string("3.5"));
   EXPECT_EQ(note.GetDouble("Width"), 3.5);
-  EXPECT_EQ(note.indexed, indexed);
-  doc.Registry().CreateBasicAttribute("Summary", "User", true, Value::kText);
-  doc.Registry().CreateBasicAttribute("Count", "User", true, Value::kNumber);
+  EXPECT_EQ(profiles->scans, scans);
+  fresh.Define("Summary", Value::kText);
+  fresh.Define("Count", Value::kNumber);
   note.Set("Summary", std::string("short"));
   note.Set("Count", std::string("2"));
-  EXPECT_EQ(note.indexed, indexed + 1) << "a user text attribute re-indexes the note";
+  EXPECT_EQ(profiles->scans, scans + 1) << "a user text attribute re-indexes the note";
+  const std::vector<std::string>& indexed = FakeWordProfiles::Of(note.GetLynx()).texts;
+  EXPECT_NE(std::find(indexed.begin(), indexed.end(), "short"), indexed.end());
 }
 
 TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
@@ -483,21 +503,20 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
   folder.Write("Pictures/cat.jpg", "cat");
   folder.Write("Notes/Sub/dog.jpg", "dog");
   folder.Write("Notes/Notes.lrd", "");
-  doc.document.SetFile(std::make_unique<SFile>(SFile::At(folder / "Notes/Notes.lrd")));
-  Attribute* withFolder =
-      doc.Registry().CreateBasicAttribute("Picture", "System", true, Value::kFile);
+  world.model.SetFile(std::make_unique<SFile>(SFile::At(folder / "Notes/Notes.lrd")));
+  Attribute* withFolder = world.Define("Snapshot", Value::kFile);
   withFolder->SetDefault(Value::ForFile(SFile::At(folder / "Pictures")));
-  doc.Registry().CreateBasicAttribute("Plain", "System", true, Value::kFile);
-  TestCNode& note = doc.Make("note");
+  world.Define("Plain", Value::kFile);
+  CNode& note = Make("note");
   struct Case {
     const char* attribute;
     const char* text;
     std::string path;
   };
   const Case cases[] = {
-      {"Picture", "Disk:Users:cat.jpg", (folder / "Pictures/cat.jpg").string()},
-      {"Picture", "Elsewhere:Sub:dog.jpg", (folder / "Notes/Sub/dog.jpg").string()},
-      {"Picture", "Old:Place:gone.jpg", "Old:Place:gone.jpg"},
+      {"Snapshot", "Disk:Users:cat.jpg", (folder / "Pictures/cat.jpg").string()},
+      {"Snapshot", "Elsewhere:Sub:dog.jpg", (folder / "Notes/Sub/dog.jpg").string()},
+      {"Snapshot", "Old:Place:gone.jpg", "Old:Place:gone.jpg"},
       {"Plain", "cat.jpg", "cat.jpg"},
   };
   for (const Case& test : cases) {
@@ -507,38 +526,41 @@ TEST_F(CNodeTest, AFileIsFoundInItsAttributesFolderOrBesideTheDocument) {
 }
 
 TEST_F(CNodeTest, ANewNoteWritesItsIdentityAndIsRegisteredOnce) {
-  CNode* note = CNode::Create(&doc.document).release();
-  doc.root->AddSon(note);
+  world.services.prefs.values["Creator"] = "test";
+  const Attribute* stamped = DefineDateStamp(world);
+  CNode* note = CNode::Create(&world.model).release();
+  world.Root()->AddSon(note);
+  const NodeVector& all = world.model.GetAllNodes();
   EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
   EXPECT_EQ(note->GetString("Creator"), "test");
-  EXPECT_EQ(std::count(doc.document.notes.begin(), doc.document.notes.end(), note), 1);
-  EXPECT_EQ(doc.document.calls.back(), "NewlyCreated");
+  EXPECT_EQ(std::count(all.begin(), all.end(), note), 1);
+  EXPECT_TRUE(note->HasImmediate(stamped)) << "the document started it as a new note";
 
   note->SetID(NodeID::NextFreeNumber() + 5, "ann");
   EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID());
   EXPECT_EQ(note->GetString("Creator"), "ann");
-  EXPECT_EQ(std::count(doc.document.notes.begin(), doc.document.notes.end(), note), 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), note), 1);
+  EXPECT_EQ(world.model.FindNode(note->GetID().GetID(), "ann"), note);
 }
 
 TEST_F(CNodeTest, FactoriesStartANoteInItsContainer) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   map.Set("OnAdd", std::string("welcome"));
-  TestCNode& area = doc.Make("area", &map, 0, 0, 10, 10);
-  area.adornment = true;
+  Adornment& area = MakeAdornment("area", &map, 0, 0, 10, 10);
   area.Set("OnAdd", std::string("mark"));
+  const Attribute* stamped = DefineDateStamp(world);
 
-  doc.document.calls.clear();
   CNode* quiet = CNode::Create("quiet", &map, nullptr, 1, 1, false);
   EXPECT_EQ(quiet->Father(), &map);
   EXPECT_TRUE(language->applied.empty());
-  EXPECT_TRUE(std::find(doc.document.calls.begin(), doc.document.calls.end(), "NewlyCreated") ==
-              doc.document.calls.end());
+  EXPECT_FALSE(quiet->HasImmediate(stamped)) << "not started as a new note";
 
   CNode* started = CNode::Create("started", &map, quiet, 1.1, 2.3, true);
   EXPECT_EQ(quiet->Brother(), started);
   EXPECT_EQ(Place(*started), "1.1 2.3") << "the place asked for";
   EXPECT_EQ(language->applied,
             (std::vector<std::string>{"welcome -> started", "mark -> started on area"}));
+  EXPECT_TRUE(started->HasImmediate(stamped));
 
   // A copy has no container until it is placed.
   language->applied.clear();
@@ -551,19 +573,21 @@ TEST_F(CNodeTest, FactoriesStartANoteInItsContainer) {
 }
 
 TEST_F(CNodeTest, ACopyOfAConcreteNoteKeepsItsAliasesAndPrototype) {
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& alias = doc.Make("alias");
-  TestCNode& note = doc.Make("note");
+  CNode& proto = Make("proto");
+  CNode& note = Make("note");
+  AliasNode& alias = world.MakeAlias(note);
   note.SetPrototype(&proto, false);
   note.AddAlias(&alias);
   CNode copy(static_cast<const CNode&>(note));
   EXPECT_EQ(copy.GetPrototype(), &proto);
   EXPECT_EQ(copy.Aliases().size(), 1u);
   EXPECT_EQ(copy.GetUnsignedLong("ID"), note.GetID().GetID()) << "not written again";
+  // The alias stays the note's: the copy must not hide it as it goes.
+  copy.RemoveAlias(&alias);
 }
 
 TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
-  TestCNode& map = doc.Make("map");
+  CNode& map = Make("map");
   struct Child {
     const char* name;
     const char* flavor;
@@ -571,7 +595,7 @@ TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
   };
   for (const Child& child : {Child{"a", "salt", 1}, Child{"b", "Pepper", 2}, Child{"c", "salt", 3},
                              Child{"d", "anise", 4}}) {
-    doc.Make(child.name, &map, 0, 0, child.width).Set("Flavor", std::string(child.flavor));
+    Make(child.name, &map, 0, 0, child.width).Set("Flavor", std::string(child.flavor));
   }
   EXPECT_FALSE(map.SortNow()) << "no sort attribute";
   map.Set("Sort", std::string("Flavor"));
@@ -586,29 +610,29 @@ TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
   map.SortNow();
   EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"c", "a", "b", "d"}));
 
-  TestCNode& single = doc.Make("single");
+  CNode& single = Make("single");
   single.Set("Sort", std::string("Flavor"));
-  doc.Make("only", &single);
+  Make("only", &single);
   EXPECT_FALSE(single.SortNow());
 }
 
 TEST_F(CNodeTest, ChangingThePrototypeBringsTheViewsInStep) {
   struct Views : FakeDocumentServices {
-    explicit Views(NoteDocument& doc) : doc_(doc) {}
+    explicit Views(LinkManager& links) : links_(links) {}
     using FakeDocumentServices::UpdateAfterInscribe;
     // The steps around the change, apart from the other requests.
     std::vector<std::string> steps;
     void InscribeAllViews() override { steps.push_back("inscribe"); }
     void UpdateAfterInscribe() override {
-      steps.push_back("update after " + std::to_string(doc_.links.size()) + " link");
+      steps.push_back("update after " + std::to_string(links_.size()) + " link");
     }
-    NoteDocument& doc_;
-  } views(doc);
-  doc.document.SetDocument(&views);
-  TestCNode& proto = doc.Make("proto");
-  TestCNode& note = doc.Make("note");
+    LinkManager& links_;
+  } views(Links());
+  world.model.SetDocument(&views);
+  CNode& proto = Make("proto");
+  CNode& note = Make("note");
   note.SetPrototype(&proto, false);
   note.SetPrototype(&proto, false);
   EXPECT_EQ(views.steps, (std::vector<std::string>{"inscribe", "update after 1 link"}));
-  doc.document.SetDocument(nullptr);
+  world.model.SetDocument(&world.services);
 }

@@ -9,23 +9,31 @@
 #include "foundation/core/Failure.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
 #include "support/FakeActionLanguage.h"
 #include "support/FakeEditingActions.h"
-#include "support/NoteDocument.h"
+#include "support/FakeOpenViews.h"
+#include "support/NoteWorld.h"
 #include "support/PictureBytes.h"
 #include "support/ScopedInstall.h"
 
-using note_test::NoteDocument;
 using Deliveries = std::vector<std::string>;
 
 namespace {
 
-bool Registered(const NoteDocument& doc, const Node* note) {
-  return doc.document.HasNode(note);
+bool Registered(const NoteWorld& world, const Node* note) {
+  return world.model.HasNode(note);
+}
+
+// The notes the document's selection holds, by name, in order.
+std::vector<std::string> Selected(NoteWorld& world) {
+  std::vector<std::string> names;
+  for (Node* note : world.model.Selection()->GetSelectedCells()) names.push_back(note->Name());
+  return names;
 }
 
 std::string Place(const Node& note) {
@@ -34,11 +42,6 @@ std::string Place(const Node& note) {
   return std::to_string(x) + ", " + std::to_string(y);
 }
 
-// A note with Node's own answers, where concrete notes refine them.
-struct PlainNote : Node {
-  PlainNote(Hypertext* document, const std::string& name) : Node(document) { SetName(name); }
-};
-
 class NodeMovingTest : public testing::Test {
  protected:
 };
@@ -46,11 +49,11 @@ class NodeMovingTest : public testing::Test {
 }  // namespace
 
 TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
-  NoteDocument doc;
-  ScopedInstall<FakeEditingActions> editing;
-  TestCNode& map = doc.Make("map");
-  TestCNode& a = doc.Make("a", &map);
-  TestCNode& note = doc.Make("note", &map);
+  NoteWorld doc;
+  ScopedInstall<FakeEditingActions>& editing = doc.editing;
+  CNode& map = doc.Make("map");
+  CNode& a = doc.Make("a", &map);
+  CNode& note = doc.Make("note", &map);
   const NodeVector bundle;
   doc.TakeDeliveries();
   struct Case {
@@ -90,41 +93,42 @@ TEST_F(NodeMovingTest, MovesAndCopiesArePostedAsEdits) {
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.GetCode(), kNilPointer);
   }
-  doc.document.editable = false;
+  doc.services.editable = false;
   EXPECT_FALSE(note.MoveTo(&map, 1, 1, false, false, bundle));
   EXPECT_FALSE(note.MoveTo(&map, nullptr, true, false, bundle));
   EXPECT_TRUE(editing->edits.empty());
 }
 
 TEST_F(NodeMovingTest, AMoveRaisesItsNoticesInOneDelivery) {
-  NoteDocument doc;
+  NoteWorld doc;
   ScopedInstall<FakeActionLanguage> language;
-  TestCNode& from = doc.Make("from");
-  TestCNode& to = doc.Make("to");
+  CNode& from = doc.Make("from");
+  CNode& to = doc.Make("to");
   to.Set("OnAdd", std::string("$Color=\"red\""));
   from.Set("OnAdd", std::string("$Color=\"blue\""));
-  TestCNode& note = doc.Make("note", &from, 1, 1);
-  TestCNode& other = doc.Make("other", &from, 5, 5);
+  CNode& note = doc.Make("note", &from, 1, 1);
+  CNode& other = doc.Make("other", &from, 5, 5);
   doc.TakeDeliveries();
 
   note.DoMoveToInternal(&from, &other, 2.1, 3.9);
-  EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x1"});
+  // The position's own change facets tell the map and its adornments.
+  EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x201"});
   EXPECT_EQ(Place(note), "2.000000, 4.000000");
   EXPECT_EQ(other.Brother(), &note);
   EXPECT_TRUE(language->applied.empty()) << "no new container, no OnAdd";
 
   note.DoMoveToInternal(&to, nullptr, 0, 0);
-  EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x1 to:0x2"});
+  EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"from:0x2 note:0x201 to:0x2"});
   EXPECT_EQ(to.Son(), &note);
   EXPECT_EQ(language->applied, std::vector<std::string>{"$Color=\"red\" -> note"});
 }
 
 TEST_F(NodeMovingTest, AMoveThatWouldBreakTheTreeDoesNothing) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& note = doc.Make("note", &map, 1, 1);
-  TestCNode& inside = doc.Make("inside", &note);
-  TestCNode& elsewhere = doc.Make("elsewhere");
+  NoteWorld doc;
+  CNode& map = doc.Make("map");
+  CNode& note = doc.Make("note", &map, 1, 1);
+  CNode& inside = doc.Make("inside", &note);
+  CNode& elsewhere = doc.Make("elsewhere");
   doc.TakeDeliveries();
   note.DoMoveToInternal(nullptr, nullptr, 5, 5);
   note.DoMoveToInternal(&map, &elsewhere, 5, 5);
@@ -137,12 +141,12 @@ TEST_F(NodeMovingTest, AMoveThatWouldBreakTheTreeDoesNothing) {
 }
 
 TEST_F(NodeMovingTest, MovesFindTheirPlaceOnTheMap) {
-  NoteDocument doc;
+  NoteWorld doc;
   // A plain note's container places by reading order alone.
-  PlainNote& map = doc.Make<PlainNote>("map");
-  TestCNode& a = doc.Make("a", &map, 3, 2);
-  TestCNode& b = doc.Make("b", &map, 9, 2);
-  TestCNode& note = doc.Make("note");
+  Node& map = doc.MakePlain("map");
+  CNode& a = doc.Make("a", &map, 3, 2, 2, 1);
+  CNode& b = doc.Make("b", &map, 9, 2, 2, 1);
+  CNode& note = doc.Make("note", nullptr, 0, 0, 2, 1);
   note.DoMoveTo(&map, &a);
   EXPECT_EQ(a.Brother(), &note);
   EXPECT_EQ(Place(note), "6.000000, 2.000000") << "midway to the next";
@@ -155,14 +159,17 @@ TEST_F(NodeMovingTest, MovesFindTheirPlaceOnTheMap) {
 
 TEST_F(NodeMovingTest, AMoveToAnotherDocumentTakesTheSubtreeWithFreshIdentities) {
   // The second document outlives the notes that move into it.
-  NoteDocument second("bob"), first("ann");
-  TestCNode& from = first.Make("from");
-  TestCNode& note = first.Make("note", &from);
-  TestCNode& child = first.Make("child", &note);
-  TestCNode& grandchild = first.Make("grandchild", &child);
-  TestCNode& to = second.Make("to");
+  NoteWorld second, first;
+  second.services.prefs.values["Creator"] = "bob";
+  first.services.prefs.values["Creator"] = "ann";
+  for (NoteWorld* world : {&first, &second}) world->Define("Flavor", Value::kText);
+  CNode& from = first.Make("from");
+  CNode& note = first.Make("note", &from);
+  CNode& child = first.Make("child", &note);
+  CNode& grandchild = first.Make("grandchild", &child);
+  CNode& to = second.Make("to");
   note.Set("Flavor", std::string("salt"));
-  first.Registry().CreateBasicAttribute("Unheard", "System", true, Value::kNumber);
+  first.model.Attributes()->CreateBasicAttribute("Unheard", "System", true, Value::kNumber);
   note.Set("Unheard", Value::ForInt(7));
   const NodeID noteID = note.GetID(), childID = grandchild.GetID();
   first.TakeDeliveries();
@@ -172,8 +179,8 @@ TEST_F(NodeMovingTest, AMoveToAnotherDocumentTakesTheSubtreeWithFreshIdentities)
 
   EXPECT_EQ(to.Son(), &note);
   EXPECT_EQ(note.Son(), &child);
-  for (const TestCNode* moved : {&note, &child, &grandchild}) {
-    EXPECT_EQ(moved->GetHypertext(), &second.document) << moved->Name();
+  for (const CNode* moved : {&note, &child, &grandchild}) {
+    EXPECT_EQ(moved->GetHypertext(), &second.model) << moved->Name();
     EXPECT_TRUE(Registered(second, moved)) << moved->Name();
     EXPECT_FALSE(Registered(first, moved)) << moved->Name();
   }
@@ -186,36 +193,43 @@ TEST_F(NodeMovingTest, AMoveToAnotherDocumentTakesTheSubtreeWithFreshIdentities)
   EXPECT_EQ(note.GetLong("Unheard"), 7) << "an attribute the new document lacked is made";
   EXPECT_EQ(child.Name(), "child");
   EXPECT_EQ(first.TakeDeliveries(), Deliveries{"from:0x2"});
-  EXPECT_EQ(second.TakeDeliveries(), Deliveries{"note:0x1 to:0x2"});
+  EXPECT_EQ(second.TakeDeliveries(), Deliveries{"note:0x201 to:0x2"});
 }
 
 TEST_F(NodeMovingTest, HidingTakesTheSubtreeOutOfTheDocument) {
-  NoteDocument doc;
-  TestCNode& map = doc.Make("map");
-  TestCNode& note = doc.Make("note", &map);
-  TestCNode& child = doc.Make("child", &note);
-  doc.views.Open(Node::kTextView, &note);
+  FakeOpenViews views;
+  NoteWorld doc;
+  doc.services.openViews = &views;
+  CNode& map = doc.Make("map");
+  CNode& note = doc.Make("note", &map);
+  CNode& child = doc.Make("child", &note);
+  views.Open(Node::kTextView, &note);
   note.Select();
   child.Select(true);
   doc.TakeDeliveries();
+  doc.services.calls.clear();
 
-  note.Hide(true);
+  doc.Hide(note);
 
-  EXPECT_EQ(doc.views.closed, std::vector<std::string>{"note"});
-  EXPECT_TRUE(doc.selection.selected.empty());
+  EXPECT_EQ(views.closed, std::vector<std::string>{"note"});
+  EXPECT_TRUE(Selected(doc).empty());
   EXPECT_TRUE(note.IsHidden());
   EXPECT_TRUE(child.IsHidden());
   EXPECT_FALSE(Registered(doc, &note));
   EXPECT_FALSE(Registered(doc, &child));
   EXPECT_EQ(note.Father(), nullptr);
   EXPECT_EQ(child.Father(), &note) << "the subtree stays together";
-  EXPECT_EQ(std::count(doc.document.calls.begin(), doc.document.calls.end(), "IsBeingHidden"), 2);
-  EXPECT_EQ(doc.TakeDeliveries(), Deliveries{"child:0x40 map:0x2 note:0x40"});
+  EXPECT_EQ(doc.services.calls,
+            (std::vector<std::string>{"Deleting note", "RemoveFromRules note", "Deleting child",
+                                      "RemoveFromRules child"}))
+      << "the document object hears of each note hidden";
+  // The note leaves the selection first, which tells at once.
+  EXPECT_EQ(doc.TakeDeliveries(), (Deliveries{"note:0x10", "child:0x40 map:0x2 note:0x40"}));
 
   note.Hide(true);
   EXPECT_TRUE(doc.TakeDeliveries().empty()) << "already hidden";
   note.Select();
-  EXPECT_TRUE(doc.selection.selected.empty()) << "a hidden note is not selected";
+  EXPECT_TRUE(Selected(doc).empty()) << "a hidden note is not selected";
 
   note.Hide(false);
   EXPECT_FALSE(note.IsHidden());
@@ -227,14 +241,14 @@ TEST_F(NodeMovingTest, HidingTakesTheSubtreeOutOfTheDocument) {
 }
 
 TEST_F(NodeMovingTest, HidingIsRefusedWithoutAnEditableDocument) {
-  NoteDocument doc;
-  TestCNode& note = doc.Make("note");
-  doc.document.editable = false;
+  NoteWorld doc;
+  CNode& note = doc.Make("note");
+  doc.services.editable = false;
   note.Hide(true);
   EXPECT_FALSE(note.IsHidden());
   EXPECT_FALSE(note.CanBeDeleted());
-  doc.document.editable = true;
-  TestCNode& loose = doc.Make("loose");
+  doc.services.editable = true;
+  CNode& loose = doc.Make("loose");
   loose.SetHypertext(nullptr);
   doc.TakeDeliveries();
   loose.Hide(true);
@@ -243,22 +257,22 @@ TEST_F(NodeMovingTest, HidingIsRefusedWithoutAnEditableDocument) {
 }
 
 TEST_F(NodeMovingTest, DeletionIsAskedOfTheDocument) {
-  NoteDocument doc;
-  TestCNode& note = doc.Make("note");
+  NoteWorld doc;
+  CNode& note = doc.Make("note");
   EXPECT_TRUE(note.CanBeDeleted());
-  EXPECT_FALSE(doc.root->CanBeDeleted());
-  doc.document.calls.clear();
+  EXPECT_FALSE(doc.Root()->CanBeDeleted());
   note.AttemptToDelete();
-  EXPECT_EQ(doc.document.calls, std::vector<std::string>{"AttemptToDelete"});
+  EXPECT_EQ(doc.editing->edits, std::vector<std::string>{"DeleteNode note"});
+  EXPECT_TRUE(doc.questions->AskedQuestions().empty()) << "the document does not ask first";
 }
 
 TEST_F(NodeMovingTest, SelectingAndToggling) {
-  NoteDocument doc;
-  TestCNode& a = doc.Make("a");
-  TestCNode& b = doc.Make("b");
+  NoteWorld doc;
+  CNode& a = doc.Make("a");
+  CNode& b = doc.Make("b");
   a.Select();
   b.Select();
-  EXPECT_EQ(doc.selection.selected, std::vector<Node*>{&b});
+  EXPECT_EQ(Selected(doc), std::vector<std::string>{"b"});
   a.Select(true);
   EXPECT_TRUE(a.IsSelected());
   EXPECT_TRUE(b.IsSelected());
@@ -266,15 +280,15 @@ TEST_F(NodeMovingTest, SelectingAndToggling) {
   EXPECT_FALSE(b.IsSelected());
   b.ToggleSelection();
   b.ToggleSelection();
-  EXPECT_EQ(doc.selection.selected, std::vector<Node*>{&a});
-  doc.document.selection = nullptr;
+  EXPECT_EQ(Selected(doc), std::vector<std::string>{"a"});
+  doc.model.SetSelectionPolicy(nullptr);
   EXPECT_FALSE(a.IsSelected()) << "no selection policy";
 }
 
 TEST_F(NodeMovingTest, LinkAnchorsAreRestoredPastThePictures) {
-  NoteDocument doc;
-  TestCNode& note = doc.Make("note");
-  TestCNode& other = doc.Make("other");
+  NoteWorld doc;
+  CNode& note = doc.Make("note");
+  CNode& other = doc.Make("other");
   note.SetText("abcdefghijklmnopqrstuvwxyz");
   for (int position : {3, 10}) {
     note.GetContent().AddPicture(position, SRect(), Picture(picture_bytes::PNG()), false);
@@ -289,7 +303,7 @@ TEST_F(NodeMovingTest, LinkAnchorsAreRestoredPastThePictures) {
     record.sourceLength = sourceLength;
     record.destStart = destStart;
     record.destLength = destLength;
-    return doc.MakeLink(record);
+    return doc.model.CreateLink(record);
   };
   auto anchor = [](std::int32_t start, std::int32_t length) {
     return std::to_string(start) + "+" + std::to_string(length);
@@ -311,7 +325,7 @@ TEST_F(NodeMovingTest, LinkAnchorsAreRestoredPastThePictures) {
   note.RestoreLinks(1);
   EXPECT_EQ(after->GetSourceStart(), 10) << "the flag is spent";
 
-  TestCNode& bare = doc.Make("bare");
+  CNode& bare = doc.Make("bare");
   bare.LinksNeedToBeRestored(true);
   bare.RestoreLinks(1);
   Link* bareLink = link(&bare, &other, 4, 1);

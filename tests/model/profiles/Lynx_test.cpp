@@ -8,58 +8,19 @@
 #include <sstream>
 
 #include "foundation/files/SFile.h"
+#include "model/document/Hypertext.h"
+#include "model/links/LinkRecord.h"
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/LynxRanking.h"
 #include "model/profiles/LynxThread.h"
 #include "model/profiles/WordList.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
-#include "support/FakeHypertext.h"
-#include "support/NoteDocument.h"
+#include "support/NoteWorld.h"
+#include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
-#include "support/TestCNode.h"
 
 namespace {
-
-// A document that counts its notes as told and keeps the program's document
-// profile, unless told it keeps none.
-class ProfileHypertext : public FakeHypertext {
- public:
-  std::optional<std::size_t> cellCount;
-  bool keepsProfile = true;
-  int prepared = 0;
-
-  std::size_t CellCount() const override { return cellCount.value_or(notes.size()); }
-  void PrepareLynx() override {
-    ++prepared;
-    if (keepsProfile) RebuildLynxWhenDue();
-  }
-};
-
-// A note whose word profile is that of its text and name, with a prototype,
-// export switches and a kind the test sets.
-class ProfiledNote : public TestCNode {
- public:
-  using TestCNode::TestCNode;
-
-  Lynx* GetLynx() const override { return profiled ? &profile : nullptr; }
-  Node* GetPrototype() const override { return prototype; }
-  bool IsExportable() const override { return exported; }
-  bool CanExportChildren() const override { return exportsChildren; }
-
-  void Write(const std::string& text) {
-    SetText(text);
-    profile.Scan(text);
-    profile.Extend(Name());
-    profiled = true;
-  }
-
-  mutable Lynx profile;
-  bool profiled = false;
-  Node* prototype = nullptr;
-  bool exported = true;
-  bool exportsChildren = true;
-};
 
 Lynx ProfileOf(const std::string& text) {
   Lynx profile;
@@ -73,25 +34,34 @@ std::vector<std::string> NamesOf(const NodeVector& notes) {
   return names;
 }
 
+// A document of the program's notes, each with the word profile of its text
+// and name that the installed engine keeps.
 class LynxTest : public testing::Test {
  protected:
-  LynxTest() {
-    doc_.props = std::make_shared<Props>();
-    note_test::FillCatalogue(*doc_.props);
-    doc_.prefs.values["Creator"] = "test";
-    root_ = std::make_unique<TestCNode>(&doc_, "root");
-    doc_.root = root_.get();
+  CNode& Make(const std::string& name, const std::string& text, Node* parent = nullptr) {
+    CNode& note = world.Make(name, parent);
+    note.SetText(text);
+    return note;
+  }
+  static const Lynx& Profile(const Node& note) { return *note.GetLynx(); }
+  // Empty notes until the document holds `count`.
+  void FillTo(std::size_t count) {
+    while (world.model.CellCount() < count) fillers_.push_back(&Make("", ""));
+  }
+  // Destroys the last `count` notes FillTo made.
+  void Unfill(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      delete fillers_.back();
+      fillers_.pop_back();
+    }
   }
 
-  ProfiledNote& Make(const std::string& name, const std::string& text, Node* parent = nullptr) {
-    auto* note = new ProfiledNote(&doc_, name);
-    (parent != nullptr ? parent : root_.get())->AddSon(note);
-    note->Write(text);
-    return *note;
-  }
+  // The notes hold the engine's profiles: the engine goes after them.
+  ScopedInstall<LynxProfiles, WordProfiles> engine_;
+  NoteWorld world;
 
-  ProfileHypertext doc_;
-  std::unique_ptr<TestCNode> root_;
+ private:
+  std::vector<Node*> fillers_;
 };
 
 TEST(LynxWordsTest, WordsAreCountedAfterNormalising) {
@@ -178,39 +148,51 @@ TEST_F(LynxTest, ARepeatedWordCountsOnceAndRareWordsWeighMore) {
   Make("two", "apple");
   const Lynx query = ProfileOf("apple pear");
   const Lynx candidate = ProfileOf("apple apple kiwi");
-  doc_.cellCount = 12;
-  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &doc_), 0.5 * std::log(12.0 / 5));
-  doc_.cellCount = 11;
-  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &doc_), 0.5 * std::log(11.0 / 2));
-  EXPECT_EQ(doc_.prepared, 1) << "the profile is prepared once, when missing";
-  EXPECT_EQ(query.Similarity(nullptr, &doc_), 0);
+  FillTo(12);
+  ASSERT_EQ(world.model.GetLynx(), nullptr);
+  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &world.model), 0.5 * std::log(12.0 / 5));
+  // The profile is prepared once, when missing: a third note holding the word
+  // in place of two empty ones leaves it as it was.
+  Unfill(2);
+  Make("three", "apple");
+  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &world.model), 0.5 * std::log(11.0 / 2));
+  EXPECT_EQ(query.Similarity(nullptr, &world.model), 0);
 
-  doc_.cellCount = 1;
+  // A document now smaller than the number of notes that held the word when its
+  // profile was made.
+  NoteWorld shrunk;
+  std::vector<Node*> holders;
+  for (int i = 0; i < 3; ++i) holders.push_back(&shrunk.Make("holder", nullptr));
+  for (Node* holder : holders) holder->SetText("apple");
+  shrunk.model.PrepareLynx();
+  delete holders[1];
+  delete holders[2];
   const Lynx everywhere = ProfileOf("apple");
-  EXPECT_LT(everywhere.Similarity(&candidate, &doc_), 0);
+  EXPECT_LT(everywhere.Similarity(&candidate, &shrunk.model), 0);
 }
 
 TEST_F(LynxTest, ADocumentWithoutProfileIsRefused) {
-  doc_.keepsProfile = false;
+  // The base document model keeps no word profile.
+  Hypertext plain(SFile(), nullptr);
   const Lynx query = ProfileOf("apple");
-  EXPECT_EQ(CodeOf([&] { query.Similarity(&query, &doc_); }), kNilPointer);
+  EXPECT_EQ(CodeOf([&] { query.Similarity(&query, &plain); }), kNilPointer);
   EXPECT_EQ(CodeOf([&] { query.Similarity(&query, nullptr); }), kNilPointer);
 }
 
 TEST_F(LynxTest, LengthAndPrototypeFactors) {
-  ProfiledNote& a = Make("a", std::string(50, 'x'));
-  ProfiledNote& b = Make("b", std::string(50, 'y'));
-  ProfiledNote& longer = Make("c", std::string(5000, 'z'));
-  const Lynx& lynx = a.profile;
+  CNode& a = Make("a", std::string(50, 'x'));
+  CNode& b = Make("b", std::string(50, 'y'));
+  CNode& longer = Make("c", std::string(5000, 'z'));
+  const Lynx& lynx = Profile(a);
   EXPECT_DOUBLE_EQ(lynx.TextLengthFactor(&a, &b), 1 / (2 * std::sqrt(2.0)));
   EXPECT_LT(lynx.TextLengthFactor(&a, &longer), 0.1);
 
-  ProfiledNote& proto = Make("proto", "");
-  ProfiledNote& otherProto = Make("otherProto", "");
-  ProfiledNote& family = Make("family", "");
-  ProfiledNote& stranger = Make("stranger", "");
-  otherProto.prototype = &family;
-  proto.prototype = &family;
+  CNode& proto = Make("proto", "");
+  CNode& otherProto = Make("otherProto", "");
+  CNode& family = Make("family", "");
+  CNode& stranger = Make("stranger", "");
+  otherProto.SetPrototype(&family, false);
+  proto.SetPrototype(&family, false);
   const struct {
     Node* pa;
     Node* pb;
@@ -218,28 +200,35 @@ TEST_F(LynxTest, LengthAndPrototypeFactors) {
   } cases[] = {{nullptr, nullptr, 1.0}, {&proto, nullptr, 0.75},     {nullptr, &proto, 0.75},
                {&proto, &proto, 2.0},   {&proto, &otherProto, 1.25}, {&proto, &stranger, 0.75}};
   for (const auto& c : cases) {
-    a.prototype = c.pa;
-    b.prototype = c.pb;
+    a.SetPrototype(c.pa, false);
+    b.SetPrototype(c.pb, false);
     EXPECT_DOUBLE_EQ(lynx.PrototypeFactor(&a, &b), c.factor);
   }
-  family.prototype = &proto;
-  a.prototype = &proto;
-  b.prototype = &stranger;
+  // A circle of prototypes, as a file may hold one.
+  LinkRecord record;
+  record.source = &proto;
+  record.dest = &family;
+  record.name = "prototype";
+  world.model.CreateLink(record);
+  ASSERT_EQ(family.GetPrototype(), &proto);
+  a.SetPrototype(&proto, false);
+  b.SetPrototype(&stranger, false);
   EXPECT_DOUBLE_EQ(lynx.PrototypeFactor(&a, &b), 0.75) << "a prototype cycle ends";
 }
 
 TEST_F(LynxTest, ExportabilityFollowsTheAncestorsBelowTheRoot) {
-  ProfiledNote& section = Make("section", "");
-  ProfiledNote& inner = Make("inner", "", &section);
-  ProfiledNote& leaf = Make("leaf", "", &inner);
-  const Lynx& lynx = leaf.profile;
+  CNode& section = Make("section", "");
+  CNode& inner = Make("inner", "", &section);
+  CNode& leaf = Make("leaf", "", &inner);
+  const Lynx& lynx = Profile(leaf);
   EXPECT_TRUE(lynx.IsExportable(&leaf));
-  section.exportsChildren = false;
+  section.SetBoolean("HTMLExportChildren", false);
   EXPECT_FALSE(lynx.IsExportable(&leaf));
   EXPECT_FALSE(lynx.IsExportable(&inner));
   EXPECT_TRUE(lynx.IsExportable(&section));
-  section.exportsChildren = true;
-  leaf.exported = false;
+  section.SetBoolean("HTMLExportChildren", true);
+  // A separator without text is no page of its own.
+  leaf.SetBoolean("Separator", true);
   EXPECT_FALSE(lynx.IsExportable(&leaf));
   EXPECT_FALSE(lynx.IsExportable(nullptr));
 }
@@ -255,96 +244,102 @@ class CorpusTest : public LynxTest {
     Make("garage", "The garage fixed the car engine and the gearbox.");
     Make("weather", "Rain tomorrow.");
   }
-  ProfiledNote& Note(const std::string& name) {
-    return *static_cast<ProfiledNote*>(doc_.FindNodeNamed(name));
+  CNode& Note(const std::string& name) {
+    return *static_cast<CNode*>(world.model.FindNodeNamed(name));
   }
 };
 
 TEST_F(CorpusTest, TheNotesSharingWordsRankFirstAndUnrelatedNotesNotAtAll) {
-  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
-  const NodeVector similar = query.profile.MostSimilarTo(&query, 10, false);
+  CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
+  const NodeVector similar = Profile(query).MostSimilarTo(&query, 10, false);
   ASSERT_EQ(similar.size(), 3u) << ::testing::PrintToString(NamesOf(similar));
   EXPECT_EQ(similar[0]->Name(), "orchard");
   EXPECT_EQ(NamesOf(similar), (std::vector<std::string>{"orchard", "cider", "pie"}));
 
-  const NodeVector cars = Note("garage").profile.MostSimilarTo(&Note("garage"), 10, false);
+  const NodeVector cars = Profile(Note("garage")).MostSimilarTo(&Note("garage"), 10, false);
   ASSERT_FALSE(cars.empty());
   EXPECT_EQ(cars[0]->Name(), "engine");
-  EXPECT_EQ(NamesOf(query.profile.MostSimilarTo(&query, 1, false)),
+  EXPECT_EQ(NamesOf(Profile(query).MostSimilarTo(&query, 1, false)),
             (std::vector<std::string>{"orchard"}));
-  EXPECT_TRUE(query.profile.MostSimilarTo(nullptr, 10, false).empty());
+  EXPECT_TRUE(Profile(query).MostSimilarTo(nullptr, 10, false).empty());
 }
 
 TEST_F(CorpusTest, AliasesNotesWithoutProfileAndUnexportedNotesAreLeftOut) {
-  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
-  Note("orchard").alias = true;
-  Note("pie").profiled = false;
-  EXPECT_EQ(NamesOf(query.profile.MostSimilarTo(&query, 10, false)),
-            (std::vector<std::string>{"cider"}));
-  Note("cider").exported = false;
-  EXPECT_TRUE(query.profile.MostSimilarTo(&query, 10, true).empty());
-  EXPECT_EQ(query.profile.MostSimilarTo(&query, 10, false).size(), 1u);
+  CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
+  world.MakeAlias(Note("orchard"));
+  world.MakePlain("bare").SetText("Apples, pears, orchard, autumn");
+  EXPECT_EQ(NamesOf(Profile(query).MostSimilarTo(&query, 10, false)),
+            (std::vector<std::string>{"orchard", "cider", "pie"}))
+      << "neither the alias of orchard nor the note without a profile";
+  // A container that exports no children keeps cider out of the export.
+  CNode& drafts = world.Make("drafts");
+  drafts.SetBoolean("HTMLExportChildren", false);
+  Note("cider").DoMoveTo(&drafts, nullptr);
+  EXPECT_EQ(NamesOf(Profile(query).MostSimilarTo(&query, 10, true)),
+            (std::vector<std::string>{"orchard", "pie"}));
+  EXPECT_EQ(Profile(query).MostSimilarTo(&query, 10, false).size(), 3u);
 }
 
 TEST_F(CorpusTest, TheDocumentProfileCountsTheNotesHoldingEachWord) {
-  ProfiledNote& alias = Make("copy", "apples apples gearbox");
-  alias.alias = true;
-  doc_.PrepareLynx();
-  const Lynx* profile = doc_.GetLynx();
+  world.MakeAlias(Note("cider"));
+  world.MakeAlias(Note("garage"));
+  world.model.PrepareLynx();
+  const Lynx* profile = world.model.GetLynx();
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->CountOf("apples"), 2);
   EXPECT_EQ(profile->CountOf("gearbox"), 2);
   EXPECT_EQ(profile->CountOf("car"), 2);
-  EXPECT_EQ(profile->CountOf("copy"), 0);
+  EXPECT_EQ(profile->CountOf("cider"), 1) << "an alias adds nothing";
 }
 
 TEST_F(CorpusTest, LargeDocumentsReuseTheirProfileForAMinute) {
   FakeClockScope clock(STime{});
   clock.Clock().SetTicks(1000);
-  doc_.cellCount = 251;
-  doc_.PrepareLynx();
-  EXPECT_EQ(doc_.GetLynx()->CountOf("zebra"), 0);
+  FillTo(251);
+  world.model.PrepareLynx();
+  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 0);
   Make("zoo", "zebra");
   clock.Clock().AdvanceTicks(3599);
-  doc_.PrepareLynx();
-  EXPECT_EQ(doc_.GetLynx()->CountOf("zebra"), 0);
+  world.model.PrepareLynx();
+  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 0);
   clock.Clock().AdvanceTicks(1);
-  doc_.PrepareLynx();
-  EXPECT_EQ(doc_.GetLynx()->CountOf("zebra"), 1);
+  world.model.PrepareLynx();
+  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 1);
 
-  doc_.cellCount = 250;
+  Unfill(3);
   Make("zoo2", "zebra");
-  doc_.PrepareLynx();
-  EXPECT_EQ(doc_.GetLynx()->CountOf("zebra"), 2);
+  ASSERT_EQ(world.model.CellCount(), 250u);
+  world.model.PrepareLynx();
+  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 2);
 }
 
 TEST_F(CorpusTest, ARankingRunsInStepsAndPassesOverNotesThatLeave) {
-  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
+  CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
   // Six notes to score, two a step.
-  LynxRanking ranking(query.profile, &query, 10, false);
+  LynxRanking ranking(Profile(query), &query, 10, false);
   EXPECT_FALSE(ranking.Step(2));
   EXPECT_TRUE(ranking.Result().empty());
-  doc_.RemoveNode(&Note("pie"));
+  world.Hide(Note("pie"));
   EXPECT_FALSE(ranking.Step(2));
   EXPECT_TRUE(ranking.Step(2));
   EXPECT_TRUE(ranking.Done());
   EXPECT_EQ(NamesOf(ranking.Result()), (std::vector<std::string>{"orchard", "cider"}));
 
-  LynxRanking abandoned(query.profile, &query, 10, false);
+  LynxRanking abandoned(Profile(query), &query, 10, false);
   EXPECT_FALSE(abandoned.Step(1));
-  doc_.RemoveNode(&query);
+  world.Hide(query);
   EXPECT_TRUE(abandoned.Step(1));
   EXPECT_TRUE(abandoned.Result().empty());
 }
 
 TEST_F(CorpusTest, TheSimilarNotesThreadPreparesRanksAndDelivers) {
-  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
+  CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
   std::vector<NodeVector> delivered;
   LynxThread thread(&query, [&](const NodeVector& similar) { delivered.push_back(similar); });
   EXPECT_TRUE(thread.Run());
-  EXPECT_EQ(doc_.prepared, 0) << "the first step only pauses";
+  EXPECT_EQ(world.model.GetLynx(), nullptr) << "the first step only pauses";
   EXPECT_TRUE(thread.Run());
-  EXPECT_EQ(doc_.prepared, 1);
+  EXPECT_NE(world.model.GetLynx(), nullptr) << "then the document's profile is prepared";
   while (thread.Run()) {
   }
   ASSERT_EQ(delivered.size(), 1u);
@@ -370,7 +365,7 @@ TEST_F(LynxTest, AStopListReadsLowerCaseWordsFromFilesAndTheStoplistNote) {
   EXPECT_EQ(stop.Filter("MiXed"), "mixed");
 
   Make("stoplist", "Extra words");
-  stop.For(&doc_);
+  stop.For(&world.model);
   EXPECT_TRUE(stop.Has("extra"));
   EXPECT_TRUE(stop.Has("the")) << "the list is not emptied first";
 
@@ -402,11 +397,12 @@ TEST(LynxProfilesTest, ProfilesAreLynxesFilledFromTheTexts) {
 
 TEST_F(CorpusTest, TheEngineRanksByTheNotesOwnProfile) {
   LynxProfiles engine;
-  ProfiledNote& query = Make("harvest", "Apples, pears, orchard, autumn");
+  CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
   EXPECT_EQ(NamesOf(engine.MostSimilarTo(&query, 2, false)),
             (std::vector<std::string>{"orchard", "cider"}));
-  query.profiled = false;
-  EXPECT_TRUE(engine.MostSimilarTo(&query, 2, false).empty());
+  Node& bare = world.MakePlain("bare");
+  bare.SetText("Apples, pears, orchard, autumn");
+  EXPECT_TRUE(engine.MostSimilarTo(&bare, 2, false).empty()) << "a note without a profile";
   EXPECT_TRUE(engine.MostSimilarTo(nullptr, 2, false).empty());
 }
 

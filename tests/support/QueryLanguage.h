@@ -1,6 +1,4 @@
-// A working document for tests of agents and aliases: real concrete notes in a
-// test model, the attributes agents and aliases read, a fake clock, recorded
-// editing actions, and a small query language:
+// A small action language for tests of agents and aliases:
 //
 //   "$Attr==text"  holds for a note whose Attr reads `text`; its match group is
 //                  the note's name; each evaluation costs `ticksPerQuery` ticks;
@@ -19,13 +17,9 @@
 
 #include "foundation/core/Failure.h"
 #include "model/agents/Action.h"
-#include "model/agents/Agent.h"
-#include "model/notes/AliasNode.h"
+#include "model/notes/Node.h"
 #include "model/values/AAValue.h"
-#include "support/DateHelpers.h"
 #include "support/FakeClock.h"
-#include "support/FakeEditingActions.h"
-#include "support/NoteDocument.h"
 
 namespace agent_test {
 
@@ -98,72 +92,6 @@ class QueryLanguage : public ActionLanguage {
   };
 
   FakeClock& clock_;
-};
-
-// The attributes agents and aliases read besides those of the note tests.
-inline void AddAgentAttributes(Props& props) {
-  Attribute* system = props.GetAttribute("System");
-  const std::pair<const char*, int> entries[] = {
-      {"AgentAction", Value::kAction}, {"CleanupAction", Value::kText}, {"Agent", Value::kBoolean},
-      {"Alias", Value::kUnsigned},     {"Status", Value::kText},
-  };
-  for (const auto& [name, type] : entries) props.CreateBasicAttribute(name, system, true, type);
-  // A note's place is its own; an alias keeps its own.
-  props.GetAttribute("Xpos")->CanInherit(false);
-  props.GetAttribute("Ypos")->CanInherit(false);
-}
-
-// A note that cannot be aliased, as adornments are.
-class Unaliasable : public TestCNode {
- public:
-  using TestCNode::TestCNode;
-  bool CanBeAliased() const override { return false; }
-};
-
-class AgentWorld {
- public:
-  AgentWorld() { AddAgentAttributes(doc.Registry()); }
-  AgentWorld(const AgentWorld&) = delete;
-  AgentWorld& operator=(const AgentWorld&) = delete;
-
-  // A concrete note under the parent (the root when null), last, whose tree owns
-  // it, so that tests may destroy it.
-  CNode* Note(const std::string& name, Node* parent = nullptr, const std::string& status = {}) {
-    Node* place = parent != nullptr ? parent : doc.root.get();
-    CNode* note = CNode::Create(name.c_str(), place, place->YoungestSon(), 0, 0, false);
-    if (!status.empty()) note->Set("Status", status);
-    return note;
-  }
-  // An agent, last under the root, with the query and the attributes given.
-  Agent* MakeAgent(const std::string& name, const std::string& queryText) {
-    Agent* agent =
-        Agent::Create(name.c_str(), doc.root.get(), doc.root->YoungestSon(), 10, 0, true);
-    agent->Set("AgentQuery", queryText);
-    return agent;
-  }
-  // Calls Do until the scan is finished; the answer of the last call.
-  static bool RunScan(Agent& agent, int most = 100) {
-    NodeVector changed;
-    bool answer = agent.Do(changed, false);
-    for (int calls = 1; !agent.HasBeenDone() && calls < most; ++calls) {
-      answer = agent.Do(changed, false);
-    }
-    return answer;
-  }
-  // The names of the agent's children, in order.
-  static std::vector<std::string> Children(const Node& agent) {
-    std::vector<std::string> names;
-    for (Node* child = agent.Son(); child != nullptr; child = child->Brother()) {
-      names.push_back(child->Name());
-    }
-    return names;
-  }
-
-  FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
-  note_test::NoteDocument doc;
-  // The language and the editing fake go with the world.
-  ScopedInstall<QueryLanguage> query{std::make_unique<QueryLanguage>(clock.Clock())};
-  ScopedInstall<FakeEditingActions> editing;
 };
 
 }  // namespace agent_test
