@@ -10,6 +10,7 @@
 #include "document/TovraWriter.h"
 #include "foundation/files/WellKnownFolders.h"
 #include "model/notes/CNode.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/attributes/Props.h"
 #include "model/values/Value.h"
@@ -66,7 +67,7 @@ void FillBenchModel(Hypertext& model, int notes) {
       record.source = note;
       record.dest = previous;
       record.name = "follows";
-      model.CreateLink(record);
+      model.Links()->Add(model.CreateLink(record));
     }
     previous = note;
   }

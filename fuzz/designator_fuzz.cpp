@@ -75,7 +75,7 @@ void FilterLinks(SmallDocument& tree, const std::string& pattern) {
 
 void MakeLink(SmallDocument& tree, const LinkRecord& record) {
   LinkManager& links = *tree.document.Links();
-  Link* link = tree.document.CreateLink(record);
+  Link* link = links.Add(tree.document.CreateLink(record));
   Check(links.Has(link) && link->GetSourceLength() >= 0 && link->GetDestLength() >= 0);
   const std::string anchor = link->AnchorText();
   const std::string& text = link->SourceNode()->GetContent().GetText();
@@ -84,7 +84,7 @@ void MakeLink(SmallDocument& tree, const LinkRecord& record) {
   QnsLinkStruct legacy;
   link->GetQuennscapeLinkData(legacy);
   Check(links.ListLinksFrom(record.source, true).size() == 1);
-  link->Delete();
+  links.Delete(link);
   Check(!links.Has(link) && links.size() == 0);
 }
 

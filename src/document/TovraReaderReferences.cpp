@@ -3,7 +3,9 @@
 // links (both ends by identity) and the saved windows.
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <sstream>
+#include <utility>
 
 #include "document/DocumentWindows.h"
 #include "document/NoteKinds.h"
@@ -12,6 +14,7 @@
 #include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkStyle.h"
 #include "model/notes/Node.h"
@@ -197,13 +200,14 @@ void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& inde
   record.title = element.Get("title");
   record.cssClass = element.Get("class");
   record.style = LinkStyle(std::uint32_t(element.GetLong("style")));
-  Link* link = model_->CreateLink(record);
+  std::unique_ptr<Link> link = model_->CreateLink(record);
   if (link == nullptr) return;
   link->SetURL(record.url);
   link->SetTarget(record.target);
   link->SetTitle(record.title);
   link->SetCSSClass(record.cssClass);
   link->SetStyle(record.style);
+  model_->Links()->Add(std::move(link));
 }
 
 void TovraReader::MakeWindows(const XMLItem& element) {

@@ -184,7 +184,9 @@ class FormatModel : public Hypertext {
     Macros()[name] = text;
     return true;
   }
-  Link* CreateLink(const LinkRecord& record) override { return new FormatLink(record); }
+  std::unique_ptr<Link> CreateLink(const LinkRecord& record) override {
+    return std::make_unique<FormatLink>(record);
+  }
   void LinkAdded(Link* link) override {
     if (link->IsPrototype() && link->DestNode() != nullptr) {
       link->DestNode()->SetPrototypeCache(link);

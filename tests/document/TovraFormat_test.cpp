@@ -28,6 +28,7 @@
 #include "model/document/Colors.h"
 #include "model/document/Tovra.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "model/notes/AliasNode.h"
@@ -77,7 +78,7 @@ Link* Connect(Hypertext& model, Node* from, Node* to, const std::string& type) {
   record.source = from;
   record.dest = to;
   record.name = type;
-  return model.CreateLink(record);
+  return model.Links()->Add(model.CreateLink(record));
 }
 
 // Notes with a value of every kind, a prototype, an agent with its aliases, an

@@ -34,7 +34,7 @@ Link* Connect(Hypertext& model, Node* from, Node* to, const std::string& type) {
   record.source = from;
   record.dest = to;
   record.name = type;
-  return model.CreateLink(record);
+  return model.Links()->Add(model.CreateLink(record));
 }
 
 // A document holding every kind of value and note the format carries.

@@ -9,6 +9,8 @@
 #include "foundation/geometry/SRect.h"
 #include "map/MapLayoutInterface.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "support/NoteWorld.h"
 
@@ -35,7 +37,7 @@ class MapWorld : public NoteWorld {
     record.source = &from;
     record.dest = &to;
     record.name = name;
-    return model.CreateLink(record);
+    return model.Links()->Add(model.CreateLink(record));
   }
   // Selects the note alone.
   void Select(Node& note) { model.Selection()->SetSelection(&note, false); }

@@ -55,7 +55,7 @@ class FakeHypertext : public Hypertext {
   SelectionPolicy* selection = nullptr;
   OpenViews* openViews = nullptr;
   // Makes the link CreateLink answers, when set.
-  std::function<Link*(const LinkRecord&)> makeLink;
+  std::function<std::unique_ptr<Link>(const LinkRecord&)> makeLink;
   // What FindQuennscapeColorAttribute answers, whatever the colour.
   Attribute* colorAttribute = nullptr;
   std::vector<Stamp> stamps;
@@ -127,9 +127,9 @@ class FakeHypertext : public Hypertext {
 
   LinkManager* Links() override { return &links; }
   // The base model's link.
-  Link* CreateLink(const LinkRecord& record) override {
+  std::unique_ptr<Link> CreateLink(const LinkRecord& record) override {
     calls.push_back("CreateLink");
-    return makeLink ? makeLink(record) : new QnsLink(record);
+    return makeLink ? makeLink(record) : std::make_unique<QnsLink>(record);
   }
   // "LinkAdded <name>" and "LinkRemoved <name>".
   void LinkAdded(Link* link) override { calls.push_back("LinkAdded " + link->Name()); }

@@ -24,7 +24,7 @@ class FakeLink : public Link {
   std::int32_t destStart = -1;
   std::int32_t destLength = 0;
 
-  Link* Clone(Node* note) const override { return nullptr; }
+  std::unique_ptr<Link> Clone(Node* note) const override { return nullptr; }
   bool IsHidden() const override { return hidden; }
   bool IsTextLink() const override { return sourceStart >= 0; }
   bool IsGraphicLink() const override { return IsTextLink() && frame.Right() >= 0; }

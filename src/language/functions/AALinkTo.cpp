@@ -7,6 +7,7 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 
@@ -60,7 +61,7 @@ void AALinkTo::DoIt() const {
   record.source = source_;
   record.dest = destination_;
   record.name = type_;
-  document->CreateLink(record);
+  document->Links()->Add(document->CreateLink(record));
 }
 
 void AALinkTo::Prepare(Node* context, Node* designated) {
@@ -72,8 +73,13 @@ void AALinkTo::SetEnds(Node* source, Node* destination) {
   destination_ = destination;
 }
 
+void AALinkTo::Unlink() const {
+  Link* link = AlreadyLinked();
+  if (link != nullptr) source_->GetHypertext()->Links()->Delete(link);
+}
+
 void AAUnlinkTo::DoIt() const {
-  if (Link* link = AlreadyLinked()) link->Delete();
+  Unlink();
 }
 
 void AALinkFrom::Prepare(Node* context, Node* designated) {
@@ -81,5 +87,5 @@ void AALinkFrom::Prepare(Node* context, Node* designated) {
 }
 
 void AAUnlinkFrom::DoIt() const {
-  if (Link* link = AlreadyLinked()) link->Delete();
+  Unlink();
 }

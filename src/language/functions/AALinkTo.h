@@ -36,6 +36,8 @@ class AALinkTo : public AAExpression {
 
  protected:
   void SetEnds(Node* source, Node* destination);
+  // Deletes the link AlreadyLinked answers, when there is one.
+  void Unlink() const;
 
  private:
   std::string target_ = "?";

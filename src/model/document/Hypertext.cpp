@@ -275,8 +275,8 @@ std::size_t Hypertext::KeywordCount() const {
   return category->IsValid() ? std::size_t(category->ChildCount()) : 0;
 }
 
-Link* Hypertext::CreateLink(const LinkRecord& record) {
-  return new QnsLink(record);
+std::unique_ptr<Link> Hypertext::CreateLink(const LinkRecord& record) {
+  return std::make_unique<QnsLink>(record);
 }
 
 bool Hypertext::HasLink(const Link* link) const {

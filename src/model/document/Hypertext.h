@@ -194,9 +194,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   //
   // The document's links, which the model shares.
   virtual LinkManager* Links() { return links_.get(); }
-  // A new link of the earlier product's kind made from the record, already
-  // entered into the document's links.
-  virtual Link* CreateLink(const LinkRecord& record);
+  // A new link of the earlier product's kind made from the record, not yet
+  // among the document's links (Links()->Add places it).
+  [[nodiscard]] virtual std::unique_ptr<Link> CreateLink(const LinkRecord& record);
   // False for null.
   virtual bool HasLink(const Link* link) const;
   virtual std::size_t LinkCount() const;

@@ -106,8 +106,8 @@ std::unique_ptr<Node> Tovra::MakeNode(const QnsCellStruct& record) {
   return CNode::Create(this, &record);
 }
 
-Link* Tovra::CreateLink(const LinkRecord& record) {
-  return new CLink(record);
+std::unique_ptr<Link> Tovra::CreateLink(const LinkRecord& record) {
+  return std::make_unique<CLink>(record);
 }
 
 void Tovra::PrepareLynx() {

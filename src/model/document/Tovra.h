@@ -61,7 +61,7 @@ class Tovra : public Hypertext, public MenuConfigurable {
 
   // Links of the program's kind, typed by the document's link-type table.
   LinkTypes* GetLinkTypes() const override { return linkTypes_.get(); }
-  Link* CreateLink(const LinkRecord& record) override;
+  [[nodiscard]] std::unique_ptr<Link> CreateLink(const LinkRecord& record) override;
   // The document's word profile, rebuilt when due.
   void PrepareLynx() override;
 

@@ -53,11 +53,10 @@ CLink::CLink(const LinkRecord& record)
     SetTitle(record.title);
   }
   cssClass_ = record.cssClass;
-  Register();
 }
 
-Link* CLink::Clone(Node* note) const {
-  return new CLink(LinkRecord(this));
+std::unique_ptr<Link> CLink::Clone(Node* note) const {
+  return std::make_unique<CLink>(LinkRecord(this));
 }
 
 void CLink::SetSource(Linked* end) {

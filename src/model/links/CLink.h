@@ -4,7 +4,6 @@
 // default type: its name as label, black, visible), unless it has a style of
 // its own; it keeps a CSS class for export, follows whatever its guard says, has
 // no graphic anchors, and makes the source of a prototype link a prototype.
-// Made from a record that has a source, it enters its document's links at once.
 #pragma once
 
 #include <string>
@@ -23,7 +22,7 @@ class CLink : public Link {
   explicit CLink(const LinkRecord& record);
 
   // A new link from this one's record; the note is not used.
-  Link* Clone(Node* note) const override;
+  std::unique_ptr<Link> Clone(Node* note) const override;
   // A null end is refused ('nilP'); the source of a prototype link becomes a
   // prototype ("IsPrototype" true).
   void SetSource(Linked* end) override;

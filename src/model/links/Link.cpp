@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <utility>
-#include <new>
 
 #include "foundation/core/Failure.h"
-#include "foundation/seams/ReportException.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/content/Content.h"
@@ -47,29 +45,6 @@ Link::Link(Hypertext* document, std::string name, std::string guard, Linked* sou
       destNode_(NoteOf(dest)),
       source_(source),
       dest_(dest) {}
-
-Link::~Link() {
-  LinkManager* manager = document_ != nullptr ? document_->Links() : nullptr;
-  if (manager == nullptr) return;
-  try {
-    manager->Remove(this);
-  } catch (const Failure&) {
-    // The link is out of every list before the views are told; a view that
-    // fails to hear of it cannot make a destructor fail.
-    ReportCurrentException();
-  } catch (const std::bad_alloc&) {
-    ReportCurrentException();
-  }
-}
-
-void Link::Register() {
-  LinkManager* manager = document_ != nullptr ? document_->Links() : nullptr;
-  if (source_ != nullptr && manager != nullptr) manager->Add(this);
-}
-
-void Link::Delete() {
-  delete this;
-}
 
 void Link::GetQuennscapeLinkData(QnsLinkStruct& record) const {
   record.SetU32(0, 0);

@@ -7,12 +7,14 @@
 // The anchors and their storage belong to the subclasses: QnsLink for the
 // earlier product's documents, the program's own link class for its documents.
 //
-// A link that its subclass registered with the document's link manager is owned
-// by the manager; deleting the link takes it out of the manager, which tells the
-// ends and the document.
+// A link is made (by its class, its document's CreateLink or Clone) and handed
+// over as a std::unique_ptr until its document's link manager takes it; from
+// then on the manager owns it, and deleting it goes through the manager, which
+// tells the ends and the document.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/drawing/PColor.h"
@@ -29,16 +31,13 @@ class Link {
  public:
   // URL, title and target start empty; the notes are those of the ends.
   Link(Hypertext* document, std::string name, std::string guard, Linked* source, Linked* dest);
-  // Leaves the document's link manager first, when the link has a document.
-  virtual ~Link();
+  virtual ~Link() = default;
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
 
   // A new link made from this one's record (type, anchors, style and ends),
-  // which the caller then re-targets; null when none could be made.
-  virtual Link* Clone(Node* note) const = 0;
-  // Destroys the link.
-  virtual void Delete();
+  // which the caller then re-targets and places; null when none could be made.
+  [[nodiscard]] virtual std::unique_ptr<Link> Clone(Node* note) const = 0;
   // Fills the earlier product's link record; its other bytes stay as they are.
   virtual void GetQuennscapeLinkData(QnsLinkStruct& record) const;
 
@@ -151,9 +150,6 @@ class Link {
   static bool DoEdit(Link* link, LinkRecord& record);
 
  protected:
-  // Enters the link into its document's link manager, when it has a source and a
-  // document with a manager; from then on the manager owns it.
-  void Register();
   // The document the link was made for; null for none.
   Hypertext* Document() const { return document_; }
 

@@ -1,8 +1,12 @@
 #include "model/links/LinkManager.h"
 
+#include <new>
+#include <utility>
+
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/seams/ReportException.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkPath.h"
@@ -19,13 +23,7 @@ LinkBundle LinkManager::All() const {
 }
 
 void LinkManager::Clear() {
-  // A link takes itself out as it goes; one that does not is dropped here, so
-  // that no link is deleted twice.
-  while (!all_.empty()) {
-    Link* link = all_[0];
-    link->Delete();
-    if (!all_.empty() && all_[0] == link) all_.Remove(link);
-  }
+  while (!all_.empty()) Delete(all_[0]);
   from_ = EndIndex();
   to_ = EndIndex();
 }
@@ -34,29 +32,50 @@ std::size_t LinkManager::size() const {
   return all_.size();
 }
 
-void LinkManager::Add(Link* link) {
-  ThrowIfNot(link != nullptr, "no link to add");
+Link* LinkManager::Add(std::unique_ptr<Link> owned) {
+  ThrowIfNot(owned != nullptr, "no link to add");
+  Link* link = owned.get();
+  owned_.emplace(link, std::move(owned));
   all_.push_back(link);
   Join(from_, link->Source(), link);
   Join(to_, link->Dest(), link);
-  if (document_ == nullptr) return;
+  if (document_ == nullptr) return link;
   StChanges batch(document_);
   MarkChanged(link->Source());
   MarkChanged(link->Dest());
   document_->LinkAdded(link);
+  return link;
 }
 
-void LinkManager::Remove(Link* link) {
-  if (link == nullptr) return;
+std::unique_ptr<Link> LinkManager::Remove(Link* link) {
+  if (link == nullptr) return nullptr;
   // Out of every list before anyone is told, so that no one told finds it.
+  std::unique_ptr<Link> owned;
+  auto place = owned_.find(link);
+  if (place != owned_.end()) {
+    owned = std::move(place->second);
+    owned_.erase(place);
+  }
   all_.Remove(link);
   Leave(from_, link->Source(), link);
   Leave(to_, link->Dest(), link);
-  if (document_ == nullptr) return;
+  if (document_ == nullptr) return owned;
   StChanges batch(document_);
   document_->LinkRemoved(link);
   if (document_->HasNode(link->SourceNode())) MarkChanged(link->Source());
   if (document_->HasNode(link->DestNode())) MarkChanged(link->Dest());
+  return owned;
+}
+
+void LinkManager::Delete(Link* link) {
+  try {
+    Remove(link);
+  } catch (const Failure&) {
+    // The link is out of every list and destroyed before anything is thrown.
+    ReportCurrentException();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
+  }
 }
 
 bool LinkManager::Has(const Link* link) const {

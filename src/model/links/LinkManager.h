@@ -1,8 +1,8 @@
 // The links of one document. They are kept in one list in the order they were
 // added; a link's place in it is its priority (1 for the first, 0 for a link
 // not in the list), and every list of links the manager answers is in that
-// order. The manager owns the links it holds and deletes them when it is
-// cleared or destroyed.
+// order. The manager owns the links it holds: a link is handed to Add, handed
+// back by Remove, and destroyed by Delete, Clear or the manager's end.
 //
 // For the most asked questions, the links from an end and the links to an end,
 // it keeps one list per end, made on the first question and kept in step as
@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 
 #include "model/links/LinkBundle.h"
@@ -39,11 +40,15 @@ class LinkManager {
   // Deletes every link in priority order and empties the list.
   virtual void Clear();
   virtual std::size_t size() const;
-  // Appends the link (links add themselves once).
-  virtual void Add(Link* link);
-  // Takes the link out of every list without deleting it; a link that is not in
-  // the list is still reported on its ends.
-  virtual void Remove(Link* link);
+  // Appends the link and owns it from then on; answers it. A null link is
+  // refused with 'asrt'.
+  virtual Link* Add(std::unique_ptr<Link> link);
+  // Takes the link out of every list and hands it back; null for a link not in
+  // the list, which is still reported on its ends.
+  virtual std::unique_ptr<Link> Remove(Link* link);
+  // Takes the link out as Remove does and destroys it. It runs from destructors,
+  // so a failure to tell someone of it is reported, not thrown.
+  virtual void Delete(Link* link);
   // False for null.
   virtual bool Has(const Link* link) const;
   virtual LinkBundle HiddenLinks() const;
@@ -104,6 +109,7 @@ class LinkManager {
 
   Hypertext* document_;
   LinkBundle all_;
+  std::unordered_map<const Link*, std::unique_ptr<Link>> owned_;
   mutable EndIndex from_;
   mutable EndIndex to_;
 };

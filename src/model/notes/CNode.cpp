@@ -235,7 +235,7 @@ void CNode::SetPrototype(Node* prototype, bool copyChildren) {
     record.dest = this;
     record.name = "prototype";
     // The document sets this note's prototype cache as it adds the link.
-    document->CreateLink(record);
+    document->Links()->Add(document->CreateLink(record));
   }
   if (copyChildren) ClonePrototypeChildren(prototype);
   InheritTextFromPrototype(prototype, old);
@@ -250,7 +250,7 @@ void CNode::RemovePrototype() {
   if (links == nullptr) return;
   for (Link* link : links->ListLinksTo(this, true)) {
     // Deleting a link tells the document, which clears the cache.
-    if (link->IsPrototype()) delete link;
+    if (link->IsPrototype()) links->Delete(link);
   }
 }
 

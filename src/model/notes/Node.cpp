@@ -131,8 +131,11 @@ void Node::CloneLinksOf(const Node& source) {
   LinkManager* links = document_ != nullptr ? document_->Links() : nullptr;
   if (links == nullptr) return;
   for (Link* link : links->ListLinksFrom(&source, true).OmitPrototypes()) {
-    Link* clone = ThrowIfNil(link->Clone(this), "a link of the note could not be copied");
-    clone->SetSource(this);
+    std::unique_ptr<Link> copy = link->Clone(this);
+    ThrowIfNil(copy.get(), "a link of the note could not be copied");
+    // Placed while it still starts at the original, whose links are told to
+    // change, and then moved to this note.
+    links->Add(std::move(copy))->SetSource(this);
   }
 }
 
@@ -151,7 +154,7 @@ Node::~Node() {
 void Node::DestroyLinks() {
   LinkManager* links = document_ != nullptr ? document_->Links() : nullptr;
   if (links == nullptr) return;
-  for (Link* link : links->ListLinks(this, true)) link->Delete();
+  for (Link* link : links->ListLinks(this, true)) links->Delete(link);
 }
 
 void Node::DeleteValues() {

@@ -19,13 +19,11 @@ QnsLink::QnsLink(const LinkRecord& record)
     : Link(DocumentOf(record), record.name, record.guard, record.source, record.dest),
       sourceAnchor_(record.sourceStart, record.sourceLength),
       destAnchor_(record.destStart, record.destLength),
-      frame_(record.frame) {
-  Register();
-}
+      frame_(record.frame) {}
 
-Link* QnsLink::Clone(Node* note) const {
+std::unique_ptr<Link> QnsLink::Clone(Node* note) const {
   if (Source() == nullptr) return nullptr;
-  return new QnsLink(LinkRecord(this));
+  return std::make_unique<QnsLink>(LinkRecord(this));
 }
 
 void QnsLink::SetSourceStart(std::int32_t start) {

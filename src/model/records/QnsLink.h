@@ -1,8 +1,7 @@
 // The link of the earlier product's documents, which the base document model
 // makes for every new or loaded link: its anchors are two text spans (a source
 // anchor starting at 0 or more makes a text link) and a picture frame (a text
-// link whose frame has a right edge of 0 or more is a graphic link). Made from a
-// record that has a source, it enters its document's links at once.
+// link whose frame has a right edge of 0 or more is a graphic link).
 #pragma once
 
 #include "foundation/geometry/SRect.h"
@@ -19,7 +18,7 @@ class QnsLink : public Link {
 
   // A new link from this one's record; null for a link without a source. The
   // note is not used.
-  Link* Clone(Node* note) const override;
+  std::unique_ptr<Link> Clone(Node* note) const override;
 
   // Evaluates the guard (see GuardField).
   bool GuardSatisfied(const char* context) const override;

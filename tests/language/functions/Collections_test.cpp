@@ -8,6 +8,7 @@
 
 #include "model/adornments/Adornment.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
@@ -46,7 +47,7 @@ class CollectionsTest : public testing::Test, public WithWordProfiles, public Pr
     record.source = &from;
     record.dest = &to;
     record.name = type;
-    return model.CreateLink(record);
+    return model.Links()->Add(model.CreateLink(record));
   }
 };
 

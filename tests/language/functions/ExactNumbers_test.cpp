@@ -10,6 +10,8 @@
 #include "foundation/text/NumberText.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "model/agents/Action.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/ProjectsWorld.h"
@@ -73,7 +75,7 @@ TEST_F(ExactNumbersTest, TotalsLinksAndSortingSeeEveryDigit) {
   LinkRecord record;
   record.source = &note;
   record.dest = &big;
-  model.CreateLink(record);
+  model.Links()->Add(model.CreateLink(record));
   struct Case {
     const char* expression;
     const char* value;

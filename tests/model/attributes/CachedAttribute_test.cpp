@@ -9,6 +9,7 @@
 #include "model/attributes/CachedAttribute.h"
 #include "model/attributes/Props.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/values/Value.h"
 #include "support/NoteWorld.h"
@@ -27,7 +28,7 @@ class CachedAttributeTest : public testing::Test {
     record.source = from;
     record.dest = to;
     record.name = type;
-    return world.model.CreateLink(record);
+    return world.model.Links()->Add(world.model.CreateLink(record));
   }
 
   NoteWorld world;

@@ -2,10 +2,12 @@
 // the earlier product's documents lead.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/History.h"
 #include "model/records/QnsLink.h"
@@ -26,7 +28,7 @@ class HypertextNavigationTest : public ::testing::Test {
     record.guard = guard;
     record.sourceStart = start;
     record.sourceLength = length;
-    return new QnsLink(record);
+    return model_.Links()->Add(std::make_unique<QnsLink>(record));
   }
   History& history() { return model_.GetHistory(); }
 

@@ -18,6 +18,7 @@
 #include "model/document/ModelGuards.h"
 #include "model/document/StBusyDocument.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/History.h"
@@ -608,16 +609,16 @@ TEST_F(HypertextTest, LinksAreCountedAndTheHeaderKeepsTheirNumber) {
   record.source = from;
   record.dest = to;
   record.name = "next";
-  Link* link = model_.CreateLink(record);
+  Link* link = model_.Links()->Add(model_.CreateLink(record));
   record.dest = gone;
-  model_.CreateLink(record);
+  model_.Links()->Add(model_.CreateLink(record));
   Hide(gone);
   EXPECT_EQ(model_.LinkCount(), 2u);
   EXPECT_EQ(model_.HiddenLinkCount(), 1u);
   EXPECT_TRUE(model_.HasLink(link));
   EXPECT_FALSE(model_.HasLink(nullptr));
   EXPECT_EQ(model_.GetQuennscapeHeader().LinkCount(), 2);
-  delete link;
+  model_.Links()->Delete(link);
   EXPECT_EQ(model_.LinkCount(), 1u);
   QnsHeader header;
   model_.UpdateHeader(header);

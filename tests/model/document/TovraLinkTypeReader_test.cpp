@@ -8,6 +8,7 @@
 #include "foundation/files/WellKnownFolders.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/links/LinkTypes.h"
 #include "support/Contents.h"
@@ -50,7 +51,7 @@ class LinkTypeReaderTest : public testing::Test {
     record.source = &from;
     record.dest = &to;
     record.name = name;
-    return Model().CreateLink(record);
+    return Model().Links()->Add(Model().CreateLink(record));
   }
 
   IsolatedUser user_;

@@ -14,6 +14,7 @@
 #include "model/document/TovraSelectionPolicy.h"
 #include "model/links/CLink.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/NoteWorld.h"
@@ -74,7 +75,7 @@ TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
   record.source = &from;
   record.dest = &to;
   record.name = "supports";
-  EXPECT_NE(dynamic_cast<CLink*>(model_.CreateLink(record)), nullptr);
+  EXPECT_NE(dynamic_cast<CLink*>(model_.Links()->Add(model_.CreateLink(record))), nullptr);
   EXPECT_EQ(model_.LinkCount(), 1u);
 }
 
@@ -269,12 +270,12 @@ TEST_F(TovraTest, PrototypeLinksKeepTheirNotesPrototype) {
   record.source = &prototype;
   record.dest = &note;
   record.name = "prototype";
-  Link* link = model_.CreateLink(record);
+  Link* link = model_.Links()->Add(model_.CreateLink(record));
   EXPECT_EQ(note.GetPrototype(), &prototype);
   record.name = "other";
-  model_.CreateLink(record);
+  model_.Links()->Add(model_.CreateLink(record));
   EXPECT_EQ(note.GetPrototype(), &prototype);
-  link->Delete();
+  model_.Links()->Delete(link);
   EXPECT_EQ(note.GetPrototype(), nullptr);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "model/document/Hypertext.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
@@ -33,7 +36,13 @@ class CLinkTest : public testing::Test {
     Node* to = Node::Create("b", root, from, 0, 0);
     return Record(name, from, to);
   }
-  CLink& Make(const LinkRecord& record) { return *new CLink(record); }
+  // A link placed among its source document's links, which own it.
+  CLink& Make(const LinkRecord& record) {
+    auto link = std::make_unique<CLink>(record);
+    CLink& made = *link;
+    made.GetHypertext()->Links()->Add(std::move(link));
+    return made;
+  }
   CLink& Make(const std::string& name) { return Make(Record(name)); }
   void AddType(const std::string& name, const std::string& label, std::uint32_t style = 0) {
     types_.Add(name, label, PColor(0x1111, 0x2222, 0x3333), "slate", true, false, LinkStyle(style));
@@ -163,12 +172,13 @@ TEST_F(CLinkTest, ACloneIsAProgramLinkOfTheSameRecord) {
   record.sourceStart = 1;
   record.sourceLength = 2;
   const CLink& link = Make(record);
-  Link* clone = link.Clone(nullptr);
-  ASSERT_NE(dynamic_cast<CLink*>(clone), nullptr);
-  EXPECT_TRUE(links_.Has(clone));
+  std::unique_ptr<Link> clone = link.Clone(nullptr);
+  ASSERT_NE(dynamic_cast<CLink*>(clone.get()), nullptr);
+  // The caller places it.
+  EXPECT_FALSE(links_.Has(clone.get()));
   EXPECT_EQ(clone->GetCSSClass(), "c");
   EXPECT_EQ(clone->GetSourceEnd(), 3);
-  EXPECT_EQ(links_.PriorityOf(clone), 2u);
+  EXPECT_EQ(links_.PriorityOf(links_.Add(std::move(clone))), 2u);
 }
 
 class CLinkDialogTest : public CLinkTest {

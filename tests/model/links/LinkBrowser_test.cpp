@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "support/NoteWorld.h"
@@ -25,7 +27,7 @@ class LinkBrowserTest : public testing::Test {
     record.source = from;
     record.dest = to;
     record.name = name;
-    return new QnsLink(record);
+    return world.model.Links()->Add(std::make_unique<QnsLink>(record));
   }
 
   NoteWorld world;

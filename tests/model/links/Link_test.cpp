@@ -4,25 +4,23 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Failure.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/records/QnsLink.h"
 #include "model/records/QnsLinkStruct.h"
-#include "support/FakeEditingActions.h"
-#include "support/FakeHypertext.h"
-#include "support/LinkEndNote.h"
-#include "support/ScopedInstall.h"
-#include "support/ScriptedQuestions.h"
+#include "support/NoteWorld.h"
 
 namespace {
 
+// Links of the earlier product's kind between the program's own notes.
 class LinkTest : public testing::Test {
  protected:
-  LinkTest() { document.root = &root; }
-
   static LinkRecord Record(Linked* from, Linked* to, const std::string& name = "agree") {
     LinkRecord record;
     record.source = from;
@@ -32,10 +30,16 @@ class LinkTest : public testing::Test {
   }
 
   // A link of the document, which owns it.
-  QnsLink& Make(const LinkRecord& record) { return *new QnsLink(record); }
+  QnsLink& Make(const LinkRecord& record) {
+    auto link = std::make_unique<QnsLink>(record);
+    QnsLink& made = *link;
+    links.Add(std::move(link));
+    return made;
+  }
 
-  FakeHypertext document;
-  LinkEndNote root{document, "root"}, a{document, "a"}, b{document, "b"};
+  NoteWorld world;
+  LinkManager& links = *world.model.Links();
+  CNode &a = world.Make("a"), &b = world.Make("b");
 };
 
 }  // namespace
@@ -73,8 +77,8 @@ TEST_F(LinkTest, ALinkFromARecordTakesItsFieldsAndJoinsTheSourcesDocument) {
   EXPECT_TRUE(link.GuardSatisfied(std::string("Apple")));
   EXPECT_FALSE(link.GuardSatisfied(std::string("pear")));
   EXPECT_FALSE(link.GuardSatisfied(nullptr));
-  EXPECT_EQ(document.Links()->PriorityOf(&link), 1u);
-  EXPECT_EQ(document.calls, (std::vector<std::string>{"LinkAdded agree"}));
+  EXPECT_EQ(link.GetHypertext(), &world.model);
+  EXPECT_EQ(links.PriorityOf(&link), 1u);
 }
 
 TEST_F(LinkTest, ARecordWithoutASourceMakesNoLink) {
@@ -84,7 +88,7 @@ TEST_F(LinkTest, ARecordWithoutASourceMakesNoLink) {
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.GetCode(), kAssertionFailed);
   }
-  EXPECT_EQ(document.Links()->size(), 0u);
+  EXPECT_EQ(links.size(), 0u);
 }
 
 TEST_F(LinkTest, KindsFollowTheAnchorsAndTheFrame) {
@@ -168,27 +172,24 @@ TEST_F(LinkTest, HiddenWhenAnEndIsMissingOrHiddenExceptWebLinks) {
       {false, false, true, true, false},
   };
   for (const Case& test : cases) {
-    a.hidden = test.sourceHidden;
-    b.hidden = test.destHidden;
-    QnsLink& link = Make(Record(&a, test.noDest ? nullptr : &b));
+    CNode &from = world.Make("from"), &to = world.Make("to");
+    QnsLink& link = Make(Record(&from, test.noDest ? nullptr : &to));
+    if (test.sourceHidden) world.Hide(from);
+    if (test.destHidden) world.Hide(to);
     if (test.web) link.SetURL("https://example.org/");
     EXPECT_EQ(link.IsWebLink(), test.web);
     EXPECT_EQ(link.IsHidden(), test.hidden)
         << test.sourceHidden << test.destHidden << test.noDest << test.web;
-    EXPECT_EQ(link.StartsAt(&a), !test.hidden);
-    EXPECT_EQ(link.EndsAt(&b), !test.hidden && !test.noDest);
+    EXPECT_EQ(link.StartsAt(&from), !test.hidden);
+    EXPECT_EQ(link.EndsAt(&to), !test.hidden && !test.noDest);
   }
-  a.hidden = b.hidden = false;
 }
 
 TEST_F(LinkTest, ALinkWithoutASourceIsNeverHiddenAndStartsNowhere) {
   // A link loses its source only when it is re-targeted to none.
-  class Sourceless : public QnsLink {
-   public:
-    explicit Sourceless(const LinkRecord& record) : QnsLink(record) { SetSource(nullptr); }
-  };
-  b.hidden = true;
-  Sourceless& link = *new Sourceless(Record(&a, &b));
+  QnsLink link(Record(&a, &b));
+  link.SetSource(nullptr);
+  world.Hide(b);
   EXPECT_EQ(link.Source(), nullptr);
   EXPECT_EQ(link.SourceNode(), nullptr);
   EXPECT_FALSE(link.IsHidden());
@@ -196,7 +197,6 @@ TEST_F(LinkTest, ALinkWithoutASourceIsNeverHiddenAndStartsNowhere) {
   EXPECT_FALSE(link.StartsAt(&a));
   EXPECT_FALSE(link.EndsAt(nullptr));
   EXPECT_EQ(link.Clone(&a), nullptr);
-  b.hidden = false;
 }
 
 TEST_F(LinkTest, PrototypeLinksAndFullNames) {
@@ -218,7 +218,7 @@ TEST_F(LinkTest, PrototypeLinksAndFullNames) {
 
 TEST_F(LinkTest, AnchorTextNeverReadsPastTheText) {
   // "Café 😀 ok": the accented letter is one UTF-16 unit, the emoji two.
-  a.content.SetText("Caf\xC3\xA9 \xF0\x9F\x98\x80 ok");
+  a.SetText("Caf\xC3\xA9 \xF0\x9F\x98\x80 ok");
   struct Case {
     std::int32_t start, length;
     const char* text;
@@ -256,10 +256,8 @@ TEST_F(LinkTest, AnimationStateIsWrittenThroughAConstantLink) {
 }
 
 TEST_F(LinkTest, LegacyRecordHoldsTheEndsAnchorsAndFrame) {
-  a.id = 0x01020304;
-  a.creator = "system";
-  b.id = 42;
-  b.creator = "Caf\xC3\xA9 au lait";
+  a.SetID(0x01020304, "system");
+  b.SetID(42, "Caf\xC3\xA9 au lait");
   LinkRecord record = Record(&a, &b);
   record.sourceStart = 3;
   record.sourceLength = 40000;
@@ -287,21 +285,23 @@ TEST_F(LinkTest, LegacyRecordHoldsTheEndsAnchorsAndFrame) {
   EXPECT_EQ(legacy.bytes, expected);
 }
 
-TEST_F(LinkTest, CloneIsAnIndependentLinkOfTheDocumentThatTheCallerRetargets) {
+TEST_F(LinkTest, CloneIsAnIndependentLinkThatTheCallerPlacesAndRetargets) {
   LinkRecord record = Record(&a, &b, "agree");
   record.guard = "apple";
   record.sourceStart = 2;
   record.sourceLength = 5;
   record.frame = SRect(0, 0, 4, 4);
   QnsLink& original = Make(record);
-  LinkEndNote copy(document, "copy");
-  LinkManager& links = *document.Links();
+  CNode& copy = world.Make("copy");
   EXPECT_EQ(links.ListLinksFrom(&a, false).size(), 1u);
   EXPECT_EQ(links.ListLinksFrom(&copy, false).size(), 0u);
 
-  Link* clone = original.Clone(&copy);
-  ASSERT_NE(clone, nullptr);
-  ASSERT_NE(clone, &original);
+  std::unique_ptr<Link> made = original.Clone(&copy);
+  ASSERT_NE(made, nullptr);
+  ASSERT_NE(made.get(), &original);
+  EXPECT_FALSE(links.Has(made.get()));
+  EXPECT_EQ(made->GetHypertext(), &world.model);
+  Link* clone = links.Add(std::move(made));
   clone->SetSource(&copy);
   EXPECT_EQ(clone->SourceNode(), &copy);
   EXPECT_EQ(clone->Dest(), &b);
@@ -328,8 +328,8 @@ TEST_F(LinkTest, CloneIsAnIndependentLinkOfTheDocumentThatTheCallerRetargets) {
 }
 
 TEST_F(LinkTest, EditingPostsTheChangeTheUserConfirmed) {
-  ScopedInstall<ScriptedQuestions> questions;
-  ScopedInstall<FakeEditingActions> editing;
+  auto& questions = world.questions;
+  auto& editing = world.editing;
   LinkRecord record = Record(&a, &b, "agree");
   record.guard = "apple";
   QnsLink& link = Make(record);
@@ -348,8 +348,8 @@ TEST_F(LinkTest, EditingPostsTheChangeTheUserConfirmed) {
 }
 
 TEST_F(LinkTest, TheDialogWritesTheRecordOnlyWhenConfirmed) {
-  ScopedInstall<ScriptedQuestions> questions;
-  ScopedInstall<FakeEditingActions> editing;
+  auto& questions = world.questions;
+  auto& editing = world.editing;
   LinkRecord record = Record(&a, &b, "agree");
   record.guard = "apple";
 
@@ -370,15 +370,15 @@ TEST_F(LinkTest, TheDialogWritesTheRecordOnlyWhenConfirmed) {
 }
 
 TEST_F(LinkTest, DeleteInTheDialogPostsTheDeletionOfAnEditableLink) {
-  ScopedInstall<ScriptedQuestions> questions;
-  ScopedInstall<FakeEditingActions> editing;
+  auto& questions = world.questions;
+  auto& editing = world.editing;
   QnsLink& link = Make(Record(&a, &b, "agree"));
 
   questions->AnswerEditLink(Questions::LinkChoice::kDelete);
   EXPECT_FALSE(link.Edit());
   EXPECT_EQ(editing->edits, (std::vector<std::string>{"DeleteLink agree"}));
 
-  a.editable = false;
+  world.services.editable = false;
   questions->AnswerEditLink(Questions::LinkChoice::kDelete);
   EXPECT_FALSE(link.Edit());
   EXPECT_EQ(editing->edits.size(), 1u);
@@ -386,7 +386,7 @@ TEST_F(LinkTest, DeleteInTheDialogPostsTheDeletionOfAnEditableLink) {
 }
 
 TEST_F(LinkTest, EditingWithoutEditingActionsIsAMissingObject) {
-  ScopedInstall<ScriptedQuestions> questions;
+  auto& questions = world.questions;
   ScopedInstall<EditingActions> noEditing{nullptr};
   QnsLink& link = Make(Record(&a, &b));
   questions->AnswerEditLink(Questions::LinkChoice::kOK, {"x", ""});

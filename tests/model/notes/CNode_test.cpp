@@ -112,7 +112,9 @@ class CNodeTest : public testing::Test {
                            double height) {
     return NoteWorld::Placed(world.MakeAdornment(name, parent), x, y, width, height);
   }
-  Link* MakeLink(const LinkRecord& record) { return world.model.CreateLink(record); }
+  Link* MakeLink(const LinkRecord& record) {
+    return world.model.Links()->Add(world.model.CreateLink(record));
+  }
   LinkManager& Links() { return *world.model.Links(); }
   Props& Registry() { return *world.model.Attributes(); }
 

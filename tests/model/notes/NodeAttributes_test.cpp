@@ -12,6 +12,7 @@
 #include "foundation/core/Failure.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/Props.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
@@ -40,7 +41,7 @@ void LinkPrototype(NoteWorld& world, Node* prototype, Node* note) {
   record.source = prototype;
   record.dest = note;
   record.name = "prototype";
-  world.model.CreateLink(record);
+  world.model.Links()->Add(world.model.CreateLink(record));
 }
 
 // A chain of prototypes: each note's prototype is the one before it.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -28,7 +29,9 @@ class ScriptedLink : public CLink {
  public:
   using CLink::CLink;
 
-  Link* Clone(Node* note) const override { return refusesCopies ? nullptr : CLink::Clone(note); }
+  std::unique_ptr<Link> Clone(Node* note) const override {
+    return refusesCopies ? nullptr : CLink::Clone(note);
+  }
 
   bool refusesCopies = false;
 };
@@ -40,7 +43,10 @@ ScriptedLink* MakeLink(Node* from, Node* to, const std::string& type = {}) {
   record.source = from;
   record.dest = to;
   record.name = type;
-  return new ScriptedLink(record);
+  auto link = std::make_unique<ScriptedLink>(record);
+  ScriptedLink* made = link.get();
+  from->GetHypertext()->Links()->Add(std::move(link));
+  return made;
 }
 
 // The model of a document that records when a note asks it to check itself.

@@ -11,6 +11,7 @@
 #include "model/content/Picture.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
@@ -303,7 +304,7 @@ TEST_F(NodeMovingTest, LinkAnchorsAreRestoredPastThePictures) {
     record.sourceLength = sourceLength;
     record.destStart = destStart;
     record.destLength = destLength;
-    return doc.model.CreateLink(record);
+    return doc.model.Links()->Add(doc.model.CreateLink(record));
   };
   auto anchor = [](std::int32_t start, std::int32_t length) {
     return std::to_string(start) + "+" + std::to_string(length);

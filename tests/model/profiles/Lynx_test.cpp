@@ -9,6 +9,8 @@
 
 #include "foundation/files/SFile.h"
 #include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/LynxRanking.h"
@@ -209,7 +211,7 @@ TEST_F(LynxTest, LengthAndPrototypeFactors) {
   record.source = &proto;
   record.dest = &family;
   record.name = "prototype";
-  world.model.CreateLink(record);
+  world.model.Links()->Add(world.model.CreateLink(record));
   ASSERT_EQ(family.GetPrototype(), &proto);
   a.SetPrototype(&proto, false);
   b.SetPrototype(&stranger, false);
