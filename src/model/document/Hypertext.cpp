@@ -349,6 +349,17 @@ void Hypertext::AttemptToDelete(Node* note) {
   if (EditingActions* editing = EditingActions::Installed()) editing->DeleteNode(note);
 }
 
+void Hypertext::Duplicate() {
+  Duplicate(Selection()->GetSelectedCell());
+}
+
+void Hypertext::Duplicate(Node* note) {
+  if (note == nullptr || note->IsRoot() || note->Father() == nullptr || !CanEdit()) return;
+  if (EditingActions* editing = EditingActions::Installed()) {
+    editing->DuplicateNode(note, note->Father(), note);
+  }
+}
+
 void Hypertext::CurrentAgent(Node* agent) {
   currentAgent_ = agent;
   const std::string name = agent != nullptr ? agent->DisplayName() : std::string();
