@@ -34,19 +34,20 @@ class BenchHypertext : public FakeHypertext {
   void RemoveNode(Node* note) override {}
 };
 
-// A note that reads its prototype from a cached prototype link, as concrete
-// notes do.
+// A note that reads its prototype as concrete notes do: the source of its
+// prototype link, kept in the note when the link is cached.
 class PrototypedNote : public Node {
  public:
   explicit PrototypedNote(Hypertext* document) : Node(document) {}
-  void SetPrototypeCache(const Link* link) override { link_ = link; }
+  void SetPrototypeCache(const Link* link) override {
+    source_ = link != nullptr ? link->SourceNode() : nullptr;
+  }
   Node* GetPrototype() const override {
-    Node* source = link_ != nullptr ? link_->SourceNode() : nullptr;
-    return source != nullptr && !source->IsHidden() ? source : nullptr;
+    return source_ != nullptr && !source_->IsHidden() ? source_ : nullptr;
   }
 
  private:
-  const Link* link_ = nullptr;
+  Node* source_ = nullptr;
 };
 
 class Notes {

@@ -106,7 +106,7 @@ class FakeHypertext : public Hypertext {
   void NewlyCreated(Node* note) override { calls.push_back("NewlyCreated"); }
   void IsBeingHidden(Node* note) override { calls.push_back("IsBeingHidden"); }
 
-  std::shared_ptr<Props> Attributes() const override { return props; }
+  const std::shared_ptr<Props>& Attributes() const override { return props; }
   // The registry's "Name" when it holds one.
   Attribute* GetNameAttribute() override {
     Attribute* name = props ? props->GetAttribute("Name") : nullptr;

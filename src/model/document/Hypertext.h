@@ -153,7 +153,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Attributes.
   //
   // The attribute registry, owned for the document's whole life.
-  virtual std::shared_ptr<Props> Attributes() const { return attributes_; }
+  virtual const std::shared_ptr<Props>& Attributes() const { return attributes_; }
   // The definition of that name; the registry's invalid stand-in when none.
   virtual Attribute* GetAttribute(const std::string& name) const;
   // Renames the definition in the registry; every note's value filed under its
