@@ -34,6 +34,7 @@
 #include "views/Linkable.h"
 
 class Attribute;
+class AttributeListTable;
 class CAppleScript;
 class CommandPolicy;
 class DC;
@@ -307,6 +308,8 @@ class HypertextView : public LWindow,
   virtual void LayoutTable(Node* note) {}
   virtual void EditTable() {}
   virtual void KeyAttributesChanged() {}
+  // The table of a view that lists attributes.
+  virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
   virtual void SetExpansionState(const std::string& state) {}
   virtual bool HasCheckbox() const { return false; }
   virtual void UseCheckbox(bool use) {}
