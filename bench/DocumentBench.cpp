@@ -10,6 +10,7 @@
 #include "document/TovraWriter.h"
 #include "foundation/files/WellKnownFolders.h"
 #include "model/notes/CNode.h"
+#include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/attributes/Props.h"

@@ -21,6 +21,17 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+// The resident size now.
+long CurrentKilobytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // The bytes allocated and not yet freed.
 double AllocatedKilobytes() {
   return double(mallinfo2().uordblks) / 1024;
@@ -31,7 +42,10 @@ int Load(const std::filesystem::path& path) {
   SetUpDocumentBench();
   const double fileKB = double(file_size(path)) / 1024;
   auto bench = std::make_unique<BenchModel>();
-  const long before = PeakKilobytes();
+  // Memory freed while the program started would otherwise be reused by the
+  // load unseen: hand it back first, so that the peak grows by all the load takes.
+  malloc_trim(0);
+  const long before = CurrentKilobytes();
   const double allocatedBefore = AllocatedKilobytes();
   bool read = false;
   {
@@ -41,7 +55,7 @@ int Load(const std::filesystem::path& path) {
   const long after = PeakKilobytes();
   const double allocated = AllocatedKilobytes();
   std::printf("read %s, %zu notes\n", read ? "yes" : "NO", bench->model.CellCount());
-  std::printf("file %.0f KB; peak before %ld KB, after %ld KB; growth %.2fx the file\n", fileKB,
+  std::printf("file %.0f KB; resident before %ld KB, peak after %ld KB; growth %.2fx the file\n", fileKB,
               before, after, double(after - before) / fileKB);
   // What the loaded model alone keeps: the floor under the peak.
   std::printf("allocated after the load %.0f KB more: %.2fx the file\n",

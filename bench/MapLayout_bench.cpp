@@ -51,7 +51,7 @@ void BM_MapLayoutPass(benchmark::State& state) {
     MapLayout layout(&pane, &policy, nullptr);
     layout.SetScale(36);
     layout.CleanupLinks(links);
-    layout.Layout(bench.world.root.get(), map, kWindow);
+    layout.Layout(bench.world.Root(), map, kWindow);
     layout.CalculateBounds(map, origin, kWindow);
     map.Offset(origin.h, origin.v);
     links = layout.LayoutLinks(map, bench.links, &linkPolicy);

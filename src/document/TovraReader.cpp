@@ -60,9 +60,14 @@ TovraReader::TovraReader(Node* parent, Node* after, bool wholeDocument)
     : parent_(ThrowIfNil(parent, "reading needs a parent note")),
       after_(after),
       model_(ThrowIfNil(parent->GetHypertext(), "reading needs a document")),
-      wholeDocument_(wholeDocument) {}
+      wholeDocument_(wholeDocument) {
+  firstPending_ = wholeDocument;
+  readParent_ = parent;
+}
 
 TovraReader::~TovraReader() = default;
+
+TovraReader::Building::Building(Hypertext* model) : ignore(model), changes(model) {}
 
 bool TovraReader::CouldBeXML(const SFile& file) {
   XMLReader probe;
@@ -71,6 +76,7 @@ bool TovraReader::CouldBeXML(const SFile& file) {
 }
 
 bool TovraReader::Finish() {
+  made_.clear();
   XMLItem* root = Root();
   if (root == nullptr) return false;
   version_ = root->GetLong("version");
@@ -80,6 +86,7 @@ bool TovraReader::Finish() {
     return false;
   }
   Make(*root);
+  building_.reset();
   if (sections_ != nullptr) sections_->Check(*model_);
   if (version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
     model_->OpenAsUntitled(true);
@@ -109,18 +116,132 @@ void TovraReader::ReadingEnded() {
 }
 
 void TovraReader::Bump() {
+  if (!loading_) {
+    ++bumpedWhileParsing_;
+    return;
+  }
   if (++bumpCount_ < bumpStep_) return;
   bumpCount_ = 0;
   if (placard_ != nullptr) placard_->Bump(bumpStep_);
 }
 
 void TovraReader::Placard(const std::string& title) {
-  if (placard_ != nullptr) placard_->SetTitle(title);
+  if (loading_ && placard_ != nullptr) placard_->SetTitle(title);
+}
+
+void TovraReader::ElementOpened(XMLItem& element) {
+  XMLItem* parent = element.Parent();
+  if (parent == nullptr) {
+    newer_ = element.GetLong("version") > kNewestVersion;
+    return;
+  }
+  if (newer_) return;
+  if (parent->IsRoot()) {
+    TopLevelOpened(element);
+    return;
+  }
+  if (open_.empty() || open_.back().element != parent) return;
+  OpenNote& enclosing = open_.back();
+  if (enclosing.element->Is("adornment") || element.Is("attribute") || IsContent(element)) return;
+  if (enclosing.note == nullptr) MakeOpenNote(enclosing, element);
+  OpenNote child{&element, enclosing.note, enclosing.previous, false};
+  open_.push_back(child);
+}
+
+TovraReader::Stage TovraReader::StageOf(const XMLItem& element) const {
+  if (stage_ == Stage::kPast) return Stage::kPast;
+  if (IsItem(element)) return Stage::kNotes;
+  if (element.Is("attrib") && stage_ <= Stage::kAttributes) return Stage::kAttributes;
+  if (element.Is("colors") && stage_ < Stage::kColors) return Stage::kColors;
+  if (element.Is("menu") && stage_ <= Stage::kMenus) return Stage::kMenus;
+  if (element.Is("linkTypes") && stage_ <= Stage::kLinkTypes) return Stage::kLinkTypes;
+  return Stage::kPast;
+}
+
+void TovraReader::TopLevelOpened(XMLItem& element) {
+  stage_ = StageOf(element);
+  if (stage_ != Stage::kNotes) return;
+  StartBuilding();
+  open_.push_back({&element, parent_, after_, firstPending_});
+  firstPending_ = false;
+}
+
+void TovraReader::StartBuilding() {
+  if (building_) return;
+  building_.emplace(model_);
+  MakeDefinitions(*Root());
+}
+
+void TovraReader::MakeDefinitions(XMLItem& root) {
+  if (definitionsMade_) return;
+  definitionsMade_ = true;
+  for (XMLItem* child = root.Son(); child != nullptr && child->Is("attrib");
+       child = child->Brother()) {
+    MakeAttribute(*child, nullptr);
+    Bump();
+  }
+}
+
+void TovraReader::MakeOpenNote(OpenNote& open, const XMLItem& firstChild) {
+  open.note = MakeNote(*open.element, open.parent, open.after, open.first);
+  open.previous = MakeChildren(*open.element, open.note, nullptr, &firstChild);
+}
+
+void TovraReader::ElementClosed(XMLItem& element) {
+  if (open_.empty()) return;
+  XMLItem* parent = element.Parent();
+  if (open_.back().element == &element) {
+    const OpenNote open = open_.back();
+    open_.pop_back();
+    Node* note = open.note;
+    if (note == nullptr) {
+      note = MakeNodes(element, open.parent, open.after, open.first);
+    } else {
+      note->ResumeIndexing();
+    }
+    if (open_.empty()) {
+      PlaceTopLevel(note, open.first);
+    } else {
+      open_.back().previous = note;
+    }
+    parent->RemoveChild(&element);
+    return;
+  }
+  OpenNote& enclosing = open_.back();
+  if (enclosing.note == nullptr || parent != enclosing.element) return;
+  // A value or content element after a child note.
+  if (element.Is("attribute")) {
+    SetLateValue(element, enclosing.note);
+  } else {
+    MakeNodes(element, enclosing.note, enclosing.previous, false);
+  }
+  parent->RemoveChild(&element);
+}
+
+void TovraReader::PlaceTopLevel(Node* note, bool first) {
+  nodeList_.Add(note);
+  if (first) {
+    parent_ = note;
+    after_ = nullptr;
+  } else {
+    after_ = note;
+  }
+}
+
+void TovraReader::Abandon() {
+  open_.clear();
+  for (auto note = made_.rbegin(); note != made_.rend(); ++note) delete *note;
+  made_.clear();
+  nodeList_ = NodeVector();
+  firstNode_ = nullptr;
+  renumbered_.clear();
+  building_.reset();
 }
 
 void TovraReader::Make(XMLItem& root) {
   StIgnoreChanges ignore(model_);
   StChanges changes(model_);
+  loading_ = true;
   // Every element of the file, counted as the parser met them.
   const std::size_t elements = ElementCount();
   if (elements > kPlacardElements) {
@@ -128,6 +249,8 @@ void TovraReader::Make(XMLItem& root) {
     placard_->SetTitle("Loading...");
     placard_->SetRange(0, std::int32_t(std::min<std::size_t>(elements, INT32_MAX)));
     if (elements > kManyElements) bumpStep_ = int(elements / 20);
+    // What the parse made already shows as done.
+    if (bumpedWhileParsing_ > 0) placard_->Bump(bumpedWhileParsing_);
   }
   XMLItem* child = root.Son();
   auto next = [&] {
@@ -135,9 +258,10 @@ void TovraReader::Make(XMLItem& root) {
     Bump();
   };
   while (child != nullptr && child->Is("attrib")) {
-    MakeAttribute(*child, nullptr);
+    if (!definitionsMade_) MakeAttribute(*child, nullptr);
     next();
   }
+  definitionsMade_ = true;
   if (child != nullptr && child->Is("colors")) {
     MakeColors(*child);
     next();
@@ -149,19 +273,6 @@ void TovraReader::Make(XMLItem& root) {
   while (child != nullptr && child->Is("linkTypes")) {
     MakeLinkTypes(*child);
     next();
-  }
-  for (bool first = wholeDocument_; child != nullptr && IsItem(*child); first = false) {
-    Node* note = MakeNodes(*child, parent_, after_, first);
-    nodeList_.Add(note);
-    XMLItem* made = child;
-    child = child->Brother();
-    root.RemoveChild(made);
-    if (first) {
-      parent_ = note;
-      after_ = nullptr;
-    } else {
-      after_ = note;
-    }
   }
   Placard("Resolving aliases");
   MakeAliases();
@@ -205,6 +316,31 @@ Node* TovraReader::MakeNodes(XMLItem& element, Node* parent, Node* after, bool f
     Bump();
     return after;
   }
+  Node* note = MakeNote(element, parent, after, first);
+  if (!element.Is("adornment")) MakeChildren(element, note, nullptr, nullptr);
+  note->ResumeIndexing();
+  return note;
+}
+
+Node* TovraReader::MakeChildren(XMLItem& element, Node* note, Node* previous,
+                                const XMLItem* end) {
+  for (XMLItem* child = element.Son(); child != end;) {
+    XMLItem* next = child->Brother();
+    previous = MakeNodes(*child, note, previous, false);
+    element.RemoveChild(child);
+    child = next;
+  }
+  return previous;
+}
+
+void TovraReader::SetLateValue(const XMLItem& element, Node* note) {
+  const std::string& name = element.Get("name");
+  if (name == "Alias") readAliases_ = true;
+  note->Set(name, element.Text());
+  if (name == "Name") note->SetName(note->GetString("Name"));
+}
+
+Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool first) {
   Node* note = first ? parent : nullptr;
   if (!first && element.Is("agent")) note = NoteKinds::Current().MakeAgent(parent, after);
   if (!first && element.Is("adornment")) {
@@ -219,30 +355,22 @@ Node* TovraReader::MakeNodes(XMLItem& element, Node* parent, Node* after, bool f
   // A plain note is registered once, when it has its identity.
   CNode* unregistered = note == nullptr ? CNode::CreateForLoading(parent, after) : nullptr;
   if (unregistered != nullptr) note = unregistered;
+  if (!first && parent == readParent_) made_.push_back(note);
   if (firstNode_ == nullptr) firstNode_ = note;
   note->SuspendIndexing();
   std::uint64_t id = 0;
   try {
     SetAttributes(element, note, id);
+    if (unregistered != nullptr) unregistered->GiveUnreadValues();
     SetIdentity(note, id, unregistered);
   } catch (...) {
     // A read that fails midway leaves every note it placed registered.
     if (unregistered != nullptr) model_->AddNode(unregistered);
     throw;
   }
-  if (placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
+  if (loading_ && placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
     Placard("Loading " + note->Name() + "...");
   }
-  if (!element.Is("adornment")) {
-    Node* previous = nullptr;
-    for (XMLItem* child = element.Son(); child != nullptr;) {
-      XMLItem* next = child->Brother();
-      previous = MakeNodes(*child, note, previous, false);
-      element.RemoveChild(child);
-      child = next;
-    }
-  }
-  note->ResumeIndexing();
   return note;
 }
 

@@ -8,20 +8,31 @@
 //   fresh identities; the aliases and links among them follow them, while links
 //   to notes outside the clip find those notes by identity.
 //
+// Notes are made as the parse goes: a note element's note as soon as its first
+// child note begins (or, with none, when it ends), each element dropped from
+// the tree once used, so that the file's tree is never held whole; the
+// attribute definitions go in before the first note. Everything else is read
+// once the parse has ended. A file that turns out not to parse has the notes
+// made from it deleted again.
+//
 // The version is checked first: a file of a newer version reads nothing, an
 // older revision reads and opens as untitled; both say so. Link anchors that lie
 // outside their notes' text are cut back to it, and the reader says so. Text that does not
-// parse (a damaged or cut file) gives the parse-failure message and builds
-// nothing. After the notes come the references between them (aliases, links,
+// parse (a damaged or cut file) gives the parse-failure message and leaves no
+// note made from it (a whole document's root keeps the values read into it;
+// the caller drops that model). After the notes come the references between them (aliases, links,
 // saved windows: TovraReaderReferences.cpp).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/notes/NodeVector.h"
@@ -100,14 +111,27 @@ class TovraReader : public XMLReader {
   void ReadingStarted(std::uint64_t size) override;
   void ReadingAdvanced(std::uint64_t parsed) override;
   void ReadingEnded() override;
+  // Makes the notes as their elements open and close.
+  void ElementOpened(XMLItem& element) override;
+  void ElementClosed(XMLItem& element) override;
+  // Deletes the notes made from a file that did not parse.
+  void Abandon() override;
 
-  // Builds the model from the tree; each note element is dropped from the tree
-  // once its note is made, so that the tree shrinks as the model grows.
+  // Builds from the tree what the parse left in it: the sections before the
+  // notes (the attribute definitions unless they went in already), then the
+  // references and the sections after the notes.
   virtual void Make(XMLItem& root);
   // Makes or fills the note of a note element, or reads a content element into
   // `parent`; answers the note later siblings go after. The element's children
   // are dropped as they are used.
   virtual Node* MakeNodes(XMLItem& element, Node* parent, Node* after, bool first);
+  // Makes or fills the note of a note element with its values and identity.
+  virtual Node* MakeNote(XMLItem& element, Node* parent, Node* after, bool first);
+  // Reads the element's children before `end` (null: all) into the note, in
+  // order, dropping each; answers the last child note made, else `previous`.
+  virtual Node* MakeChildren(XMLItem& element, Node* note, Node* previous, const XMLItem* end);
+  // A value element that came after a child note: the note has its identity.
+  virtual void SetLateValue(const XMLItem& element, Node* note);
   virtual void GetText(const XMLItem& element, Node* note);
   virtual void GetRTF(const XMLItem& element, Node* note);
   virtual void GetStrike(const XMLItem& element, Node* note);
@@ -157,12 +181,59 @@ class TovraReader : public XMLReader {
   // Destroys the stand-in; answers the note after it in tree order.
   Node* DiscardProxy(Node* proxy);
   void Placard(const std::string& title);
+
+  // Where the parse is among the top-level elements: the sections before the
+  // notes (in their order), the notes, or past them.
+  enum class Stage { kAttributes, kColors, kMenus, kLinkTypes, kNotes, kPast };
+  // A note element still open; its note is made when its first child note
+  // begins, or when it ends.
+  struct OpenNote {
+    XMLItem* element;
+    Node* parent;
+    Node* after;
+    bool first;
+    Node* note = nullptr;
+    // The last child note made, which the next goes after.
+    Node* previous = nullptr;
+  };
+  // The stage a top-level element opening now belongs to.
+  Stage StageOf(const XMLItem& element) const;
+  void TopLevelOpened(XMLItem& element);
+  // Makes the note of an open element whose first child note begins.
+  void MakeOpenNote(OpenNote& open, const XMLItem& firstChild);
+  // Places a top-level note made as the reading of notes goes on.
+  void PlaceTopLevel(Node* note, bool first);
+  // The attribute definitions before the notes, once.
+  void MakeDefinitions(XMLItem& root);
+  void StartBuilding();
   // The length of the note's text in the characters anchors count, worked out
   // once per note while links are read.
   long TextSize(const Node* note);
 
   Node* parent_;
   Node* after_;
+  // The note elements open, outermost first.
+  std::vector<OpenNote> open_;
+  Stage stage_ = Stage::kAttributes;
+  bool newer_ = false;
+  bool definitionsMade_ = false;
+  // Whether the next top-level note is the first of a whole document.
+  bool firstPending_;
+  // The notes made under the parent the reader was given (which a whole
+  // document fills), which a failed parse deletes; a parse that succeeds keeps
+  // them whatever follows.
+  std::vector<Node*> made_;
+  Node* readParent_ = nullptr;
+  // Notices are ignored, and batched, while the notes are made.
+  struct Building {
+    explicit Building(Hypertext* model);
+    StIgnoreChanges ignore;
+    StChanges changes;
+  };
+  std::optional<Building> building_;
+  // The elements counted toward the placard while the parse went on.
+  int bumpedWhileParsing_ = 0;
+  bool loading_ = false;
   Hypertext* model_;
   bool wholeDocument_;
   DocumentSections* sections_ = nullptr;

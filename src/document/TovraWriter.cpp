@@ -209,17 +209,18 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
   // however its definitions came to be made.
   for (const Node::Property& entry : note->Properties()) {
     if (!note->NeedToWrite(entry)) continue;
-    std::string text = note->PropertyValueAsXML(entry);
+    valueText_.clear();
+    entry.second->AppendXML(valueText_);
     // An alias of a copied note follows its original's new number.
     if (!idMap_.empty() && entry.first->Name() == "Alias") {
       std::uint64_t original = 0;
-      std::from_chars(text.data(), text.data() + text.size(), original);
-      text = NumberText::WriteUnsigned(Renumbered(original));
+      std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
+      valueText_ = NumberText::WriteUnsigned(Renumbered(original));
     }
     Open(out, "attribute");
     Put(out, "name", entry.first->Name());
     EndTag(out, true);
-    PutText(out, text);
+    PutText(out, valueText_);
     Close(out, "attribute");
   }
 }

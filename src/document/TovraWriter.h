@@ -117,4 +117,6 @@ class TovraWriter : public XMLWriter {
   std::unordered_map<int, std::string> fontNames_;
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
+  // The stored text of the value being written, its room kept from value to value.
+  std::string valueText_;
 };

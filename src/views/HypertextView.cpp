@@ -242,6 +242,14 @@ void HypertextView::AttemptToDelete(Node* note) {
   if (model_ != nullptr) model_->AttemptToDelete(note);
 }
 
+void HypertextView::Duplicate() {
+  if (model_ != nullptr) model_->Duplicate();
+}
+
+void HypertextView::Duplicate(Node* note) {
+  if (model_ != nullptr) model_->Duplicate(note);
+}
+
 // Policies.
 
 void HypertextView::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {

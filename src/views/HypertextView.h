@@ -27,19 +27,29 @@
 #include "framework/windows/LWindow.h"
 #include "model/notes/NodeVector.h"
 #include "model/seams/NoteView.h"
+#include "model/content/Bytes.h"
+#include "model/content/Picture.h"
 #include "model/content/TextSpan.h"
 #include "model/profiles/WordList.h"
 #include "views/Linkable.h"
 
 class Attribute;
+class AttributeListTable;
+class CAppleScript;
 class CommandPolicy;
 class DC;
+class DrawingPolicy;
+class FontPanelData;
 class HypertextDoc;
 class Hypertext;
+class LayoutPolicy;
 class LControl;
+class LinkPolicy;
 class LinkRecord;
+class MapArtist;
 class MapPolicy;
 class Prefs;
+class QnsWTextView;
 class SelectionPolicy;
 class SFile;
 class TextDisplay;
@@ -142,6 +152,9 @@ class HypertextView : public LWindow,
   virtual void Renamed(Node* note) {}
   virtual void AttemptToDelete();
   virtual void AttemptToDelete(Node* note);
+  // The model copies the selected note, or the note; nothing without a model.
+  virtual void Duplicate();
+  virtual void Duplicate(Node* note);
 
   // Policies: each slot owns its object; setting another deletes the one it
   // replaces, setting the same one keeps it.
@@ -161,12 +174,20 @@ class HypertextView : public LWindow,
   // Palettes install a PaletteWindow.
   virtual void SetWindowPolicy(std::unique_ptr<Window> window);
   Changeable* GetChangeable() override { return this; }
+  // The strategies of a map pane. Map windows hand each to their pane, which
+  // then owns it; a view without a map pane takes nothing and the caller keeps
+  // the object.
+  virtual void SetDrawingPolicy(DrawingPolicy* policy) {}
+  virtual void SetLayoutPolicy(LayoutPolicy* policy) {}
+  virtual void SetLinkPolicy(LinkPolicy* policy) {}
+  virtual void SetMapArtist(MapArtist* artist) {}
 
   // Panes that some view kinds have.
   //
   virtual ViewMapPane* GetMapPane() const { return nullptr; }
   virtual LControl* GetScaleButton() const { return nullptr; }
   virtual TextDisplay* GetTextPane() const { return nullptr; }
+  virtual QnsWTextView* GetQnsWTextView() const { return nullptr; }
   virtual bool MapPaneIsTarget() const;
   virtual bool MapIsActive() const { return true; }
 
@@ -278,6 +299,8 @@ class HypertextView : public LWindow,
   virtual void ScrollTo(Node* note) {}
   virtual void ScrollColumnHeaderBy(long pixels) {}
   virtual void SearchFor(const std::string& text) {}
+  // The font panel's choice for what the view edits.
+  virtual void FontPanelSelection(FontPanelData* choice) {}
   virtual void MouseWheel(long delta) {}
   virtual void MouseWheelShift(long delta) {}
   virtual void MouseWheelHorizontal(long delta) {}
@@ -285,6 +308,8 @@ class HypertextView : public LWindow,
   virtual void LayoutTable(Node* note) {}
   virtual void EditTable() {}
   virtual void KeyAttributesChanged() {}
+  // The table of a view that lists attributes.
+  virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
   virtual void SetExpansionState(const std::string& state) {}
   virtual bool HasCheckbox() const { return false; }
   virtual void UseCheckbox(bool use) {}
@@ -313,6 +338,8 @@ class HypertextView : public LWindow,
   // No text anchor: start -1, length 0.
   virtual void AnchorForToolAction(long& start, long& length) const;
   virtual SRect ImageBoundsForPicture() const { return SRect(); }
+  // A picture of the view's map, the caller's; none here.
+  virtual std::unique_ptr<Picture> MapPicture() const { return nullptr; }
   virtual void DrawIn(DC* dc, double scale) {}
   // Dragged notes and attributes dropped on one of the view's panes.
   virtual void ReceiveDraggedNode(LPane* pane, Node* note, SPoint where) {}
@@ -338,6 +365,8 @@ class HypertextView : public LWindow,
   virtual void NoteTool(bool child) {}
   virtual std::string LockMenuString() const { return {}; }
   virtual void PlaySound() {}
+  virtual void SetSound(const Bytes* sound) {}
+  virtual void SetScript(CAppleScript* script) {}
   virtual void StopSound() {}
   virtual void ClearSound() {}
   virtual void RecordSound() {}

@@ -201,6 +201,31 @@ TEST_F(TovraFormatTest, ASavedDocumentReopensIdentical) {
   EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
 }
 
+// A file is read in blocks: notes, texts and a link title (one XML token)
+// that run across them read back whole.
+TEST_F(TovraFormatTest, ADocumentOfManyBlocksReopensIdentical) {
+  auto document = std::make_unique<HypertextDoc>(nullptr);
+  Tovra& model = ModelOf(*document);
+  Fill(model);
+  Node* previous = model.Root();
+  for (int i = 0; i < 1000; ++i) {
+    Node* note = Add(i % 10 == 0 ? model.Root() : previous, "Note " + std::to_string(i));
+    note->Set("Price", std::to_string(i) + ".5");
+    note->SetText(std::string(900, char('a' + i % 26)) + " \xC3\xA9 & <" + std::to_string(i));
+    if (i % 10 == 0) previous = note;
+  }
+  Link* long_title = Connect(model, model.Root()->Son(), previous, "long");
+  long_title->SetTitle(std::string(3 << 19, 't'));
+  document->SetSpecifier(path_);
+  ASSERT_TRUE(document->DoSaveInternal());
+  const std::string written = Written(*document);
+  ASSERT_GT(written.size(), std::size_t(2 << 20));
+
+  std::unique_ptr<HypertextDoc> copy = Reopened();
+  EXPECT_EQ(Written(*copy), written);
+  EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
+}
+
 TEST_F(TovraFormatTest, TheReopenedNotesAreTheModelsOwnKinds) {
   SavedDocument();
   std::unique_ptr<HypertextDoc> copy = Reopened();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "document/FormatDocument.h"
+#include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "model/content/Content.h"
@@ -339,14 +340,63 @@ TEST_F(ReaderTest, PastedNotesGoAfterOneAnotherWhileAFilesGoInsideTheFirst) {
   EXPECT_THAT(ChildNames(&opened.Root()), ElementsAre("Two"));
 }
 
+// Agents cannot be made: the read fails partway through the notes.
+class NoAgents : public TestNoteKinds {
+ public:
+  Node* MakeAgent(Node*, Node*) override { throw Failure::Code(kNilPointer, "no agents here"); }
+};
+
+// A note that cannot be made fails the read with its reason, the notes made
+// before it staying; the file is still parsed to its end, so that one that
+// does not parse gives the parse message and keeps no note.
+TEST_F(ReaderTest, ANoteThatCannotBeMadeFailsTheReadWithItsReason) {
+  ScopedInstall<NoAgents, NoteKinds> kinds;
+  TemporaryFolder folder;
+  const std::string text = File("2", "9", Item("Before") + "<agent />\n" + Item("After"));
+  Document whole;
+  TovraReader reader(whole.model->Root(), nullptr, true);
+  whole.Attach(reader);
+  EXPECT_FALSE(reader.Parse(SFile::At(folder.Write("agent.lrd", text))));
+  EXPECT_NE(reader.ErrorMessage().find("no agents here"), std::string::npos);
+  EXPECT_THAT(ChildNames(&whole.Root()), ElementsAre("Before"));
+  EXPECT_THAT(dialogs->Warnings(), IsEmpty());
+
+  Document cut;
+  TovraReader cutReader(cut.model->Root(), nullptr, true);
+  cut.Attach(cutReader);
+  EXPECT_FALSE(cutReader.Parse(SFile::At(folder.Write("cut.lrd", text.substr(0, text.size() - 4)))));
+  EXPECT_EQ(cutReader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+  EXPECT_EQ(cut.Root().Son(), nullptr);
+  EXPECT_EQ(cut.model->CellCount(), 1u);
+}
+
+// The notes of a clip are made as it is parsed; a clip that turns out cut
+// takes them away again.
+TEST_F(ReaderTest, APasteThatDoesNotParseLeavesTheParentAsItWas) {
+  const std::string clip = Header("2", "9") + Item("One") +
+                           "<item ><attribute name=\"Name\" >Two</attribute>" + Item("Inner");
+  Document document;
+  Node* parent = Add(document, "Parent");
+  Node* sibling = Add(document, "Sibling", parent);
+  Add(document, "Last", parent);
+  const std::size_t notes = document.model->CellCount();
+  TovraReader paste(parent, sibling, false);
+  ASSERT_FALSE(paste.Parse(clip));
+  EXPECT_EQ(paste.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+  EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "Last"));
+  EXPECT_EQ(document.model->CellCount(), notes);
+  EXPECT_EQ(paste.FirstNode(), nullptr);
+}
+
 TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
   struct Case {
     int items;
     bool shown;
-    int step;
+    // What the placard first shows as done: the notes' texts, read during the parse.
+    int done;
   };
   // With the root and its first note, 2 items + 2 elements.
-  for (const Case& c : {Case{49, false, 0}, Case{50, true, 10}, Case{999, true, 100}}) {
+  for (const Case& c : {Case{49, false, 0}, Case{50, true, 50}, Case{999, true, 999}}) {
     SCOPED_TRACE(c.items);
     placards = {};
     std::string body;
@@ -358,7 +408,7 @@ TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
     EXPECT_EQ(placards.titles.front(), "Loading...");
     EXPECT_EQ(placards.ranges.front(), std::make_pair(0, 2 * c.items + 2));
     ASSERT_FALSE(placards.bumps.empty());
-    EXPECT_EQ(placards.bumps.front(), c.step);
+    EXPECT_EQ(placards.bumps.front(), c.done);
     EXPECT_NE(std::find(placards.titles.begin(), placards.titles.end(), "Resolving aliases"),
               placards.titles.end());
   }

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "document/FormatDocument.h"
 #include "foundation/drawing/SFont.h"
@@ -243,6 +246,52 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
         "<macros >\n</macros>\n", "<windows >\n</windows>\n</lorrimond>\n"}) {
     EXPECT_THAT(written, HasSubstr(section));
   }
+}
+
+namespace {
+// The names of the note's values in the order the file holds them.
+std::vector<std::string> WrittenNames(const std::string& written, const std::string& note) {
+  const std::size_t start = written.find("<attribute name=\"Name\">" + note + "<");
+  const std::size_t item = written.rfind("<item ", start);
+  const std::size_t end = written.find("<text>", start);
+  std::vector<std::string> names;
+  const std::string tag = "<attribute name=\"";
+  for (std::size_t at = written.find(tag, item); at < end; at = written.find(tag, at)) {
+    at += tag.size();
+    names.push_back(written.substr(at, written.find('"', at) - at));
+  }
+  return names;
+}
+}  // namespace
+
+// Byte order of the names, whatever order the values were set in, and a renamed
+// definition's value moves to its new name's place.
+TEST_F(FormatTest, ValuesAreWrittenInTheByteOrderOfTheirNames) {
+  Document document;
+  Node* note = Add(document.model->Root(), "Ordered");
+  for (const char* name : {"beta", "Zed", "alpha", "Alpha", "B", "alphabet", "Zeal"}) {
+    document.model->Attributes()->CreateBasicAttribute(name, "User", true, Value::kText);
+    note->Set(name, std::string("v ") + name);
+  }
+  note->SetText("text");
+  std::vector<std::string> names = WrittenNames(document.Written(), "Ordered");
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(names, sorted);
+  for (const char* name : {"Alpha", "B", "Zeal", "Zed", "alpha", "alphabet", "beta"}) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+  }
+  EXPECT_LT(std::find(names.begin(), names.end(), "Zed"),
+            std::find(names.begin(), names.end(), "alpha"));
+
+  document.model->RenameAttribute(document.model->GetAttribute("Zed"), "aardvark");
+  names = WrittenNames(document.Written(), "Ordered");
+  sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(names, sorted);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Zed"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "aardvark"), 1);
+  EXPECT_EQ(note->GetString("aardvark"), "v Zed");
 }
 
 TEST_F(FormatTest, HiddenNotesAndAliasesOfHiddenNotesAreLeftOut) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
@@ -118,6 +119,65 @@ TEST_F(LayoutPolicyTest, ThePlainMapCentresEqualBoxesOnTheNotesPositions) {
   EXPECT_EQ(FrameOf(note), SRect(0, 54, 72, 90));
   // A sixth of the size, centred on the container's centre.
   EXPECT_EQ(FrameOf(child), SRect(30, 69, 42, 75));
+}
+
+// A drop moves the note under the target: on the target's title or body into
+// its interior, elsewhere to the point itself; copies and aliases as asked.
+TEST_F(LayoutPolicyTest, ADropMovesTheNoteToWhereItLandsAsOneEdit) {
+  FakeEditingActions& editing = *world.editing;
+  MapLayoutPolicy plain(3);
+  CNode& box = world.Make("box", nullptr, 2, 2);
+  CNode& note = world.Make("note", nullptr, 5, 5);
+  CNode& other = world.Make("other", nullptr, 6, 5);
+  Pass(plain, 36);
+  ASSERT_EQ(FrameOf(box), SRect(36, 54, 108, 90));
+  const NodeVector both(std::vector<Node*>{&note, &other});
+  const SPoint point(90, 63);
+  // The background (part 0) and a part the interior does not take: the point itself.
+  plain.MoveTo(36, world.Root(), 0, point, &note, map, kWindow, false, false, both);
+  plain.MoveTo(36, &box, 5, point, &note, map, kWindow, false, false, both);
+  // The title and the body: from the frame's centre, three times larger.
+  plain.MoveTo(36, &box, 1, point, &note, map, kWindow, false, false, both);
+  plain.MoveTo(36, &box, 2, point, &note, map, kWindow, true, false, both);
+  plain.MoveTo(36, &box, 2, point, &note, map, kWindow, false, true, both);
+  EXPECT_EQ(editing.edits,
+            (std::vector<std::string>{
+                "MoveBundle note with note,other under " + world.Root()->Name() +
+                    " at 2.5 1.75 elder box",
+                "MoveBundle note with note,other under box at 2.5 1.75 elder box",
+                "MoveBundle note with note,other under box at 1.5 -0.75 elder box",
+                "DuplicateBundle note with note,other under box at 1.5 -0.75",
+                "AliasBundle note with note,other under box at 1.5 -0.75"}));
+}
+
+TEST_F(LayoutPolicyTest, ADropOnTheMapsNotesCountsFromTheFramesWholeHalfAndTheScroll) {
+  FakeEditingActions& editing = *world.editing;
+  // 141 pixels wide: the centre is 70 pixels in, not 70.5.
+  CNode& box = world.Make("box", nullptr, 1, 1, 4.03, 2);
+  box.SetDouble("MapScrollX", 0.5);
+  box.SetDouble("MapScrollY", -1);
+  CNode& note = world.Make("note", nullptr, 5, 5);
+  Pass(tovra, 36);
+  ASSERT_EQ(FrameOf(box), SRect(38, 38, 179, 106));
+  tovra.MoveTo(36, &box, 1, SPoint(126, 90), &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
+  tovra.MoveTo(36, &box, 0, SPoint(126, 90), &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
+  EXPECT_EQ(editing.edits,
+            (std::vector<std::string>{"MoveBundle note with note under box at 2 0.5 elder box",
+                                      "MoveBundle note with note under box at 3.5 2.5 elder box"}));
+}
+
+TEST_F(LayoutPolicyTest, ADropWithoutATargetRecordNoteOrScaleMovesNothing) {
+  FakeEditingActions& editing = *world.editing;
+  CNode& box = world.Make("box", nullptr, 1, 1);
+  CNode& note = world.Make("note", nullptr, 5, 5);
+  const SPoint point(10, 10);
+  // No pass yet: the box has no record to drop into.
+  tovra.MoveTo(36, &box, 2, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
+  Pass(tovra, 36);
+  tovra.MoveTo(36, &box, 2, point, nullptr, map, kWindow, false, false, NodeVector{});
+  tovra.MoveTo(36, nullptr, 0, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
+  tovra.MoveTo(0, &box, 0, point, &note, map, kWindow, false, false, NodeVector(std::vector<Node*>{&note}));
+  EXPECT_TRUE(editing.edits.empty());
 }
 
 TEST_F(LayoutPolicyTest, RecordsOfNotesThatLeaveAreDroppedByTheNextPass) {

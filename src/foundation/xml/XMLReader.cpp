@@ -13,6 +13,7 @@
 #include <fstream>
 #include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -26,7 +27,8 @@ namespace {
 // Separates a namespace name from the local name in the names expat reports.
 constexpr char kNamespaceSeparator = '*';
 const char* const kReadError = "the input could not be read";
-// A stream of unknown length is read in pieces of this size.
+// A stream of unknown length is read in pieces of this size, a file in blocks
+// of it at first.
 constexpr size_t kReadPiece = size_t(1) << 20;
 const char* const kOpenError = "the file could not be opened";
 // Expat refuses entity expansions that grow the input more than this factor once
@@ -70,6 +72,8 @@ void XMLReader::Initialize() {
   elementCount_ = 0;
   depth_ = 0;
   bytesFed_ = 0;
+  lastEvent_ = 0;
+  hearingFailure_ = nullptr;
   nextProgress_ = 0;
   pendingText_.clear();
   abortReason_.clear();
@@ -139,20 +143,12 @@ bool XMLReader::Parse(std::istream& in) {
 }
 
 bool XMLReader::ParseStream(std::istream& in, std::size_t expected) {
-  std::string text;
-  if (expected > 0 && expected <= kFeedSize) {
-    Initialize();
-    // Read straight into the parser's buffer: handed a text, expat copies it.
-    char* buffer = static_cast<char*>(XML_GetBuffer(parser_, int(expected)));
-    if (buffer == nullptr) return FailBeforeParsing(kReadError);
-    in.read(buffer, std::streamsize(expected));
-    const auto got = size_t(in.gcount());
-    const bool whole = in.peek() == std::istream::traits_type::eof();
-    if (in.bad()) return FailBeforeParsing(kReadError);
-    if (whole) return Conclude(ParseBuffered(got), true);
-    // The file grew since its size was taken: read on as for any stream.
-    text.assign(buffer, got);
+  if (expected > 0) {
+    bool unread = false;
+    const bool parsed = ParseBlocks(in, expected, unread);
+    return unread ? FailBeforeParsing(kReadError) : Conclude(parsed, true);
   }
+  std::string text;
   try {
     for (;;) {
       const size_t had = text.size();
@@ -193,10 +189,25 @@ bool XMLReader::ParseText(const char* bytes, size_t length) {
   return WithProgress(length, [&] { return Feed(bytes, length, true); });
 }
 
-bool XMLReader::ParseBuffered(size_t length) {
-  return WithProgress(length, [&] {
-    bytesFed_ += length;
-    return XML_ParseBuffer(parser_, int(length), XML_TRUE) == XML_STATUS_OK;
+bool XMLReader::ParseBlocks(std::istream& in, std::size_t expected, bool& unread) {
+  Initialize();
+  return WithProgress(expected, [&] {
+    size_t block = kReadPiece;
+    for (;;) {
+      // Read straight into the parser's buffer: handed a text, expat copies it.
+      char* buffer = static_cast<char*>(XML_GetBuffer(parser_, int(block)));
+      if (buffer != nullptr) in.read(buffer, std::streamsize(block));
+      if (buffer == nullptr || in.bad()) {
+        unread = true;
+        return false;
+      }
+      const auto got = size_t(in.gcount());
+      const bool last = got < block;
+      bytesFed_ += got;
+      if (XML_ParseBuffer(parser_, int(got), last) != XML_STATUS_OK) return false;
+      if (last) return true;
+      if (bytesFed_ - size_t(lastEvent_) > block / 2) block = std::min(2 * block, kFeedSize);
+    }
   });
 }
 
@@ -214,6 +225,7 @@ bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
 
 void XMLReader::Advance() {
   const XML_Index index = XML_GetCurrentByteIndex(parser_);
+  lastEvent_ = index;
   if (index < 0 || std::uint64_t(index) < nextProgress_) return;
   const std::uint64_t parsed = std::uint64_t(index);
   nextProgress_ = (parsed / kBlockSize + 1) * kBlockSize;
@@ -222,13 +234,16 @@ void XMLReader::Advance() {
 
 bool XMLReader::Conclude(bool parsed, bool warn) {
   if (parsed && abortReason_.empty()) {
-    // The parser holds a copy of the input, which building from the tree does
-    // not need; the next parse makes a new parser.
+    // The parser holds input, which building from the tree does not need; the
+    // next parse makes a new parser.
     XML_ParserFree(parser_);
     parser_ = nullptr;
+    if (hearingFailure_ != nullptr) std::rethrow_exception(std::exchange(hearingFailure_, nullptr));
     return Finish();
   }
   HandleErrors(warn);
+  hearingFailure_ = nullptr;
+  Abandon();
   root_.reset();
   current_ = nullptr;
   return false;
@@ -283,6 +298,16 @@ void XMLReader::Guarded(Handler handler) {
   }
 }
 
+template <typename Hearing>
+void XMLReader::Tell(Hearing hearing) {
+  if (hearingFailure_ != nullptr) return;
+  try {
+    hearing();
+  } catch (...) {
+    hearingFailure_ = std::current_exception();
+  }
+}
+
 void XMLReader::Abort(const std::string& reason) {
   if (abortReason_.empty()) abortReason_ = reason;
   XML_StopParser(parser_, XML_FALSE);
@@ -318,19 +343,23 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
     root_ = std::move(item);
   }
   current_ = added;
+  Tell([&] { ElementOpened(*added); });
 }
 
 void XMLReader::EndElement() {
   Advance();
   if (current_ == nullptr) return;
+  XMLItem* closed = current_;
   std::string& text = pendingText_[size_t(depth_ - 1)];
-  current_->AddText(text);
+  closed->AddText(text);
   text.clear();
-  current_ = current_->Parent();
+  current_ = closed->Parent();
   --depth_;
+  Tell([&] { ElementClosed(*closed); });
 }
 
 void XMLReader::CharData(const char* bytes, int length) {
-  if (current_ != nullptr && length > 0)
-    pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
+  if (current_ == nullptr || length <= 0) return;
+  pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
+  lastEvent_ = XML_GetCurrentByteIndex(parser_);
 }

@@ -1,15 +1,18 @@
 // Reads XML text into a tree of XMLItem elements with expat, then hands the tree
 // to Finish(), which each concrete reader overrides to build its own objects.
-// The whole input is read first and handed to expat at once, closed with a final
-// call, so a truncated or malformed input fails with the parse-failure message
-// and never leaves a partial tree. (Fed in small blocks, expat rescans a token
-// that is not finished yet at every block: a long attribute value would take
-// time growing with the square of its length.) Readers that show progress hear
-// how far the parse has come as elements begin and end. Text stays UTF-8 as
-// expat delivers it.
+// A reader may also build as the parse goes, hearing each element open and
+// close, and take what it has used out of the tree, so that a large input is
+// never held whole; when the input then turns out truncated or malformed, the
+// parse fails with the parse-failure message and the reader undoes what it
+// built. A file is fed to expat in blocks; a block that leaves a token open
+// over half its length (a long attribute value, which expat scans again at
+// every block) makes the next one twice as large, so the rescans stay in
+// proportion to the token. Readers that show progress hear how far the parse
+// has come as elements begin and end. Text stays UTF-8 as expat delivers it.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <string>
@@ -97,6 +100,16 @@ class XMLReader {
   virtual void ReadingAdvanced(std::uint64_t parsed) {}
   virtual void ReadingEnded() {}
 
+  // Heard as the parse goes: an element just added to the tree with its
+  // attributes, and one whose end was reached, its text and children complete;
+  // ElementClosed may take the element, or children of its parent, out of the
+  // tree. An exception ends the hearing: the parse runs on to tell whether the
+  // input is well formed, and then the exception is thrown in place of Finish().
+  virtual void ElementOpened(XMLItem& element) {}
+  virtual void ElementClosed(XMLItem& element) {}
+  // Undoes what was built from the elements heard, when the parse fails.
+  virtual void Abandon() {}
+
  private:
   static void StartElementCallback(void* reader, const char* name, const char** attributes);
   static void EndElementCallback(void* reader, const char* name);
@@ -111,15 +124,19 @@ class XMLReader {
   void Abort(const std::string& reason);
   // Stops the parse when the nesting or the element count passes its limit.
   bool WithinLimits();
+  // Runs a hearing unless one has failed; keeps the failure of one.
+  template <typename Hearing>
+  void Tell(Hearing hearing);
 
   // Reads the stream to its end, `expected` bytes long when known (else 0),
   // and parses it as Parse(istream&) does. A stream of known length is read
-  // straight into the parser's buffer.
+  // block by block straight into the parser's buffer.
   bool ParseStream(std::istream& in, std::size_t expected);
+  // Parses the stream block by block, with progress; true when it parsed.
+  // `unread` is set when the stream failed.
+  bool ParseBlocks(std::istream& in, std::size_t expected, bool& unread);
   // Parses the whole text, with progress; true when it parsed. Conclude() follows.
   bool ParseText(const char* bytes, size_t length);
-  // Parses, as the whole input, the bytes read into the parser's own buffer.
-  bool ParseBuffered(size_t length);
   // Runs the parse between ReadingStarted and ReadingEnded; an exception fails it.
   template <typename Step>
   bool WithProgress(size_t length, Step parse);
@@ -138,6 +155,10 @@ class XMLReader {
   size_t elementCount_ = 0;
   int depth_ = 0;
   size_t bytesFed_ = 0;
+  // The input index of the last element or text the parser reported.
+  std::int64_t lastEvent_ = 0;
+  // The failure of a hearing, thrown once the parse has ended.
+  std::exception_ptr hearingFailure_;
   std::uint64_t nextProgress_ = 0;
   // The character data of each open element, by depth; an element takes its
   // text when it ends, in one allocation of the right size.

@@ -79,7 +79,7 @@ std::int64_t AAMinus::ComputeDate(Node* note, Groups& groups) {
     // The right value already read is read again as a number, not evaluated
     // again: a second evaluation at every level of a nested difference would
     // cost time exponential in its depth.
-    return RoundedDays(Eval(Left(), note, groups) - NumberOf(right));
+    return RoundedDays(Eval(Left(), note, groups) - NumberIn(right));
   }
   return DateOf(Left(), note, groups).Add("-" + right).GetNew();
 }

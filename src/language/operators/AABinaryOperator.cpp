@@ -1,7 +1,6 @@
 #include "language/operators/AABinaryOperator.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "foundation/text/NumberText.h"
 #include "foundation/text/Parser.h"
@@ -46,7 +45,11 @@ AABinaryOperator::AABinaryOperator(const std::string& text, std::unique_ptr<AAEx
 }
 
 std::string AABinaryOperator::Value(Node* note, Groups& groups) {
-  switch (ArgumentType(note)) {
+  return ValueOfKind(ArgumentType(note), note, groups);
+}
+
+std::string AABinaryOperator::ValueOfKind(int kind, Node* note, Groups& groups) {
+  switch (kind) {
     case ResultKind::kNumber:
     case ResultKind::kUnsigned:
       return NumberText::Computed(Compute(note, groups));
@@ -120,20 +123,40 @@ int AABinaryOperator::ArgumentType(Node* note) {
   return KindOfOperands(left_->ResultType(note), right_->ResultType(note));
 }
 
-double AABinaryOperator::Eval(AAExpression* operand, Node* note, Groups& groups) {
-  return operand != nullptr ? NumberOf(operand->Value(note, groups)) : 0;
+std::optional<bool> AABinaryOperator::KnownTruth(int kind, Node* note, Groups& groups) {
+  switch (kind) {
+    case ResultKind::kNumber:
+    case ResultKind::kUnsigned:
+      // "0" is the only number text that reads false; not-a-number reads true.
+      return !(Compute(note, groups) == 0);
+    case ResultKind::kTruth:
+      return ComputeBoolean(note, groups);
+    case ResultKind::kDate:
+      // Written as a truth word or a number: false for 0 alone.
+      return ComputeDate(note, groups) != 0;
+    default:
+      return std::nullopt;
+  }
 }
 
-double AABinaryOperator::NumberOf(const std::string& value) {
-  const std::string text = Parser::TrimQuotes(value);
-  if (STime::IsDate(text)) return STime::For(text).DaysSince(STime(std::int64_t{0}));
-  if (text.empty()) return 0;
-  if (text.front() == '#') return NumberText::ReadHex(std::string_view(text).substr(1));
-  return NumberText::ReadDouble(text);
+bool AABinaryOperator::TruthByKind(Node* note, Groups& groups) {
+  const int kind = ArgumentType(note);
+  if (const std::optional<bool> truth = KnownTruth(kind, note, groups)) return *truth;
+  return LogicalResult(ValueOfKind(kind, note, groups)).IsTrue();
+}
+
+bool AABinaryOperator::SatisfiedByKind(Node* note, Groups& groups) {
+  const int kind = ArgumentType(note);
+  if (const std::optional<bool> truth = KnownTruth(kind, note, groups)) return *truth;
+  return LogicalResult::IsTrueText(Parser::TrimQuotes(ValueOfKind(kind, note, groups)));
+}
+
+double AABinaryOperator::Eval(AAExpression* operand, Node* note, Groups& groups) {
+  return operand != nullptr ? operand->Number(note, groups) : 0;
 }
 
 bool AABinaryOperator::EvalBoolean(AAExpression* operand, Node* note, Groups& groups) {
-  return LogicalResult(ValueOf(operand, note, groups)).IsTrue();
+  return operand != nullptr && operand->Truth(note, groups);
 }
 
 double AABinaryOperator::Compute(Node* note, Groups& groups) {

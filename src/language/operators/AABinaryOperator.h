@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "language/parser/AAExpression.h"
@@ -36,9 +37,9 @@ class AABinaryOperator : public AAExpression {
 
   // The kind the operands are computed as (ResultKind).
   virtual int ArgumentType(Node* note);
-  // An operand read as a number: a date is its count of days since the zero
-  // time; "#" starts hexadecimal digits; otherwise the leading decimal number.
+  // An operand read as a number (its Number); 0 for a missing one.
   virtual double Eval(AAExpression* operand, Node* note, Groups& groups);
+  // An operand's truth (its Truth); false for a missing one.
   virtual bool EvalBoolean(AAExpression* operand, Node* note, Groups& groups);
   virtual double Compute(Node* note, Groups& groups);
   virtual bool ComputeBoolean(Node* note, Groups& groups);
@@ -49,8 +50,14 @@ class AABinaryOperator : public AAExpression {
   virtual std::string ComputeString(Node* note, Groups& groups);
 
  protected:
-  // A value text read as Eval reads an operand.
-  static double NumberOf(const std::string& value);
+  // Truth and Satisfied for a subclass whose Value is the frame's: a number,
+  // truth or date result is read without writing its text.
+  bool TruthByKind(Node* note, Groups& groups);
+  bool SatisfiedByKind(Node* note, Groups& groups);
+  // The truth of the value for operands of that kind when it is known without
+  // its text and the text is never quoted: here for numbers, truth values and
+  // dates; nothing for the other kinds.
+  virtual std::optional<bool> KnownTruth(int kind, Node* note, Groups& groups);
   // An operand's value; the empty text for a missing one.
   static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
   // An operand's date; never for a missing one.
@@ -58,6 +65,8 @@ class AABinaryOperator : public AAExpression {
 
  private:
   void Revalidate();
+  // Value, for operands of that kind (ArgumentType).
+  std::string ValueOfKind(int kind, Node* note, Groups& groups);
 
   std::unique_ptr<AAExpression> left_;
   std::unique_ptr<AAExpression> right_;

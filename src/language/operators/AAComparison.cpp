@@ -9,6 +9,26 @@ int AAComparison::Priority() const {
   return OperatorPriority::kComparison;
 }
 
+bool AAComparison::Truth(Node* note, Groups& groups) {
+  return TruthByKind(note, groups);
+}
+
+bool AAComparison::Satisfied(Node* note, Groups& groups) {
+  return SatisfiedByKind(note, groups);
+}
+
+std::optional<bool> AAComparison::KnownTruth(int kind, Node* note, Groups& groups) {
+  switch (kind) {
+    case ResultKind::kString:
+    case ResultKind::kFile:
+    case ResultKind::kAction:
+    case ResultKind::kNone:
+      return Holds(CompareTexts(note, groups));  // as ComputeString
+    default:
+      return AABinaryOperator::KnownTruth(kind, note, groups);
+  }
+}
+
 int AAComparison::ResultType(Node* note) {
   return ResultKind::kTruth;
 }

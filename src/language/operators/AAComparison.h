@@ -15,6 +15,8 @@ class AAComparison : public AABinaryOperator {
   using AABinaryOperator::AABinaryOperator;
 
   int Priority() const override;
+  bool Truth(Node* note, Groups& groups) override;
+  bool Satisfied(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
   double Compute(Node* note, Groups& groups) override;
   bool ComputeBoolean(Node* note, Groups& groups) override;
@@ -22,6 +24,8 @@ class AAComparison : public AABinaryOperator {
   std::string ComputeString(Node* note, Groups& groups) override;
 
  protected:
+  // Texts compared give a truth word, known without writing it.
+  std::optional<bool> KnownTruth(int kind, Node* note, Groups& groups) override;
   // Whether two operands in that order satisfy the comparison.
   virtual bool Holds(std::partial_ordering order) const = 0;
   // The same for two dates.

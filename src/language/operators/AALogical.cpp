@@ -7,6 +7,14 @@ int AALogicalOperator::Priority() const {
   return OperatorPriority::kOrAnd;
 }
 
+bool AALogicalOperator::Truth(Node* note, Groups& groups) {
+  return TruthByKind(note, groups);
+}
+
+bool AALogicalOperator::Satisfied(Node* note, Groups& groups) {
+  return SatisfiedByKind(note, groups);
+}
+
 std::int64_t AALogicalOperator::ComputeDate(Node* note, Groups& groups) {
   return ComputeBoolean(note, groups) ? 1 : 0;
 }

@@ -12,6 +12,8 @@ class AALogicalOperator : public AABinaryOperator {
   using AABinaryOperator::AABinaryOperator;
 
   int Priority() const override;
+  bool Truth(Node* note, Groups& groups) override;
+  bool Satisfied(Node* note, Groups& groups) override;
   std::int64_t ComputeDate(Node* note, Groups& groups) override;
   std::string ComputeSet(Node* note, Groups& groups) override;
   std::string ComputeList(Node* note, Groups& groups) override;

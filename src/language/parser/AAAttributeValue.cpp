@@ -1,15 +1,37 @@
 #include "language/parser/AAAttributeValue.h"
 
+#include <cmath>
+#include <optional>
+
 #include "foundation/time/DateTranslator.h"
 #include "language/parser/ResultKind.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
+#include "model/values/Value.h"
+
+namespace {
+// The number NumberIn reads from the value's exact text, when that text is plain
+// decimal digits giving the number back exactly: the shortest form writes a
+// finite number from 0.001 to below 100,000 in size without an exponent. Zero
+// of either sign is written "0". Nothing for the rest: not-a-number and the
+// infinities read as 0, and a text with an exponent is first tried as a date.
+std::optional<double> PlainNumber(const Value* value) {
+  if (value == nullptr) return 0.0;  // the empty text
+  const std::optional<double> number = value->AsNumber();
+  if (!number) return std::nullopt;
+  if (*number == 0) return 0.0;
+  const double size = std::fabs(*number);
+  if (size >= 0.001 && size < 100000) return number;
+  return std::nullopt;
+}
+}  // namespace
 
 AAAttributeValue::AAAttributeValue(const std::string& token, const std::string& designator)
     : AAExpression(token),
       designator_(designator),
       name_(!token.empty() && token.front() == '$' ? token.substr(1) : token),
+      isName_(name_ == "Name"),
       binding_(name_) {}
 
 std::string AAAttributeValue::Value(Node* note, Groups& groups) {
@@ -19,16 +41,30 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
   const Attribute* attribute = binding_.DefinitionFor(target);
   if (attribute == nullptr) return "$" + name_;
   // An alias shows the name of the note it stands for.
-  if (name_ == "Name") {
+  if (isName_) {
     target = target->GetOriginal();
     attribute = binding_.For(target);
   }
   std::string value =
       attribute != nullptr ? target->GetExactString(attribute) : target->GetExactString(name_);
-  if (ResultType(note) == ResultKind::kDate) {
+  // For the note itself, the definition found is the one ResultType reads.
+  const int kind = target == note && !isName_ ? attribute->GetType() : ResultType(note);
+  if (kind == ResultKind::kDate) {
     value = DateTranslator(value, note).GetTime().AsShortString();
   }
   return value;
+}
+
+double AAAttributeValue::Number(Node* note, Groups& groups) {
+  // Another note's value, a name (an alias shows its original's) and a date
+  // (written in the short form) are read from their text.
+  if (note != nullptr && designator_.empty() && !isName_) {
+    const Attribute* attribute = binding_.DefinitionFor(note);
+    if (attribute != nullptr && attribute->GetType() != ResultKind::kDate) {
+      if (const std::optional<double> number = PlainNumber(note->Get(attribute))) return *number;
+    }
+  }
+  return AAExpression::Number(note, groups);
 }
 
 int AAAttributeValue::ResultType(Node* note) {

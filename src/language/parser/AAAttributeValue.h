@@ -16,10 +16,15 @@ class AAAttributeValue : public AAExpression {
   AAAttributeValue(const std::string& token, const std::string& designator);
 
   std::string Value(Node* note, Groups& groups) override;
+  // A number the note holds is read without its text when the text would give
+  // it back exactly.
+  double Number(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
 
  private:
   std::string designator_;
   std::string name_;
+  // Names read the original of an alias.
+  bool isName_;
   AttributeBinding binding_;
 };

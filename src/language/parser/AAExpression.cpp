@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
-#include "foundation/time/DateTranslator.h"
 #include "foundation/text/NumberText.h"
-#include "language/parser/ExpressionToken.h"
+#include "foundation/text/Parser.h"
+#include "foundation/time/DateTranslator.h"
 #include "language/operators/OperatorPriority.h"
+#include "language/parser/ExpressionToken.h"
 #include "language/parser/ResultKind.h"
 #include "model/agents/Action.h"
+#include "model/values/LogicalResult.h"
 
 const std::string& AAExpression::kTrue = Action::kTrue;
 const std::string& AAExpression::kFalse = Action::kFalse;
@@ -68,6 +70,18 @@ int AAExpression::GetNum(Node* note, Groups& groups) {
   return NumberFor(Value(note, groups));
 }
 
+double AAExpression::Number(Node* note, Groups& groups) {
+  return NumberIn(Value(note, groups));
+}
+
+bool AAExpression::Truth(Node* note, Groups& groups) {
+  return LogicalResult(Value(note, groups)).IsTrue();
+}
+
+bool AAExpression::Satisfied(Node* note, Groups& groups) {
+  return LogicalResult::IsTrueText(Parser::TrimQuotes(Value(note, groups)));
+}
+
 STime AAExpression::GetDate(Node* note, Groups& groups) {
   // The reader answers text it cannot read with the time now, and the empty
   // text with the first day of year 1: neither is a date the value holds.
@@ -108,4 +122,12 @@ int AAExpression::NumberFor(const std::string& text) {
     return static_cast<std::int32_t>(NumberText::ReadHex(std::string_view(text).substr(1)));
   }
   return NumberText::ReadLong(text);
+}
+
+double AAExpression::NumberIn(const std::string& value) {
+  const std::string text = Parser::TrimQuotes(value);
+  if (STime::IsDate(text)) return STime::For(text).DaysSince(STime(std::int64_t{0}));
+  if (text.empty()) return 0;
+  if (text.front() == '#') return NumberText::ReadHex(std::string_view(text).substr(1));
+  return NumberText::ReadDouble(text);
 }

@@ -1,7 +1,9 @@
 // A node of a compiled expression tree: the frame every value, operator and
 // function of the action language builds on. Evaluating a node for a note gives
 // text; numbers, truth values, dates and lists are all texts that each operator
-// reads in the form it needs.
+// reads in the form it needs. Number and Truth read a value as a number or a
+// truth value; nodes that know the result without writing their text answer
+// them directly, always as the text would read.
 //
 // A node owns its next link, which chains the arguments of a function call (and
 // holds a left operand handed to a plain value); destroying a node destroys the
@@ -59,6 +61,13 @@ class AAExpression : public AAValue {
   virtual std::string Token() const;
   // The value read as a 32-bit integer (NumberFor).
   virtual int GetNum(Node* note, Groups& groups);
+  // The value read as a number (NumberIn), as operators read their operands.
+  virtual double Number(Node* note, Groups& groups);
+  // Whether the value reads as true (LogicalResult).
+  virtual bool Truth(Node* note, Groups& groups);
+  // Whether a query of this expression takes the note: the value without one
+  // pair of enclosing quotes reads as true.
+  virtual bool Satisfied(Node* note, Groups& groups);
   // The value read by the date reader; never when it reads no date.
   virtual STime GetDate(Node* note, Groups& groups);
   // A function's first argument; null for other nodes.
@@ -87,6 +96,9 @@ class AAExpression : public AAValue {
   // A text read as an integer: empty is 0; "#" and hexadecimal digits; otherwise
   // the leading decimal integer. What cannot be read (or does not fit) is 0.
   static int NumberFor(const std::string& text);
+  // A text read as a number: a date is its count of days since the zero time;
+  // "#" starts hexadecimal digits; otherwise the leading decimal number.
+  static double NumberIn(const std::string& text);
 
  private:
   std::string token_;

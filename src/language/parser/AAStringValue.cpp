@@ -1,5 +1,7 @@
 #include "language/parser/AAStringValue.h"
 
+#include "foundation/text/NumberText.h"
+
 #include "language/parser/ExpressionToken.h"
 #include "language/parser/ResultKind.h"
 #include "model/attributes/Attribute.h"
@@ -29,7 +31,13 @@ bool AAStringValue::Quoted() const {
   return quote_ != 0;
 }
 
-AANumber::AANumber(const ExpressionToken& token) : AAStringValue(token, 0) {}
+AANumber::AANumber(const ExpressionToken& token) : AAStringValue(token, 0) {
+  // Such a text is no date, so NumberIn reads its decimal number.
+  const std::string& text = Text();
+  if (text.find_first_not_of("0123456789.") == std::string::npos) {
+    decimal_ = text.empty() ? 0.0 : NumberText::ReadDouble(text);
+  }
+}
 
 int AANumber::GetNum(Node* note, Groups& groups) {
   if (parsed_) return number_;
@@ -37,6 +45,12 @@ int AANumber::GetNum(Node* note, Groups& groups) {
   number_ = NumberFor(Text());
   parsed_ = true;
   return number_;
+}
+
+double AANumber::Number(Node* note, Groups& groups) {
+  // A word naming an attribute reads the attribute's value.
+  if (!decimal_ || NamedAttribute(note) != nullptr) return AAStringValue::Number(note, groups);
+  return *decimal_;
 }
 
 int AANumber::ResultType(Node* note) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "language/parser/AAExpression.h"
@@ -22,27 +23,32 @@ class AAStringValue : public AAExpression {
   bool Quoted() const override;
   const std::string& Text() const { return text_; }
 
- private:
+ protected:
   // The definition a bare word names in the note's document; null for a
   // quoted text or a word that names none.
   const Attribute* NamedAttribute(Node* note);
 
+ private:
   char quote_;
   std::string text_;
   AttributeBinding binding_;
 };
 
-// A number as written ("12.75", "#ff", ".5"); its integer is read once.
+// A number as written ("12.75", "#ff", ".5"); its integer is read once, and so
+// is its number when it is written in decimal digits alone.
 class AANumber : public AAStringValue {
  public:
   explicit AANumber(const ExpressionToken& token);
 
   int GetNum(Node* note, Groups& groups) override;
+  double Number(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
 
  private:
   bool parsed_ = false;
   std::int32_t number_ = 0;
+  // The number of a text of digits and points; nothing for other texts.
+  std::optional<double> decimal_;
 };
 
 // The word "true" or "false".

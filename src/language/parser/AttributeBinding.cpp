@@ -14,7 +14,7 @@ const Attribute* AttributeBinding::For(const Node* note) {
   if (note == nullptr) return nullptr;
   const Hypertext* document = note->GetHypertext();
   if (document == nullptr) return nullptr;
-  const std::shared_ptr<Props> registry = document->Attributes();
+  const std::shared_ptr<Props>& registry = document->Attributes();
   if (!registry) return nullptr;
   // Generations are never shared between registries, so a registry made where
   // a destroyed one lived is not taken for it.

@@ -3,11 +3,9 @@
 #include <boost/regex.hpp>
 
 #include "foundation/core/Failure.h"
-#include "foundation/text/Parser.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "model/document/Hypertext.h"
-#include "model/values/LogicalResult.h"
 #include "model/notes/Node.h"
 
 AgentQuery::AgentQuery(Hypertext* document, Node* own, const std::string& text, bool caseSensitive)
@@ -41,14 +39,12 @@ bool AgentQuery::IsValid() {
 bool AgentQuery::Eval(const Node* note, Groups& groups) {
   ThrowIfNot(note != nullptr, "query evaluated for no note");
   if (!IsValid() || !tree_ || note == own_) return false;
-  std::string value;
   try {
-    value = tree_->Value(const_cast<Node*>(note), groups);
+    return tree_->Satisfied(const_cast<Node*>(note), groups);
   } catch (const boost::regex_error& failure) {
     Invalidate(failure.what());
     return false;
   }
-  return LogicalResult::IsTrueText(Parser::TrimQuotes(value));
 }
 
 int AgentQuery::Search(NodeVector& out) {

@@ -3,16 +3,10 @@
 #include <memory>
 
 #include "foundation/files/SFile.h"
-#include "foundation/text/CharClass.h"
+#include "model/attributes/AttributeName.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
-
-namespace {
-bool IsAsciiLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-}  // namespace
 
 Attribute::Attribute(const std::string& name, Attribute* category, int type) : type_(type) {
   SetName(name);
@@ -59,12 +53,7 @@ bool Attribute::IsUserAttribute() const {
 }
 
 void Attribute::SetName(const std::string& name) {
-  std::string cleaned;
-  for (char c : name) {
-    if (CharClass::IsAsciiWhiteSpace(c)) continue;
-    cleaned += IsAsciiLetterOrDigit(c) ? c : '_';
-  }
-  name_ = std::move(cleaned);
+  name_ = AttributeName::Clean(name);
 }
 
 void Attribute::Initialize(Hypertext* document) {

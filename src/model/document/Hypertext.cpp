@@ -224,17 +224,19 @@ Attribute* Hypertext::GetAttribute(const std::string& name) const {
   return Attributes()->GetAttribute(name);
 }
 
-// Values are keyed by name, so they leave their notes' maps while the name
-// changes and come back under the new one.
+// Values are kept in name order, so they leave their notes while the name
+// changes and come back in the new name's place.
 void Hypertext::RenameAttribute(Attribute* attribute, const std::string& name) {
-  std::vector<std::pair<Node*, Node::PropertyMap::node_type>> carried;
+  std::vector<std::pair<Node*, const Value*>> carried;
   for (Node* note : GetAllNodes()) {
-    Node::PropertyMap::node_type entry = note->Properties().extract(attribute);
-    if (!entry.empty()) carried.emplace_back(note, std::move(entry));
+    Node::PropertyMap& values = note->Properties();
+    auto entry = values.find(attribute);
+    if (entry == values.end()) continue;
+    carried.emplace_back(note, entry->second);
+    values.erase(entry);
   }
   Attributes()->Rename(attribute, name);
-  for (auto& [note, entry] : carried) {
-    const Value* value = std::exchange(entry.mapped(), nullptr);
+  for (auto& [note, value] : carried) {
     const Value*& filed = note->Properties()[attribute];
     Value::Release(filed);
     filed = value;
@@ -345,6 +347,17 @@ void Hypertext::AttemptToDelete(Node* note) {
     if (answer.dontAskAgain) RequireDocument().DontAskToDelete();
   }
   if (EditingActions* editing = EditingActions::Installed()) editing->DeleteNode(note);
+}
+
+void Hypertext::Duplicate() {
+  Duplicate(Selection()->GetSelectedCell());
+}
+
+void Hypertext::Duplicate(Node* note) {
+  if (note == nullptr || note->IsRoot() || note->Father() == nullptr || !CanEdit()) return;
+  if (EditingActions* editing = EditingActions::Installed()) {
+    editing->DuplicateNode(note, note->Father(), note);
+  }
 }
 
 void Hypertext::CurrentAgent(Node* agent) {

@@ -153,7 +153,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Attributes.
   //
   // The attribute registry, owned for the document's whole life.
-  virtual std::shared_ptr<Props> Attributes() const { return attributes_; }
+  virtual const std::shared_ptr<Props>& Attributes() const { return attributes_; }
   // The definition of that name; the registry's invalid stand-in when none.
   virtual Attribute* GetAttribute(const std::string& name) const;
   // Renames the definition in the registry; every note's value filed under its
@@ -205,6 +205,23 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // leaves; nothing here.
   virtual void LinkAdded(Link* link) {}
   virtual void LinkRemoved(Link* link) {}
+  // Which link a reader follows from the note: a plain link, the text link at
+  // an offset, or the default; null when none qualifies.
+  //
+  // The first link from the note, in order, that is neither hidden nor a text
+  // link and whose guard holds in the context.
+  virtual Link* ChoosePlainLink(const Node* note, const std::string& context);
+  // Of the shown links anchored at the offset whose guard holds, the only one;
+  // with several, the reader's pick when `ask`, else the last.
+  virtual Link* ChooseTextLink(const Node* note, std::int64_t offset, bool ask);
+  // The plain link; with "OrrinDefaultBug" on, a text link at offset 0 first.
+  virtual Link* ChooseDefaultLink(const Node* note);
+  // The note a reader arriving at `note` is shown: the note, unless its
+  // keywords ">random" (a child not recently read, tried ten times) or ">next"
+  // (the first child not recently read) lead elsewhere; "¥" and ">reset" also
+  // empty the reading history.
+  virtual Node* InterpretSpecialKeywords(Node* note);
+
   // The link type that new links get; none here.
   virtual std::string GetDefaultPathname() const { return {}; }
   virtual void SetDefaultPathname(const std::string& pathname) {}
@@ -279,6 +296,10 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // is asked first, and may switch the question off.
   virtual void AttemptToDelete();
   virtual void AttemptToDelete(Node* note);
+  // Places a copy of the selected note, or of the note, right after it, as one
+  // undoable edit; nothing for the root or in a document that cannot be edited.
+  virtual void Duplicate();
+  virtual void Duplicate(Node* note);
 
   // Agents.
   //

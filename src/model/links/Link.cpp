@@ -70,6 +70,7 @@ void Link::SetSource(Linked* end) {
   source_ = end;
   sourceNode_ = NoteOf(end);
   if (manager != nullptr) manager->InvalidateCaches(this);
+  if (destNode_ != nullptr) destNode_->PrototypeLinkMoved(this);
 }
 
 void Link::SetDest(Linked* end) {

@@ -24,8 +24,8 @@ LinkBundle LinkManager::All() const {
 
 void LinkManager::Clear() {
   while (!all_.empty()) Delete(all_[0]);
-  from_.clear();
-  to_.clear();
+  from_ = EndIndex();
+  to_ = EndIndex();
 }
 
 std::size_t LinkManager::size() const {
@@ -37,10 +37,8 @@ Link* LinkManager::Add(std::unique_ptr<Link> owned) {
   Link* link = owned.get();
   owned_.emplace(link, std::move(owned));
   all_.push_back(link);
-  auto from = from_.find(link->Source());
-  if (from != from_.end()) from->second.push_back(link);
-  auto to = to_.find(link->Dest());
-  if (to != to_.end()) to->second.push_back(link);
+  Join(from_, link->Source(), link);
+  Join(to_, link->Dest(), link);
   if (document_ == nullptr) return link;
   StChanges batch(document_);
   MarkChanged(link->Source());
@@ -59,10 +57,8 @@ std::unique_ptr<Link> LinkManager::Remove(Link* link) {
     owned_.erase(place);
   }
   all_.Remove(link);
-  auto from = from_.find(link->Source());
-  if (from != from_.end()) from->second.Remove(link);
-  auto to = to_.find(link->Dest());
-  if (to != to_.end()) to->second.Remove(link);
+  Leave(from_, link->Source(), link);
+  Leave(to_, link->Dest(), link);
   if (document_ == nullptr) return owned;
   StChanges batch(document_);
   document_->LinkRemoved(link);
@@ -106,15 +102,42 @@ LinkBundle LinkManager::ListLinks(const Linked* end, bool includeHidden) const {
 }
 
 const LinkBundle& LinkManager::CachedFrom(const Linked* end) const {
-  auto found = from_.find(end);
-  if (found == from_.end()) found = from_.emplace(end, all_.ListLinksFrom(end, true)).first;
-  return found->second;
+  return Cached(from_, end, [](const Link* link) { return link->Source(); });
 }
 
 const LinkBundle& LinkManager::CachedTo(const Linked* end) const {
-  auto found = to_.find(end);
-  if (found == to_.end()) found = to_.emplace(end, all_.ListLinksTo(end, true)).first;
-  return found->second;
+  return Cached(to_, end, [](const Link* link) { return link->Dest(); });
+}
+
+template <typename EndOf>
+const LinkBundle& LinkManager::Cached(EndIndex& index, const Linked* end, EndOf endOf) const {
+  auto found = index.lists.find(end);
+  if (found != index.lists.end()) return found->second;
+  if (!index.complete) {
+    // One pass makes every end's list: a pass per end asked would make a map's
+    // layout, which asks every note, grow with notes times links.
+    index.lists.clear();
+    for (Link* link : all_) index.lists[endOf(link)].push_back(link);
+    index.complete = true;
+    found = index.lists.find(end);
+    if (found != index.lists.end()) return found->second;
+  }
+  static const LinkBundle kNone;
+  return kNone;
+}
+
+void LinkManager::Join(EndIndex& index, const Linked* end, Link* link) {
+  auto found = index.lists.find(end);
+  if (found != index.lists.end()) {
+    found->second.push_back(link);
+  } else if (index.complete) {
+    index.lists[end].push_back(link);
+  }
+}
+
+void LinkManager::Leave(EndIndex& index, const Linked* end, const Link* link) {
+  auto found = index.lists.find(end);
+  if (found != index.lists.end()) found->second.Remove(link);
 }
 
 LinkBundle LinkManager::Answer(const Linked* end, bool includeHidden,
@@ -193,8 +216,11 @@ void LinkManager::InsertBefore(Link* link, const Link* other) {
 
 void LinkManager::InvalidateCaches(const Link* link) {
   if (link == nullptr) return;
-  from_.erase(link->Source());
-  to_.erase(link->Dest());
+  // The next question makes the whole index again.
+  from_.lists.erase(link->Source());
+  from_.complete = false;
+  to_.lists.erase(link->Dest());
+  to_.complete = false;
 }
 
 void LinkManager::MarkChanged(Linked* end) const {

@@ -17,7 +17,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -85,11 +84,22 @@ class LinkManager {
   virtual void InvalidateCaches(const Link* link);
 
  private:
-  using EndLists = std::map<const Linked*, LinkBundle>;
+  using EndLists = std::unordered_map<const Linked*, LinkBundle>;
+  // The lists of one direction; complete when every end with links has its list,
+  // so that an end without one has no links.
+  struct EndIndex {
+    EndLists lists;
+    bool complete = false;
+  };
 
-  // The end's list in the map, made from the whole list on first use.
+  // The end's list, from the index made over the whole list on first use.
   const LinkBundle& CachedFrom(const Linked* end) const;
   const LinkBundle& CachedTo(const Linked* end) const;
+  template <typename EndOf>
+  const LinkBundle& Cached(EndIndex& index, const Linked* end, EndOf endOf) const;
+  // The link joins, or leaves, the list of its end when the index keeps one.
+  static void Join(EndIndex& index, const Linked* end, Link* link);
+  static void Leave(EndIndex& index, const Linked* end, const Link* link);
   // The end's links from its list, without hidden ones unless asked for.
   LinkBundle Answer(const Linked* end, bool includeHidden, const LinkBundle& cached) const;
   // Nothing for a hidden end without `includeHidden`; otherwise the filter.
@@ -100,6 +110,6 @@ class LinkManager {
   Hypertext* document_;
   LinkBundle all_;
   std::unordered_map<const Link*, std::unique_ptr<Link>> owned_;
-  mutable EndLists from_;
-  mutable EndLists to_;
+  mutable EndIndex from_;
+  mutable EndIndex to_;
 };

@@ -111,7 +111,7 @@ std::unique_ptr<CNode> CNode::Create(const Node& source, bool withLinks) {
 }
 
 CNode* CNode::CreateForLoading(Node* parent, Node* after) {
-  return new CNode(parent, after, Unregistered{});
+  return new CNode(parent, after, Loading{});
 }
 
 CNode::CNode(Hypertext* document) : Node(document) {
@@ -132,8 +132,7 @@ CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
 }
 
-CNode::CNode(Node* parent, Node* after, Unregistered)
-    : Node("", parent, after, 0, 0, Unregistered{}) {
+CNode::CNode(Node* parent, Node* after, Loading) : Node(parent, after, Loading{}) {
   lynx_ = MakeLynx();
   WriteIdentity();
 }
@@ -143,6 +142,7 @@ CNode::CNode(const CNode& source)
       hiddenAliases_(source.hiddenAliases_),
       aliases_(source.aliases_),
       prototypeLink_(source.prototypeLink_),
+      prototypeSource_(source.prototypeSource_),
       prototypeLinkValid_(source.prototypeLinkValid_),
       lynx_(MakeLynx()),
       indexing_(source.indexing_) {}
@@ -200,17 +200,20 @@ const Link* CNode::CachedPrototype() const {
 
 void CNode::SetPrototypeCache(const Link* link) {
   prototypeLink_ = link;
+  prototypeSource_ = link != nullptr ? link->SourceNode() : nullptr;
   prototypeLinkValid_ = link != nullptr;
 }
 
 void CNode::ClearPrototypeCache() {
-  prototypeLink_ = nullptr;
-  prototypeLinkValid_ = false;
+  SetPrototypeCache(nullptr);
+}
+
+void CNode::PrototypeLinkMoved(const Link* link) {
+  if (prototypeLinkValid_ && link == prototypeLink_) prototypeSource_ = link->SourceNode();
 }
 
 Node* CNode::GetPrototype() const {
-  const Link* link = CachedPrototype();
-  Node* source = link != nullptr ? link->SourceNode() : nullptr;
+  Node* source = prototypeLinkValid_ ? prototypeSource_ : nullptr;
   return source != nullptr && !source->IsHidden() ? source : nullptr;
 }
 

@@ -27,9 +27,10 @@ class CNode : public Node {
   static std::unique_ptr<CNode> Create(Hypertext* document, const QnsCellStruct* record);
   static CNode* Create(const char* name, Node* parent, Node* after, double x, double y, bool start);
   static std::unique_ptr<CNode> Create(const Node& source, bool withLinks);
-  // A note a reader is loading under the parent, after the sibling: made as the
-  // name-and-place form makes it, with no name and never started, but not
-  // registered with its document until the reader has given it its identity.
+  // A note a reader is loading under the parent, after the sibling: placed as
+  // the name-and-place form places it and never started, without the name and
+  // stamps the reader gives it (Node::GiveUnreadValues), and not registered
+  // with its document until the reader has given it its identity.
   static CNode* CreateForLoading(Node* parent, Node* after);
 
   // Each constructor ends by writing the note's identity into "ID" and "Creator"
@@ -42,7 +43,7 @@ class CNode : public Node {
   // the prototype cache start empty.
   CNode(const Node& source, bool withLinks);
   // CreateForLoading's note.
-  CNode(Node* parent, Node* after, Unregistered);
+  CNode(Node* parent, Node* after, Loading);
   // The copy that agents and adornments make of themselves: with links, the alias
   // lists and the prototype cache copied, the identity left as the copy made it.
   CNode(const CNode& source);
@@ -69,8 +70,9 @@ class CNode : public Node {
   virtual const Link* CachedPrototype() const;
   void SetPrototypeCache(const Link* link) override;
   void ClearPrototypeCache() override;
+  void PrototypeLinkMoved(const Link* link) override;
   // The source of the cached link, unless it is hidden; cheap, as every inherited
-  // read walks the chain.
+  // read walks the chain: the source is kept in the note, so a hop reads no link.
   Node* GetPrototype() const override;
   // Refuses the note itself and a candidate whose chain of prototypes runs in a
   // circle or through this note; null (no prototype) is accepted.
@@ -245,6 +247,8 @@ class CNode : public Node {
   NodeVector hiddenAliases_;
   NodeVector aliases_;
   const Link* prototypeLink_ = nullptr;
+  // The source of prototypeLink_, kept up by PrototypeLinkMoved.
+  Node* prototypeSource_ = nullptr;
   bool prototypeLinkValid_ = false;
   // The word profile, the note's own; null without a profile engine.
   LynxPointer lynx_;

@@ -89,6 +89,23 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y, Unre
   Set("Ypos", Value::ForDouble(y));
 }
 
+Node::Node(Node* parent, Node* after, Loading)
+    : Node(DocumentOfParent(parent), NodeID(DocumentOfParent(parent)),
+           std::make_unique<Content>()) {
+  DoMoveToInternal(parent, after, 0, 0);
+  SetColor(PColor::Black());
+}
+
+void Node::GiveUnreadValues() {
+  if (DoGetImmediate(NameAttribute()) == nullptr) SetName("");
+  const bool created = DoGetImmediate(GetAttribute("Created")) != nullptr;
+  const bool modified = DoGetImmediate(GetAttribute("Modified")) != nullptr;
+  if (created && modified) return;
+  OwnedValue now = Value::ForToday();
+  if (!created) Set("Created", now->Clone());
+  if (!modified) Set("Modified", std::move(now));
+}
+
 Node::Node(Hypertext* document, const QnsCellStruct* record)
     : Node(document, IdentityOf(record), std::make_unique<Content>()) {
   SetName(record->name);
@@ -526,6 +543,8 @@ void Node::Cleanup() {}
 void Node::SetPrototypeCache(const Link* link) {}
 
 void Node::ClearPrototypeCache() {}
+
+void Node::PrototypeLinkMoved(const Link* link) {}
 
 void Node::UpdateFromNetwork(bool force) {}
 

@@ -4,14 +4,13 @@
 // Node gives the neutral answers of the hooks that agents, aliases, adornments and
 // concrete notes refine.
 //
-// Values: a note keeps the values set on it in its properties map and owns them;
+// Values: a note keeps the values set on it in name order (NoteValues) and owns them;
 // reading asks the attribute definition, which answers with the note's own value,
 // else the nearest prototype's, else its default. Values handed to Set are taken
 // over; values answered by Get are lent.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "model/links/Linked.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
+#include "model/notes/NoteValues.h"
 #include "model/values/Value.h"
 #include "model/content/TextSpan.h"
 
@@ -52,7 +52,7 @@ class UnicodeString;
 class Node : public TTree<Node*>, public Linked, public AttributeSource {
  public:
   // The note's own values, owned by the note.
-  using PropertyMap = std::map<const Attribute*, const Value*, AttributeComparator>;
+  using PropertyMap = NoteValues;
   using Property = PropertyMap::value_type;
 
   // The attributes holding the earlier product's entry and exit scripts.
@@ -78,6 +78,12 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // registers it once it has read its identity.
   struct Unregistered {};
   Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered);
+  // A note a reader is loading, not registered either: placed under the parent
+  // after the sibling at (0, 0) in a new note's colour, but without the name
+  // and the creation stamps a new note gets, which the file mostly gives; the
+  // reader then gives it those the file did not (GiveUnreadValues).
+  struct Loading {};
+  Node(Node* parent, Node* after, Loading);
   // A note of the earlier product's record: identity, name, scripts, position
   // and justification; its text is the reader's to set.
   Node(Hypertext* document, const QnsCellStruct* record);
@@ -179,6 +185,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::string PathName() const;
   virtual bool IsUntitled() const;
   virtual void SetName(const std::string& name);
+  // The name ("") and creation stamps a new note gets, wherever the note holds
+  // none of its own: for a loaded note whose file did not give them.
+  void GiveUnreadValues();
   // The outline number ("2.3.1"); empty for the root.
   virtual std::string GetSectionNumber() const;
   // The name for a copy: " copy", then " copy 1", " copy 2" ...
@@ -310,7 +319,6 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual PropertyMap& Properties();
   virtual const PropertyMap& Properties() const;
   virtual std::string PropertyValueAsString(const Property& entry) const;
-  virtual std::string PropertyValueAsXML(const Property& entry) const;
   // The note's own value, else the one it inherits; null when none (lent).
   virtual const Value* DoGet(const Attribute* attribute) const;
   // The value stored on this note; null when none (lent).
@@ -434,6 +442,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::uint32_t GetOutlineOrder() const;
   virtual void SetPrototypeCache(const Link* link);
   virtual void ClearPrototypeCache();
+  // The link's source changed: a note whose prototype link it is follows it.
+  virtual void PrototypeLinkMoved(const Link* link);
   virtual void UpdateFromNetwork(bool force);
   virtual void Index();
   virtual void SuspendIndexing();

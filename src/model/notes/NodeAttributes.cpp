@@ -248,10 +248,6 @@ std::string Node::PropertyValueAsString(const Property& entry) const {
   return entry.second != nullptr ? entry.second->AsString() : std::string();
 }
 
-std::string Node::PropertyValueAsXML(const Property& entry) const {
-  return entry.second != nullptr ? entry.second->AsXML() : std::string();
-}
-
 Node::PropertyMap& Node::Properties() {
   return properties_;
 }

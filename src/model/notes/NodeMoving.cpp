@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
@@ -133,8 +134,8 @@ void Node::SetHypertext(Hypertext* document) {
 // that document: kept under the old ones they could not be read in the new
 // document and would outlive their keys.
 void Node::RefileValues() {
-  PropertyMap carried;
-  carried.swap(properties_);
+  const std::vector<Property> carried(properties_.begin(), properties_.end());
+  properties_.clear();
   Props& registry = Registry();
   for (const auto& [attribute, value] : carried) {
     if (value == nullptr) continue;

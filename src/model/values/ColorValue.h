@@ -17,6 +17,7 @@ class ColorValue : public Value {
   // A colour value with the same text and colour.
   OwnedValue Clone() const override;
   std::string AsString() const override { return text_; }
+  void AppendXML(std::string& text) const override { text += text_; }
   PColor AsColor() const override { return color_; }
   // 1, whatever the colour.
   std::int32_t AsLong() const override { return 1; }

@@ -23,6 +23,7 @@ class DoubleValue : public Value {
   // 0 unless the number is above 0; otherwise rounded as AsLong, at most 2^32 - 1.
   std::uint32_t AsUnsignedLong() const override;
   double AsDouble() const override { return number_; }
+  std::optional<double> AsNumber() const override { return number_; }
   bool AsBoolean() const override { return number_ != 0; }
   // Against the other value's AsDouble; NaN is equal to everything.
   int compare(const Value* other) const override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/agents/Action.h"
 
@@ -18,7 +19,7 @@ class LogicalResult {
   // "true" or the empty text.
   const std::string& ToString() const { return truth_ ? Action::kTrue : Action::kFalse; }
 
-  static bool IsTrueText(const std::string& text) {
+  static bool IsTrueText(std::string_view text) {
     return !(text.empty() || text == "false" || text == "0" || text == "never");
   }
 

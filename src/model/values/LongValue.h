@@ -18,6 +18,7 @@ class LongValue : public Value {
   // The same 32 bits read as unsigned.
   std::uint32_t AsUnsignedLong() const override { return std::uint32_t(number_); }
   double AsDouble() const override { return number_; }
+  std::optional<double> AsNumber() const override { return number_; }
   bool AsBoolean() const override { return number_ != 0; }
   // Numeric, on both values read as numbers.
   int compare(const Value* other) const override;
@@ -44,6 +45,7 @@ class CountedBooleanValue : public CountedLongValue {
   explicit CountedBooleanValue(bool flag) : CountedLongValue(flag ? 1 : 0) {}
 
   std::string AsString() const override { return AsLong() != 0 ? "true" : "false"; }
+  std::optional<double> AsNumber() const override { return std::nullopt; }
 
  protected:
   ~CountedBooleanValue() override = default;

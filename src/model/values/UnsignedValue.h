@@ -17,6 +17,7 @@ class UnsignedValue : public Value {
   std::int32_t AsLong() const override { return std::int32_t(number_); }
   std::uint32_t AsUnsignedLong() const override { return number_; }
   double AsDouble() const override { return number_; }
+  std::optional<double> AsNumber() const override { return number_; }
   bool AsBoolean() const override { return number_ != 0; }
   // Against the other value's AsLong, both read as unsigned.
   int compare(const Value* other) const override;

@@ -109,6 +109,10 @@ double Value::AsDouble() const {
   return 0.0;
 }
 
+std::optional<double> Value::AsNumber() const {
+  return std::nullopt;
+}
+
 std::int64_t Value::AsDate() const {
   return 0;
 }
@@ -123,6 +127,10 @@ std::string Value::AsExactString() const {
 
 std::string Value::AsXML() const {
   return AsString();
+}
+
+void Value::AppendXML(std::string& text) const {
+  text += AsXML();
 }
 
 std::string Value::AsShortString() const {

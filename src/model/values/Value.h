@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/drawing/PColor.h"
@@ -82,10 +83,16 @@ class Value {
   virtual bool AsBoolean() const;
   virtual PColor AsColor() const;
   virtual double AsDouble() const;
+  // The number a numeric value (integer, unsigned or floating-point) holds, read
+  // without writing its text; nothing for the other kinds, truth values included.
+  virtual std::optional<double> AsNumber() const;
   // Seconds since 1904 in local time; 0 is never.
   virtual std::int64_t AsDate() const;
   virtual STime AsTime() const;
   virtual std::string AsXML() const;
+  // Appends AsXML to the text: what saving calls, so that a value that keeps its
+  // text need not copy it into a string of its own.
+  virtual void AppendXML(std::string& text) const;
   virtual std::string AsShortString() const;
   virtual std::string AsExportString(const std::string& format, Hypertext* document) const;
   // The file the value names, and whether it exists; `out` is untouched when the

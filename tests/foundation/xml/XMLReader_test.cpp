@@ -499,3 +499,63 @@ TEST(XMLReaderTest, AStreamParseFailureIsShownToTheUserOnce) {
   EXPECT_FALSE(quiet.Parse(std::string("<a><b>")));
   EXPECT_EQ(dialogs->Warnings().size(), 1u);
 }
+
+namespace {
+// Hears the elements as they open and close, takes each closed "note" out of
+// the tree, and can be made to fail at an element of a given name.
+class HearingReader : public XMLReader {
+ public:
+  std::string heard;
+  int abandoned = 0;
+  int finished = 0;
+  std::string failAt;
+
+ protected:
+  void ElementOpened(XMLItem& element) override {
+    heard += "<" + element.Kind();
+    if (element.Kind() == failAt) throw Failure::Code(kAssertionFailed, "cannot build " + failAt);
+  }
+  void ElementClosed(XMLItem& element) override {
+    heard += ">" + element.Kind() + "(" + element.Text() + ")";
+    if (element.Is("note")) element.Parent()->RemoveChild(&element);
+  }
+  void Abandon() override { ++abandoned; }
+  bool Finish() override {
+    ++finished;
+    return true;
+  }
+};
+}  // namespace
+
+TEST(XMLReaderTest, AReaderHearsElementsAsTheyCloseAndUndoesWhenTheInputFails) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  const std::string text = "<doc><note>one<b/></note><keep/></doc>";
+  HearingReader whole;
+  ASSERT_TRUE(whole.Parse(text));
+  EXPECT_EQ(whole.heard, "<doc<note<b>b()>note(one)<keep>keep()>doc()");
+  EXPECT_EQ(whole.Root()->First("note"), nullptr);
+  EXPECT_NE(whole.Root()->First("keep"), nullptr);
+  EXPECT_EQ(whole.abandoned, 0);
+
+  HearingReader cut;
+  EXPECT_FALSE(cut.Parse(text.substr(0, text.size() - 3)));
+  EXPECT_EQ(cut.abandoned, 1);
+  EXPECT_EQ(cut.finished, 0);
+  EXPECT_EQ(cut.Root(), nullptr);
+
+  // A hearing that fails stops the hearing; the parse goes on, and the failure
+  // is thrown where Finish would have been called.
+  HearingReader failing;
+  failing.failAt = "b";
+  EXPECT_THROW(failing.Parse(text), Failure);
+  EXPECT_EQ(failing.heard, "<doc<note<b");
+  EXPECT_EQ(failing.finished, 0);
+  EXPECT_EQ(failing.abandoned, 0);
+
+  // The input still has to parse: if not, the parse failure is what is said.
+  HearingReader failingCut;
+  failingCut.failAt = "b";
+  EXPECT_FALSE(failingCut.Parse(text.substr(0, text.size() - 3)));
+  EXPECT_EQ(failingCut.abandoned, 1);
+  EXPECT_EQ(failingCut.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+}

@@ -691,6 +691,24 @@ TEST_F(DeletionTest, TheSelectedNoteIsTheOneDeletedWithoutANote) {
   EXPECT_EQ(editing_->edits, std::vector<std::string>{"DeleteNode leaf"});
 }
 
+TEST_F(DeletionTest, ACopyGoesRightAfterTheNoteOrTheSelectedNote) {
+  model_.Duplicate(container_->Son());
+  model_.Duplicate();
+  model_.Selection()->SetSelection(leaf_, false);
+  model_.Duplicate();
+  EXPECT_EQ(editing_->edits,
+            (std::vector<std::string>{"DuplicateNode inside under container after inside",
+                                      "DuplicateNode leaf under " + Root()->Name() + " after leaf"}));
+}
+
+TEST_F(DeletionTest, TheRootAndReadOnlyDocumentsAreNeverCopiedFrom) {
+  model_.Duplicate(Root());
+  model_.Duplicate(nullptr);
+  document_.editable = false;
+  model_.Duplicate(leaf_);
+  EXPECT_TRUE(editing_->edits.empty());
+}
+
 class AgentListener : public ModelListener {
  public:
   std::vector<std::string> heard;

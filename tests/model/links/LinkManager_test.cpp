@@ -177,6 +177,23 @@ TEST_F(LinkManagerTest, ListsByEndStayInStepAsLinksComeAndGo) {
   EXPECT_EQ(Names(links.All()), "bc ba ac");
 }
 
+TEST_F(LinkManagerTest, AnEndThatMovesLeavesOneListAndJoinsTheOther) {
+  Link* ab = Make(a, b, "ab");
+  Make(c, b, "cb");
+  // Every list is known once one was asked for.
+  EXPECT_EQ(Names(links.ListLinksTo(&b, false)), "ab cb");
+  ab->SetSource(&d);
+  ab->SetDest(&c);
+  EXPECT_EQ(Names(links.ListLinksFrom(&a, false)), "");
+  EXPECT_EQ(Names(links.ListLinksFrom(&d, false)), "ab");
+  EXPECT_EQ(Names(links.ListLinksTo(&b, false)), "cb");
+  EXPECT_EQ(Names(links.ListLinksTo(&c, false)), "ab");
+  // A link added afterwards to an end never asked about is listed too.
+  Make(*world.Root(), a, "root-a");
+  EXPECT_EQ(Names(links.ListLinksFrom(world.Root(), false)), "root-a");
+  EXPECT_EQ(Names(links.ListLinksTo(&a, false)), "root-a");
+}
+
 TEST_F(LinkManagerTest, LinksOfADeletedNoteAreNeverReturned) {
   Make(a, b, "ab");
   Make(b, c, "bc");

@@ -198,6 +198,35 @@ TEST_F(CNodeTest, SettingThePrototypeMakesOneLinkAndRaisesItsNotice) {
                         "note:0x20 other:0x20", "note:0x201"}));
 }
 
+TEST_F(CNodeTest, ANoteFollowsItsPrototypeLinkToANewSource) {
+  CNode& proto = Make("proto");
+  CNode& other = Make("other");
+  CNode& note = Make("note");
+  proto.Set("Flavor", std::string("red"));
+  other.Set("Flavor", std::string("blue"));
+  note.SetPrototype(&proto, false);
+  ASSERT_EQ(Links().size(), 1u);
+  Link* prototypeLink = Links().Get(0);
+  EXPECT_EQ(Flavor(note), "red");
+
+  prototypeLink->SetSource(&other);
+  EXPECT_EQ(note.GetPrototype(), &other);
+  EXPECT_EQ(Flavor(note), "blue");
+  // Another link's move leaves the note's prototype alone.
+  CNode& stranger = Make("stranger");
+  LinkRecord record;
+  record.source = &proto;
+  record.dest = &note;
+  record.name = "supports";
+  MakeLink(record)->SetSource(&stranger);
+  EXPECT_EQ(note.GetPrototype(), &other);
+
+  other.Remove("Flavor");
+  EXPECT_EQ(Flavor(note), Registry().GetAttribute("Flavor")->GetDefaultValueAsString(&note));
+  note.SetPrototype(nullptr, false);
+  EXPECT_EQ(note.GetPrototype(), nullptr);
+}
+
 TEST_F(CNodeTest, APrototypeChainNeverClosesIntoACircle) {
   CNode& a = Make("a");
   CNode& b = Make("b");

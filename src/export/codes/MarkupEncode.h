@@ -1,0 +1,52 @@
+// Encoders: the whole argument text, evaluated as a template for the note, made
+// safe for one context: an HTML attribute value (encode), a URL (urlencode), an
+// identifier (idencode), a quoted string (backslashencode), an OPML attribute
+// (opmlencode). Their output skips the entity filter.
+#pragma once
+
+#include "export/templates/MarkupExportElement.h"
+
+class MarkupEncode : public MarkupExportElement {
+ public:
+  using MarkupExportElement::MarkupExportElement;
+  // Entities and quotes encoded, then every ampersand once more, while the
+  // template uses entities; the text unchanged otherwise.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  // White space trimmed first.
+  std::string TrimQuotes(const std::string& text) const override;
+  std::string Trim(const std::string& text) const;
+
+ protected:
+  // The argument text trimmed of blanks and one pair of quotes, then evaluated.
+  std::string Input(const Node* note, const ExportTemplate* context) const;
+};
+
+class MarkupURLEncode : public MarkupEncode {
+ public:
+  using MarkupEncode::MarkupEncode;
+  // Letters, digits and * + - . / : ? _ @ as they are; every other byte as "%"
+  // and two lower-case hexadecimal digits.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+};
+
+class MarkupIDEncode : public MarkupEncode {
+ public:
+  using MarkupEncode::MarkupEncode;
+  // Letters, digits and "_" as they are, each run of other characters as one
+  // "_"; an identifier never begins with a digit.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+};
+
+class MarkupBackslashEncode : public MarkupEncode {
+ public:
+  using MarkupEncode::MarkupEncode;
+  // A backslash before each quote and backslash.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+};
+
+class MarkupOPMLEncode : public MarkupEncode {
+ public:
+  using MarkupEncode::MarkupEncode;
+  // Line ends, quotes, ampersands and angle brackets as character entities.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+};

@@ -1,0 +1,43 @@
+// Attribute values: get writes the note's value of an attribute, getfor that
+// of a note a designator names; dates are written in a date format, everything
+// through the entity filter (which expands codes held in the value).
+#pragma once
+
+#include "export/templates/MarkupNodeRelative.h"
+
+class Attribute;
+class Hypertext;
+
+class MarkupGetAttribute : public MarkupExportElement {
+ public:
+  MarkupGetAttribute(std::string name, std::string arguments);
+  // The note's boolean value of the attribute; false without a note.
+  bool Eval(const Node* note, const ExportTemplate* context) const override;
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  // The value read as a date, in seconds.
+  long AsNumber(const Node* note, const ExportTemplate* context) const override;
+
+ private:
+  // The definition of the attribute in the note's document, once it has one;
+  // null while the document defines none.
+  const Attribute* Definition(const Node* note) const;
+
+  std::string attribute_;
+  std::string format_ = "d M y t";
+  // The definition found last, and the document it belongs to.
+  mutable const Attribute* definition_ = nullptr;
+  mutable const Hypertext* definitionDocument_ = nullptr;
+};
+
+class MarkupGetAttributeFrom : public MarkupNodeRelative {
+ public:
+  MarkupGetAttributeFrom(std::string name, std::string arguments);
+  bool Eval(const Node* note, const ExportTemplate* context) const override;
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  long AsNumber(const Node* note, const ExportTemplate* context) const override;
+
+ private:
+  std::string attribute_;
+  std::string format_ = "d M y t";
+  std::string designator_;
+};

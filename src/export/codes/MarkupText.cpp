@@ -1,0 +1,144 @@
+#include "export/codes/MarkupText.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "export/templates/CodeTable.h"
+#include "export/templates/ExportTemplate.h"
+#include "foundation/text/UTF8.h"
+#include "model/notes/Node.h"
+
+namespace {
+// The text's characters; a byte that is no character counts as one.
+std::vector<char32_t> Characters(const std::string& text) {
+  std::vector<char32_t> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const UTF8::Character c = UTF8::At(text, at);
+    characters.push_back(c.IsWellFormed() ? static_cast<char32_t>(c.codePoint) : U'\uFFFD');
+    at += c.length;
+  }
+  return characters;
+}
+
+bool IsSpace(char32_t c) {
+  return c < 0x80 && std::isspace(static_cast<int>(c));
+}
+
+bool IsLineEnd(char32_t c) {
+  return c == U'\r' || c == U'\n';
+}
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  return std::string(UTF8::FirstCharacters(text, count));
+}
+}  // namespace
+
+MarkupText::MarkupText(std::string name, std::string arguments)
+    : MarkupNodeRelative(std::move(name), std::move(arguments)) {
+  const std::string first = argumentList_.at(0);
+  if (argumentList_.size() == 1 && !first.empty() &&
+      std::isdigit(static_cast<unsigned char>(first.front()))) {
+    const std::string count = first;
+    argumentList_.Clear();
+    argumentList_.push_back("this");
+    argumentList_.push_back(count);
+  }
+  if (argumentList_.size() >= 2) count_ = std::atoi(argumentList_.at(1).c_str());
+  plain_ = argumentList_.Has("plain");
+}
+
+bool MarkupText::Eval(const Node* note, const ExportTemplate* context) const {
+  const Node* target = GetNode(note, context, false);
+  return target != nullptr && !target->GetText().empty();
+}
+
+std::string MarkupText::ExportValue(const Node* note, const ExportTemplate* context) const {
+  if (note == nullptr) return context != nullptr ? context->DoTextMarkup(nullptr, 0) : std::string();
+  const Node* target = GetNode(note, context, false);
+  if (target == nullptr) return {};
+  if (context != nullptr && context->ExportingTextFrom(target)) {
+    return "<^text(" + note->Name() + "," + context->GetName() +
+           "):: text tries to include itself >";
+  }
+  const bool raw = target->GetBoolean("IsTemplate") ||
+                   (target->HasAttribute("HTMLMarkupText") && !target->GetBoolean("HTMLMarkupText"));
+  if (plain_ || raw) return PlainText(target, context, raw);
+  return MarkedUpText(target, context);
+}
+
+std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context,
+                                  bool raw) const {
+  std::string text = target->GetText();
+  if (count_ != 0) text = FirstCharacters(text, FindFirstWordsOf(text, count_));
+  return context != nullptr ? context->EntityFilter(text, raw) : text;
+}
+
+std::string MarkupText::MarkedUpText(const Node* target, const ExportTemplate* context) const {
+  if (count_ == 0) return context != nullptr ? context->DoTextMarkup(target, 0) : std::string();
+  const std::string text = target->GetText();
+  const std::size_t cut = FindFirstWordsOf(text, count_);
+  if (context != nullptr) return context->DoTextMarkup(target, static_cast<long>(cut));
+  return FirstCharacters(text, cut);
+}
+
+std::size_t MarkupText::FindFirstWordsOf(const std::string& text, int count) const {
+  const std::vector<char32_t> characters = Characters(text);
+  if (count_ < 1 || characters.empty()) return 0;
+  bool inDelimiters = IsWordDelimiter(characters.front(), true);
+  std::size_t lastUnchanged = 0;
+  int remaining = count;
+  for (std::size_t at = 0; at < characters.size(); ++at) {
+    const bool delimiter = IsWordDelimiter(characters[at], inDelimiters);
+    if (delimiter == inDelimiters) {
+      lastUnchanged = at;
+      continue;
+    }
+    inDelimiters = delimiter;
+    if (!inDelimiters && --remaining < 1) return lastUnchanged + 1;
+  }
+  return characters.size();
+}
+
+bool MarkupText::IsWordDelimiter(char32_t c, bool inDelimiters) const {
+  return IsSpace(c);
+}
+
+bool MarkupFirstParagraphs::IsWordDelimiter(char32_t c, bool inDelimiters) const {
+  return IsLineEnd(c) || (inDelimiters && IsSpace(c));
+}
+
+bool MarkupRandomLine::Eval(const Node* note, const ExportTemplate* context) const {
+  const Node* target = GetNode(note, context, false);
+  return target != nullptr && target->HasText();
+}
+
+std::string MarkupRandomLine::ExportValue(const Node* note,
+                                          const ExportTemplate* context) const {
+  const Node* target = GetNode(note, context, false);
+  if (target == nullptr) return {};
+  const std::vector<std::string> lines = Lines(target->GetText());
+  if (lines.empty()) return {};
+  return lines[static_cast<std::size_t>(std::rand()) % lines.size()];
+}
+
+std::vector<std::string> MarkupRandomLine::Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\r' && text[at] != '\n') {
+      line += text[at];
+      continue;
+    }
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void RegisterTextCodes(CodeTable& table) {
+  table.Register<MarkupText>("text");
+  table.Register<MarkupFirstParagraphs>("paragraphs");
+  table.Register<MarkupRandomLine>("randomline");
+}

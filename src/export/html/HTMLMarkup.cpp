@@ -1,0 +1,121 @@
+#include "export/html/HTMLMarkup.h"
+
+#include "foundation/text/UTF8.h"
+
+namespace {
+constexpr long kReplacementCharacter = 0xFFFD;
+
+bool IsEntityCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
+}
+
+// AsEntity, appending to a text.
+void AppendEntity(std::string& out, long character) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  if (character <= 126) {
+    out += static_cast<char>(character);
+    return;
+  }
+  char digits[8];
+  int count = 0;
+  for (unsigned long rest = static_cast<unsigned long>(character); rest != 0; rest >>= 4) {
+    digits[count++] = kHex[rest & 0x0F];
+  }
+  out += "&#x";
+  while (count > 0) out += digits[--count];
+  out += ';';
+}
+}  // namespace
+
+HTMLMarkup::TagState::TagState(std::string opening, std::string closing)
+    : opening_(std::move(opening)), closing_(std::move(closing)) {}
+
+bool HTMLMarkup::TagState::Begins(std::string_view text, std::size_t offset,
+                                  const std::string& pattern) {
+  // Most characters begin no tag: look no further than the first.
+  if (!pattern.empty() && text[offset] != pattern.front()) return false;
+  return text.substr(offset, pattern.size()) == std::string_view(pattern).substr(0, text.size() - offset);
+}
+
+void HTMLMarkup::TagState::Advance(std::string_view text, std::size_t offset) {
+  const char c = text[offset];
+  switch (state_) {
+    case kOutside:
+      if (Begins(text, offset, opening_)) state_ = kOpening;
+      break;
+    case kOpening:
+      if (c == '>') state_ = kOpened;
+      break;
+    case kOpened:
+      // An empty element closes at once: its closing tag must not be quoted.
+      state_ = Begins(text, offset, closing_) ? kClosing : kContent;
+      break;
+    case kContent:
+      if (Begins(text, offset, closing_)) state_ = kClosing;
+      break;
+    case kClosing:
+      if (c == '>') state_ = kOutside;
+      break;
+  }
+}
+
+std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
+                                     bool quoteMarkup) {
+  std::string out;
+  out.reserve(text.size());
+  TagState code("<code", "</code");
+  for (std::size_t at = 0; at < text.size();) {
+    code.Advance(text, at);
+    const UTF8::Character character = UTF8::At(text, at);
+    const char c = text[at];
+    if (c == '<' || c == '>') {
+      if (quoteMarkup || code.InContent()) {
+        out += c == '<' ? "&lt;" : "&gt;";
+      } else {
+        out += c;
+      }
+    } else if (c == '&') {
+      out += keepAmpersands || IsEntity(text.substr(at + 1)) ? "&" : "&amp;";
+    } else {
+      AppendEntity(out, character.IsWellFormed() ? character.codePoint : kReplacementCharacter);
+    }
+    at += character.length;
+  }
+  return out;
+}
+
+std::string HTMLMarkup::EncodeQuotes(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '"') {
+      out += "&quot;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string HTMLMarkup::EncodeAmpersands(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') {
+      out += "&amp;";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void HTMLMarkup::AsEntity(std::ostream& out, long character) {
+  std::string written;
+  AppendEntity(written, character);
+  out << written;
+}
+
+bool HTMLMarkup::IsEntity(std::string_view afterAmpersand) {
+  std::size_t at = 0;
+  while (at < afterAmpersand.size() && IsEntityCharacter(afterAmpersand[at])) ++at;
+  return at < afterAmpersand.size() && afterAmpersand[at] == ';';
+}

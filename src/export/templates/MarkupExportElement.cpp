@@ -1,0 +1,153 @@
+#include "export/templates/MarkupExportElement.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "export/html/HTMLMarkup.h"
+#include "export/templates/AbstractHTMLView.h"
+#include "export/templates/CodeTable.h"
+#include "export/templates/ExportElementParser.h"
+#include "export/templates/ExportTemplate.h"
+#include "export/templates/LiteralElement.h"
+#include "foundation/text/Parser.h"
+#include "model/links/Link.h"
+#include "model/notes/HTPath.h"
+#include "model/notes/Node.h"
+
+MarkupExportElement::MarkupExportElement(std::string name, std::string arguments)
+    : name_(std::move(name)), arguments_(std::move(arguments)), argumentList_(arguments_, ',', true) {}
+
+short MarkupExportElement::Export(std::ostream& out, const Node* note,
+                                  const ExportTemplate* context, AbstractHTMLView* view) const {
+  const std::string value = ExportValue(note, context);
+  if (view != nullptr) view->Add(this, value);
+  out << value;
+  return 0;
+}
+
+std::string MarkupExportElement::ExportValue(const Node* note,
+                                             const ExportTemplate* context) const {
+  return name_;
+}
+
+bool MarkupExportElement::AlreadyIncluded(const Node* note, const ExportTemplate* context) const {
+  return context != nullptr && context->AlreadyIncluded(note);
+}
+
+void MarkupExportElement::Including(const Node* note, const ExportTemplate* context) const {
+  if (context != nullptr) context->Including(note);
+}
+
+const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::string& designator,
+                                              const ExportTemplate* context, bool strict) const {
+  if (note == nullptr) return nullptr;
+  const std::string name = EvaluateArgument(TrimQuotes(designator), note, context);
+  const Node* found = nullptr;
+  if (name == "current" && context != nullptr) {
+    found = GetCurrentNode(context);
+  } else if ((name == "source" || name == "destination") && context != nullptr &&
+             context->ForLink() != nullptr) {
+    const Link* link = context->ForLink();
+    found = name == "source" ? link->SourceNode() : link->DestNode();
+  }
+  if (found == nullptr) found = HTPath(name, true).Get(note);
+  if (found == nullptr && !strict) return note;
+  return found;
+}
+
+const Node* MarkupExportElement::GetNodeNamedUntemplated(const Node* note,
+                                                         const std::string& designator,
+                                                         const ExportTemplate* context,
+                                                         bool strict) const {
+  return GetNodeNamed(note, EvaluateArgument(designator, note, nullptr), context, strict);
+}
+
+const Node* MarkupExportElement::GetCurrentNode(const ExportTemplate* context) const {
+  return context != nullptr ? context->Exporting() : nullptr;
+}
+
+bool MarkupExportElement::EncodeEntities(const Node* note) const {
+  return note == nullptr || note->GetBoolean("HTMLEntities");
+}
+
+bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
+  return context == nullptr || context->UseEntities();
+}
+
+std::string MarkupExportElement::EntityFilter(const std::string& text, const Node* note,
+                                              const ExportTemplate* context) const {
+  if (!EncodeEntities(note)) return text;
+  if (context == nullptr) return HTMLMarkup::EntityFilter(text, false, false);
+  const std::string value = EvaluateArgument(text, note, context);
+  if (!context->UseEntities()) return value;
+  const bool quoteMarkup = note != nullptr && note->GetBoolean("HTMLQuoteHTML");
+  return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
+}
+
+std::string MarkupExportElement::EvaluateArgument(const std::string& text, const Node* note,
+                                                  const ExportTemplate* context) const {
+  if (text.find('^') == std::string::npos) return text;
+  StNestedEvaluation nested;
+  if (nested.TooDeep()) return text;
+  try {
+    std::unique_ptr<ExportElement> parsedNow;
+    return ArgumentTree(text, nested.Outermost(), parsedNow).ExportValue(note, context);
+  } catch (...) {
+    // A failing code inside a value writes nothing rather than end the export.
+    return {};
+  }
+}
+
+const ExportElement& MarkupExportElement::ArgumentTree(
+    const std::string& text, bool keep, std::unique_ptr<ExportElement>& parsedNow) const {
+  if (const auto kept = keptArguments_.find(text); kept != keptArguments_.end()) {
+    return *kept->second;
+  }
+  parsedNow = ExportElement::FromText(text);
+  if (!keep || keptArguments_.size() >= kKeptArguments) return *parsedNow;
+  return *keptArguments_.emplace(text, std::move(parsedNow)).first->second;
+}
+
+std::string MarkupExportElement::TrimQuotes(const std::string& text) const {
+  return Parser::TrimQuotes(text);
+}
+
+std::unique_ptr<ExportElement> MarkupExportElement::Create(const std::string& name,
+                                                           const std::string& arguments,
+                                                           std::istream& in) {
+  if (std::unique_ptr<ExportElement> code = CodeTable::Codes().Make(name, arguments)) return code;
+  std::string literal = "^";
+  if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.front()))) literal += ' ';
+  literal += name;
+  if (!arguments.empty()) literal += "(" + arguments + ")";
+  return std::make_unique<LiteralElement>(literal);
+}
+
+std::unique_ptr<ExportElement> MarkupExportElement::FromStream(std::istream& in) {
+  ExportElementParser parser(in);
+  return parser.CreateExportElement();
+}
+
+std::string MarkupExportElement::lowercase(const std::string& text) {
+  std::string folded = text;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+void MarkupExportElement::ParseArgument() {
+  std::istringstream in(arguments_);
+  Parser reader(in);
+  while (reader.NextCharIsSpace()) in.get();
+  if (in.peek() == std::char_traits<char>::eof()) {
+    Add(std::make_unique<LiteralElement>(std::string()));
+    return;
+  }
+  while (in.peek() != std::char_traits<char>::eof()) {
+    if (in.peek() == '^') {
+      in.get();
+      Add(FromStream(in));
+    } else {
+      Add(std::make_unique<LiteralElement>(in));
+    }
+  }
+}

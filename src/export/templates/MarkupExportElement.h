@@ -1,0 +1,93 @@
+// The base of every template code: its lower-case name, its argument text as
+// scanned and that text split at top-level commas. It holds the operations the
+// codes share: nested evaluation of argument texts, note designators, the
+// entity filter, the include guard and the lookup of templates. The factory
+// Create makes the element of a code through the code table.
+#pragma once
+
+#include <istream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "export/templates/ExportElement.h"
+#include "foundation/text/ArgList.h"
+
+class ExportTemplate;
+
+class MarkupExportElement : public ExportElement {
+ public:
+  MarkupExportElement(std::string name, std::string arguments);
+
+  // Writes ExportValue, reporting it to the view.
+  short Export(std::ostream& out, const Node* note, const ExportTemplate* context,
+               AbstractHTMLView* view) const override;
+  // The code's own name; every code of the table overrides it.
+  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+
+  virtual bool AlreadyIncluded(const Node* note, const ExportTemplate* context) const;
+  // The note a designator names from the note: "current" is the page being
+  // written, "source" and "destination" the ends of the link being exported,
+  // anything else a designator that may hold codes. For nothing: null when
+  // strict, else the note itself.
+  virtual const Node* GetNodeNamed(const Node* note, const std::string& designator,
+                                   const ExportTemplate* context, bool strict) const;
+  // The same with the designator's codes evaluated without a template first.
+  virtual const Node* GetNodeNamedUntemplated(const Node* note, const std::string& designator,
+                                              const ExportTemplate* context, bool strict) const;
+  // The note whose page is being written; none without a template.
+  virtual const Node* GetCurrentNode(const ExportTemplate* context) const;
+  // The note's "HTMLEntities"; true without a note.
+  virtual bool EncodeEntities(const Node* note) const;
+  // The template's switch; true without a template.
+  virtual bool UsingEntities(const ExportTemplate* context) const;
+  // A value prepared for the page: its codes expanded and its characters
+  // escaped, as the note and the template ask.
+  virtual std::string EntityFilter(const std::string& text, const Node* note,
+                                   const ExportTemplate* context) const;
+  // The text evaluated as a template for the note, at most 20 levels deep; a
+  // text without a caret is its own value. A failure gives the empty text. The
+  // trees of the first few texts are kept: a code's own arguments are the
+  // same for every note.
+  virtual std::string EvaluateArgument(const std::string& text, const Node* note,
+                                       const ExportTemplate* context) const;
+  virtual void Including(const Node* note, const ExportTemplate* context) const;
+  // One pair of enclosing quotes removed.
+  virtual std::string TrimQuotes(const std::string& text) const;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Arguments() const { return arguments_; }
+  const ArgList& ArgumentList() const { return argumentList_; }
+
+  // The element of the code; a name outside the table gives the literal "^",
+  // a blank before a name that begins with a letter, the name and the
+  // parenthesised arguments. The stream is the parser's, for codes that read on.
+  static std::unique_ptr<ExportElement> Create(const std::string& name,
+                                               const std::string& arguments, std::istream& in);
+  // One code read from a stream whose caret has been taken; not added anywhere.
+  static std::unique_ptr<ExportElement> FromStream(std::istream& in);
+  // Each byte folded by the C library.
+  static std::string lowercase(const std::string& text);
+
+ protected:
+  // The note as the action language takes it: actions a template runs may
+  // change the notes it exports.
+  static Node* Changeable(const Node* note) { return const_cast<Node*>(note); }
+  // The whole argument text parsed as one condition into the children: blanks
+  // skipped, then codes after carets and literal runs between them.
+  void ParseArgument();
+
+  std::string name_;
+  std::string arguments_;
+  ArgList argumentList_;
+
+ private:
+  static constexpr std::size_t kKeptArguments = 8;
+  // The tree of the text, parsed now or kept from an earlier evaluation. Only
+  // outermost evaluations keep trees: the codes of a kept tree, evaluated
+  // deeper, would otherwise keep trees of their own without end.
+  const ExportElement& ArgumentTree(const std::string& text, bool keep,
+                                    std::unique_ptr<ExportElement>& parsedNow) const;
+
+  mutable std::map<std::string, std::unique_ptr<ExportElement>> keptArguments_;
+};

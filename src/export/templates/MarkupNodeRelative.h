@@ -1,0 +1,19 @@
+// The base of codes whose first argument may designate the note they speak
+// of (title, dates, text, ...): the target is that note, or the note itself
+// without an argument.
+#pragma once
+
+#include "export/templates/MarkupExportElement.h"
+
+class MarkupNodeRelative : public MarkupExportElement {
+ public:
+  using MarkupExportElement::MarkupExportElement;
+
+  // There is a target.
+  bool Eval(const Node* note, const ExportTemplate* context) const override;
+  // The note the first argument designates; without a note or an argument, the
+  // note itself. For a designator that names nothing: null when `mustExist`,
+  // else the note itself.
+  virtual const Node* GetNode(const Node* note, const ExportTemplate* context,
+                              bool mustExist) const;
+};

@@ -1,0 +1,52 @@
+#include "model/notes/NoteValues.h"
+
+#include <algorithm>
+#include <memory>
+
+NoteValues::~NoteValues() {
+  if (entries_ != inPlace_) delete[] entries_;
+}
+
+NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) const {
+  return std::lower_bound(begin(), end(), attribute,
+                          [](const value_type& entry, const Attribute* key) {
+                            return AttributeComparator()(entry.first, key);
+                          });
+}
+
+NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
+  const const_iterator found = LowerBound(attribute);
+  if (found == end() || AttributeComparator()(attribute, found->first)) return end();
+  return found;
+}
+
+NoteValues::iterator NoteValues::find(const Attribute* attribute) {
+  return entries_ + (std::as_const(*this).find(attribute) - entries_);
+}
+
+const Value*& NoteValues::operator[](const Attribute* attribute) {
+  const std::ptrdiff_t at = LowerBound(attribute) - entries_;
+  if (at != std::ptrdiff_t(size_) && !AttributeComparator()(attribute, entries_[at].first)) {
+    return entries_[at].second;
+  }
+  if (size_ == capacity_) Grow();
+  std::move_backward(entries_ + at, end(), end() + 1);
+  ++size_;
+  entries_[at] = {attribute, nullptr};
+  return entries_[at].second;
+}
+
+NoteValues::iterator NoteValues::erase(const_iterator entry) {
+  const iterator place = entries_ + (entry - entries_);
+  std::move(place + 1, end(), place);
+  --size_;
+  return place;
+}
+
+void NoteValues::Grow() {
+  auto block = std::make_unique<value_type[]>(std::size_t(capacity_) * 2);
+  std::copy(begin(), end(), block.get());
+  if (entries_ != inPlace_) delete[] entries_;
+  entries_ = block.release();
+  capacity_ *= 2;
+}

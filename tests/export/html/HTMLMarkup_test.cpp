@@ -1,0 +1,57 @@
+#include "export/html/HTMLMarkup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct Case {
+  std::string text;
+  bool keepAmpersands;
+  bool quoteMarkup;
+  std::string escaped;
+};
+
+TEST(HTMLMarkupTest, EntityFilterEscapesAmpersandsCharactersAndMarkupAsAsked) {
+  const std::vector<Case> cases = {
+      {"a & b", false, false, "a &amp; b"},
+      {"&amp; &#233; &x;", false, false, "&amp; &#233; &x;"},
+      {"&;", false, false, "&;"},
+      {"a&", false, false, "a&amp;"},
+      {"&a-b;", false, false, "&amp;a-b;"},
+      {"a & b", true, false, "a & b"},
+      {"caf\xC3\xA9", false, false, "caf&#xe9;"},
+      {"~\x7F", false, false, "~&#x7f;"},
+      {"\xF0\x9F\x98\x80", false, false, "&#x1f600;"},
+      {"bad \xFF byte", false, false, "bad &#xfffd; byte"},
+      {"<b>x</b>", false, false, "<b>x</b>"},
+      {"<b>x</b>", false, true, "&lt;b&gt;x&lt;/b&gt;"},
+      {"<code>a<b></code><i>", false, false, "<code>a&lt;b&gt;</code><i>"},
+      {"<code class=\"x\">1 > 0</code>", false, false, "<code class=\"x\">1 &gt; 0</code>"},
+      {"<CODE>a<b></CODE>", false, false, "<CODE>a<b></CODE>"},
+      {"<code></code><b>", false, false, "<code></code><b>"},
+      {"<codex>a<b>", false, false, "<codex>a&lt;b&gt;"},
+      {"", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HTMLMarkup::EntityFilter(c.text, c.keepAmpersands, c.quoteMarkup), c.escaped)
+        << c.text;
+  }
+}
+
+TEST(HTMLMarkupTest, QuotesAndAmpersandsAreEncodedEverywhere) {
+  EXPECT_EQ(HTMLMarkup::EncodeQuotes("say \"hi\" it's"), "say &quot;hi&quot; it's");
+  EXPECT_EQ(HTMLMarkup::EncodeAmpersands("&lt; & &amp;"), "&amp;lt; &amp; &amp;amp;");
+  EXPECT_EQ(HTMLMarkup::EncodeAmpersands(HTMLMarkup::EntityFilter("<", false, true)), "&amp;lt;");
+}
+
+TEST(HTMLMarkupTest, AnEntityIsLettersDigitsAndHashClosedBySemicolon) {
+  EXPECT_TRUE(HTMLMarkup::IsEntity("amp; rest"));
+  EXPECT_TRUE(HTMLMarkup::IsEntity("#x41;"));
+  EXPECT_TRUE(HTMLMarkup::IsEntity(";"));
+  EXPECT_FALSE(HTMLMarkup::IsEntity("amp"));
+  EXPECT_FALSE(HTMLMarkup::IsEntity(" amp;"));
+  EXPECT_FALSE(HTMLMarkup::IsEntity(""));
+}
+}  // namespace
