@@ -38,6 +38,49 @@ void MarkupExportElement::Including(const Node* note, const ExportTemplate* cont
   if (context != nullptr) context->Including(note);
 }
 
+SFile MarkupExportElement::ExportTemplateFor(const Node* note) const {
+  return note != nullptr ? ExportTemplate::ExportTemplateFor(note) : SFile::NoFile();
+}
+
+SFile MarkupExportElement::ExportTemplateFor(const std::string& name, const Node* note,
+                                             const Node* current,
+                                             const ExportTemplate* context) const {
+  if (note == nullptr) return SFile::NoFile();
+  return ExportTemplate::ExportTemplateFor(name, note->GetHypertext());
+}
+
+std::unique_ptr<ExportTemplate> MarkupExportElement::LoadExportTemplate(
+    const std::string& name, const Node* note, const Node* current,
+    const ExportTemplate* context) const {
+  if (name.empty()) return LoadExportTemplate(note, context);
+  if (note == nullptr) return nullptr;
+  const std::string evaluated = EvaluateArgument(name, note, context);
+  const Exporter* exporter = context != nullptr ? context->GetExporter() : nullptr;
+  if (const Node* templateNote = TemplateNote(evaluated, note)) {
+    return std::make_unique<ExportTemplate>(templateNote->GetText(), exporter, context);
+  }
+  return std::make_unique<ExportTemplate>(ExportTemplateFor(evaluated, note, current, context),
+                                          exporter, context);
+}
+
+std::unique_ptr<ExportTemplate> MarkupExportElement::LoadExportTemplate(
+    const Node* note, const ExportTemplate* context) const {
+  if (note == nullptr) return nullptr;
+  return ExportTemplate::LoadFor(note, context != nullptr ? context->GetExporter() : nullptr,
+                                 context);
+}
+
+const Node* MarkupExportElement::ExportTemplateInNote(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  const std::string designator = note->GetString("HTMLExportTemplate");
+  return designator.empty() ? nullptr : HTPath(designator).Get(note);
+}
+
+const Node* MarkupExportElement::TemplateNote(const std::string& designator, const Node* note) {
+  const Node* found = designator.empty() ? nullptr : HTPath(designator).Get(note);
+  return found != nullptr && found->GetBoolean("IsTemplate") ? found : nullptr;
+}
+
 const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::string& designator,
                                               const ExportTemplate* context, bool strict) const {
   if (note == nullptr) return nullptr;
@@ -64,6 +107,39 @@ const Node* MarkupExportElement::GetNodeNamedUntemplated(const Node* note,
 
 const Node* MarkupExportElement::GetCurrentNode(const ExportTemplate* context) const {
   return context != nullptr ? context->Exporting() : nullptr;
+}
+
+const Node* MarkupExportElement::Next(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  for (const Node* at = note->Next(); at != nullptr; at = at->Next()) {
+    if (at->CanBeExported()) return at;
+    if (!at->IsDescendedFrom(note)) return nullptr;
+  }
+  return nullptr;
+}
+
+const Node* MarkupExportElement::Previous(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  for (const Node* at = note->Previous(); at != nullptr; at = at->Previous()) {
+    if (at->CanBeExported()) return at;
+  }
+  return nullptr;
+}
+
+const Node* MarkupExportElement::NextSibling(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  for (const Node* at = note->Brother(); at != nullptr; at = at->Brother()) {
+    if (at->CanBeExported()) return at;
+  }
+  return nullptr;
+}
+
+const Node* MarkupExportElement::PrevSibling(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  for (const Node* at = note->ElderBrother(); at != nullptr; at = at->ElderBrother()) {
+    if (at->CanBeExported()) return at;
+  }
+  return nullptr;
 }
 
 bool MarkupExportElement::EncodeEntities(const Node* note) const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "export/templates/ExportElement.h"
+#include "foundation/files/SFile.h"
 #include "foundation/text/ArgList.h"
 
 class ExportTemplate;
@@ -37,6 +38,15 @@ class MarkupExportElement : public ExportElement {
                                               const ExportTemplate* context, bool strict) const;
   // The note whose page is being written; none without a template.
   virtual const Node* GetCurrentNode(const ExportTemplate* context) const;
+  // The nearest exportable note after the note in outline order. Notes that
+  // may not be exported are passed over only below the note: the first one
+  // outside it ends the walk with none.
+  virtual const Node* Next(const Node* note) const;
+  // The nearest exportable note before the note in outline order, after it
+  // among its siblings, before it among its siblings; none when there is none.
+  virtual const Node* Previous(const Node* note) const;
+  virtual const Node* NextSibling(const Node* note) const;
+  virtual const Node* PrevSibling(const Node* note) const;
   // The note's "HTMLEntities"; true without a note.
   virtual bool EncodeEntities(const Node* note) const;
   // The template's switch; true without a template.
@@ -52,6 +62,24 @@ class MarkupExportElement : public ExportElement {
   virtual std::string EvaluateArgument(const std::string& text, const Node* note,
                                        const ExportTemplate* context) const;
   virtual void Including(const Node* note, const ExportTemplate* context) const;
+  // The template file the note's "HTMLExportTemplate" names; no file without a note.
+  virtual SFile ExportTemplateFor(const Node* note) const;
+  // The template file a name designates for the note's document; no file
+  // without a note.
+  virtual SFile ExportTemplateFor(const std::string& name, const Node* note, const Node* current,
+                                  const ExportTemplate* context) const;
+  // A new template for the name, whose codes are evaluated first: the text of
+  // the template note it designates from the note, else the file it names. An
+  // empty name gives the note's own template. The new template exports with
+  // the current template's exporter and is included by it. None without a note.
+  virtual std::unique_ptr<ExportTemplate> LoadExportTemplate(const std::string& name,
+                                                             const Node* note, const Node* current,
+                                                             const ExportTemplate* context) const;
+  // The note's own template: its template note's text, else its template file.
+  virtual std::unique_ptr<ExportTemplate> LoadExportTemplate(const Node* note,
+                                                             const ExportTemplate* context) const;
+  // The note the note's "HTMLExportTemplate" designates; none when it is empty.
+  virtual const Node* ExportTemplateInNote(const Node* note) const;
   // One pair of enclosing quotes removed.
   virtual std::string TrimQuotes(const std::string& text) const;
 
@@ -83,6 +111,8 @@ class MarkupExportElement : public ExportElement {
 
  private:
   static constexpr std::size_t kKeptArguments = 8;
+  // The note the designator names from the note when it is a template note.
+  static const Node* TemplateNote(const std::string& designator, const Node* note);
   // The tree of the text, parsed now or kept from an earlier evaluation. Only
   // outermost evaluations keep trees: the codes of a kept tree, evaluated
   // deeper, would otherwise keep trees of their own without end.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "export/TemplateWorld.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 class MarkupExportElementTest : public testing::Test, public TemplateWorld {};
@@ -51,5 +57,125 @@ TEST_F(MarkupExportElementTest, DesignatorsNameTheCurrentPageAndOtherNotes) {
   EXPECT_EQ(code.GetNodeNamed(&alpha, "current", nullptr, true), nullptr);
   EXPECT_EQ(code.GetNodeNamed(&alpha, "current", nullptr, false), &alpha);
   EXPECT_EQ(code.GetNodeNamed(nullptr, "Beta", nullptr, false), nullptr);
+}
+
+TEST_F(MarkupExportElementTest, WalksFindTheNearestExportableNote) {
+  using Step = const Node* (MarkupExportElement::*)(const Node*) const;
+  struct Case {
+    const char* what;
+    Step step;
+    const Node* from;
+    std::vector<Node*> notExported;
+    const Node* found;
+  };
+  const Step next = &MarkupExportElement::Next, previous = &MarkupExportElement::Previous,
+             nextSibling = &MarkupExportElement::NextSibling,
+             prevSibling = &MarkupExportElement::PrevSibling;
+  const std::vector<Case> cases = {
+      {"next: the first child", next, &projects, {}, &alpha},
+      {"next: out of the subtree", next, &gamma, {}, &proto},
+      {"next: passes over notes below", next, &projects, {&alpha, &beta}, &gamma},
+      {"next: stops at one outside", next, &gamma, {&proto}, nullptr},
+      {"next: the last note", next, &shortcut, {}, nullptr},
+      {"next: no note", next, nullptr, {}, nullptr},
+      {"previous: the parent", previous, &alpha, {}, &projects},
+      {"previous: the root is never exported", previous, &projects, {}, nullptr},
+      {"previous: passes over any", previous, &proto, {&gamma, &beta}, &alpha},
+      {"previous: no note", previous, nullptr, {}, nullptr},
+      {"next sibling", nextSibling, &alpha, {}, &beta},
+      {"next sibling: passes over", nextSibling, &alpha, {&beta}, &gamma},
+      {"next sibling: the last", nextSibling, &gamma, {}, nullptr},
+      {"next sibling: none exported", nextSibling, &beta, {&gamma}, nullptr},
+      {"next sibling: no note", nextSibling, nullptr, {}, nullptr},
+      {"previous sibling", prevSibling, &gamma, {}, &beta},
+      {"previous sibling: passes over", prevSibling, &gamma, {&beta}, &alpha},
+      {"previous sibling: the first", prevSibling, &alpha, {}, nullptr},
+      {"previous sibling: no note", prevSibling, nullptr, {}, nullptr},
+  };
+  const MarkupExportElement code("url", "next");
+  for (const Case& c : cases) {
+    for (Node* note : c.notExported) note->Set("HTMLDontExport", "true");
+    EXPECT_EQ((code.*c.step)(c.from), c.found) << c.what;
+    for (Node* note : c.notExported) note->Set("HTMLDontExport", "false");
+  }
+}
+
+// A template folder beside the document, whose chosen template is page.html.
+class TemplateLoadingTest : public MarkupExportElementTest {
+ protected:
+  TemplateLoadingTest() {
+    folder.Write("site/page.html", "<h1>^title^</h1>");
+    folder.Write("site/parts/nav.html", "nav of ^title^");
+    folder.Write("outside.html", "secret");
+    folder.Write("doc/Plans.lrd", "");
+    document.services.prefs.values["ExportTemplatePath"] = (folder / "site/page.html").string();
+    model.SetFile(std::make_unique<SFile>(SFile::At(folder / "doc/Plans.lrd")));
+    beta.SetText("beta says ^title^");
+    beta.Set("IsTemplate", "true");
+  }
+
+  // What the template loaded by name writes for the note; "none" when no
+  // template is made, "invalid" when it could not be read.
+  std::string Loaded(const std::string& name, const Node* note) {
+    return Written(code.LoadExportTemplate(name, note, note, &page), note);
+  }
+  std::string Written(const std::unique_ptr<ExportTemplate>& loaded, const Node* note) {
+    if (loaded == nullptr) return "none";
+    if (!loaded->IsValid()) return "invalid";
+    std::ostringstream out;
+    loaded->Export(out, note, note, nullptr);
+    return out.str();
+  }
+
+  TemporaryFolder folder;
+  ExportTemplate page{std::string(), &exporter, nullptr};
+  const MarkupExportElement code{"include", "Alpha"};
+};
+
+TEST_F(TemplateLoadingTest, ANamedTemplateIsATemplateNoteOrAFileInTheTemplateFolder) {
+  alpha.Set("Status", "parts:nav.html");
+  struct Case {
+    std::string name;
+    const Node* note;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"parts:nav.html", &alpha, "nav of Alpha"},
+      {"^get(Status)^", &alpha, "nav of Alpha"},
+      {"Beta", &alpha, "beta says Alpha"},
+      {"/Projects/Beta", &gamma, "beta says Gamma"},
+      // A note that is not a template is looked for as a file.
+      {"Gamma", &alpha, "invalid"},
+      {"missing.html", &alpha, "invalid"},
+      {"../outside.html", &alpha, "invalid"},
+      {"parts:nav.html", nullptr, "none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Loaded(c.name, c.note), c.written) << c.name;
+
+  const std::unique_ptr<ExportTemplate> loaded = code.LoadExportTemplate("Beta", &alpha, &alpha, &page);
+  EXPECT_EQ(loaded->GetExporter(), &exporter);
+  EXPECT_EQ(loaded->Including(), &page);
+  const std::unique_ptr<ExportTemplate> alone =
+      code.LoadExportTemplate("Beta", &alpha, &alpha, nullptr);
+  EXPECT_EQ(alone->GetExporter(), nullptr);
+  EXPECT_EQ(alone->Including(), nullptr);
+}
+
+TEST_F(TemplateLoadingTest, AnEmptyNameIsTheNotesOwnTemplate) {
+  EXPECT_EQ(Loaded("", &alpha), "<h1>Alpha</h1>");
+  EXPECT_EQ(code.ExportTemplateInNote(&alpha), nullptr);
+  alpha.Set("HTMLExportTemplate", "Beta");
+  EXPECT_EQ(Loaded("", &alpha), "beta says Alpha");
+  EXPECT_EQ(code.ExportTemplateInNote(&alpha), &beta);
+  EXPECT_EQ(Written(code.LoadExportTemplate(&alpha, &page), &alpha), "beta says Alpha");
+  alpha.Set("HTMLExportTemplate", "parts:nav.html");
+  EXPECT_EQ(Loaded("", &alpha), "nav of Alpha");
+  EXPECT_EQ(code.ExportTemplateInNote(&alpha), nullptr);
+  EXPECT_EQ(Loaded("", nullptr), "none");
+  EXPECT_EQ(code.ExportTemplateInNote(nullptr), nullptr);
+  EXPECT_FALSE(code.ExportTemplateFor(nullptr).Exists());
+  EXPECT_FALSE(code.ExportTemplateFor("parts:nav.html", nullptr, nullptr, &page).Exists());
+  EXPECT_EQ(code.ExportTemplateFor("parts:nav.html", &alpha, nullptr, &page).UnixPath(),
+            (folder / "site/parts/nav.html").string());
 }
 }  // namespace
