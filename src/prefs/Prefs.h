@@ -126,7 +126,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual SFile GetExportTextTemplateFile() const;
   virtual std::string GetExportTextTemplateFilePath() const { return exportTextTemplatePath; }
   virtual void SetExportTemplate(const SFile& file);
-  virtual void SetExportTextTemplate(const SFile& file);
+  void SetExportTextTemplate(const SFile& file) override;
   virtual void SetExportTextTemplate(const std::string& path);
   // Sets AskToDelete to 1 here and in the global instance.
   virtual void DontAskToDelete();

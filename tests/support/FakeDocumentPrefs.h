@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/drawing/PColor.h"
+#include "foundation/files/SFile.h"
 #include "foundation/geometry/SRect.h"
 #include "model/seams/DocumentPrefs.h"
 
@@ -41,6 +42,9 @@ class FakeDocumentPrefs : public DocumentPrefs {
   void SetTextSize(int points) override { values["TextSize"] = std::to_string(points); }
   void SetParagraphSpacing(int spacing) override {
     values["ParagraphSpacing"] = std::to_string(spacing);
+  }
+  void SetExportTextTemplate(const SFile& file) override {
+    if (file.Exists()) values["ExportTextTemplatePath"] = file.UnixPath();
   }
   void SetToolbarVisible(bool visible) override {
     values["ToolbarVisible"] = visible ? "true" : "false";

@@ -33,6 +33,15 @@ std::string LastName(const std::string& name) {
 SFile Existing(const SFile& file) {
   return file.Exists() ? file : SFile::NoFile();
 }
+
+// A moved document's template, found again, becomes its text template, so the
+// search need not run at every export.
+SFile KeptAsTextTemplate(const Hypertext* document, const SFile& found) {
+  if (DocumentServices* services = document->GetDocument()) {
+    services->GetEditablePreferences().SetExportTextTemplate(found);
+  }
+  return found;
+}
 }  // namespace
 
 bool STemplateFile::IsAcceptableName(const std::string& name) {
@@ -105,7 +114,7 @@ SFile STemplateFile::TextTemplate(const Hypertext* document) {
     const SFile documentFolder = document->GetFile().Parent();
     if (IsAcceptableName(components.back())) {
       const SFile besideDocument = SFile::Inside(documentFolder, components.back());
-      if (besideDocument.Exists()) return besideDocument;
+      if (besideDocument.Exists()) return KeptAsTextTemplate(document, besideDocument);
     }
     if (components.size() >= 2) {
       const std::string folderAndName =
@@ -113,7 +122,7 @@ SFile STemplateFile::TextTemplate(const Hypertext* document) {
       const SFile inFolder = IsAcceptableName(folderAndName)
                                  ? SFile::Inside(documentFolder, folderAndName)
                                  : SFile::NoFile();
-      if (inFolder.Exists()) return inFolder;
+      if (inFolder.Exists()) return KeptAsTextTemplate(document, inFolder);
     }
   }
   const std::string name = components.empty() ? std::string() : components.back();

@@ -9,6 +9,7 @@
 #include "foundation/geometry/SRect.h"
 
 class Hypertext;
+class SFile;
 
 class DocumentPrefs {
  public:
@@ -48,6 +49,9 @@ class DocumentPrefs {
   virtual void SetParagraphSpacing(int spacing) = 0;
   // Whether the toolbar is shown ("ToolbarVisible").
   virtual void SetToolbarVisible(bool visible) = 0;
+  // The document's text template ("ExportTextTemplatePath"), kept only when
+  // the file exists: set when a document's moved template is found again.
+  virtual void SetExportTextTemplate(const SFile& file) = 0;
 
   // The application's preferences, which a model without a document reads; the
   // preferences library installs them (not owned) and gets back the ones they
