@@ -4,6 +4,7 @@
 
 #include "foundation/text/UTF8.h"
 #include "foundation/text/UnicodeString.h"
+#include "foundation/text/TextEncodings.h"
 #include "model/values/Transformer.h"
 
 namespace {
@@ -13,18 +14,6 @@ bool IsAsciiLetter(unsigned char c) {
 
 bool IsAsciiDigit(unsigned char c) {
   return c >= '0' && c <= '9';
-}
-
-bool IsIdentifierByte(unsigned char c) {
-  return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
-}
-
-bool PassesURLEncoding(unsigned char c) {
-  if (IsAsciiLetter(c) || IsAsciiDigit(c)) return true;
-  for (const char allowed : {'*', '+', '-', '.', '/', ':', '?', '@', '_'}) {
-    if (c == static_cast<unsigned char>(allowed)) return true;
-  }
-  return false;
 }
 
 std::string Hex(const char* format, unsigned value) {
@@ -61,48 +50,14 @@ AAURLEncode::AAURLEncode(std::unique_ptr<AAExpression> operand)
     : AATextFunction("urlEncode", std::move(operand), OperatorPriority::kLeaf) {}
 
 std::string AAURLEncode::Transform(const std::string& text) const {
-  std::string encoded;
-  for (const unsigned char c : text) {
-    if (PassesURLEncoding(c)) {
-      encoded += static_cast<char>(c);
-    } else {
-      encoded += Hex("%%%02x", c);
-    }
-  }
-  return encoded;
+  return URLEncoded(text);
 }
 
 AAAttributeEncode::AAAttributeEncode(std::unique_ptr<AAExpression> operand)
     : AATextFunction("attributeEncode", std::move(operand), OperatorPriority::kLeaf) {}
 
 std::string AAAttributeEncode::Transform(const std::string& text) const {
-  std::string encoded;
-  for (const char c : text) {
-    switch (c) {
-      case '\n':
-      case '\r':
-        encoded += "&#10;";
-        break;
-      case '"':
-        encoded += "&quot;";
-        break;
-      case '&':
-        encoded += "&amp;";
-        break;
-      case '\'':
-        encoded += "&apos;";
-        break;
-      case '<':
-        encoded += "&lt;";
-        break;
-      case '>':
-        encoded += "&gt;";
-        break;
-      default:
-        encoded += c;
-    }
-  }
-  return encoded;
+  return AttributeEncoded(text);
 }
 
 AAJSONEncode::AAJSONEncode(std::unique_ptr<AAExpression> operand, int priority)
@@ -150,30 +105,7 @@ AAIDEncode::AAIDEncode(std::unique_ptr<AAExpression> operand)
     : AATextFunction("idencode", std::move(operand), OperatorPriority::kLeaf) {}
 
 std::string AAIDEncode::Transform(const std::string& text) const {
-  if (text.empty()) return {};
-  std::string identifier;
-  const unsigned char first = text.front();
-  bool inRun = false;
-  if (IsAsciiLetter(first) || first == '_') {
-    identifier += static_cast<char>(first);
-  } else if (IsAsciiDigit(first)) {
-    identifier += '_';
-    identifier += static_cast<char>(first);
-  } else {
-    identifier += '_';
-    inRun = true;
-  }
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const unsigned char c = text[i];
-    if (IsIdentifierByte(c)) {
-      identifier += static_cast<char>(c);
-      inRun = false;
-    } else if (!inRun) {
-      identifier += '_';
-      inRun = true;
-    }
-  }
-  return identifier;
+  return IdentifierEncoded(text);
 }
 
 AAFirstWord::AAFirstWord(std::unique_ptr<AAExpression> operand)

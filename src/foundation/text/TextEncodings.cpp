@@ -1,0 +1,80 @@
+#include "foundation/text/TextEncodings.h"
+
+#include <cstring>
+
+namespace {
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+}  // namespace
+
+std::string URLEncoded(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string encoded;
+  for (const char c : text) {
+    if (IsAsciiLetter(c) || IsAsciiDigit(c) || (c != '\0' && std::strchr("*+-./:?_@", c))) {
+      encoded += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0x0F];
+    }
+  }
+  return encoded;
+}
+
+std::string IdentifierEncoded(std::string_view text) {
+  std::string id;
+  bool separatorPending = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool nameCharacter = IsAsciiLetter(c) || c == '_' || (at > 0 && IsAsciiDigit(c));
+    if (nameCharacter) {
+      id += c;
+      separatorPending = false;
+    } else if (at == 0 && IsAsciiDigit(c)) {
+      id += '_';
+      id += c;
+    } else {
+      if (!separatorPending) id += '_';
+      separatorPending = true;
+    }
+  }
+  return id;
+}
+
+std::string AttributeEncoded(std::string_view text) {
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\n':
+      case '\r':
+        encoded += "&#10;";
+        break;
+      case '"':
+        encoded += "&quot;";
+        break;
+      case '&':
+        encoded += "&amp;";
+        break;
+      case '\'':
+        encoded += "&apos;";
+        break;
+      case '<':
+        encoded += "&lt;";
+        break;
+      case '>':
+        encoded += "&gt;";
+        break;
+      default:
+        encoded += c;
+    }
+  }
+  return encoded;
+}
