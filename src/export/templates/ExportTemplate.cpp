@@ -272,11 +272,14 @@ SFile ExportTemplate::TextExportTemplateFor(const Node* note) {
   return TextExportTemplateFor(note->GetString("TextExportTemplate"), note->GetHypertext());
 }
 
+const Node* ExportTemplate::TemplateNote(const std::string& designator, const Node* note) {
+  const Node* found = designator.empty() ? nullptr : HTPath(designator).Get(note);
+  return found != nullptr && found->GetBoolean("IsTemplate") ? found : nullptr;
+}
+
 std::unique_ptr<ExportTemplate> ExportTemplate::LoadFor(const Node* note, const Exporter* exporter,
                                                         const ExportTemplate* including) {
-  const std::string designator = note->GetString("HTMLExportTemplate");
-  const Node* templateNote = designator.empty() ? nullptr : HTPath(designator).Get(note);
-  if (templateNote != nullptr && templateNote->GetBoolean("IsTemplate")) {
+  if (const Node* templateNote = TemplateNote(note->GetString("HTMLExportTemplate"), note)) {
     return std::make_unique<ExportTemplate>(templateNote->GetText(), exporter, including);
   }
   return std::make_unique<ExportTemplate>(ExportTemplateFor(note), exporter, including);

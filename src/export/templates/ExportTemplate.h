@@ -116,6 +116,8 @@ class ExportTemplate {
   // The text template of that name, else the text template "outline".
   static SFile TextExportTemplateFor(const std::string& name, const Hypertext* document);
   static SFile TextExportTemplateFor(const Node* note);
+  // The note a designator names from `note` when it is marked "IsTemplate".
+  static const Node* TemplateNote(const std::string& designator, const Node* note);
   // The note's own template: the text of the template note its
   // "HTMLExportTemplate" designates, else the template file it names.
   static std::unique_ptr<ExportTemplate> LoadFor(const Node* note, const Exporter* exporter,

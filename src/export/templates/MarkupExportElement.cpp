@@ -56,7 +56,7 @@ std::unique_ptr<ExportTemplate> MarkupExportElement::LoadExportTemplate(
   if (note == nullptr) return nullptr;
   const std::string evaluated = EvaluateArgument(name, note, context);
   const Exporter* exporter = context != nullptr ? context->GetExporter() : nullptr;
-  if (const Node* templateNote = TemplateNote(evaluated, note)) {
+  if (const Node* templateNote = ExportTemplate::TemplateNote(evaluated, note)) {
     return std::make_unique<ExportTemplate>(templateNote->GetText(), exporter, context);
   }
   return std::make_unique<ExportTemplate>(ExportTemplateFor(evaluated, note, current, context),
@@ -74,11 +74,6 @@ const Node* MarkupExportElement::ExportTemplateInNote(const Node* note) const {
   if (note == nullptr) return nullptr;
   const std::string designator = note->GetString("HTMLExportTemplate");
   return designator.empty() ? nullptr : HTPath(designator).Get(note);
-}
-
-const Node* MarkupExportElement::TemplateNote(const std::string& designator, const Node* note) {
-  const Node* found = designator.empty() ? nullptr : HTPath(designator).Get(note);
-  return found != nullptr && found->GetBoolean("IsTemplate") ? found : nullptr;
 }
 
 const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::string& designator,

@@ -111,8 +111,6 @@ class MarkupExportElement : public ExportElement {
 
  private:
   static constexpr std::size_t kKeptArguments = 8;
-  // The note the designator names from the note when it is a template note.
-  static const Node* TemplateNote(const std::string& designator, const Node* note);
   // The tree of the text, parsed now or kept from an earlier evaluation. Only
   // outermost evaluations keep trees: the codes of a kept tree, evaluated
   // deeper, would otherwise keep trees of their own without end.
