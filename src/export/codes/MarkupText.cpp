@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportTemplate.h"
 #include "foundation/text/UTF8.h"
@@ -60,8 +61,10 @@ std::string MarkupText::ExportValue(const Node* note, const ExportTemplate* cont
     return "<^text(" + note->Name() + "," + context->GetName() +
            "):: text tries to include itself >";
   }
-  const bool raw = target->GetBoolean("IsTemplate") ||
-                   (target->HasAttribute("HTMLMarkupText") && !target->GetBoolean("HTMLMarkupText"));
+  thread_local const BoundAttribute isTemplate("IsTemplate");
+  thread_local const BoundAttribute markupText("HTMLMarkupText");
+  const bool raw = isTemplate.Boolean(target) ||
+                   (markupText.IsDefinedFor(target) && !markupText.Boolean(target));
   if (plain_ || raw) return PlainText(target, context, raw);
   return MarkedUpText(target, context);
 }

@@ -5,6 +5,7 @@
 
 #include "export/html/HTMLMarkup.h"
 #include "export/templates/AbstractHTMLView.h"
+#include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportElementParser.h"
 #include "export/templates/ExportTemplate.h"
@@ -138,7 +139,8 @@ const Node* MarkupExportElement::PrevSibling(const Node* note) const {
 }
 
 bool MarkupExportElement::EncodeEntities(const Node* note) const {
-  return note == nullptr || note->GetBoolean("HTMLEntities");
+  thread_local const BoundAttribute entities("HTMLEntities");
+  return note == nullptr || entities.Boolean(note);
 }
 
 bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
@@ -151,7 +153,8 @@ std::string MarkupExportElement::EntityFilter(const std::string& text, const Nod
   if (context == nullptr) return HTMLMarkup::EntityFilter(text, false, false);
   const std::string value = EvaluateArgument(text, note, context);
   if (!context->UseEntities()) return value;
-  const bool quoteMarkup = note != nullptr && note->GetBoolean("HTMLQuoteHTML");
+  thread_local const BoundAttribute quoteHTML("HTMLQuoteHTML");
+  const bool quoteMarkup = note != nullptr && quoteHTML.Boolean(note);
   return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
 }
 
