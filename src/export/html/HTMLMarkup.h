@@ -23,6 +23,9 @@ class HTMLMarkup {
     // Inside the element's content: after the opening tag's ">", before the
     // closing tag begins.
     bool InContent() const { return state_ == kContent; }
+    // Only a "<" or a ">" can move it on: it waits for a tag pattern (which
+    // begins with "<") or for the end of a tag.
+    bool WaitsForMarkup() const { return state_ != kOpened; }
 
    private:
     enum State { kOutside, kOpening, kOpened, kContent, kClosing };

@@ -89,9 +89,18 @@ const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::strin
     const Link* link = context->ForLink();
     found = name == "source" ? link->SourceNode() : link->DestNode();
   }
-  if (found == nullptr) found = HTPath(name, true).Get(note);
+  if (found == nullptr) found = Designator(name)->Get(note);
   if (found == nullptr && !strict) return note;
   return found;
+}
+
+std::shared_ptr<const HTPath> MarkupExportElement::Designator(const std::string& name) const {
+  if (designator_ == nullptr || designatorText_ != name) {
+    designator_ = std::make_shared<const HTPath>(name, true);
+    designatorText_ = name;
+  }
+  // Shared with the caller: resolving may evaluate codes that come back here.
+  return designator_;
 }
 
 const Node* MarkupExportElement::GetNodeNamedUntemplated(const Node* note,

@@ -15,6 +15,7 @@
 #include "foundation/text/ArgList.h"
 
 class ExportTemplate;
+class HTPath;
 
 class MarkupExportElement : public ExportElement {
  public:
@@ -117,5 +118,10 @@ class MarkupExportElement : public ExportElement {
   const ExportElement& ArgumentTree(const std::string& text, bool keep,
                                     std::unique_ptr<ExportElement>& parsedNow) const;
 
+  // The designator of the name, parsed once while codes keep asking for the same name.
+  std::shared_ptr<const HTPath> Designator(const std::string& name) const;
+
   mutable std::map<std::string, std::unique_ptr<ExportElement>> keptArguments_;
+  mutable std::shared_ptr<const HTPath> designator_;
+  mutable std::string designatorText_;
 };

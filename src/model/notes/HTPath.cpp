@@ -118,6 +118,13 @@ Node* NamedInDocument(const Node* note, const std::string& name) {
   return document != nullptr ? document->FindNodeNamed(name) : nullptr;
 }
 
+// The text splits into itself alone as a slash path: no slash, nothing the
+// splitting unquotes, unescapes or trims.
+bool IsOneStep(const std::string& word) {
+  return !word.empty() && word.find_first_of("/\"'(){}\\") == std::string::npos &&
+         Parser::Trim(word) == word;
+}
+
 // The father, unless that is the document's root.
 Node* FatherBelowRoot(const Node* note) {
   Node* father = note->Father();
@@ -227,7 +234,8 @@ bool HTPath::ResolveWord(const Node* start, const std::string& word, Node*& resu
 }
 
 Node* HTPath::ResolveName(const Node* start, const std::string& word) const {
-  Node* found = ParsePath(start, word);
+  // A path of one step would only repeat the child walk that follows.
+  Node* found = IsOneStep(word) ? nullptr : ParsePath(start, word);
   if (found == nullptr) found = FindChildNamed(start, word);
   if (found == nullptr) found = NamedInDocument(start, word);
   return found != nullptr ? found->GetOriginal() : nullptr;

@@ -32,6 +32,10 @@ TEST(HTMLMarkupTest, EntityFilterEscapesAmpersandsCharactersAndMarkupAsAsked) {
       {"<CODE>a<b></CODE>", false, false, "<CODE>a<b></CODE>"},
       {"<code></code><b>", false, false, "<code></code><b>"},
       {"<codex>a<b>", false, false, "<codex>a&lt;b&gt;"},
+      {"ab <code>cd <i> ef</code> gh <i>", false, false,
+       "ab <code>cd &lt;i&gt; ef</code> gh <i>"},
+      {"x<code a>y>z</code>w>v", false, false, "x<code a>y&gt;z</code>w>v"},
+      {"\t1\r\n2 \x01~", false, false, "\t1\r\n2 \x01~"},
       {"", false, false, ""},
   };
   for (const Case& c : cases) {
