@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
@@ -10,15 +11,11 @@
 #include "model/notes/Node.h"
 
 namespace {
-// The text's characters; a byte that is no character counts as one.
-std::vector<char32_t> Characters(const std::string& text) {
-  std::vector<char32_t> characters;
-  for (std::size_t at = 0; at < text.size();) {
-    const UTF8::Character c = UTF8::At(text, at);
-    characters.push_back(c.IsWellFormed() ? static_cast<char32_t>(c.codePoint) : U'\uFFFD');
-    at += c.length;
-  }
-  return characters;
+// The character at the offset and its length in bytes; a byte that is no
+// character counts as one.
+std::pair<char32_t, std::size_t> CharacterAt(const std::string& text, std::size_t at) {
+  const UTF8::Character c = UTF8::At(text, at);
+  return {c.IsWellFormed() ? static_cast<char32_t>(c.codePoint) : U'\uFFFD', c.length};
 }
 
 bool IsSpace(char32_t c) {
@@ -85,21 +82,23 @@ std::string MarkupText::MarkedUpText(const Node* target, const ExportTemplate* c
 }
 
 std::size_t MarkupText::FindFirstWordsOf(const std::string& text, int count) const {
-  const std::vector<char32_t> characters = Characters(text);
-  if (count_ < 1 || characters.empty()) return 0;
-  bool inDelimiters = IsWordDelimiter(characters.front(), true);
+  if (count_ < 1 || text.empty()) return 0;
+  bool inDelimiters = IsWordDelimiter(CharacterAt(text, 0).first, true);
   std::size_t lastUnchanged = 0;
+  std::size_t index = 0;
   int remaining = count;
-  for (std::size_t at = 0; at < characters.size(); ++at) {
-    const bool delimiter = IsWordDelimiter(characters[at], inDelimiters);
+  for (std::size_t at = 0; at < text.size(); ++index) {
+    const auto [c, length] = CharacterAt(text, at);
+    at += length;
+    const bool delimiter = IsWordDelimiter(c, inDelimiters);
     if (delimiter == inDelimiters) {
-      lastUnchanged = at;
+      lastUnchanged = index;
       continue;
     }
     inDelimiters = delimiter;
     if (!inDelimiters && --remaining < 1) return lastUnchanged + 1;
   }
-  return characters.size();
+  return index;
 }
 
 bool MarkupText::IsWordDelimiter(char32_t c, bool inDelimiters) const {
