@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/text/ArgList.h"
@@ -50,9 +51,10 @@ enum class Word {
   kRandomChild,
 };
 
-// Only these spellings: "NextSibling" or "PARENT" are note names.
-const std::map<std::string, Word, std::less<>>& SingleWords() {
-  static const std::map<std::string, Word, std::less<>> words = {
+// Only these spellings: "NextSibling" or "PARENT" are note names. Hashed: every
+// designator an export code resolves is looked up here first.
+const std::unordered_map<std::string, Word>& SingleWords() {
+  static const std::unordered_map<std::string, Word> words = {
       {"parent", Word::kParent},
       {"..", Word::kParent},
       {"grandparent", Word::kGrandparent},
