@@ -159,11 +159,19 @@ bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
 std::string MarkupExportElement::EntityFilter(const std::string& text, const Node* note,
                                               const ExportTemplate* context) const {
   if (!EncodeEntities(note)) return text;
+  return Escaped(text, note, context);
+}
+
+std::string MarkupExportElement::Escaped(const std::string& text, const Node* note,
+                                         const ExportTemplate* context) const {
   if (context == nullptr) return HTMLMarkup::EntityFilter(text, false, false);
   const std::string value = EvaluateArgument(text, note, context);
   if (!context->UseEntities()) return value;
+  // Quoting changes nothing but angle brackets: without them the note's switch
+  // need not be read.
   thread_local const BoundAttribute quoteHTML("HTMLQuoteHTML");
-  const bool quoteMarkup = note != nullptr && quoteHTML.Boolean(note);
+  const bool quoteMarkup = note != nullptr && value.find_first_of("<>") != std::string::npos &&
+                           quoteHTML.Boolean(note);
   return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
 }
 
