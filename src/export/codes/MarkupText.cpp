@@ -58,18 +58,25 @@ std::string MarkupText::ExportValue(const Node* note, const ExportTemplate* cont
     return "<^text(" + note->Name() + "," + context->GetName() +
            "):: text tries to include itself >";
   }
-  thread_local const BoundAttribute isTemplate("IsTemplate");
-  thread_local const BoundAttribute markupText("HTMLMarkupText");
-  const bool raw = isTemplate.Boolean(target) ||
-                   (markupText.IsDefinedFor(target) && !markupText.Boolean(target));
-  if (plain_ || raw) return PlainText(target, context, raw);
-  return MarkedUpText(target, context);
+  if (!plain_ && !IsRaw(target)) return MarkedUpText(target, context);
+  return PlainText(target, context);
 }
 
-std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context,
-                                  bool raw) const {
+bool MarkupText::IsRaw(const Node* target) {
+  thread_local const BoundAttribute isTemplate("IsTemplate");
+  thread_local const BoundAttribute markupText("HTMLMarkupText");
+  return isTemplate.Boolean(target) ||
+         (markupText.IsDefinedFor(target) && !markupText.Boolean(target));
+}
+
+std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context) const {
   std::string text = target->GetText();
   if (count_ != 0) text = FirstCharacters(text, FindFirstWordsOf(text, count_));
+  // All that tells raw text apart here is that it keeps its ampersands: the
+  // switches are read for a text with some, and for a note outside a document,
+  // which fails to read them as it always did.
+  const bool raw = (text.find('&') != std::string::npos || target->GetHypertext() == nullptr) &&
+                   IsRaw(target);
   return context != nullptr ? context->EntityFilter(text, raw) : text;
 }
 

@@ -17,7 +17,7 @@ std::string MarkupTitle::ExportValue(const Node* note, const ExportTemplate* con
   const Node* target = GetNode(note, context, false);
   if (target == nullptr) return {};
   std::string name = target->Name();
-  if (!EncodeEntities(note)) return name;
+  if (Unfiltered(name, note) || !EncodeEntities(note)) return name;
   if (UsingEntities(context)) name = HTMLMarkup::EncodeAmpersands(name);
   return Escaped(name, note, context);
 }

@@ -125,6 +125,13 @@ void HTMLMarkup::AsEntity(std::ostream& out, long character) {
   out << written;
 }
 
+bool HTMLMarkup::WrittenAsItIs(std::string_view text) {
+  for (const char c : text) {
+    if (!IsPlain(c)) return false;
+  }
+  return true;
+}
+
 bool HTMLMarkup::IsEntity(std::string_view afterAmpersand) {
   std::size_t at = 0;
   while (at < afterAmpersand.size() && IsEntityCharacter(afterAmpersand[at])) ++at;

@@ -49,6 +49,9 @@ class HTMLMarkup {
   // One character as the filter writes it: itself up to 126, else "&#x" and
   // its code in lower-case hexadecimal and ";".
   static void AsEntity(std::ostream& out, long character);
+  // The filter writes the text as it is, whatever its switches: no ampersand,
+  // angle bracket or character above 126.
+  static bool WrittenAsItIs(std::string_view text);
   // The text (what follows an ampersand) begins with an entity's body: letters,
   // digits and "#", then ";".
   static bool IsEntity(std::string_view afterAmpersand);

@@ -158,8 +158,15 @@ bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
 
 std::string MarkupExportElement::EntityFilter(const std::string& text, const Node* note,
                                               const ExportTemplate* context) const {
+  if (Unfiltered(text, note)) return text;
   if (!EncodeEntities(note)) return text;
   return Escaped(text, note, context);
+}
+
+bool MarkupExportElement::Unfiltered(const std::string& text, const Node* note) const {
+  // Notes outside a document still read the switches, and fail as they always did.
+  const bool documented = note == nullptr || note->GetHypertext() != nullptr;
+  return documented && text.find('^') == std::string::npos && HTMLMarkup::WrittenAsItIs(text);
 }
 
 std::string MarkupExportElement::Escaped(const std::string& text, const Node* note,

@@ -105,6 +105,9 @@ class MarkupExportElement : public ExportElement {
   // The whole argument text parsed as one condition into the children: blanks
   // skipped, then codes after carets and literal runs between them.
   void ParseArgument();
+  // The entity filter gives the text back whatever the switches say: no switch
+  // need be read.
+  bool Unfiltered(const std::string& text, const Node* note) const;
   // The entity filter's work for a note that asks for entities.
   std::string Escaped(const std::string& text, const Node* note,
                       const ExportTemplate* context) const;

@@ -44,6 +44,31 @@ TEST(HTMLMarkupTest, EntityFilterEscapesAmpersandsCharactersAndMarkupAsAsked) {
   }
 }
 
+TEST(HTMLMarkupTest, TextWrittenAsItIsIsWhatNoSwitchOfTheFilterChanges) {
+  const struct {
+    const char* text;
+    bool asItIs;
+  } cases[] = {
+      {"", true},
+      {"plain \"text\"; 1.25 ^title^\t\n", true},
+      {"a & b", false},
+      {"&amp;", false},
+      {"<b>", false},
+      {"1 > 0", false},
+      {"caf\xC3\xA9", false},
+      {"~\x7F", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HTMLMarkup::WrittenAsItIs(c.text), c.asItIs) << c.text;
+    if (!c.asItIs) continue;
+    for (const bool keep : {false, true}) {
+      for (const bool quote : {false, true}) {
+        EXPECT_EQ(HTMLMarkup::EntityFilter(c.text, keep, quote), c.text) << c.text;
+      }
+    }
+  }
+}
+
 TEST(HTMLMarkupTest, QuotesAndAmpersandsAreEncodedEverywhere) {
   EXPECT_EQ(HTMLMarkup::EncodeQuotes("say \"hi\" it's"), "say &quot;hi&quot; it's");
   EXPECT_EQ(HTMLMarkup::EncodeAmpersands("&lt; & &amp;"), "&amp;lt; &amp; &amp;amp;");
