@@ -127,13 +127,6 @@ bool IsOneStep(const std::string& word) {
          Parser::Trim(word) == word;
 }
 
-// The note lies in its document's tree, whose names the document keeps.
-bool InDocumentTree(const Node* note) {
-  const Hypertext* document = DocumentOf(note);
-  return document != nullptr && document->Root() != nullptr &&
-         note->IsDescendedFrom(document->Root());
-}
-
 // The father, unless that is the document's root.
 Node* FatherBelowRoot(const Node* note) {
   Node* father = note->Father();
@@ -243,19 +236,10 @@ bool HTPath::ResolveWord(const Node* start, const std::string& word, Node*& resu
 }
 
 Node* HTPath::ResolveName(const Node* start, const std::string& word) const {
-  if (!IsOneStep(word)) {
-    Node* found = ParsePath(start, word);
-    if (found == nullptr) found = FindChildNamed(start, word);
-    if (found == nullptr) found = NamedInDocument(start, word);
-    return found != nullptr ? found->GetOriginal() : nullptr;
-  }
-  // A path of one step is the child walk alone. The document's names hold every
-  // note of its tree (an alias goes by its original's name, and hides with it),
-  // so a name they lack is no child's either.
-  Node* named = NamedInDocument(start, word);
-  if (named == nullptr && InDocumentTree(start)) return nullptr;
-  Node* found = FindChildNamed(start, word);
-  if (found == nullptr) found = named;
+  // A path of one step would only repeat the child walk that follows.
+  Node* found = IsOneStep(word) ? nullptr : ParsePath(start, word);
+  if (found == nullptr) found = FindChildNamed(start, word);
+  if (found == nullptr) found = NamedInDocument(start, word);
   return found != nullptr ? found->GetOriginal() : nullptr;
 }
 
