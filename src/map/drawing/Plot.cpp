@@ -10,6 +10,7 @@
 #include "foundation/text/Parser.h"
 #include "language/functions/ActionArgList.h"
 #include "map/LayoutInfo.h"
+#include "map/drawing/QuietEvaluation.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -63,6 +64,7 @@ Plot::~Plot() = default;
 std::vector<double> Plot::Collect(int index) const {
   std::vector<double> values;
   if (failed_ || note_ == nullptr || ArgumentCount() <= std::size_t(index)) return values;
+  const QuietEvaluation quiet;
   try {
     for (const Node* child = note_->Son(); child != nullptr; child = child->Brother()) {
       if (child->IsAdornment() || child->IsSeparator()) continue;
@@ -77,6 +79,7 @@ std::vector<double> Plot::Collect(int index) const {
 }
 
 double Plot::Argument(int index) const {
+  const QuietEvaluation quiet;
   try {
     return arguments_->GetFor(note_, index);
   } catch (const std::exception&) {
