@@ -61,7 +61,7 @@ Plot::Plot(const LayoutInfo* info, const std::string& pattern, const SRect& r,
 
 Plot::~Plot() = default;
 
-std::vector<double> Plot::Collect(int index) const {
+std::vector<double> Plot::Collect(int index) {
   std::vector<double> values;
   if (failed_ || note_ == nullptr || ArgumentCount() <= std::size_t(index)) return values;
   const QuietEvaluation quiet;
@@ -72,7 +72,7 @@ std::vector<double> Plot::Collect(int index) const {
     }
   } catch (const std::exception&) {
     // An expression that fails plots nothing rather than failing the drawing.
-    const_cast<Plot*>(this)->failed_ = true;
+    failed_ = true;
     values.clear();
   }
   return values;
