@@ -387,7 +387,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
     SetIdentity(note, id, unregistered);
   } catch (...) {
     // A read that fails midway leaves every note it placed registered.
-    if (unregistered != nullptr) model_->AddNode(unregistered);
+    if (unregistered != nullptr) unregistered->Register(std::nullopt);
     throw;
   }
   if (loading_ && placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
@@ -430,8 +430,11 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
 }
 
 void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered) {
-  const std::string creator = note->GetString("Creator");
-  if (id == 0) id = note->GetUnsignedLong("ID");
+  const std::string creator =
+      unregistered != nullptr ? unregistered->LoadedCreator() : note->GetString("Creator");
+  if (id == 0) {
+    id = unregistered != nullptr ? unregistered->LoadedNumber() : note->GetUnsignedLong("ID");
+  }
   std::optional<NodeID> identity;
   if (id != 0 && wholeDocument_ && id <= NodeID::kLargestKeptNumber) {
     identity.emplace(id, creator);

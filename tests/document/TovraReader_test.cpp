@@ -298,6 +298,30 @@ TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
   EXPECT_GT(document.Named("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
 }
 
+// What the file does not give of a note's identity comes from the fresh one the
+// note was made with: the creator of the document's preferences, a new number.
+// An "ID" value of 0 names no identity: the note keeps its fresh one, and the value.
+TEST_F(ReaderTest, WhatTheFileLeavesOutOfAnIdentityIsTheFreshOnes) {
+  const std::string body =
+      "<item ID=\"11\" ><attribute name=\"Name\" >Number only</attribute></item>\n"
+      "<item ><attribute name=\"ID\" >0</attribute><attribute name=\"Name\" >Zero</attribute>"
+      "</item>\n";
+  Document document;
+  document.prefs->creator = "pref";
+  ASSERT_TRUE(document.Read(File("2", "9", body)));
+  const Node* numberOnly = document.Named("Number only");
+  EXPECT_EQ(numberOnly->GetID().GetID(), 11u);
+  EXPECT_EQ(numberOnly->GetID().GetCreator(), "pref");
+  EXPECT_EQ(numberOnly->GetString("Creator"), "pref");
+  EXPECT_EQ(numberOnly->GetUnsignedLong("ID"), 11u);
+  const Node* zero = document.Named("Zero");
+  EXPECT_GT(zero->GetID().GetID(), 11u);
+  EXPECT_EQ(zero->GetID().GetCreator(), "pref");
+  EXPECT_EQ(document.model->FindNode(zero->GetID().GetID(), "pref"), zero);
+  EXPECT_EQ(zero->GetString("ID"), "0");
+  EXPECT_EQ(zero->GetString("Creator"), "pref");
+}
+
 // The tree is dropped note by note as the model is built, so that a large
 // document is never held twice over; the sections after the notes stay.
 TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
