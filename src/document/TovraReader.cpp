@@ -359,7 +359,18 @@ void TovraReader::SetLateValue(const std::string& name, const std::string& text,
 
 void TovraReader::SetValue(const std::string& name, const std::string& text, Node* note) {
   if (name == "Alias") readAliases_ = true;
-  note->Set(name, text);
+  if (const Attribute* attribute = AttributeNamed(name, *note)) note->Set(attribute, text);
+}
+
+const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node& note) {
+  const std::uint64_t generation = model_->Attributes()->Generation();
+  if (generation != attributesGeneration_) {
+    attributes_.clear();
+    attributesGeneration_ = generation;
+  }
+  auto [place, added] = attributes_.try_emplace(name, nullptr);
+  if (added) place->second = note.GetAttribute(name);
+  return place->second;
 }
 
 Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool first) {
@@ -421,8 +432,8 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
       id = ReadID(text);
     } else if (name == "proto") {
       note->RequestPrototype(text);
-    } else {
-      note->Set(name, text);
+    } else if (const Attribute* attribute = AttributeNamed(name, *note)) {
+      note->Set(attribute, text);
     }
   }
   const std::size_t waiting = std::exchange(waitingCount_, 0);

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,9 @@ class TovraReader : public XMLReader {
     Node* Find(std::uint64_t id, const std::string& creator) const;
 
    private:
-    std::multimap<std::uint64_t, Node*> index_;
+    using Entry = std::pair<std::uint64_t, Node*>;
+    // By number.
+    std::vector<Entry> index_;
   };
 
   static constexpr long kNewestVersion = 2;
@@ -179,6 +182,9 @@ class TovraReader : public XMLReader {
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
   // Sets one value read from a value element.
   void SetValue(const std::string& name, const std::string& text, Node* note);
+  // The attribute the note finds under that name, remembered while the names
+  // of the document's registry stand for the same definitions.
+  const Attribute* AttributeNamed(const std::string& name, const Node& note);
   // Gives the note the identity read (or a fresh one); a note still
   // `unregistered` is registered under it.
   void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);
@@ -235,6 +241,9 @@ class TovraReader : public XMLReader {
   std::size_t waitingCount_ = 0;
   // The name of the value element being read.
   std::string valueName_;
+  // The attributes found by name, under the registry generation they were found in.
+  std::unordered_map<std::string, const Attribute*> attributes_;
+  std::uint64_t attributesGeneration_ = 0;
   Stage stage_ = Stage::kAttributes;
   bool newer_ = false;
   bool definitionsMade_ = false;
