@@ -18,6 +18,9 @@ constexpr double kShadowAlpha = 0.333;
 constexpr int kLargestFontPixels = 4096;
 // Wider blurs look no different and would need ever larger offscreen images.
 constexpr double kLargestBlur = 100;
+// Rectangle shadows are kept while they are this small (in pixels) and this few.
+constexpr double kLargestCachedShadow = 512.0 * 512.0;
+constexpr std::size_t kMostCachedShadows = 64;
 
 QPainter::CompositionMode CompositionFor(DC::Blending mode) {
   using B = DC::Blending;
@@ -288,6 +291,10 @@ void QuartzDC::FillRect(const FRect& rect) {
   if (painter_ == nullptr) return;
   QRectF area = ToQRectF(rect);
   QColor fill = state_.fill;
+  if (state_.shadow.on && PaintRectangleShadow(area, fill)) {
+    painter_->fillRect(area, fill);
+    return;
+  }
   Paint([&](QPainter& painter) { painter.fillRect(area, fill); }, area);
 }
 
@@ -472,6 +479,47 @@ QPen QuartzDC::StrokePen() const {
 void QuartzDC::Paint(const Drawing& drawing, const QRectF& bounds) {
   if (state_.shadow.on) PaintShadow(drawing, bounds);
   drawing(*painter_);
+}
+
+bool QuartzDC::PaintRectangleShadow(const QRectF& area, const QColor& fill) {
+  const QTransform& transform = painter_->worldTransform();
+  if (transform.type() > QTransform::TxScale) return false;
+  const QRectF device = transform.mapRect(area).normalized();
+  if (!(device.width() * device.height() <= kLargestCachedShadow)) return false;
+  const double sigma = state_.shadow.blur / 2;
+  const int margin = int(std::ceil(3 * sigma)) + 2;
+  const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+  const QRectF local = device.translated(-whole);
+  const bool antialias = painter_->testRenderHint(QPainter::Antialiasing);
+  const ShadowKey key{local.x(),   local.y(), local.width(), local.height(), fill.alpha(),
+                      sigma,       state_.shadow.color.rgba(), antialias};
+  QImage& mask = rectangleShadows_[key];
+  if (mask.isNull()) {
+    if (rectangleShadows_.size() > kMostCachedShadows) {
+      rectangleShadows_.clear();
+      return PaintRectangleShadow(area, fill);
+    }
+    mask = QImage(int(std::ceil(local.right())) + 2 * margin,
+                  int(std::ceil(local.bottom())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    if (mask.isNull()) return false;
+    mask.fill(Qt::transparent);
+    {
+      QPainter shape(&mask);
+      shape.setRenderHint(QPainter::Antialiasing, antialias);
+      shape.fillRect(local.translated(margin, margin), fill);
+    }
+    ShadowBlur::BlurAlpha(mask, sigma);
+    QPainter tint(&mask);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(mask.rect(), state_.shadow.color);
+  }
+  // Quartz offsets shadows in device space with y upwards.
+  const QPointF offset(state_.shadow.dx, -state_.shadow.dy);
+  painter_->save();
+  painter_->resetTransform();
+  painter_->drawImage(whole - QPointF(margin, margin) + offset, mask);
+  painter_->restore();
+  return true;
 }
 
 void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds) {
