@@ -1,67 +1,88 @@
 #include "foundation/changes/Change.h"
 
-#include <functional>
-
 #include "foundation/changes/ChangeDocument.h"
 #include "foundation/changes/Changeable.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ToolbarUpdater.h"
 
-bool Change::NoteOrder::operator()(const Node* a, const Node* b) const {
-  if (a == nullptr || b == nullptr) return a == nullptr && b != nullptr;
-  return std::less<const Node*>()(a, b);
+template <typename Visit>
+void Change::ForEach(Visit visit) const {
+  if (whole_) visit(static_cast<const Node*>(nullptr), wholeMask_);
+  for (const Notice& notice : notes_) {
+    if (notice.note != nullptr) visit(notice.note, notice.mask);
+  }
 }
 
 Change& Change::operator=(const Change& other) {
-  notices_ = other.notices_;
+  whole_ = other.whole_;
+  wholeMask_ = other.wholeMask_;
+  notes_ = other.notes_;
+  index_ = other.index_;
   holding_ = other.holding_;
   return *this;
 }
 
+void Change::Clear() {
+  whole_ = false;
+  wholeMask_ = 0;
+  notes_.clear();
+  index_.clear();
+}
+
+void Change::AddNote(const Node* note, ChangeMask mask) {
+  if (note == nullptr) {
+    whole_ = true;
+    wholeMask_ |= mask;
+    return;
+  }
+  auto [entry, added] = index_.try_emplace(note, notes_.size());
+  if (added) {
+    notes_.push_back({note, mask});
+  } else {
+    notes_[entry->second].mask |= mask;
+  }
+}
+
 void Change::Add(const Node* note, ChangeMask mask) {
-  if (enabled_) notices_[note] |= mask;
+  if (enabled_) AddNote(note, mask);
 }
 
 void Change::Add(const Change& other) {
   if (!enabled_) return;
-  for (const auto& [note, mask] : other.notices_) {
-    ThrowIfNot(note != nullptr, "a whole-document notice cannot be merged");
-    notices_[note] |= mask;
-  }
+  ThrowIfNot(!other.whole_, "a whole-document notice cannot be merged");
+  other.ForEach([this](const Node* note, ChangeMask mask) { AddNote(note, mask); });
 }
 
 void Change::Remove(const Node* note) {
-  if (note != nullptr) notices_.erase(note);
+  auto entry = index_.find(note);
+  if (entry == index_.end()) return;
+  notes_[entry->second] = {nullptr, 0};
+  index_.erase(entry);
 }
 
 bool Change::HasChange(ChangeMask bits) const {
-  for (const auto& [note, mask] : notices_) {
-    if ((mask & bits) != 0) return true;
-  }
-  return false;
+  bool has = false;
+  ForEach([&](const Node*, ChangeMask mask) { has = has || (mask & bits) != 0; });
+  return has;
 }
 
 void Change::AddChangedNodesTo(std::set<const Node*>& notes) const {
   if (!enabled_) return;
-  for (const auto& [note, mask] : notices_) {
+  ForEach([&](const Node* note, ChangeMask mask) {
     if (mask != kChangeHidden) notes.insert(note);
-  }
+  });
 }
 
-// A view gets the layout of the first note (in key order) that needs one; else a
+// A view gets the layout of the first note (in notice order) that needs one; else a
 // layout of everything when the whole document changed; else the update of the
 // first note that needs one; else nothing, and the toolbar is not told either.
 void Change::ExecuteFor(Changeable* view) const {
   if (!enabled_ || view == nullptr) return;
-  const Notices notices = notices_;  // the view may raise notices while told
-  bool wholeDocument = false;
+  const bool wholeDocument = whole_;
+  const std::vector<Notice> notices = notes_;  // the view may raise notices while told
   const Node* updateNote = nullptr;
   for (const auto& [note, mask] : notices) {
-    if (note == nullptr) {
-      wholeDocument = true;
-      continue;
-    }
-    if (mask == 0) continue;
+    if (note == nullptr || mask == 0) continue;
     if (updateNote == nullptr && view->IsUpdateNeeded(note, mask)) updateNote = note;
     if (view->IsLayoutNeeded(note, mask)) {
       view->RefreshLayout(note);
@@ -88,10 +109,11 @@ void Change::ExecuteFor(const std::vector<Changeable*>& views,
 }
 
 bool Change::IsModified() const {
-  for (const auto& [note, mask] : notices_) {
-    if (mask != 0 && mask != kChangeSelection) return true;
-  }
-  return false;
+  bool modified = false;
+  ForEach([&](const Node*, ChangeMask mask) {
+    modified = modified || (mask != 0 && mask != kChangeSelection);
+  });
+  return modified;
 }
 
 void Change::UpdateToolbar(const Node* note) const {

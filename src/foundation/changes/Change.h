@@ -1,11 +1,13 @@
 // The pending change notices of a document and the rules for delivering them to
 // its views. Each notice is a note (null: the whole document) and a change mask;
-// notices for one note are ORed together. The document owns one Change and
-// delivers a copy of it whenever no batch holds the notices back.
+// notices for one note are ORed together. They are kept in the order the notes
+// were first noticed, so that a delivery never depends on where notes happen to
+// sit in memory. The document owns one Change and delivers a copy of it whenever
+// no batch holds the notices back.
 #pragma once
 
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/changes/ChangeKinds.h"
@@ -26,7 +28,7 @@ class Change {
   // ORs the other set's notices into this one; nothing while disabled. A
   // whole-document notice may not be merged: 'asrt'.
   void Add(const Change& other);
-  void Clear() { notices_.clear(); }
+  void Clear();
   // Forgets the note's notice; a null note forgets nothing.
   void Remove(const Node* note);
 
@@ -40,7 +42,7 @@ class Change {
   // Adds every noticed note (null for the whole document) except those whose only
   // change is being hidden; nothing while disabled.
   void AddChangedNodesTo(std::set<const Node*>& notes) const;
-  bool empty() const { return notices_.empty(); }
+  bool empty() const { return !whole_ && index_.empty(); }
 
   // Tells one view: at most one call, see Change.cpp.
   void ExecuteFor(Changeable* view) const;
@@ -56,13 +58,22 @@ class Change {
   void UpdateToolbar(const Node* note) const;
 
  private:
-  // The whole-document key first, then notes in a fixed order.
-  struct NoteOrder {
-    bool operator()(const Node* a, const Node* b) const;
+  // A note's notice; a removed note's entry stays, with no note, until Clear.
+  struct Notice {
+    const Node* note;
+    ChangeMask mask;
   };
-  using Notices = std::map<const Node*, ChangeMask, NoteOrder>;
+
+  // Calls `visit(note, mask)` for the whole-document notice first, then for each
+  // note's in the order first noticed.
+  template <typename Visit>
+  void ForEach(Visit visit) const;
+  void AddNote(const Node* note, ChangeMask mask);
 
   bool enabled_ = true;
   bool holding_ = false;
-  Notices notices_;
+  bool whole_ = false;
+  ChangeMask wholeMask_ = 0;
+  std::vector<Notice> notes_;
+  std::unordered_map<const Node*, std::size_t> index_;  // note -> its entry
 };

@@ -155,6 +155,14 @@ TEST(ChangeTest, DeliveryToOneView) {
        {{std::nullopt, 0}},
        {},
        {"v layout null", "toolbar null"}},
+      {"notes are asked about in the order first noticed, wherever they sit in memory",
+       {{4, 0x2}, {1, 0x2}, {4, 0x1}},
+       {{1, {.layout = 0x2}}, {4, {.layout = 0x2}}},
+       {"v layout n4", "toolbar n4"}},
+      {"a later notice of an earlier note keeps that note's place",
+       {{3, 0x1}, {2, 0x1}, {3, 0x4}},
+       {{2, {.update = 0x1}}, {3, {.update = 0x4}}},
+       {"v update n3", "toolbar null"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -165,6 +173,23 @@ TEST(ChangeTest, DeliveryToOneView) {
     SetOf(c.notices).ExecuteFor(&view);
     EXPECT_EQ(log, c.told);
   }
+}
+
+TEST(ChangeTest, ARemovedNoteIsNotAskedAboutAndANewNoticeComesLast) {
+  Log log;
+  RecordingView view("v", log);
+  view.table[N(1)] = {.layout = 0x1};
+  view.table[N(2)] = {.layout = 0x1};
+  Change change = SetOf({{1, 0x1}, {2, 0x1}});
+  change.Remove(N(1));
+  change.Remove(N(3));  // never noticed: nothing
+  EXPECT_EQ(ChangedNodes(change), (std::set<const Node*>{N(2)}));
+  change.Add(N(1), 0x1);
+  change.ExecuteFor(&view);
+  EXPECT_EQ(log, (Log{"v layout n2"}));
+  change.Clear();
+  EXPECT_TRUE(change.empty());
+  EXPECT_FALSE(change.HasChange(0x1));
 }
 
 TEST(ChangeTest, QuestionsStopOnceAnswered) {

@@ -234,9 +234,9 @@ TEST_F(LinkManagerTest, DestroyingANoteDestroysItsLinks) {
   EXPECT_EQ(Names(links.All()), "ac");
   EXPECT_EQ(Names(links.ListLinksFrom(&a, true)), "ac");
   EXPECT_EQ(Names(links.ListLinksTo(&c, true)), "ac");
-  // The note goes first, then its links in order; the ends that remain hear of
-  // them, the note that went does not.
-  EXPECT_EQ(Delivered(), (Strings{"untitled 0x2, doomed 0x40", "a 0x20", "c 0x20"}));
+  // The note goes first (its own notice, then its parent's), then its links in
+  // order; the ends that remain hear of them, the note that went does not.
+  EXPECT_EQ(Delivered(), (Strings{"doomed 0x40, untitled 0x2", "a 0x20", "c 0x20"}));
 }
 
 TEST_F(LinkManagerTest, AddingAndRemovingTellsBothEndsInOneBatchAndTheDocument) {
@@ -329,8 +329,9 @@ TEST_F(LinkManagerTest, ClearDeletesEveryLinkOnceInPriorityOrder) {
 
   links.Clear();
   EXPECT_EQ(links.size(), 0u);
+  // Each link tells its source, then its destination.
   EXPECT_EQ(Delivered(),
-            (Strings{"a 0x20, b 0x20", "b 0x20, c 0x20", "c 0x20, d 0x20", "a 0x20, c 0x20"}));
+            (Strings{"a 0x20, b 0x20", "b 0x20, c 0x20", "c 0x20, d 0x20", "c 0x20, a 0x20"}));
   EXPECT_EQ(Names(links.ListLinksFrom(&c, true)), "");
   EXPECT_EQ(Names(links.ListLinks(&a, true)), "");
 }
@@ -404,7 +405,8 @@ TEST_F(LinkManagerTest, DestroyingANoteTellsTheEndsThatRemain) {
   Make(b, c, "bc");
   Delivered();
   delete &a;
-  // One delivery for the note, then one for each link that went with it.
-  EXPECT_EQ(Delivered(), (Strings{"untitled 0x2, a 0x40", "b 0x20", "c 0x20"}));
+  // One delivery for the note (its own notice, then its parent's), then one for
+  // each link that went with it.
+  EXPECT_EQ(Delivered(), (Strings{"a 0x40, untitled 0x2", "b 0x20", "c 0x20"}));
   EXPECT_EQ(Names(world.model.Links()->All()), "bc");
 }
