@@ -108,6 +108,7 @@ TEST_F(LayoutMapTest, RecordsAskTheirNotes) {
 // 2; a selected note's handles, 6 pixels outside its right edge, are 105.
 class FakeDrawing : public DrawingPolicy {
  public:
+  void DrawNode(const LayoutInfo*, const SRect&, bool) override {}
   int GetPart(const LayoutInfo* record, const LayoutMap& map, const SPoint& point) override {
     if (record == nullptr) return kBackground;
     SRect handles = record->frame;
