@@ -9,6 +9,7 @@
 
 #include "foundation/drawing/TextBoxStyle.h"
 #include "platform/QtColors.h"
+#include "platform/QuartzLayer.h"
 #include "platform/ShadowBlur.h"
 
 namespace {
@@ -194,6 +195,14 @@ void QuartzDC::BlendMode(Blending mode) {
 
 void QuartzDC::TextDrawingMode(TextMode mode) {
   state_.textMode = mode;
+}
+
+std::unique_ptr<DCLayer> QuartzDC::CreateLayer(int width, int height) const {
+  if (painter_ == nullptr) return nullptr;
+  auto layer = std::make_unique<QuartzLayer>(width, height,
+                                             painter_->testRenderHint(QPainter::Antialiasing));
+  if (!layer->IsValid()) return nullptr;
+  return layer;
 }
 
 std::shared_ptr<QImage> QuartzDC::CreateImage() const {

@@ -48,6 +48,7 @@ class QuartzDC : public DC {
   void MiterLimit(double limit) override;
   void BlendMode(Blending mode) override;
   void TextDrawingMode(TextMode mode) override;
+  std::unique_ptr<DCLayer> CreateLayer(int width, int height) const override;
   std::shared_ptr<QImage> CreateImage() const override;
   QPainter* GetCG() const override { return painter_; }
   double YOffset() const override { return yOffset_; }
