@@ -20,7 +20,7 @@
 #include "map/MapWorld.h"
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/MapArtist.h"
-#include "map/drawing/MapCanvas.h"
+#include "map/drawing/FakeMapCanvas.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
@@ -68,40 +68,6 @@ class BenchMap {
   MapLayout::Links links;
 };
 
-// The pane as the artist sees it: the map view's policies over an image.
-class BenchCanvas : public MapCanvas {
- public:
-  BenchCanvas(BenchMap& bench, DrawingPolicy* drawing, DC* dc)
-      : bench_(bench), drawing_(drawing), dc_(dc) {}
-
-  DrawingPolicy* GetDrawingPolicy() const override { return drawing_; }
-  bool HasMapPolicy() const override { return true; }
-  void PrepareToDraw() override {}
-  int MapTextSize() const override { return 12; }
-  bool DrawingLinks() const override { return true; }
-  bool DrawingShadow() const override { return false; }
-  LinkPolicy* GetLinkPolicy() const override { return &bench_.linkPolicy; }
-  const MapScale* GetMapScale() const override { return nullptr; }
-  PColor GetBackgroundColor() const override { return PColor::White(); }
-  void SetBackgroundColor(const PColor&) override {}
-  void ApplyForeAndBackColors() override {}
-  bool IsOnDuty() const override { return true; }
-  SRect GetShadowRect() const override { return SRect(); }
-  SPoint GetOffset() const override { return SPoint(); }
-  SRect ImageBounds() const override { return kImage; }
-  ColumnLayout* GetColumnLayout() const override { return nullptr; }
-  Node* GetParent() const override { return bench_.world.Root(); }
-  Hypertext* GetHypertext() const override { return &bench_.world.model; }
-  LayoutInfo* GetHover() const override { return nullptr; }
-  double GetHoverOpacity() const override { return 1; }
-  DC* GetDC() const override { return dc_; }
-
- private:
-  BenchMap& bench_;
-  DrawingPolicy* drawing_;
-  DC* dc_;
-};
-
 void Report(benchmark::State& state, int count) {
   state.SetComplexityN(count);
   state.counters["notes"] = count;
@@ -113,7 +79,7 @@ void BM_MapDrawing(benchmark::State& state) {
   QImage image(kImage.Width(), kImage.Height(), QImage::Format_ARGB32_Premultiplied);
   QuartzDC dc(&image);
   TovraMapDrawingPolicy drawing;
-  BenchCanvas canvas(bench, &drawing, &dc);
+  map_test::FakeMapCanvas canvas(bench.world, &drawing, &bench.linkPolicy, &dc);
   MapArtist artist(&canvas, &bench.map);
   std::vector<LinkInfo*> links(bench.links.begin(), bench.links.end());
   for (auto _ : state) {

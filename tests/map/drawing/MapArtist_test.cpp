@@ -17,7 +17,7 @@
 #include "map/LinkInfo.h"
 #include "map/MapWorld.h"
 #include "map/PlainLinkPolicy.h"
-#include "map/drawing/MapCanvas.h"
+#include "map/drawing/FakeMapCanvas.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "platform/Canvas.h"
@@ -25,6 +25,7 @@
 
 namespace {
 
+using map_test::FakeMapCanvas;
 using map_test::MapWorld;
 
 // Everything the artist asks of the policies, in order, into one log.
@@ -60,43 +61,6 @@ class LoggingLinks : public PlainLinkPolicy {
  private:
   static std::string Name(const LinkInfo& record) { return record.link->Name(); }
   Log& log_;
-};
-
-class FakeCanvas : public MapCanvas {
- public:
-  FakeCanvas(MapWorld& world, DrawingPolicy* drawing, LinkPolicy* links, DC* dc)
-      : world_(world), drawing_(drawing), links_(links), dc_(dc) {}
-
-  DrawingPolicy* GetDrawingPolicy() const override { return drawing_; }
-  bool HasMapPolicy() const override { return true; }
-  void PrepareToDraw() override {}
-  int MapTextSize() const override { return 12; }
-  bool DrawingLinks() const override { return drawingLinks; }
-  bool DrawingShadow() const override { return false; }
-  LinkPolicy* GetLinkPolicy() const override { return links_; }
-  const MapScale* GetMapScale() const override { return nullptr; }
-  PColor GetBackgroundColor() const override { return PColor::White(); }
-  void SetBackgroundColor(const PColor&) override {}
-  void ApplyForeAndBackColors() override {}
-  bool IsOnDuty() const override { return true; }
-  SRect GetShadowRect() const override { return SRect(); }
-  SPoint GetOffset() const override { return SPoint(); }
-  SRect ImageBounds() const override { return SRect(0, 0, 300, 200); }
-  ColumnLayout* GetColumnLayout() const override { return nullptr; }
-  Node* GetParent() const override { return world_.Root(); }
-  Hypertext* GetHypertext() const override { return &world_.model; }
-  LayoutInfo* GetHover() const override { return hover; }
-  double GetHoverOpacity() const override { return 1; }
-  DC* GetDC() const override { return dc_; }
-
-  bool drawingLinks = true;
-  LayoutInfo* hover = nullptr;
-
- private:
-  MapWorld& world_;
-  DrawingPolicy* drawing_;
-  LinkPolicy* links_;
-  DC* dc_;
 };
 
 class MapArtistTest : public ::testing::Test {
@@ -148,7 +112,7 @@ TEST_F(MapArtistTest, BackgroundAdornmentsLinksLabelsNotesThenTheHoverTip) {
   Route(world.Connect(first, second, "one"));
   Route(world.Connect(second, first, "two"));
   RecordingDC dc;
-  FakeCanvas canvas(world, &drawing, &linkPolicy, &dc);
+  FakeMapCanvas canvas(world, &drawing, &linkPolicy, &dc);
   canvas.hover = map.Get(&second);
   MapArtist artist(&canvas, &map);
   world.model.UpdateOutlineOrder();
@@ -172,7 +136,7 @@ TEST_F(MapArtistTest, ALinkDeletedSinceTheLayoutIsNotDrawn) {
   Route(gone);
   world.model.Links()->Delete(gone);
   RecordingDC dc;
-  FakeCanvas canvas(world, &drawing, &linkPolicy, &dc);
+  FakeMapCanvas canvas(world, &drawing, &linkPolicy, &dc);
   MapArtist artist(&canvas, &map);
   EXPECT_EQ(DrawOnce(artist), (Log{"text size 12", "background", "link kept", "label kept"}));
 }
@@ -184,7 +148,7 @@ TEST_F(MapArtistTest, LayersAreDrawnAgainOnlyAfterALayoutChangeOrNewBounds) {
   Place(area, SRect(10, 10, 200, 150));
   Canvas image(300, 200);
   QuartzDC dc(&image.image);
-  FakeCanvas canvas(world, &drawing, &linkPolicy, &dc);
+  FakeMapCanvas canvas(world, &drawing, &linkPolicy, &dc);
   MapArtist artist(&canvas, &map);
   const Log rendered{"text size 12", "background", "note area", "note note"};
   EXPECT_EQ(DrawOnce(artist), rendered);
@@ -209,7 +173,7 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   Canvas image(300, 200);
   {
     QuartzDC dc(&image.image);
-    FakeCanvas canvas(world, &painter, nullptr, &dc);
+    FakeMapCanvas canvas(world, &painter, nullptr, &dc);
     MapArtist artist(&canvas, &map);
     artist.Draw(SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0);
     image.image.fill(Qt::white);
@@ -221,7 +185,7 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
 
 TEST_F(MapArtistTest, DrawingARecordNeedsTheRecordAndAPolicy) {
   RecordingDC dc;
-  FakeCanvas canvas(world, &drawing, nullptr, &dc);
+  FakeMapCanvas canvas(world, &drawing, nullptr, &dc);
   MapArtist artist(&canvas, &map);
   EXPECT_THROW(artist.DrawItem(&dc, nullptr), Failure);
   CNode& hidden = world.Make("hidden");
