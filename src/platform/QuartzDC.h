@@ -111,9 +111,12 @@ class QuartzDC : public DC {
 
   void Begin();
   // Draws with the painter, casting the shadow first when one is set; `bounds` (in
-  // the painter's coordinates) holds everything the drawing touches.
-  void Paint(const Drawing& drawing, const QRectF& bounds);
-  void PaintShadow(const Drawing& drawing, const QRectF& bounds);
+  // the painter's coordinates) holds everything the drawing touches. `shape`
+  // describes the drawing relative to the bounds' top-left corner, so that its
+  // shadow can be found again; empty when it cannot be told apart.
+  void Paint(const Drawing& drawing, const QRectF& bounds, const std::string& shape = {});
+  void PaintShadow(const Drawing& drawing, const QRectF& bounds, const std::string& shape);
+  void DrawShadowImage(const QImage& shadow, const QPointF& where);
   // The current path in the present coordinates, consumed; false when there is no
   // painter or the coordinates cannot be inverted.
   bool TakePath(QPainterPath& path);

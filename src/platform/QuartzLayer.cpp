@@ -4,13 +4,19 @@
 
 #include "platform/QuartzDC.h"
 
-QuartzLayer::QuartzLayer(int width, int height, bool antialias) {
+QuartzLayer::QuartzLayer(int width, int height, bool antialias) : antialias_(antialias) {
   if (width <= 0 || height <= 0) return;
   image_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  if (image_.isNull()) return;
+  Restart();
+}
+
+bool QuartzLayer::Restart() {
+  dc_.reset();
+  if (image_.isNull()) return false;
   image_.fill(Qt::transparent);
   dc_ = std::make_unique<QuartzDC>(&image_);
-  dc_->Antialias(antialias);
+  dc_->Antialias(antialias_);
+  return true;
 }
 
 QuartzLayer::~QuartzLayer() = default;

@@ -17,9 +17,11 @@ class QuartzLayer : public DCLayer {
 
   bool IsValid() const { return !image_.isNull(); }
   DC* Context() override;
+  bool Restart() override;
   void DrawOn(DC* dc, const FRect& rect) override;
 
  private:
   QImage image_;
+  bool antialias_;
   std::unique_ptr<QuartzDC> dc_;
 };

@@ -12,6 +12,9 @@ class DCLayer {
   virtual ~DCLayer() = default;
   // Where the layer is drawn into; valid until the layer is first copied.
   virtual DC* Context() = 0;
+  // Empties the layer to be drawn into again, keeping its memory; false when it
+  // cannot be.
+  virtual bool Restart() = 0;
   // Finishes the drawing into the layer and copies it into the rectangle.
   virtual void DrawOn(DC* dc, const FRect& rect) = 0;
 };

@@ -64,11 +64,12 @@ bool MapArtist::IsValid(const LinkInfo* record) const {
 
 void MapArtist::SetBackgroundColor() { canvas_->SetBackgroundColor(canvas_->GetBackgroundColor()); }
 
-void MapArtist::ChangedLayout() { ReleaseLayers(); }
+void MapArtist::ChangedLayout() { staleLayers_ = true; }
 
 void MapArtist::ReleaseLayers() {
   itemLayer_.reset();
   adornmentLayer_.reset();
+  staleLayers_ = false;
 }
 
 void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
@@ -76,17 +77,26 @@ void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   offset_ = offset;
   if (!canvas_->HasMapPolicy()) return;
   if (bounds != bounds_) ReleaseLayers();
+  const bool redraw = staleLayers_;
+  staleLayers_ = false;
   bounds_ = bounds;
   update_ = update;
   context_ = canvas_->GetDC();
   StDrawingState clip(context_);
   Prepare();
+  if (redraw) RestartLayers();
   DrawAdornmentLayer(true);
   if (!NotDrawingLinks()) DrawLinks();
   Start();
   DrawItemLayer(true);
   DrawHover();
   Finish();
+}
+
+void MapArtist::RestartLayers() {
+  for (std::unique_ptr<DCLayer>* layer : {&itemLayer_, &adornmentLayer_}) {
+    if (*layer != nullptr && !(*layer)->Restart()) layer->reset();
+  }
 }
 
 void MapArtist::Prepare() {
@@ -141,8 +151,8 @@ std::unique_ptr<DCLayer> MapArtist::CreateLayer(const SRect& rect) const {
 void MapArtist::DrawLayer(Layer which, bool cached) {
   std::unique_ptr<DCLayer>& layer = which == Layer::kItems ? itemLayer_ : adornmentLayer_;
   if (!cached) return DrawLayerContents(which);
-  if (layer == nullptr) {
-    layer = CreateLayer(bounds_);
+  if (layer == nullptr || layer->Context() != nullptr) {
+    if (layer == nullptr) layer = CreateLayer(bounds_);
     if (layer == nullptr || layer->Context() == nullptr) {
       // No layer: the same contents straight onto the context, every time.
       layer.reset();

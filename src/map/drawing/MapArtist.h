@@ -38,7 +38,8 @@ class MapArtist {
   virtual void UseTreeOrder(bool on) { treeOrder_ = on; }
   virtual bool NotDrawingLinks() const;
   virtual void Prepare();
-  // Drops the cached layers: any note's look or place may have changed.
+  // The cached layers are drawn again at the next Draw: any note's look or place
+  // may have changed.
   virtual void ChangedLayout();
   virtual void SetLinks(const std::vector<LinkInfo*>& links) { links_ = links; }
   virtual void SetLayout(LayoutMap* map) { map_ = map; }
@@ -81,6 +82,8 @@ class MapArtist {
  private:
   enum class Layer { kAdornments, kItems };
   void DrawLayer(Layer which, bool cached);
+  // Empties the layers that hold a past drawing, to be drawn into again.
+  void RestartLayers();
   void DrawLayerContents(Layer which);
   // Runs a drawing policy hook on the current context, then leaves the policy
   // with none of the artist's contexts.
@@ -97,6 +100,8 @@ class MapArtist {
   double offset_ = 0;
   std::unique_ptr<DCLayer> itemLayer_;
   std::unique_ptr<DCLayer> adornmentLayer_;
+  // The layers hold a past drawing; their memory is kept for the next.
+  bool staleLayers_ = false;
   // The document's links while links are drawn, so that each test is cheap.
   std::unordered_set<const Link*> liveLinks_;
 };
