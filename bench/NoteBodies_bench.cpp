@@ -14,6 +14,7 @@
 #include "map/LayoutInfo.h"
 #include "map/MapWorld.h"
 #include "platform/GuiApplication.h"
+#include "platform/PlatformFactoryQt.h"
 #include "platform/QuartzDC.h"
 
 namespace {
@@ -95,4 +96,10 @@ BENCHMARK(BM_BareQPainter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

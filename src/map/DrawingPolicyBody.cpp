@@ -67,12 +67,22 @@ void DrawingPolicy::BevelRect(const LayoutInfo* info, const SRect& rect, int opa
     shape->Draw(GetDC(), info, opacity / 65535.0, &FillCache());
     return;
   }
+  const PColor color = note->GetColor("Color");
+  // An opaque body with a solid border covers its whole rectangle, so that one fill
+  // of it can cast the shadow instead of every bevel line and the body each
+  // casting their own, which would darken the shadow's edges and cost a blur each.
+  const bool castOnce = withShadow && opacity >= 65535 && note->GetDouble("BorderDash") <= 0;
+  if (castOnce) {
+    StDrawingState cast(GetDC());
+    SetShadow(info);
+    rect.Fill(GetDC(), color, 1.0);
+  }
   {
     StDrawingState state(GetDC());
-    if (withShadow) SetShadow(info);
+    if (withShadow && !castOnce) SetShadow(info);
     GetDC()->Opacity(opacity / 65535.0);
-    BevelRect(info, rect, GetBorderColor(note), note->GetColor("Color"), note->GetColor("Color2"),
-              pattern, border, BevelType(note), opacity, info->inside);
+    BevelRect(info, rect, GetBorderColor(note), color, note->GetColor("Color2"), pattern, border,
+              BevelType(note), opacity, info->inside);
   }
   DrawFill(info, rect);
 }

@@ -22,6 +22,10 @@ constexpr double kShadowAlpha = 0.333;
 constexpr int kLargestFontPixels = 4096;
 // Wider blurs look no different and would need ever larger offscreen images.
 constexpr double kLargestBlur = 100;
+// Shadows are cached while they are this small (in pixels); a context keeps this
+// many of its rectangles' shadows.
+constexpr double kLargestCachedShadow = 512.0 * 512.0;
+constexpr std::size_t kMostCachedShadows = 64;
 
 QPainter::CompositionMode CompositionFor(DC::Blending mode) {
   using B = DC::Blending;
@@ -330,12 +334,11 @@ void QuartzDC::FillRect(const FRect& rect) {
   if (painter_ == nullptr) return;
   QRectF area = ToQRectF(rect);
   QColor fill = state_.fill;
-  std::string shape;
-  if (state_.shadow.on) {
-    shape = "R";
-    AppendNumbers(shape, {area.width(), area.height(), fill.alphaF()});
+  if (state_.shadow.on && PaintRectangleShadow(area, fill)) {
+    painter_->fillRect(area, fill);
+    return;
   }
-  Paint([&](QPainter& painter) { painter.fillRect(area, fill); }, area, shape);
+  Paint([&](QPainter& painter) { painter.fillRect(area, fill); }, area);
 }
 
 void QuartzDC::StrokeRect(const FRect& rect) {
@@ -521,6 +524,44 @@ void QuartzDC::Paint(const Drawing& drawing, const QRectF& bounds, const std::st
   drawing(*painter_);
 }
 
+bool QuartzDC::PaintRectangleShadow(const QRectF& area, const QColor& fill) {
+  const QTransform& transform = painter_->worldTransform();
+  if (transform.type() > QTransform::TxScale) return false;
+  const QRectF device = transform.mapRect(area).normalized();
+  if (!(device.width() * device.height() <= kLargestCachedShadow)) return false;
+  const double sigma = state_.shadow.blur / 2;
+  const int margin = int(std::ceil(3 * sigma)) + 2;
+  const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+  const QRectF local = device.translated(-whole);
+  const bool antialias = painter_->testRenderHint(QPainter::Antialiasing);
+  const ShadowKey key{local.x(),   local.y(), local.width(), local.height(), fill.alpha(),
+                      sigma,       state_.shadow.color.rgba(), antialias};
+  QImage& mask = rectangleShadows_[key];
+  if (mask.isNull()) {
+    if (rectangleShadows_.size() > kMostCachedShadows) {
+      rectangleShadows_.clear();
+      return PaintRectangleShadow(area, fill);
+    }
+    mask = QImage(int(std::ceil(local.right())) + 2 * margin,
+                  int(std::ceil(local.bottom())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    if (mask.isNull()) return false;
+    mask.fill(Qt::transparent);
+    {
+      QPainter shape(&mask);
+      shape.setRenderHint(QPainter::Antialiasing, antialias);
+      shape.fillRect(local.translated(margin, margin), fill);
+    }
+    ShadowBlur::BlurAlpha(mask, sigma);
+    QPainter tint(&mask);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(mask.rect(), state_.shadow.color);
+  }
+  // Quartz offsets shadows in device space with y upwards.
+  const QPointF offset(state_.shadow.dx, -state_.shadow.dy);
+  DrawShadowImage(mask, whole - QPointF(margin, margin) + offset);
+  return true;
+}
+
 void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds, const std::string& shape) {
   const double sigma = state_.shadow.blur / 2;
   const int margin = int(std::ceil(3 * sigma)) + 2;
@@ -537,7 +578,8 @@ void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds, const s
   // Under a plain translation the same shape at the same place within its area
   // casts the same shadow.
   std::string key;
-  if (!shape.empty() && painter_->worldTransform().type() <= QTransform::TxTranslate) {
+  if (!shape.empty() && painter_->worldTransform().type() <= QTransform::TxTranslate &&
+      double(area.width()) * area.height() <= kLargestCachedShadow) {
     const QPointF corner = painter_->worldTransform().map(bounds.topLeft()) - QPointF(area.topLeft());
     key = shape;
     AppendNumbers(key, {corner.x(), corner.y(), double(area.width()), double(area.height()), sigma,

@@ -10,10 +10,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/drawing/DC.h"
@@ -117,6 +120,10 @@ class QuartzDC : public DC {
   void Paint(const Drawing& drawing, const QRectF& bounds, const std::string& shape = {});
   void PaintShadow(const Drawing& drawing, const QRectF& bounds, const std::string& shape);
   void DrawShadowImage(const QImage& shadow, const QPointF& where);
+  // The shadow of a filled rectangle under a transformation that only moves and
+  // scales, from the blurred masks this context has made before: a map's notes of
+  // one size share one. False, with nothing drawn, where the mask would be large.
+  bool PaintRectangleShadow(const QRectF& area, const QColor& fill);
   // The current path in the present coordinates, consumed; false when there is no
   // painter or the coordinates cannot be inverted.
   bool TakePath(QPainterPath& path);
@@ -135,5 +142,9 @@ class QuartzDC : public DC {
   State state_;
   std::vector<State> saved_;
   QPainterPath path_;  // in device coordinates, as in Quartz
+  // Tinted, blurred shadow masks of rectangles by their place within a pixel,
+  // size, fill opacity, blur, shadow colour and antialiasing.
+  using ShadowKey = std::tuple<double, double, double, double, int, double, QRgb, bool>;
+  std::map<ShadowKey, QImage> rectangleShadows_;
   QPointF textPosition_;
 };

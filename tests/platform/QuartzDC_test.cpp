@@ -269,6 +269,45 @@ TEST(QuartzDCTest, BlurredShadowIsSoft) {
   EXPECT_GT(beyond, 252);
 }
 
+// Rectangles reuse blurred masks; the shadow must be the one any other figure of
+// the same outline casts, wherever the rectangle sits, also within a pixel.
+TEST(QuartzDCTest, RectangleShadowsMatchThoseOfTheSameOutlineAsAPath) {
+  for (const FRect& rect : {FRect{20, 20, 60, 30}, FRect{90, 25.5, 60, 30}, FRect{20, 70, 60, 30},
+                            FRect{120.25, 70.75, 60, 30}}) {
+    Canvas filled, traced;
+    {
+      QuartzDC dc(&filled.image);
+      dc.Shadow(4, -4, 6, PColor::Black());
+      PColor(0, 0, 65535).Fill(&dc);
+      dc.FillRect(rect);
+      dc.FillRect(rect);
+    }
+    {
+      QuartzDC dc(&traced.image);
+      dc.Shadow(4, -4, 6, PColor::Black());
+      PColor(0, 0, 65535).Fill(&dc);
+      for (int twice = 0; twice < 2; ++twice) {
+        dc.BeginPath();
+        dc.MoveToPoint(rect.x, rect.y);
+        dc.AddLineToPoint(rect.x + rect.width, rect.y);
+        dc.AddLineToPoint(rect.x + rect.width, rect.y + rect.height);
+        dc.AddLineToPoint(rect.x, rect.y + rect.height);
+        dc.ClosePath();
+        dc.FillPath();
+      }
+    }
+    int differing = 0;
+    for (int y = 0; y < filled.image.height(); ++y) {
+      for (int x = 0; x < filled.image.width(); ++x) {
+        differing += !filled.Near(x, y, traced.At(x, y), 2);
+      }
+    }
+    EXPECT_EQ(differing, 0) << rect.x << "," << rect.y;
+    const int right = int(rect.x + rect.width) + 2, below = int(rect.y + rect.height) + 2;
+    EXPECT_FALSE(filled.IsWhite(right, below)) << filled.Describe(right, below);
+  }
+}
+
 TEST(QuartzDCTest, DashesAndSolidAgain) {
   Canvas canvas;
   {

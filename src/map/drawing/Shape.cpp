@@ -5,6 +5,8 @@
 
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/StDC.h"
+#include "foundation/geometry/SRectImpl.h"
+#include "foundation/geometry/ShapePath.h"
 #include "map/LayoutInfo.h"
 #include "map/drawing/BarGauge.h"
 #include "map/drawing/DropShadow.h"
@@ -113,6 +115,68 @@ void Shape::SetShadow(DC* dc, const LayoutInfo* info) const {
   DropShadow::Set(dc, info);
 }
 
+namespace {
+
+// The port's region of the rounded outlines.
+ShapePath LozengeRegion(const SRect& r) {
+  const double c = std::min(r.Width() / 4, r.Height() / 2);
+  return ShapePath::RoundedRect(r, c, r.Height() / 2.0);
+}
+
+void FrameLozengeRegion(const SRect& r) {
+  r.FrameRounded(2 * std::min(r.Width() / 4, r.Height() / 2));
+}
+
+}  // namespace
+
+void OvalShape::Clip(StClipRgnState& saved) const {
+  r_.ClipOval(saved);
+}
+
+void OvalShape::Frame() const {
+  r_.FrameOval();
+}
+
+void DiamondShape::Clip(StClipRgnState& saved) const {
+  r_.ClipDiamond(saved);
+}
+
+void DiamondShape::Frame() const {
+  r_.FrameDiamond();
+}
+
+void TagLeftShape::Clip(StClipRgnState& saved) const {
+  r_.ClipLeftTag(saved);
+}
+
+void TagLeftShape::Frame() const {
+  r_.FrameLeftTag();
+}
+
+void TagRightShape::Clip(StClipRgnState& saved) const {
+  r_.ClipRightTag(saved);
+}
+
+void TagRightShape::Frame() const {
+  r_.FrameRightTag();
+}
+
+void LozengeShape::Clip(StClipRgnState&) const {
+  SRect::Impl().Clip(LozengeRegion(r_));
+}
+
+void LozengeShape::Frame() const {
+  FrameLozengeRegion(r_);
+}
+
+void BubbleShape::Clip(StClipRgnState&) const {
+  SRect::Impl().Clip(LozengeRegion(r_));
+}
+
+void BubbleShape::Frame() const {
+  FrameLozengeRegion(r_);
+}
+
 void OvalShape::Clip(DC* dc) const {
   if (dc != nullptr && !dc->IsQuickdraw()) r_.ClipOval(dc);
 }
@@ -196,6 +260,33 @@ LeafShape::LeafShape(const Node* note, const SRect& r)
       tip_(note != nullptr ? note->GetDouble("LeafTip") : 0.5),
       bend_(note != nullptr ? note->GetDouble("LeafBend") : 0),
       direction_(note != nullptr && note->GetBoolean("LeafDirection")) {}
+
+namespace {
+
+// The rectangle inset by the base's share of each side; an inset that crosses
+// leaves no region at all (at the default base of 0.5 it always does).
+SRect LeafRegion(const SRect& r, double base) {
+  const auto dh = std::int32_t(base * r.Width()), dv = std::int32_t(base * r.Height());
+  return SRect(r.Left() + dh, r.Top() + dv, r.Right() - dh, r.Bottom() - dv);
+}
+
+}  // namespace
+
+void LeafShape::Clip(StClipRgnState&) const {
+  const SRect region = LeafRegion(r_, base_);
+  if (region.IsEmpty()) {
+    // A figure of no area: nothing shows through.
+    const SPoint corner = r_.TopLeft();
+    return SRect::Impl().Clip(ShapePath::Polygon({corner, SPoint(corner.h + 1, corner.v)}));
+  }
+  SRect::Impl().Clip(ShapePath::Polygon({region.TopLeft(), region.TopRight(), region.BotRight(),
+                                         region.BotLeft()}));
+}
+
+void LeafShape::Frame() const {
+  const SRect region = LeafRegion(r_, base_);
+  if (!region.IsEmpty()) region.Frame();
+}
 
 SRect LeafShape::AdjustTitleRect(const SRect& r) const {
   const double w = r.Width();

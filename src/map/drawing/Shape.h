@@ -15,6 +15,7 @@ class Fills;
 class LayoutInfo;
 class Node;
 class SShape;
+class StClipRgnState;
 
 class Shape {
  public:
@@ -24,6 +25,11 @@ class Shape {
   explicit Shape(const SRect& r) : r_(r) {}
   virtual ~Shape() = default;
 
+  // The older port's forms: narrow its clip (the guard puts it back) and frame
+  // with its pen. Nothing in the base.
+  virtual void Clip(StClipRgnState& saved) const {}
+  virtual void Frame() const {}
+  // Through a drawing context: clip to the outline, stroke it, fill it.
   virtual void Clip(DC* dc) const;
   virtual void Frame(DC* dc) const;
   virtual void Fill(DC* dc) const;
@@ -52,6 +58,8 @@ class Shape {
 class OvalShape : public Shape {
  public:
   using Shape::Shape;
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   void Clip(DC* dc) const override;
   void Frame(DC* dc) const override;
   void Fill(DC* dc) const override;
@@ -60,6 +68,8 @@ class OvalShape : public Shape {
 class DiamondShape : public Shape {
  public:
   using Shape::Shape;
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:
@@ -69,6 +79,8 @@ class DiamondShape : public Shape {
 class TagLeftShape : public Shape {
  public:
   using Shape::Shape;
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:
@@ -78,6 +90,8 @@ class TagLeftShape : public Shape {
 class TagRightShape : public Shape {
  public:
   using Shape::Shape;
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:
@@ -87,6 +101,10 @@ class TagRightShape : public Shape {
 class LozengeShape : public Shape {
  public:
   using Shape::Shape;
+  // The port's region: a rounded rectangle whose ends are half ovals at most
+  // a quarter of the width wide.
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:
@@ -105,6 +123,10 @@ class BiTagShape : public LozengeShape {
 class BubbleShape : public Shape {
  public:
   using Shape::Shape;
+  // The port's region: a rounded rectangle whose ends are half ovals at most
+  // a quarter of the width wide.
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:
@@ -125,6 +147,9 @@ class CloudShape : public BubbleShape {
 class LeafShape : public Shape {
  public:
   LeafShape(const Node* note, const SRect& r);
+  // The port's region: the rectangle inset by the base's share of each side.
+  void Clip(StClipRgnState& saved) const override;
+  void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
 
  protected:

@@ -26,15 +26,32 @@ class BodyTest : public MapDrawingTest {
   }
 };
 
-TEST_F(BodyTest, ShadowBeforeBorderBeforeBodyAndOnlyTheFirstFillCastsIt) {
+TEST_F(BodyTest, AnOpaqueBodyCastsOneShadowBeforeItsBorderAndBodyAreDrawn) {
+  CNode& note = Body("n");
+  note.SetBoolean("Shadow", true);
+  note.Set("BorderBevel", "raised");
+  note.Set("Pattern", "gradient");
+  const BodyRecorder dc = Recorded(note);
+  // The whole rectangle is filled under the shadow, which then goes with the
+  // restored state, before the bevel rings, the body and its pattern.
+  EXPECT_EQ(dc.Only("Shadow").size(), 1u);
+  const int shadow = dc.First("Shadow"), cast = dc.First("FillRect [10,10,100,50]");
+  const int restored = dc.First("Restore"), pattern = dc.First("Linear");
+  ASSERT_GE(shadow, 0);
+  EXPECT_LT(shadow, cast);
+  EXPECT_LT(cast, restored);
+  EXPECT_LT(restored, pattern);
+}
+
+TEST_F(BodyTest, ADashedBorderAndTheBodyCastTheirShadowsThemselvesUntilThePattern) {
   CNode& note = Body("n");
   note.SetBoolean("Shadow", true);
   note.Set("BorderBevel", "plain");
+  note.SetDouble("BorderDash", 3);
   note.Set("Pattern", "gradient");
   const BodyRecorder dc = Recorded(note);
   const int shadow = dc.First("Shadow"), border = dc.First("StrokeRect"),
-            body = dc.First("FillRect"), off = dc.First("NoShadow"),
-            pattern = dc.First("Linear");
+            body = dc.First("FillRect"), off = dc.First("NoShadow"), pattern = dc.First("Linear");
   ASSERT_GE(shadow, 0);
   EXPECT_LT(shadow, border);
   EXPECT_LT(border, body);

@@ -10,6 +10,8 @@
 #include "map/drawing/MapDrawing.h"
 #include "map/drawing/SShape.h"
 #include "map/drawing/Shape.h"
+#include "foundation/drawing/StClipRgnState.h"
+#include "platform/Port.h"
 
 namespace {
 
@@ -251,6 +253,58 @@ TEST_F(ShapedBodyTest, TheOlderPortGetsNoShapedBody) {
   Shape::Create("cloud", &note, Record(note).frame)
       ->Draw(&dc, &Record(note), 1.0, &painter.FillCache());
   EXPECT_TRUE(dc.calls.empty());
+}
+
+class ShapePort : public MapDrawingTest {};
+
+TEST_F(ShapePort, ThePortClipsToEachShapesRegion) {
+  struct Case {
+    std::string shape;
+    SPoint inside;
+    SPoint outside;
+  };
+  // Lozenge-like shapes clip to a rounded rectangle; leaf-like ones to the
+  // rectangle inset by the base's share of each side: (20, 8, 80, 32) here.
+  CNode& leafy = world.Make("leafy");
+  leafy.SetDouble("LeafBase", 0.2);
+  for (const Case& c : std::vector<Case>{{"oval", {50, 20}, {2, 2}},
+                                         {"diamond", {50, 20}, {10, 3}},
+                                         {"right tag", {10, 3}, {98, 3}},
+                                         {"lozenge", {50, 2}, {1, 1}},
+                                         {"cloud", {50, 2}, {1, 1}},
+                                         {"leaf", {50, 20}, {10, 20}},
+                                         {"lotus", {50, 20}, {50, 4}}}) {
+    Canvas canvas(100, 40);
+    {
+      QuartzDC dc(&canvas.image);
+      dc.Antialias(false);
+      StPort port(&dc);
+      StClipRgnState saved;
+      const std::unique_ptr<Shape> shape = Shape::Create(c.shape, &leafy, SRect(0, 0, 100, 40));
+      shape->Clip(saved);
+      SRect(0, 0, 100, 40).Paint();
+    }
+    EXPECT_FALSE(canvas.IsWhite(c.inside.h, c.inside.v)) << c.shape;
+    EXPECT_TRUE(canvas.IsWhite(c.outside.h, c.outside.v)) << c.shape;
+  }
+  Canvas framed(100, 40);
+  {
+    QuartzDC dc(&framed.image);
+    StPort port(&dc);
+    Shape::Create("banner", &leafy, SRect(0, 0, 100, 40))->Frame();
+  }
+  EXPECT_FALSE(framed.IsWhite(50, 8)) << "the leaf family frames its inner rectangle";
+  EXPECT_TRUE(framed.IsWhite(50, 20));
+  // At the default base the inset crosses: no region, nothing shows.
+  Canvas hidden(100, 40);
+  {
+    QuartzDC dc(&hidden.image);
+    StPort port(&dc);
+    StClipRgnState saved;
+    Shape::Create("leaf", nullptr, SRect(0, 0, 100, 40))->Clip(saved);
+    SRect(0, 0, 100, 40).Paint();
+  }
+  EXPECT_TRUE(hidden.IsWhite(50, 20));
 }
 
 }  // namespace
