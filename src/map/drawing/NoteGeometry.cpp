@@ -149,8 +149,10 @@ SRect NoteGeometry::LeafDirectionWidgetRect(const SRect& rect) const {
   return Sized(rect.Left() + 10, rect.Top() - 10, 8, 10);
 }
 
+// Only adornments show the lock and sticky widgets, so only they have their
+// zones: a click elsewhere never toggles a state the user cannot see.
 SRect NoteGeometry::WidgetBelowBadge(const SRect& rect, int distance) const {
-  if (!Selected()) return NoWidget();
+  if (!Selected() || !note_->IsAdornment()) return NoWidget();
   SRect widget = BadgeRect(rect);
   if (widget.IsEmpty()) return NoWidget();
   widget.Offset(0, distance);

@@ -196,7 +196,7 @@ TEST_F(NoteGeometryTest, PartsOfASelectedNote) {
                   {"bottom handle", SPoint(150, 155), 106},
                   {"link widget", SPoint(143, 140), PartCode::kLinkWidget},
                   {"prototype tab below", SPoint(170, 160), PartCode::kPrototypeTab},
-                  {"lock widget below the badge", SPoint(190, 140), PartCode::kLockWidget},
+                  {"no lock widget on plain notes", SPoint(190, 140), PartCode::kTitle},
                   {"badge", SPoint(190, 105), PartCode::kBadge},
                   {"title", SPoint(120, 110), PartCode::kTitle},
               });
@@ -257,12 +257,22 @@ TEST_F(NoteGeometryTest, WidgetsOfNarrowOrShortNotes) {
   const NoteGeometry geometry = Geometry(record);
   EXPECT_EQ(geometry.LinkWidgetRect(narrow), SRect(110, 125, 110, 125));
   EXPECT_EQ(geometry.LinkWidgetRect(shortNote), SRect(150, 110, 150, 110));
-  EXPECT_EQ(geometry.StickyWidgetRect(narrow), NoteGeometry::NoWidget())
-      << "reaches below the note";
-  const SRect tall(100, 100, 200, 200);
-  EXPECT_EQ(geometry.StickyWidgetRect(tall), SRect(184, 168, 200, 184));
   plain.SetPrototype(&world.Make("prototype"), false);
   EXPECT_EQ(geometry.PrototypeRect(SRect(100, 100, 200, 150)), SRect(134, 150, 200, 164));
+}
+
+TEST_F(NoteGeometryTest, SelectedAdornmentsHaveLockAndStickyWidgetsBelowTheBadge) {
+  Adornment& area = world.Area("area", 0, 0, 4, 3);
+  const LayoutInfo tall = RecordFor(area, SRect(0, 0, 200, 150));
+  const LayoutInfo shorter = RecordFor(area, SRect(0, 0, 200, 90));
+  ExpectParts(Geometry(tall), {{"unselected: title", SPoint(180, 50), PartCode::kTitle}});
+  world.Select(area);
+  EXPECT_EQ(Geometry(tall).LockWidgetRect(tall.frame), SRect(166, 36, 198, 68));
+  EXPECT_EQ(Geometry(tall).StickyWidgetRect(tall.frame), SRect(166, 70, 198, 102));
+  ExpectParts(Geometry(tall), {{"badge", SPoint(180, 20), PartCode::kBadge},
+                               {"lock", SPoint(180, 50), PartCode::kLockWidget},
+                               {"sticky", SPoint(180, 80), PartCode::kStickyWidget}});
+  ExpectParts(Geometry(shorter), {{"no room for sticky", SPoint(180, 80), PartCode::kTitle}});
 }
 
 TEST_F(NoteGeometryTest, HoverTipsFindRoomAroundTheNote) {
