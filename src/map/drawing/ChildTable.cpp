@@ -85,10 +85,11 @@ void ChildTable::Measure(const std::string& text) {
   }
 }
 
+// The heading takes the room of one row; it never hides a row there is room for.
 int ChildTable::VisibleRows() const {
   if (rowHeight_ == 0) return 0;
-  const int fit = std::min(int(rows_.size()), bounds_.Height() / rowHeight_);
-  return std::max(fit - (heading_.empty() ? 0 : 1), 0);
+  const int fit = bounds_.Height() / rowHeight_ - (heading_.empty() ? 0 : 1);
+  return std::max(std::min(int(rows_.size()), fit), 0);
 }
 
 SRect ChildTable::RowBounds(int i) const {

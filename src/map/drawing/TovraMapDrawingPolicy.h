@@ -35,6 +35,9 @@ class TovraMapDrawingPolicy : public DrawingPolicy {
   SRect TitleRect(const LayoutInfo* info, const SRect& rect) const override;
   SRect BodyRect(const LayoutInfo* info, const SRect& rect) const override;
   SRect GetLinkWidgetRect(const LayoutInfo* info, const SRect& rect) const override;
+  // Resizes the note to fit its title across or down, as one undoable edit.
+  void ExpandHorizontal(LayoutInfo* info) override;
+  void ExpandVertical(LayoutInfo* info) override;
   void FontSizeFactor(Node* note, int size) override;
   void SetNeighborhoodOpacity(double opacity) override { neighborhoodOpacity_ = opacity; }
   double NeighborhoodOpacity() const override { return neighborhoodOpacity_; }

@@ -14,6 +14,7 @@
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/seams/EditingActions.h"
 
 namespace {
 
@@ -210,6 +211,25 @@ double TovraMapDrawingPolicy::Opacity(const LayoutInfo* info) const {
   if (info == nullptr || info->note == nullptr) return 1;
   const double opacity = info->note->GetDouble("Opacity") / 100;
   return info->inNeighborhood ? opacity : opacity * neighborhoodOpacity_;
+}
+
+void TovraMapDrawingPolicy::ExpandHorizontal(LayoutInfo* info) {
+  if (info == nullptr || info->inside || info->note == nullptr) return;
+  EditingActions* editing = EditingActions::Installed();
+  if (editing == nullptr) return;
+  const double width = GetWidthFor(info, info->frame, int(info->layoutScale));
+  editing->ResizeNode(info->note, width, info->note->GetHeight(), info->frame.TopLeft(),
+                      info->frame.TopLeft(), info->layoutScale);
+}
+
+void TovraMapDrawingPolicy::ExpandVertical(LayoutInfo* info) {
+  if (info == nullptr || info->inside || info->note == nullptr) return;
+  if (info->note->IsAgent() || info->note->HasChildren()) return;
+  EditingActions* editing = EditingActions::Installed();
+  if (editing == nullptr) return;
+  const double height = GetHeightFor(info, info->frame, int(info->layoutScale));
+  editing->ResizeNode(info->note, info->note->GetWidth(), height, info->frame.TopLeft(),
+                      info->frame.TopLeft(), info->layoutScale);
 }
 
 void TovraMapDrawingPolicy::FontSizeFactor(Node* note, int size) {

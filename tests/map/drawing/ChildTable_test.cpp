@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "foundation/RecordingDC.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "map/MapWorld.h"
 #include "model/agents/Action.h"
@@ -119,6 +121,28 @@ TEST_F(ChildTableTest, ColumnsAreCappedThenShareTheSpareWidth) {
   const int first = narrow.ColumnWidths()[0];
   EXPECT_LT(first, 30);
   EXPECT_EQ(narrow.ColumnWidths()[1], first + 60) << "the gap is at most five rows";
+}
+
+TEST_F(ChildTableTest, CellsAreDrawnColumnByColumnUnderTheHeadingLine) {
+  Node& box = world.Make("box");
+  world.Make("short", &box).Set("Badge", "a");
+  world.Make("long", &box).Set("Badge", "b|c|extra");
+  box.Set("TableExpression", "$Badge");
+  box.Set("TableHeading", "First|Second");
+  RecordingDC recorder;
+  ChildTable table(&recorder, SRect(0, 0, 200, 100), 12, nullptr);
+  table.For(&box);
+  table.Draw();
+  std::vector<std::string> cells;
+  for (const std::string& call : recorder.calls) {
+    if (call.rfind("TextBox ", 0) == 0) cells.push_back(call.substr(8, call.find(' ', 8) - 8));
+  }
+  // A short row leaves its missing cells empty; cells past the columns are not
+  // drawn.
+  EXPECT_EQ(cells, (std::vector<std::string>{"First", "Second", "a", "b", "c"}));
+  EXPECT_NE(std::find(recorder.calls.begin(), recorder.calls.end(), "MoveTo (0,14)"),
+            recorder.calls.end())
+      << "the heading's line 2 pixels below its row";
 }
 
 }  // namespace

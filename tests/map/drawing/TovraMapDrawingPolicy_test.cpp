@@ -342,3 +342,34 @@ TEST_F(RendererTest, AHoverTipIsADarkShadowedBoxWithTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererTest, NotesAreResizedToTheirTitlesAsOneEditEach) {
+  CNode& note = world.Make("A title long enough to need a wider note than two units");
+  LayoutInfo& record = Place(note, SRect(36, 72, 108, 108));
+  renderer.ExpandHorizontal(&record);
+  ASSERT_EQ(world.editing->edits.size(), 1u);
+  const std::string& widened = world.editing->edits.front();
+  EXPECT_EQ(widened.rfind("ResizeNode " + note.Name() + " to ", 0), 0u) << widened;
+  EXPECT_NE(widened.find(" 1 from 36,72 to 36,72 at 36"), std::string::npos) << widened;
+  EXPECT_GT(note.GetWidth(), 2);
+  EXPECT_LE(note.GetWidth(), 14.5);
+
+  world.editing->edits.clear();
+  renderer.ExpandVertical(&record);
+  ASSERT_EQ(world.editing->edits.size(), 1u);
+  EXPECT_GE(note.GetHeight(), 0.5);
+
+  // Not for notes inside a container, nor down for containers and agents.
+  world.editing->edits.clear();
+  CNode& box = world.Make("box");
+  LayoutInfo& inner = Place(world.Make("inner", &box), SRect(0, 0, 30, 20), true);
+  renderer.ExpandHorizontal(&inner);
+  renderer.ExpandVertical(&Place(box, SRect(0, 0, 200, 100)));
+  renderer.ExpandVertical(&Place(world.MakeAgent("agent"), SRect(0, 0, 200, 100)));
+  renderer.ExpandHorizontal(nullptr);
+  EXPECT_TRUE(world.editing->edits.empty());
+}
+
+}  // namespace
