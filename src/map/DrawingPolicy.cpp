@@ -37,12 +37,16 @@ DrawingPolicy::DrawingPolicy()
 
 DrawingPolicy::~DrawingPolicy() = default;
 
+// Without a context the policy goes on with an inert one of its own, so that no
+// drawing operation meets a null context.
 void DrawingPolicy::SetDC(DC* dc) {
+  if (dc == nullptr) dc = new QuickdrawDC;
   if (dc != owned_.get()) owned_.reset(dc);
   dc_ = dc;
 }
 
 void DrawingPolicy::UseDC(DC* dc) {
+  if (dc == nullptr) return SetDC(nullptr);
   dc_ = dc;
 }
 

@@ -110,10 +110,11 @@ class DrawingPolicy {
   virtual void ExpandHorizontal(LayoutInfo* info) {}
   virtual void FontSizeFactor(Node* note, int size) {}
 
-  // Takes ownership of `dc`, deleting the current context when it is another one.
+  // Takes ownership of `dc`, deleting the current context when it is another one;
+  // null gives an inert context.
   virtual void SetDC(DC* dc);
   // Draws on `dc` without owning it; the caller sets another context back before
-  // it frees `dc`.
+  // it frees `dc`. Null gives an inert context.
   virtual void UseDC(DC* dc);
   virtual DC* GetDC() const { return dc_; }
 

@@ -6,6 +6,7 @@
 #include "platform/ClockMac.h"
 #include "platform/MapCursorMac.h"
 #include "platform/PColorMac.h"
+#include "platform/ImageQt.h"
 #include "platform/PictureMac.h"
 #include "platform/SFileQt.h"
 #include "platform/SFontMac.h"
@@ -45,6 +46,10 @@ std::unique_ptr<SPolygonImpl> PlatformFactoryQt::MakeSPolygonImpl() {
 
 std::unique_ptr<MapCursorImpl> PlatformFactoryQt::MakeMapCursorImpl() {
   return std::make_unique<MapCursorMac>();
+}
+
+std::unique_ptr<ImageImpl> PlatformFactoryQt::MakeImageImpl() {
+  return std::make_unique<ImageQt>();
 }
 
 std::unique_ptr<PictureImpl> PlatformFactoryQt::MakePictureImpl() {

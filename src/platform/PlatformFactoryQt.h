@@ -16,6 +16,7 @@ class PlatformFactoryQt : public Platform::Factory {
   std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() override;
   std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() override;
   std::unique_ptr<PictureImpl> MakePictureImpl() override;
+  std::unique_ptr<ImageImpl> MakeImageImpl() override;
   std::unique_ptr<SFontImpl> MakeSFontImpl() override;
   std::unique_ptr<STimeImpl> MakeSTimeImpl() override;
   std::unique_ptr<Clock> MakeClock() override;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/core/InstallPoint.h"
+#include "foundation/drawing/ImageImpl.h"
 #include "foundation/drawing/MapCursorImpl.h"
 #include "foundation/drawing/PColorImpl.h"
 #include "foundation/drawing/PictureImpl.h"
@@ -34,6 +35,7 @@ struct SharedHelpers {
   std::unique_ptr<SLineImpl> line;
   std::unique_ptr<SPolygonImpl> polygon;
   std::unique_ptr<PictureImpl> picture;
+  std::unique_ptr<ImageImpl> image;
   std::unique_ptr<SMouseImpl> mouse;
   std::unique_ptr<STimeImpl> time;
   std::unique_ptr<Clock> clock;
@@ -89,6 +91,10 @@ SPolygonImpl& Platform::SPolygonHelper() {
 
 PictureImpl& Platform::PictureHelper() {
   return MadeOnce(Shared().picture, &Factory::MakePictureImpl);
+}
+
+ImageImpl& Platform::ImageHelper() {
+  return MadeOnce(Shared().image, &Factory::MakeImageImpl);
 }
 
 SMouseImpl& Platform::SMouseHelper() {

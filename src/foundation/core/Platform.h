@@ -10,6 +10,7 @@
 #include <string>
 
 class Clock;
+class ImageImpl;
 class MapCursorImpl;
 class PColorImpl;
 class PictureImpl;
@@ -38,6 +39,7 @@ class Platform {
     virtual std::unique_ptr<SPolygonImpl> MakeSPolygonImpl() = 0;
     virtual std::unique_ptr<MapCursorImpl> MakeMapCursorImpl() = 0;
     virtual std::unique_ptr<PictureImpl> MakePictureImpl() = 0;
+    virtual std::unique_ptr<ImageImpl> MakeImageImpl() = 0;
     virtual std::unique_ptr<SFontImpl> MakeSFontImpl() = 0;
     // The time zone and locale date texts behind STime.
     virtual std::unique_ptr<STimeImpl> MakeSTimeImpl() = 0;
@@ -68,6 +70,8 @@ class Platform {
   static SPolygonImpl& SPolygonHelper();
   // Picture decoding and drawing.
   static PictureImpl& PictureHelper();
+  // Images read from files.
+  static ImageImpl& ImageHelper();
   // Mouse tracking.
   static SMouseImpl& SMouseHelper();
   static STimeImpl& STimeHelper();

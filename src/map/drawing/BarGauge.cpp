@@ -7,6 +7,7 @@
 #include "foundation/drawing/PColor.h"
 #include "foundation/text/Parser.h"
 #include "language/functions/ActionArgList.h"
+#include "map/drawing/QuietEvaluation.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ BarGauge::BarGauge(const Node* note, const std::string& pattern) {
     return;
   }
   vertical_ = pattern.starts_with("v");
+  const QuietEvaluation quiet;
   try {
     Evaluate(note, pattern);
   } catch (const std::exception&) {

@@ -1,8 +1,8 @@
 #include "map/drawing/Fills.h"
 
-#include <QImage>
-
+#include "foundation/core/Platform.h"
 #include "foundation/drawing/DC.h"
+#include "foundation/drawing/ImageImpl.h"
 #include "foundation/drawing/StDC.h"
 #include "foundation/files/SFile.h"
 
@@ -17,11 +17,7 @@ constexpr int kHighestHalved = 349;
 Fill::Fill(const std::string& name) : name_(name) {
   if (name.empty()) return;
   const SFile file = SFile::Fill(name);
-  if (!file.Exists()) return;
-  auto image = std::make_unique<QImage>();
-  if (image->load(QString::fromStdString(file.UnixPath()), "JPG") && !image->isNull()) {
-    image_ = std::move(image);
-  }
+  if (file.Exists()) image_ = Platform::ImageHelper().Read(file.UnixPath(), "JPG");
 }
 
 Fill::~Fill() = default;
@@ -29,13 +25,10 @@ Fill::~Fill() = default;
 void Fill::Draw(DC* dc, const SRect& r) const {
   if (image_ == nullptr || dc == nullptr || r.IsEmpty()) return;
   StDrawingState state(dc);
-  QRect crop(0, 0, r.Width(), r.Height());
-  if (r.Width() <= kWidestHalved && r.Height() <= kHighestHalved) {
-    crop.setSize(crop.size() * 2);
-  }
-  const QRect cut = crop.intersected(image_->rect());
-  if (cut.isEmpty()) return;
-  dc->DrawImage(image_->copy(cut), r.AsCGRect());
+  const int factor = r.Width() <= kWidestHalved && r.Height() <= kHighestHalved ? 2 : 1;
+  const ImageImpl::Image cut =
+      Platform::ImageHelper().Cut(*image_, SRect(0, 0, r.Width() * factor, r.Height() * factor));
+  if (cut != nullptr) dc->DrawImage(*cut, r.AsCGRect());
 }
 
 Fills::Fills() = default;

@@ -25,7 +25,7 @@ class Fill {
 
  private:
   std::string name_;
-  std::unique_ptr<QImage> image_;
+  std::shared_ptr<const QImage> image_;
 };
 
 class Fills {

@@ -1,9 +1,10 @@
 #include "map/drawing/PNGImage.h"
 
-#include <QImage>
 #include <map>
 
+#include "foundation/core/Platform.h"
 #include "foundation/drawing/DC.h"
+#include "foundation/drawing/ImageImpl.h"
 #include "foundation/drawing/StDC.h"
 #include "foundation/files/SFile.h"
 
@@ -29,11 +30,7 @@ std::shared_ptr<const QImage> PNGImage::CreateImage() {
   if (image_ != nullptr) return image_;
   const SFile file = GetFile();
   if (!file.Exists()) return nullptr;
-  auto image = std::make_shared<QImage>();
-  if (!image->load(QString::fromStdString(file.UnixPath()), "PNG") || image->isNull()) {
-    return nullptr;
-  }
-  image_ = std::move(image);
+  image_ = Platform::ImageHelper().Read(file.UnixPath(), "PNG");
   return image_;
 }
 
@@ -48,9 +45,7 @@ void PNGImage::Draw(DC* dc, const SRect& r) {
 std::shared_ptr<const QImage> PNGImage::CreateThumbnail() {
   const std::shared_ptr<const QImage> image = CreateImage();
   if (image == nullptr) return nullptr;
-  return std::make_shared<const QImage>(image->scaled(kThumbnailSize, kThumbnailSize,
-                                                      Qt::IgnoreAspectRatio,
-                                                      Qt::SmoothTransformation));
+  return Platform::ImageHelper().Scaled(*image, kThumbnailSize, kThumbnailSize);
 }
 
 PNGBadge* PNGBadge::Get(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "foundation/text/Parser.h"
 #include "language/functions/ActionArgList.h"
 #include "map/LayoutInfo.h"
+#include "map/drawing/QuietEvaluation.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -60,9 +61,10 @@ Plot::Plot(const LayoutInfo* info, const std::string& pattern, const SRect& r,
 
 Plot::~Plot() = default;
 
-std::vector<double> Plot::Collect(int index) const {
+std::vector<double> Plot::Collect(int index) {
   std::vector<double> values;
   if (failed_ || note_ == nullptr || ArgumentCount() <= std::size_t(index)) return values;
+  const QuietEvaluation quiet;
   try {
     for (const Node* child = note_->Son(); child != nullptr; child = child->Brother()) {
       if (child->IsAdornment() || child->IsSeparator()) continue;
@@ -70,13 +72,14 @@ std::vector<double> Plot::Collect(int index) const {
     }
   } catch (const std::exception&) {
     // An expression that fails plots nothing rather than failing the drawing.
-    const_cast<Plot*>(this)->failed_ = true;
+    failed_ = true;
     values.clear();
   }
   return values;
 }
 
 double Plot::Argument(int index) const {
+  const QuietEvaluation quiet;
   try {
     return arguments_->GetFor(note_, index);
   } catch (const std::exception&) {

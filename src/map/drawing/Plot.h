@@ -44,8 +44,9 @@ class Plot {
   virtual void DrawSelf(DC* dc);
   virtual void PlotBars(DC* dc);
   virtual void PlotNormally(DC* dc);
-  // Argument `index` for every plotted child, in order.
-  std::vector<double> Collect(int index) const;
+  // Argument `index` for every plotted child, in order; none once an argument has
+  // failed to evaluate.
+  std::vector<double> Collect(int index);
   // Argument `index` for the plotted note itself.
   double Argument(int index) const;
   std::size_t ArgumentCount() const;

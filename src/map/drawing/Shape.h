@@ -40,11 +40,12 @@ class Shape {
   virtual bool CanDrawBorder(double opacity) const { return true; }
 
   const SRect& Rect() const { return r_; }
-
- protected:
   // The outline path over the shape's rectangle; none in the base.
   virtual std::unique_ptr<SShape> Outline() const;
 
+  // The steps of Draw: the pattern inside the outline (bar gauges included, never
+  // plots), the image fill, the border's colour and width, and the shadow (never
+  // under an adornment).
   void FillWithGradient(DC* dc, const LayoutInfo* info) const;
   void DrawFill(DC* dc, const LayoutInfo* info, Fills* fills, double opacity) const;
   PColor GetBorderColor(const Node* note) const;
@@ -52,6 +53,7 @@ class Shape {
   int ScaledBorder(const LayoutInfo* info) const;
   void SetShadow(DC* dc, const LayoutInfo* info) const;
 
+ protected:
   SRect r_;
 };
 
@@ -71,8 +73,6 @@ class DiamondShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -82,8 +82,6 @@ class TagLeftShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -93,8 +91,6 @@ class TagRightShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -106,8 +102,6 @@ class LozengeShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -115,8 +109,6 @@ class LozengeShape : public Shape {
 class BiTagShape : public LozengeShape {
  public:
   using LozengeShape::LozengeShape;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -128,8 +120,6 @@ class BubbleShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -137,8 +127,6 @@ class BubbleShape : public Shape {
 class CloudShape : public BubbleShape {
  public:
   using BubbleShape::BubbleShape;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -151,10 +139,9 @@ class LeafShape : public Shape {
   void Clip(StClipRgnState& saved) const override;
   void Frame() const override;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 
+ protected:
   double base_;
   double tip_;
   double bend_;
@@ -165,8 +152,6 @@ class LotusShape : public LeafShape {
  public:
   using LeafShape::LeafShape;
   SRect AdjustTitleRect(const SRect& r) const override;
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };
 
@@ -174,7 +159,5 @@ class BannerShape : public LeafShape {
  public:
   using LeafShape::LeafShape;
   SRect AdjustTitleRect(const SRect& r) const override { return r; }
-
- protected:
   std::unique_ptr<SShape> Outline() const override;
 };

@@ -287,6 +287,13 @@ TEST_F(DrawingPolicyTest, OnlyVisibleRecordsArePaintedAndTheCallersContextIsNotK
   EXPECT_TRUE(painter.GetDC()->IsQuickdraw());
   EXPECT_FALSE(dc->calls.empty());
   EXPECT_EQ(dc->Only("Save").size(), dc->Only("Restore").size());
+  // Without a context it draws nothing, and does not fail.
+  painter.UseDC(nullptr);
+  ASSERT_NE(painter.GetDC(), nullptr);
+  painter.DrawNode(&Record(note), Record(note).frame, true);
+  painter.SetDC(nullptr);
+  ASSERT_NE(painter.GetDC(), nullptr);
+  painter.DrawIcon(&note, SRect(0, 0, 16, 16), false);
 }
 
 }  // namespace

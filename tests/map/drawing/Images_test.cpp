@@ -187,6 +187,30 @@ TEST_F(ImagesTest, BadgesAreDrawnScaledIntoTheirRectangle) {
   EXPECT_EQ(dc.Only("DrawImage"), std::vector<std::string>{"DrawImage 64x64 into 90,12,16,16"});
 }
 
+// A policy that shows the link widget in the top-right corner of each note.
+class WidgetPolicy : public map_test::BodyPainter {
+ public:
+  SRect GetLinkWidgetRect(const LayoutInfo* info, const SRect& r) const override {
+    return SRect(r.Right() - 12, r.Top(), r.Right(), r.Top() + 12);
+  }
+};
+
+TEST_F(ImagesTest, TheLinkWidgetIsTheProgramsArrowWhereThePolicyPutsIt) {
+  CNode& note = Note("n", SRect(10, 10, 110, 60));
+  BodyRecorder dc;
+  WidgetPolicy widgets;
+  widgets.UseDC(&dc);
+  widgets.DrawLinkWidget(&Record(note), Record(note).frame);
+  widgets.SetDC(new QuickdrawDC);
+  EXPECT_EQ(dc.Only("DrawImage"), std::vector<std::string>{"DrawImage 32x32 into 98,10,12,12"});
+  // The base policy has no widget.
+  BodyRecorder none;
+  painter.UseDC(&none);
+  painter.DrawLinkWidget(&Record(note), Record(note).frame);
+  painter.SetDC(new QuickdrawDC);
+  EXPECT_TRUE(none.calls.empty());
+}
+
 TEST(Gradients, RadialFromAQuarterAlongTheDiagonalAndLinearChannelByChannel) {
   BodyRecorder dc;
   Gradient radial(PColor(0, 0, 0), PColor(65535, 65535, 65535), SRect(0, 0, 100, 100), SPoint(),

@@ -9,6 +9,8 @@
 
 #include "map/drawing/MapDrawing.h"
 #include "map/drawing/Plot.h"
+#include "map/drawing/QuietEvaluation.h"
+#include "support/ScriptedQuestions.h"
 #include "model/values/Value.h"
 #include "support/TemporaryFolder.h"
 
@@ -153,6 +155,24 @@ TEST_F(PlotTest, AnUntrustedDocumentsPlotRunsNoCommand) {
   EXPECT_EQ(plot->Values(), (std::vector<double>{0, 0}));
   EXPECT_FALSE(std::filesystem::exists(mark));
   EXPECT_FALSE(world.services.askedToRun.empty());
+}
+
+// Painting asks nobody anything: with the questions put aside, a document not
+// yet trusted takes "no" for now without an answer being kept.
+TEST(QuietEvaluationTest, PutsTheQuestionsAsideForItsScopeOnly) {
+  std::unique_ptr<Questions> before = Questions::Install(std::make_unique<ScriptedQuestions>());
+  Questions* installed = Questions::Installed();
+  {
+    const QuietEvaluation quiet;
+    EXPECT_EQ(Questions::Installed(), nullptr);
+    {
+      const QuietEvaluation nested;
+      EXPECT_EQ(Questions::Installed(), nullptr);
+    }
+    EXPECT_EQ(Questions::Installed(), nullptr);
+  }
+  EXPECT_EQ(Questions::Installed(), installed);
+  Questions::Install(std::move(before));
 }
 
 }  // namespace
