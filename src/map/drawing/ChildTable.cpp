@@ -10,6 +10,7 @@
 #include "foundation/geometry/SLine.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/UnicodeString.h"
+#include "map/drawing/QuietEvaluation.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -36,6 +37,7 @@ ChildTable::ChildTable(DC* dc, const SRect& bounds, int rowHeight, const TextBox
 void ChildTable::For(const Node* note) {
   if (note == nullptr) return;
   rows_.clear();
+  const QuietEvaluation quiet;
   const Node* original = note->GetOriginal();
   for (const Node* child = original->Son(); child != nullptr; child = child->Brother()) {
     if (child->IsAdornment() || child->IsSeparator()) continue;

@@ -12,6 +12,7 @@
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "map/drawing/PNGImage.h"
+#include "map/drawing/QuietEvaluation.h"
 #include "map/drawing/SShape.h"
 #include "map/drawing/Shape.h"
 #include "map/drawing/ChildTable.h"
@@ -52,6 +53,9 @@ void TovraMapDrawingPolicy::Draw(const LayoutInfo* info, const SRect& updateRect
   SRect reach = info->frame;
   if (IsDivider(info)) reach.Inflate(1, 1);
   if (!reach.Overlaps(updateRect)) return;
+  // Titles, tables and patterns may evaluate expressions; nobody is asked
+  // anything while painting.
+  const QuietEvaluation quiet;
   onDuty_ = onDuty;
   const Node* note = NoteOf(info);
   const double width = note->GetWidth() == 0 ? 1 : note->GetWidth();

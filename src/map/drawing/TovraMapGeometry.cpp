@@ -10,6 +10,7 @@
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "map/PartCode.h"
+#include "map/drawing/QuietEvaluation.h"
 #include "map/drawing/Shape.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
@@ -248,6 +249,7 @@ void TovraMapDrawingPolicy::HoverFont(const LayoutInfo* info) const {
 SRect TovraMapDrawingPolicy::HoverRect(LayoutInfo* info, const SRect& bounds) const {
   if (info == nullptr || info->note == nullptr) return SRect();
   if (!info->hoverRect.IsEmpty()) return info->hoverRect;
+  const QuietEvaluation quiet;
   DC* dc = GetDC();
   StDrawingState state(dc);
   HoverFont(info);
@@ -260,6 +262,7 @@ SRect TovraMapDrawingPolicy::HoverRect(LayoutInfo* info, const SRect& bounds) co
 
 void TovraMapDrawingPolicy::Hover(LayoutInfo* info, const SRect& bounds) {
   if (info == nullptr || info->note == nullptr) return;
+  const QuietEvaluation quiet;
   DC* dc = GetDC();
   StDrawingState state(dc);
   info->hoverRect = SRect();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/notes/Node.h"
 #include "platform/Canvas.h"
 #include "platform/QuartzDC.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -121,6 +123,19 @@ TEST_F(ChildTableTest, ColumnsAreCappedThenShareTheSpareWidth) {
   const int first = narrow.ColumnWidths()[0];
   EXPECT_LT(first, 30);
   EXPECT_EQ(narrow.ColumnWidths()[1], first + 60) << "the gap is at most five rows";
+}
+
+TEST_F(ChildTableTest, AnUntrustedDocumentsTableRunsNoCommand) {
+  TemporaryFolder folder;
+  const std::filesystem::path mark = folder.Path() / "ran";
+  Node& box = world.Make("box");
+  world.Make("child", &box);
+  world.services.trusted = false;
+  box.Set("TableExpression", "runCommand(\"touch " + mark.string() + "\")+\"|x\"");
+  ChildTable table(&dc, SRect(0, 0, 200, 100), 12, nullptr);
+  table.For(&box);
+  EXPECT_EQ(table.Rows(), (std::vector<std::string>{"|x"}));
+  EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
 TEST_F(ChildTableTest, CellsAreDrawnColumnByColumnUnderTheHeadingLine) {
