@@ -19,7 +19,7 @@ class FakeMapCanvas : public MapCanvas {
   bool DrawingLinks() const override { return drawingLinks; }
   bool DrawingShadow() const override { return false; }
   LinkPolicy* GetLinkPolicy() const override { return links_; }
-  const MapScale* GetMapScale() const override { return nullptr; }
+  const MapScale* GetMapScale() const override { return scale; }
   PColor GetBackgroundColor() const override { return PColor::White(); }
   void SetBackgroundColor(const PColor&) override {}
   void ApplyForeAndBackColors() override {}
@@ -36,6 +36,7 @@ class FakeMapCanvas : public MapCanvas {
 
   bool drawingLinks = true;
   LayoutInfo* hover = nullptr;
+  const MapScale* scale = nullptr;
 
  private:
   MapWorld& world_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/LinkInfo.h"
+#include "map/MapScale.h"
 #include "map/MapWorld.h"
 #include "map/PlainLinkPolicy.h"
 #include "map/drawing/FakeMapCanvas.h"
@@ -181,6 +183,23 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   }
   EXPECT_TRUE(image.Near(60, 40, QColor(255, 0, 0))) << image.Describe(60, 40);
   EXPECT_TRUE(image.IsWhite(200, 150)) << image.Describe(200, 150);
+}
+
+TEST_F(MapArtistTest, TheGridHasALineEveryScalePixelsAcrossTheImage) {
+  RecordingDC dc;
+  FakeMapCanvas canvas(world, &drawing, nullptr, &dc);
+  MapArtist artist(&canvas, &map);
+  MapScale scale(5, nullptr);
+  scale.SetTemporaryScale(36);
+  canvas.scale = &scale;
+  artist.Draw(SRect(0, 0, 1600, 1200), SRect(0, 0, 1600, 1200), 0);
+  dc.calls.clear();
+  artist.DrawGrid();
+  // 1600 / 36 columns and 1200 / 36 rows, each starting at 0.
+  EXPECT_EQ(std::count(dc.calls.begin(), dc.calls.end(), "StrokePath"), 45 + 34);
+  dc.calls.clear();
+  artist.DrawShadow(SRect(10, 10, 100, 100));
+  EXPECT_TRUE(dc.calls.empty()) << "the map policy draws no shadow";
 }
 
 TEST_F(MapArtistTest, DrawingARecordNeedsTheRecordAndAPolicy) {
