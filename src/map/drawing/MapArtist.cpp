@@ -74,7 +74,6 @@ void MapArtist::ReleaseLayers() {
 
 void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   StChanges changes(canvas_->GetHypertext());
-  offset_ = offset;
   if (!canvas_->HasMapPolicy()) return;
   if (bounds != bounds_) ReleaseLayers();
   const bool redraw = staleLayers_;

@@ -31,8 +31,8 @@ class MapArtist {
   MapArtist& operator=(const MapArtist&) = delete;
   virtual ~MapArtist();
 
-  // Paints the update rectangle of the bounds; the offset aligns layers with the
-  // window.
+  // Paints the update rectangle of the bounds. The pane's vertical offset is not
+  // needed: layers are drawn in the context's own coordinates.
   virtual void Draw(const SRect& bounds, const SRect& update, double offset);
   // Notes in tree order (parents before children) instead of the default.
   virtual void UseTreeOrder(bool on) { treeOrder_ = on; }
@@ -97,7 +97,6 @@ class MapArtist {
   SRect update_;
   LayoutMap* map_;
   std::vector<LinkInfo*> links_;
-  double offset_ = 0;
   std::unique_ptr<DCLayer> itemLayer_;
   std::unique_ptr<DCLayer> adornmentLayer_;
   // The layers hold a past drawing; their memory is kept for the next.
