@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "document/DocumentSections.h"
 #include "document/NoteKinds.h"
@@ -142,7 +143,7 @@ void TovraReader::ElementOpened(XMLItem& element) {
   }
   if (open_.empty() || open_.back().element != parent) return;
   OpenNote& enclosing = open_.back();
-  if (enclosing.element->Is("adornment") || element.Is("attribute") || IsContent(element)) return;
+  if (enclosing.element->Is("adornment") || IsContent(element)) return;
   if (enclosing.note == nullptr) MakeOpenNote(enclosing, element);
   OpenNote child{&element, enclosing.note, enclosing.previous, false};
   open_.push_back(child);
@@ -209,13 +210,31 @@ void TovraReader::ElementClosed(XMLItem& element) {
   }
   OpenNote& enclosing = open_.back();
   if (enclosing.note == nullptr || parent != enclosing.element) return;
-  // A value or content element after a child note.
-  if (element.Is("attribute")) {
-    SetLateValue(element, enclosing.note);
-  } else {
-    MakeNodes(element, enclosing.note, enclosing.previous, false);
-  }
+  // A content element after a child note.
+  MakeNodes(element, enclosing.note, enclosing.previous, false);
   parent->RemoveChild(&element);
+}
+
+bool TovraReader::TakesElement(const XMLItem& parent, std::string_view kind,
+                               const char** attributes) {
+  if (kind != "attribute" || open_.empty() || open_.back().element != &parent) return false;
+  valueName_.clear();
+  for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
+    if (std::string_view(pair[0]) == "name") valueName_ = pair[1];
+  }
+  return true;
+}
+
+void TovraReader::TakenElementClosed(std::string& text) {
+  Node* note = open_.back().note;
+  if (note != nullptr) {
+    SetLateValue(valueName_, text, note);
+    return;
+  }
+  if (waitingCount_ == waiting_.size()) waiting_.emplace_back();
+  WaitingValue& value = waiting_[waitingCount_++];
+  value.name.swap(valueName_);
+  value.text.swap(text);
 }
 
 void TovraReader::PlaceTopLevel(Node* note, bool first) {
@@ -230,6 +249,7 @@ void TovraReader::PlaceTopLevel(Node* note, bool first) {
 
 void TovraReader::Abandon() {
   open_.clear();
+  waitingCount_ = 0;
   for (auto note = made_.rbegin(); note != made_.rend(); ++note) delete *note;
   made_.clear();
   nodeList_ = NodeVector();
@@ -305,7 +325,6 @@ bool TovraReader::IsItem(const XMLItem& element) const {
 }
 
 Node* TovraReader::MakeNodes(XMLItem& element, Node* parent, Node* after, bool first) {
-  if (element.Is("attribute")) return after;
   if (IsContent(element)) {
     if (element.Is("text")) GetText(element, parent);
     if (element.Is("rtf")) GetRTF(element, parent);
@@ -333,11 +352,25 @@ Node* TovraReader::MakeChildren(XMLItem& element, Node* note, Node* previous,
   return previous;
 }
 
-void TovraReader::SetLateValue(const XMLItem& element, Node* note) {
-  const std::string& name = element.Get("name");
-  if (name == "Alias") readAliases_ = true;
-  note->Set(name, element.Text());
+void TovraReader::SetLateValue(const std::string& name, const std::string& text, Node* note) {
+  SetValue(name, text, note);
   if (name == "Name") note->SetName(note->GetString("Name"));
+}
+
+void TovraReader::SetValue(const std::string& name, const std::string& text, Node* note) {
+  if (name == "Alias") readAliases_ = true;
+  if (const Attribute* attribute = AttributeNamed(name, *note)) note->Set(attribute, text);
+}
+
+const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node& note) {
+  const std::uint64_t generation = model_->Attributes()->Generation();
+  if (generation != attributesGeneration_) {
+    attributes_.clear();
+    attributesGeneration_ = generation;
+  }
+  auto [place, added] = attributes_.try_emplace(name, nullptr);
+  if (added) place->second = note.GetAttribute(name);
+  return place->second;
 }
 
 Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool first) {
@@ -365,7 +398,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
     SetIdentity(note, id, unregistered);
   } catch (...) {
     // A read that fails midway leaves every note it placed registered.
-    if (unregistered != nullptr) model_->AddNode(unregistered);
+    if (unregistered != nullptr) unregistered->Register(std::nullopt);
     throw;
   }
   if (loading_ && placard_ != nullptr && model_->CellCount() % std::size_t(bumpStep_) == 1) {
@@ -399,21 +432,20 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
       id = ReadID(text);
     } else if (name == "proto") {
       note->RequestPrototype(text);
-    } else {
-      note->Set(name, text);
+    } else if (const Attribute* attribute = AttributeNamed(name, *note)) {
+      note->Set(attribute, text);
     }
   }
-  for (const XMLItem* value = element.First("attribute"); value != nullptr;
-       value = value->Next("attribute")) {
-    const std::string& name = value->Get("name");
-    if (name == "Alias") readAliases_ = true;
-    note->Set(name, value->Text());
-  }
+  const std::size_t waiting = std::exchange(waitingCount_, 0);
+  for (std::size_t i = 0; i < waiting; ++i) SetValue(waiting_[i].name, waiting_[i].text, note);
 }
 
 void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered) {
-  const std::string creator = note->GetString("Creator");
-  if (id == 0) id = note->GetUnsignedLong("ID");
+  const std::string creator =
+      unregistered != nullptr ? unregistered->LoadedCreator() : note->GetString("Creator");
+  if (id == 0) {
+    id = unregistered != nullptr ? unregistered->LoadedNumber() : note->GetUnsignedLong("ID");
+  }
   std::optional<NodeID> identity;
   if (id != 0 && wholeDocument_ && id <= NodeID::kLargestKeptNumber) {
     identity.emplace(id, creator);

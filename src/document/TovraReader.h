@@ -11,7 +11,9 @@
 // Notes are made as the parse goes: a note element's note as soon as its first
 // child note begins (or, with none, when it ends), each element dropped from
 // the tree once used, so that the file's tree is never held whole; the
-// attribute definitions go in before the first note. Everything else is read
+// attribute definitions go in before the first note. A note's value elements
+// never become tree items: their names and texts wait in reused buffers until
+// the note is made, or go straight into a note made already. Everything else is read
 // once the parse has ended. A file that turns out not to parse has the notes
 // made from it deleted again.
 //
@@ -29,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,7 +62,9 @@ class TovraReader : public XMLReader {
     Node* Find(std::uint64_t id, const std::string& creator) const;
 
    private:
-    std::multimap<std::uint64_t, Node*> index_;
+    using Entry = std::pair<std::uint64_t, Node*>;
+    // By number.
+    std::vector<Entry> index_;
   };
 
   static constexpr long kNewestVersion = 2;
@@ -116,6 +121,10 @@ class TovraReader : public XMLReader {
   void ElementClosed(XMLItem& element) override;
   // Deletes the notes made from a file that did not parse.
   void Abandon() override;
+  // Takes the value elements of the innermost open note element.
+  bool TakesElement(const XMLItem& parent, std::string_view kind,
+                    const char** attributes) override;
+  void TakenElementClosed(std::string& text) override;
 
   // Builds from the tree what the parse left in it: the sections before the
   // notes (the attribute definitions unless they went in already), then the
@@ -130,8 +139,8 @@ class TovraReader : public XMLReader {
   // Reads the element's children before `end` (null: all) into the note, in
   // order, dropping each; answers the last child note made, else `previous`.
   virtual Node* MakeChildren(XMLItem& element, Node* note, Node* previous, const XMLItem* end);
-  // A value element that came after a child note: the note has its identity.
-  virtual void SetLateValue(const XMLItem& element, Node* note);
+  // A value that came after a child note: the note has its identity.
+  virtual void SetLateValue(const std::string& name, const std::string& text, Node* note);
   virtual void GetText(const XMLItem& element, Node* note);
   virtual void GetRTF(const XMLItem& element, Node* note);
   virtual void GetStrike(const XMLItem& element, Node* note);
@@ -169,7 +178,13 @@ class TovraReader : public XMLReader {
   // The note element's identity number: unreadable 0, the largest number ("-1")
   // the present second.
   static std::uint64_t ReadID(const std::string& text);
+  // Sets the note element's attributes and then the values waiting for it.
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
+  // Sets one value read from a value element.
+  void SetValue(const std::string& name, const std::string& text, Node* note);
+  // The attribute the note finds under that name, remembered while the names
+  // of the document's registry stand for the same definitions.
+  const Attribute* AttributeNamed(const std::string& name, const Node& note);
   // Gives the note the identity read (or a fresh one); a note still
   // `unregistered` is registered under it.
   void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);
@@ -214,6 +229,21 @@ class TovraReader : public XMLReader {
   Node* after_;
   // The note elements open, outermost first.
   std::vector<OpenNote> open_;
+  // A value read before its note was made; the strings keep their room, so
+  // that reading the values of note after note allocates nothing.
+  struct WaitingValue {
+    std::string name;
+    std::string text;
+  };
+  // The values of the innermost open note element, not yet made: the first
+  // waitingCount_ of them.
+  std::vector<WaitingValue> waiting_;
+  std::size_t waitingCount_ = 0;
+  // The name of the value element being read.
+  std::string valueName_;
+  // The attributes found by name, under the registry generation they were found in.
+  std::unordered_map<std::string, const Attribute*> attributes_;
+  std::uint64_t attributesGeneration_ = 0;
   Stage stage_ = Stage::kAttributes;
   bool newer_ = false;
   bool definitionsMade_ = false;

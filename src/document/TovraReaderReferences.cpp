@@ -22,14 +22,17 @@
 namespace {
 // Keeps an anchor inside a text of `size` characters: a negative start means no
 // anchor (-1, 0); a start past the end moves to the end; the anchor stops where
-// the text does. Answers whether anything changed.
-bool KeepInside(std::int32_t& start, std::int32_t& length, long size) {
+// the text does. Answers whether anything changed. The size is worked out only
+// for an anchor.
+template <typename Size>
+bool KeepInside(std::int32_t& start, std::int32_t& length, Size textSize) {
   const std::int32_t oldStart = start;
   const std::int32_t oldLength = length;
   if (start < 0) {
     start = -1;
     length = 0;
   } else {
+    const long size = textSize();
     start = std::int32_t(std::min<long>(start, size));
     length = std::int32_t(std::clamp<long>(length, 0, size - start));
   }
@@ -53,14 +56,19 @@ std::vector<std::uint64_t> ReadIDList(const std::string& text) {
 }  // namespace
 
 TovraReader::IndexedNodeVector::IndexedNodeVector(const NodeVector& notes) {
+  index_.reserve(notes.size());
   for (Node* note : notes) {
-    if (note != nullptr) index_.emplace(note->GetID().GetID(), note);
+    if (note != nullptr) index_.emplace_back(note->GetID().GetID(), note);
   }
+  // Stable: notes of one number stay in the vector's order.
+  std::stable_sort(index_.begin(), index_.end(),
+                   [](const Entry& a, const Entry& b) { return a.first < b.first; });
 }
 
 Node* TovraReader::IndexedNodeVector::Find(std::uint64_t id, const std::string& creator) const {
-  auto [first, last] = index_.equal_range(id);
-  for (auto entry = first; entry != last; ++entry) {
+  auto entry = std::lower_bound(index_.begin(), index_.end(), id,
+                                [](const Entry& a, std::uint64_t number) { return a.first < number; });
+  for (; entry != index_.end() && entry->first == id; ++entry) {
     if (entry->second->GetID().GetCreator() == creator) return entry->second;
   }
   return nullptr;
@@ -190,8 +198,9 @@ void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& inde
   record.destStart = std::int32_t(element.GetLong("dstart"));
   record.destLength = std::int32_t(element.GetLong("dlen"));
   const bool sourceRepaired =
-      KeepInside(record.sourceStart, record.sourceLength, TextSize(source));
-  if (KeepInside(record.destStart, record.destLength, TextSize(dest)) || sourceRepaired) {
+      KeepInside(record.sourceStart, record.sourceLength, [&] { return TextSize(source); });
+  if (KeepInside(record.destStart, record.destLength, [&] { return TextSize(dest); }) ||
+      sourceRepaired) {
     ++repairedLinks_;
   }
   record.name = element.Get("name");

@@ -298,6 +298,30 @@ TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
   EXPECT_GT(document.Named("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
 }
 
+// What the file does not give of a note's identity comes from the fresh one the
+// note was made with: the creator of the document's preferences, a new number.
+// An "ID" value of 0 names no identity: the note keeps its fresh one, and the value.
+TEST_F(ReaderTest, WhatTheFileLeavesOutOfAnIdentityIsTheFreshOnes) {
+  const std::string body =
+      "<item ID=\"11\" ><attribute name=\"Name\" >Number only</attribute></item>\n"
+      "<item ><attribute name=\"ID\" >0</attribute><attribute name=\"Name\" >Zero</attribute>"
+      "</item>\n";
+  Document document;
+  document.prefs->creator = "pref";
+  ASSERT_TRUE(document.Read(File("2", "9", body)));
+  const Node* numberOnly = document.Named("Number only");
+  EXPECT_EQ(numberOnly->GetID().GetID(), 11u);
+  EXPECT_EQ(numberOnly->GetID().GetCreator(), "pref");
+  EXPECT_EQ(numberOnly->GetString("Creator"), "pref");
+  EXPECT_EQ(numberOnly->GetUnsignedLong("ID"), 11u);
+  const Node* zero = document.Named("Zero");
+  EXPECT_GT(zero->GetID().GetID(), 11u);
+  EXPECT_EQ(zero->GetID().GetCreator(), "pref");
+  EXPECT_EQ(document.model->FindNode(zero->GetID().GetID(), "pref"), zero);
+  EXPECT_EQ(zero->GetString("ID"), "0");
+  EXPECT_EQ(zero->GetString("Creator"), "pref");
+}
+
 // The tree is dropped note by note as the model is built, so that a large
 // document is never held twice over; the sections after the notes stay.
 TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
@@ -308,6 +332,64 @@ TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
   ASSERT_NE(reader.Root(), nullptr);
   EXPECT_EQ(reader.Root()->First("item"), nullptr);
   EXPECT_NE(reader.Root()->First("links"), nullptr);
+}
+
+// A value element's text is read whole however expat hands it over: in pieces
+// at entities, CDATA sections and line ends, or across two blocks of a file.
+TEST_F(ReaderTest, AValueReadsItsElementsWholeTextHoweverItArrives) {
+  struct Case {
+    const char* values;
+    const char* mood;
+  };
+  const std::string kid = Item("Kid");
+  const std::vector<Case> cases = {
+      {"<attribute name=\"Mood\" >tense</attribute>", "tense"},
+      {"<attribute name=\"Mood\" >fish &amp; chips &lt;hot&gt; caf&#xE9;</attribute>",
+       "fish & chips <hot> caf\xC3\xA9"},
+      {"<attribute name=\"Mood\" ><![CDATA[a <b> & c]]></attribute>", "a <b> & c"},
+      {"<attribute name=\"Mood\" >one\ntwo &#38; <![CDATA[<three>]]>\n</attribute>",
+       "one\ntwo & <three>\n"},
+      {"<attribute name=\"Mood\" ></attribute>", ""},
+      {"<attribute name=\"Mood\" />", ""},
+      // Elements inside a value element are not part of its text.
+      {"<attribute name=\"Mood\" >a<odd >b<attribute name=\"Mood\" >c</attribute></odd>d"
+       "</attribute>",
+       "ad"},
+      {"<attribute name=\"Mood\" >first</attribute><attribute name=\"Mood\" >second</attribute>",
+       "second"},
+      // A value element with no name, or the name of no attribute, sets nothing.
+      {"<attribute >orphan</attribute><attribute name=\"Nothing\" >x</attribute>", "calm"},
+  };
+  // The same values again after a child note, when the note is made already.
+  std::vector<std::pair<std::string, std::string>> bodies;
+  for (const Case& c : cases) {
+    bodies.emplace_back(c.values, c.mood);
+    bodies.emplace_back("<attribute name=\"Mood\" >early</attribute>" + kid + c.values,
+                        std::string(c.mood) == "calm" ? "early" : c.mood);
+  }
+  const std::string head = Header("2", "9") +
+                           "<attrib Name=\"Mood\" editable=\"1\" default=\"calm\" >\n</attrib>\n"
+                           "<item ID=\"1\" Creator=\"a\" >\n<item ><attribute name=\"Name\" >"
+                           "Probe</attribute>";
+  TemporaryFolder folder;
+  for (const auto& [body, mood] : bodies) {
+    SCOPED_TRACE(body);
+    const std::string tail = body + "</item>\n</item>\n</lorrimond>\n";
+    Document whole;
+    ASSERT_TRUE(whole.Read(head + tail));
+    ASSERT_NE(whole.Named("Probe"), nullptr);
+    EXPECT_EQ(whole.Named("Probe")->GetString("Mood"), mood);
+
+    // A comment long enough that the first block ends inside the value elements.
+    const std::size_t padding = XMLReader::kReadPiece - head.size() - body.size() / 2 - 7;
+    const std::string file = head + "<!--" + std::string(padding, 'x') + "-->" + tail;
+    Document split;
+    TovraReader reader(split.model->Root(), nullptr, true);
+    split.Attach(reader);
+    ASSERT_TRUE(reader.Parse(SFile::At(folder.Write("split.lrd", file))));
+    ASSERT_NE(split.Named("Probe"), nullptr);
+    EXPECT_EQ(split.Named("Probe")->GetString("Mood"), mood);
+  }
 }
 
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {

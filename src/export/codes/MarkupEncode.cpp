@@ -5,6 +5,10 @@
 #include "foundation/text/Parser.h"
 #include "foundation/text/TextEncodings.h"
 
+MarkupEncode::MarkupEncode(std::string name, std::string arguments)
+    : MarkupExportElement(std::move(name), std::move(arguments)),
+      input_(MarkupEncode::TrimQuotes(arguments_)) {}
+
 std::string MarkupEncode::Trim(const std::string& text) const {
   return Parser::Trim(text);
 }
@@ -16,7 +20,7 @@ std::string MarkupEncode::TrimQuotes(const std::string& text) const {
 
 std::string MarkupEncode::Input(const Node* note, const ExportTemplate* context) const {
   if (arguments_.empty()) return {};
-  return EvaluateArgument(TrimQuotes(arguments_), note, context);
+  return EvaluateArgument(input_, note, context);
 }
 
 std::string MarkupEncode::ExportValue(const Node* note, const ExportTemplate* context) const {

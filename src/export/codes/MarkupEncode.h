@@ -8,7 +8,7 @@
 
 class MarkupEncode : public MarkupExportElement {
  public:
-  using MarkupExportElement::MarkupExportElement;
+  MarkupEncode(std::string name, std::string arguments);
   // Entities and quotes encoded, then every ampersand once more, while the
   // template uses entities; the text unchanged otherwise.
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
@@ -19,6 +19,10 @@ class MarkupEncode : public MarkupExportElement {
  protected:
   // The argument text trimmed of blanks and one pair of quotes, then evaluated.
   std::string Input(const Node* note, const ExportTemplate* context) const;
+
+ private:
+  // The argument text trimmed, once.
+  std::string input_;
 };
 
 class MarkupURLEncode : public MarkupEncode {

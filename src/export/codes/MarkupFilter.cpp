@@ -23,8 +23,8 @@ void MarkupFilter::SetTransform(std::unique_ptr<Transformer> transformer) {
 }
 
 std::string MarkupFilter::GetArgument(const Node* note, const ExportTemplate* context) const {
-  if (arguments_.empty()) return {};
-  return EvaluateArgument(argumentList_.at(0), note, context);
+  if (arguments_.empty() || argumentList_.empty()) return {};
+  return EvaluateArgument(argumentList_[0], note, context);
 }
 
 std::string MarkupFilter::Transform(const std::string& text) const {

@@ -2,68 +2,54 @@
 
 #include "model/notes/Node.h"
 
-MarkupGetAttribute::MarkupGetAttribute(std::string name, std::string arguments)
-    : MarkupExportElement(std::move(name), std::move(arguments)) {
-  if (argumentList_.size() < 2) {
-    attribute_ = arguments_;
-  } else {
-    attribute_ = argumentList_.at(0);
-    format_ = TrimQuotes(argumentList_.at(1));
-  }
+namespace {
+// The attribute a get code names: its whole argument text, else its first item.
+std::string AttributeNamed(const std::string& arguments, const ArgList& items) {
+  return items.size() < 2 ? arguments : items.at(0);
 }
+}  // namespace
 
-const Attribute* MarkupGetAttribute::Definition(const Node* note) const {
-  // A template may serve notes of several documents: a definition holds only
-  // for the document it was found in.
-  if (definition_ != nullptr && definitionDocument_ == note->GetHypertext()) return definition_;
-  definition_ = nullptr;
-  if (note->GetHypertext() != nullptr && note->HasAttribute(attribute_)) {
-    definition_ = note->GetAttribute(attribute_);
-    definitionDocument_ = note->GetHypertext();
-  }
-  return definition_;
+MarkupGetAttribute::MarkupGetAttribute(std::string name, std::string arguments)
+    : MarkupExportElement(std::move(name), std::move(arguments)),
+      attribute_(AttributeNamed(arguments_, argumentList_)) {
+  if (argumentList_.size() >= 2) format_ = TrimQuotes(argumentList_.at(1));
 }
 
 bool MarkupGetAttribute::Eval(const Node* note, const ExportTemplate* context) const {
-  if (note == nullptr) return false;
-  const Attribute* definition = Definition(note);
-  return definition != nullptr ? note->GetBoolean(definition) : note->GetBoolean(attribute_);
+  return note != nullptr && attribute_.Boolean(note);
 }
 
 std::string MarkupGetAttribute::ExportValue(const Node* note,
                                             const ExportTemplate* context) const {
   if (note == nullptr) return {};
-  const Attribute* definition = Definition(note);
-  const std::string value = definition != nullptr ? note->GetExportString(definition, format_)
-                                                  : note->GetExportString(attribute_, format_);
-  return EntityFilter(value, note, context);
+  return EntityFilter(attribute_.ExportString(note, format_), note, context);
 }
 
 long MarkupGetAttribute::AsNumber(const Node* note, const ExportTemplate* context) const {
-  return note != nullptr ? static_cast<long>(note->GetDate(attribute_).GetNew()) : 0;
+  return note != nullptr ? static_cast<long>(note->GetDate(attribute_.Name()).GetNew()) : 0;
 }
 
 MarkupGetAttributeFrom::MarkupGetAttributeFrom(std::string name, std::string arguments)
-    : MarkupNodeRelative(std::move(name), std::move(arguments)) {
+    : MarkupNodeRelative(std::move(name), std::move(arguments)),
+      attribute_(argumentList_.at(1)) {
   designator_ = TrimQuotes(argumentList_.at(0));
-  attribute_ = argumentList_.at(1);
   if (argumentList_.size() != 2) format_ = TrimQuotes(argumentList_.at(2));
   if (format_.empty()) format_ = "d M y t";
 }
 
 bool MarkupGetAttributeFrom::Eval(const Node* note, const ExportTemplate* context) const {
   const Node* target = GetNodeNamed(note, designator_, context, true);
-  return target != nullptr && target->GetBoolean(attribute_);
+  return target != nullptr && attribute_.Boolean(target);
 }
 
 std::string MarkupGetAttributeFrom::ExportValue(const Node* note,
                                                 const ExportTemplate* context) const {
   const Node* target = GetNodeNamedUntemplated(note, designator_, context, true);
   if (target == nullptr) return {};
-  return EntityFilter(target->GetExportString(attribute_, format_), target, context);
+  return EntityFilter(attribute_.ExportString(target, format_), target, context);
 }
 
 long MarkupGetAttributeFrom::AsNumber(const Node* note, const ExportTemplate* context) const {
   const Node* target = GetNodeNamed(note, designator_, context, true);
-  return target != nullptr ? static_cast<long>(target->GetDate(attribute_).GetNew()) : 0;
+  return target != nullptr ? static_cast<long>(target->GetDate(attribute_.Name()).GetNew()) : 0;
 }

@@ -3,10 +3,8 @@
 // through the entity filter (which expands codes held in the value).
 #pragma once
 
+#include "export/templates/BoundAttribute.h"
 #include "export/templates/MarkupNodeRelative.h"
-
-class Attribute;
-class Hypertext;
 
 class MarkupGetAttribute : public MarkupExportElement {
  public:
@@ -18,15 +16,8 @@ class MarkupGetAttribute : public MarkupExportElement {
   long AsNumber(const Node* note, const ExportTemplate* context) const override;
 
  private:
-  // The definition of the attribute in the note's document, once it has one;
-  // null while the document defines none.
-  const Attribute* Definition(const Node* note) const;
-
-  std::string attribute_;
+  BoundAttribute attribute_;
   std::string format_ = "d M y t";
-  // The definition found last, and the document it belongs to.
-  mutable const Attribute* definition_ = nullptr;
-  mutable const Hypertext* definitionDocument_ = nullptr;
 };
 
 class MarkupGetAttributeFrom : public MarkupNodeRelative {
@@ -37,7 +28,7 @@ class MarkupGetAttributeFrom : public MarkupNodeRelative {
   long AsNumber(const Node* note, const ExportTemplate* context) const override;
 
  private:
-  std::string attribute_;
+  BoundAttribute attribute_;
   std::string format_ = "d M y t";
   std::string designator_;
 };

@@ -2,22 +2,20 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
+#include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportTemplate.h"
 #include "foundation/text/UTF8.h"
 #include "model/notes/Node.h"
 
 namespace {
-// The text's characters; a byte that is no character counts as one.
-std::vector<char32_t> Characters(const std::string& text) {
-  std::vector<char32_t> characters;
-  for (std::size_t at = 0; at < text.size();) {
-    const UTF8::Character c = UTF8::At(text, at);
-    characters.push_back(c.IsWellFormed() ? static_cast<char32_t>(c.codePoint) : U'\uFFFD');
-    at += c.length;
-  }
-  return characters;
+// The character at the offset and its length in bytes; a byte that is no
+// character counts as one.
+std::pair<char32_t, std::size_t> CharacterAt(const std::string& text, std::size_t at) {
+  const UTF8::Character c = UTF8::At(text, at);
+  return {c.IsWellFormed() ? static_cast<char32_t>(c.codePoint) : U'\uFFFD', c.length};
 }
 
 bool IsSpace(char32_t c) {
@@ -60,16 +58,25 @@ std::string MarkupText::ExportValue(const Node* note, const ExportTemplate* cont
     return "<^text(" + note->Name() + "," + context->GetName() +
            "):: text tries to include itself >";
   }
-  const bool raw = target->GetBoolean("IsTemplate") ||
-                   (target->HasAttribute("HTMLMarkupText") && !target->GetBoolean("HTMLMarkupText"));
-  if (plain_ || raw) return PlainText(target, context, raw);
-  return MarkedUpText(target, context);
+  if (!plain_ && !IsRaw(target)) return MarkedUpText(target, context);
+  return PlainText(target, context);
 }
 
-std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context,
-                                  bool raw) const {
+bool MarkupText::IsRaw(const Node* target) {
+  thread_local const BoundAttribute isTemplate("IsTemplate");
+  thread_local const BoundAttribute markupText("HTMLMarkupText");
+  return isTemplate.Boolean(target) ||
+         (markupText.IsDefinedFor(target) && !markupText.Boolean(target));
+}
+
+std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context) const {
   std::string text = target->GetText();
   if (count_ != 0) text = FirstCharacters(text, FindFirstWordsOf(text, count_));
+  // All that tells raw text apart here is that it keeps its ampersands: the
+  // switches are read for a text with some, and for a note outside a document,
+  // which fails to read them as it always did.
+  const bool raw = (text.find('&') != std::string::npos || target->GetHypertext() == nullptr) &&
+                   IsRaw(target);
   return context != nullptr ? context->EntityFilter(text, raw) : text;
 }
 
@@ -82,21 +89,23 @@ std::string MarkupText::MarkedUpText(const Node* target, const ExportTemplate* c
 }
 
 std::size_t MarkupText::FindFirstWordsOf(const std::string& text, int count) const {
-  const std::vector<char32_t> characters = Characters(text);
-  if (count_ < 1 || characters.empty()) return 0;
-  bool inDelimiters = IsWordDelimiter(characters.front(), true);
+  if (count_ < 1 || text.empty()) return 0;
+  bool inDelimiters = IsWordDelimiter(CharacterAt(text, 0).first, true);
   std::size_t lastUnchanged = 0;
+  std::size_t index = 0;
   int remaining = count;
-  for (std::size_t at = 0; at < characters.size(); ++at) {
-    const bool delimiter = IsWordDelimiter(characters[at], inDelimiters);
+  for (std::size_t at = 0; at < text.size(); ++index) {
+    const auto [c, length] = CharacterAt(text, at);
+    at += length;
+    const bool delimiter = IsWordDelimiter(c, inDelimiters);
     if (delimiter == inDelimiters) {
-      lastUnchanged = at;
+      lastUnchanged = index;
       continue;
     }
     inDelimiters = delimiter;
     if (!inDelimiters && --remaining < 1) return lastUnchanged + 1;
   }
-  return characters.size();
+  return index;
 }
 
 bool MarkupText::IsWordDelimiter(char32_t c, bool inDelimiters) const {

@@ -23,7 +23,11 @@ class MarkupText : public MarkupNodeRelative {
   virtual bool IsWordDelimiter(char32_t c, bool inDelimiters) const;
 
  private:
-  std::string PlainText(const Node* target, const ExportTemplate* context, bool raw) const;
+  // The target asks for its text as it is: a template note, or one that turns
+  // HTML markup off.
+  static bool IsRaw(const Node* target);
+  // The text, cut, through the template's entity filter; raw text keeps its ampersands.
+  std::string PlainText(const Node* target, const ExportTemplate* context) const;
   std::string MarkedUpText(const Node* target, const ExportTemplate* context) const;
 
   bool plain_ = false;

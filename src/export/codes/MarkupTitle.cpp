@@ -17,8 +17,9 @@ std::string MarkupTitle::ExportValue(const Node* note, const ExportTemplate* con
   const Node* target = GetNode(note, context, false);
   if (target == nullptr) return {};
   std::string name = target->Name();
-  if (EncodeEntities(note) && UsingEntities(context)) name = HTMLMarkup::EncodeAmpersands(name);
-  return EntityFilter(name, note, context);
+  if (Unfiltered(name, note) || !EncodeEntities(note)) return name;
+  if (UsingEntities(context)) name = HTMLMarkup::EncodeAmpersands(name);
+  return Escaped(name, note, context);
 }
 
 bool MarkupCreator::Eval(const Node* note, const ExportTemplate* context) const {

@@ -5,6 +5,11 @@
 namespace {
 constexpr long kReplacementCharacter = 0xFFFD;
 
+// Written as itself whatever the filter's switches, and no tag begins or ends at it.
+bool IsPlain(char c) {
+  return static_cast<unsigned char>(c) < 127 && c != '<' && c != '>' && c != '&';
+}
+
 bool IsEntityCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#';
 }
@@ -65,6 +70,12 @@ std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
   out.reserve(text.size());
   TagState code("<code", "</code");
   for (std::size_t at = 0; at < text.size();) {
+    if (code.WaitsForMarkup()) {
+      const std::size_t runStart = at;
+      while (at < text.size() && IsPlain(text[at])) ++at;
+      out.append(text.substr(runStart, at - runStart));
+      if (at == text.size()) break;
+    }
     code.Advance(text, at);
     const UTF8::Character character = UTF8::At(text, at);
     const char c = text[at];
@@ -112,6 +123,13 @@ void HTMLMarkup::AsEntity(std::ostream& out, long character) {
   std::string written;
   AppendEntity(written, character);
   out << written;
+}
+
+bool HTMLMarkup::WrittenAsItIs(std::string_view text) {
+  for (const char c : text) {
+    if (!IsPlain(c)) return false;
+  }
+  return true;
 }
 
 bool HTMLMarkup::IsEntity(std::string_view afterAmpersand) {

@@ -23,6 +23,9 @@ class HTMLMarkup {
     // Inside the element's content: after the opening tag's ">", before the
     // closing tag begins.
     bool InContent() const { return state_ == kContent; }
+    // Only a "<" or a ">" can move it on: it waits for a tag pattern (which
+    // begins with "<") or for the end of a tag.
+    bool WaitsForMarkup() const { return state_ != kOpened; }
 
    private:
     enum State { kOutside, kOpening, kOpened, kContent, kClosing };
@@ -46,6 +49,9 @@ class HTMLMarkup {
   // One character as the filter writes it: itself up to 126, else "&#x" and
   // its code in lower-case hexadecimal and ";".
   static void AsEntity(std::ostream& out, long character);
+  // The filter writes the text as it is, whatever its switches: no ampersand,
+  // angle bracket or character above 126.
+  static bool WrittenAsItIs(std::string_view text);
   // The text (what follows an ampersand) begins with an entity's body: letters,
   // digits and "#", then ";".
   static bool IsEntity(std::string_view afterAmpersand);

@@ -22,6 +22,8 @@ short ExportElement::Export(std::ostream& out, const Node* note, const ExportTem
 }
 
 std::string ExportElement::ExportValue(const Node* note, const ExportTemplate* context) const {
+  // Most argument texts are one code: its value needs no copy.
+  if (children_.size() == 1) return children_.front()->ExportValue(note, context);
   std::string value;
   for (const auto& child : children_) value += child->ExportValue(note, context);
   return value;

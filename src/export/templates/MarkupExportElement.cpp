@@ -5,6 +5,7 @@
 
 #include "export/html/HTMLMarkup.h"
 #include "export/templates/AbstractHTMLView.h"
+#include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportElementParser.h"
 #include "export/templates/ExportTemplate.h"
@@ -88,9 +89,18 @@ const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::strin
     const Link* link = context->ForLink();
     found = name == "source" ? link->SourceNode() : link->DestNode();
   }
-  if (found == nullptr) found = HTPath(name, true).Get(note);
+  if (found == nullptr) found = Designator(name)->Get(note);
   if (found == nullptr && !strict) return note;
   return found;
+}
+
+std::shared_ptr<const HTPath> MarkupExportElement::Designator(const std::string& name) const {
+  if (designator_ == nullptr || designatorText_ != name) {
+    designator_ = std::make_shared<const HTPath>(name, true);
+    designatorText_ = name;
+  }
+  // Shared with the caller: resolving may evaluate codes that come back here.
+  return designator_;
 }
 
 const Node* MarkupExportElement::GetNodeNamedUntemplated(const Node* note,
@@ -138,7 +148,8 @@ const Node* MarkupExportElement::PrevSibling(const Node* note) const {
 }
 
 bool MarkupExportElement::EncodeEntities(const Node* note) const {
-  return note == nullptr || note->GetBoolean("HTMLEntities");
+  thread_local const BoundAttribute entities("HTMLEntities");
+  return note == nullptr || entities.Boolean(note);
 }
 
 bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
@@ -147,11 +158,27 @@ bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
 
 std::string MarkupExportElement::EntityFilter(const std::string& text, const Node* note,
                                               const ExportTemplate* context) const {
+  if (Unfiltered(text, note)) return text;
   if (!EncodeEntities(note)) return text;
+  return Escaped(text, note, context);
+}
+
+bool MarkupExportElement::Unfiltered(const std::string& text, const Node* note) const {
+  // Notes outside a document still read the switches, and fail as they always did.
+  const bool documented = note == nullptr || note->GetHypertext() != nullptr;
+  return documented && text.find('^') == std::string::npos && HTMLMarkup::WrittenAsItIs(text);
+}
+
+std::string MarkupExportElement::Escaped(const std::string& text, const Node* note,
+                                         const ExportTemplate* context) const {
   if (context == nullptr) return HTMLMarkup::EntityFilter(text, false, false);
   const std::string value = EvaluateArgument(text, note, context);
   if (!context->UseEntities()) return value;
-  const bool quoteMarkup = note != nullptr && note->GetBoolean("HTMLQuoteHTML");
+  // Quoting changes nothing but angle brackets: without them the note's switch
+  // need not be read.
+  thread_local const BoundAttribute quoteHTML("HTMLQuoteHTML");
+  const bool quoteMarkup = note != nullptr && value.find_first_of("<>") != std::string::npos &&
+                           quoteHTML.Boolean(note);
   return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/text/ArgList.h"
 
 class ExportTemplate;
+class HTPath;
 
 class MarkupExportElement : public ExportElement {
  public:
@@ -104,6 +105,12 @@ class MarkupExportElement : public ExportElement {
   // The whole argument text parsed as one condition into the children: blanks
   // skipped, then codes after carets and literal runs between them.
   void ParseArgument();
+  // The entity filter gives the text back whatever the switches say: no switch
+  // need be read.
+  bool Unfiltered(const std::string& text, const Node* note) const;
+  // The entity filter's work for a note that asks for entities.
+  std::string Escaped(const std::string& text, const Node* note,
+                      const ExportTemplate* context) const;
 
   std::string name_;
   std::string arguments_;
@@ -117,5 +124,10 @@ class MarkupExportElement : public ExportElement {
   const ExportElement& ArgumentTree(const std::string& text, bool keep,
                                     std::unique_ptr<ExportElement>& parsedNow) const;
 
+  // The designator of the name, parsed once while codes keep asking for the same name.
+  std::shared_ptr<const HTPath> Designator(const std::string& name) const;
+
   mutable std::map<std::string, std::unique_ptr<ExportElement>> keptArguments_;
+  mutable std::shared_ptr<const HTPath> designator_;
+  mutable std::string designatorText_;
 };

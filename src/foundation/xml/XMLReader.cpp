@@ -27,9 +27,6 @@ namespace {
 // Separates a namespace name from the local name in the names expat reports.
 constexpr char kNamespaceSeparator = '*';
 const char* const kReadError = "the input could not be read";
-// A stream of unknown length is read in pieces of this size, a file in blocks
-// of it at first.
-constexpr size_t kReadPiece = size_t(1) << 20;
 const char* const kOpenError = "the file could not be opened";
 // Expat refuses entity expansions that grow the input more than this factor once
 // they pass the threshold: a few bytes of declarations cannot become gigabytes.
@@ -76,6 +73,8 @@ void XMLReader::Initialize() {
   hearingFailure_ = nullptr;
   nextProgress_ = 0;
   pendingText_.clear();
+  takenDepth_ = 0;
+  takenText_.clear();
   abortReason_.clear();
   errorMessage_.clear();
   errorNeedsWarning_ = false;
@@ -329,9 +328,10 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
   Advance();
   ++depth_;
   ++elementCount_;
-  if (!WithinLimits()) return;
-  if (pendingText_.size() < size_t(depth_)) pendingText_.resize(size_t(depth_));
+  if (!WithinLimits() || takenDepth_ != 0) return;
   auto [nameSpace, kind] = SplitName(name);
+  if (current_ != nullptr && Take(kind, attributes)) return;
+  if (pendingText_.size() < size_t(depth_)) pendingText_.resize(size_t(depth_));
   auto item = std::make_unique<XMLItem>(nameSpace, kind, nullptr);
   if (attributes != nullptr) item->SetAttributes(attributes);
   XMLItem* added = item.get();
@@ -346,8 +346,24 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
   Tell([&] { ElementOpened(*added); });
 }
 
+bool XMLReader::Take(std::string_view kind, const char** attributes) {
+  bool taken = false;
+  Tell([&] { taken = TakesElement(*current_, kind, attributes); });
+  if (!taken) return false;
+  takenDepth_ = depth_;
+  takenText_.clear();
+  return true;
+}
+
 void XMLReader::EndElement() {
   Advance();
+  if (takenDepth_ != 0) {
+    if (depth_-- == takenDepth_) {
+      takenDepth_ = 0;
+      Tell([&] { TakenElementClosed(takenText_); });
+    }
+    return;
+  }
   if (current_ == nullptr) return;
   XMLItem* closed = current_;
   std::string& text = pendingText_[size_t(depth_ - 1)];
@@ -360,6 +376,10 @@ void XMLReader::EndElement() {
 
 void XMLReader::CharData(const char* bytes, int length) {
   if (current_ == nullptr || length <= 0) return;
-  pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
+  if (takenDepth_ == 0) {
+    pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
+  } else if (depth_ == takenDepth_) {
+    takenText_.append(bytes, size_t(length));
+  }
   lastEvent_ = XML_GetCurrentByteIndex(parser_);
 }

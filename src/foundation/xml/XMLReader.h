@@ -8,7 +8,9 @@
 // over half its length (a long attribute value, which expat scans again at
 // every block) makes the next one twice as large, so the rescans stay in
 // proportion to the token. Readers that show progress hear how far the parse
-// has come as elements begin and end. Text stays UTF-8 as expat delivers it.
+// has come as elements begin and end. A reader that needs only an element's
+// text (a value) may take it as it opens: it then gets no tree item, and its
+// text gathers in one reused buffer. Text stays UTF-8 as expat delivers it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/xml/XMLItem.h"
@@ -34,6 +37,9 @@ class XMLReader {
  public:
   // The step in which progress is reported.
   static constexpr size_t kBlockSize = 32768;
+  // A stream of unknown length is read in pieces of this size, a file in blocks
+  // of it at first.
+  static constexpr size_t kReadPiece = size_t(1) << 20;
   // The most expat is given in one call.
   static constexpr size_t kFeedSize = size_t(1) << 30;
   static constexpr size_t kProbeSize = 255;
@@ -109,6 +115,19 @@ class XMLReader {
   virtual void ElementClosed(XMLItem& element) {}
   // Undoes what was built from the elements heard, when the parse fails.
   virtual void Abandon() {}
+  // Asked as an element other than the root opens, before it gets a tree item,
+  // with the item it would go under, its local name and its attributes (expat's
+  // list of names and values). A reader that takes it answers true: the element
+  // then gets no item, the elements inside it are skipped (counted, not heard),
+  // and TakenElementClosed hears its own text when it ends. Heard as the others
+  // are: after a failed hearing nothing more is taken. Nothing is taken here.
+  virtual bool TakesElement(const XMLItem& parent, std::string_view kind,
+                            const char** attributes) {
+    return false;
+  }
+  // The text of the element just taken, complete; the reader may keep the
+  // string by swapping it for another, whose room is then reused.
+  virtual void TakenElementClosed(std::string& text) {}
 
  private:
   static void StartElementCallback(void* reader, const char* name, const char** attributes);
@@ -116,6 +135,8 @@ class XMLReader {
   static void CharDataCallback(void* reader, const char* bytes, int length);
 
   void StartElement(const char* name, const char** attributes);
+  // Whether a reader takes the element opening now; if so it becomes the taken one.
+  bool Take(std::string_view kind, const char** attributes);
   void EndElement();
   void CharData(const char* bytes, int length);
   // Runs a handler; an exception stops the parser and becomes the parse error.
@@ -163,6 +184,9 @@ class XMLReader {
   // The character data of each open element, by depth; an element takes its
   // text when it ends, in one allocation of the right size.
   std::vector<std::string> pendingText_;
+  // The depth of the element a reader took, 0 when none is open, and its text.
+  int takenDepth_ = 0;
+  std::string takenText_;
   std::string abortReason_;
   std::string errorMessage_;
   bool errorNeedsWarning_ = false;

@@ -134,7 +134,6 @@ CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
 
 CNode::CNode(Node* parent, Node* after, Loading) : Node(parent, after, Loading{}) {
   lynx_ = MakeLynx();
-  WriteIdentity();
 }
 
 CNode::CNode(const CNode& source)
@@ -171,21 +170,35 @@ void CNode::SetID(const NodeID& id) {
   if (document != nullptr) document->AddNode(this);
 }
 
+std::uint64_t CNode::LoadedNumber() const {
+  return HasOwnValue("ID") ? GetUnsignedLong("ID") : GetID().GetID();
+}
+
+std::string CNode::LoadedCreator() const {
+  return HasOwnValue("Creator") ? GetString("Creator") : GetID().GetCreator();
+}
+
 void CNode::Register(const std::optional<NodeID>& identity) {
   if (identity) {
     Node::SetID(*identity);
     WriteIdentity();
+  } else {
+    WriteIdentity(true);
   }
   if (Hypertext* document = GetHypertext()) document->AddNode(this);
 }
 
-void CNode::WriteIdentity() {
+void CNode::WriteIdentity(bool whereMissing) {
   // An alias writes these on itself rather than on its original.
   const bool forwarding = CanForward();
   CanForward(false);
-  SetUnsigned("ID", GetID().GetID());
-  Set("Creator", GetID().GetCreator());
+  if (!whereMissing || !HasOwnValue("ID")) SetUnsigned("ID", GetID().GetID());
+  if (!whereMissing || !HasOwnValue("Creator")) Set("Creator", GetID().GetCreator());
   CanForward(forwarding);
+}
+
+bool CNode::HasOwnValue(const std::string& name) const {
+  return DoGetImmediate(GetAttribute(name)) != nullptr;
 }
 
 void CNode::SetID(std::uint64_t number, const std::string& creator) {

@@ -30,7 +30,8 @@ class CNode : public Node {
   // A note a reader is loading under the parent, after the sibling: placed as
   // the name-and-place form places it and never started, without the name and
   // stamps the reader gives it (Node::GiveUnreadValues), and not registered
-  // with its document until the reader has given it its identity.
+  // with its document until the reader has given it its identity; its "ID" and
+  // "Creator" values are written then, once.
   static CNode* CreateForLoading(Node* parent, Node* after);
 
   // Each constructor ends by writing the note's identity into "ID" and "Creator"
@@ -60,8 +61,13 @@ class CNode : public Node {
   // the document registers the note again.
   void SetID(const NodeID& id) override;
   void SetID(std::uint64_t number, const std::string& creator) override;
+  // The identity a note made by CreateForLoading has read: its own "ID" and
+  // "Creator" values where it has them, else those of the identity it was made with.
+  std::uint64_t LoadedNumber() const;
+  std::string LoadedCreator() const;
   // Registers a note made by CreateForLoading with its document, under the
-  // identity given (written on it as SetID does) or else the one it has.
+  // identity given (written on it as SetID does) or else the one it has, whose
+  // "ID" and "Creator" it is given where it holds no value of its own.
   void Register(const std::optional<NodeID>& identity);
 
   // Prototypes.
@@ -236,8 +242,10 @@ class CNode : public Node {
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
-  // Writes the identity into "ID" and "Creator" on the note itself.
-  void WriteIdentity();
+  // Writes the identity into "ID" and "Creator" on the note itself; only into
+  // those it holds no value of its own for, when asked.
+  void WriteIdentity(bool whereMissing = false);
+  bool HasOwnValue(const std::string& name) const;
   // What the note's destruction does to the aliases that stand for it.
   void EndAliases();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/text/ArgList.h"
@@ -50,9 +51,10 @@ enum class Word {
   kRandomChild,
 };
 
-// Only these spellings: "NextSibling" or "PARENT" are note names.
-const std::map<std::string, Word, std::less<>>& SingleWords() {
-  static const std::map<std::string, Word, std::less<>> words = {
+// Only these spellings: "NextSibling" or "PARENT" are note names. Hashed: every
+// designator an export code resolves is looked up here first.
+const std::unordered_map<std::string, Word>& SingleWords() {
+  static const std::unordered_map<std::string, Word> words = {
       {"parent", Word::kParent},
       {"..", Word::kParent},
       {"grandparent", Word::kGrandparent},
@@ -116,6 +118,13 @@ Hypertext* DocumentOf(const Node* note) {
 Node* NamedInDocument(const Node* note, const std::string& name) {
   Hypertext* document = DocumentOf(note);
   return document != nullptr ? document->FindNodeNamed(name) : nullptr;
+}
+
+// The text splits into itself alone as a slash path: no slash, nothing the
+// splitting unquotes, unescapes or trims.
+bool IsOneStep(const std::string& word) {
+  return !word.empty() && word.find_first_of("/\"'(){}\\") == std::string::npos &&
+         Parser::Trim(word) == word;
 }
 
 // The father, unless that is the document's root.
@@ -227,7 +236,8 @@ bool HTPath::ResolveWord(const Node* start, const std::string& word, Node*& resu
 }
 
 Node* HTPath::ResolveName(const Node* start, const std::string& word) const {
-  Node* found = ParsePath(start, word);
+  // A path of one step would only repeat the child walk that follows.
+  Node* found = IsOneStep(word) ? nullptr : ParsePath(start, word);
   if (found == nullptr) found = FindChildNamed(start, word);
   if (found == nullptr) found = NamedInDocument(start, word);
   return found != nullptr ? found->GetOriginal() : nullptr;

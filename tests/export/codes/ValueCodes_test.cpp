@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "export/templates/ExportTemplate.h"
 #include "export/TemplateWorld.h"
 #include "foundation/core/VersionResource.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/values/Value.h"
 
 namespace {
 class ValueCodesTest : public testing::Test, public TemplateWorld {};
@@ -72,6 +77,35 @@ TEST_F(ValueCodesTest, GetForReadsTheNoteADesignatorNames) {
                           {"^if(^getfor(Beta,Done)^)^yes^else^no^endif^", "no"},
                           {"^if(^getfor(this,Done)^)^yes^else^no^endif^", "yes"},
                       });
+}
+
+// One template serves many pages: what it learnt of the document on one page
+// must not outlive a change made before the next.
+TEST_F(ValueCodesTest, OneTemplateSeesAttributesAndSwitchesChangedBetweenPages) {
+  ExportTemplate page("^get(Rank)^/^get(Grade)^/^getfor(Gamma,Rank)^", &exporter, nullptr);
+  const auto write = [&page](const Node* note) {
+    std::ostringstream out;
+    page.Export(out, note, note, nullptr);
+    return out.str();
+  };
+  EXPECT_EQ(write(&gamma), "//") << "nothing defined yet";
+
+  Attribute* rank = model.Attributes()->CreateBasicAttribute("Rank", "User", true, Value::kText);
+  gamma.Set(rank, "<high>&co");
+  EXPECT_EQ(write(&gamma), "<high>&amp;co//<high>&amp;co") << "defined";
+  model.RenameAttribute(rank, "Grade");
+  EXPECT_EQ(write(&gamma), "/<high>&amp;co/") << "renamed";
+  model.Attributes()->RemoveAttribute(rank);
+  EXPECT_EQ(write(&gamma), "//") << "dropped";
+  model.Attributes()->AddAttribute(rank);
+  EXPECT_EQ(write(&gamma), "/<high>&amp;co/") << "filed again";
+
+  gamma.SetBoolean("HTMLQuoteHTML", true);
+  EXPECT_EQ(write(&gamma), "/&lt;high&gt;&amp;co/") << "quoting markup";
+  gamma.SetBoolean("HTMLEntities", false);
+  EXPECT_EQ(write(&gamma), "/<high>&co/") << "no entities";
+  gamma.SetBoolean("HTMLEntities", true);
+  EXPECT_EQ(write(&gamma), "/&lt;high&gt;&amp;co/") << "entities again";
 }
 
 TEST_F(ValueCodesTest, DocumentFactsVersionCreatorAndComments) {

@@ -32,11 +32,40 @@ TEST(HTMLMarkupTest, EntityFilterEscapesAmpersandsCharactersAndMarkupAsAsked) {
       {"<CODE>a<b></CODE>", false, false, "<CODE>a<b></CODE>"},
       {"<code></code><b>", false, false, "<code></code><b>"},
       {"<codex>a<b>", false, false, "<codex>a&lt;b&gt;"},
+      {"ab <code>cd <i> ef</code> gh <i>", false, false,
+       "ab <code>cd &lt;i&gt; ef</code> gh <i>"},
+      {"x<code a>y>z</code>w>v", false, false, "x<code a>y&gt;z</code>w>v"},
+      {"\t1\r\n2 \x01~", false, false, "\t1\r\n2 \x01~"},
       {"", false, false, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HTMLMarkup::EntityFilter(c.text, c.keepAmpersands, c.quoteMarkup), c.escaped)
         << c.text;
+  }
+}
+
+TEST(HTMLMarkupTest, TextWrittenAsItIsIsWhatNoSwitchOfTheFilterChanges) {
+  const struct {
+    const char* text;
+    bool asItIs;
+  } cases[] = {
+      {"", true},
+      {"plain \"text\"; 1.25 ^title^\t\n", true},
+      {"a & b", false},
+      {"&amp;", false},
+      {"<b>", false},
+      {"1 > 0", false},
+      {"caf\xC3\xA9", false},
+      {"~\x7F", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HTMLMarkup::WrittenAsItIs(c.text), c.asItIs) << c.text;
+    if (!c.asItIs) continue;
+    for (const bool keep : {false, true}) {
+      for (const bool quote : {false, true}) {
+        EXPECT_EQ(HTMLMarkup::EntityFilter(c.text, keep, quote), c.text) << c.text;
+      }
+    }
   }
 }
 

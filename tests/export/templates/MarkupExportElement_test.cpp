@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/TemplateWorld.h"
+#include "model/notes/CNode.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -57,6 +58,31 @@ TEST_F(MarkupExportElementTest, DesignatorsNameTheCurrentPageAndOtherNotes) {
   EXPECT_EQ(code.GetNodeNamed(&alpha, "current", nullptr, true), nullptr);
   EXPECT_EQ(code.GetNodeNamed(&alpha, "current", nullptr, false), &alpha);
   EXPECT_EQ(code.GetNodeNamed(nullptr, "Beta", nullptr, false), nullptr);
+}
+
+// A template reads its designators once; the notes they name are found again
+// on every page.
+TEST_F(MarkupExportElementTest, OneTemplateFindsNotesNamedCreatedAndRenamedBetweenPages) {
+  ExportTemplate page("^text(plain)^|^title(plain)^|^title(Beta)^|^text(Delta,plain)^", &exporter,
+                      nullptr);
+  const auto write = [&page](const Node* note) {
+    std::ostringstream out;
+    page.Export(out, note, note, nullptr);
+    return out.str();
+  };
+  alpha.SetText("a & b");
+  gamma.SetText("g");
+  EXPECT_EQ(write(&alpha), "a &amp; b|Alpha|Beta|a &amp; b") << "no note named plain";
+  gamma.SetName("plain");
+  EXPECT_EQ(write(&alpha), "g|plain|Beta|a &amp; b") << "a note renamed plain";
+  Node& delta = *CNode::Create("Delta", &alpha, alpha.YoungestSon(), 0, 0, false);
+  delta.SetText("d");
+  EXPECT_EQ(write(&alpha), "g|plain|Beta|d") << "a child created";
+  delta.SetName("plain");
+  EXPECT_EQ(write(&alpha), "d|plain|Beta|a &amp; b") << "the child, renamed, comes first";
+  beta.SetName("Bee");
+  EXPECT_EQ(write(&alpha), "d|plain|Alpha|a &amp; b") << "a note renamed away";
+  EXPECT_EQ(write(&beta), "d|plain|Bee|") << "from elsewhere, the first in outline order";
 }
 
 TEST_F(MarkupExportElementTest, WalksFindTheNearestExportableNote) {

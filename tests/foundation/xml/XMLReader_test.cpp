@@ -502,15 +502,32 @@ TEST(XMLReaderTest, AStreamParseFailureIsShownToTheUserOnce) {
 
 namespace {
 // Hears the elements as they open and close, takes each closed "note" out of
-// the tree, and can be made to fail at an element of a given name.
+// the tree, and can be made to fail at an element of a given name; elements
+// named `takes` it takes whole, hearing their "id" attribute and text.
 class HearingReader : public XMLReader {
  public:
   std::string heard;
   int abandoned = 0;
   int finished = 0;
   std::string failAt;
+  std::string takes;
 
  protected:
+  bool TakesElement(const XMLItem& parent, std::string_view kind,
+                    const char** attributes) override {
+    if (kind != takes) return false;
+    heard += "[" + parent.Kind() + "/" + std::string(kind);
+    for (const char** pair = attributes; *pair != nullptr; pair += 2) {
+      if (std::string_view(pair[0]) == "id") heard += " " + std::string(pair[1]);
+    }
+    if (failAt == takes) throw Failure::Code(kAssertionFailed, "cannot take " + takes);
+    return true;
+  }
+  void TakenElementClosed(std::string& text) override {
+    heard += "=" + text + "]";
+    // Taking the text leaves the reader another string to fill.
+    std::string().swap(text);
+  }
   void ElementOpened(XMLItem& element) override {
     heard += "<" + element.Kind();
     if (element.Kind() == failAt) throw Failure::Code(kAssertionFailed, "cannot build " + failAt);
@@ -558,4 +575,40 @@ TEST(XMLReaderTest, AReaderHearsElementsAsTheyCloseAndUndoesWhenTheInputFails) {
   EXPECT_FALSE(failingCut.Parse(text.substr(0, text.size() - 3)));
   EXPECT_EQ(failingCut.abandoned, 1);
   EXPECT_EQ(failingCut.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+}
+
+// A taken element gets no tree item: its own text, in whatever pieces expat
+// gives it, reaches the reader whole; the elements inside it are counted but
+// neither heard nor kept.
+TEST(XMLReaderTest, AReaderCanTakeAnElementsTextWithoutATreeItem) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  const std::string text =
+      "<doc><v id=\"1\">a &amp; <![CDATA[<b>]]>\nc</v><keep><v id=\"2\"/></keep>"
+      "<v>x<v id=\"3\">inner</v><b>y</b>z</v></doc>";
+  HearingReader reader;
+  reader.takes = "v";
+  ASSERT_TRUE(reader.Parse(text));
+  EXPECT_EQ(reader.heard,
+            "<doc[doc/v 1=a & <b>\nc]<keep[keep/v 2=]>keep()[doc/v=xz]>doc()");
+  EXPECT_EQ(reader.ElementCount(), 7u);
+  EXPECT_EQ(reader.Root()->First("v"), nullptr);
+  ASSERT_NE(reader.Root()->First("keep"), nullptr);
+  EXPECT_EQ(reader.Root()->First("keep")->Son(), nullptr);
+
+  // The root is never offered; a failing take fails as a failing hearing does.
+  HearingReader root;
+  root.takes = "doc";
+  ASSERT_TRUE(root.Parse(text));
+  EXPECT_EQ(root.Root()->Kind(), "doc");
+  HearingReader failing;
+  failing.takes = failing.failAt = "v";
+  EXPECT_THROW(failing.Parse(text), Failure);
+  EXPECT_EQ(failing.heard, "<doc[doc/v 1");
+  EXPECT_EQ(failing.finished, 0);
+
+  HearingReader cut;
+  cut.takes = "v";
+  EXPECT_FALSE(cut.Parse(text.substr(0, 30)));
+  EXPECT_EQ(cut.abandoned, 1);
+  EXPECT_EQ(cut.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
 }

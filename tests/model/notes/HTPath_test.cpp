@@ -201,6 +201,19 @@ TEST_F(HTPathTest, PathsAndNames) {
   }
 }
 
+// The document's names hold only the notes of its tree: a hidden note's
+// children are found by the walk alone.
+TEST_F(HTPathTest, NamesBelowAHiddenNoteAreItsChildren) {
+  Node& kept = world.Make("Kept");
+  Node& inside = world.Make("Inside", &kept);
+  world.Hide(kept);
+  ASSERT_EQ(kept.Father(), nullptr);
+  EXPECT_EQ(HTPath("Inside").Get(&kept), &inside);
+  EXPECT_EQ(HTPath("Inside").Get(b), nullptr);
+  EXPECT_EQ(HTPath("A3").Get(&kept), a3);
+  EXPECT_EQ(HTPath("Nowhere").Get(&kept), nullptr);
+}
+
 TEST_F(HTPathTest, ArgumentsGiveTheStartingNote) {
   const Case cases[] = {
       {"A1a", "nextSibling(/A)", "B"},
