@@ -34,7 +34,8 @@ class LayoutInfo {
 
   Node* note = nullptr;
   SRect frame;
-  SRect titleRect;
+  // Written by the drawing policy while it measures or draws the note.
+  mutable SRect titleRect;
   int arrowSize = 4;
   bool visible = false;
   bool inside = false;
@@ -51,7 +52,7 @@ class LayoutInfo {
   double y = 0;
   double width = 2;
   double height = 1;
-  int textSize = 0;
+  mutable int textSize = 0;
   // The cached font of the drawn name; shared by copies of the record.
   std::shared_ptr<SFont> textStyle;
   double layoutScale = 0;
@@ -59,9 +60,9 @@ class LayoutInfo {
   double spare2 = 0;
   SPoint sparePoint;
   bool inNeighborhood = true;
-  int titleOffset = 0;
+  mutable int titleOffset = 0;
   int spareInt = 0;
-  SRect hoverRect;
+  mutable SRect hoverRect;
 
  private:
   static int live_;

@@ -6,9 +6,13 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 #include "foundation/drawing/TextBoxStyle.h"
 #include "platform/QtColors.h"
+#include "platform/QuartzLayer.h"
+#include "platform/ShadowCache.h"
 #include "platform/ShadowBlur.h"
 
 namespace {
@@ -18,7 +22,8 @@ constexpr double kShadowAlpha = 0.333;
 constexpr int kLargestFontPixels = 4096;
 // Wider blurs look no different and would need ever larger offscreen images.
 constexpr double kLargestBlur = 100;
-// Rectangle shadows are kept while they are this small (in pixels) and this few.
+// Shadows are cached while they are this small (in pixels); a context keeps this
+// many of its rectangles' shadows.
 constexpr double kLargestCachedShadow = 512.0 * 512.0;
 constexpr std::size_t kMostCachedShadows = 64;
 
@@ -96,6 +101,32 @@ Qt::Alignment AlignmentFor(int justification) {
   if (justification == 1) return Qt::AlignHCenter;
   if (justification == -1) return Qt::AlignRight;
   return Qt::AlignLeft;
+}
+
+// Numbers appended to a shadow's key as their bytes: equal keys, equal numbers.
+void AppendNumbers(std::string& key, std::initializer_list<double> numbers) {
+  for (double number : numbers) key.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+// A path relative to the corner of its bounds, with the alpha it is drawn at.
+std::string PathShape(char kind, const QPainterPath& path, const QRectF& bounds,
+                      const QColor& color) {
+  std::string shape(1, kind);
+  shape.reserve(1 + (path.elementCount() * 3 + 2) * sizeof(double));
+  AppendNumbers(shape, {double(path.fillRule()), color.alphaF()});
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element element = path.elementAt(i);
+    AppendNumbers(shape, {double(element.type), element.x - bounds.left(), element.y - bounds.top()});
+  }
+  return shape;
+}
+
+// A stroke's shape also depends on its pen.
+std::string PenShape(std::string shape, const QPen& pen) {
+  AppendNumbers(shape, {pen.widthF(), double(pen.capStyle()), double(pen.joinStyle()),
+                        pen.miterLimit(), pen.dashOffset()});
+  for (double length : pen.dashPattern()) AppendNumbers(shape, {length});
+  return shape;
 }
 
 }  // namespace
@@ -199,6 +230,14 @@ void QuartzDC::TextDrawingMode(TextMode mode) {
   state_.textMode = mode;
 }
 
+std::unique_ptr<DCLayer> QuartzDC::CreateLayer(int width, int height) const {
+  if (painter_ == nullptr) return nullptr;
+  auto layer = std::make_unique<QuartzLayer>(width, height,
+                                             painter_->testRenderHint(QPainter::Antialiasing));
+  if (!layer->IsValid()) return nullptr;
+  return layer;
+}
+
 std::shared_ptr<QImage> QuartzDC::CreateImage() const {
   if (painter_ == nullptr) return nullptr;
   QPaintDevice* device = painter_->device();
@@ -269,7 +308,9 @@ void QuartzDC::FillPath() {
   QPainterPath path;
   if (!TakePath(path)) return;
   QColor fill = state_.fill;
-  Paint([&](QPainter& painter) { painter.fillPath(path, fill); }, path.boundingRect());
+  const QRectF bounds = path.boundingRect();
+  Paint([&](QPainter& painter) { painter.fillPath(path, fill); }, bounds,
+        state_.shadow.on ? PathShape('F', path, bounds, fill) : std::string());
 }
 
 void QuartzDC::StrokePath() {
@@ -278,8 +319,10 @@ void QuartzDC::StrokePath() {
   QPen pen = StrokePen();
   // The miter limit bounds how far a stroke reaches past its path.
   double reach = std::max(state_.lineWidth, 1.0) * std::max(state_.miterLimit, 1.0) / 2;
-  Paint([&](QPainter& painter) { painter.strokePath(path, pen); },
-        path.boundingRect().adjusted(-reach, -reach, reach, reach));
+  const QRectF bounds = path.boundingRect().adjusted(-reach, -reach, reach, reach);
+  Paint([&](QPainter& painter) { painter.strokePath(path, pen); }, bounds,
+        state_.shadow.on ? PenShape(PathShape('S', path, bounds, pen.color()), pen)
+                         : std::string());
 }
 
 void QuartzDC::ClipToPath() {
@@ -476,8 +519,8 @@ QPen QuartzDC::StrokePen() const {
   return pen;
 }
 
-void QuartzDC::Paint(const Drawing& drawing, const QRectF& bounds) {
-  if (state_.shadow.on) PaintShadow(drawing, bounds);
+void QuartzDC::Paint(const Drawing& drawing, const QRectF& bounds, const std::string& shape) {
+  if (state_.shadow.on) PaintShadow(drawing, bounds, shape);
   drawing(*painter_);
 }
 
@@ -515,14 +558,11 @@ bool QuartzDC::PaintRectangleShadow(const QRectF& area, const QColor& fill) {
   }
   // Quartz offsets shadows in device space with y upwards.
   const QPointF offset(state_.shadow.dx, -state_.shadow.dy);
-  painter_->save();
-  painter_->resetTransform();
-  painter_->drawImage(whole - QPointF(margin, margin) + offset, mask);
-  painter_->restore();
+  DrawShadowImage(mask, whole - QPointF(margin, margin) + offset);
   return true;
 }
 
-void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds) {
+void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds, const std::string& shape) {
   const double sigma = state_.shadow.blur / 2;
   const int margin = int(std::ceil(3 * sigma)) + 2;
   // Quartz offsets shadows in device space with y upwards.
@@ -535,6 +575,22 @@ void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds) {
                                                                                    margin, margin) &
                visible;
   if (area.isEmpty()) return;
+  // Under a plain translation the same shape at the same place within its area
+  // casts the same shadow.
+  std::string key;
+  if (!shape.empty() && painter_->worldTransform().type() <= QTransform::TxTranslate &&
+      double(area.width()) * area.height() <= kLargestCachedShadow) {
+    const QPointF corner = painter_->worldTransform().map(bounds.topLeft()) - QPointF(area.topLeft());
+    key = shape;
+    AppendNumbers(key, {corner.x(), corner.y(), double(area.width()), double(area.height()), sigma,
+                        double(painter_->renderHints()), state_.shadow.color.redF(),
+                        state_.shadow.color.greenF(), state_.shadow.color.blueF(),
+                        state_.shadow.color.alphaF()});
+    if (const QImage* cached = ShadowCache::Find(key)) {
+      DrawShadowImage(*cached, QPointF(area.topLeft()) + offset);
+      return;
+    }
+  }
   QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
   if (mask.isNull()) return;
   mask.fill(Qt::transparent);
@@ -551,8 +607,13 @@ void QuartzDC::PaintShadow(const Drawing& drawing, const QRectF& bounds) {
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
     tint.fillRect(mask.rect(), state_.shadow.color);
   }
+  if (!key.empty()) ShadowCache::Store(key, mask);
+  DrawShadowImage(mask, QPointF(area.topLeft()) + offset);
+}
+
+void QuartzDC::DrawShadowImage(const QImage& shadow, const QPointF& where) {
   painter_->save();
   painter_->resetTransform();
-  painter_->drawImage(QPointF(area.topLeft()) + offset, mask);
+  painter_->drawImage(where, shadow);
   painter_->restore();
 }

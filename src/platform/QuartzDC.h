@@ -51,6 +51,7 @@ class QuartzDC : public DC {
   void MiterLimit(double limit) override;
   void BlendMode(Blending mode) override;
   void TextDrawingMode(TextMode mode) override;
+  std::unique_ptr<DCLayer> CreateLayer(int width, int height) const override;
   std::shared_ptr<QImage> CreateImage() const override;
   QPainter* GetCG() const override { return painter_; }
   double YOffset() const override { return yOffset_; }
@@ -113,9 +114,12 @@ class QuartzDC : public DC {
 
   void Begin();
   // Draws with the painter, casting the shadow first when one is set; `bounds` (in
-  // the painter's coordinates) holds everything the drawing touches.
-  void Paint(const Drawing& drawing, const QRectF& bounds);
-  void PaintShadow(const Drawing& drawing, const QRectF& bounds);
+  // the painter's coordinates) holds everything the drawing touches. `shape`
+  // describes the drawing relative to the bounds' top-left corner, so that its
+  // shadow can be found again; empty when it cannot be told apart.
+  void Paint(const Drawing& drawing, const QRectF& bounds, const std::string& shape = {});
+  void PaintShadow(const Drawing& drawing, const QRectF& bounds, const std::string& shape);
+  void DrawShadowImage(const QImage& shadow, const QPointF& where);
   // The shadow of a filled rectangle under a transformation that only moves and
   // scales, from the blurred masks this context has made before: a map's notes of
   // one size share one. False, with nothing drawn, where the mask would be large.

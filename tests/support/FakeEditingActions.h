@@ -92,6 +92,16 @@ class FakeEditingActions : public EditingActions {
     text << "CleanUpNow " << container->Name() << " " << spacing << " " << flag;
     edits.push_back(text.str());
   }
+  // "ResizeNode name to w h" with the corners and scale, and the size taken.
+  void ResizeNode(Node* note, double width, double height, const SPoint& from, const SPoint& to,
+                  double scale) override {
+    std::ostringstream text;
+    text << "ResizeNode " << note->Name() << " to " << width << " " << height << " from "
+         << from.h << "," << from.v << " to " << to.h << "," << to.v << " at " << scale;
+    edits.push_back(text.str());
+    note->SetDouble("Width", width);
+    note->SetDouble("Height", height);
+  }
 
   // "MoveBundle note with <bundle names> under parent at x y elder sibling" (or
   // "after sibling"), the same for "DuplicateBundle" and "AliasBundle" without

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/drawing/DCLayer.h"
 #include "foundation/geometry/FPoint.h"
 #include "foundation/drawing/PColor.h"
 
@@ -87,6 +88,9 @@ class DC {
   // Turns the coordinates to the orientation in which text boxes are laid out.
   virtual void ForTextBox() {}
   virtual void TextDrawingMode(TextMode mode) {}
+  // A transparent layer of the size whose pixels match this context's; null
+  // where the context cannot make one.
+  virtual std::unique_ptr<DCLayer> CreateLayer(int width, int height) const { return nullptr; }
   // A copy of what was drawn, for contexts over an image; null otherwise.
   virtual std::shared_ptr<QImage> CreateImage() const { return nullptr; }
   // The platform context, null when there is none (all drawing then does nothing).

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "foundation/geometry/SPoint.h"
+
 class AdornmentCreationSpec;
 class AgentCreationSpec;
 class Link;
@@ -85,6 +87,14 @@ class EditingActions {
   // Arranges the container's children on its map in a grid with that spacing
   // at once, without posting it for undo.
   virtual void CleanUpNow(Node* container, double spacing, bool flag) = 0;
+
+  // Map.
+  //
+  // Resizes the note to width by height map units, its top-left corner moving
+  // from `from` to `to` (pixels at `scale` pixels per unit), posted as one
+  // undoable edit.
+  virtual void ResizeNode(Node* note, double width, double height, const SPoint& from,
+                          const SPoint& to, double scale) = 0;
 
   // Installs the editing actions used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<EditingActions> Install(std::unique_ptr<EditingActions> actions);
