@@ -88,13 +88,16 @@ class StNoPipeSignal {
   bool alreadyPending_ = false;
 };
 
-// What posix_spawn needs: the pipes on standard input and output, the signal state.
+// What posix_spawn needs: the pipes on standard input and output, the signal
+// state. The command gets no other descriptor of the program's: a command
+// that a document carries must not reach the program's open files.
 class SpawnSettings {
  public:
   SpawnSettings(int input, int output, const StNoPipeSignal& signals) {
     posix_spawn_file_actions_init(&actions_);
     posix_spawn_file_actions_adddup2(&actions_, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions_, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
     posix_spawnattr_init(&attributes_);
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawnattr_setsigmask(&attributes_, &signals.OldMask());

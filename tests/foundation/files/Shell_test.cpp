@@ -3,7 +3,9 @@
 // pipe holds.
 #include "foundation/files/Shell.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -57,6 +59,34 @@ TEST(ShellTest, FeedsTheInputOnStandardInput) {
   // Bytes of every value pass, the zero byte included.
   const std::string binary("a\0b\xff", 4);
   EXPECT_EQ(RunShell("cat", binary).output, binary);
+}
+
+TEST(ShellTest, OutputPassesWholeAcrossZeroBytes) {
+  struct Case {
+    const char* command;
+    std::string expected;
+  };
+  for (const Case& c : {Case{"printf 'a\\000b\\000'", std::string("a\0b\0", 4)},
+                        Case{"printf '\\000\\000\\000'", std::string(3, '\0')},
+                        // A zero byte at the end of one read and past it.
+                        Case{"head -c 8191 /dev/zero; printf tail",
+                             std::string(8191, '\0') + "tail"}}) {
+    const Ran ran = RunShell(c.command);
+    EXPECT_EQ(ran.output, c.expected) << c.command;
+    EXPECT_EQ(ran.status, 0) << c.command;
+  }
+}
+
+TEST(ShellTest, TheCommandGetsNoOtherDescriptorOfTheProgram) {
+  // Opened the plain way, without close-on-exec, as a library might.
+  const int open = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(open, 3);
+  const std::string descriptor = std::to_string(open);
+  const std::string probe =
+      "if [ -e /proc/self/fd/" + descriptor + " ]; then echo open; else echo closed; fi";
+  EXPECT_EQ(RunShell(probe).output, "closed\n");
+  EXPECT_EQ(RunShell(probe, "input").output, "closed\n");
+  ::close(open);
 }
 
 TEST(ShellTest, AShellThatCannotStartGivesMinusOneAndNoOutput) {
