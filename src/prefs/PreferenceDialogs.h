@@ -1,0 +1,26 @@
+// The windows of the preferences dialog: the dialog for the application's
+// preferences (234), for a document's (210) and for a read-only document's
+// reader settings alone (221), each with its tab control (pane 3), the area
+// the chosen pane is built in (pane 4), OK (900) and Cancel (901); and the
+// twelve pane views (500 + pane number), which hold one control per key of
+// the pane, carrying the key's control ID and sending it as its message.
+#pragma once
+
+#include "framework/commanders/Commands.h"
+#include "framework/panes/PaneTypes.h"
+
+class PreferenceDialogs {
+ public:
+  static constexpr ResIDT kApplicationDialog = 234;
+  static constexpr ResIDT kDocumentDialog = 210;
+  static constexpr ResIDT kReaderDialog = 221;
+  static constexpr PaneIDT kTabs = 3;
+  static constexpr PaneIDT kPaneArea = 4;
+  // The button that opens the note service's web site, on the notes pane.
+  static constexpr PaneIDT kNotesSiteButton = 100;
+  static constexpr MessageT msg_NotesSite = 100;
+
+  // Registers the three dialogs and the twelve pane views, unless the
+  // application's dialog is registered already.
+  static void Register();
+};
