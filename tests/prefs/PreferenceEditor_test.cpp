@@ -23,6 +23,7 @@
 #include "framework/panes/PaneResources.h"
 #include "prefs/Browser.h"
 #include "prefs/PreferenceDialogs.h"
+#include "prefs/PreferenceTemplateItem.h"
 #include "prefs/TovraPrefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
@@ -190,6 +191,37 @@ TEST_F(PreferenceEditorTest, ATabChangeCopiesTheEditsSoFarAndCancelKeepsThem) {
   EXPECT_EQ(global.titleSize, 6);
   EXPECT_EQ(global.mapLabelSize, 3);
   EXPECT_EQ(global.preferencePane, kTitleTab) << "the index of the tab that was left";
+}
+
+TEST_F(PreferenceEditorTest, EveryTabShowsAControlForEachOfItsItemsInsideThePane) {
+  Prefs& global = Prefs::Get();
+  global.preferencePane = kStartupTab;
+  PreferenceEditor editor(nullptr, global, false);
+  std::vector<std::function<void()>> steps;
+  for (int tab = 0; tab < 11; ++tab) {
+    steps.push_back(ClickTab(tab));
+    steps.push_back([this, tab] {
+      const PreferencePane& pane = *editor_->CurrentPane();
+      EXPECT_EQ(pane.Number(), tab <= 6 ? tab : tab + 1);
+      LView* view = pane.GetView();
+      ASSERT_TRUE(view->IsVisible()) << tab;
+      EXPECT_FALSE(pane.Items().empty()) << tab;
+      for (const PreferenceItem* item : pane.Items()) {
+        // Template paths are chosen where the templates are used, not here.
+        if (dynamic_cast<const PreferenceTemplateItem*>(item) != nullptr) continue;
+        EXPECT_NE(view->FindPaneByID(item->ControlID()), nullptr) << item->Name();
+      }
+      for (const LPane* control : view->GetSubPanes()) {
+        const SRect& frame = control->GetFrame();
+        EXPECT_TRUE(frame.Left() >= 0 && frame.Top() >= 0 &&
+                    frame.Right() <= view->GetFrame().Width() &&
+                    frame.Bottom() <= view->GetFrame().Height())
+            << "pane " << pane.Number() << " control " << control->GetPaneID();
+      }
+    });
+  }
+  steps.push_back(Cancel());
+  Run(editor, true, std::move(steps));
 }
 
 TEST_F(PreferenceEditorTest, OnlyTheApplicationsPreferencesOpenDocumentsAtStartUp) {
