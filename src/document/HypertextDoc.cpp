@@ -148,7 +148,7 @@ void HypertextDoc::ReadHistory(const SFile& file) {
   history.FromFile(file, model_.get());
   const HistoryItem* current = nullptr;
   if (history.Current(current) && current->GetNote() != nullptr) {
-    SelectView(ViewFactory::kText, current->GetNote());
+    SelectView(::ViewFactory::kText, current->GetNote());
   }
 }
 
@@ -266,6 +266,10 @@ ListedView* HypertextDoc::SelectView(int kind, const Node* note) {
   ListedView* view = FindView(kind, note);
   if (view != nullptr) view->GetWindow()->Select();
   return view;
+}
+
+ListedView* HypertextDoc::ViewFactory(int kind, Node* note, bool makeNew) {
+  return makeNew ? nullptr : SelectView(kind, note);
 }
 
 ListedView* HypertextDoc::FindView() const {

@@ -145,6 +145,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual ListedView* FindView(int kind, const Node* note) const;
   // The view of that kind on that note, its window brought to the front.
   virtual ListedView* SelectView(int kind, const Node* note);
+  // The view of that kind on the note: the open one brought to the front, or
+  // a new one; null when none could be made.
+  virtual ListedView* ViewFactory(int kind, Node* note, bool makeNew);
   // The view last added; null without views.
   virtual ListedView* FindView() const;
   // Brings the window of FindView() to the front.
