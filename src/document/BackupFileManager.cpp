@@ -46,7 +46,7 @@ bool SameContent(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 BackupFileManager::BackupFileManager(const SFile& file, int count)
-    : BackupFileManager(file, count, SFile::BackupFolder().GetSpecifier()) {}
+    : BackupFileManager(file, count, SFile::CreateUserFolder("backups").GetSpecifier()) {}
 
 BackupFileManager::BackupFileManager(const SFile& file, int count, const fs::path& backups)
     : folder_(FolderFor(file, backups)),
@@ -56,6 +56,8 @@ BackupFileManager::BackupFileManager(const SFile& file, int count, const fs::pat
       source_(file) {}
 
 fs::path BackupFileManager::FolderFor(const SFile& file, const fs::path& backups) {
+  // Without a backups folder there is nowhere to keep copies.
+  if (!backups.is_absolute()) return {};
   const fs::path folder = file.GetSpecifier().parent_path();
   return backups / (folder.filename().string() + "-" + FolderTag(folder));
 }
@@ -99,7 +101,7 @@ int BackupFileManager::MakeBackup() {
 }
 
 void BackupFileManager::Rotate() {
-  if (!source_.Exists() || !NeedsBackup()) return;
+  if (folder_.empty() || !source_.Exists() || !NeedsBackup()) return;
   DeleteLastFile();
   RenumberBackups();
   MakeBackup();

@@ -16,8 +16,9 @@ class BackupFileManager {
   // Numbered copies kept when a document opens.
   static constexpr int kOpeningCount = 3;
 
-  // The copies of `file` in the user's backups folder; `count` numbered copies
-  // are kept (at least 1, at most 10).
+  // The copies of `file` in the user's backups folder (made when missing);
+  // `count` numbered copies are kept (at least 1, at most 10). Without a
+  // backups folder no copy is made.
   BackupFileManager(const SFile& file, int count);
   // The same below another backups folder.
   BackupFileManager(const SFile& file, int count, const std::filesystem::path& backups);
@@ -27,7 +28,7 @@ class BackupFileManager {
   // index beyond the last gives the last one's name.
   virtual std::string FileName(int i) const;
   virtual std::filesystem::path Path(int i) const;
-  // The folder that holds this document's copies.
+  // The folder that holds this document's copies; empty without one.
   virtual std::filesystem::path GetPath() const { return folder_; }
   // The newest copy, without a number.
   virtual std::filesystem::path NewestPath() const;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/files/SFile.h"
+#include "support/IsolatedUser.h"
 #include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
@@ -112,9 +113,27 @@ TEST_F(BackupFileManagerTest, OtherFilesRotateUnderTheirOwnExtension) {
   EXPECT_THAT(Names(Manager(outline).GetPath()), ElementsAre("Plan.opml", "Plan1.opml"));
 }
 
-TEST_F(BackupFileManagerTest, AMissingFileMakesNoCopy) {
+TEST_F(BackupFileManagerTest, AMissingFileOrBackupsFolderMakesNoCopy) {
   Manager(root_ / "docs/Missing.lrd").Rotate();
   EXPECT_THAT(Names(backups_), IsEmpty());
+
+  const fs::path notes = Write(root_ / "docs/Notes.lrd", "text");
+  const fs::path before = fs::current_path();
+  fs::current_path(root_.Path());
+  BackupFileManager nowhere(SFile::At(notes), 3, fs::path());
+  nowhere.Rotate();
+  fs::current_path(before);
+  EXPECT_TRUE(nowhere.GetPath().empty());
+  EXPECT_THAT(Names(root_.Path()), ElementsAre("docs"));
+}
+
+TEST_F(BackupFileManagerTest, TheUsersBackupsFolderIsMadeWhenMissing) {
+  IsolatedUser user;
+  const fs::path notes = Write(root_ / "docs/Notes.lrd", "text");
+  BackupFileManager manager(SFile::At(notes), 3);
+  manager.Rotate();
+  EXPECT_EQ(manager.GetPath().parent_path(), user.UserData() / "backups");
+  EXPECT_EQ(Contents(manager.NewestPath()), "text");
 }
 
 }  // namespace
