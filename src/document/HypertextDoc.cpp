@@ -7,6 +7,7 @@
 #include "document/DocumentFormat.h"
 #include "document/ViewFactory.h"
 #include "document/ListedView.h"
+#include "document/QuennscapeViews.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/files/SFile.h"
@@ -48,6 +49,7 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
       agentManager_(std::make_unique<NullAgentManager>()),
       prefs_(Prefs::Get().Clone()),
       openViews_(std::make_unique<DocumentViews>(*this)),
+      viewMaker_(std::make_shared<QuennscapeViews>(*this)),
       testing_(superCommander == nullptr) {
   if (!testing_) ++sDocumentCount;
   try {
@@ -269,7 +271,30 @@ ListedView* HypertextDoc::SelectView(int kind, const Node* note) {
 }
 
 ListedView* HypertextDoc::ViewFactory(int kind, Node* note, bool makeNew) {
-  return makeNew ? nullptr : SelectView(kind, note);
+  return viewMaker_->ViewFactory(kind, note, makeNew);
+}
+
+void HypertextDoc::SetViewPolicy(std::shared_ptr<::Views> maker) {
+  if (maker != nullptr) viewMaker_ = std::move(maker);
+}
+
+void HypertextDoc::TryToView(Node* note) {
+  if (note == nullptr) return;
+  for (int i = 0; i < views_->GetCount(); ++i) {
+    ListedView* view = views_->GetView(i);
+    const int kind = view != nullptr ? view->GetType() : 0;
+    const bool showsNote = view != nullptr && view->Viewing() == note;
+    if (showsNote && (kind == ::ViewFactory::kMap || kind == ::ViewFactory::kChart ||
+                      kind == ::ViewFactory::kOutline)) {
+      view->GetWindow()->Select();
+      view->ScrollTo(note);
+      return;
+    }
+  }
+}
+
+void HypertextDoc::UpdateMenus() {
+  LCommander::SetUpdateCommandStatus(true);
 }
 
 ListedView* HypertextDoc::FindView() const {

@@ -10,6 +10,7 @@
 #include "document/ListedView.h"
 #include "document/RuleManager.h"
 #include "document/TovraReader.h"
+#include "document/TovraViews.h"
 #include "document/ViewFactory.h"
 #include "document/ViewManager.h"
 #include "foundation/changes/Change.h"
@@ -20,6 +21,7 @@
 #include "foundation/time/STime.h"
 #include "framework/commanders/LAction.h"
 #include "framework/commanders/StringLists.h"
+#include "framework/windows/Window.h"
 #include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -31,6 +33,7 @@ TovraDoc::TovraDoc(LCommander* superCommander)
       autosave_(std::make_unique<AutosaveManager>(this)) {
   SetPrefs(Prefs::Get().Clone());
   SetAgentManager(std::make_unique<AgentManager>());
+  SetViewPolicy(std::make_shared<TovraViews>(*this));
   StartIdling(kIdleSeconds);
 }
 
@@ -141,7 +144,7 @@ bool TovraDoc::RemoveView(ListedView* view) {
       return false;
     }
     // The closing window must outlive the document.
-    if (auto* window = dynamic_cast<LCommander*>(view)) window->SetSuperCommander(GetSuperCommander());
+    view->GetWindow()->SetSuperCommander(GetSuperCommander());
     return AttemptClose(false);
   }
   Views().SelectNextView();
