@@ -70,6 +70,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   virtual bool SaveAs();
   // Saves into that file, which becomes the document's only once saved.
   virtual bool SaveInto(const std::filesystem::path& location);
+  // Saves a copy for reading under a name the user chooses; the document goes
+  // on designating its own file, whose changes are still unsaved.
+  virtual bool SaveAsReader();
   // Saves a modified, editable document with a file when its preferences ask
   // for autosaving.
   virtual bool Autosave();
@@ -120,6 +123,15 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   std::string DefaultNodeName() const override;
 
  private:
+  // The file the document stands for, whether it is its own, and the root's
+  // name, which saving gives the file's name.
+  struct Designation {
+    std::filesystem::path file;
+    bool specified = false;
+    std::string rootName;
+  };
+  Designation Designated() const;
+  void Designate(const Designation& designation);
   // Closes the pending undo group; whether the document counts as modified
   // stays as it was.
   void CloseUndoGroup();

@@ -12,6 +12,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/StInscribeAllViews.h"
 #include "model/notes/History.h"
+#include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 
 namespace {
@@ -150,15 +151,40 @@ bool TovraDoc::SaveAs() {
 bool TovraDoc::SaveInto(const std::filesystem::path& location) {
   Hypertext* model = GetHypertext();
   if (model == nullptr) return false;
-  const std::filesystem::path previous = model->GetFile().GetSpecifier();
-  const bool wasSpecified = IsSpecified();
+  const Designation own = Designated();
   // The file chosen is written whole beside itself and only then replaces
   // what was there; until then the document keeps designating its old file.
   SetSpecifier(location);
   if (DoSave()) return true;
-  model->SetSpecifier(previous);
-  SetSpecified(wasSpecified);
+  Designate(own);
   return false;
+}
+
+TovraDoc::Designation TovraDoc::Designated() const {
+  const Hypertext* model = GetHypertext();
+  const Node* root = model->Root();
+  return {model->GetFile().GetSpecifier(), IsSpecified(), root != nullptr ? root->Name() : ""};
+}
+
+void TovraDoc::Designate(const Designation& designation) {
+  Hypertext* model = GetHypertext();
+  model->SetSpecifier(designation.file);
+  SetSpecified(designation.specified);
+  if (Node* root = model->Root()) {
+    StIgnoreChanges ignore(model);
+    root->SetName(designation.rootName);
+  }
+}
+
+bool TovraDoc::SaveAsReader() {
+  Hypertext* model = ThrowIfNil(GetHypertext(), "the document has no model");
+  const Designation own = Designated();
+  const bool wasModified = IsModified();
+  const bool saved = SaveAs();
+  if (!saved || model->GetFile().GetSpecifier() == own.file) return saved;
+  Designate(own);
+  SetModified(wasModified);
+  return true;
 }
 
 bool TovraDoc::Autosave() {

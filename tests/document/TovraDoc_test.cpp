@@ -216,6 +216,7 @@ TEST_F(TovraDocTest, SaveAsOntoAnExistingFileReplacesItWholeOnlyWhenTheNewOneIsC
               Contains("Unable to save: you may have a disk error, or be out of space."));
   EXPECT_TRUE(document->IsModified());
   EXPECT_FALSE(document->IsSpecified());
+  EXPECT_EQ(document->GetDocumentName(), document->GetHypertext()->Root()->Name());
 
   Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{other, true});
   EXPECT_TRUE(document->SaveAs());
@@ -279,6 +280,35 @@ TEST_F(TovraDocTest, RevertReadsTheFileAgainAndDropsTheChanges) {
   EXPECT_EQ(document->GetHypertext()->FindNodeNamed("Scribbles"), nullptr);
   EXPECT_FALSE(document->IsModified());
   EXPECT_TRUE(document->IsSpecified());
+}
+
+TEST_F(TovraDocTest, ARevertThatCannotReadTheFileKeepsTheDocumentAsItWas) {
+  const fs::path path = WriteDocument("Torn.lrd", Item(2, "Letters"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Letters", "Scribbles");
+  WriteFile(path, "<lorrimond version=\"2\" revision=\"9\" ><item ");
+  document->DoRevert();
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Scribbles"), nullptr);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_FALSE(document->IsReverting());
+}
+
+TEST_F(TovraDocTest, AReaderCopyLeavesTheDocumentOnItsOwnFileWithItsChangesUnsaved) {
+  const fs::path path = WriteDocument("Own.lrd", Item(2, "Letters"));
+  const std::string before = Contents(path);
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Letters", "Drafts");
+  const fs::path copy = user_.Home() / "Reader.lrd";
+  Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{copy, false});
+  EXPECT_TRUE(document->SaveAsReader());
+  EXPECT_THAT(Contents(copy), HasSubstr("Drafts"));
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_TRUE(document->SameFile(SFile::At(path)));
+  EXPECT_TRUE(document->IsSpecified());
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetHypertext()->Root()->Name(), "Own");
 }
 
 TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {

@@ -237,4 +237,28 @@ TEST_F(ViewsTest, ANewDocumentOpensItsOutlineThroughTheRegisteredWindow) {
   delete document;
 }
 
+TEST_F(ViewsTest, ClosingTheLastWindowOfAModifiedDocumentAsksFirst) {
+  Register("TovraOutlineView", ViewFactory::kOutline);
+  std::vector<std::string> commands;
+  TestCommander application(nullptr, "application", commands);
+  TovraDoc* document = TovraDoc::Create(&application);
+  ListedView* outline = document->GetView(0);
+  document->SetModified(true);
+
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_FALSE(document->RemoveView(outline));
+  // The document stays, modified, with its default view open again.
+  ASSERT_EQ(document->CountViews(), 1);
+  EXPECT_NE(document->GetView(0), outline);
+  EXPECT_TRUE(document->IsModified());
+
+  ListedView* reopened = document->GetView(0);
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(document->RemoveView(reopened));
+  EXPECT_TRUE(application.GetSubCommanders().size() == 1u);  // Only the closing window.
+  reopened->GetWindow()->SetSuperCommander(nullptr);
+  EXPECT_TRUE(application.GetSubCommanders().empty());
+  EXPECT_TRUE(questions_->AllAnswered());
+}
+
 }  // namespace
