@@ -7,6 +7,7 @@
 #include "document/DocumentFormat.h"
 #include "document/ViewFactory.h"
 #include "document/ListedView.h"
+#include "document/QuennscapeViews.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/files/SFile.h"
@@ -48,6 +49,7 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
       agentManager_(std::make_unique<NullAgentManager>()),
       prefs_(Prefs::Get().Clone()),
       openViews_(std::make_unique<DocumentViews>(*this)),
+      viewMaker_(std::make_shared<QuennscapeViews>(*this)),
       testing_(superCommander == nullptr) {
   if (!testing_) ++sDocumentCount;
   try {
@@ -148,7 +150,7 @@ void HypertextDoc::ReadHistory(const SFile& file) {
   history.FromFile(file, model_.get());
   const HistoryItem* current = nullptr;
   if (history.Current(current) && current->GetNote() != nullptr) {
-    SelectView(ViewFactory::kText, current->GetNote());
+    SelectView(::ViewFactory::kText, current->GetNote());
   }
 }
 
@@ -266,6 +268,33 @@ ListedView* HypertextDoc::SelectView(int kind, const Node* note) {
   ListedView* view = FindView(kind, note);
   if (view != nullptr) view->GetWindow()->Select();
   return view;
+}
+
+ListedView* HypertextDoc::ViewFactory(int kind, Node* note, bool makeNew) {
+  return viewMaker_->ViewFactory(kind, note, makeNew);
+}
+
+void HypertextDoc::SetViewPolicy(std::shared_ptr<::Views> maker) {
+  if (maker != nullptr) viewMaker_ = std::move(maker);
+}
+
+void HypertextDoc::TryToView(Node* note) {
+  if (note == nullptr) return;
+  for (int i = 0; i < views_->GetCount(); ++i) {
+    ListedView* view = views_->GetView(i);
+    const int kind = view != nullptr ? view->GetType() : 0;
+    const bool showsNote = view != nullptr && view->Viewing() == note;
+    if (showsNote && (kind == ::ViewFactory::kMap || kind == ::ViewFactory::kChart ||
+                      kind == ::ViewFactory::kOutline)) {
+      view->GetWindow()->Select();
+      view->ScrollTo(note);
+      return;
+    }
+  }
+}
+
+void HypertextDoc::UpdateMenus() {
+  LCommander::SetUpdateCommandStatus(true);
 }
 
 ListedView* HypertextDoc::FindView() const {

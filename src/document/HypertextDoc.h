@@ -30,6 +30,7 @@ class ListedView;
 class Prefs;
 class SFile;
 class ViewManager;
+class Views;
 
 class HypertextDoc : public LDocument, public DocumentServices {
  public:
@@ -145,6 +146,18 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual ListedView* FindView(int kind, const Node* note) const;
   // The view of that kind on that note, its window brought to the front.
   virtual ListedView* SelectView(int kind, const Node* note);
+  // The view of that kind on the note through the view maker: the open one
+  // brought to the front, or a new one; null when none could be made.
+  virtual ListedView* ViewFactory(int kind, Node* note, bool makeNew);
+  // The view maker; a QuennscapeViews until another is set.
+  virtual ::Views& GetViewMaker() const { return *viewMaker_; }
+  // Installs the view maker; the one it replaces goes when nothing else holds it.
+  virtual void SetViewPolicy(std::shared_ptr<::Views> maker);
+  // The first map, chart or outline showing the note comes to the front,
+  // scrolled to it; nothing when none shows it.
+  virtual void TryToView(Node* note);
+  // The menu bar is brought up to date.
+  virtual void UpdateMenus();
   // The view last added; null without views.
   virtual ListedView* FindView() const;
   // Brings the window of FindView() to the front.
@@ -226,6 +239,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   std::unique_ptr<Hypertext> model_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<DocumentViews> openViews_;
+  std::shared_ptr<::Views> viewMaker_;
   bool closing_ = false;
   bool reverting_ = false;
   bool testing_ = false;

@@ -32,6 +32,10 @@ class ListedView : public DocumentView {
   virtual void ValidateMe() = 0;
   virtual void SetPreferences(Prefs* prefs) = 0;
   virtual void ForceGoTo(bool force) = 0;
+  // Shows the note (at the text anchor) and brings the window to the front.
+  virtual void GoTo(Node* note, long anchor, bool flag) = 0;
+  // Scrolls the view so that the note shows.
+  virtual void ScrollTo(Node* note) = 0;
   // Marks the window modified or not.
   virtual void SetModified(bool modified) = 0;
   virtual void DoClose() = 0;

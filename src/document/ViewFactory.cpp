@@ -1,5 +1,8 @@
 #include "document/ViewFactory.h"
 
+#include "document/HypertextDoc.h"
+#include "model/document/Hypertext.h"
+
 ViewFactory::ViewFactory() {
   Add("map", kMap);
   Add("chart", kChart);
@@ -40,4 +43,15 @@ int ViewFactory::Get(const std::string& name) const {
 const ViewFactory& ViewFactory::TheViewFactory() {
   static const ViewFactory table;
   return table;
+}
+
+ListedView* ViewFactory::Create(Hypertext* model, int kind, Node* note, bool makeNew) {
+  auto* document = model != nullptr ? dynamic_cast<HypertextDoc*>(model->GetDocument()) : nullptr;
+  return document != nullptr ? document->ViewFactory(kind, note, makeNew) : nullptr;
+}
+
+ListedView* ViewFactory::Create(Hypertext* model, const std::string& name, Node* note,
+                                bool makeNew) {
+  const int kind = TheViewFactory().Get(name);
+  return kind != 0 ? Create(model, kind, note, makeNew) : nullptr;
 }

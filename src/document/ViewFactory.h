@@ -1,11 +1,16 @@
 // The program-wide table between view kind numbers and view kind names: saved
 // windows are written and read by name, while code opens views by number. Names
 // are case-sensitive; some kinds (Find, the roadmap, the study window, ...) are
-// opened by number only and have no name.
+// opened by number only and have no name. Views of either open through the
+// document's view maker.
 #pragma once
 
 #include <map>
 #include <string>
+
+class Hypertext;
+class ListedView;
+class Node;
 
 class ViewFactory {
  public:
@@ -55,6 +60,12 @@ class ViewFactory {
   std::string Get(int kind) const;
   // The kind; 0 for a name not in the table.
   virtual int Get(const std::string& name) const;
+
+  // Opens (or brings forward) the view of that kind on the note through the
+  // view maker of the model's document; null without a document or a view.
+  static ListedView* Create(Hypertext* model, int kind, Node* note, bool makeNew);
+  // The same by kind name; null for a name not in the table.
+  static ListedView* Create(Hypertext* model, const std::string& name, Node* note, bool makeNew);
 
   // The one table of the program.
   static const ViewFactory& TheViewFactory();

@@ -122,7 +122,7 @@ class HypertextView : public LWindow,
   //
   // Selects the note, lets the view kind show it (DoGoTo) and brings the window
   // to the front; nothing when CanGoTo refuses.
-  virtual void GoTo(Node* note, long anchor, bool flag);
+  void GoTo(Node* note, long anchor, bool flag) override;
   virtual void DoGoTo(Node* note, long anchor) {}
   virtual bool CanGoTo(Node* note, long anchor) const { return note != nullptr; }
   virtual void GoToOriginal(Node* note);
@@ -296,7 +296,7 @@ class HypertextView : public LWindow,
   virtual void SetSplitPosition(long position) {}
   virtual void ShowPanel(int panel) {}
   virtual void Scrolling() {}
-  virtual void ScrollTo(Node* note) {}
+  void ScrollTo(Node* note) override {}
   virtual void ScrollColumnHeaderBy(long pixels) {}
   virtual void SearchFor(const std::string& text) {}
   // The font panel's choice for what the view edits.

@@ -77,6 +77,8 @@ class ViewWindow : public LWindow, public ListedView, public Changeable {
   void ValidateMe() override { Log("ValidateMe"); }
   void SetPreferences(Prefs*) override { Log("SetPreferences"); }
   void ForceGoTo(bool) override { Log("ForceGoTo"); }
+  void GoTo(Node*, long, bool) override { Log("GoTo"); }
+  void ScrollTo(Node*) override { Log("ScrollTo"); }
   void SetModified(bool m) override { Log(m ? "Modified" : "Saved"); }
   void DoClose() override {
     Log("DoClose");

@@ -17,10 +17,12 @@ class ScriptedQuestions : public Questions {
  public:
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
   // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
-  // "AskReadHistory", "AskSaveHistory", "AskToUsePath") and the name it was about
+  // "AskReadHistory", "AskSaveHistory", "AskToUsePath", "AskSaveChanges",
+  // "AskToSetDefault") and the name it was about
   // (for a link, "<source> -> <destination>", with " (can delete)" when Delete is
   // offered; for running, "<document>: <what>"; for the history, the document;
-  // for a path, "<document>: <what> <path>").
+  // for a path, "<document>: <what> <path>"; for saving changes, the document,
+  // with " (quitting)" when the program quits).
   struct Asked {
     std::string kind;
     std::string name;
@@ -43,6 +45,10 @@ class ScriptedQuestions : public Questions {
   // Whether the user reads the saved history, and what the user does with it.
   void AnswerReadHistory(bool read) { answers_.push_back(ReadHistoryAnswer{read}); }
   void AnswerSaveHistory(SaveChoice choice) { answers_.push_back(SaveHistoryAnswer{choice}); }
+  // What the user does with a document's unsaved changes.
+  void AnswerSaveChanges(SaveChoice choice) { answers_.push_back(SaveChangesAnswer{choice}); }
+  // Whether the user changes a default other notes inherit.
+  void AnswerSetDefault(Confirmation answer) { answers_.push_back(SetDefaultAnswer{answer}); }
   // Whether the user lets a document use a folder or file it names.
   void AnswerUsePath(bool allow) { answers_.push_back(UsePathAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
@@ -101,6 +107,14 @@ class ScriptedQuestions : public Questions {
   SaveChoice AskSaveHistory(const std::string& documentName) override {
     return Next<SaveHistoryAnswer>("AskSaveHistory", documentName).choice;
   }
+  SaveChoice AskSaveChanges(const std::string& documentName, const std::string&,
+                            bool quitting) override {
+    return Next<SaveChangesAnswer>("AskSaveChanges", documentName + (quitting ? " (quitting)" : ""))
+        .choice;
+  }
+  Confirmation AskToSetDefault() override {
+    return Next<SetDefaultAnswer>("AskToSetDefault", "").answer;
+  }
   bool AskToUsePath(const std::string& documentName, const std::string& what,
                     const std::string& path) override {
     return Next<UsePathAnswer>("AskToUsePath", documentName + ": " + what + " " + path).allow;
@@ -136,6 +150,12 @@ class ScriptedQuestions : public Questions {
   struct UsePathAnswer {
     bool allow;
   };
+  struct SaveChangesAnswer {
+    SaveChoice choice;
+  };
+  struct SetDefaultAnswer {
+    Confirmation answer;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -156,7 +176,8 @@ class ScriptedQuestions : public Questions {
   }
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
-                          TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer, UsePathAnswer>>
+                          TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer, UsePathAnswer,
+                          SaveChangesAnswer, SetDefaultAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

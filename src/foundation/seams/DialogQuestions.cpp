@@ -97,6 +97,36 @@ Questions::SaveChoice DialogQuestions::AskSaveHistory(const std::string& documen
   return SaveChoice::kCancel;
 }
 
+Questions::SaveChoice DialogQuestions::AskSaveChanges(const std::string& documentName,
+                                                      const std::string& applicationName,
+                                                      bool quitting) {
+  Dialogs::Question question;
+  question.text = "Do you want to save the changes you made in the document " +
+                  Quoted(documentName) + (quitting ? " before " + applicationName + " quits?" : "?") +
+                  "\n\nYour changes will be lost if you don't save them.";
+  question.okButton = "Save";
+  question.otherButton = "Don't Save";
+  switch (Dialogs::Current().Ask(question).button) {
+    case Dialogs::Button::kOK:
+      return SaveChoice::kSave;
+    case Dialogs::Button::kOther:
+      return SaveChoice::kDontSave;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return SaveChoice::kCancel;
+}
+
+Questions::Confirmation DialogQuestions::AskToSetDefault() {
+  Dialogs::Question question;
+  question.text =
+      "This value is a default that other notes inherit. Changing it changes every note that "
+      "inherits it. Change it anyway?";
+  question.okButton = "Change";
+  question.dontAskAgainBox = "Don't warn about changing defaults again";
+  return Confirm(question);
+}
+
 bool DialogQuestions::AskToUsePath(const std::string& documentName, const std::string& what,
                                    const std::string& path) {
   Dialogs::Question question;

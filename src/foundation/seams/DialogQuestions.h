@@ -1,7 +1,7 @@
 // The model's questions put to the user through the installed Dialogs: the name
 // as a one-line text question, the two confirmations as alerts with a
 // "Don't ask again" box, the link's texts as a form, the reading history's
-// questions as alerts. The program's link dialog is a form too: the type is a
+// questions, the save-changes question and the default question as alerts. The program's link dialog is a form too: the type is a
 // pop-up of the known types by label that also takes a typed name, and the
 // style a pop-up of the style names.
 #pragma once
@@ -21,6 +21,9 @@ class DialogQuestions : public Questions {
   std::optional<std::size_t> ChooseLink(const std::vector<std::string>& rows) override;
   bool AskReadHistory(const std::string& documentName) override;
   SaveChoice AskSaveHistory(const std::string& documentName) override;
+  SaveChoice AskSaveChanges(const std::string& documentName, const std::string& applicationName,
+                            bool quitting) override;
+  Confirmation AskToSetDefault() override;
   LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                            const std::string& destName, bool canDelete,
                            const LabelOf& labelOf) override;

@@ -2,7 +2,8 @@
 // to delete notes, whether to use a name another note already has, a link's
 // type and guard, the program's links' type, web texts and style, whether a
 // document may run what it carries or use a folder or file it names, and whether
-// to read or save its reading history. The model
+// to read or save its reading history, whether to save a document's changes
+// before it closes, and whether to change an inherited default. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -88,6 +89,14 @@ class Questions {
   // Asks whether to save the reading history of the document named
   // `documentName` with it.
   virtual SaveChoice AskSaveHistory(const std::string& documentName) = 0;
+
+  // Asks whether to save the changes of the document named `documentName`
+  // before it closes, or with `quitting` before the program named
+  // `applicationName` quits.
+  virtual SaveChoice AskSaveChanges(const std::string& documentName,
+                                    const std::string& applicationName, bool quitting) = 0;
+  // Asks whether to change a default value that other notes inherit.
+  virtual Confirmation AskToSetDefault() = 0;
 
   // Which of several links to follow, each row showing one; nothing when
   // cancelled.

@@ -280,3 +280,31 @@ TEST(ScriptedQuestionsTest, AnswersInTurnAndRecordsWhatWasAsked) {
 }
 
 }  // namespace
+
+TEST_F(DialogQuestionsTest, SavingChangesHasThreeAnswersAndNamesTheProgramWhenQuitting) {
+  const std::pair<Dialogs::Button, Questions::SaveChoice> answers[] = {
+      {Dialogs::Button::kOK, Questions::SaveChoice::kSave},
+      {Dialogs::Button::kOther, Questions::SaveChoice::kDontSave},
+      {Dialogs::Button::kCancel, Questions::SaveChoice::kCancel}};
+  for (const auto& [button, choice] : answers) {
+    dialogs_->AnswerAsk({button, false});
+    EXPECT_EQ(questions_.AskSaveChanges("Plans", "Lorrimond", false), choice);
+  }
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  questions_.AskSaveChanges("Plans", "Lorrimond", true);
+  const std::vector<Dialogs::Question>& asked = dialogs_->AskedQuestions();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_NE(asked[0].text.find("\u201CPlans\u201D"), std::string::npos);
+  EXPECT_EQ(asked[0].text.find("Lorrimond"), std::string::npos);
+  EXPECT_NE(asked[3].text.find("before Lorrimond quits"), std::string::npos);
+  EXPECT_EQ(asked[0].okButton, "Save");
+  EXPECT_EQ(asked[0].otherButton, "Don't Save");
+}
+
+TEST_F(DialogQuestionsTest, ChangingADefaultOffersTheBoxThatTurnsTheQuestionOff) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, true});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+  EXPECT_EQ(questions_.AskToSetDefault(), (Questions::Confirmation{true, true}));
+  EXPECT_EQ(questions_.AskToSetDefault(), (Questions::Confirmation{false, false}));
+  EXPECT_FALSE(dialogs_->AskedQuestions()[0].dontAskAgainBox.empty());
+}

@@ -1,0 +1,52 @@
+// Runs the rules of a document's notes (the action in each note's "Rule"
+// attribute) again and again while the document is open: it walks the note
+// tree in order a few notes at a time from idle time, and after each complete
+// pass tells the views, at most every 15 s, to refresh what rules may have
+// changed. Aliases, hidden notes and the root never run their rules.
+#pragma once
+
+#include <cstdint>
+
+class Action;
+class Attribute;
+class HypertextDoc;
+class Node;
+
+class RuleManager {
+ public:
+  // Views are told of an ended pass at most this often.
+  static constexpr std::uint32_t kNoticeTicks = 900;
+
+  explicit RuleManager(HypertextDoc* document);
+  virtual ~RuleManager() = default;
+  RuleManager(const RuleManager&) = delete;
+  RuleManager& operator=(const RuleManager&) = delete;
+
+  // Every valid rule once, from the top; no end-of-pass notice.
+  virtual void RunAll();
+  // One step of the walk: the next rule note runs.
+  virtual void Run();
+  // Up to n steps, stopping where the pass ends; their change notices wait
+  // for the model's next delivery.
+  virtual void Run(int n);
+  // The note leaves the document: a walk standing on it starts over.
+  virtual void Remove(Node* note);
+  // Forgets the rule attribute, which is looked up again when needed.
+  virtual void Cleanup();
+  virtual void RunFor(Node* note);
+  // The note's compiled rule; null when it has none.
+  virtual Action* GetRule(const Node* note);
+  // The next note with a valid rule; null at the end of a pass.
+  virtual Node* Next();
+  // The views hear that a pass ended, unless they heard it less than
+  // kNoticeTicks ago.
+  virtual void FinishScan();
+
+  Node* Current() const { return current_; }
+
+ private:
+  std::uint32_t lastPassEnd_ = 0;
+  HypertextDoc* document_;
+  Node* current_ = nullptr;
+  Attribute* rule_ = nullptr;
+};

@@ -1,0 +1,257 @@
+#include "document/TovraDoc.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "document/AutosaveManager.h"
+#include "document/BackupFileManager.h"
+#include "document/ListedView.h"
+#include "document/RuleManager.h"
+#include "document/TovraReader.h"
+#include "document/TovraViews.h"
+#include "document/ViewFactory.h"
+#include "document/ViewManager.h"
+#include "foundation/changes/Change.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/Questions.h"
+#include "foundation/seams/Warn.h"
+#include "foundation/time/STime.h"
+#include "framework/commanders/LAction.h"
+#include "framework/commanders/StringLists.h"
+#include "framework/windows/Window.h"
+#include "model/agents/AgentManager.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+
+TovraDoc::TovraDoc(LCommander* superCommander)
+    : HypertextDoc(superCommander),
+      rules_(std::make_unique<RuleManager>(this)),
+      autosave_(std::make_unique<AutosaveManager>(this)) {
+  SetPrefs(Prefs::Get().Clone());
+  SetAgentManager(std::make_unique<AgentManager>());
+  SetViewPolicy(std::make_shared<TovraViews>(*this));
+  StartIdling(kIdleSeconds);
+}
+
+TovraDoc::~TovraDoc() {
+  StopIdling();
+  if (Hypertext* model = GetHypertext(); model != nullptr && model->Changes() != nullptr) {
+    model->Changes()->Clear();
+    model->Changes()->Disable();
+  }
+  rules_.reset();
+  autosave_.reset();
+}
+
+TovraDoc* TovraDoc::Create(LCommander* superCommander) {
+  auto* document = new TovraDoc(superCommander);
+  document->GetHypertext()->BeUntitled();
+  document->OpenDefaultView();
+  document->SetModified(false);
+  return document;
+}
+
+TovraDoc* TovraDoc::Create(LCommander* superCommander, SFile& file, bool restoreViews) {
+  auto document = std::make_unique<TovraDoc>(superCommander);
+  if (!document->Open(file.GetSpecifier(), restoreViews)) return nullptr;
+  return document.release();
+}
+
+// Closing.
+
+bool TovraDoc::AttemptClose(bool quitting) {
+  if (IsReverting()) return false;
+  if (GetPreferences().readingReminders) {
+    const int history = AskSaveHistory();
+    if (history == kCancelHistory) return CancelClosing();
+    if (history == kSaveHistory) SaveHistory();
+  }
+  CloseUndoGroup();
+  if (IsModified()) {
+    switch (AskSaveChanges(quitting)) {
+      case kSaveChanges:
+        // A save that fails or is cancelled keeps the document and its changes.
+        if (!(IsSpecified() ? DoSave() : SaveAs())) return false;
+        break;
+      case kCancelClosing:
+        return CancelClosing();
+      default:
+        break;
+    }
+  }
+  Close();
+  return true;
+}
+
+bool TovraDoc::CancelClosing() {
+  if (CountViews() == 0) OpenDefaultView();
+  return false;
+}
+
+int TovraDoc::AskSaveChanges(bool quitting) {
+  // Even a document of one note asks: its text and name are changes too.
+  if (!CanEdit()) return kDontSave;
+  MakeCurrent();
+  std::string name = GetDocumentName();
+  for (const std::string cut : {".lrd", ".vemo"}) {
+    const std::size_t at = name.rfind(cut);
+    if (at != std::string::npos) name.erase(at);
+  }
+  std::string application = StringLists::Get(200, 1);
+  if (application.empty()) application = "Quennscape\u2122";
+  switch (Questions::Current().AskSaveChanges(name, application, quitting)) {
+    case Questions::SaveChoice::kSave:
+      return kSaveChanges;
+    case Questions::SaveChoice::kDontSave:
+      return kDontSave;
+    case Questions::SaveChoice::kCancel:
+      break;
+  }
+  return kCancelClosing;
+}
+
+bool TovraDoc::AskToSave() {
+  if (!IsModified()) return true;
+  switch (AskSaveChanges(false)) {
+    case kSaveChanges:
+      if (IsSpecified() && GetHypertextFile().Exists()) return DoSave();
+      return SaveAs();
+    case kCancelClosing:
+      if (CountViews() == 0) OpenDefaultView();
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool TovraDoc::RemoveView(ListedView* view) {
+  if (!HasView(view)) return false;
+  ThrowIfNot(view != nullptr, "a missing view");
+  bool proceed = true;
+  if (!IsClosing() && Views().IsLastWindow(this, view)) {
+    proceed = IsReverting() || AskToSave();
+    if (proceed) SetModified(false);
+  }
+  HypertextDoc::RemoveView(view);
+  LCommander::SetUpdateCommandStatus(true);
+  if (!IsClosing() && Views().CountDocumentWindows(this) == 0) {
+    if (!proceed) {
+      OpenDefaultView();
+      return false;
+    }
+    // The closing window must outlive the document.
+    view->GetWindow()->SetSuperCommander(GetSuperCommander());
+    return AttemptClose(false);
+  }
+  Views().SelectNextView();
+  return false;
+}
+
+void TovraDoc::Close() {
+  delete this;
+}
+
+// Idle time.
+
+void TovraDoc::SpendTime(const EventRecord&) {
+  if (GetHypertext() == nullptr || IsReverting()) return;
+  DoRules();
+  const std::uint32_t now = STime::Ticks();
+  const std::uint32_t since =
+      std::uint32_t(now - lastAgentUpdate_) < std::uint32_t(now - lastKeyPress_) ? lastAgentUpdate_
+                                                                                 : lastKeyPress_;
+  std::uint32_t quiet = now - since;
+  if (!IsOnDuty()) quiet /= kBackgroundFactor;
+  if (quiet >= kAgentInterval && GetPreferences().automaticAgentUpdate) UpdateAgents(false);
+}
+
+void TovraDoc::DoRules() {
+  if (rules_ == nullptr || IsReverting()) return;
+  if (std::uint32_t(STime::Ticks() - lastKeyPress_) < kRulePause) return;
+  rules_->Run(IsOnDuty() ? kFrontRuleSlice : kBackRuleSlice);
+}
+
+void TovraDoc::UpdateAgents(bool always) {
+  const bool modified = IsModified();
+  try {
+    DoUpdateAgents(always);
+  } catch (...) {
+    // Agent work never stops the document; the agent that failed is let go.
+    if (Hypertext* model = GetHypertext()) model->CurrentAgent(nullptr);
+  }
+  // Gathering aliases is not an edit of the user's.
+  SetModified(modified);
+}
+
+void TovraDoc::DoUpdateAgents(bool always) {
+  Hypertext* model = GetHypertext();
+  if (!AgentManager::sEnabled || model == nullptr) return;
+  StChanges changes(model);
+  model->UpdateOutlineOrder();
+  const std::uint32_t start = STime::Ticks();
+  GetAgentManager().Update(this, always);
+  AgentList().clear();
+  const std::uint32_t now = STime::Ticks();
+  longestAgentUpdate_ = std::max(longestAgentUpdate_, (now - start) / 60.0);
+  lastAgentUpdate_ = now;
+}
+
+void TovraDoc::KeyPressed() {
+  lastKeyPress_ = STime::Ticks();
+}
+
+void TovraDoc::Deleting(Node* note) {
+  GetAgentManager().Deleting(note);
+}
+
+void TovraDoc::RemoveFromRules(Node* note) {
+  if (rules_ != nullptr) rules_->Remove(note);
+}
+
+void TovraDoc::CleanupRules() {
+  if (rules_ != nullptr) rules_->Cleanup();
+  GetAgentManager().Reset();
+}
+
+void TovraDoc::RestoreRuleManager() {
+  rules_ = std::make_unique<RuleManager>(this);
+}
+
+// Views.
+
+void TovraDoc::OpenDefaultView() {
+  if (Testing() || GetHypertext() == nullptr) return;
+  OpenDefaultView(GetHypertext()->Root());
+}
+
+void TovraDoc::OpenDefaultView(Node* note) {
+  if (GetHypertext() == nullptr || note == nullptr) return;
+  ViewFactory(::ViewFactory::kOutline, note, false);
+}
+
+void TovraDoc::SetModified(bool modified) {
+  if (modified == IsModified()) return;
+  HypertextDoc::SetModified(modified);
+  Views().SetModified(modified);
+}
+
+std::string TovraDoc::DefaultNodeName() const {
+  const Hypertext* model = GetHypertext();
+  Node* root = model != nullptr ? model->Root() : nullptr;
+  if (root != nullptr && root->HasAttribute("Name")) return root->GetDefaultAsString("Name");
+  return "untitled";
+}
+
+void TovraDoc::CloseUndoGroup() {
+  if (GetUndoer() == nullptr) return;
+  const bool modified = IsModified();
+  {
+    StChanges changes(GetHypertext());
+    PostAction(nullptr);
+  }
+  SetModified(modified);
+}

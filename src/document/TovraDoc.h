@@ -1,0 +1,148 @@
+// The document of the program's own files: a HypertextDoc that opens every kind
+// of file the program accepts (refusing, with a message, those whose reader is
+// not part of the program yet), saves in the XML document format, keeps
+// backups of the files it opens, autosaves every 60 s when the preferences ask
+// for it, and uses idle time to run rules and update agents. Closing asks
+// whether to save changes through the Questions seam.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "framework/commanders/LPeriodical.h"
+#include "model/agents/AgentDocument.h"
+
+class AutosaveManager;
+class RuleManager;
+
+class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
+ public:
+  // Rules wait this long after a key press (ticks).
+  static constexpr std::uint32_t kRulePause = 120;
+  // Agents wait this long after their last update or a key press (ticks).
+  static constexpr std::uint32_t kAgentInterval = 180;
+  // A document behind others waits this many times as long.
+  static constexpr std::uint32_t kBackgroundFactor = 30;
+  // Rule notes per idle call in the front document and in the others.
+  static constexpr int kFrontRuleSlice = 50;
+  static constexpr int kBackRuleSlice = 1;
+  static constexpr double kIdleSeconds = 0.1;
+  // The command that puts a saved file on the application's recent-files list.
+  static constexpr CommandT kRememberRecentFile = 1224;
+  // The answers of AskSaveChanges.
+  static constexpr int kSaveChanges = 1;
+  static constexpr int kCancelClosing = 2;
+  static constexpr int kDontSave = 3;
+
+  // Idles from now on, with the application's real agent scheduler.
+  explicit TovraDoc(LCommander* superCommander);
+  ~TovraDoc() override;
+
+  // A new untitled document, not modified.
+  static TovraDoc* Create(LCommander* superCommander);
+  // The document of the file; null when it could not be opened (the document
+  // is gone again and the user was told why).
+  static TovraDoc* Create(LCommander* superCommander, SFile& file, bool restoreViews);
+
+  // Opening.
+  //
+  // Reads the file into the document; false when it could not, the document's
+  // model then being the one it had.
+  virtual bool Open(const std::filesystem::path& location, bool restoreViews);
+  bool OpenFile(SFile& file) override;
+  // The readers of foreign files; until they are part of the program each
+  // refuses with a message.
+  virtual bool OpenQuennscapeFile(SFile& file);
+  virtual bool OpenTextFile(SFile& file);
+  virtual bool OpenImportedFile(SFile& file, const std::string& kind);
+  static bool IsQuennscapeFile(const SFile& file);
+  // Backs the file up when the document's preferences ask for it.
+  virtual void Backup(const SFile& file, Hypertext* model);
+
+  // Saving. Each answers whether the document was saved; a failure has been
+  // told to the user, and the document stays modified.
+  //
+  virtual bool DoSave();
+  // Asks where to save; false when the user cancels.
+  virtual bool SaveAs();
+  // Saves into that file, which becomes the document's only once saved.
+  virtual bool SaveInto(const std::filesystem::path& location);
+  // Saves a copy for reading under a name the user chooses; the document goes
+  // on designating its own file, whose changes are still unsaved.
+  virtual bool SaveAsReader();
+  // Saves a modified, editable document with a file when its preferences ask
+  // for autosaving.
+  virtual bool Autosave();
+  // Reads the document's file again; nothing for a document without one.
+  virtual void DoRevert();
+
+  // Closing.
+  //
+  // Closes the document (deleting it) unless the user keeps it; true when it
+  // is gone.
+  virtual bool AttemptClose(bool quitting);
+  // kSaveChanges, kCancelClosing or kDontSave.
+  virtual int AskSaveChanges(bool quitting);
+  // Whether closing may go on: the changes were saved or may go.
+  virtual bool AskToSave();
+  bool RemoveView(ListedView* view) override;
+  // The framework's close: the document is deleted.
+  virtual void Close();
+
+  // Idle time: rules, then agents.
+  //
+  void SpendTime(const EventRecord& event) override;
+  virtual void DoRules();
+  void UpdateAgents(bool always) override;
+  void DoUpdateAgents(bool always) override;
+  double AgentUpdateDuration() const override { return longestAgentUpdate_; }
+  NodeVector ChangedNotes() const override { return HypertextDoc::ChangedNotes(); }
+  Hypertext* GetHypertext() const override { return HypertextDoc::GetHypertext(); }
+  void KeyPressed() override;
+  void Deleting(Node* note) override;
+  void RemoveFromRules(Node* note) override;
+
+  // Rules.
+  //
+  virtual RuleManager* Rules() const { return rules_.get(); }
+  // The rules forget their attribute and the agents start over.
+  virtual void CleanupRules();
+  virtual void RestoreRuleManager();
+
+  // Views.
+  //
+  // The outline of the root; nothing while testing.
+  virtual void OpenDefaultView();
+  virtual void OpenDefaultView(Node* note);
+
+  void SetModified(bool modified) override;
+  std::string Extension() const override { return ".lrd"; }
+  std::string DefaultNodeName() const override;
+
+ private:
+  // The file the document stands for, whether it is its own, and the root's
+  // name, which saving gives the file's name.
+  struct Designation {
+    std::filesystem::path file;
+    bool specified = false;
+    std::string rootName;
+  };
+  Designation Designated() const;
+  void Designate(const Designation& designation);
+  // Closes the pending undo group; whether the document counts as modified
+  // stays as it was.
+  void CloseUndoGroup();
+  bool OpenDocumentFile(SFile& file);
+  void OpenAsUntitled(SFile& file);
+  void AfterReading(const SFile& file);
+  bool CancelClosing();
+
+  std::uint32_t lastKeyPress_ = 0;
+  std::uint32_t lastAgentUpdate_ = 0;
+  double longestAgentUpdate_ = 0.0;
+  std::unique_ptr<RuleManager> rules_;
+  std::unique_ptr<AutosaveManager> autosave_;
+};

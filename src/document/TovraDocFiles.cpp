@@ -1,0 +1,205 @@
+// TovraDoc: opening, saving and reverting.
+#include <new>
+
+#include "document/BackupFileManager.h"
+#include "document/RuleManager.h"
+#include "document/TovraDoc.h"
+#include "document/TovraReader.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/Dialogs.h"
+#include "foundation/seams/Warn.h"
+#include "model/document/Hypertext.h"
+#include "model/document/StInscribeAllViews.h"
+#include "model/notes/History.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+
+namespace {
+constexpr const char* kOutOfMemory = "There is not enough memory to open this document.";
+}  // namespace
+
+// Opening.
+
+bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
+  CleanupRules();
+  SFile file = SFile::At(location);
+  try {
+    if (!OpenFile(file)) return false;
+  } catch (const std::bad_alloc&) {
+    warn(kOutOfMemory);
+    return false;
+  }
+  if (GetPreferences().readingReminders && GetHypertext()->GetHistory().CanReadFrom(GetHypertextFile()) &&
+      AskReadHistory()) {
+    ReadHistory(GetHypertextFile());
+  }
+  if (restoreViews && CountViews() == 0) OpenDefaultView();
+  SetModified(false);
+  return true;
+}
+
+bool TovraDoc::OpenFile(SFile& file) {
+  SetPrefs(Prefs::Get().Clone());
+  if (IsQuennscapeFile(file)) return OpenQuennscapeFile(file);
+  if (file.IsColorsFile()) {
+    warn("This is a Lorrimond color scheme file; drop it on a Lorrimond document.");
+    return false;
+  }
+  if (file.IsOPMLFile()) return OpenImportedFile(file, "OPML");
+  if (file.IsFreemindFile()) return OpenImportedFile(file, "FreeMind");
+  if (!TovraReader::CouldBeXML(file)) return OpenTextFile(file);
+  if (!OpenDocumentFile(file)) return false;
+  AfterReading(file);
+  return true;
+}
+
+bool TovraDoc::OpenDocumentFile(SFile& file) {
+  const bool stationery = file.IsStationeryFile();
+  const bool readOnly = file.IsReadOnly();
+  if (!HypertextDoc::OpenFile(file)) return false;
+  Hypertext* model = GetHypertext();
+  if (readOnly) warn(file.Name() + " is locked. It will be opened as Untitled.");
+  if (stationery || readOnly || model->OpenAsUntitled()) {
+    OpenAsUntitled(file);
+  } else {
+    SetSpecifier(file.GetSpecifier());
+  }
+  if (!model->InitializedPreferences()) GetPreferences().FromFile(file);
+  return true;
+}
+
+void TovraDoc::OpenAsUntitled(SFile& file) {
+  Hypertext* model = GetHypertext();
+  model->SetSpecifier(file.GetSpecifier().parent_path() / "untitled");
+  SetSpecified(false);
+  model->BeUntitled();
+  UpdateAllViews();
+}
+
+void TovraDoc::AfterReading(const SFile& file) {
+  Hypertext* model = GetHypertext();
+  // The copy is of the file as it was read, also when it opens untitled.
+  Backup(file, model);
+  model->Validate();
+  rules_->RunAll();
+  SetModified(false);
+}
+
+bool TovraDoc::OpenQuennscapeFile(SFile& file) {
+  warn(file.Name() +
+       " is a Quennscape document. This version of Lorrimond cannot open Quennscape documents.");
+  return false;
+}
+
+bool TovraDoc::OpenTextFile(SFile& file) {
+  warn(file.Name() + " is not a Lorrimond document. This version of Lorrimond cannot import text files.");
+  return false;
+}
+
+bool TovraDoc::OpenImportedFile(SFile& file, const std::string& kind) {
+  warn(file.Name() + " is a " + kind + " file. This version of Lorrimond cannot import " + kind +
+       " files.");
+  return false;
+}
+
+bool TovraDoc::IsQuennscapeFile(const SFile& file) {
+  const std::string name = file.Name();
+  return name.find(".qns") != std::string::npos || name.find(".QNS") != std::string::npos;
+}
+
+void TovraDoc::Backup(const SFile& file, Hypertext* model) {
+  if (model == nullptr || !model->HasAutomaticBackup()) return;
+  BackupFileManager(file, BackupFileManager::kOpeningCount).Rotate();
+}
+
+// Saving.
+
+bool TovraDoc::DoSave() {
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return false;
+  if (CanEdit()) {
+    SFile file = GetHypertextFile();
+    {
+      StIgnoreChanges ignore(model);
+      StInscribeAllViews inscribe(this);
+      model->Sync();
+      model->UpdateRootName();
+      if (!DoSaveInternal()) return false;
+    }
+    ProcessCommand(kRememberRecentFile, &file);
+  }
+  model->UpdateFontmap();
+  try {
+    SaveDocumentPreferences();
+  } catch (const std::exception&) {
+    // The preferences travel inside the file, which is saved already.
+  }
+  CloseUndoGroup();
+  SetModified(false);
+  return true;
+}
+
+bool TovraDoc::SaveAs() {
+  const std::optional<Dialogs::SaveChoice> choice =
+      Dialogs::Current().ChooseSaveFile(GetDescriptor(), "Save As:");
+  if (!choice) return false;
+  if (choice->replacing && SameFile(SFile::At(choice->file))) return DoSave();
+  return SaveInto(choice->file);
+}
+
+bool TovraDoc::SaveInto(const std::filesystem::path& location) {
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return false;
+  const Designation own = Designated();
+  // The file chosen is written whole beside itself and only then replaces
+  // what was there; until then the document keeps designating its old file.
+  SetSpecifier(location);
+  if (DoSave()) return true;
+  Designate(own);
+  return false;
+}
+
+TovraDoc::Designation TovraDoc::Designated() const {
+  const Hypertext* model = GetHypertext();
+  const Node* root = model->Root();
+  return {model->GetFile().GetSpecifier(), IsSpecified(), root != nullptr ? root->Name() : ""};
+}
+
+void TovraDoc::Designate(const Designation& designation) {
+  Hypertext* model = GetHypertext();
+  model->SetSpecifier(designation.file);
+  SetSpecified(designation.specified);
+  if (Node* root = model->Root()) {
+    StIgnoreChanges ignore(model);
+    root->SetName(designation.rootName);
+  }
+}
+
+bool TovraDoc::SaveAsReader() {
+  Hypertext* model = ThrowIfNil(GetHypertext(), "the document has no model");
+  const Designation own = Designated();
+  const bool wasModified = IsModified();
+  const bool saved = SaveAs();
+  if (!saved || model->GetFile().GetSpecifier() == own.file) return saved;
+  Designate(own);
+  SetModified(wasModified);
+  return true;
+}
+
+bool TovraDoc::Autosave() {
+  if (!CanEdit() || !IsSpecified() || !IsModified() || IsReverting()) return false;
+  if (!GetPreferences().autosave) return false;
+  return DoSave();
+}
+
+void TovraDoc::DoRevert() {
+  if (!IsSpecified() || GetHypertext() == nullptr) return;
+  const std::filesystem::path location = GetHypertextFile().GetSpecifier();
+  SetReverting(true);
+  CloseUndoGroup();
+  CloseViews();
+  const bool opened = Open(location, true);
+  SetReverting(false);
+  if (!opened && CountViews() == 0) OpenDefaultView();
+}

@@ -1,0 +1,209 @@
+#include "document/RuleManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actions/ActionTexts.h"
+#include "document/DocumentFormat.h"
+#include "document/NoteKinds.h"
+#include "document/TovraDoc.h"
+#include "document/TovraFormat.h"
+#include "foundation/files/SFile.h"
+#include "framework/FrameworkTest.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+#include "support/IsolatedUser.h"
+#include "support/QueryLanguage.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Note(int id, const std::string& name, const std::string& attributes = "",
+                 const std::string& kind = "item") {
+  return "<" + kind + " ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n" +
+         "<attribute name=\"Name\" >" + name + "</attribute>\n" + attributes + "</" + kind + ">\n";
+}
+
+std::string Attribute(const std::string& name, const std::string& value) {
+  return "<attribute name=\"" + name + "\" >" + value + "</attribute>\n";
+}
+
+// A document that counts the notices its views get after rules.
+class CountingDoc : public TovraDoc {
+ public:
+  CountingDoc() : TovraDoc(nullptr) {}
+  void RulesHaveBeenUpdated() override { ++notices; }
+  int notices = 0;
+};
+
+class RuleManagerTest : public FrameworkTest {
+ protected:
+  RuleManagerTest() {
+    Prefs::SetGlobalPrefs(nullptr);
+    ActionTexts::Register();
+    TovraFormat::Install();
+  }
+  ~RuleManagerTest() override {
+    DocumentFormat::Install(nullptr);
+    NoteKinds::Install(nullptr);
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+
+  // Opens a document of these notes below the root "Desk".
+  std::unique_ptr<CountingDoc> Open(const std::string& notes) {
+    const fs::path path = user_.Home() / "Rules.lrd";
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                           "<lorrimond version=\"2\" revision=\"9\" >\n"
+                           "<attrib Name=\"anything\" editable=\"0\" default=\"\" >\n"
+                           "<attrib Name=\"User\" parent=\"anything\" editable=\"0\" default=\"\" >\n"
+                           "<attrib Name=\"Mood\" parent=\"User\" editable=\"1\" default=\"\" >\n"
+                           "</attrib>\n<attrib Name=\"Seen\" parent=\"User\" editable=\"1\" default=\"\" >\n"
+                           "</attrib>\n</attrib>\n</attrib>\n"
+                        << Note(1, "Desk", notes + "", "item") << "</lorrimond>\n";
+    auto document = std::make_unique<CountingDoc>();
+    EXPECT_TRUE(document->Open(path, false));
+    LCommander::SwitchTarget(document.get());
+    return document;
+  }
+  void IdleOnce(TovraDoc& document) {
+    clock_.AdvanceTicks(6);
+    EventRecord event;
+    event.when = clock_.Ticks();
+    document.SpendTime(event);
+  }
+  std::size_t Applied() const { return language_->applied.size(); }
+
+  IsolatedUser user_;
+  ScopedInstall<agent_test::QueryLanguage> language_{
+      std::make_unique<agent_test::QueryLanguage>(clock_)};
+};
+
+std::string RuleNotes(int count) {
+  std::string notes;
+  for (int i = 0; i < count; ++i) notes += Note(100 + i, "n" + std::to_string(i), Attribute("Rule", "$Seen=yes"));
+  return notes;
+}
+
+TEST_F(RuleManagerTest, RulesRunAllAtOnceAfterReadingThenAFewNotesPerIdleCall) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document = Open(RuleNotes(120));
+  document->GetPreferences().automaticAgentUpdate = false;
+  EXPECT_EQ(Applied(), 120u);
+  std::vector<std::size_t> slices;
+  for (int call = 0; call < 3; ++call) {
+    const std::size_t before = Applied();
+    IdleOnce(*document);
+    slices.push_back(Applied() - before);
+  }
+  EXPECT_THAT(slices, ElementsAre(50u, 50u, 20u));
+  EXPECT_EQ(document->notices, 1);
+
+  // The next pass ends within 15 s of the last notice: the views hear nothing.
+  for (int call = 0; call < 3; ++call) IdleOnce(*document);
+  EXPECT_EQ(document->notices, 1);
+  clock_.AdvanceTicks(TovraDoc::kRulePause + 900);
+  for (int call = 0; call < 3; ++call) IdleOnce(*document);
+  EXPECT_EQ(document->notices, 2);
+}
+
+TEST_F(RuleManagerTest, ADocumentBehindOthersRunsOneRuleAtATime) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document = Open(RuleNotes(5));
+  document->GetPreferences().automaticAgentUpdate = false;
+  LCommander::SwitchTarget(nullptr);
+  const std::size_t before = Applied();
+  IdleOnce(*document);
+  IdleOnce(*document);
+  EXPECT_EQ(Applied() - before, 2u);
+}
+
+TEST_F(RuleManagerTest, TypingHoldsRulesBackUntilTheKeysRest) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document = Open(RuleNotes(3));
+  const std::size_t before = Applied();
+  for (int call = 0; call < 10; ++call) {
+    document->KeyPressed();
+    IdleOnce(*document);
+  }
+  EXPECT_EQ(Applied(), before);
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
+  IdleOnce(*document);
+  EXPECT_EQ(Applied(), before + 3);
+}
+
+TEST_F(RuleManagerTest, OnlyValidRulesOfOrdinaryNotesRun) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document =
+      Open(Note(2, "Plain") + Note(3, "Ruled", Attribute("Rule", "$Seen=yes")) +
+           Note(4, "Silent", Attribute("Rule", "$Seen=yes") + Attribute("RuleDisabled", "true")) +
+           Note(5, "Copy", Attribute("Alias", "3")));
+  EXPECT_THAT(language_->applied, ElementsAre("$Seen=yes -> Ruled []"));
+  EXPECT_EQ(document->GetHypertext()->FindNodeNamed("Ruled")->GetString("Seen"), "yes");
+}
+
+TEST_F(RuleManagerTest, ADocumentWithoutRulesWalksOnAndTellsNobody) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document = Open(Note(2, "Plain") + Note(3, "Other"));
+  for (int call = 0; call < 5; ++call) IdleOnce(*document);
+  EXPECT_THAT(language_->applied, IsEmpty());
+  EXPECT_EQ(document->notices, 0);
+}
+
+TEST_F(RuleManagerTest, ANoteThatLeavesWhileTheWalkStandsOnItRestartsTheWalk) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document = Open(RuleNotes(3));
+  RuleManager& rules = *document->Rules();
+  rules.Run();
+  Node* current = rules.Current();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Name(), "n0");
+  rules.Run();
+  rules.Remove(rules.Current());
+  EXPECT_EQ(rules.Current(), nullptr);
+  language_->applied.clear();
+  rules.Run();
+  EXPECT_THAT(language_->applied, ElementsAre("$Seen=yes -> n0 []"));
+}
+
+TEST_F(RuleManagerTest, AnAgentOfAnOpenedDocumentGathersItsAliasesFromIdleTime) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document =
+      Open(Note(2, "Tense", Attribute("Mood", "tense")) + Note(3, "Calm", Attribute("Mood", "calm")) +
+           Note(4, "Watcher", Attribute("AgentQuery", "$Mood==tense"), "agent"));
+  Node* agent = document->GetHypertext()->FindNodeNamed("Watcher");
+  ASSERT_NE(agent, nullptr);
+  ASSERT_TRUE(agent->IsAgent());
+  EXPECT_EQ(agent->Son(), nullptr);
+  // Agents wait 3 s after the last key press.
+  document->KeyPressed();
+  for (int call = 0; call < 29; ++call) IdleOnce(*document);
+  EXPECT_EQ(agent->Son(), nullptr);
+  for (int call = 0; call < 100 && agent->Son() == nullptr; ++call) IdleOnce(*document);
+  ASSERT_NE(agent->Son(), nullptr);
+  EXPECT_TRUE(agent->Son()->IsAlias());
+  EXPECT_EQ(agent->Son()->GetOriginal()->Name(), "Tense");
+  EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(RuleManagerTest, AgentsWaitForThePreference) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document =
+      Open(Note(2, "Tense", Attribute("Mood", "tense")) +
+           Note(4, "Watcher", Attribute("AgentQuery", "$Mood==tense"), "agent"));
+  document->GetPreferences().automaticAgentUpdate = false;
+  for (int call = 0; call < 100; ++call) IdleOnce(*document);
+  EXPECT_EQ(document->GetHypertext()->FindNodeNamed("Watcher")->Son(), nullptr);
+}
+
+}  // namespace

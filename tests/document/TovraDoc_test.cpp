@@ -1,0 +1,352 @@
+#include "document/TovraDoc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "actions/ActionTexts.h"
+#include "document/BackupFileManager.h"
+#include "document/DocumentFormat.h"
+#include "document/NoteKinds.h"
+#include "document/TovraFormat.h"
+#include "foundation/files/SFile.h"
+#include "framework/FrameworkTest.h"
+#include "framework/TestCommander.h"
+#include "framework/commanders/LPeriodical.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+#include "support/FullDisk.h"
+#include "support/IsolatedUser.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Item(int id, const std::string& name, const std::string& inside = "") {
+  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" +
+         name + "</attribute>\n" + inside + "</item>\n";
+}
+
+std::string DocumentText(const std::string& notes) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+         "<lorrimond version=\"2\" revision=\"9\" savedBy=\"test\" >\n" +
+         Item(1, "Desk", notes) + "</lorrimond>\n";
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void Rename(TovraDoc& document, const std::string& from, const std::string& to) {
+  Node* note = document.GetHypertext()->FindNodeNamed(from);
+  ASSERT_NE(note, nullptr) << from;
+  note->SetName(to);
+  document.SetModified(true);
+}
+
+class TovraDocTest : public FrameworkTest {
+ protected:
+  TovraDocTest() {
+    Prefs::SetGlobalPrefs(nullptr);
+    ActionTexts::Register();
+    TovraFormat::Install();
+  }
+  ~TovraDocTest() override {
+    DocumentFormat::Install(nullptr);
+    NoteKinds::Install(nullptr);
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+
+  fs::path WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  fs::path WriteDocument(const std::string& name, const std::string& notes) {
+    return WriteFile(user_.Home() / name, DocumentText(notes));
+  }
+  TovraDoc* Open(const fs::path& path) {
+    SFile file = SFile::At(path);
+    return TovraDoc::Create(&application, file, false);
+  }
+  // Idle time as the application's timer gives it, one pass every 6 ticks.
+  void Idle(std::uint32_t ticks) {
+    for (std::uint32_t spent = 0; spent < ticks; spent += 6) {
+      clock_.AdvanceTicks(6);
+      EventRecord event;
+      event.when = clock_.Ticks();
+      LPeriodical::DevoteTimeToIdlers(event);
+    }
+  }
+  ScriptedQuestions& Questions() { return *questions_; }
+  ScriptedDialogs& Dialogs() { return *dialogs_; }
+
+  IsolatedUser user_;
+  std::vector<std::string> log;
+  TestCommander application{nullptr, "application", log};
+};
+
+TEST_F(TovraDocTest, AnOpenedDocumentIsEditedAutosavedClosedWithEachAnswerAndReopened) {
+  const fs::path path = WriteDocument("Notes.lrd", Item(2, "Letters"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->IsSpecified());
+  EXPECT_FALSE(document->IsModified());
+  document->GetPreferences().autosave = true;
+
+  Rename(*document, "Letters", "Replies");
+  Idle(59 * 60);
+  EXPECT_THAT(Contents(path), Not(HasSubstr("Replies")));
+  Idle(60);
+  EXPECT_THAT(Contents(path), HasSubstr("Replies"));
+  EXPECT_FALSE(document->IsModified());
+
+  Rename(*document, "Replies", "Answers");
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_FALSE(document->AttemptClose(false));
+  EXPECT_TRUE(document->IsModified());
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(document->AttemptClose(false));
+  EXPECT_THAT(Contents(path), HasSubstr("Replies"));
+  EXPECT_THAT(Contents(path), Not(HasSubstr("Answers")));
+
+  document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Replies", "Memos");
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kSave);
+  EXPECT_TRUE(document->AttemptClose(false));
+  EXPECT_THAT(Contents(path), HasSubstr("Memos"));
+
+  document = Open(path);
+  ASSERT_NE(document, nullptr);
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Memos"), nullptr);
+  EXPECT_TRUE(document->AttemptClose(false));  // Unchanged: no question.
+  EXPECT_THAT(Questions().AskedQuestions(),
+              ElementsAre(ScriptedQuestions::Asked{"AskSaveChanges", "Notes"},
+                          ScriptedQuestions::Asked{"AskSaveChanges", "Notes"},
+                          ScriptedQuestions::Asked{"AskSaveChanges", "Notes"}));
+  EXPECT_TRUE(application.GetSubCommanders().empty());
+}
+
+TEST_F(TovraDocTest, AutosaveWaitsForAFileAnEditAndThePreference) {
+  struct Case {
+    const char* what;
+    bool autosave;
+    bool untitled;
+    bool readOnly;
+    bool saved;
+  };
+  for (const Case& each : {Case{"on", true, false, false, true},
+                           Case{"preference off", false, false, false, false},
+                           Case{"untitled", true, true, false, false},
+                           Case{"read-only", true, false, true, false}}) {
+    SCOPED_TRACE(each.what);
+    const fs::path path = WriteDocument("Auto.lrd", Item(2, "Letters"));
+    TovraDoc* document = each.untitled ? TovraDoc::Create(&application) : Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetPreferences().autosave = each.autosave;
+    document->GetPreferences().readOnly = each.readOnly;
+    document->GetHypertext()->Root()->SetText("Changed");
+    document->SetModified(true);
+    Idle(61 * 60);
+    EXPECT_EQ(Contents(path).find("Changed") != std::string::npos, each.saved);
+    EXPECT_EQ(document->IsModified(), !each.saved);
+    Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+    document->GetPreferences().readOnly = false;
+    EXPECT_TRUE(document->AttemptClose(false));
+  }
+}
+
+TEST_F(TovraDocTest, EvenADocumentOfOneNoteAsksBeforeClosingWhenModified) {
+  TovraDoc* document = TovraDoc::Create(&application);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(document->GetHypertext()->CellCount(), 1u);
+  document->GetHypertext()->Root()->SetText("A thought worth keeping");
+  document->SetModified(true);
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_FALSE(document->AttemptClose(false));
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(document->AttemptClose(false));
+}
+
+TEST_F(TovraDocTest, SaveOfAnUntitledDocumentAsksForAFileAndCancellingKeepsItOpen) {
+  TovraDoc* document = TovraDoc::Create(&application);
+  document->SetModified(true);
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kSave);
+  Dialogs().AnswerChooseSaveFile(std::nullopt);
+  EXPECT_FALSE(document->AttemptClose(false));
+  EXPECT_TRUE(document->IsModified());
+
+  const fs::path chosen = user_.Home() / "Fresh.lrd";
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kSave);
+  Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{chosen, false});
+  EXPECT_TRUE(document->AttemptClose(false));
+  EXPECT_THAT(Contents(chosen), HasSubstr("<lorrimond"));
+}
+
+TEST_F(TovraDocTest, SaveAsOntoAnExistingFileReplacesItWholeOnlyWhenTheNewOneIsComplete) {
+  const fs::path other = WriteDocument("Other.lrd", Item(2, "Precious"));
+  const std::string before = Contents(other);
+  TovraDoc* document = TovraDoc::Create(&application);
+  document->GetHypertext()->Root()->SetText("Mine");
+  document->SetModified(true);
+  {
+    FullDisk full;
+    Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{other, true});
+    EXPECT_FALSE(document->SaveAs());
+  }
+  EXPECT_EQ(Contents(other), before);
+  EXPECT_THAT(Dialogs().Warnings(),
+              Contains("Unable to save: you may have a disk error, or be out of space."));
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_FALSE(document->IsSpecified());
+  EXPECT_EQ(document->GetDocumentName(), document->GetHypertext()->Root()->Name());
+
+  Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{other, true});
+  EXPECT_TRUE(document->SaveAs());
+  EXPECT_THAT(Contents(other), HasSubstr("Mine"));
+  EXPECT_THAT(Contents(other), Not(HasSubstr("Precious")));
+  EXPECT_TRUE(document->IsSpecified());
+  EXPECT_TRUE(document->SameFile(SFile::At(other)));
+  EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(TovraDocTest, AFailedSaveLeavesTheFileAndItsBackupsAndTellsWhy) {
+  const fs::path path = WriteDocument("Kept.lrd", Item(2, "Original"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  const BackupFileManager backups(SFile::At(path), BackupFileManager::kOpeningCount);
+  const std::string before = Contents(path);
+  ASSERT_EQ(Contents(backups.NewestPath()), before);
+  Rename(*document, "Original", "Changed");
+  {
+    FullDisk full;
+    EXPECT_FALSE(document->DoSave());
+  }
+  if (::geteuid() != 0) {
+    fs::permissions(path.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_FALSE(document->DoSave());
+    fs::permissions(path.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+  }
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_EQ(Contents(backups.NewestPath()), before);
+  const std::vector<std::string> warnings = Dialogs().Warnings();
+  ASSERT_FALSE(warnings.empty());
+  for (const std::string& warning : warnings) EXPECT_THAT(warning, testing::StartsWith("Unable to save: "));
+  EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(TovraDocTest, ADocumentWhoseFileVanishedCanStillBeSavedElsewhere) {
+  const fs::path folder = user_.Home() / "Gone";
+  const fs::path path = WriteFile(folder / "Lost.lrd", DocumentText(Item(2, "Survivor")));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  fs::remove_all(folder);
+  Rename(*document, "Survivor", "Rescued");
+
+  EXPECT_FALSE(document->DoSave());
+  EXPECT_THAT(Dialogs().Warnings(),
+              ElementsAre("Unable to save: the file has moved or been renamed; use SaveAs instead."));
+  const fs::path elsewhere = user_.Home() / "Found.lrd";
+  Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{elsewhere, false});
+  EXPECT_TRUE(document->SaveAs());
+  EXPECT_THAT(Contents(elsewhere), HasSubstr("Rescued"));
+  EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(TovraDocTest, RevertReadsTheFileAgainAndDropsTheChanges) {
+  const fs::path path = WriteDocument("Back.lrd", Item(2, "Letters"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Letters", "Scribbles");
+  document->DoRevert();
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Letters"), nullptr);
+  EXPECT_EQ(document->GetHypertext()->FindNodeNamed("Scribbles"), nullptr);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_TRUE(document->IsSpecified());
+}
+
+TEST_F(TovraDocTest, ARevertThatCannotReadTheFileKeepsTheDocumentAsItWas) {
+  const fs::path path = WriteDocument("Torn.lrd", Item(2, "Letters"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Letters", "Scribbles");
+  WriteFile(path, "<lorrimond version=\"2\" revision=\"9\" ><item ");
+  document->DoRevert();
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Scribbles"), nullptr);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_FALSE(document->IsReverting());
+}
+
+TEST_F(TovraDocTest, AReaderCopyLeavesTheDocumentOnItsOwnFileWithItsChangesUnsaved) {
+  const fs::path path = WriteDocument("Own.lrd", Item(2, "Letters"));
+  const std::string before = Contents(path);
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  Rename(*document, "Letters", "Drafts");
+  const fs::path copy = user_.Home() / "Reader.lrd";
+  Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{copy, false});
+  EXPECT_TRUE(document->SaveAsReader());
+  EXPECT_THAT(Contents(copy), HasSubstr("Drafts"));
+  EXPECT_EQ(Contents(path), before);
+  EXPECT_TRUE(document->SameFile(SFile::At(path)));
+  EXPECT_TRUE(document->IsSpecified());
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetHypertext()->Root()->Name(), "Own");
+}
+
+TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* warning;
+  };
+  for (const Case& each : {
+           Case{"Scheme.lrc", "<colors />",
+                "This is a Lorrimond color scheme file; drop it on a Lorrimond document."},
+           Case{"Outline.opml", "<opml />",
+                "Outline.opml is a OPML file. This version of Lorrimond cannot import OPML files."},
+           Case{"Plain.txt", "just words",
+                "Plain.txt is not a Lorrimond document. This version of Lorrimond cannot import "
+                "text files."},
+           Case{"Old.qns", "QNS",
+                "Old.qns is a Quennscape document. This version of Lorrimond cannot open "
+                "Quennscape documents."},
+       }) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(Open(WriteFile(user_.Home() / each.name, each.text)), nullptr);
+    ASSERT_FALSE(Dialogs().Warnings().empty());
+    EXPECT_EQ(Dialogs().Warnings().back(), each.warning);
+  }
+  EXPECT_TRUE(application.GetSubCommanders().empty());
+}
+
+TEST_F(TovraDocTest, ALockedDocumentOpensUntitledAfterAWarning) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes locked files";
+  const fs::path path = WriteDocument("Locked.lrd", Item(2, "Letters"));
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  EXPECT_THAT(Dialogs().Warnings(), ElementsAre("Locked.lrd is locked. It will be opened as Untitled."));
+  EXPECT_FALSE(document->IsSpecified());
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Letters"), nullptr);
+}
+
+}  // namespace
