@@ -23,6 +23,7 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
 #include "prefs/DocumentTrust.h"
+#include "prefs/PreferenceEditor.h"
 #include "prefs/Prefs.h"
 
 // The document's views as the notes look for them.
@@ -188,6 +189,16 @@ void HypertextDoc::SetPrefs(std::unique_ptr<Prefs> prefs) {
 void HypertextDoc::UpdatePreferences() {
   if (prefs_->readOnly && !prefs_->becomeReadOnly) prefs_->readOnly = false;
   RedrawAllViews();
+}
+
+void HypertextDoc::EditDocumentPreferences(int pane) {
+  if (pane >= 0) prefs_->preferencePane = pane;
+  InscribeAllViews();
+  PreferenceEditor editor(this, *prefs_, !CanEdit());
+  const bool changed = editor.Edit(false);
+  UpdateAfterInscribe();
+  model_->Sync();
+  if (changed) UpdatePreferences();
 }
 
 void HypertextDoc::SaveDocumentPreferences() {

@@ -110,6 +110,10 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // effect only on opening, so ReadOnly set without BecomeReadOnly is cleared;
   // the views redraw.
   virtual void UpdatePreferences();
+  // Runs the preferences dialog on this document's preferences, opening at
+  // `pane` when it is not negative; only the reader pane when the document
+  // can't be edited.
+  virtual void EditDocumentPreferences(int pane);
   // The preferences copy travels in the document's file: it writes nothing
   // of its own.
   virtual void SaveDocumentPreferences();

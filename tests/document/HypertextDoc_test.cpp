@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,12 +19,17 @@
 #include "framework/FrameworkTest.h"
 #include "framework/LoggedAction.h"
 #include "framework/TestCommander.h"
+#include "framework/commanders/Commands.h"
+#include "framework/controls/LControl.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/UDesktop.h"
 #include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/CNode.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
 #include "prefs/DocumentTrust.h"
+#include "prefs/PreferenceDialogs.h"
 #include "prefs/Prefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
@@ -196,6 +202,33 @@ TEST_F(HypertextDocTest, ReadOnlyPreferencesStopEditingAndTakeEffectOnlyOnOpenin
   document.GetPreferences().becomeReadOnly = true;
   document.UpdatePreferences();
   EXPECT_FALSE(document.CanEdit());
+}
+
+// Answers the preferences dialog once it is the front window: notes the tab
+// shown, then presses OK.
+class PreferencesDialogUser : public QObject {
+ public:
+  void AnswerSoon() {
+    QTimer::singleShot(1, this, [this] {
+      LWindow* dialog = UDesktop::GetWindows().empty() ? nullptr : UDesktop::GetWindows().back();
+      auto* tabs = dialog ? dynamic_cast<LControl*>(dialog->FindPaneByID(PreferenceDialogs::kTabs))
+                          : nullptr;
+      if (tabs == nullptr) return AnswerSoon();
+      tabShown = tabs->GetValue();
+      dynamic_cast<LControl*>(dialog->FindPaneByID(msg_OK))->SimulateHotSpotClick();
+    });
+  }
+  std::int32_t tabShown = 0;
+};
+
+TEST_F(HypertextDocTest, TheDocumentsPreferencesOpenAtTheAskedTabAndOKAppliesThem) {
+  IsolatedUser user;
+  HypertextDoc document(nullptr);
+  PreferencesDialogUser answer;
+  answer.AnswerSoon();
+  document.EditDocumentPreferences(Prefs::kTitlePane);
+  EXPECT_EQ(answer.tabShown, Prefs::kTitlePane + 1) << "tabs count from one";
+  EXPECT_EQ(document.GetPreferences().preferencePane, Prefs::kTitlePane);
 }
 
 TEST_F(HypertextDocTest, ThePreferencesAreACopyOfTheApplicationsPointedAtTheModel) {
