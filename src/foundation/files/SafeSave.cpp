@@ -81,10 +81,10 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
 SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
     : path_(path),
       temporary_(std::make_unique<TemporaryFile>(path)),
-      filling_(kBlockSize),
-      writing_(kBlockSize) {
+      filling_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
+      writing_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  setp(filling_.data(), filling_.data() + filling_.size());
+  setp(filling_.get(), filling_.get() + kBlockSize);
 }
 
 SafeSave::Buffer::~Buffer() {
@@ -112,10 +112,10 @@ void SafeSave::Buffer::HandOver() {
   const std::size_t size = std::size_t(pptr() - pbase());
   AwaitWrite();
   filling_.swap(writing_);
-  setp(filling_.data(), filling_.data() + filling_.size());
+  setp(filling_.get(), filling_.get() + kBlockSize);
   if (size == 0 || error_ != 0) return;
   const int fd = temporary_->Descriptor();
-  const std::string_view bytes(writing_.data(), size);
+  const std::string_view bytes(writing_.get(), size);
   const off_t offset = written_;
   written_ += off_t(size);
   // Read here: the installed call is the saving thread's to look at.

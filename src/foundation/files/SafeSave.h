@@ -11,7 +11,6 @@
 #include <memory>
 #include <streambuf>
 #include <string_view>
-#include <vector>
 
 class SafeSave {
   class TemporaryFile;
@@ -53,8 +52,9 @@ class SafeSave {
 
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
-    std::vector<char> filling_;
-    std::vector<char> writing_;
+    // Left unfilled when made: every byte written is put there first.
+    std::unique_ptr<char[]> filling_;
+    std::unique_ptr<char[]> writing_;
     std::future<int> write_;
     off_t written_ = 0;
     // The first write's OS error; nothing is written after it.
