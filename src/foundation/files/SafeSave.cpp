@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/core/InstallPoint.h"
@@ -24,6 +26,41 @@ InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
   static InstallPoint<SafeSave::WriteCall> point(SystemWrite);
   return point;
 }
+
+// The blocks of the last save, kept for the next: memory fresh from the system
+// costs a page fault per page as it is first written, more than making the text.
+class SpareBlocks {
+ public:
+  static constexpr std::size_t kKept = 2;
+
+  static std::unique_ptr<char[]> Take() {
+    {
+      const std::lock_guard<std::mutex> lock(Mutex());
+      if (!Blocks().empty()) {
+        std::unique_ptr<char[]> block = std::move(Blocks().back());
+        Blocks().pop_back();
+        return block;
+      }
+    }
+    return std::make_unique_for_overwrite<char[]>(SafeSave::Buffer::kBlockSize);
+  }
+
+  static void Give(std::unique_ptr<char[]> block) {
+    if (block == nullptr) return;
+    const std::lock_guard<std::mutex> lock(Mutex());
+    if (Blocks().size() < kKept) Blocks().push_back(std::move(block));
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<std::unique_ptr<char[]>>& Blocks() {
+    static std::vector<std::unique_ptr<char[]>> blocks;
+    return blocks;
+  }
+};
 
 }  // namespace
 
@@ -81,8 +118,8 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
 SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
     : path_(path),
       temporary_(std::make_unique<TemporaryFile>(path)),
-      filling_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
-      writing_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {
+      filling_(SpareBlocks::Take()),
+      writing_(SpareBlocks::Take()) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
   setp(filling_.get(), filling_.get() + kBlockSize);
 }
@@ -90,6 +127,8 @@ SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
 SafeSave::Buffer::~Buffer() {
   // The block being written is the buffer's own, and so is the file.
   AwaitWrite();
+  SpareBlocks::Give(std::move(filling_));
+  SpareBlocks::Give(std::move(writing_));
 }
 
 void SafeSave::Buffer::Commit() {

@@ -52,7 +52,8 @@ class SafeSave {
 
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
-    // Left unfilled when made: every byte written is put there first.
+    // Taken from the last save where it left them, unfilled otherwise: every
+    // byte written is put there first.
     std::unique_ptr<char[]> filling_;
     std::unique_ptr<char[]> writing_;
     std::future<int> write_;
