@@ -21,12 +21,6 @@ void NodeIndex::Remove(Node* note) {
   }
 }
 
-void NodeIndex::Clear() {
-  members_.clear();
-  byNumber_.clear();
-  ForgetNames();
-}
-
 Node* NodeIndex::Find(std::uint64_t id) const {
   auto found = byNumber_.find(id);
   return found != byNumber_.end() ? found->second : nullptr;

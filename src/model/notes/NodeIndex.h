@@ -25,8 +25,6 @@ class NodeIndex {
   // Only this note's entry goes; others of the same number stay.
   void Remove(Node* note);
   bool Has(const Node* note) const { return members_.count(note) != 0; }
-  // Forgets every note at once: for a document whose notes all go.
-  void Clear();
 
   // A note of that number, whatever its creator; null when none.
   Node* Find(std::uint64_t id) const;
