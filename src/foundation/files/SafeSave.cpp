@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -145,6 +146,15 @@ SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
   *pptr() = traits_type::to_char_type(c);
   pbump(1);
   return c;
+}
+
+std::streamsize SafeSave::Buffer::xsputn(const char_type* bytes, std::streamsize count) {
+  if (count <= epptr() - pptr()) {
+    std::memcpy(pptr(), bytes, std::size_t(count));
+    pbump(int(count));
+    return count;
+  }
+  return std::streambuf::xsputn(bytes, count);
 }
 
 void SafeSave::Buffer::HandOver() {

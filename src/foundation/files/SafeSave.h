@@ -43,6 +43,8 @@ class SafeSave {
 
    protected:
     int_type overflow(int_type c) override;
+    // Copies a piece that fits in one step, as most of a writer's pieces do.
+    std::streamsize xsputn(const char_type* bytes, std::streamsize count) override;
 
    private:
     // Waits for the block before, then starts writing the one filled.
