@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/core/InstallPoint.h"
@@ -24,6 +27,41 @@ InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
   static InstallPoint<SafeSave::WriteCall> point(SystemWrite);
   return point;
 }
+
+// The blocks of the last save, kept for the next: memory fresh from the system
+// costs a page fault per page as it is first written, more than making the text.
+class SpareBlocks {
+ public:
+  static constexpr std::size_t kKept = 2;
+
+  static std::unique_ptr<char[]> Take() {
+    {
+      const std::lock_guard<std::mutex> lock(Mutex());
+      if (!Blocks().empty()) {
+        std::unique_ptr<char[]> block = std::move(Blocks().back());
+        Blocks().pop_back();
+        return block;
+      }
+    }
+    return std::make_unique_for_overwrite<char[]>(SafeSave::Buffer::kBlockSize);
+  }
+
+  static void Give(std::unique_ptr<char[]> block) {
+    if (block == nullptr) return;
+    const std::lock_guard<std::mutex> lock(Mutex());
+    if (Blocks().size() < kKept) Blocks().push_back(std::move(block));
+  }
+
+ private:
+  static std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
+  static std::vector<std::unique_ptr<char[]>>& Blocks() {
+    static std::vector<std::unique_ptr<char[]>> blocks;
+    return blocks;
+  }
+};
 
 }  // namespace
 
@@ -81,15 +119,17 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
 SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
     : path_(path),
       temporary_(std::make_unique<TemporaryFile>(path)),
-      filling_(kBlockSize),
-      writing_(kBlockSize) {
+      filling_(SpareBlocks::Take()),
+      writing_(SpareBlocks::Take()) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  setp(filling_.data(), filling_.data() + filling_.size());
+  setp(filling_.get(), filling_.get() + kBlockSize);
 }
 
 SafeSave::Buffer::~Buffer() {
   // The block being written is the buffer's own, and so is the file.
   AwaitWrite();
+  SpareBlocks::Give(std::move(filling_));
+  SpareBlocks::Give(std::move(writing_));
 }
 
 void SafeSave::Buffer::Commit() {
@@ -108,14 +148,23 @@ SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
   return c;
 }
 
+std::streamsize SafeSave::Buffer::xsputn(const char_type* bytes, std::streamsize count) {
+  if (count <= epptr() - pptr()) {
+    std::memcpy(pptr(), bytes, std::size_t(count));
+    pbump(int(count));
+    return count;
+  }
+  return std::streambuf::xsputn(bytes, count);
+}
+
 void SafeSave::Buffer::HandOver() {
   const std::size_t size = std::size_t(pptr() - pbase());
   AwaitWrite();
   filling_.swap(writing_);
-  setp(filling_.data(), filling_.data() + filling_.size());
+  setp(filling_.get(), filling_.get() + kBlockSize);
   if (size == 0 || error_ != 0) return;
   const int fd = temporary_->Descriptor();
-  const std::string_view bytes(writing_.data(), size);
+  const std::string_view bytes(writing_.get(), size);
   const off_t offset = written_;
   written_ += off_t(size);
   // Read here: the installed call is the saving thread's to look at.

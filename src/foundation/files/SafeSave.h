@@ -11,7 +11,6 @@
 #include <memory>
 #include <streambuf>
 #include <string_view>
-#include <vector>
 
 class SafeSave {
   class TemporaryFile;
@@ -44,6 +43,8 @@ class SafeSave {
 
    protected:
     int_type overflow(int_type c) override;
+    // Copies a piece that fits in one step, as most of a writer's pieces do.
+    std::streamsize xsputn(const char_type* bytes, std::streamsize count) override;
 
    private:
     // Waits for the block before, then starts writing the one filled.
@@ -53,8 +54,10 @@ class SafeSave {
 
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
-    std::vector<char> filling_;
-    std::vector<char> writing_;
+    // Taken from the last save where it left them, unfilled otherwise: every
+    // byte written is put there first.
+    std::unique_ptr<char[]> filling_;
+    std::unique_ptr<char[]> writing_;
     std::future<int> write_;
     off_t written_ = 0;
     // The first write's OS error; nothing is written after it.

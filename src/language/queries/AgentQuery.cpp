@@ -47,11 +47,39 @@ bool AgentQuery::Eval(const Node* note, Groups& groups) {
   }
 }
 
+namespace {
+// A search reads note after note, each from memory the one before did not
+// touch. It asks for them ahead, in two steps a few notes apart: first a note's
+// first lines (its kind and the head of its values), then, once those have
+// arrived, its values and what they point to.
+constexpr std::ptrdiff_t kFetchAhead = 4;
+constexpr int kNoteLines = 4;
+constexpr int kLine = 64;
+
+void PrefetchNote(const Node* note) {
+  const char* at = reinterpret_cast<const char*>(note);
+  for (int line = 0; line < kNoteLines; ++line) __builtin_prefetch(at + kLine * line);
+}
+
+void PrefetchValues(const Node* note) {
+  const Node::PropertyMap& values = note->Properties();
+  const char* first = reinterpret_cast<const char*>(values.begin());
+  const char* last = reinterpret_cast<const char*>(values.end());
+  for (const char* at = first; at < last; at += kLine) __builtin_prefetch(at);
+  for (const Node::Property& entry : values) __builtin_prefetch(entry.second);
+}
+}  // namespace
+
 int AgentQuery::Search(NodeVector& out) {
   ThrowIfNot(document_ != nullptr, "query searched without a document");
   const NodeVector notes = document_->GetAllNodes();
   Groups groups;
-  for (Node* note : notes) {
+  for (auto place = notes.begin(); place != notes.end(); ++place) {
+    // The notes a few places on are fetched while this one is tested.
+    const std::ptrdiff_t left = notes.end() - place;
+    if (left > 2 * kFetchAhead) PrefetchNote(place[2 * kFetchAhead]);
+    if (left > kFetchAhead) PrefetchValues(place[kFetchAhead]);
+    Node* note = *place;
     if (note->IsAlias() || note->IsRoot()) continue;
     groups.clear();
     if (Eval(note, groups)) out.Add(note);

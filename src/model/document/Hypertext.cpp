@@ -76,6 +76,8 @@ Hypertext::~Hypertext() {
   document_ = nullptr;
   links_->Clear();
   allNotes_.clear();
+  // The notes all go: none need be taken out of the index one at a time.
+  index_ = NodeIndex();
   root_.reset();
   selection_.reset();
   file_.reset();

@@ -48,8 +48,19 @@ class VisitedNotes {
 // read from a file cannot keep it going.
 template <typename Visit>
 auto AlongPrototypes(const Node* note, Visit visit) -> decltype(visit(note)) {
+  // Chains are short: the first steps need no record of the notes met. A note
+  // met again on them answered nothing the first time and answers nothing now,
+  // so only a longer walk (a cycle, or a long chain) starts over with one.
+  constexpr int kUncheckedSteps = 8;
+  const Node* current = note;
+  for (int step = 0; step < kUncheckedSteps; ++step) {
+    const Node* prototype = current->GetPrototype();
+    if (prototype == nullptr || prototype == current) return nullptr;
+    current = prototype;
+    if (auto found = visit(current)) return found;
+  }
   VisitedNotes visited;
-  for (const Node* current = note;;) {
+  for (current = note;;) {
     const Node* prototype = current->GetPrototype();
     if (prototype == nullptr || prototype == current) return nullptr;
     current = prototype;

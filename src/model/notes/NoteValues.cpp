@@ -15,6 +15,10 @@ NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) co
 }
 
 NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
+  // The search's steps depend on one another: the lines of the entries are all
+  // asked for at once, so that a note read for the first time waits for them once.
+  constexpr std::uint32_t kPerLine = 64 / sizeof(value_type);
+  for (std::uint32_t at = 0; at < size_; at += kPerLine) __builtin_prefetch(entries_ + at);
   const const_iterator found = LowerBound(attribute);
   if (found == end() || AttributeComparator()(attribute, found->first)) return end();
   return found;

@@ -1,6 +1,7 @@
 #include "model/values/StringValue.h"
 
 #include <exception>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -72,7 +73,11 @@ std::string StringValue::EvaluateFor(const Node* note) const {
 }
 
 int StringValue::compare(const Value* other) const {
-  const auto* text = dynamic_cast<const StringValue*>(&OrEmpty(other));
+  const Value& that = OrEmpty(other);
+  // Most comparisons are of two values of one class, which need no search of
+  // the classes.
+  const auto* text = typeid(that) == typeid(*this) ? static_cast<const StringValue*>(&that)
+                                                   : dynamic_cast<const StringValue*>(&that);
   return text != nullptr ? Sign(text_.compare(text->text_)) : Value::compare(other);
 }
 

@@ -98,4 +98,19 @@ TEST(SafeSaveTest, ABufferMakesTheWholeFileOnlyWhenCommitted) {
   EXPECT_THROW(SafeSave::Buffer(folder / "missing/doc", 0600), Failure);
 }
 
+// Saves reuse the blocks of the saves before them: a shorter file after a
+// longer one holds nothing of the longer one's bytes.
+TEST(SafeSaveTest, ABufferAfterAnotherWritesOnlyItsOwnText) {
+  TemporaryFolder folder;
+  const auto file = folder.Path() / "doc";
+  const std::string longer(SafeSave::Buffer::kBlockSize + 100, 'x');
+  for (const std::string& text : {longer, std::string("short"), std::string(), longer + "y"}) {
+    SafeSave::Buffer saving(file, 0600);
+    std::ostream out(&saving);
+    out << text;
+    saving.Commit();
+    EXPECT_EQ(Contents(file), text);
+  }
+}
+
 }  // namespace
