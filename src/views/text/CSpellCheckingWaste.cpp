@@ -74,7 +74,9 @@ void CSpellCheckingWaste::ClearSpelling() {
 }
 
 void CSpellCheckingWaste::DrawSpellingErrors() {
-  TextEngine* engine = GetWEHandle();
+  // A pane not yet made has nothing to mark.
+  TextEngine* engine = GetWEHandleOrNull();
+  if (!engine) return;
   std::vector<TextMark> marks;
   for (const TextMark& mark : engine->GetMarks()) {
     if (mark.style != TextEngine::kSpellingMark) marks.push_back(mark);

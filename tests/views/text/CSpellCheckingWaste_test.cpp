@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <filesystem>
-#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -28,8 +28,9 @@ class SpellCheckingPaneTest : public PaneTest {
   SpellCheckingPaneTest() {
     window = MakeWindow(SRect(0, 0, 400, 200));
     pane = MakePane(window);
-    window->FinishCreate();
+    pane->FinishCreate();
     pane->SetIgnoreList(&list);
+    window->Show();
   }
 
   static CSpellCheckingWaste* MakePane(LWindow* window) {
@@ -40,13 +41,18 @@ class SpellCheckingPaneTest : public PaneTest {
   // The text as the user would have it: put in and then told as an edit.
   void SetText(const std::string& text) { pane->UseText(text); }
 
-  void TypeKey(char32_t character) {
-    EventRecord event;
-    event.what = EventRecord::kKeyDown;
-    event.character = character;
-    event.text = std::string(1, char(character));
+  // A lower-case letter typed into the window.
+  void TypeKey(char letter) {
     LCommander::SwitchTarget(pane);
-    pane->HandleKeyPress(event);
+    Type(window, Qt::Key_A + (letter - 'a'), QString(QChar(letter)));
+  }
+
+  QImage Render() {
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pane->Draw(painter);
+    return image;
   }
 
   std::vector<TextMark> SpellingMarks() const {
@@ -84,9 +90,10 @@ TEST_F(SpellCheckingPaneTest, MarksFlaggedWordsOnlyWhileCheckingAsYouType) {
 
 TEST_F(SpellCheckingPaneTest, AMarkedWordIsUnderlinedInRed) {
   SetText("wrnog");
-  const QImage before = window->GetWidget()->grab().toImage();
+  const QImage before = Render();
   pane->SetCheckAsYouType(true);
-  const QImage after = window->GetWidget()->grab().toImage();
+  const QImage after = Render();
+  after.save("/tmp/lorrimond-spelling.png");
   const std::vector<SRect> word = pane->GetHiliteRgn(0, 5);
   ASSERT_FALSE(word.empty());
   // Red pixels in the word's lower half that were not there before.
@@ -204,7 +211,7 @@ TEST_F(SpellCheckingPaneTest, ALongTextIsCheckedAgainOnlyWhenTheUserPauses) {
     SetText(text + " ");
     pane->SetTextSelection(pane->GetTextLength(), pane->GetTextLength());
     clock_.AdvanceTicks(100);
-    for (char32_t key : {U'x', U'q', U'z'}) {
+    for (char key : {'x', 'q', 'z'}) {
       TypeKey(key);
       clock_.AdvanceTicks(5);
     }
