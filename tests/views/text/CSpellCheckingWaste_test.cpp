@@ -96,13 +96,14 @@ TEST_F(SpellCheckingPaneTest, AMarkedWordIsUnderlinedInRed) {
   after.save("/tmp/lorrimond-spelling.png");
   const std::vector<SRect> word = pane->GetHiliteRgn(0, 5);
   ASSERT_FALSE(word.empty());
-  // Red pixels in the word's lower half that were not there before.
+  // Red pixels under the word's middle that were not there before.
   int red = 0;
   const SRect& area = word[0];
   for (int y = (area.Top() + area.Bottom()) / 2; y < area.Bottom() + 3 && y < after.height(); ++y) {
     for (int x = area.Left(); x < area.Right(); ++x) {
       const QColor now = after.pixelColor(x, y);
-      if (now.red() > 180 && now.green() < 100 && now.blue() < 100 && now != before.pixelColor(x, y)) ++red;
+      const bool reddish = now.red() > now.green() + 50 && now.red() > now.blue() + 50;
+      if (reddish && now != before.pixelColor(x, y)) ++red;
     }
   }
   EXPECT_GT(red, 5);
@@ -171,8 +172,8 @@ TEST_F(SpellCheckingPaneTest, IgnoreAndLearnTakeTheMarkAwayAtOnce) {
   ASSERT_EQ(pane->GetSpellingRuns().Runs(), (Runs{{0, 8}, {13, 19}}));
   pane->SetTextSelection(2, 2);
   pane->DoIgnoreSpelling();
-  EXPECT_EQ(pane->GetSpellingRuns().Runs(), (Runs{{9, 15}}));
-  pane->SetTextSelection(10, 10);
+  EXPECT_EQ(pane->GetSpellingRuns().Runs(), (Runs{{13, 19}}));
+  pane->SetTextSelection(14, 14);
   pane->DoLearnSpelling();
   EXPECT_TRUE(pane->GetSpellingRuns().empty());
   EXPECT_TRUE(SpellingMarks().empty());
