@@ -26,7 +26,7 @@ std::string Utf8(TextEngine& engine) {
 
 std::int32_t Units(const std::string& utf8) { return std::int32_t(QString::fromStdString(utf8).size()); }
 
-StyleScrapRun Run(std::int32_t start, std::int16_t font, std::uint8_t face, std::int16_t size,
+StyleScrapRun ScrapRun(std::int32_t start, std::int16_t font, std::uint8_t face, std::int16_t size,
                   RGBColor color = {}) {
   StyleScrapRun run;
   run.start = start;
@@ -85,11 +85,11 @@ TEST_F(TextEngineTest, TextRoundTripsWithItsBreaksAndUnitsCountUTF16) {
 TEST_F(TextEngineTest, StyleRunsRoundTripThroughTheStyleScrap) {
   const std::string text = "Bold \xF0\x9F\x98\x80 start\rsecond line\nthird";
   const std::vector<StyleScrapRun> runs = {
-      Run(0, 1024, 1, 14, {0xFFFF, 0, 0}),
-      Run(5, 1024, 3, 14, {0xFFFF, 0, 0}),  // the emoji is two units: 5 and 6
-      Run(7, 3, 0, 9, {0, 0x8000, 0x1234}),
-      Run(14, 1024, 4, 24),                  // from inside the first line across the break
-      Run(30, 20, 2, 10, {0x1111, 0x2222, 0x3333}),
+      ScrapRun(0, 1024, 1, 14, {0xFFFF, 0, 0}),
+      ScrapRun(5, 1024, 3, 14, {0xFFFF, 0, 0}),  // the emoji is two units: 5 and 6
+      ScrapRun(7, 3, 0, 9, {0, 0x8000, 0x1234}),
+      ScrapRun(14, 1024, 4, 24),                  // from inside the first line across the break
+      ScrapRun(30, 20, 2, 10, {0x1111, 0x2222, 0x3333}),
   };
   engine.Put(0, 0, text, TextFlavor::kUTF8, 0, {{TextFlavor::kStyles, StyleScrap::Encode(runs)}});
   std::string styles;
