@@ -61,6 +61,7 @@ TEST_F(WTextTest, SetStyleTogglesOrSetsFaces) {
       {0, 0x02, 2, 2},
   };
   for (const auto& c : cases) {
+    CountingText text;  // a fresh typing style each time
     text.UseText("styled text");
     text.SetTextSelection(0, 6);
     TextStyleRecord typing;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cctype>
@@ -15,6 +16,7 @@
 #include "framework/TestCommander.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/StringLists.h"
+#include "views/text/MovieMedia.h"
 
 using testing::ElementsAre;
 
@@ -246,6 +248,35 @@ TEST_F(WTextViewTest, AClickIntoAnInactivePaneKeepsAnOutlinedSelection) {
   Click(window, SPoint(10 + outside.h, 10 + outside.v + height / 2));
   EXPECT_TRUE(pane->IsTarget());
   EXPECT_EQ(Selection(), std::make_pair(2, 2));
+}
+
+// Pictures draw as the images they hold, movies as their placeholder.
+TEST_F(WTextViewTest, EmbeddedObjectsAreDrawnInTheirFrames) {
+  QImage red(24, 16, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  red.save(&buffer, "PNG");
+  TextEngine* engine = pane->GetWEHandle();
+  engine->InstallStandardObjectHandlers();
+  engine->InstallObjectHandler(MovieMedia::kTag, std::make_shared<MoviePlaceholder>());
+  pane->UseText("a  b");
+  pane->SetTextSelection(1, 1);
+  engine->InsertObject(TextObjectType::kPicture, png.toStdString(), SPoint(24, 16));
+  pane->SetTextSelection(3, 3);
+  const MovieMedia movie(pane, MovieFileReference{0, 0, "clip.mov"}, 0);
+  engine->InsertObject(MovieMedia::kTag, movie.MakeDataHandle(), SPoint(40, 30));
+  pane->SetTextSelection(0, 0);
+  const QImage image = Render();
+  image.save("/tmp/lorrimond-wtextview-objects.png");
+  const SRect picture = engine->GetObjectFrame(1);
+  EXPECT_EQ(picture.Width(), 24);
+  EXPECT_EQ(image.pixel(picture.Left() + 12, picture.Top() + 8), QColor(Qt::red).rgb());
+  const SRect film = engine->GetObjectFrame(3);
+  EXPECT_EQ(film.Height(), 30);
+  EXPECT_EQ(image.pixel(film.Left() + 2, film.Top() + 2), QColor(40, 40, 40).rgb());
+  EXPECT_EQ(MovieMedia(engine->GetObjectData(3)).GetFile().name, "clip.mov");
 }
 
 TEST_F(WTextViewTest, NativeCopyHoldsEveryFlavourWithItsLength) {
