@@ -20,9 +20,9 @@ class Link;
 class LinkPainter;
 class MovieData;
 class Node;
-class PicList;
 class Picture;
 class SFile;
+class TextPanePictures;
 class TextPolicy;
 
 class TextDisplay {
@@ -30,8 +30,8 @@ class TextDisplay {
   virtual ~TextDisplay() = default;
 
   virtual TextPolicy* GetTextPolicy() const = 0;
-  // The pictures placed in the text.
-  virtual PicList* Pictures() const = 0;
+  // The pictures and movies placed in the text.
+  virtual TextPanePictures* Pictures() const = 0;
   // The text links of the note shown.
   virtual LinkBundle Links() const = 0;
   virtual LinkPainter* GetLinkPainter() const = 0;

@@ -16,7 +16,7 @@ class DefaultsPane : public TextDisplay {
   int changes = 0;
 
   TextPolicy* GetTextPolicy() const override { return nullptr; }
-  PicList* Pictures() const override { return nullptr; }
+  TextPanePictures* Pictures() const override { return nullptr; }
   LinkBundle Links() const override { return {}; }
   LinkPainter* GetLinkPainter() const override { return nullptr; }
   std::string Text() const override { return "alpha beta"; }
