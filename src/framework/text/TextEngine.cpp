@@ -1,0 +1,1203 @@
+#include "framework/text/TextEngine.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QUrl>
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "foundation/seams/SScrap.h"
+#include "foundation/seams/ScrapFlavors.h"
+#include "foundation/time/STime.h"
+#include "framework/commanders/EventRecord.h"
+#include "framework/text/TextFormats.h"
+#include "framework/text/TextObjectHandler.h"
+#include "framework/text/TextPrintSession.h"
+#include "framework/text/TextUndoStack.h"
+
+namespace {
+
+constexpr char16_t kObjectChar = 0xFFFC;
+constexpr std::uint32_t kCaretTicks = 30;
+constexpr int kClickSlop = 4;
+const char* const kStylesFlavor = "styl";
+const char* const kSoupFlavor = "SOUP";
+
+std::set<const TextEngine*>& LiveEngines() {
+  static std::set<const TextEngine*> live;
+  return live;
+}
+
+bool IsSeparator(char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2029; }
+
+char16_t SeparatorOf(const QTextBlock& block) {
+  const int stored = block.blockFormat().intProperty(TextProperty::kSeparator);
+  return stored == 0 ? u'\r' : char16_t(stored);
+}
+
+QString ToQString(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+std::u16string FromQString(const QString& text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+}
+
+// Characters that QTextDocument reads as frame marks never enter the text.
+void Sanitize(std::u16string& text) {
+  for (auto& c : text) {
+    if (c == 0xFDD0 || c == 0xFDD1) c = 0xFFFD;
+  }
+}
+
+void PutInt(std::string& out, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+bool GetInt(const std::string& in, std::size_t& at, std::uint32_t& value) {
+  if (in.size() < at + 4) return false;
+  value = 0;
+  for (int i = 0; i < 4; ++i) value |= std::uint32_t(std::uint8_t(in[at + i])) << (8 * i);
+  at += 4;
+  return true;
+}
+
+QColor ToQColor(const RGBColor& c) { return QColor::fromRgba64(c.red, c.green, c.blue, 0xFFFF); }
+
+QRect ToQRect(const SRect& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
+
+}  // namespace
+
+TextEngine::TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32_t flags)
+    : destRect_(destRect),
+      viewRect_(viewRect),
+      features_(flags),
+      typingFormat_(TextFormats::DefaultChar()),
+      undo_(std::make_unique<TextUndoStack>(*this)) {
+  document_.setUndoRedoEnabled(false);
+  document_.setDocumentMargin(0);
+  QFont font = document_.defaultFont();
+  font.setPixelSize(12);
+  document_.setDefaultFont(font);
+  document_.setTextWidth(std::max(1, destRect.Width()));
+  QTextCursor(&document_).setBlockCharFormat(typingFormat_);
+  typingFormatSet_ = true;
+  LiveEngines().insert(this);
+}
+
+TextEngine::~TextEngine() { LiveEngines().erase(this); }
+
+bool TextEngine::IsLive(const TextEngine* engine) {
+  return engine != nullptr && LiveEngines().count(engine) != 0;
+}
+
+// ---- text
+
+std::int32_t TextEngine::GetTextLength() const { return std::int32_t(document_.characterCount() - 1); }
+
+char16_t TextEngine::GetChar(std::int32_t offset) const {
+  if (offset < 0 || offset >= GetTextLength()) return 0;
+  const QChar c = document_.characterAt(offset);
+  if (c == QChar::ParagraphSeparator) return SeparatorOf(document_.findBlock(offset));
+  return c.unicode();
+}
+
+std::u16string TextEngine::GetText(std::int32_t start, std::int32_t end) const {
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  std::u16string text;
+  text.reserve(std::size_t(end - start));
+  for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    const QString blockText = block.text();
+    const std::int32_t from = std::max(start - block.position(), 0);
+    const std::int32_t to = std::min<std::int32_t>(end - block.position(), std::int32_t(blockText.size()));
+    if (to > from) text += FromQString(blockText.mid(from, to - from));
+    const std::int32_t separator = block.position() + std::int32_t(blockText.size());
+    if (separator >= start && separator < end) text.push_back(SeparatorOf(block));
+  }
+  return text;
+}
+
+void TextEngine::UseText(std::string_view utf8) {
+  std::u16string text = FromQString(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+  Sanitize(text);
+  ReplaceText(0, GetTextLength(), text, TypingFormat(), TextUndoKind::kNone);
+  selStart_ = selEnd_ = 0;
+  ClearUndo();
+}
+
+std::int16_t TextEngine::Put(std::int32_t start, std::int32_t end, std::string_view text,
+                             FourCharCode encoding, std::uint32_t options,
+                             const std::vector<TextFlavorData>& flavors) {
+  std::u16string decoded;
+  if (encoding == TextFlavor::kUTF16) {
+    decoded.resize(text.size() / 2);
+    std::memcpy(decoded.data(), text.data(), decoded.size() * 2);
+  } else if (encoding == TextFlavor::kUTF8 || encoding == TextFlavor::kText) {
+    decoded = FromQString(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  } else {
+    return TextError::kParam;
+  }
+  return PutText(start, end, std::move(decoded), flavors, TextUndoKind::kUnspecified, options);
+}
+
+std::int16_t TextEngine::PutText(std::int32_t start, std::int32_t end, std::u16string text,
+                                 const std::vector<TextFlavorData>& flavors, std::int16_t undoKind,
+                                 std::uint32_t options) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  Sanitize(text);
+  const QTextCharFormat format =
+      start == selStart_ ? TypingFormat() : TextFormats::WithoutObject(FormatAt(std::max(start - 1, 0)));
+  ReplaceText(start, end, text, format, undoKind);
+  const auto length = std::int32_t(text.size());
+  for (const auto& flavor : flavors) {
+    if (flavor.type == TextFlavor::kStyles) ApplyStyleScrap(start, start + length, flavor.bytes);
+  }
+  for (const auto& flavor : flavors) {
+    if (flavor.type == TextFlavor::kSoup) ApplySoup(start, flavor.bytes);
+    if (flavor.type == TextFlavor::kRulers || flavor.type == TextFlavor::kParagraphs) {
+      ApplyRulers(start, flavor.bytes);
+    }
+  }
+  if ((options & kPutKeepSelection) == 0) {
+    selStart_ = selEnd_ = start + length;
+    typingFormatSet_ = false;
+  } else {
+    selStart_ = std::min(selStart_, GetTextLength());
+    selEnd_ = std::min(selEnd_, GetTextLength());
+  }
+  RequestRedraw();
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::StreamRange(std::int32_t start, std::int32_t end, FourCharCode flavor,
+                                     std::string& out) const {
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  if (flavor == TextFlavor::kText || flavor == TextFlavor::kUTF8) {
+    out = ToQString(GetText(start, end)).toStdString();
+  } else if (flavor == TextFlavor::kUTF16) {
+    const std::u16string text = GetText(start, end);
+    out.assign(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+  } else if (flavor == TextFlavor::kStyles) {
+    std::vector<StyleScrapRun> runs;
+    for (const auto& [at, format] : Pieces(start, end)) {
+      StyleScrapRun run = TextFormats::ToRun(format, at - start);
+      if (runs.empty() || run.font != runs.back().font || run.size != runs.back().size ||
+          run.face != runs.back().face || !(run.color == runs.back().color) ||
+          run.lineHeight != runs.back().lineHeight || run.ascent != runs.back().ascent) {
+        runs.push_back(run);
+      }
+    }
+    out = StyleScrap::Encode(runs);
+  } else if (flavor == TextFlavor::kSoup) {
+    out = Soup(start, end);
+  } else if (flavor == TextFlavor::kRulers || flavor == TextFlavor::kParagraphs) {
+    out = Rulers(start, end);
+  } else {
+    return TextError::kNoFlavor;
+  }
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::Delete() {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  if (selStart_ == selEnd_) return TextError::kNoError;
+  const QTextCharFormat format = TypingFormat();
+  ReplaceText(selStart_, selEnd_, u"", format, TextUndoKind::kClear);
+  selEnd_ = selStart_;
+  SetTypingFormat(format);
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::ChangeCase(std::int16_t toUpper) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  if (selStart_ == selEnd_) return TextError::kNoError;
+  const auto pieces = Pieces(selStart_, selEnd_);
+  std::int32_t end = selEnd_;
+  std::int32_t grown = 0;
+  undo_->BeginGroup();
+  // From the last piece back, so that earlier offsets stay put.
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    const QString text = ToQString(GetText(piece->first, end));
+    const std::u16string changed = FromQString(toUpper != 0 ? text.toUpper() : text.toLower());
+    ReplaceText(piece->first, end, changed, piece->second, TextUndoKind::kCaseChange);
+    grown += std::int32_t(changed.size()) - (end - piece->first);
+    end = piece->first;
+  }
+  undo_->EndGroup(TextUndoKind::kCaseChange);
+  selEnd_ += grown;
+  RequestRedraw();
+  return TextError::kNoError;
+}
+
+// ---- formats
+
+QTextCursor TextEngine::CursorAt(std::int32_t position) const {
+  QTextCursor cursor(const_cast<QTextDocument*>(&document_));
+  cursor.setPosition(std::clamp(position, 0, GetTextLength()));
+  return cursor;
+}
+
+QTextCharFormat TextEngine::FormatAt(std::int32_t offset) const {
+  const QTextBlock block = document_.findBlock(std::clamp(offset, 0, GetTextLength()));
+  QTextCharFormat last = block.charFormat();
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    last = fragment.charFormat();
+    if (offset < fragment.position() + fragment.length()) return last;
+  }
+  return last;
+}
+
+std::vector<std::pair<std::int32_t, QTextCharFormat>> TextEngine::Pieces(std::int32_t start,
+                                                                        std::int32_t end) const {
+  std::vector<std::pair<std::int32_t, QTextCharFormat>> pieces;
+  if (end <= start) return pieces;
+  pieces.emplace_back(start, FormatAt(start));
+  for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() <= start || fragment.position() >= end) continue;
+      if (fragment.charFormat() != pieces.back().second) {
+        pieces.emplace_back(fragment.position(), fragment.charFormat());
+      }
+    }
+  }
+  return pieces;
+}
+
+void TextEngine::SetFormat(std::int32_t start, std::int32_t end, const QTextCharFormat& format) {
+  QTextCursor cursor = CursorAt(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.setCharFormat(format);
+}
+
+QTextCharFormat TextEngine::TypingFormat() const {
+  if (typingFormatSet_) return typingFormat_;
+  if (GetTextLength() == 0) return typingFormat_;
+  return TextFormats::WithoutObject(FormatAt(std::max(selStart_ - 1, 0)));
+}
+
+void TextEngine::SetTypingFormat(const QTextCharFormat& format) {
+  typingFormat_ = format;
+  typingFormatSet_ = true;
+}
+
+std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int count,
+                                       const FourCharCode* tags, const void* const* values,
+                                       const std::int32_t* sizes) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  bool paragraphs = false;
+  bool characters = false;
+  for (int i = 0; i < count; ++i) {
+    (TextFormats::IsParagraphTag(tags[i]) ? paragraphs : characters) = true;
+  }
+  if (characters && start == end) {
+    QTextCharFormat typing = TypingFormat();
+    for (int i = 0; i < count; ++i) {
+      if (!TextFormats::IsParagraphTag(tags[i]) && !TextFormats::ApplyChar(typing, tags[i], values[i], sizes[i])) {
+        return TextError::kParam;
+      }
+    }
+    SetTypingFormat(typing);
+  }
+  const std::int32_t blockEnd = std::max(start, end - 1);
+  const bool record = Feature(TextFeature::kUndo);
+  TextFormatSnapshot before;
+  if (record) before = undo_->Snapshot(start, end, paragraphs);
+  QTextCursor edit(&document_);
+  edit.beginEditBlock();
+  if (characters && end > start) {
+    std::vector<std::pair<std::int32_t, QTextCharFormat>> changed;
+    for (auto [at, format] : Pieces(start, end)) {
+      for (int i = 0; i < count; ++i) {
+        if (!TextFormats::IsParagraphTag(tags[i]) && !TextFormats::ApplyChar(format, tags[i], values[i], sizes[i])) {
+          edit.endEditBlock();
+          return TextError::kParam;
+        }
+      }
+      changed.emplace_back(at, format);
+    }
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      SetFormat(changed[i].first, i + 1 < changed.size() ? changed[i + 1].first : end, changed[i].second);
+    }
+  }
+  if (paragraphs) {
+    const QTextBlock last = document_.findBlock(blockEnd);
+    for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+      QTextBlockFormat format = block.blockFormat();
+      for (int i = 0; i < count; ++i) {
+        if (TextFormats::IsParagraphTag(tags[i])) TextFormats::ApplyBlock(format, tags[i], values[i], sizes[i]);
+      }
+      QTextCursor(block).setBlockFormat(format);
+      if (block == last) break;
+    }
+  }
+  edit.endEditBlock();
+  if (record && (end > start || paragraphs)) {
+    undo_->RecordFormats(paragraphs && !characters ? TextUndoKind::kSetRuler : TextUndoKind::kSetStyle,
+                         start, end, std::move(before), undo_->Snapshot(start, end, paragraphs));
+  }
+  if (end > start) typingFormatSet_ = false;
+  ++modCount_;
+  runsValid_ = false;
+  RequestRedraw();
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::SetOneAttribute(std::int32_t start, std::int32_t end, FourCharCode tag,
+                                         const void* value, std::int32_t size) {
+  return SetAttributes(start, end, 1, &tag, &value, &size);
+}
+
+std::int16_t TextEngine::GetOneAttribute(std::int32_t offset, FourCharCode tag, void* value,
+                                         std::int32_t size) {
+  const bool typing = offset == kTextTypingStyleOffset;
+  const QTextCharFormat chars = typing ? TypingFormat() : FormatAt(offset);
+  const QTextBlockFormat block = document_.findBlock(typing ? selStart_ : std::max(offset, 0)).blockFormat();
+  return TextFormats::Read(chars, block, tag, value, size) ? TextError::kNoError : TextError::kParam;
+}
+
+std::int16_t TextEngine::MatchAttributes(std::int32_t start, std::int32_t end, FourCharCode tag,
+                                         std::int32_t size, void* value, bool& continuous) {
+  continuous = true;
+  const std::int16_t result = GetOneAttribute(start == end ? kTextTypingStyleOffset : start, tag, value, size);
+  if (result != TextError::kNoError || end <= start) return result;
+  std::string first(static_cast<const char*>(value), std::size_t(size));
+  std::string other(std::size_t(size), '\0');
+  if (TextFormats::IsParagraphTag(tag)) {
+    const QTextBlock last = document_.findBlock(end - 1);
+    for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+      TextFormats::Read({}, block.blockFormat(), tag, other.data(), size);
+      if (other != first) continuous = false;
+      if (block == last) break;
+    }
+    return result;
+  }
+  for (const auto& [at, format] : Pieces(start, end)) {
+    TextFormats::Read(format, {}, tag, other.data(), size);
+    if (other != first) continuous = false;
+  }
+  return result;
+}
+
+std::int16_t TextEngine::UseStyleScrap(const std::string& styles) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  if (!StyleScrap::Decode(styles)) return TextError::kParam;
+  ApplyStyleScrap(selStart_, selEnd_, styles);
+  ++modCount_;
+  runsValid_ = false;
+  RequestRedraw();
+  return TextError::kNoError;
+}
+
+void TextEngine::ApplyStyleScrap(std::int32_t start, std::int32_t end, const std::string& styles) {
+  const auto runs = StyleScrap::Decode(styles);
+  if (!runs) return;
+  QTextCursor edit(&document_);
+  edit.beginEditBlock();
+  for (std::size_t i = 0; i < runs->size(); ++i) {
+    const std::int32_t from = std::clamp(start + (*runs)[i].start, start, end);
+    const std::int32_t to = i + 1 < runs->size() ? std::clamp(start + (*runs)[i + 1].start, from, end) : end;
+    if (to <= from) continue;
+    QTextCharFormat format = TextFormats::WithoutObject(FormatAt(from));
+    TextFormats::ApplyRun(format, (*runs)[i]);
+    SetFormat(from, to, format);
+  }
+  edit.endEditBlock();
+}
+
+// ---- embedded objects
+
+QTextCharFormat TextEngine::ObjectFormat(const QTextCharFormat& base, FourCharCode type,
+                                         const std::string& data, SPoint size) {
+  QTextImageFormat format;
+  format.merge(TextFormats::WithoutObject(base));
+  const QString name = QStringLiteral("lorrimond-object:%1").arg(++objectCount_);
+  TextObjectHandler* handler = ObjectHandler(type);
+  const QImage image = handler != nullptr ? handler->Render(data, size) : TextObjectHandler::Frame(size);
+  document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+  format.setName(name);
+  format.setWidth(size.h);
+  format.setHeight(size.v);
+  format.setProperty(TextProperty::kObjectType, qint64(type));
+  format.setProperty(TextProperty::kObjectData, QByteArray(data.data(), qsizetype(data.size())));
+  format.setProperty(TextProperty::kObjectWidth, size.h);
+  format.setProperty(TextProperty::kObjectHeight, size.v);
+  return format;
+}
+
+void TextEngine::InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler) {
+  handlers_[type] = std::move(handler);
+}
+
+TextObjectHandler* TextEngine::ObjectHandler(FourCharCode type) const {
+  const auto found = handlers_.find(type);
+  return found == handlers_.end() ? nullptr : found->second.get();
+}
+
+std::int16_t TextEngine::InsertObject(FourCharCode type, const std::string& data, SPoint size) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  const QTextCharFormat format = ObjectFormat(TypingFormat(), type, data, size);
+  const QTextCharFormat typing = TypingFormat();
+  ReplaceText(selStart_, selEnd_, std::u16string(1, kObjectChar), format, TextUndoKind::kUnspecified);
+  undo_->EndRun();
+  selStart_ = selEnd_ = selStart_ + 1;
+  SetTypingFormat(typing);
+  return TextError::kNoError;
+}
+
+std::int32_t TextEngine::FindNextObject(std::int32_t offset) const {
+  for (QTextBlock block = document_.findBlock(std::max(offset, 0)); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() <= offset) continue;
+      if (!TextFormats::IsObject(fragment.charFormat())) continue;
+      return std::max(fragment.position(), offset);
+    }
+  }
+  return -1;
+}
+
+FourCharCode TextEngine::GetObjectType(std::int32_t offset) const {
+  const QTextCharFormat format = FormatAt(offset);
+  if (GetChar(offset) != kObjectChar || !TextFormats::IsObject(format)) return 0;
+  return FourCharCode(format.property(TextProperty::kObjectType).toLongLong());
+}
+
+SPoint TextEngine::GetObjectSize(std::int32_t offset) const {
+  const QTextCharFormat format = FormatAt(offset);
+  if (GetObjectType(offset) == 0) return {};
+  return {format.intProperty(TextProperty::kObjectWidth), format.intProperty(TextProperty::kObjectHeight)};
+}
+
+std::string TextEngine::GetObjectData(std::int32_t offset) const {
+  if (GetObjectType(offset) == 0) return {};
+  return FormatAt(offset).property(TextProperty::kObjectData).toByteArray().toStdString();
+}
+
+SRect TextEngine::GetObjectFrame(std::int32_t offset) {
+  const auto rects = GetHiliteRects(offset, offset + 1);
+  return rects.empty() ? SRect() : rects.front();
+}
+
+std::string TextEngine::Soup(std::int32_t start, std::int32_t end) const {
+  std::string out;
+  for (std::int32_t at = FindNextObject(start); at >= 0 && at < end; at = FindNextObject(at + 1)) {
+    const std::string data = GetObjectData(at);
+    const SPoint size = GetObjectSize(at);
+    PutInt(out, std::uint32_t(at - start));
+    PutInt(out, GetObjectType(at));
+    PutInt(out, std::uint32_t(size.h));
+    PutInt(out, std::uint32_t(size.v));
+    PutInt(out, std::uint32_t(data.size()));
+    out += data;
+  }
+  return out;
+}
+
+void TextEngine::ApplySoup(std::int32_t start, const std::string& soup) {
+  std::size_t at = 0;
+  std::uint32_t offset = 0, type = 0, width = 0, height = 0, length = 0;
+  while (GetInt(soup, at, offset) && GetInt(soup, at, type) && GetInt(soup, at, width) &&
+         GetInt(soup, at, height) && GetInt(soup, at, length) && soup.size() - at >= length) {
+    const std::string data = soup.substr(at, length);
+    at += length;
+    const std::int32_t where = start + std::int32_t(offset);
+    if (where < start || GetChar(where) != kObjectChar) continue;
+    SetFormat(where, where + 1,
+              ObjectFormat(FormatAt(where), type, data, SPoint(std::int32_t(width), std::int32_t(height))));
+  }
+}
+
+// Rulers: per paragraph, its start relative to the range, the six ruler
+// values, the alignment and the tab stops (count, then each).
+std::string TextEngine::Rulers(std::int32_t start, std::int32_t end) const {
+  static constexpr FourCharCode kTags[] = {TextTag::kLeftIndent, TextTag::kRightIndent, TextTag::kFirstIndent,
+                                           TextTag::kLineSpacing, TextTag::kSpaceBefore, TextTag::kSpaceAfter,
+                                           TextTag::kAlignment};
+  std::string out;
+  for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    PutInt(out, std::uint32_t(std::max(block.position() - start, 0)));
+    for (FourCharCode tag : kTags) {
+      std::uint32_t value = 0;
+      TextFormats::Read({}, block.blockFormat(), tag, &value, 4);
+      PutInt(out, value);
+    }
+    const QList<QVariant> tabs = block.blockFormat().property(TextProperty::kTabs).toList();
+    PutInt(out, std::uint32_t(tabs.size()));
+    for (const auto& tab : tabs) PutInt(out, std::uint32_t(tab.toInt()));
+    if (end == start) break;
+  }
+  return out;
+}
+
+void TextEngine::ApplyRulers(std::int32_t start, const std::string& rulers) {
+  static constexpr FourCharCode kTags[] = {TextTag::kLeftIndent, TextTag::kRightIndent, TextTag::kFirstIndent,
+                                           TextTag::kLineSpacing, TextTag::kSpaceBefore, TextTag::kSpaceAfter,
+                                           TextTag::kAlignment};
+  std::size_t at = 0;
+  std::uint32_t offset = 0;
+  while (GetInt(rulers, at, offset)) {
+    QTextBlock block = document_.findBlock(std::min(start + std::int32_t(offset), GetTextLength()));
+    QTextBlockFormat format = block.blockFormat();
+    for (FourCharCode tag : kTags) {
+      std::uint32_t value = 0;
+      if (!GetInt(rulers, at, value)) return;
+      TextFormats::ApplyBlock(format, tag, &value, 4);
+    }
+    std::uint32_t count = 0;
+    if (!GetInt(rulers, at, count) || rulers.size() - at < std::size_t(count) * 4) return;
+    TextFormats::ApplyBlock(format, TextTag::kTabs, rulers.data() + at, std::int32_t(count * 4));
+    at += std::size_t(count) * 4;
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
+// ---- editing core
+
+void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
+                             const QTextCharFormat& format, std::int16_t undoKind) {
+  if (undoKind != TextUndoKind::kNone && Feature(TextFeature::kUndo)) {
+    undo_->RecordReplace(undoKind, start, end, std::int32_t(text.size()));
+  }
+  QTextCursor cursor(&document_);
+  cursor.beginEditBlock();
+  RemoveRange(cursor, start, end);
+  cursor.setPosition(start);
+  InsertPlain(cursor, text, format);
+  cursor.endEditBlock();
+  if (end > start) Changed(start, start - end);
+  if (!text.empty()) Changed(start, std::int32_t(text.size()));
+}
+
+void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsSeparator(text[i])) continue;
+    if (i > from) cursor.insertText(ToQString(text.substr(from, i - from)), format);
+    if (i == text.size()) break;
+    const QTextBlockFormat old = cursor.blockFormat();
+    QTextBlockFormat first = old;
+    first.setProperty(TextProperty::kSeparator, int(text[i]));
+    cursor.setBlockFormat(first);
+    cursor.insertBlock(old, format);
+    from = i + 1;
+  }
+}
+
+void TextEngine::RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end) {
+  if (end <= start) return;
+  const QTextBlock last = document_.findBlock(end);
+  const bool merges = last.position() > start;
+  const QVariant separator = last.blockFormat().property(TextProperty::kSeparator);
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  if (!merges) return;
+  QTextBlockFormat format = cursor.blockFormat();
+  if (separator.isValid()) {
+    format.setProperty(TextProperty::kSeparator, separator);
+  } else {
+    format.clearProperty(TextProperty::kSeparator);
+  }
+  cursor.setBlockFormat(format);
+}
+
+void TextEngine::RawRemove(std::int32_t start, std::int32_t end) {
+  QTextCursor cursor(&document_);
+  RemoveRange(cursor, start, end);
+  if (end > start) Changed(start, start - end);
+}
+
+void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment& fragment, std::int32_t length) {
+  if (length <= 0) return;
+  QTextCursor cursor = CursorAt(at);
+  cursor.insertFragment(fragment);
+  Changed(at, length);
+}
+
+void TextEngine::Changed(std::int32_t offset, std::int32_t delta) {
+  ++modCount_;
+  runsValid_ = false;
+  Flux(offset, delta);
+  RequestRedraw();
+}
+
+void TextEngine::Flux(std::int32_t offset, std::int32_t delta) {
+  if (auto* flux = reinterpret_cast<TextFluxProc>(GetInfo(TextInfo::kFlux))) flux(offset, delta, this);
+}
+
+void TextEngine::RequestRedraw() {
+  if (Feature(TextFeature::kInhibitRedraw)) return;
+  if (auto* redraw = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRedraw))) redraw(this);
+}
+
+void TextEngine::EndTypingRun() { undo_->EndRun(); }
+
+// ---- selection
+
+void TextEngine::GetSelection(std::int32_t& start, std::int32_t& end) const {
+  start = selStart_;
+  end = selEnd_;
+}
+
+void TextEngine::SetSelection(std::int32_t start, std::int32_t end) {
+  const std::int32_t length = GetTextLength();
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, 0, length);
+  anchorAtStart_ = start <= end;
+  selStart_ = std::min(start, end);
+  selEnd_ = std::max(start, end);
+  typingFormatSet_ = false;
+  caretShown_ = true;
+  verticalGoal_ = -1;
+  undo_->EndRun();
+  if (Feature(TextFeature::kAutoScroll)) SelView();
+  RequestRedraw();
+}
+
+void TextEngine::Activate() {
+  active_ = true;
+  caretShown_ = true;
+  RequestRedraw();
+}
+
+void TextEngine::Deactivate() {
+  active_ = false;
+  undo_->EndRun();
+  RequestRedraw();
+}
+
+// ---- geometry
+
+void TextEngine::SetDestRect(const SRect& rect) {
+  const bool rewrap = rect.Width() != destRect_.Width();
+  destRect_ = rect;
+  if (rewrap) document_.setTextWidth(std::max(1, rect.Width()));
+  RequestRedraw();
+}
+
+void TextEngine::SetViewRect(const SRect& rect) {
+  viewRect_ = rect;
+  RequestRedraw();
+}
+
+void TextEngine::CalText() {
+  document_.setTextWidth(std::max(1, destRect_.Width()));
+  document_.documentLayout()->documentSize();
+  runsValid_ = false;
+}
+
+std::int32_t TextEngine::CountLines() {
+  std::int32_t lines = 0;
+  document_.documentLayout()->documentSize();
+  for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+    lines += std::max(1, block.layout()->lineCount());
+  }
+  return lines;
+}
+
+std::int32_t TextEngine::OffsetToLine(std::int32_t offset) {
+  const QTextBlock target = document_.findBlock(std::clamp(offset, 0, GetTextLength()));
+  std::int32_t line = 0;
+  document_.documentLayout()->blockBoundingRect(target);
+  for (QTextBlock block = document_.begin(); block != target; block = block.next()) {
+    line += std::max(1, block.layout()->lineCount());
+  }
+  const QTextLine found = target.layout()->lineForTextPosition(offset - target.position());
+  return line + (found.isValid() ? found.lineNumber() : 0);
+}
+
+void TextEngine::GetLineRange(std::int32_t line, std::int32_t& start, std::int32_t& end) {
+  document_.documentLayout()->documentSize();
+  for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+    const int count = std::max(1, block.layout()->lineCount());
+    if (line < count) {
+      const QTextLine found = block.layout()->lineAt(line);
+      start = block.position() + (found.isValid() ? found.textStart() : 0);
+      end = found.isValid() ? start + found.textLength() : block.position() + block.length();
+      end = std::min(end, GetTextLength());
+      return;
+    }
+    line -= count;
+  }
+  start = end = GetTextLength();
+}
+
+std::int32_t TextEngine::GetHeight(std::int32_t startLine, std::int32_t endLine) {
+  std::int32_t from = 0, to = 0, ignored = 0;
+  GetLineRange(startLine, from, ignored);
+  SPoint top, bottom;
+  std::int16_t height = 0;
+  GetPoint(from, 0, top, height);
+  if (endLine >= CountLines()) {
+    return std::int32_t(document_.documentLayout()->documentSize().height()) - (top.v - destRect_.Top());
+  }
+  GetLineRange(endLine, to, ignored);
+  GetPoint(to, 0, bottom, height);
+  return bottom.v - top.v;
+}
+
+std::int32_t TextEngine::GetOffset(SPoint point, std::int16_t& edge) {
+  edge = 0;
+  const QPointF local(point.h - destRect_.Left(), point.v - destRect_.Top());
+  const int hit = document_.documentLayout()->hitTest(local, Qt::FuzzyHit);
+  return std::clamp(hit < 0 ? GetTextLength() : hit, 0, GetTextLength());
+}
+
+void TextEngine::GetPoint(std::int32_t offset, std::int16_t, SPoint& point, std::int16_t& lineHeight) {
+  offset = std::clamp(offset, 0, GetTextLength());
+  const QTextBlock block = document_.findBlock(offset);
+  const QRectF box = document_.documentLayout()->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+  if (!line.isValid()) {
+    point = SPoint(destRect_.Left() + int(box.left()), destRect_.Top() + int(box.top()));
+    lineHeight = std::int16_t(std::max(1.0, box.height()));
+    return;
+  }
+  const double x = line.cursorToX(offset - block.position());
+  point = SPoint(destRect_.Left() + int(box.left() + x), destRect_.Top() + int(box.top() + line.y()));
+  lineHeight = std::int16_t(std::lround(line.height()));
+}
+
+void TextEngine::FindWord(std::int32_t offset, std::int16_t, std::int32_t& start, std::int32_t& end) const {
+  offset = std::clamp(offset, 0, GetTextLength());
+  const QTextBlock block = document_.findBlock(offset);
+  const QString text = block.text();
+  const auto length = std::int32_t(text.size());
+  std::int32_t at = offset - block.position();
+  if (at >= length && length > 0) at = length - 1;
+  if (length == 0) {
+    start = end = offset;
+    return;
+  }
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+  finder.setPosition(at + 1);
+  const std::int32_t from = finder.isAtBoundary() && at + 1 < length ? at : std::int32_t(finder.toPreviousBoundary());
+  finder.setPosition(at);
+  const std::int32_t to = std::int32_t(finder.toNextBoundary());
+  start = block.position() + std::max(from, 0);
+  end = block.position() + (to < 0 ? length : to);
+}
+
+void TextEngine::FindLine(std::int32_t offset, std::int16_t, std::int32_t& start, std::int32_t& end) {
+  GetLineRange(OffsetToLine(offset), start, end);
+}
+
+void TextEngine::FindParagraph(std::int32_t offset, std::int16_t, std::int32_t& start,
+                               std::int32_t& end) const {
+  const QTextBlock block = document_.findBlock(std::clamp(offset, 0, GetTextLength()));
+  start = block.position();
+  end = std::min(block.position() + block.length(), GetTextLength());
+}
+
+std::vector<SRect> TextEngine::GetHiliteRects(std::int32_t start, std::int32_t end) {
+  std::vector<SRect> rects;
+  for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    const QRectF box = document_.documentLayout()->blockBoundingRect(block);
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const std::int32_t lineStart = block.position() + line.textStart();
+      const std::int32_t lineEnd = lineStart + line.textLength();
+      if (lineEnd < start || lineStart >= end) continue;
+      const double left = line.cursorToX(std::max(start, lineStart) - block.position());
+      const double right = end > lineEnd ? line.x() + std::max(line.naturalTextWidth(), left + 1)
+                                         : line.cursorToX(end - block.position());
+      rects.emplace_back(destRect_.Left() + int(box.left() + left), destRect_.Top() + int(box.top() + line.y()),
+                         destRect_.Left() + int(std::ceil(box.left() + right)),
+                         destRect_.Top() + int(std::ceil(box.top() + line.y() + line.height())));
+    }
+  }
+  return rects;
+}
+
+// ---- style runs
+
+void TextEngine::RebuildRuns() {
+  runs_ = Pieces(0, std::max(GetTextLength(), 1));
+  std::vector<std::pair<std::int32_t, QTextCharFormat>> merged;
+  for (auto& piece : runs_) {
+    const bool separator = piece.first < GetTextLength() && document_.characterAt(piece.first) == QChar::ParagraphSeparator;
+    if (!merged.empty() && (separator || piece.second == merged.back().second)) continue;
+    merged.push_back(std::move(piece));
+  }
+  runs_ = std::move(merged);
+  runsValid_ = true;
+}
+
+std::int32_t TextEngine::CountRuns() {
+  if (!runsValid_) RebuildRuns();
+  return std::int32_t(runs_.size());
+}
+
+std::int32_t TextEngine::OffsetToRun(std::int32_t offset) {
+  if (!runsValid_) RebuildRuns();
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), offset,
+                                      [](std::int32_t value, const auto& run) { return value < run.first; });
+  return std::max<std::int32_t>(0, std::int32_t(after - runs_.begin()) - 1);
+}
+
+void TextEngine::GetRunRange(std::int32_t run, std::int32_t& start, std::int32_t& end) {
+  if (!runsValid_) RebuildRuns();
+  if (run < 0 || run >= std::int32_t(runs_.size())) {
+    start = end = GetTextLength();
+    return;
+  }
+  start = runs_[std::size_t(run)].first;
+  end = std::size_t(run) + 1 < runs_.size() ? runs_[std::size_t(run) + 1].first : GetTextLength();
+}
+
+// ---- features
+
+std::int16_t TextEngine::FeatureFlag(std::int16_t feature, std::int16_t action) {
+  if (feature < 0 || feature > 31) return 0;
+  const std::int16_t previous = Feature(feature) ? 1 : 0;
+  if (action == TextFeature::kSet) features_ |= (1u << feature);
+  if (action == TextFeature::kClear) features_ &= ~(1u << feature);
+  if (feature == TextFeature::kInhibitRedraw && action == TextFeature::kClear && previous) RequestRedraw();
+  return previous;
+}
+
+// ---- events
+
+void TextEngine::Key(char32_t character, std::uint16_t modifiers) {
+  if (auto* filter = reinterpret_cast<TextKeyFilterProc>(GetInfo(TextInfo::kKeyFilter))) {
+    const QString text = QString::fromUcs4(&character, 1);
+    if (filter(FromQString(text), modifiers, this)) return;
+  }
+  caretShown_ = true;
+  switch (character) {
+    case 8: KeyDelete(false, modifiers); return;
+    case 127: KeyDelete(true, modifiers); return;
+    case 28: case 29: case 30: case 31: KeyMove(character, modifiers); return;
+    case 1: PinScroll(0, viewRect_.Top() - destRect_.Top()); return;
+    case 4: PinScroll(0, -std::int32_t(document_.documentLayout()->documentSize().height())); return;
+    case 11: PinScroll(0, viewRect_.Height() - 16); return;
+    case 12: PinScroll(0, 16 - viewRect_.Height()); return;
+    default: break;
+  }
+  if (character == 3) character = U'\r';
+  if (character < 32 && character != U'\t' && character != U'\r') return;
+  if (Feature(TextFeature::kReadOnly)) return;
+  const std::u16string text = FromQString(QString::fromUcs4(&character, 1));
+  const QTextCharFormat format = TypingFormat();
+  const std::int32_t start = selStart_;
+  ReplaceText(selStart_, selEnd_, text, format, TextUndoKind::kTyping);
+  selStart_ = selEnd_ = start + std::int32_t(text.size());
+  SetTypingFormat(format);
+  verticalGoal_ = -1;
+  if (Feature(TextFeature::kAutoScroll)) SelView();
+}
+
+void TextEngine::KeyDelete(bool forward, std::uint16_t modifiers) {
+  if (Feature(TextFeature::kReadOnly)) return;
+  const std::int16_t kind = forward ? TextUndoKind::kForwardDelete : TextUndoKind::kBackspace;
+  std::int32_t start = selStart_, end = selEnd_;
+  if (start == end) {
+    QTextCursor cursor = CursorAt(start);
+    const bool word = (modifiers & EventRecord::kOptionKey) != 0;
+    cursor.movePosition(forward ? (word ? QTextCursor::NextWord : QTextCursor::NextCharacter)
+                                : (word ? QTextCursor::PreviousWord : QTextCursor::PreviousCharacter));
+    (forward ? end : start) = cursor.position();
+    if (start == end) return;
+  }
+  const QTextCharFormat format = selStart_ == selEnd_ ? TypingFormat() : FormatAt(start);
+  ReplaceText(start, end, u"", format, kind);
+  selStart_ = selEnd_ = start;
+  SetTypingFormat(TextFormats::WithoutObject(format));
+  if (Feature(TextFeature::kAutoScroll)) SelView();
+}
+
+void TextEngine::KeyMove(char32_t character, std::uint16_t modifiers) {
+  const bool shift = (modifiers & EventRecord::kShiftKey) != 0;
+  const bool command = (modifiers & EventRecord::kCommandKey) != 0;
+  const bool option = (modifiers & EventRecord::kOptionKey) != 0;
+  const bool back = character == 28 || character == 30;
+  if (!shift && !command && !option && selStart_ != selEnd_) {
+    SetSelection(back ? selStart_ : selEnd_, back ? selStart_ : selEnd_);
+    return;
+  }
+  const std::int32_t anchor = anchorAtStart_ ? selStart_ : selEnd_;
+  QTextCursor cursor = CursorAt(anchorAtStart_ ? selEnd_ : selStart_);
+  using C = QTextCursor;
+  if (character == 28) {
+    cursor.movePosition(command ? C::StartOfLine : option ? C::PreviousWord : C::PreviousCharacter);
+  } else if (character == 29) {
+    cursor.movePosition(command ? C::EndOfLine : option ? C::EndOfWord : C::NextCharacter);
+    if (option && cursor.position() == (anchorAtStart_ ? selEnd_ : selStart_)) {
+      cursor.movePosition(C::NextWord);
+      cursor.movePosition(C::EndOfWord);
+    }
+  } else if (character == 30) {
+    cursor.movePosition(command ? C::Start : option ? C::StartOfBlock : C::Up);
+  } else {
+    cursor.movePosition(command ? C::End : option ? C::EndOfBlock : C::Down);
+  }
+  const std::int32_t moved = cursor.position();
+  SetSelection(shift ? anchor : moved, moved);
+}
+
+void TextEngine::Click(SPoint point, std::uint16_t modifiers, std::uint32_t when) {
+  std::int16_t edge = 0;
+  const std::int32_t offset = GetOffset(point, edge);
+  const std::uint32_t doubleTicks = std::uint32_t(QApplication::doubleClickInterval()) * 60 / 1000;
+  const bool near = std::abs(point.h - lastClickPoint_.h) <= kClickSlop &&
+                    std::abs(point.v - lastClickPoint_.v) <= kClickSlop;
+  clickCount_ = (clickCount_ > 0 && when - lastClickTime_ <= doubleTicks && near) ? clickCount_ + 1 : 1;
+  lastClickTime_ = when;
+  lastClickPoint_ = point;
+  if ((modifiers & EventRecord::kShiftKey) != 0) {
+    const std::int32_t anchor = anchorAtStart_ ? selStart_ : selEnd_;
+    SetSelection(anchor, offset);
+    return;
+  }
+  std::int32_t start = offset, end = offset;
+  if (clickCount_ == 2) FindWord(offset, edge, start, end);
+  if (clickCount_ >= 3) FindLine(offset, edge, start, end);
+  SetSelection(start, end);
+}
+
+bool TextEngine::AdjustCursor(SPoint) { return false; }
+
+void TextEngine::Idle(std::uint32_t& sleep) {
+  sleep = kCaretTicks;
+  if (!active_ || selStart_ != selEnd_) return;
+  const std::uint32_t now = STime::Ticks();
+  if (now - lastBlink_ < kCaretTicks) {
+    sleep = kCaretTicks - (now - lastBlink_);
+    return;
+  }
+  lastBlink_ = now;
+  caretShown_ = !caretShown_;
+  RequestRedraw();
+}
+
+bool TextEngine::IsTyping() const { return undo_->TypingRunOpen(); }
+
+// ---- scrolling
+
+void TextEngine::Scroll(std::int32_t h, std::int32_t v) {
+  if (h == 0 && v == 0) return;
+  destRect_.Offset(h, v);
+  RequestRedraw();
+}
+
+void TextEngine::PinScroll(std::int32_t h, std::int32_t v) {
+  const QSizeF size = document_.documentLayout()->documentSize();
+  const std::int32_t textHeight = std::int32_t(std::ceil(size.height()));
+  const std::int32_t minTop = viewRect_.Top() - std::max(0, textHeight - viewRect_.Height());
+  const std::int32_t top = std::clamp(destRect_.Top() + v, std::min(minTop, destRect_.Top()),
+                                      std::max(viewRect_.Top(), destRect_.Top()));
+  const std::int32_t minLeft = viewRect_.Left() - std::max(0, destRect_.Width() - viewRect_.Width());
+  const std::int32_t left = std::clamp(destRect_.Left() + h, std::min(minLeft, destRect_.Left()),
+                                       std::max(viewRect_.Left(), destRect_.Left()));
+  Scroll(left - destRect_.Left(), top - destRect_.Top());
+}
+
+void TextEngine::SelView() {
+  SPoint point;
+  std::int16_t height = 0;
+  GetPoint(anchorAtStart_ ? selEnd_ : selStart_, 0, point, height);
+  std::int32_t dv = 0, dh = 0;
+  if (point.v < viewRect_.Top()) dv = viewRect_.Top() - point.v;
+  if (point.v + height > viewRect_.Bottom()) dv = viewRect_.Bottom() - (point.v + height);
+  if (point.h < viewRect_.Left()) dh = viewRect_.Left() - point.h;
+  if (point.h >= viewRect_.Right()) dh = viewRect_.Right() - point.h - 1;
+  Scroll(dh, dv);
+}
+
+// ---- drawing
+
+void TextEngine::Update(const std::vector<SRect>* region) {
+  auto* painter = static_cast<QPainter*>(GetInfo(TextInfo::kPort));
+  if (painter == nullptr) return;
+  SRect area = viewRect_;
+  if (region != nullptr && !region->empty()) {
+    SRect bounds = region->front();
+    for (const auto& rect : *region) bounds = bounds.Union(rect);
+    area = area.Intersect(bounds);
+  }
+  Draw(*painter, area);
+}
+
+void TextEngine::Draw(QPainter& painter, const SRect& clip) {
+  const SRect area = clip.Intersect(viewRect_);
+  if (area.IsEmpty()) return;
+  if (auto* prepare = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kPrepare))) prepare(this);
+  painter.save();
+  painter.fillRect(ToQRect(area), ToQColor(background_));
+  painter.setClipRect(ToQRect(area));
+  painter.translate(destRect_.Left(), destRect_.Top());
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = QRectF(ToQRect(area)).translated(-destRect_.Left(), -destRect_.Top());
+  context.palette.setColor(QPalette::Text, ToQColor(caret_));
+  const bool showCaret = active_ && caretShown_ && selStart_ == selEnd_ && !Feature(TextFeature::kReadOnly);
+  context.cursorPosition = showCaret ? selStart_ : -1;
+  for (const auto& mark : marks_) {
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = CursorAt(mark.start);
+    selection.cursor.setPosition(std::min(mark.end, GetTextLength()), QTextCursor::KeepAnchor);
+    if (mark.style == kSpellingMark) {
+      selection.format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+      selection.format.setUnderlineColor(Qt::red);
+    } else {
+      selection.format.setBackground(QColor(255, 230, 110));
+    }
+    context.selections.append(selection);
+  }
+  if (selStart_ != selEnd_ && (active_ || Feature(TextFeature::kOutlineHilite))) {
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = CursorAt(selStart_);
+    selection.cursor.setPosition(selEnd_, QTextCursor::KeepAnchor);
+    selection.format.setBackground(active_ ? QColor(179, 215, 255) : QColor(220, 220, 220));
+    context.selections.append(selection);
+  }
+  painter.setPen(ToQColor(caret_));
+  document_.documentLayout()->draw(&painter, context);
+  painter.restore();
+  if (auto* restore = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRestore))) restore(this);
+}
+
+void TextEngine::SetMarks(std::vector<TextMark> marks) {
+  marks_ = std::move(marks);
+  RequestRedraw();
+}
+
+// ---- undo
+
+std::int16_t TextEngine::Undo() {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  return undo_->Undo() ? TextError::kNoError : TextError::kCannotUndo;
+}
+
+std::int16_t TextEngine::Redo() {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  return undo_->Redo() ? TextError::kNoError : TextError::kCannotUndo;
+}
+
+void TextEngine::ClearUndo() { undo_->Clear(); }
+
+std::int16_t TextEngine::GetIndUndoInfo(std::int32_t index) const { return undo_->KindAt(index); }
+
+std::int16_t TextEngine::GetUndoInfo(bool& redo) const {
+  redo = false;
+  if (const std::int16_t kind = undo_->KindAt(1); kind != TextUndoKind::kNone) return kind;
+  const std::int16_t kind = undo_->KindAt(-1);
+  redo = kind != TextUndoKind::kNone;
+  return kind;
+}
+
+std::int16_t TextEngine::BeginAction() {
+  undo_->BeginGroup();
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::EndAction(std::int16_t kind) {
+  undo_->EndGroup(kind);
+  return TextError::kNoError;
+}
+
+// ---- clipboard
+
+void TextEngine::WriteClipboard(std::int32_t start, std::int32_t end) {
+  SScrap scrap;
+  scrap.Clear();
+  std::string bytes;
+  StreamRange(start, end, TextFlavor::kUTF8, bytes);
+  scrap.AddFlavor(1, ScrapFlavors::kUTF8PlainText, bytes);
+  StreamRange(start, end, TextFlavor::kStyles, bytes);
+  scrap.AddFlavor(1, kStylesFlavor, bytes);
+  StreamRange(start, end, TextFlavor::kSoup, bytes);
+  if (!bytes.empty()) scrap.AddFlavor(1, kSoupFlavor, bytes);
+}
+
+std::int16_t TextEngine::ReadClipboard(bool formatted) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  SScrap scrap;
+  SScrapItem item = scrap.Item(1);
+  const auto text = item.GetFlavorData(ScrapFlavors::kUTF8PlainText);
+  if (!text) return TextError::kNoFlavor;
+  std::vector<TextFlavorData> flavors;
+  if (formatted) {
+    if (auto styles = item.GetFlavorData(kStylesFlavor)) flavors.push_back({TextFlavor::kStyles, *styles});
+    if (auto soup = item.GetFlavorData(kSoupFlavor)) flavors.push_back({TextFlavor::kSoup, *soup});
+  }
+  const std::u16string decoded = FromQString(QString::fromStdString(*text));
+  const std::int16_t result = PutText(selStart_, selEnd_, decoded, flavors, TextUndoKind::kPaste, 0);
+  undo_->EndRun();
+  if (Feature(TextFeature::kAutoScroll)) SelView();
+  return result;
+}
+
+std::int16_t TextEngine::Cut() {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  if (selStart_ == selEnd_) return TextError::kNoError;
+  WriteClipboard(selStart_, selEnd_);
+  ReplaceText(selStart_, selEnd_, u"", TypingFormat(), TextUndoKind::kCut);
+  undo_->EndRun();
+  selEnd_ = selStart_;
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::Copy() {
+  if (selStart_ != selEnd_) WriteClipboard(selStart_, selEnd_);
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::Paste() { return ReadClipboard(true); }
+
+std::int16_t TextEngine::PasteUnformatted() { return ReadClipboard(false); }
+
+bool TextEngine::CanPaste() const {
+  SScrap scrap;
+  return scrap.Item(1).HasFlavor(ScrapFlavors::kUTF8PlainText);
+}
+
+// ---- find
+
+std::int32_t TextEngine::Find(const std::u16string& text, std::int32_t start, bool caseSensitive) const {
+  if (text.empty()) return -1;
+  const QTextCursor hit = document_.find(ToQString(text), std::clamp(start, 0, GetTextLength()),
+                                         caseSensitive ? QTextDocument::FindCaseSensitively
+                                                       : QTextDocument::FindFlags());
+  return hit.isNull() ? -1 : std::int32_t(hit.selectionStart());
+}
+
+// ---- info and printing
+
+void* TextEngine::GetInfo(FourCharCode tag) const {
+  const auto found = info_.find(tag);
+  return found == info_.end() ? nullptr : found->second;
+}
+
+void TextEngine::SetInfo(FourCharCode tag, void* value) { info_[tag] = value; }
+
+std::intptr_t TextEngine::GetUserInfo(FourCharCode tag) const {
+  const auto found = userInfo_.find(tag);
+  return found == userInfo_.end() ? 0 : found->second;
+}
+
+std::int16_t TextEngine::NewPrintSession(const SRect& pageRect, std::unique_ptr<TextPrintSession>& session) {
+  if (pageRect.IsEmpty()) return TextError::kParam;
+  session = std::make_unique<TextPrintSession>(document_, pageRect);
+  return TextError::kNoError;
+}

@@ -1,0 +1,276 @@
+// One instance of the program's styled-text engine: a QTextDocument with the
+// selection, rectangles, features, undo, embedded objects, marks and callbacks
+// that the text panes work through (always by way of WText). Offsets are
+// UTF-16 code units of the text; paragraph breaks count one unit each and keep
+// the character they were written with ('\r', '\n' or U+2029).
+//
+// Coordinates: the view rectangle is the part of the pane the text shows in;
+// the destination rectangle places the text (its top left is the origin of the
+// first line, its width the wrap width). Both are in the pane's coordinates.
+#pragma once
+
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/SPoint.h"
+#include "foundation/geometry/SRect.h"
+#include "framework/text/TextTags.h"
+
+class QPainter;
+class QTextCursor;
+class TextEngine;
+class TextObjectHandler;
+class TextPrintSession;
+class TextUndoStack;
+
+// The engine calls these; the pane installs them (SetInfo).
+using TextFluxProc = void (*)(std::int32_t offset, std::int32_t delta, TextEngine* engine);
+using TextViewProc = void (*)(TextEngine* engine);
+// Answers true when it swallowed the key (the engine then ignores it).
+using TextKeyFilterProc = bool (*)(const std::u16string& keyText, std::uint16_t modifiers,
+                                   TextEngine* engine);
+
+// A flavour's bytes, as Put takes and StreamRange gives them.
+struct TextFlavorData {
+  FourCharCode type = 0;
+  std::string bytes;
+};
+
+// A range marked for drawing apart from the selection (spelling, search hits).
+struct TextMark {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  std::int16_t style = 0;  // kSpellingMark or kSearchMark
+};
+
+class TextEngine {
+ public:
+  static constexpr std::int16_t kSpellingMark = 1;
+  static constexpr std::int16_t kSearchMark = 2;
+  // Put options: leave the selection as it was instead of after the text.
+  static constexpr std::uint32_t kPutKeepSelection = 0x1;
+
+  // The flags are the features initially set: bit n is feature n.
+  TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32_t flags);
+  ~TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+
+  // Whether the pointer names an engine that exists now.
+  static bool IsLive(const TextEngine* engine);
+
+  QTextDocument& Document() { return document_; }
+
+  // Text.
+  std::int32_t GetTextLength() const;
+  char16_t GetChar(std::int32_t offset) const;
+  // The text of a range, paragraph breaks as written.
+  std::u16string GetText(std::int32_t start, std::int32_t end) const;
+  // Replaces the whole text by plain text (UTF-8) in the typing style.
+  void UseText(std::string_view utf8);
+  // Replaces the range by text in the given encoding flavour (TEXT, UTF8,
+  // utxt), styled by the 'styl' flavour when given and holding the objects of
+  // a 'SOUP' flavour; the rulers of a 'WEru' flavour are applied after.
+  std::int16_t Put(std::int32_t start, std::int32_t end, std::string_view text, FourCharCode encoding,
+                   std::uint32_t options, const std::vector<TextFlavorData>& flavors);
+  // A range in one flavour.
+  std::int16_t StreamRange(std::int32_t start, std::int32_t end, FourCharCode flavor,
+                           std::string& out) const;
+  std::int16_t Delete();
+  std::int16_t ChangeCase(std::int16_t toUpper);
+
+  // Selection.
+  void GetSelection(std::int32_t& start, std::int32_t& end) const;
+  void SetSelection(std::int32_t start, std::int32_t end);
+  bool IsActive() const { return active_; }
+  void Activate();
+  void Deactivate();
+
+  // Geometry.
+  SRect GetDestRect() const { return destRect_; }
+  SRect GetViewRect() const { return viewRect_; }
+  void SetDestRect(const SRect& rect);
+  void SetViewRect(const SRect& rect);
+  // Height of lines startLine ... endLine - 1.
+  std::int32_t GetHeight(std::int32_t startLine, std::int32_t endLine);
+  std::int32_t OffsetToLine(std::int32_t offset);
+  void GetLineRange(std::int32_t line, std::int32_t& start, std::int32_t& end);
+  std::int32_t CountLines();
+  std::int32_t GetOffset(SPoint point, std::int16_t& edge);
+  // The caret position of the offset: top left of its line box; the line's height.
+  void GetPoint(std::int32_t offset, std::int16_t direction, SPoint& point, std::int16_t& lineHeight);
+  void FindWord(std::int32_t offset, std::int16_t edge, std::int32_t& start, std::int32_t& end) const;
+  void FindLine(std::int32_t offset, std::int16_t edge, std::int32_t& start, std::int32_t& end);
+  void FindParagraph(std::int32_t offset, std::int16_t edge, std::int32_t& start,
+                     std::int32_t& end) const;
+  // The area the range covers, in pane coordinates.
+  std::vector<SRect> GetHiliteRects(std::int32_t start, std::int32_t end);
+  void CalText();
+
+  // Style runs: maximal ranges with one look, paragraph breaks with the text before.
+  std::int32_t OffsetToRun(std::int32_t offset);
+  void GetRunRange(std::int32_t run, std::int32_t& start, std::int32_t& end);
+  std::int32_t CountRuns();
+
+  // Attributes (values in the machine's own byte order, sizes as TextTags.h
+  // says). An empty range sets the typing style.
+  std::int16_t SetAttributes(std::int32_t start, std::int32_t end, int count, const FourCharCode* tags,
+                             const void* const* values, const std::int32_t* sizes);
+  std::int16_t SetOneAttribute(std::int32_t start, std::int32_t end, FourCharCode tag, const void* value,
+                               std::int32_t size);
+  // The value at an offset (kTextTypingStyleOffset: the typing style).
+  std::int16_t GetOneAttribute(std::int32_t offset, FourCharCode tag, void* value, std::int32_t size);
+  // The value at the start of the range, and whether the whole range has it.
+  std::int16_t MatchAttributes(std::int32_t start, std::int32_t end, FourCharCode tag, std::int32_t size,
+                               void* value, bool& continuous);
+  std::int16_t UseStyleScrap(const std::string& styles);
+
+  // Features (TextFeature); answers the previous state.
+  std::int16_t FeatureFlag(std::int16_t feature, std::int16_t action);
+  bool Feature(std::int16_t feature) const { return (features_ >> feature) & 1u; }
+
+  // Events.
+  void Key(char32_t character, std::uint16_t modifiers);
+  void Click(SPoint point, std::uint16_t modifiers, std::uint32_t when);
+  std::int16_t GetClickCount() const { return clickCount_; }
+  bool AdjustCursor(SPoint point);
+  void Idle(std::uint32_t& sleep);
+  bool IsTyping() const;
+  bool InlineSession() const { return false; }
+
+  // Scrolling: the text moves by (h, v) pixels.
+  void Scroll(std::int32_t h, std::int32_t v);
+  // The same, but never beyond the text's ends.
+  void PinScroll(std::int32_t h, std::int32_t v);
+  void SelView();
+
+  // Drawing into the painter given under TextInfo::kPort (or the one passed):
+  // the part of the view rectangle in the rectangles (none: all of it).
+  void Update(const std::vector<SRect>* region);
+  void Draw(QPainter& painter, const SRect& clip);
+  void SetBackColor(const RGBColor& color) { background_ = color; }
+  RGBColor GetBackColor() const { return background_; }
+  void SetCaretColor(const RGBColor& color) { caret_ = color; }
+  void SetMarks(std::vector<TextMark> marks);
+  const std::vector<TextMark>& GetMarks() const { return marks_; }
+
+  // Undo.
+  std::int16_t Undo();
+  std::int16_t Redo();
+  void ClearUndo();
+  // Kind of the step at the index: 1 the next undo, -1 the next redo.
+  std::int16_t GetIndUndoInfo(std::int32_t index) const;
+  std::int16_t GetUndoInfo(bool& redo) const;
+  std::int16_t BeginAction();
+  std::int16_t EndAction(std::int16_t kind);
+  std::uint32_t GetModCount() const { return modCount_; }
+  void ResetModCount() { modCount_ = 0; }
+
+  // Clipboard.
+  std::int16_t Cut();
+  std::int16_t Copy();
+  std::int16_t Paste();
+  std::int16_t PasteUnformatted();
+  bool CanPaste() const;
+
+  // Embedded objects.
+  void InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler);
+  TextObjectHandler* ObjectHandler(FourCharCode type) const;
+  // Inserts an object at the selection (replacing it).
+  std::int16_t InsertObject(FourCharCode type, const std::string& data, SPoint size);
+  // The offset of the first object at or after the offset; -1 for none.
+  std::int32_t FindNextObject(std::int32_t offset) const;
+  FourCharCode GetObjectType(std::int32_t offset) const;
+  SPoint GetObjectSize(std::int32_t offset) const;
+  std::string GetObjectData(std::int32_t offset) const;
+  SRect GetObjectFrame(std::int32_t offset);
+
+  // Find: the first hit at or after start (case-insensitive unless asked); -1.
+  std::int32_t Find(const std::u16string& text, std::int32_t start, bool caseSensitive) const;
+
+  // Info.
+  void* GetInfo(FourCharCode tag) const;
+  void SetInfo(FourCharCode tag, void* value);
+  std::intptr_t GetUserInfo(FourCharCode tag) const;
+  void SetUserInfo(FourCharCode tag, std::intptr_t value) { userInfo_[tag] = value; }
+
+  // Printing: pages of the text laid out at the page rectangle's width.
+  std::int16_t NewPrintSession(const SRect& pageRect, std::unique_ptr<TextPrintSession>& session);
+
+ private:
+  friend class TextUndoStack;
+
+  QTextCursor CursorAt(std::int32_t position) const;
+  QTextCharFormat FormatAt(std::int32_t offset) const;
+  QTextCharFormat TypingFormat() const;
+  void SetTypingFormat(const QTextCharFormat& format);
+  // Replaces a range by plain text in a format, with undo and flux.
+  void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
+                   const QTextCharFormat& format, std::int16_t undoKind);
+  void InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format);
+  void RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end);
+  // The pieces of a range with one format each: (start, format).
+  std::vector<std::pair<std::int32_t, QTextCharFormat>> Pieces(std::int32_t start, std::int32_t end) const;
+  void SetFormat(std::int32_t start, std::int32_t end, const QTextCharFormat& format);
+  std::int16_t PutText(std::int32_t start, std::int32_t end, std::u16string text,
+                       const std::vector<TextFlavorData>& flavors, std::int16_t undoKind,
+                       std::uint32_t options);
+  void ApplyStyleScrap(std::int32_t start, std::int32_t end, const std::string& styles);
+  void ApplySoup(std::int32_t start, const std::string& soup);
+  void ApplyRulers(std::int32_t start, const std::string& rulers);
+  std::string Soup(std::int32_t start, std::int32_t end) const;
+  std::string Rulers(std::int32_t start, std::int32_t end) const;
+  QTextCharFormat ObjectFormat(const QTextCharFormat& base, FourCharCode type, const std::string& data,
+                               SPoint size);
+  // The raw edits undo replays: with flux, never recorded.
+  void RawRemove(std::int32_t start, std::int32_t end);
+  void RawInsertFragment(std::int32_t at, const class QTextDocumentFragment& fragment,
+                         std::int32_t length);
+  void KeyMove(char32_t character, std::uint16_t modifiers);
+  void KeyDelete(bool forward, std::uint16_t modifiers);
+  void Changed(std::int32_t offset, std::int32_t delta);
+  void Flux(std::int32_t offset, std::int32_t delta);
+  void RequestRedraw();
+  void EndTypingRun();
+  void WriteClipboard(std::int32_t start, std::int32_t end);
+  std::int16_t ReadClipboard(bool formatted);
+  void RebuildRuns();
+
+  QTextDocument document_;
+  std::int32_t selStart_ = 0;
+  std::int32_t selEnd_ = 0;
+  // Which end moves when the selection is extended.
+  bool anchorAtStart_ = true;
+  SRect destRect_;
+  SRect viewRect_;
+  std::uint32_t features_;
+  bool active_ = false;
+  bool caretShown_ = true;
+  int objectCount_ = 0;
+  std::uint32_t lastBlink_ = 0;
+  std::int16_t clickCount_ = 0;
+  std::uint32_t lastClickTime_ = 0;
+  SPoint lastClickPoint_;
+  std::uint32_t modCount_ = 0;
+  QTextCharFormat typingFormat_;
+  bool typingFormatSet_ = false;
+  RGBColor background_{0xFFFF, 0xFFFF, 0xFFFF};
+  RGBColor caret_{0, 0, 0};
+  std::vector<TextMark> marks_;
+  std::unique_ptr<TextUndoStack> undo_;
+  std::map<FourCharCode, void*> info_;
+  std::map<FourCharCode, std::intptr_t> userInfo_;
+  std::map<FourCharCode, std::shared_ptr<TextObjectHandler>> handlers_;
+  // Style runs (start offsets and looks), rebuilt after a change.
+  std::vector<std::pair<std::int32_t, QTextCharFormat>> runs_;
+  bool runsValid_ = false;
+  // Column kept while moving up and down.
+  std::int32_t verticalGoal_ = -1;
+};
