@@ -45,7 +45,7 @@ class DefaultsPane : public TextDisplay {
   Node* Viewing() const override { return nullptr; }
   Hypertext* GetHypertext() const override { return nullptr; }
   void AddPicture(const Picture&, const SPoint&) override {}
-  void AddMovie(const MovieData&, std::int16_t) override {}
+  void AddMovie(const Bytes&, const SPoint&, std::int16_t) override {}
   void AddMovie(SFile&, std::int16_t) override {}
   void Copy() override {}
   void SelectAll() override {}

@@ -53,3 +53,12 @@ std::int32_t TextPanePictures::InstallPicturesFor(const Node* note) {
 bool TextPanePictures::IsMovie(const Node* note, int i) const {
   return note != nullptr && note->GetContent().IsMovie(i);
 }
+
+void TextPanePictures::AddMovie(const Node* note, int i, const SRect& frame) {
+  const std::optional<Picture> movie = note->GetContent().GetPicture(i);
+  if (!movie) return;
+  const double s = ScaleFactor();
+  display_->AddMovie(movie->Data(),
+                     SPoint(std::int32_t(frame.Width() * s), std::int32_t(frame.Bottom() * s)),
+                     std::int16_t(frame.Top()));
+}

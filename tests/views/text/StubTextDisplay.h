@@ -62,7 +62,7 @@ class StubTextDisplay : public TextDisplay {
   Node* Viewing() const override { return viewing; }
   Hypertext* GetHypertext() const override { return document; }
   void AddPicture(const Picture&, const SPoint&) override {}
-  void AddMovie(const MovieData&, std::int16_t) override {}
+  void AddMovie(const Bytes&, const SPoint&, std::int16_t) override {}
   void AddMovie(SFile&, std::int16_t) override {}
   void Copy() override {}
   void SelectAll() override {}
