@@ -1,0 +1,69 @@
+#include "views/text/CSpellCheck.h"
+
+#include <map>
+#include <unordered_set>
+
+#include "foundation/text/WordBreaks.h"
+#include "views/text/SpellDictionary.h"
+
+namespace {
+
+struct SharedChecker {
+  std::unique_ptr<SpellDictionary> dictionary;
+  bool opened = false;
+  std::map<CSpellCheck::Tag, std::unordered_set<std::string>> ignored;
+  CSpellCheck::Tag lastTag = 0;
+};
+
+SharedChecker& Shared() {
+  static SharedChecker shared;
+  return shared;
+}
+
+SpellDictionary* Dictionary() {
+  SharedChecker& shared = Shared();
+  if (!shared.opened) {
+    shared.dictionary =
+        SpellDictionary::ForLocale(SpellDictionary::UserLocale(), SpellDictionary::SystemFolders());
+    shared.opened = true;
+  }
+  return shared.dictionary.get();
+}
+
+}  // namespace
+
+bool CSpellCheck::SpellCheckingIsAvailable() {
+  return Dictionary() != nullptr;
+}
+
+CSpellCheck::Range CSpellCheck::CheckSpellingOfString(const icu::UnicodeString& text,
+                                                      std::int32_t start, Tag tag) {
+  if (!Dictionary()) return {};
+  WordBreaks words(text);
+  for (WordBreaks::Word word = words.Next(start); word.Length() > 0; word = words.Next(word.end)) {
+    if (IsFlagged(text, word.start, word.end, tag)) return {word.start, word.Length()};
+  }
+  return {};
+}
+
+bool CSpellCheck::IsFlagged(const icu::UnicodeString& text, std::int32_t start, std::int32_t end,
+                            Tag tag) {
+  std::string word;
+  text.tempSubStringBetween(start, end).toUTF8String(word);
+  if (Dictionary()->IsCorrect(word)) return false;
+  const auto document = Shared().ignored.find(tag);
+  return tag == 0 || document == Shared().ignored.end() || !document->second.contains(word);
+}
+
+void CSpellCheck::IgnoreWord(const std::string& word, Tag tag) {
+  if (tag != 0) Shared().ignored[tag].insert(word);
+}
+
+std::vector<std::string> CSpellCheck::CopyGuessesForWord(const std::string& word) {
+  SpellDictionary* dictionary = Dictionary();
+  return dictionary ? dictionary->Suggest(word) : std::vector<std::string>{};
+}
+
+CSpellCheck::Tag CSpellCheck::GetUniqueSpellDocumentTag() {
+  return ++Shared().lastTag;
+}
