@@ -24,7 +24,7 @@
 #include "model/links/LinkBundle.h"
 #include "views/text/LinkHit.h"
 #include "views/text/TextModRecord.h"
-#include "views/text/WTextView.h"
+#include "views/text/CSpellCheckingWaste.h"
 
 class Hypertext;
 class HypertextView;
@@ -40,7 +40,7 @@ class TextPaneLinks;
 class TextPanePictures;
 class TextPolicy;
 
-class QnsWTextView : public WTextView, public TextEditedListener {
+class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Qnwt");
   // Messages to the viewer.
@@ -52,6 +52,10 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   static constexpr ResIDT kOpenHandCursor = 9000;
   static constexpr ResIDT kGrabbingHandCursor = 9001;
   static constexpr ResIDT kLinkCursor = 9006;
+  // The system's cross; the text and arrow cursors have no number of their own.
+  static constexpr ResIDT kCrossCursor = 2;
+  static constexpr ResIDT kTextCursor = -1;
+  static constexpr ResIDT kArrowCursor = 0;
   // The private flavour of copied text links.
   static constexpr const char* kLinksFlavor = "application/x-lorrimond-org.lorrimond.links";
   // Points added to a list paragraph's indent per level.
@@ -65,7 +69,6 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   // Life and attachment.
   virtual void Initialize();
   virtual void SetViewer(HypertextView* viewer);
-  HypertextView* GetView() const { return viewer_; }
   TextPolicy* GetTextPolicy() const;
   TextPanePictures* Pictures() const { return pictures_.get(); }
   TextPaneLinks* Links() const { return links_.get(); }
@@ -79,7 +82,6 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   bool CanEditContent() const;
   bool HasRead(const Node* note) const;
   bool IsValid(const Link* link) const;
-  bool CheckingSpelling() const;
   bool ReadOnly() const;
   bool ReadOnlyPane() const { return !editable_; }
   virtual void BeEditable(bool editable);
@@ -97,9 +99,6 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   int GetFontSize(std::int32_t offset);
   TextFixed GetLeftMargin(std::int32_t offset);
   SPoint GetPosition(std::int32_t offset);
-  std::int32_t TextOffset(SPoint point);
-  TextSpan GetSelectionSpan();
-  void SetSelectionSpan(const TextSpan& span);
   void Insert(const std::string& text);
   std::int16_t Paste(const std::string& text);
   void AddPicture(const Picture& picture, const SPoint& size);
@@ -148,7 +147,7 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   bool ContinuousFont(std::int16_t font);
   bool ContinuousSize(std::int16_t size);
   bool ContinuousStyle(std::uint8_t face);
-  void UpdateFontWindow();
+  void UpdateFontWindow() override;
   void SetForeAndBackColors(const RGBColor& fore, const RGBColor& back);
 
   // Find.
@@ -205,9 +204,10 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   bool IsResizeHandle(SPoint point);
   bool GetObjectFrameAt(std::int32_t offset, SRect& frame);
   void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
-  void DoClick(SPoint point, std::uint16_t modifiers, std::uint32_t when);
   void SpendTime(const EventRecord& event) override;
   bool FramesShown() const { return framesShown_; }
+  // The cursor last chosen over the pane.
+  int Cursor() const { return cursor_; }
   static bool GrabbyHandKeys(std::uint16_t modifiers);
   static bool CmdOptionKeys(std::uint16_t modifiers);
   static bool CmdKeyOnly(std::uint16_t modifiers);
@@ -215,6 +215,7 @@ class QnsWTextView : public WTextView, public TextEditedListener {
  protected:
   void FinishCreateSelf() override;
   void DrawSelf() override;
+  void DoClick(const SMouseDownEvent& event) override;
   void BeTarget() override;
   void DontBeTarget() override;
   void ActivateSelf() override;
@@ -237,6 +238,7 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   void Recolor();
   bool AlwaysShowsLinks() const;
   std::int16_t Edit(std::int16_t (WText::*operation)());
+  void SetCursor(int cursor);
 
   HypertextView* viewer_ = nullptr;
   std::unique_ptr<MacTextDisplay> display_;
@@ -256,4 +258,5 @@ class QnsWTextView : public WTextView, public TextEditedListener {
   TextModRecord lastEdit_;
   std::string searchString_;
   bool searchCase_ = false;
+  int cursor_ = kArrowCursor;
 };

@@ -8,6 +8,7 @@
 #include "foundation/drawing/StColorPenState.h"
 #include "foundation/seams/SMouse.h"
 #include "foundation/time/Clock.h"
+#include "framework/panes/LPane.h"
 #include "model/links/Link.h"
 #include "views/TextDisplay.h"
 #include "views/TextPolicy.h"
@@ -90,6 +91,7 @@ void TextLinkHighlighter::TrackResizeHandle(Link* link, int handle, const SPoint
   Frame(r, PColor::Black());
   SPoint where = point;
   while (SMouse::IsDown(where)) {
+    ToLocal(where);
     const SRect moved = MoveResizeHandle(r, handle, limit.Pin(where));
     if (moved == r) continue;
     r = moved;
@@ -108,11 +110,13 @@ bool TextLinkHighlighter::TrackLink(const Link* link) {
   SPoint where;
   bool inside = true;
   while (SMouse::IsDown(where, 0)) {
+    ToLocal(where);
     const bool now = frame.IsInside(where);
     if (now != inside) Frame(frame, now ? active : normal);
     inside = now;
     Clock::Current().Delay(kTrackingPause);
   }
+  ToLocal(where);
   inside = frame.IsInside(where);
   display_->Refresh();
   return inside;
@@ -251,6 +255,10 @@ std::int32_t TextLinkHighlighter::Spacing() const {
 
 std::int32_t TextLinkHighlighter::SourceTop(const Link* link) const {
   return display_->GetPosition(std::max(0, link->GetSourceStart())).v;
+}
+
+void TextLinkHighlighter::ToLocal(SPoint& point) const {
+  if (const LPane* pane = display_->GetPane()) pane->PortToLocalPoint(point);
 }
 
 void TextLinkHighlighter::Frame(const SPolygon& polygon, const PColor& color) {

@@ -71,6 +71,8 @@ class TextLinkHighlighter {
   std::int32_t Spacing() const;
   // The display's vertical position of the link's source start.
   std::int32_t SourceTop(const Link* link) const;
+  // The mouse's port point in the pane's local coordinates.
+  void ToLocal(SPoint& point) const;
   void Frame(const SPolygon& polygon, const PColor& color);
   void Frame(const SRect& rect, const PColor& color);
   void Paint(const SRect& rect, const PColor& color);
