@@ -261,5 +261,7 @@ QTextCharFormat TextFormats::WithoutObject(QTextCharFormat format) {
 }
 
 bool TextFormats::IsObject(const QTextCharFormat& format) {
-  return format.objectType() == kTextEngineObjectType;
+  // Objects are drawn as Qt images, whose object type is Qt's own: the type
+  // property is the mark of ours.
+  return format.hasProperty(TextProperty::kObjectType);
 }

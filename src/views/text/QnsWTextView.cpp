@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include "document/HypertextDoc.h"
+#include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
 #include "framework/text/StyleScrap.h"
@@ -314,11 +315,45 @@ bool QnsWTextView::ColoredTextLinks(const PColor& text, const PColor& link, cons
   const bool wasLaidOut = laidOut_;
   laidOut_ = false;
   bool colored = false;
-  for (const TextSpan& span : links_->TextLinkSpans())
-    colored = painter_->ColorTextSpan(span, text, link, visited, show) || colored;
+  for (Link* anchored : links_->GetLinks()) {
+    if (!IsValid(anchored) || !anchored->IsTextLink()) continue;
+    const TextSpan span(anchored->GetSourceStart(),
+                        std::uint32_t(std::max(0, anchored->GetSourceLength())),
+                        HasRead(anchored->DestNode()));
+    if (show && savedColors_.count(anchored) == 0) savedColors_[anchored] = ColorsOf(span);
+    const bool changed = painter_->ColorTextSpan(span, text, link, visited, show);
+    if (!show && changed) RestoreColors(anchored, span);
+    colored = changed || colored;
+  }
+  if (!show) savedColors_.clear();
   laidOut_ = wasLaidOut;
   Refresh();
   return colored;
+}
+
+QnsWTextView::SavedColors QnsWTextView::ColorsOf(const TextSpan& span) {
+  SavedColors saved{span.Length(), {}};
+  for (std::int32_t at = span.Start(); at < span.End();) {
+    std::int32_t start = 0, end = 0;
+    GetRunRange(OffsetToRun(at), start, end);
+    RGBColor color;
+    GetOneAttribute(at, TextTag::kColor, &color, 6);
+    saved.pieces.emplace_back(at - span.Start(), color);
+    at = std::max(at + 1, end);
+  }
+  return saved;
+}
+
+void QnsWTextView::RestoreColors(const Link* link, const TextSpan& span) {
+  const auto found = savedColors_.find(link);
+  if (found == savedColors_.end() || found->second.length != span.Length()) return;
+  const auto& pieces = found->second.pieces;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::int32_t start = span.Start() + pieces[i].first;
+    const std::int32_t end =
+        i + 1 < pieces.size() ? span.Start() + pieces[i + 1].first : std::int32_t(span.End());
+    WText::SetOneAttribute(start, end, TextTag::kColor, &pieces[i].second, 6);
+  }
 }
 
 void QnsWTextView::DontColor(std::int32_t offset) {
@@ -378,40 +413,42 @@ SRect QnsWTextView::GetAnchorForGraphicLink() {
 
 // ---- editing commands
 
-std::int16_t QnsWTextView::Edit(std::int16_t (WText::*operation)()) {
-  HideLinkColorsWhileEditing();
-  return (this->*operation)();
-}
-
 std::int16_t QnsWTextView::Copy() {
-  const std::int16_t result = Edit(&WText::Copy);
+  HideLinkColorsWhileEditing();
+  const std::int16_t result = WText::Copy();
   const TextSpan selection = GetSelectionSpan();
   if (!selection.IsEmpty()) CopyLinks(selection);
   return result;
 }
 
 std::int16_t QnsWTextView::FastPaste() {
+  StChanges changes(Viewing());
   return WText::Paste();
 }
 
 std::int16_t QnsWTextView::PasteUnformatted() {
-  return Edit(&WText::PasteUnformatted);
+  HideLinkColorsWhileEditing();
+  return WText::PasteUnformatted();
 }
 
 std::int16_t QnsWTextView::Delete() {
-  return Edit(&WText::Delete);
+  HideLinkColorsWhileEditing();
+  return WText::Delete();
 }
 
 std::int16_t QnsWTextView::Cut() {
-  return Edit(&WText::Cut);
+  HideLinkColorsWhileEditing();
+  return WText::Cut();
 }
 
 std::int16_t QnsWTextView::Undo() {
-  return Edit(&WText::Undo);
+  HideLinkColorsWhileEditing();
+  return WText::Undo();
 }
 
 std::int16_t QnsWTextView::Redo() {
-  return Edit(&WText::Redo);
+  HideLinkColorsWhileEditing();
+  return WText::Redo();
 }
 
 void QnsWTextView::EndOfText() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,8 +238,15 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
   void ShowFrames(bool shown);
   void Recolor();
   bool AlwaysShowsLinks() const;
-  std::int16_t Edit(std::int16_t (WText::*operation)());
   void SetCursor(int cursor);
+  // The colours a link's text had before it was coloured as a link: pieces
+  // from the anchor's start, kept while its length stays the same.
+  struct SavedColors {
+    std::uint32_t length = 0;
+    std::vector<std::pair<std::int32_t, RGBColor>> pieces;
+  };
+  SavedColors ColorsOf(const TextSpan& span);
+  void RestoreColors(const Link* link, const TextSpan& span);
 
   HypertextView* viewer_ = nullptr;
   std::unique_ptr<MacTextDisplay> display_;
@@ -259,4 +267,5 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
   std::string searchString_;
   bool searchCase_ = false;
   int cursor_ = kArrowCursor;
+  std::map<const Link*, SavedColors> savedColors_;
 };

@@ -180,7 +180,10 @@ void QnsWTextView::Edited(std::int32_t offset, std::int32_t delta) {
 // ---- handing the text back
 
 void QnsWTextView::PrepareToInscribe() {
-  if (AlwaysShowsLinks()) painter_->HideColoredTextLinks();
+  if (AlwaysShowsLinks()) {
+    painter_->HideColoredTextLinks();
+    painter_->LinkColorsAreHidden(true);
+  }
   UpdateLinks();
   Edited(-1, 0);
 }
@@ -247,6 +250,10 @@ bool QnsWTextView::InscribeInto(Node* note) {
     content.AddPicture(at, frame, Picture(Bytes(data.begin(), data.end())), false);
   }
   note->Changed(kChangeText);
+  if (AlwaysShowsLinks()) {
+    painter_->LinkColorsAreHidden(false);
+    painter_->ShowColoredTextLinks();
+  }
   return true;
 }
 

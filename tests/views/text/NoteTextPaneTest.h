@@ -24,6 +24,7 @@ class ListeningView : public RecordingView {
  public:
   using RecordingView::RecordingView;
   void ListenToMessage(MessageT message, void* parameter) override {
+    if (message == WTextView::msg_TextChanged) return;
     std::string what = std::to_string(message);
     if (message == QnsWTextView::msg_FollowTextLink)
       what += " " + std::to_string(*static_cast<std::int32_t*>(parameter));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -342,8 +343,13 @@ TEST_F(QnsWTextViewTest, APaneShowingNoNoteIsGrey) {
   bare->SetViewer(empty);
   bare->Layout(nullptr);
   const QImage image = empty->GetWidget()->grab().toImage();
-  EXPECT_EQ(image.pixelColor(200, 150), QColor(0xC0, 0xC0, 0xC0));
-  EXPECT_NE(Render().pixelColor(200, 150), QColor(0xC0, 0xC0, 0xC0));
+  const auto isGrey = [](QColor pixel) {
+    // 0xC000 in each channel, as the 8 bits of the image hold it.
+    return std::abs(pixel.red() - 0xC0) <= 1 && pixel.red() == pixel.green() &&
+           pixel.green() == pixel.blue();
+  };
+  EXPECT_TRUE(isGrey(image.pixelColor(200, 150)));
+  EXPECT_FALSE(isGrey(Render().pixelColor(200, 150)));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/records/QnsLink.h"
 #include "views/ViewsTest.h"
 #include "views/text/StubTextDisplay.h"
 
@@ -22,7 +24,8 @@ class TextLinkManagerTest : public ViewsTest {
     record.dest = beta;
     record.destStart = destStart;
     record.destLength = destLength;
-    return model->Links()->Add(model->CreateLink(record));
+    // The earlier product's links are the ones with pictures' rectangles.
+    return model->Links()->Add(std::make_unique<QnsLink>(record));
   }
   static std::string Anchor(const Link* link) {
     return "[" + std::to_string(link->GetSourceStart()) + ", " +

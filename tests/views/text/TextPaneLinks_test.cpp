@@ -8,6 +8,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/records/QnsLink.h"
 #include "views/TextPolicy.h"
 #include "views/ViewsTest.h"
 #include "views/text/StubTextDisplay.h"
@@ -25,7 +26,8 @@ class TextPaneLinksTest : public ViewsTest {
                  SRect frame = SRect(-1, -1, -1, -1)) {
     LinkRecord record(from, start, length, frame);
     record.dest = to;
-    return model->Links()->Add(model->CreateLink(record));
+    // The earlier product's links are the ones with pictures' rectangles.
+    return model->Links()->Add(std::make_unique<QnsLink>(record));
   }
 
   StubTextDisplay display{std::u16string(60, u'x')};
