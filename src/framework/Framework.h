@@ -38,6 +38,9 @@
 //                  commands that order, collapse and bring them to the front
 //   Offscreen      pixel buffers drawn apart and copied into windows
 //   PaneDrawing    drawing contexts for panes and offscreens (QuartzDCFor)
+//   TextEngine,    the styled-text engine over QTextDocument (UTF-16 offsets,
+//   WText,         style runs, rulers, objects, undo), the object panes use it
+//   StFeatureFlag  through, and a block with one of its features set
 //
 // A window or pane handles commands by overriding three operations of
 // LCommander and passing on what it does not know; its edits go to the
@@ -179,6 +182,8 @@
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/StDesktopDeactivator.h"
 #include "framework/windows/StDialogHandler.h"
+#include "framework/text/TextEngine.h"
+#include "framework/text/WText.h"
 #include "framework/commanders/StDontBroadcast.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/windows/StPlacard.h"

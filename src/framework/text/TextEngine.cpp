@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -354,9 +355,7 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
                          start, end, std::move(before), undo_->Snapshot(start, end, paragraphs));
   }
   if (end > start) typingFormatSet_ = false;
-  ++modCount_;
-  runsValid_ = false;
-  RequestRedraw();
+  FormatsChanged();
   return TextError::kNoError;
 }
 
@@ -400,9 +399,7 @@ std::int16_t TextEngine::UseStyleScrap(const std::string& styles) {
   if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
   if (!StyleScrap::Decode(styles)) return TextError::kParam;
   ApplyStyleScrap(selStart_, selEnd_, styles);
-  ++modCount_;
-  runsValid_ = false;
-  RequestRedraw();
+  FormatsChanged();
   return TextError::kNoError;
 }
 
@@ -444,6 +441,10 @@ QTextCharFormat TextEngine::ObjectFormat(const QTextCharFormat& base, FourCharCo
 
 void TextEngine::InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler) {
   handlers_[type] = std::move(handler);
+}
+
+void TextEngine::InstallStandardObjectHandlers() {
+  InstallObjectHandler(TextObjectType::kPicture, std::make_shared<TextPictureHandler>());
 }
 
 TextObjectHandler* TextEngine::ObjectHandler(FourCharCode type) const {
@@ -492,8 +493,16 @@ std::string TextEngine::GetObjectData(std::int32_t offset) const {
 }
 
 SRect TextEngine::GetObjectFrame(std::int32_t offset) {
-  const auto rects = GetHiliteRects(offset, offset + 1);
-  return rects.empty() ? SRect() : rects.front();
+  const SPoint size = GetObjectSize(offset);
+  if (GetObjectType(offset) == 0) return SRect();
+  const QTextBlock block = document_.findBlock(offset);
+  const QRectF box = document_.documentLayout()->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineForTextPosition(offset - block.position());
+  if (!line.isValid()) return SRect();
+  // Objects stand on the baseline.
+  const int left = destRect_.Left() + int(std::lround(box.left() + line.cursorToX(offset - block.position())));
+  const int top = destRect_.Top() + int(std::lround(box.top() + line.y() + line.ascent())) - size.v;
+  return SRect(left, top, left + size.h, top + size.v);
 }
 
 std::string TextEngine::Soup(std::int32_t start, std::int32_t end) const {
@@ -640,6 +649,12 @@ void TextEngine::Changed(std::int32_t offset, std::int32_t delta) {
   RequestRedraw();
 }
 
+void TextEngine::FormatsChanged() {
+  ++modCount_;
+  runsValid_ = false;
+  RequestRedraw();
+}
+
 void TextEngine::Flux(std::int32_t offset, std::int32_t delta) {
   if (auto* flux = reinterpret_cast<TextFluxProc>(GetInfo(TextInfo::kFlux))) flux(offset, delta, this);
 }
@@ -686,6 +701,12 @@ void TextEngine::Deactivate() {
 }
 
 // ---- geometry
+
+SRect TextEngine::GetDestRect() const {
+  SRect rect = destRect_;
+  rect.SetBottom(rect.Top() + std::int32_t(std::ceil(document_.documentLayout()->documentSize().height())));
+  return rect;
+}
 
 void TextEngine::SetDestRect(const SRect& rect) {
   const bool rewrap = rect.Width() != destRect_.Width();

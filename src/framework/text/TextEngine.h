@@ -94,7 +94,8 @@ class TextEngine {
   void Deactivate();
 
   // Geometry.
-  SRect GetDestRect() const { return destRect_; }
+  // Its height is the text's: the bottom follows the last line.
+  SRect GetDestRect() const;
   SRect GetViewRect() const { return viewRect_; }
   void SetDestRect(const SRect& rect);
   void SetViewRect(const SRect& rect);
@@ -182,6 +183,8 @@ class TextEngine {
 
   // Embedded objects.
   void InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler);
+  // Pictures ('PICT': image files' bytes) drawn as the images they hold.
+  void InstallStandardObjectHandlers();
   TextObjectHandler* ObjectHandler(FourCharCode type) const;
   // Inserts an object at the selection (replacing it).
   std::int16_t InsertObject(FourCharCode type, const std::string& data, SPoint size);
@@ -236,6 +239,8 @@ class TextEngine {
   void KeyMove(char32_t character, std::uint16_t modifiers);
   void KeyDelete(bool forward, std::uint16_t modifiers);
   void Changed(std::int32_t offset, std::int32_t delta);
+  // Formats changed, the text did not.
+  void FormatsChanged();
   void Flux(std::int32_t offset, std::int32_t delta);
   void RequestRedraw();
   void EndTypingRun();

@@ -253,15 +253,14 @@ void TextFormats::ApplyRun(QTextCharFormat& format, const StyleScrapRun& run) {
 QTextCharFormat TextFormats::WithoutObject(QTextCharFormat format) {
   if (!IsObject(format)) return format;
   format.setObjectType(QTextFormat::NoObject);
-  for (int p : {TextProperty::kObjectType, TextProperty::kObjectData, TextProperty::kObjectWidth,
-                TextProperty::kObjectHeight}) {
+  for (int p : {int(TextProperty::kObjectType), int(TextProperty::kObjectData), int(TextProperty::kObjectWidth),
+                int(TextProperty::kObjectHeight), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+                int(QTextFormat::ImageHeight)}) {
     format.clearProperty(p);
   }
   return format;
 }
 
 bool TextFormats::IsObject(const QTextCharFormat& format) {
-  // Objects are drawn as Qt images, whose object type is Qt's own: the type
-  // property is the mark of ours.
   return format.hasProperty(TextProperty::kObjectType);
 }

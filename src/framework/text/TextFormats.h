@@ -32,9 +32,6 @@ constexpr int kSpaceAfter = QTextFormat::UserProperty + 26;
 constexpr int kTabs = QTextFormat::UserProperty + 27;
 }  // namespace TextProperty
 
-// The object type of embedded objects in the document's layout.
-constexpr int kTextEngineObjectType = QTextFormat::UserObject + 1;
-
 class TextFormats {
  public:
   // Font 1, 12 points, plain, black.

@@ -99,6 +99,7 @@ void TextUndoStack::Restore(const TextFormatSnapshot& snapshot, std::int32_t sta
 void TextUndoStack::Apply(TextUndoOp& op, bool undo) {
   if (op.formatsOnly) {
     Restore(undo ? op.before : op.after, op.start, op.end);
+    engine_.FormatsChanged();
     return;
   }
   if (undo) {

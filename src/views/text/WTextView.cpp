@@ -96,11 +96,8 @@ void WTextView::AlignWasteViewRects() {
 void WTextView::AdjustImageToText() {
   SRect dest;
   GetDestRect(dest);
-  const std::int32_t textHeight = GetHeight(0, CountLines());
-  SRect frame;
-  CalcLocalFrameRect(frame);
   const SDimension32 image = GetImageSize();
-  const std::int32_t height = std::max(textHeight, 1);
+  const std::int32_t height = std::max(dest.Height(), 1);
   if (image.width != dest.Width() || image.height != height) LView::ResizeImageTo(dest.Width(), height, true);
 }
 

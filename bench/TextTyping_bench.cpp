@@ -1,0 +1,98 @@
+// Typing into a 1 MB note: 1,000 characters typed one at a time into the
+// middle of a megabyte of text through the text pane's key handling (the
+// engine's insert, undo, layout, image fitting and scrolling), with and
+// without drawing the pane after each key. The goal is under 1 ms per key on
+// a Release build. The text is paragraphs of about 400 characters; the last
+// case is one paragraph of a megabyte, the worst case for relayout.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <string>
+
+#include "framework/commanders/EventRecord.h"
+#include "framework/windows/LWindow.h"
+#include "platform/PlatformFactoryQt.h"
+#include "views/text/WTextView.h"
+
+namespace {
+
+constexpr int kKeys = 1000;
+constexpr std::size_t kMegabyte = 1 << 20;
+
+std::string Megabyte(std::size_t paragraph) {
+  static const char* const kWords[] = {"note", "text", "styled", "the", "of", "hypertext", "links",
+                                       "a", "map", "writing", "ideas", "and"};
+  std::string text;
+  text.reserve(kMegabyte + 64);
+  std::size_t word = 0, since = 0;
+  while (text.size() < kMegabyte) {
+    text += kWords[word++ % 12];
+    text += word % 17 == 0 ? ". " : " ";
+    if (paragraph > 0 && text.size() - since >= paragraph) {
+      text += '\r';
+      since = text.size();
+    }
+  }
+  return text;
+}
+
+void BM_TypeIntoMegabyteNote(benchmark::State& state) {
+  const bool draw = state.range(0) != 0;
+  const std::string text = Megabyte(std::size_t(state.range(1)));
+  SWindowInfo windowInfo;
+  windowInfo.bounds = SRect(0, 0, 600, 500);
+  LWindow window(windowInfo, nullptr);
+  SPaneInfo info;
+  info.frame = SRect(0, 0, 600, 500);
+  info.superView = &window;
+  STextViewInfo textInfo;
+  auto* pane = new WTextView(info, SViewInfo{}, textInfo, &window);
+  pane->FinishCreate();
+  LCommander::SwitchTarget(pane);
+  QImage image(600, 500, QImage::Format_RGB32);
+  for (auto _ : state) {
+    state.PauseTiming();
+    pane->UseText(text);
+    pane->SetTextSelection(pane->GetTextLength() / 2, pane->GetTextLength() / 2);
+    pane->AdjustImageToText();
+    state.ResumeTiming();
+    for (int i = 0; i < kKeys; ++i) {
+      EventRecord key;
+      key.what = EventRecord::kKeyDown;
+      key.character = char32_t(i % 10 == 9 ? ' ' : 'a' + i % 26);
+      pane->ProcessKeyPress(key);
+      if (draw) {
+        QPainter painter(&image);
+        pane->Draw(painter);
+      }
+    }
+  }
+  state.counters["ms_per_key"] =
+      benchmark::Counter(double(state.iterations()) * kKeys / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  LCommander::SwitchTarget(nullptr);
+}
+
+BENCHMARK(BM_TypeIntoMegabyteNote)
+    ->ArgNames({"draw", "paragraph"})
+    ->Args({0, 400})
+    ->Args({1, 400})
+    ->Args({0, 0})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,91 @@
+// A movie embedded in note text as an engine object of type 'MOov'. Its whole
+// state is one 108-byte record, which is also the object's data:
+//
+//   0  4  tag 'MOov'          28  4  the view showing it        36  70  file reference:
+//   4  4  movie               32  1  active                         volume (2), folder (4),
+//   8  4  controller          33  1  file-based                     name (length byte + 63)
+//  12  4  clip region         34  1  loaded                    106   2  resource ID
+//  16  8  bounds (t l b r)    35  1  valid
+//  24  4  zero
+//
+// Integers are big-endian. The movie, controller, clip region and view fields
+// mean something only inside a running program: they are written as zero and
+// never read back, so a record from a document is loaded again before use.
+// This system has no movie player: a movie shows as a placeholder (the
+// handler below) and keeps its record unchanged through the text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/core/Failure.h"
+#include "foundation/geometry/SPoint.h"
+#include "foundation/geometry/SRect.h"
+#include "framework/text/TextObjectHandler.h"
+
+class LPane;
+
+struct MovieFileReference {
+  std::int16_t volume = 0;
+  std::int32_t folder = 0;
+  // At most 63 bytes, cut at a character.
+  std::string name;
+  bool operator==(const MovieFileReference&) const = default;
+};
+
+class MovieMedia {
+ public:
+  static constexpr std::size_t kRecordSize = 108;
+  static constexpr FourCharCode kTag = MakeFourCharCode("MOov");
+  // Controller actions.
+  static constexpr int kActionDraw = 2;
+  static constexpr int kActionActivate = 3;
+  static constexpr int kActionDeactivate = 4;
+
+  // A movie of a file (its path) and resource ID: file-based and valid.
+  MovieMedia(LPane* view, const std::string& filePath, std::int16_t resourceID);
+  MovieMedia(LPane* view, const MovieFileReference& file, std::int16_t resourceID);
+  // The record of an object's data: copied when it has exactly 108 bytes and
+  // starts with the tag; otherwise the movie stays invalid.
+  explicit MovieMedia(const std::string& data);
+  virtual ~MovieMedia();
+
+  virtual bool HasQuickTime() const { return false; }
+  // Writes the record into a handle of exactly 108 bytes ('asrt' for any
+  // other size); nothing for no handle.
+  virtual void CopyTo(std::string* handle) const;
+  virtual std::string MakeDataHandle() const;
+  virtual bool IsValid() const { return valid_; }
+  // Without a movie player the movie cannot be loaded: it becomes invalid.
+  virtual void Load();
+  virtual SPoint GetSize() const;
+  virtual void Dispose();
+  virtual void Click(SPoint point, std::uint16_t modifiers, std::uint32_t when);
+  virtual void DrawSelf(const SRect& rect);
+  virtual void SetBounds(const SRect& rect);
+  virtual void DoAction(int action, void* parameter);
+  virtual void Activate(bool on);
+
+  const MovieFileReference& GetFile() const { return file_; }
+  std::int16_t GetResourceID() const { return resourceID_; }
+  SRect GetBounds() const { return bounds_; }
+  bool IsFileBased() const { return fileBased_; }
+  bool IsLoaded() const { return loaded_; }
+  bool IsActive() const { return active_; }
+
+ private:
+  SRect bounds_;
+  LPane* view_ = nullptr;
+  bool active_ = false;
+  bool fileBased_ = false;
+  bool loaded_ = false;
+  bool valid_ = false;
+  MovieFileReference file_;
+  std::int16_t resourceID_ = 0;
+};
+
+// How a movie object looks in the text: a dark frame with a play mark.
+class MoviePlaceholder : public TextObjectHandler {
+ public:
+  QImage Render(const std::string& data, SPoint size) override;
+};

@@ -1,0 +1,467 @@
+#include "framework/text/TextEngine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/FrameworkTest.h"
+#include "framework/commanders/EventRecord.h"
+#include "framework/text/StyleScrap.h"
+#include "framework/text/TextPrintSession.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+std::string Utf8(TextEngine& engine) {
+  std::string text;
+  engine.StreamRange(0, engine.GetTextLength(), TextFlavor::kUTF8, text);
+  return text;
+}
+
+std::int32_t Units(const std::string& utf8) { return std::int32_t(QString::fromStdString(utf8).size()); }
+
+StyleScrapRun ScrapRun(std::int32_t start, std::int16_t font, std::uint8_t face, std::int16_t size,
+                  RGBColor color = {}) {
+  StyleScrapRun run;
+  run.start = start;
+  run.font = font;
+  run.face = face;
+  run.size = size;
+  run.color = color;
+  return run;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> Flux;
+
+void RecordFlux(std::int32_t offset, std::int32_t delta, TextEngine*) { Flux.emplace_back(offset, delta); }
+
+class TextEngineTest : public FrameworkTest {
+ protected:
+  TextEngineTest() { Flux.clear(); }
+
+  void Type(const std::u32string& keys, std::uint16_t modifiers = 0) {
+    for (char32_t key : keys) engine.Key(key, modifiers);
+  }
+
+  std::pair<std::int32_t, std::int32_t> Selection() const {
+    std::int32_t start = 0, end = 0;
+    engine.GetSelection(start, end);
+    return {start, end};
+  }
+
+  TextEngine engine{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9 | (1u << TextFeature::kUndo)};
+};
+
+// Text goes in as UTF-8 and comes back byte for byte, every paragraph break
+// keeping its own character; offsets count UTF-16 units.
+TEST_F(TextEngineTest, TextRoundTripsWithItsBreaksAndUnitsCountUTF16) {
+  const std::vector<std::string> texts = {
+      "",
+      "plain",
+      "one\rtwo\nthree\xE2\x80\xA9" "four",           // CR, LF, U+2029
+      "crlf\r\nstays two units\r\n",
+      "emoji \xF0\x9F\x98\x80 and e\xCC\x81 combined",  // U+1F600, e + U+0301
+      "\t tab\xE2\x80\xA8line separator",
+  };
+  for (const auto& text : texts) {
+    engine.Put(0, engine.GetTextLength(), text, TextFlavor::kUTF8, 0, {});
+    EXPECT_EQ(Utf8(engine), text);
+    EXPECT_EQ(engine.GetTextLength(), Units(text)) << text;
+  }
+  engine.Put(0, engine.GetTextLength(), "a\r\nb", TextFlavor::kUTF8, 0, {});
+  EXPECT_EQ(engine.GetChar(1), u'\r');
+  EXPECT_EQ(engine.GetChar(2), u'\n');
+  EXPECT_EQ(engine.GetText(1, 4), u"\r\nb");
+}
+
+// Style runs given with the text come back as given, runs crossing paragraph
+// breaks and surrogate pairs included.
+TEST_F(TextEngineTest, StyleRunsRoundTripThroughTheStyleScrap) {
+  const std::string text = "Bold \xF0\x9F\x98\x80 start\rsecond line\nthird";
+  const std::vector<StyleScrapRun> runs = {
+      ScrapRun(0, 1024, 1, 14, {0xFFFF, 0, 0}),
+      ScrapRun(5, 1024, 3, 14, {0xFFFF, 0, 0}),  // the emoji is two units: 5 and 6
+      ScrapRun(7, 3, 0, 9, {0, 0x8000, 0x1234}),
+      ScrapRun(14, 1024, 4, 24),                  // from inside the first line across the break
+      ScrapRun(30, 20, 2, 10, {0x1111, 0x2222, 0x3333}),
+  };
+  engine.Put(0, 0, text, TextFlavor::kUTF8, 0, {{TextFlavor::kStyles, StyleScrap::Encode(runs)}});
+  std::string styles;
+  engine.StreamRange(0, engine.GetTextLength(), TextFlavor::kStyles, styles);
+  EXPECT_EQ(StyleScrap::Decode(styles), runs);
+  EXPECT_EQ(engine.CountRuns(), 5);
+  std::int32_t start = 0, end = 0;
+  engine.GetRunRange(engine.OffsetToRun(15), start, end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(14, 30));
+
+  // A part of the text: starts relative to it.
+  engine.StreamRange(6, 16, TextFlavor::kStyles, styles);
+  const auto part = StyleScrap::Decode(styles);
+  ASSERT_TRUE(part);
+  std::vector<std::int32_t> starts;
+  for (const auto& run : *part) starts.push_back(run.start);
+  EXPECT_THAT(starts, ElementsAre(0, 1, 8));
+}
+
+TEST_F(TextEngineTest, CorruptStyleScrapsAreRefused) {
+  EXPECT_FALSE(StyleScrap::Decode(""));
+  EXPECT_FALSE(StyleScrap::Decode(std::string("\xFF\xFF", 2)));      // negative count
+  EXPECT_FALSE(StyleScrap::Decode(std::string("\x02\x00", 2) + std::string(20, '\0')));  // one short
+  engine.UseText("abc");
+  EXPECT_EQ(engine.UseStyleScrap(std::string("\x05\x00", 2)), TextError::kParam);
+}
+
+// Typing inserts at the caret in the typing style; the whole run of typing is
+// one undo step, and redo puts it back.
+TEST_F(TextEngineTest, TypingIsOneUndoStepAndRedoes) {
+  engine.UseText("Hello");
+  engine.SetSelection(5, 5);
+  const std::uint8_t bold = 1;
+  engine.SetOneAttribute(5, 5, TextTag::kBold, &bold, 1);
+  Type(U" world");
+  EXPECT_EQ(Utf8(engine), "Hello world");
+  EXPECT_EQ(Selection(), std::make_pair(11, 11));
+  std::uint8_t value = 0;
+  engine.GetOneAttribute(7, TextTag::kBold, &value, 1);
+  EXPECT_EQ(value, 1);
+  engine.GetOneAttribute(2, TextTag::kBold, &value, 1);
+  EXPECT_EQ(value, 0);
+  EXPECT_TRUE(engine.IsTyping());
+  EXPECT_EQ(engine.GetIndUndoInfo(1), TextUndoKind::kTyping);
+
+  EXPECT_EQ(engine.Undo(), TextError::kNoError);
+  EXPECT_EQ(Utf8(engine), "Hello");
+  EXPECT_EQ(engine.GetIndUndoInfo(-1), TextUndoKind::kTyping);
+  EXPECT_EQ(engine.Redo(), TextError::kNoError);
+  EXPECT_EQ(Utf8(engine), "Hello world");
+  engine.GetOneAttribute(7, TextTag::kBold, &value, 1);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(engine.Undo(), TextError::kNoError);
+  EXPECT_EQ(engine.Undo(), TextError::kCannotUndo);
+}
+
+// Backspace and forward delete remove whole characters: both units of a
+// surrogate pair, a letter with its combining mark.
+TEST_F(TextEngineTest, DeletingRemovesWholeCharacters) {
+  struct Case {
+    std::string text;
+    std::int32_t caret;
+    char32_t key;
+    std::string left;
+  };
+  const std::vector<Case> cases = {
+      {"a\xF0\x9F\x98\x80" "b", 3, EventRecord::kBackspaceChar, "ab"},
+      {"a\xF0\x9F\x98\x80" "b", 1, EventRecord::kDeleteChar, "ab"},
+      {"xe\xCC\x81y", 3, EventRecord::kBackspaceChar, "xy"},
+      {"ab", 0, EventRecord::kBackspaceChar, "ab"},
+      {"ab", 2, EventRecord::kDeleteChar, "ab"},
+      {"a\rb", 2, EventRecord::kBackspaceChar, "ab"},
+  };
+  for (const auto& c : cases) {
+    engine.UseText(c.text);
+    engine.SetSelection(c.caret, c.caret);
+    engine.Key(c.key, 0);
+    EXPECT_EQ(Utf8(engine), c.left) << c.text;
+  }
+}
+
+// The flux callback hears every change of the text: removals, then insertions.
+TEST_F(TextEngineTest, FluxReportsEveryChangeOfTheText) {
+  engine.UseText("abcdef");
+  engine.SetInfo(TextInfo::kFlux, reinterpret_cast<void*>(&RecordFlux));
+  engine.SetSelection(2, 2);
+  engine.Key(U'X', 0);
+  engine.SetSelection(1, 4);
+  engine.Key(U'Y', 0);
+  engine.Key(EventRecord::kBackspaceChar, 0);
+  const std::uint8_t on = 1;
+  engine.SetOneAttribute(0, 3, TextTag::kBold, &on, 1);  // formats change no text
+  engine.Undo();
+  engine.Undo();  // the Backspace: "Y" comes back
+  EXPECT_THAT(Flux, ElementsAre(Pair(2, 1), Pair(1, -3), Pair(1, 1), Pair(1, -1), Pair(1, 1)));
+}
+
+// Attributes on a caret change only the typing style; on a range they split
+// the runs, and MatchAttributes tells whether the range has one value.
+TEST_F(TextEngineTest, AttributesSplitRunsAndMatch) {
+  engine.UseText("abcdefgh");
+  const TextFixed size = TextFixedFromInt(18);
+  engine.SetOneAttribute(2, 2, TextTag::kSize, &size, 4);
+  EXPECT_EQ(engine.CountRuns(), 1);
+  TextFixed value = 0;
+  engine.GetOneAttribute(kTextTypingStyleOffset, TextTag::kSize, &value, 4);
+  EXPECT_EQ(value, size);
+
+  engine.SetOneAttribute(2, 5, TextTag::kSize, &size, 4);
+  EXPECT_EQ(engine.CountRuns(), 3);
+  bool continuous = false;
+  engine.MatchAttributes(2, 5, TextTag::kSize, 4, &value, continuous);
+  EXPECT_TRUE(continuous);
+  EXPECT_EQ(value, size);
+  engine.MatchAttributes(1, 5, TextTag::kSize, 4, &value, continuous);
+  EXPECT_FALSE(continuous);
+  EXPECT_EQ(value, TextFixedFromInt(12));
+  EXPECT_EQ(engine.SetOneAttribute(0, 1, TextTag::kSize, &size, 2), TextError::kParam);
+
+  engine.Undo();
+  EXPECT_EQ(engine.CountRuns(), 1);
+  EXPECT_EQ(engine.GetIndUndoInfo(-1), TextUndoKind::kSetStyle);
+}
+
+// Every character attribute reads back as it was set.
+TEST_F(TextEngineTest, CharacterAttributesReadBack) {
+  engine.UseText("attributes");
+  const std::int16_t font = 3;
+  const TextFixed size = 0x000A8000;  // 10.5
+  const RGBColor color{0x1234, 0x5678, 0x9ABC};
+  const RGBColor back{0xFFFF, 0xFFFF, 0};
+  const std::uint8_t on = 1;
+  const TextFixed shift = TextFixedFromInt(-4);
+  const FourCharCode tags[] = {TextTag::kFont, TextTag::kSize, TextTag::kColor, TextTag::kBackColor,
+                               TextTag::kItalic, TextTag::kUnderline, TextTag::kStrike, TextTag::kShift};
+  const void* values[] = {&font, &size, &color, &back, &on, &on, &on, &shift};
+  const std::int32_t sizes[] = {2, 4, 6, 6, 1, 1, 1, 4};
+  ASSERT_EQ(engine.SetAttributes(0, 4, 8, tags, values, sizes), TextError::kNoError);
+  for (int i = 0; i < 8; ++i) {
+    std::string read(std::size_t(sizes[i]), '\0');
+    engine.GetOneAttribute(1, tags[i], read.data(), sizes[i]);
+    EXPECT_EQ(read, std::string(static_cast<const char*>(values[i]), std::size_t(sizes[i]))) << i;
+  }
+  std::int16_t mode = 0;
+  engine.GetOneAttribute(1, TextTag::kTransferMode, &mode, 2);
+  EXPECT_EQ(mode, 0);
+  const std::int16_t plain = 1;
+  engine.SetOneAttribute(0, 4, TextTag::kTransferMode, &plain, 2);
+  engine.GetOneAttribute(1, TextTag::kTransferMode, &mode, 2);
+  EXPECT_EQ(mode, 1);
+}
+
+// Rulers, alignment and tab stops are set per paragraph.
+TEST_F(TextEngineTest, ParagraphAttributesCoverWholeParagraphs) {
+  engine.UseText("first\rsecond\rthird");
+  const TextFixed indent = TextFixedFromInt(36) | 1;
+  const FourCharCode center = TextTag::kAlignCenter;
+  const TextFixed tabs[] = {TextFixedFromInt(72), TextFixedFromInt(108)};
+  const FourCharCode tags[] = {TextTag::kLeftIndent, TextTag::kAlignment, TextTag::kTabs};
+  const void* values[] = {&indent, &center, tabs};
+  const std::int32_t sizes[] = {4, 4, 8};
+  engine.SetAttributes(8, 8, 3, tags, values, sizes);  // a caret in "second"
+  TextFixed read = 0;
+  for (auto [offset, expected] : std::vector<std::pair<int, TextFixed>>{{0, 0}, {6, indent}, {12, indent}, {13, 0}}) {
+    engine.GetOneAttribute(offset, TextTag::kLeftIndent, &read, 4);
+    EXPECT_EQ(read, expected) << offset;
+  }
+  TextFixed readTabs[2] = {};
+  engine.GetOneAttribute(7, TextTag::kTabs, readTabs, 8);
+  EXPECT_EQ(readTabs[1], TextFixedFromInt(108));
+  FourCharCode alignment = 0;
+  engine.GetOneAttribute(7, TextTag::kAlignment, &alignment, 4);
+  EXPECT_EQ(alignment, TextTag::kAlignCenter);
+
+  // The rulers travel with the text to another engine.
+  std::string rulers;
+  engine.StreamRange(0, engine.GetTextLength(), TextFlavor::kRulers, rulers);
+  TextEngine other(SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9);
+  other.Put(0, 0, "FIRST\rSECOND\rTHIRD", TextFlavor::kUTF8, 0, {{TextFlavor::kRulers, rulers}});
+  other.GetOneAttribute(8, TextTag::kLeftIndent, &read, 4);
+  EXPECT_EQ(read, indent);
+  other.GetOneAttribute(14, TextTag::kLeftIndent, &read, 4);
+  EXPECT_EQ(read, 0);
+}
+
+// Objects are one character each and keep their type, size and data through
+// the SOUP flavour and through undo.
+TEST_F(TextEngineTest, EmbeddedObjectsKeepTypeSizeAndData) {
+  engine.UseText("ab");
+  engine.SetSelection(1, 1);
+  const std::string data("\x89PNG not really", 15);
+  ASSERT_EQ(engine.InsertObject(TextObjectType::kPicture, data, SPoint(40, 30)), TextError::kNoError);
+  EXPECT_EQ(engine.GetTextLength(), 3);
+  EXPECT_EQ(engine.GetChar(1), 0xFFFC);
+  EXPECT_EQ(engine.FindNextObject(0), 1);
+  EXPECT_EQ(engine.FindNextObject(2), -1);
+  EXPECT_EQ(engine.GetObjectType(1), TextObjectType::kPicture);
+  EXPECT_EQ(engine.GetObjectSize(1), SPoint(40, 30));
+  EXPECT_EQ(engine.GetObjectData(1), data);
+  EXPECT_EQ(engine.GetObjectType(0), 0u);
+
+  std::string text, soup;
+  engine.StreamRange(0, 3, TextFlavor::kUTF8, text);
+  engine.StreamRange(0, 3, TextFlavor::kSoup, soup);
+  TextEngine other(SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9);
+  other.Put(0, 0, "xy" + text, TextFlavor::kUTF8, 0, {{TextFlavor::kSoup, soup}});
+  // The soup's offsets are relative to where the text went: here they miss
+  // the object's character, and no object is made.
+  EXPECT_EQ(other.FindNextObject(0), -1);
+  other.Put(0, other.GetTextLength(), text, TextFlavor::kUTF8, 0, {{TextFlavor::kSoup, soup}});
+  EXPECT_EQ(other.GetObjectData(1), data);
+  EXPECT_EQ(other.GetObjectSize(1), SPoint(40, 30));
+
+  engine.SetSelection(1, 2);
+  engine.Delete();
+  EXPECT_EQ(engine.FindNextObject(0), -1);
+  engine.Undo();
+  EXPECT_EQ(engine.GetObjectData(1), data);
+}
+
+TEST_F(TextEngineTest, ReadOnlyRefusesEveryEdit) {
+  engine.UseText("fixed");
+  engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
+  engine.SetSelection(0, 5);
+  Type(U"typed");
+  engine.Key(EventRecord::kBackspaceChar, 0);
+  EXPECT_EQ(engine.Delete(), TextError::kReadOnly);
+  EXPECT_EQ(engine.Cut(), TextError::kReadOnly);
+  EXPECT_EQ(engine.Put(0, 0, "x", TextFlavor::kUTF8, 0, {}), TextError::kReadOnly);
+  const std::uint8_t on = 1;
+  EXPECT_EQ(engine.SetOneAttribute(0, 5, TextTag::kBold, &on, 1), TextError::kReadOnly);
+  EXPECT_EQ(Utf8(engine), "fixed");
+  EXPECT_EQ(engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest), 1);
+  EXPECT_EQ(engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kClear), 1);
+  EXPECT_EQ(engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest), 0);
+}
+
+// Cut and paste through the clipboard keep the styles; pasting without
+// formatting takes the style at the caret.
+TEST_F(TextEngineTest, CutAndPasteKeepStyles) {
+  engine.UseText("plain BOLD end");
+  const std::uint8_t on = 1;
+  engine.SetOneAttribute(6, 10, TextTag::kBold, &on, 1);
+  engine.SetSelection(6, 10);
+  ASSERT_EQ(engine.Cut(), TextError::kNoError);
+  EXPECT_EQ(Utf8(engine), "plain  end");
+  EXPECT_TRUE(engine.CanPaste());
+  engine.SetSelection(0, 0);
+  ASSERT_EQ(engine.Paste(), TextError::kNoError);
+  EXPECT_EQ(Utf8(engine), "BOLDplain  end");
+  std::uint8_t bold = 0;
+  engine.GetOneAttribute(2, TextTag::kBold, &bold, 1);
+  EXPECT_EQ(bold, 1);
+  EXPECT_EQ(engine.GetIndUndoInfo(1), TextUndoKind::kPaste);
+  engine.SetSelection(8, 8);
+  engine.PasteUnformatted();
+  engine.GetOneAttribute(9, TextTag::kBold, &bold, 1);
+  EXPECT_EQ(bold, 0);
+}
+
+TEST_F(TextEngineTest, FindsWordsLinesAndText) {
+  engine.UseText("Hello brave world\rnext paragraph");
+  std::int32_t start = 0, end = 0;
+  engine.FindWord(8, 0, start, end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(6, 11));
+  engine.FindWord(17, 0, start, end);  // at the end of the line: the word before
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(12, 17));
+  engine.FindParagraph(3, 0, start, end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 18));
+  EXPECT_EQ(engine.Find(u"WORLD", 0, false), 12);
+  EXPECT_EQ(engine.Find(u"WORLD", 0, true), -1);
+  EXPECT_EQ(engine.Find(u"o", 5, true), 13);
+  EXPECT_EQ(engine.Find(u"", 0, true), -1);
+  EXPECT_EQ(engine.CountLines(), 2);
+  EXPECT_EQ(engine.OffsetToLine(20), 1);
+}
+
+// Arrows move by characters, words and lines, Shift extends the selection.
+TEST_F(TextEngineTest, ArrowKeysMoveAndExtend) {
+  engine.UseText("one two\rthree");
+  engine.SetSelection(0, 0);
+  struct Step {
+    char32_t key;
+    std::uint16_t modifiers;
+    std::pair<std::int32_t, std::int32_t> selection;
+  };
+  const std::vector<Step> steps = {
+      {EventRecord::kRightArrowChar, 0, {1, 1}},
+      {EventRecord::kRightArrowChar, EventRecord::kOptionKey, {3, 3}},
+      {EventRecord::kRightArrowChar, EventRecord::kShiftKey | EventRecord::kOptionKey, {3, 7}},
+      {EventRecord::kLeftArrowChar, 0, {3, 3}},
+      {EventRecord::kRightArrowChar, EventRecord::kCommandKey, {7, 7}},
+      {EventRecord::kDownArrowChar, EventRecord::kCommandKey, {13, 13}},
+      {EventRecord::kLeftArrowChar, EventRecord::kCommandKey, {8, 8}},
+      {EventRecord::kUpArrowChar, EventRecord::kCommandKey | EventRecord::kShiftKey, {0, 8}},
+  };
+  for (const auto& step : steps) {
+    engine.Key(step.key, step.modifiers);
+    EXPECT_EQ(Selection(), step.selection) << int(step.key) << " " << step.modifiers;
+  }
+  engine.SetSelection(3, 3);
+  engine.Key(EventRecord::kDownArrowChar, 0);
+  EXPECT_GT(Selection().first, 8);  // into the second line
+  engine.Key(EventRecord::kUpArrowChar, 0);
+  EXPECT_LT(Selection().first, 8);
+}
+
+// Clicks place the caret; a second click selects a word; Shift extends.
+TEST_F(TextEngineTest, ClicksSelectCaretWordAndExtend) {
+  engine.UseText("alpha beta gamma");
+  SPoint point;
+  std::int16_t height = 0;
+  engine.GetPoint(8, 0, point, height);
+  EXPECT_GT(height, 0);
+  const SPoint inBeta(point.h + 1, point.v + height / 2);
+  engine.Click(inBeta, 0, 100);
+  EXPECT_EQ(engine.GetClickCount(), 1);
+  EXPECT_EQ(Selection().first, Selection().second);
+  engine.Click(inBeta, 0, 105);
+  EXPECT_EQ(engine.GetClickCount(), 2);
+  EXPECT_EQ(Selection(), std::make_pair(6, 10));
+  engine.GetPoint(14, 0, point, height);
+  engine.Click(SPoint(point.h, point.v + 2), EventRecord::kShiftKey, 500);
+  EXPECT_EQ(Selection(), std::make_pair(6, 14));
+}
+
+TEST_F(TextEngineTest, ScrollingIsPinnedToTheText) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line " + std::to_string(i) + "\r";
+  engine.UseText(text);
+  engine.PinScroll(0, 50);  // the text's top never comes below the view's
+  EXPECT_EQ(engine.GetDestRect().Top(), 0);
+  engine.PinScroll(0, -100000);
+  const std::int32_t height = std::int32_t(engine.Document().size().height());
+  EXPECT_EQ(engine.GetDestRect().Top(), 200 - height);
+  engine.SetSelection(0, 0);  // auto-scroll brings the caret back into view
+  EXPECT_EQ(engine.GetDestRect().Top(), 0);
+}
+
+TEST_F(TextEngineTest, PrintSessionsCountPages) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "printed line\r";
+  engine.UseText(text);
+  std::unique_ptr<TextPrintSession> session;
+  EXPECT_EQ(engine.NewPrintSession(SRect(), session), TextError::kParam);
+  ASSERT_EQ(engine.NewPrintSession(SRect(0, 0, 400, 300), session), TextError::kNoError);
+  EXPECT_GT(session->CountPages(), 3);
+}
+
+TEST_F(TextEngineTest, ChangeCaseKeepsStyles) {
+  engine.UseText("mixed Case");
+  const std::uint8_t on = 1;
+  engine.SetOneAttribute(0, 5, TextTag::kBold, &on, 1);
+  engine.SetSelection(0, 10);
+  engine.ChangeCase(1);
+  EXPECT_EQ(Utf8(engine), "MIXED CASE");
+  EXPECT_EQ(engine.CountRuns(), 2);
+  EXPECT_EQ(engine.GetIndUndoInfo(1), TextUndoKind::kCaseChange);
+  engine.Undo();
+  EXPECT_EQ(Utf8(engine), "mixed Case");
+}
+
+TEST_F(TextEngineTest, LiveEnginesAreKnown) {
+  EXPECT_TRUE(TextEngine::IsLive(&engine));
+  EXPECT_FALSE(TextEngine::IsLive(nullptr));
+  const TextEngine* gone = nullptr;
+  {
+    TextEngine temporary(SRect(0, 0, 10, 10), SRect(0, 0, 10, 10), 0);
+    gone = &temporary;
+    EXPECT_TRUE(TextEngine::IsLive(gone));
+  }
+  EXPECT_FALSE(TextEngine::IsLive(gone));
+}
+
+}  // namespace
