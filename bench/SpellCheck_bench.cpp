@@ -1,11 +1,13 @@
 // A full spelling check of a 100,000-word text, as a spell-checking pane runs
 // it when the user pauses: the whole text re-read, broken into words and every
-// word looked up. The words are drawn from the system's American English
-// dictionary, common ones more often, with one word in fifty misspelt. Against
-// it, breaking the text into words alone. The goal is a check the user does
-// not notice, well under 100 ms on a Release build.
+// word looked up; then the same through the pane, which also takes the text
+// out of the engine and marks the flagged words. The words are drawn from the
+// system's American English dictionary, common ones more often, with one word
+// in fifty misspelt. Against it, breaking the text into words alone. The goal
+// is a check the user does not notice, well under 100 ms on a Release build.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "foundation/text/WordBreaks.h"
+#include "framework/windows/LWindow.h"
+#include "platform/PlatformFactoryQt.h"
+#include "views/text/CSpellCheckingWaste.h"
 #include "views/text/SpellingRuns.h"
 
 namespace {
@@ -76,6 +81,24 @@ void BM_SpellCheckWholeText(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellCheckWholeText)->Unit(benchmark::kMillisecond);
 
+void BM_SpellCheckPane(benchmark::State& state) {
+  const icu::UnicodeString text = Text().first;
+  std::string utf8;
+  text.toUTF8String(utf8);
+  SWindowInfo windowInfo;
+  windowInfo.bounds = SRect(0, 0, 600, 500);
+  LWindow window(windowInfo, nullptr);
+  SPaneInfo info;
+  info.frame = SRect(0, 0, 600, 500);
+  info.superView = &window;
+  auto* pane = new CSpellCheckingWaste(info, SViewInfo{}, STextViewInfo{}, &window);
+  pane->FinishCreate();
+  pane->UseText(utf8);
+  for (auto _ : state) pane->DoSpellCheck();
+  state.counters["flagged"] = double(pane->GetSpellingRuns().Runs().size());
+}
+BENCHMARK(BM_SpellCheckPane)->Unit(benchmark::kMillisecond);
+
 void BM_WordBreaksOnly(benchmark::State& state) {
   const icu::UnicodeString text = Text().first;
   for (auto _ : state) {
@@ -91,4 +114,12 @@ BENCHMARK(BM_WordBreaksOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

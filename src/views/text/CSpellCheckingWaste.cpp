@@ -4,9 +4,12 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/time/STime.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/SMacMenu.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "views/HypertextView.h"
 #include "views/text/CSpellCheckIgnoreList.h"
+#include "views/text/TextMenu.h"
 
 CSpellCheckingWaste::CSpellCheckingWaste(const SPaneInfo& info, const SViewInfo& viewInfo,
                                          const STextViewInfo& textInfo, LCommander* superCommander)
@@ -15,6 +18,10 @@ CSpellCheckingWaste::CSpellCheckingWaste(const SPaneInfo& info, const SViewInfo&
 CSpellCheckingWaste::~CSpellCheckingWaste() = default;
 
 void CSpellCheckingWaste::FinishCreateSelf() {
+  textMenu_ = std::make_unique<TextMenu>();
+  // Without the menu resource the text menu is an empty stand-in with no
+  // framework menu: the pane then has no contextual menu.
+  if (auto* menu = dynamic_cast<SMacMenu*>(textMenu_->GetMenu())) SetContextualMenu(menu->FrameworkMenu());
   WTextView::FinishCreateSelf();
   FeatureFlag(TextFeature::kSpellChecking, TextFeature::kSet);
 }
@@ -67,7 +74,9 @@ void CSpellCheckingWaste::ClearSpelling() {
 }
 
 void CSpellCheckingWaste::DrawSpellingErrors() {
-  TextEngine* engine = GetWEHandle();
+  // A pane not yet made has nothing to mark.
+  TextEngine* engine = GetWEHandleOrNull();
+  if (!engine) return;
   std::vector<TextMark> marks;
   for (const TextMark& mark : engine->GetMarks()) {
     if (mark.style != TextEngine::kSpellingMark) marks.push_back(mark);
@@ -177,9 +186,14 @@ bool CSpellCheckingWaste::Do(CommandT command, void* parameter) {
 }
 
 void CSpellCheckingWaste::DoContextualMenu(const SMouseDownEvent& event) {
-  if (GetContextualMenu() == nullptr) return;
+  if (!textMenu_) return;
   if (checkAsYouType_) DoSpellCheck();
+  textMenu_->Prepare(*this);
   WTextView::DoContextualMenu(event);
+}
+
+void CSpellCheckingWaste::DoContextualItem(LMenu* menu, int item) {
+  if (textMenu_ && menu) textMenu_->Do(menu->GetMenuID(), item, *this);
 }
 
 void CSpellCheckingWaste::ClickSelf(const SMouseDownEvent& event) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "views/text/WTextView.h"
 
 class CSpellCheckIgnoreList;
+class TextMenu;
 
 class CSpellCheckingWaste : public WTextView, public Spellable {
  public:
@@ -64,6 +66,8 @@ class CSpellCheckingWaste : public WTextView, public Spellable {
   void ClickSelf(const SMouseDownEvent& event) override;
   void UserChangedText() override;
   void DoContextualMenu(const SMouseDownEvent& event) override;
+  void DoContextualItem(LMenu* menu, int item) override;
+  TextMenu* GetTextMenu() const { return textMenu_.get(); }
 
  protected:
   void FinishCreateSelf() override;
@@ -79,6 +83,7 @@ class CSpellCheckingWaste : public WTextView, public Spellable {
   // Empties the run list and takes the marks away.
   void ClearSpelling();
 
+  std::unique_ptr<TextMenu> textMenu_;
   bool checkAsYouType_ = false;
   SpellCheckTiming timing_;
   CSpellCheckIgnoreList* ignoreList_ = nullptr;

@@ -65,4 +65,20 @@ TEST(SpellingRunsTest, IgnoredWordsAreNotMarkedInTheirDocument) {
   EXPECT_EQ(FlaggedWords("Vorblet and Snarq", 0), (std::vector<std::string>{"Vorblet", "Snarq"}));
 }
 
+TEST(SpellingRunsTest, AHundredThousandWordTextIsCheckedToItsLastWord) {
+  const char* const good[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dogs"};
+  std::string text;
+  std::vector<SpellingRuns::Run> planted;
+  for (int i = 0; i < 100000; ++i) {
+    const bool misspelt = i % 1000 == 999;  // the last word among them
+    const std::int32_t start = std::int32_t(text.size());
+    text += misspelt ? "qwzx" : good[i % 8];
+    if (misspelt) planted.push_back({start, start + 4});
+    if (i < 99999) text += i % 10 == 9 ? ". " : " ";
+  }
+  SpellingRuns runs;
+  runs.Check(icu::UnicodeString::fromUTF8(text), 0);
+  EXPECT_EQ(runs.Runs(), planted);
+}
+
 }  // namespace
