@@ -11,7 +11,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
 #include "framework/text/StyleScrap.h"
-#include "framework/text/TextObjectHandler.h"
+#include "foundation/files/SFile.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
@@ -25,6 +25,7 @@
 #include "views/text/CSpellCheckIgnoreList.h"
 #include "views/text/LinkPainter.h"
 #include "views/text/MacTextDisplay.h"
+#include "views/text/MovieMedia.h"
 #include "views/text/TextPaneLinks.h"
 #include "views/text/TextPanePictures.h"
 #include "views/text/UserDictionary.h"
@@ -92,8 +93,8 @@ void QnsWTextView::Initialize() {
 void QnsWTextView::SetViewer(HypertextView* viewer) {
   viewer_ = viewer;
   SetView(viewer);
-  GetWEHandle()->InstallObjectHandler(TextObjectType::kPicture,
-                                      std::make_shared<TextPictureHandler>());
+  GetWEHandle()->InstallStandardObjectHandlers();
+  GetWEHandle()->InstallObjectHandler(TextObjectType::kMovie, std::make_shared<MoviePlaceholder>());
   std::unique_ptr<CSpellCheckIgnoreList>& shared = SharedIgnoreList();
   if (!shared) shared = std::make_unique<CSpellCheckIgnoreList>(UserDictionary::File());
   SetIgnoreList(shared.get());
@@ -288,8 +289,10 @@ void QnsWTextView::AddMovie(const Bytes& movie, const SPoint& size, std::int16_t
 }
 
 void QnsWTextView::AddMovie(SFile& file, std::int16_t id) {
-  const std::string bytes = file.Read();
-  AddMovie(Bytes(bytes.begin(), bytes.end()), SPoint(160, 120), id);
+  const MovieMedia movie(this, file.UnixPath(), id);
+  const std::string record = movie.MakeDataHandle();
+  const SPoint size = movie.GetSize();
+  AddMovie(Bytes(record.begin(), record.end()), size, id);
 }
 
 void QnsWTextView::CreateLink(const LinkRecord& record) {
