@@ -235,15 +235,17 @@ std::vector<TextSpan> QnsWTextView::GetStrike() {
 }
 
 TextSpan QnsWTextView::CurrentParagraph() {
-  const std::u16string text = Text16();
   std::int32_t start = 0, end = 0;
   GetTextSelection(start, end);
+  std::int32_t from = 0, paragraphEnd = 0;
+  FindParagraph(start, 0, from, paragraphEnd);
+  // The paragraph's break ends it, and so does its hundredth character.
+  const std::int32_t limit = std::min(GetTextLength(), std::max(end, from + 100));
+  const std::u16string text = GetWEHandle()->GetText(from, limit);
   const auto isBreak = [](char16_t c) { return c == u'\r' || c == u'\n' || c == 0x2029; };
-  std::int32_t from = std::min<std::int32_t>(start, std::int32_t(text.size()));
-  while (from > 0 && !isBreak(text[std::size_t(from - 1)])) --from;
-  std::int32_t to = end;
-  while (to < std::int32_t(text.size()) && !isBreak(text[std::size_t(to)]) && to - from <= 99) ++to;
-  return TextSpan(from, std::uint32_t(std::max(0, to - from)));
+  std::int32_t to = std::max(end, from);
+  while (to < limit && !isBreak(text[std::size_t(to - from)]) && to - from <= 99) ++to;
+  return TextSpan(from, std::uint32_t(to - from));
 }
 
 int QnsWTextView::GetFontSize(std::int32_t offset) {

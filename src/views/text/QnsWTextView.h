@@ -182,6 +182,9 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
   void SetTabStops(const std::string& tabs, int origin);
   void ScanForLists(std::int32_t start, std::int32_t end);
   void ScanForLists();
+  // The viewed note indents its lists by itself ("AutomaticIndent" and
+  // "HTMLMarkupText", and no template).
+  bool MakesLists() const;
   static bool NeedListScan(const std::u16string& text, std::int32_t start, std::int32_t end);
   static bool IsListChar(char16_t c);
   static bool WasQuicklistIndented(TextFixed indent) { return (indent & 1) != 0; }

@@ -202,10 +202,12 @@ bool QnsWTextView::TrackLink(Link* link) {
 
 void QnsWTextView::GrabbyHand(SPoint start) {
   SetCursor(kGrabbingHandCursor);
-  SPoint where;
+  // The mouse is followed in port coordinates, which do not move as the
+  // image scrolls under it.
   SPoint last = start;
+  LocalToPortPoint(last);
+  SPoint where;
   while (SMouse::IsDown(where)) {
-    PortToLocalPoint(where);
     ScrollPinnedImageBy(last.h - where.h, last.v - where.v, true);
     last = where;
   }

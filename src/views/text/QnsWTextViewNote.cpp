@@ -156,7 +156,7 @@ void QnsWTextView::Edited(std::int32_t offset, std::int32_t delta) {
   HypertextView& viewer = Viewer();
   if (!CanEditContent() || !laidOut_) return;
   viewer.Edited();
-  if (!InlineSession()) {
+  if (!InlineSession() && MakesLists()) {
     const TextSpan paragraph = CurrentParagraph();
     ScanForLists(paragraph.Start(), std::int32_t(paragraph.End()));
   }
@@ -331,11 +331,14 @@ void QnsWTextView::ScanForLists() {
   ScanForLists(0, GetTextLength());
 }
 
-void QnsWTextView::ScanForLists(std::int32_t start, std::int32_t end) {
+bool QnsWTextView::MakesLists() const {
   const Node* note = Viewing();
-  if (note == nullptr || !note->GetBoolean("AutomaticIndent") ||
-      !note->GetBoolean("HTMLMarkupText") || note->IsTemplate())
-    return;
+  return note != nullptr && note->GetBoolean("AutomaticIndent") &&
+         note->GetBoolean("HTMLMarkupText") && !note->IsTemplate();
+}
+
+void QnsWTextView::ScanForLists(std::int32_t start, std::int32_t end) {
+  if (!MakesLists()) return;
   StFeatureFlag noUndo(this, TextFeature::kUndo, TextFeature::kClear);
   const std::u16string text = GetWEHandle()->GetText(0, GetTextLength());
   const std::int32_t length = std::int32_t(text.size());

@@ -148,4 +148,28 @@ TEST_F(NoteTextPaneInteractionTest, TheCursorTellsTextLinksURLsAndTheGrabberHand
   EXPECT_EQ(cursorAt(27, 0), QnsWTextView::kLinkCursor);
 }
 
+TEST_F(NoteTextPaneInteractionTest, OptionDraggingScrollsTheTextUnderTheHand) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r";
+  alpha->SetText(text);
+  pane->Layout(alpha);
+  for (const bool editable : {true, false}) {
+    pane->BeEditable(editable);
+    pane->ScrollImageTo(0, 0, false);
+    SPoint start(50, 200), port = start;
+    pane->LocalToPortPoint(port);
+    mouse.Mouse().Script({{SPoint(port.h, port.v - 30)},
+                          {SPoint(port.h, port.v - 80)},
+                          {SPoint(port.h, port.v - 80), false}});
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = EventRecord::kOptionKey;
+    event.wherePort = port;
+    event.whereLocal = start;
+    pane->ClickSelf(event);
+    EXPECT_EQ(pane->GetScrollPosition().v, 80) << editable;
+    EXPECT_EQ(pane->Cursor(), QnsWTextView::kGrabbingHandCursor);
+  }
+}
+
 }  // namespace

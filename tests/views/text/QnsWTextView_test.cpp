@@ -14,6 +14,7 @@
 #include "support/StyleRuns.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/TextDisplay.h"
+#include "views/text/LinkPainter.h"
 #include "views/text/TextPaneLinks.h"
 
 namespace {
@@ -350,6 +351,55 @@ TEST_F(QnsWTextViewTest, APaneShowingNoNoteIsGrey) {
   };
   EXPECT_TRUE(isGrey(image.pixelColor(200, 150)));
   EXPECT_FALSE(isGrey(Render().pixelColor(200, 150)));
+}
+
+TEST_F(QnsWTextViewTest, LinksAreColouredAsReadOrNotAndGiveBackTheUsersColoursWhenHidden) {
+  const PColor blue(0, 0, 0xFFFF);
+  alpha->GetContent().SetText("see Paris now");
+  alpha->GetContent().SetStyle({StyleRun(0, 1, 12), StyleRun(4, 1, 12, blue), StyleRun(9, 1, 12)});
+  TextLink(4, 5, beta);
+  pane->Layout(alpha);
+  const TextPolicy* policy = viewer->GetTextPolicy();
+  ASSERT_TRUE(policy->AlwaysShowColoredTextLinks());
+  const auto colorAt = [&](std::int32_t offset) {
+    RGBColor color;
+    pane->GetOneAttribute(offset, TextTag::kColor, &color, 6);
+    return PColor(color);
+  };
+  EXPECT_EQ(colorAt(5), policy->TextLinkColor());
+  model->GetHistory().Remember(beta);
+  pane->GetLinkPainter()->RefreshColoredTextLinks();
+  EXPECT_EQ(colorAt(5), policy->VisitedLinkColor());
+
+  pane->GetLinkPainter()->HideColoredTextLinks();
+  EXPECT_EQ(colorAt(5), blue);
+  EXPECT_EQ(colorAt(1), policy->TextColor());
+
+  // Text the user coloured over a shown link keeps that colour when links hide.
+  pane->GetLinkPainter()->ShowColoredTextLinks();
+  const RGBColor green = PColor(0, 0xFFFF, 0).Channels();
+  pane->WText::SetOneAttribute(4, 9, TextTag::kColor, &green, 6);
+  pane->GetLinkPainter()->HideColoredTextLinks();
+  EXPECT_EQ(colorAt(5), PColor(0, 0xFFFF, 0));
+}
+
+TEST_F(QnsWTextViewTest, ADroppedURLBecomesTheNotesKeyAttributeAndLeavesTheTextAlone) {
+  alpha->SetText("some text");
+  pane->Layout(alpha);
+  pane->AcceptURL("https://example.org/page");
+  EXPECT_EQ(alpha->GetString("URL"), "https://example.org/page");
+  EXPECT_NE(alpha->GetString("KeyAttributes").find("URL"), std::string::npos);
+  EXPECT_EQ(pane->Text(), "some text");
+}
+
+TEST_F(QnsWTextViewTest, AWidePictureWidensTheTextAndALonePictureDropsTheMargins) {
+  Content& content = alpha->GetContent();
+  content.SetText("x");
+  content.AddPicture(0, SRect(0, 0, 900, 50), Picture(PNG()), false);
+  alpha->Set("LeftMargin", "2");
+  pane->Layout(alpha);
+  EXPECT_GE(pane->GetImageSize().width, 900);
+  EXPECT_EQ(pane->GetLeftMargin(0), 0) << "a picture with at most one character sits at the edge";
 }
 
 }  // namespace
