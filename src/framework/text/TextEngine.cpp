@@ -720,10 +720,11 @@ void TextEngine::SetViewRect(const SRect& rect) {
   RequestRedraw();
 }
 
+// The layout follows every edit by itself; only a new width lays it all out again.
 void TextEngine::CalText() {
-  document_.setTextWidth(std::max(1, destRect_.Width()));
+  const qreal width = std::max(1, destRect_.Width());
+  if (document_.textWidth() != width) document_.setTextWidth(width);
   document_.documentLayout()->documentSize();
-  runsValid_ = false;
 }
 
 std::int32_t TextEngine::CountLines() {
