@@ -1,5 +1,6 @@
 #include "views/text/CSpellCheck.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -18,6 +19,20 @@ struct SharedChecker {
 SharedChecker& Shared() {
   static SharedChecker shared;
   return shared;
+}
+
+// Abbreviations and names written with full stops ("e.g", "U.S", "example.com")
+// are one word to the word rules but not to the dictionary: each part between
+// the stops is then looked up.
+bool IsCorrect(SpellDictionary& dictionary, const std::string& word) {
+  if (dictionary.IsCorrect(word)) return true;
+  if (word.find('.') == std::string::npos) return false;
+  for (std::size_t start = 0; start < word.size();) {
+    const std::size_t stop = std::min(word.find('.', start), word.size());
+    if (stop > start && !dictionary.IsCorrect(word.substr(start, stop - start))) return false;
+    start = stop + 1;
+  }
+  return true;
 }
 
 SpellDictionary* Dictionary() {
@@ -50,7 +65,7 @@ bool CSpellCheck::IsFlagged(const icu::UnicodeString& text, std::int32_t start, 
                             Tag tag) {
   std::string word;
   text.tempSubStringBetween(start, end).toUTF8String(word);
-  if (Dictionary()->IsCorrect(word)) return false;
+  if (IsCorrect(*Dictionary(), word)) return false;
   const auto document = Shared().ignored.find(tag);
   return tag == 0 || document == Shared().ignored.end() || !document->second.contains(word);
 }

@@ -103,6 +103,9 @@ bool CSpellCheckingWaste::GetIsMisspelled(std::int32_t offset) const {
 }
 
 const SpellingRuns::Run* CSpellCheckingWaste::RunAroundSelection() {
+  // Runs left from before the latest keys may no longer cover a word: acting
+  // on one would replace, ignore or learn the wrong characters.
+  if (timing_.Pending()) DoSpellCheck();
   std::int32_t start = 0, end = 0;
   GetTextSelection(start, end);
   return runs_.RunAt(start);
@@ -111,13 +114,9 @@ const SpellingRuns::Run* CSpellCheckingWaste::RunAroundSelection() {
 std::string CSpellCheckingWaste::GetMisspelledWordAroundSelection() {
   const SpellingRuns::Run* run = RunAroundSelection();
   if (!run) return {};
-  // A check may be pending: the run can reach past a text that shrank.
-  const std::int32_t end = std::min(run->end, GetTextLength());
-  if (end <= run->start) return {};
-  const std::string utf8 = GetText();
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(GetText());
   std::string word;
-  text.tempSubStringBetween(run->start, end).toUTF8String(word);
+  text.tempSubStringBetween(run->start, run->end).toUTF8String(word);
   return word;
 }
 

@@ -78,7 +78,8 @@ class CSpellCheckingWaste : public WTextView, public Spellable {
   virtual void UpdateFontWindow() {}
 
  private:
-  // The flagged word that holds the selection start; null when none.
+  // The flagged word that holds the selection start, after any pending check;
+  // null when none.
   const SpellingRuns::Run* RunAroundSelection();
   // Empties the run list and takes the marks away.
   void ClearSpelling();

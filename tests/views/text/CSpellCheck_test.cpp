@@ -26,6 +26,8 @@ TEST(CSpellCheckTest, FindsTheFirstFlaggedWordAtOrAfterTheStart) {
       {"The qiuck brown fxo", 5, {16, 3}},  // a word begun before the start is not looked at
       {"It's 1984 and 42 are numbers", 0, {}},
       {"Don't, isn't and won\xE2\x80\x99t", 0, {}},
+      {"e.g. the U.S. and example.com", 0, {}},  // each part between full stops
+      {"see exmaple.com", 0, {4, 11}},
       {"\xF0\x9F\x98\x80 teh", 0, {3, 3}},  // offsets count UTF-16 code units
       {"\xE2\x80\x9CQuoted\xE2\x80\x9D wrng", 0, {9, 4}},
   };

@@ -227,6 +227,43 @@ TEST_F(SpellCheckingPaneTest, ALongTextIsCheckedAgainOnlyWhenTheUserPauses) {
   }
 }
 
+TEST_F(SpellCheckingPaneTest, KeysTypedSinceTheLastCheckNeverMisplaceAReplacement) {
+  pane->SetCheckAsYouType(true);
+  std::string text;
+  while (text.size() < 2000) text += "a ";
+  SetText(text + "wrnog");
+  const std::int32_t word = std::int32_t(text.size());
+  ASSERT_EQ(pane->GetSpellingRuns().Runs(), (Runs{{word, word + 5}}));
+  // Typed fast at the start of a long text: the old run no longer fits the word.
+  clock_.AdvanceTicks(100);
+  pane->SetTextSelection(0, 0);
+  TypeKey('i');
+  clock_.AdvanceTicks(2);
+  TypeKey('i');
+  pane->SetTextSelection(word + 3, word + 3);
+  pane->ReplaceWordAroundSelection("wrong");
+  EXPECT_EQ(pane->GetText(), "ii" + text + "wrong");
+}
+
+TEST_F(SpellCheckingPaneTest, AClickPutsTheCaretUnderTheMouseWhetherOrNotThePaneIsTheTarget) {
+  SetText("one two three four");
+  for (bool target : {false, true}) {
+    for (std::int32_t offset : {4, 14, 0}) {
+      LCommander::SwitchTarget(target ? pane : nullptr);
+      pane->SetTextSelection(8, 13);
+      SPoint point;
+      std::int16_t height = 0;
+      pane->GetPoint(offset, 0, point, height);
+      Click(window, SPoint(point.h + 1, point.v + height / 2));
+      std::int32_t start = 0, end = 0;
+      pane->GetTextSelection(start, end);
+      EXPECT_EQ(start, offset) << target << " " << offset;
+      EXPECT_EQ(end, offset) << target << " " << offset;
+      EXPECT_TRUE(pane->IsTarget()) << target << " " << offset;
+    }
+  }
+}
+
 TEST_F(SpellCheckingPaneTest, AContextualClickOutsideTheSelectionMovesTheCaret) {
   SetText("one two three four");
   const struct {
