@@ -2,9 +2,9 @@
 // one at a time into the middle of a megabyte of note text, each key going
 // through the pane's key filter, the engine, the pane's edit report (word
 // count notices, the change message, anchors of the note's text links) and
-// the spelling pane's bookkeeping. The note has text links before and after
-// the typing point, so that every key moves anchors. Goal: under 1 ms per key
-// on a Release build.
+// the spelling pane's bookkeeping. With links, the note has text links
+// before and after the typing point, so that every key moves anchors. Goal:
+// under 1 ms per key on a Release build.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -55,6 +55,7 @@ void BM_TypeIntoMegabyteNoteText(benchmark::State& state) {
   Node* other = model->MakeNode("Other", model->Root(), note, 0, 0);
   note->SetText(Megabyte());
   for (const std::int32_t start : {100, std::int32_t(kMegabyte - 100)}) {
+    if (state.range(0) == 0) break;
     LinkRecord record(note, start, 10, SRect(-1, -1, -1, -1));
     record.dest = other;
     model->Links()->Add(model->CreateLink(record));
@@ -92,6 +93,9 @@ void BM_TypeIntoMegabyteNoteText(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TypeIntoMegabyteNoteText)
+    ->ArgName("links")
+    ->Arg(0)
+    ->Arg(2)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
