@@ -28,6 +28,8 @@ bool LinkPainter::ColorTextSpan(const TextSpan& span, const PColor& text, const 
                                 const PColor& visited, bool show) {
   if (!show && !HasColor(span, visited) && !HasColor(span, link)) return false;
   const PColor& color = !show ? text : span.GetFlag() ? visited : link;
+  // Recolouring lays the paragraph out again: links keep their colour while typing.
+  if (show && HasColor(span, color)) return false;
   const RGBColor channels = color.Channels();
   display_->SetOneAttribute(span.Start(), std::int32_t(span.End()), kColorTag, &channels,
                             kColorSize);

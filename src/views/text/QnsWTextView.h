@@ -99,6 +99,7 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
   TextSpan CurrentParagraph();
   int GetFontSize(std::int32_t offset);
   TextFixed GetLeftMargin(std::int32_t offset);
+  TextFixed GetFirstLineIndent(std::int32_t offset);
   SPoint GetPosition(std::int32_t offset);
   void Insert(const std::string& text);
   std::int16_t Paste(const std::string& text);

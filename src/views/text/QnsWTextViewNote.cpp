@@ -340,30 +340,43 @@ bool QnsWTextView::MakesLists() const {
 void QnsWTextView::ScanForLists(std::int32_t start, std::int32_t end) {
   if (!MakesLists()) return;
   StFeatureFlag noUndo(this, TextFeature::kUndo, TextFeature::kClear);
-  const std::u16string text = GetWEHandle()->GetText(0, GetTextLength());
-  const std::int32_t length = std::int32_t(text.size());
+  const std::int32_t length = GetTextLength();
+  start = std::max(0, start);
   end = std::min(end, length);
-  for (std::int32_t from = std::max(0, start); from <= end && from < length;) {
+  if (start >= length) return;
+  // Only the scanned paragraphs and the break after them: typing scans one
+  // paragraph of what may be a very long text.
+  const std::int32_t fetched = std::min(length, end + 1);
+  const std::u16string text = GetWEHandle()->GetText(start, fetched);
+  const auto at = [&](std::int32_t offset) { return text[std::size_t(offset - start)]; };
+  for (std::int32_t from = start; from <= end && from < length;) {
     std::int32_t to = from;
-    while (to < end && !IsBreak(text[std::size_t(to)])) ++to;
+    while (to < end && !IsBreak(at(to))) ++to;
     std::int32_t first = from;
-    while (first < to && IsBreak(text[std::size_t(first)])) ++first;
-    if (first < length) {
+    while (first < to && IsBreak(at(first))) ++first;
+    if (first < fetched) {
       const TextFixed current = GetLeftMargin(first);
       TextFixed indent = current;
       TextFixed firstLine = 0;
-      if (IsListChar(text[std::size_t(first)])) {
+      if (IsListChar(at(first))) {
         int level = 0;
-        while (first + level < length && IsListChar(text[std::size_t(first + level)])) ++level;
+        while (first + level < fetched && IsListChar(at(first + level))) ++level;
         indent = TextFixedFromInt(leftMargin_ + kListIndent + kListStep * (level - 1)) | 1;
         firstLine = TextFixedFromInt(-kListStep);
       } else if (WasQuicklistIndented(current)) {
         indent = TextFixedFromInt(leftMargin_);
       }
-      SetIndent(indent, firstLine, first, std::max(first, to));
+      if (indent != current || firstLine != GetFirstLineIndent(first))
+        SetIndent(indent, firstLine, first, std::max(first, to));
     }
     from = to + 1;
   }
+}
+
+TextFixed QnsWTextView::GetFirstLineIndent(std::int32_t offset) {
+  TextFixed indent = 0;
+  GetOneAttribute(offset, TextTag::kFirstIndent, &indent, 4);
+  return indent;
 }
 
 void QnsWTextView::SetIndent(TextFixed indent, TextFixed firstLine, std::int32_t start,
