@@ -71,7 +71,7 @@ void BM_TypeIntoMegabyteNote(benchmark::State& state) {
     }
   }
   state.counters["ms_per_key"] =
-      benchmark::Counter(double(state.iterations()) * kKeys / 1000.0,
+      benchmark::Counter(double(state.iterations()) * kKeys,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   LCommander::SwitchTarget(nullptr);
 }
@@ -80,6 +80,7 @@ BENCHMARK(BM_TypeIntoMegabyteNote)
     ->ArgNames({"draw", "paragraph"})
     ->Args({0, 400})
     ->Args({1, 400})
+    ->Args({0, 4000})
     ->Args({0, 0})
     ->Iterations(1)
     ->Repetitions(3)

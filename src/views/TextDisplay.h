@@ -11,6 +11,7 @@
 #include "foundation/drawing/SFont.h"
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
+#include "model/content/Bytes.h"
 #include "model/content/TextSpan.h"
 #include "model/links/LinkBundle.h"
 
@@ -18,11 +19,10 @@ class Hypertext;
 class LPane;
 class Link;
 class LinkPainter;
-class MovieData;
 class Node;
-class PicList;
 class Picture;
 class SFile;
+class TextPanePictures;
 class TextPolicy;
 
 class TextDisplay {
@@ -30,8 +30,8 @@ class TextDisplay {
   virtual ~TextDisplay() = default;
 
   virtual TextPolicy* GetTextPolicy() const = 0;
-  // The pictures placed in the text.
-  virtual PicList* Pictures() const = 0;
+  // The pictures and movies placed in the text.
+  virtual TextPanePictures* Pictures() const = 0;
   // The text links of the note shown.
   virtual LinkBundle Links() const = 0;
   virtual LinkPainter* GetLinkPainter() const = 0;
@@ -87,8 +87,10 @@ class TextDisplay {
 
   // Pictures and movies placed at the selection.
   virtual void AddPicture(const Picture& picture, const SPoint& size) = 0;
-  virtual void AddMovie(const MovieData& movie, std::int16_t kind) = 0;
-  virtual void AddMovie(SFile& file, std::int16_t kind) = 0;
+  // A movie from its stored record, drawn at the size; `id` is its number in
+  // its file.
+  virtual void AddMovie(const Bytes& movie, const SPoint& size, std::int16_t id) = 0;
+  virtual void AddMovie(SFile& file, std::int16_t id) = 0;
 
   // Editing commands.
   virtual void Copy() = 0;

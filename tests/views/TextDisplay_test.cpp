@@ -16,7 +16,7 @@ class DefaultsPane : public TextDisplay {
   int changes = 0;
 
   TextPolicy* GetTextPolicy() const override { return nullptr; }
-  PicList* Pictures() const override { return nullptr; }
+  TextPanePictures* Pictures() const override { return nullptr; }
   LinkBundle Links() const override { return {}; }
   LinkPainter* GetLinkPainter() const override { return nullptr; }
   std::string Text() const override { return "alpha beta"; }
@@ -45,7 +45,7 @@ class DefaultsPane : public TextDisplay {
   Node* Viewing() const override { return nullptr; }
   Hypertext* GetHypertext() const override { return nullptr; }
   void AddPicture(const Picture&, const SPoint&) override {}
-  void AddMovie(const MovieData&, std::int16_t) override {}
+  void AddMovie(const Bytes&, const SPoint&, std::int16_t) override {}
   void AddMovie(SFile&, std::int16_t) override {}
   void Copy() override {}
   void SelectAll() override {}

@@ -645,6 +645,7 @@ void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment&
 void TextEngine::Changed(std::int32_t offset, std::int32_t delta) {
   ++modCount_;
   runsValid_ = false;
+  MoveMarks(offset, delta);
   Flux(offset, delta);
   RequestRedraw();
 }
@@ -720,10 +721,11 @@ void TextEngine::SetViewRect(const SRect& rect) {
   RequestRedraw();
 }
 
+// The layout follows every edit by itself; only a new width lays it all out again.
 void TextEngine::CalText() {
-  document_.setTextWidth(std::max(1, destRect_.Width()));
+  const qreal width = std::max(1, destRect_.Width());
+  if (document_.textWidth() != width) document_.setTextWidth(width);
   document_.documentLayout()->documentSize();
-  runsValid_ = false;
 }
 
 std::int32_t TextEngine::CountLines() {
@@ -1096,6 +1098,21 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
   document_.documentLayout()->draw(&painter, context);
   painter.restore();
   if (auto* restore = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRestore))) restore(this);
+}
+
+void TextEngine::MoveMarks(std::int32_t offset, std::int32_t delta) {
+  const auto moved = [offset, delta](std::int32_t at) {
+    if (delta > 0) return at > offset ? at + delta : at;
+    return at > offset ? std::max(offset, at + delta) : at;
+  };
+  std::vector<TextMark> kept;
+  for (TextMark mark : marks_) {
+    // Text typed at a mark's start goes before it; inside it, into it.
+    mark.start = delta > 0 && mark.start == offset ? mark.start + delta : moved(mark.start);
+    mark.end = moved(mark.end);
+    if (mark.end > mark.start) kept.push_back(mark);
+  }
+  marks_ = std::move(kept);
 }
 
 void TextEngine::SetMarks(std::vector<TextMark> marks) {

@@ -43,7 +43,8 @@ struct TextFlavorData {
   std::string bytes;
 };
 
-// A range marked for drawing apart from the selection (spelling, search hits).
+// A range marked for drawing apart from the selection (spelling, search
+// hits); marks move with edits of the text.
 struct TextMark {
   std::int32_t start = 0;
   std::int32_t end = 0;
@@ -239,6 +240,8 @@ class TextEngine {
   void KeyMove(char32_t character, std::uint16_t modifiers);
   void KeyDelete(bool forward, std::uint16_t modifiers);
   void Changed(std::int32_t offset, std::int32_t delta);
+  // Marks follow the text they cover; a mark whose text went goes.
+  void MoveMarks(std::int32_t offset, std::int32_t delta);
   // Formats changed, the text did not.
   void FormatsChanged();
   void Flux(std::int32_t offset, std::int32_t delta);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/drawing/SFont.h"
+#include "foundation/seams/SMouse.h"
 #include "framework/commanders/StringLists.h"
 #include "framework/menus/LMenu.h"
 #include "framework/panes/LScrollerView.h"
@@ -179,7 +180,9 @@ void WTextView::AdaptToNewSurroundings() {
 void WTextView::ReconcileFrameAndImage(bool refresh) {
   LView::ReconcileFrameAndImage(refresh);
   if (!TextEngine::IsLive(GetWEHandleOrNull())) return;
-  AlignWasteViewRects();
+  SRect frame;
+  CalcLocalFrameRect(frame);
+  SetViewRect(frame);
   CheckScroll();
   if (refresh) Refresh();
 }
@@ -248,6 +251,7 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
       DoContextualMenu(event);
     } else {
       WText::Click(where, event.record.modifiers, event.record.when);
+      TrackSelection();
     }
     AdjustImageToText();
     CheckScroll();
@@ -267,6 +271,22 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
     SetTextSelection(offset, offset);
   }
   SwitchTarget(this);
+}
+
+void WTextView::TrackSelection() {
+  std::int32_t start = 0, end = 0;
+  GetTextSelection(start, end);
+  SPoint where;
+  while (SMouse::IsDown(where)) {
+    PortToLocalPoint(where);
+    std::int16_t edge = 0;
+    const std::int32_t offset = GetOffset(where, edge);
+    if (offset < start) {
+      SetTextSelection(end, offset);
+    } else {
+      SetTextSelection(start, std::max(end, offset));
+    }
+  }
 }
 
 bool WTextView::CursorInView(std::int32_t offset) {

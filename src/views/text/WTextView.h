@@ -142,6 +142,9 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
  private:
   enum class KeyClass { kTyped, kDelete, kCursor, kExtra, kPassUp };
   KeyClass Classify(const EventRecord& event) const;
+  // While the button stays down, the selection reaches from what the click
+  // selected to the character under the mouse.
+  void TrackSelection();
   // Runs an editing command of the engine; false when read-only.
   bool EngineCommand(std::int16_t (WText::*operation)());
   bool ReadOnly() { return FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest) != 0; }

@@ -452,6 +452,31 @@ TEST_F(TextEngineTest, ChangeCaseKeepsStyles) {
   EXPECT_EQ(Utf8(engine), "mixed Case");
 }
 
+// Marks move with the text they cover; a mark whose text goes goes too.
+TEST_F(TextEngineTest, MarksFollowEdits) {
+  engine.UseText("one two three four");
+  struct Edit {
+    std::int32_t start, end;
+    const char* text;
+    std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+  };
+  const std::vector<Edit> edits = {
+      {0, 0, "", {{4, 7}, {8, 13}}},
+      {0, 0, "zero ", {{9, 12}, {13, 18}}},    // before both
+      {9, 9, "X", {{10, 13}, {14, 19}}},       // at a mark's start: before it
+      {12, 12, "Y", {{10, 14}, {15, 20}}},     // inside: into it
+      {11, 16, "", {{10, 11}, {11, 15}}},      // across the gap
+      {10, 15, "", {}},                        // everything marked
+  };
+  engine.SetMarks({{4, 7, TextEngine::kSpellingMark}, {8, 13, TextEngine::kSearchMark}});
+  for (const auto& edit : edits) {
+    engine.Put(edit.start, edit.end, edit.text, TextFlavor::kUTF8, 0, {});
+    std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+    for (const auto& mark : engine.GetMarks()) marks.emplace_back(mark.start, mark.end);
+    EXPECT_EQ(marks, edit.marks) << edit.text << " at " << edit.start;
+  }
+}
+
 TEST_F(TextEngineTest, LiveEnginesAreKnown) {
   EXPECT_TRUE(TextEngine::IsLive(&engine));
   EXPECT_FALSE(TextEngine::IsLive(nullptr));

@@ -16,6 +16,7 @@
 #include "framework/TestCommander.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/StringLists.h"
+#include "support/ScriptedMouse.h"
 #include "views/text/MovieMedia.h"
 
 using testing::ElementsAre;
@@ -277,6 +278,25 @@ TEST_F(WTextViewTest, EmbeddedObjectsAreDrawnInTheirFrames) {
   EXPECT_EQ(film.Height(), 30);
   EXPECT_EQ(image.pixel(film.Left() + 2, film.Top() + 2), QColor(40, 40, 40).rgb());
   EXPECT_EQ(MovieMedia(engine->GetObjectData(3)).GetFile().name, "clip.mov");
+}
+
+// Dragging after a click in the target pane selects from the click to the mouse.
+TEST_F(WTextViewTest, DraggingSelectsFromTheClick) {
+  pane->UseText("drag across these words");
+  SPoint from, to;
+  std::int16_t height = 0;
+  pane->GetPoint(5, 0, from, height);
+  pane->GetPoint(12, 0, to, height);
+  ScriptedMouseScope mouse;
+  mouse.Mouse().Script({{{10 + to.h, 10 + to.v + 2}}, {{10 + to.h, 10 + to.v + 2}, false}});
+  Click(window, SPoint(10 + from.h, 10 + from.v + height / 2));
+  EXPECT_EQ(Selection(), std::make_pair(5, 12));
+
+  pane->GetPoint(16, 0, from, height);
+  pane->GetPoint(1, 0, to, height);
+  mouse.Mouse().Script({{{10 + to.h, 10 + to.v + 2}}, {{10 + to.h, 10 + to.v + 2}, false}});
+  Click(window, SPoint(10 + from.h, 10 + from.v + height / 2));
+  EXPECT_EQ(Selection(), std::make_pair(1, 16));  // backwards too
 }
 
 TEST_F(WTextViewTest, NativeCopyHoldsEveryFlavourWithItsLength) {

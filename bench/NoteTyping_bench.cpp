@@ -1,0 +1,113 @@
+// Typing into a 1 MB note through the note text pane: 1,000 characters typed
+// one at a time into the middle of a megabyte of note text, each key going
+// through the pane's key filter, the engine, the pane's edit report (word
+// count notices, the change message, anchors of the note's text links) and
+// the spelling pane's bookkeeping. With links, the note has text links
+// before and after the typing point, so that every key moves anchors. Goal:
+// under 1 ms per key on a Release build.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "framework/commanders/EventRecord.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
+#include "platform/PlatformFactoryQt.h"
+#include "prefs/Prefs.h"
+#include "views/HypertextView.h"
+#include "views/TextPolicy.h"
+#include "views/text/QnsWTextView.h"
+
+namespace {
+
+constexpr int kKeys = 1000;
+constexpr std::size_t kMegabyte = 1 << 20;
+
+std::string Megabyte() {
+  static const char* const kWords[] = {"note", "text", "styled", "the", "of", "hypertext",
+                                       "links", "a", "map", "writing", "ideas", "and"};
+  std::string text;
+  text.reserve(kMegabyte + 64);
+  std::size_t word = 0, since = 0;
+  while (text.size() < kMegabyte) {
+    text += kWords[word++ % 12];
+    text += word % 17 == 0 ? ". " : " ";
+    if (text.size() - since >= 400) {
+      text += '\r';
+      since = text.size();
+    }
+  }
+  return text;
+}
+
+void BM_TypeIntoMegabyteNoteText(benchmark::State& state) {
+  Prefs::SetGlobalPrefs(nullptr);
+  auto document = std::make_unique<HypertextDoc>(nullptr);
+  Hypertext* model = document->GetHypertext();
+  Node* note = model->MakeNode("Long", model->Root(), nullptr, 0, 0);
+  Node* other = model->MakeNode("Other", model->Root(), note, 0, 0);
+  note->SetText(Megabyte());
+  for (const std::int32_t start : {100, std::int32_t(kMegabyte - 100)}) {
+    if (state.range(0) == 0) break;
+    LinkRecord record(note, start, 10, SRect(-1, -1, -1, -1));
+    record.dest = other;
+    model->Links()->Add(model->CreateLink(record));
+  }
+  SWindowInfo windowInfo;
+  windowInfo.bounds = SRect(0, 0, 600, 500);
+  auto* view = new HypertextView(windowInfo, document.get());
+  view->ForHypertext(model);
+  view->SetParent(note);
+  view->SetTextPolicy(std::make_unique<TextPolicy>(view));
+  SPaneInfo info;
+  info.frame = SRect(0, 0, 600, 500);
+  info.superView = view;
+  auto* pane = new QnsWTextView(info, SViewInfo{}, STextViewInfo{}, view);
+  pane->FinishCreate();
+  pane->SetViewer(view);
+  LCommander::SwitchTarget(pane);
+  for (auto _ : state) {
+    state.PauseTiming();
+    pane->Layout(note);
+    pane->SetTextSelection(pane->GetTextLength() / 2, pane->GetTextLength() / 2);
+    state.ResumeTiming();
+    for (int i = 0; i < kKeys; ++i) {
+      EventRecord key;
+      key.what = EventRecord::kKeyDown;
+      key.character = char32_t(i % 10 == 9 ? ' ' : 'a' + i % 26);
+      pane->ProcessKeyPress(key);
+    }
+  }
+  state.counters["ms_per_key"] =
+      benchmark::Counter(double(state.iterations()) * kKeys / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  LCommander::SwitchTarget(nullptr);
+  document.reset();
+}
+
+BENCHMARK(BM_TypeIntoMegabyteNoteText)
+    ->ArgName("links")
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "support/ScriptedMouse.h"
+#include "views/text/NoteTextPaneTest.h"
+#include "views/text/TextPaneLinks.h"
+
+namespace {
+
+class NoteTextPaneInteractionTest : public NoteTextPaneTest {
+ protected:
+  // A press at the local point of the pane, released where it was pressed.
+  void ClickAt(SPoint local, std::uint16_t modifiers = 0) {
+    SPoint port = local;
+    pane->LocalToPortPoint(port);
+    mouse.Mouse().Script({{port, false}});
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = modifiers;
+    event.wherePort = port;
+    event.whereLocal = local;
+    pane->ClickSelf(event);
+  }
+  // A point inside the character at the offset.
+  SPoint Inside(std::int32_t offset) {
+    const SPoint at = pane->GetPosition(offset);
+    return SPoint(at.h + 2, at.v + 4);
+  }
+
+  ScriptedMouseScope mouse;
+};
+
+TEST_F(NoteTextPaneInteractionTest, AUserTypesStylesLinksAndSpellChecksANoteAndTheNoteHoldsIt) {
+  alpha->SetText("");
+  pane->Layout(alpha);
+  pane->SetCheckAsYouType(true);
+  Type(U"Meet Bob at the libary");
+
+  pane->SetTextSelection(0, 4);
+  TextStyleRecord bold;
+  bold.face = 1;
+  pane->AESetStyle(TextStyleMode::kFace, bold, true);
+  pane->SetTextSelection(5, 8);
+  LinkRecord record(alpha, 5, 3, SRect(-1, -1, -1, -1));
+  record.dest = beta;
+  pane->CreateLink(record);
+  pane->SetTextSelection(22, 22);
+  Type(U"!");
+
+  ASSERT_EQ(pane->GetSpellingRuns().Runs().size(), 1u);
+  EXPECT_EQ(pane->GetSpellingRuns().Runs()[0].start, 16);
+  EXPECT_EQ(pane->GetSpellingRuns().Runs()[0].end, 22);
+
+  ASSERT_TRUE(pane->InscribeInto(alpha));
+  const Content& content = alpha->GetContent();
+  EXPECT_EQ(content.GetText(), "Meet Bob at the libary!");
+  ASSERT_EQ(content.GetStyleCount(), 2);
+  EXPECT_TRUE(content.GetStyle(0).Bold());
+  EXPECT_EQ(content.GetStyle(1).Start(), 4);
+  EXPECT_FALSE(content.GetStyle(1).Bold());
+  const LinkBundle links = alpha->OutboundLinks();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->DestNode(), beta);
+  EXPECT_EQ(links[0]->AnchorText(), "Bob");
+
+  const QImage image = Render();
+  image.save("/tmp/lorrimond-note-text-pane.png");
+  int dark = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 300; ++x) dark += image.pixelColor(x, y).lightness() < 100;
+  EXPECT_GT(dark, 50) << "the text is drawn";
+}
+
+TEST_F(NoteTextPaneInteractionTest, FollowingALinkDependsOnTheKeysAndWhetherThePaneIsEditable) {
+  alpha->SetText("Go to Paris now");
+  pane->Layout(alpha);
+  TextLink(6, 5, beta);
+  pane->UpdateLinks();
+
+  // An editable pane places the insertion point.
+  viewer->heard.clear();
+  ClickAt(Inside(8));
+  EXPECT_TRUE(viewer->heard.empty());
+
+  // A read-only pane follows the link, or names the word clicked.
+  pane->BeEditable(false);
+  ClickAt(Inside(8));
+  ClickAt(Inside(1));
+  EXPECT_EQ(viewer->heard, (std::vector<std::string>{"1000 8", "1001 Go"}));
+
+  // Command-click in a read-only pane is an ordinary click.
+  viewer->heard.clear();
+  ClickAt(Inside(8), EventRecord::kCommandKey);
+  EXPECT_TRUE(viewer->heard.empty());
+
+  // A link released outside is not followed.
+  viewer->heard.clear();
+  SPoint away(390, 290);
+  pane->LocalToPortPoint(away);
+  mouse.Mouse().Script({{away, false}});
+  pane->ChooseLink(Inside(8));
+  EXPECT_TRUE(viewer->heard.empty());
+}
+
+TEST_F(NoteTextPaneInteractionTest, HoldingCommandAndOptionFramesLinksAndClicksFollowThem) {
+  alpha->SetText("Go to Paris now");
+  pane->Layout(alpha);
+  TextLink(6, 5, beta);
+  pane->UpdateLinks();
+  LCommander::SwitchTarget(pane);
+
+  EventRecord held = EventRecord::Null();
+  held.modifiers = EventRecord::kCommandKey | EventRecord::kOptionKey;
+  pane->SpendTime(held);
+  EXPECT_TRUE(pane->FramesShown());
+  viewer->heard.clear();
+  ClickAt(Inside(7));
+  EXPECT_EQ(viewer->heard, std::vector<std::string>{"1000 7"});
+
+  pane->SpendTime(EventRecord::Null());
+  EXPECT_FALSE(pane->FramesShown());
+  viewer->heard.clear();
+  ClickAt(Inside(7));
+  EXPECT_TRUE(viewer->heard.empty());
+}
+
+TEST_F(NoteTextPaneInteractionTest, TheCursorTellsTextLinksURLsAndTheGrabberHandApart) {
+  alpha->SetText("see http://example.org or Paris");
+  pane->Layout(alpha);
+  TextLink(26, 5, beta);
+  pane->UpdateLinks();
+  const auto cursorAt = [&](std::int32_t offset, std::uint16_t modifiers) {
+    SPoint port = Inside(offset);
+    pane->LocalToPortPoint(port);
+    EventRecord event = EventRecord::Null();
+    event.modifiers = modifiers;
+    pane->AdjustMouseSelf(port, event);
+    return pane->Cursor();
+  };
+  EXPECT_EQ(cursorAt(1, 0), QnsWTextView::kTextCursor);
+  EXPECT_EQ(cursorAt(1, EventRecord::kOptionKey), QnsWTextView::kOpenHandCursor);
+  pane->BeEditable(false);
+  EXPECT_EQ(cursorAt(1, 0), QnsWTextView::kArrowCursor);
+  EXPECT_EQ(cursorAt(8, 0), QnsWTextView::kLinkCursor);
+  EXPECT_EQ(cursorAt(27, 0), QnsWTextView::kLinkCursor);
+}
+
+TEST_F(NoteTextPaneInteractionTest, OptionDraggingScrollsTheTextUnderTheHand) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\r";
+  alpha->SetText(text);
+  pane->Layout(alpha);
+  for (const bool editable : {true, false}) {
+    pane->BeEditable(editable);
+    pane->ScrollImageTo(0, 0, false);
+    SPoint start(50, 200), port = start;
+    pane->LocalToPortPoint(port);
+    mouse.Mouse().Script({{SPoint(port.h, port.v - 30)},
+                          {SPoint(port.h, port.v - 80)},
+                          {SPoint(port.h, port.v - 80), false}});
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = EventRecord::kOptionKey;
+    event.wherePort = port;
+    event.whereLocal = start;
+    pane->ClickSelf(event);
+    EXPECT_EQ(pane->GetScrollPosition().v, 80) << editable;
+    EXPECT_EQ(pane->Cursor(), QnsWTextView::kGrabbingHandCursor);
+  }
+}
+
+}  // namespace

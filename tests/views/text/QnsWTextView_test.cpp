@@ -1,0 +1,405 @@
+#include "views/text/QnsWTextView.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/content/Picture.h"
+#include "model/notes/History.h"
+#include "support/PictureBytes.h"
+#include "support/StyleRuns.h"
+#include "views/text/NoteTextPaneTest.h"
+#include "views/TextDisplay.h"
+#include "views/text/LinkPainter.h"
+#include "views/text/TextPaneLinks.h"
+
+namespace {
+
+using picture_bytes::PNG;
+using style_runs::Red;
+using style_runs::StyleRun;
+
+std::string Describe(const StyleElement& run) {
+  std::ostringstream out;
+  out << run.Start() << ":" << run.Font() << "/" << run.Size() << "/" << int(run.Face()) << "/"
+      << PColor::ToString(run.Color().Channels());
+  return out.str();
+}
+
+std::vector<std::string> RunsOf(const Content& content) {
+  std::vector<std::string> runs;
+  for (int i = 0; i < content.GetStyleCount(); ++i) runs.push_back(Describe(content.GetStyle(i)));
+  return runs;
+}
+
+struct PictureAt {
+  std::int32_t position;
+  SRect frame;
+  Bytes data;
+  bool operator==(const PictureAt&) const = default;
+};
+
+std::vector<PictureAt> PicturesOf(const Content& content) {
+  std::vector<PictureAt> pictures;
+  for (int i = 0; i < content.CountPictures(); ++i) {
+    SRect frame;
+    content.GetPictureFrame(i, frame);
+    pictures.push_back({content.GetPicturePosition(i), frame, content.GetPicture(i)->Data()});
+  }
+  return pictures;
+}
+
+using QnsWTextViewTest = NoteTextPaneTest;
+
+struct RoundTrip {
+  const char* what;
+  std::string text;
+  std::vector<StyleElement> runs;
+  std::vector<PictureAt> pictures;
+  std::int32_t linkStart;  // a text link of 2 units there, -1 for none
+  double scale;
+};
+
+TEST_F(QnsWTextViewTest, ANotesTextRunsPicturesAndLinksComeBackFromThePaneUnchanged) {
+  const PColor blue(0, 0, 0xFFFF);
+  const RoundTrip cases[] = {
+      {"styled runs and tabs",
+       "Plain\tbold\tred",
+       {StyleRun(0, 1, 12), StyleRun(6, 1, 12, PColor::Black(), 1), StyleRun(11, 1, 18, Red())},
+       {},
+       6,
+       1.0},
+      {"an emoji before a run and a link: UTF-16 offsets, not bytes",
+       "a\xF0\x9F\x98\x80 bc de",
+       {StyleRun(0, 1, 12), StyleRun(3, 1, 14, blue, 2)},
+       {},
+       4,
+       1.0},
+      {"combining marks",
+       "e\xCC\x81t\xC3\xA9 n\xCC\x83o",
+       {StyleRun(0, 1, 12), StyleRun(2, 1, 12, Red(), 4)},
+       {},
+       5,
+       1.0},
+      {"a picture between words, runs counted without it",
+       "ab cd",
+       {StyleRun(0, 1, 12), StyleRun(3, 1, 12, Red())},
+       {{2, SRect(0, 0, 20, 10), PNG()}},
+       4,
+       1.0},
+      {"sizes at a magnified view are scaled once",
+       "magnified text",
+       {StyleRun(0, 1, 13), StyleRun(10, 1, 9, Red())},
+       {{3, SRect(0, 0, 40, 20), PNG()}},
+       0,
+       1.25},
+  };
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.what);
+    viewer->scale = c.scale;
+    Content& content = alpha->GetContent();
+    content.SetText(c.text);
+    content.SetStyle(c.runs);
+    content.SetSoup(nullptr, 1.0);
+    for (const PictureAt& picture : c.pictures)
+      content.AddPicture(picture.position, picture.frame, Picture(picture.data), false);
+    Link* link = c.linkStart >= 0 ? TextLink(c.linkStart, 2, beta) : nullptr;
+    const std::vector<std::string> runs = RunsOf(content);
+
+    for (int trip = 0; trip < 3; ++trip) {
+      pane->Layout(alpha);
+      ASSERT_TRUE(pane->InscribeInto(alpha));
+    }
+    EXPECT_EQ(alpha->GetContent().GetText(), c.text);
+    EXPECT_EQ(RunsOf(alpha->GetContent()), runs);
+    EXPECT_EQ(PicturesOf(alpha->GetContent()), c.pictures);
+    if (link != nullptr) {
+      ASSERT_TRUE(model->HasLink(link));
+      EXPECT_EQ(link->GetSourceStart(), c.linkStart);
+      EXPECT_EQ(link->GetSourceLength(), 2);
+      model->Links()->Delete(link);
+    }
+  }
+}
+
+struct Typing {
+  const char* what;
+  std::int32_t at;
+  std::u32string keys;
+  std::int32_t start, length;  // of the link first at [6, 11) of "Go to Paris now"
+};
+
+TEST_F(QnsWTextViewTest, TypingAndDeletingMoveALinksAnchorByTheRightAmount) {
+  const Typing cases[] = {
+      {"a letter before the link", 2, U"x", 7, 5},
+      {"an emoji before the link counts two units", 0, U"\U0001F600", 8, 5},
+      {"a letter just before its first character stays outside", 6, U"x", 7, 5},
+      {"letters typed inside it join it", 8, U"xy", 6, 7},
+      {"a letter at its end joins it", 11, U"s", 6, 6},
+      {"an Option-space at its end ends it", 11, U"\u00A0", 6, 5},
+      {"a backspace before it moves it back", 3, U"\b", 5, 5},
+      {"a backspace at its end shortens it", 11, U"\b", 6, 4},
+      {"typing after it leaves it", 13, U"abc", 6, 5},
+  };
+  for (const Typing& c : cases) {
+    SCOPED_TRACE(c.what);
+    alpha->SetText("Go to Paris now");
+    pane->Layout(alpha);
+    Link* link = TextLink(6, 5, beta);
+    pane->UpdateLinks();
+    pane->SetTextSelection(c.at, c.at);
+    Type(c.keys);
+    EXPECT_EQ(link->GetSourceStart(), c.start);
+    EXPECT_EQ(link->GetSourceLength(), c.length);
+    model->Links()->Delete(link);
+  }
+}
+
+TEST_F(QnsWTextViewTest, AnEditIsRecordedForTheLinksAndReportedToTheViewer) {
+  alpha->SetText("abc");
+  pane->Layout(alpha);
+  viewer->heard.clear();
+  pane->SetTextSelection(1, 1);
+  Key(U'\u00E9');
+  EXPECT_EQ(pane->LastEdit(), TextModRecord(1, 1, u'\u00E9'));
+  EXPECT_EQ(viewer->heard, std::vector<std::string>{"3008"});
+  Key(EventRecord::kBackspaceChar);
+  EXPECT_EQ(pane->LastEdit(), TextModRecord(1, -1));
+
+  // Settling the anchors is no change of the text.
+  viewer->heard.clear();
+  pane->ScavengeEmptyLinks(true);
+  EXPECT_EQ(pane->LastEdit(), TextModRecord(-1, 0));
+  EXPECT_TRUE(viewer->heard.empty());
+
+  // The idle task updates the word count once after edits.
+  LCommander::SwitchTarget(pane);
+  Key(U'x');
+  viewer->heard.clear();
+  pane->SpendTime(EventRecord::Null());
+  pane->SpendTime(EventRecord::Null());
+  EXPECT_EQ(viewer->heard, std::vector<std::string>{"word count"});
+}
+
+TEST_F(QnsWTextViewTest, TheKeyFilterSwallowsWhatTheViewerHandlesAndPassesEditingKeys) {
+  struct Case {
+    const char* what;
+    char32_t key;
+    std::uint16_t modifiers;
+    const char* text;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {"Option-Tab switches panes", EventRecord::kTabChar, EventRecord::kOptionKey, "ab", {"switch panes"}},
+      {"Enter runs the Enter action", EventRecord::kEnterChar, 0, "ab", {"enter"}},
+      {"Control-A is swallowed", 1, EventRecord::kControlKey, "ab", {}},
+      {"Control-B is swallowed", 2, 0, "ab", {}},
+      {"Return is typed", EventRecord::kReturnChar, 0, "a\rb", {"3008"}},
+      {"Tab is typed", EventRecord::kTabChar, 0, "a\tb", {"3008"}},
+      {"Backspace deletes", EventRecord::kBackspaceChar, 0, "b", {"3008"}},
+      {"the left arrow moves", EventRecord::kLeftArrowChar, 0, "ab", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    alpha->SetText("ab");
+    pane->Layout(alpha);
+    pane->SetTextSelection(1, 1);
+    viewer->heard.clear();
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(pane->Text(), c.text);
+    EXPECT_EQ(viewer->heard, c.heard);
+  }
+}
+
+TEST_F(QnsWTextViewTest, AnEmptyNoteGivesItsFontSizeAndColourToTheTypingStyle) {
+  alpha->SetText("");
+  alpha->Set("TextColor", "#FF0000");
+  viewer->scale = 1.5;
+  pane->Layout(alpha);
+  Type(U"hi");
+  const std::vector<StyleElement> runs = pane->GetStyles();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].Size(), std::lround(alpha->TextFontSize() * 1.5));
+  EXPECT_EQ(runs[0].Color(), alpha->TextColor());
+  std::int32_t start = -1, end = -1;
+  pane->GetTextSelection(start, end);
+  EXPECT_EQ(start, 2);
+  bool redo = false;
+  pane->Layout(alpha);
+  EXPECT_EQ(pane->GetUndoInfo(redo), 0) << "loading leaves nothing to undo";
+}
+
+TEST_F(QnsWTextViewTest, TabStopsFollowTheNotesIntervalsFromTheMargin) {
+  const struct {
+    const char* tabs;
+    std::vector<double> stops;
+  } cases[] = {
+      {"1;0.5", {72, 108, 144, 180, 216, 252, 288, 324}},
+      {"", {18, 36, 54, 72, 90, 108, 126, 144}},
+      {"-1;1", {18, 90, 162, 234, 306, 378, 450, 522}},
+      {"0.5", {36, 72, 108, 144, 180, 216, 252, 288}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QnsWTextView::TabStops(c.tabs, 0), c.stops) << c.tabs;
+  EXPECT_EQ(QnsWTextView::TabStops("1", 36)[0], 108);
+  EXPECT_EQ(QnsWTextView::TabStops(std::string(50, '1').insert(1, ";"), 0).size(), 8u);
+  std::string many;
+  for (int i = 0; i < 25; ++i) many += "1;";
+  EXPECT_EQ(QnsWTextView::TabStops(many, 0).size(), 20u);
+}
+
+TEST_F(QnsWTextViewTest, StarredParagraphsIndentAsListsAndComeBackWhenTheStarGoes) {
+  alpha->Set("AutomaticIndent", "true");
+  alpha->Set("HTMLMarkupText", "true");
+  alpha->SetText("* one\r** two\rplain");
+  pane->Layout(alpha);
+  const int margin = viewer->GetTextPolicy()->LeftMargin(alpha);
+  EXPECT_EQ(pane->GetLeftMargin(0), TextFixedFromInt(margin + 36) | 1);
+  EXPECT_EQ(pane->GetLeftMargin(7), TextFixedFromInt(margin + 54) | 1);
+  EXPECT_FALSE(QnsWTextView::WasQuicklistIndented(pane->GetLeftMargin(13)));
+
+  pane->SetTextSelection(0, 1);
+  pane->Delete();
+  EXPECT_FALSE(QnsWTextView::WasQuicklistIndented(pane->GetLeftMargin(0)));
+
+  EXPECT_FALSE(QnsWTextView::NeedListScan(u"abc", 1, 1));
+  EXPECT_TRUE(QnsWTextView::NeedListScan(u"abc", 0, 2));
+  EXPECT_TRUE(QnsWTextView::NeedListScan(u"* item", 0, 6));
+  EXPECT_FALSE(QnsWTextView::NeedListScan(u"plain item", 0, 10));
+}
+
+TEST_F(QnsWTextViewTest, StrikeAndBaselineShiftToggleOffWhenTheSelectionHasThemThroughout) {
+  alpha->SetText("some text");
+  pane->Layout(alpha);
+  pane->SetTextSelection(0, 4);
+  pane->Strike();
+  EXPECT_EQ(pane->GetStrike(), std::vector<TextSpan>{TextSpan(0, 4)});
+  pane->Strike();
+  EXPECT_TRUE(pane->GetStrike().empty());
+
+  TextFixed shift = 0;
+  pane->Subscript();
+  pane->GetOneAttribute(1, TextTag::kShift, &shift, 4);
+  EXPECT_EQ(shift, -TextFixedFromInt(alpha->TextFontSize()) / 2);
+  pane->Subscript();
+  pane->GetOneAttribute(1, TextTag::kShift, &shift, 4);
+  EXPECT_EQ(shift, 0);
+
+  const TextFixed margin = pane->GetLeftMargin(0);
+  pane->Outdent();
+  EXPECT_EQ(pane->GetLeftMargin(0), margin) << "never left of the margin";
+  pane->Indent();
+  EXPECT_EQ(pane->GetLeftMargin(0), margin + TextFixedFromInt(18));
+}
+
+TEST_F(QnsWTextViewTest, FindWrapsOnlyWhenAsked) {
+  alpha->SetText("one two one");
+  pane->Layout(alpha);
+  pane->SetTextSelection(8, 8);
+  EXPECT_FALSE(pane->Find("two", false, false));
+  EXPECT_TRUE(pane->Find("two", false, true));
+  std::int32_t start = 0, end = 0;
+  pane->GetTextSelection(start, end);
+  EXPECT_EQ(start, 4);
+  EXPECT_EQ(end, 7);
+  EXPECT_EQ(pane->DoFind("one", 1), 8);
+  EXPECT_EQ(pane->DoFind("", 0), -1);
+}
+
+TEST_F(QnsWTextViewTest, PastedLinksAreShiftedClampedAndNeverPointAtTheNoteItself) {
+  alpha->SetText("see Paris and Rome");
+  pane->Layout(alpha);
+  TextLink(4, 5, beta);
+  TextLink(14, 4, alpha);
+  pane->UpdateLinks();
+  pane->SetTextSelection(4, 18);
+  pane->Copy();
+  pane->SetTextSelection(0, 0);
+  pane->Paste();
+  const LinkBundle links = alpha->OutboundLinks();
+  ASSERT_EQ(links.size(), 3u) << "the link to the note itself is not made again";
+  EXPECT_EQ(links[2]->DestNode(), beta);
+  EXPECT_EQ(links[2]->GetSourceStart(), 0);
+  EXPECT_EQ(links[2]->GetSourceLength(), 5);
+}
+
+TEST_F(QnsWTextViewTest, LinkColoursFollowWhatTheReaderHasRead) {
+  Link* link = TextLink(0, 2, beta);
+  TextDisplay* display = pane->AsTextDisplay();
+  const TextPolicy* policy = viewer->GetTextPolicy();
+  EXPECT_EQ(display->LinkColor(link), policy->TextLinkColor());
+  model->GetHistory().Remember(beta);
+  EXPECT_EQ(display->LinkColor(link), policy->VisitedLinkColor());
+  EXPECT_EQ(display->GetPane(), pane);
+  EXPECT_TRUE(display->FocusDraw(nullptr) == pane->FocusDraw());
+}
+
+TEST_F(QnsWTextViewTest, APaneShowingNoNoteIsGrey) {
+  auto* empty = new ListeningView("empty", log, document.get());
+  auto* bare = new QnsWTextView(Info(2000, SRect(0, 0, 400, 300), empty), SViewInfo{},
+                                STextViewInfo{}, empty);
+  bare->FinishCreate();
+  bare->SetViewer(empty);
+  bare->Layout(nullptr);
+  const QImage image = empty->GetWidget()->grab().toImage();
+  const auto isGrey = [](QColor pixel) {
+    // 0xC000 in each channel, as the 8 bits of the image hold it.
+    return std::abs(pixel.red() - 0xC0) <= 1 && pixel.red() == pixel.green() &&
+           pixel.green() == pixel.blue();
+  };
+  EXPECT_TRUE(isGrey(image.pixelColor(200, 150)));
+  EXPECT_FALSE(isGrey(Render().pixelColor(200, 150)));
+}
+
+TEST_F(QnsWTextViewTest, LinksAreColouredAsReadOrNotAndGiveBackTheUsersColoursWhenHidden) {
+  const PColor blue(0, 0, 0xFFFF);
+  alpha->GetContent().SetText("see Paris now");
+  alpha->GetContent().SetStyle({StyleRun(0, 1, 12), StyleRun(4, 1, 12, blue), StyleRun(9, 1, 12)});
+  TextLink(4, 5, beta);
+  pane->Layout(alpha);
+  const TextPolicy* policy = viewer->GetTextPolicy();
+  ASSERT_TRUE(policy->AlwaysShowColoredTextLinks());
+  const auto colorAt = [&](std::int32_t offset) {
+    RGBColor color;
+    pane->GetOneAttribute(offset, TextTag::kColor, &color, 6);
+    return PColor(color);
+  };
+  EXPECT_EQ(colorAt(5), policy->TextLinkColor());
+  model->GetHistory().Remember(beta);
+  pane->GetLinkPainter()->RefreshColoredTextLinks();
+  EXPECT_EQ(colorAt(5), policy->VisitedLinkColor());
+
+  pane->GetLinkPainter()->HideColoredTextLinks();
+  EXPECT_EQ(colorAt(5), blue);
+  EXPECT_EQ(colorAt(1), policy->TextColor());
+
+  // Text the user coloured over a shown link keeps that colour when links hide.
+  pane->GetLinkPainter()->ShowColoredTextLinks();
+  const RGBColor green = PColor(0, 0xFFFF, 0).Channels();
+  pane->WText::SetOneAttribute(4, 9, TextTag::kColor, &green, 6);
+  pane->GetLinkPainter()->HideColoredTextLinks();
+  EXPECT_EQ(colorAt(5), PColor(0, 0xFFFF, 0));
+}
+
+TEST_F(QnsWTextViewTest, ADroppedURLBecomesTheNotesKeyAttributeAndLeavesTheTextAlone) {
+  alpha->SetText("some text");
+  pane->Layout(alpha);
+  pane->AcceptURL("https://example.org/page");
+  EXPECT_EQ(alpha->GetString("URL"), "https://example.org/page");
+  EXPECT_NE(alpha->GetString("KeyAttributes").find("URL"), std::string::npos);
+  EXPECT_EQ(pane->Text(), "some text");
+}
+
+TEST_F(QnsWTextViewTest, AWidePictureWidensTheTextAndALonePictureDropsTheMargins) {
+  Content& content = alpha->GetContent();
+  content.SetText("x");
+  content.AddPicture(0, SRect(0, 0, 900, 50), Picture(PNG()), false);
+  alpha->Set("LeftMargin", "2");
+  pane->Layout(alpha);
+  EXPECT_GE(pane->GetImageSize().width, 900);
+  EXPECT_EQ(pane->GetLeftMargin(0), 0) << "a picture with at most one character sits at the edge";
+}
+
+}  // namespace
