@@ -15,6 +15,13 @@ NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) co
 }
 
 NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
+  // Reads mostly pass the definition the entry was stored under: a few
+  // addresses compare faster than the names a search would.
+  if (size_ <= kScannedByAddress) {
+    for (const_iterator entry = begin(); entry != end(); ++entry) {
+      if (entry->first == attribute) return entry;
+    }
+  }
   const const_iterator found = LowerBound(attribute);
   if (found == end() || AttributeComparator()(attribute, found->first)) return end();
   return found;
