@@ -35,43 +35,11 @@ std::optional<std::string> Special(double number) {
   return std::nullopt;
 }
 
-// How many significant digits the shortest text that reads back as the
-// number has, and its decimal exponent.
-struct ShortestDigits {
-  int count = 0;
-  int exponent = 0;
-};
-
-ShortestDigits Shortest(double number) {
-  char buffer[32];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific);
-  const std::string_view text(buffer, std::size_t(end - buffer));
-  const std::size_t e = text.find('e');
-  ShortestDigits shortest;
-  for (const char c : text.substr(0, e)) shortest.count += IsDigit(c) ? 1 : 0;
-  const char* exponent = text.data() + e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, end, shortest.exponent);
-  return shortest;
-}
-
 // Like printf's %.*g: that many significant digits, trailing zeros dropped, fixed
 // notation for decimal exponents from -4 to digits - 1.
 std::string General(double number, int digits) {
   if (const auto special = Special(number)) return *special;
   char buffer[32];
-  // Rounding a normal number to at most 15 digits gives the shortest digits
-  // that read back as it whenever there are no more of them: far cheaper to
-  // find. Subnormal numbers are too coarse for that.
-  if (const ShortestDigits shortest = Shortest(number);
-      std::isnormal(number) && digits <= 15 && shortest.count <= digits) {
-    const bool scientific = shortest.exponent < -4 || shortest.exponent >= digits;
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, number,
-                      scientific ? std::chars_format::scientific : std::chars_format::fixed);
-    return std::string(buffer, end);
-  }
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
   return std::string(buffer, end);
