@@ -77,7 +77,8 @@ std::string MarkupText::PlainText(const Node* target, const ExportTemplate* cont
   // which fails to read them as it always did.
   const bool raw = (text.find('&') != std::string::npos || target->GetHypertext() == nullptr) &&
                    IsRaw(target);
-  return context != nullptr ? context->EntityFilter(text, raw) : text;
+  if (context == nullptr) return text;
+  return context->EntityFilter(std::move(text), raw);
 }
 
 std::string MarkupText::MarkedUpText(const Node* target, const ExportTemplate* context) const {

@@ -30,6 +30,19 @@ void AppendEntity(std::string& out, long character) {
   while (count > 0) out += digits[--count];
   out += ';';
 }
+
+// The text with every `c` written as `entity`; the runs between are copied whole.
+std::string Replaced(std::string_view text, char c, std::string_view entity) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find(c, at);
+    out.append(text.substr(at, found - at));
+    if (found == std::string_view::npos) return out;
+    out.append(entity);
+    at = found + 1;
+  }
+}
 }  // namespace
 
 HTMLMarkup::TagState::TagState(std::string opening, std::string closing)
@@ -96,27 +109,11 @@ std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
 }
 
 std::string HTMLMarkup::EncodeQuotes(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '"') {
-      out += "&quot;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return Replaced(text, '"', "&quot;");
 }
 
 std::string HTMLMarkup::EncodeAmpersands(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return Replaced(text, '&', "&amp;");
 }
 
 void HTMLMarkup::AsEntity(std::ostream& out, long character) {

@@ -107,8 +107,9 @@ int ExportTemplate::Export(SFile& file, const Node* note) {
   return file.Write(page.str());
 }
 
-std::string ExportTemplate::EntityFilter(const std::string& text, bool keepAmpersands) const {
-  return useEntities_ ? HTMLMarkup::EntityFilter(text, keepAmpersands, false) : text;
+std::string ExportTemplate::EntityFilter(std::string text, bool keepAmpersands) const {
+  if (!useEntities_) return text;
+  return HTMLMarkup::EntityFilter(text, keepAmpersands, false);
 }
 
 std::string ExportTemplate::URLFor(const Node* note, const Node* from) const {

@@ -57,7 +57,7 @@ class ExportTemplate {
   bool IsValid() const;
 
   // The text escaped for HTML while the template uses entities.
-  std::string EntityFilter(const std::string& text, bool keepAmpersands) const;
+  std::string EntityFilter(std::string text, bool keepAmpersands) const;
   std::string URLFor(const Node* note, const Node* from) const;
   std::string HostFor(const Node* note) const;
   // The note's text as its page shows it: converted to HTML for an HTML export,

@@ -156,7 +156,7 @@ bool MarkupExportElement::UsingEntities(const ExportTemplate* context) const {
   return context == nullptr || context->UseEntities();
 }
 
-std::string MarkupExportElement::EntityFilter(const std::string& text, const Node* note,
+std::string MarkupExportElement::EntityFilter(std::string text, const Node* note,
                                               const ExportTemplate* context) const {
   if (Unfiltered(text, note)) return text;
   if (!EncodeEntities(note)) return text;

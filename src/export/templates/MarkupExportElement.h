@@ -54,7 +54,7 @@ class MarkupExportElement : public ExportElement {
   virtual bool UsingEntities(const ExportTemplate* context) const;
   // A value prepared for the page: its codes expanded and its characters
   // escaped, as the note and the template ask.
-  virtual std::string EntityFilter(const std::string& text, const Node* note,
+  virtual std::string EntityFilter(std::string text, const Node* note,
                                    const ExportTemplate* context) const;
   // The text evaluated as a template for the note, at most 20 levels deep; a
   // text without a caret is its own value. A failure gives the empty text. The

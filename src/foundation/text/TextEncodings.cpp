@@ -10,6 +10,27 @@ bool IsAsciiLetter(char c) {
 bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
+
+// What an attribute value writes for the character; null for the character itself.
+const char* AttributeEntity(char c) {
+  switch (c) {
+    case '\n':
+    case '\r':
+      return "&#10;";
+    case '"':
+      return "&quot;";
+    case '&':
+      return "&amp;";
+    case '\'':
+      return "&apos;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    default:
+      return nullptr;
+  }
+}
 }  // namespace
 
 std::string URLEncoded(std::string_view text) {
@@ -51,30 +72,11 @@ std::string IdentifierEncoded(std::string_view text) {
 std::string AttributeEncoded(std::string_view text) {
   std::string encoded;
   encoded.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '\n':
-      case '\r':
-        encoded += "&#10;";
-        break;
-      case '"':
-        encoded += "&quot;";
-        break;
-      case '&':
-        encoded += "&amp;";
-        break;
-      case '\'':
-        encoded += "&apos;";
-        break;
-      case '<':
-        encoded += "&lt;";
-        break;
-      case '>':
-        encoded += "&gt;";
-        break;
-      default:
-        encoded += c;
-    }
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t runStart = at;
+    while (at < text.size() && AttributeEntity(text[at]) == nullptr) ++at;
+    encoded.append(text.substr(runStart, at - runStart));
+    if (at < text.size()) encoded += AttributeEntity(text[at]);
   }
   return encoded;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "foundation/text/Unicoder.h"
 
@@ -202,6 +203,7 @@ UnicodeString UnicodeString::EscapeSlashes() {
 }
 
 UnicodeString UnicodeString::Lowercase() const {
+  if (MapsCaseAsAscii()) return UnicodeString(AsciiCaseMapped(utf8_, 'A', 'a'), true);
   const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString mapped(*system);
@@ -210,11 +212,31 @@ UnicodeString UnicodeString::Lowercase() const {
 }
 
 UnicodeString UnicodeString::Uppercase() const {
+  if (MapsCaseAsAscii()) return UnicodeString(AsciiCaseMapped(utf8_, 'a', 'A'), true);
   const icu::UnicodeString* system = SystemString();
   if (system == nullptr) return *this;
   icu::UnicodeString mapped(*system);
   mapped.toUpper(icu::Locale::getDefault());
   return UnicodeString(std::move(mapped));
+}
+
+bool UnicodeString::MapsCaseAsAscii() const {
+  if (!utf8Current_) return false;
+  if (!std::all_of(utf8_.begin(), utf8_.end(),
+                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return false;
+  }
+  // Turkish and Azerbaijani give i and I partners of their own.
+  const std::string_view language = icu::Locale::getDefault().getLanguage();
+  return language != "tr" && language != "az";
+}
+
+std::string UnicodeString::AsciiCaseMapped(const std::string& ascii, char from, char to) {
+  std::string mapped = ascii;
+  for (char& c : mapped) {
+    if (c >= from && c <= from + ('z' - 'a')) c = char(c - from + to);
+  }
+  return mapped;
 }
 
 std::string UnicodeString::UTF8() const {

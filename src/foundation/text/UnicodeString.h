@@ -94,6 +94,11 @@ class UnicodeString {
   virtual std::string ToJSON() const;
 
  private:
+  // Case mapping may work on the bytes: UTF-8 text that is all ASCII, in a
+  // language whose cases pair ASCII letters with ASCII letters.
+  bool MapsCaseAsAscii() const;
+  // Each letter from `from` to its 26th moved to the same place from `to`.
+  static std::string AsciiCaseMapped(const std::string& ascii, char from, char to);
   void UTF8FromSystemString();
   void AdoptEdited(icu::UnicodeString edited);
   int Compare(const UnicodeString& other, bool ignoreCase) const;

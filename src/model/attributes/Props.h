@@ -9,10 +9,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class Attribute;
 class Node;
@@ -113,7 +113,14 @@ class Props {
   // Marks a change of the index with a number no registry has had.
   void IndexChanged();
 
-  // Found by any text of the name, without copying it.
-  std::map<std::string, Attribute*, std::less<>> index_;
+  // Hashes any text of a name, so that lookups need no copy of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  // Hashed: values are read by name for every note a page or a query visits.
+  std::unordered_map<std::string, Attribute*, NameHash, std::equal_to<>> index_;
   std::uint64_t generation_ = 0;
 };

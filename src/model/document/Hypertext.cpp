@@ -253,7 +253,15 @@ bool Hypertext::HasAttribute(const std::string& name) const {
 // Looked up each time: a registry that is cleared and rebuilt would leave a
 // remembered definition dangling.
 Attribute* Hypertext::GetNameAttribute() {
-  return GetAttribute("Name");
+  // Every note's name is read through here: the definition is looked up again
+  // only once the registry has changed.
+  const Props* registry = Attributes().get();
+  if (registry != nameRegistry_ || registry->Generation() != nameGeneration_) {
+    nameAttribute_ = GetAttribute("Name");
+    nameRegistry_ = registry;
+    nameGeneration_ = registry->Generation();
+  }
+  return nameAttribute_;
 }
 
 std::size_t Hypertext::GetQuennscapeAttributes(AttributeBundle& bundle) const {

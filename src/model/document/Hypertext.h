@@ -388,6 +388,10 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   NodeVector allNotes_;
   std::shared_ptr<LinkManager> links_;
   std::shared_ptr<Props> attributes_;
+  // The definition "Name" stands for in the registry of that generation.
+  Attribute* nameAttribute_ = nullptr;
+  const Props* nameRegistry_ = nullptr;
+  std::uint64_t nameGeneration_ = 0;
   std::shared_ptr<History> history_;
   std::shared_ptr<QuennscapeColorAttributes> colorAttributes_;
   std::shared_ptr<MacroList> macros_;

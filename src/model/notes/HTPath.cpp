@@ -140,6 +140,12 @@ HTPath::HTPath(const std::string& text, bool exportOnly) : exportOnly_(exportOnl
 }
 
 void HTPath::Parse(const std::string& text) {
+  SplitDesignator(text);
+  word_ = Parser::Trim(designator_);
+  expression_ = IsExpression(word_);
+}
+
+void HTPath::SplitDesignator(const std::string& text) {
   if (IsExpression(text)) {
     designator_ = text;
     return;
@@ -165,11 +171,12 @@ Node* HTPath::Get(const Node* note) const {
   if (!argument_.empty()) {
     if (Node* designated = HTPath(argument_).Get(note)) start = designated;
   }
-  std::string word = Parser::Trim(designator_);
-  if (IsExpression(word)) {
-    if (Node* named = NamedInDocument(start, Parser::TrimQuotes(word))) return named;
-    word = Evaluate(start, word);
-  }
+  if (!expression_) return Resolve(start, word_);
+  if (Node* named = NamedInDocument(start, Parser::TrimQuotes(word_))) return named;
+  return Resolve(start, Evaluate(start, word_));
+}
+
+Node* HTPath::Resolve(const Node* start, const std::string& word) const {
   Node* result = nullptr;
   if (ResolveWord(start, word, result)) return result;
   return ResolveName(start, word);

@@ -60,6 +60,9 @@ class HTPath {
   NodeVector ChooseAll(const Node* note) const;
 
  private:
+  void SplitDesignator(const std::string& text);
+  // The note a word or a name designates from the start.
+  Node* Resolve(const Node* start, const std::string& word) const;
   template <typename Step>
   Node* Walk(const Node* from, Step step, const Node* region) const;
   // The note a designator word gives; false when the text is no such word, or
@@ -74,5 +77,9 @@ class HTPath {
 
   std::string designator_;
   std::string argument_;
+  // The designator trimmed, and whether it is an expression: resolving the same
+  // designator for many notes works these out once.
+  std::string word_;
+  bool expression_ = false;
   bool exportOnly_;
 };

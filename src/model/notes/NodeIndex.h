@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 class Hypertext;
 class Node;
@@ -41,6 +42,7 @@ class NodeIndex {
   Hypertext* owner_ = nullptr;
   std::multimap<std::uint64_t, Node*> byNumber_;
   std::set<const Node*> members_;
-  std::map<std::string, Node*> byName_;
+  // Hashed: designators look names up for every note a template exports.
+  std::unordered_map<std::string, Node*> byName_;
   bool namesBuilt_ = false;
 };

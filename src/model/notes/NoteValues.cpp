@@ -19,6 +19,13 @@ NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
   // asked for at once, so that a note read for the first time waits for them once.
   constexpr std::uint32_t kPerLine = 64 / sizeof(value_type);
   for (std::uint32_t at = 0; at < size_; at += kPerLine) __builtin_prefetch(entries_ + at);
+  // Reads mostly pass the definition the entry was stored under: a few
+  // addresses compare faster than the names a search would.
+  if (size_ <= kScannedByAddress) {
+    for (const_iterator entry = begin(); entry != end(); ++entry) {
+      if (entry->first == attribute) return entry;
+    }
+  }
   const const_iterator found = LowerBound(attribute);
   if (found == end() || AttributeComparator()(attribute, found->first)) return end();
   return found;

@@ -49,6 +49,8 @@ class NoteValues {
  private:
   // Room for the entries of a note as a document's notes commonly are.
   static constexpr std::uint32_t kInPlace = 8;
+  // Up to this many entries a read looks for its definition's address first.
+  static constexpr std::uint32_t kScannedByAddress = 16;
 
   // The first entry whose name does not sort before the attribute's.
   const_iterator LowerBound(const Attribute* attribute) const;

@@ -1,6 +1,6 @@
 #include "model/values/Transformer.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "foundation/text/CharClass.h"
 #include "foundation/text/UnicodeString.h"
@@ -49,11 +49,13 @@ std::string TransformerCapitalize::operator()(const std::string& text) const {
 }
 
 std::string TransformerFirstWord::operator()(const std::string& text) const {
-  const std::vector<std::string_view> words = CharClass::WordsOf(text);
-  return words.empty() ? std::string() : std::string(words.front());
+  const auto blank = [](char c) { return CharClass::IsAsciiWhiteSpace(c); };
+  const auto first = std::find_if_not(text.begin(), text.end(), blank);
+  return std::string(first, std::find_if(first, text.end(), blank));
 }
 
 std::string TransformerLastWord::operator()(const std::string& text) const {
-  const std::vector<std::string_view> words = CharClass::WordsOf(text);
-  return words.empty() ? std::string() : std::string(words.back());
+  const auto blank = [](char c) { return CharClass::IsAsciiWhiteSpace(c); };
+  const auto end = std::find_if_not(text.rbegin(), text.rend(), blank);
+  return std::string(std::find_if(end, text.rend(), blank).base(), end.base());
 }

@@ -73,6 +73,10 @@ TEST(HTMLMarkupTest, QuotesAndAmpersandsAreEncodedEverywhere) {
   EXPECT_EQ(HTMLMarkup::EncodeQuotes("say \"hi\" it's"), "say &quot;hi&quot; it's");
   EXPECT_EQ(HTMLMarkup::EncodeAmpersands("&lt; & &amp;"), "&amp;lt; &amp; &amp;amp;");
   EXPECT_EQ(HTMLMarkup::EncodeAmpersands(HTMLMarkup::EntityFilter("<", false, true)), "&amp;lt;");
+  EXPECT_EQ(HTMLMarkup::EncodeQuotes("\"\"x\""), "&quot;&quot;x&quot;");
+  EXPECT_EQ(HTMLMarkup::EncodeQuotes(""), "");
+  EXPECT_EQ(HTMLMarkup::EncodeAmpersands("&&"), "&amp;&amp;");
+  EXPECT_EQ(HTMLMarkup::EncodeAmpersands("no ampersand"), "no ampersand");
 }
 
 TEST(HTMLMarkupTest, AnEntityIsLettersDigitsAndHashClosedBySemicolon) {

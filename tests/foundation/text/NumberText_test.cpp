@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -11,6 +17,36 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
+
+// The C library's %.*g, which rounds exactly.
+std::string Printed(double number, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
+  return buffer;
+}
+
+// Display and computed texts are printf's %.10g and %.15g: for numbers of few
+// digits, numbers at the edges of fixed notation, subnormal numbers and
+// numbers of any bits.
+TEST(NumberTextTest, DisplayAndComputedFormsRoundAsPrintfDoes) {
+  std::vector<double> numbers = {123.25, -0.1, 0.3, 1e-4, 9.99999e-5, 99999.5, 1e14, 1e15,
+                                 123456789012345.0, 1234567890123456.0, 0.000123456789012345,
+                                 2.2250738585072014e-308, 1e-310, 4.9e-324, 1e300, 5e-5};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any) && any != 0) numbers.push_back(any);
+    numbers.push_back(double(std::int64_t(random() % 2000001) - 1000000) / 100);
+    numbers.push_back(double(random() % 100000) * std::pow(10.0, int(random() % 40) - 20));
+  }
+  for (const double number : numbers) {
+    SCOPED_TRACE(Printed(number, 17));
+    EXPECT_EQ(NumberText::Display(number), Printed(number, 10));
+    EXPECT_EQ(NumberText::Computed(number), Printed(number, 15));
+  }
+}
 
 // Each number in the three forms: stored keeps every bit, display ten digits,
 // computed fifteen digits without binary noise.

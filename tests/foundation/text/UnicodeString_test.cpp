@@ -278,6 +278,35 @@ TEST(UnicodeStringTest, CaseMappingFollowsTheDefaultLocale) {
   EXPECT_EQ(turkishUpper, "\xC4\xB0");
 }
 
+TEST(UnicodeStringTest, AsciiTextMapsCaseAsICUDoes) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += char(c);
+  const auto icuMapped = [&](bool upper) {
+    icu::UnicodeString system = icu::UnicodeString::fromUTF8(ascii);
+    if (upper) {
+      system.toUpper(icu::Locale::getDefault());
+    } else {
+      system.toLower(icu::Locale::getDefault());
+    }
+    std::string bytes;
+    return system.toUTF8String(bytes);
+  };
+  const auto check = [&](const char* language) {
+    const icu::Locale saved = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale(language), status);
+    const std::string lower = UTF8Text(ascii).Lowercase().UTF8();
+    const std::string upper = UTF8Text(ascii).Uppercase().UTF8();
+    const std::string expectedLower = icuMapped(false);
+    const std::string expectedUpper = icuMapped(true);
+    icu::Locale::setDefault(saved, status);
+    EXPECT_EQ(lower, expectedLower) << language;
+    EXPECT_EQ(upper, expectedUpper) << language;
+  };
+  for (const char* language : {"en", "de", "lt", "tr", "az"}) check(language);
+  EXPECT_EQ(UnicodeString("Abc", false).Uppercase().UTF8(), "ABC");
+}
+
 TEST(UnicodeStringTest, ComparisonsTreatCanonicalEquivalentsAsEqual) {
   const UnicodeString composed = UTF8Text("caf\xC3\xA9");
   const UnicodeString decomposed = UTF8Text("cafe\xCC\x81");

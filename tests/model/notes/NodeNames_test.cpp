@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "foundation/seams/SMenu.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
 #include "model/seams/NoteConfiguration.h"
@@ -227,6 +230,18 @@ TEST(NodeNamesTest, FindingByNameAndText) {
   std::string text = "MiXeD \xC3\x89";
   Node::downcase(text);
   EXPECT_EQ(text, "mixed \xC3\x89");
+}
+
+TEST(NodeNamesTest, NamesAreReadThroughTheDefinitionTheRegistryHoldsNow) {
+  NoteWorld world;
+  Node* note = &world.MakePlain("Alpha");
+  Attribute* name = world.model.GetNameAttribute();
+  EXPECT_EQ(note->Name(), "Alpha");
+  world.model.Attributes()->RemoveAttribute(name);
+  EXPECT_EQ(world.model.GetNameAttribute(), world.model.Attributes()->Sentinel());
+  world.model.Attributes()->AddAttribute(name);
+  EXPECT_EQ(world.model.GetNameAttribute(), name);
+  EXPECT_EQ(note->Name(), "Alpha");
 }
 
 TEST(NodeNamesTest, UntitledNotes) {

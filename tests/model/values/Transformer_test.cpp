@@ -68,6 +68,9 @@ TEST(TransformerTest, TextKeys) {
       {last, "große Wal ärger", "ärger"},
       {last, "", ""},
       {last, " \t ", ""},
+      {first, "\v\fone\rtwo", "one"},
+      {last, "one\rtwo\v\f", "two"},
+      {first, "\xC3\xA9t\xC3\xA9 day", "\xC3\xA9t\xC3\xA9"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.transform(c.text), c.key) << '"' << c.text << '"';
