@@ -7,7 +7,6 @@
 // under 1 ms per key on a Release build.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 #include <string>
 
@@ -19,7 +18,6 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "platform/PlatformFactoryQt.h"
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
@@ -101,13 +99,3 @@ BENCHMARK(BM_TypeIntoMegabyteNoteText)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  PlatformFactoryQt::InstallPlatform();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

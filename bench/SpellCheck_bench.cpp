@@ -7,7 +7,6 @@
 // is a check the user does not notice, well under 100 ms on a Release build.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <fstream>
 #include <random>
@@ -17,7 +16,6 @@
 
 #include "foundation/text/WordBreaks.h"
 #include "framework/windows/LWindow.h"
-#include "platform/PlatformFactoryQt.h"
 #include "views/text/CSpellCheckingWaste.h"
 #include "views/text/SpellingRuns.h"
 
@@ -113,13 +111,3 @@ void BM_WordBreaksOnly(benchmark::State& state) {
 BENCHMARK(BM_WordBreaksOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  PlatformFactoryQt::InstallPlatform();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

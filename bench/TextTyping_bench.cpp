@@ -6,7 +6,6 @@
 // case is one paragraph of a megabyte, the worst case for relayout.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -14,7 +13,6 @@
 
 #include "framework/commanders/EventRecord.h"
 #include "framework/windows/LWindow.h"
-#include "platform/PlatformFactoryQt.h"
 #include "views/text/WTextView.h"
 
 namespace {
@@ -87,13 +85,3 @@ BENCHMARK(BM_TypeIntoMegabyteNote)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  PlatformFactoryQt::InstallPlatform();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -104,6 +104,17 @@ void NodeCleanupAction::Place(Node* note, double x, double y) {
   placements_.push_back({note, x, y, oldX, oldY});
 }
 
+void NodeCleanupAction::LineUp(bool across) {
+  const NodeVector moved = MovedNodes(Children());
+  if (moved.empty()) return;
+  double x = 0, y = 0;
+  moved.at(0)->GetPosition(x, y);
+  for (Node* note : moved) {
+    Place(note, x, y);
+    (across ? x : y) += (across ? Width(note) : Height(note)) + Spacing();
+  }
+}
+
 void NodeCleanupAction::RedoSelf() {
   StChanges batch(GetNode());
   if (placements_.empty()) Prepare();
@@ -166,28 +177,14 @@ NodeCleanupRowAction::NodeCleanupRowAction(Node* container, double spacing)
     : NodeCleanupAction(container, spacing, false) {}
 
 void NodeCleanupRowAction::Prepare() {
-  const NodeVector moved = MovedNodes(Children());
-  if (moved.empty()) return;
-  double x = 0, y = 0;
-  moved.at(0)->GetPosition(x, y);
-  for (Node* note : moved) {
-    Place(note, x, y);
-    x += Width(note) + Spacing();
-  }
+  LineUp(true);
 }
 
 NodeCleanupColumnAction::NodeCleanupColumnAction(Node* container, double spacing)
     : NodeCleanupAction(container, spacing, false) {}
 
 void NodeCleanupColumnAction::Prepare() {
-  const NodeVector moved = MovedNodes(Children());
-  if (moved.empty()) return;
-  double x = 0, y = 0;
-  moved.at(0)->GetPosition(x, y);
-  for (Node* note : moved) {
-    Place(note, x, y);
-    y += Height(note) + Spacing();
-  }
+  LineUp(false);
 }
 
 NodeCleanupBoxAction::NodeCleanupBoxAction(Node* container, double spacing)

@@ -57,6 +57,9 @@ class NodeCleanupAction : public NodeAction {
   NodeVector Children() const;
   // Records the note's present and new positions.
   void Place(Node* note, double x, double y);
+  // Places the moved notes one after another from where the first one is,
+  // left to right when `across`, else top to bottom.
+  void LineUp(bool across);
   double Spacing() const { return spacing_; }
 
   void RedoSelf() override;

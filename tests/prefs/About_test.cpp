@@ -52,8 +52,11 @@ class AboutTest : public PaneTest {
 
   // Shows the box, noting the texts it shows and pressing the panes one after
   // another.
+  // Presses not made by the time the box closes go with it, so that they never
+  // reach another test's dialog.
   void ShowPressing(ResIDT dialogID, std::vector<PaneIDT> presses) {
-    QTimer::singleShot(0, [this] {
+    QObject showing;
+    QTimer::singleShot(0, &showing, [this] {
       if (LWindow* dialog = ShownDialog()) {
         for (PaneIDT id : {About::kLongVersionText, About::kShortVersionText, About::kCallerText}) {
           auto* text = dynamic_cast<LStaticText*>(dialog->FindPaneByID(id));
@@ -63,7 +66,7 @@ class AboutTest : public PaneTest {
     });
     int delay = 10;
     for (PaneIDT id : presses) {
-      QTimer::singleShot(delay, [id] {
+      QTimer::singleShot(delay, &showing, [id] {
         LWindow* dialog = ShownDialog();
         auto* control = dialog ? dynamic_cast<LControl*>(dialog->FindPaneByID(id)) : nullptr;
         if (control != nullptr) control->SimulateHotSpotClick();

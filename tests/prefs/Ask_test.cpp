@@ -42,11 +42,13 @@ class AskTest : public PaneTest {
     WindowResource::Register(kQuestion, resource);
   }
 
-  // Asks, pressing the buttons one after another while the dialog runs.
+  // Asks, pressing the buttons one after another while the dialog runs;
+  // presses not made by the time it closes go with it.
   static int AskPressing(std::vector<PaneIDT> presses) {
+    QObject asking;
     int delay = 0;
     for (PaneIDT id : presses) {
-      QTimer::singleShot(delay, [id] {
+      QTimer::singleShot(delay, &asking, [id] {
         if (LControl* button = Button(id)) button->SimulateHotSpotClick();
       });
       delay += 50;

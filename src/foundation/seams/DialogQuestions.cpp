@@ -16,6 +16,19 @@ Questions::Confirmation Confirm(const Dialogs::Question& question) {
   return {answer.button == Dialogs::Button::kOK, answer.dontAskAgain};
 }
 
+// Save (OK), Don't Save (the other button) or Cancel.
+Questions::SaveChoice AskSaveChoice(const Dialogs::Question& question) {
+  switch (Dialogs::Current().Ask(question).button) {
+    case Dialogs::Button::kOK:
+      return Questions::SaveChoice::kSave;
+    case Dialogs::Button::kOther:
+      return Questions::SaveChoice::kDontSave;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return Questions::SaveChoice::kCancel;
+}
+
 }  // namespace
 
 bool DialogQuestions::AskForName(std::string& name) {
@@ -86,15 +99,7 @@ Questions::SaveChoice DialogQuestions::AskSaveHistory(const std::string& documen
   question.text = "Remember where you are reading in " + Quoted(documentName) + "?";
   question.okButton = "Remember";
   question.otherButton = "Don't Remember";
-  switch (Dialogs::Current().Ask(question).button) {
-    case Dialogs::Button::kOK:
-      return SaveChoice::kSave;
-    case Dialogs::Button::kOther:
-      return SaveChoice::kDontSave;
-    case Dialogs::Button::kCancel:
-      break;
-  }
-  return SaveChoice::kCancel;
+  return AskSaveChoice(question);
 }
 
 Questions::SaveChoice DialogQuestions::AskSaveChanges(const std::string& documentName,
@@ -106,15 +111,7 @@ Questions::SaveChoice DialogQuestions::AskSaveChanges(const std::string& documen
                   "\n\nYour changes will be lost if you don't save them.";
   question.okButton = "Save";
   question.otherButton = "Don't Save";
-  switch (Dialogs::Current().Ask(question).button) {
-    case Dialogs::Button::kOK:
-      return SaveChoice::kSave;
-    case Dialogs::Button::kOther:
-      return SaveChoice::kDontSave;
-    case Dialogs::Button::kCancel:
-      break;
-  }
-  return SaveChoice::kCancel;
+  return AskSaveChoice(question);
 }
 
 Questions::Confirmation DialogQuestions::AskToSetDefault() {
