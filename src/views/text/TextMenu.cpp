@@ -6,7 +6,9 @@
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SNoMenu.h"
 #include "framework/commanders/LCommander.h"
+#include "framework/menus/MenuResource.h"
 #include "views/text/Spellable.h"
+#include "views/text/WTextView.h"
 
 namespace {
 
@@ -25,6 +27,18 @@ std::string Title(const std::string& guess) {
 }
 
 }  // namespace
+
+void TextMenu::Register() {
+  MenuResource::Register(kMenuID, {"Text",
+                                   {{"Cut", WTextView::cmd_Cut},
+                                    {"Copy", WTextView::cmd_Copy},
+                                    {"Paste", WTextView::cmd_Paste},
+                                    {"-"},
+                                    {"Remove Line Breaks", cmd_RemoveLineBreaks},
+                                    {"-"},
+                                    {"Dictionary", cmd_Dictionary},
+                                    {"Google", cmd_Google}}});
+}
 
 TextMenu::TextMenu() : menu_(MakeMenu()), count_(menu_->GetCount()) {
   if (const int item = menu_->FindCommand(cmd_RemoveLineBreaks); item > 0) {

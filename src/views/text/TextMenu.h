@@ -20,6 +20,8 @@ class TextMenu {
   // The Return key's glyph in menus.
   static constexpr std::int16_t kReturnGlyph = 0x0B;
 
+  // Registers menu 1110 with the program's fixed items; start-up calls it.
+  static void Register();
   // Makes the menu (an empty one when menu 1110 is not registered) and
   // counts its fixed items.
   TextMenu();

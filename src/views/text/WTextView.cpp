@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "foundation/drawing/SFont.h"
 #include "foundation/seams/SMouse.h"
@@ -455,6 +458,20 @@ bool WTextView::ObeyCommand(CommandT command, void* param) {
   AdjustImageToText();
   CheckScroll();
   return true;
+}
+
+void WTextView::RegisterTexts() {
+  // Entry (kind + 1) for each TextUndoKind, from kNone to kObjectChange.
+  static const char* const kActions[] = {"",      "",      " Typing", " Cut",  " Paste",
+                                         " Clear", " Drag", " Style",  " Ruler", " Typing",
+                                         " Typing", " Case Change", " Change"};
+  std::vector<std::string> undo{"Can't Undo"}, redo{"Can't Redo"};
+  for (std::size_t kind = 1; kind < std::size(kActions); ++kind) {
+    undo.push_back(std::string("Undo") + kActions[kind]);
+    redo.push_back(std::string("Redo") + kActions[kind]);
+  }
+  StringLists::Register(kUndoStrings, std::move(undo));
+  StringLists::Register(kRedoStrings, std::move(redo));
 }
 
 void WTextView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,

@@ -62,6 +62,9 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   // String lists of the Undo and Redo item texts, entry (kind + 1).
   static constexpr ResIDT kUndoStrings = 400;
   static constexpr ResIDT kRedoStrings = 401;
+  // Registers the program's Undo and Redo item texts, one per kind of step
+  // the engine undoes; start-up calls it.
+  static void RegisterTexts();
 
   WTextView(const SPaneInfo& info, const SViewInfo& viewInfo, const STextViewInfo& textInfo,
             LCommander* superCommander);

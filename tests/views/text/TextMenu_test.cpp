@@ -11,6 +11,7 @@
 #include "framework/menus/MenuResource.h"
 #include "framework/menus/SMacMenu.h"
 #include "views/text/Spellable.h"
+#include "views/text/WTextView.h"
 
 using testing::ElementsAre;
 
@@ -63,6 +64,18 @@ TEST_F(TextMenuTest, WithoutAWordTheTitlesEndInEllipsesAndThereAreNoGuesses) {
   menu.Prepare(spellable);
   EXPECT_THAT(Titles(*menu.GetMenu()),
               ElementsAre("Cut", "Remove Line Breaks", "Dictionary\xE2\x80\xA6", "Google\xE2\x80\xA6"));
+}
+
+TEST_F(TextMenuTest, TheProgramsOwnMenuHasTheEditingLookUpAndLineBreakItems) {
+  TextMenu::Register();
+  TextMenu menu;
+  SMenu& items = *menu.GetMenu();
+  for (const CommandT command : {WTextView::cmd_Cut, WTextView::cmd_Copy, WTextView::cmd_Paste,
+                                 TextMenu::cmd_RemoveLineBreaks, TextMenu::cmd_Dictionary,
+                                 TextMenu::cmd_Google}) {
+    EXPECT_GT(items.FindCommand(command), 0) << "command " << command;
+  }
+  EXPECT_EQ(items.GetCommandKey(items.FindCommand(TextMenu::cmd_RemoveLineBreaks)), 13);
 }
 
 // The selected word titles the two look-up items; each guess becomes an item

@@ -95,6 +95,15 @@ class WTextViewTest : public PaneTest {
 };
 
 // Keys typed into the window reach the pane, which draws the text.
+TEST_F(WTextViewTest, TheProgramNamesEveryKindOfStepTheEngineUndoes) {
+  WTextView::RegisterTexts();
+  EXPECT_EQ(StringLists::Get(WTextView::kUndoStrings, TextUndoKind::kNone + 1), "Can't Undo");
+  EXPECT_EQ(StringLists::Get(WTextView::kRedoStrings, TextUndoKind::kNone + 1), "Can't Redo");
+  EXPECT_EQ(StringLists::Get(WTextView::kUndoStrings, TextUndoKind::kTyping + 1), "Undo Typing");
+  EXPECT_EQ(StringLists::Get(WTextView::kRedoStrings, TextUndoKind::kPaste + 1), "Redo Paste");
+  EXPECT_EQ(StringLists::Get(WTextView::kUndoStrings, TextUndoKind::kObjectChange + 1), "Undo Change");
+}
+
 TEST_F(WTextViewTest, TypedKeysGoIntoTheTextAndAreDrawn) {
   TypeText("hello\rworld");
   EXPECT_EQ(pane->GetText(), "hello\rworld");
