@@ -24,7 +24,8 @@ class EnactedPane : public EnactmentStage {
   virtual SRect GetRect(const Node* note) const = 0;
   virtual bool IsVisible() const = 0;
 
-  // The context over the buffer that ToScreen shows; null when there is none.
+  // The context over the buffer that ToScreen shows, kept by the pane at least
+  // until the next ToScreen; null when there is none.
   virtual DC* ScreenDC() = 0;
   // Draws the whole map into that buffer.
   virtual void DrawSelf() = 0;
