@@ -88,7 +88,9 @@ TEST(MatcherChoice, NamesDifferingInCaseShareOneKeyAndTheLastAddedWins) {
 TEST(MatcherChoice, BareTextsAndAnUnnamedNoteNeverStandForAMiss) {
   MapWorld world;
   Matcher matcher;
-  matcher.Add(&world.Make(""));
+  Node& unnamed = world.Make("");
+  ASSERT_EQ(unnamed.DisplayName(), "");
+  matcher.Add(&unnamed);
   matcher.Add(std::string("gamma"));
   EXPECT_EQ(matcher.Find("gam"), "gamma");
   EXPECT_EQ(matcher.Choice("gam"), nullptr);  // no note behind a bare text
