@@ -284,6 +284,17 @@ TEST_F(EnactmentTest, AnAddressShrinksOntoItsPointAndThePaneComesBack) {
   bool teal = false;
   for (int x = 8; x <= 12; ++x) teal = teal || qGreen(pane.Pixel(x, 50)) > 0x30;
   EXPECT_TRUE(teal);
+
+  // Without its copy of the pane the address does not fly, and the pane is
+  // left as it was.
+  Reset();
+  pane.refreshed = 0;
+  pane.offscreenFails = true;
+  pane.image.fill(Qt::white);
+  URLEnactment(view, SPoint(100, 50), "https://example.org").Run();
+  EXPECT_TRUE(pane.frames.empty());
+  EXPECT_EQ(pane.refreshed, 0);
+  EXPECT_EQ(pane.Pixel(100, 50), QColor(Qt::white).rgb());
 }
 
 }  // namespace
