@@ -46,11 +46,18 @@ std::optional<QUrl> ParsedURL(const std::string& text) {
 std::optional<std::string> LocalPath(const std::string& text) {
   std::optional<QUrl> url = ParsedURL(text);
   if (!url || !url->isLocalFile()) return std::nullopt;
-  const std::string path = url->toLocalFile().toStdString();
+  if (!url->host().isEmpty() && url->host() != QStringLiteral("localhost")) return std::nullopt;
+  const std::string path = url->path(QUrl::FullyDecoded).toStdString();
   if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) {
     return std::nullopt;
   }
   return path;
+}
+
+// A URL that is no file: files elsewhere or without a whole path are neither.
+bool IsRemote(const std::string& text) {
+  std::optional<QUrl> url = ParsedURL(text);
+  return url && !url->isLocalFile();
 }
 
 bool AllLocalFiles(const std::vector<std::string>& urls) {
@@ -83,11 +90,11 @@ std::optional<std::string> URL(const QMimeData& data, std::uint32_t item) {
   const std::vector<std::string> urls = DragFlavors::URLs(data);
   if (item <= urls.size()) {
     const std::string& url = urls[item - 1];
-    if (LocalPath(url) || !ParsedURL(url)) return std::nullopt;
+    if (!IsRemote(url)) return std::nullopt;
     return url;
   }
   const std::vector<std::string> moz = MozURL(data);
-  if (item != 1 || moz.empty() || !ParsedURL(moz.front())) return std::nullopt;
+  if (item != 1 || moz.empty() || !IsRemote(moz.front())) return std::nullopt;
   return moz.front();
 }
 
@@ -128,8 +135,16 @@ std::optional<std::string> Sound(const QMimeData& data) {
   return FirstOfKind(data, QStringLiteral("audio/"));
 }
 
+// A contact from the program itself or an address book.
+std::optional<std::string> VCard(const QMimeData& data) {
+  if (auto card = Format(data, "application/x-lorrimond-vCrd")) return card;
+  if (auto card = UTF8Format(data, "text/vcard")) return card;
+  return UTF8Format(data, "text/x-vcard");
+}
+
 std::optional<std::string> FirstItem(const QMimeData& data, const std::string& flavor) {
   if (flavor == "TEXT") return Text(data);
+  if (flavor == "vCrd") return VCard(data);
   if (flavor == "urln") return URLName(data);
   if (flavor == "PICT") return Picture(data);
   if (flavor == "snd ") return Sound(data);

@@ -2,8 +2,8 @@
 // flavours are read from their private types; the public ones from what other
 // desktop programs offer: 'TEXT' from plain text, 'url ' and 'hfs ' from the
 // URL list (one item per listed URL, files as absolute local paths), 'urln'
-// from a browser's URL title, 'PICT' from any image and 'snd ' from any audio
-// type. The private flavours travel on item 1 only.
+// from a browser's URL title, 'vCrd' from a vCard, 'PICT' from any image and
+// 'snd ' from any audio type. The private flavours travel on item 1 only.
 //
 // Data that does not hold together is absent: text or a URL list that is not
 // UTF-8, a URL that does not parse, a URL list longer than kMaxURLs.
