@@ -16,6 +16,7 @@
 #include "textwindow/PrototypeMenu.h"
 #include "textwindow/SidebarHolder.h"
 #include "views/ViewsTest.h"
+#include "views/text/QnsWTextView.h"
 
 namespace {
 
@@ -25,10 +26,24 @@ using Lines = std::vector<std::string>;
 class RecordingHolder : public SidebarHolder {
  public:
   void UpdateAttributeList() override { ++attributeUpdates; }
-  QnsWTextView* GetQnsWTextView() override { return nullptr; }
+  QnsWTextView* GetQnsWTextView() override { return textPane; }
   void SetBackground(const PColor& color) override { background = color; }
   int attributeUpdates = 0;
   PColor background;
+  QnsWTextView* textPane = nullptr;
+};
+
+// A subpane that notes whether the note text may redraw while it is clicked.
+class ClickedPane : public LPane {
+ public:
+  ClickedPane(const SPaneInfo& info, RecordingHolder& holder) : LPane(info), holder_(holder) {}
+  void ClickSelf(const SMouseDownEvent&) override {
+    redrawInhibited.push_back(holder_.textPane->FeatureFlag(TextFeature::kInhibitRedraw, TextFeature::kTest) != 0);
+  }
+  std::vector<bool> redrawInhibited;
+
+ private:
+  RecordingHolder& holder_;
 };
 
 // A sidebar 200 wide in a view window, with the prototype pop-up, the info
@@ -219,6 +234,26 @@ TEST_F(TextSidebarTest, ThePrototypeIsTheOneChosenFromItemThreeOn) {
     EXPECT_EQ(sidebar->ChosenPrototype(), c.prototype) << c.value;
   }
   PrototypeMenu::Install(std::move(previous));
+}
+
+TEST_F(TextSidebarTest, ASubpaneIsClickedWhileTheNoteTextHoldsItsRedrawing) {
+  holder.textPane = new QnsWTextView(Info(2000, SRect(200, 0, 400, 300), view), SViewInfo{}, STextViewInfo{}, view);
+  holder.textPane->FinishCreate();
+  auto* pane = new ClickedPane(Info(90, SRect(10, 300, 180, 320), sidebar), holder);
+  view->Show();
+  // A click the window hands down its panes.
+  const auto click = [&] {
+    SMouseDownEvent event;
+    event.wherePort = event.whereLocal = SPoint(20, 310);
+    view->Click(event);
+  };
+  click();
+  EXPECT_EQ(pane->redrawInhibited, (std::vector<bool>{true}));
+  EXPECT_EQ(holder.textPane->FeatureFlag(TextFeature::kInhibitRedraw, TextFeature::kTest), 0);
+  // Without a window to tell, the sidebar takes no clicks.
+  sidebar->SetViewer(nullptr);
+  click();
+  EXPECT_EQ(pane->redrawInhibited.size(), 1u);
 }
 
 }  // namespace
