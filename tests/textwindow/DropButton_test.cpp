@@ -200,7 +200,7 @@ TEST_F(DropButtonTest, IconsAndMenusFollowTheContent) {
   // Clear and record only while the note may change.
   for (const bool editable : {false, true}) {
     sound->CanEdit(editable);
-    sound->PrepareMenu();
+    emit sound->GetMacMenuH()->aboutToShow();
     EXPECT_EQ(sound->IsMenuItemEnabled(8), editable);
   }
 

@@ -27,6 +27,19 @@ TEST_F(NameEditorTest, AClickPutsTheEditorOverTheLabelWithTheKeyboard) {
   editor->CalcPortFrameRect(editorPort);
   // Over the label, one pixel short at the bottom.
   EXPECT_EQ(editorPort, SRect(labelPort.Left(), labelPort.Top(), labelPort.Right(), labelPort.Bottom() - 1));
+
+  // Inside a label's frame, which is drawn in black.
+  label->CloseEditor();
+  label->HasFrame(true);
+  label->SetColors(PColor::White(), PColor::White(), true);
+  const QImage framed = Render();
+  EXPECT_EQ(framed.pixelColor(0, 0), QColor(Qt::black));
+  EXPECT_EQ(framed.pixelColor(150, framed.height() - 1), QColor(Qt::black));
+  EXPECT_EQ(framed.pixelColor(1, 1), QColor(Qt::white));
+  ClickLabel();
+  editor->CalcPortFrameRect(editorPort);
+  EXPECT_EQ(editorPort,
+            SRect(labelPort.Left() + 1, labelPort.Top() + 1, labelPort.Right() - 1, labelPort.Bottom() - 2));
 }
 
 // Each row starts an edit of "Alpha", presses the keys, and says what the
