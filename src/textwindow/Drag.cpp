@@ -16,8 +16,8 @@ namespace {
 
 std::optional<std::string> Read(const DragReference& drag, std::uint32_t item,
                                 const std::string& flavor) {
-  if (drag.data == nullptr) return std::nullopt;
-  return DragFlavors::Read(*drag.data, item, flavor);
+  if (drag.data == nullptr || drag.urls == nullptr) return std::nullopt;
+  return DragFlavors::Read(*drag.data, *drag.urls, item, flavor);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -26,9 +26,26 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 }  // namespace
 
+Drag::Drag(const DragReference& drag, std::uint32_t item) : drag_(drag), item_(item) {
+  if (drag_.urls == nullptr && drag_.data != nullptr) {
+    drag_.urls = std::make_shared<const std::vector<std::string>>(DragFlavors::URLs(*drag_.data));
+  }
+}
+
 Drag* Drag::Create(const DragReference& drag, std::uint32_t item) {
   const Drag temporary(drag, item);
   return DragFactory(temporary);
+}
+
+bool Drag::IsItemAcceptable(const DragReference& drag, std::uint32_t item, Recipient* pane) {
+  const std::unique_ptr<Drag> kind(Create(drag, item));
+  return kind->IsAcceptable(pane);
+}
+
+bool Drag::ReceiveItem(const DragReference& drag, std::uint32_t item, const SRect& itemBounds,
+                       Recipient* pane) {
+  const std::unique_ptr<Drag> kind(Create(drag, item));
+  return kind->Accept(pane, drag.attributes, itemBounds);
 }
 
 Drag* Drag::DragFactory(const Drag& drag) {

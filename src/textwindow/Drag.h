@@ -53,8 +53,14 @@ class Drag {
 
   // The drag of the kind the item's flavours call for; the caller owns it.
   static Drag* Create(const DragReference& drag, std::uint32_t item);
+  // A drop pane's two questions for one item, asked of the item's kind: does
+  // the pane take it (IsAcceptable), and did it take it when dropped (Accept).
+  static bool IsItemAcceptable(const DragReference& drag, std::uint32_t item, Recipient* pane);
+  static bool ReceiveItem(const DragReference& drag, std::uint32_t item, const SRect& itemBounds,
+                          Recipient* pane);
 
-  Drag(const DragReference& drag, std::uint32_t item) : drag_(drag), item_(item) {}
+  // Reads the data's URL list unless the reference has it already.
+  Drag(const DragReference& drag, std::uint32_t item);
   virtual ~Drag() = default;
 
   virtual bool HasFlavor(const std::string& flavor) const;

@@ -42,12 +42,14 @@ std::optional<QUrl> ParsedURL(const std::string& text) {
   return url;
 }
 
-// A local file as an absolute path without NUL; none for any other URL.
+// A local file as an absolute path without NUL; none for any other URL. The
+// path keeps the bytes its escapes stand for: file names need not be UTF-8.
 std::optional<std::string> LocalPath(const std::string& text) {
   std::optional<QUrl> url = ParsedURL(text);
   if (!url || !url->isLocalFile()) return std::nullopt;
   if (!url->host().isEmpty() && url->host() != QStringLiteral("localhost")) return std::nullopt;
-  const std::string path = url->path(QUrl::FullyDecoded).toStdString();
+  const std::string path =
+      Bytes(QByteArray::fromPercentEncoding(url->path(QUrl::FullyEncoded).toLatin1()));
   if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) {
     return std::nullopt;
   }
@@ -80,14 +82,14 @@ std::vector<std::string> MozURL(const QMimeData& data) {
   return lines;
 }
 
-std::optional<std::string> Text(const QMimeData& data) {
-  if (AllLocalFiles(DragFlavors::URLs(data))) return std::nullopt;  // the file manager's paths
+std::optional<std::string> Text(const QMimeData& data, const std::vector<std::string>& urls) {
+  if (AllLocalFiles(urls)) return std::nullopt;  // the file manager's paths
   if (auto text = UTF8Format(data, ScrapFlavors::kTextMimeType)) return text;
   return UTF8Format(data, "text/plain");
 }
 
-std::optional<std::string> URL(const QMimeData& data, std::uint32_t item) {
-  const std::vector<std::string> urls = DragFlavors::URLs(data);
+std::optional<std::string> URL(const QMimeData& data, const std::vector<std::string>& urls,
+                               std::uint32_t item) {
   if (item <= urls.size()) {
     const std::string& url = urls[item - 1];
     if (!IsRemote(url)) return std::nullopt;
@@ -142,8 +144,9 @@ std::optional<std::string> VCard(const QMimeData& data) {
   return UTF8Format(data, "text/x-vcard");
 }
 
-std::optional<std::string> FirstItem(const QMimeData& data, const std::string& flavor) {
-  if (flavor == "TEXT") return Text(data);
+std::optional<std::string> FirstItem(const QMimeData& data, const std::vector<std::string>& urls,
+                                     const std::string& flavor) {
+  if (flavor == "TEXT") return Text(data, urls);
   if (flavor == "vCrd") return VCard(data);
   if (flavor == "urln") return URLName(data);
   if (flavor == "PICT") return Picture(data);
@@ -154,19 +157,21 @@ std::optional<std::string> FirstItem(const QMimeData& data, const std::string& f
 }  // namespace
 
 std::vector<std::string> DragFlavors::URLs(const QMimeData& data) {
-  std::optional<std::string> list = UTF8Format(data, "text/uri-list");
-  if (!list) return {};
+  const QString type = QStringLiteral("text/uri-list");
+  if (!data.hasFormat(type)) return {};
+  const QByteArray bytes = data.data(type);
+  const std::string_view list(bytes.constData(), std::size_t(bytes.size()));
+  if (!UTF8::IsValid(list)) return {};
   std::vector<std::string> urls;
   std::size_t start = 0;
-  while (start < list->size()) {
-    std::size_t end = list->find('\n', start);
-    if (end == std::string::npos) end = list->size();
-    std::string line = list->substr(start, end - start);
+  while (start < list.size()) {
+    const std::size_t end = std::min(list.find('\n', start), list.size());
+    std::string_view line = list.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;  // comments, as the list's format allows
     if (urls.size() == kMaxURLs) return {};
-    urls.push_back(std::move(line));
+    urls.emplace_back(line);
   }
   return urls;
 }
@@ -175,15 +180,15 @@ std::uint32_t DragFlavors::CountItems(const QMimeData& data) {
   return std::max<std::uint32_t>(1, std::uint32_t(URLs(data).size()));
 }
 
-std::optional<std::string> DragFlavors::Read(const QMimeData& data, std::uint32_t item,
-                                             const std::string& flavor) {
+std::optional<std::string> DragFlavors::Read(const QMimeData& data,
+                                             const std::vector<std::string>& urls,
+                                             std::uint32_t item, const std::string& flavor) {
   if (item == 0) return std::nullopt;
-  if (flavor == "url ") return URL(data, item);
+  if (flavor == "url ") return URL(data, urls, item);
   if (flavor == "hfs ") {
-    const std::vector<std::string> urls = URLs(data);
     if (item > urls.size()) return std::nullopt;
     return LocalPath(urls[item - 1]);
   }
   if (item != 1) return std::nullopt;
-  return FirstItem(data, flavor);
+  return FirstItem(data, urls, flavor);
 }

@@ -22,9 +22,11 @@ class DragFlavors {
 
   // The items of the data: one per listed URL, at least one.
   static std::uint32_t CountItems(const QMimeData& data);
-  // The flavour's bytes on that item of the data; none when absent or refused.
-  static std::optional<std::string> Read(const QMimeData& data, std::uint32_t item,
-                                         const std::string& flavor);
+  // The flavour's bytes on that item of the data, whose URL list is urls (as
+  // URLs gives it); none when absent or refused.
+  static std::optional<std::string> Read(const QMimeData& data,
+                                         const std::vector<std::string>& urls,
+                                         std::uint32_t item, const std::string& flavor);
   // The data's listed URLs, as their texts; empty when refused.
   static std::vector<std::string> URLs(const QMimeData& data);
 };

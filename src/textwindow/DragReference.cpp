@@ -5,6 +5,7 @@
 
 #include "framework/commanders/EventRecord.h"
 #include "textwindow/Drag.h"
+#include "textwindow/DragFlavors.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ std::uint32_t Attributes(const QDropEvent& event, const QWidget& target) {
 
 DragReference DragReference::FromEvent(const QDropEvent& event, const QWidget& target) {
   const QPoint global = target.mapToGlobal(event.position().toPoint());
-  return DragReference{event.mimeData(), SPoint(global.x(), global.y()),
-                       Modifiers(event.modifiers()), Attributes(event, target)};
+  DragReference drag{event.mimeData(), SPoint(global.x(), global.y()),
+                     Modifiers(event.modifiers()), Attributes(event, target), nullptr};
+  if (drag.data != nullptr) {
+    drag.urls = std::make_shared<const std::vector<std::string>>(DragFlavors::URLs(*drag.data));
+  }
+  return drag;
 }

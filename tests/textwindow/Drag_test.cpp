@@ -159,12 +159,14 @@ TEST(DragTest, AnImageOfThisProcessTravelsAsPNG) {
 TEST(DragTest, EachListedFileIsAnItem) {
   const auto data = Data({{"text/uri-list",
                            "# a comment\r\nfile:///tmp/one\r\nhttps://example.org/two\r\n"
-                           "file://localhost/tmp/three\r\n"}});
-  ASSERT_EQ(DragFlavors::CountItems(*data), 3u);
+                           "file://localhost/tmp/three\r\nfile:///tmp/latin%E9\r\n"}});
+  ASSERT_EQ(DragFlavors::CountItems(*data), 4u);
   EXPECT_EQ(FilePath(*Make(*data, 1)), "/tmp/one");
   EXPECT_EQ(As<URLDrag>(*Make(*data, 2)).GetURLData(), "https://example.org/two");
   EXPECT_EQ(FilePath(*Make(*data, 3)), "/tmp/three");
-  EXPECT_EQ(DragRecipient::KindOf(*Make(*data, 4)), "unknown");
+  // A file name that is not UTF-8 keeps its own bytes.
+  EXPECT_EQ(FilePath(*Make(*data, 4)), "/tmp/latin\xe9");
+  EXPECT_EQ(DragRecipient::KindOf(*Make(*data, 5)), "unknown");
   EXPECT_EQ(DragRecipient::KindOf(*Make(*data, 0)), "unknown");
 }
 
@@ -228,7 +230,11 @@ TEST(DragTest, DataReadsStopAtTheBuffer) {
 
 TEST(DragTest, KeysAndAttributesOfTheDrag) {
   QMimeData data;
-  DragReference reference{&data, SPoint(40, 50), EventRecord::kOptionKey, Drag::kLeftSenderWindow};
+  DragReference reference;
+  reference.data = &data;
+  reference.where = SPoint(40, 50);
+  reference.modifiers = EventRecord::kOptionKey;
+  reference.attributes = Drag::kLeftSenderWindow;
   const std::unique_ptr<Drag> drag(Drag::Create(reference, 1));
   EXPECT_TRUE(drag->OptionKey());
   EXPECT_FALSE(drag->CommandKey());
@@ -318,7 +324,7 @@ TEST(DragTest, TokensThatNameNothingLiveGiveNothing) {
 
 TEST(DragTest, MalformedDataIsRefusedWhole) {
   std::string longList;
-  for (int i = 0; i < 100000; ++i) longList += "file:///tmp/f" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 100000; ++i) longList.append("file:///tmp/f\r\n");
   const std::vector<std::pair<std::string, Formats>> cases = {
       {"a URL list of 100,000 entries", {{"text/uri-list", longList}}},
       {"text that is not UTF-8", {{"text/plain", "ab\xff\xfe"}}},
