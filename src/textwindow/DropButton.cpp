@@ -69,26 +69,28 @@ class DropFilter : public QObject {
   }
 
  private:
-  bool AllAcceptable(const QDropEvent& event, const QWidget& widget) {
-    if (event.mimeData() == nullptr) return false;
-    const DragReference drag = DragReference::FromEvent(event, widget);
-    const std::uint32_t items = DragFlavors::CountItems(*event.mimeData());
+  bool AllAcceptable(const DragReference& drag) {
+    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
     for (std::uint32_t item = 1; item <= items; ++item) {
       if (!button_.ItemIsAcceptable(drag, item)) return false;
     }
     return true;
   }
 
+  bool AllAcceptable(const QDropEvent& event, const QWidget& widget) {
+    return event.mimeData() != nullptr && AllAcceptable(DragReference::FromEvent(event, widget));
+  }
+
   void Receive(QDropEvent& event, const QWidget& widget) {
-    if (!AllAcceptable(event, widget)) {
-      event.ignore();
-      return;
-    }
-    const DragReference drag = DragReference::FromEvent(event, widget);
-    const std::uint32_t items = DragFlavors::CountItems(*event.mimeData());
     bool taken = false;
-    for (std::uint32_t item = 1; item <= items; ++item) {
-      taken = button_.ReceiveDragItem(drag, item, SRect()) || taken;
+    if (event.mimeData() != nullptr) {
+      const DragReference drag = DragReference::FromEvent(event, widget);
+      if (AllAcceptable(drag)) {
+        const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+        for (std::uint32_t item = 1; item <= items; ++item) {
+          taken = button_.ReceiveDragItem(drag, item, SRect()) || taken;
+        }
+      }
     }
     if (taken) {
       event.acceptProposedAction();
@@ -125,13 +127,11 @@ void DropButton::HiliteDropArea() { DoSetIcon(dropIcon_); }
 void DropButton::UnhiliteDropArea() { SetIcon(normalIcon_); }
 
 bool DropButton::ItemIsAcceptable(const DragReference& drag, std::uint32_t item) {
-  const std::unique_ptr<Drag> kind(Drag::Create(drag, item));
-  return kind->IsAcceptable(this);
+  return Drag::IsItemAcceptable(drag, item, this);
 }
 
 bool DropButton::ReceiveDragItem(const DragReference& drag, std::uint32_t item, const SRect& itemBounds) {
-  const std::unique_ptr<Drag> kind(Drag::Create(drag, item));
-  return kind->Accept(this, drag.attributes, itemBounds);
+  return Drag::ReceiveItem(drag, item, itemBounds, this);
 }
 
 bool DropButton::IsAcceptable(FileDrag* drag) {
