@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <string>
 #include <vector>
 
+#include "prefs/Prefs.h"
 #include "textwindow/NameEditorTest.h"
 
 namespace {
@@ -202,6 +204,20 @@ TEST_F(NameEditorTest, TheEditorGrowsALineAtATimeOnlyWhenAllowed) {
     label->CloseEditor();
     label->SetText("");
   }
+}
+
+TEST_F(NameEditorTest, TheEditorChecksSpellingAsTheViewsPreferencesSay) {
+  const std::unique_ptr<Prefs> prefs = Prefs::Create(model);
+  for (const bool dynamic : {false, true}) {
+    prefs->dynamicSpelling = dynamic;
+    view->SetPreferences(prefs.get());
+    label->SetText("Some wrnog name");
+    ClickLabel();
+    EXPECT_EQ(editor->CheckingSpelling(), dynamic);
+    EXPECT_EQ(editor->GetSpellingRuns().empty(), !dynamic);
+    label->CloseEditor();
+  }
+  view->SetPreferences(nullptr);
 }
 
 TEST_F(NameEditorTest, TheEditorSwapsTheLabelsColoursUnlessToldNot) {
