@@ -74,7 +74,7 @@ void SFont::Size(int size) {
 
 TextStyle SFont::GetStyle() {
   Init();
-  return TextStyle{number_, 0, size_};
+  return TextStyle{number_, 0, size_, RGBColor{}};
 }
 
 std::string SFont::Name() const {

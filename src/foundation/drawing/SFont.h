@@ -8,16 +8,19 @@
 #include <memory>
 #include <string>
 
+#include "foundation/drawing/PColor.h"
+
 class DC;
 class SFontImpl;
 class SRect;
 class UnicodeString;
 
-// A font, face and size as the font panel takes them.
+// A font, face, size and colour as the font panel takes them.
 struct TextStyle {
   int font = 0;
   int face = 0;
   int size = 0;
+  RGBColor color;
 };
 
 class SFont {

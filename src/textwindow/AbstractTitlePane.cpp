@@ -1,0 +1,5 @@
+#include "textwindow/AbstractTitlePane.h"
+
+#include "framework/panes/LPane.h"
+
+LPane* AbstractTitlePane::View() { return dynamic_cast<LPane*>(this); }

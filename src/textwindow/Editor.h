@@ -1,0 +1,108 @@
+// The in-place editor of a one-line text (a note's name in a title strip): a
+// small spell-checking text pane that a label (EditorPane) places exactly over
+// itself while the user edits. Every typed key passes its text filter, which
+// turns the keys that end or steer an edit into messages for the label; it
+// reports each change, grows by a line when the text no longer fits (when its
+// host lets it), and checks spelling as the user types.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/geometry/SRect.h"
+#include "framework/text/WText.h"
+#include "model/content/TextSpan.h"
+#include "views/text/CSpellCheckingWaste.h"
+
+class LView;
+class Node;
+
+class Editor : public CSpellCheckingWaste, public TextEditedListener {
+ public:
+  static constexpr ClassIDT class_ID = MakeFourCharCode("Cmlt");
+
+  // What the editor broadcasts (argument null unless said).
+  static constexpr MessageT msg_EditEnded = 4013;     // Return, Escape, Backspace when empty, lost keyboard
+  static constexpr MessageT msg_ShiftReturn = 4014;
+  static constexpr MessageT msg_Tab = 4015;
+  static constexpr MessageT msg_Enter = 4016;
+  static constexpr MessageT msg_Grew = 4017;          // one more line
+  static constexpr MessageT msg_ShiftTab = 4018;
+  static constexpr MessageT msg_Edited = 4019;        // the text changed
+  static constexpr MessageT msg_Return = 4020;        // after msg_EditEnded
+  static constexpr MessageT msg_Backspace = 4022;     // in a non-empty text; it then deletes
+  static constexpr MessageT msg_DownAtEnd = 4023;
+  static constexpr MessageT msg_UpAtStart = 4024;
+  static constexpr MessageT msg_ControlReturn = 4025; // argument: std::int32_t* selection start
+
+  Editor(const SPaneInfo& info, const SViewInfo& viewInfo, const STextViewInfo& textInfo,
+         LCommander* superCommander);
+  ~Editor() override;
+
+  // Places the editor over the rectangle (in the view's local coordinates)
+  // and remembers the column and attribute the host edits.
+  virtual void At(LView* view, const SRect& rect, int column, const std::string& attribute);
+  // Empties the text; the host's OnAdd request goes with it.
+  virtual void Clear();
+  // The whole text in the font (by name) and size; the selection stays.
+  virtual void SetFont(const std::string& name, int size);
+  // The text the edit starts from (Revert comes back to it).
+  virtual void SetText(const std::string& text);
+  // The colour of the whole text and of the caret.
+  virtual void SetColor(const PColor& color);
+  virtual std::string Get();  // UTF-8
+  virtual void Current(Node* note) { current_ = note; }
+  virtual Node* Current() const { return current_; }
+  // Hides the editor and forgets its note.
+  virtual void Cancel();
+  // The text filter's decision for one typed character: true swallows it.
+  virtual bool DoKey(char32_t key, std::uint16_t modifiers);
+  virtual TextSpan Selection();
+  virtual void Select(const TextSpan& span);
+  // A negative end counts from the end: -1 is the end of the text.
+  virtual void Select(std::int32_t start, std::int32_t end);
+  // The insertion point at the offset under the local point.
+  virtual void SetSelection(SPoint point);
+  virtual void AtEnd();
+  // Resizes to the rectangle (super view coordinates) when it is wider than
+  // 49 and higher than 9 pixels.
+  virtual void Reframe(const SRect& rect);
+  virtual void SpaceBefore(int points);
+  virtual void LeftMargin(int points);
+  virtual bool NeedsOnAddAction() const { return needsOnAddAction_; }
+  virtual void NeedsOnAddAction(bool needs) { needsOnAddAction_ = needs; }
+  // TextEditedListener: the engine's text changed.
+  void Edited(std::int32_t offset, std::int32_t delta) override;
+  // Grows by one line when the text has outgrown the frame.
+  virtual void Scrolled();
+  virtual void CanGrow(bool can) { canGrow_ = can; }
+  virtual SRect Bounds() const { return bounds_; }
+  virtual std::string GetAttribute() const { return attribute_; }
+  virtual int GetColumn() const { return column_; }
+  virtual void Revert();
+  virtual void DeleteSelectedText();
+
+  void Show() override;
+  bool HandleKeyPress(const EventRecord& event) override;
+  void CheckScroll() override;
+  // Edits report themselves through msg_Edited only.
+  void UserChangedText() override;
+
+ protected:
+  void FinishCreateSelf() override;
+  void DontBeTarget() override;
+
+ private:
+  static bool MyTextFilter(const std::u16string& keyText, std::uint16_t modifiers, TextEngine* engine);
+  // Applies one paragraph setting to the whole text.
+  void SetWholeRuler(std::int16_t mode, const TextRuler& ruler);
+
+  std::string startingText_;
+  Node* current_ = nullptr;
+  bool needsOnAddAction_ = false;
+  bool canGrow_ = false;
+  bool growing_ = false;
+  int column_ = 0;
+  std::string attribute_ = "Name";
+  SRect bounds_;
+};
