@@ -1,10 +1,14 @@
 #include "actions/BundleDeleteAction.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
+#include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -40,6 +44,16 @@ BundleDeleteAction::~BundleDeleteAction() {
 
 void BundleDeleteAction::StartDo() {
   hidden_.clear();
+  // Deleting the selection, as the delete command does: let it go at once,
+  // rather than one note at a time as each is hidden.
+  SelectionPolicy* selection = GetDocument() != nullptr ? GetDocument()->Selection() : nullptr;
+  if (selection == nullptr) return;
+  const NoteSet deleting(Notes().begin(), Notes().end());
+  const NodeVector selected = selection->GetSelectedCells();
+  const bool allDeleted = std::all_of(selected.begin(), selected.end(), [&deleting](Node* note) {
+    return deleting.count(note) != 0;
+  });
+  if (allDeleted) selection->ClearSelection();
 }
 
 void BundleDeleteAction::DoOne(Node* note) {
@@ -77,15 +91,30 @@ void BundleDeleteAction::Restore(Node* note) {
   Node* after = where.predecessor;
   if (after != nullptr && (after->IsHidden() || after->Father() != where.parent)) after = nullptr;
   StChanges batch(note);
-  note->DoMoveToInternal(where.parent, after, where.x, where.y);
+  PutBack(note, where.parent, after, where.x, where.y);
   note->Hide(false);
   // An alias goes back by itself to where it was when it was hidden, which
   // need not be after its elder sibling.
   if (note->Father() != where.parent || note->ElderBrother() != after) {
-    note->DoMoveToInternal(where.parent, after, where.x, where.y);
+    note->Unhook();
+    PutBack(note, where.parent, after, where.x, where.y);
   }
+  where.parent->Changed(kChangeStructure);
+  note->Changed(kChangeDisplay);
   note->Select(restoredCount_ > 0);
   ++restoredCount_;
+}
+
+// Only the tree and the position: a note coming back is no note arriving, so
+// neither its container's "OnAdd" nor its adornments' run again (they would
+// change what undo must give back), and no container is searched for them.
+void BundleDeleteAction::PutBack(Node* note, Node* parent, Node* after, double x, double y) {
+  note->SetPosition(x, y);
+  if (after != nullptr) {
+    after->AddBrother(note);
+  } else {
+    parent->AddFirstSon(note);
+  }
 }
 
 NodeVector BundleDeleteAction::TopNotes() const {

@@ -2,8 +2,9 @@
 // leaves its parent and the document's index but keeps its descendants,
 // values and links, so that undo puts the very same notes back where they
 // were, each after the sibling it followed, at its old map position, and makes
-// them the selection. The notes are destroyed only when the deletion, in
-// effect, leaves the undo stack.
+// them the selection; coming back is no arrival, so no "OnAdd" runs again.
+// The notes are destroyed only when the deletion, in effect, leaves the undo
+// stack.
 #pragma once
 
 #include <unordered_map>
@@ -49,6 +50,7 @@ class BundleDeleteAction : public NodeBundleAction {
   // sibling (first when that is out of the document), at its old position,
   // and selects it.
   void Restore(Node* note);
+  static void PutBack(Node* note, Node* parent, Node* after, double x, double y);
   // The notes this action hid that lie below no other such note, each once.
   NodeVector TopNotes() const;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BundleDocument.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "support/FailureCode.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST(BundleDeleteTest, LinksValuesAndTextSurviveUndoAcrossTheAgentAndThePrototyp
   EXPECT_TRUE(BundleDocument::SameDocument(doc.Written(), before));
   EXPECT_EQ(doc.Note("A").GetPrototype(), &doc.Note("Proto"));
   EXPECT_EQ(doc.Note("A").GetText(), "alpha text");
+}
+
+TEST(BundleDeleteTest, UndoBringsNotesBackWithoutRunningTheirContainersOnAdd) {
+  AgentActionLanguage::Install();
+  BundleDocument doc;
+  doc.Note("Box").Set("OnAdd", "$Status=\"added\"");
+  const std::string before = doc.Written();
+  doc.Post(std::make_unique<BundleDeleteAction>(doc.Notes({"B", "C"})));
+  doc.undoer.UndoAction();
+  EXPECT_EQ(doc.Note("C").GetString("Status"), "done");
+  EXPECT_TRUE(BundleDocument::SameDocument(doc.Written(), before));
 }
 
 TEST(BundleDeleteTest, TheNotesDieOnlyWhenADeletionInEffectLeavesTheStack) {

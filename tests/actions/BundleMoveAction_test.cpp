@@ -10,6 +10,7 @@
 
 #include "BundleDocument.h"
 #include "actions/BundleDeleteAction.h"
+#include "model/notes/CNode.h"
 
 namespace {
 
@@ -129,6 +130,25 @@ TEST(BundleMoveTest, AMoveOfNotesDeletedMeanwhileLeavesThemToTheDeletion) {
   EXPECT_EQ(BundleDocument::Outline(doc.Note("Box")), "A B D");
   doc.undoer.RedoAction();
   doc.Save();
+}
+
+TEST(BundleMoveTest, ANoteHiddenWhenBuiltIsShownByRedoAndDestroyedWhenAnUndoneMoveIsDropped) {
+  BundleDocument doc;
+  const std::string before = doc.Written();
+  // A note made outside the tree and taken out of the document, as a view
+  // holds one it is about to drop in.
+  Node* loose = CNode::Create(&doc.Model()).release();
+  loose->SetName("loose");
+  loose->Hide(true);
+  doc.Post(
+      std::make_unique<BundleMoveAction>(loose, NodeVector(), &doc.Note("Box"), &doc.Note("B")));
+  EXPECT_EQ(BundleDocument::Outline(doc.Note("Box")), "A B loose C D");
+  EXPECT_FALSE(loose->IsHidden());
+  doc.undoer.UndoAction();
+  EXPECT_TRUE(loose->IsHidden());
+  EXPECT_TRUE(BundleDocument::SameDocument(doc.Written(), before));
+  // Cut off by a new edit: nobody else holds it (the leak check holds).
+  doc.Post(std::make_unique<BundleDeleteAction>(NodeVector()));
 }
 
 }  // namespace
