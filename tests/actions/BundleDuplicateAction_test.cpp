@@ -39,6 +39,12 @@ TEST(BundleDuplicateTest, NewNotesLandInTheirPlacesAndUndoRedoHideAndShowTheSame
          return std::make_unique<BundleDuplicateAction>(d.Notes({"B", "D"}));
        },
        "A B copy B C D copy D", "@A E"},
+      // Redo puts each copy back under its own original's parent.
+      {"copies in place from two parents",
+       [](BundleDocument& d) {
+         return std::make_unique<BundleDuplicateAction>(d.Notes({"B", "E"}));
+       },
+       "A B copy B C D", "@A E copy E"},
       {"aliases in place, each after its original",
        [](BundleDocument& d) {
          return std::make_unique<BundleAliasAction>(d.Notes({"B", "D"}));
