@@ -10,8 +10,9 @@
 namespace {
 
 // What each description index does, in index order from 1; the bundle
-// edits share the entries of the single-note edits of the same kind. The
-// entries no edit uses read as the plain verb.
+// edits share the entries of the single-note edits of the same kind, and no
+// two kinds of edit share one entry. The entries no edit uses read as the
+// plain verb.
 const std::vector<std::string>& Names() {
   static const std::vector<std::string> names = {
       "Rename",
@@ -51,9 +52,13 @@ const std::vector<std::string>& Names() {
       "Lock",
       "Make Alias",
       "Attribute Change",
-      "Style",
+      "Border Style",
       "Badge",
       "Shadow",
+      "Shape",
+      "Pattern",
+      "Border Width",
+      "Timeline Move",
   };
   return names;
 }

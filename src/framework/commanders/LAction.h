@@ -46,6 +46,9 @@ class LAction {
   // The edit itself and its reversal.
   virtual void RedoSelf() = 0;
   virtual void UndoSelf() = 0;
+  // For actions that do their edit while being built, and know only then
+  // whether it was done.
+  void SetDone(bool done) { done_ = done; }
 
  private:
   ResIDT stringListId_;

@@ -223,16 +223,22 @@ bool Node::OnAdornment(const Node* adornment) const {
   return Overlaps(adornment);
 }
 
+// One forward pass over the siblings: every move asks this of the note moved,
+// so moving many notes into one container must not walk it several times each.
 NodeVector Node::OnAdornments() const {
   NodeVector lying;
   const Node* parent = Father();
   if (parent == nullptr) return lying;
-  const int ownOrder = CountElderSiblings();
-  for (Node* sibling = parent->YoungestSon(); sibling != nullptr;
-       sibling = sibling->ElderBrother()) {
-    if (sibling == this || !sibling->IsAdornment()) continue;
-    if (IsAdornment() && sibling->CountElderSiblings() < ownOrder) continue;
-    if (OnAdornment(sibling)) lying.push_back(sibling);
+  // An adornment lies only on the adornments after it.
+  const bool adornment = IsAdornment();
+  bool passedSelf = false;
+  for (Node* sibling = parent->Son(); sibling != nullptr; sibling = sibling->Brother()) {
+    if (sibling == this) {
+      passedSelf = true;
+      continue;
+    }
+    if ((adornment && !passedSelf) || !sibling->IsAdornment()) continue;
+    if (OnAdornment(sibling)) lying.Insert(sibling);
   }
   return lying;
 }
