@@ -37,7 +37,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   static constexpr int kCancelClosing = 2;
   static constexpr int kDontSave = 3;
 
-  // Idles from now on, with the application's real agent scheduler.
+  // Idles from now on, with the application's real agent scheduler; installs
+  // the program's editing actions (NodeEditingActions) unless some are.
   explicit TovraDoc(LCommander* superCommander);
   ~TovraDoc() override;
 
