@@ -63,7 +63,6 @@ class NodeAction : public LAction {
   // drops its aliases), so an edit asks before it touches one; the address
   // alone is looked up, never the note.
   bool InDocument(const Node* note) const;
-  Hypertext* Model() const { return model_; }
   // For the edits whose notes live in another document than the note's.
   void SetModel(Hypertext* model) { model_ = model; }
 

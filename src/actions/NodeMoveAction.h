@@ -17,7 +17,7 @@ class NodeMoveAction : public NodeAction {
   NodeMoveAction(Node* note, Node* parent, Node* after);
   ~NodeMoveAction() override;
 
-  Node* NewParent() const { return newParent_; }
+  // The sibling the note follows after the move; null: first.
   Node* NewElder() const { return newElder_; }
 
  protected:
