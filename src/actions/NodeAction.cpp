@@ -1,5 +1,6 @@
 #include "actions/NodeAction.h"
 
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -11,4 +12,10 @@ Node* OriginalOf(Node* note) {
 }  // namespace
 
 NodeAction::NodeAction(Node* note, std::int16_t descriptionIndex, bool alreadyDone)
-    : LAction(kTextList, descriptionIndex, alreadyDone), note_(OriginalOf(note)) {}
+    : LAction(kTextList, descriptionIndex, alreadyDone),
+      note_(OriginalOf(note)),
+      model_(note != nullptr ? note->GetHypertext() : nullptr) {}
+
+bool NodeAction::InDocument(const Node* note) const {
+  return model_ != nullptr && model_->HasNode(note);
+}

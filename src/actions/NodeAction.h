@@ -9,6 +9,7 @@
 
 #include "framework/commanders/LAction.h"
 
+class Hypertext;
 class Node;
 
 class NodeAction : public LAction {
@@ -57,7 +58,15 @@ class NodeAction : public LAction {
  protected:
   // For the edits that concern the note as given, alias or not.
   void SetNode(Node* note) { note_ = note; }
+  // Whether the note is one of the shown notes of the document the action was
+  // made in. Notes can leave a document behind the stack's back (an agent
+  // drops its aliases), so an edit asks before it touches one; the address
+  // alone is looked up, never the note.
+  bool InDocument(const Node* note) const;
+  // For the edits whose notes live in another document than the note's.
+  void SetModel(Hypertext* model) { model_ = model; }
 
  private:
   Node* note_;
+  Hypertext* model_;
 };

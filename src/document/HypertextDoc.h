@@ -214,6 +214,16 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // the user refused it, in which case the refusal follows it to its file.
   virtual void SavedHere();
 
+  // Menu commands (HypertextDocCommands.cpp): the windows that open on the
+  // selected note, the preferences and the reading history. A command that
+  // opens a window stays disabled until its window is part of the program.
+  //
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+  // The selected note; null without a model or a selection.
+  Node* SelectedNote() const;
+
   bool Testing() const { return testing_; }
   void Testing(bool testing) { testing_ = testing; }
   bool IsClosing() const { return closing_; }

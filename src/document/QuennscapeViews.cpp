@@ -5,6 +5,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
 #include "document/ViewFactory.h"
+#include "document/ViewWindows.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -192,6 +193,12 @@ ListedView* QuennscapeViews::CreateTextSpace(Hypertext* model, Node* note, Hyper
   }
   if (document->IsTips()) return Make("TipWindow", "tip", note);
   return DoCreateTextSpace(model, note, document);
+}
+
+bool QuennscapeViews::CanMake(int kind) const {
+  if (kind == VF::kText) return ViewWindows::IsRegistered("TextSpace");
+  const Window window = WindowOf(kind);
+  return !window.name.empty() && ViewWindows::IsRegistered(window.name);
 }
 
 ListedView* QuennscapeViews::DoCreateTextSpace(Hypertext*, Node* note, HypertextDoc*) {

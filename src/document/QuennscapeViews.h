@@ -48,6 +48,7 @@ class QuennscapeViews : public Views {
   // The text window of the note (the original of an alias): one already
   // showing it, the open one reused when windows are not kept open, else a
   // new one. None for no note or the root.
+  bool CanMake(int kind) const override;
   virtual ListedView* CreateTextSpace(Hypertext* model, Node* note, HypertextDoc* document);
   virtual ListedView* DoCreateTextSpace(Hypertext* model, Node* note, HypertextDoc* document);
 

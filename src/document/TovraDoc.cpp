@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "actions/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
 #include "document/ListedView.h"
@@ -34,6 +35,8 @@ TovraDoc::TovraDoc(LCommander* superCommander)
   SetPrefs(Prefs::Get().Clone());
   SetAgentManager(std::make_unique<AgentManager>());
   SetViewPolicy(std::make_shared<TovraViews>(*this));
+  // The notes post their edits through these; one set serves every document.
+  NodeEditingActions::InstallUnlessInstalled();
   StartIdling(kIdleSeconds);
 }
 

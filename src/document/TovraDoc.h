@@ -37,7 +37,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   static constexpr int kCancelClosing = 2;
   static constexpr int kDontSave = 3;
 
-  // Idles from now on, with the application's real agent scheduler.
+  // Idles from now on, with the application's real agent scheduler; installs
+  // the program's editing actions (NodeEditingActions) unless some are.
   explicit TovraDoc(LCommander* superCommander);
   ~TovraDoc() override;
 
@@ -118,6 +119,14 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   virtual void OpenDefaultView();
   virtual void OpenDefaultView(Node* note);
 
+  // Menu commands (TovraDocCommands.cpp): saving, closing, the stamps menu,
+  // the palettes and windows of the program's own views, and the agents. A
+  // command the document obeys answers handled, so that it goes no further.
+  //
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+
   void SetModified(bool modified) override;
   std::string Extension() const override { return ".lrd"; }
   std::string DefaultNodeName() const override;
@@ -139,6 +148,12 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   void OpenAsUntitled(SFile& file);
   void AfterReading(const SFile& file);
   bool CancelClosing();
+  // Closing from the menu: idling stops first and comes back when the
+  // document stays.
+  void CloseFromMenu();
+  bool ObeyStampCommand(CommandT command);
+  // The check mark of a command whose window of that kind is open and shown.
+  std::uint16_t VisibleMark(int kind) const;
 
   std::uint32_t lastKeyPress_ = 0;
   std::uint32_t lastAgentUpdate_ = 0;

@@ -6,6 +6,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
 #include "document/ViewFactory.h"
+#include "document/ViewWindows.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
@@ -36,6 +37,11 @@ ListedView* TovraViews::ViewFactory(int kind, Node* note, bool makeNew) {
     layoutOff.emplace(model);
   }
   return MakeKind(kind, note);
+}
+
+bool TovraViews::CanMake(int kind) const {
+  if (kind == VF::kText) return ViewWindows::IsRegistered("TovraTextSpace");
+  return QuennscapeViews::CanMake(kind);
 }
 
 ListedView* TovraViews::DoCreateTextSpace(Hypertext*, Node* note, HypertextDoc*) {

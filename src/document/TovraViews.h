@@ -16,6 +16,7 @@ class TovraViews : public QuennscapeViews {
   // place instead and no window opens.
   ListedView* TextSpace(Node* note) override;
   ListedView* ViewFactory(int kind, Node* note, bool makeNew) override;
+  bool CanMake(int kind) const override;
   ListedView* DoCreateTextSpace(Hypertext* model, Node* note, HypertextDoc* document) override;
 
  protected:

@@ -32,6 +32,9 @@ class Views {
   // The view of that kind on the note, opened or brought to the front; with
   // `makeNew` a maker may open a further one. Null when none could be made.
   virtual ListedView* ViewFactory(int kind, Node* note, bool makeNew) = 0;
+  // Whether the window of that kind is part of the program (its maker is
+  // registered): the commands that open it stay disabled until it is.
+  virtual bool CanMake(int kind) const { return false; }
 
  protected:
   // The window of the registered maker; null after a warning without one.

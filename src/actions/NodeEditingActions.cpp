@@ -1,0 +1,90 @@
+#include "actions/NodeEditingActions.h"
+
+#include <memory>
+
+#include "actions/NodeCleanupAction.h"
+#include "actions/NodeDeleteAction.h"
+#include "actions/NodeDuplicateAction.h"
+#include "actions/NodeMoveAction.h"
+#include "actions/RenameAction.h"
+#include "actions/ResizeAction.h"
+#include "model/notes/Node.h"
+
+void NodeEditingActions::InstallUnlessInstalled() {
+  if (EditingActions::Installed() == nullptr) {
+    EditingActions::Install(std::make_unique<NodeEditingActions>());
+  }
+}
+
+Node* NodeEditingActions::CreateNode(const std::string&, Node*, Node*) {
+  return nullptr;
+}
+
+void NodeEditingActions::DeleteNode(Node* note) {
+  if (note != nullptr) note->PostAction(std::make_unique<NodeDeleteAction>(note));
+}
+
+void NodeEditingActions::EditLink(Link*, const LinkRecord&) {}
+
+void NodeEditingActions::DeleteLink(Link*) {}
+
+void NodeEditingActions::Rename(Node* note, const std::string& name) {
+  if (note != nullptr) note->PostAction(std::make_unique<RenameAction>(note, name));
+}
+
+void NodeEditingActions::MoveNode(Node* note, Node* parent, double x, double y) {
+  if (note != nullptr) note->PostAction(std::make_unique<NodeMoveAction>(note, parent, x, y));
+}
+
+void NodeEditingActions::MoveNode(Node* note, Node* parent, Node* after) {
+  if (note != nullptr) note->PostAction(std::make_unique<NodeMoveAction>(note, parent, after));
+}
+
+void NodeEditingActions::DuplicateNode(Node* note, Node* parent, double x, double y) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<NodeDuplicateAction>(note, parent, x, y));
+}
+
+void NodeEditingActions::DuplicateNode(Node* note, Node* parent, Node* after) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<NodeDuplicateAction>(note, parent, after));
+}
+
+void NodeEditingActions::MakeNote(const NoteCreationSpec&, Node*, Node*, double, double) {}
+
+void NodeEditingActions::MakeAgent(const AgentCreationSpec&, Node*, Node*, double, double) {}
+
+void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec&, Node*, Node*, double, double,
+                                       double, double) {}
+
+void NodeEditingActions::NoteFromText(Node*, long, long, NoteView*) {}
+
+void NodeEditingActions::NoteFromText(Node*, Node*, long, long, NoteView*) {}
+
+void NodeEditingActions::MoveBundle(Node*, const NodeVector&, Node*, Node*, double, double) {}
+
+void NodeEditingActions::MoveBundle(Node*, const NodeVector&, Node*, Node*) {}
+
+void NodeEditingActions::DuplicateBundle(Node*, const NodeVector&, Node*, double, double) {}
+
+void NodeEditingActions::DuplicateBundle(Node*, const NodeVector&, Node*, Node*) {}
+
+void NodeEditingActions::AliasBundle(Node*, const NodeVector&, Node*, double, double) {}
+
+void NodeEditingActions::AliasBundle(Node*, const NodeVector&, Node*, Node*) {}
+
+void NodeEditingActions::EditNote(Node*, bool) {}
+
+void NodeEditingActions::EditAdornment(Node*) {}
+
+void NodeEditingActions::ModifyAgent(Node*) {}
+
+void NodeEditingActions::CleanUpNow(Node* container, double spacing, bool) {
+  NodeCleanupAction::CleanUpNow(container, spacing);
+}
+
+void NodeEditingActions::ResizeNode(Node* note, double width, double height, const SPoint& from,
+                                    const SPoint& to, double scale) {
+  if (note == nullptr) return;
+  note->PostAction(std::make_unique<ResizeAction>(note, width, height, to, from, scale));
+}

@@ -1,0 +1,54 @@
+// The program's editing actions: what the notes ask for through the
+// EditingActions seam, built as undoable actions and posted to the document
+// of the note concerned. The edits whose actions are not part of the program
+// yet (creating notes and links, settings dialogs, bundles) do nothing.
+#pragma once
+
+#include <string>
+
+#include "model/seams/EditingActions.h"
+
+class NodeEditingActions : public EditingActions {
+ public:
+  // Installs these actions unless some are installed already.
+  static void InstallUnlessInstalled();
+
+  Node* CreateNode(const std::string& name, Node* parent, Node* after) override;
+  void DeleteNode(Node* note) override;
+  void EditLink(Link* link, const LinkRecord& record) override;
+  void DeleteLink(Link* link) override;
+
+  void Rename(Node* note, const std::string& name) override;
+
+  void MoveNode(Node* note, Node* parent, double x, double y) override;
+  void MoveNode(Node* note, Node* parent, Node* after) override;
+  // Posted to the document of `parent`, where the copy lives.
+  void DuplicateNode(Node* note, Node* parent, double x, double y) override;
+  void DuplicateNode(Node* note, Node* parent, Node* after) override;
+
+  void MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after, double x,
+                double y) override;
+  void MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after, double x,
+                 double y) override;
+  void MakeAdornment(const AdornmentCreationSpec& spec, Node* parent, Node* after, double x,
+                     double y, double width, double height) override;
+  void NoteFromText(Node* note, long start, long length, NoteView* view) override;
+  void NoteFromText(Node* parent, Node* after, long start, long length, NoteView* view) override;
+  void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* elder, double x,
+                  double y) override;
+  void MoveBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override;
+  void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                       double y) override;
+  void DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override;
+  void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                   double y) override;
+  void AliasBundle(Node* note, const NodeVector& bundle, Node* parent, Node* after) override;
+  void EditNote(Node* note, bool flag) override;
+  void EditAdornment(Node* adornment) override;
+  void ModifyAgent(Node* agent) override;
+
+  // The grid clean-up, at once and without undo.
+  void CleanUpNow(Node* container, double spacing, bool flag) override;
+  void ResizeNode(Node* note, double width, double height, const SPoint& from, const SPoint& to,
+                  double scale) override;
+};

@@ -1,0 +1,155 @@
+// The menu commands every document answers: the windows on the selected note,
+// the document's preferences and its reading history.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/HypertextDoc.h"
+#include "document/QuennscapeViews.h"
+#include "document/ViewFactory.h"
+#include "foundation/files/SFile.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/notes/History.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+
+namespace {
+
+using VF = ::ViewFactory;
+
+constexpr CommandT kEditPreferences = 1011;
+constexpr CommandT kReadHistory = 1018;
+constexpr CommandT kSaveHistory = 1019;
+
+// The note a window opens on when no note is selected.
+enum class Fallback { kNone, kFirst, kRoot, kFirstThenRoot, kNoNote };
+// What the command needs besides a model and its window.
+enum class Needs { kNothing, kModel, kViewsAllowed, kNoteNotRoot };
+
+struct ViewCommand {
+  CommandT command;
+  int kind;
+  Fallback fallback;
+  Needs needs;
+  ListedView* (*open)(QuennscapeViews& views, Node* note);
+};
+
+const std::vector<ViewCommand>& ViewCommands() {
+  using F = Fallback;
+  using N = Needs;
+  using V = QuennscapeViews;
+  static const std::vector<ViewCommand> commands = {
+      {1008, VF::kText, F::kFirst, N::kNoteNotRoot, [](V& v, Node* n) { return v.TextSpace(n); }},
+      {1009, VF::kOutline, F::kRoot, N::kViewsAllowed,
+       [](V& v, Node* n) { return v.Outline(n, true); }},
+      {1010, VF::kMap, F::kFirstThenRoot, N::kViewsAllowed,
+       [](V& v, Node* n) { return v.MapFor(n); }},
+      {1013, VF::kChart, F::kRoot, N::kViewsAllowed, [](V& v, Node* n) { return v.Chart(n); }},
+      {1014, VF::kFind, F::kNoNote, N::kModel,
+       [](V& v, Node* n) { return v.ViewFactory(VF::kFind, n, false); }},
+      {1016, VF::kHistory, F::kNoNote, N::kModel,
+       [](V& v, Node* n) { return v.ViewFactory(VF::kHistory, n, false); }},
+      {1017, VF::kTreemap, F::kRoot, N::kViewsAllowed,
+       [](V& v, Node* n) { return v.Treemap(n); }},
+      {1050, VF::kRoadmap, F::kFirst, N::kViewsAllowed,
+       [](V& v, Node* n) { return v.Roadmap(n); }},
+      {1054, VF::kDocumentInfo, F::kNone, N::kViewsAllowed,
+       [](V& v, Node* n) { return v.DocInfoView(n); }},
+      {1056, VF::kLocate, F::kFirst, N::kNothing, [](V& v, Node* n) { return v.LocateView(n); }},
+      {1078, VF::kKeywords, F::kFirst, N::kNoteNotRoot,
+       [](V& v, Node* n) { return v.KeywordView(n); }},
+      {1081, VF::kPaths, F::kFirst, N::kNothing, [](V& v, Node* n) { return v.PathView(n); }},
+  };
+  return commands;
+}
+
+const ViewCommand* FindViewCommand(CommandT command) {
+  for (const ViewCommand& row : ViewCommands()) {
+    if (row.command == command) return &row;
+  }
+  return nullptr;
+}
+
+Node* NoteFor(const Hypertext* model, Node* selected, Fallback fallback) {
+  if (fallback == Fallback::kNoNote) return nullptr;
+  if (selected != nullptr || model == nullptr) return selected;
+  switch (fallback) {
+    case Fallback::kFirst:
+      return model->FirstNode();
+    case Fallback::kRoot:
+      return model->Root();
+    case Fallback::kFirstThenRoot:
+      return model->FirstNode() != nullptr ? model->FirstNode() : model->Root();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+Node* HypertextDoc::SelectedNote() const {
+  Hypertext* model = GetHypertext();
+  SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
+  return selection != nullptr ? selection->GetSelectedCell() : nullptr;
+}
+
+bool HypertextDoc::ObeyCommand(CommandT command, void* ioParam) {
+  Hypertext* model = GetHypertext();
+  if (const ViewCommand* row = FindViewCommand(command)) {
+    auto* views = dynamic_cast<QuennscapeViews*>(&GetViewMaker());
+    if (views != nullptr) row->open(*views, NoteFor(model, SelectedNote(), row->fallback));
+    return true;
+  }
+  switch (command) {
+    case kEditPreferences:
+      EditDocumentPreferences(-1);
+      return true;
+    case kReadHistory:
+      if (model != nullptr) ReadHistory(model->GetFile());
+      return true;
+    case kSaveHistory:
+      SaveHistory();
+      return true;
+    default:
+      return LDocument::ObeyCommand(command, ioParam);
+  }
+}
+
+void HypertextDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
+                                     std::uint16_t& mark, std::string& name) {
+  usesMark = false;
+  Hypertext* model = GetHypertext();
+  Node* selected = SelectedNote();
+  if (const ViewCommand* row = FindViewCommand(command)) {
+    bool needs = true;
+    switch (row->needs) {
+      case Needs::kModel:
+        needs = model != nullptr;
+        break;
+      case Needs::kViewsAllowed:
+        needs = model != nullptr && GetPreferences().allowViews;
+        break;
+      case Needs::kNoteNotRoot:
+        needs = model != nullptr && selected != nullptr && selected != model->Root();
+        break;
+      case Needs::kNothing:
+        break;
+    }
+    enabled = needs && GetViewMaker().CanMake(row->kind);
+    return;
+  }
+  switch (command) {
+    case kEditPreferences:
+      enabled = true;
+      return;
+    case kReadHistory:
+      enabled = model != nullptr && IsSpecified() && model->GetHistory().CanReadFrom(model->GetFile());
+      return;
+    case kSaveHistory:
+      if (model != nullptr) enabled = true;
+      return;
+    default:
+      LDocument::FindCommandStatus(command, enabled, usesMark, mark, name);
+  }
+}

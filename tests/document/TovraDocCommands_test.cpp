@@ -1,0 +1,187 @@
+// The document's menu commands along the commander chain: which are enabled,
+// marked and named, what they open on which note, and that a command the
+// document obeys goes no further.
+#include "document/TovraDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actions/ActionTexts.h"
+#include "document/ViewWindows.h"
+#include "framework/FrameworkTest.h"
+#include "framework/TestCommander.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+#include "support/IsolatedUser.h"
+
+namespace {
+
+struct Status {
+  bool enabled = false;
+  bool usesMark = false;
+  std::uint16_t mark = 0;
+  std::string name;
+};
+
+// A command and the window it opens.
+struct WindowCommand {
+  CommandT command;
+  const char* window;
+};
+
+// Every window command of the documents, with the window it needs.
+const std::vector<WindowCommand> kWindowCommands = {
+    {1008, "TovraTextSpace"}, {1009, "TovraOutlineView"}, {1010, "TovraMapView"},
+    {1013, "TovraChartView"}, {1014, "CTextFind"},        {1016, "HistoryView"},
+    {1017, "TovraTreemapView"}, {1050, "Roadmap"},        {1054, "CDocInfoView"},
+    {1056, "LocateView"},     {1078, "KeywordView"},      {1081, "PathView"},
+    {1236, "LynxView"},       {1237, "CloudView"},        {1505, "AttributeView"},
+    {1506, "QuickStamp"},     {1507, "AttributeView"},    {1508, "Explorer"},
+    {1509, "HTMLView"},       {1510, "SmoothTextView"},   {1511, "NetStatus"},
+    {1512, "StudyView"},      {1562, "InspectorView"},
+};
+
+class CommandsTest : public FrameworkTest {
+ protected:
+  CommandsTest() {
+    Prefs::SetGlobalPrefs(nullptr);
+    ActionTexts::Register();
+    document = new TovraDoc(&application);
+    document->Testing(true);
+    Node* root = Model().Root();
+    root->SetName("Desk");
+    first = Model().MakeNode("First", root, nullptr, 0, 0);
+    second = Model().MakeNode("Second", root, first, 4, 0);
+    document->SetModified(false);
+  }
+  ~CommandsTest() override {
+    for (const WindowCommand& row : kWindowCommands) ViewWindows::Register(row.window, {});
+    if (!application.GetSubCommanders().empty()) delete document;
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+
+  Hypertext& Model() const { return *document->GetHypertext(); }
+  Status StatusOf(CommandT command) {
+    Status status;
+    document->ProcessCommandStatus(command, status.enabled, status.usesMark, status.mark,
+                                   status.name);
+    return status;
+  }
+  // Makes every window of the commands part of the program; each records the
+  // window asked for and the note it was asked on.
+  void RegisterWindows() {
+    for (const WindowCommand& row : kWindowCommands) {
+      const std::string window = row.window;
+      ViewWindows::Register(window, [this, window](HypertextDoc&, Node* note) -> ListedView* {
+        opened.push_back(window + " on " + (note != nullptr ? note->Name() : "none"));
+        return nullptr;
+      });
+    }
+  }
+
+  IsolatedUser user_;
+  std::vector<std::string> log;
+  TestCommander application{nullptr, "application", log};
+  TovraDoc* document = nullptr;
+  Node* first = nullptr;
+  Node* second = nullptr;
+  std::vector<std::string> opened;
+};
+
+TEST_F(CommandsTest, WindowCommandsStayDisabledUntilTheirWindowIsPartOfTheProgram) {
+  second->Select();
+  for (const WindowCommand& row : kWindowCommands) {
+    EXPECT_FALSE(StatusOf(row.command).enabled) << row.command;
+  }
+  RegisterWindows();
+  for (const WindowCommand& row : kWindowCommands) {
+    SCOPED_TRACE(row.command);
+    EXPECT_TRUE(StatusOf(row.command).enabled);
+    opened.clear();
+    EXPECT_TRUE(document->ProcessCommand(row.command));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].substr(0, opened[0].find(' ')), row.window);
+  }
+  EXPECT_TRUE(log.empty()) << "a command went on to the application: " << log.front();
+}
+
+TEST_F(CommandsTest, WindowsOpenOnTheSelectedNoteElseOnTheirFallback) {
+  RegisterWindows();
+  struct Case {
+    CommandT command;
+    bool selecting;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1008, true, "TovraTextSpace on Second"},
+      // Disabled without a selection, but sent directly it opens on the first note.
+      {1008, false, "TovraTextSpace on First"},
+      {1009, false, "TovraOutlineView on Desk"},
+      // The map of the first note is the map of its container.
+      {1010, false, "TovraMapView on Desk"},
+      {1013, true, "TovraChartView on Second"},
+      {1014, true, "CTextFind on First"},
+      {1016, true, "HistoryView on none"},
+      {1081, false, "PathView on First"},
+      {1510, true, "SmoothTextView on Second"},
+      {1511, true, "NetStatus on none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    Model().Selection()->ClearSelection();
+    if (c.selecting) second->Select();
+    opened.clear();
+    document->ProcessCommand(c.command);
+    EXPECT_EQ(opened, std::vector<std::string>{c.expected});
+  }
+  Model().Selection()->ClearSelection();
+  EXPECT_FALSE(StatusOf(1008).enabled);
+}
+
+TEST_F(CommandsTest, AReadOnlyDocumentDisablesItsEditsButNotItsWindows) {
+  RegisterWindows();
+  second->Select();
+  for (CommandT command : {5, 6, 1075, 1505, 1506, 1507, 1562}) {
+    EXPECT_TRUE(StatusOf(command).enabled) << command;
+  }
+  document->GetPreferences().readOnly = true;
+  for (CommandT command : {5, 6, 1075, 1505, 1506, 1507, 1562}) {
+    EXPECT_FALSE(StatusOf(command).enabled) << command;
+  }
+  for (CommandT command : {1511, 1236, 1512}) {
+    EXPECT_TRUE(StatusOf(command).enabled) << command;
+  }
+}
+
+TEST_F(CommandsTest, AutomaticAgentUpdateIsTurnedOverAndCheckedWhenOn) {
+  Status status = StatusOf(1514);
+  EXPECT_TRUE(status.enabled);
+  EXPECT_TRUE(status.usesMark);
+  EXPECT_EQ(status.mark, 18);
+  EXPECT_TRUE(document->ProcessCommand(1514));
+  EXPECT_FALSE(document->GetPreferences().automaticAgentUpdate);
+  EXPECT_EQ(StatusOf(1514).mark, 0);
+  EXPECT_TRUE(document->ProcessCommand(1515));
+  EXPECT_TRUE(log.empty()) << "a command went on to the application: " << log.front();
+}
+
+TEST_F(CommandsTest, CloseFileIsNamedAfterTheDocumentAndTheClosedDocumentsCommandStops) {
+  application.commands.insert(1079);
+  EXPECT_EQ(StatusOf(1079).name, "Close File \"" + document->UntitledDocumentName() + "\"");
+  document->SetModified(true);
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_TRUE(document->ProcessCommand(1079));
+  EXPECT_TRUE(document->IsIdling()) << "a document kept goes on idling";
+
+  document->SetModified(false);
+  EXPECT_TRUE(document->ProcessCommand(1079));
+  EXPECT_TRUE(application.GetSubCommanders().empty()) << "the document is gone";
+  EXPECT_TRUE(log.empty()) << "the command went on: " << log.front();
+}
+
+}  // namespace
