@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "actions/BundleAliasAction.h"
+#include "actions/BundleDuplicateAction.h"
+#include "actions/BundleMoveAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeDuplicateAction.h"
@@ -61,17 +64,41 @@ void NodeEditingActions::NoteFromText(Node*, long, long, NoteView*) {}
 
 void NodeEditingActions::NoteFromText(Node*, Node*, long, long, NoteView*) {}
 
-void NodeEditingActions::MoveBundle(Node*, const NodeVector&, Node*, Node*, double, double) {}
+void NodeEditingActions::MoveBundle(Node* note, const NodeVector& bundle, Node* parent,
+                                    Node* elder, double x, double y) {
+  if (note == nullptr || parent == nullptr) return;
+  note->PostAction(std::make_unique<BundleMoveAction>(note, bundle, parent, elder, x, y));
+}
 
-void NodeEditingActions::MoveBundle(Node*, const NodeVector&, Node*, Node*) {}
+void NodeEditingActions::MoveBundle(Node* note, const NodeVector& bundle, Node* parent,
+                                    Node* after) {
+  if (note == nullptr || parent == nullptr) return;
+  note->PostAction(std::make_unique<BundleMoveAction>(note, bundle, parent, after));
+}
 
-void NodeEditingActions::DuplicateBundle(Node*, const NodeVector&, Node*, double, double) {}
+void NodeEditingActions::DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent,
+                                         double x, double y) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<BundleDuplicateAction>(note, bundle, parent, x, y));
+}
 
-void NodeEditingActions::DuplicateBundle(Node*, const NodeVector&, Node*, Node*) {}
+void NodeEditingActions::DuplicateBundle(Node* note, const NodeVector& bundle, Node* parent,
+                                         Node* after) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<BundleDuplicateAction>(note, bundle, parent, after));
+}
 
-void NodeEditingActions::AliasBundle(Node*, const NodeVector&, Node*, double, double) {}
+void NodeEditingActions::AliasBundle(Node* note, const NodeVector& bundle, Node* parent, double x,
+                                     double y) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<BundleAliasAction>(note, bundle, parent, x, y));
+}
 
-void NodeEditingActions::AliasBundle(Node*, const NodeVector&, Node*, Node*) {}
+void NodeEditingActions::AliasBundle(Node* note, const NodeVector& bundle, Node* parent,
+                                     Node* after) {
+  if (note == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<BundleAliasAction>(note, bundle, parent, after));
+}
 
 void NodeEditingActions::EditNote(Node*, bool) {}
 

@@ -1,11 +1,13 @@
-// Every single-note edit asked for through the editing actions, done, undone
-// and done again over a document with a prototype, aliases, links and an
-// agent: undo gives back the written document, redo the one the edit made.
+// Every edit asked for through the editing actions, of one note or of a set
+// dragged together, done, undone and done again over a document with a
+// prototype, aliases, links and an agent: undo gives back the written
+// document, redo the one the edit made.
 #include "actions/NodeEditingActions.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "actions/NodeColorAction.h"
 #include "actions/RemoveAttributeAction.h"
 #include "foundation/geometry/SPoint.h"
+#include "model/notes/NodeVector.h"
 #include "model/seams/EditingActions.h"
 
 namespace {
@@ -22,9 +25,51 @@ using edited_document::EditedDocument;
 using edited_document::Difference;
 using edited_document::Masked;
 
+struct Case {
+  const char* what;
+  std::function<void()> edit;
+  const char* undoText;
+  // The note whose inherited values come back as its own, and their names.
+  const char* owner = nullptr;
+  std::vector<std::string> ownAfterUndo = {};
+};
+
 class EditingActionsTest : public EditedDocument {
  protected:
   EditingActions& Editing() const { return *EditingActions::Installed(); }
+  NodeVector Set(std::initializer_list<const char*> names) {
+    NodeVector notes;
+    for (const char* name : names) notes.Add(&Note(name));
+    return notes;
+  }
+  // Does each edit, undoes and redoes it twice, comparing the written document.
+  void RoundTrips(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      Reopen();
+      const std::string before = Written();
+      c.edit();
+      const std::string after = Written();
+      ASSERT_NE(Masked(after), Masked(before)) << "the edit changed nothing";
+      EXPECT_EQ(UndoText(), c.undoText);
+
+      Undoer().UndoAction();
+      std::string undone = Written();
+      if (c.owner != nullptr) {
+        for (const std::string& name : c.ownAfterUndo) Note(c.owner).Remove(name);
+        undone = Written();
+      }
+      EXPECT_EQ(Difference(Masked(undone), Masked(before)), "");
+      EXPECT_EQ(RedoText(), std::string(c.undoText).replace(0, 4, "Redo"));
+
+      Undoer().RedoAction();
+      EXPECT_EQ(Difference(Masked(Written()), Masked(after)), "");
+      // A second round trip ends where the first did.
+      Undoer().UndoAction();
+      Undoer().RedoAction();
+      EXPECT_EQ(Difference(Masked(Written()), Masked(after)), "");
+    }
+  }
 };
 
 TEST_F(EditingActionsTest, TheDocumentInstallsTheProgramsEditingActions) {
@@ -36,14 +81,6 @@ TEST_F(EditingActionsTest, UndoGivesBackTheWrittenDocumentAndRedoTheEditedOne) {
   // selection counts of the selection undo makes; and the value a note
   // inherited comes back as its own, which `ownAfterUndo` names and the
   // test takes away again.
-  struct Case {
-    const char* what;
-    std::function<void()> edit;
-    const char* undoText;
-    // The note whose inherited values come back as its own, and their names.
-    const char* owner = nullptr;
-    std::vector<std::string> ownAfterUndo = {};
-  };
   const std::vector<Case> cases = {
       {"delete a note with links and an alias",
        [&] { Editing().DeleteNode(&Note("Alpha")); }, "Undo Delete"},
@@ -100,31 +137,40 @@ TEST_F(EditingActionsTest, UndoGivesBackTheWrittenDocumentAndRedoTheEditedOne) {
        },
        "Undo Remove Attribute"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Reopen();
-    const std::string before = Written();
-    c.edit();
-    const std::string after = Written();
-    ASSERT_NE(Masked(after), Masked(before)) << "the edit changed nothing";
-    EXPECT_EQ(UndoText(), c.undoText);
+  RoundTrips(cases);
+}
 
-    Undoer().UndoAction();
-    std::string undone = Written();
-    if (c.owner != nullptr) {
-      for (const std::string& name : c.ownAfterUndo) Note(c.owner).Remove(name);
-      undone = Written();
-    }
-    EXPECT_EQ(Difference(Masked(undone), Masked(before)), "");
-    EXPECT_EQ(RedoText(), std::string(c.undoText).replace(0, 4, "Redo"));
-
-    Undoer().RedoAction();
-    EXPECT_EQ(Difference(Masked(Written()), Masked(after)), "");
-    // A second round trip ends where the first did.
-    Undoer().UndoAction();
-    Undoer().RedoAction();
-    EXPECT_EQ(Difference(Masked(Written()), Masked(after)), "");
-  }
+TEST_F(EditingActionsTest, SetsDraggedTogetherAreMovedCopiedAndAliasedUndoably) {
+  const std::vector<Case> cases = {
+      {"move a set after a sibling",
+       [&] {
+         Editing().MoveBundle(&Note("Alpha"), Set({"Alpha", "Gamma"}), &Note("Archive"), nullptr);
+       },
+       "Undo Move"},
+      {"move a set to a map position",
+       [&] {
+         Editing().MoveBundle(&Note("Beta"), Set({"Beta", "Gamma"}), &Note("Desk"), nullptr, 4, 5);
+       },
+       "Undo Move"},
+      {"duplicate a set after a sibling",
+       [&] {
+         Editing().DuplicateBundle(&Note("Alpha"), Set({"Alpha", "Beta"}), &Note("Archive"),
+                                   nullptr);
+       },
+       "Undo Duplicate"},
+      {"duplicate a set to a map position",
+       [&] { Editing().DuplicateBundle(&Note("Gamma"), Set({"Gamma"}), &Note("Desk"), 3, 3); },
+       "Undo Duplicate"},
+      {"alias a set after a sibling",
+       [&] {
+         Editing().AliasBundle(&Note("Alpha"), Set({"Alpha", "Beta"}), &Note("Archive"), nullptr);
+       },
+       "Undo Make Alias"},
+      {"alias a set at a map position",
+       [&] { Editing().AliasBundle(&Note("Beta"), Set({"Beta"}), &Note("Desk"), 1, 2); },
+       "Undo Make Alias"},
+  };
+  RoundTrips(cases);
 }
 
 }  // namespace
