@@ -5,25 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportDocument.h"
 #include "support/FailureCode.h"
 #include "support/ReadDocument.h"
 
 namespace {
 
-std::string Item(const std::string& name, const std::string& inside = {},
-                 const std::string& attributes = {}) {
-  return "<item Creator=\"test\" >\n<attribute name=\"Name\" >" + name + "</attribute>\n" +
-         attributes + inside + "</item>\n";
-}
-
-std::string Attribute(const std::string& name, const std::string& value) {
-  return "<attribute name=\"" + name + "\" >" + value + "</attribute>\n";
-}
-
-std::string Document(const std::string& notes) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
-         Item("root", notes) + "</lorrimond>\n";
-}
+using export_document::Attribute;
+using export_document::Document;
+using export_document::Item;
 
 struct PathCase {
   std::string note;
