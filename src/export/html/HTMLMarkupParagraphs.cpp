@@ -38,7 +38,12 @@ long HTMLMarkup::EatWhitespace(long position) const {
 std::vector<HTMLMarkup::Paragraph> HTMLMarkup::FindParagraphs() const {
   std::vector<Paragraph> paragraphs;
   auto add = [&](long start, long end, bool preformatted) {
-    if (end > start) paragraphs.push_back(Paragraph{start, end, preformatted});
+    if (end <= start) return;
+    Paragraph paragraph;
+    paragraph.start = start;
+    paragraph.end = end;
+    paragraph.preformatted = preformatted;
+    paragraphs.push_back(std::move(paragraph));
   };
   TagState pre("<pre", "</pre");
   std::vector<long> unitAt(text_.size() + 1, 0);
