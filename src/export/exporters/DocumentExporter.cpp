@@ -1,6 +1,7 @@
 #include "export/exporters/DocumentExporter.h"
 
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 
 #include "export/exporters/ExportProgress.h"
@@ -18,10 +19,16 @@ constexpr int kWritePermission = 2;
 const char* const kMissingTemplate = "Unable to find this template";
 const char* const kFallbackTemplate = ":html templates:item.html";
 
-// The result of resolving a path: a path that would lead outside the folder
-// designates nothing.
+// The result of resolving a path, worked out from the file system (a copied
+// reference forgets its last error): a path that would lead outside the
+// folder designates nothing.
 int ResolutionResult(const SFile& file) {
-  return file.GetSpecifier().empty() ? SFile::kNotPossible : file.Error();
+  const std::filesystem::path& location = file.GetSpecifier();
+  if (location.empty()) return SFile::kNotPossible;
+  std::error_code error;
+  if (std::filesystem::exists(location, error)) return 0;
+  return std::filesystem::is_directory(location.parent_path(), error) ? SFile::kFileNotFound
+                                                                     : SFile::kFolderNotFound;
 }
 
 bool IsBlank(char c) {
