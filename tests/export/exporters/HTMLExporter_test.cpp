@@ -198,3 +198,43 @@ TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text links of every kind from one note, and notes with templates of their own.
+const std::string kLinked = Document(
+    Item("Templates",
+         Item("Page", Text("^text^"), Attribute("IsTemplate", "true"), 11) +
+             Item("Other", Text("[^title^]"), Attribute("IsTemplate", "true"), 12),
+         Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 10) +
+        Item("Hub", Text("go to both or one or self or hidden"), {}, 20) +
+        Item("A", Text("a"), Attribute("HTMLExportTemplate", "/Templates/Other"), 30) +
+        Item("B", Text("b"), {}, 40) + Item("Hidden", Text("h"), Attribute("HTMLDontExport", "true"), 50) +
+        Item("Folder", Item("Pic", Text("p"), {}, 61), {}, 60),
+    TextLink(20, 30, 6, 4) + TextLink(20, 40, 6, 4) + TextLink(20, 30, 14, 3) +
+        TextLink(20, 20, 21, 4) + TextLink(20, 50, 29, 6));
+
+TEST(HTMLExportLinks, AnchorsLeadToPagesAndOverlappingLinksToAListOfThem) {
+  TemporaryFolder folder;
+  ReadDocument site(kLinked);
+  site.services.prefs.values["HTMLParagraphStyle"] = "1";
+  site.services.prefs.exportFolder = SFile::At(folder.Path());
+  site.Root().Set("HTMLExportTemplate", "/Templates/Page");
+  HTMLExporter exporter(&site.model);
+  exporter.Export(false);
+  EXPECT_EQ(Contents(folder / "Hub.html"),
+            "<p>go to <a href=\"Hub_1.html\">both</a> or <a href=\"A.html\">one</a> or self or "
+            "hidden</p>");
+  EXPECT_EQ(Contents(folder / "Hub_1.html"),
+            "<ul>\r   <li><a HREF=\"A.html\">A</a></li>\r   <li><a HREF=\"B.html\">B</a></li>\r</ul>\r");
+  EXPECT_EQ(Contents(folder / "A.html"), "[A]");
+  EXPECT_FALSE(fs::exists(folder / "Hidden.html"));
+
+  exporter.IsExporting(&site.Note("Hub"));
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("Pic"), 0), "Folder/Pic.jpg");
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 1), "B1.jpg");
+  exporter.IsExporting(&site.Note("Pic"));
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 0), "../B.jpg");
+}
+
+}  // namespace
