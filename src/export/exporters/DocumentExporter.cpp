@@ -123,10 +123,14 @@ int DocumentExporter::MakeFile(const std::string& path, unsigned long creator, u
   return Record(file.CreateFile(FourCharCode(creator), FourCharCode(type)));
 }
 
+// A file opened here is one the export writes: failing to open it counts as
+// a file not written.
 int DocumentExporter::OpenFileFor(const std::string& path, SFile& file) const {
-  if (const int made = MakeFile(path, 0, MakeFourCharCode("TEXT"), file); made != 0) return made;
-  if (const int opened = Record(file.Open(kWritePermission)); opened != 0) return opened;
-  return Record(file.Truncate());
+  int result = MakeFile(path, 0, MakeFourCharCode("TEXT"), file);
+  if (result == 0) result = Record(file.Open(kWritePermission));
+  if (result == 0) result = Record(file.Truncate());
+  if (result != 0) WriteFailed(result);
+  return result;
 }
 
 // Each folder is made through ExportFile, so none is made outside the folder.

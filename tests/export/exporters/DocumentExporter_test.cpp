@@ -81,6 +81,9 @@ TEST_F(Driver, FilesAreMadeInsideTheExportFolderOnly) {
     EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "outside.html")) << escape;
   }
   EXPECT_EQ(exporter.MakeFile("..", 0, 0, file), SFile::kNotPossible);
+  EXPECT_EQ(exporter.FailedWrites(), 0);
+  EXPECT_NE(exporter.OpenFileFor("..", file), 0);
+  EXPECT_EQ(exporter.FailedWrites(), 1);
 }
 
 TEST_F(Driver, AnUnchangedFileMayDifferOnlyWhereItHasBlanks) {
