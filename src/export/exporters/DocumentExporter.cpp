@@ -155,7 +155,7 @@ bool DocumentExporter::FileExists(const std::string& path) const {
 
 bool DocumentExporter::FileContains(const std::string& path, const std::string& text) const {
   const SFile file = ExportFile(path);
-  if (Record(ResolutionResult(file)) != 0 || !file.Exists()) return false;
+  if (Record(ResolutionResult(file)) != 0 || !file.Exists() || file.IsDirectory()) return false;
   if (file.GetLength() != std::int64_t(text.size())) return false;
   return SameButBlanks(file.Read(), text);
 }

@@ -9,17 +9,11 @@
 #include "export/templates/AbstractHTMLView.h"
 #include "export/templates/ExportTemplate.h"
 #include "foundation/core/Failure.h"
-#include "foundation/files/SafeSave.h"
 #include "foundation/files/Shell.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
-
-namespace {
-// New pages may be read by everyone, as web pages are; the umask has its say.
-constexpr mode_t kPageMode = 0666;
-}  // namespace
 
 HTMLExporter::HTMLExporter(Hypertext* document) : DocumentExporter(document) {}
 
@@ -119,21 +113,18 @@ std::string HTMLExporter::Filtered(const Node* note, const std::string& page) co
   return output.str();
 }
 
+// Written in place, as a site's pages are: an export of thousands of pages
+// cannot wait for each to reach the disk. Every step's failure is counted,
+// so a page cut short never passes for written.
 bool HTMLExporter::WritePage(const std::string& path, const std::string& text) {
   SFile file;
-  const int placed = PlaceFor(path, file);
-  if (placed != 0 && placed != SFile::kFileNotFound) {
-    WriteFailed(placed);
+  if (OpenFileFor(path, file) != 0) return false;
+  const int written = Record(file.Write(text));
+  const int closed = file.Close();
+  if (written != 0 || closed != 0) {
+    WriteFailed(Record(written != 0 ? written : closed));
     return false;
   }
-  try {
-    SafeSave::Write(file.GetSpecifier(), text, SafeSave::ModeFor(file.GetSpecifier(), kPageMode));
-  } catch (const Failure& failure) {
-    const int error = failure.GetOSError() != 0 ? failure.GetOSError() : SFile::kNotPossible;
-    WriteFailed(Record(error));
-    return false;
-  }
-  Record(0);
   return true;
 }
 

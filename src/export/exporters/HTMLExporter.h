@@ -4,7 +4,8 @@
 // and relative URLs come from the export file manager. A note's export command,
 // when set and the document is trusted to run it, filters its page.
 //
-// Pages are written whole or not at all; an unchanged page is not rewritten.
+// An unchanged page is not rewritten; a page that cannot be written is
+// counted and makes the export fail when it ends.
 #pragma once
 
 #include <iosfwd>

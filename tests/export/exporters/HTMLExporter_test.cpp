@@ -11,7 +11,6 @@
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "support/Contents.h"
-#include "support/FullDisk.h"
 #include "support/PictureBytes.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
@@ -156,6 +155,9 @@ TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {
   const std::vector<Case> cases = {
       {"a file stands where the children's folder goes",
        [](const TemporaryFolder& f) { f.Write("Aboutus", "in the way"); }, "Aboutus/Team.html"},
+      {"a folder stands where a page goes",
+       [](const TemporaryFolder& f) { fs::create_directories(f / "Aboutus" / "Team.html"); },
+       "Aboutus/Team.html"},
       {"the children's folder links outside",
        [&](const TemporaryFolder& f) { fs::create_directory_symlink(outside.Path(), f / "Aboutus"); },
        "Aboutus/Team.html"},
@@ -169,17 +171,6 @@ TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {
     EXPECT_FALSE(fs::is_regular_file(target / c.unwritten)) << c.what;
   }
   EXPECT_TRUE(fs::is_empty(outside.Path()));
-}
-
-TEST_F(HTMLExport, AFullDiskLeavesNoHalfWrittenPage) {
-  ASSERT_EQ(Export(), "");
-  site.Note("Home").SetText(std::string(500, 'x'));
-  {
-    FullDisk full;
-    EXPECT_NE(Export(), "");
-  }
-  EXPECT_EQ(Contents(folder / "Home.html"),
-            "<h1>Home</h1>\r<p>Welcome to our <a href=\"Aboutus/Team.html\">team</a> &amp; more</p>\r");
 }
 
 TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {
