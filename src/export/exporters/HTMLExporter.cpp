@@ -69,22 +69,23 @@ bool HTMLExporter::Prepare(bool ask) {
   return GetErrorCode() == 0;
 }
 
+// The file a name designates is looked up once per export: most notes name
+// the document's own template.
 ExportTemplate* HTMLExporter::ExportTemplateFor(const Node* note) {
-  if (note->GetString("HTMLExportTemplate").empty()) return nullptr;
-  std::string key;
-  std::unique_ptr<ExportTemplate> made;
+  const std::string name = note->GetString("HTMLExportTemplate");
+  if (name.empty()) return nullptr;
   if (const Node* templateNote = ExportTemplateInNote(note)) {
-    key = "note " + std::to_string(reinterpret_cast<std::uintptr_t>(templateNote));
-    if (namedTemplates_.count(key) == 0)
-      made = std::make_unique<ExportTemplate>(templateNote->GetText(), this, nullptr);
-  } else {
-    const SFile file = ExportTemplate::ExportTemplateFor(note);
-    if (template_ != nullptr && template_->IsFor(file)) return nullptr;
-    key = "file " + file.UnixPath();
-    if (namedTemplates_.count(key) == 0) made = std::make_unique<ExportTemplate>(file, this, nullptr);
+    std::unique_ptr<ExportTemplate>& made = noteTemplates_[templateNote];
+    if (made == nullptr) made = std::make_unique<ExportTemplate>(templateNote->GetText(), this, nullptr);
+    return made.get();
   }
-  if (made != nullptr) namedTemplates_[key] = std::move(made);
-  return namedTemplates_[key].get();
+  if (auto found = fileTemplates_.find(name); found != fileTemplates_.end())
+    return found->second.get();
+  const SFile file = ExportTemplate::ExportTemplateFor(note);
+  std::unique_ptr<ExportTemplate>& made = fileTemplates_[name];
+  if (template_ == nullptr || !template_->IsFor(file))
+    made = std::make_unique<ExportTemplate>(file, this, nullptr);
+  return made.get();
 }
 
 void HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {

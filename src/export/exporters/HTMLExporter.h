@@ -57,6 +57,8 @@ class HTMLExporter : public DocumentExporter {
   void ShowProgress(const Node* note, ExportProgress* progress) const;
 
   mutable std::unique_ptr<ExportFileManager> files_;
-  // The templates notes name, by template note or file path.
-  std::map<std::string, std::unique_ptr<ExportTemplate>> namedTemplates_;
+  // The templates notes name: template notes, and files by the name notes
+  // give (null: the default template's file).
+  std::map<const Node*, std::unique_ptr<ExportTemplate>> noteTemplates_;
+  std::map<std::string, std::unique_ptr<ExportTemplate>> fileTemplates_;
 };

@@ -8,6 +8,8 @@
 
 #include "export/ExportDocument.h"
 #include "export/exporters/ExportProgress.h"
+#include "export/html/HTMLMarkup.h"
+#include "export/templates/ExportTemplate.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "support/Contents.h"
@@ -226,6 +228,23 @@ TEST(HTMLExportLinks, AnchorsLeadToPagesAndOverlappingLinksToAListOfThem) {
   EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 1), "B1.jpg");
   exporter.IsExporting(&site.Note("Pic"));
   EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 0), "../B.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HTMLExportPictures, ANoteOfPicturesAloneWritesTheirElements) {
+  ReadDocument site(Document(Item("Gallery", {}, {}, 2)));
+  HTMLExporter exporter(&site.model);
+  ExportTemplate page(std::string("^text^"), &exporter, nullptr);
+  Node& gallery = site.Note("Gallery");
+  Content& content = gallery.GetContent();
+  content.AddPicture(0, SRect(0, 0, 30, 40), Picture(picture_bytes::PNG()), false);
+  content.AddPicture(0, SRect(0, 5, 20, 15), Picture(picture_bytes::PNG()), false);
+  EXPECT_EQ(HTMLMarkup(&gallery, &gallery, &page, 0).ToString(),
+            "\r<embed src=\"Gallery1.mov\" width=\"20\" height=\"10\" >\r"
+            "\r<img src=\"Gallery.jpg\" width=\"30\" height=\"40\" alt=\"\" >\r");
 }
 
 }  // namespace
