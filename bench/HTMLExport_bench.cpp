@@ -1,0 +1,105 @@
+// Exporting a 2,000-note document (three levels, styled text, links) to HTML
+// pages in a fresh folder, and again over unchanged pages, which are compared
+// and left alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DocumentBench.h"
+#include "export/exporters/HTMLExporter.h"
+#include "export/templates/ExportTemplate.h"
+#include "model/document/Tovra.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+constexpr int kNotes = 2'000;
+const char* const kPage =
+    "<html><head><title>^title^</title></head>\n<body><h1>^title^</h1>\n^text^\n</body></html>\n";
+
+// The HTML exporter with its page template given, not looked up in files.
+class BenchExporter : public HTMLExporter {
+ public:
+  using HTMLExporter::HTMLExporter;
+
+ protected:
+  std::unique_ptr<ExportTemplate> LoadTemplateFromFile() override {
+    return std::make_unique<ExportTemplate>(std::string(kPage), this, nullptr);
+  }
+};
+
+// The program's own model, with its catalogue of export attributes.
+struct Site {
+  Site() {
+    FillBenchModel(model, kNotes);
+    services.prefs.values["HTMLParagraphStyle"] = "1";
+  }
+  void ExportTo(const std::filesystem::path& folder) {
+    services.prefs.exportFolder = SFile::At(folder);
+    BenchExporter exporter(&model);
+    exporter.Export(false);
+  }
+  // The platform comes before the model.
+  struct PlatformFirst {
+    PlatformFirst() { SetUpDocumentBench(); }
+  } platform;
+  FakeDocumentServices services;
+  Tovra model{&services};
+};
+
+Site& SharedSite() {
+  static Site site;
+  return site;
+}
+
+// The pages below the folder.
+long CountPages(const std::filesystem::path& folder) {
+  long count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    count += entry.is_regular_file() ? 1 : 0;
+  return count;
+}
+
+void BM_ExportToFreshFolder(benchmark::State& state) {
+  Site& site = SharedSite();
+  long pages = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<TemporaryFolder>();
+    state.ResumeTiming();
+    site.ExportTo(folder->Path());
+    state.PauseTiming();
+    pages = CountPages(folder->Path());
+    folder.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = double(pages);
+}
+
+void BM_ExportOverUnchangedPages(benchmark::State& state) {
+  Site& site = SharedSite();
+  TemporaryFolder folder;
+  site.ExportTo(folder.Path());
+  for (auto _ : state) site.ExportTo(folder.Path());
+  state.counters["pages"] = double(CountPages(folder.Path()));
+}
+
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExportToFreshFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ExportOverUnchangedPages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_MAIN();
