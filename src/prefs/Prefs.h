@@ -98,7 +98,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   void SetToolbarVisible(bool visible) override { toolbarVisible = visible; }
   int GetTextJustification() const override;
   std::string GetHTMLExtension() const override;
-  virtual std::string GetImageExtension() const;
+  std::string GetImageExtension() const override;
   virtual FourCharCode GetImageFormat() const;
   // The signatures the helper list gives the chosen helper applications.
   virtual FourCharCode GetHTMLCreator() const;
@@ -117,7 +117,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   // may use it (DocumentServices::MayUsePath).
   //
   // This object's export folder, else the global one, else a reference to nothing.
-  virtual SFile GetExportFolder() const;
+  SFile GetExportFolder() const override;
   virtual std::string GetExportTemplateFilePath() const { return exportTemplatePath; }
   // The file the template path names, else the built-in template of that name;
   // NotAFile when the document may not use the file it names.
@@ -130,7 +130,7 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void SetExportTextTemplate(const std::string& path);
   // Sets AskToDelete to 1 here and in the global instance.
   virtual void DontAskToDelete();
-  virtual void SetExportFolder(const SFile& folder);
+  void SetExportFolder(const SFile& folder) override;
   // Asks for the export folder, starting at start; true when one was chosen.
   virtual bool ChooseExportFolder(const SFile& start);
   virtual bool IsReadOnly() const { return readOnly; }

@@ -18,6 +18,11 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int justification = 0;
   // What GetInteriorScale answers.
   double interiorScale = 1.25;
+  // What the export's page and picture extensions are.
+  std::string htmlExtension = ".html";
+  std::string imageExtension = ".jpg";
+  // The export folder; none until set.
+  SFile exportFolder;
 
   std::string GetString(const std::string& key) const override {
     auto found = values.find(key);
@@ -29,7 +34,8 @@ class FakeDocumentPrefs : public DocumentPrefs {
   int GetFontNumber(const std::string& fontName) const override { return 1024; }
   int TranslateFont(int storedNumber) const override { return 1; }
   void UpdateFontmap(const Hypertext*) override {}
-  std::string GetHTMLExtension() const override { return ".html"; }
+  std::string GetHTMLExtension() const override { return htmlExtension; }
+  std::string GetImageExtension() const override { return imageExtension; }
   double GetInteriorScale() const override { return interiorScale; }
   int GetParagraphSpacing() const override { return 0; }
   int GetTextJustification() const override { return justification; }
@@ -46,6 +52,8 @@ class FakeDocumentPrefs : public DocumentPrefs {
   void SetExportTextTemplate(const SFile& file) override {
     if (file.Exists()) values["ExportTextTemplatePath"] = file.UnixPath();
   }
+  SFile GetExportFolder() const override { return exportFolder; }
+  void SetExportFolder(const SFile& folder) override { exportFolder = folder; }
   void SetToolbarVisible(bool visible) override {
     values["ToolbarVisible"] = visible ? "true" : "false";
   }

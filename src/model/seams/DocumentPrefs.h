@@ -30,12 +30,18 @@ class DocumentPrefs {
   virtual void UpdateFontmap(const Hypertext* document) = 0;
   // ".html", ".htm" or empty, from "ExportHTMLExtension".
   virtual std::string GetHTMLExtension() const = 0;
+  // ".jpg", ".gif", ".png" or ".swf", from "ExportImageFormat".
+  virtual std::string GetImageExtension() const = 0;
   virtual double GetInteriorScale() const = 0;
   virtual int GetParagraphSpacing() const = 0;
   // 0 flush left, 1 centred, -1 flush right, from "TextJust".
   virtual int GetTextJustification() const = 0;
   // The point size chosen by "TextSize".
   virtual int GetTextSize() const = 0;
+  // The folder the HTML export writes into (no file when none is set), and
+  // the one the user chose for it.
+  virtual SFile GetExportFolder() const = 0;
+  virtual void SetExportFolder(const SFile& folder) = 0;
   // The default text window rectangle, from "TextWindowWidth" and "TextWindowHeight".
   virtual SRect GetWindowRect() const = 0;
 

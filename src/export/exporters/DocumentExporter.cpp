@@ -1,0 +1,241 @@
+#include "export/exporters/DocumentExporter.h"
+
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+
+#include "export/exporters/ExportProgress.h"
+#include "export/templates/ExportTemplate.h"
+#include "export/templates/STemplateFile.h"
+#include "foundation/core/Failure.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/HTPath.h"
+#include "model/notes/Node.h"
+#include "model/seams/DocumentPrefs.h"
+
+namespace {
+
+constexpr int kWritePermission = 2;
+const char* const kMissingTemplate = "Unable to find this template";
+const char* const kFallbackTemplate = ":html templates:item.html";
+
+// The result of resolving a path, worked out from the file system (a copied
+// reference forgets its last error): a path that would lead outside the
+// folder designates nothing.
+int ResolutionResult(const SFile& file) {
+  const std::filesystem::path& location = file.GetSpecifier();
+  if (location.empty()) return SFile::kNotPossible;
+  std::error_code error;
+  if (std::filesystem::exists(location, error)) return 0;
+  return std::filesystem::is_directory(location.parent_path(), error) ? SFile::kFileNotFound
+                                                                     : SFile::kFolderNotFound;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+DocumentExporter::DocumentExporter(Hypertext* document) : document_(document) {}
+
+DocumentExporter::~DocumentExporter() = default;
+
+// Pages that could not be written are not a reason to stop the walk, but the
+// run must not end as if all went well.
+void DocumentExporter::Export(bool ask) {
+  ThrowIfNil(document_, "nothing to export");
+  if (!AskOptions()) return;
+  LoadTemplate();
+  errorCode_ = 0;
+  failedWrites_ = 0;
+  firstFailure_ = 0;
+  if (!Prepare(ask)) return;
+  DoExport();
+  Cleanup();
+  if (failedWrites_ > 0) {
+    throw Failure::OSError(firstFailure_,
+                           std::to_string(failedWrites_) + " exported files could not be written");
+  }
+}
+
+std::string DocumentExporter::Host() const {
+  std::string host = document_->GetPreferences().GetString("ExportURL");
+  if (!host.empty() && host.back() != '/') host += '/';
+  return host;
+}
+
+void DocumentExporter::RootPath(const std::string& path) const {
+  rootPath_ = path;
+  rootPathSet_ = true;
+}
+
+bool DocumentExporter::CanExport(const Node* note) const {
+  return note != nullptr && note->IsExportable() && note->CanBeExported();
+}
+
+bool DocumentExporter::CanExportChildren(const Node* note) const {
+  if (note == nullptr || note->Son() == nullptr) return false;
+  return note->Tree::IsRoot() || note->GetBoolean("HTMLExportChildren");
+}
+
+std::string DocumentExporter::NoteTextAsHTML(const Node* note, const Node* pageNote,
+                                             const ExportTemplate* context, long count) const {
+  return note != nullptr ? note->GetText() : std::string();
+}
+
+std::string DocumentExporter::ImageFileType(const Node* note, int index) const {
+  const std::string ext = document_->GetPreferences().GetImageExtension();
+  if (ext == ".gif") return "GIFf";
+  if (ext == ".png") return "PNGf";
+  if (ext == ".swf") return "SWFL";
+  return "JPEG";
+}
+
+int DocumentExporter::Record(int result) const {
+  errorCode_ = result;
+  return result;
+}
+
+void DocumentExporter::WriteFailed(int result) const {
+  if (failedWrites_++ == 0) firstFailure_ = result;
+}
+
+SFile DocumentExporter::ExportFile(const std::string& path) const {
+  return SFile::Inside(exportFolder_, path);
+}
+
+int DocumentExporter::PlaceFor(const std::string& path, SFile& file) const {
+  file = ExportFile(path);
+  int result = ResolutionResult(file);
+  if (result == SFile::kFolderNotFound) {
+    MakePathTo(path);
+    file = ExportFile(path);
+    result = ResolutionResult(file);
+  }
+  return Record(result);
+}
+
+int DocumentExporter::MakeFile(const std::string& path, unsigned long creator, unsigned long type,
+                               SFile& file) const {
+  const int result = PlaceFor(path, file);
+  if (result != SFile::kFileNotFound) return result;
+  return Record(file.CreateFile(FourCharCode(creator), FourCharCode(type)));
+}
+
+int DocumentExporter::OpenFileFor(const std::string& path, SFile& file) const {
+  if (const int made = MakeFile(path, 0, MakeFourCharCode("TEXT"), file); made != 0) return made;
+  if (const int opened = Record(file.Open(kWritePermission)); opened != 0) return opened;
+  return Record(file.Truncate());
+}
+
+// Each folder is made through ExportFile, so none is made outside the folder.
+void DocumentExporter::MakePathTo(const std::string& path) const {
+  const std::size_t last = path.rfind(':');
+  if (last == std::string::npos) return;
+  std::istringstream folders(path.substr(0, last));
+  std::string accumulated;
+  for (std::string name; std::getline(folders, name, ':');) {
+    if (name.empty()) continue;
+    accumulated += ":" + name;
+    SFile folder = ExportFile(accumulated);
+    if (!folder.GetSpecifier().empty()) folder.CreateDirectory();
+  }
+}
+
+bool DocumentExporter::FileExists(const std::string& path) const {
+  const SFile file = ExportFile(path);
+  if (Record(ResolutionResult(file)) != 0) return false;
+  return file.Exists();
+}
+
+bool DocumentExporter::FileContains(const std::string& path, const std::string& text) const {
+  const SFile file = ExportFile(path);
+  if (Record(ResolutionResult(file)) != 0 || !file.Exists()) return false;
+  if (file.GetLength() != std::int64_t(text.size())) return false;
+  return SameButBlanks(file.Read(), text);
+}
+
+bool DocumentExporter::SameButBlanks(const std::string& content, const std::string& text) {
+  if (content.size() != text.size()) return false;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (content[i] != text[i] && !IsBlank(content[i])) return false;
+  }
+  return true;
+}
+
+const Node* DocumentExporter::IsExporting(const Node* note) {
+  const Node* previous = current_;
+  current_ = note;
+  rootPath_.clear();
+  rootPathSet_ = false;
+  return previous;
+}
+
+const Node* DocumentExporter::ExportTemplateInNote(const Node* note) const {
+  if (note == nullptr) return nullptr;
+  const std::string designator = note->GetString("HTMLExportTemplate");
+  return designator.empty() ? nullptr : HTPath(designator).Get(note);
+}
+
+void DocumentExporter::LoadTemplate() {
+  if (const Node* templateNote = ExportTemplateInNote(document_->Root())) {
+    template_ = std::make_unique<ExportTemplate>(templateNote->GetText(), this, nullptr);
+    return;
+  }
+  template_ = LoadTemplateFromFile();
+  if (template_ == nullptr)
+    template_ = std::make_unique<ExportTemplate>(std::string(kMissingTemplate), this, nullptr);
+}
+
+std::unique_ptr<ExportTemplate> DocumentExporter::LoadTemplateFromFile() {
+  const SFile chosen = STemplateFile::HTMLTemplate(document_);
+  if (errorCode_ == 0 && !chosen.IsDirectory())
+    return std::make_unique<ExportTemplate>(chosen, this, nullptr);
+  SFile fallback = document_->GetFile();
+  if (Record(fallback.Set(kFallbackTemplate)) != 0) return nullptr;
+  auto loaded = std::make_unique<ExportTemplate>(fallback, this, nullptr);
+  return loaded->IsValid() ? std::move(loaded) : nullptr;
+}
+
+bool DocumentExporter::PressingCmdPeriod() const {
+  const ExportProgress* progress = ExportProgress::Installed();
+  return progress != nullptr && progress->CancelPressed();
+}
+
+long DocumentExporter::CountExportedNotes(const Node* first) const {
+  long count = 0;
+  for (const Node* note = first; note != nullptr; note = note->Brother()) {
+    if (CanExport(note)) ++count;
+    if (CanExportChildren(note)) count += CountExportedNotes(note->Son());
+  }
+  return count;
+}
+
+void DocumentExporter::DoExport() {
+  DoExport(document_->FirstNode());
+}
+
+void DocumentExporter::DoExport(Node* first) {
+  if (first == nullptr) return;
+  const long count = CountExportedNotes(first->Father() != nullptr ? first->Father() : first);
+  ExportProgress* progress = ExportProgress::Installed();
+  if (progress != nullptr) {
+    progress->Open("Exporting " + std::to_string(count) + " pages. (Press cmd-period to cancel)",
+                   count);
+  }
+  cancelled_ = false;
+  for (const Node* note = first; note != nullptr; note = note->Brother()) {
+    IsExporting(note);
+    if (PressingCmdPeriod()) cancelled_ = true;
+    if (cancelled_) break;
+    if (CanExport(note)) {
+      if (progress != nullptr) progress->Advance(1);
+      ExportToFile(note, nullptr);
+    }
+    if (note->Son() != nullptr && CanExportChildren(note)) ExportChildren(note->Son(), progress);
+    IsExporting(nullptr);
+  }
+  IsExporting(nullptr);
+  if (progress != nullptr) progress->Close();
+}

@@ -1,0 +1,125 @@
+// The driver of every export of a document through templates: it owns the
+// document-wide template, knows the export folder, walks the notes in outline
+// order deciding which are written and whose children are visited, shows the
+// progress and hears the cancel keystroke, and offers the file services that
+// codes and exporters use: making a file (and the folders on its way) inside
+// the export folder, and asking whether a file exists or already holds a text.
+// The HTML and text exporters derive from it and write the notes.
+//
+// Every path it is given is a colon path inside the export folder; one that
+// would lead outside (through "..", or a link) designates no file. File
+// results are kept in the error code (0: none), not thrown.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "export/templates/Exporter.h"
+#include "foundation/files/SFile.h"
+
+class ExportProgress;
+class ExportTemplate;
+class Hypertext;
+class Node;
+
+class DocumentExporter : public Exporter {
+ public:
+  explicit DocumentExporter(Hypertext* document);
+  ~DocumentExporter() override;
+
+  // One whole run: options, template, preparing, walking and cleaning up.
+  // Failure 'nilP' without a document; every other failure leaves it as it
+  // came.
+  virtual void Export(bool ask);
+
+  // What templates ask of it.
+  const Node* Exporting() const override { return current_; }
+  std::string Host() const override;
+  bool HasRootPath() const override { return rootPathSet_; }
+  std::string RootPath() const override { return rootPath_; }
+  void RootPath(const std::string& path) const override;
+  std::string RelativeURL(const Node* note, const Node* from) const override { return {}; }
+  std::string FileNameFor(const Node* note) const override { return {}; }
+  std::string NameOfFile(const Node* note) const override { return {}; }
+  bool CanExport(const Node* note) const override;
+  SFile GetExportFolder() const override { return exportFolder_; }
+  bool UseHTML() const override { return false; }
+  std::string NoteTextAsHTML(const Node* note, const Node* pageNote, const ExportTemplate* context,
+                             long count) const override;
+  bool HasChildLinks() const override { return true; }
+  bool HasTextLinks() const override { return true; }
+  bool HasLinkNames() const override { return true; }
+  bool HasBasicLinks() const override { return true; }
+  std::string AuxFileName(const Node* note) const override { return {}; }
+  std::string ImageFileName(const Node* note, int index) const override { return {}; }
+  std::string ImageLocalFileName(const Node* note, int index) const override { return {}; }
+  std::string ImageFileType(const Node* note, int index) const override;
+  // Makes the file and opens it for writing, emptied; the error code.
+  int OpenFileFor(const std::string& path, SFile& file) const override;
+  // Makes the file (and the folders on its way) inside the export folder;
+  // `file` then designates it. The error code: 0 when the file exists now.
+  int MakeFile(const std::string& path, unsigned long creator, unsigned long type,
+               SFile& file) const override;
+
+  // The run's steps.
+  virtual bool AskOptions() { return true; }
+  virtual void LoadTemplate();
+  virtual bool Prepare(bool ask) { return true; }
+  virtual void DoExport();
+  // Writes the note and its following siblings, each with its children.
+  virtual void DoExport(Node* first);
+  virtual void Cleanup() {}
+
+  // Makes the note current, with no root path; answers the one it replaces.
+  const Node* IsExporting(const Node* note);
+  // The export file of the path, resolved inside the export folder.
+  SFile ExportFile(const std::string& path) const;
+  bool FileExists(const std::string& path) const;
+  // The file holds the text, blanks of the file aside.
+  bool FileContains(const std::string& path, const std::string& text) const;
+  // The same length and the same characters wherever the content's is no blank.
+  static bool SameButBlanks(const std::string& content, const std::string& text);
+  // Creates the folders of the path, the file name left out.
+  void MakePathTo(const std::string& path) const;
+  int GetErrorCode() const { return errorCode_; }
+  Hypertext* GetHypertext() const { return document_; }
+  void SetExportFolder(const SFile& folder) { exportFolder_ = folder; }
+  bool Cancelled() const { return cancelled_; }
+  // The pages that could not be written in this run.
+  long FailedWrites() const { return failedWrites_; }
+
+  // The note named by the note's "HTMLExportTemplate"; null for none.
+  virtual const Node* ExportTemplateInNote(const Node* note) const;
+  virtual bool CanExportChildren(const Node* note) const;
+  // The notes of the walk from the note on that are written.
+  long CountExportedNotes(const Node* first) const;
+
+ protected:
+  virtual void ExportToFile(const Node* note, ExportProgress* progress) {}
+  virtual void ExportChildren(const Node* first, ExportProgress* progress) {}
+  // The document's template file as a template; null when there is none.
+  virtual std::unique_ptr<ExportTemplate> LoadTemplateFromFile();
+  // The user holds the cancel keystroke.
+  bool PressingCmdPeriod() const;
+  // Resolves the path inside the export folder into `file`, making the
+  // folders on its way; the error code (kFileNotFound: only the file is missing).
+  int PlaceFor(const std::string& path, SFile& file) const;
+  // Stores a file result as the error code and answers it.
+  int Record(int result) const;
+  // A page could not be written: counted, reported when the run ends.
+  void WriteFailed(int result) const;
+  void Cancel() { cancelled_ = true; }
+
+  std::unique_ptr<ExportTemplate> template_;
+
+ private:
+  Hypertext* document_;
+  const Node* current_ = nullptr;
+  mutable std::string rootPath_;
+  mutable bool rootPathSet_ = false;
+  mutable int errorCode_ = 0;
+  mutable long failedWrites_ = 0;
+  mutable int firstFailure_ = 0;
+  bool cancelled_ = false;
+  SFile exportFolder_;
+};

@@ -1,0 +1,18 @@
+#include "export/exporters/ExportProgress.h"
+
+#include "foundation/core/InstallPoint.h"
+
+namespace {
+InstallPoint<ExportProgress>& Point() {
+  static InstallPoint<ExportProgress> point;
+  return point;
+}
+}  // namespace
+
+std::unique_ptr<ExportProgress> ExportProgress::Install(std::unique_ptr<ExportProgress> progress) {
+  return Point().Install(std::move(progress));
+}
+
+ExportProgress* ExportProgress::Installed() {
+  return Point().Installed();
+}

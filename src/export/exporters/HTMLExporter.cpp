@@ -1,0 +1,180 @@
+#include "export/exporters/HTMLExporter.h"
+
+#include <sstream>
+
+#include "export/exporters/ExportProgress.h"
+#include "export/files/ExportFileManager.h"
+#include "export/files/ExportFolder.h"
+#include "export/html/HTMLMarkup.h"
+#include "export/templates/AbstractHTMLView.h"
+#include "export/templates/ExportTemplate.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SafeSave.h"
+#include "foundation/files/Shell.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "model/seams/DocumentPrefs.h"
+#include "model/seams/DocumentServices.h"
+
+namespace {
+// New pages may be read by everyone, as web pages are; the umask has its say.
+constexpr mode_t kPageMode = 0666;
+}  // namespace
+
+HTMLExporter::HTMLExporter(Hypertext* document) : DocumentExporter(document) {}
+
+HTMLExporter::~HTMLExporter() = default;
+
+ExportFileManager* HTMLExporter::GetFileManager() const {
+  if (files_ == nullptr) files_ = std::make_unique<ExportFileManager>(GetHypertext());
+  return files_.get();
+}
+
+std::string HTMLExporter::RelativeURL(const Node* note, const Node* from) const {
+  ExportFileManager* files = GetFileManager();
+  return files->RelativeURL(note, from, files->GetHTMLExtension(note));
+}
+
+std::string HTMLExporter::FileNameFor(const Node* note) const {
+  return GetFileManager()->FileNameFor(note);
+}
+
+std::string HTMLExporter::NameOfFile(const Node* note) const {
+  return GetFileManager()->NameOfFile(note);
+}
+
+std::string HTMLExporter::AuxFileName(const Node* note) const {
+  return GetFileManager()->AuxFileName(note);
+}
+
+std::string HTMLExporter::ImageLocalFileName(const Node* note, int index) const {
+  return GetFileManager()->ImageLocalFileName(note, index);
+}
+
+// A picture of a note in another folder is reached from the page being
+// written by the way to that folder.
+std::string HTMLExporter::ImageFileName(const Node* note, int index) const {
+  ExportFileManager* files = GetFileManager();
+  const std::string name = files->ImageFileName(note, index);
+  const Node* page = Exporting();
+  if (note == nullptr || page == nullptr || note->Father() == page->Father()) return name;
+  const std::string url =
+      files->RelativeURL(note, page, GetHypertext()->GetPreferences().GetImageExtension());
+  return url.substr(0, url.rfind('/') + 1) + name;
+}
+
+std::string HTMLExporter::NoteTextAsHTML(const Node* note, const Node* pageNote,
+                                         const ExportTemplate* context, long count) const {
+  return HTMLMarkup(note, pageNote, context, count).ToString();
+}
+
+bool HTMLExporter::Prepare(bool ask) {
+  ExportFolder folder(GetHypertext());
+  if ((ask || !folder.IsValid()) && !folder.Choose()) return false;
+  SetExportFolder(folder.Get());
+  return GetErrorCode() == 0;
+}
+
+ExportTemplate* HTMLExporter::ExportTemplateFor(const Node* note) {
+  if (note->GetString("HTMLExportTemplate").empty()) return nullptr;
+  std::string key;
+  std::unique_ptr<ExportTemplate> made;
+  if (const Node* templateNote = ExportTemplateInNote(note)) {
+    key = "note " + std::to_string(reinterpret_cast<std::uintptr_t>(templateNote));
+    if (namedTemplates_.count(key) == 0)
+      made = std::make_unique<ExportTemplate>(templateNote->GetText(), this, nullptr);
+  } else {
+    const SFile file = ExportTemplate::ExportTemplateFor(note);
+    if (template_ != nullptr && template_->IsFor(file)) return nullptr;
+    key = "file " + file.UnixPath();
+    if (namedTemplates_.count(key) == 0) made = std::make_unique<ExportTemplate>(file, this, nullptr);
+  }
+  if (made != nullptr) namedTemplates_[key] = std::move(made);
+  return namedTemplates_[key].get();
+}
+
+void HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
+  if (note == nullptr || !note->IsExportable()) return;
+  if (template_ == nullptr) LoadTemplate();
+  ExportTemplate* own = ExportTemplateFor(note);
+  ExportTemplate* used = own != nullptr && own->IsValid() ? own : template_.get();
+  if (used != nullptr) used->Export(out, note, note, view);
+}
+
+void HTMLExporter::ShowProgress(const Node* note, ExportProgress* progress) const {
+  if (progress == nullptr) return;
+  const Node* top = note;
+  while (top->Father() != nullptr && !top->Father()->Tree::IsRoot()) top = top->Father();
+  progress->SetSubtitle(top == note ? top->Name() : top->Name() + " ... " + note->Name());
+}
+
+// Only a document trusted to run its commands has its pages filtered; for
+// any other the page stays as the template made it.
+std::string HTMLExporter::Filtered(const Node* note, const std::string& page) const {
+  const std::string command = note->GetString("HTMLExportCommand");
+  DocumentServices* owner = GetHypertext()->GetDocument();
+  if (owner == nullptr || !owner->IsTrustedToRun(command)) return page;
+  std::ostringstream output;
+  Record(Shell().Run(command, page, output));
+  return output.str();
+}
+
+bool HTMLExporter::WritePage(const std::string& path, const std::string& text) {
+  SFile file;
+  const int placed = PlaceFor(path, file);
+  if (placed != 0 && placed != SFile::kFileNotFound) {
+    WriteFailed(placed);
+    return false;
+  }
+  try {
+    SafeSave::Write(file.GetSpecifier(), text, SafeSave::ModeFor(file.GetSpecifier(), kPageMode));
+  } catch (const Failure& failure) {
+    const int error = failure.GetOSError() != 0 ? failure.GetOSError() : SFile::kNotPossible;
+    WriteFailed(Record(error));
+    return false;
+  }
+  Record(0);
+  return true;
+}
+
+void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
+  if (note == nullptr || !CanExport(note)) return;
+  ShowProgress(note, progress);
+  const Node* previous = IsExporting(note);
+  std::ostringstream out;
+  ExportOne(out, note, nullptr);
+  IsExporting(previous);
+  std::string page = out.str();
+  const std::string path = GetFileManager()->LocalFileName(note);
+  if (path.empty()) return;
+  const bool filtered = !note->GetString("HTMLExportCommand").empty();
+  if (!filtered && FileContains(path, page)) return;
+  if (!filtered && page.empty() && !FileExists(path)) return;
+  if (filtered) page = Filtered(note, page);
+  WritePage(path, page);
+}
+
+void HTMLExporter::ExportChildren(const Node* first, ExportProgress* progress) {
+  if (first == nullptr) return;
+  const Node* parent = first->Father();
+  if (CanExportChildren(parent) && !GetFileManager()->LocalFileName(parent).empty()) {
+    const std::string folder = GetFileManager()->LocalFolderName(parent);
+    MakePathTo(folder);
+    if (!ExportFile(folder).IsDirectory()) {
+      WriteFailed(Record(SFile::kFolderNotFound));
+      return;
+    }
+  }
+  for (const Node* note = first; note != nullptr; note = note->Brother()) {
+    if (progress != nullptr) progress->Advance(1);
+    if (PressingCmdPeriod()) {
+      Cancel();
+      return;
+    }
+    const Node* previous = IsExporting(note);
+    if (CanExport(note)) ExportToFile(note, progress);
+    IsExporting(previous);
+    if (note->Son() != nullptr && CanExportChildren(note)) ExportChildren(note->Son(), progress);
+    if (Cancelled()) return;
+  }
+}

@@ -1,0 +1,61 @@
+// Writes a document (or one note) as a tree of HTML files inside the export
+// folder: every exported note gets its own page, made by its template, and the
+// children of a note go into a folder named after the note's file. File names
+// and relative URLs come from the export file manager. A note's export command,
+// when set and the document is trusted to run it, filters its page.
+//
+// Pages are written whole or not at all; an unchanged page is not rewritten.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "export/exporters/DocumentExporter.h"
+
+class AbstractHTMLView;
+class ExportFileManager;
+
+class HTMLExporter : public DocumentExporter {
+ public:
+  explicit HTMLExporter(Hypertext* document);
+  ~HTMLExporter() override;
+
+  std::string RelativeURL(const Node* note, const Node* from) const override;
+  std::string FileNameFor(const Node* note) const override;
+  std::string NameOfFile(const Node* note) const override;
+  std::string AuxFileName(const Node* note) const override;
+  std::string ImageFileName(const Node* note, int index) const override;
+  std::string ImageLocalFileName(const Node* note, int index) const override;
+  bool UseHTML() const override { return true; }
+  std::string NoteTextAsHTML(const Node* note, const Node* pageNote, const ExportTemplate* context,
+                             long count) const override;
+  // Makes sure there is an export folder; `ask` asks for one even when the
+  // document's is valid. False when the user declines.
+  bool Prepare(bool ask) override;
+
+  // Writes the note's page through its template into the stream, telling the
+  // view (may be null) about each piece.
+  virtual void ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
+  // The template the note names, made once per export; null when the
+  // default one applies.
+  virtual ExportTemplate* ExportTemplateFor(const Node* note);
+  ExportFileManager* GetFileManager() const;
+  // Writes one note's page; the progress (may be null) shows where it is.
+  void ExportToFile(const Node* note, ExportProgress* progress) override;
+
+ protected:
+  void ExportChildren(const Node* first, ExportProgress* progress) override;
+
+ private:
+  // The page's text after the note's command, when it has one it may run.
+  std::string Filtered(const Node* note, const std::string& page) const;
+  // Writes the text as the whole file of the path; false when it could not.
+  bool WritePage(const std::string& path, const std::string& text);
+  void ShowProgress(const Node* note, ExportProgress* progress) const;
+
+  mutable std::unique_ptr<ExportFileManager> files_;
+  // The templates notes name, by template note or file path.
+  std::map<std::string, std::unique_ptr<ExportTemplate>> namedTemplates_;
+};

@@ -1,0 +1,27 @@
+// The folder into which a document's HTML export writes: the one its
+// preferences name, and the user's choice of another.
+#pragma once
+
+#include <string>
+
+#include "foundation/files/SFile.h"
+
+class Hypertext;
+
+class ExportFolder {
+ public:
+  explicit ExportFolder(Hypertext* document) : document_(document) {}
+  virtual ~ExportFolder() = default;
+
+  // The document's export folder; no file when none is set.
+  virtual SFile Get() const;
+  // That folder exists.
+  virtual bool IsValid() const;
+  virtual std::string Name() const;
+  // Asks the user for a folder, starting at the current one, and keeps it in
+  // the document's preferences; false when the user cancels.
+  virtual bool Choose();
+
+ private:
+  Hypertext* document_;
+};

@@ -1,0 +1,240 @@
+#include "export/exporters/HTMLExporter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "export/ExportDocument.h"
+#include "export/exporters/ExportProgress.h"
+#include "model/content/Content.h"
+#include "model/content/Picture.h"
+#include "support/Contents.h"
+#include "support/FullDisk.h"
+#include "support/PictureBytes.h"
+#include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using export_document::Attribute;
+using export_document::Document;
+using export_document::Item;
+using export_document::TextLink;
+
+std::string Text(const std::string& text) {
+  return "<text >" + text + "</text>\n";
+}
+
+// A site with a template note, nested notes, an alias, clashing and hostile
+// names, a separator and a note that is not exported itself.
+const std::string kSite = Document(
+    Item("Templates",
+         Item("Page", Text("&lt;h1&gt;^title^&lt;/h1&gt;\n^text^\n"),
+              Attribute("IsTemplate", "true"), 11),
+         Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 10) +
+        Item("Home", Text("Welcome to our team &amp; more"), {}, 20) +
+        Item("About us!",
+             Text("About") + Item("Team", Text("The team"), {}, 31) +
+                 Item("History", Text("Old"), {}, 32),
+             {}, 30) +
+        Item("Note", Text("first"), {}, 40) + Item("Note", Text("second"), {}, 41) +
+        Item("../../evil", Text("x"), {}, 50) +
+        Item("Line", {}, Attribute("Separator", "true"), 60) +
+        Item("Home", {}, Attribute("Alias", "20"), 70) +
+        Item("Quiet", Item("Inner", Text("in"), {}, 81), Attribute("HTMLDontExport", "true"), 80),
+    TextLink(20, 31, 15, 4));
+
+// The files below the folder and their contents, by slash path.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), folder).generic_string()] = Contents(entry.path());
+  }
+  return files;
+}
+
+// Progress that records what it shows, with the cancel key held when asked.
+class RecordingProgress : public ExportProgress {
+ public:
+  std::string title;
+  long count = -1;
+  long advanced = 0;
+  std::vector<std::string> subtitles;
+  bool cancel = false;
+
+  void Open(const std::string& text, long total) override {
+    title = text;
+    count = total;
+  }
+  void SetSubtitle(const std::string& subtitle) override { subtitles.push_back(subtitle); }
+  void Advance(long delta) override { advanced += delta; }
+  void Close() override {}
+  bool CancelPressed() const override { return cancel; }
+};
+
+class HTMLExport : public ::testing::Test {
+ protected:
+  HTMLExport() {
+    fs::create_directory(folder);
+    site.services.prefs.values["HTMLParagraphStyle"] = "1";
+    site.services.prefs.exportFolder = SFile::At(folder);
+    site.Root().Set("HTMLExportTemplate", "/Templates/Page");
+    site.Note("Team").GetContent().AddPicture(8, SRect(0, 0, 20, 10), Picture(picture_bytes::PNG()), false);
+  }
+
+  // Runs a whole export; the failure it reports, if any.
+  std::string Export() {
+    HTMLExporter exporter(&site.model);
+    try {
+      exporter.Export(false);
+    } catch (const Failure& failure) {
+      return failure.what();
+    }
+    return {};
+  }
+
+  // The export folder, alone inside a folder of its own.
+  TemporaryFolder outer;
+  fs::path folder = outer / "site";
+  ReadDocument site{kSite};
+};
+
+TEST_F(HTMLExport, WritesOnePageForEveryExportedNoteInsideTheFolder) {
+  EXPECT_EQ(Export(), "");
+  const std::map<std::string, std::string> expected = {
+      {"Home.html",
+       "<h1>Home</h1>\r<p>Welcome to our <a href=\"Aboutus/Team.html\">team</a> &amp; more</p>\r"},
+      {"Home_1.html",
+       "<h1>Home</h1>\r<p>Welcome to our <a href=\"Aboutus/Team.html\">team</a> &amp; more</p>\r"},
+      {"Aboutus.html", "<h1>About us!</h1>\r<p>About</p>\r"},
+      {"Aboutus/Team.html",
+       "<h1>Team</h1>\r<p>The team\r<img src=\"Team.jpg\" width=\"20\" height=\"10\" alt=\"\" >\r</p>\r"},
+      {"Aboutus/History.html", "<h1>History</h1>\r<p>Old</p>\r"},
+      {"Note.html", "<h1>Note</h1>\r<p>first</p>\r"},
+      {"Note_1.html", "<h1>Note</h1>\r<p>second</p>\r"},
+      {"evil.html", "<h1>../../evil</h1>\r<p>x</p>\r"},
+      {"Quiet/Inner.html", "<h1>Inner</h1>\r<p>in</p>\r"},
+  };
+  EXPECT_EQ(FilesBelow(folder), expected);
+  // Nothing lands beside the export folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(outer.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(HTMLExport, LeavesUnchangedPagesUntouched) {
+  ASSERT_EQ(Export(), "");
+  const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(folder / "Home.html", old);
+  fs::last_write_time(folder / "Note.html", old);
+  site.Note("Note").SetText("changed");
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(fs::last_write_time(folder / "Home.html"), old);
+  EXPECT_NE(fs::last_write_time(folder / "Note.html"), old);
+  EXPECT_EQ(Contents(folder / "Note.html"), "<h1>Note</h1>\r<p>changed</p>\r");
+}
+
+TEST_F(HTMLExport, FiltersAPageThroughItsCommandOnlyWhenTrusted) {
+  site.Note("History").Set("HTMLExportCommand", "tr a-z A-Z");
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"), "<H1>HISTORY</H1>\r<P>OLD</P>\r");
+  site.services.trusted = false;
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"), "<h1>History</h1>\r<p>Old</p>\r");
+}
+
+TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {
+  struct Case {
+    std::string what;
+    std::function<void(const TemporaryFolder&)> spoil;
+    std::string unwritten;
+  };
+  TemporaryFolder outside;
+  const std::vector<Case> cases = {
+      {"a file stands where the children's folder goes",
+       [](const TemporaryFolder& f) { f.Write("Aboutus", "in the way"); }, "Aboutus/Team.html"},
+      {"the children's folder links outside",
+       [&](const TemporaryFolder& f) { fs::create_directory_symlink(outside.Path(), f / "Aboutus"); },
+       "Aboutus/Team.html"},
+  };
+  for (const Case& c : cases) {
+    TemporaryFolder target;
+    site.services.prefs.exportFolder = SFile::At(target.Path());
+    c.spoil(target);
+    EXPECT_NE(Export(), "") << c.what;
+    EXPECT_TRUE(fs::exists(target / "Home.html")) << c.what;
+    EXPECT_FALSE(fs::is_regular_file(target / c.unwritten)) << c.what;
+  }
+  EXPECT_TRUE(fs::is_empty(outside.Path()));
+}
+
+TEST_F(HTMLExport, AFullDiskLeavesNoHalfWrittenPage) {
+  ASSERT_EQ(Export(), "");
+  site.Note("Home").SetText(std::string(500, 'x'));
+  {
+    FullDisk full;
+    EXPECT_NE(Export(), "");
+  }
+  EXPECT_EQ(Contents(folder / "Home.html"),
+            "<h1>Home</h1>\r<p>Welcome to our <a href=\"Aboutus/Team.html\">team</a> &amp; more</p>\r");
+}
+
+TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {
+  ScopedInstall<RecordingProgress> progress;
+  EXPECT_EQ(Export(), "");
+  EXPECT_EQ(progress->title, "Exporting 9 pages. (Press cmd-period to cancel)");
+  EXPECT_EQ(progress->count, 9);
+  EXPECT_NE(std::find(progress->subtitles.begin(), progress->subtitles.end(), "About us! ... Team"),
+            progress->subtitles.end());
+
+  TemporaryFolder stopped;
+  site.services.prefs.exportFolder = SFile::At(stopped.Path());
+  progress->cancel = true;
+  EXPECT_EQ(Export(), "");
+  EXPECT_TRUE(fs::is_empty(stopped.Path()));
+}
+
+}  // namespace
+
+namespace {
+
+// Text links of every kind from one note, and notes with templates of their own.
+const std::string kLinked = Document(
+    Item("Templates",
+         Item("Page", Text("^text^"), Attribute("IsTemplate", "true"), 11) +
+             Item("Other", Text("[^title^]"), Attribute("IsTemplate", "true"), 12),
+         Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 10) +
+        Item("Hub", Text("go to both or one or self or hidden"), {}, 20) +
+        Item("A", Text("a"), Attribute("HTMLExportTemplate", "/Templates/Other"), 30) +
+        Item("B", Text("b"), {}, 40) + Item("Hidden", Text("h"), Attribute("HTMLDontExport", "true"), 50) +
+        Item("Folder", Item("Pic", Text("p"), {}, 61), {}, 60),
+    TextLink(20, 30, 6, 4) + TextLink(20, 40, 6, 4) + TextLink(20, 30, 14, 3) +
+        TextLink(20, 20, 21, 4) + TextLink(20, 50, 29, 6));
+
+TEST(HTMLExportLinks, AnchorsLeadToPagesAndOverlappingLinksToAListOfThem) {
+  TemporaryFolder folder;
+  ReadDocument site(kLinked);
+  site.services.prefs.values["HTMLParagraphStyle"] = "1";
+  site.services.prefs.exportFolder = SFile::At(folder.Path());
+  site.Root().Set("HTMLExportTemplate", "/Templates/Page");
+  HTMLExporter exporter(&site.model);
+  exporter.Export(false);
+  EXPECT_EQ(Contents(folder / "Hub.html"),
+            "<p>go to <a href=\"Hub_1.html\">both</a> or <a href=\"A.html\">one</a> or self or "
+            "hidden</p>");
+  EXPECT_EQ(Contents(folder / "Hub_1.html"),
+            "<ul>\r   <li><a HREF=\"A.html\">A</a></li>\r   <li><a HREF=\"B.html\">B</a></li>\r</ul>\r");
+  EXPECT_EQ(Contents(folder / "A.html"), "[A]");
+  EXPECT_FALSE(fs::exists(folder / "Hidden.html"));
+
+  exporter.IsExporting(&site.Note("Hub"));
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("Pic"), 0), "Folder/Pic.jpg");
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 1), "B1.jpg");
+  exporter.IsExporting(&site.Note("Pic"));
+  EXPECT_EQ(exporter.ImageFileName(&site.Note("B"), 0), "../B.jpg");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "export/exporters/TextExporter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "export/ExportDocument.h"
+#include "support/Contents.h"
+#include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using export_document::Attribute;
+using export_document::Document;
+using export_document::Item;
+
+std::string Text(const std::string& text) {
+  return "<text >" + text + "</text>\n";
+}
+
+std::string Link(const std::string& name, long source, long dest) {
+  return "<link name=\"" + name + "\" sourceid=\"" + std::to_string(source) +
+         "\" sourcecreator=\"test\" sstart=\"-1\" slen=\"0\" style=\"0\" destid=\"" +
+         std::to_string(dest) + "\" destcreator=\"test\" />\n";
+}
+
+const std::string kNotes = Document(
+    Item("Templates", Item("Line", Text("^title^: ^text^|"), Attribute("IsTemplate", "true"), 11),
+         {}, 10) +
+        Item("A", Text("a &amp; &lt;b&gt;") + Item("A1", Text("one"), {}, 21), {}, 2) +
+        Item("", {}, Attribute("Separator", "true"), 60) + Item("B", Text("b"), {}, 3),
+    Link("next", 3, 2));
+
+class TextExport : public ::testing::Test {
+ protected:
+  TextExport() { notes.services.prefs.values["ExportTextTemplate"] = "/Templates/Line"; }
+
+  // The notes the exporter writes into a stream in that mode.
+  std::string Written(int mode, const std::string& path, Node* note) {
+    TextExporter exporter(&notes.model);
+    exporter.UseTemplate("^title^: ^text^|");
+    exporter.SetMode(mode, path);
+    std::ostringstream out;
+    exporter.DoExport(out, note, nullptr);
+    return out.str();
+  }
+
+  ReadDocument notes{kNotes};
+  ScopedInstall<ScriptedDialogs> dialogs;
+  TemporaryFolder folder;
+};
+
+TEST_F(TextExport, WritesTheChosenNotesOneAfterAnother) {
+  Node* a = &notes.Note("A");
+  EXPECT_EQ(Written(TextExporter::kDescendants, {}, a), "A: a & <b>|A1: one|");
+  EXPECT_EQ(Written(TextExporter::kPath, "next", a), "B: b|A: a & <b>|");
+  EXPECT_EQ(Written(TextExporter::kPath, "gone", a), "");
+  EXPECT_EQ(Written(TextExporter::kDocument, {}, a).rfind("root: |Templates: |", 0), 0u);
+}
+
+TEST_F(TextExport, TheWholeDocumentGoesIntoTheFileTheUserNames) {
+  const std::filesystem::path file = folder / "notes.txt";
+  folder.Write("notes.txt", "old content that is longer than the export");
+  dialogs->AnswerChooseItem(0);
+  dialogs->AnswerChooseSaveFile(ScriptedDialogs::SaveChoice{file, true});
+  TextExporter exporter(&notes.model);
+  exporter.Export(true);
+  EXPECT_EQ(Contents(file),
+            "Templates: |Line: ^title^: ^text^||A: a & <b>|A1: one|B: b|");
+}
+
+TEST_F(TextExport, ChoosingAPathAndCancelling) {
+  const std::filesystem::path file = folder / "path.txt";
+  dialogs->AnswerChooseItem(2);
+  dialogs->AnswerChooseSaveFile(ScriptedDialogs::SaveChoice{file, false});
+  TextExporter chosen(&notes.model);
+  chosen.Export(true);
+  EXPECT_EQ(chosen.GetMode(), TextExporter::kPath);
+  EXPECT_EQ(Contents(file), "B: b|A: a & <b>|");
+
+  dialogs->AnswerChooseItem(std::nullopt);
+  TextExporter cancelled(&notes.model);
+  cancelled.Export(true);
+  EXPECT_TRUE(cancelled.OutputFile().empty());
+}
+
+TEST_F(TextExport, AFileThatCannotBeWrittenIsReported) {
+  dialogs->AnswerChooseItem(0);
+  dialogs->AnswerChooseSaveFile(ScriptedDialogs::SaveChoice{folder / "missing" / "x.txt", false});
+  TextExporter exporter(&notes.model);
+  EXPECT_THROW(exporter.Export(true), Failure);
+}
+
+}  // namespace
