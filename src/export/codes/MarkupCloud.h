@@ -34,8 +34,7 @@ class MarkupCloud : public MarkupNodeRelative {
 
  protected:
   // The words of the profile after the stop list is filled for the note's document.
-  std::vector<WordRecord> WordsOf(const Lynx* profile, const Node* note,
-                                  int maxWords) const;
+  std::vector<WordRecord> WordsOf(const Lynx* profile, const Node* note, int maxWords) const;
 
  private:
   static constexpr int kClasses = 5;

@@ -108,8 +108,7 @@ bool MarkupGroupNumeric::Eval(const Node* note, const ExportTemplate* context) c
   return Compute(note, context) != 0;
 }
 
-std::string MarkupGroupNumeric::ExportValue(const Node* note,
-                                            const ExportTemplate* context) const {
+std::string MarkupGroupNumeric::ExportValue(const Node* note, const ExportTemplate* context) const {
   if (!decimalsExpression_.empty()) {
     const auto read = LeadingDecimal(EvaluateArgument(decimalsExpression_, note, context));
     if (read.has_value()) decimals_ = *read;

@@ -22,8 +22,7 @@ class MarkupLinkList : public MarkupList {
   // The note the item names and leads to: the destination, or the source of an
   // inbound link.
   virtual const Node* Target(const Link* link) const;
-  virtual std::string URL(const Link* link, const Node* note,
-                          const ExportTemplate* context) const;
+  virtual std::string URL(const Link* link, const Node* note, const ExportTemplate* context) const;
 
  protected:
   // The note's links in the document's manager; none for a note outside one.
@@ -84,6 +83,5 @@ class MarkupWebLinks : public MarkupLinkList {
  public:
   using MarkupLinkList::MarkupLinkList;
   LinkBundle GetLinks(const Node* note) const override;
-  std::string URL(const Link* link, const Node* note,
-                  const ExportTemplate* context) const override;
+  std::string URL(const Link* link, const Node* note, const ExportTemplate* context) const override;
 };

@@ -64,10 +64,12 @@ std::string MarkupLinkTo::ExportValue(const Node* note, const ExportTemplate* co
   if (note == nullptr || context == nullptr || argumentList_.empty()) return {};
   const Node* target = GetNode(note, context, false);
   std::string text;
-  if (argumentList_.size() >= 2) text = EvaluateArgument(TrimQuotes(argumentList_.at(1)), note, context);
+  if (argumentList_.size() >= 2)
+    text = EvaluateArgument(TrimQuotes(argumentList_.at(1)), note, context);
   if (text.empty()) text = target->Name();
   std::string css;
-  if (argumentList_.size() >= 3) css = EvaluateArgument(TrimQuotes(argumentList_.at(2)), note, context);
+  if (argumentList_.size() >= 3)
+    css = EvaluateArgument(TrimQuotes(argumentList_.at(2)), note, context);
   std::string anchor = "<a href=\"" + context->URLFor(target, context->Exporting()) + "\" ";
   if (!css.empty()) anchor += " class=\"" + css + "\" ";
   return anchor + ">" + EntityFilter(text, note, context) + "</a>";

@@ -18,16 +18,15 @@ class CloudCodesTest : public testing::Test, public SiteWorld {
 
 // Garden's words: garden once, rose 4 times, tulip 9 times; Bed's daisy 12 times.
 TEST_F(CloudCodesTest, WordsAreSetInSizeClassesBySquareRootOfTheirCount) {
-  ExpectPages(&garden,
-              {
-                  {"^cloud^", " " + Span("0.75em") + " garden </span> " + Span("1.4em") +
-                                  " rose </span> " + Span("2.8em") + " tulip </span> "},
-                  {"^notecloud(this,2)^",
-                   " " + Span("0.75em") + " rose </span> " + Span("2.8em") + " tulip </span> "},
-                  {"^cloud(this,1)^", " " + Span("0.75em") + " tulip </span> "},
-                  {"^sectioncloud(this,1)^", " " + Span("0.75em") + " daisy </span> "},
-                  {"^cloud(Bed,1)^", " " + Span("0.75em") + " daisy </span> "},
-              });
+  ExpectPages(&garden, {
+                           {"^cloud^", " " + Span("0.75em") + " garden </span> " + Span("1.4em") +
+                                           " rose </span> " + Span("2.8em") + " tulip </span> "},
+                           {"^notecloud(this,2)^", " " + Span("0.75em") + " rose </span> " +
+                                                       Span("2.8em") + " tulip </span> "},
+                           {"^cloud(this,1)^", " " + Span("0.75em") + " tulip </span> "},
+                           {"^sectioncloud(this,1)^", " " + Span("0.75em") + " daisy </span> "},
+                           {"^cloud(Bed,1)^", " " + Span("0.75em") + " daisy </span> "},
+                       });
 }
 
 TEST_F(CloudCodesTest, WordsOfOneCountShareTheFirstClassAndItsMarkup) {
@@ -68,12 +67,13 @@ TEST_F(CloudCodesTest, WithoutAStoplistFileTheStoplistNoteIsIgnored) {
 }
 
 TEST_F(CloudCodesTest, SimilarToListsTheNotesWithTheMostAlikeWords) {
-  ExpectPages(&garden, {
-                           {"^similarto(this,3)^", "<ul><li><a href=\"Home.html\" >Home</a></li></ul>"},
-                           {"^similarto(this,\"3\",<ol>,\"<li class=x>\",</li>,</ol>)^",
-                            "<ol><li class=x><a href=\"Home.html\" >Home</a></li></ol>"},
-                           {"^if(^similarto^)^T^else^F^endif^", "T"},
-                       });
+  ExpectPages(&garden,
+              {
+                  {"^similarto(this,3)^", "<ul><li><a href=\"Home.html\" >Home</a></li></ul>"},
+                  {"^similarto(this,\"3\",<ol>,\"<li class=x>\",</li>,</ol>)^",
+                   "<ol><li class=x><a href=\"Home.html\" >Home</a></li></ol>"},
+                  {"^if(^similarto^)^T^else^F^endif^", "T"},
+              });
   EXPECT_EQ(Page("^similarto(this,3)^", &bed), "<ul></ul>");
   EXPECT_EQ(Page("^if(^similarto^)^T^else^F^endif^", &bed), "F");
   home.SetBoolean("HTMLDontExport", true);

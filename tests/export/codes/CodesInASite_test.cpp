@@ -36,8 +36,8 @@ const std::string kSite = Document(
              Item("Item", Text("{^title^ ^url^}"), Attribute("IsTemplate", "true"), 12),
          Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 10) +
     Item("Home", {}, {}, 20) +
-    Item("About us", Item("Team", Item("Jo", {}, {}, 32), {}, 31) + Item("History", {}, {}, 33),
-         {}, 30) +
+    Item("About us", Item("Team", Item("Jo", {}, {}, 32), {}, 31) + Item("History", {}, {}, 33), {},
+         30) +
     Item("Last", {}, {}, 40));
 
 class CodesInASite : public ::testing::Test {

@@ -72,8 +72,8 @@ TEST_F(GroupCodesTest, EveryAndAnyTestAnAttributeOverTheGroup) {
       {"^any(nothing,Done)^", &alpha, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Truth(c.condition, c.note), c.truth ? "T" : "F") << c.condition << " for "
-                                                               << c.note->Name();
+    EXPECT_EQ(Truth(c.condition, c.note), c.truth ? "T" : "F")
+        << c.condition << " for " << c.note->Name();
   }
   EXPECT_EQ(Page("[^every(child,Done)^][^any(child,Done)^]", &projects), "[ false ][ true ]");
 }

@@ -13,17 +13,18 @@ constexpr const char* kToGamma = "<a href=\"../Projects/Gamma.html\">Gamma</a>";
 TEST_F(LinkListCodesTest, LinkListsWriteEachKindOfLinkAsAnAnchor) {
   const std::string toBeta = kToBeta;
   const std::string toGamma = kToGamma;
-  ExpectPages(&alpha, {
-                          {"^basiclinks^", "<ul><li>" + toBeta + "</li><li>" + toGamma + "</li></ul>"},
-                          {"^outboundlinks(,,,)^", toBeta + toGamma},
-                          {"^outboundbasiclinks([,<,>,])^", "[<" + toBeta + "><" + toGamma + ">]"},
-                          {"^inboundlinks(,,,)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
-                          {"^inboundbasiclinks(,,,)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
-                          {"^inboundtextlinks(,,,)^",
-                           "<a href=\"../Home.html\">Home</a><a href=\"../Aboutus/Team.html\">Team</a>"},
-                          {"^outboundweblinks(,,,)^",
-                           "<a href=\"https://example.org/a?b=&quot;c&quot;\">Alpha</a>"},
-                      });
+  ExpectPages(&alpha,
+              {
+                  {"^basiclinks^", "<ul><li>" + toBeta + "</li><li>" + toGamma + "</li></ul>"},
+                  {"^outboundlinks(,,,)^", toBeta + toGamma},
+                  {"^outboundbasiclinks([,<,>,])^", "[<" + toBeta + "><" + toGamma + ">]"},
+                  {"^inboundlinks(,,,)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
+                  {"^inboundbasiclinks(,,,)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
+                  {"^inboundtextlinks(,,,)^",
+                   "<a href=\"../Home.html\">Home</a><a href=\"../Aboutus/Team.html\">Team</a>"},
+                  {"^outboundweblinks(,,,)^",
+                   "<a href=\"https://example.org/a?b=&quot;c&quot;\">Alpha</a>"},
+              });
   EXPECT_EQ(Page("^outboundtextlinks(,,,)^", &home), "<a href=\"Projects/Alpha.html\">Alpha</a>");
   EXPECT_EQ(Page("^basiclinks(,,,)^", &home), "");
   EXPECT_EQ(Page("^basiclinks^", &home), "") << "no links: not even the list markup";
@@ -32,22 +33,24 @@ TEST_F(LinkListCodesTest, LinkListsWriteEachKindOfLinkAsAnAnchor) {
 TEST_F(LinkListCodesTest, ATypePatternIsSearchedForInTheLinkType) {
   const std::string toBeta = kToBeta;
   const std::string toGamma = kToGamma;
-  ExpectPages(&alpha, {
-                          {"^basiclinks(,,,,resp)^", toBeta},
-                          {"^basiclinks(,,,,\"agree\")^", toGamma},
-                          {"^basiclinks(,,,,*)^", toBeta + toGamma},
-                          {"^basiclinks(,,,,resp[)^", toBeta + toGamma},
-                          {"^basiclinks(,,,,nothing)^", ""},
-                          {"^inboundlinks(,,,,untitled)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
-                          {"^inboundtextlinks(,,,,corr)^", "<a href=\"../Home.html\">Home</a>"},
-                      });
+  ExpectPages(&alpha,
+              {
+                  {"^basiclinks(,,,,resp)^", toBeta},
+                  {"^basiclinks(,,,,\"agree\")^", toGamma},
+                  {"^basiclinks(,,,,*)^", toBeta + toGamma},
+                  {"^basiclinks(,,,,resp[)^", toBeta + toGamma},
+                  {"^basiclinks(,,,,nothing)^", ""},
+                  {"^inboundlinks(,,,,untitled)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
+                  {"^inboundtextlinks(,,,,corr)^", "<a href=\"../Home.html\">Home</a>"},
+              });
 }
 
 TEST_F(LinkListCodesTest, ItemTextsSeeTheLinkBeingListedAsSourceAndDestination) {
-  EXPECT_EQ(Page("^inboundtextlinks(,\"^title(source)^>^title(destination)^:\",;,)^|^title(source)^",
-                 &alpha),
-            "Home>Alpha:<a href=\"../Home.html\">Home</a>;"
-            "Team>Alpha:<a href=\"../Aboutus/Team.html\">Team</a>;|Alpha");
+  EXPECT_EQ(
+      Page("^inboundtextlinks(,\"^title(source)^>^title(destination)^:\",;,)^|^title(source)^",
+           &alpha),
+      "Home>Alpha:<a href=\"../Home.html\">Home</a>;"
+      "Team>Alpha:<a href=\"../Aboutus/Team.html\">Team</a>;|Alpha");
 }
 
 TEST_F(LinkListCodesTest, LinkListConditionsAskWhetherThereAreLinks) {
@@ -92,9 +95,10 @@ TEST_F(LinkListCodesTest, SiblingsListTheParentsChildrenWithTheNoteUnlinked) {
                    "Team:Team;History:<a href=\"../Aboutus/History.html\">History</a>;"
                    "Alpha:<a href=\"../Aboutus/Alpha.html\">Alpha</a>;"},
               });
-  EXPECT_EQ(Page("^siblings(,,,)^", &alias),
-            "<a href=\"../Aboutus/Team.html\">Team</a><a href=\"../Aboutus/History.html\">History</a>"
-            "Alpha")
+  EXPECT_EQ(
+      Page("^siblings(,,,)^", &alias),
+      "<a href=\"../Aboutus/Team.html\">Team</a><a href=\"../Aboutus/History.html\">History</a>"
+      "Alpha")
       << "an alias is the note it stands for";
   EXPECT_EQ(Truth("^siblings^", &home), "T");
   EXPECT_EQ(Truth("^siblings^", &delta), "F");
