@@ -11,6 +11,12 @@ CodeTable& CodeTable::Codes() {
     RegisterTextCodes(codes);
     RegisterEncodingCodes(codes);
     RegisterWordFilterCodes(codes);
+    RegisterPredicateCodes(codes);
+    RegisterStructureCodes(codes);
+    RegisterAddressCodes(codes);
+    RegisterLinkListCodes(codes);
+    RegisterGroupCodes(codes);
+    RegisterCloudCodes(codes);
     return codes;
   }();
   return table;
