@@ -9,7 +9,10 @@
 FontWindow* FontWindow::theFontWindow = nullptr;
 
 FontWindow* FontWindow::Get() {
-  if (theFontWindow == nullptr) theFontWindow = new FontWindow;
+  if (theFontWindow == nullptr) {
+    theFontWindow = new FontWindow;
+    theFontWindow->Panel();  // the panel's choices come here from now on
+  }
   return theFontWindow;
 }
 
