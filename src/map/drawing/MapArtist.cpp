@@ -27,6 +27,31 @@ namespace {
 
 // The grid and shadow are drawn in the background faded towards white.
 const double kGridFade = 0.8333333333333334;
+// Room around a note's frame and title for its border, shadow and handles.
+const int kNoteReach = 32;
+// Room around a link's route for its width and arrowhead, beyond the head's size.
+const int kLinkReach = 8;
+
+// Whether the note may draw anything inside the bounds: notes wholly outside
+// are skipped without asking the drawing policy.
+bool MayShowIn(const LayoutInfo& record, const SRect& bounds) {
+  SRect reach = record.frame;
+  if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
+  reach.Inflate(kNoteReach, kNoteReach);
+  return reach.Overlaps(bounds);
+}
+
+// A link's curve stays within the box of its route's points (its control
+// points mix the ends' coordinates).
+bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
+  if (record.path.Count() == 0) return true;
+  SRect reach = record.path.Bounds();
+  reach.SetRight(reach.Right() + 1);
+  reach.SetBottom(reach.Bottom() + 1);
+  const int margin = 2 * std::max(record.arrowSize, 0) + kLinkReach;
+  reach.Inflate(margin, margin);
+  return reach.Overlaps(bounds);
+}
 
 }  // namespace
 
@@ -201,7 +226,8 @@ void MapArtist::DrawItems() {
   std::vector<const LayoutInfo*> records;
   for (const auto& entry : *map_) {
     const LayoutInfo* record = entry.second;
-    if (record != nullptr && record->visible && !IsInside(record) && !record->IsAdornment()) {
+    if (record != nullptr && record->visible && !IsInside(record) && !record->IsAdornment() &&
+        MayShowIn(*record, bounds_)) {
       records.push_back(record);
     }
   }
@@ -242,7 +268,7 @@ void MapArtist::DrawLinks() {
   }
   if (!liveLinks_.empty()) {
     for (LinkInfo* record : links_) {
-      if (IsValid(record)) links->Draw(context_, *record);
+      if (IsValid(record) && MayShowIn(*record, bounds_)) links->Draw(context_, *record);
     }
     // Every label lies above every link line.
     for (LinkInfo* record : links_) {
