@@ -1,0 +1,275 @@
+#include "views/map/ColumnHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/panes/SMouseDownEvent.h"
+#include "map/ColumnLayout.h"
+#include "views/map/ColumnPane.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedMouse.h"
+#include "views/ViewsTest.h"
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 20;
+
+// A pane that keeps a column layout and logs what the header asks of it.
+class FakeColumnPane : public ColumnPane {
+ public:
+  explicit FakeColumnPane(const std::string& columns) : layout(columns, SRect(0, 0, kWidth, 300)) {}
+
+  ColumnLayout* GetColumnLayout() override { return &layout; }
+  void AddColumn(int index) override {
+    log.push_back("add after " + std::to_string(index));
+    layout.AddColumn("WordCount", index);
+  }
+  void DeleteColumn(int index) override {
+    log.push_back("delete " + std::to_string(index));
+    layout.DeleteColumn(index);
+  }
+  int ChooseColumnWidth(const std::string& attribute) override {
+    log.push_back("measure " + attribute);
+    return 150;
+  }
+  void ColumnsChanged() override { log.push_back("changed"); }
+
+  ColumnLayout layout;
+  std::vector<std::string> log;
+};
+
+// An outline window that logs its columns being hidden.
+class OutlineView : public RecordingView {
+ public:
+  OutlineView(std::vector<std::string>& log, LCommander* super)
+      : RecordingView("outline", log, super), log_(log) {}
+  void ShowColumns(bool show) override { log_.push_back(show ? "show columns" : "hide columns"); }
+  void AdjustPanePositions() override { log_.push_back("adjust panes"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class ColumnHeaderTest : public ViewsTest {
+ protected:
+  ColumnHeaderTest() {
+    ColumnHeader::Register();
+    view = new OutlineView(log, document.get());
+    view->ForHypertext(model);
+    view->SetParent(projects);
+    header = new ColumnHeader(Info(1, SRect(0, 0, kWidth, kHeight), view));
+    header->SetView(view);
+    view->Show();
+  }
+
+  // Shows the columns of the string: outline 0-400, Name 400-520 and Created
+  // 520-600 for the one below.
+  FakeColumnPane& Columns(const std::string& text = "Name(120);Created(80);") {
+    pane = std::make_unique<FakeColumnPane>(text);
+    header->SetMap(pane.get());
+    return *pane;
+  }
+  QImage Render() const { return header->GetWidget()->grab().toImage(); }
+
+  // A press at the header's point at tick 0, the mouse then following the steps.
+  void Press(SPoint at, std::vector<ScriptedMouse::Step> steps, int clicks = 1,
+             std::uint16_t modifiers = 0) {
+    mouse.Script(std::move(steps));
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = modifiers;
+    event.whereLocal = at;
+    event.wherePort = at;
+    event.clickCount = clicks;
+    header->ClickSelf(event);
+  }
+
+  // Plays the user in the next pop-up: notes its items and chooses the one
+  // with the text (none: closes it).
+  void ThenChoose(const std::string& text) {
+    QTimer::singleShot(0, [this, text] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(popup, nullptr);
+      shownItems.clear();
+      QAction* chosen = nullptr;
+      for (QAction* action : popup->actions()) {
+        const std::string item = action->isSeparator() ? "-" : action->text().toStdString();
+        shownItems.push_back(action->isChecked() ? item + " *" : item);
+        if (item == text && chosen == nullptr) chosen = action;
+      }
+      if (chosen == nullptr) {
+        popup->close();
+        return;
+      }
+      popup->setActiveAction(chosen);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(popup, &press);
+    });
+  }
+
+  FakeClockScope clock{STime()};
+  ScriptedMouseScope mouseScope;
+  ScriptedMouse& mouse = mouseScope.Mouse();
+  OutlineView* view;
+  ColumnHeader* header;
+  std::unique_ptr<FakeColumnPane> pane;
+  std::vector<std::string> shownItems;
+};
+
+// Grey levels of 16 bits come out within one of their upper byte.
+bool IsGrey(QRgb pixel, int level) {
+  const auto near = [level](int channel) { return std::abs(channel - level) <= 1; };
+  return near(qRed(pixel)) && near(qGreen(pixel)) && near(qBlue(pixel));
+}
+
+TEST_F(ColumnHeaderTest, DrawsTitlesAndEdgesInItsGreys) {
+  Columns();
+  const QImage image = Render();
+  ASSERT_EQ(image.width(), kWidth);
+  // The fill, and an edge at the right of each column but under the scroll bar.
+  EXPECT_TRUE(IsGrey(image.pixel(200, 3), 0xE0));
+  EXPECT_TRUE(IsGrey(image.pixel(399, 3), 0xC0));
+  EXPECT_TRUE(IsGrey(image.pixel(519, 3), 0xC0));
+  EXPECT_TRUE(IsGrey(image.pixel(599, 3), 0xE0));
+  // Each title darkens pixels in the bottom 14 pixels of its column, 4 in.
+  const auto darkIn = [&](int left, int right, int top) {
+    int dark = 0;
+    for (int x = left; x < right; ++x) {
+      for (int y = top; y < kHeight; ++y) dark += qRed(image.pixel(x, y)) < 0xA0 ? 1 : 0;
+    }
+    return dark;
+  };
+  EXPECT_GT(darkIn(404, 516, kHeight - 14), 10);
+  EXPECT_GT(darkIn(524, 584, kHeight - 14), 10);
+  EXPECT_EQ(darkIn(0, 400, 0), 0);  // the outline column has no title
+  EXPECT_EQ(darkIn(400, 404, 0), 0);
+
+  // Without attribute columns there is the fill alone.
+  Columns("");
+  const QImage plain = Render();
+  for (int x : {0, 399, 400, 599}) EXPECT_TRUE(IsGrey(plain.pixel(x, 10), 0xE0)) << x;
+}
+
+TEST_F(ColumnHeaderTest, AHighlightMarksWhereADraggedColumnWouldGo) {
+  Columns();
+  header->Highlight(1);
+  const QImage image = Render();
+  EXPECT_TRUE(IsGrey(image.pixel(517, 10), 0));
+  EXPECT_TRUE(IsGrey(image.pixel(522, 10), 0));
+  EXPECT_FALSE(IsGrey(image.pixel(510, 3), 0));
+  EXPECT_EQ(header->GetRect(1), SRect(400, 0, 520, kHeight));
+  header->Unhighlight();
+  EXPECT_FALSE(IsGrey(Render().pixel(522, 10), 0));
+}
+
+TEST_F(ColumnHeaderTest, DraggingAnEdgeResizesTheColumnToItsLeft) {
+  struct Case {
+    SPoint press;
+    int release;  // where the mouse goes up
+    int column;
+    std::int32_t width;
+  };
+  const std::vector<Case> cases = {
+      {SPoint(520, 5), 560, 1, 160},
+      {SPoint(518, 5), 700, 1, 184},  // no farther than the scroll bar
+      {SPoint(520, 5), 300, 1, 25},   // no narrower than 25
+      {SPoint(401, 5), 150, 0, 200},  // the outline column: no narrower than 200
+      {SPoint(600, 5), 570, 2, 50},   // the last column's right edge
+  };
+  for (const Case& c : cases) {
+    FakeColumnPane& columns = Columns();
+    Press(c.press, {{SPoint(c.press.h + 3, 5)}, {SPoint(c.release, 5)}, {SPoint(c.release, 5), false}});
+    EXPECT_EQ(columns.layout.GetWidth(c.column), c.width) << c.press.h << " to " << c.release;
+    EXPECT_EQ(columns.log, (std::vector<std::string>{"changed"}));
+  }
+  // A double click fits the column to its values, with 8 to spare.
+  FakeColumnPane& columns = Columns();
+  Press(SPoint(520, 5), {{SPoint(520, 5), false}}, 2);
+  EXPECT_EQ(columns.layout.GetWidth(1), 158);
+  EXPECT_EQ(columns.log, (std::vector<std::string>{"measure Name", "changed"}));
+}
+
+TEST_F(ColumnHeaderTest, DraggingATitleMovesItsColumnAfterTheOneDroppedOn) {
+  struct Case {
+    SPoint press;
+    SPoint release;
+    std::string columns;
+  };
+  const std::vector<Case> cases = {
+      {SPoint(450, 5), SPoint(560, 5), "Created(80);Name(100);"},   // 1 onto 2: swapped
+      {SPoint(560, 5), SPoint(450, 5), "Name(120);Created(100);"},  // 2 onto 1: in place
+      {SPoint(560, 5), SPoint(100, 5), "Created(100);Name(120);"},  // onto the outline
+      {SPoint(450, 5), SPoint(590, 5), "Created(80);Name(100);"},   // beyond the last
+      {SPoint(560, 5), SPoint(450, 60), "Name(120);Created(80);"},  // off the header
+      {SPoint(100, 5), SPoint(450, 5), "Name(120);Created(80);"},   // the outline stays
+  };
+  for (const Case& c : cases) {
+    FakeColumnPane& columns = Columns();
+    Press(c.press, {{SPoint(c.press.h + 10, 5)}, {c.release}, {c.release, false}});
+    EXPECT_EQ(columns.layout.ColumnString(), c.columns) << c.press.h << " to " << c.release.h;
+    EXPECT_EQ(header->Highlighted(), ColumnHeader::kNoColumn);
+  }
+  // Escape calls the drag off.
+  FakeColumnPane& columns = Columns();
+  Press(SPoint(450, 5), {{SPoint(460, 5)}, {SPoint(560, 5), true, true}, {SPoint(560, 5), false}});
+  EXPECT_EQ(columns.layout.ColumnString(), "Name(120);Created(80);");
+}
+
+TEST_F(ColumnHeaderTest, TheColumnMenuChoosesAttributesAddsAndDeletes) {
+  FakeColumnPane& columns = Columns();
+  // A press held still opens the menu: the column's attribute is marked.
+  ThenChoose("Created");
+  Press(SPoint(450, 5), {{SPoint(450, 5)}});
+  ASSERT_GE(shownItems.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(shownItems.begin(), shownItems.begin() + 3),
+            (std::vector<std::string>{"delete column", "new column", "-"}));
+  EXPECT_NE(std::find(shownItems.begin(), shownItems.end(), "Name *"), shownItems.end());
+  EXPECT_EQ(columns.layout.ColumnString(), "Created(120);Created(80);");
+
+  // A Control-click opens it at once.
+  ThenChoose("new column");
+  Press(SPoint(560, 5), {{SPoint(560, 5), false}}, 1, EventRecord::kControlKey);
+  EXPECT_EQ(columns.layout.ColumnString(), "Created(120);Created(80);WordCount(100);");
+
+  // The new column reached the edge: the outline column narrowed to 300.
+  ThenChoose("delete column");
+  Press(SPoint(350, 5), {{SPoint(350, 5), false}}, 1, EventRecord::kControlKey);
+  EXPECT_EQ(columns.layout.ColumnString(), "Created(80);WordCount(100);");
+
+  // Over the outline column there is only a new column.
+  ThenChoose("new column");
+  Press(SPoint(100, 5), {{SPoint(100, 5), false}}, 1, EventRecord::kControlKey);
+  EXPECT_EQ(shownItems, (std::vector<std::string>{"new column"}));
+  EXPECT_EQ(columns.layout.ColumnString(), "WordCount(100);Created(80);WordCount(100);");
+  EXPECT_EQ(columns.log, (std::vector<std::string>{"changed", "add after 2", "changed", "delete 1",
+                                                   "changed", "add after 0", "changed"}));
+
+  // Closing the menu changes nothing.
+  columns.log.clear();
+  ThenChoose("");
+  Press(SPoint(450, 5), {{SPoint(450, 5), false}}, 1, EventRecord::kControlKey);
+  EXPECT_TRUE(columns.log.empty());
+}
+
+TEST_F(ColumnHeaderTest, DeletingTheOnlyColumnHidesTheColumnsInstead) {
+  FakeColumnPane& columns = Columns("Name(120);");
+  log.clear();
+  ThenChoose("delete column");
+  Press(SPoint(500, 5), {{SPoint(500, 5), false}}, 1, EventRecord::kControlKey);
+  EXPECT_EQ(columns.layout.ColumnString(), "Name(120);");
+  EXPECT_EQ(log, (std::vector<std::string>{"hide columns", "adjust panes"}));
+}
+
+}  // namespace
