@@ -1,15 +1,18 @@
 #include "views/map/MapPane.h"
 
+#include <QImage>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 
+#include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
+#include "map/ColumnLayout.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutPolicy.h"
@@ -22,6 +25,7 @@
 #include "map/drawing/MapArtist.h"
 #include "map/drawing/MapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "platform/Port.h"
@@ -74,6 +78,7 @@ MapPane::~MapPane() {
 }
 
 void MapPane::FinishCreateSelf() {
+  columnLayout_ = std::make_unique<ColumnLayout>(ColumnString(), FrameSize());
   drawingPolicy_ = std::make_unique<MapDrawingPolicy>();
   SetLayoutPolicy(new MapLayoutPolicy(interiorScale_));
   SetOrigin();
@@ -130,6 +135,10 @@ const Prefs* MapPane::Preferences() const {
 bool MapPane::Enacted() const {
   const Prefs* prefs = Preferences();
   return prefs != nullptr && prefs->GetBoolean("MapEnacted") && IsVisible();
+}
+
+bool MapPane::Animates() const {
+  return Enacted() && EnactedPane::Of(viewer_) == this;
 }
 
 // Policies.
@@ -217,15 +226,17 @@ void MapPane::Layout(bool printing) {
   ViewHasChanged();
   model->UpdateOutlineOrder();
   drawingPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  if (columnLayout_ != nullptr) columnLayout_->Using(FrameSize());
   layoutPolicy_->UseCheckbox(viewer_->HasCheckbox());
-  MapLayout layout(this, layoutPolicy_.get(), drawingPolicy_.get(), GetColumnLayout());
+  MapLayout layout(this, layoutPolicy_.get(), drawingPolicy_.get(),
+                   std::as_const(*this).GetColumnLayout());
   layout.SetScale(GetScale());
   layout.SetPrinting(printing);
   DiscardLinks();
   layoutMap_.CleanupDeletedNodes(model);
   Node* parent = GetParent();
   if (parent == nullptr) return;
-  const SRect frame(0, 0, GetFrame().Width(), GetFrame().Height());
+  const SRect frame = FrameSize();
   arrowSize_ = layout.ArrowSize();
   layout.SetPageSize(viewer_->PageHeight());
   const Prefs* prefs = Preferences();
@@ -322,6 +333,10 @@ Node* MapPane::NodeAt(const SPoint& point) {
 
 // Geometry.
 
+SRect MapPane::FrameSize() const {
+  return SRect(0, 0, GetFrame().Width(), GetFrame().Height());
+}
+
 SRect MapPane::LocalFrame() const {
   SRect frame;
   CalcLocalFrameRect(frame);
@@ -403,7 +418,13 @@ void MapPane::SetDC(DC* dc) {
 }
 
 void MapPane::ToScreen() {
-  UpdatePort();
+  if (LWindow* window = GetContainingWindow()) window->FlushPortBuffer();
+  screenDC_.reset();
+}
+
+DC* MapPane::ScreenDC() {
+  screenDC_ = QuartzDCFor(this);
+  return screenDC_.get();
 }
 
 void MapPane::DrawSelf() {
@@ -421,6 +442,60 @@ void MapPane::DrawSelf() {
   SetDC(new QuickdrawDC);
 }
 
+std::shared_ptr<QImage> MapPane::DrawOffscreen() {
+  const SRect frame = LocalFrame();
+  if (frame.IsEmpty()) return nullptr;
+  auto image = std::make_shared<QImage>(frame.Width(), frame.Height(),
+                                        QImage::Format_ARGB32_Premultiplied);
+  if (image->isNull()) return nullptr;
+  image->fill(Qt::white);
+  auto dc = std::make_unique<QuartzDC>(image.get());
+  dc->TranslateCTM(-frame.Left(), -frame.Top());
+  SetDC(dc.release());
+  try {
+    DrawMap(frame, frame);
+  } catch (...) {
+    // An image drawn in part is still the pane's likeness.
+  }
+  SetDC(new QuickdrawDC);
+  return image;
+}
+
+// A dragged note's likeness: drawn unselected, then selected again, without
+// the model hearing of either.
+std::shared_ptr<QImage> MapPane::DrawItemOffscreen(const Node* note) {
+  const LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || artist_ == nullptr || info->frame.IsEmpty()) return nullptr;
+  auto image = std::make_shared<QImage>(info->frame.Width(), info->frame.Height(),
+                                        QImage::Format_ARGB32_Premultiplied);
+  if (image->isNull()) return nullptr;
+  image->fill(Qt::transparent);
+  Node* drawn = const_cast<Node*>(note);
+  Hypertext* model = GetHypertext();
+  SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
+  const bool selected = selection != nullptr && drawn->IsSelected();
+  StIgnoreChanges quiet(drawn);
+  if (selected) selection->Deselect(drawn);
+  {
+    QuartzDC dc(image.get());
+    dc.TranslateCTM(-info->frame.Left(), -info->frame.Top());
+    artist_->Prepare();
+    artist_->SetBounds(info->frame);
+    artist_->DrawItem(&dc, info);
+  }
+  if (selected) drawn->Select(true);
+  return image;
+}
+
+void MapPane::ShiftNode(const Node* note, int pixels) {
+  LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || info->spareInt == pixels) return;
+  const int by = pixels - info->spareInt;
+  info->spareInt = pixels;
+  info->frame.Offset(by, 0);
+  info->titleRect.Offset(by, 0);
+}
+
 void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
   if (artist_ == nullptr || layoutPolicy_ == nullptr) return;
   dc_->Save();
@@ -434,6 +509,10 @@ void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
 }
 
 // The face the artist uses.
+
+ColumnLayout* MapPane::GetColumnLayout() const {
+  return showingColumns_ ? columnLayout_.get() : nullptr;
+}
 
 bool MapPane::HasMapPolicy() const {
   return GetMapPolicy() != nullptr;

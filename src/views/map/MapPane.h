@@ -29,6 +29,8 @@
 #include "map/drawing/MapCanvas.h"
 #include "model/notes/NodeVector.h"
 #include "views/ViewMapPane.h"
+#include "views/enactments/EnactedPane.h"
+#include "views/map/ColumnPane.h"
 #include "views/map/MapMenuUser.h"
 
 class DC;
@@ -44,16 +46,20 @@ class MapPolicy;
 class MapScale;
 class Node;
 class Prefs;
+class QImage;
 class QObject;
+class SFont;
 class QWheelEvent;
 
 class MapPane : public LView,
                 public EPane,
                 public MapLayoutInterface,
                 public MapMenuUser,
+                public EnactedPane,
                 public MapCanvas,
                 public AbstractView,
                 public ViewMapPane,
+                public ColumnPane,
                 public LPeriodical,
                 public virtual LCommander {
  public:
@@ -146,7 +152,7 @@ class MapPane : public LView,
   LayoutMap& GetLayoutMap() { return layoutMap_; }
   const std::vector<LinkInfo*>& GetLinks() const { return links_; }
   LayoutInfo* FindInfoFor(const Node* note) const;
-  SRect GetRect(const Node* note) const;
+  SRect GetRect(const Node* note) const override;
   bool IsInView(const Node* note) const;
   bool IsInside(const Node* note) const;
   bool NodeIsVisible(const LayoutInfo* info) const;
@@ -181,6 +187,8 @@ class MapPane : public LView,
 
   // Drawing.
   void ViewHasChanged();
+  // Nothing cached may stand for the next drawing: an animation's frame.
+  void Enacting() override { ViewHasChanged(); }
   void Redraw(const Node* note);
   void RedrawNow(const Node* note);
   void RedrawSelectedCells();
@@ -188,7 +196,25 @@ class MapPane : public LView,
   // Holds the context (owned), deleting the one held before.
   void SetDC(DC* dc);
   DC* GetDC() const override { return dc_.get(); }
-  void ToScreen();
+  // Shows at once what was drawn outside Qt's painting, and lets the
+  // context over it go.
+  void ToScreen() override;
+  void Refresh() override { LView::Refresh(); }
+  bool IsVisible() const override { return LView::IsVisible(); }
+  // The frame and the context in the pane's local coordinates.
+  SRect Frame() const override { return LocalFrame(); }
+  DC* ScreenDC() override;
+  // A redraw pending for the pane never shows through what is drawn over the
+  // window outside painting: nothing to drop.
+  void DontRefresh() override {}
+  void DrawSelf() override;
+  // The note alone, in its plain look; the whole pane.
+  std::shared_ptr<QImage> DrawItemOffscreen(const Node* note) override;
+  std::shared_ptr<QImage> DrawOffscreen() override;
+  // Moves the note's drawing sideways to that many pixels from its laid-out
+  // place (kept as the record's spare int).
+  void ShiftNode(const Node* note, int pixels) override;
+  void ScrollPinnedImageTo(long h, long v, bool refresh) override;
 
   // The face the artist uses.
   bool HasMapPolicy() const override;
@@ -202,7 +228,8 @@ class MapPane : public LView,
   void ApplyForeAndBackColors() override;
   void ApplyForeAndBackColors() const override;
   bool IsOnDuty() const override { return LCommander::IsOnDuty(); }
-  ColumnLayout* GetColumnLayout() const override { return nullptr; }
+  // Null while no columns are shown.
+  ColumnLayout* GetColumnLayout() const override;
   LayoutInfo* GetHover() const override { return hover_.Info(); }
   double GetHoverOpacity() const override { return hover_.Opacity(); }
 
@@ -211,9 +238,9 @@ class MapPane : public LView,
   int GetScaleSetting() const override;
   double GetScale() const;
   double PreviousScale() const { return previousScale_; }
-  void TemporaryScale(double scale);
-  void EndTemporaryScale();
-  bool CanAnimateScale() const;
+  void TemporaryScale(double scale) override;
+  void EndTemporaryScale() override;
+  bool CanAnimateScale() const override;
   double StandardScale() const;
   void SetTextSize(double size);
   void SetIrisScale(double scale);
@@ -226,10 +253,10 @@ class MapPane : public LView,
   bool ScrollPinnedImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
   void ScrollBits(std::int32_t dh, std::int32_t dv) override;
   SPoint GetScrollPosition() const override { return LView::GetScrollPosition(); }
-  SPoint ScrollPosition() const { return LView::GetScrollPosition(); }
+  SPoint ScrollPosition() const override { return LView::GetScrollPosition(); }
   void ScrollTo(const SPoint& point);
   void ScrollTopLeftTo(const SPoint& point);
-  void ScrollTo(long h, long v, bool refresh);
+  void ScrollTo(long h, long v, bool refresh) override;
   bool ScrollTo(Node* note, bool enacted);
   void ScrollTo(const Node* note, bool animate) override;
   bool EnactedScrollTo(Node* note);
@@ -256,18 +283,38 @@ class MapPane : public LView,
   // Hover.
   void SetHover(LayoutInfo* info);
   const Hover& GetHoverState() const { return hover_; }
-  void SetHoverOpacity(double opacity) { hover_.SetOpacity(opacity); }
+  void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
 
   // Neighbourhood.
   void UpdateNeighborhood(bool animate);
   void ClearNeighborhood(const Neighborhood& neighborhood);
   bool NeighborhoodIsEmpty() const;
-  bool EnactNeighborhoods() const;
-  double NeighborhoodOpacity() const;
-  void SetNeighborhoodOpacity(double opacity);
+  bool EnactNeighborhoods() const override;
+  double NeighborhoodOpacity() const override;
+  void SetNeighborhoodOpacity(double opacity) override;
 
   // Link animation.
   void AnimateLinks();
+
+  // Type-to-select: the viewed note's child whose name best fits the typed
+  // text; null when none fits.
+  Node* TypeaheadChoice(const std::string& typed) const;
+  // Selects that note and scrolls to it; false when none fits.
+  bool SelectByTypeahead(const std::string& typed);
+
+  // Attribute columns. The layout is kept even while none are shown (then
+  // read from the empty string); the specification survives for the next
+  // showing.
+  void Columns(const std::string& spec);
+  void ShowColumns(bool show);
+  ColumnLayout* GetColumnLayout() override { return columnLayout_.get(); }
+  void AddColumn(int index) override;
+  void DeleteColumn(int index) override;
+  std::string ColumnString();
+  int ChooseColumnWidth(const std::string& attribute) override;
+  int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font) const;
+  SFont ColumnFont(const Node* note) const;
+  void ColumnsChanged() override;
 
   // Expansion and display order.
   bool IsExpanded(const Node* note) const override;
@@ -289,7 +336,6 @@ class MapPane : public LView,
 
  protected:
   void FinishCreateSelf() override;
-  void DrawSelf() override;
   void ActivateSelf() override;
   void DeactivateSelf() override;
 
@@ -298,6 +344,9 @@ class MapPane : public LView,
   const Prefs* Preferences() const;
   // The preference "MapEnacted", the pane shown.
   bool Enacted() const;
+  // Changes run as animations: enacted, and the viewer's animations reach
+  // this pane.
+  bool Animates() const;
   // The port rectangle of a local one, through the viewer's window when there
   // is one, else the pane's own refresh.
   void Invalidate(const SRect& localRect);
@@ -309,6 +358,8 @@ class MapPane : public LView,
   SRect LocalFrame() const;
   // Runs the zoom from the old scale to the new, frame by frame when enacted.
   void ChangeScale(double from, double to);
+  // The frame's size, at the origin.
+  SRect FrameSize() const;
   void MoveTo(const SPoint& target);
   // The fades: frame by frame when enacted, else at once.
   void FadeHover(bool in);
@@ -340,7 +391,11 @@ class MapPane : public LView,
   double irisScale_ = 200.0;
   double irisCurvature_ = 0.0;
   double timelineScale_ = 1000.0;
+  std::unique_ptr<ColumnLayout> columnLayout_;
   bool showingColumns_ = false;
+  std::string columnString_ = "ChildCount";
+  // The context over the window that ScreenDC handed out, until ToScreen.
+  std::unique_ptr<DC> screenDC_;
   // Wheel turns below one pixel or one zoom notch, kept until they add up.
   SPoint wheelRemainder_;
   int zoomRemainder_ = 0;

@@ -11,6 +11,8 @@
 #include "model/notes/Node.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
+#include "views/enactments/ScaleEnactment.h"
+#include "views/enactments/ScrollEnactment.h"
 #include "views/map/MapPane.h"
 
 namespace {
@@ -38,6 +40,12 @@ void MapPane::SetScale(int setting, bool) {
 }
 
 void MapPane::ChangeScale(double from, double to) {
+  if (Animates()) {
+    ScaleEnactment zoom(viewer_, to, from);
+    zoom.SetStage(this);
+    zoom.Run();
+    return;
+  }
   const SPoint scroll = ScrollPosition();
   TemporaryScale(to);
   ScrollTo(std::lround(scroll.h * to / from), std::lround(scroll.v * to / from), true);
@@ -156,6 +164,10 @@ void MapPane::ScrollTo(long h, long v, bool refresh) {
   LView::ScrollPinnedImageBy(h - position.h, v - position.v, refresh);
 }
 
+void MapPane::ScrollPinnedImageTo(long h, long v, bool refresh) {
+  ScrollTo(h, v, refresh);
+}
+
 bool MapPane::ScrollTo(Node* note, bool enacted) {
   if (enacted) return EnactedScrollTo(note);
   const LayoutInfo* info = FindInfoFor(note);
@@ -173,9 +185,10 @@ void MapPane::ScrollTo(const Node* note, bool animate) {
 bool MapPane::EnactedScrollTo(Node* note) {
   const LayoutInfo* info = FindInfoFor(note);
   if (info == nullptr) return false;
-  if (!Enacted()) return ScrollTo(note, false);
+  if (!Animates()) return ScrollTo(note, false);
   if (!NodeIsVisible(info) && layoutPolicy_ != nullptr) {
-    MoveTo(layoutPolicy_->ChooseScrollLoc(info->frame) - origin_);
+    ScrollEnactment(viewer_, layoutPolicy_->ChooseScrollLoc(info->frame), ScrollPosition(), origin_)
+        .Run();
     RememberScrollPosition();
   }
   return true;

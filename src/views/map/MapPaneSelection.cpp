@@ -15,6 +15,7 @@
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
+#include "views/enactments/FadeEnactments.h"
 #include "views/map/MapPane.h"
 
 namespace {
@@ -134,6 +135,7 @@ void MapPane::Hover::Cancel() {
 }
 
 void MapPane::FadeHover(bool in) {
+  if (Animates()) return HoverEnactment(viewer_, in).Run();
   SetHoverOpacity(in ? 1.0 : 0.0);
   Refresh();
 }
@@ -217,6 +219,7 @@ void MapPane::SetNeighborhoodOpacity(double opacity) {
 
 void MapPane::FadeNeighborhood(double to) {
   if (!EnactNeighborhoods()) return;
+  if (Animates()) return NeighborhoodEnactment(viewer_, to).Run();
   SetNeighborhoodOpacity(to);
   Refresh();
 }

@@ -31,6 +31,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
+#include "support/FakeClock.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/MapPane.h"
@@ -189,6 +190,8 @@ class MapPaneTest : public PaneTest {
   }
   Prefs& Preferences() { return document->GetPreferences(); }
 
+  // Animations wait on the fake clock: they take no time.
+  FakeClockScope clock{STime(0)};
   std::unique_ptr<HypertextDoc> document = std::make_unique<HypertextDoc>(nullptr);
   Hypertext* model = document->GetHypertext();
   Node* root = model->Root();

@@ -8,11 +8,15 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "map/MapScale.h"
 #include "map/LinkInfo.h"
 #include "map/LinkPolicy.h"
 #include "map/DrawingPolicy.h"
+#include "map/ColumnLayout.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/text/UnicodeString.h"
 #include "support/FakeClock.h"
 #include "views/map/MapPaneTest.h"
 
@@ -365,6 +369,116 @@ TEST_F(MapPaneTest, ADocumentsMapScrolledZoomedAndSelectedInAnOffscreenWindow) {
   const SRect onScreen(Pixel(frame.TopLeft()), Pixel(frame.BotRight()));
   EXPECT_GT(DarkPixelsAround(shown, onScreen), 8);
   EXPECT_FALSE(pane->NodeIsVisible(&Record(alpha)));
+}
+
+TEST_F(MapPaneTest, AnimatedZoomAndScrollEndWhereInstantOnesDo) {
+  struct End {
+    SPoint scroll;
+    SRect alpha;
+    bool operator==(const End&) const = default;
+  };
+  auto run = [this](bool enacted) {
+    Preferences().mapEnacted = enacted;
+    pane->SetScale(5, false);
+    pane->ScrollTopLeftTo(SPoint(100, 60));
+    pane->SetScale(7, true);
+    End zoomed{pane->GetScrollPosition(), Record(alpha).frame};
+    pane->ScrollTo(gamma, true);
+    return std::pair{zoomed, End{pane->GetScrollPosition(), Record(alpha).frame}};
+  };
+  const auto animated = run(true);
+  const auto instant = run(false);
+  EXPECT_EQ(animated.first, instant.first);
+  EXPECT_EQ(animated.second, instant.second);
+  EXPECT_NE(animated.first.scroll, animated.second.scroll);
+}
+
+TEST_F(MapPaneTest, TypingChoosesTheViewedNotesChildWhoseNameFitsBest) {
+  const struct {
+    std::string typed;
+    Node* chosen;
+  } cases[] = {{"al", alpha}, {"BE", beta}, {"gmm", gamma}, {"mm", gamma}, {"zzz", nullptr}, {"", nullptr}};
+  for (const auto& typing : cases) {
+    EXPECT_EQ(pane->TypeaheadChoice(typing.typed), typing.chosen) << typing.typed;
+  }
+  EXPECT_TRUE(pane->SelectByTypeahead("gam"));
+  EXPECT_EQ(Selected(), std::vector<Node*>{gamma});
+  EXPECT_TRUE(pane->NodeIsVisible(&Record(gamma)));
+  EXPECT_FALSE(pane->SelectByTypeahead("qq"));
+  EXPECT_EQ(Selected(), std::vector<Node*>{gamma});
+}
+
+TEST_F(MapPaneTest, ColumnsShowTheKeptSpecificationAndHideWithoutLosingIt) {
+  // The artist sees no columns while none are shown.
+  EXPECT_EQ(std::as_const(*pane).GetColumnLayout(), nullptr);
+  EXPECT_EQ(pane->GetColumnLayout()->Columns(), 0);
+  EXPECT_EQ(pane->ColumnString(), "");
+  pane->ShowColumns(true);
+  ASSERT_NE(pane->GetColumnLayout(), nullptr);
+  EXPECT_EQ(pane->GetColumnLayout()->Columns(), 1);
+  EXPECT_EQ(pane->GetColumnLayout()->GetAttribute(1), "ChildCount");
+  pane->ShowColumns(false);
+  // The artist sees no columns while none are shown.
+  EXPECT_EQ(std::as_const(*pane).GetColumnLayout(), nullptr);
+  EXPECT_EQ(pane->GetColumnLayout()->Columns(), 0);
+  EXPECT_EQ(pane->ColumnString(), "");
+  pane->ShowColumns(true);
+  EXPECT_EQ(pane->GetColumnLayout()->GetAttribute(1), "ChildCount");
+
+  // Without user attributes a new column shows the word count.
+  pane->AddColumn(1);
+  EXPECT_EQ(pane->GetColumnLayout()->Columns(), 2);
+  EXPECT_EQ(pane->GetColumnLayout()->GetAttribute(2), "WordCount");
+  EXPECT_NE(pane->ColumnString().find("WordCount"), std::string::npos);
+  pane->DeleteColumn(1);
+  EXPECT_EQ(pane->GetColumnLayout()->Columns(), 1);
+  EXPECT_EQ(pane->GetColumnLayout()->GetAttribute(1), "WordCount");
+
+  pane->Columns("");
+  EXPECT_FALSE(pane->ShowingColumns());
+  pane->Columns("Created(80);");
+  EXPECT_EQ(pane->GetColumnLayout()->GetAttribute(1), "Created");
+}
+
+TEST_F(MapPaneTest, AColumnIsAsWideAsItsWidestCellBetweenFiftyAndFiveHundred) {
+  SFont font = pane->ColumnFont(alpha);
+  font.Use();
+  const int name = font.NeededWidth(UnicodeString(alpha->DisplayName(), true));
+  EXPECT_EQ(pane->ChooseColumnWidth("", alpha, font), name + 75);
+  EXPECT_EQ(pane->ChooseColumnWidth("Name", alpha, font), name);
+  EXPECT_EQ(pane->ChooseColumnWidth("Name", nullptr, font), 0);
+  EXPECT_EQ(pane->ChooseColumnWidth("Xpos"), 50);
+  beta->SetName(std::string(200, 'w'));
+  EXPECT_EQ(pane->ChooseColumnWidth("Name"), 500);
+}
+
+TEST_F(MapPaneTest, ThePaneDrawsItselfAndOneNoteIntoImages) {
+  const std::shared_ptr<QImage> whole = pane->DrawOffscreen();
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->size(), QSize(pane->Frame().Width(), pane->Frame().Height()));
+  EXPECT_EQ(whole->pixelColor(20, 20), Render().pixelColor(20, 20));
+  const SRect frame = Record(alpha).frame;
+  const SPoint inside = Pixel(SPoint(frame.Left() + 8, frame.Bottom() - 8));
+  EXPECT_EQ(whole->pixelColor(inside.h, inside.v), Render().pixelColor(inside.h, inside.v));
+
+  pane->Select(alpha, false, false);
+  const std::shared_ptr<QImage> note = pane->DrawItemOffscreen(alpha);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->size(), QSize(frame.Width(), frame.Height()));
+  const QColor body = note->pixelColor(8, frame.Height() - 8);
+  EXPECT_GT(body.red(), body.blue() + 80) << body.name().toStdString();
+  EXPECT_TRUE(alpha->IsSelected());
+  EXPECT_EQ(pane->DrawItemOffscreen(model->MakeNode("Unplaced", gamma, nullptr, 0, 0)), nullptr);
+}
+
+TEST_F(MapPaneTest, ASlideShiftsANoteFromItsLaidOutPlace) {
+  const SRect frame = Record(alpha).frame;
+  for (int pixels : {10, 10, -4, 0}) {
+    pane->ShiftNode(alpha, pixels);
+    SRect shifted = frame;
+    shifted.Offset(pixels, 0);
+    EXPECT_EQ(Record(alpha).frame, shifted) << pixels;
+  }
 }
 
 // Expansion and display order, over an outline's rows:
