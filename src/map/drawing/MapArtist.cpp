@@ -41,13 +41,15 @@ bool MayShowIn(const LayoutInfo& record, const SRect& bounds) {
   return reach.Overlaps(bounds);
 }
 
-// A link's curve stays within the box of its route's points (its control
-// points mix the ends' coordinates).
+// A link's route runs between its two ends: a curve's control points mix the
+// ends' coordinates, and the points of a routed curve or line lie on it.
 bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
-  if (record.path.Count() == 0) return true;
-  SRect reach = record.path.Bounds();
-  reach.SetRight(reach.Right() + 1);
-  reach.SetBottom(reach.Bottom() + 1);
+  const SLine& path = record.path;
+  if (path.Count() == 0) return true;
+  const SPoint& first = path[0];
+  const SPoint& last = path[path.Count() - 1];
+  SRect reach(std::min(first.h, last.h), std::min(first.v, last.v),
+              std::max(first.h, last.h) + 1, std::max(first.v, last.v) + 1);
   const int margin = 2 * std::max(record.arrowSize, 0) + kLinkReach;
   reach.Inflate(margin, margin);
   return reach.Overlaps(bounds);
@@ -100,19 +102,24 @@ void MapArtist::ReleaseLayers() {
 void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   StChanges changes(canvas_->GetHypertext());
   if (!canvas_->HasMapPolicy()) return;
-  if (bounds != bounds_) ReleaseLayers();
-  const bool redraw = staleLayers_;
-  staleLayers_ = false;
+  // Bounds that moved keep their size (the pane scrolled): this drawing goes
+  // straight onto the context, and the layers, drawn again only when the same
+  // bounds are drawn once more, cost nothing while the scrolling goes on.
+  const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
+  const bool scrolled = !resized && bounds != bounds_;
+  if (resized) ReleaseLayers();
+  const bool redraw = staleLayers_ && !scrolled;
+  staleLayers_ = scrolled;
   bounds_ = bounds;
   update_ = update;
   context_ = canvas_->GetDC();
   StDrawingState clip(context_);
   Prepare();
   if (redraw) RestartLayers();
-  DrawAdornmentLayer(true);
+  DrawAdornmentLayer(!scrolled);
   if (!NotDrawingLinks()) DrawLinks();
   Start();
-  DrawItemLayer(true);
+  DrawItemLayer(!scrolled);
   DrawHover();
   Finish();
 }
