@@ -18,7 +18,9 @@
 #include "foundation/drawing/SFont.h"
 #include "foundation/text/UnicodeString.h"
 #include "support/FakeClock.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "views/map/MapPaneTest.h"
+#include "views/map/SEvent.h"
 
 namespace map_pane_test {
 namespace {
@@ -591,6 +593,46 @@ TEST_F(MapPaneOrderTest, ASavedExpansionStateCountsTheRowsEachExpansionReveals) 
     }
     EXPECT_EQ(expanded, saved.expanded) << saved.state;
   }
+}
+
+}  // namespace
+}  // namespace map_pane_test
+
+namespace map_pane_test {
+namespace {
+
+TEST_F(MapPaneTest, AMouseEventKnowsItsPointsAndModifierKeys) {
+  struct Case {
+    std::uint16_t modifiers;
+    bool command, shift, option, control;
+  };
+  const Case cases[] = {
+      {0, false, false, false, false},
+      {EventRecord::kCommandKey, true, false, false, false},
+      {EventRecord::kShiftKey | EventRecord::kOptionKey, false, true, true, false},
+      {EventRecord::kControlKey, false, false, false, true},
+  };
+  for (const Case& press : cases) {
+    SMouseDownEvent down;
+    down.record.modifiers = press.modifiers;
+    down.wherePort = SPoint(30, 40);
+    down.whereLocal = SPoint(230, 240);
+    const SEvent event(down);
+    EXPECT_EQ(event.Where(), SPoint(230, 240));
+    EXPECT_EQ(event.WherePort(), SPoint(30, 40));
+    EXPECT_EQ(event.CommandKey(), press.command) << press.modifiers;
+    EXPECT_EQ(event.ShiftKey(), press.shift) << press.modifiers;
+    EXPECT_EQ(event.OptionKey(), press.option) << press.modifiers;
+    EXPECT_EQ(event.ControlKey(), press.control) << press.modifiers;
+  }
+  // From the platform's record: its global point in the pane's port and image.
+  EventRecord record;
+  const SPoint port(50, 60);
+  record.where = port;
+  pane->PortToGlobalPoint(record.where);
+  const SEvent moved(record, *pane);
+  EXPECT_EQ(moved.WherePort(), port);
+  EXPECT_EQ(moved.Where(), pane->PortToLocalPoint(port));
 }
 
 }  // namespace
