@@ -1,13 +1,15 @@
 // Scrolling a 2,000-note map by one screen in the map pane: the scroll and the
-// repaint of the pane that follows (the artist's layers drawn again at the new
+// repaint of the pane that follows (notes, links and labels painted at the new
 // place), against bare QPainter painting the notes visible there (a filled,
-// framed rectangle and a title each). The goal is within two times the bare
-// figure on a Release build.
+// framed rectangle and a title each), and with the links that reach the
+// screen as the pane draws them. The goal is within two times the bare figure
+// on a Release build.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "framework/panes/LScrollerView.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/LayoutInfo.h"
+#include "map/LinkInfo.h"
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
@@ -128,8 +131,10 @@ void BM_PaneScrollOneScreen(benchmark::State& state) {
   Report(state);
 }
 
-// The notes visible after the same scroll, painted with QPainter alone.
-void BM_BareQPainterVisibleNotes(benchmark::State& state) {
+// The notes visible after the same scroll, painted with QPainter alone; with
+// links, also a cubic curve for each routed link that reaches the screen (the
+// pane draws those too).
+void PaintBare(benchmark::State& state, bool links) {
   BenchMap map;
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -141,6 +146,18 @@ void BM_BareQPainterVisibleNotes(benchmark::State& state) {
     painter.fillRect(image.rect(), Qt::white);
     painter.translate(-visible.Left(), -visible.Top());
     painter.setPen(QPen(Qt::black, 1));
+    for (const LinkInfo* link : links ? map.pane->GetLinks() : std::vector<LinkInfo*>()) {
+      const SLine& path = link->path;
+      if (path.Count() < 2) continue;
+      const SPoint a = path[0], b = path[path.Count() - 1];
+      const SRect ends(std::min(a.h, b.h), std::min(a.v, b.v), std::max(a.h, b.h) + 1,
+                       std::max(a.v, b.v) + 1);
+      if (ends.Intersect(visible).IsEmpty()) continue;
+      QPainterPath curve(QPointF(a.h, a.v));
+      curve.cubicTo(QPointF(a.h, (a.v + b.v) / 2.0), QPointF(b.h, (a.v + b.v) / 2.0),
+                    QPointF(b.h, b.v));
+      painter.drawPath(curve);
+    }
     painter.setFont(QFont("DejaVu Sans", 12));
     for (const auto& [note, record] : map.pane->GetLayoutMap()) {
       const SRect& f = record->frame;
@@ -162,7 +179,16 @@ void MinStatistic(benchmark::internal::Benchmark* bench) {
       "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
+void BM_BareQPainterVisibleNotes(benchmark::State& state) {
+  PaintBare(state, false);
+}
+
+void BM_BareQPainterVisibleNotesAndLinks(benchmark::State& state) {
+  PaintBare(state, true);
+}
+
 BENCHMARK(BM_PaneScrollOneScreen)->Apply(MinStatistic);
 BENCHMARK(BM_BareQPainterVisibleNotes)->Apply(MinStatistic);
+BENCHMARK(BM_BareQPainterVisibleNotesAndLinks)->Apply(MinStatistic);
 
 }  // namespace
