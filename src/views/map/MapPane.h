@@ -1,12 +1,13 @@
 // The interactive canvas of every map-like view. The pane does not know how
-// notes are placed or painted: it holds the layout, drawing, link and key
+// notes are placed or painted: it holds the layout, drawing and link
 // policies, keeps one layout record per note, and runs two passes over them —
 // the layout pass (place the viewed note's children, route the links, compute
 // the image bounds and the shift that lets negative margins fit) and the
 // drawing pass (hand records and links to the artist, which paints through a
 // QuartzDC in the widget's paint event). Around the passes it keeps the scroll
 // position and remembered places, the zoom, the selection's look, the hover
-// and the neighbourhood fades, expansion and the display order of notes.
+// and the neighbourhood fades, attribute columns, expansion and the display
+// order of notes.
 //
 // The pane reaches the model, the viewed note, the preferences and the map
 // policy only through its viewer (the view window it sits in).
@@ -281,6 +282,7 @@ class MapPane : public LView,
   bool CanPastePicture() const override;
 
   // Hover.
+  // The record under the resting mouse (null: none) as mouse tracking finds it.
   void SetHover(LayoutInfo* info);
   const Hover& GetHoverState() const { return hover_; }
   void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
