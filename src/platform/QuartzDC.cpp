@@ -22,10 +22,20 @@ constexpr double kShadowAlpha = 0.333;
 constexpr int kLargestFontPixels = 4096;
 // Wider blurs look no different and would need ever larger offscreen images.
 constexpr double kLargestBlur = 100;
-// Shadows are cached while they are this small (in pixels); a context keeps this
-// many of its rectangles' shadows.
+// Shadows are cached while they are this small (in pixels); this many
+// rectangles' shadows are kept.
 constexpr double kLargestCachedShadow = 512.0 * 512.0;
 constexpr std::size_t kMostCachedShadows = 64;
+
+// Tinted, blurred shadow masks of rectangles by their place within a pixel,
+// size, fill opacity, blur, shadow colour and antialiasing. Shared by every
+// context: a map's layers get fresh contexts each time they are drawn again.
+using ShadowKey = std::tuple<double, double, double, double, int, double, QRgb, bool>;
+
+std::map<ShadowKey, QImage>& RectangleShadows() {
+  static std::map<ShadowKey, QImage> shadows;
+  return shadows;
+}
 
 QPainter::CompositionMode CompositionFor(DC::Blending mode) {
   using B = DC::Blending;
@@ -536,10 +546,11 @@ bool QuartzDC::PaintRectangleShadow(const QRectF& area, const QColor& fill) {
   const bool antialias = painter_->testRenderHint(QPainter::Antialiasing);
   const ShadowKey key{local.x(),   local.y(), local.width(), local.height(), fill.alpha(),
                       sigma,       state_.shadow.color.rgba(), antialias};
-  QImage& mask = rectangleShadows_[key];
+  std::map<ShadowKey, QImage>& shadows = RectangleShadows();
+  QImage& mask = shadows[key];
   if (mask.isNull()) {
-    if (rectangleShadows_.size() > kMostCachedShadows) {
-      rectangleShadows_.clear();
+    if (shadows.size() > kMostCachedShadows) {
+      shadows.clear();
       return PaintRectangleShadow(area, fill);
     }
     mask = QImage(int(std::ceil(local.right())) + 2 * margin,

@@ -142,9 +142,5 @@ class QuartzDC : public DC {
   State state_;
   std::vector<State> saved_;
   QPainterPath path_;  // in device coordinates, as in Quartz
-  // Tinted, blurred shadow masks of rectangles by their place within a pixel,
-  // size, fill opacity, blur, shadow colour and antialiasing.
-  using ShadowKey = std::tuple<double, double, double, double, int, double, QRgb, bool>;
-  std::map<ShadowKey, QImage> rectangleShadows_;
   QPointF textPosition_;
 };

@@ -27,6 +27,33 @@ namespace {
 
 // The grid and shadow are drawn in the background faded towards white.
 const double kGridFade = 0.8333333333333334;
+// Room around a note's frame and title for its border, shadow and handles.
+const int kNoteReach = 32;
+// Room around a link's route for its width and arrowhead, beyond the head's size.
+const int kLinkReach = 8;
+
+// Whether the note may draw anything inside the bounds: notes wholly outside
+// are skipped without asking the drawing policy.
+bool MayShowIn(const LayoutInfo& record, const SRect& bounds) {
+  SRect reach = record.frame;
+  if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
+  reach.Inflate(kNoteReach, kNoteReach);
+  return reach.Overlaps(bounds);
+}
+
+// A link's route runs between its two ends: a curve's control points mix the
+// ends' coordinates, and the points of a routed curve or line lie on it.
+bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
+  const SLine& path = record.path;
+  if (path.Count() == 0) return true;
+  const SPoint& first = path[0];
+  const SPoint& last = path[path.Count() - 1];
+  SRect reach(std::min(first.h, last.h), std::min(first.v, last.v),
+              std::max(first.h, last.h) + 1, std::max(first.v, last.v) + 1);
+  const int margin = 2 * std::max(record.arrowSize, 0) + kLinkReach;
+  reach.Inflate(margin, margin);
+  return reach.Overlaps(bounds);
+}
 
 }  // namespace
 
@@ -75,19 +102,24 @@ void MapArtist::ReleaseLayers() {
 void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   StChanges changes(canvas_->GetHypertext());
   if (!canvas_->HasMapPolicy()) return;
-  if (bounds != bounds_) ReleaseLayers();
-  const bool redraw = staleLayers_;
-  staleLayers_ = false;
+  // Bounds that moved keep their size (the pane scrolled): this drawing goes
+  // straight onto the context, and the layers, drawn again only when the same
+  // bounds are drawn once more, cost nothing while the scrolling goes on.
+  const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
+  const bool scrolled = !resized && bounds != bounds_;
+  if (resized) ReleaseLayers();
+  const bool redraw = staleLayers_ && !scrolled;
+  staleLayers_ = scrolled;
   bounds_ = bounds;
   update_ = update;
   context_ = canvas_->GetDC();
   StDrawingState clip(context_);
   Prepare();
   if (redraw) RestartLayers();
-  DrawAdornmentLayer(true);
+  DrawAdornmentLayer(!scrolled);
   if (!NotDrawingLinks()) DrawLinks();
   Start();
-  DrawItemLayer(true);
+  DrawItemLayer(!scrolled);
   DrawHover();
   Finish();
 }
@@ -201,7 +233,8 @@ void MapArtist::DrawItems() {
   std::vector<const LayoutInfo*> records;
   for (const auto& entry : *map_) {
     const LayoutInfo* record = entry.second;
-    if (record != nullptr && record->visible && !IsInside(record) && !record->IsAdornment()) {
+    if (record != nullptr && record->visible && !IsInside(record) && !record->IsAdornment() &&
+        MayShowIn(*record, bounds_)) {
       records.push_back(record);
     }
   }
@@ -242,7 +275,7 @@ void MapArtist::DrawLinks() {
   }
   if (!liveLinks_.empty()) {
     for (LinkInfo* record : links_) {
-      if (IsValid(record)) links->Draw(context_, *record);
+      if (IsValid(record) && MayShowIn(*record, bounds_)) links->Draw(context_, *record);
     }
     // Every label lies above every link line.
     for (LinkInfo* record : links_) {

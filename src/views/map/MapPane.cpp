@@ -1,0 +1,561 @@
+#include "views/map/MapPane.h"
+
+#include <QImage>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+#include "foundation/changes/StChanges.h"
+#include "foundation/drawing/QuickdrawDC.h"
+#include "framework/commanders/EntryPoint.h"
+#include "framework/panes/PaneDrawing.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/Window.h"
+#include "map/ColumnLayout.h"
+#include "map/DrawingPolicy.h"
+#include "map/LayoutInfo.h"
+#include "map/LayoutPolicy.h"
+#include "map/LinkInfo.h"
+#include "map/MapItem.h"
+#include "map/MapLayout.h"
+#include "map/MapLayoutPolicy.h"
+#include "map/MapScale.h"
+#include "map/PlainLinkPolicy.h"
+#include "map/drawing/MapArtist.h"
+#include "map/drawing/MapDrawingPolicy.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/links/LinkManager.h"
+#include "model/notes/Node.h"
+#include "platform/Port.h"
+#include "platform/QuartzDC.h"
+#include "prefs/Prefs.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
+
+namespace {
+
+// Notes are redrawn with a margin for their borders and shadows.
+constexpr int kRedrawMargin = 4;
+// Hits count this close to a note whatever the arrow size.
+constexpr int kMinimumHitTolerance = 14;
+
+// Wheel and trackpad turns over the pane go to it and no further.
+class WheelFilter : public QObject {
+ public:
+  WheelFilter(MapPane* pane, QObject* parent) : QObject(parent), pane_(pane) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    Guarded([&] { pane_->Wheel(*static_cast<QWheelEvent*>(event)); });
+    return true;
+  }
+
+ private:
+  MapPane* pane_;
+};
+
+}  // namespace
+
+MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
+    : LCommander(superCommander),
+      LView(info, viewInfo),
+      EPane(this),
+      linkPolicy_(std::make_unique<PlainLinkPolicy>()),
+      mapScale_(std::make_shared<MapScale>(5, nullptr)),
+      dc_(std::make_unique<QuickdrawDC>()),
+      wheelFilter_(new WheelFilter(this, GetWidget())) {
+  GetWidget()->installEventFilter(wheelFilter_);
+}
+
+MapPane::~MapPane() {
+  GetWidget()->removeEventFilter(wheelFilter_);
+  Cleanup();
+  StopRepeating();
+  artist_.reset();
+}
+
+void MapPane::FinishCreateSelf() {
+  columnLayout_ = std::make_unique<ColumnLayout>(ColumnString(), FrameSize());
+  drawingPolicy_ = std::make_unique<MapDrawingPolicy>();
+  SetLayoutPolicy(new MapLayoutPolicy(interiorScale_));
+  SetOrigin();
+  SetScale(mapScale_->Setting(), true);
+}
+
+// Targeting and identity.
+
+Hypertext* MapPane::GetHypertext() const {
+  return viewer_ != nullptr ? viewer_->GetHypertext() : nullptr;
+}
+
+MapPolicy* MapPane::GetMapPolicy() const {
+  return viewer_ != nullptr ? viewer_->GetMapPolicy() : nullptr;
+}
+
+Node* MapPane::GetParent() const {
+  return viewer_ != nullptr ? viewer_->GetParentNode() : nullptr;
+}
+
+bool MapPane::ProcessCommand(CommandT command, void* parameter) {
+  Window* window = viewer_ != nullptr ? viewer_->GetWindow() : nullptr;
+  return window != nullptr && window->ProcessCommand(command, parameter);
+}
+
+void MapPane::BeTarget() {
+  LCommander::BeTarget();
+  RedrawSelectedCells();
+}
+
+void MapPane::DontBeTarget() {
+  LCommander::DontBeTarget();
+  RedrawSelectedCells();
+}
+
+// The pane is called 60 times a second while its window is active.
+void MapPane::ActivateSelf() {
+  StartRepeating(1.0 / 60);
+}
+
+void MapPane::DeactivateSelf() {
+  StopRepeating();
+}
+
+void MapPane::SpendTime(const EventRecord&) {
+  AnimateLinks();
+  if (hover_.IsReadyToFire()) hover_.Show();
+}
+
+const Prefs* MapPane::Preferences() const {
+  return viewer_ != nullptr ? viewer_->GetPreferences() : nullptr;
+}
+
+bool MapPane::Enacted() const {
+  const Prefs* prefs = Preferences();
+  return prefs != nullptr && prefs->GetBoolean("MapEnacted") && IsVisible();
+}
+
+bool MapPane::Animates() const {
+  return Enacted() && EnactedPane::Of(viewer_) == this;
+}
+
+// Policies.
+
+void MapPane::SetDrawingPolicy(DrawingPolicy* policy) {
+  drawingPolicy_.reset(policy);
+  Layout(false);
+}
+
+void MapPane::SetLinkPolicy(LinkPolicy* policy) {
+  DiscardLinks();
+  linkPolicy_.reset(policy);
+  Layout(false);
+}
+
+void MapPane::SetLayoutPolicy(LayoutPolicy* policy) {
+  if (policy == layoutPolicy_.get()) return;
+  const int setting = mapScale_->Setting();
+  layoutPolicy_.reset(policy);
+  mapScale_->SetPolicy(policy);
+  SetScale(setting >= MapPolicy::kSmallestSetting && setting <= MapPolicy::kLargestSetting
+               ? setting
+               : 5,
+           false);
+  ChangingLayout();
+  ScrollImageTo(0, 0, false);
+  if (GetSuperView() != nullptr) GetSuperView()->SubImageChanged(this);
+  Layout(false);
+}
+
+// The layout pass.
+
+void MapPane::SetParent(Node*) {
+  Cleanup();
+  Layout(false);
+}
+
+void MapPane::LayoutIfNeeded() {
+  if (needsLayout_) Layout(false);
+}
+
+void MapPane::ChangingLayout() {
+  hover_.Cancel();
+  DiscardLinks();
+  if (viewer_ != nullptr && layoutPolicy_ != nullptr) {
+    layoutPolicy_->ChangingLayout(layoutMap_, GetParent());
+  }
+}
+
+void MapPane::Cleanup() {
+  hover_.Cancel();
+  DiscardLinks();
+  layoutMap_.Clear();
+}
+
+void MapPane::DiscardLinks() {
+  MapLayout(nullptr, nullptr, nullptr).CleanupLinks(links_);
+  if (artist_ != nullptr) artist_->SetLinks(links_);
+}
+
+void MapPane::ChangedSize(Node* note) {
+  LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || layoutPolicy_ == nullptr) return;
+  if (note->CanBePrototype()) {
+    layoutPolicy_->ChangedSize(layoutMap_);
+  } else {
+    layoutPolicy_->ChangedSize(*info);
+  }
+}
+
+void MapPane::Layout(bool printing) {
+  Hypertext* model = GetHypertext();
+  if (viewer_ == nullptr || layoutPolicy_ == nullptr || drawingPolicy_ == nullptr ||
+      model == nullptr) {
+    return;
+  }
+  const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
+  needsLayout_ = !model->GetLayoutIsEnabled();
+  if (needsLayout_) return;
+  if (artist_ == nullptr) {
+    artist_ = std::make_unique<MapArtist>(this, &layoutMap_);
+    artist_->SetLinks(links_);
+    viewer_->SetMapArtist(artist_.get());
+  }
+  ViewHasChanged();
+  model->UpdateOutlineOrder();
+  drawingPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  if (columnLayout_ != nullptr) columnLayout_->Using(FrameSize());
+  layoutPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  MapLayout layout(this, layoutPolicy_.get(), drawingPolicy_.get(),
+                   std::as_const(*this).GetColumnLayout());
+  layout.SetScale(GetScale());
+  layout.SetPrinting(printing);
+  DiscardLinks();
+  layoutMap_.CleanupDeletedNodes(model);
+  Node* parent = GetParent();
+  if (parent == nullptr) return;
+  const SRect frame = FrameSize();
+  arrowSize_ = layout.ArrowSize();
+  layout.SetPageSize(viewer_->PageHeight());
+  const Prefs* prefs = Preferences();
+  layout.SetSpacing(0, prefs != nullptr ? double(prefs->GetLong("OutlineLeading")) : 0);
+  if (MapPolicy* policy = GetMapPolicy()) layout.SetTextSize(policy->GetTextSize());
+  layout.Layout(parent, layoutMap_, frame);
+  imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame);
+  pictureBounds_ = layout.GetImageBoundsWithoutMargin();
+  layoutMap_.Offset(offset_.h, offset_.v);
+  shadowRect_ = layout.ShadowRect(parent->GetDouble("InteriorScale"), parent);
+  shadowRect_.Offset(offset_.h, offset_.v);
+  LayoutLinks(layout);
+  if (!marginsInhibited_) Refresh();
+  RestoreHover(hovered);
+}
+
+void MapPane::LayoutLinks(MapLayout& layout) {
+  Hypertext* model = GetHypertext();
+  if (artist_ == nullptr || artist_->NotDrawingLinks() || model == nullptr) {
+    DiscardLinks();
+    return;
+  }
+  links_ = layout.LayoutLinks(layoutMap_, model->Links()->All(), linkPolicy_.get());
+  artist_->SetLinks(links_);
+  UpdateNeighborhood(false);
+}
+
+void MapPane::RestoreHover(const Node* hovered) {
+  LayoutInfo* info = hovered != nullptr ? FindInfoFor(hovered) : nullptr;
+  if (info != nullptr && info->visible) {
+    hover_.Repoint(info);
+  } else {
+    hover_.Cancel();
+  }
+}
+
+void MapPane::NewBounds(const SRect& bounds, int dh, int dv) {
+  ResizeImageTo(bounds.Width(), bounds.Height(), false);
+  if (dh != 0 || dv != 0) LView::ScrollImageBy(-dh, -dv, false);
+}
+
+int MapPane::GetMargin() const {
+  if (marginsInhibited_ || layoutPolicy_ == nullptr) return 0;
+  return layoutPolicy_->AllowMargin();
+}
+
+int MapPane::BottomMargin() const {
+  return layoutPolicy_ != nullptr ? layoutPolicy_->BottomMargin() : 0;
+}
+
+void MapPane::InhibitMargins(bool inhibit) {
+  if (inhibit == marginsInhibited_) return;
+  marginsInhibited_ = inhibit;
+  Layout(false);
+}
+
+// Queries.
+
+LayoutInfo* MapPane::FindInfoFor(const Node* note) const {
+  return note != nullptr ? layoutMap_.Get(note) : nullptr;
+}
+
+SRect MapPane::GetRect(const Node* note) const {
+  const LayoutInfo* info = FindInfoFor(note);
+  return info != nullptr ? info->frame : SRect();
+}
+
+bool MapPane::IsInView(const Node* note) const {
+  const LayoutInfo* info = FindInfoFor(note);
+  return info != nullptr && info->visible;
+}
+
+bool MapPane::IsInside(const Node* note) const {
+  const LayoutInfo* info = FindInfoFor(note);
+  return info != nullptr && info->inside;
+}
+
+bool MapPane::NodeIsVisible(const LayoutInfo* info) const {
+  if (info == nullptr) return false;
+  const SRect frame = LocalFrame();
+  return info->frame.Left() >= frame.Left() && info->frame.Top() >= frame.Top() &&
+         info->frame.Right() <= frame.Right() && info->frame.Bottom() <= frame.Bottom();
+}
+
+MapItem MapPane::FindNodeAt(const SPoint& point, bool nested) {
+  MapItem item(point, layoutMap_, drawingPolicy_.get(), layoutPolicy_.get(), nested, this);
+  item.ResolveConflicts(point, std::max(arrowSize_, kMinimumHitTolerance), layoutMap_);
+  return item;
+}
+
+Node* MapPane::NodeAt(const SPoint& point) {
+  return FindNodeAt(point, false).note;
+}
+
+// Geometry.
+
+SRect MapPane::FrameSize() const {
+  return SRect(0, 0, GetFrame().Width(), GetFrame().Height());
+}
+
+SRect MapPane::LocalFrame() const {
+  SRect frame;
+  CalcLocalFrameRect(frame);
+  return frame;
+}
+
+void MapPane::SetOrigin() {
+  origin_ = SPoint(GetFrame().Width() / 2, GetFrame().Height() / 2);
+}
+
+void MapPane::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) {
+  LView::ResizeFrameBy(dWidth, dHeight, refresh);
+  SetOrigin();
+}
+
+void MapPane::AdaptToNewSurroundings() {
+  if (layoutPolicy_ != nullptr && layoutPolicy_->LayoutAfterResize()) {
+    layoutPolicy_->ChangedSize(layoutMap_);
+    Layout(false);
+  }
+}
+
+SPoint MapPane::LocalToPortPoint(const SPoint& local) const {
+  SPoint point = local;
+  LView::LocalToPortPoint(point);
+  return point;
+}
+
+SPoint MapPane::PortToLocalPoint(const SPoint& port) const {
+  SPoint point = port;
+  LView::PortToLocalPoint(point);
+  return point;
+}
+
+SPoint MapPane::GlobalToPortPoint(const SPoint& global) const {
+  SPoint point = global;
+  LPane::GlobalToPortPoint(point);
+  return point;
+}
+
+// Drawing.
+
+void MapPane::ViewHasChanged() {
+  if (artist_ != nullptr) artist_->ChangedLayout();
+}
+
+void MapPane::Invalidate(const SRect& localRect) {
+  Window* window = viewer_ != nullptr ? viewer_->GetWindow() : nullptr;
+  if (window == nullptr) return RefreshRect(localRect);
+  const SRect port(LocalToPortPoint(localRect.TopLeft()), LocalToPortPoint(localRect.BotRight()));
+  window->Invalidate(port);
+}
+
+void MapPane::Redraw(const Node* note) {
+  ViewHasChanged();
+  const LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr) return;
+  SRect area = info->frame;
+  area.Inflate(kRedrawMargin, kRedrawMargin);
+  Invalidate(area);
+}
+
+void MapPane::RedrawNow(const Node* note) {
+  const LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || info->inside) return;
+  SRect area = info->frame;
+  if (!info->IsAdornment()) area.Inflate(kRedrawMargin, kRedrawMargin);
+  Invalidate(area);
+  ViewHasChanged();
+}
+
+void MapPane::RedrawSelectedCells() {
+  ViewHasChanged();
+  for (Node* note : GetSelectedCells()) Redraw(note);
+}
+
+void MapPane::SetDC(DC* dc) {
+  dc_.reset(dc);
+}
+
+void MapPane::ToScreen() {
+  if (LWindow* window = GetContainingWindow()) window->FlushPortBuffer();
+  screenDC_.reset();
+}
+
+DC* MapPane::ScreenDC() {
+  screenDC_ = QuartzDCFor(this);
+  return screenDC_.get();
+}
+
+void MapPane::DrawSelf() {
+  if (!FocusDraw()) return;
+  const SRect frame = LocalFrame();
+  SRect portFrame;
+  CalcPortFrameRect(portFrame);
+  SetDC(QuartzDCFor(this).release());
+  try {
+    if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
+    DrawMap(frame, portFrame);
+  } catch (...) {
+    // A failed drawing must not escape the update; the next one tries again.
+  }
+  SetDC(new QuickdrawDC);
+}
+
+std::shared_ptr<QImage> MapPane::DrawOffscreen() {
+  const SRect frame = LocalFrame();
+  if (frame.IsEmpty()) return nullptr;
+  auto image = std::make_shared<QImage>(frame.Width(), frame.Height(),
+                                        QImage::Format_ARGB32_Premultiplied);
+  if (image->isNull()) return nullptr;
+  image->fill(Qt::white);
+  auto dc = std::make_unique<QuartzDC>(image.get());
+  dc->TranslateCTM(-frame.Left(), -frame.Top());
+  SetDC(dc.release());
+  try {
+    DrawMap(frame, frame);
+  } catch (...) {
+    // An image drawn in part is still the pane's likeness.
+  }
+  SetDC(new QuickdrawDC);
+  return image;
+}
+
+// A dragged note's likeness: drawn unselected, then selected again, without
+// the model hearing of either.
+std::shared_ptr<QImage> MapPane::DrawItemOffscreen(const Node* note) {
+  const LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || artist_ == nullptr || info->frame.IsEmpty()) return nullptr;
+  auto image = std::make_shared<QImage>(info->frame.Width(), info->frame.Height(),
+                                        QImage::Format_ARGB32_Premultiplied);
+  if (image->isNull()) return nullptr;
+  image->fill(Qt::transparent);
+  Node* drawn = const_cast<Node*>(note);
+  Hypertext* model = GetHypertext();
+  SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
+  const bool selected = selection != nullptr && drawn->IsSelected();
+  StIgnoreChanges quiet(drawn);
+  if (selected) selection->Deselect(drawn);
+  {
+    QuartzDC dc(image.get());
+    dc.TranslateCTM(-info->frame.Left(), -info->frame.Top());
+    artist_->Prepare();
+    artist_->SetBounds(info->frame);
+    artist_->DrawItem(&dc, info);
+  }
+  if (selected) drawn->Select(true);
+  return image;
+}
+
+void MapPane::ShiftNode(const Node* note, int pixels) {
+  LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || info->spareInt == pixels) return;
+  const int by = pixels - info->spareInt;
+  info->spareInt = pixels;
+  info->frame.Offset(by, 0);
+  info->titleRect.Offset(by, 0);
+}
+
+void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
+  if (artist_ == nullptr || layoutPolicy_ == nullptr) return;
+  dc_->Save();
+  artist_->SetLinks(links_);
+  artist_->SetLayout(&layoutMap_);
+  artist_->UseTreeOrder(layoutPolicy_->DrawItemsInTreeOrder());
+  const LWindow* window = GetContainingWindow();
+  const double below = window != nullptr ? window->GetFrame().Height() - portFrame.Bottom() : 0;
+  artist_->Draw(frame, portFrame, below);
+  dc_->Restore();
+}
+
+// The face the artist uses.
+
+ColumnLayout* MapPane::GetColumnLayout() const {
+  return showingColumns_ ? columnLayout_.get() : nullptr;
+}
+
+bool MapPane::HasMapPolicy() const {
+  return GetMapPolicy() != nullptr;
+}
+
+void MapPane::PrepareToDraw() {
+  if (MapPolicy* policy = GetMapPolicy()) policy->PrepareToDraw();
+}
+
+int MapPane::MapTextSize() const {
+  const MapPolicy* policy = GetMapPolicy();
+  return policy != nullptr ? policy->GetTextSize() : 12;
+}
+
+bool MapPane::DrawingLinks() const {
+  const MapPolicy* policy = GetMapPolicy();
+  return policy != nullptr && policy->DrawingLinks();
+}
+
+bool MapPane::DrawingShadow() const {
+  const MapPolicy* policy = GetMapPolicy();
+  return policy != nullptr && policy->DrawingShadow();
+}
+
+PColor MapPane::GetBackgroundColor() const {
+  const MapPolicy* policy = GetMapPolicy();
+  return policy != nullptr ? policy->MapBackgroundColor() : backColor_;
+}
+
+void MapPane::ApplyForeAndBackColors() const {
+  if (viewer_ != nullptr && viewer_->IsPrinting()) return;
+  Port::Current().foreground = foreColor_;
+  Port::Current().background = backColor_;
+}
+
+void MapPane::ApplyForeAndBackColors() {
+  if (viewer_ != nullptr && viewer_->IsPrinting()) return;
+  std::as_const(*this).ApplyForeAndBackColors();
+  foreColor_.Stroke(dc_.get());
+  foreColor_.Fill(dc_.get());
+}
+
+bool MapPane::CanPastePicture() const {
+  const MapPolicy* policy = GetMapPolicy();
+  return policy != nullptr && policy->CanPastePicture();
+}

@@ -1,0 +1,406 @@
+// The interactive canvas of every map-like view. The pane does not know how
+// notes are placed or painted: it holds the layout, drawing and link
+// policies, keeps one layout record per note, and runs two passes over them —
+// the layout pass (place the viewed note's children, route the links, compute
+// the image bounds and the shift that lets negative margins fit) and the
+// drawing pass (hand records and links to the artist, which paints through a
+// QuartzDC in the widget's paint event). Around the passes it keeps the scroll
+// position and remembered places, the zoom, the selection's look, the hover
+// and the neighbourhood fades, attribute columns, expansion and the display
+// order of notes.
+//
+// The pane reaches the model, the viewed note, the preferences and the map
+// policy only through its viewer (the view window it sits in).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/drawing/PColor.h"
+#include "foundation/geometry/AbstractView.h"
+#include "foundation/geometry/SPoint.h"
+#include "foundation/geometry/SRect.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/commanders/LPeriodical.h"
+#include "framework/panes/EPane.h"
+#include "framework/panes/LView.h"
+#include "map/LayoutMap.h"
+#include "map/MapLayoutInterface.h"
+#include "map/drawing/MapCanvas.h"
+#include "model/notes/NodeVector.h"
+#include "views/ViewMapPane.h"
+#include "views/enactments/EnactedPane.h"
+#include "views/map/ColumnPane.h"
+#include "views/map/MapMenuUser.h"
+
+class DC;
+class DrawingPolicy;
+class HypertextView;
+class LayoutPolicy;
+class LinkInfo;
+class LinkPolicy;
+class MapArtist;
+class MapItem;
+class MapLayout;
+class MapPolicy;
+class MapScale;
+class Node;
+class Prefs;
+class QImage;
+class QObject;
+class SFont;
+class QWheelEvent;
+
+class MapPane : public LView,
+                public EPane,
+                public MapLayoutInterface,
+                public MapMenuUser,
+                public EnactedPane,
+                public MapCanvas,
+                public AbstractView,
+                public ViewMapPane,
+                public ColumnPane,
+                public LPeriodical,
+                public virtual LCommander {
+ public:
+  static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
+  // The pane ID of a window's in-place name editor.
+  static constexpr PaneIDT editorPaneID = 2200;
+  // An armed hover shows once more than this many ticks have passed.
+  static constexpr unsigned kHoverDelay = 39;
+
+  // The hover: the record under the resting mouse, armed first and shown
+  // after a short rest, with the emphasis the fade sets.
+  class Hover {
+   public:
+    explicit Hover(MapPane* pane) : pane_(pane) {}
+    virtual ~Hover() = default;
+    virtual void Arm(LayoutInfo* info);
+    // Armed, and more than kHoverDelay ticks since.
+    virtual bool IsReadyToFire() const;
+    virtual void Show();
+    virtual void Hide();
+    virtual void Cancel();
+    virtual bool IsActive() const { return info_ != nullptr; }
+    virtual bool IsWaiting() const { return waiting_; }
+    virtual bool IsShowing(const LayoutInfo* info) const { return info == info_; }
+
+    LayoutInfo* Info() const { return info_; }
+    // Points at another record of the same note after a layout pass.
+    void Repoint(LayoutInfo* info) { info_ = info; }
+    double Opacity() const { return opacity_; }
+    void SetOpacity(double opacity) { opacity_ = opacity; }
+
+   private:
+    MapPane* pane_;
+    LayoutInfo* info_ = nullptr;
+    double opacity_ = 1.0;
+    unsigned armTick_ = 0;
+    bool waiting_ = false;
+  };
+
+  // The notes the selection reaches: the selected notes, the destinations of
+  // their visible outbound links, and those links as routed.
+  class Neighborhood {
+   public:
+    Neighborhood(const NodeVector& selection, const std::vector<LinkInfo*>& links);
+    // No notes or no links.
+    bool IsEmpty() const { return notes_.empty() || links_.empty(); }
+    void MarkNodes(MapPane& pane) const;
+    void MarkLinks(MapPane& pane) const;
+    const NodeVector& Notes() const { return notes_; }
+
+   private:
+    NodeVector notes_;
+    std::vector<LinkInfo*> links_;
+  };
+
+  // Starts with a plain link policy and a zoom of setting 5 without bounds.
+  MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander);
+  ~MapPane() override;
+
+  // Targeting and identity.
+  void SetViewer(HypertextView* viewer) { viewer_ = viewer; }
+  HypertextView* GetView() const { return viewer_; }
+  Hypertext* GetHypertext() const override;
+  MapPolicy* GetMapPolicy() const;
+  bool IsTarget() const override { return LCommander::IsTarget(); }
+  bool ProcessCommand(CommandT command, void* parameter = nullptr) override;
+  // The selection changes its look with the target.
+  void BeTarget() override;
+  void DontBeTarget() override;
+  void SpendTime(const EventRecord& event) override;
+
+  // Policies, each owned; installing one deletes the one it replaces.
+  void SetDrawingPolicy(DrawingPolicy* policy);
+  void SetLayoutPolicy(LayoutPolicy* policy);
+  void SetLinkPolicy(LinkPolicy* policy);
+  DrawingPolicy* GetDrawingPolicy() const override { return drawingPolicy_.get(); }
+  LayoutPolicy* GetLayoutPolicy() const { return layoutPolicy_.get(); }
+  LinkPolicy* GetLinkPolicy() const override { return linkPolicy_.get(); }
+  MapArtist* GetMapArtist() const { return artist_.get(); }
+
+  // The layout pass.
+  void SetParent(Node* note);
+  Node* GetParent() const override;
+  void Layout(bool printing);
+  void SetNeedsLayout() { needsLayout_ = true; }
+  void LayoutIfNeeded();
+  void ChangingLayout();
+  void Cleanup();
+  void ChangedSize(Node* note);
+  LayoutMap& GetLayoutMap() { return layoutMap_; }
+  const std::vector<LinkInfo*>& GetLinks() const { return links_; }
+  LayoutInfo* FindInfoFor(const Node* note) const;
+  SRect GetRect(const Node* note) const override;
+  bool IsInView(const Node* note) const;
+  bool IsInside(const Node* note) const;
+  bool NodeIsVisible(const LayoutInfo* info) const;
+  // The record under the point, hit within max(arrow size, 14) pixels.
+  MapItem FindNodeAt(const SPoint& point, bool nested);
+  Node* NodeAt(const SPoint& point);
+
+  // The face the layout engine uses.
+  void NewBounds(const SRect& bounds, int dh, int dv) override;
+  int GetMargin() const override;
+  int BottomMargin() const override;
+  double IrisScale() const override { return irisScale_; }
+  double TimelineScale() const override { return timelineScale_; }
+  void InhibitMargins(bool inhibit);
+
+  // Geometry.
+  void SetOrigin();
+  void SetOrigin(long h, long v) { origin_ = SPoint(h, v); }
+  SPoint GetOrigin() const { return origin_; }
+  SPoint GetOffset() const override { return offset_; }
+  void SetOffset(const SPoint& offset) { offset_ = offset; }
+  SRect ImageBounds() const override { return imageBounds_; }
+  SRect GetShadowRect() const override { return shadowRect_; }
+  void ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) override;
+  void AdaptToNewSurroundings() override;
+  using LView::LocalToPortPoint;
+  using LView::PortToLocalPoint;
+  SPoint LocalToPortPoint(const SPoint& local) const override;
+  SPoint PortToLocalPoint(const SPoint& port) const override;
+  SPoint GlobalToPortPoint(const SPoint& global) const override;
+  using LPane::GlobalToPortPoint;
+
+  // Drawing.
+  void ViewHasChanged();
+  // Nothing cached may stand for the next drawing: an animation's frame.
+  void Enacting() override { ViewHasChanged(); }
+  void Redraw(const Node* note);
+  void RedrawNow(const Node* note);
+  void RedrawSelectedCells();
+  void DrawMap(const SRect& frame, const SRect& portFrame);
+  // Holds the context (owned), deleting the one held before.
+  void SetDC(DC* dc);
+  DC* GetDC() const override { return dc_.get(); }
+  // Shows at once what was drawn outside Qt's painting, and lets the
+  // context over it go.
+  void ToScreen() override;
+  void Refresh() override { LView::Refresh(); }
+  bool IsVisible() const override { return LView::IsVisible(); }
+  // The frame and the context in the pane's local coordinates.
+  SRect Frame() const override { return LocalFrame(); }
+  DC* ScreenDC() override;
+  // A redraw pending for the pane never shows through what is drawn over the
+  // window outside painting: nothing to drop.
+  void DontRefresh() override {}
+  void DrawSelf() override;
+  // The note alone, in its plain look; the whole pane.
+  std::shared_ptr<QImage> DrawItemOffscreen(const Node* note) override;
+  std::shared_ptr<QImage> DrawOffscreen() override;
+  // Moves the note's drawing sideways to that many pixels from its laid-out
+  // place (kept as the record's spare int).
+  void ShiftNode(const Node* note, int pixels) override;
+  void ScrollPinnedImageTo(long h, long v, bool refresh) override;
+
+  // The face the artist uses.
+  bool HasMapPolicy() const override;
+  void PrepareToDraw() override;
+  int MapTextSize() const override;
+  bool DrawingLinks() const override;
+  bool DrawingShadow() const override;
+  const MapScale* GetMapScale() const override { return mapScale_.get(); }
+  PColor GetBackgroundColor() const override;
+  void SetBackgroundColor(const PColor& color) override { backColor_ = color; }
+  void ApplyForeAndBackColors() override;
+  void ApplyForeAndBackColors() const override;
+  bool IsOnDuty() const override { return LCommander::IsOnDuty(); }
+  // Null while no columns are shown.
+  ColumnLayout* GetColumnLayout() const override;
+  LayoutInfo* GetHover() const override { return hover_.Info(); }
+  double GetHoverOpacity() const override { return hover_.Opacity(); }
+
+  // Zoom.
+  void SetScale(int setting, bool animate) override;
+  int GetScaleSetting() const override;
+  double GetScale() const;
+  double PreviousScale() const { return previousScale_; }
+  void TemporaryScale(double scale) override;
+  void EndTemporaryScale() override;
+  bool CanAnimateScale() const override;
+  double StandardScale() const;
+  void SetTextSize(double size);
+  void SetIrisScale(double scale);
+  void SetIrisCurvature(double curvature);
+  double IrisCurvature() const { return irisCurvature_; }
+  void SetTimelineScale(double scale);
+
+  // Scrolling and remembered places.
+  void ScrollImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
+  bool ScrollPinnedImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
+  void ScrollBits(std::int32_t dh, std::int32_t dv) override;
+  SPoint GetScrollPosition() const override { return LView::GetScrollPosition(); }
+  SPoint ScrollPosition() const override { return LView::GetScrollPosition(); }
+  void ScrollTo(const SPoint& point);
+  void ScrollTopLeftTo(const SPoint& point);
+  void ScrollTo(long h, long v, bool refresh) override;
+  bool ScrollTo(Node* note, bool enacted);
+  void ScrollTo(const Node* note, bool animate) override;
+  bool EnactedScrollTo(Node* note);
+  void RememberScrollPosition();
+  void ScrollToRememberedPlace() override;
+  void DontRecordScroll(bool dontRecord) override { dontRecordScroll_ = dontRecord; }
+  bool DontRecordScroll() const { return dontRecordScroll_; }
+  // A wheel or trackpad turn over the pane: Ctrl zooms, Shift turns a vertical
+  // turn sideways, anything else scrolls by the turn's pixels or notches.
+  void Wheel(const QWheelEvent& event);
+  bool ShowingColumns() const { return showingColumns_; }
+
+  // Selection.
+  bool IsSelected(const Node* note) const;
+  Node* GetSelectedCell() const;
+  std::size_t SelectionCount() const override;
+  NodeVector GetSelectedCells() const override;
+  void Select(Node* note, bool scroll, bool extend) override;
+  // A click on the record while the gesture started on the anchor.
+  void DoSelect(LayoutInfo* info, LayoutInfo* anchor, bool toggle, bool extend);
+  bool CanSelect(const Node* note) const;
+  bool CanPastePicture() const override;
+
+  // Hover.
+  // The record under the resting mouse (null: none) as mouse tracking finds it.
+  void SetHover(LayoutInfo* info);
+  const Hover& GetHoverState() const { return hover_; }
+  void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
+
+  // Neighbourhood.
+  void UpdateNeighborhood(bool animate);
+  void ClearNeighborhood(const Neighborhood& neighborhood);
+  bool NeighborhoodIsEmpty() const;
+  bool EnactNeighborhoods() const override;
+  double NeighborhoodOpacity() const override;
+  void SetNeighborhoodOpacity(double opacity) override;
+
+  // Link animation.
+  void AnimateLinks();
+
+  // Type-to-select: the viewed note's child whose name best fits the typed
+  // text; null when none fits.
+  Node* TypeaheadChoice(const std::string& typed) const;
+  // Selects that note and scrolls to it; false when none fits.
+  bool SelectByTypeahead(const std::string& typed);
+
+  // Attribute columns. The layout is kept even while none are shown (then
+  // read from the empty string); the specification survives for the next
+  // showing.
+  void Columns(const std::string& spec);
+  void ShowColumns(bool show);
+  ColumnLayout* GetColumnLayout() override { return columnLayout_.get(); }
+  void AddColumn(int index) override;
+  void DeleteColumn(int index) override;
+  std::string ColumnString();
+  int ChooseColumnWidth(const std::string& attribute) override;
+  int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font) const;
+  SFont ColumnFont(const Node* note) const;
+  void ColumnsChanged() override;
+
+  // Expansion and display order.
+  bool IsExpanded(const Node* note) const override;
+  void ExpandNode(Node* note, bool expand, bool flag) override;
+  void ExpandAncestors(Node* note);
+  bool CanExpand() const;
+  // Flips the record's expansion and lays out again.
+  void ToggleExpand(LayoutInfo* info, bool animate, bool flag);
+  void ExpandHorizontal(Node* note);
+  void ExpandVertical(Node* note);
+  void ExpandHorizontal(const NodeVector& notes);
+  void ExpandVertical(const NodeVector& notes);
+  void SetExpansionState(const std::string& text);
+  void SetExpansionState(const std::vector<int>& positions);
+  Node* NodeAfter(Node* note) const;
+  Node* NodeBefore(Node* note) const;
+  Node* DoNodeAfter(Node* note) const;
+  Node* DoNodeBefore(Node* note) const;
+
+ protected:
+  void FinishCreateSelf() override;
+  void ActivateSelf() override;
+  void DeactivateSelf() override;
+
+ private:
+  // The viewer's preferences; null without.
+  const Prefs* Preferences() const;
+  // The preference "MapEnacted", the pane shown.
+  bool Enacted() const;
+  // Changes run as animations: enacted, and the viewer's animations reach
+  // this pane.
+  bool Animates() const;
+  // The port rectangle of a local one, through the viewer's window when there
+  // is one, else the pane's own refresh.
+  void Invalidate(const SRect& localRect);
+  void SelectRange(Node* note);
+  void LayoutLinks(MapLayout& layout);
+  void DiscardLinks();
+  void RestoreHover(const Node* hovered);
+  // The frame in local coordinates.
+  SRect LocalFrame() const;
+  // Runs the zoom from the old scale to the new, frame by frame when enacted.
+  void ChangeScale(double from, double to);
+  // The frame's size, at the origin.
+  SRect FrameSize() const;
+  void MoveTo(const SPoint& target);
+  // The fades: frame by frame when enacted, else at once.
+  void FadeHover(bool in);
+  void FadeNeighborhood(double to);
+
+  Hover hover_{this};
+  HypertextView* viewer_ = nullptr;
+  PColor foreColor_ = PColor::Black();
+  PColor backColor_ = PColor::White();
+  std::unique_ptr<DrawingPolicy> drawingPolicy_;
+  std::unique_ptr<LayoutPolicy> layoutPolicy_;
+  std::unique_ptr<LinkPolicy> linkPolicy_;
+  std::shared_ptr<MapScale> mapScale_;
+  LayoutMap layoutMap_;
+  std::vector<LinkInfo*> links_;
+  double previousScale_ = 0;
+  int arrowSize_ = 8;
+  SPoint origin_;
+  SPoint offset_;
+  SRect shadowRect_;
+  SRect imageBounds_;
+  SRect pictureBounds_;
+  bool marginsInhibited_ = false;
+  bool needsLayout_ = false;
+  int interiorScale_ = 6;
+  bool dontRecordScroll_ = false;
+  std::unique_ptr<DC> dc_;
+  std::unique_ptr<MapArtist> artist_;
+  double irisScale_ = 200.0;
+  double irisCurvature_ = 0.0;
+  double timelineScale_ = 1000.0;
+  std::unique_ptr<ColumnLayout> columnLayout_;
+  bool showingColumns_ = false;
+  std::string columnString_ = "ChildCount";
+  // The context over the window that ScreenDC handed out, until ToScreen.
+  std::unique_ptr<DC> screenDC_;
+  // Wheel turns below one pixel or one zoom notch, kept until they add up.
+  SPoint wheelRemainder_;
+  int zoomRemainder_ = 0;
+  // Hands the pane's widget's wheel turns to Wheel.
+  QObject* wheelFilter_ = nullptr;
+};
