@@ -342,6 +342,7 @@ TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
   QnsBuilder old;
   old.notes = {{1, "dosa", "Old", ""}, {2, "dosa", "Letters", "Dear"}};
   old.tree = {{0, 0}, {0, 1}};
+  old.keywords = {{"red", {1}}, {"blue", {1}}};
   const Bytes good = old.Build();
   const auto write = [&](const char* name, const Bytes& bytes) {
     return WriteFile(user_.Home() / name, std::string(bytes.begin(), bytes.end()));
@@ -354,6 +355,9 @@ TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
   const Node* letters = document->GetHypertext()->FindNodeNamed("Letters");
   ASSERT_NE(letters, nullptr);
   EXPECT_EQ(letters->GetText(), "Dear");
+  // The program's notes keep both keywords and take the first colour of the order.
+  EXPECT_TRUE(letters->HasKeyword("blue"));
+  EXPECT_EQ(letters->GetString("Color"), "#dd0806");
 
   Bytes damaged = good;
   QnsBuilder::Put32(damaged, QnsBuilder::kStructure + 4, 23);
