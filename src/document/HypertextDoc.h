@@ -235,6 +235,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
 
  protected:
   void SetReverting(bool reverting) { reverting_ = reverting; }
+  // What the document holds came from a file not made here: it asks before
+  // it runs anything.
+  void ReadFromElsewhere() { madeHere_ = false; }
 
  private:
   class DocumentViews;

@@ -54,8 +54,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // model then being the one it had.
   virtual bool Open(const std::filesystem::path& location, bool restoreViews);
   bool OpenFile(SFile& file) override;
-  // The readers of foreign files; until they are part of the program each
-  // refuses with a message.
+  // The readers of foreign files; those not part of the program yet refuse
+  // with a message. A damaged Quennscape document is refused with what is wrong.
   virtual bool OpenQuennscapeFile(SFile& file);
   virtual bool OpenTextFile(SFile& file);
   virtual bool OpenImportedFile(SFile& file, const std::string& kind);

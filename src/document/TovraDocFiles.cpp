@@ -2,6 +2,7 @@
 #include <new>
 
 #include "document/BackupFileManager.h"
+#include "document/QnsFile.h"
 #include "document/RuleManager.h"
 #include "document/TovraDoc.h"
 #include "document/TovraReader.h"
@@ -86,10 +87,22 @@ void TovraDoc::AfterReading(const SFile& file) {
   SetModified(false);
 }
 
+// Read into a model of its own, which replaces the document's only once the
+// whole file was read. Without Finder types it is never taken for one of the
+// program's own files, so it opens untitled and is saved in the program's format.
 bool TovraDoc::OpenQuennscapeFile(SFile& file) {
-  warn(file.Name() +
-       " is a Quennscape document. This version of Lorrimond cannot open Quennscape documents.");
-  return false;
+  std::unique_ptr<Hypertext> model = CreateHypertext(file);
+  try {
+    QnsFile::DoRead(model.get());
+  } catch (const Failure& failure) {
+    warn(file.Name() + " could not be opened: " +
+         (failure.Detail().empty() ? std::string(failure.what()) : failure.Detail()));
+    return false;
+  }
+  ReadFromElsewhere();
+  SetFile(std::move(model));
+  OpenAsUntitled(file);
+  return true;
 }
 
 bool TovraDoc::OpenTextFile(SFile& file) {
@@ -104,8 +117,7 @@ bool TovraDoc::OpenImportedFile(SFile& file, const std::string& kind) {
 }
 
 bool TovraDoc::IsQuennscapeFile(const SFile& file) {
-  const std::string name = file.Name();
-  return name.find(".qns") != std::string::npos || name.find(".QNS") != std::string::npos;
+  return QnsFile::CouldBeQuennscape(file);
 }
 
 void TovraDoc::Backup(const SFile& file, Hypertext* model) {

@@ -14,6 +14,7 @@
 #include "document/BackupFileManager.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
+#include "document/QnsBuilder.h"
 #include "document/TovraFormat.h"
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
@@ -326,8 +327,8 @@ TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {
                 "Plain.txt is not a Lorrimond document. This version of Lorrimond cannot import "
                 "text files."},
            Case{"Old.qns", "QNS",
-                "Old.qns is a Quennscape document. This version of Lorrimond cannot open "
-                "Quennscape documents."},
+                "Old.qns is not a Lorrimond document. This version of Lorrimond cannot import "
+                "text files."},
        }) {
     SCOPED_TRACE(each.name);
     EXPECT_EQ(Open(WriteFile(user_.Home() / each.name, each.text)), nullptr);
@@ -335,6 +336,34 @@ TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {
     EXPECT_EQ(Dialogs().Warnings().back(), each.warning);
   }
   EXPECT_TRUE(application.GetSubCommanders().empty());
+}
+
+TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}, {2, "dosa", "Letters", "Dear"}};
+  old.tree = {{0, 0}, {0, 1}};
+  old.keywords = {{"red", {1}}, {"blue", {1}}};
+  const Bytes good = old.Build();
+  const auto write = [&](const char* name, const Bytes& bytes) {
+    return WriteFile(user_.Home() / name, std::string(bytes.begin(), bytes.end()));
+  };
+  TovraDoc* document = Open(write("Old.qns", good));
+  ASSERT_NE(document, nullptr);
+  EXPECT_THAT(Dialogs().Warnings(), IsEmpty());
+  EXPECT_FALSE(document->IsSpecified());
+  EXPECT_FALSE(document->IsModified());
+  const Node* letters = document->GetHypertext()->FindNodeNamed("Letters");
+  ASSERT_NE(letters, nullptr);
+  EXPECT_EQ(letters->GetText(), "Dear");
+  // The program's notes keep both keywords and take the first colour of the order.
+  EXPECT_TRUE(letters->HasKeyword("blue"));
+  EXPECT_EQ(letters->GetString("Color"), "#dd0806");
+
+  Bytes damaged = good;
+  QnsBuilder::Put32(damaged, QnsBuilder::kStructure + 4, 23);
+  EXPECT_EQ(Open(write("Damaged.qns", damaged)), nullptr);
+  EXPECT_THAT(Dialogs().Warnings(), ElementsAre("Damaged.qns could not be opened: The structure "
+                                                "section ends inside a record"));
 }
 
 TEST_F(TovraDocTest, ALockedDocumentOpensUntitledAfterAWarning) {

@@ -470,6 +470,14 @@ const QnsHeader& Hypertext::GetQuennscapeHeader() {
   return header_;
 }
 
+void Hypertext::SetWindowData(const Bytes* block) {
+  windowData_->FromHandle(block);
+}
+
+Bytes Hypertext::GetWindowData() const {
+  return windowData_->GetData();
+}
+
 void Hypertext::InitializeProperties() {
   Props& props = *attributes_;
   props.CreateBasicAttribute(kSystem);

@@ -25,6 +25,7 @@
 #include "model/notes/NodeIndex.h"
 #include "model/notes/NodeVector.h"
 #include "model/records/QnsHeader.h"
+#include "model/records/WindowData.h"
 
 class Attribute;
 class AttributeBundle;
@@ -343,6 +344,13 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void UpdateHeader(QnsHeader& header) const;
   // The model's own header, brought up to date.
   virtual const QnsHeader& GetQuennscapeHeader();
+  // The header of the file the model was read from, kept for writing it back.
+  virtual void SetQuennscapeHeader(const QnsHeader& header) { header_ = header; }
+  // The earlier product's saved windows: a copy of the block the file held
+  // (none for null), and the records the model keeps.
+  virtual void SetWindowData(const Bytes* block);
+  virtual Bytes GetWindowData() const;
+  virtual WindowData& GetWindowRecords() { return *windowData_; }
 
   // Hooks of the derived model; nothing here.
   virtual void FetchFromNetwork(Node* note) {}
@@ -404,6 +412,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   bool openAsUntitled_ = false;
   bool layoutEnabled_ = true;
   QnsHeader header_;
+  std::shared_ptr<WindowData> windowData_ = std::make_shared<WindowData>();
   bool initializedPreferences_ = false;
   bool destroying_ = false;
   std::unique_ptr<Lynx> lynx_;

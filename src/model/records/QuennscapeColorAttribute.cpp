@@ -1,5 +1,8 @@
 #include "model/records/QuennscapeColorAttribute.h"
 
+#include <algorithm>
+
+#include "foundation/core/Failure.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
@@ -8,19 +11,32 @@ QuennscapeColorAttribute::QuennscapeColorAttribute(const std::string& name, Attr
                                                    const RGBColor& color)
     : BasicAttribute(name, category, false, Value::kText), color_(color) {}
 
-void QuennscapeColorAttribute::Set(Node* note, OwnedValue value) const {
-  const bool on = value != nullptr && value->AsBoolean();
-  if (on && note != nullptr) {
-    for (const QuennscapeColorAttribute* member : group_) member->BasicAttribute::Remove(note);
+QuennscapeColorAttribute::~QuennscapeColorAttribute() {
+  for (QuennscapeColorAttribute* member : group_) {
+    if (member != this) member->Deleting(this);
   }
+}
+
+void QuennscapeColorAttribute::Deleting(const QuennscapeColorAttribute* attribute) {
+  if (attribute == this) return;
+  group_.erase(std::remove(group_.begin(), group_.end(), attribute), group_.end());
+}
+
+void QuennscapeColorAttribute::Set(Node* note, OwnedValue value) const {
+  ThrowIfNot(note != nullptr, "a colour keyword needs a note");
+  if (value != nullptr && value->AsLong() != 0) RemoveColorsFrom(note);
   BasicAttribute::Set(note, std::move(value));
-  if (on) SetNoteColor(note, color_);
+  SetNoteColor(note, color_);
 }
 
 void QuennscapeColorAttribute::Remove(Node* note) const {
-  if (note == nullptr) return;
+  ThrowIfNot(note != nullptr, "a colour keyword needs a note");
   BasicAttribute::Remove(note);
-  SetNoteColor(note, RGBColor{});
+  note->SetColor(PColor::Black());
+}
+
+void QuennscapeColorAttribute::RemoveColorsFrom(Node* note) const {
+  for (const QuennscapeColorAttribute* member : group_) member->BasicAttribute::Remove(note);
 }
 
 void QuennscapeColorAttribute::SetNoteColor(Node* note, const RGBColor& color) {

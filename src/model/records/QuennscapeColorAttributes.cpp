@@ -5,7 +5,7 @@
 QuennscapeColorAttribute* QuennscapeColorAttributes::Find(const PColor& color) const {
   for (Attribute* attribute : *this) {
     auto* colorAttribute = dynamic_cast<QuennscapeColorAttribute*>(attribute);
-    if (colorAttribute != nullptr && colorAttribute->GetColor() == color.Channels()) {
+    if (colorAttribute != nullptr && colorAttribute->HasColor(color.Channels())) {
       return colorAttribute;
     }
   }
@@ -13,9 +13,8 @@ QuennscapeColorAttribute* QuennscapeColorAttributes::Find(const PColor& color) c
 }
 
 void QuennscapeColorAttributes::Set(const std::vector<QuennscapeColorAttribute*>& group) {
-  const std::vector<const QuennscapeColorAttribute*> members(group.begin(), group.end());
   for (QuennscapeColorAttribute* attribute : group) {
     Add(attribute);
-    attribute->SetGroup(members);
+    attribute->SetColors(group);
   }
 }

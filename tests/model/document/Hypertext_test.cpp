@@ -787,9 +787,10 @@ TEST_F(HypertextTest, TheEarlierProductsColoursExcludeEachOther) {
   EXPECT_TRUE(green->ValueFor(note)->AsBoolean());
   EXPECT_EQ(color->ValueFor(note)->AsColor(), PColor(QuennscapeColor::green));
 
+  // A false value takes no keyword away, yet colours the note all the same.
   red->Set(note, Value::ForBoolean(false));
   EXPECT_TRUE(green->ValueFor(note)->AsBoolean());
-  EXPECT_EQ(color->ValueFor(note)->AsColor(), PColor(QuennscapeColor::green));
+  EXPECT_EQ(color->ValueFor(note)->AsColor(), PColor(QuennscapeColor::red));
 
   green->Remove(note);
   EXPECT_EQ(green->ImmediateValue(note), nullptr);

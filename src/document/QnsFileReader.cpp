@@ -1,0 +1,306 @@
+// QnsFile: recognising and reading the earlier product's documents.
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/QnsFile.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
+#include "model/records/ByteOrder.h"
+#include "model/records/LegacyString.h"
+#include "model/records/QnsCellStruct.h"
+#include "model/records/QnsHeader.h"
+#include "model/records/QnsPair.h"
+#include "model/records/QuennscapeColor.h"
+
+namespace {
+
+constexpr const char* kDocument = "The Quennscape document";
+constexpr std::size_t kCreatorField = 8;
+constexpr std::size_t kLinkStructSize = 60;
+constexpr std::size_t kKeywordNoteSize = 12;
+
+constexpr RGBColor kColors[] = {QuennscapeColor::red,     QuennscapeColor::blue,
+                                QuennscapeColor::green,   QuennscapeColor::cyan,
+                                QuennscapeColor::magenta, QuennscapeColor::yellow,
+                                QuennscapeColor::black};
+
+QnsHeader HeaderOf(const std::uint8_t* bytes) {
+  QnsHeader header;
+  for (std::size_t i = 0; i < QnsHeader::kSize; ++i) header.SetU8(i, bytes[i]);
+  return header;
+}
+
+std::int64_t Signed(const QnsHeader& header, std::size_t offset) {
+  return std::int32_t(header.U32(offset));
+}
+
+// One reading of a file into a model. The notes made from cells stay the
+// reading's until the structure places them; those it never places go with it.
+class Reading {
+ public:
+  Reading(Hypertext* model, const Bytes& file)
+      : model_(ThrowIfNil(model, "no model to read into")), file_(file) {}
+
+  void Run() {
+    if (file_.size() < QnsHeader::kSize) ThrowCorrupt(kDocument, "is shorter than its header");
+    header_ = HeaderOf(file_.data());
+    QnsFile::CheckHeader(header_, std::int64_t(file_.size()));
+    model_->SetQuennscapeHeader(header_);
+    text_ = SectionOf(QnsFile::kText);
+    ReadCells();
+    ReadLinks();
+    ReadStructure();
+    ReadKeywords();
+    const Bytes windows = SectionOf(QnsFile::kWindows);
+    model_->SetWindowData(&windows);
+    Prepare();
+  }
+
+ private:
+  Bytes SectionOf(const QnsFile::Section& section) const {
+    const std::int64_t offset = Signed(header_, section.offset);
+    const std::int64_t length = Signed(header_, section.length);
+    const std::string what = std::string("The ") + section.name + " section";
+    if (length < 0) ThrowCorrupt(what, "has a negative length");
+    if (offset + length > std::int64_t(file_.size())) ThrowCorrupt(what, "runs past the end of the file");
+    return Bytes(file_.begin() + offset, file_.begin() + offset + length);
+  }
+
+  Node* Find(std::uint32_t id, const std::string& creator) const {
+    return model_->FindNode(id, creator);
+  }
+
+  void ReadCells() {
+    const Bytes cells = SectionOf(QnsFile::kCells);
+    const std::size_t count = header_.U16(QnsFile::kCellCount);
+    if (count * QnsCellStruct::kSize > cells.size())
+      ThrowCorrupt("The cells section", "holds fewer than " + std::to_string(count) + " cells");
+    for (std::size_t i = 0; i < count; ++i) {
+      const QnsCellStruct cell =
+          QnsCellStruct::Read(cells.data() + i * QnsCellStruct::kSize, QnsCellStruct::kSize);
+      if (Find(cell.id, cell.creator) != nullptr)
+        ThrowCorrupt("The cells section", "holds the note " + std::to_string(cell.id) + " twice");
+      std::unique_ptr<Node> note = model_->MakeNode(cell);
+      ThrowIfNot(note != nullptr, "the model made no note of a cell");
+      UnpackText(*note, cell);
+      Node* made = note.get();
+      unplaced_[made] = std::move(note);
+    }
+  }
+
+  void UnpackText(Node& note, const QnsCellStruct& cell) const {
+    note.SetWindowPosition(cell.window);
+    Content& content = note.GetContent();
+    if (cell.textLength > 0) {
+      if (const std::optional<std::string> text = cell.TextFrom(text_)) content.SetText(*text);
+      if (cell.styleLength > 0) {
+        if (const std::optional<Bytes> style = cell.StyleFrom(text_))
+          content.SetStyle(&*style, 1.0, PColor::Black());
+      }
+    }
+    if (cell.pictureLength > 0 || cell.descriptorLength > 0) {
+      const std::optional<Bytes> pictures = cell.PicturesFrom(text_);
+      const std::optional<Bytes> descriptors = cell.DescriptorsFrom(text_);
+      if (pictures && descriptors) content.SetQuennscapePictureData(&*pictures, &*descriptors);
+    }
+  }
+
+  // A name or guard: a length byte of at most 64, the characters, and a pad
+  // byte after an even length.
+  static std::string LinkText(const LittleEndianReader& in, std::size_t& at, const char* what) {
+    const std::size_t length = in.U8(at);
+    if (length > QnsFile::kLinkTextLimit)
+      ThrowCorrupt("The links section", std::string("holds a link ") + what + " longer than 64 characters");
+    const std::size_t field = length % 2 == 0 ? length + 2 : length + 1;
+    std::string text = ReadLegacyString(in, at, field, what);
+    at += field;
+    return text;
+  }
+
+  void ReadLinks() {
+    model_->Links()->Clear();
+    const Bytes block = SectionOf(QnsFile::kLinks);
+    const LittleEndianReader in(block, "The links section");
+    std::size_t at = 0;
+    for (std::size_t i = 0, count = header_.U16(QnsFile::kLinkCount); i < count; ++i) {
+      LinkRecord record;
+      record.name = LinkText(in, at, "name");
+      in.Need(at, kLinkStructSize);
+      Node* source = Find(in.U32(at + 12), ReadLegacyString(in, at + 16, kCreatorField, "source creator"));
+      record.sourceStart = in.I16(at + 24);
+      record.sourceLength = in.I16(at + 26);
+      Node* dest = Find(in.U32(at + 28), ReadLegacyString(in, at + 32, kCreatorField, "destination creator"));
+      record.destStart = in.I16(at + 40);
+      record.destLength = in.I16(at + 42);
+      record.frame = SRect(in.I16(at + 50), in.I16(at + 48), in.I16(at + 54), in.I16(at + 52));
+      at += kLinkStructSize;
+      record.guard = LinkText(in, at, "guard");
+      if (source == nullptr || dest == nullptr) continue;
+      record.source = source;
+      record.dest = dest;
+      model_->Links()->Add(model_->CreateLink(record));
+    }
+  }
+
+  void ReadStructure() {
+    const Bytes block = SectionOf(QnsFile::kStructure);
+    if (block.size() % QnsPair::kSize != 0)
+      ThrowCorrupt("The structure section", "ends inside a record");
+    for (std::size_t at = 0; at < block.size(); at += QnsPair::kSize) {
+      const QnsPair pair = QnsPair::Read(block.data() + at, QnsPair::kSize);
+      Place(Find(pair.firstID, pair.firstCreator), Find(pair.secondID, pair.secondCreator));
+    }
+    unplaced_.clear();
+    if (model_->Root() == nullptr) ThrowCorrupt(kDocument, "has no notes");
+    OrderByPosition();
+  }
+
+  void Place(Node* parent, Node* child) {
+    if (parent == nullptr || child == nullptr)
+      ThrowCorrupt("The structure section", "names a note that has no cell");
+    if (model_->Root() == nullptr) model_->SetRoot(Take(parent));
+    if (parent == child) return;
+    if (child == model_->Root() || child->Father() != nullptr || parent->IsDescendedFrom(child))
+      ThrowCorrupt("The structure section", "places the note " +
+                                                std::to_string(child->GetQuennscapeID()) +
+                                                " where it cannot be");
+    std::unique_ptr<Node> owned = Take(child);
+    parent->AddSon(owned.release());
+  }
+
+  std::unique_ptr<Node> Take(Node* note) {
+    const auto found = unplaced_.find(note);
+    ThrowIfNot(found != unplaced_.end(), "a note was placed twice");
+    std::unique_ptr<Node> owned = std::move(found->second);
+    unplaced_.erase(found);
+    return owned;
+  }
+
+  // Siblings stored out of reading order take their places by position.
+  void OrderByPosition() const {
+    NodeVector notes;
+    for (Node* note = model_->Root(); note != nullptr; note = note->Next()) notes.Add(note);
+    for (Node* note : notes) {
+      Node* elder = note->ElderBrother();
+      double x = 0, y = 0;
+      note->GetPosition(x, y);
+      if (elder != nullptr && !elder->IsBefore(x, y)) note->DoMoveTo(note->Father(), x, y);
+    }
+  }
+
+  void ReadKeywords() const {
+    const Bytes block = SectionOf(QnsFile::kKeywords);
+    const LittleEndianReader in(block, "The keywords section");
+    std::size_t at = 0;
+    for (std::size_t i = 0, count = header_.U16(QnsFile::kKeywordCount); i < count; ++i) {
+      const std::string name = ReadLegacyString(in, at, QnsFile::kKeywordNameField, "keyword name");
+      const std::int64_t notes = in.I32(at + QnsFile::kKeywordNameField);
+      at += QnsFile::kKeywordNameField + 4;
+      if (notes < 0 || std::uint64_t(notes) * kKeywordNoteSize > block.size() - std::min(at, block.size()))
+        ThrowCorrupt("The keywords section", "lists more notes for \"" + name + "\" than it holds");
+      Attribute* keyword = model_->Attributes()->CreateBasicAttribute(name, "Quennscape", false, 0);
+      for (std::int64_t n = 0; n < notes; ++n, at += kKeywordNoteSize) {
+        Node* note = Find(in.U32(at), ReadLegacyString(in, at + 4, kCreatorField, "creator"));
+        if (keyword != nullptr && note != nullptr) note->SetLong(name, 1);
+      }
+    }
+  }
+
+  void Prepare() const {
+    for (Node* note = model_->Root(); note != nullptr; note = note->Next()) {
+      note->GetContent().TranslateFonts(model_->GetPreferences());
+      RGBColor color = QuennscapeColor::black;
+      for (std::size_t k = 0; k < std::size(QnsFile::kColorOrder); ++k) {
+        if (note->HasKeyword(QnsFile::kColorOrder[k])) {
+          color = kColors[k];
+          break;
+        }
+      }
+      note->SetColor(PColor(color));
+    }
+    model_->UpdateFontmap();
+  }
+
+  Hypertext* model_;
+  const Bytes& file_;
+  QnsHeader header_;
+  Bytes text_;
+  std::map<Node*, std::unique_ptr<Node>> unplaced_;
+};
+
+// At most `limit` bytes from the start of the file.
+Bytes ReadWhole(const std::filesystem::path& path, std::size_t limit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Failure::OSError(errno != 0 ? errno : ENOENT, path.string() + " could not be opened");
+  Bytes bytes;
+  std::vector<char> buffer(std::size_t{1} << 16);
+  while (bytes.size() < limit) {
+    in.read(buffer.data(), std::streamsize(std::min(buffer.size(), limit - bytes.size())));
+    bytes.insert(bytes.end(), buffer.data(), buffer.data() + in.gcount());
+    if (!in) break;
+  }
+  if (in.bad()) throw Failure::OSError(EIO, path.string() + " could not be read");
+  return bytes;
+}
+
+}  // namespace
+
+bool QnsFile::CouldBeQuennscape(const SFile& file) {
+  const std::string name = file.Name();
+  if (name.find(".qns") == std::string::npos && name.find(".QNS") == std::string::npos) return false;
+  return IsQuennscapeFile(file.GetSpecifier());
+}
+
+bool QnsFile::IsQuennscapeFile(const std::filesystem::path& file) {
+  try {
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(file, error);
+    if (error) return false;
+    const Bytes start = ReadWhole(file, QnsHeader::kSize);
+    if (start.size() < QnsHeader::kSize) return false;
+    CheckHeader(HeaderOf(start.data()), std::int64_t(length));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void QnsFile::CheckHeader(const QnsHeader& header, std::int64_t length) {
+  const std::uint16_t version = header.U16(0);
+  if (version < kFirstVersion || version > kLastVersion)
+    ThrowCorrupt(kDocument, "has the format version " + std::to_string(version) +
+                                ", which is not one of 70 to 80");
+  const std::int64_t text = Signed(header, kText.offset);
+  if (text < std::int64_t(QnsHeader::kSize)) ThrowCorrupt("The text section", "starts inside the header");
+  std::int64_t previous = text;
+  for (const Section& section : {kText, kCells, kStructure, kKeywords, kLinks, kWindows}) {
+    const std::int64_t offset = Signed(header, section.offset);
+    const std::string what = std::string("The ") + section.name + " section";
+    if (offset > length) ThrowCorrupt(what, "starts past the end of the file");
+    if (offset < previous) ThrowCorrupt(what, "starts before the section ahead of it");
+    previous = offset;
+  }
+}
+
+void QnsFile::DoRead(Hypertext* model) {
+  ThrowIfNil(model, "no model to read into");
+  Read(model, ReadWhole(model->GetSpecifier(), std::size_t(INT32_MAX)));
+}
+
+void QnsFile::Read(Hypertext* model, const Bytes& file) {
+  Reading(model, file).Run();
+}
