@@ -140,6 +140,25 @@ TEST(QnsFileTest, AWrittenDocumentReadsBackToTheSameNotesAndBytes) {
   EXPECT_EQ(WithoutStamps(QnsFile::Write(&second.model)), WithoutStamps(written));
 }
 
+// The earlier product's text is one byte a character, and every one of its
+// characters is one UTF-16 unit: a run after an accented letter keeps its place.
+TEST(QnsFileTest, StyleRunsAfterAccentedLettersKeepTheirPlace) {
+  Read first;
+  QnsFile::Read(&first.model, Sample().Build());
+  Node* beta = first.model.FindNode(3, "dosa");
+  ASSERT_EQ(beta->GetText(), "Wörld!");
+  StyleElement plain, bold;
+  bold.SetStart(2);
+  bold.SetBold(true);
+  beta->GetContent().SetStyle({plain, bold}, 1.0, PColor::Black());
+  Read second;
+  QnsFile::Read(&second.model, QnsFile::Write(&first.model));
+  const Content& read = second.model.FindNode(3, "dosa")->GetContent();
+  EXPECT_EQ(second.model.FindNode(3, "dosa")->GetText(), "Wörld!");
+  ASSERT_EQ(read.GetStyleCount(), 2);
+  EXPECT_EQ(read.GetStyleElement(1).Start(), 2);
+}
+
 TEST(QnsFileTest, TheWriterLaysOutBlocksRecordsAndLimits) {
   Read read;
   QnsBuilder file;
