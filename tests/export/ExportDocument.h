@@ -10,6 +10,11 @@ inline std::string Attribute(const std::string& name, const std::string& value) 
   return "<attribute name=\"" + name + "\" >" + value + "</attribute>\n";
 }
 
+// A note's text element.
+inline std::string Text(const std::string& text) {
+  return "<text >" + text + "</text>\n";
+}
+
 // A note with its attributes and, inside it, its children.
 inline std::string Item(const std::string& name, const std::string& children = {},
                         const std::string& attributes = {}, long id = 0) {

@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 using export_document::Attribute;
 using export_document::Document;
 using export_document::Item;
-
-std::string Text(const std::string& text) {
-  return "<text >" + text + "</text>\n";
-}
+using export_document::Text;
 
 // Every page shows where it lies and links to its neighbours through the
 // address, list, structure and group codes.

@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 using export_document::Attribute;
 using export_document::Document;
 using export_document::Item;
-
-std::string Text(const std::string& text) {
-  return "<text >" + text + "</text>\n";
-}
+using export_document::Text;
 
 // The driver alone: it writes nothing itself, so its walk is recorded.
 class WalkRecorder : public DocumentExporter {

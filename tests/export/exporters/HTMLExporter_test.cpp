@@ -24,11 +24,8 @@ namespace fs = std::filesystem;
 using export_document::Attribute;
 using export_document::Document;
 using export_document::Item;
+using export_document::Text;
 using export_document::TextLink;
-
-std::string Text(const std::string& text) {
-  return "<text >" + text + "</text>\n";
-}
 
 // A site with a template note, nested notes, an alias, clashing and hostile
 // names, a separator and a note that is not exported itself.

@@ -18,10 +18,7 @@ namespace {
 using export_document::Attribute;
 using export_document::Document;
 using export_document::Item;
-
-std::string Text(const std::string& text) {
-  return "<text >" + text + "</text>\n";
-}
+using export_document::Text;
 
 std::string Link(const std::string& name, long source, long dest) {
   return "<link name=\"" + name + "\" sourceid=\"" + std::to_string(source) +
