@@ -10,6 +10,7 @@
 #include "document/ViewFactory.h"
 #include "document/Views.h"
 #include "framework/windows/Window.h"
+#include "foundation/seams/Questions.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/StampMenu.h"
@@ -22,6 +23,7 @@ using VF = ::ViewFactory;
 
 constexpr CommandT kSave = 5;
 constexpr CommandT kSaveAs = 6;
+constexpr CommandT kRevert = 7;
 constexpr CommandT kSaveAsReader = 1075;
 constexpr CommandT kCloseFile = 1079;
 constexpr CommandT kAutomaticAgents = 1514;
@@ -101,6 +103,9 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kSaveAs:
       SaveAs();
       return true;
+    case kRevert:
+      if (Questions::Current().AskToRevert(GetDocumentName())) DoRevert();
+      return true;
     case kSaveAsReader:
       SaveAsReader();
       return true;
@@ -170,6 +175,9 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
       return;
     case kSaveAs:
       enabled = model != nullptr && CanEdit() && model->CellCount() >= 1;
+      return;
+    case kRevert:
+      enabled = IsSpecified() && CanEdit() && model != nullptr && model->CellCount() >= 1;
       return;
     case kSaveAsReader:
       if (CanEdit()) enabled = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/ActionTexts.h"
+#include "document/TovraFormat.h"
 #include "document/ViewWindows.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
@@ -182,6 +183,32 @@ TEST_F(CommandsTest, CloseFileIsNamedAfterTheDocumentAndTheClosedDocumentsComman
   EXPECT_TRUE(document->ProcessCommand(1079));
   EXPECT_TRUE(application.GetSubCommanders().empty()) << "the document is gone";
   EXPECT_TRUE(log.empty()) << "the command went on: " << log.front();
+}
+
+TEST_F(CommandsTest, RevertAsksFirstAndReadsTheSavedFileAgain) {
+  TovraFormat::Install();
+  struct Uninstall {
+    ~Uninstall() { DocumentFormat::Install(nullptr); }
+  } uninstall;
+  EXPECT_FALSE(StatusOf(7).enabled) << "an untitled document has no file to go back to";
+  dialogs_->AnswerChooseSaveFile(Dialogs::SaveChoice{user_.Home() / "Kept.lrd", false});
+  ASSERT_TRUE(document->SaveAs());
+  EXPECT_TRUE(StatusOf(7).enabled);
+
+  first->SetName("Changed");
+  questions_->AnswerRevert(false);
+  EXPECT_TRUE(document->ProcessCommand(7));
+  EXPECT_EQ(Model().FirstNode()->Name(), "Changed");
+
+  questions_->AnswerRevert(true);
+  EXPECT_TRUE(document->ProcessCommand(7));
+  EXPECT_EQ(Model().FirstNode()->Name(), "First");
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(questions_->AskedQuestions().back().name, "Kept");
+  EXPECT_TRUE(log.empty()) << "the command went on: " << log.front();
+
+  document->GetPreferences().readOnly = true;
+  EXPECT_FALSE(StatusOf(7).enabled);
 }
 
 }  // namespace

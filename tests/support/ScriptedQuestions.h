@@ -18,7 +18,7 @@ class ScriptedQuestions : public Questions {
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
   // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
   // "AskReadHistory", "AskSaveHistory", "AskToUsePath", "AskSaveChanges",
-  // "AskToSetDefault") and the name it was about
+  // "AskToSetDefault", "AskToRevert") and the name it was about
   // (for a link, "<source> -> <destination>", with " (can delete)" when Delete is
   // offered; for running, "<document>: <what>"; for the history, the document;
   // for a path, "<document>: <what> <path>"; for saving changes, the document,
@@ -49,6 +49,8 @@ class ScriptedQuestions : public Questions {
   void AnswerSaveChanges(SaveChoice choice) { answers_.push_back(SaveChangesAnswer{choice}); }
   // Whether the user changes a default other notes inherit.
   void AnswerSetDefault(Confirmation answer) { answers_.push_back(SetDefaultAnswer{answer}); }
+  // Whether the user throws away a document's changes and reads its file again.
+  void AnswerRevert(bool revert) { answers_.push_back(RevertAnswer{revert}); }
   // Whether the user lets a document use a folder or file it names.
   void AnswerUsePath(bool allow) { answers_.push_back(UsePathAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
@@ -115,6 +117,9 @@ class ScriptedQuestions : public Questions {
   Confirmation AskToSetDefault() override {
     return Next<SetDefaultAnswer>("AskToSetDefault", "").answer;
   }
+  bool AskToRevert(const std::string& documentName) override {
+    return Next<RevertAnswer>("AskToRevert", documentName).revert;
+  }
   bool AskToUsePath(const std::string& documentName, const std::string& what,
                     const std::string& path) override {
     return Next<UsePathAnswer>("AskToUsePath", documentName + ": " + what + " " + path).allow;
@@ -156,6 +161,9 @@ class ScriptedQuestions : public Questions {
   struct SetDefaultAnswer {
     Confirmation answer;
   };
+  struct RevertAnswer {
+    bool revert;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -177,7 +185,7 @@ class ScriptedQuestions : public Questions {
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
                           TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer, UsePathAnswer,
-                          SaveChangesAnswer, SetDefaultAnswer>>
+                          SaveChangesAnswer, SetDefaultAnswer, RevertAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

@@ -124,6 +124,14 @@ Questions::Confirmation DialogQuestions::AskToSetDefault() {
   return Confirm(question);
 }
 
+bool DialogQuestions::AskToRevert(const std::string& documentName) {
+  Dialogs::Question question;
+  question.text = "Revert to the saved version of " + Quoted(documentName) +
+                  "?\n\nThe changes you made since it was last saved will be lost.";
+  question.okButton = "Revert";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
 bool DialogQuestions::AskToUsePath(const std::string& documentName, const std::string& what,
                                    const std::string& path) {
   Dialogs::Question question;

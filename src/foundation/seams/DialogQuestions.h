@@ -24,6 +24,7 @@ class DialogQuestions : public Questions {
   SaveChoice AskSaveChanges(const std::string& documentName, const std::string& applicationName,
                             bool quitting) override;
   Confirmation AskToSetDefault() override;
+  bool AskToRevert(const std::string& documentName) override;
   LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                            const std::string& destName, bool canDelete,
                            const LabelOf& labelOf) override;

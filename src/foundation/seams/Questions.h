@@ -97,6 +97,8 @@ class Questions {
                                     const std::string& applicationName, bool quitting) = 0;
   // Asks whether to change a default value that other notes inherit.
   virtual Confirmation AskToSetDefault() = 0;
+  // Asks whether to throw away the document's changes and read its file again.
+  virtual bool AskToRevert(const std::string& documentName) = 0;
 
   // Which of several links to follow, each row showing one; nothing when
   // cancelled.
