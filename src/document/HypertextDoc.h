@@ -90,6 +90,14 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // The model's history writes itself into the model's file; nothing for a
   // document without a file of its own.
   virtual void SaveHistory();
+  // Brings the agents up to date, then exports the document as HTML pages into
+  // its export folder (`ask`: the user chooses the folder); a failure is told
+  // as a warning.
+  virtual void ExportHTML(bool ask);
+  virtual void DoExportHTML(bool ask);
+  // The warning for a failed export: the note being exported, if any, and
+  // what the file-system error means.
+  static std::string ExportFailedWarning(const Node* exporting, int error);
 
   // Editing.
   //

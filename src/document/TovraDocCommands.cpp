@@ -24,6 +24,7 @@ using VF = ::ViewFactory;
 constexpr CommandT kSave = 5;
 constexpr CommandT kSaveAs = 6;
 constexpr CommandT kRevert = 7;
+constexpr CommandT kExportHTML = 1021;
 constexpr CommandT kSaveAsReader = 1075;
 constexpr CommandT kCloseFile = 1079;
 constexpr CommandT kAutomaticAgents = 1514;
@@ -103,6 +104,9 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kSaveAs:
       SaveAs();
       return true;
+    case kExportHTML:
+      ExportHTML(true);
+      return true;
     case kRevert:
       if (Questions::Current().AskToRevert(GetDocumentName())) DoRevert();
       return true;
@@ -175,6 +179,9 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
       return;
     case kSaveAs:
       enabled = model != nullptr && CanEdit() && model->CellCount() >= 1;
+      return;
+    case kExportHTML:
+      enabled = model != nullptr && CanEdit();
       return;
     case kRevert:
       enabled = IsSpecified() && CanEdit() && model != nullptr && model->CellCount() >= 1;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,37 @@ TEST_F(CommandsTest, RevertAsksFirstAndReadsTheSavedFileAgain) {
 
   document->GetPreferences().readOnly = true;
   EXPECT_FALSE(StatusOf(7).enabled);
+}
+
+TEST_F(CommandsTest, ExportHTMLWritesThePagesIntoTheChosenFolderOrSaysWhyNot) {
+  const std::filesystem::path folder = user_.Home() / "Site";
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(StatusOf(1021).enabled);
+  dialogs_->AnswerChooseFolder(folder);
+  EXPECT_TRUE(document->ProcessCommand(1021));
+  EXPECT_TRUE(std::filesystem::exists(folder / "First.html"));
+  EXPECT_TRUE(dialogs_->Warnings().empty());
+  EXPECT_TRUE(log.empty()) << "the command went on: " << log.front();
+
+  document->GetPreferences().readOnly = true;
+  EXPECT_FALSE(StatusOf(1021).enabled);
+}
+
+TEST_F(CommandsTest, AFailedExportsWarningNamesTheNoteAndWhatTheErrorMeans) {
+  struct Case {
+    int error;
+    const char* warning;
+  };
+  for (const Case& c : {
+           Case{ENOSPC, "Export failed. (First): that disk is full"},
+           Case{EACCES, "Export failed. (First):unable to write to the directory you selected."},
+           Case{ENAMETOOLONG, "Export failed. (First):one of the exported files has an illegal name."},
+           Case{EIO, "Export failed. (First):Export failed; you may have an illegal file name, be out "
+                     "of memory, or out of disk space"},
+       }) {
+    EXPECT_EQ(HypertextDoc::ExportFailedWarning(first, c.error), c.warning);
+  }
+  EXPECT_EQ(HypertextDoc::ExportFailedWarning(nullptr, ENOSPC), "Export failed.: that disk is full");
 }
 
 }  // namespace
