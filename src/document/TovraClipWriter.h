@@ -8,4 +8,6 @@ class TovraClipWriter : public ClipWriter {
  public:
   // Writes nothing for a note without a document.
   void ToClip(std::ostream& out, Node* note) override;
+  // Writes nothing for no notes or notes without a document.
+  void ToClip(std::ostream& out, const NodeVector& notes) override;
 };

@@ -5,6 +5,7 @@
 
 #include "document/DocumentSaver.h"
 #include "document/HypertextDoc.h"
+#include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "document/TovraNoteKinds.h"
 #include "document/TovraReader.h"
@@ -22,6 +23,7 @@ void TovraFormat::Install() {
   DocumentFormat::Install(std::make_unique<TovraFormat>());
   NoteKinds::Install(std::make_unique<TovraNoteKinds>());
   ClipWriter::Install(std::make_unique<TovraClipWriter>());
+  ClipReader::Install(std::make_unique<TovraClipReader>());
 }
 
 bool TovraFormat::Read(HypertextDoc& document, SFile& file) {

@@ -9,7 +9,7 @@
 
 class TovraFormat : public DocumentFormat {
  public:
-  // Installs this format, TovraNoteKinds and TovraClipWriter.
+  // Installs this format, TovraNoteKinds, TovraClipWriter and TovraClipReader.
   static void Install();
 
   // Reads into a fresh model made for the file, which replaces the document's

@@ -35,6 +35,15 @@ class FakeEditingActions : public EditingActions {
   // "DeleteNode name" for every deletion asked for.
   void DeleteNode(Node* note) override { edits.push_back("DeleteNode " + note->Name()); }
 
+  // "DeleteSelection a,b" and "DuplicateSelection a,b" for the edits of the
+  // selected notes.
+  void DeleteSelection(const NodeVector& notes) override {
+    edits.push_back("DeleteSelection " + Names(notes));
+  }
+  void DuplicateSelection(const NodeVector& notes) override {
+    edits.push_back("DuplicateSelection " + Names(notes));
+  }
+
   Node* CreateNode(const std::string& name, Node* parent, Node* after) override {
     edits.push_back("CreateNode " + name + " under " + parent->Name() + " after " +
                     (after != nullptr ? after->Name() : "none"));
@@ -144,6 +153,11 @@ class FakeEditingActions : public EditingActions {
     std::string names;
     for (Node* moved : bundle) names += (names.empty() ? "" : ",") + moved->Name();
     return std::string(kind) + " " + note->Name() + " with " + names + " under " + parent->Name();
+  }
+  static std::string Names(const NodeVector& notes) {
+    std::string names;
+    for (Node* note : notes) names += (names.empty() ? "" : ",") + note->Name();
+    return names;
   }
   static std::string Numbers(double a, double b) {
     std::ostringstream text;

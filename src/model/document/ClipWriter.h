@@ -7,6 +7,7 @@
 #include <ostream>
 
 class Node;
+class NodeVector;
 
 class ClipWriter {
  public:
@@ -14,6 +15,9 @@ class ClipWriter {
 
   // Writes the note, in the form of its own document, into the stream.
   virtual void ToClip(std::ostream& out, Node* note) = 0;
+  // Writes the notes of one document (none inside another of them) and the
+  // links among them, with identities numbered for the clip.
+  virtual void ToClip(std::ostream& out, const NodeVector& notes) = 0;
 
   // Installs the clip writer used from now on (null: none); returns the one it replaces.
   static std::unique_ptr<ClipWriter> Install(std::unique_ptr<ClipWriter> writer);

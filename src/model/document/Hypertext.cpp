@@ -370,6 +370,20 @@ void Hypertext::Duplicate(Node* note) {
   }
 }
 
+void Hypertext::ValidateInternal(const Node* note,
+                                 std::unordered_set<const Node*>& visited) const {
+  ThrowIfNot(note != nullptr);
+  // An explicit stack: a long run of siblings must not exhaust the call stack.
+  std::vector<const Node*> pending{note};
+  while (!pending.empty()) {
+    const Node* next = pending.back();
+    pending.pop_back();
+    ThrowIfNot(visited.insert(next).second);
+    if (const Node* sibling = next->Brother()) pending.push_back(sibling);
+    if (const Node* child = next->Son()) pending.push_back(child);
+  }
+}
+
 void Hypertext::CurrentAgent(Node* agent) {
   currentAgent_ = agent;
   const std::string name = agent != nullptr ? agent->DisplayName() : std::string();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/changes/ChangeDocument.h"
@@ -355,6 +356,10 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Hooks of the derived model; nothing here.
   virtual void FetchFromNetwork(Node* note) {}
   virtual void Validate() {}
+  // Proves the tree below `note` (its children, their children and its later
+  // siblings) reaches no note twice: Failure 'asrt' for a null `note` or a note
+  // met again, which is appended to `visited` as the walk goes.
+  void ValidateInternal(const Node* note, std::unordered_set<const Node*>& visited) const;
   virtual void Sync() {}
   virtual void AlignSelection(const std::string& alignment) {}
   virtual void UpdateOutlineOrder() {}

@@ -146,6 +146,32 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // Copied notes travel in the document's XML form.
   std::string ScrapFlavor() const override { return "Cxml"; }
 
+  // Edits of the selection and the clipboard (TovraEditing.cpp).
+  //
+  // Deletes the selected notes, when the document can be edited and every one
+  // of them may be deleted, after asking as "AskToDelete" says: 3 always, 2
+  // when the first selected note has children and is no agent.
+  using Hypertext::AttemptToDelete;
+  void AttemptToDelete() override;
+  // Places a copy of each selected note right after it, as one edit.
+  using Hypertext::Duplicate;
+  void Duplicate() override;
+  // Puts the selected notes on the clipboard: their clip under ScrapFlavor(),
+  // their titles as UTF-8 ('utf8') and as plain text ('TEXT'); nothing without
+  // a selection.
+  virtual void Copy();
+  // Makes the notes of a clip under `parent` after `after` (null: first) with
+  // fresh identities; appends the top-level notes made to `made` and answers
+  // the first, or null. A clip that does not parse makes nothing and says so.
+  virtual Node* FromScrap(const std::string& clip, Node* parent, Node* after, NodeVector& made);
+  // The start of a clipping file's name.
+  virtual std::string GetClippingFileName() const { return "Lorrimond-"; }
+  // As the base, but `pattern` is a regular expression (Perl syntax), and with
+  // an empty pattern notes without text match too. A pattern that does not
+  // compile, or a search that gives up, finds nothing more and says so.
+  std::size_t Find(const std::string& pattern, const Attribute* keyword, bool matchCase,
+                   NodeVector& found) const override;
+
  protected:
   // The catalogue in place of the base's attributes, then the configuration.
   virtual void InitializeProperties();

@@ -26,6 +26,12 @@ class EditingActions {
   virtual Node* CreateNode(const std::string& name, Node* parent, Node* after) = 0;
   // Makes and posts the undoable deletion (hiding) of the note.
   virtual void DeleteNode(Node* note) = 0;
+  // Makes and posts the undoable deletion (hiding) of the selected notes, as one
+  // edit.
+  virtual void DeleteSelection(const NodeVector& notes) = 0;
+  // Makes and posts the undoable placing of a copy of each selected note right
+  // after it, as one edit.
+  virtual void DuplicateSelection(const NodeVector& notes) = 0;
   // Posts the undoable change of the link to the record's name, guard, URL,
   // target, title, CSS class and style.
   virtual void EditLink(Link* link, const LinkRecord& record) = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/changes/StChanges.h"
@@ -30,6 +31,7 @@
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
 #include "support/ApplicationPrefs.h"
+#include "support/FailureCode.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
 #include "support/NoteWorld.h"
@@ -812,4 +814,20 @@ TEST(HypertextNotesTest, WithoutAnotherFactoryAModelsNotesAreTheProgramsOwn) {
   EXPECT_EQ(note->Father(), root);
   EXPECT_EQ(note->Name(), "Plans");
   EXPECT_EQ(model.FindNodeNamed("Plans"), note);
+}
+
+TEST_F(HypertextTest, TheSelfCheckReachesEveryNoteOnceAndRefusesANoteMetTwice) {
+  Node* first = Add(Root(), "first");
+  Add(first, "inside");
+  Add(Root(), "second");
+  // A long run of siblings is walked without deep recursion.
+  Node* last = nullptr;
+  for (int i = 0; i < 50000; ++i) last = Add(first, "sibling", last);
+  std::unordered_set<const Node*> visited;
+  model_.ValidateInternal(Root(), visited);
+  EXPECT_EQ(visited.size(), model_.CellCount());
+
+  std::unordered_set<const Node*> seen{first};
+  EXPECT_EQ(CodeOf([&] { model_.ValidateInternal(Root(), seen); }), kAssertionFailed);
+  EXPECT_EQ(CodeOf([&] { model_.ValidateInternal(nullptr, visited); }), kAssertionFailed);
 }

@@ -31,6 +31,7 @@ class FakeClipWriter : public ClipWriter {
   void ToClip(std::ostream& out, Node* note) override {
     out << "<clip of " << note->Name() << "/>";
   }
+  void ToClip(std::ostream&, const NodeVector&) override {}
 };
 
 class CNodeDisplayTest : public testing::Test {

@@ -1,0 +1,12 @@
+// Pastes notes copied in the program's clipboard form: TovraReader in its paste
+// mode, which gives the notes fresh identities. A clip may come from another
+// program, so it meets the same parse limits as a document; one that does not
+// parse pastes nothing and the user is told why.
+#pragma once
+
+#include "model/document/ClipReader.h"
+
+class TovraClipReader : public ClipReader {
+ public:
+  Node* FromClip(const std::string& clip, Node* parent, Node* after, NodeVector& made) override;
+};
