@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "actions/BundleAliasAction.h"
+#include "actions/BundleDeleteAction.h"
 #include "actions/BundleDuplicateAction.h"
 #include "actions/BundleMoveAction.h"
 #include "actions/NodeCleanupAction.h"
@@ -12,6 +13,15 @@
 #include "actions/RenameAction.h"
 #include "actions/ResizeAction.h"
 #include "model/notes/Node.h"
+
+namespace {
+Node* FirstOf(const NodeVector& notes) {
+  for (Node* note : notes) {
+    if (note != nullptr) return note;
+  }
+  return nullptr;
+}
+}  // namespace
 
 void NodeEditingActions::InstallUnlessInstalled() {
   if (EditingActions::Installed() == nullptr) {
@@ -25,6 +35,17 @@ Node* NodeEditingActions::CreateNode(const std::string&, Node*, Node*) {
 
 void NodeEditingActions::DeleteNode(Node* note) {
   if (note != nullptr) note->PostAction(std::make_unique<NodeDeleteAction>(note));
+}
+
+// A selection's edits go to the document of its first note, which holds them all.
+void NodeEditingActions::DeleteSelection(const NodeVector& notes) {
+  if (Node* first = FirstOf(notes)) first->PostAction(std::make_unique<BundleDeleteAction>(notes));
+}
+
+void NodeEditingActions::DuplicateSelection(const NodeVector& notes) {
+  if (Node* first = FirstOf(notes)) {
+    first->PostAction(std::make_unique<BundleDuplicateAction>(notes));
+  }
 }
 
 void NodeEditingActions::EditLink(Link*, const LinkRecord&) {}

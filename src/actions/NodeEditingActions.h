@@ -15,6 +15,8 @@ class NodeEditingActions : public EditingActions {
 
   Node* CreateNode(const std::string& name, Node* parent, Node* after) override;
   void DeleteNode(Node* note) override;
+  void DeleteSelection(const NodeVector& notes) override;
+  void DuplicateSelection(const NodeVector& notes) override;
   void EditLink(Link* link, const LinkRecord& record) override;
   void DeleteLink(Link* link) override;
 

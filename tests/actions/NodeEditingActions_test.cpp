@@ -169,6 +169,20 @@ TEST_F(EditingActionsTest, SetsDraggedTogetherAreMovedCopiedAndAliasedUndoably) 
       {"alias a set at a map position",
        [&] { Editing().AliasBundle(&Note("Beta"), Set({"Beta"}), &Note("Desk"), 1, 2); },
        "Undo Make Alias"},
+      {"delete the selection",
+       [&] {
+         Note("Alpha").Select();
+         Note("Archive").Select(true);
+         Model().AttemptToDelete();
+       },
+       "Undo Delete"},
+      {"duplicate the selection",
+       [&] {
+         Note("Beta").Select();
+         Note("Gamma").Select(true);
+         Model().Duplicate();
+       },
+       "Undo Duplicate"},
   };
   RoundTrips(cases);
 }
