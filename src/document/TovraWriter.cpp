@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "document/DocumentSections.h"
 #include "document/DocumentWindows.h"
@@ -39,6 +40,24 @@ std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
   for (const Node* note = root; note != nullptr; note = note->Next()) order[note] = place++;
   return order;
 }
+
+// Notes and everything below them. Asked once for each note and link of a
+// clip of thousands, so it walks up from the note instead of down each tree.
+class Subtrees {
+ public:
+  Subtrees() = default;
+  explicit Subtrees(const NodeVector& tops) : tops_(tops.begin(), tops.end()) {}
+  void Add(const Node* top) { tops_.insert(top); }
+  bool Hold(const Node* note) const {
+    for (; note != nullptr; note = note->Father()) {
+      if (tops_.count(note) != 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::unordered_set<const Node*> tops_;
+};
 }  // namespace
 
 TovraWriter::TovraWriter(Hypertext& model, const DocumentSections* sections,
@@ -109,8 +128,11 @@ void TovraWriter::ToClip(std::ostream& out, const NodeVector& notes) {
   std::stable_sort(sorted.begin(), sorted.end(),
                    [&](const Node* a, const Node* b) { return place(a) < place(b); });
   NodeVector kept;
+  Subtrees keptTrees;
   for (Node* note : sorted) {
-    if (!IsDescendedFrom(note, kept)) kept.Add(note);
+    if (keptTrees.Hold(note)) continue;
+    kept.Add(note);
+    keptTrees.Add(note);
   }
   Begin(out);
   idMap_.clear();
@@ -126,13 +148,6 @@ void TovraWriter::ToClip(std::ostream& out, const NodeVector& notes) {
   }
   WriteLinks(out, notes);
   End(out);
-}
-
-bool TovraWriter::IsDescendedFrom(const Node* note, const NodeVector& notes) {
-  if (note == nullptr) return false;
-  return std::any_of(notes.begin(), notes.end(), [note](const Node* other) {
-    return other != nullptr && note->IsDescendedFrom(other);
-  });
 }
 
 void TovraWriter::Begin(std::ostream& out) {
@@ -425,11 +440,8 @@ void TovraWriter::WriteLinks(std::ostream& out, const Node* note) {
 }
 
 void TovraWriter::WriteLinks(std::ostream& out, const NodeVector& notes) {
-  WriteLinksWhere(out, [this, &notes](const Link* link) { return ShouldExport(link, notes); });
-}
-
-bool TovraWriter::ShouldExport(const Link* link, const NodeVector& notes) const {
-  return IsDescendedFrom(link->SourceNode(), notes);
+  const Subtrees copied(notes);
+  WriteLinksWhere(out, [&copied](const Link* link) { return copied.Hold(link->SourceNode()); });
 }
 
 void TovraWriter::WriteLink(std::ostream& out, const Link* link) {

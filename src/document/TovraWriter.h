@@ -61,9 +61,6 @@ class TovraWriter : public XMLWriter {
   // selected note, in outline order, with the links that start in them.
   virtual void ToClip(std::ostream& out, const NodeVector& notes);
 
-  // True when the note is one of the notes or lies below one of them.
-  static bool IsDescendedFrom(const Node* note, const NodeVector& notes);
-
  protected:
   virtual void Begin(std::ostream& out);
   virtual void End(std::ostream& out);
@@ -83,7 +80,6 @@ class TovraWriter : public XMLWriter {
   virtual void WriteLinks(std::ostream& out, const Node* note);
   virtual void WriteLinks(std::ostream& out, const NodeVector& notes);
   virtual void WriteLink(std::ostream& out, const Link* link);
-  virtual bool ShouldExport(const Link* link, const NodeVector& notes) const;
   virtual void WriteStyles(std::ostream& out, const Content& content);
   virtual void WritePictures(std::ostream& out, const Content& content);
   virtual void WriteMacros(std::ostream& out);
