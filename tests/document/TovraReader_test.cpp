@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -555,10 +555,10 @@ double SecondsToRead(const std::filesystem::path& path, std::size_t size) {
   Document document;
   TovraReader reader(document.model->Root(), nullptr, true);
   document.Attach(reader);
-  const auto start = std::chrono::steady_clock::now();
+  // Processor time, not wall time: other programs on a busy machine don't count.
+  const std::clock_t start = std::clock();
   EXPECT_TRUE(reader.Parse(SFile::At(path)));
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(document.Root().Son()->GetString("Words").size(), size);
   const LinkBundle links = document.model->Links()->All();
   EXPECT_EQ(links.size() == 1 ? links[0]->Title().size() : 0, size);
