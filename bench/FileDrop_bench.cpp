@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "textwindow/DragFlavors.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
 
 namespace {
 

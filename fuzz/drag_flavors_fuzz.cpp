@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "textwindow/Drag.h"
-#include "textwindow/DragFlavors.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
 
 namespace {
 

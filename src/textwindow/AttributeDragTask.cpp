@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "model/attributes/Attribute.h"
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 #include "textwindow/DragImages.h"
 
 AttributeDragTask::AttributeDragTask(const EventRecord& event, Attribute* attribute,

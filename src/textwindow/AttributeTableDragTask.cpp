@@ -6,7 +6,7 @@
 #include "framework/panes/Offscreen.h"
 #include "model/attributes/Attribute.h"
 #include "platform/Port.h"
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "platform/QtColors.h"
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 #include "textwindow/DragImages.h"
 
 ColorDragTask::ColorDragTask(const EventRecord& event, const std::string& name,

@@ -13,10 +13,10 @@
 #include "foundation/files/SFile.h"
 #include "foundation/seams/SScrap.h"
 #include "framework/commanders/EntryPoint.h"
-#include "textwindow/Drag.h"
-#include "textwindow/DragFlavors.h"
-#include "textwindow/DragKinds.h"
-#include "textwindow/DragReference.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
+#include "views/drag/DragReference.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/files/SFile.h"
 #include "framework/commanders/URegistrar.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragKinds.h"
 
 void FileButton::Register() { URegistrar::RegisterClass<FileButton>(class_ID); }
 

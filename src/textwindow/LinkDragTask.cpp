@@ -1,6 +1,6 @@
 #include "textwindow/LinkDragTask.h"
 
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 
 LinkDragTask::LinkDragTask(const EventRecord& event, Link* link, const SRect& rect)
     : LDragTask(event), link_(link), rect_(rect) {}

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/panes/LDragTask.h"
-#include "textwindow/DragSenders.h"
+#include "views/drag/DragSenders.h"
 
 class LinkDragTask : public LDragTask, public LinkDragSender {
  public:

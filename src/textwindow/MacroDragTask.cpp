@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 #include "textwindow/DragImages.h"
 
 MacroDragTask::MacroDragTask(const EventRecord& event, const std::string& name,

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/panes/LDragTask.h"
-#include "textwindow/DragSenders.h"
+#include "views/drag/DragSenders.h"
 
 class Offscreen;
 

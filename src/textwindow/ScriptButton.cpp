@@ -7,7 +7,7 @@
 #include "foundation/files/SFile.h"
 #include "framework/commanders/URegistrar.h"
 #include "model/content/CAppleScript.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragKinds.h"
 
 void ScriptButton::Register() { URegistrar::RegisterClass<ScriptButton>(class_ID); }
 

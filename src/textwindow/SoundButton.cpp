@@ -7,7 +7,7 @@
 #include "foundation/sound/SoundDecoder.h"
 #include "framework/commanders/URegistrar.h"
 #include "model/content/USound.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragKinds.h"
 
 void SoundButton::Register() { URegistrar::RegisterClass<SoundButton>(class_ID); }
 

@@ -13,8 +13,8 @@
 #include "textwindow/AttributeDragTask.h"
 #include "textwindow/AttributeTableDragTask.h"
 #include "textwindow/ColorDragTask.h"
-#include "textwindow/DragKinds.h"
-#include "textwindow/DragRecipient.h"
+#include "views/drag/DragKinds.h"
+#include "views/drag/DragRecipient.h"
 #include "textwindow/LinkDragTask.h"
 #include "textwindow/MacroDragTask.h"
 

@@ -22,7 +22,7 @@
 #include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 #include "support/TemporaryFolder.h"
-#include "textwindow/DragReference.h"
+#include "views/drag/DragReference.h"
 #include "textwindow/FileButton.h"
 #include "textwindow/ScriptButton.h"
 #include "textwindow/SoundButton.h"

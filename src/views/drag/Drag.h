@@ -17,7 +17,7 @@
 
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
-#include "textwindow/DragReference.h"
+#include "views/drag/DragReference.h"
 
 class Recipient;
 

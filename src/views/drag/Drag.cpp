@@ -1,4 +1,4 @@
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,8 +9,8 @@
 #include "foundation/text/Parser.h"
 #include "framework/commanders/EventRecord.h"
 #include "platform/Port.h"
-#include "textwindow/DragFlavors.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
 
 namespace {
 

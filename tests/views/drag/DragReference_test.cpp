@@ -1,4 +1,4 @@
-#include "textwindow/DragReference.h"
+#include "views/drag/DragReference.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "framework/FrameworkTest.h"
 #include "framework/commanders/EventRecord.h"
-#include "textwindow/Drag.h"
-#include "textwindow/DragRecipient.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragRecipient.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/seams/Recipient.h"
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragKinds.h"
 
 class DragRecipient : public Recipient {
  public:

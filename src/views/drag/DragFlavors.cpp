@@ -1,4 +1,4 @@
-#include "textwindow/DragFlavors.h"
+#include "views/drag/DragFlavors.h"
 
 #include <QBuffer>
 #include <QImage>

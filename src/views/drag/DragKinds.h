@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/notes/NodeVector.h"
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 
 class Attribute;
 class Link;

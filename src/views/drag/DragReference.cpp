@@ -1,11 +1,11 @@
-#include "textwindow/DragReference.h"
+#include "views/drag/DragReference.h"
 
 #include <QDropEvent>
 #include <QWidget>
 
 #include "framework/commanders/EventRecord.h"
-#include "textwindow/Drag.h"
-#include "textwindow/DragFlavors.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragFlavors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "textwindow/DragKinds.h"
+#include "views/drag/DragKinds.h"
 
 #include <QApplication>
 
 #include "foundation/seams/Recipient.h"
-#include "textwindow/DragSenders.h"
+#include "views/drag/DragSenders.h"
 
 // Each kind asks the recipient's operations for its own class.
 bool UnknownDrag::IsAcceptable(Recipient* recipient) {

@@ -1,4 +1,4 @@
-#include "textwindow/Drag.h"
+#include "views/drag/Drag.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@
 #include "framework/commanders/EventRecord.h"
 #include "platform/Port.h"
 #include "support/NoteWorld.h"
-#include "textwindow/DragFlavors.h"
-#include "textwindow/DragKinds.h"
-#include "textwindow/DragSenders.h"
-#include "textwindow/DragRecipient.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
+#include "views/drag/DragSenders.h"
+#include "views/drag/DragRecipient.h"
 
 namespace {
 
