@@ -305,7 +305,7 @@ class MapPane : public LView,
   bool SelectByTypeahead(const std::string& typed);
 
   // Attribute columns. The layout is kept even while none are shown (then
-  // read from the empty string); the specification survives for the next
+  // read from the empty string); the column string survives for the next
   // showing.
   void Columns(const std::string& spec);
   void ShowColumns(bool show);

@@ -410,7 +410,7 @@ TEST_F(MapPaneTest, TypingChoosesTheViewedNotesChildWhoseNameFitsBest) {
   EXPECT_EQ(Selected(), std::vector<Node*>{gamma});
 }
 
-TEST_F(MapPaneTest, ColumnsShowTheKeptSpecificationAndHideWithoutLosingIt) {
+TEST_F(MapPaneTest, ColumnsShowTheKeptColumnStringAndHideWithoutLosingIt) {
   // The artist sees no columns while none are shown.
   EXPECT_EQ(std::as_const(*pane).GetColumnLayout(), nullptr);
   EXPECT_EQ(pane->GetColumnLayout()->Columns(), 0);
