@@ -1,17 +1,26 @@
 // How a view carries out navigation and the note commands whose meaning
 // depends on the kind of view: the arrow and page keys, going into and out of
-// containers, following links, renaming, locking. Each view owns one, made on
-// first use (CreateCommandPolicy). The operations here do nothing and answer
-// false; the command policies of the text, map, outline and other windows
-// override them.
+// containers, following text, plain and wiki links, indenting, renaming,
+// locking, opening text windows. Each view owns one, made on first use
+// (CreateCommandPolicy). This base serves every view that installs nothing
+// else; the map, outline and other windows refine it (MapCommandPolicy).
+// Undoable edits are posted through the view's window.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "model/content/TextSpan.h"
+
 class HypertextView;
+class Hypertext;
+class LAction;
 class Link;
 class Node;
 class NodeVector;
+class Prefs;
+class TextDisplay;
+class ViewMapPane;
 
 class CommandPolicy {
  public:
@@ -21,43 +30,94 @@ class CommandPolicy {
   CommandPolicy(const CommandPolicy&) = delete;
   CommandPolicy& operator=(const CommandPolicy&) = delete;
 
-  virtual void ToggleLock(const NodeVector& notes) {}
-  virtual void OpenTextSpaces(const NodeVector& notes) {}
-  virtual void Backup() {}
-  virtual bool Navigate() { return false; }
-  virtual bool CanNavigate() { return false; }
-  virtual void Explode(Node* note) {}
-  virtual void OpenView() {}
-  virtual bool FollowTextLink(long offset) { return false; }
-  virtual bool FollowPlainLink(const std::string& name) { return false; }
-  virtual bool FollowGraphicsLink(const Link* link) { return false; }
-  virtual bool BrowseLinks() { return false; }
-  virtual void SetFont(long font) {}
+  // The first note decides whether all become locked or unlocked.
+  virtual void ToggleLock(const NodeVector& notes);
+  // The text window of each note's original, in order.
+  virtual void OpenTextSpaces(const NodeVector& notes);
+  // Back to the note the reading history remembers last.
+  virtual void Backup();
+  virtual bool Navigate();
+  virtual bool CanNavigate();
+  virtual void OpenView();
+
+  // Following links: each answers whether a link was followed.
+  virtual bool FollowTextLink(long offset);
+  virtual bool FollowPlainLink(const std::string& name);
+  virtual bool FollowGraphicsLink(const Link* link);
+  virtual bool FollowDefaultLink();
+  // A web link opens its address on the desktop; any other goes to its
+  // destination's text offset.
+  virtual bool DoFollowLink(const Link* link);
+
+  // Indenting moves notes under their nearest earlier sibling that takes
+  // children; unindenting moves them out after their parent.
+  virtual void IndentSelectedSpace();
+  virtual void Indent(Node* note);
+  virtual void Indent(const NodeVector& notes);
+  virtual void UnIndentSelectedSpace();
+  virtual void UnIndent(const NodeVector& notes);
+  virtual void UnIndent(Node* note);
+
+  virtual void SetFont(long font);
   virtual void SelectAll() {}
+  virtual bool BrowseLinks();
   virtual bool FindText(const std::string& text, bool caseSensitive, bool inThisNote) {
     return false;
   }
   virtual bool FindAgain(bool first, bool inThisNote) { return false; }
   virtual bool CanFindAgain() { return false; }
   virtual void ClearFindString() {}
-  virtual void Rename(Node* note, bool allowSeparators) {}
-  virtual void GoInside(Node* note) {}
+  virtual void Rename(Node* note, bool allowSeparators);
+  // The view's viewed note becomes the note, which the reading history keeps.
+  virtual void GoInside(Node* note);
+  virtual bool CanGoInside(const Node* note) const;
 
   // Keys.
   virtual void PageUp() {}
   virtual void PageDown() {}
-  virtual void GoLeft() {}
-  virtual void GoRight() {}
-  virtual void GoUp() {}
-  virtual void GoDown() {}
-  virtual void GoNext() {}
-  virtual void GoPrevious() {}
+  virtual void GoLeft();
+  virtual void GoRight();
+  virtual void GoUp();
+  virtual void GoDown();
+  virtual void GoNext();
+  virtual void GoPrevious();
   virtual void GoHome() {}
   virtual void GoEnd() {}
+  virtual Node* PreviousNode(Node* note) { return nullptr; }
+  virtual Node* NextNode(Node* note) { return nullptr; }
+
+  // Orders notes by their outline order.
+  static bool ByOutlineOrder(const Node* a, const Node* b);
 
  protected:
   HypertextView* GetView() const { return view_; }
+  const Prefs* GetPreferences() const;
+  Hypertext* GetHypertext() const;
+  Node* MyPlace() const;
+  ViewMapPane* GetMapPane() const;
+  TextDisplay* GetTextDisplay() const;
+  Node* GetSelectedCell() const;
+  TextSpan GetTextSelection() const;
+  bool IsInView(const Node* note) const;
+  Node* GetParentNode() const;
+  // The view goes to the note; nothing for null.
+  void GoTo(Node* note, long offset);
+  virtual void EnactGoInside(Node* note) {}
+  // The preference "MapEnacted".
+  bool Enacting() const;
+  virtual bool FollowWikiLink(const std::string& name);
+  virtual bool MakeWikiNote(const std::string& name);
+  void PostAction(std::unique_ptr<LAction> action);
+  virtual bool CanIndent(const Node* note) const;
 
  private:
+  // How far indenting slides notes: the indentation of the map pane's layout;
+  // 0 without a map pane.
+  int SlideDistance() const;
+  // Slides the notes that far before they move, while enacting.
+  void Slide(const NodeVector& notes, int distance);
+  // The nearest earlier sibling that can take children; null when none.
+  static Node* IndentTarget(const Node* note);
+
   HypertextView* view_;
 };

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/ListedView.h"
@@ -42,6 +43,7 @@ class DrawingPolicy;
 class FontPanelData;
 class HypertextDoc;
 class Hypertext;
+class LAction;
 class LayoutPolicy;
 class LControl;
 class LinkPolicy;
@@ -249,9 +251,18 @@ class HypertextView : public LWindow,
   virtual void AddMenus();
   virtual void RemoveMenus();
 
-  // Broadcasts and listening.
+  // Commands, their menu status and the broadcasts the view answers (its own
+  // buttons, the toolbar, its panes); HypertextViewCommands.cpp.
   //
-  void ListenToMessage(MessageT message, void* ioParam) override {}
+  // What the view does not handle goes on to the framework window.
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+  void ListenToMessage(MessageT message, void* ioParam) override;
+  // The note a command acts on: the single selected note; else the first
+  // selected note directly in the viewed note, else the first inside it; else
+  // the viewed note, the model's first note or its root.
+  Node* CommandTarget() const;
   // The view hears the pane with that number, when the window has one.
   virtual void ListenTo(PaneIDT paneID);
 
@@ -346,58 +357,74 @@ class HypertextView : public LWindow,
   virtual void ReceiveDraggedAttribute(LPane* pane, Attribute* attribute, SPoint where) {}
   virtual bool CanReceiveNode(LPane* pane, Node* note) const { return true; }
   virtual bool CanReceiveAttribute(LPane* pane, Attribute* attribute) const { return false; }
-  // The note operations behind the view commands: none here yet.
+  // The note operations behind the view commands (HypertextViewNotes.cpp).
+  // Structural edits are posted as undoable actions through the window;
+  // printing and the map picture belong to the view kinds that print.
   virtual void Print() {}
   virtual void DoPrint() {}
-  virtual void Copy() {}
+  // The model copies the selection; cutting deletes it too, when editable.
+  virtual void Copy();
   virtual void Paste() {}
-  virtual void Cut() {}
-  virtual void CreateChildFor(Node* note) {}
-  virtual void CreateSiblingFor(Node* note) {}
-  virtual void CreateSiblingFor(Node* note, const std::string& name) {}
-  virtual void Cleanup(int arrangement) {}
-  virtual void PromoteChildren(Node* note) {}
-  virtual void DemoteSiblings(Node* note) {}
-  virtual void MakeAliasFor(const NodeVector& notes) {}
-  virtual bool CanMakeAliases(const NodeVector& notes) const { return false; }
-  virtual void MakeAdornmentOrSeparator(Node* note) {}
-  virtual void OpenOutline(Node* note) {}
-  virtual void NoteTool(bool child) {}
-  virtual std::string LockMenuString() const { return {}; }
-  virtual void PlaySound() {}
-  virtual void SetSound(const Bytes* sound) {}
+  virtual void Cut();
+  // New notes: each selects the note made and announces it (Renamed).
+  virtual void CreateChildFor(Node* note);
+  virtual void CreateSiblingFor(Node* note);
+  virtual void CreateSiblingFor(Node* note, const std::string& name);
+  // Posts the clean-up of the viewed container by arrangement 1 to 9.
+  virtual void Cleanup(int arrangement);
+  virtual void PromoteChildren(Node* note);
+  virtual void DemoteSiblings(Node* note);
+  virtual void MakeAliasFor(const NodeVector& notes);
+  virtual bool CanMakeAliases(const NodeVector& notes) const;
+  virtual void MakeAdornmentOrSeparator(Node* note);
+  // The outline of the note's container with the note selected.
+  virtual void OpenOutline(Node* note);
+  // A note made from the selected text, inside the note or beside it.
+  virtual void NoteTool(bool inside);
+  // "Lock", "Unlock" or "Change lock" for the selection; empty for none.
+  virtual std::string LockMenuString() const;
+  // The sound, script and file of the selected note.
+  virtual void PlaySound();
+  virtual void SetSound(const Bytes* sound);
   virtual void SetScript(CAppleScript* script) {}
-  virtual void StopSound() {}
-  virtual void ClearSound() {}
+  virtual void StopSound();
+  virtual void ClearSound();
   virtual void RecordSound() {}
   virtual void CopySound() {}
   virtual void PasteSound() {}
   virtual void PlayScript() {}
   virtual void ClearScript() {}
-  virtual void LaunchFile() {}
-  virtual void ClearFile() {}
+  // Opens the note's "File" under the rules for addresses a document names:
+  // never a program.
+  virtual void LaunchFile();
+  virtual void ClearFile();
   virtual void DoClearFile() {}
   virtual bool CanPrint() const { return false; }
-  virtual Node* CreateNode(Node* container, double h, double v) { return nullptr; }
-  virtual Node* CreateNode(Node* container, Node* after) { return nullptr; }
-  virtual bool Aliasable(const NodeVector& notes) const { return false; }
-  virtual void MakeAdornment(Node* note) {}
-  virtual void MakeSeparator(Node* note) {}
+  virtual Node* CreateNode(Node* container, double h, double v);
+  virtual Node* CreateNode(Node* container, Node* after);
+  // The notes that can be aliased: not the root, not hidden.
+  virtual NodeVector AliasableNotes(const NodeVector& notes) const;
+  virtual bool Aliasable(const NodeVector& notes) const;
+  virtual void MakeAdornment(Node* note);
+  virtual void MakeSeparator(Node* note);
   virtual void CopyMapImage() {}
   virtual void MapImageToScrap() {}
   virtual void ImportMovie(SFile& file) {}
-  virtual void DoBold() {}
-  virtual void DoStrike() {}
-  virtual bool SelectionIsBold() const { return false; }
-  virtual bool SelectionIsStrike() const { return false; }
+  // The note's "KeyAttributes" that name attributes of the model, ";"-separated.
+  virtual std::string KeyAttributesFor(const Node* note) const;
+  virtual void DoBold();
+  virtual void DoStrike();
+  virtual bool SelectionIsBold() const;
+  virtual bool SelectionIsStrike() const;
   virtual void EnablePatternChoice(const std::string& pattern, bool& enabled, bool& usesMark,
-                                   std::uint16_t& mark) {}
-  virtual int BorderWidthOf(const NodeVector& notes) const { return 0; }
-  virtual std::string BorderStyleOf(const NodeVector& notes) const { return {}; }
-  virtual std::string PatternStyleOf(const NodeVector& notes) const { return {}; }
-  virtual void SetBorderStyle(const std::string& style) {}
-  virtual void SetPatternStyle(const std::string& style) {}
-  virtual void SetBorderWidth(int width) {}
+                                   std::uint16_t& mark);
+  // The notes' common value; 0 or empty when they differ or there are none.
+  virtual int BorderWidthOf(const NodeVector& notes) const;
+  virtual std::string BorderStyleOf(const NodeVector& notes) const;
+  virtual std::string PatternStyleOf(const NodeVector& notes) const;
+  virtual void SetBorderStyle(const std::string& style);
+  virtual void SetPatternStyle(const std::string& style);
+  virtual void SetBorderWidth(int width);
   virtual void CancelEditRequest() {}
   // A note or a text handed to the view by another window.
   virtual void Tell(const Node* note) {}
@@ -406,9 +433,10 @@ class HypertextView : public LWindow,
   virtual void TovraTextDoGoTo(Node* note, long anchor) {}
   virtual void MapDoGoTo(Node* note, long anchor) {}
   virtual void HMapDoGoTo(Node* note, long anchor) {}
-  // A new link made from the record: none here yet.
-  virtual void CreateLink(LinkRecord& record) {}
-  virtual void DoCreateLink(LinkRecord& record) {}
+  // A new link made from the record, after the user confirms it in the link
+  // dialog; a link from a note to itself needs a text anchor.
+  virtual void CreateLink(LinkRecord& record);
+  virtual void DoCreateLink(LinkRecord& record);
   // The link tool: a new link dragged from the selected note.
   virtual void StartNewLink() { TrackLinkTool(); }
   virtual void TrackLinkTool() {}
@@ -430,6 +458,23 @@ class HypertextView : public LWindow,
   static LBroadcaster* ToolbarBroadcaster();
   // The selected note, else the viewed one, as the easter eggs look at it.
   Node* EasterEggNote() const;
+  // The commands the view answers, each answering whether it
+  // handled the command; none for a command that is not theirs
+  // (HypertextViewCommands.cpp).
+  std::optional<bool> ObeyViewCommand(CommandT command, void* ioParam, Node* target);
+  std::optional<bool> ObeyOpenCommand(CommandT command, Node* target);
+  std::optional<bool> ObeyEditCommand(CommandT command, void* ioParam, Node* target);
+  // Set the status and answer true for a command of theirs.
+  bool FindViewCommandStatus(CommandT command, bool& enabled, std::string& name);
+  bool FindEditCommandStatus(CommandT command, bool& enabled, std::string& name);
+  void ListenToButton(MessageT message, void* ioParam);
+  // Posts the action through the window.
+  void PostEdit(std::unique_ptr<LAction> action);
+  // The preference "AllowViews" and a maker for the window kind.
+  bool CanOpen(int kind) const;
+  // The selected notes' shared text value; empty when they differ.
+  std::string SharedText(const NodeVector& notes, const std::string& attribute) const;
+  bool AllSelectedHave(const std::string& attribute) const;
 
   std::unique_ptr<Typeaheader> typeaheader_;
   Hypertext* model_ = nullptr;

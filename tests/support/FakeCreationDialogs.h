@@ -55,6 +55,7 @@ class FakeCreationDialogs : public CreationDialogs {
     NoteSpecFake(FakeCreationDialogs& owner, std::string name, Node* prototype)
         : owner_(owner), name_(std::move(name)), prototype_(prototype) {}
     std::string Name() const override { return name_; }
+    void SetName(const std::string& name) override { name_ = name; }
     Node* Prototype() const override { return prototype_; }
     bool IsSeparator() const override { return separator_; }
     void SetSeparator(bool separator) override { separator_ = separator; }

@@ -21,6 +21,9 @@ class CreationSpec {
 class NoteCreationSpec : public CreationSpec {
  public:
   virtual std::string Name() const = 0;
+  // The name the dialog starts from (a wiki word followed to a note not made
+  // yet); settings without a name of their own ignore it.
+  virtual void SetName(const std::string& name) {}
   virtual Node* Prototype() const = 0;
   virtual bool IsSeparator() const = 0;
   virtual void SetSeparator(bool separator) = 0;

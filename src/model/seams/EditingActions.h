@@ -102,6 +102,20 @@ class EditingActions {
   virtual void ResizeNode(Node* note, double width, double height, const SPoint& from,
                           const SPoint& to, double scale) = 0;
 
+  // Structure and links made from a view's commands. Each makes and posts
+  // one undoable edit and answers whether it did; an implementation without
+  // the edit answers false and changes nothing.
+  //
+  // Outdents the note's children (they follow the note in its parent).
+  virtual bool PromoteChildren(Node* note) { return false; }
+  // Indents the note's younger siblings under it.
+  virtual bool DemoteSiblings(Node* note) { return false; }
+  // The view shows the note as its viewed note; undoing goes back.
+  virtual bool Hoist(Node* note, NoteView* view) { return false; }
+  virtual bool Unhoist(NoteView* view) { return false; }
+  // Makes the link of the record; undoing removes it.
+  virtual bool CreateLink(const LinkRecord& record) { return false; }
+
   // Installs the editing actions used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<EditingActions> Install(std::unique_ptr<EditingActions> actions);
   // The installed editing actions; null when there are none.

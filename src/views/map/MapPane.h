@@ -31,6 +31,7 @@
 #include "model/notes/NodeVector.h"
 #include "views/ViewMapPane.h"
 #include "views/enactments/EnactedPane.h"
+#include "views/map/KeyPolicy.h"
 #include "views/map/ColumnPane.h"
 #include "views/map/MapMenuUser.h"
 
@@ -298,6 +299,12 @@ class MapPane : public LView,
   // Link animation.
   void AnimateLinks();
 
+  // Keys (MapPaneKeys.cpp). The key policy (owned; null: none) takes the keys
+  // it wants; the others go on up the commander chain.
+  void SetKeyPolicy(KeyPolicy* policy);
+  KeyPolicy* GetKeyPolicy() const { return keyPolicy_.get(); }
+  bool HandleKeyPress(const EventRecord& event) override;
+
   // Type-to-select: the viewed note's child whose name best fits the typed
   // text; null when none fits.
   Node* TypeaheadChoice(const std::string& typed) const;
@@ -403,4 +410,5 @@ class MapPane : public LView,
   int zoomRemainder_ = 0;
   // Hands the pane's widget's wheel turns to Wheel.
   QObject* wheelFilter_ = nullptr;
+  std::unique_ptr<KeyPolicy> keyPolicy_;
 };

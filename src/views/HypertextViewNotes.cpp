@@ -1,0 +1,366 @@
+// The operations on notes that the view commands call: creating notes,
+// adornments and separators, cleaning up, copying, aliases, promoting and
+// demoting, links, the selected note's sound and file, and the texts and style
+// queries the views' menus use.
+#include <algorithm>
+#include <memory>
+
+#include "actions/BundleAliasAction.h"
+#include "actions/BundleAttributeAction.h"
+#include "actions/BundleBorderWidthAction.h"
+#include "actions/NodeCleanupAction.h"
+#include "document/HypertextDoc.h"
+#include "document/QuennscapeViews.h"
+#include "foundation/seams/Questions.h"
+#include "foundation/text/SetList.h"
+#include "framework/commanders/LAction.h"
+#include "framework/windows/Window.h"
+#include "model/content/Content.h"
+#include "model/content/SoundPolicy.h"
+#include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
+#include "model/seams/EditingActions.h"
+#include "prefs/Browser.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
+
+namespace {
+
+Tovra* Editable(Hypertext* model) {
+  return dynamic_cast<Tovra*>(model);
+}
+
+}  // namespace
+
+// Creating notes.
+
+Node* HypertextView::CreateNode(Node* container, double h, double v) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr || container == nullptr) return nullptr;
+  Node* last = container->YoungestSon();
+  model->CreateAt(Tovra::kNote, container, h, v, false, false);
+  Node* made = container->YoungestSon();
+  if (made != nullptr && made != last) Renamed(made);
+  NewlyCreated(made);
+  return made != last ? made : nullptr;
+}
+
+Node* HypertextView::CreateNode(Node* container, Node* after) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr || container == nullptr) return nullptr;
+  Node* last = container->YoungestSon();
+  model->CreateAt(Tovra::kNote, container, after, false, false);
+  NewlyCreated(container->YoungestSon());
+  return container->YoungestSon() != last ? container->YoungestSon() : nullptr;
+}
+
+void HypertextView::CreateChildFor(Node* note) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr || note == nullptr) return;
+  Node* last = note->YoungestSon();
+  model->CreateAt(Tovra::kNote, note, last, false, AllowSeparators());
+  GetMapPolicy()->ExpandNode(note, true);
+  Node* made = GetSelectedCell();
+  if (made == nullptr || made == note) made = note->YoungestSon();
+  if (made == last || made == nullptr) return;
+  made->Select();
+  Renamed(made);
+}
+
+void HypertextView::CreateSiblingFor(Node* note) {
+  CreateSiblingFor(note, std::string());
+}
+
+// A cancelled dialog leaves the old next sibling in place: it is not taken
+// for the new note.
+void HypertextView::CreateSiblingFor(Node* note, const std::string& name) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr || note == nullptr || note->Father() == nullptr) return;
+  Node* former = note->Brother();
+  model->CreateAt(Tovra::kNote, note->Father(), note, false, AllowSeparators());
+  Node* made = GetSelectedCell();
+  if (made == nullptr || made == note) made = note->Brother();
+  if (made == nullptr || made == former) return;
+  if (!name.empty()) {
+    made->SetName(name);
+    Renamed(made);
+  }
+  ScrollTo(made);
+}
+
+void HypertextView::MakeAdornmentOrSeparator(Node* note) {
+  if (GetMapPolicy()->HasAdornments()) {
+    MakeAdornment(note);
+  } else {
+    MakeSeparator(note);
+  }
+}
+
+void HypertextView::MakeAdornment(Node* note) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr) return;
+  if (note == nullptr || note->IsRoot() || note->Father() == nullptr) {
+    if (parent_ != nullptr) model->CreateAt(Tovra::kAdornment, parent_, nullptr, false, false);
+  } else {
+    model->CreateAt(Tovra::kAdornment, note->Father(), note, false, false);
+  }
+}
+
+void HypertextView::MakeSeparator(Node* note) {
+  Tovra* model = Editable(model_);
+  if (model == nullptr) return;
+  const bool inside = note == nullptr || note->IsRoot() || note->Father() == nullptr;
+  Node* container = inside ? parent_ : note->Father();
+  if (container == nullptr) return;
+  Node* after = inside ? container->YoungestSon() : note;
+  Node* former = after != nullptr ? after->Brother() : container->Son();
+  model->CreateAt(Tovra::kNote, container, after, true, true);
+  Node* made = after != nullptr ? after->Brother() : container->Son();
+  if (made != nullptr && made != former) made->SetBoolean("IsSeparator", true);
+}
+
+// Pictures hold a character place in the pane but none in the stored text.
+void HypertextView::NoteTool(bool inside) {
+  Node* note = NodeForToolAction();
+  Tovra* model = Editable(model_);
+  if (!CanEdit() || note == nullptr || model == nullptr) return;
+  long start = -1;
+  long length = 0;
+  if (!MapPaneIsTarget()) AnchorForToolAction(start, length);
+  if (start > 0) start -= note->GetContent().CountPicturesBefore(static_cast<unsigned long>(start));
+  if (inside) {
+    model->MakeNoteInside(note, start, length, this);
+  } else {
+    model->MakeNote(note, start, length, this);
+  }
+}
+
+// Clean-up, clipboard, aliases and structure.
+
+void HypertextView::Cleanup(int arrangement) {
+  if (parent_ == nullptr || !parent_->HasChildren()) return;
+  if (auto action = NodeCleanupAction::Make(arrangement, parent_)) PostEdit(std::move(action));
+  ScrollTo(parent_->Son());
+}
+
+void HypertextView::Copy() {
+  if (Tovra* model = Editable(model_)) model->Copy();
+}
+
+void HypertextView::Cut() {
+  if (!CanEdit()) return;
+  Copy();
+  AttemptToDelete();
+}
+
+NodeVector HypertextView::AliasableNotes(const NodeVector& notes) const {
+  NodeVector kept;
+  for (Node* note : notes) {
+    if (!note->IsRoot() && !note->IsHidden() && note->CanBeAliased()) kept.push_back(note);
+  }
+  return kept;
+}
+
+bool HypertextView::Aliasable(const NodeVector& notes) const {
+  return !AliasableNotes(notes).empty();
+}
+
+bool HypertextView::CanMakeAliases(const NodeVector& notes) const {
+  return CanEdit() && Aliasable(notes);
+}
+
+void HypertextView::MakeAliasFor(const NodeVector& notes) {
+  const NodeVector aliasable = AliasableNotes(notes);
+  if (!aliasable.empty()) PostEdit(std::make_unique<BundleAliasAction>(aliasable));
+}
+
+void HypertextView::PromoteChildren(Node* note) {
+  EditingActions* editing = EditingActions::Installed();
+  if (note == nullptr || editing == nullptr || !CanEdit() || !note->HasChildren()) return;
+  editing->PromoteChildren(note);
+}
+
+void HypertextView::DemoteSiblings(Node* note) {
+  EditingActions* editing = EditingActions::Installed();
+  if (note == nullptr || editing == nullptr || !CanEdit()) return;
+  if (note->Brother() == nullptr || !note->AcceptsDrop(note->Brother())) return;
+  editing->DemoteSiblings(note);
+}
+
+void HypertextView::OpenOutline(Node* note) {
+  if (note == nullptr) return;
+  HypertextDoc* document = GetDocument();
+  auto* maker = document != nullptr ? dynamic_cast<QuennscapeViews*>(&document->GetViewMaker())
+                                    : nullptr;
+  Node* container = note->IsRoot() ? note : note->Father();
+  if (maker != nullptr) maker->Outline(container, true);
+  note->Select();
+}
+
+// Links made in the view.
+
+void HypertextView::CreateLink(LinkRecord& record) {
+  Node* source = record.SourceNode();
+  Node* dest = record.DestNode();
+  if (!CanEdit() || record.source == nullptr || record.dest == nullptr) return;
+  if (record.source == record.dest &&
+      (record.sourceLength < 1 || record.sourceStart < 0 || record.sourceStart == record.destStart)) {
+    return;
+  }
+  if (source == nullptr || dest == nullptr || source->GetHypertext() != dest->GetHypertext() ||
+      !record.source->CanLink() || !record.dest->CanLink()) {
+    return;
+  }
+  Hypertext* model = source->GetHypertext();
+  Questions::LinkTexts texts{model->GetDefaultPathname(), record.guard};
+  if (Questions::Current().EditLink(texts, source->Name(), dest->Name(), false) !=
+      Questions::LinkChoice::kOK) {
+    return;
+  }
+  model->SetDefaultPathname(texts.name);
+  record.name = texts.name;
+  record.guard = texts.guard;
+  DoCreateLink(record);
+}
+
+void HypertextView::DoCreateLink(LinkRecord& record) {
+  if (EditingActions* editing = EditingActions::Installed()) editing->CreateLink(record);
+}
+
+// The selected note's sound and file.
+
+namespace {
+
+SoundPolicy* SoundOf(const Node* note) {
+  return note != nullptr ? note->GetSoundPolicy() : nullptr;
+}
+
+}  // namespace
+
+void HypertextView::PlaySound() {
+  if (SoundPolicy* sound = SoundOf(MyPlace())) sound->PlaySound();
+}
+
+void HypertextView::StopSound() {
+  if (SoundPolicy* sound = SoundOf(MyPlace())) sound->StopSound();
+}
+
+void HypertextView::SetSound(const Bytes* data) {
+  if (SoundPolicy* sound = SoundOf(MyPlace())) sound->SetSound(data);
+}
+
+void HypertextView::ClearSound() {
+  if (MyPlace() == nullptr) return;
+  StopSound();
+  SetSound(nullptr);
+}
+
+// A file a document names opens only as the browser's rules allow: never a
+// program, and only after asking.
+void HypertextView::LaunchFile() {
+  Node* note = MyPlace();
+  if (note == nullptr) return;
+  const std::string path = note->GetString("File");
+  if (!path.empty()) Browser::Launch(path);
+}
+
+void HypertextView::ClearFile() {
+  Node* note = MyPlace();
+  if (note == nullptr) return;
+  note->Remove("File");
+  DoClearFile();
+}
+
+// Menu texts and style queries.
+
+std::string HypertextView::LockMenuString() const {
+  const NodeVector selected = GetSelectedCells();
+  if (selected.empty()) return {};
+  const std::size_t unlocked = selected.Unlocked().size();
+  if (unlocked == selected.size()) return "Lock";
+  if (unlocked == 0) return "Unlock";
+  return "Change lock";
+}
+
+std::string HypertextView::KeyAttributesFor(const Node* note) const {
+  if (note == nullptr || model_ == nullptr) return {};
+  SetList kept;
+  for (const std::string& name : SetList(note->GetString("KeyAttributes"), ';').GetList()) {
+    if (model_->HasAttribute(name)) kept.do_insert(name);
+  }
+  return kept.ToString(";");
+}
+
+void HypertextView::DoBold() {
+  for (Node* note : GetSelectedCells()) note->ToggleBold();
+}
+
+void HypertextView::DoStrike() {
+  for (Node* note : GetSelectedCells()) note->ToggleStrike();
+}
+
+bool HypertextView::AllSelectedHave(const std::string& attribute) const {
+  const NodeVector selected = GetSelectedCells();
+  return !selected.empty() && std::all_of(selected.begin(), selected.end(), [&](const Node* note) {
+    return note->GetBoolean(attribute);
+  });
+}
+
+bool HypertextView::SelectionIsBold() const {
+  return AllSelectedHave("NameBold");
+}
+
+bool HypertextView::SelectionIsStrike() const {
+  return AllSelectedHave("NameStrike");
+}
+
+std::string HypertextView::SharedText(const NodeVector& notes, const std::string& attribute) const {
+  if (notes.empty()) return {};
+  const std::string first = notes.at(0)->GetString(attribute);
+  for (const Node* note : notes) {
+    if (note->GetString(attribute) != first) return {};
+  }
+  return first;
+}
+
+int HypertextView::BorderWidthOf(const NodeVector& notes) const {
+  if (notes.empty()) return 0;
+  const long first = notes.at(0)->GetLong("Border");
+  for (const Node* note : notes) {
+    if (note->GetLong("Border") != first) return 0;
+  }
+  return static_cast<int>(first);
+}
+
+std::string HypertextView::BorderStyleOf(const NodeVector& notes) const {
+  return SharedText(notes, "BorderBevel");
+}
+
+std::string HypertextView::PatternStyleOf(const NodeVector& notes) const {
+  return SharedText(notes, "Pattern");
+}
+
+void HypertextView::SetBorderStyle(const std::string& style) {
+  const NodeVector selected = GetSelectedCells();
+  if (!selected.empty()) PostEdit(std::make_unique<BundleBorderStyleAction>(selected, style));
+}
+
+void HypertextView::SetPatternStyle(const std::string& style) {
+  const NodeVector selected = GetSelectedCells();
+  if (!selected.empty()) PostEdit(std::make_unique<BundlePatternStyleAction>(selected, style));
+}
+
+void HypertextView::SetBorderWidth(int width) {
+  const NodeVector selected = GetSelectedCells();
+  if (!selected.empty()) PostEdit(std::make_unique<BundleBorderWidthAction>(selected, width));
+}
+
+void HypertextView::EnablePatternChoice(const std::string& pattern, bool& enabled, bool& usesMark,
+                                        std::uint16_t& mark) {
+  const NodeVector selected = GetSelectedCells();
+  usesMark = true;
+  mark = PatternStyleOf(selected) == pattern ? kCheckMark : 0;
+  if (!selected.empty()) enabled = true;
+}

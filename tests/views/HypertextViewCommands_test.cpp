@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/ViewWindows.h"
+#include "views/CommandsTest.h"
+#include "views/HypertextView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace commands_test {
+namespace {
+
+// The text window's maker is registered, so the commands that open text
+// windows may be enabled; the outline's is not.
+class ViewCommandsTest : public CommandsTest {
+ protected:
+  ViewCommandsTest() {
+    Preferences().allowViews = true;
+    ViewWindows::Register("TextSpace", [](HypertextDoc&, Node*) { return nullptr; });
+  }
+  ~ViewCommandsTest() override { ViewWindows::Register("TextSpace", {}); }
+
+  struct Status {
+    bool enabled = false;
+    std::string name;
+  };
+  Status StatusOf(CommandT command) {
+    Status status;
+    bool usesMark = true;
+    std::uint16_t mark = 0;
+    view->FindCommandStatus(command, status.enabled, usesMark, mark, status.name);
+    EXPECT_FALSE(usesMark) << command;
+    return status;
+  }
+};
+
+TEST_F(ViewCommandsTest, EachCommandIsEnabledAndNamedByTheSelection) {
+  alpha->SetBoolean("Lock", true);
+  struct Case {
+    CommandT command;
+    std::vector<Node*> selection;
+    bool enabled;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {1231, {}, false, "Lock"},
+      {1231, {beta}, true, "Lock"},
+      {1231, {alpha}, true, "Unlock"},
+      {1231, {alpha, beta}, true, "Change lock"},
+      {1042, {beta}, true, ""},
+      {1042, {}, false, ""},
+      {1045, {beta}, true, ""},
+      {1046, {}, false, ""},
+      {1067, {alpha}, true, ""},
+      {1067, {beta}, false, ""},
+      {1068, {alpha}, true, ""},
+      {1068, {gamma}, false, ""},
+      {1072, {beta}, true, ""},
+      {1072, {root}, false, ""},
+      {1073, {beta}, true, ""},
+      {1073, {alpha, beta}, false, ""},
+      {1205, {beta}, false, ""},
+      {1008, {alpha, beta}, true, ""},
+      {1008, {}, false, ""},
+      {1009, {beta}, false, ""},
+      {5003, {beta}, false, ""},
+      {1206, {beta}, false, ""},
+      {1210, {}, true, ""},
+      {1220, {}, false, ""},
+      {1223, {}, true, ""},
+      {1500, {beta}, true, ""},
+      {1500, {root}, false, ""},
+  };
+  for (const Case& each : cases) {
+    Select(each.selection);
+    const Status status = StatusOf(each.command);
+    EXPECT_EQ(status.enabled, each.enabled) << each.command << " with "
+                                            << each.selection.size() << " selected";
+    EXPECT_EQ(status.name, each.name) << each.command;
+  }
+}
+
+TEST_F(ViewCommandsTest, TextWindowsOpenForAtMostFiftySelectedNotes) {
+  std::vector<Node*> notes;
+  for (int i = 0; i < 51; ++i) notes.push_back(Note("N" + std::to_string(i), elsewhere, i, 0));
+  Select(std::vector<Node*>(notes.begin(), notes.begin() + 50));
+  EXPECT_TRUE(StatusOf(1008).enabled);
+  Select(notes);
+  EXPECT_FALSE(StatusOf(1008).enabled);
+}
+
+TEST_F(ViewCommandsTest, TheTargetIsTheFirstSelectedNoteDirectlyInTheViewedNote) {
+  Select({task, beta});
+  EXPECT_EQ(view->CommandTarget(), beta);
+  Select({task});
+  EXPECT_EQ(view->CommandTarget(), task);
+  Select({});
+  EXPECT_EQ(view->CommandTarget(), projects);
+}
+
+TEST_F(ViewCommandsTest, TheLockCommandTogglesTheSelectionUndoably) {
+  Select({alpha, beta});
+  EXPECT_TRUE(view->ObeyCommand(1231, nullptr));
+  EXPECT_TRUE(alpha->IsLocked());
+  EXPECT_TRUE(beta->IsLocked());
+  Undo();
+  EXPECT_FALSE(alpha->IsLocked());
+  EXPECT_FALSE(beta->IsLocked());
+}
+
+TEST_F(ViewCommandsTest, TheAliasCommandAliasesTheSelectionUndoably) {
+  Select({beta});
+  EXPECT_TRUE(view->ObeyCommand(1500, nullptr));
+  ASSERT_EQ(beta->Aliases().size(), 1u);
+  Undo();
+  EXPECT_THAT(Children(projects), ElementsAre("Alpha", "Beta", "Gamma"));
+}
+
+TEST_F(ViewCommandsTest, TheOpenCommandOpensTheSelectedNotesTextWindows) {
+  Select({alpha, gamma});
+  EXPECT_TRUE(view->ObeyCommand(1008, nullptr));
+  EXPECT_THAT(log, ElementsAre("open 5 Alpha", "open 5 Gamma"));
+}
+
+TEST_F(ViewCommandsTest, PanesAndButtonsSteerTheCommandPolicy) {
+  Select({alpha});
+  view->ListenToMessage(3007, alpha);
+  EXPECT_EQ(view->GetParentNode(), alpha);
+
+  view->ListenToMessage(6, nullptr);
+  EXPECT_EQ(view->GetParentNode(), projects);
+  EXPECT_EQ(view->GetSelectedCell(), alpha);
+
+  view->ListenToMessage(7, nullptr);
+  EXPECT_EQ(view->GetSelectedCell(), beta);
+
+  view->ListenToMessage(3000, gamma);
+  EXPECT_THAT(log, ElementsAre("open 5 Gamma"));
+}
+
+TEST_F(ViewCommandsTest, TheFileButtonOpensTheNotesFileOnlyUnderTheAddressRules) {
+  Select({beta});
+  const std::int32_t launch = 1;
+  beta->Set("File", "/bin/sh");
+  view->ListenToMessage(3045, const_cast<std::int32_t*>(&launch));
+  beta->Set("File", "https://example.com/");
+  view->ListenToMessage(3045, const_cast<std::int32_t*>(&launch));
+  EXPECT_THAT(opener->opened, ElementsAre("https://example.com/"));
+
+  const std::int32_t clear = 3;
+  view->ListenToMessage(3045, const_cast<std::int32_t*>(&clear));
+  EXPECT_EQ(beta->GetString("File"), "");
+}
+
+TEST_F(ViewCommandsTest, MenuTextsAndStyleQueriesReadTheSelection) {
+  beta->SetLong("Border", 2);
+  gamma->SetLong("Border", 3);
+  alpha->SetLong("Border", 2);
+  NodeVector twoAndThree;
+  twoAndThree.push_back(beta);
+  twoAndThree.push_back(gamma);
+  NodeVector twoAndTwo;
+  twoAndTwo.push_back(beta);
+  twoAndTwo.push_back(alpha);
+  EXPECT_EQ(view->BorderWidthOf(twoAndThree), 0);
+  EXPECT_EQ(view->BorderWidthOf(twoAndTwo), 2);
+
+  Select({});
+  bool enabled = false;
+  bool usesMark = false;
+  std::uint16_t mark = 1;
+  view->EnablePatternChoice("plain", enabled, usesMark, mark);
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(usesMark);
+}
+
+}  // namespace
+}  // namespace commands_test
