@@ -390,8 +390,9 @@ class HypertextView : public LWindow,
   virtual void StopSound();
   virtual void ClearSound();
   virtual void RecordSound() {}
-  virtual void CopySound() {}
-  virtual void PasteSound() {}
+  // The sound travels on the clipboard as kind 'snd '.
+  virtual void CopySound();
+  virtual void PasteSound();
   virtual void PlayScript() {}
   virtual void ClearScript() {}
   // Opens the note's "File" under the rules for addresses a document names:

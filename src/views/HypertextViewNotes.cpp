@@ -23,6 +23,7 @@
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
 #include "prefs/Browser.h"
+#include "prefs/Clipboard.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 
@@ -233,6 +234,9 @@ void HypertextView::DoCreateLink(LinkRecord& record) {
 
 namespace {
 
+// The clipboard kind of a note's sound.
+constexpr FourCharCode kSoundFlavor = MakeFourCharCode("snd ");
+
 SoundPolicy* SoundOf(const Node* note) {
   return note != nullptr ? note->GetSoundPolicy() : nullptr;
 }
@@ -249,6 +253,21 @@ void HypertextView::StopSound() {
 
 void HypertextView::SetSound(const Bytes* data) {
   if (SoundPolicy* sound = SoundOf(MyPlace())) sound->SetSound(data);
+}
+
+// The sound replaces what the clipboard held.
+void HypertextView::CopySound() {
+  SoundPolicy* sound = SoundOf(MyPlace());
+  if (sound == nullptr || !sound->HasSound()) return;
+  Clipboard clipboard;
+  clipboard.Clear();
+  clipboard.Add(kSoundFlavor, *sound->GetSound());
+}
+
+void HypertextView::PasteSound() {
+  if (MyPlace() == nullptr) return;
+  Bytes data;
+  if (Clipboard().GetHandle(kSoundFlavor, data) > 0 && !data.empty()) SetSound(&data);
 }
 
 void HypertextView::ClearSound() {

@@ -64,13 +64,14 @@ class LoggingMaker : public ViewMaker {
   std::vector<std::string>& log_;
 };
 
-// The map window shows a note inside its container, as the map view does.
+// The map window shows a note it does not show yet inside its container, as
+// the map view does.
 class CommandsView : public map_pane_test::MapTestView {
  public:
   using MapTestView::MapTestView;
 
   void DoGoTo(Node* note, long) override {
-    if (note == nullptr || note->Father() == nullptr || note->Father() == GetParentNode()) return;
+    if (note == nullptr || note->Father() == nullptr || pane->IsInView(note)) return;
     SetParent(note->Father());
     pane->SetParent(note->Father());
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/ViewWindows.h"
+#include "model/content/SoundPolicy.h"
 #include "views/CommandsTest.h"
 #include "views/HypertextView.h"
 
@@ -176,6 +177,30 @@ TEST_F(ViewCommandsTest, MenuTextsAndStyleQueriesReadTheSelection) {
   view->EnablePatternChoice("plain", enabled, usesMark, mark);
   EXPECT_FALSE(enabled);
   EXPECT_TRUE(usesMark);
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+TEST_F(ViewCommandsTest, TheSoundButtonCopiesASoundFromOneNoteToAnother) {
+  const Bytes sound = {1, 2, 3, 4};
+  Select({beta});
+  view->SetSound(&sound);
+  const std::int32_t copy = 4;
+  view->ListenToMessage(3020, const_cast<std::int32_t*>(&copy));
+
+  Select({gamma});
+  const std::int32_t paste = 5;
+  view->ListenToMessage(3020, const_cast<std::int32_t*>(&paste));
+  ASSERT_NE(gamma->GetSoundPolicy(), nullptr);
+  EXPECT_TRUE(gamma->GetSoundPolicy()->HasSound(&sound));
+
+  const std::int32_t clear = 6;
+  view->ListenToMessage(3020, const_cast<std::int32_t*>(&clear));
+  EXPECT_FALSE(gamma->GetSoundPolicy()->HasSound());
 }
 
 }  // namespace

@@ -194,3 +194,42 @@ TEST_F(MapCommandPolicyTest, PagingScrollsThePaneByItsHeightLessAMargin) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// An outline: the viewed note's children in rows, closed at first.
+class OutlineCommandsTest : public CommandsTest {
+ protected:
+  OutlineCommandsTest() {
+    pane->SetLayoutPolicy(new map_pane_test::RowsLayoutPolicy);
+    view->SetCommandPolicy(std::make_unique<HMapCommandPolicy>(view));
+    pane->Layout(false);
+  }
+};
+
+TEST_F(OutlineCommandsTest, HomeGoesToTheFirstRowWhenTheViewedNoteIsNoRow) {
+  Select({gamma});
+  view->GetCommands()->GoHome();
+  EXPECT_EQ(view->GetSelectedCell(), alpha);
+}
+
+TEST_F(OutlineCommandsTest, GoingDownOpensTheRowAndGoingUpReturnsToIt) {
+  Select({alpha});
+  view->GetCommands()->GoDown();
+  EXPECT_TRUE(pane->IsExpanded(alpha));
+  EXPECT_EQ(view->GetSelectedCell(), task);
+  EXPECT_EQ(view->GetParentNode(), projects);
+
+  view->GetCommands()->GoUp();
+  EXPECT_EQ(view->GetSelectedCell(), alpha);
+}
+
+TEST_F(OutlineCommandsTest, GoingDownFromALeafDoesNothing) {
+  Select({beta});
+  view->GetCommands()->GoDown();
+  EXPECT_EQ(view->GetSelectedCell(), beta);
+}
+
+}  // namespace
+}  // namespace commands_test
