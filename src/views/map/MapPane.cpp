@@ -88,6 +88,7 @@ void MapPane::FinishCreateSelf() {
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
   holdDelay_ = 2 * SMouse::DoubleClickTime();
+  TakeDrops();
 }
 
 // Targeting and identity.

@@ -22,6 +22,7 @@
 #include "foundation/geometry/AbstractView.h"
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
+#include "foundation/seams/Recipient.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/commanders/LListener.h"
@@ -49,6 +50,7 @@ class MapItem;
 class MapLayout;
 class MapMenus;
 class NameEditor;
+struct DragReference;
 class SEvent;
 struct SMouseDownEvent;
 class MapPolicy;
@@ -72,6 +74,7 @@ class MapPane : public LView,
                 public LPeriodical,
                 public LListener,
                 public LBroadcaster,
+                public Recipient,
                 public virtual LCommander {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
@@ -426,6 +429,23 @@ class MapPane : public LView,
   // point asks for no scrolling.
   bool DoAutoscroll(const SPoint& local);
 
+  // Notes dropped on the pane (MapPaneDrops.cpp).
+  // Where a drop lands: a note and the part of it, or no note and the map.
+  struct DropTarget {
+    Node* note = nullptr;
+    int part = 0;
+  };
+  bool ItemsAreAcceptable(const DragReference& drag);
+  bool ReceiveDragItems(const DragReference& drag);
+  DropTarget FindDropTarget(const SPoint& local, const Node* dragged);
+  bool CanAcceptDrop(Node* note, const DropTarget& target) const;
+  void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
+              const NodeVector& notes);
+  using Recipient::Accept;
+  using Recipient::IsAcceptable;
+  bool IsAcceptable(NativeDrag* drag) override;
+  bool Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+
  protected:
   void FinishCreateSelf() override;
   void ActivateSelf() override;
@@ -507,6 +527,7 @@ class MapPane : public LView,
   void OpenMenu(const SEvent& event, const MapItem& outer);
   void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
   bool DoubleClickOn(const MapItem& outer);
+  bool ShowsInterior(const Node* note) const;
   SPoint LocalOf(SPoint port) const {
     LView::PortToLocalPoint(port);
     return port;
@@ -517,4 +538,7 @@ class MapPane : public LView,
   std::unique_ptr<EditRequest> editRequest_;
   std::unique_ptr<MapMenus> menus_;
   std::uint32_t holdDelay_ = 30;
+  // The target of the last look during a drag over the pane.
+  DropTarget dropTarget_;
+  void TakeDrops();
 };

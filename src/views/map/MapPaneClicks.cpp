@@ -195,7 +195,8 @@ void MapPane::ClickOn(const SEvent& event, const MapItem& inner, const MapItem& 
     DoubleClickOn(outer);
     return;
   }
-  if (outer.part == PartCode::kBody && inner.record == outer.record && outer.note->IsSelected()) {
+  if (outer.part == PartCode::kBody && inner.record == outer.record && outer.note->IsSelected() &&
+      ShowsInterior(outer.note)) {
     return GrabbyHandInside(outer.record, event);
   }
   if (CreateMode(event, inner.note)) {
@@ -203,6 +204,16 @@ void MapPane::ClickOn(const SEvent& event, const MapItem& inner, const MapItem& 
     return;
   }
   SelectAndPerhapsDrag(event, inner, outer);
+}
+
+// Only a container whose children are drawn inside it is panned by its body;
+// any other selected note is dragged by it.
+bool MapPane::ShowsInterior(const Node* note) const {
+  for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+    const LayoutInfo* info = FindInfoFor(child);
+    if (info != nullptr && info->inside && info->visible) return true;
+  }
+  return false;
 }
 
 // A title opens the note's text; the body goes inside it; elsewhere nothing.
