@@ -302,6 +302,52 @@ TEST_F(MapPaneClicksTest, GrabbingTheBackgroundKeepsTheGrabbedPointUnderTheMouse
   EXPECT_EQ(log.back(), "scrolling");
 }
 
+TEST_F(MapPaneClicksTest, AMarqueeSelectsTheUnlockedNotesItTouches) {
+  area->SetBoolean("Lock", true);
+  const SPoint from = Record(alpha).frame.TopLeft() - SPoint(10, 10);
+  const SPoint to = Record(beta).frame.BotRight() + SPoint(5, 5);
+  const SEvent press(SMouseDownEvent{EventRecord{}, PortOf(from), from, 1});
+  struct Case {
+    std::uint16_t modifiers;
+    std::vector<Node*> selected;
+  };
+  for (const Case& c : {Case{0, {alpha, beta}}, Case{kShift, {alpha, beta, gamma}}}) {
+    Select(gamma);
+    Script({At(from + SPoint(20, 10)), At(to), At(to, false)});
+    SMouseDownEvent event{EventRecord{}, PortOf(from), from, 1};
+    event.record.modifiers = c.modifiers;
+    pane->MarqueeSelect(SEvent(event));
+    std::vector<Node*> selected = Selected();
+    std::sort(selected.begin(), selected.end());
+    std::vector<Node*> expected = c.selected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(selected, expected) << c.modifiers;
+  }
+}
+
+TEST_F(MapPaneClicksTest, TitleBarsAndInteriorsFollowTheMouseWithoutUndo) {
+  const SEvent event(SMouseDownEvent{});
+  LayoutInfo* info = pane->FindInfoFor(beta);
+  const SRect frame = info->frame;
+  Script({At(frame.BotRight() + SPoint(0, 200)), At(SPoint(0, 0), false)});
+  pane->AdjustTitleHeight(info, event);
+  EXPECT_DOUBLE_EQ(beta->GetDouble("TitleHeight"), beta->GetDouble("Height"));
+  Script({At(frame.TopLeft() - SPoint(0, 200)), At(SPoint(0, 0), false)});
+  pane->AdjustTitleHeight(info, event);
+  EXPECT_DOUBLE_EQ(beta->GetDouble("TitleHeight"), 0);
+
+  // Dragging 36 pixels right at scale 36 pans an interior of scale 2 by 2.
+  const SPoint start = frame.Center();
+  const SEvent press(SMouseDownEvent{EventRecord{}, PortOf(start), start, 1});
+  for (const double interior : {2.0, 0.0}) {
+    beta->SetDouble("InteriorScale", interior);
+    beta->SetDouble("MapScrollX", 5);
+    Script({At(start + SPoint(36, 0)), At(SPoint(0, 0), false)});
+    pane->GrabbyHandInside(info, press);
+    EXPECT_DOUBLE_EQ(beta->GetDouble("MapScrollX"), interior == 0 ? 5 : 3) << interior;
+  }
+}
+
 TEST_F(MapPaneClicksTest, NotesDraggedOntoAContainerMoveIntoItAsOneUndoableMove) {
   Node* inside = model->MakeNode("Inside", beta, nullptr, 0, 0);
   pane->Layout(false);
