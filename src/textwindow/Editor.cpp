@@ -285,3 +285,27 @@ void Editor::DontBeTarget() {
   CSpellCheckingWaste::DontBeTarget();
   BroadcastMessage(msg_EditEnded);
 }
+
+void Editor::ShowEditing() {
+  Show();
+  Enable();
+  LCommander::SwitchTarget(this);
+}
+
+// Losing the keyboard here is the host's own doing, not news for it.
+void Editor::HideEditing() {
+  StDontBroadcast quiet(this);
+  Hide();
+  if (IsTarget()) LCommander::SwitchTarget(GetSuperCommander());
+  DoDeactivate();
+}
+
+void Editor::Colors(const PColor& foreground, const PColor& background) {
+  const RGBColor fore = foreground.Channels();
+  const RGBColor back = background.Channels();
+  SetForeAndBackColor(&fore, &back);
+}
+
+SRect Editor::FrameSize() const {
+  return SRect(0, 0, GetFrame().Width(), GetFrame().Height());
+}

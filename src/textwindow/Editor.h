@@ -12,12 +12,13 @@
 #include "foundation/geometry/SRect.h"
 #include "framework/text/WText.h"
 #include "model/content/TextSpan.h"
+#include "views/map/NameEditor.h"
 #include "views/text/CSpellCheckingWaste.h"
 
 class LView;
 class Node;
 
-class Editor : public CSpellCheckingWaste, public TextEditedListener {
+class Editor : public CSpellCheckingWaste, public TextEditedListener, public NameEditor {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cmlt");
 
@@ -81,6 +82,20 @@ class Editor : public CSpellCheckingWaste, public TextEditedListener {
   virtual int GetColumn() const { return column_; }
   virtual void Revert();
   virtual void DeleteSelectedText();
+
+  // The face the map pane drives.
+  bool Composing() override { return InlineSession(); }
+  bool IsShowing() const override { return IsVisible(); }
+  void ShowEditing() override;
+  void HideEditing() override;
+  void Colors(const PColor& foreground, const PColor& background) override;
+  void Centred(bool centred) override { SetAlignment(centred ? 1 : 0); }
+  void CheckSpellingWhileTyping(bool check) override { SetCheckAsYouType(check); }
+  void ScrollSelectionIntoView() override { SelView(); }
+  void ForView(HypertextView* view) override { SetView(view); }
+  SRect FrameSize() const override;
+  void ListenedBy(LListener* listener) override { AddListener(listener); }
+  void NotListenedBy(LListener* listener) override { RemoveListener(listener); }
 
   void Show() override;
   bool HandleKeyPress(const EventRecord& event) override;

@@ -14,6 +14,10 @@ class ToolbarUpdater {
   virtual bool IsVisibleSelf() const { return false; }
   virtual void ShowSelf() {}
   virtual void HideSelf() {}
+  // The toolbar's pointer modes: clicks on a map create notes, or presses on
+  // its background draw a marquee.
+  virtual bool IsCreating() const { return false; }
+  virtual bool IsMarquee() const { return false; }
 
   // Installs the toolbar (not owned) until another one, or null, is installed;
   // returns the one it replaces.

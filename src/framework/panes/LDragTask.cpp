@@ -18,6 +18,11 @@ double Opacity(std::uint32_t flags) {
   return kOpacities[flags & 0x3];
 }
 
+LDragTask::Runner& InstalledRunner() {
+  static LDragTask::Runner runner;
+  return runner;
+}
+
 QRect ToQRect(const SRect& rect) {
   return QRect(rect.Left(), rect.Top(), rect.Width(), rect.Height());
 }
@@ -28,9 +33,15 @@ LDragTask::LDragTask(const EventRecord& event) : event_(event) {}
 
 LDragTask::~LDragTask() = default;
 
+LDragTask::Runner LDragTask::InstallRunner(Runner runner) {
+  std::swap(runner, InstalledRunner());
+  return runner;
+}
+
 Qt::DropAction LDragTask::DoDrag(QWidget* source) {
   std::unique_ptr<QMimeData> data = MakeData();
   MakeRegion();
+  if (InstalledRunner()) return InstalledRunner()(*this, *data);
   auto* drag = new QDrag(source);
   drag->setMimeData(data.release());
   SPoint topLeft;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <Qt>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class LDragTask {
   // Runs the drag from the widget until it is dropped or given up; the action
   // the drop target took.
   Qt::DropAction DoDrag(QWidget* source);
+  // Runs drags in place of the desktop (tests drop them where they choose);
+  // null: the desktop runs them. Returns the runner it replaces.
+  using Runner = std::function<Qt::DropAction(LDragTask& task, const QMimeData& data)>;
+  static Runner InstallRunner(Runner runner);
   // What the drag carries.
   std::unique_ptr<QMimeData> MakeData();
   // Makes the outline and image; DoDrag calls it.

@@ -8,6 +8,7 @@
 
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
+#include "foundation/seams/SMouse.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
@@ -33,6 +34,9 @@
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
+#include "views/map/EditRequest.h"
+#include "views/map/MapMenus.h"
+#include "views/map/NameEditor.h"
 
 namespace {
 
@@ -83,9 +87,17 @@ void MapPane::FinishCreateSelf() {
   SetLayoutPolicy(new MapLayoutPolicy(interiorScale_));
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
+  holdDelay_ = 2 * SMouse::DoubleClickTime();
+  TakeDrops();
 }
 
 // Targeting and identity.
+
+void MapPane::SetViewer(HypertextView* viewer) {
+  if (viewer_ != nullptr) viewer_->RemoveListener(this);
+  viewer_ = viewer;
+  if (viewer_ != nullptr) viewer_->AddListener(this);
+}
 
 Hypertext* MapPane::GetHypertext() const {
   return viewer_ != nullptr ? viewer_->GetHypertext() : nullptr;
@@ -124,6 +136,7 @@ void MapPane::DeactivateSelf() {
 }
 
 void MapPane::SpendTime(const EventRecord&) {
+  CheckEditRequest();
   AnimateLinks();
   if (hover_.IsReadyToFire()) hover_.Show();
 }
@@ -218,6 +231,7 @@ void MapPane::Layout(bool printing) {
   const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
   needsLayout_ = !model->GetLayoutIsEnabled();
   if (needsLayout_) return;
+  if (EditingName()) return LayoutAroundEditor();
   if (artist_ == nullptr) {
     artist_ = std::make_unique<MapArtist>(this, &layoutMap_);
     artist_->SetLinks(links_);
@@ -251,6 +265,18 @@ void MapPane::Layout(bool printing) {
   LayoutLinks(layout);
   if (!marginsInhibited_) Refresh();
   RestoreHover(hovered);
+}
+
+// The editor is closed for the pass and opened again where its note now is.
+void MapPane::LayoutAroundEditor() {
+  Node* note = editor_->Current();
+  const int column = editor_->GetColumn();
+  const std::string attribute = editor_->GetAttribute();
+  const TextSpan span = editor_->Selection();
+  CloseEditor(false);
+  Layout(false);
+  EditName(note, column, attribute);
+  if (editor_->Current() == note) editor_->Select(span);
 }
 
 void MapPane::LayoutLinks(MapLayout& layout) {
@@ -436,6 +462,7 @@ void MapPane::DrawSelf() {
   try {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
     DrawMap(frame, portFrame);
+    FrameEditor(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.
   }

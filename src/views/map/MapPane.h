@@ -13,6 +13,7 @@
 // policy only through its viewer (the view window it sits in).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +22,17 @@
 #include "foundation/geometry/AbstractView.h"
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
+#include "foundation/seams/Recipient.h"
 #include "framework/commanders/LCommander.h"
+#include "framework/commanders/LBroadcaster.h"
+#include "framework/commanders/LListener.h"
 #include "framework/commanders/LPeriodical.h"
 #include "framework/panes/EPane.h"
 #include "framework/panes/LView.h"
 #include "map/LayoutMap.h"
 #include "map/MapLayoutInterface.h"
 #include "map/drawing/MapCanvas.h"
+#include "model/content/TextSpan.h"
 #include "model/notes/NodeVector.h"
 #include "views/ViewMapPane.h"
 #include "views/enactments/EnactedPane.h"
@@ -44,6 +49,11 @@ class LinkPolicy;
 class MapArtist;
 class MapItem;
 class MapLayout;
+class MapMenus;
+class NameEditor;
+struct DragReference;
+class SEvent;
+struct SMouseDownEvent;
 class MapPolicy;
 class MapScale;
 class Node;
@@ -63,11 +73,21 @@ class MapPane : public LView,
                 public ViewMapPane,
                 public ColumnPane,
                 public LPeriodical,
+                public LListener,
+                public LBroadcaster,
+                public Recipient,
                 public virtual LCommander {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
   // The pane ID of a window's in-place name editor.
   static constexpr PaneIDT editorPaneID = 2200;
+  // Broadcast with a note: open its text window; go inside it; it was
+  // dragged to the Trash.
+  static constexpr MessageT msg_OpenText = 3000;
+  static constexpr MessageT msg_GoInside = 3007;
+  static constexpr MessageT msg_DraggedToTrash = 3040;
+  // The command a create-mode click on a note sends: a child of it.
+  static constexpr CommandT cmd_CreateChild = 1046;
   // An armed hover shows once more than this many ticks have passed.
   static constexpr unsigned kHoverDelay = 39;
 
@@ -122,7 +142,8 @@ class MapPane : public LView,
   ~MapPane() override;
 
   // Targeting and identity.
-  void SetViewer(HypertextView* viewer) { viewer_ = viewer; }
+  // The pane hears the viewer so as to let go of it as it is destroyed.
+  void SetViewer(HypertextView* viewer);
   HypertextView* GetView() const { return viewer_; }
   Hypertext* GetHypertext() const override;
   MapPolicy* GetMapPolicy() const;
@@ -343,6 +364,95 @@ class MapPane : public LView,
   Node* DoNodeAfter(Node* note) const;
   Node* DoNodeBefore(Node* note) const;
 
+  // In-place name editing (MapPaneEditing.cpp). The editor is the window's
+  // (not owned); the pane listens to it while it has it.
+  void SetEditor(NameEditor* editor);
+  NameEditor* GetEditor() const { return editor_; }
+  bool EditingName() const;
+  void EditName(Node* note, int column, const std::string& attribute);
+  void EditInPlace();
+  void EditAt(const SPoint& point);
+  void EditorEOL();
+  void ContinueEditing(const TextSpan& span);
+  // Ends the edit and posts the change; with `checkMistake`, a new note left
+  // without a name goes again.
+  void CloseEditor(bool checkMistake);
+  void CloseEditorAndSplit(int position);
+  void GrowEditor(LayoutInfo* info);
+  // Drops the edit: nothing is posted, layout runs again.
+  void CancelEditor();
+  void FrameEditor(DC* dc);
+  void UnframeEditor();
+  void ReframeEditor();
+  void TextWindowForNewNote(Node* note);
+  void UpdateTitleRect(Node* note);
+  void DeleteMistakenNote(Node* note, const std::string& newName, const std::string& oldName);
+  void EditBandLabel(int band);
+  void ListenToMessage(MessageT message, void* parameter) override;
+
+  // Clicks and widgets (MapPaneClicks.cpp).
+  class EditRequest;
+  void ClickSelf(const SMouseDownEvent& event) override;
+  virtual void ClickSelf(const SEvent& event);
+  virtual void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer,
+                       bool doubleClick);
+  virtual void ClickOnWidget(const SEvent& event, const MapItem& item, bool doubleClick);
+  virtual void ClickOnCheckbox(const SEvent& event, const MapItem& item, bool doubleClick);
+  virtual void ClickOnColumnCheckbox(const SEvent& event, const MapItem& item, int column);
+  virtual void ClickOnLock(const SEvent& event, const MapItem& item);
+  virtual void ClickOnSticky(const SEvent& event, const MapItem& item);
+  virtual void ClickOnLeafWidget(const SEvent& event, const MapItem& item, bool doubleClick);
+  virtual void ClickOnLeafShapeWidget(const SEvent& event, const MapItem& item, bool doubleClick);
+  virtual void ClickOnLeafDirectionWidget(const SEvent& event, const MapItem& item,
+                                          bool doubleClick);
+  // Resize handles and the link widget belong to the map view's pane.
+  virtual void ClickOnResizeHandle(const SEvent& event, LayoutInfo* info, int handle) {}
+  virtual void ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int part) {}
+  // Making a note where the map was double-clicked belongs to note creation.
+  virtual void AttemptToCreate(const SEvent& event) {}
+  virtual bool CreateMode(const SEvent& event, const Node* target) const;
+  virtual bool UsingMarquee(const MapItem& item, const SEvent& event) const;
+  void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
+  void DontEditIfMoved(const SPoint& local);
+  void CancelEditRequest();
+  const EditRequest* PendingEditRequest() const { return editRequest_.get(); }
+  // Fires or cancels the pending edit request; the periodical calls it.
+  void CheckEditRequest();
+  // The context menus (owned); null: none.
+  void SetMenus(std::unique_ptr<MapMenus> menus);
+  // Ticks within which a press must move to become a drag.
+  std::uint32_t HoldDelay() const { return holdDelay_; }
+
+  // Drags (MapPaneDrags.cpp).
+  virtual bool StartingDrag(const SEvent& event, const MapItem& inner);
+  virtual NodeVector AddSticky(const NodeVector& notes) const;
+  virtual void GrabbyHand(const SEvent& event);
+  virtual void GrabbyHandInside(LayoutInfo* info, const SEvent& event);
+  virtual void AdjustTitleHeight(LayoutInfo* info, const SEvent& event);
+  virtual void MarqueeSelect(const SEvent& event);
+  virtual void SelectWithin(const SRect& rect, bool extend);
+  virtual void TimelineDrag(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
+  // Scrolls towards a point near or beyond the frame's edge; false when the
+  // point asks for no scrolling.
+  bool DoAutoscroll(const SPoint& local);
+
+  // Notes dropped on the pane (MapPaneDrops.cpp).
+  // Where a drop lands: a note and the part of it, or no note and the map.
+  struct DropTarget {
+    Node* note = nullptr;
+    int part = 0;
+  };
+  bool ItemsAreAcceptable(const DragReference& drag);
+  bool ReceiveDragItems(const DragReference& drag);
+  DropTarget FindDropTarget(const SPoint& local, const Node* dragged);
+  bool CanAcceptDrop(Node* note, const DropTarget& target) const;
+  void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
+              const NodeVector& notes);
+  using Recipient::Accept;
+  using Recipient::IsAcceptable;
+  bool IsAcceptable(NativeDrag* drag) override;
+  bool Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+
  protected:
   void FinishCreateSelf() override;
   void ActivateSelf() override;
@@ -411,4 +521,32 @@ class MapPane : public LView,
   // Hands the pane's widget's wheel turns to Wheel.
   QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;
+
+  // Editing, clicks and drags.
+  bool HasLayoutRecord(const Node* note) const { return FindInfoFor(note) != nullptr; }
+  void EndEditing();
+  void LayoutAroundEditor();
+  // The edited value posted as an undoable change, when it changed.
+  void PostEditedName(bool checkMistake);
+  void EditSelection();
+  void OpenEditor(Node* note, LayoutInfo* info, const SRect& rect, int indent, int column,
+                  const std::string& attribute);
+  bool SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
+  void OpenMenu(const SEvent& event, const MapItem& outer);
+  void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
+  bool DoubleClickOn(const MapItem& outer);
+  bool ShowsInterior(const Node* note) const;
+  SPoint LocalOf(SPoint port) const {
+    LView::PortToLocalPoint(port);
+    return port;
+  }
+  void DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
+  NameEditor* editor_ = nullptr;
+  Node* textWindowNote_ = nullptr;
+  std::unique_ptr<EditRequest> editRequest_;
+  std::unique_ptr<MapMenus> menus_;
+  std::uint32_t holdDelay_ = 30;
+  // The target of the last look during a drag over the pane.
+  DropTarget dropTarget_;
+  void TakeDrops();
 };

@@ -6,7 +6,8 @@
 SEvent::SEvent(const SMouseDownEvent& event, bool delay)
     : mac_(std::make_unique<SMacEvent>(SMacEvent{event.record, delay})),
       port_(event.wherePort),
-      local_(event.whereLocal) {}
+      local_(event.whereLocal),
+      clickCount_(event.clickCount) {}
 
 SEvent::SEvent(const EventRecord& record, const LPane& pane)
     : mac_(std::make_unique<SMacEvent>(SMacEvent{record, false})), port_(record.where) {

@@ -30,6 +30,8 @@ class SEvent {
   SPoint WherePort() const { return port_; }
   const EventRecord& GetMac() const { return mac_->record; }
   bool Delayed() const { return mac_->delay; }
+  // 1 for a single click, 2 for a double click and so on.
+  int ClickCount() const { return clickCount_; }
 
   bool CommandKey() const { return GetMac().Has(EventRecord::kCommandKey); }
   bool ShiftKey() const { return GetMac().Has(EventRecord::kShiftKey); }
@@ -40,4 +42,5 @@ class SEvent {
   std::unique_ptr<SMacEvent> mac_;
   SPoint port_;
   SPoint local_;
+  int clickCount_ = 1;
 };

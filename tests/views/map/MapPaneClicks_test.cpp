@@ -1,0 +1,383 @@
+// Mouse-downs on the map pane played through a scripted mouse: what a press
+// does by part code, modifiers and click count (select, edit in place, drag,
+// open a menu, open or enter the note), the drag threshold, the widgets, and
+// the drags that follow the mouse until release.
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "actions/NodeEditingActions.h"
+#include "framework/commanders/Commands.h"
+#include "framework/commanders/LListener.h"
+#include "framework/panes/LDragTask.h"
+#include "framework/panes/SMouseDownEvent.h"
+#include "map/MapItem.h"
+#include "map/PartCode.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedMouse.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragReference.h"
+#include "views/drag/DragSenders.h"
+#include "views/map/EditRequest.h"
+#include "views/map/FakeNameEditor.h"
+#include "views/map/MapMenus.h"
+#include "views/map/MapPaneTest.h"
+#include "views/map/SEvent.h"
+
+namespace map_pane_test {
+namespace {
+
+// Writes down each menu the pane opens, with the note it opens over.
+class RecordingMenus : public MapMenus {
+ public:
+  explicit RecordingMenus(std::vector<std::string>& log) : log_(log) {}
+  void DoItemMenu(const SPoint&, LayoutInfo* info, bool) override { Log("item menu", info); }
+  void DoLinkMenu(const SPoint&, LayoutInfo* info, bool) override { Log("link menu", info); }
+  void DoBadgeMenu(const SPoint&, LayoutInfo* info) override { Log("badge menu", info); }
+  void DoPrototypeMenu(const SPoint&, LayoutInfo* info) override { Log("prototype menu", info); }
+  bool DoContextualMenu(const SEvent& event) override { return event.ControlKey(); }
+
+ private:
+  void Log(const std::string& what, const LayoutInfo* info) {
+    log_.push_back(what + " " + info->note->GetString("Name"));
+  }
+  std::vector<std::string>& log_;
+};
+
+// Writes down what the pane broadcasts, with the note.
+class Broadcasts : public LListener {
+ public:
+  explicit Broadcasts(std::vector<std::string>& log) : log_(log) {}
+  void ListenToMessage(MessageT message, void* parameter) override {
+    const auto* note = static_cast<const Node*>(parameter);
+    log_.push_back(std::to_string(message) + " " + (note != nullptr ? note->GetString("Name") : ""));
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+constexpr std::uint16_t kCommand = EventRecord::kCommandKey;
+constexpr std::uint16_t kShift = EventRecord::kShiftKey;
+constexpr std::uint16_t kControl = EventRecord::kControlKey;
+
+class MapPaneClicksTest : public MapPaneTest {
+ protected:
+  MapPaneClicksTest() {
+    mouse.OnLook([this] { clock.Clock().AdvanceTicks(1); });
+    pane->SetEditor(&editor);
+    pane->SetMenus(std::make_unique<RecordingMenus>(outcome));
+    pane->AddListener(&broadcasts);
+    previousRunner = LDragTask::InstallRunner([this](LDragTask& task, const QMimeData&) {
+      const auto* sender = dynamic_cast<NoteDragSender*>(&task);
+      outcome.push_back("drag " + sender->DraggedNode()->GetString("Name"));
+      return Qt::IgnoreAction;
+    });
+    Select(nullptr);
+  }
+  ~MapPaneClicksTest() override {
+    LDragTask::InstallRunner(previousRunner);
+    pane->SetEditor(nullptr);
+  }
+
+  void Select(Node* note) { pane->Select(note, false, false); }
+
+  // A point of the note that hits the part.
+  SPoint PointWithPart(const Node* note, int part) {
+    // Away from the corners first, where a selected note has its handles.
+    SRect inner = Record(note).frame;
+    inner.Inset(20, 20);
+    SRect outer = Record(note).frame;
+    outer.Inflate(20, 20);
+    for (const SRect& area : {inner, outer}) {
+      for (std::int32_t v = area.Top(); v < area.Bottom(); ++v) {
+        for (std::int32_t h = area.Left(); h < area.Right(); ++h) {
+          const MapItem item = pane->FindNodeAt(SPoint(h, v), true);
+          if (item.note == note && item.part == part) return SPoint(h, v);
+        }
+      }
+    }
+    ADD_FAILURE() << "no part " << part << " on " << note->GetString("Name");
+    return Record(note).frame.Center();
+  }
+
+  SPoint PortOf(SPoint local) const {
+    static_cast<const LView*>(pane)->LocalToPortPoint(local);
+    return local;
+  }
+  // The mouse steps, in the pane's local points.
+  static ScriptedMouse::Step At(SPoint local, bool down = true) { return {local, down}; }
+
+  // Presses at the local point; the mouse then follows the steps (local
+  // points), and the last step holds.
+  void Script(std::vector<ScriptedMouse::Step> steps) {
+    for (ScriptedMouse::Step& step : steps) step.where = PortOf(step.where);
+    mouse.Script(std::move(steps));
+  }
+  void Press(SPoint at, std::vector<ScriptedMouse::Step> steps, int clicks = 1,
+             std::uint16_t modifiers = 0) {
+    Script(std::move(steps));
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.modifiers = modifiers;
+    event.record.when = STime::Ticks();
+    event.whereLocal = at;
+    event.wherePort = PortOf(at);
+    event.clickCount = clicks;
+    pane->ClickSelf(event);
+  }
+  // The pane's idle calls while the mouse keeps to its script, for a while.
+  void Idle(std::uint32_t ticks) {
+    clock.Clock().AdvanceTicks(ticks);
+    pane->CheckEditRequest();
+  }
+
+  ScopedInstall<NodeEditingActions, EditingActions> editing;
+  ScriptedMouseScope mouseScope;
+  ScriptedMouse& mouse = mouseScope.Mouse();
+  FakeNameEditor editor;
+  std::vector<std::string> outcome;
+  Broadcasts broadcasts{outcome};
+  LDragTask::Runner previousRunner;
+};
+
+TEST_F(MapPaneClicksTest, APressActsByPartModifiersAndClickCount) {
+  enum Hold { kRelease, kHoldStill, kMoveAway };
+  struct Case {
+    const char* what;
+    int part;
+    int clicks;
+    std::uint16_t modifiers;
+    Hold hold;
+    std::vector<std::string> outcome;
+    bool selected;
+    bool edits;
+  };
+  const std::vector<Case> cases = {
+      {"title held still", PartCode::kTitle, 1, 0, kHoldStill, {}, true, true},
+      {"title released", PartCode::kTitle, 1, 0, kRelease, {}, true, false},
+      {"title, Shift held", PartCode::kTitle, 1, kShift, kHoldStill, {}, true, false},
+      {"title, Command held", PartCode::kTitle, 1, kCommand, kHoldStill, {}, true, false},
+      {"title double", PartCode::kTitle, 2, 0, kRelease, {"3000 Alpha"}, false, false},
+      {"body double", PartCode::kBody, 2, 0, kRelease, {"3007 Alpha"}, false, false},
+      {"body held still", PartCode::kBody, 1, 0, kHoldStill, {"item menu Alpha"}, true, false},
+      {"body released", PartCode::kBody, 1, 0, kRelease, {}, true, false},
+      {"body, Control", PartCode::kBody, 1, kControl, kRelease, {"item menu Alpha"}, true, false},
+      {"title double, Control", PartCode::kTitle, 2, kControl, kRelease, {"item menu Alpha"}, true,
+       false},
+      {"title dragged", PartCode::kTitle, 1, 0, kMoveAway, {"drag Alpha"}, true, false},
+      {"body dragged", PartCode::kBody, 1, 0, kMoveAway, {"drag Alpha"}, true, false},
+  };
+  for (const Case& c : cases) {
+    Select(nullptr);
+    editor.Cancel();
+    outcome.clear();
+    const SPoint at = PointWithPart(alpha, c.part);
+    const std::vector<ScriptedMouse::Step> steps =
+        c.hold == kRelease     ? std::vector{At(at, false)}
+        : c.hold == kHoldStill ? std::vector{At(at)}
+                               : std::vector{At(at + SPoint(6, 0)), At(at + SPoint(6, 0), false)};
+    Press(at, steps, c.clicks, c.modifiers);
+    Idle(200);
+    EXPECT_EQ(outcome, c.outcome) << c.what;
+    EXPECT_EQ(alpha->IsSelected(), c.selected) << c.what;
+    EXPECT_EQ(editor.current, c.edits ? alpha : nullptr) << c.what;
+    if (c.edits) {
+      EXPECT_TRUE(editor.showing) << c.what;
+      EXPECT_EQ(editor.caretAt, at - Record(alpha).titleRect.TopLeft()) << c.what;
+    }
+    pane->CloseEditor(false);
+  }
+}
+
+TEST_F(MapPaneClicksTest, AnEditRequestFiresOnlyForAPressHeldStillPastItsDelay) {
+  const SPoint at = PointWithPart(alpha, PartCode::kTitle);
+  // The map's edit delay of 60 ticks and the double-click time of 30.
+  EXPECT_EQ(MapPane::EditRequest::DelayTime(pane), 90u);
+  struct Case {
+    SPoint movedBy;
+    bool opens;
+  };
+  for (const Case& c : {Case{SPoint(0, 0), true}, Case{SPoint(-2, -2), true},
+                        Case{SPoint(2, 0), false}, Case{SPoint(0, 2), false},
+                        Case{SPoint(-3, 0), false}}) {
+    Select(nullptr);
+    editor.Cancel();
+    // Held still through the hold delay; then the mouse creeps.
+    Press(at, {At(at)});
+    ASSERT_NE(pane->PendingEditRequest(), nullptr);
+    Script({At(at + c.movedBy)});
+    pane->DontEditIfMoved(at + c.movedBy);
+    Idle(100);
+    EXPECT_EQ(editor.current == alpha, c.opens) << c.movedBy.h << "," << c.movedBy.v;
+    EXPECT_EQ(pane->PendingEditRequest(), nullptr);
+    pane->CloseEditor(false);
+  }
+  // Released before the due time: nothing opens.
+  Select(nullptr);
+  Press(at, {At(at)});
+  Script({At(at, false)});
+  Idle(1);
+  EXPECT_EQ(pane->PendingEditRequest(), nullptr);
+  EXPECT_EQ(editor.current, nullptr);
+}
+
+TEST_F(MapPaneClicksTest, APressBecomesADragOnlyOnceItLeavesTheThresholdSquare) {
+  const SPoint at = PointWithPart(alpha, PartCode::kTitle);
+  struct Case {
+    SPoint by;
+    bool drags;
+  };
+  for (const Case& c : {Case{SPoint(-4, 0), false}, Case{SPoint(0, -4), false},
+                        Case{SPoint(4, 0), true}, Case{SPoint(0, 4), true},
+                        Case{SPoint(-5, 0), true}, Case{SPoint(0, -5), true}}) {
+    outcome.clear();
+    Press(at, {At(at + c.by), At(at + c.by, false)});
+    EXPECT_EQ(outcome == std::vector<std::string>{"drag Alpha"}, c.drags)
+        << c.by.h << "," << c.by.v;
+  }
+  // A locked note is not dragged: the map scrolls instead.
+  alpha->SetBoolean("Lock", true);
+  outcome.clear();
+  Press(at, {At(at + SPoint(10, 0)), At(at + SPoint(10, 0), false)});
+  EXPECT_TRUE(outcome.empty());
+}
+
+TEST_F(MapPaneClicksTest, LocksAreUndoableAndStickyPinsAreNot) {
+  const MapItem item = pane->FindNodeAt(Record(alpha).frame.Center(), true);
+  const SEvent event(SMouseDownEvent{});
+  pane->ClickOnLock(event, item);
+  EXPECT_TRUE(alpha->IsLocked());
+  ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
+  EXPECT_FALSE(alpha->IsLocked());
+
+  pane->ClickOnSticky(event, item);
+  EXPECT_TRUE(alpha->IsSticky());
+  pane->ClickOnSticky(event, item);
+  EXPECT_FALSE(alpha->IsSticky());
+}
+
+TEST_F(MapPaneClicksTest, TheLeafWidgetsFollowTheMouseWithinTheirRanges) {
+  const MapItem item = pane->FindNodeAt(Record(alpha).frame.Center(), true);
+  const SRect frame = Record(alpha).frame;
+  const SEvent event(SMouseDownEvent{});
+  Script({At(frame.TopLeft() - SPoint(0, 30)), At(SPoint(0, 0), false)});
+  pane->ClickOnLeafWidget(event, item, false);
+  EXPECT_DOUBLE_EQ(alpha->GetDouble("LeafBend"), -1);
+  Script({At(frame.BotRight() + SPoint(0, 30)), At(SPoint(0, 0), false)});
+  pane->ClickOnLeafWidget(event, item, false);
+  EXPECT_DOUBLE_EQ(alpha->GetDouble("LeafBend"), 1);
+
+  Script({At(frame.BotRight() + SPoint(50, 50)), At(SPoint(0, 0), false)});
+  pane->ClickOnLeafShapeWidget(event, item, false);
+  EXPECT_DOUBLE_EQ(alpha->GetDouble("LeafBase"), 1);
+  EXPECT_DOUBLE_EQ(alpha->GetDouble("LeafTip"), 1);
+
+  // The direction flips only when released inside its box.
+  const bool direction = alpha->GetBoolean("LeafDirection");
+  const SPoint inBox = frame.TopLeft() + SPoint(15, -5);
+  Script({At(inBox), At(inBox + SPoint(40, 0)), At(SPoint(0, 0), false)});
+  pane->ClickOnLeafDirectionWidget(event, item, false);
+  EXPECT_EQ(alpha->GetBoolean("LeafDirection"), direction);
+  Script({At(inBox), At(inBox, false)});
+  pane->ClickOnLeafDirectionWidget(event, item, false);
+  EXPECT_EQ(alpha->GetBoolean("LeafDirection"), !direction);
+}
+
+TEST_F(MapPaneClicksTest, GrabbingTheBackgroundKeepsTheGrabbedPointUnderTheMouse) {
+  const SPoint at(Record(gamma).frame.Right() + 40, Record(alpha).frame.Bottom() + 60);
+  ASSERT_EQ(pane->FindNodeAt(at, false).record, nullptr);
+  const SPoint before = pane->GetScrollPosition();
+  const SPoint port = PortOf(at);
+  // The mouse moves 30 pixels up on the screen.
+  mouse.Script({{port - SPoint(0, 30)}, {port - SPoint(0, 30), false}});
+  SMouseDownEvent event;
+  event.whereLocal = at;
+  event.wherePort = port;
+  pane->ClickSelf(event);
+  EXPECT_EQ(pane->GetScrollPosition(), before + SPoint(0, 30));
+  EXPECT_EQ(log.back(), "scrolling");
+}
+
+TEST_F(MapPaneClicksTest, AMarqueeSelectsTheUnlockedNotesItTouches) {
+  area->SetBoolean("Lock", true);
+  const SPoint from = Record(alpha).frame.TopLeft() - SPoint(10, 10);
+  const SPoint to = Record(beta).frame.BotRight() + SPoint(5, 5);
+  const SEvent press(SMouseDownEvent{EventRecord{}, PortOf(from), from, 1});
+  struct Case {
+    std::uint16_t modifiers;
+    std::vector<Node*> selected;
+  };
+  for (const Case& c : {Case{0, {alpha, beta}}, Case{kShift, {alpha, beta, gamma}}}) {
+    Select(gamma);
+    Script({At(from + SPoint(20, 10)), At(to), At(to, false)});
+    SMouseDownEvent event{EventRecord{}, PortOf(from), from, 1};
+    event.record.modifiers = c.modifiers;
+    pane->MarqueeSelect(SEvent(event));
+    std::vector<Node*> selected = Selected();
+    std::sort(selected.begin(), selected.end());
+    std::vector<Node*> expected = c.selected;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(selected, expected) << c.modifiers;
+  }
+}
+
+TEST_F(MapPaneClicksTest, TitleBarsAndInteriorsFollowTheMouseWithoutUndo) {
+  const SEvent event(SMouseDownEvent{});
+  LayoutInfo* info = pane->FindInfoFor(beta);
+  const SRect frame = info->frame;
+  Script({At(frame.BotRight() + SPoint(0, 200)), At(SPoint(0, 0), false)});
+  pane->AdjustTitleHeight(info, event);
+  EXPECT_DOUBLE_EQ(beta->GetDouble("TitleHeight"), beta->GetDouble("Height"));
+  Script({At(frame.TopLeft() - SPoint(0, 200)), At(SPoint(0, 0), false)});
+  pane->AdjustTitleHeight(info, event);
+  EXPECT_DOUBLE_EQ(beta->GetDouble("TitleHeight"), 0);
+
+  // Dragging 36 pixels right at scale 36 pans an interior of scale 2 by 2.
+  const SPoint start = frame.Center();
+  const SEvent press(SMouseDownEvent{EventRecord{}, PortOf(start), start, 1});
+  for (const double interior : {2.0, 0.0}) {
+    beta->SetDouble("InteriorScale", interior);
+    beta->SetDouble("MapScrollX", 5);
+    Script({At(start + SPoint(36, 0)), At(SPoint(0, 0), false)});
+    pane->GrabbyHandInside(info, press);
+    EXPECT_DOUBLE_EQ(beta->GetDouble("MapScrollX"), interior == 0 ? 5 : 3) << interior;
+  }
+}
+
+TEST_F(MapPaneClicksTest, NotesDraggedOntoAContainerMoveIntoItAsOneUndoableMove) {
+  Node* inside = model->MakeNode("Inside", beta, nullptr, 0, 0);
+  pane->Layout(false);
+  const SPoint drop = PointWithPart(beta, PartCode::kBody);
+  // The desktop hands the drag back to the pane over the container's body,
+  // looked at twice (a target is confirmed by a second look) and dropped.
+  LDragTask::InstallRunner([&](LDragTask&, const QMimeData& data) {
+    const SPoint global = drop + pane->LocalOriginOnScreen();
+    const DragReference drag{&data, global, 0, Drag::kInsideSenderApplication, nullptr};
+    outcome.push_back(pane->ItemsAreAcceptable(drag) ? "taken" : "refused");
+    outcome.push_back(pane->ItemsAreAcceptable(drag) ? "taken" : "refused");
+    return pane->ReceiveDragItems(drag) ? Qt::MoveAction : Qt::IgnoreAction;
+  });
+  Select(alpha);
+  pane->Select(gamma, false, true);
+  const SPoint at = PointWithPart(alpha, PartCode::kBody);
+  Press(at, {At(at + SPoint(8, 0)), At(at + SPoint(8, 0), false)});
+  EXPECT_EQ(outcome, (std::vector<std::string>{"refused", "taken"}));
+  EXPECT_EQ(alpha->Father(), beta);
+  EXPECT_EQ(gamma->Father(), beta);
+  EXPECT_EQ(inside->Father(), beta);
+
+  ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
+  EXPECT_EQ(alpha->Father(), root);
+  EXPECT_EQ(gamma->Father(), root);
+
+  // A container never goes into itself or what it holds.
+  EXPECT_EQ(pane->FindDropTarget(Record(beta).frame.Center(), beta).part, 11);
+  EXPECT_FALSE(pane->CanAcceptDrop(beta, MapPane::DropTarget{inside, 7}));
+}
+
+}  // namespace
+}  // namespace map_pane_test
