@@ -5,9 +5,11 @@
 
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/DocumentViewWindows.h"
 #include "document/ViewFactory.h"
 #include "document/ListedView.h"
 #include "document/QuennscapeViews.h"
+#include "document/QuennscapeWindows.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/files/SFile.h"
@@ -125,6 +127,20 @@ bool HypertextDoc::DoSaveInternal() {
   if (!format->Write(*this, file)) return false;
   SavedHere();
   return true;
+}
+
+void HypertextDoc::KeepSavedWindows(std::vector<SavedWindow> windows) {
+  savedWindows_ = std::move(windows);
+}
+
+void HypertextDoc::RestoreViews() {
+  const std::vector<SavedWindow> windows = std::move(savedWindows_);
+  savedWindows_.clear();
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return;
+  DocumentViewWindows opener(*this);
+  for (const SavedWindow& window : windows) opener.RestoreWindow(window);
+  QuennscapeWindows::RestoreViews(model->GetWindowRecords(), *model, opener);
 }
 
 // The reading history.

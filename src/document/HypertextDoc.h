@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentWindows.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LDocument.h"
 #include "model/seams/DocumentServices.h"
@@ -73,6 +74,12 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // writes itself to its model's file. Failure 'nilP' without a format.
   virtual bool OpenFile(SFile& file);
   virtual bool DoSaveInternal();
+  // The windows the file just read keeps: they open once the document has the
+  // model they show (RestoreViews).
+  virtual void KeepSavedWindows(std::vector<SavedWindow> windows);
+  // Opens the windows the file kept: those of the program's own format, then
+  // the earlier product's window records of the model.
+  virtual void RestoreViews();
 
   // The reading history, kept with the document's file. The answers of
   // AskSaveHistory.
@@ -274,6 +281,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool refused_ = false;
   // Attached to the document, which does not own it.
   std::unique_ptr<CMultipleUndoer> undoer_;
+  std::vector<SavedWindow> savedWindows_;
   // Live notes only: the model takes out each note that leaves it.
   std::set<const Node*> changedNotes_;
 };

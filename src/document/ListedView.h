@@ -11,6 +11,7 @@ class Changeable;
 class Node;
 class Prefs;
 class Window;
+struct SavedWindow;
 
 class ListedView : public DocumentView {
  public:
@@ -39,4 +40,11 @@ class ListedView : public DocumentView {
   // Marks the window modified or not.
   virtual void SetModified(bool modified) = 0;
   virtual void DoClose() = 0;
+
+  // What the document's file keeps of the view beyond its kind, note and
+  // frame (scroll position, scale, columns, expanded notes, ...): the view
+  // fills it in as the file is written, and takes it back once reopened.
+  // Nothing to keep here.
+  virtual void RecordState(SavedWindow& window) {}
+  virtual void RestoreState(const SavedWindow& window) {}
 };

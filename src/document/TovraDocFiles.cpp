@@ -35,7 +35,12 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
       AskReadHistory()) {
     ReadHistory(GetHypertextFile());
   }
-  if (restoreViews && CountViews() == 0) OpenDefaultView();
+  if (restoreViews) {
+    RestoreViews();
+    if (CountViews() == 0) OpenDefaultView();
+  } else {
+    KeepSavedWindows({});
+  }
   SetModified(false);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "document/DocumentSaver.h"
+#include "document/DocumentViewWindows.h"
 #include "document/HypertextDoc.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
@@ -18,6 +19,22 @@
 #include "model/notes/Node.h"
 #include "model/document/Tovra.h"
 #include "prefs/Prefs.h"
+
+namespace {
+
+// The windows read, kept until the document has the model they show.
+class ReadWindows : public DocumentWindows {
+ public:
+  std::vector<SavedWindow> WindowsToSave() const override { return windows; }
+  bool RestoreWindow(const SavedWindow& window) override {
+    windows.push_back(window);
+    return false;
+  }
+
+  std::vector<SavedWindow> windows;
+};
+
+}  // namespace
 
 void TovraFormat::Install() {
   DocumentFormat::Install(std::make_unique<TovraFormat>());
@@ -37,9 +54,12 @@ bool TovraFormat::Read(HypertextDoc& document, SFile& file) {
   if (auto* tovra = dynamic_cast<Tovra*>(model.get()))
     reader.SetSections(&sections.emplace(*tovra));
   reader.SetPreferences(&document.GetPreferences());
+  ReadWindows windows;
+  reader.SetWindows(&windows);
   if (!reader.Parse(file)) return false;
   const bool untitled = model->OpenAsUntitled();
   document.SetFile(std::move(model));
+  document.KeepSavedWindows(std::move(windows.windows));
   document.SetSpecified(!untitled);
   return true;
 }
@@ -48,7 +68,8 @@ bool TovraFormat::Write(HypertextDoc& document, SFile& file) {
   Hypertext* model = ThrowIfNil(document.GetHypertext(), "the document has no model");
   std::optional<TovraSections> sections;
   if (auto* tovra = dynamic_cast<Tovra*>(model)) sections.emplace(*tovra);
-  TovraWriter writer(*model, sections ? &*sections : nullptr);
+  DocumentViewWindows windows(document);
+  TovraWriter writer(*model, sections ? &*sections : nullptr, &windows);
   try {
     DocumentSaver::Save(writer, file);
   } catch (const Failure&) {

@@ -1,10 +1,13 @@
 #include "views/HypertextView.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include "document/DocumentWindows.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
 #include "foundation/changes/StChanges.h"
@@ -374,6 +377,40 @@ void HypertextView::RefreshLayout(const Node* note) {
 
 void HypertextView::DoRedraw(const Node* note) {
   if (note == nullptr || note == parent_) SetWindowTitle();
+}
+
+void HypertextView::RecordState(SavedWindow& window) {
+  MapPolicy* policy = GetMapPolicy();
+  SPoint scroll;
+  policy->GetMapScrollPosition(scroll);
+  window.x = scroll.h;
+  window.y = scroll.v;
+  window.scale = policy->GetScale();
+  window.checkbox = HasCheckbox();
+  window.columns = ColumnString();
+  window.split = GetSplitPosition();
+  policy->ExpandedNodes(window.expanded);
+  policy->CollapsedNodes(window.collapsed);
+}
+
+void HypertextView::RestoreState(const SavedWindow& window) {
+  MapPolicy* policy = GetMapPolicy();
+  policy->DontRecordScroll(true);
+  {
+    // Each step would lay the view out again; it lays out once at the end.
+    std::optional<StLayoutEnabled> layout;
+    if (model_ != nullptr) layout.emplace(model_);
+    if (window.frame && window.scale != 0) policy->SetScale(int(window.scale));
+    if (window.checkbox) UseCheckbox(true);
+    if (!window.columns.empty()) Columns(window.columns);
+    for (Node* note : window.collapsed) policy->ExpandNode(note, false);
+    for (Node* note : window.expanded) policy->ExpandNode(note, true);
+    if (window.split != 0) SetSplitPosition(window.split);
+  }
+  policy->DontRecordScroll(false);
+  if (!window.frame) return;
+  RefreshLayout(nullptr);
+  policy->SetMapScrollPosition(SPoint(std::int32_t(window.x), std::int32_t(window.y)));
 }
 
 void HypertextView::ValidateAll() {

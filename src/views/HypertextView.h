@@ -322,6 +322,10 @@ class HypertextView : public LWindow,
   // The table of a view that lists attributes.
   virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
   virtual void SetExpansionState(const std::string& state) {}
+  // The view as the document's file keeps it: scroll position, scale,
+  // checkboxes, columns, split and the expanded and collapsed notes.
+  void RecordState(SavedWindow& window) override;
+  void RestoreState(const SavedWindow& window) override;
   virtual bool HasCheckbox() const { return false; }
   virtual void UseCheckbox(bool use) {}
   virtual std::string ColumnString() const { return {}; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentWindows.h"
 #include "document/ViewFactory.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
@@ -172,6 +173,64 @@ TEST_F(HypertextViewTest, ReplacingAPolicyDeletesTheOldOneAndTheSameOneStays) {
   EXPECT_NE(dynamic_cast<HMapPolicy*>(view->GetMapPolicy()), nullptr);
   view->SetTextPolicy(std::make_unique<QuennscapeTextPolicy>(view));
   EXPECT_NE(dynamic_cast<QuennscapeTextPolicy*>(view->GetTextPolicy()), nullptr);
+}
+
+// A map policy that keeps what a file records of it and logs what it is told.
+class KeptMapPolicy : public MapPolicy {
+ public:
+  KeptMapPolicy(HypertextView* view, std::vector<std::string>& log) : MapPolicy(view), log_(log) {}
+  int GetScale() const override { return scale; }
+  void SetScale(int setting) override { log_.push_back("scale " + std::to_string(setting)); }
+  void SetMapScrollPosition(const SPoint& position) override {
+    log_.push_back("scroll " + std::to_string(position.h) + "," + std::to_string(position.v));
+  }
+  void DontRecordScroll(bool dontRecord) override {
+    log_.push_back(dontRecord ? "scroll unrecorded" : "scroll recorded");
+  }
+  void ExpandNode(Node* note, bool expand) override {
+    log_.push_back((expand ? "expand " : "collapse ") + note->Name());
+  }
+  int ExpandedNodes(NodeVector& out) const override {
+    for (Node* note : expanded) out.Add(note);
+    return int(expanded.size());
+  }
+
+  int scale = 1;
+  std::vector<Node*> expanded;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(HypertextViewTest, TheViewKeepsItsScaleScrollAndExpandedNotesInItsSavedWindow) {
+  RecordingView* view = View("outline", projects);
+  auto policy = std::make_unique<KeptMapPolicy>(view, log);
+  policy->scale = 4;
+  policy->expanded = {alpha};
+  policy->SetMapScrollPosition(SPoint(15, 40));
+  KeptMapPolicy* kept = policy.get();
+  view->SetMapPolicy(std::move(policy));
+  SavedWindow saved;
+  view->RecordState(saved);
+  EXPECT_EQ(saved.scale, 4);
+  ASSERT_EQ(saved.expanded.size(), 1u);
+  EXPECT_EQ(saved.expanded[0], alpha);
+  EXPECT_TRUE(saved.collapsed.empty());
+
+  // Scale and scroll come back only with the window's place, the scroll last.
+  saved.x = 15;
+  saved.y = 40;
+  saved.collapsed.Add(beta);
+  log.clear();
+  view->RestoreState(saved);
+  EXPECT_THAT(log, ElementsAre("scroll unrecorded", "collapse Beta", "expand Alpha",
+                               "scroll recorded"));
+  saved.frame = SRect(40, 60, 340, 260);
+  log.clear();
+  view->RestoreState(saved);
+  EXPECT_THAT(log, ElementsAre("scroll unrecorded", "scale 4", "collapse Beta", "expand Alpha",
+                               "scroll recorded", "outline layout everything", "scroll 15,40"));
+  EXPECT_EQ(view->GetMapPolicy(), kept);
 }
 
 // A policy that says when it goes.

@@ -1,5 +1,10 @@
 #include "views/map/ColumnHeader.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
 #include <algorithm>
 
 #include "foundation/core/Platform.h"
@@ -8,8 +13,8 @@
 #include "foundation/drawing/SFont.h"
 #include "foundation/seams/SMenu.h"
 #include "foundation/seams/SMouse.h"
-#include "foundation/seams/SMouseImpl.h"
 #include "foundation/seams/SNoMenu.h"
+#include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/menus/MenuResource.h"
 #include "framework/panes/PaneDrawing.h"
@@ -17,9 +22,15 @@
 #include "map/ColumnLayout.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "platform/Port.h"
 #include "platform/QuartzDC.h"
 #include "prefs/ContextualMenu.h"
 #include "views/HypertextView.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragFlavors.h"
+#include "views/drag/DragKinds.h"
+#include "views/drag/DragReference.h"
+#include "views/map/ColumnDragTask.h"
 #include "views/map/ColumnPane.h"
 
 namespace {
@@ -50,6 +61,74 @@ bool IsAttributeColumn(const ColumnLayout& layout, int column) {
   return column >= 1 && column <= layout.Columns();
 }
 
+// Turns Qt's drag events over the header into its drop calls.
+class ColumnDropFilter : public QObject {
+ public:
+  explicit ColumnDropFilter(ColumnHeader& header) : header_(header) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        bool acceptable = false;
+        Guarded([&] { acceptable = Acceptable(*drag, *static_cast<QWidget*>(watched)); });
+        if (acceptable) {
+          drag->acceptProposedAction();
+        } else {
+          drag->ignore();
+        }
+        return true;
+      }
+      case QEvent::DragLeave:
+        Guarded([this] { Unhighlight(); });
+        return true;
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        Guarded([&] { Receive(*drop, *static_cast<QWidget*>(watched)); });
+        Guarded([this] { Unhighlight(); });
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool Acceptable(const QDropEvent& event, const QWidget& widget) {
+    if (event.mimeData() == nullptr) return false;
+    const DragReference drag = DragReference::FromEvent(event, widget);
+    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+    for (std::uint32_t item = 1; item <= items; ++item) {
+      if (!header_.ItemIsAcceptable(drag, item)) return false;
+    }
+    return items > 0;
+  }
+
+  void Receive(QDropEvent& event, const QWidget& widget) {
+    bool taken = false;
+    if (Acceptable(event, widget)) {
+      const DragReference drag = DragReference::FromEvent(event, widget);
+      const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+      for (std::uint32_t item = 1; item <= items; ++item) {
+        taken = header_.ReceiveDragItem(drag, item, SRect()) || taken;
+      }
+    }
+    if (taken) {
+      event.acceptProposedAction();
+    } else {
+      event.ignore();
+    }
+  }
+
+  void Unhighlight() {
+    header_.Unhighlight();
+    header_.Refresh();
+  }
+
+  ColumnHeader& header_;
+};
+
 }  // namespace
 
 void ColumnHeader::Register() {
@@ -57,7 +136,15 @@ void ColumnHeader::Register() {
   MenuResource::Register(kMenuID, {"Columns", {}});
 }
 
-ColumnHeader::ColumnHeader(const SPaneInfo& info) : LView(info) {}
+ColumnHeader::ColumnHeader(const SPaneInfo& info)
+    : LView(info), dropFilter_(std::make_unique<ColumnDropFilter>(*this)) {
+  GetWidget()->setAcceptDrops(true);
+  GetWidget()->installEventFilter(dropFilter_.get());
+}
+
+ColumnHeader::~ColumnHeader() {
+  if (GetWidget() != nullptr) GetWidget()->removeEventFilter(dropFilter_.get());
+}
 
 ColumnLayout* ColumnHeader::Layout() const {
   return map_ != nullptr ? map_->GetColumnLayout() : nullptr;
@@ -120,7 +207,7 @@ void ColumnHeader::ClickSelf(const SMouseDownEvent& event) {
   if (!control && edge != 0) {
     TrackEdge(*layout, edge, event);
   } else if (!control && ContextualMenu::CheckMouseMoved(event, kDragTicks)) {
-    if (IsAttributeColumn(*layout, column)) TrackColumnDrag(*layout, column);
+    if (IsAttributeColumn(*layout, column)) TrackColumnDrag(*layout, column, event.record);
   } else {
     ChooseAttribute(*layout, column, event);
   }
@@ -220,29 +307,24 @@ void ColumnHeader::ChooseAttribute(ColumnLayout& layout, int column, const SMous
   Refresh();
 }
 
-void ColumnHeader::TrackColumnDrag(ColumnLayout& layout, int column) {
-  const SRect frame = LocalFrame(this);
-  const auto columnAt = [&](SPoint port) {
-    PortToLocalPoint(port);
-    if (!frame.PtInRect(port)) return int(kNoColumn);
-    port.h -= frame.Left();
-    return layout.WhichColumn(port);
-  };
-  SPoint where;
-  while (SMouse::IsDown(where)) {
-    if (SMouse::Impl().CancelRequested()) {
-      Unhighlight();
-      RedrawNow();
-      return;
-    }
-    if (columnAt(where) == highlighted_) continue;
-    Highlight(columnAt(where));
-    RedrawNow();
+void ColumnHeader::TrackColumnDrag(ColumnLayout& layout, int column, const EventRecord& press) {
+  ColumnDragTask task(press, GetRect(column), layout.GetAttribute(column), column);
+  dragging_ = &task;
+  try {
+    RunDrag(task);
+  } catch (...) {
+    dragging_ = nullptr;
+    throw;
   }
-  const int to = columnAt(where);
+  dragging_ = nullptr;
   Unhighlight();
   RedrawNow();
-  if (to != kNoColumn) MoveColumn(column, to);
+}
+
+void ColumnHeader::RunDrag(ColumnDragTask& task) {
+  // The title's outline and image are placed from the header's own origin.
+  StPort focus(nullptr, LocalOriginOnScreen());
+  task.DoDrag(GetWidget());
 }
 
 // The column is added again after `to` and its old entry deleted, which lies
@@ -256,6 +338,55 @@ bool ColumnHeader::MoveColumn(int from, int to) {
   if (view_ != nullptr) view_->Refresh();
   Refresh();
   return true;
+}
+
+bool ColumnHeader::AddColumn(const std::string& attribute, int to) {
+  ColumnLayout* layout = Layout();
+  if (layout == nullptr) return false;
+  layout->AddColumn(attribute, to);
+  map_->ColumnsChanged();
+  if (view_ != nullptr) view_->Refresh();
+  Refresh();
+  return true;
+}
+
+bool ColumnHeader::ItemIsAcceptable(const DragReference& drag, std::uint32_t item) {
+  return Drag::IsItemAcceptable(drag, item, this);
+}
+
+bool ColumnHeader::ReceiveDragItem(const DragReference& drag, std::uint32_t item,
+                                   const SRect& itemBounds) {
+  return Drag::ReceiveItem(drag, item, itemBounds, this);
+}
+
+SPoint ColumnHeader::GetDragLocation(const DragReference& drag) const {
+  SPoint point = drag.where;
+  GlobalToPortPoint(point);
+  PortToLocalPoint(point);
+  point.h -= LocalFrame(this).Left();
+  return point;
+}
+
+bool ColumnHeader::IsAcceptable(ColumnDrag* drag) {
+  const ColumnLayout* layout = Layout();
+  // Without its task the drag names no column (another program's, or over).
+  if (layout == nullptr || drag->GetValue() < 1) return false;
+  const int column = layout->WhichColumn(GetDragLocation(drag->Reference()));
+  if (column != highlighted_) {
+    Highlight(column);
+    Refresh();
+  }
+  return true;
+}
+
+// A header of another window has other columns under the same numbers: only
+// the header the title left may delete the column it came from.
+bool ColumnHeader::Accept(ColumnDrag* drag, std::uint32_t, const SRect&) {
+  const ColumnLayout* layout = Layout();
+  if (layout == nullptr || drag->GetValue() < 1) return false;
+  const int to = layout->WhichColumn(GetDragLocation(drag->Reference()));
+  if (dragging_ != nullptr) return MoveColumn(drag->GetValue(), to);
+  return AddColumn(drag->GetName(), to);
 }
 
 void ColumnHeader::Highlight(int column) {

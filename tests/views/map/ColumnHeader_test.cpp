@@ -7,16 +7,24 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/panes/SMouseDownEvent.h"
 #include "map/ColumnLayout.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragReference.h"
+#include "views/map/ColumnDragTask.h"
 #include "views/map/ColumnPane.h"
+#include "platform/Port.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedMouse.h"
 #include "views/ViewsTest.h"
@@ -62,6 +70,27 @@ class OutlineView : public RecordingView {
   std::vector<std::string>& log_;
 };
 
+// A header whose drags the test plays, when it says how; else Qt runs them.
+class PlayedHeader : public ColumnHeader {
+ public:
+  using ColumnHeader::ColumnHeader;
+  void RunDrag(ColumnDragTask& task) override {
+    if (play) {
+      play(task);
+    } else {
+      ColumnHeader::RunDrag(task);
+    }
+  }
+  std::function<void(ColumnDragTask&)> play;
+};
+
+// The drag of the task as a header of this process receives it, the mouse at
+// the header's point.
+DragReference DragOver(const QMimeData& data, const ColumnHeader& header, SPoint at) {
+  const QPoint global = header.GetWidget()->mapToGlobal(QPoint(at.h, at.v));
+  return DragReference{&data, SPoint(global.x(), global.y()), 0, Drag::kInsideSenderApplication};
+}
+
 class ColumnHeaderTest : public ViewsTest {
  protected:
   ColumnHeaderTest() {
@@ -69,9 +98,22 @@ class ColumnHeaderTest : public ViewsTest {
     view = new OutlineView(log, document.get());
     view->ForHypertext(model);
     view->SetParent(projects);
-    header = new ColumnHeader(Info(1, SRect(0, 0, kWidth, kHeight), view));
+    header = new PlayedHeader(Info(1, SRect(0, 0, kWidth, kHeight), view));
     header->SetView(view);
     view->Show();
+  }
+
+  // Plays the next drag of the header: the title moves over the target header
+  // to the point, where it is dropped; the highlight seen there is kept.
+  void DropOn(ColumnHeader& target, SPoint at) {
+    header->play = [this, &target, at](ColumnDragTask& task) {
+      const std::unique_ptr<QMimeData> data = task.MakeData();
+      const DragReference drag = DragOver(*data, target, at);
+      ASSERT_TRUE(target.ItemIsAcceptable(drag, 1));
+      highlightedOver = target.Highlighted();
+      target.ReceiveDragItem(drag, 1, SRect());
+      target.Unhighlight();
+    };
   }
 
   // Shows the columns of the string: outline 0-400, Name 400-520 and Created
@@ -123,9 +165,10 @@ class ColumnHeaderTest : public ViewsTest {
   ScriptedMouseScope mouseScope;
   ScriptedMouse& mouse = mouseScope.Mouse();
   OutlineView* view;
-  ColumnHeader* header;
+  PlayedHeader* header;
   std::unique_ptr<FakeColumnPane> pane;
   std::vector<std::string> shownItems;
+  int highlightedOver = ColumnHeader::kNoColumn;
 };
 
 // Grey levels of 16 bits come out within one of their upper byte.
@@ -201,30 +244,96 @@ TEST_F(ColumnHeaderTest, DraggingAnEdgeResizesTheColumnToItsLeft) {
   EXPECT_EQ(columns.log, (std::vector<std::string>{"measure Name", "changed"}));
 }
 
-TEST_F(ColumnHeaderTest, DraggingATitleMovesItsColumnAfterTheOneDroppedOn) {
+TEST_F(ColumnHeaderTest, ATitleDroppedOnItsOwnHeaderMovesItsColumnAfterTheOneUnderTheMouse) {
   struct Case {
-    SPoint press;
-    SPoint release;
+    int press;
+    int drop;
+    int highlighted;
     std::string columns;
   };
   const std::vector<Case> cases = {
-      {SPoint(450, 5), SPoint(560, 5), "Created(80);Name(100);"},   // 1 onto 2: swapped
-      {SPoint(560, 5), SPoint(450, 5), "Name(120);Created(100);"},  // 2 onto 1: in place
-      {SPoint(560, 5), SPoint(100, 5), "Created(100);Name(120);"},  // onto the outline
-      {SPoint(450, 5), SPoint(590, 5), "Created(80);Name(100);"},   // beyond the last
-      {SPoint(560, 5), SPoint(450, 60), "Name(120);Created(80);"},  // off the header
-      {SPoint(100, 5), SPoint(450, 5), "Name(120);Created(80);"},   // the outline stays
+      {450, 560, 2, "Created(80);Name(100);"},   // 1 onto 2: swapped
+      {560, 450, 1, "Name(120);Created(100);"},  // 2 onto 1: in place
+      {560, 100, 0, "Created(100);Name(120);"},  // onto the outline
+      {450, 590, 2, "Created(80);Name(100);"},   // beyond the last
   };
   for (const Case& c : cases) {
     FakeColumnPane& columns = Columns();
-    Press(c.press, {{SPoint(c.press.h + 10, 5)}, {c.release}, {c.release, false}});
-    EXPECT_EQ(columns.layout.ColumnString(), c.columns) << c.press.h << " to " << c.release.h;
+    DropOn(*header, SPoint(c.drop, 5));
+    Press(SPoint(c.press, 5), {{SPoint(c.press + 10, 5)}});
+    EXPECT_EQ(highlightedOver, c.highlighted) << c.press << " to " << c.drop;
+    EXPECT_EQ(columns.layout.ColumnString(), c.columns) << c.press << " to " << c.drop;
     EXPECT_EQ(header->Highlighted(), ColumnHeader::kNoColumn);
   }
-  // Escape calls the drag off.
+  // The outline column's title does not drag.
   FakeColumnPane& columns = Columns();
-  Press(SPoint(450, 5), {{SPoint(460, 5)}, {SPoint(560, 5), true, true}, {SPoint(560, 5), false}});
+  bool dragged = false;
+  header->play = [&dragged](ColumnDragTask&) { dragged = true; };
+  Press(SPoint(100, 5), {{SPoint(110, 5)}});
+  EXPECT_FALSE(dragged);
   EXPECT_EQ(columns.layout.ColumnString(), "Name(120);Created(80);");
+}
+
+TEST_F(ColumnHeaderTest, ATitleDroppedOnAnotherWindowsHeaderAddsItsAttributeThere) {
+  FakeColumnPane& source = Columns();
+  OutlineView* other = new OutlineView(log, document.get());
+  other->ForHypertext(model);
+  auto* otherHeader = new ColumnHeader(Info(1, SRect(0, 0, kWidth, kHeight), other));
+  FakeColumnPane target("Due(90);");
+  otherHeader->SetMap(&target);
+  other->Show();
+
+  DropOn(*otherHeader, SPoint(300, 5));
+  Press(SPoint(560, 5), {{SPoint(570, 5)}});
+  EXPECT_EQ(target.layout.ColumnString(), "Created(100);Due(90);");
+  EXPECT_EQ(target.log, (std::vector<std::string>{"changed"}));
+  EXPECT_EQ(source.layout.ColumnString(), "Name(120);Created(80);");
+  EXPECT_TRUE(source.log.empty());
+
+  // From another program a title names no column.
+  ColumnDragTask gone(EventRecord(), SRect(400, 0, 520, kHeight), "Name", 1);
+  std::unique_ptr<QMimeData> data = gone.MakeData();
+  DragReference outside = DragOver(*data, *otherHeader, SPoint(300, 5));
+  outside.attributes = Drag::kLeftSenderWindow;
+  EXPECT_FALSE(otherHeader->ItemIsAcceptable(outside, 1));
+  EXPECT_FALSE(otherHeader->ReceiveDragItem(outside, 1, SRect()));
+  EXPECT_EQ(target.layout.ColumnString(), "Created(100);Due(90);");
+}
+
+TEST_F(ColumnHeaderTest, ADragGivenUpWithEscapeMovesNothingAndLeavesNoHighlight) {
+  FakeColumnPane& columns = Columns();
+  // Over column 2, then Escape: the drag ends without a drop.
+  header->play = [this](ColumnDragTask& task) {
+    const std::unique_ptr<QMimeData> data = task.MakeData();
+    ASSERT_TRUE(header->ItemIsAcceptable(DragOver(*data, *header, SPoint(560, 5)), 1));
+    highlightedOver = header->Highlighted();
+  };
+  Press(SPoint(450, 5), {{SPoint(460, 5)}});
+  EXPECT_EQ(highlightedOver, 2);
+  EXPECT_EQ(header->Highlighted(), ColumnHeader::kNoColumn);
+  EXPECT_EQ(columns.layout.ColumnString(), "Name(120);Created(80);");
+  EXPECT_TRUE(columns.log.empty());
+  // Qt's own drag, given up at once on this platform, ends the same way.
+  header->play = nullptr;
+  Press(SPoint(450, 5), {{SPoint(460, 5)}});
+  EXPECT_EQ(columns.layout.ColumnString(), "Name(120);Created(80);");
+  EXPECT_TRUE(columns.log.empty());
+}
+
+TEST_F(ColumnHeaderTest, TheDraggedTitleShowsItsOutlineAndNameLeftOfIt) {
+  Columns();
+  for (const auto& [rect, flags] : std::vector<std::pair<SRect, std::uint32_t>>{
+           {SRect(400, 0, 520, kHeight), LDragTask::kRegionAndImage | LDragTask::kStandardTranslucency},
+           {SRect(400, 0, 425, kHeight), LDragTask::kRegionAndImage | LDragTask::kDarkerTranslucency}}) {
+    StPort port(nullptr, SPoint(100, 200));
+    ColumnDragTask task(EventRecord(), rect, "Name", 1);
+    task.MakeRegion();
+    EXPECT_EQ(task.Outline(), SRect(499, 199, rect.Right() + 101, 221));
+    EXPECT_EQ(task.ImageBounds(), SRect(480, 200, rect.Right() + 80, 220));
+    EXPECT_EQ(task.ImageFlags(), flags);
+    EXPECT_EQ(task.Name(), "Name");
+    EXPECT_EQ(task.Value(), 1);
+  }
 }
 
 TEST_F(ColumnHeaderTest, TheColumnMenuChoosesAttributesAddsAndDeletes) {

@@ -1,0 +1,44 @@
+#include "document/DocumentViewWindows.h"
+
+#include "document/HypertextDoc.h"
+#include "document/ListedView.h"
+#include "document/ViewFactory.h"
+#include "document/Views.h"
+#include "framework/windows/Window.h"
+
+std::vector<SavedWindow> DocumentViewWindows::WindowsToSave() const {
+  std::vector<SavedWindow> windows;
+  for (int i = document_.CountViews() - 1; i >= 0; --i) {
+    ListedView* view = document_.GetView(i);
+    if (view == nullptr || view->GetType() < 1) continue;
+    SavedWindow window;
+    window.kind = ViewFactory::GetKind(view->GetType());
+    if (window.kind.empty()) continue;
+    window.note = view->Viewing();
+    SRect frame;
+    if (view->GetWindow()->GlobalFrameRect(frame)) window.frame = frame;
+    view->RecordState(window);
+    windows.push_back(std::move(window));
+  }
+  return windows;
+}
+
+bool DocumentViewWindows::RestoreWindow(const SavedWindow& window) {
+  const int kind = ViewFactory::TheViewFactory().Get(window.kind);
+  if (kind == 0) return false;
+  // The maker warns that the window is missing; the next ones of the kind
+  // would only say it again.
+  if (!document_.GetViewMaker().CanMake(kind) && !missing_.insert(kind).second) return false;
+  ListedView* view = document_.ViewFactory(kind, window.note, true);
+  if (view == nullptr) return false;
+  if (window.frame) {
+    Window* handle = view->GetWindow();
+    handle->MoveWindowTo(window.frame->Left(), window.frame->Top());
+    handle->ResizeWindowTo(window.frame->Right() - window.frame->Left(),
+                           window.frame->Bottom() - window.frame->Top());
+    handle->AllowForDock();
+  }
+  view->RestoreState(window);
+  view->GetWindow()->Show();
+  return true;
+}
