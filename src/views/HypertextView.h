@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/ListedView.h"
 #include "foundation/drawing/PColor.h"
@@ -310,6 +311,9 @@ class HypertextView : public LWindow,
   virtual void KeyAttributesChanged() {}
   // The table of a view that lists attributes.
   virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
+  // The note's "KeyAttributes" split at ";", in order, keeping only names of
+  // valid attributes that are not categories; empty for a null note.
+  virtual std::vector<std::string> KeyAttributesFor(const Node* note) const;
   virtual void SetExpansionState(const std::string& state) {}
   virtual bool HasCheckbox() const { return false; }
   virtual void UseCheckbox(bool use) {}
