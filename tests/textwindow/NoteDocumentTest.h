@@ -88,6 +88,7 @@ class NoteDocumentTest : public PaneTest {
     return out.str();
   }
 
+  using PaneTest::Type;
   // A key pressed in the open edit field of the host.
   static void Key(PInPlaceHostView* host, int key, const QString& text = {},
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
