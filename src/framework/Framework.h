@@ -38,6 +38,10 @@
 //                  commands that order, collapse and bring them to the front
 //   Offscreen      pixel buffers drawn apart and copied into windows
 //   PaneDrawing    drawing contexts for panes and offscreens (QuartzDCFor)
+//   LTableView,    tables of cells, outlines whose rows open and close, lists
+//   LTextHierTable, of texts, and values edited in place by a click
+//   LTextColumn,
+//   LInPlaceHostView
 //   TextEngine,    the styled-text engine over QTextDocument (UTF-16 offsets,
 //   WText,         style runs, rulers, objects, undo), the object panes use it
 //   StFeatureFlag  through, and a block with one of its features set
@@ -182,6 +186,10 @@
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/StDesktopDeactivator.h"
 #include "framework/windows/StDialogHandler.h"
+#include "framework/tables/LInPlaceHostView.h"
+#include "framework/tables/LTableView.h"
+#include "framework/tables/LTextColumn.h"
+#include "framework/tables/LTextHierTable.h"
 #include "framework/text/TextEngine.h"
 #include "framework/text/WText.h"
 #include "framework/commanders/StDontBroadcast.h"

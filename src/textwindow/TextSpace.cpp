@@ -1,0 +1,410 @@
+#include "textwindow/TextSpace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "actions/RenameAction.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/core/Failure.h"
+#include "framework/commanders/UReanimator.h"
+#include "framework/commanders/URegistrar.h"
+#include "framework/panes/PaneResources.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+#include "textwindow/AbstractTitlePane.h"
+#include "textwindow/EditorPane.h"
+#include "textwindow/ScriptButton.h"
+#include "textwindow/SoundButton.h"
+#include "textwindow/TitlePane.h"
+#include "views/CommandPolicy.h"
+#include "views/TextPolicy.h"
+#include "views/text/QnsWTextView.h"
+
+namespace {
+
+constexpr std::int32_t kTitlePoints = 12;
+constexpr long kLongestSelection = 32767;
+constexpr std::int32_t kScreenInset = 2;
+constexpr std::int32_t kBottomReserve = 100;
+
+// The earlier format's text window: the title strip above the text.
+void BuildTextWindow(LView& window, LCommander* commander) {
+  const std::int32_t width = window.GetFrame().Width();
+  const std::int32_t height = window.GetFrame().Height();
+  new TitlePane({.paneID = TextSpace::titlePaneID, .frame = SRect(0, 0, width, 24),
+                 .bindings = {true, true, true, false}, .superView = &window},
+                SViewInfo{});
+  auto* area = new LView({.paneID = TextSpace::kTextArea, .frame = SRect(0, 24, width, height),
+                          .bindings = {true, true, true, true}, .superView = &window});
+  new QnsWTextView({.paneID = TextSpace::kTextPane, .frame = SRect(0, 0, width, height - 24),
+                    .bindings = {true, true, true, true}, .superView = area},
+                   SViewInfo{}, STextViewInfo{}, commander);
+}
+
+SRect ScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return SRect(0, 0, 1024, 768);
+  const QRect area = screen->availableGeometry();
+  return SRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+}
+
+}  // namespace
+
+void TextSpace::Register() {
+  URegistrar::RegisterClass<TextSpace>(class_ID);
+  URegistrar::RegisterClass<TitlePane>(TitlePane::class_ID);
+  SWindowInfo info;
+  info.title = "Text";
+  info.bounds = SRect(60, 60, 560, 460);
+  WindowResource::Register(kQnsTextWindow, {class_ID, info, BuildTextWindow, {}});
+}
+
+HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommander* super, bool show,
+                                          ResIDT templateID) {
+  ThrowIfNil(note, "a text window needs a note");
+  const ResIDT number = templateID != 0 ? templateID : kQnsTextWindow;
+  auto* window = dynamic_cast<TextSpace*>(LWindow::CreateWindow(number, super));
+  ThrowIfNil(window, "the template makes no text window");
+  UReanimator::LinkListenerToBroadcasters(window, window, number);
+  window->ForHypertext(model);
+  window->SetPreferences(window->GetPreferences());
+  if (number == kQnsTextWindow && window->GetPreferences() != nullptr)
+    window->SetSize(window->GetPreferences()->GetWindowRect());
+  window->GoTo(note, 0, false);
+  if (show) window->Show();
+  return window;
+}
+
+TextSpace::TextSpace(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {
+  SetType(kKind);
+}
+
+void TextSpace::FinishCreateSelf() {
+  textPane_ = ThrowIfNil(dynamic_cast<QnsWTextView*>(FindPaneByID(kTextPane)), "the text pane 2000");
+  SetTextPolicy(std::make_unique<QuennscapeTextPolicy>(this));
+  textArea_ = FindPaneByID(kTextArea);
+  titlePane_ = dynamic_cast<AbstractTitlePane*>(FindPaneByID(titlePaneID));
+  if (titlePane_ != nullptr) titlePane_->SetView(this);
+  soundButton_ = dynamic_cast<SoundButton*>(FindPaneByID(kSoundButton));
+  scriptButton_ = dynamic_cast<ScriptButton*>(FindPaneByID(kScriptButton));
+  if (soundButton_ != nullptr) soundButton_->AddListener(this);
+  if (scriptButton_ != nullptr) scriptButton_->AddListener(this);
+  textPane_->SetViewer(this);
+  textPane_->AddListener(this);
+  SetLatentSub(textPane_);
+}
+
+TextDisplay* TextSpace::GetTextPane() const {
+  return textPane_ != nullptr ? textPane_->AsTextDisplay() : nullptr;
+}
+
+// ---- going to notes
+
+bool TextSpace::CanGoTo(Node* note, long) const {
+  return note != nullptr && GetHypertext() != nullptr && note != GetHypertext()->Root();
+}
+
+bool TextSpace::CanGoInside(const Node* note) const {
+  return note != nullptr && !note->IsAdornment() && note->Son() != nullptr;
+}
+
+bool TextSpace::IsInView(const Node* note) const {
+  return note == nullptr || note == GetParentNode();
+}
+
+void TextSpace::DoGoTo(Node* note, long position) {
+  if (note != nullptr) note = note->GetOriginal();
+  forceGoTo_ = false;
+  if (note == nullptr) {
+    ClearText();
+    return;
+  }
+  if (soundButton_ != nullptr) soundButton_->CanEdit(CanEdit());
+  if (scriptButton_ != nullptr) scriptButton_->CanEdit(CanEdit());
+  ChooseColors(note);
+  SetParent(note);
+  textPane_->BeEditable(true);
+  textPane_->Layout(note);
+  textPane_->BeEditable(CanEdit());
+  textPane_->SetTextSelection(position, position);
+  textPane_->ScrollTextTo(position);
+  SetWindowTitle();
+  edited_ = inscribed_ = linksNeedRestoring_ = false;
+  selectionStart_ = selectionEnd_ = position;
+}
+
+// ---- writing back
+
+void TextSpace::DoInscribe(Node* note) {
+  if (note == nullptr || textPane_ == nullptr) return;
+  note = note->GetOriginal();
+  const TextSpan selection = GetTextSelection();
+  if (!CanEdit()) {
+    selectionStart_ = selection.Start();
+    selectionEnd_ = selection.Start() + std::int32_t(selection.Length());
+    inscribed_ = true;
+    return;
+  }
+  if (note->IsHidden()) return;
+  if (titlePane_ != nullptr && ShowTitle()) {
+    if (titlePane_->IsEditing()) titlePane_->CloseEditor();
+    if (titlePane_->GetText() != note->Name()) DoRename(titlePane_->GetText());
+  }
+  {
+    const StIgnoreChanges quiet(note);
+    edited_ = false;
+    selectionStart_ = selection.Start();
+    selectionEnd_ = selection.Start() + std::int32_t(selection.Length());
+    inscribed_ = linksNeedRestoring_ = true;
+    textPane_->InscribeInto(note);
+    // NUL and ETX cannot stand in a note's text.
+    std::string text = note->GetText();
+    if (text.find_first_of(std::string("\0\3", 2)) != std::string::npos) {
+      std::replace(text.begin(), text.end(), '\0', ' ');
+      std::replace(text.begin(), text.end(), '\3', ' ');
+      note->SetText(text);
+    }
+  }
+  note->Inscribed(this);
+  note->Changed(4);
+}
+
+void TextSpace::UpdateAfterInscribe() { UpdateAfterInscribe(selectionStart_, selectionEnd_); }
+
+void TextSpace::UpdateAfterInscribe(const TextSpan& span) {
+  UpdateAfterInscribe(span.Start(), long(span.End()));
+}
+
+void TextSpace::UpdateAfterInscribe(long start, long end) {
+  Node* note = GetParentNode();
+  if (note == nullptr) return;
+  linksNeedRestoring_ = false;
+  DoGoTo(note, start);
+  textPane_->SetTextSelection(std::int32_t(start), std::int32_t(end));
+  textPane_->ScrollTextTo(std::int32_t(start));
+}
+
+// ---- title
+
+std::string TextSpace::WindowTitle() const {
+  const Node* note = GetParentNode();
+  const std::string name = note != nullptr ? note->DisplayName() : std::string();
+  return name.empty() ? "Untitled note" : name;
+}
+
+void TextSpace::SetWindowTitle() {
+  HypertextView::SetWindowTitle();
+  if (titlePane_ != nullptr) {
+    if (ShowTitle()) {
+      SetTitlePane();
+      titlePane_->View()->Show();
+    } else {
+      titlePane_->View()->Hide();
+    }
+  }
+  AdjustPanePositions();
+}
+
+bool TextSpace::ShowTitle() const {
+  return GetPreferences() != nullptr && GetPreferences()->GetBoolean("ShowTitle");
+}
+
+PColor TextSpace::TitleForegroundColor() const {
+  return GetPreferences() != nullptr ? GetPreferences()->GetColor("TitleForegroundColor") : PColor::Black();
+}
+
+PColor TextSpace::TitleBackgroundColor() const {
+  return GetPreferences() != nullptr ? GetPreferences()->GetColor("TitleBackgroundColor") : PColor::White();
+}
+
+std::int32_t TextSpace::TitleHeight() const {
+  const long size = GetPreferences() != nullptr ? GetPreferences()->GetLong("TitleSize") : 1;
+  return std::int32_t(size) * kTitlePoints + 12;
+}
+
+void TextSpace::SetTitlePane() {
+  if (titlePane_ == nullptr || titlePane_->IsEditing()) return;
+  Node* note = GetParentNode();
+  if (note == nullptr) {
+    titlePane_->Clear();
+    return;
+  }
+  const Prefs* prefs = GetPreferences();
+  std::string font = prefs != nullptr ? prefs->GetString("TitleFont") : std::string();
+  if (note->HasImmediate("TitleFont")) font = note->GetString("TitleFont");
+  titlePane_->SetColors(TitleForegroundColor(), TitleBackgroundColor(), false);
+  titlePane_->Font(font);
+  const long size = prefs != nullptr ? prefs->GetLong("TitleSize") : 1;
+  titlePane_->TextSize(int(size) * kTitlePoints + 2);
+  titlePane_->TopMargin(2);
+  const long justification = prefs != nullptr ? prefs->GetLong("TitleJust") : 0;
+  if (justification == 1) titlePane_->Align(0);
+  else if (justification == 2) titlePane_->Align(1);
+  else if (justification == 3) titlePane_->Align(-1);
+  titlePane_->Set(note, "Name");
+}
+
+void TextSpace::DoRename(const std::string& name) {
+  Node* note = GetParentNode();
+  if (titlePane_ == nullptr || note == nullptr) return;
+  if (titlePane_->IsEditing()) titlePane_->CloseEditor();
+  if (name == note->Name()) return;
+  PostAction(std::make_unique<RenameAction>(note, name));
+  SetWindowTitle();
+}
+
+void TextSpace::AdjustPanePositions() {
+  if (textArea_ == nullptr) return;
+  SRect frame;
+  CalcLocalFrameRect(frame);
+  const bool title = titlePane_ != nullptr && ShowTitle();
+  const std::int32_t top = title ? TitleHeight() : 0;
+  if (title) {
+    titlePane_->View()->PlaceInSuperImageAt(frame.Left(), frame.Top(), false);
+    titlePane_->View()->ResizeFrameTo(frame.Width(), top, false);
+    titlePane_->View()->Show();
+  } else if (titlePane_ != nullptr) {
+    titlePane_->View()->Hide();
+  }
+  textArea_->PlaceInSuperImageAt(frame.Left(), frame.Top() + top, false);
+  textArea_->ResizeFrameTo(frame.Width(), frame.Height() - top, false);
+  Refresh();
+}
+
+void TextSpace::SetPreferencesSelf() {
+  AdjustPanePositions();
+  if (titlePane_ != nullptr && ShowTitle()) SetTitlePane();
+  Refresh();
+}
+
+// ---- changes
+
+bool TextSpace::IsUpdateNeeded(const Node* note, ChangeMask mask) {
+  if (note == nullptr) return true;
+  return note == GetParentNode() && (mask & (0x20 | 0x40 | 0x01)) != 0;
+}
+
+void TextSpace::DoRedraw(const Node*) {
+  SetTitlePane();
+  if (textPane_ != nullptr) textPane_->UpdateLinks();
+}
+
+// ---- selection and scrolling
+
+TextSpan TextSpace::GetTextSelection() const {
+  std::int32_t start = 0, end = 0;
+  if (textPane_ != nullptr) textPane_->GetTextSelection(start, end);
+  return TextSpan(start, std::uint32_t(std::max(end - start, 0)));
+}
+
+std::string TextSpace::GetSelectedText() const {
+  const TextSpan selection = GetTextSelection();
+  if (selection.Length() > kLongestSelection) return {};
+  std::string text;
+  textPane_->CopyRangeUnicode(selection.Start(), std::int32_t(selection.End()), &text, nullptr, nullptr);
+  return text;
+}
+
+void TextSpace::SelectText(long start, long length) {
+  ThrowIfNot(textPane_ != nullptr, "a text window without its text pane");
+  if (start < 0) start += textPane_->GetTextLength() + 1;
+  textPane_->SetTextSelection(std::int32_t(start), std::int32_t(start + length));
+  textPane_->ScrollTextTo(std::int32_t(start));
+}
+
+void TextSpace::SelectText(const std::string& text) {
+  const std::int32_t found = textPane_ != nullptr ? textPane_->DoFind(text, 0) : -1;
+  if (found >= 0) SelectText(found, std::int32_t(QString::fromStdString(text).size()));
+}
+
+void TextSpace::ScrollToTop() {
+  if (textPane_ != nullptr) textPane_->ScrollImageTo(0, 0, true);
+}
+
+void TextSpace::ScrollToBottom() {
+  ThrowIfNil(textPane_, "a text window without its text pane");
+  const std::int32_t bottom = textPane_->GetImageSize().height - textPane_->GetFrame().Height();
+  textPane_->ScrollImageTo(0, std::max(bottom, 0), true);
+}
+
+bool TextSpace::AtBottom() const {
+  ThrowIfNil(textPane_, "a text window without its text pane");
+  return textPane_->GetFrame().Height() + textPane_->GetScrollPosition().v >= textPane_->GetImageSize().height;
+}
+
+void TextSpace::Clear() {
+  if (textPane_ != nullptr) textPane_->Clear();
+  Refresh();
+  SetWindowTitle();
+  selectionStart_ = selectionEnd_ = 0;
+  inscribed_ = false;
+}
+
+void TextSpace::ChooseColors(Node* note) {
+  RGBColor fore = PColor::Black().Channels();
+  RGBColor back = PColor::White().Channels();
+  if (note != nullptr && note->HasImmediate("TextColor")) fore = note->GetColor("TextColor").Channels();
+  if (note != nullptr && note->HasImmediate("TextBackgroundColor"))
+    back = note->GetColor("TextBackgroundColor").Channels();
+  if (textPane_ != nullptr) textPane_->SetForeAndBackColors(fore, back);
+}
+
+SRect TextSpace::FitToScreen(SRect bounds, const SRect& screen) {
+  SRect area = screen;
+  area.Inset(kScreenInset, kScreenInset);
+  if (bounds.Top() < area.Top()) bounds.Offset(0, area.Top() - bounds.Top());
+  if (bounds.Top() > area.Bottom() - kBottomReserve) bounds.Offset(0, area.Bottom() - kBottomReserve - bounds.Top());
+  if (!bounds.Overlaps(area)) {
+    if (bounds.Bottom() > area.Bottom()) bounds.Offset(0, area.Bottom() - bounds.Bottom());
+    if (bounds.Right() > area.Right()) bounds.Offset(area.Right() - bounds.Right(), 0);
+    if (bounds.Top() < area.Top()) bounds.Offset(0, area.Top() - bounds.Top());
+    if (bounds.Left() < area.Left()) bounds.Offset(area.Left() - bounds.Left(), 0);
+    bounds.SetRight(std::min(bounds.Right(), area.Right()));
+    bounds.SetBottom(std::min(bounds.Bottom(), area.Bottom()));
+    if (bounds.Width() < kLeastWidth) bounds.SetRight(bounds.Left() + kLeastWidth);
+    if (bounds.Height() < kLeastHeight) bounds.SetBottom(bounds.Top() + kLeastHeight);
+  }
+  return bounds;
+}
+
+void TextSpace::SetSize(const SRect& bounds) {
+  DoSetBounds(FitToScreen(bounds * ScaleFactor(), ScreenArea()));
+}
+
+// ---- keys and messages
+
+bool TextSpace::HandleKeyPress(const EventRecord& event) {
+  CommandPolicy* commands = GetCommands();
+  switch (event.character) {
+    case EventRecord::kEnterChar:
+      if (CanEdit() && commands != nullptr) commands->Rename(GetParentNode(), false);
+      return true;
+    case EventRecord::kHomeChar: ScrollToTop(); return true;
+    case EventRecord::kEndChar: ScrollToBottom(); return true;
+    case EventRecord::kBackspaceChar: if (commands != nullptr) commands->Backup(); return true;
+    case EventRecord::kPageUpChar: if (commands != nullptr) commands->PageUp(); return true;
+    case EventRecord::kPageDownChar: if (commands != nullptr) commands->PageDown(); return true;
+    case U' ':
+      if (AtBottom()) ScrollToTop();
+      else if (commands != nullptr) commands->PageDown();
+      return true;
+    default: return HypertextView::HandleKeyPress(event);
+  }
+}
+
+void TextSpace::ListenToMessage(MessageT message, void* ioParam) {
+  if (message == msg_TextEdited) {
+    edited_ = true;
+    SetModified(true);
+  } else if (message == msg_TitleEdited && ioParam != nullptr) {
+    DoRename(*static_cast<std::string*>(ioParam));
+  } else {
+    HypertextView::ListenToMessage(message, ioParam);
+  }
+}
+
+void TextSpace::SelectTextPane() {
+  if (textPane_ != nullptr) LCommander::SwitchTarget(textPane_);
+}

@@ -1,0 +1,122 @@
+// The window that shows the styled text of one note: the note text pane in
+// its text area, and a title strip above it that shows (and in the note text
+// window edits) the note's name. Going to a note loads its text into the pane;
+// writing back (inscribing) puts the pane's text, styles, objects and strikes
+// into the note, before another note is shown, when the window closes and
+// whenever the document needs the text. It is the view of kind 5 and the base
+// of the note text window (TovraTextSpace).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/drawing/PColor.h"
+#include "model/content/TextSpan.h"
+#include "views/HypertextView.h"
+
+class AbstractTitlePane;
+class Hypertext;
+class QnsWTextView;
+class ScriptButton;
+class SoundButton;
+
+class TextSpace : public HypertextView {
+ public:
+  static constexpr ClassIDT class_ID = MakeFourCharCode("Qnwn");
+  static constexpr ResIDT kQnsTextWindow = 202;
+  static constexpr PaneIDT kTextArea = 1;
+  static constexpr PaneIDT kTextPane = 2000;
+  static constexpr PaneIDT titlePaneID = 2001;
+  static constexpr PaneIDT kSoundButton = 3000;
+  static constexpr PaneIDT kScriptButton = 3001;
+  static constexpr int kKind = 5;
+  static constexpr MessageT msg_TextEdited = 3008;
+  static constexpr MessageT msg_TitleEdited = 4013;
+  // The text window's place comes back inside the screen at least this large.
+  static constexpr std::int32_t kLeastWidth = 200;
+  static constexpr std::int32_t kLeastHeight = 100;
+
+  // Registers the window classes and the window of the earlier format's
+  // documents (202).
+  static void Register();
+  // Makes the window from the template (202 for 0) on the note; 'nilP' for a
+  // null note or a template that makes no text window.
+  static HypertextView* CreateTextSpace(Hypertext* model, Node* note, LCommander* super, bool show,
+                                        ResIDT templateID);
+
+  TextSpace(const SWindowInfo& info, LCommander* super);
+
+  // HypertextView.
+  void DoGoTo(Node* note, long position) override;
+  bool CanGoTo(Node* note, long position) const override;
+  bool CanGoInside(const Node* note) const override;
+  bool IsInView(const Node* note) const override;
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
+  void DoRedraw(const Node* note) override;
+  void DoInscribe(Node* note) override;
+  void ForceGoTo(bool force) override { forceGoTo_ = force; }
+  std::string WindowTitle() const override;
+  void SetWindowTitle() override;
+  void AdjustPanePositions() override;
+  void SetPreferencesSelf() override;
+  TextDisplay* GetTextPane() const override;
+  QnsWTextView* GetQnsWTextView() const override { return textPane_; }
+  Node* MyPlace() const override { return GetParentNode(); }
+  Node* NodeForToolAction() const override { return GetParentNode(); }
+  bool CanPrint() const override { return true; }
+  void UpdateAfterInscribe() override;
+  void UpdateAfterInscribe(const TextSpan& span) override;
+  bool HandleKeyPress(const EventRecord& event) override;
+  void ListenToMessage(MessageT message, void* ioParam) override;
+  void SelectTextPane() override;
+
+  // The window's own.
+  virtual void UpdateAfterInscribe(long start, long end);
+  virtual void DoRename(const std::string& name);
+  virtual bool ShowTitle() const;
+  virtual PColor TitleForegroundColor() const;
+  virtual PColor TitleBackgroundColor() const;
+  virtual void SetTitlePane();
+  virtual void Clear();
+  virtual void ClearText() { Clear(); }
+  // A negative start counts from the end.
+  virtual void SelectText(long start, long length);
+  virtual void SelectText(const std::string& text);
+  // "" for a selection longer than 32767.
+  virtual std::string GetSelectedText() const;
+  virtual TextSpan GetTextSelection() const;
+  virtual void ScrollToTop();
+  virtual void ScrollToBottom();
+  virtual bool AtBottom() const;
+  // The rectangle (scaled) brought inside the screen, at least 200 by 100.
+  virtual void SetSize(const SRect& bounds);
+  virtual bool ValidFontSize(int size) const { return size >= 6 && size <= 144; }
+  virtual void ChooseColors(Node* note);
+  virtual bool IsTip() const { return false; }
+  AbstractTitlePane* GetTitlePane() const { return titlePane_; }
+  LPane* GetTextArea() const { return textArea_; }
+  bool IsEdited() const { return edited_; }
+
+  // Where a rectangle of the screen lands (for tests of SetSize).
+  static SRect FitToScreen(SRect bounds, const SRect& screen);
+
+ protected:
+  void FinishCreateSelf() override;
+  // The height of the title strip when shown.
+  std::int32_t TitleHeight() const;
+  long SelectionStart() const { return selectionStart_; }
+  bool JustInscribed() const { return inscribed_; }
+
+ private:
+  QnsWTextView* textPane_ = nullptr;
+  AbstractTitlePane* titlePane_ = nullptr;
+  LPane* textArea_ = nullptr;
+  SoundButton* soundButton_ = nullptr;
+  ScriptButton* scriptButton_ = nullptr;
+  bool edited_ = false;
+  long selectionStart_ = 0;
+  long selectionEnd_ = 0;
+  bool inscribed_ = false;
+  bool forceGoTo_ = false;
+  bool linksNeedRestoring_ = false;
+};

@@ -1,0 +1,128 @@
+// The note text window of the program's own documents: the text window with
+// an editable title strip, the table of the note's key attributes above the
+// text, and a sidebar at the left with the note's facts, its buttons and an
+// attribute browser (a category pop-up over a table of the note's values).
+// The tool pop-up shows and hides the key attributes, the sidebar and the
+// title; the note remembers whether its window shows the sidebar. Each
+// opening counts a reading and runs the note's rule.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "textwindow/SidebarHolder.h"
+#include "textwindow/TextSpace.h"
+
+class Attribute;
+class AttributeListTable;
+class AttributeTable;
+class FileButton;
+class LControl;
+class LPopupButton;
+class SMenu;
+class TextSidebar;
+
+class TovraTextSpace : public TextSpace, public SidebarHolder {
+ public:
+  static constexpr ClassIDT class_ID = MakeFourCharCode("Totx");
+  static constexpr ResIDT TovraTextWindow = 211;
+  static constexpr PaneIDT kKeyAttributeTable = 60;
+  static constexpr PaneIDT kToolPopup = 61;
+  static constexpr PaneIDT kSidebar = 70;
+  static constexpr PaneIDT kSidebarButton = 79;
+  static constexpr PaneIDT kCategoryPopup = 80;
+  static constexpr PaneIDT kAttributeTable = 82;
+  static constexpr PaneIDT kInfoButton = 51;
+  static constexpr PaneIDT kScriptButton = 2901;
+  static constexpr PaneIDT kWebButton = 2905;
+  static constexpr PaneIDT kFileButton = 2906;
+  static constexpr std::int32_t kSidebarWidth = 200;
+  static constexpr std::int32_t kNarrowestWithSidebar = 450;
+  static constexpr MessageT msg_ToolChosen = 61;
+  static constexpr MessageT msg_ToggleSidebar = 79;
+  static constexpr MessageT msg_CategoryChosen = 80;
+  static constexpr MessageT msg_EditTable = 4011;
+  static constexpr MessageT msg_ViewInBrowser = 4012;
+  static constexpr MessageT msg_TitleReturned = 4021;
+  static constexpr CommandT cmd_ToggleSidebar = 1553;
+
+  // The note text window's classes and its window (211), and its maker as the
+  // document's text window.
+  static void Register();
+  // Makes the window from the template (211 for 0) on the note.
+  static HypertextView* CreateTextSpace(Hypertext* model, Node* note, LCommander* super, bool show,
+                                        ResIDT templateID);
+
+  TovraTextSpace(const SWindowInfo& info, LCommander* super);
+
+  // HypertextView and TextSpace.
+  void DoGoTo(Node* note, long position) override;
+  bool ShowTitle() const override;
+  PColor TitleForegroundColor() const override;
+  PColor TitleBackgroundColor() const override;
+  void AdjustPanePositions() override;
+  void DoSetBounds(const SRect& globalBounds) override;
+  void LayoutTable(Node* note) override;
+  void EditTable() override;
+  void KeyAttributesChanged() override {}
+  AttributeListTable* GetAttributeListTable() const override { return keyTable_; }
+  bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
+  void Update(const Node* note) override;
+  void Renamed(Node* note) override;
+  void DoSwitchPanes() override;
+  int WordCount() const override;
+  void ListenToMessage(MessageT message, void* ioParam) override;
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+
+  // SidebarHolder.
+  void UpdateAttributeList() override;
+  QnsWTextView* GetQnsWTextView() override { return TextSpace::GetQnsWTextView(); }
+  void SetBackground(const PColor& color) override { background_ = color; }
+
+  // Layout and the parts that come and go.
+  virtual std::int32_t SidebarWidth() const;
+  virtual bool TooNarrowForSidebar() const;
+  virtual bool SidebarVisible() const;
+  virtual void SidebarVisible(bool visible) { sidebarVisible_ = visible; }
+  virtual bool SidebarFor(const Node* note) const;
+  virtual void ToggleSidebar();
+  virtual void ToggleKeyAttributes();
+  virtual void ToggleTitle();
+  virtual void ToolButton(long item);
+  virtual void BuildToolMenu();
+  virtual std::size_t KeyAttributeCount() const { return keyAttributes_.size(); }
+  virtual const Attribute* SelectedAttribute() const;
+  virtual bool ReadOnly(const Node* note) const;
+  virtual void RunRule(Node* note);
+  virtual void EnableWebButton();
+  virtual void ViewInBrowser();
+
+  // The attribute browser.
+  virtual void BuildAttributeMenu();
+  virtual int DefaultAttributeChoice() const;
+  virtual void ShowAttributesFor(const std::string& category);
+  virtual std::uint32_t AddAttribute(const Attribute* attribute, std::uint32_t row);
+
+  TextSidebar* GetSidebar() const { return sidebar_; }
+  AttributeTable* GetAttributeTable() const { return attributeTable_; }
+  bool KeyAttributesShown() const { return keyAttributesShown_; }
+
+ protected:
+  void FinishCreateSelf() override;
+  void DeactivateSelf() override;
+
+ private:
+  LPopupButton* Popup(PaneIDT paneID) const;
+
+  AttributeListTable* keyTable_ = nullptr;
+  AttributeTable* attributeTable_ = nullptr;
+  std::vector<std::string> keyAttributes_;
+  FileButton* fileButton_ = nullptr;
+  TextSidebar* sidebar_ = nullptr;
+  bool sidebarVisible_ = true;
+  bool keyAttributesShown_ = true;
+  PColor background_ = PColor(0xE000, 0xE000, 0xE000);
+};

@@ -1,0 +1,251 @@
+#include "textwindow/TovraTextSpace.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include "document/ViewWindows.h"
+#include "framework/controls/LCheckBox.h"
+#include "framework/controls/LPopupButton.h"
+#include "model/attributes/Attribute.h"
+#include "textwindow/NoteDocumentTest.h"
+#include "textwindow/TextSidebar.h"
+#include "textwindow/TovraTitlePane.h"
+#include "views/text/QnsWTextView.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class NoteWindowTest : public NoteDocumentTest {
+ protected:
+  NoteWindowTest() {
+    TovraTextSpace::Register();
+    plans->SetText("The plans");
+    plans->Set("KeyAttributes", std::string("Badge;Checked;URL;Color"));
+    document->SetModified(false);
+  }
+  ~NoteWindowTest() override {
+    LCommander::SwitchTarget(nullptr);
+    ViewWindows::Register("TovraTextSpace", {});
+    ViewWindows::Register("TextSpace", {});
+  }
+  // The note's window, opened as the document opens text windows.
+  TovraTextSpace* Open(Node* note) {
+    note->Select();
+    EXPECT_TRUE(document->ProcessCommand(HypertextView::cmd_OpenSelected));
+    auto* window = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, note));
+    return window;
+  }
+  static SRect FrameOf(const LPane* pane) {
+    SRect frame;
+    pane->CalcPortFrameRect(frame);
+    return frame;
+  }
+  AttributeListTable* Table(TovraTextSpace* window) { return window->GetAttributeListTable(); }
+  InPlaceValueEditor* EditorOf(TovraTextSpace* window, std::uint32_t row) {
+    return Table(window)->GetEditPane({row, 2});
+  }
+};
+
+TEST_F(NoteWindowTest, TheDocumentOpensTheNoteWindowForTheTextKindAndEachOpeningCountsAReading) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetParentNode(), plans);
+  EXPECT_EQ(window->GetType(), 5);
+  EXPECT_EQ(window->GetQnsWTextView()->GetText(), "The plans");
+  EXPECT_EQ(window->WindowTitle(), "Plans");
+  EXPECT_EQ(plans->GetLong("ReadCount"), 1);
+  window->GoTo(plans, 0, false);
+  window->GoTo(plans, 0, false);
+  EXPECT_EQ(plans->GetLong("ReadCount"), 3);
+  EXPECT_EQ(window->KeyAttributeCount(), 4u);
+  EXPECT_THAT(std::vector<std::string>({Table(window)->Get({1, 1}), Table(window)->Get({4, 1})}),
+              ElementsAre("Badge", "Color"));
+}
+
+TEST_F(NoteWindowTest, TheTitleIsEditedInPlaceAndReturnRenamesTheNoteAsOneUndoableStep) {
+  plans->SetBoolean("ShowTitle", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* title = dynamic_cast<TovraTitlePane*>(window->GetTitlePane());
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(title->IsVisible());
+  title->Edit();
+  ASSERT_TRUE(title->IsEditing());
+  title->Select(0, -1);
+  for (const char c : std::string("Goals")) Type(window, Qt::Key_A, QString(QChar(c)));
+  Type(window, Qt::Key_Return, "\r");
+  EXPECT_EQ(plans->Name(), "Goals");
+  EXPECT_EQ(window->WindowTitle(), "Goals");
+  EXPECT_TRUE(window->GetQnsWTextView()->IsTarget()) << "Return gives the keyboard back to the text";
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(plans->Name(), "Plans");
+  ASSERT_TRUE(Redo());
+  EXPECT_THAT(Saved(), HasSubstr("Goals"));
+}
+
+TEST_F(NoteWindowTest, KeyAttributesOfEachTypeAreEditedUndoablyAndSaved) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  EditorOf(window, 1)->StartEditing();
+  Type(EditorOf(window, 1)->GetHost(), "Quince");
+  Key(EditorOf(window, 1)->GetHost(), Qt::Key_Tab);  // commits and moves on to URL
+  ASSERT_TRUE(EditorOf(window, 3)->IsActive());
+  Type(EditorOf(window, 3)->GetHost(), "https://example.org/plans");
+  Key(EditorOf(window, 3)->GetHost(), Qt::Key_Return);
+  EditorOf(window, 2)->GetCheckBox()->SimulateHotSpotClick();
+  EditorOf(window, 4)->StartEditing();
+  Type(EditorOf(window, 4)->GetHost(), "#00ff00");
+  Key(EditorOf(window, 4)->GetHost(), Qt::Key_Return);
+
+  EXPECT_EQ(plans->GetString("Badge"), "Quince");
+  EXPECT_EQ(plans->GetString("URL"), "https://example.org/plans");
+  EXPECT_TRUE(plans->GetBoolean("Checked"));
+  EXPECT_EQ(plans->GetColor("Color"), PColor(0, 0xFFFF, 0));
+
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(Undo()) << step;
+  EXPECT_FALSE(CanUndo());
+  EXPECT_EQ(plans->GetString("Badge"), "Apple");
+  EXPECT_EQ(plans->GetString("URL"), "");
+  EXPECT_FALSE(plans->GetBoolean("Checked"));
+  EXPECT_EQ(Table(window)->Get({1, 2}), "Apple") << "the table shows the value again";
+  for (int step = 0; step < 4; ++step) ASSERT_TRUE(Redo()) << step;
+  const std::string saved = Saved();  // saving empties the undo stack
+  for (const char* value : {"Quince", "https://example.org/plans", "#00ff00"})
+    EXPECT_THAT(saved, HasSubstr(value));
+}
+
+TEST_F(NoteWindowTest, TheTextGoesBackIntoTheNoteAndTheSavedDocument) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* text = window->GetQnsWTextView();
+  LCommander::SwitchTarget(text);
+  text->SetTextSelection(text->GetTextLength(), text->GetTextLength());
+  for (const char32_t c : std::u32string(U" für später")) {
+    EventRecord key{.what = EventRecord::kKeyDown, .character = c};
+    text->HandleKeyPress(key);
+  }
+  EXPECT_TRUE(window->IsEdited());
+  window->Inscribe();
+  EXPECT_EQ(plans->GetText(), "The plans für später");
+  EXPECT_THAT(Saved(), HasSubstr("The plans für später"));
+}
+
+TEST_F(NoteWindowTest, DraggingAKeyAttributeWithinTheTableReordersThem) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  Table(window)->InsideDropArea(SPoint(10, 18 * 3 + 12));  // lower half of the last row
+  ASSERT_TRUE(Table(window)->DoAccept("Badge"));
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Checked;URL;Color;Badge");
+  EXPECT_EQ(Table(window)->Get({4, 1}), "Badge");
+  EXPECT_EQ(EditorOf(window, 4)->GetAttribute()->Name(), "Badge");
+}
+
+// The parts of the window for a window of the given content size: title,
+// sidebar, key-attribute table and text area, as the layout computes them.
+struct Layout {
+  SRect title, sidebar, table, text;
+};
+
+TEST_F(NoteWindowTest, ThePartsAreLaidOutByTheTitleSizeTheSidebarAndTheKeyAttributes) {
+  plans->SetBoolean("ShowTitle", true);
+  plans->SetBoolean("TextSidebar", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  const long titleSize = window->GetPreferences()->GetLong("TitleSize");
+  const std::int32_t h = std::int32_t(titleSize) * 12 + 12;
+  const std::int32_t rows = 4 * 18;
+  for (const auto [width, height] : {std::pair{600, 440}, std::pair{800, 300}}) {
+    SCOPED_TRACE(width);
+    window->ResizeWindowTo(width, height);
+    const Layout expected{SRect(0, 0, width, h), SRect(0, h, 200, height),
+                          SRect(200, h, width, h + rows), SRect(200, h + rows, width, height)};
+    EXPECT_EQ(FrameOf(window->GetTitlePane()->View()), expected.title);
+    EXPECT_EQ(FrameOf(window->GetSidebar()), expected.sidebar);
+    EXPECT_EQ(FrameOf(window->GetAttributeListTable()), expected.table);
+    EXPECT_EQ(FrameOf(window->GetTextArea()), expected.text);
+  }
+  window->ToolButton(1);  // hide the key attributes: the text starts under the title
+  EXPECT_EQ(FrameOf(window->GetTextArea()).Top(), h);
+  window->ToolButton(3);  // hide the title
+  EXPECT_EQ(FrameOf(window->GetTextArea()).Top(), 0);
+  EXPECT_FALSE(plans->GetBoolean("ShowTitle"));
+}
+
+TEST_F(NoteWindowTest, ANarrowWindowHasNoSidebarAndTheNoteRemembersIt) {
+  plans->SetBoolean("TextSidebar", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->SidebarVisible());
+  window->ResizeWindowTo(449, 400);
+  EXPECT_FALSE(window->SidebarVisible());
+  EXPECT_FALSE(plans->GetBoolean("TextSidebar"));
+  bool enabled = true, usesMark = false;
+  std::uint16_t mark = 0;
+  std::string name;
+  window->FindCommandStatus(TovraTextSpace::cmd_ToggleSidebar, enabled, usesMark, mark, name);
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(name, "Too narrow for sidebar");
+  window->ToolButton(2);
+  EXPECT_FALSE(window->SidebarVisible());
+
+  window->ResizeWindowTo(300, 400);
+  window->ToggleSidebar();  // widens the window
+  EXPECT_EQ(window->GetFrame().Width(), 450);
+  EXPECT_TRUE(window->SidebarVisible());
+  EXPECT_TRUE(plans->GetBoolean("TextSidebar"));
+}
+
+TEST_F(NoteWindowTest, TheAttributeBrowserListsTheChosenCategoryWithTheNotesValues) {
+  plans->SetBoolean("TextSidebar", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  window->GetSidebar()->ShowAttributes();
+  window->ShowAttributesFor("Appearance");
+  AttributeTable* table = window->GetAttributeTable();
+  ASSERT_GT(table->CountRows(), 0u);
+  EXPECT_EQ(table->GetColWidth(1), 120) << "0.6 of a table 200 wide";
+  EXPECT_EQ(table->GetColWidth(2), 80);
+  bool sawBadge = false;
+  for (std::uint32_t row = 1; row <= table->CountRows(); ++row) {
+    if (table->GetString({row, 1}) != "Badge") continue;
+    sawBadge = true;
+    EXPECT_EQ(table->GetString({row, 2}), "Apple");
+  }
+  EXPECT_TRUE(sawBadge);
+}
+
+TEST_F(NoteWindowTest, TheWebButtonOffersTheNotesURL) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* button = window->FindPaneByID(TovraTextSpace::kWebButton);
+  EXPECT_FALSE(button->IsEnabled());
+  EXPECT_EQ(button->GetDescriptor(), "(no URL to view)");
+  plans->Set("URL", std::string("https://example.org"));
+  window->EnableWebButton();
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_EQ(button->GetDescriptor(), "https://example.org");
+}
+
+TEST_F(NoteWindowTest, TheWindowDraws) {
+  plans->SetBoolean("ShowTitle", true);
+  plans->SetBoolean("TextSidebar", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  const QImage image = window->GetWidget()->grab().toImage();
+  const SRect table = FrameOf(window->GetAttributeListTable());
+  const auto gridGrey = [&](std::int32_t x, std::int32_t y) {
+    const QRgb pixel = image.pixel(x, y);
+    return std::abs(qRed(pixel) - 0xD0) <= 1 && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+  };
+  EXPECT_TRUE(gridGrey(table.Left() + 20, table.Top() + 17)) << "the grid line under the first key attribute";
+  EXPECT_TRUE(gridGrey(table.Left() + 164, table.Top() + 5)) << "the line after the name column";
+  EXPECT_LT(qGray(image.pixel(5, 5)), 64) << "the title strip in the note's dark title colour";
+  EXPECT_EQ(image.pixel(table.Right() - 10, image.height() - 10) & 0xFFFFFF, 0xFFFFFFu) << "the text area";
+}
+
+}  // namespace
