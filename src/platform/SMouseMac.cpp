@@ -55,36 +55,15 @@ bool IsEscape(const QEvent* event) {
          static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
 }
 
-}  // namespace
-
-SMouseImpl::Tracking SMouseMac::Track(SPoint& where, double timeout) {
-  cancelled_ = false;
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    where = SPoint();
-    return Tracking::kButtonUp;
-  }
-  where = Local(QCursor::pos());
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) return Tracking::kButtonUp;
-  if (!(timeout > 0)) return Tracking::kTimedOut;
-
+// Runs a local loop that shows every event to `take` until `take` answers
+// that the wait is over or `timeout` seconds pass (infinite: no limit).
+// `take` says through `taken` whether the event is kept from everyone else.
+void WaitFor(double timeout, const std::function<bool(QEvent*, bool& taken)>& take) {
   QEventLoop loop;
-  Tracking result = Tracking::kTimedOut;
   EventTap tap([&](QEvent* event) {
-    if (IsEscape(event)) {
-      cancelled_ = true;
-      loop.quit();
-      return true;
-    }
-    if (!IsMouseEvent(event)) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    where = Local(mouse->globalPosition().toPoint());
-    if (event->type() == QEvent::MouseMove) {
-      result = Tracking::kMoved;
-    } else {
-      result = mouse->buttons() == Qt::NoButton ? Tracking::kButtonUp : Tracking::kButtonChanged;
-    }
-    loop.quit();
-    return true;
+    bool taken = false;
+    if (take(event, taken)) loop.quit();
+    return taken;
   });
   QTimer timer;
   if (std::isfinite(timeout)) {
@@ -93,6 +72,67 @@ SMouseImpl::Tracking SMouseMac::Track(SPoint& where, double timeout) {
     timer.start(int(std::ceil(std::min(timeout, kLongestWait) * 1000)));
   }
   loop.exec();
+}
+
+bool HasGui() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+SMouseImpl::Tracking SMouseMac::Track(SPoint& where, double timeout) {
+  cancelled_ = false;
+  if (!HasGui()) {
+    where = SPoint();
+    return Tracking::kButtonUp;
+  }
+  where = Local(QCursor::pos());
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) return Tracking::kButtonUp;
+  if (!(timeout > 0)) return Tracking::kTimedOut;
+
+  Tracking result = Tracking::kTimedOut;
+  WaitFor(timeout, [&](QEvent* event, bool& taken) {
+    if (IsEscape(event)) return taken = cancelled_ = true;
+    if (!IsMouseEvent(event)) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    where = Local(mouse->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+      result = Tracking::kMoved;
+    } else {
+      result = mouse->buttons() == Qt::NoButton ? Tracking::kButtonUp : Tracking::kButtonChanged;
+    }
+    return taken = true;
+  });
+  return result;
+}
+
+SMouseImpl::Tracking SMouseMac::TrackClick(SPoint& where, double timeout) {
+  cancelled_ = false;
+  if (!HasGui()) {
+    where = SPoint();
+    return Tracking::kButtonChanged;
+  }
+  where = Local(QCursor::pos());
+  if (!(timeout > 0)) return Tracking::kTimedOut;
+
+  Tracking result = Tracking::kTimedOut;
+  WaitFor(timeout, [&](QEvent* event, bool& taken) {
+    if (IsEscape(event)) return taken = cancelled_ = true;
+    if (!IsMouseEvent(event)) return false;
+    taken = true;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (result == Tracking::kButtonChanged) {
+      // The click's release: taken too, so that no window sees half a click.
+      return event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton;
+    }
+    where = Local(mouse->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove) {
+      result = Tracking::kMoved;
+      return true;
+    }
+    result = Tracking::kButtonChanged;
+    return event->type() == QEvent::MouseButtonRelease;
+  });
   return result;
 }
 

@@ -2,7 +2,8 @@
 // that no window sees them while a tracking loop runs) until the mouse moves, a
 // button changes or the time is up; Escape pressed meanwhile ends the wait
 // and is kept as a request to cancel. Positions are the events' own, else the
-// cursor's, less the current port's origin.
+// cursor's, less the current port's origin. Waiting for a click with the
+// button up takes the press and its release alike.
 #pragma once
 
 #include "foundation/seams/SMouseImpl.h"
@@ -10,6 +11,7 @@
 class SMouseMac : public SMouseImpl {
  public:
   Tracking Track(SPoint& where, double timeout) override;
+  Tracking TrackClick(SPoint& where, double timeout) override;
   // The desktop's setting; Qt's 400 ms without a GUI application.
   int DoubleClickMilliseconds() override;
   bool CancelRequested() override { return cancelled_; }

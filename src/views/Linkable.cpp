@@ -1,44 +1,58 @@
 #include "views/Linkable.h"
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "foundation/drawing/DC.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/SMouseImpl.h"
+#include "foundation/seams/ToolbarUpdater.h"
 #include "foundation/time/Clock.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/UDesktop.h"
+#include "model/links/Linked.h"
+#include "model/links/LinkRecord.h"
 #include "platform/QuartzDC.h"
+#include "views/HypertextView.h"
 
 namespace {
 
 using Tracking = SMouseImpl::Tracking;
 
-// The line from the press to the mouse, drawn over the window the drag began
+// One wait for the mouse: a second, so that tracking looks round at least that
+// often.
+constexpr double kWaitSeconds = 1.0;
+constexpr double kThinPen = 2;
+constexpr double kThickPen = 4;
+
+// The line from the start to the mouse, drawn over the window the drag began
 // in and taken away when the drag ends.
 class RubberLine {
  public:
-  explicit RubberLine(SPoint start) : start_(start) { Linkable::At(start, &window_); }
+  explicit RubberLine(SPoint start) : start_(start), window_(Linkable::FindWindowAt(start)) {}
   ~RubberLine() { Erase(); }
   RubberLine(const RubberLine&) = delete;
   RubberLine& operator=(const RubberLine&) = delete;
 
-  void DrawTo(SPoint end) {
+  void DrawTo(SPoint end, double width) {
     if (window_ == nullptr) return;
     Erase();
     const SPoint origin = window_->PortOriginOnScreen();
-    const SRect port = PortRect();
-    std::unique_ptr<QuartzDC> dc = window_->PortBufferContext(port, SPoint());
+    std::unique_ptr<QuartzDC> dc = window_->PortBufferContext(PortRect(), SPoint());
     dc->SetRGBStrokeColor(0, 0, 0, 1);
+    dc->PenSize(width);
     dc->MoveToPoint(start_.h - origin.h, start_.v - origin.v);
     dc->AddLineToPoint(end.h - origin.h, end.v - origin.v);
     dc->StrokePath();
     dc.reset();
     window_->FlushPortBuffer();
     drawn_ = true;
+  }
+  void Erase() {
+    if (!drawn_) return;
+    window_->ForgetPortBuffer(PortRect());
+    drawn_ = false;
   }
 
  private:
@@ -47,91 +61,127 @@ class RubberLine {
     window_->CalcPortFrameRect(frame);
     return frame;
   }
-  void Erase() {
-    if (!drawn_) return;
-    window_->ForgetPortBuffer(PortRect());
-    drawn_ = false;
-  }
 
   SPoint start_;
-  LWindow* window_ = nullptr;
+  LWindow* window_;
   bool drawn_ = false;
 };
 
-// Waits while the press stays near the start: true once the mouse leaves the
-// start area with the button down.
-bool BecomesDrag(SPoint start) {
+bool CanStartLink(const LinkRecord& record) {
+  return record.source != nullptr && record.source->CanEdit() && record.source->CanLink();
+}
+
+Linkable* TheToolbar() {
+  return dynamic_cast<Linkable*>(ToolbarUpdater::Installed());
+}
+
+// One drag of a link: the line, the target under the last point handled and
+// the toolbar, which hears every point too.
+class LinkDrag {
+ public:
+  LinkDrag(SPoint start, const LinkRecord& record)
+      : record_(record), line_(start), toolbar_(TheToolbar()) {}
+
+  void HandleAt(SPoint where) {
+    if (handled_ && where == last_) return;
+    line_.Erase();
+    Linkable* target = Linkable::FindLinkable(where);
+    // The window left behind takes its feedback away at once.
+    if (target != target_ && target_ != nullptr) target_->EndLinkTracking();
+    target_ = target;
+    bool takes = target_ != nullptr && target_->TrackingLink(where, record_);
+    if (toolbar_ != nullptr) takes = toolbar_->TrackingLink(where, record_) || takes;
+    last_ = where;
+    handled_ = true;
+    line_.DrawTo(where, takes ? kThickPen : kThinPen);
+  }
+  void End() {
+    line_.Erase();
+    if (target_ != nullptr) target_->EndLinkTracking();
+    if (toolbar_ != nullptr) toolbar_->EndLinkTracking();
+  }
+  // The target under the last point, else the toolbar when its window is there.
+  Linkable* FinalTarget() const {
+    if (!handled_) return nullptr;
+    if (target_ != nullptr) return target_;
+    if (toolbar_ != nullptr && toolbar_->OwnsWindow(Linkable::FindWindowAt(last_))) return toolbar_;
+    return nullptr;
+  }
+  SPoint Last() const { return last_; }
+
+ private:
+  const LinkRecord& record_;
+  RubberLine line_;
+  Linkable* toolbar_;
+  Linkable* target_ = nullptr;
+  SPoint last_;
+  bool handled_ = false;
+};
+
+enum class Ending { kReleased, kCancelled, kHeldStill };
+
+// Press mode: until the release. A press held inside the start area for twice
+// the double-click time is no drag.
+Ending TrackPress(LinkDrag& drag, SPoint mouse) {
   const std::uint32_t limit = 2 * SMouse::DoubleClickTime();
   const std::uint32_t began = Clock::Current().Ticks();
-  SPoint where = start;
+  bool moved = false;
   for (;;) {
-    const std::uint32_t waited = Clock::Current().Ticks() - began;
-    if (waited >= limit) return false;
-    const Tracking tracked = SMouse::Impl().Track(where, (limit - waited) / 60.0);
-    if (tracked == Tracking::kButtonUp) return false;
-    if (SMouse::MovedFrom(start, where)) return true;
+    SPoint where = mouse;
+    const Tracking tracked = SMouse::Impl().Track(where, kWaitSeconds);
+    if (SMouse::Impl().CancelRequested()) return Ending::kCancelled;
+    if (!moved && !SMouse::MovedFrom(mouse, where)) {
+      if (tracked == Tracking::kButtonUp) return Ending::kReleased;
+      if (Clock::Current().Ticks() - began > limit) return Ending::kHeldStill;
+      continue;
+    }
+    moved = true;
+    drag.HandleAt(where);
+    if (tracked == Tracking::kButtonUp) return Ending::kReleased;
   }
 }
 
-// Tells the window under the mouse that the link is over it, and the one it
-// left that it is gone.
-class TargetFollower {
- public:
-  ~TargetFollower() { Leave(); }
-  void MoveTo(SPoint where, const LinkRecord& record) {
-    Linkable* target = Linkable::At(where);
-    if (target != current_) {
-      Leave();
-      current_ = target;
-      if (current_ != nullptr) current_->BeginLinkTracking();
-    }
-    if (current_ != nullptr) current_->TrackingLink(where, record);
-  }
-  void Leave() {
-    if (current_ != nullptr) current_->EndLinkTracking();
-    current_ = nullptr;
-  }
-
- private:
-  Linkable* current_ = nullptr;
-};
-
-// Draws the line to the mouse until the button goes up, leaving `where` at
-// the release; false when Escape cancelled. The line is gone on return, before
-// a window that makes the link may close another.
-bool DragRubberLine(SPoint start, SPoint& where, const LinkRecord& record) {
-  RubberLine line(start);
-  TargetFollower follower;
+// Click mode: the line shows at once and the drag ends at the next click.
+Ending TrackClick(LinkDrag& drag, SPoint mouse) {
+  drag.HandleAt(mouse);
   for (;;) {
-    const Tracking tracked =
-        SMouse::Impl().Track(where, std::numeric_limits<double>::infinity());
-    if (SMouse::Impl().CancelRequested()) return false;
-    if (tracked == Tracking::kButtonUp) return true;
-    line.DrawTo(where);
-    follower.MoveTo(where, record);
+    SPoint where = mouse;
+    const Tracking tracked = SMouse::Impl().TrackClick(where, kWaitSeconds);
+    if (SMouse::Impl().CancelRequested()) return Ending::kCancelled;
+    if (tracked == Tracking::kTimedOut) continue;
+    drag.HandleAt(where);
+    if (tracked == Tracking::kButtonChanged) return Ending::kReleased;
   }
 }
 
 }  // namespace
 
 bool Linkable::Track(SPoint start, LinkRecord& record) {
-  if (!BecomesDrag(start)) return false;
-  SPoint where = start;
-  if (!DragRubberLine(start, where, record)) return true;
-  if (Linkable* target = At(where)) {
-    if (target->TrackingLink(where, record)) target->MakeLink(where, record);
-  }
+  if (!CanStartLink(record)) return true;
+  SPoint mouse;
+  const bool pressed = SMouse::Impl().Track(mouse, 0) != Tracking::kButtonUp;
+  LinkDrag drag(start, record);
+  const Ending ending = pressed ? TrackPress(drag, mouse) : TrackClick(drag, mouse);
+  drag.End();
+  if (ending == Ending::kHeldStill) return false;
+  if (ending == Ending::kCancelled) return true;
+  if (Linkable* target = drag.FinalTarget()) target->MakeLink(drag.Last(), record);
   return true;
 }
 
-Linkable* Linkable::At(SPoint where, LWindow** window) {
+LWindow* Linkable::FindWindowAt(SPoint where) {
   for (LWindow* candidate : UDesktop::GetWindows()) {
     SRect bounds;
     candidate->GetGlobalBounds(bounds);
-    if (!candidate->IsVisible() || !bounds.PtInRect(where)) continue;
-    if (window != nullptr) *window = candidate;
-    return dynamic_cast<Linkable*>(candidate);
+    if (candidate->IsVisible() && bounds.PtInRect(where)) return candidate;
   }
-  if (window != nullptr) *window = nullptr;
   return nullptr;
+}
+
+HypertextView* Linkable::FindHypertextViewAt(SPoint where) {
+  return dynamic_cast<HypertextView*>(FindWindowAt(where));
+}
+
+Linkable* Linkable::FindLinkable(SPoint where) {
+  return dynamic_cast<Linkable*>(FindWindowAt(where));
 }

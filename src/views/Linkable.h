@@ -1,11 +1,13 @@
-// Something a new link being dragged can end in: the windows that take links
-// answer whether the point takes the link being tracked and make it when the
-// drag is released there. By default nothing takes a link. Track runs the
-// drag itself, from a press to the release over one of these windows.
+// Something a new link being dragged can end in: the windows that take links,
+// and the toolbar, which parks links in its tunnels. While a link is dragged
+// each is asked whether the point would take the link (the rubber line
+// thickens where one says yes); where the drag ends, the target under the
+// pointer makes the link or parks it. Track runs the drag itself.
 #pragma once
 
 #include "foundation/geometry/SPoint.h"
 
+class HypertextView;
 class LinkRecord;
 class LWindow;
 
@@ -15,19 +17,28 @@ class Linkable {
 
   // Whether a link dragged to the global point would end here (while tracking).
   virtual bool TrackingLink(SPoint where, const LinkRecord& record) { return false; }
-  // Makes the link released at the global point.
+  // Makes (or parks) the link released at the global point.
   virtual void MakeLink(SPoint where, LinkRecord& record) {}
   virtual void BeginLinkTracking() {}
+  // The drag is over: takes away what TrackingLink drew.
   virtual void EndLinkTracking() {}
+  // Whether the window is this target's own, for a target that is not itself
+  // a window (the toolbar).
+  virtual bool OwnsWindow(const LWindow* window) const { return false; }
 
-  // Drags a new link from the global point, drawing the rubber line, until the
-  // button goes up; released over a window that takes links, that window's
-  // MakeLink gets the record. False when the press stays within its start area
-  // for twice the double-click time (no drag); true otherwise, also when Escape
-  // cancelled the drag or it was released where nothing takes links.
+  // Drags a new link from the global point `start` with the line running from
+  // there to the pointer. With the button down the drag ends at its release
+  // (press mode); with it up, at the next click (click mode, whose click
+  // reaches nothing else). The target under the last point, else the toolbar
+  // when its window is there, gets MakeLink. False only when a press stays
+  // within the start area for twice the double-click time (the caller shows
+  // its menu instead); true otherwise, also when Escape cancelled, when the
+  // record's source cannot be linked, or when nothing was under the end.
   static bool Track(SPoint start, LinkRecord& record);
-  // What takes links in the front visible window under the global point; null
-  // when that window takes none or there is no window there. `window` gets the
-  // window itself.
-  static Linkable* At(SPoint where, LWindow** window = nullptr);
+  // The front visible window under the global point; null when none.
+  static LWindow* FindWindowAt(SPoint where);
+  // That window when it shows a document view.
+  static HypertextView* FindHypertextViewAt(SPoint where);
+  // That window when it takes links.
+  static Linkable* FindLinkable(SPoint where);
 };

@@ -51,28 +51,28 @@ class AboutTest : public PaneTest {
   }
 
   // Shows the box, noting the texts it shows and pressing the panes one after
-  // another.
+  // another once it is up (however long a busy machine takes to show it).
   // Presses not made by the time the box closes go with it, so that they never
   // reach another test's dialog.
   void ShowPressing(ResIDT dialogID, std::vector<PaneIDT> presses) {
-    QObject showing;
-    QTimer::singleShot(0, &showing, [this] {
-      if (LWindow* dialog = ShownDialog()) {
+    std::size_t next = 0;
+    bool noted = false;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      LWindow* dialog = ShownDialog();
+      if (dialog == nullptr) return;
+      if (!noted) {
+        noted = true;
         for (PaneIDT id : {About::kLongVersionText, About::kShortVersionText, About::kCallerText}) {
           auto* text = dynamic_cast<LStaticText*>(dialog->FindPaneByID(id));
           shown.push_back(text != nullptr ? text->GetDescriptor() : "(none)");
         }
       }
+      if (next >= presses.size()) return;
+      auto* control = dynamic_cast<LControl*>(dialog->FindPaneByID(presses[next++]));
+      if (control != nullptr) control->SimulateHotSpotClick();
     });
-    int delay = 10;
-    for (PaneIDT id : presses) {
-      QTimer::singleShot(delay, &showing, [id] {
-        LWindow* dialog = ShownDialog();
-        auto* control = dialog ? dynamic_cast<LControl*>(dialog->FindPaneByID(id)) : nullptr;
-        if (control != nullptr) control->SimulateHotSpotClick();
-      });
-      delay += 40;
-    }
+    presser.start(20);
     About::Show(nullptr, dialogID, "Registered to Ann");
   }
 

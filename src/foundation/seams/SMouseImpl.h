@@ -14,6 +14,12 @@ class SMouseImpl {
   // (0 or less: only looks; infinite: without limit); puts the mouse, in the
   // current port's coordinates, in `where`. A button already up answers at once.
   virtual Tracking Track(SPoint& where, double timeout) = 0;
+  // With the button up: waits for the mouse to move or be clicked, at most
+  // `timeout` seconds, and puts the mouse in `where`. kMoved for a move,
+  // kButtonChanged for a click, whose press and release are taken so that they
+  // reach nothing else, kTimedOut when the time ran out. A mouse that cannot
+  // wait for clicks answers kButtonChanged at once.
+  virtual Tracking TrackClick(SPoint& where, double timeout) { return Tracking::kButtonChanged; }
   // The desktop's double-click time in milliseconds.
   virtual int DoubleClickMilliseconds() = 0;
   // Whether the user asked to cancel the tracking under way (Escape) since the

@@ -6,6 +6,7 @@
 
 #include "framework/controls/ControlText.h"
 #include "framework/commanders/EntryPoint.h"
+#include "framework/panes/SMouseDownEvent.h"
 
 LBevelButton::LBevelButton(const SPaneInfo& info, MessageT valueMessage, const std::string& title,
                            Behavior behavior, const std::vector<std::string>& menuItems)
@@ -51,6 +52,15 @@ void LBevelButton::MenuItemsChanged() {
 }
 
 void LBevelButton::Clicked() {
+  SMouseDownEvent click;
+  click.record = EventRecord::Null();
+  click.record.what = EventRecord::kMouseDown;
+  if (ExecuteAttachments(msg_Click, &click) && FindHotSpot()) HotSpotResult();
+  // Qt flips a toggle button by itself; the value says what it shows.
+  ShowValue();
+}
+
+void LBevelButton::HotSpotResult() {
   if (behavior_ == Behavior::kToggleButton) {
     SetValue(GetValue() != 0 ? 0 : 1);
   } else {

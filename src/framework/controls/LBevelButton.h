@@ -2,7 +2,9 @@
 // broadcasts the value message) or toggles (a click flips the value between
 // 0 and 1 and broadcasts it). With a menu it pops the menu up instead; the
 // chosen item becomes current and the value message is broadcast with a
-// pointer to the chosen item's number (std::int32_t).
+// pointer to the chosen item's number (std::int32_t). A click first runs the
+// button's msg_Click attachments with the modifier keys of the click; a button
+// whose hot spot does not take the click (FindHotSpot) does nothing more.
 #pragma once
 
 #include <string>
@@ -27,6 +29,10 @@ class LBevelButton : public LControlPane, public LMenuController {
 
  protected:
   void ShowValue() override;
+  // Whether a click counts; every click does unless a subclass says otherwise.
+  virtual bool FindHotSpot() const { return true; }
+  // What a click that counts does: pushes or toggles.
+  virtual void HotSpotResult();
   void MenuItemChosen(int item) override;
   void MenuItemsChanged() override;
 

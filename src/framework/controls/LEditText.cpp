@@ -49,6 +49,8 @@ LEditText::LEditText(const SPaneInfo& info, LCommander* superCommander, MessageT
   Field()->setText(QString::fromStdString(text));
   QObject::connect(Field(), &QLineEdit::textEdited, Field(),
                    [this] { Guarded([this] { UserChangedText(); }); });
+  QObject::connect(Field(), &QLineEdit::returnPressed, Field(),
+                   [this] { Guarded([this] { ReturnPressed(); }); });
 }
 
 LEditText::~LEditText() {
@@ -96,6 +98,12 @@ void LEditText::DontBeTarget() {
 void LEditText::UserChangedText() {
   AdoptValue(NumberIn(GetText()));
   BroadcastValueMessage();
+}
+
+void LEditText::ReturnPressed() {
+  if (!keepsReturns_) return;
+  Field()->insert(QStringLiteral("\r"));
+  UserChangedText();
 }
 
 QLineEdit* LEditText::Field() const {

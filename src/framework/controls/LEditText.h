@@ -29,6 +29,9 @@ class LEditText : public LControlPane, public LCommander {
   // A password field shows a mark in place of each character typed.
   void SetPasswordField(bool password);
   bool IsPasswordField() const;
+  // Return types a carriage return into the text (as a user change) instead of
+  // leaving the field alone.
+  void SetKeepsReturns(bool keeps) { keepsReturns_ = keeps; }
 
   // From the field's widget.
   void FocusTaken();
@@ -39,5 +42,8 @@ class LEditText : public LControlPane, public LCommander {
 
  private:
   void UserChangedText();
+  void ReturnPressed();
   QLineEdit* Field() const;
+
+  bool keepsReturns_ = false;
 };

@@ -80,9 +80,8 @@ bool Window::FitInside(SRect& bounds, const SRect& available) {
 bool Window::AllowForDock() {
   SRect bounds;
   window_->GetGlobalBounds(bounds);
-  const QScreen* screen = DominantScreen(window_->GetStructureRect());
-  if (screen == nullptr) return false;
-  SRect available = ToSRect(screen->availableGeometry());
+  if (QGuiApplication::primaryScreen() == nullptr) return false;
+  SRect available = AvailableBounds(window_->GetStructureRect());
   // The window's own menu bar lies above its content and must stay reachable.
   available.SetTop(available.Top() + window_->GetMenuBarHeight());
   const SRect before = bounds;
@@ -213,6 +212,11 @@ void Window::SetSuperCommander(LCommander* superCommander) {
 
 QWidget* Window::GetMacWindow() const {
   return window_->GetMacWindow();
+}
+
+SRect Window::AvailableBounds(const SRect& structure) {
+  const QScreen* screen = DominantScreen(structure);
+  return screen != nullptr ? ToSRect(screen->availableGeometry()) : SRect();
 }
 
 SRect Window::ScreenBounds() {

@@ -77,6 +77,9 @@ class Window {
   // area: moved first, then shrunk (to no less than 100 pixels). Answers
   // whether it changed.
   static bool FitInside(SRect& bounds, const SRect& available);
+  // The area where windows go (without panels and docks) on the screen that
+  // holds most of the rectangle, the main screen when none does.
+  static SRect AvailableBounds(const SRect& structure);
 
  protected:
   LWindow* window_;

@@ -1,0 +1,16 @@
+// The toolbar windows by number: the three kinds of the general toolbar and
+// the program's own, each a strip of buttons in a floating window.
+#pragma once
+
+#include "framework/commanders/Commands.h"
+
+class ToolbarWindows {
+ public:
+  static constexpr ResIDT kLargeToolbar = 205;
+  static constexpr ResIDT kSmallToolbar = 206;
+  static constexpr ResIDT kMediumToolbar = 211;
+  static constexpr ResIDT kTovraToolbar = 243;
+
+  // Registers the four windows (the tunnel classes must be registered too).
+  static void Register();
+};
