@@ -320,7 +320,7 @@ void TovraTextSpace::BuildToolMenu() {
 void TovraTextSpace::LayoutTable(Node* note) {
   if (keyTable_ == nullptr) return;
   const std::size_t before = keyAttributes_.size();
-  if (!keyTable_->HasActivePane()) keyAttributes_ = KeyAttributesFor(note);
+  if (!keyTable_->HasActivePane()) keyAttributes_ = ArgList(KeyAttributesFor(note), ';').GetList();
   if (keyAttributes_.size() != before) AdjustPanePositions();
   keyTable_->LayoutTable(note, keyAttributes_);
 }

@@ -13,7 +13,6 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ToolbarUpdater.h"
-#include "foundation/text/ArgList.h"
 #include "framework/commanders/Typeaheader.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/windows/Window.h"
@@ -424,15 +423,6 @@ void HypertextView::SetModified(bool modified) {
 
 void HypertextView::UpdateMenus() {
   LCommander::SetUpdateCommandStatus(true);
-}
-
-std::vector<std::string> HypertextView::KeyAttributesFor(const Node* note) const {
-  std::vector<std::string> names;
-  if (note == nullptr) return names;
-  const ArgList list(note->GetString("KeyAttributes"), ';');
-  for (const std::string& name : list.GetList())
-    if (note->HasAttribute(name)) names.push_back(name);
-  return names;
 }
 
 std::string HypertextView::WindowTitle() const {

@@ -322,9 +322,6 @@ class HypertextView : public LWindow,
   virtual void KeyAttributesChanged() {}
   // The table of a view that lists attributes.
   virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
-  // The note's "KeyAttributes" split at ";", in order, keeping only names of
-  // valid attributes that are not categories; empty for a null note.
-  virtual std::vector<std::string> KeyAttributesFor(const Node* note) const;
   virtual void SetExpansionState(const std::string& state) {}
   // The view as the document's file keeps it: scroll position, scale,
   // checkboxes, columns, split and the expanded and collapsed notes.

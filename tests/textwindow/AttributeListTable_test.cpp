@@ -20,7 +20,7 @@ class KeyViewer : public HypertextView {
  public:
   explicit KeyViewer(LCommander* super) : HypertextView(Info(), super) {}
   void LayoutTable(Node* note) override {
-    if (table != nullptr) table->LayoutTable(note, KeyAttributesFor(note));
+    if (table != nullptr) table->LayoutTable(note, ArgList(KeyAttributesFor(note), ';').GetList());
   }
   void EditTable() override {
     ++edits;
