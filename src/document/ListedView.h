@@ -5,6 +5,8 @@
 // handle and the Window menu know which document the window shows (IsIn).
 #pragma once
 
+#include <string>
+
 #include "framework/panes/DocumentView.h"
 
 class Changeable;
@@ -39,4 +41,7 @@ class ListedView : public DocumentView {
   // Marks the window modified or not.
   virtual void SetModified(bool modified) = 0;
   virtual void DoClose() = 0;
+  // Expands the outline's rows as the text (an OPML expansion state) says;
+  // nothing in views without rows.
+  virtual void SetExpansionState(const std::string& state) {}
 };
