@@ -5,6 +5,8 @@
 // handle and the Window menu know which document the window shows (IsIn).
 #pragma once
 
+#include <string>
+
 #include "framework/panes/DocumentView.h"
 
 class Changeable;
@@ -47,4 +49,7 @@ class ListedView : public DocumentView {
   // Nothing to keep here.
   virtual void RecordState(SavedWindow& window) {}
   virtual void RestoreState(const SavedWindow& window) {}
+  // Expands the outline's rows as the text (an OPML expansion state) says;
+  // nothing in views without rows.
+  virtual void SetExpansionState(const std::string& state) {}
 };

@@ -1,6 +1,6 @@
 // The document of the program's own files: a HypertextDoc that opens every kind
-// of file the program accepts (refusing, with a message, those whose reader is
-// not part of the program yet), saves in the XML document format, keeps
+// of file the program accepts (importing OPML outlines, FreeMind maps and text
+// files into untitled documents), saves in the XML document format, keeps
 // backups of the files it opens, autosaves every 60 s when the preferences ask
 // for it, and uses idle time to run rules and update agents. Closing asks
 // whether to save changes through the Questions seam.
@@ -16,6 +16,7 @@
 #include "model/agents/AgentDocument.h"
 
 class AutosaveManager;
+class ImportReader;
 class RuleManager;
 
 class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
@@ -54,11 +55,12 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // model then being the one it had.
   virtual bool Open(const std::filesystem::path& location, bool restoreViews);
   bool OpenFile(SFile& file) override;
-  // The readers of foreign files; those not part of the program yet refuse
-  // with a message. A damaged Quennscape document is refused with what is wrong.
+  // The readers of foreign files, each opening the document untitled; a file
+  // that cannot be read is refused with what is wrong.
   virtual bool OpenQuennscapeFile(SFile& file);
   virtual bool OpenTextFile(SFile& file);
-  virtual bool OpenImportedFile(SFile& file, const std::string& kind);
+  virtual bool OpenOPMLFile(SFile& file);
+  virtual bool OpenFreemindFile(SFile& file);
   static bool IsQuennscapeFile(const SFile& file);
   // Backs the file up when the document's preferences ask for it.
   virtual void Backup(const SFile& file, Hypertext* model);
@@ -145,6 +147,11 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // stays as it was.
   void CloseUndoGroup();
   bool OpenDocumentFile(SFile& file);
+  // Whether the importer read the file; when not, the user has been told why.
+  bool ParsedImport(const SFile& file, ImportReader& reader);
+  void OpenImportedModel(SFile& file, std::unique_ptr<Hypertext> model);
+  // The outline of an imported document that has notes, opened as the file left it.
+  void OpenImportedOutline(const std::string& expansionState);
   void OpenAsUntitled(SFile& file);
   void AfterReading(const SFile& file);
   bool CancelClosing();

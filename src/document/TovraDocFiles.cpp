@@ -2,6 +2,11 @@
 #include <new>
 
 #include "document/BackupFileManager.h"
+#include "document/ListedView.h"
+#include "document/ViewFactory.h"
+#include "document/import/FreemindReader.h"
+#include "document/import/OPMLReader.h"
+#include "document/import/TextImporter.h"
 #include "document/QnsFile.h"
 #include "document/RuleManager.h"
 #include "document/TovraDoc.h"
@@ -52,8 +57,8 @@ bool TovraDoc::OpenFile(SFile& file) {
     warn("This is a Lorrimond color scheme file; drop it on a Lorrimond document.");
     return false;
   }
-  if (file.IsOPMLFile()) return OpenImportedFile(file, "OPML");
-  if (file.IsFreemindFile()) return OpenImportedFile(file, "FreeMind");
+  if (file.IsOPMLFile()) return OpenOPMLFile(file);
+  if (file.IsFreemindFile()) return OpenFreemindFile(file);
   if (!TovraReader::CouldBeXML(file)) return OpenTextFile(file);
   if (!OpenDocumentFile(file)) return false;
   AfterReading(file);
@@ -111,14 +116,60 @@ bool TovraDoc::OpenQuennscapeFile(SFile& file) {
 }
 
 bool TovraDoc::OpenTextFile(SFile& file) {
-  warn(file.Name() + " is not a Lorrimond document. This version of Lorrimond cannot import text files.");
+  std::unique_ptr<Hypertext> model = CreateHypertext();
+  if (TextImporter(file, model->Root(), nullptr).Import() == nullptr) {
+    warn(file.Name() + " could not be opened: it cannot be read.");
+    return false;
+  }
+  OpenImportedModel(file, std::move(model));
+  return true;
+}
+
+bool TovraDoc::OpenOPMLFile(SFile& file) {
+  std::unique_ptr<Hypertext> model = CreateHypertext();
+  OPMLReader reader(model->Root());
+  if (!ParsedImport(file, reader)) return false;
+  OpenImportedModel(file, std::move(model));
+  OpenImportedOutline(reader.ExpansionState());
+  return true;
+}
+
+bool TovraDoc::OpenFreemindFile(SFile& file) {
+  std::unique_ptr<Hypertext> model = CreateHypertext();
+  FreemindReader reader(model->Root());
+  if (!ParsedImport(file, reader)) return false;
+  OpenImportedModel(file, std::move(model));
+  OpenImportedOutline("");
+  return true;
+}
+
+bool TovraDoc::ParsedImport(const SFile& file, ImportReader& reader) {
+  if (reader.Parse(file)) return true;
+  // A file that is no well-formed XML was told of by the reader already.
+  if (!reader.ErrorNeedsWarning()) {
+    const std::string reason = !reader.Problem().empty()        ? reader.Problem()
+                               : !reader.ErrorMessage().empty() ? reader.ErrorMessage()
+                                                                : "it cannot be read";
+    warn(file.Name() + " could not be opened: " + reason + ".");
+  }
   return false;
 }
 
-bool TovraDoc::OpenImportedFile(SFile& file, const std::string& kind) {
-  warn(file.Name() + " is a " + kind + " file. This version of Lorrimond cannot import " + kind +
-       " files.");
-  return false;
+// An imported file is never written over in the program's format: the
+// document opens untitled, and saving asks where.
+void TovraDoc::OpenImportedModel(SFile& file, std::unique_ptr<Hypertext> model) {
+  ReadFromElsewhere();
+  SetFile(std::move(model));
+  OpenAsUntitled(file);
+  AfterReading(file);
+}
+
+void TovraDoc::OpenImportedOutline(const std::string& expansionState) {
+  Hypertext* model = GetHypertext();
+  if (Testing() || model->FirstNode() == nullptr) return;
+  if (ListedView* view = ViewFactory(::ViewFactory::kOutline, model->Root(), false)) {
+    view->SetExpansionState(expansionState);
+  }
 }
 
 bool TovraDoc::IsQuennscapeFile(const SFile& file) {

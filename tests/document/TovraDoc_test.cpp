@@ -16,6 +16,7 @@
 #include "document/NoteKinds.h"
 #include "document/QnsBuilder.h"
 #include "document/TovraFormat.h"
+#include "document/ViewWindows.h"
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
@@ -312,7 +313,7 @@ TEST_F(TovraDocTest, AReaderCopyLeavesTheDocumentOnItsOwnFileWithItsChangesUnsav
   EXPECT_EQ(document->GetHypertext()->Root()->Name(), "Own");
 }
 
-TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {
+TEST_F(TovraDocTest, FilesThatCannotBeReadAreRefusedWithAMessage) {
   struct Case {
     const char* name;
     const char* text;
@@ -322,20 +323,74 @@ TEST_F(TovraDocTest, FilesWithoutAReaderAreRefusedWithAMessage) {
            Case{"Scheme.lrc", "<colors />",
                 "This is a Lorrimond color scheme file; drop it on a Lorrimond document."},
            Case{"Outline.opml", "<opml />",
-                "Outline.opml is a OPML file. This version of Lorrimond cannot import OPML files."},
-           Case{"Plain.txt", "just words",
-                "Plain.txt is not a Lorrimond document. This version of Lorrimond cannot import "
-                "text files."},
-           Case{"Old.qns", "QNS",
-                "Old.qns is not a Lorrimond document. This version of Lorrimond cannot import "
-                "text files."},
+                "Outline.opml could not be opened: the outline has no body."},
+           Case{"Map.mm", "<map><!-- no node --></map>",
+                "Map.mm could not be opened: the map has no node."},
        }) {
     SCOPED_TRACE(each.name);
     EXPECT_EQ(Open(WriteFile(user_.Home() / each.name, each.text)), nullptr);
     ASSERT_FALSE(Dialogs().Warnings().empty());
     EXPECT_EQ(Dialogs().Warnings().back(), each.warning);
   }
+  // Malformed or cut files are told of by the XML reader.
+  for (const char* name : {"Cut.opml", "Cut.mm"}) {
+    SCOPED_TRACE(name);
+    const std::size_t before = Dialogs().Warnings().size();
+    EXPECT_EQ(Open(WriteFile(user_.Home() / name, "<opml><body><outline text=\"a\">")), nullptr);
+    ASSERT_EQ(Dialogs().Warnings().size(), before + 1);
+    EXPECT_THAT(Dialogs().Warnings().back(), HasSubstr("The XML parser said:"));
+  }
   EXPECT_TRUE(application.GetSubCommanders().empty());
+}
+
+TEST_F(TovraDocTest, OutlinesMapsAndTextFilesOpenAsUntitledDocumentsOfTheirNotes) {
+  std::vector<const Node*> outlines;
+  ViewWindows::Register("TovraOutlineView", [&](HypertextDoc&, Node* note) -> ListedView* {
+    outlines.push_back(note);
+    return nullptr;
+  });
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* firstNote;
+    const char* firstChild;
+  };
+  for (const Case& each : {
+           Case{"Trip.opml",
+                "<opml><head><expansionState>0</expansionState></head><body>"
+                "<outline text=\"Days\"><outline text=\"Monday\"/></outline></body></opml>",
+                "Days", "Monday"},
+           Case{"Ideas.mm", "<map><node TEXT=\"Centre\"><node TEXT=\"Spoke\"/></node></map>",
+                "Centre", "Spoke"},
+           Case{"Plain.txt", "just words\nand more", "Plain.txt", nullptr},
+           Case{"Old.qns", "QNS", "Old.qns", nullptr},
+       }) {
+    SCOPED_TRACE(each.name);
+    const fs::path path = WriteFile(user_.Home() / each.name, each.text);
+    TovraDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_THAT(Dialogs().Warnings(), IsEmpty()) << testing::PrintToString(Dialogs().Warnings());
+    EXPECT_FALSE(document->IsSpecified());
+    EXPECT_FALSE(document->IsModified());
+    const Node* first = document->GetHypertext()->FirstNode();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), each.firstNote);
+    if (each.firstChild != nullptr) {
+      ASSERT_NE(first->Son(), nullptr);
+      EXPECT_EQ(first->Son()->Name(), each.firstChild);
+    }
+    // Saving never writes over the file that was imported.
+    EXPECT_NE(document->GetHypertextFile().GetSpecifier(), path);
+    // Outlines and maps show in the outline of the whole document.
+    const std::vector<const Node*> expected =
+        each.firstChild != nullptr ? std::vector<const Node*>{document->GetHypertext()->Root()}
+                                   : std::vector<const Node*>{};
+    EXPECT_EQ(outlines, expected);
+    outlines.clear();
+  }
+  ViewWindows::Register("TovraOutlineView", {});
+  EXPECT_EQ(Open(WriteFile(user_.Home() / "Plain.txt", "x"))->GetHypertext()->FirstNode()->GetText(),
+            "x");
 }
 
 TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
