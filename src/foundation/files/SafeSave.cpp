@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -63,6 +64,29 @@ class SpareBlocks {
   }
 };
 
+// Holds the file a save replaces open, so that the replacing rename only takes
+// its name away: the file's blocks are freed at the last close, which happens
+// on a thread of its own instead of in the save's way.
+class ReplacedFile {
+ public:
+  explicit ReplacedFile(const std::filesystem::path& path)
+      : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)) {}
+  ~ReplacedFile() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    try {
+      std::thread([fd] { close(fd); }).detach();
+    } catch (const std::system_error&) {
+      close(fd);
+    }
+  }
+  ReplacedFile(const ReplacedFile&) = delete;
+  ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 // Removes the temporary file unless it has been put in place.
@@ -110,6 +134,7 @@ void SafeSave::Write(const std::filesystem::path& path, std::string_view content
 void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path) {
   if (fsync(temporary.Descriptor()) != 0) throw Failure::OSError(errno, path.string());
   temporary.Close();
+  const ReplacedFile replaced(path);
   if (const int error = FileExchange::Replace(temporary.Path(), path); error != 0) {
     throw Failure::OSError(error, "cannot replace " + path.string());
   }

@@ -25,6 +25,19 @@ std::string TwoDigits(int value) {
   return buffer;
 }
 
+// Appends the number in at least `width` digits, zeros in front: dates are
+// written for every note a document saves, faster than a format string.
+void AppendDigits(std::string& out, unsigned value, int width) {
+  char digits[16];
+  int count = 0;
+  do {
+    digits[count++] = char('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (int i = count; i < width; ++i) out += '0';
+  while (count > 0) out += digits[--count];
+}
+
 // Moves the fields by n units of the word; an unknown word changes nothing.
 void ApplyInterval(DateTimeRec& date, int64_t n, const std::string& word) {
   if (word.empty() || word == "day" || word == "days") {
@@ -126,20 +139,30 @@ std::string STime::DoAsString(int dateStyle, int timeStyle) const {
 
 std::string STime::OffsetText(bool withColon) const {
   const int offset = Impl().OffsetAtLocalTime(seconds_);
-  const int magnitude = std::abs(offset);
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, withColon ? "%c%02d:%02d" : "%c%02d%02d",
-                offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
-  return buffer;
+  const unsigned magnitude = unsigned(std::abs(offset));
+  std::string out(1, offset < 0 ? '-' : '+');
+  AppendDigits(out, magnitude / 3600, 2);
+  if (withColon) out += ':';
+  AppendDigits(out, magnitude / 60 % 60, 2);
+  return out;
 }
 
 std::string STime::ISO8601DateString() const {
   const DateTimeRec d = GetDateTimeRec();
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%u-%02u-%02uT%02u:%02u:%02u", unsigned(d.year),
-                unsigned(d.month), unsigned(d.day), unsigned(d.hour), unsigned(d.minute),
-                unsigned(d.second));
-  return buffer + OffsetText(true);
+  std::string out;
+  out.reserve(32);
+  AppendDigits(out, unsigned(d.year), 1);
+  out += '-';
+  AppendDigits(out, unsigned(d.month), 2);
+  out += '-';
+  AppendDigits(out, unsigned(d.day), 2);
+  out += 'T';
+  AppendDigits(out, unsigned(d.hour), 2);
+  out += ':';
+  AppendDigits(out, unsigned(d.minute), 2);
+  out += ':';
+  AppendDigits(out, unsigned(d.second), 2);
+  return out + OffsetText(true);
 }
 
 std::string STime::RFC822DateString() const {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -29,6 +30,22 @@ TEST(SafeSaveTest, ReplacesTheWholeFileWithTheMode) {
   SafeSave::Write(folder / "shared", "text", 0644);
   EXPECT_EQ(ModeOf(folder / "shared"), 0644u);
   EXPECT_EQ(Names(folder.Path()).size(), 2u);
+}
+
+TEST(SafeSaveTest, TheReplacedFileStaysReadableThroughAnOpenHandleAndAPipeIsReplacedToo) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("notes", "the old text");
+  std::ifstream reader(file);
+  SafeSave::Write(file, "the new text");
+  EXPECT_EQ(Contents(file), "the new text");
+  std::string old;
+  std::getline(reader, old);
+  EXPECT_EQ(old, "the old text");
+  // Nothing reads from the pipe: the save must not wait for a reader.
+  const auto pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  SafeSave::Write(pipe, "now a file");
+  EXPECT_EQ(Contents(pipe), "now a file");
 }
 
 TEST(SafeSaveTest, ANewFileTakesTheUmaskAndAnOldFileKeepsItsMode) {
