@@ -93,14 +93,6 @@ bool Toolbar::ToolbarIsVisible() {
   return theToolbar != nullptr && theToolbar->IsVisible();
 }
 
-bool Toolbar::IsCreating() {
-  return theToolbar != nullptr && theToolbar->isCreating();
-}
-
-bool Toolbar::IsMarquee() {
-  return theToolbar != nullptr && theToolbar->MarqueeMode();
-}
-
 void Toolbar::Update(const Node* note) {
   if (theToolbar != nullptr) theToolbar->UpdateSelf(note);
 }

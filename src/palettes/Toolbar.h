@@ -87,8 +87,6 @@ class Toolbar : public ToolbarUpdater,
   static void Show();
   static void Hide();
   static bool ToolbarIsVisible();
-  static bool IsCreating();
-  static bool IsMarquee();
   static void Update(const Node* note);
   // Where the toolbar is on the screen (stored with documents); (0, 0) for none.
   static SPoint Location();
@@ -99,6 +97,9 @@ class Toolbar : public ToolbarUpdater,
   // ToolbarUpdater.
   void UpdateSelf(const Node* note) override;
   bool IsVisibleSelf() const override { return IsVisible(); }
+  // What the map asks while it handles a click.
+  bool IsCreating() const override { return isCreating(); }
+  bool IsMarquee() const override { return MarqueeMode(); }
   void ShowSelf() override;
   void HideSelf() override;
 

@@ -141,15 +141,15 @@ TEST_F(ToolbarTest, CreationModeSetsBothButtonsWithoutHearingThem) {
   Toolbar* toolbar = Make(3);
   auto* create = dynamic_cast<LControl*>(toolbar->GetWindow()->FindPaneByID(Toolbar::kCreateButton));
   auto* arrow = dynamic_cast<LControl*>(toolbar->GetWindow()->FindPaneByID(Toolbar::kArrowButton));
-  EXPECT_FALSE(Toolbar::IsCreating());
+  EXPECT_FALSE(toolbar->IsCreating());
   EXPECT_EQ(arrow->GetValue(), 1);
   toolbar->ListenToMessage(Toolbar::kCreateOn, nullptr);
-  EXPECT_TRUE(Toolbar::IsCreating());
+  EXPECT_TRUE(toolbar->IsCreating());
   EXPECT_EQ(create->GetValue(), 1);
   EXPECT_EQ(arrow->GetValue(), 0);
   // The arrow's own click turns creation off again.
   Button(toolbar, Toolbar::kArrowButton)->SimulateHotSpotClick();
-  EXPECT_FALSE(Toolbar::IsCreating());
+  EXPECT_FALSE(toolbar->IsCreating());
   EXPECT_EQ(create->GetValue(), 0);
   EXPECT_EQ(front.heard, std::vector<std::string>{});
 }
@@ -283,12 +283,12 @@ TEST_F(ToolbarTest, TheWebTunnelTakesLinksFromSelectedTextOnly) {
 TEST_F(ToolbarTest, TheMarqueeAndArrowExcludeEachOther) {
   auto* toolbar = dynamic_cast<TovraToolbar*>(TovraToolbar::Create(document.get()));
   toolbar->AddListener(&front);
-  EXPECT_FALSE(Toolbar::IsMarquee());
+  EXPECT_FALSE(toolbar->IsMarquee());
   Button(toolbar, TovraToolbar::kMarqueeButton)->SimulateHotSpotClick();
-  EXPECT_TRUE(Toolbar::IsMarquee());
+  EXPECT_TRUE(toolbar->IsMarquee());
   EXPECT_EQ(dynamic_cast<LControl*>(Button(toolbar, Toolbar::kArrowButton))->GetValue(), 0);
   Button(toolbar, Toolbar::kArrowButton)->SimulateHotSpotClick();
-  EXPECT_FALSE(Toolbar::IsMarquee());
+  EXPECT_FALSE(toolbar->IsMarquee());
   Button(toolbar, 31)->SimulateHotSpotClick();
   Button(toolbar, 32)->SimulateHotSpotClick();
   EXPECT_EQ(front.heard, (std::vector<std::string>{"1207", "1208"}));
