@@ -463,6 +463,7 @@ void MapPane::DrawSelf() {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
     DrawMap(frame, portFrame);
     FrameEditor(dc_.get());
+    DrawMarquee(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.
   }

@@ -7,7 +7,8 @@
 // QuartzDC in the widget's paint event). Around the passes it keeps the scroll
 // position and remembered places, the zoom, the selection's look, the hover
 // and the neighbourhood fades, attribute columns, expansion and the display
-// order of notes.
+// order of notes; and what the mouse does on it: in-place name editing,
+// clicks and widgets, drags, and notes dropped on it.
 //
 // The pane reaches the model, the viewed note, the preferences and the map
 // policy only through its viewer (the view window it sits in).
@@ -81,11 +82,9 @@ class MapPane : public LView,
   static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
   // The pane ID of a window's in-place name editor.
   static constexpr PaneIDT editorPaneID = 2200;
-  // Broadcast with a note: open its text window; go inside it; it was
-  // dragged to the Trash.
+  // Broadcast with a note: open its text window; go inside it.
   static constexpr MessageT msg_OpenText = 3000;
   static constexpr MessageT msg_GoInside = 3007;
-  static constexpr MessageT msg_DraggedToTrash = 3040;
   // The command a create-mode click on a note sends: a child of it.
   static constexpr CommandT cmd_CreateChild = 1046;
   // An armed hover shows once more than this many ticks have passed.
@@ -522,31 +521,35 @@ class MapPane : public LView,
   QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;
 
-  // Editing, clicks and drags.
-  bool HasLayoutRecord(const Node* note) const { return FindInfoFor(note) != nullptr; }
+  // Editing, clicks, drags and drops.
   void EndEditing();
   void LayoutAroundEditor();
   // The edited value posted as an undoable change, when it changed.
   void PostEditedName(bool checkMistake);
   void EditSelection();
-  void OpenEditor(Node* note, LayoutInfo* info, const SRect& rect, int indent, int column,
-                  const std::string& attribute);
-  bool SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
+  void OpenEditor(Node* note, int column, const std::string& attribute);
+  SRect EditingRect(const LayoutInfo& info, int column, int& indent) const;
+  void SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
   void OpenMenu(const SEvent& event, const MapItem& outer);
   void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
-  bool DoubleClickOn(const MapItem& outer);
+  void DoubleClickOn(const MapItem& outer);
   bool ShowsInterior(const Node* note) const;
   SPoint LocalOf(SPoint port) const {
     LView::PortToLocalPoint(port);
     return port;
   }
   void DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
+  void ShowMarquee(const SRect& marquee);
+  void DrawMarquee(DC* dc) const;
+  void TakeDrops();
+
   NameEditor* editor_ = nullptr;
   Node* textWindowNote_ = nullptr;
   std::unique_ptr<EditRequest> editRequest_;
   std::unique_ptr<MapMenus> menus_;
   std::uint32_t holdDelay_ = 30;
+  // The marquee being dragged, drawn over the map; empty while none.
+  SRect marquee_;
   // The target of the last look during a drag over the pane.
   DropTarget dropTarget_;
-  void TakeDrops();
 };

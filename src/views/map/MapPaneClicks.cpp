@@ -217,27 +217,23 @@ bool MapPane::ShowsInterior(const Node* note) const {
 }
 
 // A title opens the note's text; the body goes inside it; elsewhere nothing.
-bool MapPane::DoubleClickOn(const MapItem& outer) {
+void MapPane::DoubleClickOn(const MapItem& outer) {
   CancelEditRequest();
   if (IsInTitle(outer.part)) {
     CloseEditor(true);
     BroadcastMessage(msg_OpenText, outer.note);
-    return true;
-  }
-  if (outer.part == PartCode::kBody || IsPrototypePart(outer.part)) {
+  } else if (outer.part == PartCode::kBody || IsPrototypePart(outer.part)) {
     BroadcastMessage(msg_GoInside, outer.note);
-    return true;
   }
-  return false;
 }
 
-bool MapPane::SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner,
+void MapPane::SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner,
                                    const MapItem& outer) {
   const bool command = event.CommandKey(), shift = event.ShiftKey(), control = event.ControlKey();
   DoSelect(outer.record, inner.record, command, shift);
   if (StartingDrag(event, inner)) {
     CancelEditRequest();
-    return true;
+    return;
   }
   if (!command && inner.record != outer.record) DoSelect(outer.record, outer.record, command, shift);
   UpdateNeighborhood(true);
@@ -245,19 +241,18 @@ bool MapPane::SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner,
                         editor_ != nullptr;
   if (editable && IsInTitle(outer.part)) {
     if (!command && !shift) StoreEditRequest(event, outer.note, 0, "Name");
-    return false;
+    return;
   }
   if (editable && outer.part == PartCode::kColumnCell) {
     const int column = drawingPolicy_->ColumnHitBy(outer.record, event.Where());
     if (!command && !shift) {
       StoreEditRequest(event, outer.note, column, drawingPolicy_->GetColumn(column));
     }
-    return false;
+    return;
   }
   if (!control) CloseEditor(true);
   SPoint where;
   if (control || SMouse::IsDown(where, 0)) OpenMenu(event, outer);
-  return false;
 }
 
 void MapPane::OpenMenu(const SEvent& event, const MapItem& outer) {

@@ -9,6 +9,7 @@
 
 #include "actions/TimelineMoveAction.h"
 #include "foundation/core/Failure.h"
+#include "foundation/drawing/DC.h"
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/SMouseImpl.h"
 #include "foundation/time/STime.h"
@@ -168,18 +169,39 @@ void MapPane::AdjustTitleHeight(LayoutInfo* info, const SEvent&) {
 
 void MapPane::MarqueeSelect(const SEvent& event) {
   if (menus_ != nullptr && menus_->DoContextualMenu(event)) return;
+  // The anchor stays on its map point while the view scrolls.
   const SPoint anchor = event.Where();
-  SRect marquee(anchor, anchor);
   SPoint port, lastPort = event.WherePort();
   while (SMouse::IsDown(port)) {
     if (port == lastPort) continue;
     lastPort = port;
     DoAutoscroll(LocalOf(port));
     const SPoint mouse = LocalOf(port);
-    marquee = SRect(std::min(anchor.h, mouse.h), std::min(anchor.v, mouse.v),
-                    std::max(anchor.h, mouse.h), std::max(anchor.v, mouse.v));
+    ShowMarquee(SRect(std::min(anchor.h, mouse.h), std::min(anchor.v, mouse.v),
+                      std::max(anchor.h, mouse.h), std::max(anchor.v, mouse.v)));
   }
+  const SRect marquee = marquee_;
+  ShowMarquee(SRect());
   SelectWithin(marquee, event.ShiftKey());
+}
+
+void MapPane::ShowMarquee(const SRect& marquee) {
+  for (const SRect& area : {marquee_, marquee}) {
+    SRect around = area;
+    around.Inflate(1, 1);
+    if (!area.IsEmpty()) Invalidate(around);
+  }
+  marquee_ = marquee;
+}
+
+void MapPane::DrawMarquee(DC* dc) const {
+  if (marquee_.IsEmpty() || dc == nullptr) return;
+  dc->Save();
+  dc->SetRGBStrokeColor(0, 0, 0, 0.7);
+  dc->Dash(3);
+  dc->StrokeRect(FRect{marquee_.Left() + 0.5, marquee_.Top() + 0.5, double(marquee_.Width() - 1),
+                       double(marquee_.Height() - 1)});
+  dc->Restore();
 }
 
 void MapPane::SelectWithin(const SRect& rect, bool extend) {

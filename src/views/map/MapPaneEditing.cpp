@@ -66,17 +66,10 @@ void MapPane::EditName(Node* note, int column, const std::string& attribute) {
     if (editor_->Current() != nullptr) EndEditing();
     return;
   }
-  SRect rect;
-  int indent = 0;
-  if (column != 0) {
-    rect = drawingPolicy_->ColumnRect(info, info->frame, column);
-  } else {
-    rect = drawingPolicy_->TitleEditingRect(info, info->frame, 0);
-    indent = drawingPolicy_->TitleEditingIndent(info, info->frame, 0);
-  }
   if (editor_->Current() == note && editor_->GetAttribute() == attribute) {
     if (editor_->IsShowing()) return;
-    editor_->At(this, rect, 0, "Name");
+    int indent = 0;
+    editor_->At(this, EditingRect(*info, column, indent), 0, "Name");
     editor_->SetFont(note->GetString("NameFont"), info->textSize);
     editor_->ShowEditing();
     editor_->ScrollSelectionIntoView();
@@ -84,14 +77,25 @@ void MapPane::EditName(Node* note, int column, const std::string& attribute) {
   }
   CloseEditor(true);
   viewer_->ClearTypeahead();
-  if (editor_->Current() != note) OpenEditor(note, info, rect, indent, column, attribute);
+  if (editor_->Current() != note) OpenEditor(note, column, attribute);
 }
 
-void MapPane::OpenEditor(Node* note, LayoutInfo* info, const SRect& rect, int indent, int column,
-                         const std::string& attribute) {
-  // The edit may have closed a note whose record went with a layout pass.
-  info = FindInfoFor(note);
+// Over a column's cell, or over the title with the title's indent.
+SRect MapPane::EditingRect(const LayoutInfo& info, int column, int& indent) const {
+  if (column != 0) {
+    indent = 0;
+    return drawingPolicy_->ColumnRect(&info, info.frame, column);
+  }
+  indent = drawingPolicy_->TitleEditingIndent(&info, info.frame, 0);
+  return drawingPolicy_->TitleEditingRect(&info, info.frame, 0);
+}
+
+void MapPane::OpenEditor(Node* note, int column, const std::string& attribute) {
+  // Closing the last edit may have laid the map out again.
+  const LayoutInfo* info = FindInfoFor(note);
   if (info == nullptr) return;
+  int indent = 0;
+  const SRect rect = EditingRect(*info, column, indent);
   editor_->HideEditing();
   editor_->Current(note);
   editor_->At(this, rect, column, attribute);

@@ -260,6 +260,45 @@ TEST_F(MapPaneClicksTest, LocksAreUndoableAndStickyPinsAreNot) {
   EXPECT_FALSE(alpha->IsSticky());
 }
 
+// A map drawing whose check boxes are always released on.
+class CheckingPolicy : public TovraMapDrawingPolicy {
+ public:
+  bool TrackCheckbox(const LayoutInfo*) override { return true; }
+};
+
+TEST_F(MapPaneClicksTest, ACheckBoxTogglesTheSelectionItBelongsToAsOneUndoableChange) {
+  pane->SetDrawingPolicy(new CheckingPolicy);
+  const SEvent event(SMouseDownEvent{});
+  Select(alpha);
+  pane->Select(beta, false, true);
+  pane->ClickOnCheckbox(event, pane->FindNodeAt(Record(alpha).frame.Center(), true), false);
+  EXPECT_TRUE(alpha->GetBoolean("Checked"));
+  EXPECT_TRUE(beta->GetBoolean("Checked"));
+  EXPECT_FALSE(gamma->GetBoolean("Checked"));
+  ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
+  EXPECT_FALSE(alpha->GetBoolean("Checked"));
+  EXPECT_FALSE(beta->GetBoolean("Checked"));
+
+  // Outside the selection only the note clicked changes.
+  pane->ClickOnCheckbox(event, pane->FindNodeAt(Record(gamma).frame.Center(), true), false);
+  EXPECT_TRUE(gamma->GetBoolean("Checked"));
+  EXPECT_FALSE(alpha->GetBoolean("Checked"));
+}
+
+TEST_F(MapPaneClicksTest, NotesOnAStickyNoteTravelWithItEachOnce) {
+  area->SetBoolean("Sticky", true);
+  std::vector<Node*> notes;
+  for (Node* note : pane->AddSticky(NodeVector(std::vector<Node*>{area}))) notes.push_back(note);
+  std::sort(notes.begin(), notes.end());
+  std::vector<Node*> expected{area, alpha, beta};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(notes, expected);
+  // Sticky notes lying on one another are each collected once, and the
+  // collecting ends.
+  alpha->SetBoolean("Sticky", true);
+  EXPECT_EQ(pane->AddSticky(NodeVector(std::vector<Node*>{area, alpha})).size(), 3u);
+}
+
 TEST_F(MapPaneClicksTest, TheLeafWidgetsFollowTheMouseWithinTheirRanges) {
   const MapItem item = pane->FindNodeAt(Record(alpha).frame.Center(), true);
   const SRect frame = Record(alpha).frame;
