@@ -10,7 +10,7 @@ void MapPane::SetKeyPolicy(KeyPolicy* policy) {
 }
 
 bool MapPane::HandleKeyPress(const EventRecord& event) {
-  if (viewer_ != nullptr) viewer_->CancelEditRequest();
+  CancelEditRequest();
   if (keyPolicy_ != nullptr && viewer_ != nullptr && keyPolicy_->Do(event, *viewer_)) return true;
   return LCommander::HandleKeyPress(event);
 }
