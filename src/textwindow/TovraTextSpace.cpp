@@ -22,6 +22,7 @@
 #include "textwindow/AttributeListTable.h"
 #include "textwindow/AttributeTable.h"
 #include "textwindow/Editor.h"
+#include "textwindow/Exploder.h"
 #include "textwindow/EditorPane.h"
 #include "textwindow/FileButton.h"
 #include "textwindow/ScriptButton.h"
@@ -88,6 +89,7 @@ void TovraTextSpace::Register() {
   EditorPane::Register();
   AttributeListTable::Register();
   AttributeTable::Register();
+  Exploder::Register();
   URegistrar::RegisterClass<TovraTextSpace>(class_ID);
   SWindowInfo info;
   info.title = "Note";
