@@ -5,6 +5,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
 #include "foundation/text/ArgList.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/commanders/UReanimator.h"
@@ -141,7 +142,7 @@ void TovraTextSpace::FinishCreateSelf() {
   fileButton_ = dynamic_cast<FileButton*>(FindPaneByID(kFileButton));
   if (fileButton_ != nullptr) fileButton_->AddListener(this);
   for (const PaneIDT id : {kLinkButton, kKeyAttributesPopup, titlePaneID, kToolPopup, kCategoryPopup, kInfoButton,
-                           kWebButton})
+                           kWebButton, TextSidebar::kPrototypePopup})
     ListenTo(id);
   attributeTable_ = dynamic_cast<AttributeTable*>(FindPaneByID(kAttributeTable));
   if (attributeTable_ != nullptr) {
@@ -178,6 +179,7 @@ void TovraTextSpace::DoGoTo(Node* note, long position) {
   if (TextDisplay* display = GetTextPane())
     display->BeEditable(note != nullptr && !ReadOnly(note) && CanEdit());
   EnableWebButton();
+  EnableFileButton();
   if (note != nullptr && note->GetBoolean("ViewInBrowser")) ViewInBrowser();
   if (sidebar_ != nullptr) BuildAttributeMenu();
   BuildToolMenu();
@@ -454,6 +456,25 @@ void TovraTextSpace::EnableWebButton() {
   if (button->GetFrame().Width() > 100) button->SetDescriptor(url);
 }
 
+void TovraTextSpace::EnableFileButton() {
+  const Node* note = GetParentNode();
+  if (fileButton_ == nullptr || note == nullptr) return;
+  const std::string path = note->GetString("File");
+  const bool exists = !path.empty() && SFile::At(path).Exists();
+  if (exists) fileButton_->Set(path);
+  fileButton_->HasFile(exists);
+}
+
+void TovraTextSpace::ChoosePrototype() {
+  Node* note = GetParentNode();
+  if (note == nullptr || sidebar_ == nullptr) return;
+  Node* prototype = sidebar_->ChosenPrototype();
+  if (prototype == note->GetPrototype()) return;
+  if (!JustInscribed()) Inscribe();
+  note->SetPrototype(prototype, true);
+  TextSpace::DoGoTo(note, 0);
+}
+
 void TovraTextSpace::ViewInBrowser() {
   const Node* note = GetParentNode();
   // Web and mail addresses open; the browser asks before any other kind.
@@ -581,6 +602,14 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
     case msg_LinkMenu: DoLinkMenu(ioParam != nullptr ? *static_cast<std::int32_t*>(ioParam) : 0); break;
     case msg_ViewInBrowser: ViewInBrowser(); break;
     case 51: GetInfoFor(GetParentNode()); break;
+    case 50: ChoosePrototype(); break;
+    case FileButton::msg_FileDropped:
+      if (Node* note = GetParentNode(); note != nullptr && ioParam != nullptr) {
+        note->Set("File", static_cast<SFile*>(ioParam)->UnixPath());
+        note->Changed(1);
+        EnableFileButton();
+      }
+      break;
     case msg_TitleReturned:
       if (ioParam != nullptr) DoRename(*static_cast<std::string*>(ioParam));
       SelectTextPane();

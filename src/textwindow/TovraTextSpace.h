@@ -102,6 +102,10 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   virtual bool ReadOnly(const Node* note) const;
   virtual void RunRule(Node* note);
   virtual void EnableWebButton();
+  // The file button shows the file the note's "File" names, when it exists.
+  virtual void EnableFileButton();
+  // The prototype chosen in the sidebar becomes the note's.
+  virtual void ChoosePrototype();
   // The link button's menu: make, browse, then the note's plain outbound links.
   virtual void UpdateLinkMenu(Node* note);
   virtual void DoLinkMenu(long item);

@@ -15,6 +15,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/attributes/Attribute.h"
 #include "textwindow/NoteDocumentTest.h"
+#include "foundation/files/SFile.h"
+#include "textwindow/FileButton.h"
 #include "textwindow/TextSidebar.h"
 #include "textwindow/TovraTitlePane.h"
 #include "views/text/QnsWTextView.h"
@@ -261,6 +263,23 @@ TEST_F(NoteWindowTest, TheLinkButtonListsThePlainOutboundLinksAndFollowsThem) {
   EXPECT_EQ(button->GetMenuItemText(4), " -->Market");
   window->DoLinkMenu(4);
   EXPECT_EQ(window->GetParentNode(), market);
+}
+
+TEST_F(NoteWindowTest, AFileGivenToTheFileButtonBecomesTheNotesFile) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* button = dynamic_cast<FileButton*>(window->FindPaneByID(TovraTextSpace::kFileButton));
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->HasFile());
+  const std::filesystem::path path = user.Home() / "report.txt";
+  std::ofstream(path) << "text";
+  SFile file = SFile::At(path);
+  window->ListenToMessage(FileButton::msg_FileDropped, &file);
+  EXPECT_EQ(plans->GetString("File"), path.string());
+  EXPECT_TRUE(button->HasFile());
+  std::filesystem::remove(path);
+  window->EnableFileButton();
+  EXPECT_FALSE(button->HasFile()) << "the file is gone";
 }
 
 TEST_F(NoteWindowTest, TheWebButtonOffersTheNotesURL) {
