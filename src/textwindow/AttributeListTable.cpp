@@ -282,7 +282,9 @@ void AttributeListTable::GoToNextRow() {
   std::size_t current = 0;
   while (current < count && !(editors_[current] != nullptr && editors_[current]->IsActive())) ++current;
   if (current == count) return;
+  // The commit may lay the table out again with new editors.
   editors_[current]->StopEditing();
+  if (editors_.size() != count) return;
   for (std::size_t step = 1; step < count; ++step) {
     InPlaceValueEditor* next = editors_[(current + step) % count];
     if (next != nullptr && next->HasTextPane()) {

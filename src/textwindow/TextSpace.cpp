@@ -17,6 +17,7 @@
 #include "textwindow/EditorPane.h"
 #include "textwindow/ScriptButton.h"
 #include "textwindow/SoundButton.h"
+#include "textwindow/TextCommandPolicy.h"
 #include "textwindow/TitlePane.h"
 #include "views/CommandPolicy.h"
 #include "views/TextPolicy.h"
@@ -403,6 +404,10 @@ void TextSpace::ListenToMessage(MessageT message, void* ioParam) {
   } else {
     HypertextView::ListenToMessage(message, ioParam);
   }
+}
+
+std::unique_ptr<CommandPolicy> TextSpace::CreateCommandPolicy() {
+  return std::make_unique<TextCommandPolicy>(this);
 }
 
 void TextSpace::SelectTextPane() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/drawing/PColor.h"
@@ -69,6 +70,8 @@ class TextSpace : public HypertextView {
   bool HandleKeyPress(const EventRecord& event) override;
   void ListenToMessage(MessageT message, void* ioParam) override;
   void SelectTextPane() override;
+  // The text windows' own: Explode.
+  std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;
 
   // The window's own.
   virtual void UpdateAfterInscribe(long start, long end);

@@ -5,6 +5,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
 #include "foundation/text/ArgList.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/commanders/UReanimator.h"
@@ -16,12 +17,16 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "views/CommandPolicy.h"
 #include "model/notes/Node.h"
 #include "prefs/Browser.h"
 #include "prefs/Prefs.h"
 #include "textwindow/AttributeListTable.h"
 #include "textwindow/AttributeTable.h"
 #include "textwindow/Editor.h"
+#include "textwindow/Exploder.h"
 #include "textwindow/EditorPane.h"
 #include "textwindow/FileButton.h"
 #include "textwindow/ScriptButton.h"
@@ -50,13 +55,17 @@ void BuildSidebar(TextSidebar* sidebar, LCommander* commander) {
   new SoundButton(At(TextSpace::kSoundButton, SRect(8, 56, 64, 80), sidebar));
   new ScriptButton(At(TovraTextSpace::kScriptButton, SRect(72, 56, 128, 80), sidebar));
   new FileButton(At(TovraTextSpace::kFileButton, SRect(136, 56, 192, 80), sidebar));
-  new LPushButton(At(TovraTextSpace::kWebButton, SRect(8, 84, 192, 104), sidebar),
+  new LBevelButton(At(TovraTextSpace::kLinkButton, SRect(8, 84, 96, 104), sidebar), TovraTextSpace::msg_LinkMenu,
+                   "Links", LBevelButton::Behavior::kPushButton, {"Make a link\u2026", "Browse links\u2026", "-"});
+  new LPopupButton(At(TovraTextSpace::kKeyAttributesPopup, SRect(100, 84, 192, 104), sidebar),
+                   TovraTextSpace::msg_EditTable, {"none", "normal", "-"});
+  new LPushButton(At(TovraTextSpace::kWebButton, SRect(8, 108, 192, 128), sidebar),
                   TovraTextSpace::msg_ViewInBrowser, "(no URL to view)");
-  new LBevelButton(At(TextSidebar::kAttributeToggle, SRect(8, 108, 192, 126), sidebar), 83, "Attributes");
-  new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 130, 192, 150), sidebar), 51, "Info");
-  new LPopupButton(At(TovraTextSpace::kCategoryPopup, SRect(8, 154, 192, 174), sidebar),
+  new LBevelButton(At(TextSidebar::kAttributeToggle, SRect(8, 132, 192, 150), sidebar), 83, "Attributes");
+  new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 154, 192, 174), sidebar), 51, "Info");
+  new LPopupButton(At(TovraTextSpace::kCategoryPopup, SRect(8, 178, 192, 198), sidebar),
                    TovraTextSpace::msg_CategoryChosen, {});
-  auto* list = new LView(At(TextSidebar::kAttributeList, SRect(0, 178, 200, 340), sidebar));
+  auto* list = new LView(At(TextSidebar::kAttributeList, SRect(0, 202, 200, 364), sidebar));
   new AttributeTable(At(TovraTextSpace::kAttributeTable, SRect(0, 0, 200, 162), list, {true, true, true, true}),
                      SViewInfo{});
 }
@@ -88,6 +97,7 @@ void TovraTextSpace::Register() {
   EditorPane::Register();
   AttributeListTable::Register();
   AttributeTable::Register();
+  Exploder::Register();
   URegistrar::RegisterClass<TovraTextSpace>(class_ID);
   SWindowInfo info;
   info.title = "Note";
@@ -131,7 +141,8 @@ void TovraTextSpace::FinishCreateSelf() {
   }
   fileButton_ = dynamic_cast<FileButton*>(FindPaneByID(kFileButton));
   if (fileButton_ != nullptr) fileButton_->AddListener(this);
-  for (const PaneIDT id : {PaneIDT(2904), titlePaneID, kToolPopup, kCategoryPopup, kInfoButton, kWebButton})
+  for (const PaneIDT id : {kLinkButton, kKeyAttributesPopup, titlePaneID, kToolPopup, kCategoryPopup, kInfoButton,
+                           kWebButton, TextSidebar::kPrototypePopup})
     ListenTo(id);
   attributeTable_ = dynamic_cast<AttributeTable*>(FindPaneByID(kAttributeTable));
   if (attributeTable_ != nullptr) {
@@ -157,7 +168,9 @@ void TovraTextSpace::DoGoTo(Node* note, long position) {
     RunRule(note);
     note->SetLong("ReadCount", note->GetLong("ReadCount") + 1);
   }
+  UpdateLinkMenu(note);
   LayoutTable(note);
+  BuildKeyAttributesMenu(note);
   if (sidebar_ != nullptr) {
     sidebar_->ForNode(note);
     if (SidebarFor(note) != SidebarVisible()) ToggleSidebar();
@@ -166,6 +179,7 @@ void TovraTextSpace::DoGoTo(Node* note, long position) {
   if (TextDisplay* display = GetTextPane())
     display->BeEditable(note != nullptr && !ReadOnly(note) && CanEdit());
   EnableWebButton();
+  EnableFileButton();
   if (note != nullptr && note->GetBoolean("ViewInBrowser")) ViewInBrowser();
   if (sidebar_ != nullptr) BuildAttributeMenu();
   BuildToolMenu();
@@ -327,8 +341,78 @@ void TovraTextSpace::LayoutTable(Node* note) {
 
 void TovraTextSpace::EditTable() {
   if (keyTable_ != nullptr && keyTable_->HasActivePane()) SelectTextPane();
+  UpdateKeyAttributesMenu();
   LayoutTable(GetParentNode());
   Refresh();
+}
+
+void TovraTextSpace::KeyAttributesChanged() { BuildKeyAttributesMenu(GetParentNode()); }
+
+void TovraTextSpace::BuildKeyAttributesMenu(Node* note) {
+  LPopupButton* popup = Popup(kKeyAttributesPopup);
+  if (popup == nullptr) return;
+  if (note == nullptr) {
+    popup->Disable();
+    return;
+  }
+  const StDontListen quiet(this);
+  popup->DeleteAllMenuItems();
+  for (const char* item : {"none", "normal", "-"}) popup->AppendMenu(item);
+  const Attribute* root = GetHypertext()->Attributes()->Root();
+  for (const Attribute* group = static_cast<const Attribute*>(root->Son()); group != nullptr;
+       group = static_cast<const Attribute*>(group->Brother())) {
+    for (const Attribute* each = static_cast<const Attribute*>(group->Son()); each != nullptr;
+         each = static_cast<const Attribute*>(each->Brother())) {
+      if (each->HasChildren()) {
+        for (const Attribute* leaf = static_cast<const Attribute*>(each->Son()); leaf != nullptr;
+             leaf = static_cast<const Attribute*>(leaf->Brother()))
+          if (leaf->VisibleInEditor() && !leaf->HasChildren()) popup->AppendMenu(leaf->Name());
+      } else if (each->VisibleInEditor()) {
+        popup->AppendMenu(each->Name());
+      }
+    }
+  }
+  popup->Enable();
+}
+
+void TovraTextSpace::UpdateKeyAttributesMenu() {
+  LPopupButton* popup = Popup(kKeyAttributesPopup);
+  Node* note = GetParentNode();
+  if (popup == nullptr || note == nullptr) return;
+  const int item = popup->GetValue();
+  if (item == 1) {
+    note->Set("KeyAttributes", std::string());
+  } else if (item == 2) {
+    note->Remove("KeyAttributes");
+  } else if (item > 3) {
+    const std::string name = popup->GetMenuItemText(item);
+    ArgList names(note->GetString("KeyAttributes"), ';');
+    if (names.Has(name)) names.Remove(name);
+    else names.push_back(name);
+    note->Set("KeyAttributes", names.ToString(";"));
+  }
+  BuildKeyAttributesMenu(note);
+}
+
+void TovraTextSpace::UpdateLinkMenu(Node* note) {
+  auto* button = dynamic_cast<LBevelButton*>(FindPaneByID(kLinkButton));
+  if (button == nullptr) return;
+  const StDontListen quiet(this);
+  button->DeleteAllMenuItems();
+  for (const char* item : {"Make a link\u2026", "Browse links\u2026", "-"}) button->AppendMenu(item);
+  menuLinks_ = LinkBundle();
+  if (note == nullptr || GetHypertext() == nullptr) return;
+  for (Link* link : GetHypertext()->Links()->ListLinksFrom(note, false)) {
+    if (link->IsWebLink() || link->IsHidden() || link->DestNode() == nullptr) continue;
+    button->AppendMenu(" -->" + link->DestNode()->Name());
+    menuLinks_.push_back(link);
+  }
+}
+
+void TovraTextSpace::DoLinkMenu(long item) {
+  if (item == 1) StartNewLink();
+  else if (item == 2 && GetCommands() != nullptr) GetCommands()->BrowseLinks();
+  else if (item >= 4 && std::size_t(item - 4) < menuLinks_.size()) GoTo(menuLinks_[std::size_t(item - 4)]->DestNode(), 0, true);
 }
 
 const Attribute* TovraTextSpace::SelectedAttribute() const {
@@ -370,6 +454,25 @@ void TovraTextSpace::EnableWebButton() {
   }
   button->Enable();
   if (button->GetFrame().Width() > 100) button->SetDescriptor(url);
+}
+
+void TovraTextSpace::EnableFileButton() {
+  const Node* note = GetParentNode();
+  if (fileButton_ == nullptr || note == nullptr) return;
+  const std::string path = note->GetString("File");
+  const bool exists = !path.empty() && SFile::At(path).Exists();
+  if (exists) fileButton_->Set(path);
+  fileButton_->HasFile(exists);
+}
+
+void TovraTextSpace::ChoosePrototype() {
+  Node* note = GetParentNode();
+  if (note == nullptr || sidebar_ == nullptr) return;
+  Node* prototype = sidebar_->ChosenPrototype();
+  if (prototype == note->GetPrototype()) return;
+  if (!JustInscribed()) Inscribe();
+  note->SetPrototype(prototype, true);
+  TextSpace::DoGoTo(note, 0);
 }
 
 void TovraTextSpace::ViewInBrowser() {
@@ -496,8 +599,17 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
     case msg_ToggleSidebar: if (!TooNarrowForSidebar()) ToggleSidebar(); break;
     case msg_CategoryChosen: UpdateAttributeList(); break;
     case msg_EditTable: EditTable(); break;
+    case msg_LinkMenu: DoLinkMenu(ioParam != nullptr ? *static_cast<std::int32_t*>(ioParam) : 0); break;
     case msg_ViewInBrowser: ViewInBrowser(); break;
     case 51: GetInfoFor(GetParentNode()); break;
+    case 50: ChoosePrototype(); break;
+    case FileButton::msg_FileDropped:
+      if (Node* note = GetParentNode(); note != nullptr && ioParam != nullptr) {
+        note->Set("File", static_cast<SFile*>(ioParam)->UnixPath());
+        note->Changed(1);
+        EnableFileButton();
+      }
+      break;
     case msg_TitleReturned:
       if (ioParam != nullptr) DoRename(*static_cast<std::string*>(ioParam));
       SelectTextPane();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/links/LinkBundle.h"
 #include "textwindow/SidebarHolder.h"
 #include "textwindow/TextSpace.h"
 
@@ -33,6 +34,8 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr PaneIDT kCategoryPopup = 80;
   static constexpr PaneIDT kAttributeTable = 82;
   static constexpr PaneIDT kInfoButton = 51;
+  static constexpr PaneIDT kLinkButton = 2902;
+  static constexpr PaneIDT kKeyAttributesPopup = 2904;
   static constexpr PaneIDT kScriptButton = 2901;
   static constexpr PaneIDT kWebButton = 2905;
   static constexpr PaneIDT kFileButton = 2906;
@@ -41,6 +44,7 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr MessageT msg_ToolChosen = 61;
   static constexpr MessageT msg_ToggleSidebar = 79;
   static constexpr MessageT msg_CategoryChosen = 80;
+  static constexpr MessageT msg_LinkMenu = 4005;
   static constexpr MessageT msg_EditTable = 4011;
   static constexpr MessageT msg_ViewInBrowser = 4012;
   static constexpr MessageT msg_TitleReturned = 4021;
@@ -64,7 +68,7 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   void DoSetBounds(const SRect& globalBounds) override;
   void LayoutTable(Node* note) override;
   void EditTable() override;
-  void KeyAttributesChanged() override {}
+  void KeyAttributesChanged() override;
   AttributeListTable* GetAttributeListTable() const override { return keyTable_; }
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
@@ -98,6 +102,17 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   virtual bool ReadOnly(const Node* note) const;
   virtual void RunRule(Node* note);
   virtual void EnableWebButton();
+  // The file button shows the file the note's "File" names, when it exists.
+  virtual void EnableFileButton();
+  // The prototype chosen in the sidebar becomes the note's.
+  virtual void ChoosePrototype();
+  // The link button's menu: make, browse, then the note's plain outbound links.
+  virtual void UpdateLinkMenu(Node* note);
+  virtual void DoLinkMenu(long item);
+  // The key-attributes pop-up: "none", "normal", then the attributes.
+  virtual void BuildKeyAttributesMenu(Node* note);
+  // Applies the pop-up's choice to the note's "KeyAttributes".
+  virtual void UpdateKeyAttributesMenu();
   virtual void ViewInBrowser();
 
   // The attribute browser.
@@ -120,6 +135,7 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   AttributeListTable* keyTable_ = nullptr;
   AttributeTable* attributeTable_ = nullptr;
   std::vector<std::string> keyAttributes_;
+  LinkBundle menuLinks_;
   FileButton* fileButton_ = nullptr;
   TextSidebar* sidebar_ = nullptr;
   bool sidebarVisible_ = true;

@@ -8,9 +8,15 @@
 
 #include "document/ViewWindows.h"
 #include "framework/controls/LCheckBox.h"
+#include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
 #include "model/attributes/Attribute.h"
 #include "textwindow/NoteDocumentTest.h"
+#include "foundation/files/SFile.h"
+#include "textwindow/FileButton.h"
 #include "textwindow/TextSidebar.h"
 #include "textwindow/TovraTitlePane.h"
 #include "views/text/QnsWTextView.h"
@@ -217,6 +223,63 @@ TEST_F(NoteWindowTest, TheAttributeBrowserListsTheChosenCategoryWithTheNotesValu
     EXPECT_EQ(table->GetString({row, 2}), "Apple");
   }
   EXPECT_TRUE(sawBadge);
+}
+
+TEST_F(NoteWindowTest, TheKeyAttributesPopUpAddsRemovesClearsAndInheritsThem) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* popup = dynamic_cast<LPopupButton*>(window->FindPaneByID(TovraTextSpace::kKeyAttributesPopup));
+  ASSERT_NE(popup, nullptr);
+  const auto choose = [&](const std::string& item) {
+    int index = 0;
+    for (int i = 1; i <= popup->CountMenuItems(); ++i)
+      if (popup->GetMenuItemText(i) == item) index = i;
+    ASSERT_NE(index, 0) << item;
+    popup->SetValue(index);  // broadcasts the choice to the window
+  };
+  choose("Badge");
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Checked;URL;Color") << "a key attribute chosen again goes";
+  EXPECT_EQ(window->KeyAttributeCount(), 3u);
+  choose("ReadCount");
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Checked;URL;Color;ReadCount");
+  choose("none");
+  EXPECT_TRUE(plans->HasImmediate("KeyAttributes"));
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "");
+  EXPECT_EQ(window->KeyAttributeCount(), 0u);
+  EXPECT_FALSE(window->GetAttributeListTable()->IsVisible()) << "no key attributes, no table";
+  choose("normal");
+  EXPECT_FALSE(plans->HasImmediate("KeyAttributes"));
+}
+
+TEST_F(NoteWindowTest, TheLinkButtonListsThePlainOutboundLinksAndFollowsThem) {
+  LinkRecord toMarket(plans, -1, 0, SRect(-1, -1, -1, -1));
+  toMarket.dest = market;
+  model->Links()->Add(model->CreateLink(toMarket));
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* button = dynamic_cast<LBevelButton*>(window->FindPaneByID(TovraTextSpace::kLinkButton));
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->CountMenuItems(), 4) << "make, browse, a separator and the link";
+  EXPECT_EQ(button->GetMenuItemText(4), " -->Market");
+  window->DoLinkMenu(4);
+  EXPECT_EQ(window->GetParentNode(), market);
+}
+
+TEST_F(NoteWindowTest, AFileGivenToTheFileButtonBecomesTheNotesFile) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* button = dynamic_cast<FileButton*>(window->FindPaneByID(TovraTextSpace::kFileButton));
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->HasFile());
+  const std::filesystem::path path = user.Home() / "report.txt";
+  std::ofstream(path) << "text";
+  SFile file = SFile::At(path);
+  window->ListenToMessage(FileButton::msg_FileDropped, &file);
+  EXPECT_EQ(plans->GetString("File"), path.string());
+  EXPECT_TRUE(button->HasFile());
+  std::filesystem::remove(path);
+  window->EnableFileButton();
+  EXPECT_FALSE(button->HasFile()) << "the file is gone";
 }
 
 TEST_F(NoteWindowTest, TheWebButtonOffersTheNotesURL) {

@@ -231,3 +231,32 @@ TEST_F(ValueEditorTest, ViewInBrowserOpensWebAddressesAndAsksBeforeOthers) {
 }
 
 }  // namespace
+
+#include "textwindow/ValueEditor.h"
+
+namespace {
+
+TEST_F(ValueEditorTest, TheValueDialogAsksForTextOrAFileAndPostsOneChange) {
+  dialogs_->AnswerText(std::string("Quince"));
+  LCommander::SwitchTarget(document);
+  EXPECT_TRUE(ValueEditor::Edit(plans, "Badge"));
+  EXPECT_EQ(plans->GetString("Badge"), "Quince");
+  EXPECT_EQ(dialogs_->ShownDialogs().back().text, "Badge for Plans");
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(plans->GetString("Badge"), "Apple");
+
+  dialogs_->AnswerText(std::nullopt);
+  EXPECT_FALSE(ValueEditor::Edit(plans, "Badge"));
+  EXPECT_FALSE(ValueEditor::Edit(plans, "ReadCount")) << "read-only";
+  EXPECT_FALSE(ValueEditor::Edit(plans, "General")) << "a category";
+  EXPECT_FALSE(ValueEditor::Edit(nullptr, "Badge"));
+  EXPECT_FALSE(ValueEditor::Edit(plans, ""));
+
+  const Attribute* file = model->Attributes()->CreateBasicAttribute("Source", "User", true, 3);
+  dialogs_->AnswerChooseFiles({user.Home() / "notes.txt"});
+  EXPECT_TRUE(ValueEditor::Edit(plans, file));
+  EXPECT_EQ(plans->GetString("Source"), (user.Home() / "notes.txt").string());
+  EXPECT_TRUE(dialogs_->AllAnswered());
+}
+
+}  // namespace
