@@ -305,8 +305,9 @@ std::string HypertextView::LockMenuString() const {
 
 std::string HypertextView::KeyAttributesFor(const Node* note) const {
   if (note == nullptr || model_ == nullptr) return {};
+  const SetList named(note->GetString("KeyAttributes"), ';');
   SetList kept;
-  for (const std::string& name : SetList(note->GetString("KeyAttributes"), ';').GetList()) {
+  for (const std::string& name : named.GetList()) {
     if (model_->HasAttribute(name)) kept.do_insert(name);
   }
   return kept.ToString(";");

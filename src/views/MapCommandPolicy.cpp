@@ -80,7 +80,6 @@ void MapCommandPolicy::SelectAll() {
   bool extend = false;
   for (Node* note = viewed->Next(); note != nullptr && note->IsDescendedFrom(viewed);
        note = note->Next()) {
-    if (note == viewed) break;
     if (pane->CanSelect(note)) selection->SetSelection(note, extend);
     extend = true;
   }

@@ -205,3 +205,24 @@ TEST_F(ViewCommandsTest, TheSoundButtonCopiesASoundFromOneNoteToAnother) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// A cancelled dialog makes no note: the next sibling that was there before is
+// not taken for a new one and keeps its name.
+TEST_F(ViewCommandsTest, ACancelledNewSiblingRenamesNothing) {
+  creation->answers.push_back({.confirmed = false});
+  view->CreateSiblingFor(alpha, "Fresh");
+  EXPECT_THAT(Children(projects), ElementsAre("Alpha", "Beta", "Gamma"));
+  EXPECT_EQ(creation->shown.size(), 1u);
+}
+
+TEST_F(ViewCommandsTest, KeyAttributesKeepOnlyTheModelsAttributes) {
+  alpha->Set("KeyAttributes", "Width;NoSuchThing;Color");
+  EXPECT_EQ(view->KeyAttributesFor(alpha), "Width;Color");
+  EXPECT_EQ(view->KeyAttributesFor(nullptr), "");
+}
+
+}  // namespace
+}  // namespace commands_test

@@ -155,6 +155,21 @@ TEST_F(MapCommandPolicyTest, APlainLinkNameThatIsNoLinkAndNoWikiWordCreatesNothi
   EXPECT_EQ(document->GetUndoer()->Count(), 0u);
 }
 
+TEST_F(MapCommandPolicyTest, AWikiWordGoesToTheNoteOfThatNameOrOffersToMakeIt) {
+  Node* plan = Note("BigPlan", elsewhere, 1, 1);
+  Select({gamma});
+  EXPECT_TRUE(view->GetCommands()->FollowPlainLink("BigPlan"));
+  EXPECT_EQ(view->GetSelectedCell(), plan);
+
+  Select({gamma});
+  creation->answers.push_back({.confirmed = false});
+  EXPECT_FALSE(view->GetCommands()->FollowPlainLink("NewIdea"));
+  ASSERT_EQ(creation->shown.size(), 1u);
+  EXPECT_THAT(creation->shown[0], testing::StartsWith("note NewIdea "));
+  EXPECT_EQ(view->GetSelectedCell(), gamma);
+  EXPECT_EQ(document->GetUndoer()->Count(), 0u);
+}
+
 TEST_F(MapCommandPolicyTest, BackingUpReturnsToTheNoteReadBefore) {
   view->GoTo(alpha, 0, false);
   view->GoTo(gamma, 0, false);
