@@ -230,8 +230,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual void SavedHere();
 
   // Menu commands (HypertextDocCommands.cpp): the windows that open on the
-  // selected note, the preferences and the reading history. A command that
-  // opens a window stays disabled until its window is part of the program.
+  // selected note, the preferences, the reading history, the fixed note
+  // colours and the built-in prototypes. A command that opens a window stays
+  // disabled until its window is part of the program.
   //
   bool ObeyCommand(CommandT command, void* ioParam) override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,

@@ -1,13 +1,18 @@
 // The menu commands every document answers: the windows on the selected note,
-// the document's preferences and its reading history.
+// the document's preferences and its reading history, the fixed note colours
+// and the built-in prototypes.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actions/ColorMenu.h"
+#include "actions/NodeColorAction.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "document/ViewFactory.h"
 #include "foundation/files/SFile.h"
+#include "model/document/BuiltInPrototypes.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/History.h"
@@ -86,6 +91,43 @@ Node* NoteFor(const Hypertext* model, Node* selected, Fallback fallback) {
   }
 }
 
+// The fixed colour commands: the selected note takes the command's colour.
+bool IsNoteColorCommand(CommandT command) {
+  return command >= ColorMenu::cmd_NormalColor && command <= ColorMenu::cmd_LastColor;
+}
+
+bool IsBuiltInPrototypeCommand(CommandT command) {
+  return command >= BuiltInPrototypes::cmd_PersonPrototype &&
+         command <= BuiltInPrototypes::cmd_CodePrototype;
+}
+
+// The fixed colours and the built-in prototypes; false for any other command.
+bool ObeyNoteCommand(HypertextDoc& document, CommandT command) {
+  if (IsNoteColorCommand(command)) {
+    if (Node* note = document.SelectedNote()) {
+      document.PostAction(std::make_unique<NodeColorAction>(note, PColor(ColorMenu::ChosenColor(command))));
+    }
+    return true;
+  }
+  if (IsBuiltInPrototypeCommand(command)) {
+    BuiltInPrototypes(document.GetHypertext()).ForCommand(command);
+    return true;
+  }
+  return false;
+}
+
+bool FindNoteCommandStatus(HypertextDoc& document, CommandT command, bool& enabled) {
+  if (IsNoteColorCommand(command)) {
+    enabled = document.CanEdit() && document.SelectedNote() != nullptr;
+    return true;
+  }
+  if (IsBuiltInPrototypeCommand(command)) {
+    enabled = document.GetHypertext() != nullptr && document.CanEdit();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Node* HypertextDoc::SelectedNote() const {
@@ -101,6 +143,7 @@ bool HypertextDoc::ObeyCommand(CommandT command, void* ioParam) {
     if (views != nullptr) row->open(*views, NoteFor(model, SelectedNote(), row->fallback));
     return true;
   }
+  if (ObeyNoteCommand(*this, command)) return true;
   switch (command) {
     case kEditPreferences:
       EditDocumentPreferences(-1);
@@ -139,6 +182,7 @@ void HypertextDoc::FindCommandStatus(CommandT command, bool& enabled, bool& uses
     enabled = needs && GetViewMaker().CanMake(row->kind);
     return;
   }
+  if (FindNoteCommandStatus(*this, command, enabled)) return;
   switch (command) {
     case kEditPreferences:
       enabled = true;

@@ -1,10 +1,14 @@
 // The menu commands of the program's own documents, looked at before those
-// every document answers: saving, closing, the stamps menu, the windows and
-// palettes of the program's views, and the agents.
+// every document answers: saving, closing, the colour and stamps menus, the
+// windows and palettes of the program's views, and the agents.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "actions/BundleAttributeAction.h"
+#include "actions/ColorMenu.h"
+#include "actions/NodeColorAction.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
@@ -80,11 +84,43 @@ std::size_t SelectionCount(Hypertext* model) {
   return selection != nullptr ? selection->SelectionCount() : 0;
 }
 
+// An item of the colour menu colours the selected note, or else every
+// selected note; false for any other command.
+bool ObeyColorMenuCommand(TovraDoc& document, CommandT command) {
+  ResIDT menu = 0;
+  int item = 0;
+  if (!LCommander::IsSyntheticCommand(command, menu, item) || !ColorMenu::IsColorMenuID(menu)) return false;
+  Hypertext* model = document.GetHypertext();
+  const std::string color = ColorMenu::ChosenColorName(item);
+  if (Node* note = document.SelectedNote()) {
+    document.PostAction(std::make_unique<NodeColorAction>(note, color));
+  } else if (SelectionCount(model) != 0) {
+    document.PostAction(std::make_unique<BundleColorAction>(model->Selection()->GetSelectedCells(), color));
+  }
+  return true;
+}
+
+// The item whose colour every selected note has carries the check mark.
+bool FindColorMenuStatus(TovraDoc& document, CommandT command, bool& enabled, bool& usesMark,
+                         std::uint16_t& mark) {
+  ResIDT menu = 0;
+  int item = 0;
+  if (!LCommander::IsSyntheticCommand(command, menu, item) || !ColorMenu::IsColorMenuID(menu)) return false;
+  Hypertext* model = document.GetHypertext();
+  enabled = document.SelectedNote() != nullptr || SelectionCount(model) != 0;
+  usesMark = true;
+  const bool shared = enabled && model->Selection()->GetSelectedCells().ColorOf("Color") ==
+                                     ColorMenu::ChosenColorName(item);
+  mark = shared ? kCheckMark : 0;
+  return true;
+}
+
 }  // namespace
 
 bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
   Hypertext* model = GetHypertext();
   if (model == nullptr) return false;
+  if (ObeyColorMenuCommand(*this, command)) return true;
   if (ObeyStampCommand(command)) return true;
   if (const ViewCommand* row = FindViewCommand(command)) {
     Node* note = row->note == NoteChoice::kSelected        ? SelectedNote()
@@ -147,6 +183,7 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
   usesMark = false;
   Hypertext* model = GetHypertext();
   const bool selected = SelectedNote() != nullptr || SelectionCount(model) != 0;
+  if (FindColorMenuStatus(*this, command, enabled, usesMark, mark)) return;
   ResIDT menu = 0;
   int item = 0;
   if (IsSyntheticCommand(command, menu, item) && StampMenu::IsStampMenuID(menu)) {

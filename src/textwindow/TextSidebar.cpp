@@ -17,7 +17,7 @@
 #include "model/links/LinkBundle.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "textwindow/PrototypeMenu.h"
+#include "textwindow/PrototypeMenuBuilder.h"
 #include "textwindow/SidebarHolder.h"
 #include "views/text/QnsWTextView.h"
 
@@ -52,7 +52,7 @@ void TextSidebar::ForNode(Node* note) {
   note_ = note;
   auto* popup = Get<LPopupButton>(kPrototypePopup);
   if (note != nullptr && popup != nullptr) {
-    if (const PrototypeMenu::Builder& build = PrototypeMenu::Installed()) {
+    if (const PrototypeMenuBuilder::Builder& build = PrototypeMenuBuilder::Installed()) {
       StDontBroadcast quiet(popup);
       prototypes_ = build(note->GetHypertext(), note->GetPrototype(), note, *popup);
     }

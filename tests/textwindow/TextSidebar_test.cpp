@@ -13,7 +13,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
-#include "textwindow/PrototypeMenu.h"
+#include "textwindow/PrototypeMenuBuilder.h"
 #include "textwindow/SidebarHolder.h"
 #include "views/ViewsTest.h"
 #include "views/text/QnsWTextView.h"
@@ -205,7 +205,7 @@ TEST_F(TextSidebarTest, DrawsItsEdgeInTheNotesColourOnItsBackground) {
 
 TEST_F(TextSidebarTest, ThePrototypeIsTheOneChosenFromItemThreeOn) {
   std::vector<std::string> built;
-  PrototypeMenu::Builder previous = PrototypeMenu::Install(
+  PrototypeMenuBuilder::Builder previous = PrototypeMenuBuilder::Install(
       [&](Hypertext*, Node*, Node* note, LMenuController& menu) {
         built.push_back(note->Name());
         menu.DeleteAllMenuItems();
@@ -233,7 +233,20 @@ TEST_F(TextSidebarTest, ThePrototypeIsTheOneChosenFromItemThreeOn) {
     popup->SetValue(c.value);
     EXPECT_EQ(sidebar->ChosenPrototype(), c.prototype) << c.value;
   }
-  PrototypeMenu::Install(std::move(previous));
+  PrototypeMenuBuilder::Install(std::move(previous));
+}
+
+TEST_F(TextSidebarTest, WithoutABuilderOfItsOwnThePopupOffersTheDocumentsPrototypes) {
+  beta->SetBoolean("IsPrototype", true);
+  alpha->SetPrototype(beta, false);
+  sidebar->ForNode(alpha);
+  const std::vector<std::string> items = {"none", "-", "Beta"};
+  ASSERT_EQ(popup->CountMenuItems(), int(items.size()));
+  for (int item = 1; item <= popup->CountMenuItems(); ++item) {
+    EXPECT_EQ(popup->GetMenuItemText(item), item == 2 ? "" : items[item - 1]) << item;
+  }
+  EXPECT_EQ(popup->GetValue(), 3);
+  EXPECT_EQ(sidebar->ChosenPrototype(), beta);
 }
 
 TEST_F(TextSidebarTest, ASubpaneIsClickedWhileTheNoteTextHoldsItsRedrawing) {

@@ -420,6 +420,10 @@ void Hypertext::RedrawAllViews() {
   if (document_ != nullptr) document_->RedrawAllViews();
 }
 
+void Hypertext::UpdateAllViews() {
+  if (document_ != nullptr) document_->UpdateAllViews();
+}
+
 void Hypertext::ValidateViews() {
   if (document_ != nullptr) document_->ValidateMe();
 }

@@ -323,6 +323,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual std::string DefaultNodeName() const;
   virtual std::string GetDocumentTitle() const;
   virtual void RedrawAllViews();
+  virtual void UpdateAllViews();
   virtual void ValidateViews();
   virtual void DoDeferredLayouts();
   virtual void Inscribed(Node* note, Changeable* view);

@@ -1,7 +1,7 @@
-// The colour lists that every document shares besides its colour menu: the
-// colours of the text style menu and the border colour menu. The menus code
-// installs its implementation; without one, the menu configuration fills only
-// the documents' own menus.
+// The colour lists that every document shares besides its own list of colour
+// names: the application's colour menu, the colours of the text style menu and
+// the border colour menu. The menus code installs its implementation; without
+// one, the menu configuration fills only the documents' own lists.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,9 @@ class SharedColorMenus {
 
   virtual ~SharedColorMenus() = default;
 
+  // The application's colour menu; "-" appends a separator.
+  virtual void ClearColorMenu() {}
+  virtual void AddMenuColor(const std::string& name) {}
   virtual void ClearStyleColors() = 0;
   virtual void ClearBorderColors() = 0;
   virtual void AddStyleColor(const std::string& name) = 0;

@@ -37,6 +37,7 @@ void TovraMenuReader::BuildColorMenu(const XMLItem* menu) {
   SharedColorMenus* shared = SharedColorMenus::Installed();
   model_->ClearColorMenu();
   if (shared != nullptr) {
+    shared->ClearColorMenu();
     shared->ClearStyleColors();
     shared->ClearBorderColors();
   }
@@ -47,6 +48,7 @@ void TovraMenuReader::BuildColorMenu(const XMLItem* menu) {
     const std::string& name = item->Get("name");
     model_->AddMenuColor(separator ? "-" : name);
     if (shared != nullptr) {
+      shared->AddMenuColor(separator ? "-" : name);
       shared->AddStyleColor(name);
       shared->AddBorderColor(name);
     }

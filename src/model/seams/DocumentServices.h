@@ -48,6 +48,9 @@ class DocumentServices : public InscribingDocument {
   // Whether the view manager still holds the view.
   virtual bool HasView(const Changeable* view) const = 0;
   virtual void RedrawAllViews() = 0;
+  // Brings every view up to date (after the attribute definitions changed);
+  // nothing where there are no views.
+  virtual void UpdateAllViews() {}
   // Lays out the views whose layout was put off while layout was off.
   virtual void DoDeferredLayouts() = 0;
   virtual void ValidateMe() = 0;

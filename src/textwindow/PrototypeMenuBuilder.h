@@ -1,8 +1,7 @@
 // The seam through which the text sidebar fills its prototype pop-up: the
-// creation specs, which know the document's prototypes, install the builder
-// (it fills the menu for the note and answers the prototypes in menu order,
-// the first at item 3). With none installed the pop-up is left as it is and
-// offers no prototype.
+// builder fills the menu for the note and answers the prototypes in menu order,
+// the first at item 3. Unless another is installed, the document's prototype
+// menu (PrototypeMenu::BuildPopup) builds it.
 #pragma once
 
 #include <functional>
@@ -13,13 +12,14 @@ class Hypertext;
 class LMenuController;
 class Node;
 
-class PrototypeMenu {
+class PrototypeMenuBuilder {
  public:
   using Builder =
       std::function<NodeVector(Hypertext* document, Node* currentPrototype, Node* note, LMenuController& menu)>;
 
-  // Installs the builder used from now on (empty: none); returns the one it replaces.
+  // Installs the builder used from now on (empty: the document's prototype
+  // menu again); returns the one it replaces.
   static Builder Install(Builder builder);
-  // The installed builder; empty when there is none.
+  // The installed builder, or the document's prototype menu.
   static const Builder& Installed();
 };

@@ -1,0 +1,41 @@
+// The application's colour menu (menu 134): the colour names of the menu
+// configuration, chosen to colour the selected notes. Also shown as the map's
+// contextual colour menu, rebuilt from one document's colour table. One menu
+// for the whole application, made on first use.
+#pragma once
+
+#include <string>
+
+#include "foundation/drawing/PColor.h"
+#include "framework/commanders/Commands.h"
+
+class Hypertext;
+class SMenu;
+
+class ColorMenu {
+ public:
+  static constexpr ResIDT kMenuID = 134;
+  // The menu the colour menu is put in front of.
+  static constexpr ResIDT kInstallBefore = 133;
+  // The fixed colour commands: "normal", then blue, cyan, green, magenta, red
+  // and yellow.
+  static constexpr CommandT cmd_NormalColor = 1030;
+  static constexpr CommandT cmd_FirstColor = 1031;
+  static constexpr CommandT cmd_LastColor = 1036;
+
+  // The menu; Failure 'nilP' when it cannot be made.
+  static SMenu* GetColorMenu();
+  // The menu refilled from the document's colour table, when it has one.
+  static SMenu* GetContextualColorMenu(Hypertext* document);
+  static bool IsColorMenuID(ResIDT id) { return id == kMenuID; }
+  // The item's text.
+  static std::string ChosenColorName(int item);
+  // The classic colour of a fixed colour command; black for any other.
+  static RGBColor ChosenColor(CommandT command);
+  static void Install();
+  static void Remove();
+  static void Clear();
+  static void AddSeparator();
+  // "-" appends a separator; any other name an item of that text.
+  static void Add(const std::string& name);
+};
