@@ -17,7 +17,7 @@
 #include "textwindow/EditorPane.h"
 #include "textwindow/ScriptButton.h"
 #include "textwindow/SoundButton.h"
-#include "textwindow/TextCommandPolicy.h"
+#include "views/TextCommandPolicy.h"
 #include "textwindow/TitlePane.h"
 #include "views/CommandPolicy.h"
 #include "views/TextPolicy.h"

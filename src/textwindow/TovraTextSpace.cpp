@@ -98,6 +98,10 @@ void TovraTextSpace::Register() {
   AttributeListTable::Register();
   AttributeTable::Register();
   Exploder::Register();
+  CommandPolicy::InstallExploder([](HypertextView& view, Node* note) {
+    Exploder(&view).DoExplode(note);
+    note->Changed(kChangeText);
+  });
   URegistrar::RegisterClass<TovraTextSpace>(class_ID);
   SWindowInfo info;
   info.title = "Note";

@@ -96,6 +96,26 @@ void CommandPolicy::OpenTextSpaces(const NodeVector& notes) {
   for (Node* note : notes) ViewMaker::OpenView(ViewFactory::kText, note->GetOriginal());
 }
 
+namespace {
+
+CommandPolicy::Exploder& InstalledExploder() {
+  static CommandPolicy::Exploder exploder;
+  return exploder;
+}
+
+}  // namespace
+
+void CommandPolicy::InstallExploder(Exploder exploder) {
+  InstalledExploder() = std::move(exploder);
+}
+
+void CommandPolicy::Explode(Node* note) {
+  if (note == nullptr || note->Father() == nullptr || !view_->CanEdit()) return;
+  if (!InstalledExploder()) return;
+  InstalledExploder()(*view_, note);
+  view_->SetSelection(note);
+}
+
 void CommandPolicy::Backup() {
   Hypertext* model = GetHypertext();
   Node* note = nullptr;

@@ -7,6 +7,7 @@
 // Undoable edits are posted through the view's window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,13 @@ class CommandPolicy {
   virtual void OpenTextSpaces(const NodeVector& notes);
   // Back to the note the reading history remembers last.
   virtual void Backup();
+  // Splits the note's text into new notes through the installed exploder and
+  // selects the note; nothing for no note, the root or a view that cannot edit.
+  virtual void Explode(Node* note);
+  // How notes are exploded (the text windows install their dialog at start-up;
+  // until then Explode does nothing).
+  using Exploder = std::function<void(HypertextView& view, Node* note)>;
+  static void InstallExploder(Exploder exploder);
   virtual bool Navigate();
   virtual bool CanNavigate();
   virtual void OpenView();
