@@ -37,6 +37,16 @@ std::string ParenParser::CloseParentheticalExpression(const std::string& collect
   return content;
 }
 
+// The quoted text is copied as it stands, escapes included: whoever parses the
+// content reads it, and an escaped quote must still be one then.
 std::string ParenParser::Requoted(char quote) {
-  return quote + GetQuote(quote) + quote;
+  std::string quoted(1, quote);
+  char c;
+  while (ReadRaw(&c)) {
+    quoted += c;
+    if (c == quote) return quoted;
+    if (c == '\\' && ReadRaw(&c)) quoted += c;
+  }
+  // The token then finds its parenthesis unclosed.
+  return quoted;
 }

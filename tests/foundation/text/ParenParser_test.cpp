@@ -32,8 +32,10 @@ TEST(ParenParserTest, ReadsTheBalancedContent) {
       {"(\"(\" x)", "\"(\" x", ""},
       {"(a \\) b)", "a \\) b", ""},
       {"(a \\\\) b", "a \\\\", " b"},
-      // Escapes inside quotes are turned into their characters and requoted.
-      {"(\"a\\tb\")", "\"a\tb\"", ""},
+      // Quoted text keeps its escapes for the reading of the content, also
+      // an escaped quote.
+      {"(\"a\\tb\")", "\"a\\tb\"", ""},
+      {"(\"a\\\")b\" x)", "\"a\\\")b\" x", ""},
       // A single quote opening the content starts a quoted string...
       {"(')' x)", "')' x", ""},
       // ...anywhere else it is an ordinary byte.
