@@ -37,9 +37,8 @@ std::string ParenParser::CloseParentheticalExpression(const std::string& collect
   return content;
 }
 
-// The quoted text is copied as it stands, escapes included: whoever parses the
-// content reads it, and an escaped quote must still be one then.
 std::string ParenParser::Requoted(char quote) {
+  if (!keepEscapes_) return quote + GetQuote(quote) + quote;
   std::string quoted(1, quote);
   char c;
   while (ReadRaw(&c)) {

@@ -32,16 +32,26 @@ TEST(ParenParserTest, ReadsTheBalancedContent) {
       {"(\"(\" x)", "\"(\" x", ""},
       {"(a \\) b)", "a \\) b", ""},
       {"(a \\\\) b", "a \\\\", " b"},
-      // Quoted text keeps its escapes for the reading of the content, also
-      // an escaped quote.
-      {"(\"a\\tb\")", "\"a\\tb\"", ""},
-      {"(\"a\\\")b\" x)", "\"a\\\")b\" x", ""},
+      // Escapes inside quotes are turned into their characters and requoted.
+      {"(\"a\\tb\")", "\"a\tb\"", ""},
       // A single quote opening the content starts a quoted string...
       {"(')' x)", "')' x", ""},
       // ...anywhere else it is an ordinary byte.
       {"(it's (ok))", "it's (ok)", ""},
   };
   ExpectTokens(std::begin(cases), std::end(cases), false);
+}
+
+TEST(ParenParserTest, QuotedTextCanKeepItsEscapesForASecondReading) {
+  for (auto [text, token] : {std::pair{"(\"a\\tb\")", "\"a\\tb\""},
+                             {"(\"a\\\")b\" x)", "\"a\\\")b\" x"},
+                             {"('it\\'s)' x)", "'it\\'s)' x"}}) {
+    std::istringstream input(text);
+    ParenParser parser(input);
+    parser.KeepEscapes(true);
+    EXPECT_EQ(parser.Token(), token) << text;
+    EXPECT_TRUE(parser.OK()) << text;
+  }
 }
 
 TEST(ParenParserTest, ConsumesACaretRightAfterTheClosingParenthesisUnlessPreserving) {
