@@ -6,6 +6,10 @@
 #include "actions/BundleDeleteAction.h"
 #include "actions/BundleDuplicateAction.h"
 #include "actions/BundleMoveAction.h"
+#include "actions/MakeAdornmentAction.h"
+#include "actions/MakeAgentAction.h"
+#include "actions/MakeNoteAction.h"
+#include "actions/ModifyAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeDuplicateAction.h"
@@ -74,12 +78,29 @@ void NodeEditingActions::DuplicateNode(Node* note, Node* parent, Node* after) {
   parent->PostAction(std::make_unique<NodeDuplicateAction>(note, parent, after));
 }
 
-void NodeEditingActions::MakeNote(const NoteCreationSpec&, Node*, Node*, double, double) {}
+// Specs that are not the program's (a test's) make nothing.
+void NodeEditingActions::MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after,
+                                  double x, double y) {
+  const auto* settings = dynamic_cast<const NodeSpec*>(&spec);
+  if (settings == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<MakeNoteAction>(*settings, parent, after, x, y));
+}
 
-void NodeEditingActions::MakeAgent(const AgentCreationSpec&, Node*, Node*, double, double) {}
+void NodeEditingActions::MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after,
+                                   double x, double y) {
+  const auto* settings = dynamic_cast<const AgentSpec*>(&spec);
+  if (settings == nullptr || parent == nullptr) return;
+  parent->PostAction(std::make_unique<MakeAgentAction>(*settings, parent, after, x, y));
+}
 
-void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec&, Node*, Node*, double, double,
-                                       double, double) {}
+void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec& spec, Node* parent,
+                                       Node* after, double x, double y, double width,
+                                       double height) {
+  const auto* settings = dynamic_cast<const AdornmentSpec*>(&spec);
+  if (settings == nullptr || parent == nullptr) return;
+  parent->PostAction(
+      std::make_unique<MakeAdornmentAction>(*settings, parent, after, x, y, width, height));
+}
 
 void NodeEditingActions::NoteFromText(Node*, long, long, NoteView*) {}
 
@@ -121,11 +142,30 @@ void NodeEditingActions::AliasBundle(Node* note, const NodeVector& bundle, Node*
   parent->PostAction(std::make_unique<BundleAliasAction>(note, bundle, parent, after));
 }
 
-void NodeEditingActions::EditNote(Node*, bool) {}
+void NodeEditingActions::EditNote(Node* note, bool flag) {
+  if (note == nullptr) return;
+  NodeSpec spec(note);
+  spec.allowSeparator = flag;
+  if (spec.Ask(note->GetHypertext())) {
+    note->PostAction(std::make_unique<ModifyNoteAction>(note, spec));
+  }
+}
 
-void NodeEditingActions::EditAdornment(Node*) {}
+void NodeEditingActions::EditAdornment(Node* adornment) {
+  if (adornment == nullptr) return;
+  AdornmentSpec spec(adornment);
+  if (spec.Ask(adornment->GetHypertext())) {
+    adornment->PostAction(std::make_unique<ModifyAdornmentAction>(adornment, spec));
+  }
+}
 
-void NodeEditingActions::ModifyAgent(Node*) {}
+void NodeEditingActions::ModifyAgent(Node* agent) {
+  if (agent == nullptr) return;
+  AgentSpec spec(agent);
+  if (spec.Ask(agent->GetHypertext())) {
+    agent->PostAction(std::make_unique<ModifyAgentAction>(agent, spec));
+  }
+}
 
 void NodeEditingActions::CleanUpNow(Node* container, double spacing, bool) {
   NodeCleanupAction::CleanUpNow(container, spacing);

@@ -1,7 +1,8 @@
 // The program's editing actions: what the notes ask for through the
 // EditingActions seam, built as undoable actions and posted to the document
 // of the note concerned. The edits whose actions are not part of the program
-// yet (creating notes and links, settings dialogs) do nothing.
+// yet (creating notes and links) do nothing. The settings dialogs of notes,
+// agents and adornments are their specs' (NodeSpec, AgentSpec, AdornmentSpec).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "actions/CreationSpecs.h"
 #include "actions/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
@@ -37,6 +38,7 @@ TovraDoc::TovraDoc(LCommander* superCommander)
   SetViewPolicy(std::make_shared<TovraViews>(*this));
   // The notes post their edits through these; one set serves every document.
   NodeEditingActions::InstallUnlessInstalled();
+  CreationSpecs::InstallUnlessInstalled();
   StartIdling(kIdleSeconds);
 }
 

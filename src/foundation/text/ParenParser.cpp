@@ -38,5 +38,14 @@ std::string ParenParser::CloseParentheticalExpression(const std::string& collect
 }
 
 std::string ParenParser::Requoted(char quote) {
-  return quote + GetQuote(quote) + quote;
+  if (!keepEscapes_) return quote + GetQuote(quote) + quote;
+  std::string quoted(1, quote);
+  char c;
+  while (ReadRaw(&c)) {
+    quoted += c;
+    if (c == quote) return quoted;
+    if (c == '\\' && ReadRaw(&c)) quoted += c;
+  }
+  // The token then finds its parenthesis unclosed.
+  return quoted;
 }

@@ -14,6 +14,10 @@ class ParenParser : public Parser {
   virtual std::string Token();
   // When true, a "^" right after the closing parenthesis is left in the input.
   virtual void PreserveClosingTokenDelimiter(bool preserve);
+  // When true, quoted strings keep their escapes, for a reader that parses the
+  // content again (an escaped quote stays one); otherwise escapes become
+  // their characters.
+  void KeepEscapes(bool keep) { keepEscapes_ = keep; }
   // The collected text without its closing parenthesis; unless preserving, consumes a
   // "^" that immediately follows.
   virtual std::string CloseParentheticalExpression(const std::string& collected);
@@ -23,4 +27,5 @@ class ParenParser : public Parser {
   std::string Requoted(char quote);
 
   bool preserveClosingDelimiter_ = false;
+  bool keepEscapes_ = false;
 };

@@ -245,8 +245,10 @@ bool AgentActionExpressionParser::AtStartOfExpression() const {
   return !tree_;
 }
 
+// The group is parsed again, so its quoted texts keep their escapes until then.
 std::string AgentActionExpressionParser::ReadGroup() {
   ParenParser reader(input_);
+  reader.KeepEscapes(true);
   std::string inner = reader.Token();
   PassOn(reader);
   return inner;

@@ -13,6 +13,7 @@
 #include "foundation/text/UnicodeString.h"
 #include "model/agents/Action.h"
 #include "model/notes/AliasNode.h"
+#include "model/notes/NoteSettings.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeValueComparator.h"
 #include "model/content/Content.h"
@@ -102,6 +103,18 @@ CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, doub
   auto note = std::make_unique<CNode>(name, parent, after, x, y);
   // The parent owns the note from its construction on.
   return start ? Started(std::move(note), parent).release() : note.release();
+}
+
+// The settings come after the document's initial values, so that they hold,
+// and before the container's "OnAdd", which may change them.
+CNode* CNode::Create(const NoteSettings& settings, Node* parent, Node* after, double x, double y) {
+  auto note = std::make_unique<CNode>("", parent, after, x, y);
+  note->Initialize();
+  settings.Set(note.get());
+  note->OnAddAction(parent);
+  note->AdornmentActions();
+  // The parent owns the note from its construction on.
+  return note.release();
 }
 
 std::unique_ptr<CNode> CNode::Create(const Node& source, bool withLinks) {

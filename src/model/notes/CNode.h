@@ -14,6 +14,7 @@
 #include "model/profiles/WordProfiles.h"
 
 class Link;
+class NoteSettings;
 class QnsCellStruct;
 
 class CNode : public Node {
@@ -27,6 +28,10 @@ class CNode : public Node {
   static std::unique_ptr<CNode> Create(Hypertext* document, const QnsCellStruct* record);
   static CNode* Create(const char* name, Node* parent, Node* after, double x, double y, bool start);
   static std::unique_ptr<CNode> Create(const Node& source, bool withLinks);
+  // A note made under the parent from the settings a dialog filled in: given
+  // its initial values, then the settings, then started in its container.
+  static CNode* Create(const NoteSettings& settings, Node* parent, Node* after, double x,
+                       double y);
   // A note a reader is loading under the parent, after the sibling: placed as
   // the name-and-place form places it and never started, without the name and
   // stamps the reader gives it (Node::GiveUnreadValues), and not registered

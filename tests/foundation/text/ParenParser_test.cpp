@@ -42,6 +42,18 @@ TEST(ParenParserTest, ReadsTheBalancedContent) {
   ExpectTokens(std::begin(cases), std::end(cases), false);
 }
 
+TEST(ParenParserTest, QuotedTextCanKeepItsEscapesForASecondReading) {
+  for (auto [text, token] : {std::pair{"(\"a\\tb\")", "\"a\\tb\""},
+                             {"(\"a\\\")b\" x)", "\"a\\\")b\" x"},
+                             {"('it\\'s)' x)", "'it\\'s)' x"}}) {
+    std::istringstream input(text);
+    ParenParser parser(input);
+    parser.KeepEscapes(true);
+    EXPECT_EQ(parser.Token(), token) << text;
+    EXPECT_TRUE(parser.OK()) << text;
+  }
+}
+
 TEST(ParenParserTest, ConsumesACaretRightAfterTheClosingParenthesisUnlessPreserving) {
   const ParenCase consumed[] = {
       {"(a)^b", "a", "b"},

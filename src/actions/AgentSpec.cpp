@@ -1,0 +1,161 @@
+#include "actions/AgentSpec.h"
+
+#include <QApplication>
+#include <cmath>
+
+#include "actions/QueryPane.h"
+#include "actions/SpecWindows.h"
+#include "foundation/core/Failure.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/windows/PDialog.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+
+using namespace spec_panes;
+
+AgentSpec::AgentSpec(Hypertext* document) {
+  if (document == nullptr) return;
+  query = document->GetDefaultValueOf("AgentQuery");
+  action = document->GetDefaultValueOf("AgentAction");
+  sort = document->GetDefaultValueOf("Sort");
+  sortTransform = document->GetDefaultValueOf("SortTransform");
+  sortAlsoTransform = document->GetDefaultValueOf("SortAlsoTransform");
+  rule = document->GetDefaultValueOf("Rule");
+  sortBackward = document->GetDefaultBooleanValueOf("SortBackward");
+  sortAlso = document->GetDefaultValueOf("SortAlso");
+  sortBackwardAlso = document->GetDefaultBooleanValueOf("SortBackwardAlso");
+  caseSensitive = document->GetDefaultBooleanValueOf("AgentCaseSensitive");
+  displayExpression = document->GetDefaultValueOf("DisplayExpression");
+}
+
+AgentSpec::AgentSpec(Node* agent) : note(ThrowIfNil(agent, "an agent spec needs an agent")) {
+  name = agent->Name();
+  query = agent->GetString("AgentQuery");
+  action = agent->GetString("AgentAction");
+  sort = agent->GetString("Sort");
+  sortTransform = agent->GetString("SortTransform");
+  sortAlsoTransform = agent->GetString("SortAlsoTransform");
+  color = agent->UsesDefault("Color") ? "normal" : agent->GetString("Color");
+  rule = agent->GetString("Rule");
+  sortBackward = agent->GetBoolean("SortBackward");
+  sortAlso = agent->GetString("SortAlso");
+  sortBackwardAlso = agent->GetBoolean("SortBackwardAlso");
+  caseSensitive = agent->GetBoolean("AgentCaseSensitive");
+  priority = long(std::trunc(agent->GetDouble("AgentPriority")));
+  displayExpression = agent->GetString("DisplayExpression");
+  prototype = agent->GetOriginal()->GetPrototype();
+  isPrototype = agent->CanBePrototype();
+}
+
+bool AgentSpec::Ask(Hypertext* document) {
+  PDialog dialog(WindowID, LCommander::GetTarget());
+  PlaceDialog(dialog, document);
+  Fill(dialog, document);
+  dialog.Show();
+  QueryPane* refused = nullptr;
+  for (;;) {
+    const MessageT message = dialog.DoDialog();
+    if (message == kPriority) {
+      QApplication::beep();
+    } else if (message == kPrototype) {
+      DoChoosePrototype(dialog, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
+    } else if (message == kCombination || message == QueryPane::kValueChanged ||
+               message == QueryPane::kConditionChanged) {
+      refused = RewriteQuery(dialog);
+    } else if (message == msg_OK && AcceptBuilders(refused) && Validate(dialog, document)) {
+      Read(dialog);
+      RecordPlace(dialog);
+      return true;
+    } else if (message == msg_Cancel) {
+      RecordPlace(dialog);
+      return false;
+    }
+  }
+}
+
+void AgentSpec::Fill(PDialog& dialog, Hypertext* document) {
+  dialog.SetEditText(kName, name);
+  dialog.SetEditText(kQuery, query);
+  dialog.SetEditText(kAction, action);
+  dialog.SetEditText(kDisplayExpression, displayExpression);
+  dialog.SetEditText(kRule, rule);
+  dialog.SetCheckbox(kSortBackward, sortBackward);
+  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
+  dialog.SetCheckbox(kIsPrototype, isPrototype);
+  dialog.SetCheckbox(kIgnoreCase, !caseSensitive);
+  FillPrototypePopup(dialog, document, note);
+  FillColorPopup(dialog, kColor, document, color, false, false);
+  SetUpBuilders(dialog, document);
+  FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
+  if (const int item = PriorityItem(priority)) dialog.SelectPopupButtonChoice(kPriority, item);
+  dialog.LatentSub(kName);
+  dialog.SelectAll(kName);
+}
+
+bool AgentSpec::Validate(PDialog& dialog, Hypertext* document) const {
+  if (!ValidateAction(document, dialog.GetEditText(kAction))) return Refuse(dialog, kAction);
+  if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
+  if (!ValidateQuery(document, dialog.GetEditText(kQuery))) return Refuse(dialog, kQuery);
+  return true;
+}
+
+void AgentSpec::Read(PDialog& dialog) {
+  name = dialog.GetEditText(kName);
+  query = dialog.GetEditText(kQuery);
+  action = dialog.GetEditText(kAction);
+  displayExpression = dialog.GetEditText(kDisplayExpression);
+  sort = SortChoice(dialog, kSort);
+  sortAlso = SortChoice(dialog, kSortAlso);
+  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
+  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
+  sortBackward = dialog.GetCheckbox(kSortBackward);
+  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+  color = ColorChoice(dialog, kColor, color);
+  caseSensitive = !dialog.GetCheckbox(kIgnoreCase);
+  rule = dialog.GetEditText(kRule);
+  isPrototype = dialog.GetCheckbox(kIsPrototype);
+  priority = PriorityOf(dialog.GetCurrentMenuItem(kPriority));
+}
+
+void AgentSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
+  prototype = chosen;
+  AdaptToPrototype(dialog, chosen, "AgentAction", action, kAction);
+  AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
+  AdaptToPrototype(dialog, chosen, "Rule", rule, kRule);
+  AdaptToPrototype(dialog, chosen, "AgentQuery", query, kQuery);
+  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
+  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
+                        kSortAlsoTransform);
+  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
+  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+  if (chosen != nullptr && chosen->GetBoolean("AgentCaseSensitive") != caseSensitive) {
+    caseSensitive = !caseSensitive;
+    dialog.SetCheckbox(kIgnoreCase, !caseSensitive);
+  }
+}
+
+void AgentSpec::Set(Node* agent) const {
+  ThrowIfNot(agent != nullptr, "writing an agent spec into no agent");
+  agent->SetName(name);
+  for (const auto& [attribute, value] :
+       {std::pair<const char*, const std::string&>{"AgentQuery", query},
+        {"AgentAction", action},
+        {"Sort", sort},
+        {"SortAlso", sortAlso},
+        {"SortTransform", sortTransform},
+        {"SortAlsoTransform", sortAlsoTransform}}) {
+    SetIfNotInherited(agent, attribute, value);
+  }
+  SetIfNotInherited(agent, "SortBackward", sortBackward);
+  SetIfNotInherited(agent, "SortBackwardAlso", sortBackwardAlso);
+  SetIfNotInherited(agent, "AgentCaseSensitive", caseSensitive);
+  SetIfNotInherited(agent, "Rule", rule);
+  SetIfNotInheritedInt(agent, "AgentPriority", priority);
+  SetIfNotInherited(agent, "DisplayExpression", displayExpression);
+  if (agent->GetString("Color") != color) agent->SetColor(color);
+  agent->SetBoolean("IsPrototype", isPrototype);
+  SetPrototype(agent, prototype);
+  agent->ChangedQuery();
+}

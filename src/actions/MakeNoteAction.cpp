@@ -1,0 +1,19 @@
+#include "actions/MakeNoteAction.h"
+
+#include "foundation/changes/ChangeKinds.h"
+#include "model/notes/CNode.h"
+
+MakeNoteAction::MakeNoteAction(const NodeSpec& spec, Node* parent, Node* after, double x,
+                               double y)
+    : MakeAction(parent, after, x, y, kMakeNote), spec_(spec) {}
+
+Node* MakeNoteAction::Make(Node* parent, Node* after, double x, double y) {
+  Node* note = CNode::Create(spec_, parent, after, x, y);
+  if (Node* prototype = note->GetPrototype()) {
+    note->SetDouble("Height", prototype->GetDouble("Height"));
+    note->SetDouble("Width", prototype->GetDouble("Width"));
+  }
+  note->Select();
+  note->Changed(kChangeAdornment);
+  return note;
+}

@@ -1,0 +1,206 @@
+#include "actions/NodeSpec.h"
+
+#include "actions/ControlMenu.h"
+#include "actions/SpecWindows.h"
+#include "foundation/changes/ChangeKinds.h"
+#include "foundation/core/Failure.h"
+#include "foundation/text/SetList.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/controls/LBevelButton.h"
+#include "framework/windows/PDialog.h"
+#include "model/attributes/Props.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+
+using namespace spec_panes;
+
+namespace {
+constexpr const char* kDefaultKeys = "*default";
+constexpr int kNoKeysItem = 1;
+constexpr int kDefaultKeysItem = 2;
+
+// The key-attributes menu: "none", "normal", a separator, then the attributes,
+// those in the list marked.
+void FillKeyAttributesMenu(LBevelButton& button, Hypertext* document, const std::string& keys) {
+  ControlMenu menu(button);
+  menu.Clear();
+  menu.Add("none");
+  menu.Add("normal");
+  menu.AddSeparator();
+  if (document != nullptr) document->Attributes()->AddAllToMenu(&menu, false);
+  const SetList chosen(keys, ';');
+  for (int item = kDefaultKeysItem + 2; item <= menu.GetCount(); ++item) {
+    menu.SetMark(item, chosen.Has(menu.GetString(item)) ? SMenu::kCheckMark : 0);
+  }
+}
+}  // namespace
+
+NodeSpec::NodeSpec(Hypertext* document) {
+  if (document == nullptr) return;
+  name = document->GetDefaultValueOf("Name");
+  onAdd = document->GetDefaultValueOf("OnAdd");
+  displayExpression = document->GetDefaultValueOf("DisplayExpression");
+  rule = document->GetDefaultValueOf("Rule");
+  sort = document->GetDefaultValueOf("Sort");
+  sortTransform = document->GetDefaultValueOf("SortTransform");
+  sortAlsoTransform = document->GetDefaultValueOf("SortAlsoTransform");
+  sortBackward = ToBoolean(document->GetDefaultValueOf("SortBackward"));
+  sortAlso = document->GetDefaultValueOf("SortAlso");
+  sortBackwardAlso = ToBoolean(document->GetDefaultValueOf("SortBackwardAlso"));
+  isPrototype = ToBoolean(document->GetDefaultValueOf("IsPrototype"));
+}
+
+NodeSpec::NodeSpec(Node* edited) : note(ThrowIfNil(edited, "a note spec needs a note")) {
+  name = note->Name();
+  onAdd = note->GetString("OnAdd");
+  displayExpression = note->GetString("DisplayExpression");
+  rule = note->GetString("Rule");
+  color = note->UsesDefault("Color") ? "normal" : note->GetString("Color");
+  sort = note->GetString("Sort");
+  sortTransform = note->GetString("SortTransform");
+  sortAlsoTransform = note->GetString("SortAlsoTransform");
+  sortBackward = note->GetBoolean("SortBackward");
+  sortAlso = note->GetString("SortAlso");
+  sortBackwardAlso = note->GetBoolean("SortBackwardAlso");
+  if (note->HasImmediate("KeyAttributes")) keyAttributes = note->GetString("KeyAttributes");
+  separator = note->GetBoolean("Separator");
+  isTemplate = note->IsTemplate();
+  prototype = note->GetOriginal()->GetPrototype();
+  isPrototype = note->CanBePrototype();
+}
+
+bool NodeSpec::Ask(Hypertext* document) {
+  PDialog dialog(SpecWindows::kNoteDialog, LCommander::GetTarget());
+  dialog.SetDescriptor(note != nullptr ? "Rename" : "Create note");
+  PlaceDialog(dialog, document);
+  Fill(dialog, document);
+  dialog.Show();
+  for (;;) {
+    const MessageT message = dialog.DoDialog();
+    if (message == kPrototype) {
+      DoChoosePrototype(dialog, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
+    } else if (message == kKeyAttributes) {
+      ChooseKeyAttribute(dialog, document);
+    } else if (message == msg_OK && Validate(dialog, document)) {
+      Read(dialog);
+      RecordPlace(dialog);
+      return true;
+    } else if (message == msg_Cancel) {
+      RecordPlace(dialog);
+      return false;
+    }
+  }
+}
+
+void NodeSpec::Fill(PDialog& dialog, Hypertext* document) {
+  dialog.SetEditText(kName, name);
+  dialog.SetEditText(kOnAdd, onAdd);
+  dialog.SetEditText(kDisplayExpression, displayExpression);
+  dialog.SetEditText(kRule, rule);
+  dialog.SetCheckbox(kSortBackward, sortBackward);
+  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
+  dialog.SetCheckbox(kIsPrototype, isPrototype);
+  dialog.SetCheckbox(kIsTemplate, isTemplate);
+  dialog.SetCheckbox(kSeparator, separator);
+  dialog.Enable(kSeparator, allowSeparator);
+  FillColorPopup(dialog, kColor, document, color, false, false);
+  FillPrototypePopup(dialog, document, note);
+  if (auto* button = dialog.Get<LBevelButton>(kKeyAttributes)) {
+    FillKeyAttributesMenu(*button, document, keyAttributes);
+  }
+  FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
+  dialog.LatentSub(kName);
+  dialog.SelectAll(kName);
+}
+
+void NodeSpec::ChooseKeyAttribute(PDialog& dialog, Hypertext* document) {
+  auto* button = dialog.Get<LBevelButton>(kKeyAttributes);
+  if (button == nullptr) return;
+  const int item = button->GetCurrentMenuItem();
+  if (item == kNoKeysItem) {
+    keyAttributes.clear();
+  } else if (item == kDefaultKeysItem) {
+    keyAttributes = kDefaultKeys;
+  } else if (const std::string chosen = button->GetMenuItemText(item); !chosen.empty()) {
+    SetList keys(keyAttributes, ';');
+    keys.Remove(kDefaultKeys, ';');
+    keys.Toggle(chosen, ';');
+    keyAttributes = keys.ToString(";");
+  }
+  FillKeyAttributesMenu(*button, document, keyAttributes);
+}
+
+bool NodeSpec::Validate(PDialog& dialog, Hypertext* document) const {
+  if (!ValidateAction(document, dialog.GetEditText(kOnAdd))) return Refuse(dialog, kOnAdd);
+  if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
+  return true;
+}
+
+void NodeSpec::Read(PDialog& dialog) {
+  name = dialog.GetEditText(kName);
+  color = ColorChoice(dialog, kColor, color);
+  onAdd = dialog.GetEditText(kOnAdd);
+  displayExpression = dialog.GetEditText(kDisplayExpression);
+  rule = dialog.GetEditText(kRule);
+  sort = SortChoice(dialog, kSort);
+  sortAlso = SortChoice(dialog, kSortAlso);
+  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
+  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
+  sortBackward = dialog.GetCheckbox(kSortBackward);
+  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+  isPrototype = dialog.GetCheckbox(kIsPrototype);
+  isTemplate = dialog.GetCheckbox(kIsTemplate);
+  separator = dialog.GetCheckbox(kSeparator);
+  const int item = dialog.GetCurrentMenuItem(kPrototype);
+  if (item < 3) {
+    prototype = nullptr;
+  } else if (Node* chosen = PrototypeAt(item)) {
+    prototype = chosen;
+  }
+}
+
+void NodeSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
+  prototype = chosen;
+  AdaptToPrototype(dialog, chosen, "OnAdd", onAdd, kOnAdd);
+  AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
+  AdaptToPrototype(dialog, chosen, "Rule", rule, kRule);
+  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
+  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
+                        kSortAlsoTransform);
+  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
+  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+  AdaptToPrototype(dialog, chosen, "Separator", separator, kSeparator);
+  AdaptToPrototype(dialog, chosen, "IsTemplate", isTemplate, kIsTemplate);
+}
+
+void NodeSpec::Set(Node* target) const {
+  ThrowIfNot(target != nullptr, "writing a note spec into no note");
+  target->SetName(name);
+  for (const auto& [attribute, value] :
+       {std::pair<const char*, const std::string&>{"OnAdd", onAdd},
+        {"Rule", rule},
+        {"DisplayExpression", displayExpression},
+        {"Sort", sort},
+        {"SortAlso", sortAlso},
+        {"SortTransform", sortTransform},
+        {"SortAlsoTransform", sortAlsoTransform}}) {
+    SetIfNotInherited(target, attribute, value);
+  }
+  SetIfNotInherited(target, "SortBackward", sortBackward);
+  SetIfNotInherited(target, "SortBackwardAlso", sortBackwardAlso);
+  SetIfNotInherited(target, "Separator", separator);
+  SetIfNotInherited(target, "IsTemplate", isTemplate);
+  if (target->GetString("Color") != color) target->SetColor(color);
+  target->SetBoolean("IsPrototype", isPrototype);
+  if (keyAttributes == kDefaultKeys) {
+    target->Remove("KeyAttributes");
+  } else {
+    SetList keys(keyAttributes, ';');
+    keys.Remove(kDefaultKeys, ';');
+    target->Set("KeyAttributes", keys.ToString(";"));
+  }
+  if (target->HasChildren()) target->Changed(kChangeStructure);
+  SetPrototype(target, prototype);
+}
