@@ -6,10 +6,11 @@
 #include <iterator>
 #include <memory>
 
-#include "actions/ControlMenu.h"
+#include "actions/PrototypeMenu.h"
 #include "actions/QueryPane.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/menus/LMenuController.h"
+#include "framework/menus/SMacControlMenu.h"
 #include "framework/windows/PDialog.h"
 #include "foundation/seams/Warn.h"
 #include "model/agents/Action.h"
@@ -119,21 +120,7 @@ bool AbstractSpec::ValidateQuery(Hypertext*, const std::string& text) const {
 
 NodeVector AbstractSpec::BuildPrototypeMenu(Hypertext* document, Node* currentPrototype,
                                             Node* note, LMenuController& menu) {
-  ControlMenu items(menu);
-  items.Clear();
-  items.Add("none");
-  items.AddSeparator();
-  NodeVector prototypes;
-  if (document == nullptr || document->Root() == nullptr) return prototypes;
-  for (Node* candidate = document->Root(); candidate != nullptr; candidate = candidate->Next()) {
-    if (candidate->IsAlias() || !candidate->CanBePrototype()) continue;
-    prototypes.Add(candidate);
-    items.Add(candidate->Name(), 0);
-    const int item = items.GetCount();
-    if (note != nullptr && !note->CanBePrototype(candidate)) items.Disable(item);
-    if (candidate == currentPrototype) items.SetCurrentItem(item);
-  }
-  return prototypes;
+  return PrototypeMenu::BuildPopup(document, currentPrototype, note, menu);
 }
 
 void AbstractSpec::SetPrototype(Node* note, Node* prototype) {
@@ -204,7 +191,7 @@ void AbstractSpec::FillSortPopups(PDialog& dialog, Hypertext* document, const st
   for (PaneIDT id : {kSort, kSortAlso}) {
     LPopupButton* popup = dialog.GetPopupButton(id);
     if (popup == nullptr || document == nullptr) continue;
-    ControlMenu menu(*popup);
+    SMacControlMenu menu(*popup);
     document->Attributes()->BuildMenu(&menu, false);
   }
   dialog.SelectPopupButtonChoice(kSort, sort);
@@ -222,7 +209,7 @@ void AbstractSpec::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* docume
                                   const std::string& color, bool automatic, bool transparent) {
   LPopupButton* popup = dialog.GetPopupButton(id);
   if (popup == nullptr) return;
-  ControlMenu menu(*popup);
+  SMacControlMenu menu(*popup);
   if (document != nullptr && document->GetColors() != nullptr) {
     document->GetColors()->BuildMenu(&menu);
   } else {

@@ -1,12 +1,12 @@
 #include "actions/NodeSpec.h"
 
-#include "actions/ControlMenu.h"
 #include "actions/SpecWindows.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/SetList.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/controls/LBevelButton.h"
+#include "framework/menus/SMacControlMenu.h"
 #include "framework/windows/PDialog.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
@@ -22,7 +22,7 @@ constexpr int kDefaultKeysItem = 2;
 // The key-attributes menu: "none", "normal", a separator, then the attributes,
 // those in the list marked.
 void FillKeyAttributesMenu(LBevelButton& button, Hypertext* document, const std::string& keys) {
-  ControlMenu menu(button);
+  SMacControlMenu menu(button);
   menu.Clear();
   menu.Add("none");
   menu.Add("normal");
