@@ -5,6 +5,7 @@
 
 #include "document/DocumentSaver.h"
 #include "document/HypertextDoc.h"
+#include "document/ClipboardScrap.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "document/TovraNoteKinds.h"
@@ -24,6 +25,7 @@ void TovraFormat::Install() {
   NoteKinds::Install(std::make_unique<TovraNoteKinds>());
   ClipWriter::Install(std::make_unique<TovraClipWriter>());
   ClipReader::Install(std::make_unique<TovraClipReader>());
+  RecordScrap::Install(std::make_unique<ClipboardScrap>());
 }
 
 bool TovraFormat::Read(HypertextDoc& document, SFile& file) {
