@@ -1,11 +1,15 @@
 // Copying 1,250 to 5,000 selected notes to the clipboard and pasting them back
 // as the paste command does, in the program's own document model: each note
 // linked to the next and every tenth aliased inside the selection. The goal:
-// copy and paste of 5,000 notes together under a second.
+// copy and paste of 5,000 notes together under a second. BM_CopyPasteEdit
+// times the whole round as the user has it: the copy, and the undoable paste
+// edit that reads the clip and places and selects every note.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "actions/CMultipleUndoer.h"
+#include "actions/NodePasteAction.h"
 #include "document/NoteKinds.h"
 #include "document/TovraFormat.h"
 #include "foundation/changes/StChanges.h"
@@ -84,6 +88,30 @@ void BM_Paste(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Paste)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPasteEdit(benchmark::State& state) {
+  Copied copied(int(state.range(0)));
+  FakeDocumentServices services;
+  Tovra target(&services);
+  CMultipleUndoer undoer;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Node* parent = CNode::Create("target", target.Root(), nullptr, 0, 0, false);
+    state.ResumeTiming();
+    copied.Document().Copy();
+    auto paste = std::make_unique<NodePasteAction>(Clipboard(), parent, nullptr);
+    if (paste->Pasted().size() != copied.Document().Selection()->SelectionCount()) {
+      state.SkipWithError("the paste made the wrong notes");
+    }
+    undoer.PostAction(std::move(paste));
+    state.PauseTiming();
+    // Saving drops the edit; the notes stay.
+    undoer.PostAction(nullptr);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CopyPasteEdit)->Arg(1250)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 struct Installed {
   Installed() { TovraFormat::Install(); }

@@ -1,7 +1,9 @@
 #include "actions/NodeAction.h"
 
 #include "model/document/Hypertext.h"
+#include "foundation/changes/Changeable.h"
 #include "model/notes/Node.h"
+#include "model/seams/NoteView.h"
 
 namespace {
 
@@ -18,4 +20,9 @@ NodeAction::NodeAction(Node* note, std::int16_t descriptionIndex, bool alreadyDo
 
 bool NodeAction::InDocument(const Node* note) const {
   return model_ != nullptr && model_->HasNode(note);
+}
+
+bool NodeAction::ViewIsOpen(const NoteView* view) const {
+  const auto* changeable = dynamic_cast<const Changeable*>(view);
+  return model_ != nullptr && changeable != nullptr && model_->HasView(changeable);
 }

@@ -11,6 +11,7 @@
 
 class Hypertext;
 class Node;
+class NoteView;
 
 class NodeAction : public LAction {
  public:
@@ -65,6 +66,11 @@ class NodeAction : public LAction {
   bool InDocument(const Node* note) const;
   // For the edits whose notes live in another document than the note's.
   void SetModel(Hypertext* model) { model_ = model; }
+  // The document the action was made in; null when none.
+  Hypertext* Model() const { return model_; }
+  // Whether the view is still one of the document's open views: a view kept
+  // by an action may have closed since.
+  bool ViewIsOpen(const NoteView* view) const;
 
  private:
   Node* note_;

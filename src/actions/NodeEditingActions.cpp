@@ -10,12 +10,20 @@
 #include "actions/MakeAgentAction.h"
 #include "actions/MakeNoteAction.h"
 #include "actions/ModifyAction.h"
+#include "actions/DeleteLinkAction.h"
+#include "actions/LinkEditAction.h"
 #include "actions/NodeCleanupAction.h"
+#include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
+#include "actions/NodePasteAction.h"
+#include "actions/NoteAction.h"
 #include "actions/RenameAction.h"
 #include "actions/ResizeAction.h"
+#include "actions/TovraNoteAction.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -33,8 +41,35 @@ void NodeEditingActions::InstallUnlessInstalled() {
   }
 }
 
-Node* NodeEditingActions::CreateNode(const std::string&, Node*, Node*) {
-  return nullptr;
+Node* NodeEditingActions::PostCreation(Node* parent, std::unique_ptr<NodeCreateAction> action) {
+  if (parent == nullptr) return nullptr;
+  // The undo stack keeps the action, which lives on while it holds the note.
+  NodeCreateAction* posted = action.get();
+  parent->PostAction(std::move(action));
+  return posted->CreatedNode();
+}
+
+Node* NodeEditingActions::CreateNode(const std::string& name, Node* parent, Node* after) {
+  return CreateNode(name, parent, after, nullptr);
+}
+
+Node* NodeEditingActions::CreateNode(const std::string& name, Node* parent, Node* after,
+                                     NoteView* view) {
+  return PostCreation(parent, std::make_unique<NodeCreateAction>(name, parent, after, view));
+}
+
+Node* NodeEditingActions::CreateNode(const std::string& name, Node* parent, double x, double y) {
+  return PostCreation(parent, std::make_unique<NodeCreateAction>(name, parent, x, y, nullptr));
+}
+
+void NodeEditingActions::PasteNotes(const std::string& clip, Node* parent, Node* after) {
+  if (parent != nullptr) parent->PostAction(std::make_unique<NodePasteAction>(clip, parent, after));
+}
+
+void NodeEditingActions::PasteText(const std::string& text, const Bytes* style, Node* parent,
+                                   Node* after) {
+  if (parent == nullptr) return;
+  parent->PostAction(std::make_unique<NodePasteAction>(text, style, parent, after));
 }
 
 void NodeEditingActions::DeleteNode(Node* note) {
@@ -52,9 +87,18 @@ void NodeEditingActions::DuplicateSelection(const NodeVector& notes) {
   }
 }
 
-void NodeEditingActions::EditLink(Link*, const LinkRecord&) {}
+void NodeEditingActions::EditLink(Link* link, const LinkRecord& record) {
+  Node* source = link != nullptr ? link->SourceNode() : nullptr;
+  if (source == nullptr) return;
+  const LinkEditAction::Values values{record.name,  record.guard,    record.url, record.target,
+                                      record.title, record.cssClass, record.style};
+  source->PostAction(std::make_unique<LinkEditAction>(link, values));
+}
 
-void NodeEditingActions::DeleteLink(Link*) {}
+void NodeEditingActions::DeleteLink(Link* link) {
+  Node* source = link != nullptr ? link->SourceNode() : nullptr;
+  if (source != nullptr) source->PostAction(std::make_unique<DeleteLinkAction>(link));
+}
 
 void NodeEditingActions::Rename(Node* note, const std::string& name) {
   if (note != nullptr) note->PostAction(std::make_unique<RenameAction>(note, name));
@@ -102,9 +146,21 @@ void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec& spec, Node* 
       std::make_unique<MakeAdornmentAction>(*settings, parent, after, x, y, width, height));
 }
 
-void NodeEditingActions::NoteFromText(Node*, long, long, NoteView*) {}
+void NodeEditingActions::NoteFromText(Node* note, long start, long length, NoteView* view) {
+  if (note == nullptr || note->Father() == nullptr) return;
+  note->PostAction(std::make_unique<TovraNoteAction>(note, start, length, view));
+}
 
-void NodeEditingActions::NoteFromText(Node*, Node*, long, long, NoteView*) {}
+void NodeEditingActions::NoteFromText(Node* parent, Node* after, long start, long length,
+                                      NoteView* view) {
+  if (parent == nullptr) return;
+  parent->PostAction(std::make_unique<TovraNoteAction>(parent, after, start, length, view));
+}
+
+void NodeEditingActions::NoteFromTextInNotes(Node* note, long start, long length) {
+  if (note == nullptr || note->Father() == nullptr) return;
+  note->PostAction(std::make_unique<NoteAction>(note, start, length));
+}
 
 void NodeEditingActions::MoveBundle(Node* note, const NodeVector& bundle, Node* parent,
                                     Node* elder, double x, double y) {

@@ -39,6 +39,9 @@ class HypertextDoc::DocumentViews : public OpenViews {
   NoteView* ViewFor(int kind, const Node* note) override {
     return dynamic_cast<NoteView*>(document_.SelectView(kind, note));
   }
+  NoteView* OpenView(int kind, Node* note) override {
+    return dynamic_cast<NoteView*>(document_.ViewFactory(kind, note, false));
+  }
 
  private:
   HypertextDoc& document_;

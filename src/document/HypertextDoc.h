@@ -239,6 +239,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
                          std::string& name) override;
   // The selected note; null without a model or a selection.
   Node* SelectedNote() const;
+  // The editing commands (HypertextDocEditing.cpp): copy, paste, a new
+  // sibling or child of the selected note, promoting its children and
+  // demoting its younger siblings. Each answers whether it knew the command.
+  bool ObeyEditingCommand(CommandT command, void* ioParam);
+  bool FindEditingCommandStatus(CommandT command, bool& enabled);
 
   bool Testing() const { return testing_; }
   void Testing(bool testing) { testing_ = testing; }

@@ -138,6 +138,7 @@ Node* HypertextDoc::SelectedNote() const {
 
 bool HypertextDoc::ObeyCommand(CommandT command, void* ioParam) {
   Hypertext* model = GetHypertext();
+  if (ObeyEditingCommand(command, ioParam)) return true;
   if (const ViewCommand* row = FindViewCommand(command)) {
     auto* views = dynamic_cast<QuennscapeViews*>(&GetViewMaker());
     if (views != nullptr) row->open(*views, NoteFor(model, SelectedNote(), row->fallback));
@@ -164,6 +165,7 @@ void HypertextDoc::FindCommandStatus(CommandT command, bool& enabled, bool& uses
   usesMark = false;
   Hypertext* model = GetHypertext();
   Node* selected = SelectedNote();
+  if (FindEditingCommandStatus(command, enabled)) return;
   if (const ViewCommand* row = FindViewCommand(command)) {
     bool needs = true;
     switch (row->needs) {

@@ -6,6 +6,7 @@
 #include "document/DocumentSaver.h"
 #include "document/DocumentViewWindows.h"
 #include "document/HypertextDoc.h"
+#include "document/ClipboardScrap.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "document/TovraNoteKinds.h"
@@ -41,6 +42,7 @@ void TovraFormat::Install() {
   NoteKinds::Install(std::make_unique<TovraNoteKinds>());
   ClipWriter::Install(std::make_unique<TovraClipWriter>());
   ClipReader::Install(std::make_unique<TovraClipReader>());
+  RecordScrap::Install(std::make_unique<ClipboardScrap>());
 }
 
 bool TovraFormat::Read(HypertextDoc& document, SFile& file) {

@@ -9,7 +9,8 @@
 
 class TovraFormat : public DocumentFormat {
  public:
-  // Installs this format, TovraNoteKinds, TovraClipWriter and TovraClipReader.
+  // Installs this format, TovraNoteKinds, TovraClipWriter and TovraClipReader,
+  // and the base model's record scrap (ClipboardScrap).
   static void Install();
 
   // Reads into a fresh model made for the file, which replaces the document's

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "document/ClipboardScrap.h"
 #include "document/ClipboardReader.h"
 #include "document/ClipboardWriter.h"
 #include "foundation/core/Failure.h"
@@ -15,7 +16,12 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/records/ByteRecord.h"
+#include "foundation/seams/SScrap.h"
+#include "model/document/SelectionPolicy.h"
+#include "platform/GuiApplication.h"
 #include "support/FakeDocumentServices.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -141,6 +147,50 @@ TEST(ClipboardScrapTest, ADamagedScrapIsRefusedAndKeepsWhatWasRead) {
   const Bytes none;
   EXPECT_THROW(ClipboardReader(&none, other.model.Root(), nullptr), Failure);
   EXPECT_EQ(ClipboardReader(nullptr, other.model.Root(), nullptr).Result(), nullptr);
+}
+
+// The base model copies its selected note as a scrap with its text beside
+// it; pasting the scrap makes the note again, and a scrap cut short pastes
+// either the notes before the cut or nothing at all, saying so.
+TEST(ClipboardScrapTest, TheModelsCopyPastesBackAndACutScrapPastesNothingHalfRead) {
+  EnsureGuiApplication();
+  ScopedInstall<ClipboardScrap, RecordScrap> records;
+  ScopedInstall<ScriptedDialogs> dialogs;
+  World world;
+  Node* parent = world.Add(world.model.Root(), "Parent");
+  parent->SetText("top");
+  Node* child = world.Add(parent, "Child");
+  world.Link(child, parent, "up");
+  parent->Select();
+  world.model.Copy();
+  SScrapItem item = SScrap().Item(1);
+  EXPECT_EQ(item.GetFlavorDataAsString("TEXT"), "top");
+  const std::string scrap = item.GetFlavorDataAsString("Sclp");
+  ASSERT_FALSE(scrap.empty());
+
+  World other;
+  NodeVector made;
+  Node* pasted = other.model.FromScrap(scrap, other.model.Root(), nullptr, made);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(Tree(pasted), "(Parent[top] (Child[]))");
+  EXPECT_EQ(other.Links(), "up:Child@Parent>Parent ");
+
+  for (std::size_t cut = 1; cut < scrap.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    World target;
+    const std::size_t warnings = dialogs->Warnings().size();
+    const std::size_t notes = target.model.CellCount();
+    NodeVector part;
+    Node* first = target.model.FromScrap(scrap.substr(0, cut), target.model.Root(), nullptr, part);
+    if (first == nullptr) {
+      EXPECT_EQ(target.model.CellCount(), notes);
+      EXPECT_EQ(target.model.Root()->Son(), nullptr);
+      EXPECT_EQ(target.model.LinkCount(), 0u);
+      EXPECT_EQ(dialogs->Warnings().size(), warnings + 1);
+    } else {
+      EXPECT_EQ(dialogs->Warnings().size(), warnings);
+    }
+  }
 }
 
 }  // namespace

@@ -51,6 +51,31 @@ class FakeEditingActions : public EditingActions {
     const std::string& made = madeName.empty() ? name : madeName;
     return parent->GetHypertext()->MakeNode(made, parent, after, 0, 0);
   }
+  // "CreateNode name under parent after sibling from a view" (or "at x y").
+  Node* CreateNode(const std::string& name, Node* parent, Node* after, NoteView* view) override {
+    Node* made = CreateNode(name, parent, after);
+    if (view != nullptr) edits.back() += " from a view";
+    return made;
+  }
+  Node* CreateNode(const std::string& name, Node* parent, double x, double y) override {
+    edits.push_back("CreateNode " + name + " under " + parent->Name() + At(x, y));
+    if (refuse) return nullptr;
+    return parent->GetHypertext()->MakeNode(madeName.empty() ? name : madeName, parent,
+                                            parent->YoungestSon(), x, y);
+  }
+  // "PasteNotes <clip> under parent after sibling", "PasteText <text> styled|plain
+  // under ..."; the paste makes nothing.
+  void PasteNotes(const std::string& clip, Node* parent, Node* after) override {
+    edits.push_back("PasteNotes " + clip + " under " + parent->Name() + After(after));
+  }
+  void PasteText(const std::string& text, const Bytes* style, Node* parent, Node* after) override {
+    edits.push_back("PasteText " + text + (style != nullptr ? " styled" : " plain") + " under " +
+                    parent->Name() + After(after));
+  }
+  // "NoteFromTextInNotes <note> from start for length".
+  void NoteFromTextInNotes(Node* note, long start, long length) override {
+    edits.push_back("NoteFromTextInNotes " + note->Name() + Passage(start, length));
+  }
   void EditLink(Link* link, const LinkRecord& record) override {
     edits.push_back("EditLink " + link->Name() + " to " + record.name + " guarded " + record.guard);
   }

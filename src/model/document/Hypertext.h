@@ -43,6 +43,7 @@ class LinkTypes;
 class Lynx;
 class MacroList;
 class Node;
+class NoteView;
 class OpenViews;
 class Props;
 class QnsCellStruct;
@@ -302,6 +303,56 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // undoable edit; nothing for the root or in a document that cannot be edited.
   virtual void Duplicate();
   virtual void Duplicate(Node* note);
+
+  // The clipboard (HypertextEditing.cpp).
+  //
+  // Puts the selected note on the clipboard: its record scrap under
+  // ScrapFlavor(), and its text (with its style runs as 'styl') or else its
+  // name as plain text; nothing without a selected note.
+  virtual void Copy();
+  // Pastes under `parent` after `after` (null: first), as one undoable edit:
+  // the notes of the model's flavour when the clipboard holds it, else a feed
+  // reader's item, else the text. Nothing unless the document can be edited
+  // and the parent takes notes.
+  virtual void DoPaste(Node* parent, Node* after);
+  // One note holding the clipboard's text (control characters taken out) and
+  // its style runs.
+  virtual void DoPasteText(Node* parent, Node* after);
+  // A feed reader's item as a note; false here: there is none to paste.
+  virtual bool DoNetNewsWirePaste(Node* parent, Node* after) { return false; }
+  // Makes the notes of a clip of ScrapFlavor() under `parent` after `after`
+  // with fresh identities; appends the notes made to `made` and answers the
+  // first, or null. Here the clip is a record scrap; a damaged one makes
+  // nothing and says so.
+  virtual Node* FromScrap(const std::string& clip, Node* parent, Node* after, NodeVector& made);
+
+  // Creation, when the document can be edited: the user names the note
+  // (starting from DefaultNodeName()) and the creation is posted.
+  //
+  // A new first child of `note`; a new sibling right after `note` (not the root).
+  virtual void CreateChildFor(Node* note, NoteView* view);
+  virtual void CreateSiblingFor(Node* note, NoteView* view);
+  // Kind 0 (a plain note) goes on to the forms without a kind; other kinds
+  // make nothing here.
+  virtual void CreateAt(int kind, Node* parent, double x, double y, bool separator,
+                        bool allowSeparator);
+  virtual void CreateAt(int kind, Node* parent, Node* after, bool separator, bool allowSeparator);
+  // A sibling of `after`, or without one a first child of `parent`.
+  virtual void CreateAt(Node* parent, Node* after, bool separator);
+  // At (x, y) in `parent` ('Plin' for none); the second form ignores `after`.
+  virtual void CreateAt(Node* parent, double x, double y, bool separator);
+  virtual void CreateAt(Node* parent, Node* after, double x, double y, bool separator);
+  virtual void DoCreate(Node* parent, Node* after, NoteView* view);
+  // Clears the selection first.
+  virtual void DoCreate(Node* parent, double x, double y, NoteView* view);
+  // A note from `length` characters of `note`'s text at `start`, linked both
+  // ways with the passage, in the container "Notes" beside the note; nothing
+  // for no passage, no note or the root. The inside form does the same.
+  virtual void MakeNote(Node* note, long start, long length, NoteView* view);
+  virtual void MakeNoteInside(Node* note, long start, long length, NoteView* view);
+  // The link dialog for a link being made; true when the user confirms, with
+  // the record holding the choices.
+  virtual bool LinkEditor(LinkRecord& record);
 
   // Agents.
   //

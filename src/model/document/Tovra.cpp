@@ -110,6 +110,10 @@ std::unique_ptr<Link> Tovra::CreateLink(const LinkRecord& record) {
   return std::make_unique<CLink>(record);
 }
 
+bool Tovra::LinkEditor(LinkRecord& record) {
+  return CLink::DoEdit(nullptr, record);
+}
+
 void Tovra::PrepareLynx() {
   RebuildLynxWhenDue();
 }

@@ -62,6 +62,8 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // Links of the program's kind, typed by the document's link-type table.
   LinkTypes* GetLinkTypes() const override { return linkTypes_.get(); }
   [[nodiscard]] std::unique_ptr<Link> CreateLink(const LinkRecord& record) override;
+  // The program's link dialog.
+  bool LinkEditor(LinkRecord& record) override;
   // The document's word profile, rebuilt when due.
   void PrepareLynx() override;
 
@@ -69,13 +71,14 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // `separator`; the dialog offers separators when `allowSeparator`), kAgent,
   // kAdornment, kSeparator; other kinds make nothing. The sibling form treats an
   // `after` equal to the parent as none and needs a parent ('nilP').
-  virtual void CreateAt(int kind, Node* parent, double x, double y, bool separator,
-                        bool allowSeparator);
-  virtual void CreateAt(int kind, Node* parent, Node* after, bool separator, bool allowSeparator);
+  using Hypertext::CreateAt;
+  void CreateAt(int kind, Node* parent, double x, double y, bool separator,
+                bool allowSeparator) override;
+  void CreateAt(int kind, Node* parent, Node* after, bool separator, bool allowSeparator) override;
   // A note after `after`; separators are offered when the view shows them.
-  virtual void DoCreate(Node* parent, Node* after, const NoteView* view);
+  void DoCreate(Node* parent, Node* after, NoteView* view) override;
   // A note in `parent` at (x, y).
-  virtual void DoCreate(Node* parent, double x, double y, const NoteView* view);
+  void DoCreate(Node* parent, double x, double y, NoteView* view) override;
 
   // Notes: at (x, y), after the parent's last child; at a free place right of
   // `after` (null: the last child); or at (x, y) after `after`. Nothing inside an
@@ -94,8 +97,8 @@ class Tovra : public Hypertext, public MenuConfigurable {
   virtual void CreateAdornment(Node* parent, Node* after, double x, double y);
   // A note named from the passage of `note`'s text, beside it or inside it after
   // its last child; nothing for no note or the root.
-  virtual void MakeNote(Node* note, long start, long length, NoteView* view);
-  virtual void MakeNoteInside(Node* note, long start, long length, NoteView* view);
+  void MakeNote(Node* note, long start, long length, NoteView* view) override;
+  void MakeNoteInside(Node* note, long start, long length, NoteView* view) override;
 
   // Repair after reading: position, identity and creation never inherit, and
   // notes sharing an ID (the later in outline order) get fresh ones.
@@ -159,11 +162,11 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // Puts the selected notes on the clipboard: their clip under ScrapFlavor(),
   // their titles as UTF-8 ('utf8') and as plain text ('TEXT'); nothing without
   // a selection.
-  virtual void Copy();
+  void Copy() override;
   // Makes the notes of a clip under `parent` after `after` (null: first) with
   // fresh identities; appends the top-level notes made to `made` and answers
   // the first, or null. A clip that does not parse makes nothing and says so.
-  virtual Node* FromScrap(const std::string& clip, Node* parent, Node* after, NodeVector& made);
+  Node* FromScrap(const std::string& clip, Node* parent, Node* after, NodeVector& made) override;
   // The start of a clipping file's name.
   virtual std::string GetClippingFileName() const { return "Lorrimond-"; }
   // As the base, but `pattern` is a regular expression (Perl syntax), and with

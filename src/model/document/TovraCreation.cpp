@@ -95,11 +95,11 @@ void Tovra::CreateAt(int kind, Node* parent, Node* after, bool separator, bool a
   }
 }
 
-void Tovra::DoCreate(Node* parent, Node* after, const NoteView* view) {
+void Tovra::DoCreate(Node* parent, Node* after, NoteView* view) {
   CreateNote(parent, after, false, view != nullptr && view->AllowSeparators());
 }
 
-void Tovra::DoCreate(Node* parent, double x, double y, const NoteView*) {
+void Tovra::DoCreate(Node* parent, double x, double y, NoteView*) {
   CreateNote(parent, x, y, false, false);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/geometry/SPoint.h"
+#include "model/content/Bytes.h"
 
 class AdornmentCreationSpec;
 class AgentCreationSpec;
@@ -24,6 +25,18 @@ class EditingActions {
   // Makes and posts the undoable creation of a note named `name` as a child of
   // `parent`, right after `after` (null: the first place); the note made, or null.
   virtual Node* CreateNode(const std::string& name, Node* parent, Node* after) = 0;
+  // The same for a note made from `view` (null: none), which presents it.
+  virtual Node* CreateNode(const std::string& name, Node* parent, Node* after, NoteView* view) = 0;
+  // The same at (x, y) in `parent`, after the child whose centre is nearest.
+  virtual Node* CreateNode(const std::string& name, Node* parent, double x, double y) = 0;
+  // Makes and posts the undoable paste of the notes of a clip of the model's
+  // clipboard flavour (FromScrap reads it) under `parent` after `after` (null:
+  // first). A clip that yields no note posts an edit that does nothing.
+  virtual void PasteNotes(const std::string& clip, Node* parent, Node* after) = 0;
+  // Makes and posts the undoable paste of text, with its style runs when
+  // `style` is not null or empty, as one new note under `parent` after `after`.
+  virtual void PasteText(const std::string& text, const Bytes* style, Node* parent,
+                         Node* after) = 0;
   // Makes and posts the undoable deletion (hiding) of the note.
   virtual void DeleteNode(Node* note) = 0;
   // Makes and posts the undoable deletion (hiding) of the selected notes, as one
@@ -65,6 +78,9 @@ class EditingActions {
   // after `after`. The view the command came from (null: none) shows the note.
   virtual void NoteFromText(Node* note, long start, long length, NoteView* view) = 0;
   virtual void NoteFromText(Node* parent, Node* after, long start, long length, NoteView* view) = 0;
+  // The earlier product's form: the note goes into the child "Notes" of
+  // `note`'s parent (made when missing), linked both ways with the passage.
+  virtual void NoteFromTextInNotes(Node* note, long start, long length) = 0;
   // Moves, copies and aliases of a bundle of notes dragged together with `note`,
   // into `parent` at (x, y) or right after the son `after` (null: the first
   // place), each posted as one undoable edit. A move at a position also takes
