@@ -10,7 +10,9 @@
 #include "actions/MakeAgentAction.h"
 #include "actions/MakeNoteAction.h"
 #include "actions/ModifyAction.h"
+#include "actions/CreateLinkAction.h"
 #include "actions/DeleteLinkAction.h"
+#include "actions/HoistAction.h"
 #include "actions/LinkEditAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "actions/NodeCreateAction.h"
@@ -18,12 +20,14 @@
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
 #include "actions/NodePasteAction.h"
+#include "actions/NodePromoteAction.h"
 #include "actions/NoteAction.h"
 #include "actions/RenameAction.h"
 #include "actions/ResizeAction.h"
 #include "actions/TovraNoteAction.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
+#include "model/seams/NoteView.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -231,4 +235,36 @@ void NodeEditingActions::ResizeNode(Node* note, double width, double height, con
                                     const SPoint& to, double scale) {
   if (note == nullptr) return;
   note->PostAction(std::make_unique<ResizeAction>(note, width, height, to, from, scale));
+}
+
+bool NodeEditingActions::PromoteChildren(Node* note) {
+  if (note == nullptr || note->Son() == nullptr) return false;
+  note->PostAction(std::make_unique<NodePromoteAction>(note));
+  return true;
+}
+
+bool NodeEditingActions::DemoteSiblings(Node* note) {
+  if (note == nullptr || note->Brother() == nullptr) return false;
+  note->PostAction(std::make_unique<NodeDemoteAction>(note));
+  return true;
+}
+
+bool NodeEditingActions::Hoist(Node* note, NoteView* view) {
+  if (note == nullptr || view == nullptr) return false;
+  note->PostAction(std::make_unique<HoistAction>(note, view));
+  return true;
+}
+
+bool NodeEditingActions::Unhoist(NoteView* view) {
+  Node* viewed = view != nullptr ? view->Viewing() : nullptr;
+  if (viewed == nullptr) return false;
+  viewed->PostAction(std::make_unique<UnhoistAction>(view));
+  return true;
+}
+
+bool NodeEditingActions::CreateLink(const LinkRecord& record) {
+  auto* source = dynamic_cast<Node*>(record.source);
+  if (source == nullptr || record.dest == nullptr) return false;
+  source->PostAction(std::make_unique<CreateLinkAction>(record));
+  return true;
 }

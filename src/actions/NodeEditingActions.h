@@ -63,6 +63,12 @@ class NodeEditingActions : public EditingActions {
   void CleanUpNow(Node* container, double spacing, bool flag) override;
   void ResizeNode(Node* note, double width, double height, const SPoint& from, const SPoint& to,
                   double scale) override;
+  bool PromoteChildren(Node* note) override;
+  bool DemoteSiblings(Node* note) override;
+  bool Hoist(Node* note, NoteView* view) override;
+  // Unhoisting is posted to the document of the note the view shows.
+  bool Unhoist(NoteView* view) override;
+  bool CreateLink(const LinkRecord& record) override;
 
  private:
   // Posts the creation to the parent's document; the note it made.

@@ -5,7 +5,7 @@
 #include "foundation/changes/StChanges.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "model/seams/TextImporter.h"
+#include "model/seams/PastedTextImporter.h"
 
 namespace {
 // Pasted notes stand this far apart on the map.
@@ -57,7 +57,7 @@ NodePasteAction::NodePasteAction(const std::string& text, const Bytes* style, No
   const bool styled = style != nullptr && !style->empty();
   unplaced_->SetText(&bytes, styled ? style : nullptr, nullptr);
   unplaced_->SetName(ChooseName(text));
-  if (TextImporter* importer = TextImporter::Installed()) {
+  if (PastedTextImporter* importer = PastedTextImporter::Installed()) {
     importer->ImportText(unplaced_.get(), text);
   }
   pasted_.Add(unplaced_.get());

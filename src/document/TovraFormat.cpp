@@ -13,6 +13,7 @@
 #include "document/TovraReader.h"
 #include "document/TovraSections.h"
 #include "document/TovraWriter.h"
+#include "document/import/PasteRecognizers.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/changes/StChanges.h"
@@ -43,6 +44,7 @@ void TovraFormat::Install() {
   ClipWriter::Install(std::make_unique<TovraClipWriter>());
   ClipReader::Install(std::make_unique<TovraClipReader>());
   RecordScrap::Install(std::make_unique<ClipboardScrap>());
+  PastedTextImporter::Install(std::make_unique<PasteRecognizers>());
 }
 
 bool TovraFormat::Read(HypertextDoc& document, SFile& file) {

@@ -7,6 +7,7 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Linked.h"
 #include "model/notes/Node.h"
+#include "model/seams/EditingActions.h"
 #include "palettes/ToolbarWindows.h"
 #include "palettes/Tunnel.h"
 
@@ -147,5 +148,6 @@ void TovraToolbar::MakeWebLink() {
   record.url = "http://";
   record.target.clear();
   record.title.clear();
-  webLink_ = record;
+  if (!document->LinkEditor(record)) return;
+  if (EditingActions* editing = EditingActions::Installed()) editing->CreateLink(record);
 }

@@ -39,7 +39,8 @@ class TovraToolbar : public Toolbar {
 
   virtual void MarqueeMode(bool on);
   // Asks for the settings of a new web link from the web tunnel's parked link
-  // (to the root note, "http://") and posts it when the user confirms.
+  // (to the root note, "http://") and posts its undoable making when the user
+  // confirms.
   virtual void MakeWebLink();
   virtual LinkRecord GetWebTunnel() const;
   // Highlights each tunnel that takes the record as the point is inside it or
@@ -59,5 +60,4 @@ class TovraToolbar : public Toolbar {
   LControl* arrow_ = nullptr;
   std::vector<std::int32_t> tunnelPanes_;
   bool marquee_ = false;
-  LinkRecord webLink_;
 };

@@ -15,11 +15,12 @@
 #include "prefs/Prefs.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/EditorPane.h"
+#include "textwindow/Exploder.h"
 #include "textwindow/ScriptButton.h"
 #include "textwindow/SoundButton.h"
-#include "views/TextCommandPolicy.h"
 #include "textwindow/TitlePane.h"
 #include "views/CommandPolicy.h"
+#include "views/TextCommandPolicy.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
 
@@ -60,6 +61,10 @@ void TextSpace::Register() {
   info.title = "Text";
   info.bounds = SRect(60, 60, 560, 460);
   WindowResource::Register(kQnsTextWindow, {class_ID, info, BuildTextWindow, {}});
+  CommandPolicy::InstallExploder([](HypertextView& view, Node* note) {
+    Exploder(&view).DoExplode(note);
+    note->Changed(kChangeText);
+  });
 }
 
 HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommander* super, bool show,

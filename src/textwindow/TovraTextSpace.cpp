@@ -19,7 +19,6 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
-#include "views/CommandPolicy.h"
 #include "model/notes/Node.h"
 #include "prefs/Browser.h"
 #include "prefs/Prefs.h"
@@ -33,6 +32,7 @@
 #include "textwindow/SoundButton.h"
 #include "textwindow/TextSidebar.h"
 #include "textwindow/TovraTitlePane.h"
+#include "views/CommandPolicy.h"
 #include "views/TextDisplay.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
@@ -98,10 +98,6 @@ void TovraTextSpace::Register() {
   AttributeListTable::Register();
   AttributeTable::Register();
   Exploder::Register();
-  CommandPolicy::InstallExploder([](HypertextView& view, Node* note) {
-    Exploder(&view).DoExplode(note);
-    note->Changed(kChangeText);
-  });
   URegistrar::RegisterClass<TovraTextSpace>(class_ID);
   SWindowInfo info;
   info.title = "Note";

@@ -22,7 +22,7 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/seams/EditingActions.h"
-#include "model/seams/TextImporter.h"
+#include "model/seams/PastedTextImporter.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST_F(PasteTest, PastedNotesStandLeftToRightAfterThePlaceOfThePaste) {
 }
 
 // Records the texts it was handed, and marks the note it worked on.
-class RecordingImporter : public TextImporter {
+class RecordingImporter : public PastedTextImporter {
  public:
   void ImportText(Node* note, const std::string& text) override {
     texts.push_back(text);
@@ -203,7 +203,7 @@ class RecordingImporter : public TextImporter {
 };
 
 TEST_F(PasteTest, PastedTextBecomesOneNoteWithoutItsControlCharacters) {
-  ScopedInstall<RecordingImporter, TextImporter> importer;
+  ScopedInstall<RecordingImporter, PastedTextImporter> importer;
   PutOnClipboard(ScrapFlavors::kUTF8PlainText, std::string("Dear\x01 Sir. Yours,\n\tme\x1b", 21));
   Node& archive = Note("Archive");
   const std::string before = Masked(Written());

@@ -11,11 +11,17 @@
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
+#include "actions/NodeEditingActions.h"
 #include "framework/windows/LWindow.h"
+#include "model/links/Link.h"
+#include "model/links/LinkBundle.h"
+#include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "palettes/Toolbar.h"
 #include "palettes/TovraToolbar.h"
 #include "palettes/Tunnel.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedQuestions.h"
 #include "views/ViewsTest.h"
 
 namespace {
@@ -278,6 +284,24 @@ TEST_F(ToolbarTest, TheWebTunnelTakesLinksFromSelectedTextOnly) {
   web->Set(From(alpha));
   EXPECT_EQ(web->GetDescriptor(), "Web") << "its title never changes";
   EXPECT_EQ(toolbar->GetWebTunnel().source, alpha);
+}
+
+TEST_F(ToolbarTest, ALinkFromSelectedTextOnTheWebTunnelAsksForAWebLinkAndMakesIt) {
+  ScopedInstall<ScriptedQuestions> questions;
+  ScopedInstall<NodeEditingActions, EditingActions> editing;
+  auto* toolbar = dynamic_cast<TovraToolbar*>(TovraToolbar::Create(document.get()));
+  Tunnel* web = toolbar->GetTunnel(TovraToolbar::kWebTunnel);
+
+  questions->AnswerEditTypedLink(Questions::LinkChoice::kCancel);
+  web->Set(From(alpha, 3));
+  EXPECT_TRUE(model->Links()->ListWebLinksFrom(alpha, false).empty()) << "cancelled";
+
+  questions->AnswerEditTypedLink(Questions::LinkChoice::kOK);
+  web->Set(From(alpha, 3));
+  const LinkBundle made = model->Links()->ListWebLinksFrom(alpha, false);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->URL(), "http://");
+  EXPECT_EQ(made[0]->Dest(), static_cast<Linked*>(root));
 }
 
 TEST_F(ToolbarTest, TheMarqueeAndArrowExcludeEachOther) {

@@ -24,6 +24,7 @@
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/adornments/Adornment.h"
+#include "model/seams/CreationDialogs.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
@@ -35,6 +36,8 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/MapPane.h"
+#include "support/FakeCreationDialogs.h"
+#include "support/ScopedInstall.h"
 
 namespace map_pane_test {
 
@@ -192,6 +195,9 @@ class MapPaneTest : public PaneTest {
 
   // Animations wait on the fake clock: they take no time.
   FakeClockScope clock{STime(0)};
+  // Creating notes asks these, never a real dialog, whatever an earlier test
+  // installed.
+  ScopedInstall<FakeCreationDialogs, CreationDialogs> creationDialogs;
   std::unique_ptr<HypertextDoc> document = std::make_unique<HypertextDoc>(nullptr);
   Hypertext* model = document->GetHypertext();
   Node* root = model->Root();

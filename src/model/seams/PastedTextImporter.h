@@ -9,15 +9,15 @@
 
 class Node;
 
-class TextImporter {
+class PastedTextImporter {
  public:
-  virtual ~TextImporter() = default;
+  virtual ~PastedTextImporter() = default;
 
   // Works the pasted text into `note`, which already holds it as its text.
   virtual void ImportText(Node* note, const std::string& text) = 0;
 
   // Installs the importer used from now on (null: none); returns the one it replaces.
-  static std::unique_ptr<TextImporter> Install(std::unique_ptr<TextImporter> importer);
+  static std::unique_ptr<PastedTextImporter> Install(std::unique_ptr<PastedTextImporter> importer);
   // The installed importer; null when there is none.
-  static TextImporter* Installed();
+  static PastedTextImporter* Installed();
 };

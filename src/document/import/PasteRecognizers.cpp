@@ -1,0 +1,7 @@
+#include "document/import/PasteRecognizers.h"
+
+#include "document/import/ImportManager.h"
+
+void PasteRecognizers::ImportText(Node* note, const std::string& text) {
+  ImportManager(text, note);
+}

@@ -1,0 +1,18 @@
+#include "model/seams/PastedTextImporter.h"
+
+#include "foundation/core/InstallPoint.h"
+
+namespace {
+InstallPoint<PastedTextImporter>& Point() {
+  static InstallPoint<PastedTextImporter> point;
+  return point;
+}
+}  // namespace
+
+std::unique_ptr<PastedTextImporter> PastedTextImporter::Install(std::unique_ptr<PastedTextImporter> importer) {
+  return Point().Install(std::move(importer));
+}
+
+PastedTextImporter* PastedTextImporter::Installed() {
+  return Point().Installed();
+}
