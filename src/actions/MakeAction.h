@@ -1,5 +1,5 @@
 // The base of the undoable making of a note, an agent or an adornment from its
-// spec. The action is posted not yet done: its first redo makes the item
+// form. The action is posted not yet done: its first redo makes the item
 // (Make); undo selects the elder sibling and hides the item, and redo shows
 // the same item again in its place. While the item is hidden it belongs to
 // the action, which destroys it when it leaves the undo stack undone.

@@ -3,10 +3,10 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "model/adornments/Adornment.h"
 
-MakeAdornmentAction::MakeAdornmentAction(const AdornmentSpec& spec, Node* parent, Node* after,
+MakeAdornmentAction::MakeAdornmentAction(const AdornmentForm& form, Node* parent, Node* after,
                                          double x, double y, double width, double height)
     : MakeAction(parent, after, x, y, kMakeAdornment),
-      spec_(spec),
+      spec_(form),
       width_(width),
       height_(height) {}
 

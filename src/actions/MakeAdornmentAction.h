@@ -1,20 +1,20 @@
-// Making an adornment from an adornment spec as one undoable edit
+// Making an adornment from an adornment form as one undoable edit
 // (MakeAction), at the size the action is given.
 #pragma once
 
-#include "actions/AdornmentSpec.h"
+#include "actions/AdornmentForm.h"
 #include "actions/MakeAction.h"
 
 class MakeAdornmentAction : public MakeAction {
  public:
-  MakeAdornmentAction(const AdornmentSpec& spec, Node* parent, Node* after, double x, double y,
+  MakeAdornmentAction(const AdornmentForm& form, Node* parent, Node* after, double x, double y,
                       double width, double height);
 
  protected:
   Node* Make(Node* parent, Node* after, double x, double y) override;
 
  private:
-  AdornmentSpec spec_;
+  AdornmentForm spec_;
   double width_;
   double height_;
 };

@@ -2,9 +2,9 @@
 
 #include "model/agents/Agent.h"
 
-MakeAgentAction::MakeAgentAction(const AgentSpec& spec, Node* parent, Node* after, double x,
+MakeAgentAction::MakeAgentAction(const AgentForm& form, Node* parent, Node* after, double x,
                                  double y)
-    : MakeAction(parent, after, x, y, kMakeAgent), spec_(spec) {}
+    : MakeAction(parent, after, x, y, kMakeAgent), spec_(form) {}
 
 Node* MakeAgentAction::Make(Node* parent, Node* after, double x, double y) {
   Agent* agent = Agent::Create(spec_.name.c_str(), parent, after, x, y, true);

@@ -1,19 +1,19 @@
-// Making an agent from an agent spec as one undoable edit (MakeAction): the
-// agent gets the spec and its container's "OnAdd", and the document updates
+// Making an agent from an agent form as one undoable edit (MakeAction): the
+// agent gets the form and its container's "OnAdd", and the document updates
 // its agents at once, also each time redo shows the agent again.
 #pragma once
 
-#include "actions/AgentSpec.h"
+#include "actions/AgentForm.h"
 #include "actions/MakeAction.h"
 
 class MakeAgentAction : public MakeAction {
  public:
-  MakeAgentAction(const AgentSpec& spec, Node* parent, Node* after, double x, double y);
+  MakeAgentAction(const AgentForm& form, Node* parent, Node* after, double x, double y);
 
  protected:
   Node* Make(Node* parent, Node* after, double x, double y) override;
   void Shown(Node* made) override;
 
  private:
-  AgentSpec spec_;
+  AgentForm spec_;
 };

@@ -3,9 +3,9 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "model/notes/CNode.h"
 
-MakeNoteAction::MakeNoteAction(const NodeSpec& spec, Node* parent, Node* after, double x,
+MakeNoteAction::MakeNoteAction(const NoteForm& form, Node* parent, Node* after, double x,
                                double y)
-    : MakeAction(parent, after, x, y, kMakeNote), spec_(spec) {}
+    : MakeAction(parent, after, x, y, kMakeNote), spec_(form) {}
 
 Node* MakeNoteAction::Make(Node* parent, Node* after, double x, double y) {
   Node* note = CNode::Create(spec_, parent, after, x, y);

@@ -10,48 +10,48 @@ Node* OriginalOf(Node* item) {
   return item != nullptr ? item->GetOriginal() : nullptr;
 }
 
-std::int16_t DescriptionOf(const NodeSpec*) {
+std::int16_t DescriptionOf(const NoteForm*) {
   return NodeAction::kModifyNote;
 }
-std::int16_t DescriptionOf(const AgentSpec*) {
+std::int16_t DescriptionOf(const AgentForm*) {
   return NodeAction::kModifyAgent;
 }
-std::int16_t DescriptionOf(const AdornmentSpec*) {
+std::int16_t DescriptionOf(const AdornmentForm*) {
   return NodeAction::kModifyAdornment;
 }
 }  // namespace
 
-template <typename Spec>
-ModifyAction<Spec>::ModifyAction(Node* item, const Spec& spec)
-    : NodeAction(item, DescriptionOf(static_cast<const Spec*>(nullptr))),
+template <typename Form>
+ModifyAction<Form>::ModifyAction(Node* item, const Form& form)
+    : NodeAction(item, DescriptionOf(static_cast<const Form*>(nullptr))),
       item_(OriginalOf(item)),
-      oldSpec_(item_ != nullptr ? Spec(item_) : spec),
-      newSpec_(spec) {
+      oldForm_(item_ != nullptr ? Form(item_) : form),
+      newForm_(form) {
   if (item_ != nullptr) SetModel(item_->GetHypertext());
 }
 
-template <typename Spec>
-void ModifyAction<Spec>::Apply(const Spec& spec) {
+template <typename Form>
+void ModifyAction<Form>::Apply(const Form& form) {
   ThrowIfNot(item_ != nullptr, "changing the settings of no note");
   if (!InDocument(item_)) return;
-  spec.Set(item_);
+  form.Set(item_);
   After(item_);
 }
 
 template <>
-void ModifyAction<NodeSpec>::After(Node* item) {
+void ModifyAction<NoteForm>::After(Node* item) {
   item->Changed(kChangeDisplay);
 }
 
 template <>
-void ModifyAction<AgentSpec>::After(Node* item) {
+void ModifyAction<AgentForm>::After(Node* item) {
   item->NeedsUpdate(true);
   item->UpdateAgentsNow();
 }
 
 template <>
-void ModifyAction<AdornmentSpec>::After(Node*) {}
+void ModifyAction<AdornmentForm>::After(Node*) {}
 
-template class ModifyAction<NodeSpec>;
-template class ModifyAction<AgentSpec>;
-template class ModifyAction<AdornmentSpec>;
+template class ModifyAction<NoteForm>;
+template class ModifyAction<AgentForm>;
+template class ModifyAction<AdornmentForm>;

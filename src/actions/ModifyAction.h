@@ -1,35 +1,35 @@
-// Changing a note, an agent or an adornment to what its dialog's spec holds,
-// as one undoable edit: the action keeps the spec built from the item before
+// Changing a note, an agent or an adornment to what its dialog's form holds,
+// as one undoable edit: the action keeps the form built from the item before
 // the change and the new one, and writes one or the other into the item. A
-// note is then redrawn, an agent updated at once; an adornment's spec tells
+// note is then redrawn, an agent updated at once; an adornment's form tells
 // its views itself. The action never destroys the item.
 #pragma once
 
-#include "actions/AdornmentSpec.h"
-#include "actions/AgentSpec.h"
+#include "actions/AdornmentForm.h"
+#include "actions/AgentForm.h"
 #include "actions/NodeAction.h"
-#include "actions/NodeSpec.h"
+#include "actions/NoteForm.h"
 
-template <typename Spec>
+template <typename Form>
 class ModifyAction : public NodeAction {
  public:
-  ModifyAction(Node* item, const Spec& spec);
+  ModifyAction(Node* item, const Form& form);
 
  protected:
   // 'asrt' without an item.
-  void RedoSelf() override { Apply(newSpec_); }
-  void UndoSelf() override { Apply(oldSpec_); }
+  void RedoSelf() override { Apply(newForm_); }
+  void UndoSelf() override { Apply(oldForm_); }
 
  private:
-  void Apply(const Spec& spec);
-  // What follows writing a spec into the item.
+  void Apply(const Form& form);
+  // What follows writing a form into the item.
   void After(Node* item);
 
   Node* item_;
-  Spec oldSpec_;
-  Spec newSpec_;
+  Form oldForm_;
+  Form newForm_;
 };
 
-using ModifyNoteAction = ModifyAction<NodeSpec>;
-using ModifyAgentAction = ModifyAction<AgentSpec>;
-using ModifyAdornmentAction = ModifyAction<AdornmentSpec>;
+using ModifyNoteAction = ModifyAction<NoteForm>;
+using ModifyAgentAction = ModifyAction<AgentForm>;
+using ModifyAdornmentAction = ModifyAction<AdornmentForm>;

@@ -126,25 +126,25 @@ void NodeEditingActions::DuplicateNode(Node* note, Node* parent, Node* after) {
   parent->PostAction(std::make_unique<NodeDuplicateAction>(note, parent, after));
 }
 
-// Specs that are not the program's (a test's) make nothing.
-void NodeEditingActions::MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after,
+// Forms that are not the program's (a test's) make nothing.
+void NodeEditingActions::MakeNote(const NoteCreationSpec& form, Node* parent, Node* after,
                                   double x, double y) {
-  const auto* settings = dynamic_cast<const NodeSpec*>(&spec);
+  const auto* settings = dynamic_cast<const NoteForm*>(&form);
   if (settings == nullptr || parent == nullptr) return;
   parent->PostAction(std::make_unique<MakeNoteAction>(*settings, parent, after, x, y));
 }
 
-void NodeEditingActions::MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after,
+void NodeEditingActions::MakeAgent(const AgentCreationSpec& form, Node* parent, Node* after,
                                    double x, double y) {
-  const auto* settings = dynamic_cast<const AgentSpec*>(&spec);
+  const auto* settings = dynamic_cast<const AgentForm*>(&form);
   if (settings == nullptr || parent == nullptr) return;
   parent->PostAction(std::make_unique<MakeAgentAction>(*settings, parent, after, x, y));
 }
 
-void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec& spec, Node* parent,
+void NodeEditingActions::MakeAdornment(const AdornmentCreationSpec& form, Node* parent,
                                        Node* after, double x, double y, double width,
                                        double height) {
-  const auto* settings = dynamic_cast<const AdornmentSpec*>(&spec);
+  const auto* settings = dynamic_cast<const AdornmentForm*>(&form);
   if (settings == nullptr || parent == nullptr) return;
   parent->PostAction(
       std::make_unique<MakeAdornmentAction>(*settings, parent, after, x, y, width, height));
@@ -204,26 +204,26 @@ void NodeEditingActions::AliasBundle(Node* note, const NodeVector& bundle, Node*
 
 void NodeEditingActions::EditNote(Node* note, bool flag) {
   if (note == nullptr) return;
-  NodeSpec spec(note);
-  spec.allowSeparator = flag;
-  if (spec.Ask(note->GetHypertext())) {
-    note->PostAction(std::make_unique<ModifyNoteAction>(note, spec));
+  NoteForm form(note);
+  form.allowSeparator = flag;
+  if (form.Ask(note->GetHypertext())) {
+    note->PostAction(std::make_unique<ModifyNoteAction>(note, form));
   }
 }
 
 void NodeEditingActions::EditAdornment(Node* adornment) {
   if (adornment == nullptr) return;
-  AdornmentSpec spec(adornment);
-  if (spec.Ask(adornment->GetHypertext())) {
-    adornment->PostAction(std::make_unique<ModifyAdornmentAction>(adornment, spec));
+  AdornmentForm form(adornment);
+  if (form.Ask(adornment->GetHypertext())) {
+    adornment->PostAction(std::make_unique<ModifyAdornmentAction>(adornment, form));
   }
 }
 
 void NodeEditingActions::ModifyAgent(Node* agent) {
   if (agent == nullptr) return;
-  AgentSpec spec(agent);
-  if (spec.Ask(agent->GetHypertext())) {
-    agent->PostAction(std::make_unique<ModifyAgentAction>(agent, spec));
+  AgentForm form(agent);
+  if (form.Ask(agent->GetHypertext())) {
+    agent->PostAction(std::make_unique<ModifyAgentAction>(agent, form));
   }
 }
 

@@ -2,7 +2,7 @@
 // EditingActions seam, built as undoable actions and posted to the document
 // of the note concerned. The edits whose actions are not part of the program
 // yet do nothing. The settings dialogs of notes, agents and adornments are
-// their specs' (NodeSpec, AgentSpec, AdornmentSpec).
+// their forms' (NoteForm, AgentForm, AdornmentForm).
 #pragma once
 
 #include <memory>
@@ -37,11 +37,11 @@ class NodeEditingActions : public EditingActions {
   void DuplicateNode(Node* note, Node* parent, double x, double y) override;
   void DuplicateNode(Node* note, Node* parent, Node* after) override;
 
-  void MakeNote(const NoteCreationSpec& spec, Node* parent, Node* after, double x,
+  void MakeNote(const NoteCreationSpec& form, Node* parent, Node* after, double x,
                 double y) override;
-  void MakeAgent(const AgentCreationSpec& spec, Node* parent, Node* after, double x,
+  void MakeAgent(const AgentCreationSpec& form, Node* parent, Node* after, double x,
                  double y) override;
-  void MakeAdornment(const AdornmentCreationSpec& spec, Node* parent, Node* after, double x,
+  void MakeAdornment(const AdornmentCreationSpec& form, Node* parent, Node* after, double x,
                      double y, double width, double height) override;
   void NoteFromText(Node* note, long start, long length, NoteView* view) override;
   void NoteFromText(Node* parent, Node* after, long start, long length, NoteView* view) override;

@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "actions/CreationSpecs.h"
+#include "actions/CreationForms.h"
 #include "actions/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
@@ -38,7 +38,7 @@ TovraDoc::TovraDoc(LCommander* superCommander)
   SetViewPolicy(std::make_shared<TovraViews>(*this));
   // The notes post their edits through these; one set serves every document.
   NodeEditingActions::InstallUnlessInstalled();
-  CreationSpecs::InstallUnlessInstalled();
+  CreationForms::InstallUnlessInstalled();
   StartIdling(kIdleSeconds);
 }
 

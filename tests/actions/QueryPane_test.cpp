@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EditedDocument.h"
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/URegistrar.h"
@@ -40,7 +40,7 @@ class QueryPaneTest : public EditedDocument {
  protected:
   QueryPaneTest() {
     AgentActionLanguage::Install();
-    SpecWindows::Register();
+    FormWindows::Register();
     WindowResource resource;
     resource.window.bounds = SRect(40, 40, 560, 80);
     resource.build = [](LView& window, LCommander* commander) {

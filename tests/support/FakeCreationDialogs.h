@@ -34,10 +34,10 @@ class FakeCreationDialogs : public CreationDialogs {
     return std::make_unique<NoteSpecFake>(*this, document->DefaultNodeName(),
                                           document->GetDefaultPrototype());
   }
-  std::unique_ptr<AgentCreationSpec> AgentSpec(Hypertext*) override {
+  std::unique_ptr<AgentCreationSpec> AgentForm(Hypertext*) override {
     return std::make_unique<AgentSpecFake>(*this);
   }
-  std::unique_ptr<AdornmentCreationSpec> AdornmentSpec() override {
+  std::unique_ptr<AdornmentCreationSpec> AdornmentForm() override {
     return std::make_unique<AdornmentSpecFake>(*this);
   }
   std::string LastFindQuery() const override { return findQuery; }

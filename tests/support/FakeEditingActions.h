@@ -22,7 +22,7 @@ class FakeEditingActions : public EditingActions {
   // for every move and copy; "Rename <note> to <name>"; "EditLink <link's name> to
   // <record's name> guarded <guard>" and "DeleteLink <name>" for the link edits;
   // "MakeNote <name> under <parent> after <sibling> at x y" (and "MakeAgent",
-  // "MakeAdornment ... size w h") for the creations from specs, and
+  // "MakeAdornment ... size w h") for the creations from dialog forms, and
   // "NoteFromText <note> from start for length" (or "inside <parent> after
   // <sibling> ...") for notes made from text; and
   // the agent edits below.

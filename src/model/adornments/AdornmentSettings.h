@@ -1,5 +1,5 @@
 // The settings of an adornment as an adornment made from them receives them:
-// the editing library's adornment spec, filled by its dialog, writes its values
+// the editing library's adornment form, filled by its dialog, writes its values
 // into the new adornment.
 #pragma once
 

@@ -170,7 +170,7 @@ void Tovra::CreateAgent(Node* parent, Node* after) {
 
 void Tovra::CreateAgent(Node* parent, Node* after, double x, double y) {
   CreationDialogs& dialogs = CreationDialogs::Current();
-  std::unique_ptr<AgentCreationSpec> spec = dialogs.AgentSpec(this);
+  std::unique_ptr<AgentCreationSpec> spec = dialogs.AgentForm(this);
   spec->SetName("agent");
   spec->SetQuery(dialogs.LastFindQuery());
   if (!spec->Ask(this)) return;
@@ -190,7 +190,7 @@ void Tovra::CreateAdornment(Node* parent, Node* after) {
 }
 
 void Tovra::CreateAdornment(Node* parent, Node* after, double x, double y) {
-  std::unique_ptr<AdornmentCreationSpec> spec = CreationDialogs::Current().AdornmentSpec();
+  std::unique_ptr<AdornmentCreationSpec> spec = CreationDialogs::Current().AdornmentForm();
   if (!spec->Ask(this)) return;
   Selection()->SetSelection(nullptr, false);
   if (EditingActions* editing = Editing()) {

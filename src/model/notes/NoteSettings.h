@@ -1,4 +1,4 @@
-// The settings a new note is made from: the editing library's note spec,
+// The settings a new note is made from: the editing library's note form,
 // filled in by its dialog, writes its values into the note made from it.
 #pragma once
 

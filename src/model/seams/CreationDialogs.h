@@ -15,11 +15,11 @@ class CreationDialogs {
  public:
   virtual ~CreationDialogs() = default;
 
-  // A note spec filled with the document's defaults and default prototype.
+  // A note form filled with the document's defaults and default prototype.
   virtual std::unique_ptr<NoteCreationSpec> NoteSpec(Hypertext* document) = 0;
-  // An agent spec filled with the document's defaults.
-  virtual std::unique_ptr<AgentCreationSpec> AgentSpec(Hypertext* document) = 0;
-  virtual std::unique_ptr<AdornmentCreationSpec> AdornmentSpec() = 0;
+  // An agent form filled with the document's defaults.
+  virtual std::unique_ptr<AgentCreationSpec> AgentForm(Hypertext* document) = 0;
+  virtual std::unique_ptr<AdornmentCreationSpec> AdornmentForm() = 0;
   // The query the Find window built last; empty when none.
   virtual std::string LastFindQuery() const = 0;
 

@@ -1,19 +1,19 @@
-#include "actions/AgentSpec.h"
+#include "actions/AgentForm.h"
 
 #include <QApplication>
 #include <cmath>
 
 #include "actions/QueryPane.h"
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/windows/PDialog.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
-using namespace spec_panes;
+using namespace form_panes;
 
-AgentSpec::AgentSpec(Hypertext* document) {
+AgentForm::AgentForm(Hypertext* document) {
   if (document == nullptr) return;
   query = document->GetDefaultValueOf("AgentQuery");
   action = document->GetDefaultValueOf("AgentAction");
@@ -28,7 +28,7 @@ AgentSpec::AgentSpec(Hypertext* document) {
   displayExpression = document->GetDefaultValueOf("DisplayExpression");
 }
 
-AgentSpec::AgentSpec(Node* agent) : note(ThrowIfNil(agent, "an agent spec needs an agent")) {
+AgentForm::AgentForm(Node* agent) : note(ThrowIfNil(agent, "an agent form needs an agent")) {
   name = agent->Name();
   query = agent->GetString("AgentQuery");
   action = agent->GetString("AgentAction");
@@ -47,7 +47,7 @@ AgentSpec::AgentSpec(Node* agent) : note(ThrowIfNil(agent, "an agent spec needs 
   isPrototype = agent->CanBePrototype();
 }
 
-bool AgentSpec::Ask(Hypertext* document) {
+bool AgentForm::Ask(Hypertext* document) {
   PDialog dialog(WindowID, LCommander::GetTarget());
   PlaceDialog(dialog, document);
   Fill(dialog, document);
@@ -73,7 +73,7 @@ bool AgentSpec::Ask(Hypertext* document) {
   }
 }
 
-void AgentSpec::Fill(PDialog& dialog, Hypertext* document) {
+void AgentForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetEditText(kName, name);
   dialog.SetEditText(kQuery, query);
   dialog.SetEditText(kAction, action);
@@ -92,14 +92,14 @@ void AgentSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SelectAll(kName);
 }
 
-bool AgentSpec::Validate(PDialog& dialog, Hypertext* document) const {
+bool AgentForm::Validate(PDialog& dialog, Hypertext* document) const {
   if (!ValidateAction(document, dialog.GetEditText(kAction))) return Refuse(dialog, kAction);
   if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
   if (!ValidateQuery(document, dialog.GetEditText(kQuery))) return Refuse(dialog, kQuery);
   return true;
 }
 
-void AgentSpec::Read(PDialog& dialog) {
+void AgentForm::Read(PDialog& dialog) {
   name = dialog.GetEditText(kName);
   query = dialog.GetEditText(kQuery);
   action = dialog.GetEditText(kAction);
@@ -117,7 +117,7 @@ void AgentSpec::Read(PDialog& dialog) {
   priority = PriorityOf(dialog.GetCurrentMenuItem(kPriority));
 }
 
-void AgentSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
+void AgentForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   prototype = chosen;
   AdaptToPrototype(dialog, chosen, "AgentAction", action, kAction);
   AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
@@ -136,8 +136,8 @@ void AgentSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   }
 }
 
-void AgentSpec::Set(Node* agent) const {
-  ThrowIfNot(agent != nullptr, "writing an agent spec into no agent");
+void AgentForm::Set(Node* agent) const {
+  ThrowIfNot(agent != nullptr, "writing an agent form into no agent");
   agent->SetName(name);
   for (const auto& [attribute, value] :
        {std::pair<const char*, const std::string&>{"AgentQuery", query},

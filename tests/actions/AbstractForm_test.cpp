@@ -1,17 +1,17 @@
-// The rules every creation spec follows when it writes a value into a note:
-// only a value that differs from what the note would inherit from the spec's
+// The rules every creation form follows when it writes a value into a note:
+// only a value that differs from what the note would inherit from the form's
 // prototype (or the document's default) is kept as the note's own; and what
-// the specs read from notes and from the document.
-#include "actions/AbstractSpec.h"
+// the forms read from notes and from the document.
+#include "actions/AbstractForm.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "EditedDocument.h"
-#include "actions/AdornmentSpec.h"
-#include "actions/AgentSpec.h"
-#include "actions/NodeSpec.h"
+#include "actions/AdornmentForm.h"
+#include "actions/AgentForm.h"
+#include "actions/NoteForm.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/notes/Node.h"
 #include "support/FailureCode.h"
@@ -20,13 +20,13 @@ namespace {
 
 using edited_document::EditedDocument;
 
-class AbstractSpecTest : public EditedDocument {
+class AbstractFormTest : public EditedDocument {
  protected:
-  AbstractSpecTest() { AgentActionLanguage::Install(); }
-  AbstractSpec spec;
+  AbstractFormTest() { AgentActionLanguage::Install(); }
+  AbstractForm form;
 };
 
-TEST_F(AbstractSpecTest, ATextValueIsKeptOnlyWhereItDiffersFromTheInheritedOne) {
+TEST_F(AbstractFormTest, ATextValueIsKeptOnlyWhereItDiffersFromTheInheritedOne) {
   // Proto gives Mood "sunny"; the document's default is "calm".
   struct Case {
     const char* what;
@@ -46,8 +46,8 @@ TEST_F(AbstractSpecTest, ATextValueIsKeptOnlyWhereItDiffersFromTheInheritedOne) 
     Node& beta = Note("Beta");
     beta.Remove("Mood");
     if (c.own != nullptr) beta.Set("Mood", std::string(c.own));
-    spec.prototype = c.withPrototype ? &Note("Proto") : nullptr;
-    spec.SetIfNotInherited(&beta, "Mood", std::string(c.value));
+    form.prototype = c.withPrototype ? &Note("Proto") : nullptr;
+    form.SetIfNotInherited(&beta, "Mood", std::string(c.value));
     EXPECT_EQ(beta.HasImmediate("Mood"), c.ownAfter != nullptr);
     if (c.ownAfter != nullptr) {
       EXPECT_EQ(beta.GetString("Mood"), c.ownAfter);
@@ -55,34 +55,34 @@ TEST_F(AbstractSpecTest, ATextValueIsKeptOnlyWhereItDiffersFromTheInheritedOne) 
   }
 }
 
-TEST_F(AbstractSpecTest, BooleansAndIntegersFollowTheSameRule) {
+TEST_F(AbstractFormTest, BooleansAndIntegersFollowTheSameRule) {
   Node& beta = Note("Beta");
   beta.SetBoolean("Lock", true);
-  spec.SetIfNotInherited(&beta, "Lock", false);
+  form.SetIfNotInherited(&beta, "Lock", false);
   EXPECT_FALSE(beta.HasImmediate("Lock"));
-  spec.SetIfNotInherited(&beta, "Lock", true);
+  form.SetIfNotInherited(&beta, "Lock", true);
   EXPECT_TRUE(beta.GetBoolean("Lock"));
 
   // "AgentPriority" defaults to 1; a value that is no number counts as differing.
   beta.Set("AgentPriority", std::string("often"));
-  spec.SetIfNotInheritedInt(&beta, "AgentPriority", 1);
+  form.SetIfNotInheritedInt(&beta, "AgentPriority", 1);
   EXPECT_FALSE(beta.HasImmediate("AgentPriority"));
-  spec.SetIfNotInheritedInt(&beta, "AgentPriority", 4);
+  form.SetIfNotInheritedInt(&beta, "AgentPriority", 4);
   EXPECT_EQ(beta.GetLong("AgentPriority"), 4);
 }
 
-TEST_F(AbstractSpecTest, TextsReadAsBooleansAndExpressionsValidate) {
-  for (const char* text : {"", "false", "False"}) EXPECT_FALSE(spec.ToBoolean(text)) << text;
-  for (const char* text : {"FALSE", "0", "no", "true"}) EXPECT_TRUE(spec.ToBoolean(text)) << text;
-  EXPECT_TRUE(spec.ValidateAction(&Model(), ""));
-  EXPECT_TRUE(spec.ValidateQuery(&Model(), ""));
-  EXPECT_TRUE(spec.ValidateAction(&Model(), "$Mood=\"rainy\""));
-  EXPECT_FALSE(spec.ValidateAction(&Model(), "=3"));
-  EXPECT_TRUE(spec.ValidateQuery(&Model(), "$Mood==\"calm\""));
-  EXPECT_FALSE(spec.ValidateQuery(&Model(), "$Mood=="));
+TEST_F(AbstractFormTest, TextsReadAsBooleansAndExpressionsValidate) {
+  for (const char* text : {"", "false", "False"}) EXPECT_FALSE(form.ToBoolean(text)) << text;
+  for (const char* text : {"FALSE", "0", "no", "true"}) EXPECT_TRUE(form.ToBoolean(text)) << text;
+  EXPECT_TRUE(form.ValidateAction(&Model(), ""));
+  EXPECT_TRUE(form.ValidateQuery(&Model(), ""));
+  EXPECT_TRUE(form.ValidateAction(&Model(), "$Mood=\"rainy\""));
+  EXPECT_FALSE(form.ValidateAction(&Model(), "=3"));
+  EXPECT_TRUE(form.ValidateQuery(&Model(), "$Mood==\"calm\""));
+  EXPECT_FALSE(form.ValidateQuery(&Model(), "$Mood=="));
 }
 
-TEST_F(AbstractSpecTest, SpecsReadFromANoteWriteItBackUnchanged) {
+TEST_F(AbstractFormTest, SpecsReadFromANoteWriteItBackUnchanged) {
   Node& alpha = Note("Alpha");
   alpha.Set("KeyAttributes", std::string("Mood"));
   alpha.Set("AgentPriority", std::string("2.9"));
@@ -90,63 +90,63 @@ TEST_F(AbstractSpecTest, SpecsReadFromANoteWriteItBackUnchanged) {
   alpha.SetBoolean("IsPrototype", alpha.CanBePrototype());
   Note("Watcher").SetBoolean("IsPrototype", false);
   const std::string before = Written();
-  NodeSpec(&alpha).Set(&alpha);
-  AgentSpec(&Note("Watcher")).Set(&Note("Watcher"));
+  NoteForm(&alpha).Set(&alpha);
+  AgentForm(&Note("Watcher")).Set(&Note("Watcher"));
   EXPECT_EQ(edited_document::Difference(edited_document::Masked(Written()),
                                         edited_document::Masked(before)),
             "");
-  EXPECT_EQ(AgentSpec(&alpha).priority, 2);
-  EXPECT_EQ(NodeSpec(&alpha).color, "normal");
-  EXPECT_EQ(NodeSpec(&Note("Beta")).keyAttributes, "*default");
+  EXPECT_EQ(AgentForm(&alpha).priority, 2);
+  EXPECT_EQ(NoteForm(&alpha).color, "normal");
+  EXPECT_EQ(NoteForm(&Note("Beta")).keyAttributes, "*default");
 }
 
-TEST_F(AbstractSpecTest, NewSpecsStartFromTheDocumentsDefaults) {
-  const NodeSpec note(&Model());
+TEST_F(AbstractFormTest, NewSpecsStartFromTheDocumentsDefaults) {
+  const NoteForm note(&Model());
   EXPECT_FALSE(note.isTemplate);
   EXPECT_FALSE(note.separator);
   EXPECT_FALSE(note.allowSeparator);
   EXPECT_EQ(note.color, "normal");
-  const AgentSpec agent(&Model());
+  const AgentForm agent(&Model());
   EXPECT_EQ(agent.priority, 1);
   EXPECT_FALSE(agent.isPrototype);
-  const AdornmentSpec adornment;
+  const AdornmentForm adornment;
   EXPECT_EQ(adornment.nameColor, "automatic");
   EXPECT_TRUE(adornment.caseSensitive);
   EXPECT_EQ(adornment.sortTransform, "normal");
 }
 
-TEST_F(AbstractSpecTest, KeyAttributesAndNullNotes) {
+TEST_F(AbstractFormTest, KeyAttributesAndNullNotes) {
   Node& beta = Note("Beta");
-  NodeSpec spec(&beta);
-  spec.keyAttributes = "*default;Mood";
-  spec.Set(&beta);
+  NoteForm form(&beta);
+  form.keyAttributes = "*default;Mood";
+  form.Set(&beta);
   EXPECT_EQ(beta.GetString("KeyAttributes"), "Mood");
-  spec.keyAttributes = "";
-  spec.Set(&beta);
+  form.keyAttributes = "";
+  form.Set(&beta);
   EXPECT_TRUE(beta.HasImmediate("KeyAttributes"));
   EXPECT_EQ(beta.GetString("KeyAttributes"), "");
-  spec.keyAttributes = "*default";
-  spec.Set(&beta);
+  form.keyAttributes = "*default";
+  form.Set(&beta);
   EXPECT_FALSE(beta.HasImmediate("KeyAttributes"));
-  EXPECT_EQ(CodeOf([&] { spec.Set(nullptr); }), kAssertionFailed);
-  EXPECT_EQ(CodeOf([] { AdornmentSpec().Set(nullptr); }), kAssertionFailed);
+  EXPECT_EQ(CodeOf([&] { form.Set(nullptr); }), kAssertionFailed);
+  EXPECT_EQ(CodeOf([] { AdornmentForm().Set(nullptr); }), kAssertionFailed);
 }
 
-TEST_F(AbstractSpecTest, AnAdornmentsAlignmentAndNameColourComeAndGo) {
-  AdornmentSpec spec;
+TEST_F(AbstractFormTest, AnAdornmentsAlignmentAndNameColourComeAndGo) {
+  AdornmentForm form;
   Node& beta = Note("Beta");
   for (auto [code, text] : {std::pair{0, "Normal"}, {-2, "Left"}, {-1, "Right"}, {1, "Center"}}) {
-    spec.alignment = code;
-    EXPECT_EQ(spec.AlignmentString(), text);
+    form.alignment = code;
+    EXPECT_EQ(form.AlignmentString(), text);
   }
-  spec.alignment = 1;
-  spec.nameColor = "red";
-  spec.Set(&beta);
+  form.alignment = 1;
+  form.nameColor = "red";
+  form.Set(&beta);
   EXPECT_EQ(beta.GetString("NameAlignment"), "Center");
   EXPECT_EQ(beta.GetString("NameColor"), "red");
-  spec.alignment = 0;
-  spec.nameColor = "automatic";
-  spec.Set(&beta);
+  form.alignment = 0;
+  form.nameColor = "automatic";
+  form.Set(&beta);
   EXPECT_FALSE(beta.HasImmediate("NameAlignment"));
   EXPECT_FALSE(beta.HasImmediate("NameColor"));
 }

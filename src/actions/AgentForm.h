@@ -1,25 +1,25 @@
-// The spec of an agent: its name, query (which two query builders can write),
+// The form of an agent: its name, query (which two query builders can write),
 // action, sorting, colour, priority and flags, filled in by the agent dialog
 // and written into the agent by the make and modify actions.
 #pragma once
 
 #include <string>
 
-#include "actions/AbstractSpec.h"
+#include "actions/AbstractForm.h"
 #include "model/seams/CreationSettings.h"
 
-class AgentSpec : public AbstractSpec, public AgentCreationSpec {
+class AgentForm : public AbstractForm, public AgentCreationSpec {
  public:
   static constexpr ResIDT WindowID = 241;
 
   // A new agent from the document's defaults.
-  explicit AgentSpec(Hypertext* document);
+  explicit AgentForm(Hypertext* document);
   // The agent as it stands, for editing it.
-  explicit AgentSpec(Node* agent);
+  explicit AgentForm(Node* agent);
 
   bool Ask(Hypertext* document) override;
   virtual void DoChoosePrototype(PDialog& dialog, Node* chosen);
-  // Writes the spec into the agent; 'asrt' for null.
+  // Writes the form into the agent; 'asrt' for null.
   void Set(Node* agent) const;
 
   void SetName(const std::string& text) override { name = text; }

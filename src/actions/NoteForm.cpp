@@ -1,6 +1,6 @@
-#include "actions/NodeSpec.h"
+#include "actions/NoteForm.h"
 
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/SetList.h"
@@ -12,7 +12,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
-using namespace spec_panes;
+using namespace form_panes;
 
 namespace {
 constexpr const char* kDefaultKeys = "*default";
@@ -35,7 +35,7 @@ void FillKeyAttributesMenu(LBevelButton& button, Hypertext* document, const std:
 }
 }  // namespace
 
-NodeSpec::NodeSpec(Hypertext* document) {
+NoteForm::NoteForm(Hypertext* document) {
   if (document == nullptr) return;
   name = document->GetDefaultValueOf("Name");
   onAdd = document->GetDefaultValueOf("OnAdd");
@@ -50,7 +50,7 @@ NodeSpec::NodeSpec(Hypertext* document) {
   isPrototype = ToBoolean(document->GetDefaultValueOf("IsPrototype"));
 }
 
-NodeSpec::NodeSpec(Node* edited) : note(ThrowIfNil(edited, "a note spec needs a note")) {
+NoteForm::NoteForm(Node* edited) : note(ThrowIfNil(edited, "a note form needs a note")) {
   name = note->Name();
   onAdd = note->GetString("OnAdd");
   displayExpression = note->GetString("DisplayExpression");
@@ -69,8 +69,8 @@ NodeSpec::NodeSpec(Node* edited) : note(ThrowIfNil(edited, "a note spec needs a 
   isPrototype = note->CanBePrototype();
 }
 
-bool NodeSpec::Ask(Hypertext* document) {
-  PDialog dialog(SpecWindows::kNoteDialog, LCommander::GetTarget());
+bool NoteForm::Ask(Hypertext* document) {
+  PDialog dialog(FormWindows::kNoteDialog, LCommander::GetTarget());
   dialog.SetDescriptor(note != nullptr ? "Rename" : "Create note");
   PlaceDialog(dialog, document);
   Fill(dialog, document);
@@ -92,7 +92,7 @@ bool NodeSpec::Ask(Hypertext* document) {
   }
 }
 
-void NodeSpec::Fill(PDialog& dialog, Hypertext* document) {
+void NoteForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetEditText(kName, name);
   dialog.SetEditText(kOnAdd, onAdd);
   dialog.SetEditText(kDisplayExpression, displayExpression);
@@ -113,7 +113,7 @@ void NodeSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SelectAll(kName);
 }
 
-void NodeSpec::ChooseKeyAttribute(PDialog& dialog, Hypertext* document) {
+void NoteForm::ChooseKeyAttribute(PDialog& dialog, Hypertext* document) {
   auto* button = dialog.Get<LBevelButton>(kKeyAttributes);
   if (button == nullptr) return;
   const int item = button->GetCurrentMenuItem();
@@ -130,13 +130,13 @@ void NodeSpec::ChooseKeyAttribute(PDialog& dialog, Hypertext* document) {
   FillKeyAttributesMenu(*button, document, keyAttributes);
 }
 
-bool NodeSpec::Validate(PDialog& dialog, Hypertext* document) const {
+bool NoteForm::Validate(PDialog& dialog, Hypertext* document) const {
   if (!ValidateAction(document, dialog.GetEditText(kOnAdd))) return Refuse(dialog, kOnAdd);
   if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
   return true;
 }
 
-void NodeSpec::Read(PDialog& dialog) {
+void NoteForm::Read(PDialog& dialog) {
   name = dialog.GetEditText(kName);
   color = ColorChoice(dialog, kColor, color);
   onAdd = dialog.GetEditText(kOnAdd);
@@ -159,7 +159,7 @@ void NodeSpec::Read(PDialog& dialog) {
   }
 }
 
-void NodeSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
+void NoteForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   prototype = chosen;
   AdaptToPrototype(dialog, chosen, "OnAdd", onAdd, kOnAdd);
   AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
@@ -175,8 +175,8 @@ void NodeSpec::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   AdaptToPrototype(dialog, chosen, "IsTemplate", isTemplate, kIsTemplate);
 }
 
-void NodeSpec::Set(Node* target) const {
-  ThrowIfNot(target != nullptr, "writing a note spec into no note");
+void NoteForm::Set(Node* target) const {
+  ThrowIfNot(target != nullptr, "writing a note form into no note");
   target->SetName(name);
   for (const auto& [attribute, value] :
        {std::pair<const char*, const std::string&>{"OnAdd", onAdd},

@@ -1,4 +1,4 @@
-// The spec of an ordinary note: its name, actions, display expression, colour,
+// The form of an ordinary note: its name, actions, display expression, colour,
 // sorting, key attributes and flags, filled in by the note dialog ("Create
 // note" for a new note, "Rename" for an existing one) and written into the note
 // by the make and modify actions.
@@ -6,22 +6,22 @@
 
 #include <string>
 
-#include "actions/AbstractSpec.h"
+#include "actions/AbstractForm.h"
 #include "model/notes/NoteSettings.h"
 #include "model/seams/CreationSettings.h"
 
-class NodeSpec : public AbstractSpec, public NoteCreationSpec, public NoteSettings {
+class NoteForm : public AbstractForm, public NoteCreationSpec, public NoteSettings {
  public:
   // A new note from the document's defaults.
-  explicit NodeSpec(Hypertext* document);
+  explicit NoteForm(Hypertext* document);
   // The note as it stands, for editing it.
-  explicit NodeSpec(Node* note);
+  explicit NoteForm(Node* note);
 
-  // Runs the note dialog; true after a valid OK, with the spec updated.
+  // Runs the note dialog; true after a valid OK, with the form updated.
   bool Ask(Hypertext* document) override;
   // Called when the prototype pop-up changes.
   virtual void DoChoosePrototype(PDialog& dialog, Node* chosen);
-  // Writes the spec into the note; 'asrt' for null.
+  // Writes the form into the note; 'asrt' for null.
   void Set(Node* note) const override;
 
   // What the document model reads and sets.

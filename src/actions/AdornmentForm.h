@@ -1,4 +1,4 @@
-// The spec of an adornment: its colour, name with its own colour and
+// The form of an adornment: its colour, name with its own colour and
 // alignment, Lock and Sticky, and the query, actions and sorting of an
 // adornment that gathers notes, filled in by the adornment dialog and written
 // into the adornment by the make and modify actions.
@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "actions/AbstractSpec.h"
+#include "actions/AbstractForm.h"
 #include "model/adornments/AdornmentSettings.h"
 #include "model/seams/CreationSettings.h"
 
-class AdornmentSpec : public AbstractSpec, public AdornmentCreationSpec, public AdornmentSettings {
+class AdornmentForm : public AbstractForm, public AdornmentCreationSpec, public AdornmentSettings {
  public:
   static constexpr ResIDT windowID = 245;
   // The colour last chosen in the dialog; "blue" until then. Nothing reads it
@@ -18,12 +18,12 @@ class AdornmentSpec : public AbstractSpec, public AdornmentCreationSpec, public 
   static std::string lastColor;
 
   // A new adornment.
-  AdornmentSpec() = default;
+  AdornmentForm() = default;
   // The adornment as it stands, for editing it.
-  explicit AdornmentSpec(Node* adornment);
+  explicit AdornmentForm(Node* adornment);
 
   bool Ask(Hypertext* document) override;
-  // Writes the spec into the adornment in one batch of notices; 'asrt' for null.
+  // Writes the form into the adornment in one batch of notices; 'asrt' for null.
   void Set(Node* adornment) const override;
   // "Normal", "Left", "Right" or "Center" for the alignment code.
   virtual std::string AlignmentString() const;
@@ -40,7 +40,7 @@ class AdornmentSpec : public AbstractSpec, public AdornmentCreationSpec, public 
   int alignment = 0;
   bool locked = false;
   bool sticky = false;
-  // Whether the spec was built from an adornment.
+  // Whether the form was built from an adornment.
   bool editing = false;
   std::string query;
   long priority = 1;

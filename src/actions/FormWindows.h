@@ -1,13 +1,13 @@
-// The dialogs of the creation specs: the note dialog (219), the agent dialog
+// The dialogs of the creation forms: the note dialog (219), the agent dialog
 // (241) and the adornment dialog (245), registered by number with the panes
-// each spec finds by these IDs. Every control broadcasts its own pane ID, so
+// each form finds by these IDs. Every control broadcasts its own pane ID, so
 // the dialog's loop hears which one changed.
 #pragma once
 
 #include "framework/commanders/Commands.h"
 #include "framework/panes/PaneTypes.h"
 
-namespace spec_panes {
+namespace form_panes {
 // Text fields.
 constexpr PaneIDT kName = 1;
 constexpr PaneIDT kOnAdd = 2;
@@ -40,9 +40,9 @@ constexpr PaneIDT kKeyAttributes = 30;
 // The query builders.
 constexpr PaneIDT kFirstBuilder = 40;
 constexpr PaneIDT kSecondBuilder = 41;
-}  // namespace spec_panes
+}  // namespace form_panes
 
-class SpecWindows {
+class FormWindows {
  public:
   static constexpr ResIDT kNoteDialog = 219;
   static constexpr ResIDT kAgentDialog = 241;

@@ -1,10 +1,10 @@
-// The common base of the creation specs: what the user fills in when making or
+// The common base of the creation forms: what the user fills in when making or
 // editing a note, an agent or an adornment. It holds the chosen prototype, the
 // prototypes the dialog offers and the IsPrototype flag, and the rules every
-// spec follows: a value is written into a note only where it differs from what
-// the note would inherit from the spec's prototype (or the document's
+// form follows: a value is written into a note only where it differs from what
+// the note would inherit from the form's prototype (or the document's
 // default), and a chosen prototype carries its values into the dialog's fields.
-// Specs are copied by value; their note references are plain pointers into
+// Forms are copied by value; their note references are plain pointers into
 // the document.
 #pragma once
 
@@ -21,12 +21,12 @@ class Node;
 class PDialog;
 class QueryPane;
 
-class AbstractSpec {
+class AbstractForm {
  public:
-  AbstractSpec() = default;
-  AbstractSpec(const AbstractSpec&) = default;
-  AbstractSpec& operator=(const AbstractSpec&) = default;
-  virtual ~AbstractSpec() = default;
+  AbstractForm() = default;
+  AbstractForm(const AbstractForm&) = default;
+  AbstractForm& operator=(const AbstractForm&) = default;
+  virtual ~AbstractForm() = default;
 
   // Writes one attribute unless the note would inherit that value anyway; a
   // local value equal to the inherited one is then removed, one already equal
@@ -59,7 +59,7 @@ class AbstractSpec {
 
  protected:
   // What a chosen prototype carries into a text field, a check box or a
-  // pop-up: when a prototype was chosen and its value differs from the spec's
+  // pop-up: when a prototype was chosen and its value differs from the form's
   // field, the field takes it and the control shows it.
   virtual void AdaptToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
                                 std::string& field, PaneIDT control) const;
@@ -68,7 +68,7 @@ class AbstractSpec {
   virtual void AdaptPopupToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
                                      std::string& field, PaneIDT control) const;
 
-  // The dialog conventions the three specs share.
+  // The dialog conventions the three forms share.
   //
   // Places the dialog where the last one of these closed, or at first where
   // the document's preferences ("RenameWindowX", "RenameWindowY") say.
@@ -118,7 +118,7 @@ class AbstractSpec {
   inline static std::int32_t sLastH = kNoPlace;
   inline static std::int32_t sLastV = kNoPlace;
 
-  // What the note inherits: the spec's prototype's value, else the document's
+  // What the note inherits: the form's prototype's value, else the document's
   // default.
   std::string InheritedText(Node* note, const std::string& attribute) const;
   bool InheritedBoolean(Node* note, const std::string& attribute) const;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "EditedDocument.h"
-#include "actions/AdornmentSpec.h"
-#include "actions/CreationSpecs.h"
+#include "actions/AdornmentForm.h"
+#include "actions/CreationForms.h"
 #include "actions/QueryPane.h"
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace spec_panes;
+using namespace form_panes;
 using edited_document::Difference;
 using edited_document::EditedDocument;
 using edited_document::Masked;
@@ -126,7 +126,7 @@ class SpecDialogTest : public EditedDocument {
 };
 
 TEST_F(SpecDialogTest, TheDocumentInstallsTheProgramsCreationDialogs) {
-  EXPECT_NE(dynamic_cast<CreationSpecs*>(CreationDialogs::Installed()), nullptr);
+  EXPECT_NE(dynamic_cast<CreationForms*>(CreationDialogs::Installed()), nullptr);
 }
 
 TEST_F(SpecDialogTest, ANoteMadeThroughItsDialogHoldsWhatTheDialogShowed) {
@@ -253,7 +253,7 @@ TEST_F(SpecDialogTest, AnAdornmentIsMadeAndChanged) {
   EXPECT_FALSE(zone.HasImmediate("NameColor"));
   EXPECT_TRUE(zone.IsSticky());
   EXPECT_EQ(zone.GetString("Color"), "green");
-  EXPECT_EQ(AdornmentSpec::lastColor, "green");
+  EXPECT_EQ(AdornmentForm::lastColor, "green");
   UndoesAndRedoes(made, "Undo Adornment Changes");
 }
 

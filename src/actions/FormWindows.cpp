@@ -1,4 +1,4 @@
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 #include "framework/panes/PaneResources.h"
 #include "framework/windows/LDialogBox.h"
 
-using namespace spec_panes;
+using namespace form_panes;
 
 namespace {
 constexpr std::int32_t kLabelLeft = 12;
@@ -193,7 +193,7 @@ void RegisterDialog(ResIDT id, const char* title, std::int32_t rows, PaneBuilder
 }
 }  // namespace
 
-void SpecWindows::Register() {
+void FormWindows::Register() {
   URegistrar::RegisterClass<QueryPane>(QueryPane::class_ID);
   RegisterDialog(kNoteDialog, "Create note", 12, BuildNoteDialog);
   RegisterDialog(kAgentDialog, "Agent", 15, BuildAgentDialog);

@@ -1,4 +1,4 @@
-#include "actions/AbstractSpec.h"
+#include "actions/AbstractForm.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +20,7 @@
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/values/AAValue.h"
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 
 namespace {
 // The item of a prototype pop-up that stands for the first prototype.
@@ -38,26 +38,26 @@ bool ReadsAsNumber(const std::string& text, double& number) {
 }
 }  // namespace
 
-std::string AbstractSpec::InheritedText(Node* note, const std::string& attribute) const {
+std::string AbstractForm::InheritedText(Node* note, const std::string& attribute) const {
   if (prototype != nullptr) return prototype->GetString(attribute);
   Hypertext* document = note->GetHypertext();
   return document != nullptr ? document->GetDefaultValueOf(attribute) : std::string();
 }
 
-bool AbstractSpec::InheritedBoolean(Node* note, const std::string& attribute) const {
+bool AbstractForm::InheritedBoolean(Node* note, const std::string& attribute) const {
   if (prototype != nullptr) return prototype->GetBoolean(attribute);
   return note->GetDefaultAsBoolean(attribute);
 }
 
 // A default that is no number inherits 0.
-long AbstractSpec::InheritedLong(Node* note, const std::string& attribute) const {
+long AbstractForm::InheritedLong(Node* note, const std::string& attribute) const {
   if (prototype != nullptr) return prototype->GetLong(attribute);
   Hypertext* document = note->GetHypertext();
   if (document == nullptr) return 0;
   return std::strtol(document->GetDefaultValueOf(attribute).c_str(), nullptr, 10);
 }
 
-void AbstractSpec::SetIfNotInherited(Node* note, const std::string& attribute,
+void AbstractForm::SetIfNotInherited(Node* note, const std::string& attribute,
                                      const std::string& value) const {
   if (value != InheritedText(note, attribute)) {
     note->Set(attribute, value);
@@ -66,7 +66,7 @@ void AbstractSpec::SetIfNotInherited(Node* note, const std::string& attribute,
   }
 }
 
-void AbstractSpec::SetIfNotInherited(Node* note, const std::string& attribute, bool value) const {
+void AbstractForm::SetIfNotInherited(Node* note, const std::string& attribute, bool value) const {
   const bool inherited = InheritedBoolean(note, attribute);
   if (value != inherited) {
     note->SetBoolean(attribute, value);
@@ -75,7 +75,7 @@ void AbstractSpec::SetIfNotInherited(Node* note, const std::string& attribute, b
   }
 }
 
-void AbstractSpec::SetIfNotInheritedInt(Node* note, const std::string& attribute,
+void AbstractForm::SetIfNotInheritedInt(Node* note, const std::string& attribute,
                                         long value) const {
   const long inherited = InheritedLong(note, attribute);
   if (value != inherited) {
@@ -88,17 +88,17 @@ void AbstractSpec::SetIfNotInheritedInt(Node* note, const std::string& attribute
   }
 }
 
-bool AbstractSpec::ToBoolean(const std::string& text) const {
+bool AbstractForm::ToBoolean(const std::string& text) const {
   return !(text.empty() || text == "false" || text == "False");
 }
 
-bool AbstractSpec::HasImmediate(const Node* note, const std::string& attribute) const {
+bool AbstractForm::HasImmediate(const Node* note, const std::string& attribute) const {
   return note != nullptr && note->HasImmediate(attribute);
 }
 
 // Text that does not compile may throw; it is as invalid as text that compiles
 // to nothing usable.
-bool AbstractSpec::ValidateAction(Hypertext* document, const std::string& text) const {
+bool AbstractForm::ValidateAction(Hypertext* document, const std::string& text) const {
   if (text.empty()) return true;
   try {
     const std::unique_ptr<Action> action = Action::Create(document, text);
@@ -108,7 +108,7 @@ bool AbstractSpec::ValidateAction(Hypertext* document, const std::string& text) 
   }
 }
 
-bool AbstractSpec::ValidateQuery(Hypertext*, const std::string& text) const {
+bool AbstractForm::ValidateQuery(Hypertext*, const std::string& text) const {
   if (text.empty()) return true;
   try {
     const std::unique_ptr<AAValue> query = Action::Parse(text, true);
@@ -118,16 +118,16 @@ bool AbstractSpec::ValidateQuery(Hypertext*, const std::string& text) const {
   }
 }
 
-NodeVector AbstractSpec::BuildPrototypeMenu(Hypertext* document, Node* currentPrototype,
+NodeVector AbstractForm::BuildPrototypeMenu(Hypertext* document, Node* currentPrototype,
                                             Node* note, LMenuController& menu) {
   return PrototypeMenu::BuildPopup(document, currentPrototype, note, menu);
 }
 
-void AbstractSpec::SetPrototype(Node* note, Node* prototype) {
+void AbstractForm::SetPrototype(Node* note, Node* prototype) {
   if (note != nullptr) note->SetPrototype(prototype, true);
 }
 
-void AbstractSpec::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
+void AbstractForm::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
                                     std::string& field, PaneIDT control) const {
   if (chosen == nullptr) return;
   const std::string value = chosen->GetString(attribute);
@@ -136,7 +136,7 @@ void AbstractSpec::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::st
   dialog.SetEditText(control, field);
 }
 
-void AbstractSpec::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
+void AbstractForm::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::string& attribute,
                                     bool& field, PaneIDT control) const {
   if (chosen == nullptr) return;
   const bool value = chosen->GetBoolean(attribute);
@@ -145,7 +145,7 @@ void AbstractSpec::AdaptToPrototype(PDialog& dialog, Node* chosen, const std::st
   dialog.SetCheckbox(control, field);
 }
 
-void AbstractSpec::AdaptPopupToPrototype(PDialog& dialog, Node* chosen,
+void AbstractForm::AdaptPopupToPrototype(PDialog& dialog, Node* chosen,
                                          const std::string& attribute, std::string& field,
                                          PaneIDT control) const {
   if (chosen == nullptr) return;
@@ -157,7 +157,7 @@ void AbstractSpec::AdaptPopupToPrototype(PDialog& dialog, Node* chosen,
 
 // The document's preferences give the first place; the preferences offer no
 // way to write it back, so later dialogs open where the last one closed.
-void AbstractSpec::PlaceDialog(PDialog& dialog, Hypertext* document) {
+void AbstractForm::PlaceDialog(PDialog& dialog, Hypertext* document) {
   if (sLastH != kNoPlace || sLastV != kNoPlace) {
     dialog.SetWindowPosition(sLastH, sLastV);
   } else if (document != nullptr) {
@@ -167,27 +167,27 @@ void AbstractSpec::PlaceDialog(PDialog& dialog, Hypertext* document) {
   }
 }
 
-void AbstractSpec::RecordPlace(PDialog& dialog) {
+void AbstractForm::RecordPlace(PDialog& dialog) {
   dialog.RecordWindowPosition(sLastH, sLastV);
 }
 
-void AbstractSpec::FillPrototypePopup(PDialog& dialog, Hypertext* document, Node* note) {
-  LPopupButton* popup = dialog.GetPopupButton(spec_panes::kPrototype);
+void AbstractForm::FillPrototypePopup(PDialog& dialog, Hypertext* document, Node* note) {
+  LPopupButton* popup = dialog.GetPopupButton(form_panes::kPrototype);
   if (popup == nullptr) return;
   prototypeList = BuildPrototypeMenu(document, prototype, note, *popup);
   if (popup->GetCurrentMenuItem() == 0) popup->SetCurrentMenuItem(1);
 }
 
-Node* AbstractSpec::PrototypeAt(int item) const {
+Node* AbstractForm::PrototypeAt(int item) const {
   const int index = item - kFirstPrototypeItem;
   if (index < 0 || index >= int(prototypeList.size())) return nullptr;
   return prototypeList[index];
 }
 
-void AbstractSpec::FillSortPopups(PDialog& dialog, Hypertext* document, const std::string& sort,
+void AbstractForm::FillSortPopups(PDialog& dialog, Hypertext* document, const std::string& sort,
                                   const std::string& sortAlso, const std::string& sortTransform,
                                   const std::string& sortAlsoTransform) {
-  using namespace spec_panes;
+  using namespace form_panes;
   for (PaneIDT id : {kSort, kSortAlso}) {
     LPopupButton* popup = dialog.GetPopupButton(id);
     if (popup == nullptr || document == nullptr) continue;
@@ -200,12 +200,12 @@ void AbstractSpec::FillSortPopups(PDialog& dialog, Hypertext* document, const st
   dialog.SelectPopupButtonChoice(kSortAlsoTransform, sortAlsoTransform);
 }
 
-std::string AbstractSpec::SortChoice(PDialog& dialog, PaneIDT popup) {
+std::string AbstractForm::SortChoice(PDialog& dialog, PaneIDT popup) {
   const std::string choice = dialog.GetPopupButtonChoice(popup);
   return choice == "don't sort" ? std::string() : choice;
 }
 
-void AbstractSpec::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* document,
+void AbstractForm::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* document,
                                   const std::string& color, bool automatic, bool transparent) {
   LPopupButton* popup = dialog.GetPopupButton(id);
   if (popup == nullptr) return;
@@ -230,56 +230,56 @@ void AbstractSpec::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* docume
   popup->SetCurrentMenuItem(custom);
 }
 
-std::string AbstractSpec::ColorChoice(PDialog& dialog, PaneIDT popup,
+std::string AbstractForm::ColorChoice(PDialog& dialog, PaneIDT popup,
                                       const std::string& previous) {
   const std::string choice = dialog.GetPopupButtonChoice(popup);
   return choice == "custom" || choice.empty() ? previous : choice;
 }
 
-int AbstractSpec::PriorityItem(long priority) {
+int AbstractForm::PriorityItem(long priority) {
   for (int item = 1; item <= int(std::size(kPriorities)); ++item) {
     if (kPriorities[item - 1] == priority) return item;
   }
   return 0;
 }
 
-long AbstractSpec::PriorityOf(int item) {
+long AbstractForm::PriorityOf(int item) {
   return item >= 1 && item <= int(std::size(kPriorities)) ? kPriorities[item - 1] : 1;
 }
 
-void AbstractSpec::SetUpBuilders(PDialog& dialog, Hypertext* document) {
-  for (PaneIDT id : {spec_panes::kFirstBuilder, spec_panes::kSecondBuilder}) {
+void AbstractForm::SetUpBuilders(PDialog& dialog, Hypertext* document) {
+  for (PaneIDT id : {form_panes::kFirstBuilder, form_panes::kSecondBuilder}) {
     QueryPane* builder = dialog.Get<QueryPane>(id);
     if (builder == nullptr) continue;
     builder->BuildAttributeMenu(document);
     builder->AddListener(&dialog);
   }
-  dialog.ShowPane(spec_panes::kSecondBuilder, false);
+  dialog.ShowPane(form_panes::kSecondBuilder, false);
 }
 
-QueryPane* AbstractSpec::RewriteQuery(PDialog& dialog) {
-  const int combination = dialog.GetCurrentMenuItem(spec_panes::kCombination);
-  dialog.ShowPane(spec_panes::kSecondBuilder, combination > 1);
-  QueryPane* first = dialog.Get<QueryPane>(spec_panes::kFirstBuilder);
-  QueryPane* second = combination > 1 ? dialog.Get<QueryPane>(spec_panes::kSecondBuilder) : nullptr;
+QueryPane* AbstractForm::RewriteQuery(PDialog& dialog) {
+  const int combination = dialog.GetCurrentMenuItem(form_panes::kCombination);
+  dialog.ShowPane(form_panes::kSecondBuilder, combination > 1);
+  QueryPane* first = dialog.Get<QueryPane>(form_panes::kFirstBuilder);
+  QueryPane* second = combination > 1 ? dialog.Get<QueryPane>(form_panes::kSecondBuilder) : nullptr;
   if (first == nullptr) return nullptr;
   for (QueryPane* builder : {first, second}) {
     if (builder != nullptr && !builder->CanWrite()) return builder;
   }
   std::string query = first->Get();
   if (second != nullptr) query += (combination == 2 ? "&" : "|") + second->Get();
-  dialog.SetEditText(spec_panes::kQuery, query);
+  dialog.SetEditText(form_panes::kQuery, query);
   return nullptr;
 }
 
-bool AbstractSpec::AcceptBuilders(QueryPane* refused) {
+bool AbstractForm::AcceptBuilders(QueryPane* refused) {
   if (refused == nullptr) return true;
   warn(QueryPane::kUnwritable);
   refused->ActivateText();
   return false;
 }
 
-bool AbstractSpec::Refuse(PDialog& dialog, PaneIDT field) {
+bool AbstractForm::Refuse(PDialog& dialog, PaneIDT field) {
   dialog.SelectAll(field);
   dialog.SwitchTargetTo(field);
   return false;

@@ -1,5 +1,5 @@
 // The program's creation dialogs behind the model's CreationDialogs seam: note,
-// agent and adornment specs that ask through their dialogs.
+// agent and adornment forms that ask through their dialogs.
 #pragma once
 
 #include <memory>
@@ -7,17 +7,17 @@
 
 #include "model/seams/CreationDialogs.h"
 
-class CreationSpecs : public CreationDialogs {
+class CreationForms : public CreationDialogs {
  public:
   // Registers the dialogs and installs these creation dialogs; InstallUnless
   // leaves ones already installed (a test's) in place.
   static void Install();
   static void InstallUnlessInstalled();
 
-  // A note spec from the document's defaults, with its default prototype.
+  // A note form from the document's defaults, with its default prototype.
   std::unique_ptr<NoteCreationSpec> NoteSpec(Hypertext* document) override;
-  std::unique_ptr<AgentCreationSpec> AgentSpec(Hypertext* document) override;
-  std::unique_ptr<AdornmentCreationSpec> AdornmentSpec() override;
+  std::unique_ptr<AgentCreationSpec> AgentForm(Hypertext* document) override;
+  std::unique_ptr<AdornmentCreationSpec> AdornmentForm() override;
   // Empty until the Find window keeps its last query here.
   std::string LastFindQuery() const override { return {}; }
 };

@@ -1,7 +1,7 @@
-#include "actions/AdornmentSpec.h"
+#include "actions/AdornmentForm.h"
 
 #include "actions/QueryPane.h"
-#include "actions/SpecWindows.h"
+#include "actions/FormWindows.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LCommander.h"
@@ -9,9 +9,9 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
-using namespace spec_panes;
+using namespace form_panes;
 
-std::string AdornmentSpec::lastColor = "blue";
+std::string AdornmentForm::lastColor = "blue";
 
 namespace {
 int AlignmentOf(const std::string& text) {
@@ -22,8 +22,8 @@ int AlignmentOf(const std::string& text) {
 }
 }  // namespace
 
-AdornmentSpec::AdornmentSpec(Node* adornment)
-    : note(ThrowIfNil(adornment, "an adornment spec needs an adornment")), editing(true) {
+AdornmentForm::AdornmentForm(Node* adornment)
+    : note(ThrowIfNil(adornment, "an adornment form needs an adornment")), editing(true) {
   color = adornment->UsesDefault("Color") ? "normal" : adornment->GetString("Color");
   name = adornment->Name();
   nameColor = adornment->GetString("NameColor");
@@ -45,7 +45,7 @@ AdornmentSpec::AdornmentSpec(Node* adornment)
   isPrototype = adornment->CanBePrototype();
 }
 
-std::string AdornmentSpec::AlignmentString() const {
+std::string AdornmentForm::AlignmentString() const {
   switch (alignment) {
     case -2:
       return "Left";
@@ -58,11 +58,11 @@ std::string AdornmentSpec::AlignmentString() const {
   }
 }
 
-bool AdornmentSpec::UsesDefaultValue(const Node* target, const std::string& attribute) const {
+bool AdornmentForm::UsesDefaultValue(const Node* target, const std::string& attribute) const {
   return target != nullptr && target->UsesDefault(attribute);
 }
 
-bool AdornmentSpec::Ask(Hypertext* document) {
+bool AdornmentForm::Ask(Hypertext* document) {
   PDialog dialog(windowID, LCommander::GetTarget());
   PlaceDialog(dialog, document);
   if (!editing && document != nullptr && document->Root() != nullptr) {
@@ -90,7 +90,7 @@ bool AdornmentSpec::Ask(Hypertext* document) {
   }
 }
 
-void AdornmentSpec::Fill(PDialog& dialog, Hypertext* document) {
+void AdornmentForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetEditText(kName, name);
   dialog.SetEditText(kQuery, query);
   dialog.SetEditText(kOnAdd, onAdd);
@@ -114,14 +114,14 @@ void AdornmentSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SelectAll(kName);
 }
 
-bool AdornmentSpec::Validate(PDialog& dialog, Hypertext* document) const {
+bool AdornmentForm::Validate(PDialog& dialog, Hypertext* document) const {
   if (!ValidateQuery(document, dialog.GetEditText(kQuery))) return Refuse(dialog, kQuery);
   if (!ValidateAction(document, dialog.GetEditText(kOnAdd))) return Refuse(dialog, kOnAdd);
   if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
   return true;
 }
 
-void AdornmentSpec::Read(PDialog& dialog) {
+void AdornmentForm::Read(PDialog& dialog) {
   color = ColorChoice(dialog, kColor, color);
   name = dialog.GetEditText(kName);
   nameColor = ColorChoice(dialog, kNameColor, nameColor);
@@ -142,7 +142,7 @@ void AdornmentSpec::Read(PDialog& dialog) {
   priority = PriorityOf(dialog.GetCurrentMenuItem(kPriority));
 }
 
-void AdornmentSpec::DoChoosePrototype(PDialog& dialog, Hypertext*, Node* chosen) {
+void AdornmentForm::DoChoosePrototype(PDialog& dialog, Hypertext*, Node* chosen) {
   prototype = chosen;
   dialog.SelectPopupButtonChoice(kColor, std::string("normal"));
   AdaptToPrototype(dialog, chosen, "OnAdd", onAdd, kOnAdd);
@@ -157,8 +157,8 @@ void AdornmentSpec::DoChoosePrototype(PDialog& dialog, Hypertext*, Node* chosen)
   AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
 }
 
-void AdornmentSpec::Set(Node* adornment) const {
-  ThrowIfNot(adornment != nullptr, "writing an adornment spec into no adornment");
+void AdornmentForm::Set(Node* adornment) const {
+  ThrowIfNot(adornment != nullptr, "writing an adornment form into no adornment");
   StChanges batch(adornment);
   if (adornment->GetString("Color") != color) adornment->SetColor(color);
   adornment->SetName(name);
