@@ -48,6 +48,14 @@ bool LApplication::IsIdleTimerActive() const {
   return idleTimer_->isActive();
 }
 
+void LApplication::PauseIdleTime(bool paused) {
+  if (paused) {
+    idleTimer_->stop();
+  } else if (!quitting_) {
+    idleTimer_->start();
+  }
+}
+
 void LApplication::SpendIdleTime() {
   if (inIdleTime_) return;
   struct InIdleTime {

@@ -32,6 +32,9 @@ class LApplication : public LCommander {
 
   LMenuBar* GetMenuBar() const { return menuBar_.get(); }
   bool IsIdleTimerActive() const;
+  // Holds idle time back (and lets it go again) while a long operation lets
+  // the desktop's events in, so that no periodical runs in the middle of it.
+  void PauseIdleTime(bool paused);
 
   // One idle pass, as the idle timer makes it: the repeaters, the idlers, and
   // the menus' status when it was marked for updating. A pass that starts

@@ -1,0 +1,261 @@
+// The application's construction, start-up and quitting.
+#include "app/TovraApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "actions/ActionTexts.h"
+#include "actions/ApplicationColorMenus.h"
+#include "actions/CreationForms.h"
+#include "app/ApplicationMenus.h"
+#include "app/CFontPopupMenu.h"
+#include "app/CHelpMenuAttachment.h"
+#include "app/HypertextTips.h"
+#include "app/PlacardExportProgress.h"
+#include "app/StartupWizard.h"
+#include "app/TipWindow.h"
+#include "app/TransparentCicnButton.h"
+#include "app/UserGuide.h"
+#include "document/TovraDoc.h"
+#include "document/TovraFormat.h"
+#include "export/exporters/ExportProgress.h"
+#include "foundation/files/FileList.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/Warn.h"
+#include "foundation/time/STime.h"
+#include "framework/commanders/EntryPoint.h"
+#include "framework/commanders/StringLists.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/profiles/LynxProfiles.h"
+#include "model/seams/NoteConfiguration.h"
+#include "palettes/Toolbar.h"
+#include "palettes/TovraToolbar.h"
+#include "prefs/About.h"
+#include "prefs/Config.h"
+#include "prefs/Prefs.h"
+#include "prefs/TovraPrefs.h"
+#include "textwindow/FontWindow.h"
+#include "textwindow/TovraTextSpace.h"
+#include "views/map/ColumnHeader.h"
+#include "views/text/TextMenu.h"
+
+TovraApp* TovraApp::sTheApplication = nullptr;
+std::unique_ptr<Config> TovraApp::sConfiguration;
+
+TovraApp::TovraApp()
+    : recentFiles_(std::make_unique<FileList>()), connections_(std::make_unique<QObject>()) {
+  FontWindow::Get();
+  std::srand(unsigned((STime::Ticks() & 0xFFFF) % 32767));
+  // A program without windows has no menus left to quit from. The check waits
+  // until the window that closed is gone; it goes with the application.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject* context = connections_.get();
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, context, [this, context] {
+    QTimer::singleShot(0, context, [this] { Guarded([this] { QuitWhenNoWindowIsLeft(); }); });
+  });
+  sTheApplication = this;
+}
+
+TovraApp::~TovraApp() {
+  connections_.reset();
+  // Documents go before the objects they may still reach.
+  const std::vector<LCommander*> subs = GetSubCommanders();
+  for (auto sub = subs.rbegin(); sub != subs.rend(); ++sub) delete *sub;
+  recentFiles_.reset();
+  // The placard's progress holds back this application's idle time.
+  ExportProgress::Install(nullptr);
+  if (sTheApplication == this) sTheApplication = nullptr;
+}
+
+Config* TovraApp::Configuration() {
+  return sConfiguration.get();
+}
+
+int TovraApp::Run(const std::vector<std::string>& files) {
+  if (!Start(files)) return 1;
+  if (IsQuitting()) return 0;
+  return QApplication::exec();
+}
+
+bool TovraApp::Start(const std::vector<std::string>& files) {
+  if (!PrepareToRun()) return false;
+  Guarded([&] {
+    if (files.empty()) {
+      StartUp();
+    } else {
+      OpenFiles(files);
+    }
+  });
+  startingUp_ = false;
+  QuitWhenNoWindowIsLeft();
+  return true;
+}
+
+void TovraApp::OpenFiles(const std::vector<std::string>& files) {
+  for (const std::string& path : files) {
+    Guarded([&] {
+      std::error_code error;
+      if (!std::filesystem::exists(path, error)) {
+        warn("Lorrimond cannot find the file \u201C" +
+             std::filesystem::path(path).filename().string() + "\u201D.");
+        return;
+      }
+      SFile file = SFile::FromPath(path);
+      OpenDocument(file);
+    });
+  }
+}
+
+void TovraApp::StartUp() {
+  switch (StartScreen()) {
+    case 0:
+    case kStartAsPreferred:
+      if (GetGlobalPrefs().reopenLastDocument) {
+        OpenLastDocument();
+      } else {
+        MakeNewDocument();
+      }
+      break;
+    case kStartLastDocument:
+      OpenLastDocument();
+      break;
+    case kStartQuit:
+      DoQuit(0);
+      break;
+    case kStartTutorial:
+      warn(kNoTutorials);
+      break;
+    case kStartChoose:
+      ChooseDocument();
+      break;
+    default:
+      break;
+  }
+}
+
+int TovraApp::StartScreen() {
+  StartupWizard wizard(this, this);
+  return wizard.Do();
+}
+
+void TovraApp::MakeMenuBar() {
+  ApplicationMenus::Register();
+  LApplication::MakeMenuBar();
+  ApplicationMenus::SetKeyEquivalents(*GetMenuBar());
+}
+
+void TovraApp::Initialize() {
+  Register();
+  CheckForConfigFiles();
+  if (sConfiguration == nullptr) sConfiguration = std::make_unique<Config>();
+  NoteConfiguration::SetUniqueValueLimit(sConfiguration->uniqueValueLimit);
+  InitializePreferences();
+  GetGlobalPrefs().FromPreferencesFile();
+  UpdateRecentFiles();
+  Prefs& prefs = GetGlobalPrefs();
+  if (prefs.toolbarVisible) {
+    ShowToolbar();
+    Toolbar::MoveTo(std::int16_t(prefs.toolbarX), std::int16_t(prefs.toolbarY));
+  }
+  windowMenu_.Initialize();
+  helpMenu_ = new CHelpMenuAttachment(kTutorialMenuID);
+  AddAttachment(helpMenu_, nullptr, true);
+  // The shared badge menu is made here (BadgeMenu::Initialize) once the map's menus exist.
+  ShowDailyTips();
+  // The shape menu is installed here with its icons (ShapeMenu) once the map's menus exist.
+  MakeUserFolders();
+}
+
+void TovraApp::Register() {
+  WireServices();
+  RegisterClasses();
+}
+
+// The seams the lower libraries ask through, filled with the program's own.
+void TovraApp::WireServices() {
+  TovraFormat::Install();
+  AgentActionLanguage::Install();
+  if (WordProfiles::Installed() == nullptr) WordProfiles::Install(std::make_unique<LynxProfiles>());
+  ApplicationColorMenus::Install();
+  CreationForms::Install();
+  ExportProgress::Install(std::make_unique<PlacardExportProgress>(TheApplication()));
+}
+
+void TovraApp::RegisterClasses() {
+  StringLists::Register(kApplicationNameList, {"Lorrimond"});
+  ActionTexts::Register();
+  TextMenu::Register();
+  ColumnHeader::Register();
+  TovraTextSpace::Register();
+  TipWindow::Register();
+  TovraToolbar::Register();
+  TransparentCicnButton::Register();
+  CFontPopupMenu::Register();
+  StartupWizard::Register();
+  About::Register({{{"Lorrimond User Guide", UserGuide::Address(UserGuide::kContents)},
+                    {"What\u2019s New", UserGuide::Address(UserGuide::kWhatsNew)},
+                    {"Tips for Experienced Users",
+                     UserGuide::Address(UserGuide::kExperiencedUsers)}}});
+}
+
+bool TovraApp::CheckForConfigFiles() {
+  if (SFile::ConfigFile("colors.xml").Exists()) return true;
+  warn(kConfigurationMissing);
+  return false;
+}
+
+void TovraApp::InitializePreferences() {
+  TovraPrefs::Initialize();
+}
+
+Prefs& TovraApp::GetGlobalPrefs() {
+  return Prefs::Get();
+}
+
+void TovraApp::MakeUserFolders() {
+  SFile old = SFile::UserFolder("Favorites");
+  if (old.Exists()) old.Rename("favorites");
+  if (!SFile::FavoriteFilesFolder().Exists()) SFile::CreateUserFolder("favorites");
+  if (!SFile::UserBadgeFolder().Exists()) SFile::CreateUserFolder("badges");
+  if (!SFile::BackupFolder().Exists()) SFile::CreateUserFolder("backups");
+}
+
+void TovraApp::ShowDailyTips() {
+  if (GetGlobalPrefs().dailyTip) HypertextTips::ShowDailyTip(this);
+}
+
+void TovraApp::ShowAboutBox() {
+  About::Show(GetTarget(), About::kAboutID, "");
+}
+
+bool TovraApp::AttemptQuitSelf(long saveOption) {
+  try {
+    if (Prefs::HasGlobalPrefs() && Toolbar::ToolbarIsVisible()) {
+      Prefs& prefs = Prefs::Get();
+      const SPoint where = Toolbar::Location();
+      prefs.toolbarX = where.h;
+      prefs.toolbarY = where.v;
+      prefs.ToPreferencesFile();
+    }
+  } catch (...) {
+  }
+  for (HypertextDoc* document : Documents()) {
+    auto* tovra = dynamic_cast<TovraDoc*>(document);
+    if (tovra != nullptr && !tovra->AttemptClose(true)) return false;
+  }
+  return LApplication::AttemptQuitSelf(saveOption);
+}
+
+// Quits (asking to save what changed) once no window is left to go on from.
+void TovraApp::QuitWhenNoWindowIsLeft() {
+  if (startingUp_ || IsQuitting()) return;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = widget->windowType();
+    if (widget->isVisible() && type != Qt::Tool && type != Qt::Popup && type != Qt::ToolTip) return;
+  }
+  DoQuit(0);
+}

@@ -1,0 +1,300 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/AppTest.h"
+#include "app/HypertextTips.h"
+#include "document/TovraDoc.h"
+#include "model/document/SelectionPolicy.h"
+#include "document/ListedView.h"
+#include "foundation/files/FileList.h"
+#include "foundation/files/SFile.h"
+#include "framework/windows/Window.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ShowsAWindow(const HypertextDoc& document) {
+  for (int i = 0; i < document.CountViews(); ++i) {
+    if (document.GetView(i)->GetWindow() != nullptr) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(AppTest, AFreshUserGetsTheUserFoldersTheStartScreenAndANewDocumentInAWindow) {
+  ClickOnStartScreen(StartupWizard::msg_AsPreferred);
+  ASSERT_TRUE(app_->Start({}));
+
+  EXPECT_TRUE(startScreenShown_);
+  for (const char* folder : {"favorites", "badges", "backups"}) {
+    EXPECT_TRUE(fs::is_directory(user_.UserData() / folder)) << folder;
+  }
+  const std::vector<HypertextDoc*> documents = Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_FALSE(documents[0]->IsSpecified());
+  EXPECT_TRUE(ShowsAWindow(*documents[0]));
+  EXPECT_FALSE(app_->IsQuitting());
+  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+}
+
+TEST_F(AppTest, TheTipOfTheDayShowsTheFirstTipFromTheUsersCopy) {
+  dialogs_->AnswerChooseFiles({});
+  ClickOnStartScreen(StartupWizard::msg_Choose);
+  ASSERT_TRUE(app_->Start({}));
+
+  HypertextTips* tips = nullptr;
+  for (HypertextDoc* document : app_->Documents()) {
+    if (document->IsTips()) tips = dynamic_cast<HypertextTips*>(document);
+  }
+  ASSERT_NE(tips, nullptr);
+  EXPECT_TRUE(fs::exists(user_.UserData() / HypertextTips::kFileName));
+  ASSERT_EQ(tips->CountViews(), 1);
+  EXPECT_EQ(tips->GetView(0)->Viewing(), tips->GetHypertext()->FirstNode());
+  EXPECT_TRUE(Documents().empty());
+}
+
+TEST_F(AppTest, WithoutTheStartScreenTheLastDocumentReopens) {
+  const fs::path last = CopyDocument("Projects.lrd", "Last.lrd");
+  WritePreferences([&](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.reopenLastDocument = true;
+    prefs.dailyTip = false;
+    FileList recent;
+    recent.Insert(last.string());
+    prefs.SaveRecentFiles(&recent);
+  });
+  ClickOnStartScreen(StartupWizard::msg_Quit);
+  ASSERT_TRUE(app_->Start({}));
+
+  EXPECT_FALSE(startScreenShown_);
+  const std::vector<HypertextDoc*> documents = Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_TRUE(documents[0]->SameFile(SFile::At(last)));
+  EXPECT_TRUE(ShowsAWindow(*documents[0]));
+}
+
+TEST_F(AppTest, WithoutTheStartScreenAMissingLastDocumentGivesANewOne) {
+  const fs::path last = CopyDocument("Projects.lrd", "Gone.lrd");
+  WritePreferences([&](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.reopenLastDocument = true;
+    prefs.dailyTip = false;
+    FileList recent;
+    recent.Insert(last.string());
+    prefs.SaveRecentFiles(&recent);
+  });
+  fs::remove(last);
+  ASSERT_TRUE(app_->Start({}));
+
+  const std::vector<HypertextDoc*> documents = Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_FALSE(documents[0]->IsSpecified());
+}
+
+TEST_F(AppTest, TheStartScreensCheckboxTurnsItOffForLaterStarts) {
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  auto* timer = new QTimer(timers_);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    StartupWizard* wizard = StartupWizard::Showing();
+    if (wizard == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    wizard->Get<LControl>(StartupWizard::kDontShowAgain)->SimulateHotSpotClick();
+    wizard->Get<LControl>(StartupWizard::msg_AsPreferred)->SimulateHotSpotClick();
+  });
+  timer->start();
+  ASSERT_TRUE(app_->Start({}));
+
+  EXPECT_FALSE(Prefs::Get().lorrimond5Wizard);
+  EXPECT_EQ(Documents().size(), 1u);
+}
+
+TEST_F(AppTest, OpeningADocumentClosesTheStartScreenAndOpensOnlyThatDocument) {
+  const fs::path file = CopyDocument("Projects.lrd", "Dropped.lrd");
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  auto* timer = new QTimer(timers_);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [this, timer, file] {
+    if (StartupWizard::Showing() == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    app_->OpenFiles({file.string()});
+  });
+  timer->start();
+  ASSERT_TRUE(app_->Start({}));
+
+  const std::vector<HypertextDoc*> documents = Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_TRUE(documents[0]->SameFile(SFile::At(file)));
+  EXPECT_EQ(StartupWizard::Showing(), nullptr);
+}
+
+TEST_F(AppTest, TheStartScreensQuitQuits) {
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  ClickOnStartScreen(StartupWizard::msg_Quit);
+  ASSERT_TRUE(app_->Start({}));
+
+  EXPECT_TRUE(app_->IsQuitting());
+  EXPECT_TRUE(Documents().empty());
+}
+
+// Files named on the command line open as the desktop's open-documents
+// request would: each document once, a clear message for anything else, and
+// the program goes on.
+TEST_F(AppTest, FilesOnTheCommandLine) {
+  const fs::path first = CopyDocument("Projects.lrd", "First.lrd");
+  const fs::path second = CopyDocument("Designators.lrd", "Second.lrd");
+  const fs::path picture = user_.Root() / "files" / "picture.png";
+  std::ofstream(picture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const fs::path tutorial = user_.Root() / "files" / "intro.tut";
+  std::ofstream(tutorial) << "<?xml version=\"1.0\"?>\n<tutorial><scene/></tutorial>\n";
+  const std::string missing = (user_.Root() / "files" / "missing.lrd").string();
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;
+    std::size_t documents;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {"one document", {first.string()}, 1, {}},
+      {"two documents", {first.string(), second.string()}, 2, {}},
+      {"the same document twice", {first.string(), first.string()}, 1, {}},
+      {"a missing file", {missing}, 0, {"Lorrimond cannot find the file \u201Cmissing.lrd\u201D."}},
+      {"a tutorial",
+       {tutorial.string()},
+       0,
+       {"\u201Cintro.tut\u201D was not opened. " + std::string(TovraApp::kNoTutorials)}},
+  };
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.reset();
+    app_ = std::make_unique<TovraApp>();
+    ScopedInstall<ScriptedDialogs> dialogs;
+    ASSERT_TRUE(app_->Start(c.files));
+    EXPECT_FALSE(StartupWizard::Showing());
+    EXPECT_EQ(Documents().size(), c.documents);
+    for (HypertextDoc* document : Documents()) EXPECT_EQ(document->CountViews(), 1);
+    EXPECT_EQ(dialogs->Warnings(), c.warnings);
+    EXPECT_EQ(app_->IsQuitting(), c.documents == 0);
+  }
+  SCOPED_TRACE("a file that is no document");
+  app_.reset();
+  app_ = std::make_unique<TovraApp>();
+  ScopedInstall<ScriptedDialogs> dialogs;
+  ASSERT_TRUE(app_->Start({picture.string(), first.string()}));
+  EXPECT_EQ(Documents().size(), 1u);
+  EXPECT_EQ(dialogs->Warnings(), std::vector<std::string>{
+                                     "\u201Cpicture.png\u201D is not a document Lorrimond can open."});
+  EXPECT_FALSE(app_->IsQuitting());
+}
+
+TEST_F(AppTest, OpeningRecordsRecentFilesNewestFirstWithinTheConfiguredLimit) {
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  std::vector<std::string> files;
+  for (int i = 0; i < 9; ++i) {
+    files.push_back(CopyDocument("Designators.lrd", "D" + std::to_string(i) + ".lrd").string());
+  }
+  files.push_back(files[2]);
+  ASSERT_TRUE(app_->Start(files));
+
+  const FileList& recent = *app_->RecentFiles();
+  ASSERT_EQ(recent.GetCount(), 7);
+  // The file opened again was open already: it came forward and kept its place.
+  EXPECT_EQ(recent.Get(0), files[8]);
+  EXPECT_EQ(recent.Get(6), files[2]);
+
+  // The list lives in the preferences file from one start to the next.
+  app_.reset();
+  app_ = std::make_unique<TovraApp>();
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  EXPECT_EQ(app_->RecentFiles()->Get(0), files[8]);
+}
+
+TEST_F(AppTest, QuittingAsksToSaveEachChangedDocumentAndACancelKeepsThemAll) {
+  const fs::path first = CopyDocument("Projects.lrd", "First.lrd");
+  const fs::path second = CopyDocument("Designators.lrd", "Second.lrd");
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  ASSERT_TRUE(app_->Start({first.string(), second.string()}));
+  for (HypertextDoc* document : Documents()) document->SetModified(true);
+
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_FALSE(app_->AttemptQuit(0));
+  EXPECT_EQ(Documents().size(), 2u);
+
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  questions_->AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(app_->AttemptQuit(0));
+  EXPECT_TRUE(Documents().empty());
+  int asked = 0;
+  for (const auto& question : questions_->AskedQuestions()) {
+    if (question.kind == "AskSaveChanges") ++asked;
+  }
+  EXPECT_EQ(asked, 3);
+}
+
+TEST_F(AppTest, TheReleaseNotesOpenReadOnlyWithTheLastNoteSelectedAndOutOfTheRecentFiles) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  TovraDoc* notes = app_->ShowReleaseNotes();
+  ASSERT_NE(notes, nullptr);
+
+  EXPECT_FALSE(notes->CanEdit());
+  Hypertext& model = *notes->GetHypertext();
+  Node* last = model.FirstNode();
+  ASSERT_NE(last, nullptr);
+  while (last->Brother() != nullptr) last = last->Brother();
+  EXPECT_EQ(model.Selection()->GetSelectedCell(), last);
+  EXPECT_TRUE(app_->RecentFiles()->empty());
+  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+}
+
+// What the Help menu offers: the guide in the browser, the release notes, and
+// nothing that would lead to pages or tutorials the program does not have.
+TEST_F(AppTest, TheHelpCommands) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  struct Case {
+    CommandT command;
+    bool enabled;
+  };
+  for (const Case& c : {Case{TovraApp::cmd_Manual, true}, Case{TovraApp::cmd_ReleaseNotes, true},
+                        Case{TovraApp::cmd_WorkingWithPage, false},
+                        Case{TovraApp::cmd_WikiPage, false}, Case{TovraApp::cmd_ForumPage, false}}) {
+    SCOPED_TRACE(c.command);
+    bool enabled = !c.enabled;
+    bool usesMark = false;
+    std::uint16_t mark = 0;
+    std::string name;
+    app_->ProcessCommandStatus(c.command, enabled, usesMark, mark, name);
+    EXPECT_EQ(enabled, c.enabled);
+  }
+
+  ASSERT_TRUE(app_->ProcessCommand(TovraApp::cmd_Manual));
+  ASSERT_EQ(opener_->opened.size(), 1u);
+  EXPECT_EQ(opener_->opened[0].rfind("file://", 0), 0u);
+  EXPECT_NE(opener_->opened[0].find("Lorrimond%20User%20Guide.html"), std::string::npos);
+
+  app_->ProcessCommand(LCommander::SyntheticCommandForMenuItem(TovraApp::kTutorialMenuID, 9));
+  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{TovraApp::kNoTutorials});
+}
