@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "foundation/seams/SScrap.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "map/MapItem.h"
+#include "map/PartCode.h"
 #include "mapwindow/MapMenusTest.h"
 #include "model/notes/AliasNode.h"
 #include "views/map/SEvent.h"
@@ -49,6 +53,18 @@ class MapPaneMenusTest : public MapMenusTest {
   }
   std::vector<Node*> Selection() const { return Selected(); }
   bool Undo() { return document->ProcessCommand(cmd_Undo); }
+  // The first point, row by row around the note, that hits the part of it.
+  std::optional<SPoint> PointOnPart(const Node* note, int part) {
+    SRect area = Record(note).frame;
+    area.Inset(-20, -20);
+    for (int v = area.Top(); v < area.Bottom(); ++v) {
+      for (int h = area.Left(); h < area.Right(); ++h) {
+        const MapItem item = pane->FindNodeAt(SPoint(h, v), false);
+        if (item.note == note && item.part == part) return SPoint(h, v);
+      }
+    }
+    return std::nullopt;
+  }
 };
 
 // Each case: what the document holds, the selection, and the note menu of a
@@ -249,11 +265,53 @@ TEST_F(MapPaneMenusTest, APressHeldStillOrWithControlOpensTheBackgroundMenuAndAM
   }
 }
 
-TEST_F(MapPaneMenusTest, APressOnANoteOpensItsMenuThroughThePane) {
+// A Control-press on each part of a note opens that part's menu, told apart
+// by its first items (the link menu by its link to Beta); the prototype menu
+// checks the note's prototype.
+TEST_F(MapPaneMenusTest, APressOnAPartOfANoteOpensThatPartsMenu) {
+  Node* proto = model->MakeNode("Proto", root, root->YoungestSon(), 20, 1);
+  proto->SetBoolean("IsPrototype", true);
+  alpha->SetPrototype(proto, false);
+  alpha->Set("Badge", "flag");
   SelectOnly({alpha});
+  pane->Layout(false);
+  const struct Case {
+    int part;
+    Strings firstItems;
+  } cases[] = {
+      {PartCode::kTitle, {"Rename", "New Sibling", "(New Child)"}},
+      {PartCode::kBody, {"Rename", "New Sibling", "(New Child)"}},
+      {PartCode::kBadge, {"none", "normal", "-"}},
+      {PartCode::kPrototypeTab, {"none", "-", "Proto*"}},
+      {PartCode::kLinkWidget, {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<SPoint> point = PointOnPart(alpha, c.part);
+    if (!point) {
+      ADD_FAILURE() << "no part " << c.part;
+      continue;
+    }
+    mouse.Script({{*point, true}});
+    ThenChoose({});
+    pane->ClickSelf(Press(*point, EventRecord::kControlKey));
+    ASSERT_GE(shown.size(), std::max<std::size_t>(c.firstItems.size(), 1)) << c.part;
+    if (c.firstItems.empty()) {
+      EXPECT_THAT(shown, ::testing::Contains(::testing::EndsWith(" -> Beta"))) << c.part;
+    } else {
+      EXPECT_EQ(Strings(shown.begin(), shown.begin() + c.firstItems.size()), c.firstItems)
+          << c.part;
+    }
+  }
+}
+
+TEST_F(MapPaneMenusTest, AShapeChosenFromANotesMenuThroughThePaneShapesTheSelection) {
+  SelectOnly({alpha});
+  mouse.Script({{At(alpha), true}});
   ThenChoose({"Shape", "diamond"});
   pane->ClickSelf(Press(At(alpha), EventRecord::kControlKey));
   EXPECT_EQ(alpha->GetString("Shape"), "diamond");
+  ASSERT_TRUE(Undo());
+  EXPECT_NE(alpha->GetString("Shape"), "diamond");
 }
 
 }  // namespace
