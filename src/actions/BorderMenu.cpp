@@ -11,9 +11,10 @@
 
 namespace {
 
+// Never destroyed: a menu once shown must not outlive Qt's end at exit.
 std::unique_ptr<SMenu>& Menu() {
-  static std::unique_ptr<SMenu> menu;
-  return menu;
+  static auto* menu = new std::unique_ptr<SMenu>;
+  return *menu;
 }
 
 // The choices that need no colour name of the configuration.

@@ -45,6 +45,7 @@ class DC;
 class DrawingPolicy;
 class HypertextView;
 class LayoutPolicy;
+class Link;
 class LinkInfo;
 class LinkPolicy;
 class MapArtist;
@@ -301,6 +302,12 @@ class MapPane : public LView,
   void DoSelect(LayoutInfo* info, LayoutInfo* anchor, bool toggle, bool extend);
   bool CanSelect(const Node* note) const;
   bool CanPastePicture() const override;
+
+  // What the context menus ask of the pane (MapPaneMenuUser.cpp). A menu's
+  // command goes up the window's command chain without a parameter.
+  void EditLink(Link* link) override;
+  void MenuSelect(Node* note) override;
+  void ProcessMenuCommand(CommandT command, const SPoint& point) override;
 
   // Hover.
   // The record under the resting mouse (null: none) as mouse tracking finds it.
