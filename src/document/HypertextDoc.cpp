@@ -5,6 +5,7 @@
 
 #include "actions/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/DocumentToolbar.h"
 #include "document/DocumentViewWindows.h"
 #include "document/ViewFactory.h"
 #include "document/ListedView.h"
@@ -12,6 +13,7 @@
 #include "document/QuennscapeWindows.h"
 #include "document/ViewManager.h"
 #include "foundation/seams/Questions.h"
+#include "foundation/seams/ToolbarUpdater.h"
 #include "foundation/files/SFile.h"
 #include "foundation/changes/StChanges.h"
 #include "framework/windows/LWindow.h"
@@ -207,7 +209,21 @@ void HypertextDoc::SetPrefs(std::unique_ptr<Prefs> prefs) {
 
 void HypertextDoc::UpdatePreferences() {
   if (prefs_->readOnly && !prefs_->becomeReadOnly) prefs_->readOnly = false;
+  ShowOrHideToolbar();
   RedrawAllViews();
+}
+
+void HypertextDoc::ShowToolbar() {
+  DocumentToolbar::Make(GetSuperCommander());
+  ShowOrHideToolbar();
+}
+
+void HypertextDoc::ShowOrHideToolbar() {
+  if (prefs_->toolbarVisible) {
+    ToolbarUpdater::Show();
+  } else {
+    ToolbarUpdater::Hide();
+  }
 }
 
 void HypertextDoc::EditDocumentPreferences(int pane) {

@@ -123,8 +123,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
   virtual void SetPrefs(std::unique_ptr<Prefs> prefs);
   // Brings the document in line with changed preferences: read-only takes
   // effect only on opening, so ReadOnly set without BecomeReadOnly is cleared;
-  // the views redraw.
+  // the toolbar shows or hides after "ToolbarVisible"; the views redraw.
   virtual void UpdatePreferences();
+  // Makes the program's toolbar (DocumentToolbar) and shows it when
+  // "ToolbarVisible" is on, else hides it.
+  virtual void ShowToolbar();
   // Runs the preferences dialog on this document's preferences, opening at
   // `pane` when it is not negative; only the reader pane when the document
   // can't be edited.
@@ -264,6 +267,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   class DocumentViews;
 
   void PointPreferencesAtModel();
+  // Shows or hides the toolbar there is after "ToolbarVisible".
+  void ShowOrHideToolbar();
   // The user's answer on record about the document running what it carries,
   // or with `use`, using that path; else the one `ask` gets, kept. None without
   // a file or anyone to ask.

@@ -55,6 +55,7 @@ TovraDoc::~TovraDoc() {
 TovraDoc* TovraDoc::Create(LCommander* superCommander) {
   auto* document = new TovraDoc(superCommander);
   document->GetHypertext()->BeUntitled();
+  document->ShowToolbar();
   document->OpenDefaultView();
   document->SetModified(false);
   return document;

@@ -36,6 +36,7 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
     warn(kOutOfMemory);
     return false;
   }
+  ShowToolbar();
   if (GetPreferences().readingReminders && GetHypertext()->GetHistory().CanReadFrom(GetHypertextFile()) &&
       AskReadHistory()) {
     ReadHistory(GetHypertextFile());

@@ -9,6 +9,7 @@
 #include "foundation/drawing/StDC.h"
 #include "foundation/drawing/TextBoxStyle.h"
 #include "foundation/geometry/SLine.h"
+#include "foundation/seams/SMouse.h"
 #include "foundation/text/UnicodeString.h"
 #include "foundation/time/STime.h"
 #include "map/LayoutInfo.h"
@@ -48,6 +49,23 @@ void DrawingPolicy::SetDC(DC* dc) {
 void DrawingPolicy::UseDC(DC* dc) {
   if (dc == nullptr) return SetDC(nullptr);
   dc_ = dc;
+}
+
+bool DrawingPolicy::TrackPress(const SRect& area, const std::function<void(bool)>& show,
+                               double poll) {
+  const PressedMouse& mouse = mouse_;
+  SPoint where;
+  bool inside = true;
+  show(true);
+  while (mouse ? mouse(where, poll) : SMouse::IsDown(where, poll)) {
+    const bool now = area.PtInRect(where);
+    if (now == inside) continue;
+    inside = now;
+    show(inside);
+  }
+  inside = area.PtInRect(where);
+  show(false);
+  return inside;
 }
 
 void DrawingPolicy::Draw(DC* dc, const LayoutInfo* info, const SRect& updateRect, LayoutMap& map,

@@ -8,6 +8,7 @@
 // policy's current drawing context.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,9 @@ class DrawingPolicy {
   virtual void Start(LayoutMap& map, const Node* parent, const SRect& rect, bool flag) {}
   virtual void Finish(LayoutMap& map, const Node* parent, const SRect& rect) {}
   virtual void DrawTimelineScale(LayoutMap& map, const SRect& rect, const PColor& color) {}
+  // A press on a widget of the record's note: follows the mouse until the
+  // button is released and answers whether it was released on the widget.
+  // None here: false.
   virtual bool TrackWidget(const LayoutInfo* info) { return false; }
   virtual bool TrackCheckbox(const LayoutInfo* info) { return false; }
   virtual bool TrackColumnCheckbox(const LayoutInfo* info, int column) { return false; }
@@ -190,8 +194,23 @@ class DrawingPolicy {
   virtual std::unique_ptr<TextBoxStyle> CreateStyleFor(const LayoutInfo* info, int size,
                                                        int leading) const;
 
+  // Where the pressed mouse is, in the coordinates the policy draws in; false
+  // once the button is up. Waits at most `timeout` seconds for a change (0 or
+  // less: none). The pane tracking a press installs it; null: the desktop's
+  // mouse, in its port's coordinates.
+  using PressedMouse = std::function<bool(SPoint& where, double timeout)>;
+  void SetPressedMouse(PressedMouse mouse) { mouse_ = std::move(mouse); }
+
   bool OnDuty() const { return onDuty_; }
   Fills& FillCache() const { return *fills_; }
+
+ protected:
+  // Follows a press that began on `area` until the button is released, calling
+  // `show(pressed)` first with true and again whenever the mouse crosses the
+  // area's edge, and with false at the end; asking the mouse every `poll`
+  // seconds. Answers whether the button was released inside the area.
+  bool TrackPress(const SRect& area, const std::function<void(bool pressed)>& show,
+                  double poll = 0);
 
  private:
   int textSize_ = 12;
@@ -200,4 +219,5 @@ class DrawingPolicy {
   DC* dc_;
   std::unique_ptr<DC> owned_;
   std::unique_ptr<Fills> fills_;
+  PressedMouse mouse_;
 };

@@ -1,5 +1,6 @@
 #include "palettes/TovraToolbar.h"
 
+#include "document/DocumentToolbar.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LControl.h"
@@ -19,6 +20,10 @@ Toolbar* TovraToolbar::Create(LCommander* commander) {
   auto* toolbar = new TovraToolbar(commander);
   toolbar->FinishCreateSelf();
   return toolbar;
+}
+
+void TovraToolbar::InstallMaker() {
+  DocumentToolbar::Install([](LCommander* commander) { Create(commander); });
 }
 
 void TovraToolbar::Register() {

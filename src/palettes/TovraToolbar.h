@@ -25,6 +25,8 @@ class TovraToolbar : public Toolbar {
 
   // The toolbar there is, of any kind; else a new one of this kind.
   static Toolbar* Create(LCommander* commander);
+  // Makes documents show this toolbar as they open (DocumentToolbar).
+  static void InstallMaker();
   // Registers the tunnel pane classes and the toolbar windows.
   static void Register();
 

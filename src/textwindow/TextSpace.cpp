@@ -3,14 +3,19 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "actions/RenameAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/Dialogs.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 #include "textwindow/AbstractTitlePane.h"
@@ -76,7 +81,9 @@ HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommand
   UReanimator::LinkListenerToBroadcasters(window, window, number);
   window->ForHypertext(model);
   window->SetPreferences(window->GetPreferences());
-  if (number == kQnsTextWindow && window->GetPreferences() != nullptr)
+  // A note without a remembered place opens where the preferences say.
+  const bool placed = window->RememberWindowPosition() && !note->GetWindowPosition().IsEmpty();
+  if (number == kQnsTextWindow && window->GetPreferences() != nullptr && !placed)
     window->SetSize(window->GetPreferences()->GetWindowRect());
   window->GoTo(note, 0, false);
   if (show) window->Show();
@@ -130,15 +137,31 @@ void TextSpace::DoGoTo(Node* note, long position) {
   if (soundButton_ != nullptr) soundButton_->CanEdit(CanEdit());
   if (scriptButton_ != nullptr) scriptButton_->CanEdit(CanEdit());
   ChooseColors(note);
+  const bool otherNote = note != GetParentNode();
   SetParent(note);
+  const bool wasVisible = IsVisible();
+  GoToWindowPlace(note, otherNote);
   textPane_->BeEditable(true);
   textPane_->Layout(note);
   textPane_->BeEditable(CanEdit());
   textPane_->SetTextSelection(position, position);
   textPane_->ScrollTextTo(position);
+  if (wasVisible && !IsVisible()) Show();
   SetWindowTitle();
   edited_ = inscribed_ = linksNeedRestoring_ = false;
   selectionStart_ = selectionEnd_ = position;
+}
+
+// A note that never had a place keeps the window where it is.
+void TextSpace::GoToWindowPlace(const Node* note, bool otherNote) {
+  if (!RememberWindowPosition()) {
+    Refresh();
+    return;
+  }
+  const SRect place = GetWindowPositionFor(note);
+  if (place.IsEmpty()) return;
+  if (otherNote) Hide();
+  SetSize(place);
 }
 
 // ---- writing back
@@ -164,6 +187,7 @@ void TextSpace::DoInscribe(Node* note) {
     selectionStart_ = selection.Start();
     selectionEnd_ = selection.Start() + std::int32_t(selection.Length());
     inscribed_ = linksNeedRestoring_ = true;
+    RememberWindowPosition(note);
     textPane_->InscribeInto(note);
     // NUL and ETX cannot stand in a note's text.
     std::string text = note->GetText();
@@ -186,10 +210,88 @@ void TextSpace::UpdateAfterInscribe(const TextSpan& span) {
 void TextSpace::UpdateAfterInscribe(long start, long end) {
   Node* note = GetParentNode();
   if (note == nullptr) return;
+  RememberWindowPosition(note);
   linksNeedRestoring_ = false;
   DoGoTo(note, start);
   textPane_->SetTextSelection(std::int32_t(start), std::int32_t(end));
   textPane_->ScrollTextTo(std::int32_t(start));
+}
+
+// ---- links from the text
+
+void TextSpace::AnchorForToolAction(long& start, long& length) const {
+  auto* self = const_cast<TextSpace*>(this);
+  const TextSpan selection = GetTextSelection();
+  self->Inscribe();
+  start = selection.Start();
+  length = long(selection.Length());
+  self->UpdateAfterInscribe(selection);
+}
+
+void TextSpace::MakeLink(SPoint, LinkRecord& record) {
+  Node* note = GetParentNode();
+  if (note == nullptr) return;
+  long start = -1, length = 0;
+  AnchorForToolAction(start, length);
+  record.source = note;
+  record.sourceStart = std::int32_t(start);
+  record.sourceLength = std::int32_t(length);
+  CreateLink(record);
+}
+
+void TextSpace::TrackLinkTool() {
+  Node* note = GetParentNode();
+  long start = -1, length = 0;
+  AnchorForToolAction(start, length);
+  if (note != nullptr && length > 0) TrackLinkTool(note, start, length);
+}
+
+// From the middle of the selected text: between its ends, and half a line
+// lower when it lies on one line.
+void TextSpace::TrackLinkTool(Node* note, long start, long length) {
+  if (textPane_ == nullptr) return;
+  SPoint first, last;
+  std::int16_t firstHeight = 0, lastHeight = 0;
+  textPane_->GetPoint(std::int32_t(start), 0, first, firstHeight);
+  textPane_->GetPoint(std::int32_t(start + length), 0, last, lastHeight);
+  SPoint from((first.h + last.h) / 2, (first.v + last.v) / 2);
+  if (first.v == last.v) from.v += (firstHeight + lastHeight) / 4;
+  textPane_->LocalToPortPoint(from);
+  textPane_->PortToGlobalPoint(from);
+  DoTrackLinkTool(note, start, length, GetGraphicAnchorRect(), from);
+}
+
+void TextSpace::DoTrackLinkTool(Node* note, long start, long length, const SRect& frame,
+                                SPoint from) {
+  LinkRecord record(note, std::int32_t(start), std::int32_t(length), frame);
+  Linkable::Track(from, record);
+}
+
+void TextSpace::LinkSelectionTo(Node* note) {
+  Node* source = GetParentNode();
+  long start = -1, length = 0;
+  AnchorForToolAction(start, length);
+  if (source == nullptr || note == nullptr || length <= 0) return;
+  LinkRecord record(source, std::int32_t(start), std::int32_t(length), SRect(-1, -1, -1, -1));
+  record.dest = note;
+  DoCreateLink(record);
+}
+
+// ---- movies
+
+void TextSpace::ImportMovie() {
+  if (!CanEdit()) return;
+  Dialogs* dialogs = Dialogs::Installed();
+  if (dialogs == nullptr) return;
+  const std::vector<std::filesystem::path> chosen = dialogs->ChooseFiles("Choose a movie", false);
+  if (chosen.empty()) return;
+  SFile file = SFile::At(chosen.front());
+  ImportMovie(file);
+}
+
+void TextSpace::ImportMovie(SFile& file) {
+  if (!CanEdit() || textPane_ == nullptr) return;
+  textPane_->AddMovie(file, 0);
 }
 
 // ---- title
@@ -377,6 +479,31 @@ SRect TextSpace::FitToScreen(SRect bounds, const SRect& screen) {
 
 void TextSpace::SetSize(const SRect& bounds) {
   DoSetBounds(FitToScreen(bounds * ScaleFactor(), ScreenArea()));
+}
+
+bool TextSpace::RememberWindowPosition() const {
+  const Prefs* prefs = GetPreferences();
+  return prefs != nullptr && prefs->rememberWindowPositions;
+}
+
+void TextSpace::RememberWindowPosition(Node* note) {
+  if (note == nullptr || !RememberWindowPosition()) return;
+  const SRect place = GetScaledWindowPlace();
+  if (note->GetWindowPosition() == place) return;
+  note->SetWindowPosition(place);
+  note->Changed(kChangeText);
+}
+
+SRect TextSpace::GetWindowPositionFor(const Node* note) const {
+  ThrowIfNot(note != nullptr, "a note whose window place is asked for");
+  return note->GetWindowPosition();
+}
+
+SRect TextSpace::GetScaledWindowPlace() const {
+  SRect bounds;
+  GetGlobalBounds(bounds);
+  const double scale = ScaleFactor();
+  return scale > 0 ? bounds * (1.0 / scale) : bounds;
 }
 
 // ---- keys and messages

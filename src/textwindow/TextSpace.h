@@ -73,6 +73,25 @@ class TextSpace : public HypertextView {
   // The text windows' own: Explode.
   std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;
 
+  // Links from the selected text. The anchor of a tool action is the
+  // selection, taken after the text is written back.
+  void AnchorForToolAction(long& start, long& length) const override;
+  // A link dropped here starts at the selected text of the viewed note.
+  void MakeLink(SPoint where, LinkRecord& record) override;
+  // Drags a new link from the selected text, when some is selected.
+  void TrackLinkTool() override;
+  virtual void TrackLinkTool(Node* note, long start, long length);
+  // Runs the drag from the global point `start`.
+  virtual void DoTrackLinkTool(Node* note, long start, long length, const SRect& frame,
+                               SPoint from);
+  // A text link from the selected text to the note, as one undoable edit.
+  virtual void LinkSelectionTo(Node* note);
+
+  // A movie file the user chooses goes into the text at the insertion point,
+  // when the window can edit.
+  void ImportMovie() override;
+  void ImportMovie(SFile& file) override;
+
   // The window's own.
   virtual void UpdateAfterInscribe(long start, long end);
   virtual void DoRename(const std::string& name);
@@ -93,6 +112,15 @@ class TextSpace : public HypertextView {
   virtual bool AtBottom() const;
   // The rectangle (scaled) brought inside the screen, at least 200 by 100.
   virtual void SetSize(const SRect& bounds);
+  // Remembered places: while "RememberWindowPositions" is on, each note keeps
+  // where its text window stood ("WindowPlace", at scale 1), and the window
+  // goes back there when it shows the note.
+  virtual bool RememberWindowPosition() const;
+  virtual void RememberWindowPosition(Node* note);
+  // The note's remembered place; 'asrt' for no note.
+  virtual SRect GetWindowPositionFor(const Node* note) const;
+  // The window's global bounds at scale 1.
+  virtual SRect GetScaledWindowPlace() const;
   virtual bool ValidFontSize(int size) const { return size >= 6 && size <= 144; }
   virtual void ChooseColors(Node* note);
   virtual bool IsTip() const { return false; }
@@ -111,6 +139,10 @@ class TextSpace : public HypertextView {
   bool JustInscribed() const { return inscribed_; }
 
  private:
+  // Puts the window at the note's remembered place, hidden meanwhile when it
+  // comes from another note; without remembered places it only redraws.
+  void GoToWindowPlace(const Node* note, bool otherNote);
+
   QnsWTextView* textPane_ = nullptr;
   AbstractTitlePane* titlePane_ = nullptr;
   LPane* textArea_ = nullptr;

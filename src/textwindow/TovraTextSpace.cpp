@@ -42,6 +42,9 @@ namespace {
 constexpr std::int32_t kTitleTop = 24;
 constexpr std::int32_t kNameColumn = 200;
 constexpr std::int32_t kNarrowTable = 399;
+// The link button's pictures: the note links elsewhere, or it does not.
+constexpr const char* kLinksIcon = "links.png";
+constexpr const char* kNoLinksIcon = "nolinks.png";
 
 SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) {
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
@@ -402,11 +405,27 @@ void TovraTextSpace::UpdateLinkMenu(Node* note) {
   for (const char* item : {"Make a link\u2026", "Browse links\u2026", "-"}) button->AppendMenu(item);
   menuLinks_ = LinkBundle();
   if (note == nullptr || GetHypertext() == nullptr) return;
-  for (Link* link : GetHypertext()->Links()->ListLinksFrom(note, false)) {
+  const auto links = GetHypertext()->Links()->ListLinksFrom(note, false);
+  button->SetIconFile(SFile::ResourceFile(links.empty() ? kNoLinksIcon : kLinksIcon).UnixPath());
+  for (Link* link : links) {
     if (link->IsWebLink() || link->IsHidden() || link->DestNode() == nullptr) continue;
     button->AppendMenu(" -->" + link->DestNode()->Name());
     menuLinks_.push_back(link);
   }
+}
+
+void TovraTextSpace::TrackLinkTool() {
+  LPane* button = FindPaneByID(kLinkButton);
+  Node* note = NodeForToolAction();
+  if (button == nullptr || note == nullptr) return;
+  long start = -1, length = 0;
+  AnchorForToolAction(start, length);
+  if (length > 0) return TrackLinkTool(note, start, length);
+  SRect frame;
+  button->CalcPortFrameRect(frame);
+  SPoint from((frame.Left() + frame.Right()) / 2, (frame.Top() + frame.Bottom()) / 2);
+  button->PortToGlobalPoint(from);
+  DoTrackLinkTool(note, -1, 0, SRect(-1, -1, -1, -1), from);
 }
 
 void TovraTextSpace::DoLinkMenu(long item) {
@@ -600,6 +619,7 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
     case msg_CategoryChosen: UpdateAttributeList(); break;
     case msg_EditTable: EditTable(); break;
     case msg_LinkMenu: DoLinkMenu(ioParam != nullptr ? *static_cast<std::int32_t*>(ioParam) : 0); break;
+    case msg_LinkDrag: TrackLinkTool(); break;
     case msg_ViewInBrowser: ViewInBrowser(); break;
     case 51: GetInfoFor(GetParentNode()); break;
     case 50: ChoosePrototype(); break;

@@ -45,6 +45,7 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr MessageT msg_ToggleSidebar = 79;
   static constexpr MessageT msg_CategoryChosen = 80;
   static constexpr MessageT msg_LinkMenu = 4005;
+  static constexpr MessageT msg_LinkDrag = 4006;
   static constexpr MessageT msg_EditTable = 4011;
   static constexpr MessageT msg_ViewInBrowser = 4012;
   static constexpr MessageT msg_TitleReturned = 4021;
@@ -77,6 +78,10 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   void DoSwitchPanes() override;
   int WordCount() const override;
   void ListenToMessage(MessageT message, void* ioParam) override;
+  // With text selected, a link from the text; else from the whole note,
+  // starting at the link button.
+  using TextSpace::TrackLinkTool;
+  void TrackLinkTool() override;
   bool ObeyCommand(CommandT command, void* ioParam) override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;

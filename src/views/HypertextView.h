@@ -369,7 +369,11 @@ class HypertextView : public LWindow,
   virtual void DoPrint() {}
   // The model copies the selection; cutting deletes it too, when editable.
   virtual void Copy();
-  virtual void Paste() {}
+  // Pastes the clipboard's notes or text as one undoable edit: after the
+  // selected note when it lies in the viewed container, else first in it.
+  virtual void Paste();
+  // Editable, and the clipboard holds the model's notes or text.
+  virtual bool CanPaste() const;
   virtual void Cut();
   // New notes: each selects the note made and announces it (Renamed).
   virtual void CreateChildFor(Node* note);

@@ -27,6 +27,9 @@ namespace {
 
 using VF = ViewFactory;
 
+// The Edit menu's Paste.
+constexpr CommandT kPaste = 14;
+
 // At most this many text windows open at once from the selection.
 constexpr std::size_t kMostTextWindows = 50;
 
@@ -148,6 +151,9 @@ std::optional<bool> HypertextView::ObeyEditCommand(CommandT command, void* ioPar
   Tovra* model = Editable(model_);
   EditingActions* editing = EditingActions::Installed();
   switch (command) {
+    case kPaste:
+      Paste();
+      return true;
     case 1042:
       GetCommands()->Rename(target, AllowSeparators());
       return true;
@@ -383,6 +389,9 @@ bool HypertextView::FindEditCommandStatus(CommandT command, bool& enabled, std::
   const bool editable = CanEdit();
   const bool inner = editable && selected != nullptr && !selected->IsRoot();
   switch (command) {
+    case kPaste:
+      enabled = CanPaste();
+      return true;
     case 1042:
       enabled = inner;
       return true;

@@ -12,6 +12,8 @@
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "foundation/seams/Questions.h"
+#include "foundation/seams/SScrap.h"
+#include "foundation/seams/ScrapFlavors.h"
 #include "foundation/text/SetList.h"
 #include "framework/commanders/LAction.h"
 #include "framework/windows/Window.h"
@@ -148,6 +150,31 @@ void HypertextView::Cleanup(int arrangement) {
 
 void HypertextView::Copy() {
   if (Tovra* model = Editable(model_)) model->Copy();
+}
+
+// The notes or text go after the selected note when it lies in view; else
+// into the viewed container, first.
+void HypertextView::Paste() {
+  if (model_ == nullptr || !CanEdit()) return;
+  Node* viewed = parent_ != nullptr ? parent_ : model_->Root();
+  Node* after = GetSelectedCell();
+  Node* container = after != nullptr ? after->Father() : viewed;
+  if (container == nullptr) container = viewed;
+  if (container != viewed && !container->IsDescendedFrom(viewed)) {
+    container = viewed;
+    after = nullptr;
+  } else if (after != nullptr && after->IsRoot()) {
+    container = after;
+    after = nullptr;
+  }
+  model_->DoPaste(container, after);
+}
+
+bool HypertextView::CanPaste() const {
+  if (model_ == nullptr || !CanEdit()) return false;
+  SScrapItem item = SScrap().Item(1);
+  return item.HasFlavor(model_->ScrapFlavor()) || item.HasFlavor(ScrapFlavors::kUTF8PlainText) ||
+         item.HasFlavor("TEXT");
 }
 
 void HypertextView::Cut() {

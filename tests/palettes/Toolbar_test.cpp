@@ -12,6 +12,7 @@
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
 #include "actions/NodeEditingActions.h"
+#include "document/DocumentToolbar.h"
 #include "framework/windows/LWindow.h"
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
@@ -90,6 +91,27 @@ TEST_F(ToolbarTest, OneToolbarAtATimeByKind) {
   EXPECT_NE(dynamic_cast<TovraToolbar*>(own), nullptr);
   EXPECT_EQ(ToolbarUpdater::Installed(), own);
   EXPECT_NE(Toolbar::Get(1), own) << "the earlier product's documents replace it";
+}
+
+TEST_F(ToolbarTest, ADocumentShowsTheProgramsToolbarAsItsPreferenceSays) {
+  const DocumentToolbar::Maker previous = DocumentToolbar::Install({});
+  document->ShowToolbar();
+  EXPECT_EQ(Toolbar::Get(), nullptr) << "no maker, no toolbar";
+
+  TovraToolbar::InstallMaker();
+  Toolbar* first = nullptr;
+  for (const bool visible : {true, false, true}) {
+    document->GetPreferences().toolbarVisible = visible;
+    document->ShowToolbar();
+    ASSERT_NE(dynamic_cast<TovraToolbar*>(Toolbar::Get()), nullptr);
+    if (first == nullptr) first = Toolbar::Get();
+    EXPECT_EQ(Toolbar::Get(), first) << "one toolbar serves every document";
+    EXPECT_EQ(ToolbarUpdater::ToolbarIsVisible(), visible);
+  }
+  document->GetPreferences().toolbarVisible = false;
+  document->UpdatePreferences();
+  EXPECT_FALSE(ToolbarUpdater::ToolbarIsVisible());
+  DocumentToolbar::Install(previous);
 }
 
 TEST_F(ToolbarTest, ButtonsBecomeMessagesToTheFrontView) {

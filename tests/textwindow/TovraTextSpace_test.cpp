@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
+#include <fstream>
 #include <QWidget>
 
 #include "document/ViewWindows.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
+#include "framework/windows/LWindow.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/attributes/Attribute.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedMouse.h"
 #include "textwindow/NoteDocumentTest.h"
+#include "views/Linkable.h"
 #include "foundation/files/SFile.h"
 #include "textwindow/FileButton.h"
 #include "textwindow/TextSidebar.h"
@@ -206,6 +212,111 @@ TEST_F(NoteWindowTest, ANarrowWindowHasNoSidebarAndTheNoteRemembersIt) {
   EXPECT_TRUE(plans->GetBoolean("TextSidebar"));
 }
 
+// One window goes from note to note; each note brings it back where it stood
+// while the note was shown.
+TEST_F(NoteWindowTest, EachNoteRemembersWhereItsWindowStoodWhileThePreferenceIsOn) {
+  document->GetPreferences().keepWindowsOpen = false;
+  const SRect place(120, 90, 520, 390);
+  const SRect elsewhere(60, 60, 460, 360);
+  ASSERT_NE(elsewhere, place);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  for (const bool remember : {true, false}) {
+    document->GetPreferences().rememberWindowPositions = remember;
+    plans->SetWindowPosition(SRect());
+    window->DoSetBounds(place);
+    window->Inscribe();
+    EXPECT_EQ(plans->GetWindowPosition(), remember ? window->GetScaledWindowPlace() : SRect())
+        << remember;
+    window->GoTo(draft, 0, false);
+    ASSERT_EQ(window->GetParentNode(), draft);
+    window->DoSetBounds(elsewhere);
+    window->GoTo(plans, 0, false);
+    ASSERT_EQ(window->GetParentNode(), plans);
+    SRect bounds;
+    window->GetGlobalBounds(bounds);
+    EXPECT_EQ(bounds == place, remember) << remember;
+  }
+}
+
+// A window that takes every link dropped on it and keeps the record.
+class LinkTarget : public LWindow, public Linkable {
+ public:
+  explicit LinkTarget(const SRect& bounds) : LWindow(Info(bounds), nullptr) {}
+  bool TrackingLink(SPoint, const LinkRecord&) override { return true; }
+  void MakeLink(SPoint, LinkRecord& record) override { made.push_back(record); }
+  std::vector<LinkRecord> made;
+
+ private:
+  static SWindowInfo Info(const SRect& bounds) {
+    SWindowInfo info;
+    info.title = "target";
+    info.bounds = bounds;
+    return info;
+  }
+};
+
+TEST_F(NoteWindowTest, ALinkIsDraggedFromTheSelectedTextOrFromTheWholeNote) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  window->DoSetBounds(SRect(20, 40, 420, 340));
+  LinkTarget target(SRect(600, 400, 700, 500));
+  target.Show();
+  target.Select();
+  ScriptedMouseScope mouse;
+  FakeClockScope clock{STime(0)};
+  mouse.Mouse().OnLook([&clock] { clock.Clock().AdvanceTicks(1); });
+  struct Case {
+    long start, length;
+    std::int32_t sourceStart, sourceLength;
+  };
+  for (const Case& each : {Case{4, 5, 4, 5}, Case{0, 0, -1, 0}}) {
+    target.made.clear();
+    window->SelectText(each.start, each.length);
+    mouse.Mouse().Script(
+        {{SPoint(100, 100), true}, {SPoint(650, 450), true}, {SPoint(650, 450), false}});
+    window->ListenToMessage(TovraTextSpace::msg_LinkDrag, nullptr);
+    ASSERT_EQ(target.made.size(), 1u) << each.length;
+    EXPECT_EQ(target.made[0].source, plans);
+    EXPECT_EQ(target.made[0].sourceStart, each.sourceStart);
+    EXPECT_EQ(target.made[0].sourceLength, each.sourceLength);
+  }
+}
+
+TEST_F(NoteWindowTest, TheSelectedTextLinksToANoteAsOneUndoableEdit) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  window->SelectText(4, 5);
+  window->LinkSelectionTo(market);
+  const auto links = model->Links()->ListLinksFrom(plans, false);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->DestNode(), market);
+  EXPECT_EQ(links[0]->GetSourceStart(), 4);
+  EXPECT_EQ(links[0]->GetSourceLength(), 5);
+  ASSERT_TRUE(Undo());
+  EXPECT_TRUE(model->Links()->ListLinksFrom(plans, false).empty());
+
+  window->SelectText(0, 0);
+  window->LinkSelectionTo(market);
+  EXPECT_TRUE(model->Links()->ListLinksFrom(plans, false).empty()) << "no text, no link";
+}
+
+TEST_F(NoteWindowTest, AMovieGoesIntoTheTextAtTheInsertionPointOnlyWhenEditable) {
+  const std::filesystem::path path = user.Home() / "clip.mov";
+  std::ofstream(path) << "movie";
+  SFile file = SFile::At(path);
+  const std::string object = "\xEF\xBF\xBC";
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  for (const bool editable : {false, true}) {
+    document->GetPreferences().readOnly = !editable;
+    window->SelectText(3, 0);
+    window->ImportMovie(file);
+    EXPECT_EQ(window->GetQnsWTextView()->GetText(), editable ? "The" + object + " plans" : "The plans");
+  }
+  document->GetPreferences().readOnly = false;
+}
+
 TEST_F(NoteWindowTest, TheAttributeBrowserListsTheChosenCategoryWithTheNotesValues) {
   plans->SetBoolean("TextSidebar", true);
   TovraTextSpace* window = Open(plans);
@@ -263,6 +374,20 @@ TEST_F(NoteWindowTest, TheLinkButtonListsThePlainOutboundLinksAndFollowsThem) {
   EXPECT_EQ(button->GetMenuItemText(4), " -->Market");
   window->DoLinkMenu(4);
   EXPECT_EQ(window->GetParentNode(), market);
+}
+
+TEST_F(NoteWindowTest, TheLinkButtonsPictureSaysWhetherTheNoteLinksElsewhere) {
+  LinkRecord toMarket(plans, -1, 0, SRect(-1, -1, -1, -1));
+  toMarket.dest = market;
+  model->Links()->Add(model->CreateLink(toMarket));
+  for (const auto& [note, picture] : {std::pair{plans, "links.png"}, std::pair{draft, "nolinks.png"}}) {
+    TovraTextSpace* window = Open(note);
+    ASSERT_NE(window, nullptr);
+    auto* button = dynamic_cast<LBevelButton*>(window->FindPaneByID(TovraTextSpace::kLinkButton));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(std::filesystem::path(button->GetIconFile()).filename(), picture) << note->Name();
+    EXPECT_TRUE(std::filesystem::exists(button->GetIconFile())) << button->GetIconFile();
+  }
 }
 
 TEST_F(NoteWindowTest, AFileGivenToTheFileButtonBecomesTheNotesFile) {

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "document/TovraClipReader.h"
+#include "document/TovraClipWriter.h"
 #include "document/ViewWindows.h"
+#include "foundation/seams/SScrap.h"
+#include "foundation/seams/ScrapFlavors.h"
 #include "model/content/SoundPolicy.h"
 #include "views/CommandsTest.h"
 #include "views/HypertextView.h"
@@ -222,6 +226,83 @@ TEST_F(ViewCommandsTest, KeyAttributesKeepOnlyTheModelsAttributes) {
   alpha->Set("KeyAttributes", "Width;NoSuchThing;Color");
   EXPECT_EQ(view->KeyAttributesFor(alpha), "Width;Color");
   EXPECT_EQ(view->KeyAttributesFor(nullptr), "");
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+// Notes copied in another document come back under the view's insertion
+// point, as one edit that undo takes out whole.
+class ViewPasteTest : public ViewCommandsTest {
+ protected:
+  ViewPasteTest() {
+    Node* red = source->MakeNode("Red", source->Root(), nullptr, 0, 0);
+    source->MakeNode("Leaf", red, nullptr, 0, 0);
+    source->MakeNode("Green", source->Root(), red, 0, 0);
+  }
+  void CopyFromSource() {
+    source->Selection()->SetSelection(source->Root()->Son(), false);
+    source->Selection()->SetSelection(source->Root()->Son()->Brother(), true);
+    source->Copy();
+  }
+  static void PutOnClipboard(const std::string& flavor, const std::string& data) {
+    SScrap scrap;
+    scrap.Clear();
+    if (!flavor.empty()) scrap.AddFlavor(scrap.Identifier(1), flavor, data);
+  }
+
+  ScopedInstall<TovraClipWriter, ClipWriter> writer;
+  ScopedInstall<TovraClipReader, ClipReader> reader;
+  std::unique_ptr<HypertextDoc> other = std::make_unique<HypertextDoc>(nullptr);
+  Hypertext* source = other->GetHypertext();
+};
+
+TEST_F(ViewPasteTest, CopiedNotesGoWhereTheSelectionSaysAndUndoTakesThemOut) {
+  struct Case {
+    std::vector<Node*> selection;
+    Node* container;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {{gamma}, projects, {"Alpha", "Beta", "Gamma", "Red", "Green"}},
+      {{alpha}, projects, {"Alpha", "Red", "Green", "Beta", "Gamma"}},
+      {{}, projects, {"Red", "Green", "Alpha", "Beta", "Gamma"}},
+      // Outside the viewed container: first in it.
+      {{elsewhere}, projects, {"Red", "Green", "Alpha", "Beta", "Gamma"}},
+      {{root}, root, {"Red", "Green", "Projects", "Elsewhere"}},
+  };
+  for (const Case& each : cases) {
+    CopyFromSource();
+    Select(each.selection);
+    const std::vector<std::string> before = Children(each.container);
+    ASSERT_TRUE(StatusOf(14).enabled);
+    EXPECT_TRUE(view->ObeyCommand(14, nullptr));
+    EXPECT_EQ(Children(each.container), each.after) << each.selection.size();
+    Node* red = model->FindNodeNamed("Red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_THAT(Children(red), ElementsAre("Leaf"));
+    Undo();
+    EXPECT_EQ(Children(each.container), before);
+  }
+  EXPECT_EQ(Children(other->GetHypertext()->Root()), (std::vector<std::string>{"Red", "Green"}));
+}
+
+TEST_F(ViewPasteTest, TextBecomesOneNoteAndOtherClipboardsCannotBePasted) {
+  PutOnClipboard("", "");
+  EXPECT_FALSE(StatusOf(14).enabled);
+  PutOnClipboard("PNGf", "not text");
+  EXPECT_FALSE(StatusOf(14).enabled);
+
+  PutOnClipboard(ScrapFlavors::kUTF8PlainText, "Buy milk. And bread.");
+  Select({beta});
+  ASSERT_TRUE(StatusOf(14).enabled);
+  view->ObeyCommand(14, nullptr);
+  EXPECT_THAT(Children(projects), ElementsAre("Alpha", "Beta", "Buy milk.", "Gamma"));
+  Undo();
+  EXPECT_THAT(Children(projects), ElementsAre("Alpha", "Beta", "Gamma"));
 }
 
 }  // namespace

@@ -279,6 +279,20 @@ void Padlock(QPainter& p, bool locked) {
   p.drawRoundedRect(QRectF(10, 28, 44, 30), 4, 4);
 }
 
+// Two chain links: joined in colour when the note links elsewhere, apart and
+// grey when it does not.
+void ChainLinks(QPainter& p, bool joined) {
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(joined ? QColor(40, 90, 170) : QColor(165, 165, 165), 6, Qt::SolidLine, Qt::RoundCap));
+  p.translate(32, 32);
+  p.rotate(-45);
+  const double gap = joined ? -6 : 6;
+  p.drawRoundedRect(QRectF(-28, -9, 28 - gap / 2, 18), 9, 9);
+  p.drawRoundedRect(QRectF(gap / 2, -9, 28 - gap / 2, 18), 9, 9);
+  p.restore();
+}
+
 void Pushpin(QPainter& p, bool stuck) {
   p.save();
   if (!stuck) {
@@ -385,6 +399,8 @@ int main(int argc, char** argv) {
   ok = Save(root, "arrowlink", 32, ArrowLink) && ok;
   ok = Save(root, "locked", 32, [](QPainter& p) { Padlock(p, true); }) && ok;
   ok = Save(root, "unlocked", 32, [](QPainter& p) { Padlock(p, false); }) && ok;
+  ok = Save(root, "links", 32, [](QPainter& p) { ChainLinks(p, true); }) && ok;
+  ok = Save(root, "nolinks", 32, [](QPainter& p) { ChainLinks(p, false); }) && ok;
   ok = Save(root, "sticky", 32, [](QPainter& p) { Pushpin(p, true); }) && ok;
   ok = Save(root, "unsticky", 32, [](QPainter& p) { Pushpin(p, false); }) && ok;
   ok = SaveFill(fills, "paper", Paper) && ok;

@@ -1,5 +1,6 @@
 #include "framework/controls/LBevelButton.h"
 
+#include <QIcon>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -31,6 +32,12 @@ void LBevelButton::SetDescriptor(const std::string& title) {
 
 void LBevelButton::SimulateHotSpotClick(std::int16_t) {
   if (Button()->isEnabled()) Clicked();
+}
+
+void LBevelButton::SetIconFile(const std::string& path) {
+  iconFile_ = path;
+  Button()->setIcon(path.empty() ? QIcon() : QIcon(QString::fromStdString(path)));
+  Button()->setToolButtonStyle(path.empty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
 }
 
 void LBevelButton::ShowValue() {

@@ -26,6 +26,10 @@ class LBevelButton : public LControlPane, public LMenuController {
   std::string GetDescriptor() const override;
   void SetDescriptor(const std::string& title) override;
   void SimulateHotSpotClick(std::int16_t hotSpot = 1) override;
+  // Shows the picture of the image file beside the title; an empty path
+  // takes the picture away.
+  void SetIconFile(const std::string& path);
+  const std::string& GetIconFile() const { return iconFile_; }
 
  protected:
   void ShowValue() override;
@@ -41,4 +45,5 @@ class LBevelButton : public LControlPane, public LMenuController {
   QToolButton* Button() const;
 
   Behavior behavior_;
+  std::string iconFile_;
 };

@@ -264,6 +264,7 @@ void MapPane::Layout(bool printing) {
   shadowRect_.Offset(offset_.h, offset_.v);
   LayoutLinks(layout);
   if (!marginsInhibited_) Refresh();
+  if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -394,6 +395,8 @@ class MapPane : public LView,
   void UpdateTitleRect(Node* note);
   void DeleteMistakenNote(Node* note, const std::string& newName, const std::string& oldName);
   void EditBandLabel(int band);
+  // Shows the selected notes' name font in the font panel, when they share one.
+  void UpdateFontWindow();
   void ListenToMessage(MessageT message, void* parameter) override;
 
   // Clicks and widgets (MapPaneClicks.cpp).
@@ -402,6 +405,9 @@ class MapPane : public LView,
   virtual void ClickSelf(const SEvent& event);
   virtual void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer,
                        bool doubleClick);
+  // Runs one of the drawing policy's widget tracks; whether it was released
+  // on the widget.
+  bool TrackPolicyWidget(const std::function<bool(DrawingPolicy&)>& track);
   virtual void ClickOnWidget(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnCheckbox(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnColumnCheckbox(const SEvent& event, const MapItem& item, int column);

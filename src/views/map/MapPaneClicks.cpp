@@ -5,12 +5,14 @@
 // delayed in-place edit request and the context menus. Widgets follow the
 // mouse themselves until release (modal tracking through SMouse).
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "actions/BundleAttributeAction.h"
 #include "actions/BundleLockAction.h"
 #include "actions/ChangeAttributeAction.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/ToolbarUpdater.h"
 #include "foundation/time/STime.h"
@@ -273,8 +275,33 @@ void MapPane::OpenMenu(const SEvent& event, const MapItem& outer) {
 
 // Widgets.
 
+// The drawing policy follows a press on one of its widgets on the screen,
+// with the mouse in the pane's coordinates; then it draws offscreen again.
+bool MapPane::TrackPolicyWidget(const std::function<bool(DrawingPolicy&)>& track) {
+  DrawingPolicy& policy = *drawingPolicy_;
+  ApplyForeAndBackColors();
+  policy.UseDC(ScreenDC());
+  policy.SetPressedMouse([this](SPoint& local, double timeout) {
+    SPoint port;
+    const bool down = SMouse::IsDown(port, timeout);
+    local = port;
+    PortToLocalPoint(local);
+    return down;
+  });
+  struct Restore {
+    MapPane& pane;
+    DrawingPolicy& policy;
+    ~Restore() {
+      policy.SetPressedMouse(nullptr);
+      policy.SetDC(new QuickdrawDC);
+      pane.ToScreen();
+    }
+  } restore{*this, policy};
+  return track(policy);
+}
+
 void MapPane::ClickOnWidget(const SEvent& event, const MapItem& item, bool) {
-  if (!drawingPolicy_->TrackWidget(item.record)) {
+  if (!TrackPolicyWidget([&](DrawingPolicy& policy) { return policy.TrackWidget(item.record); })) {
     Redraw(item.note);
     return;
   }
@@ -286,7 +313,8 @@ void MapPane::ClickOnWidget(const SEvent& event, const MapItem& item, bool) {
 }
 
 void MapPane::ClickOnCheckbox(const SEvent&, const MapItem& item, bool) {
-  if (!drawingPolicy_->TrackCheckbox(item.record)) {
+  if (!TrackPolicyWidget(
+          [&](DrawingPolicy& policy) { return policy.TrackCheckbox(item.record); })) {
     Redraw(item.note);
     return;
   }
@@ -303,7 +331,9 @@ void MapPane::ClickOnCheckbox(const SEvent&, const MapItem& item, bool) {
 }
 
 void MapPane::ClickOnColumnCheckbox(const SEvent&, const MapItem& item, int column) {
-  if (!drawingPolicy_->TrackColumnCheckbox(item.record, column)) {
+  if (!TrackPolicyWidget([&](DrawingPolicy& policy) {
+        return policy.TrackColumnCheckbox(item.record, column);
+      })) {
     Refresh();
     return;
   }

@@ -11,6 +11,7 @@
 #include "document/Warnings.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/DC.h"
+#include "foundation/drawing/SFont.h"
 #include "foundation/geometry/ShapePath.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/UnicodeString.h"
@@ -22,6 +23,7 @@
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 #include "views/CommandPolicy.h"
+#include "views/FontPanelStyle.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
 #include "views/map/EditRequest.h"
@@ -349,4 +351,22 @@ void MapPane::ListenToMessage(MessageT message, void* parameter) {
     default:
       return;
   }
+}
+
+// The font panel follows the selected notes while their name font is one.
+void MapPane::UpdateFontWindow() {
+  FontPanelStyle* panel = FontPanelStyle::Installed();
+  if (panel == nullptr || viewer_ == nullptr || !viewer_->IsActive()) return;
+  if (editor_ != nullptr && editor_->Composing()) return;
+  const NodeVector selected = GetSelectedCells();
+  if (selected.empty()) return;
+  const int font = selected[0]->NameFont();
+  for (const Node* note : selected) {
+    if (note->NameFont() != font) return;
+  }
+  TextStyle style;
+  style.font = font;
+  const Node* last = selected[int(selected.size()) - 1];
+  style.size = int(MapTextSize() * last->GetDouble("MapTextSize") / 100);
+  panel->Set(style);
 }

@@ -63,6 +63,7 @@ void MapPane::Select(Node* note, bool scroll, bool extend) {
     }
   }
   if (scroll) ScrollTo(note, true);
+  UpdateFontWindow();
 }
 
 void MapPane::DoSelect(LayoutInfo* info, LayoutInfo* anchor, bool toggle, bool extend) {

@@ -9,6 +9,7 @@
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
+#include "foundation/drawing/SFont.h"
 #include "foundation/text/UnicodeString.h"
 #include "framework/text/StyleScrap.h"
 #include "foundation/files/SFile.h"
@@ -20,6 +21,7 @@
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
+#include "views/FontPanelStyle.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/text/CSpellCheckIgnoreList.h"
@@ -581,7 +583,31 @@ bool QnsWTextView::ContinuousStyle(std::uint8_t face) {
          ((face & 4) == 0 || SelectionHas(TextTag::kUnderline, 1, &on));
 }
 
-void QnsWTextView::UpdateFontWindow() {}
+// The font panel shows the style at the selection start while the whole
+// selection has one font, its size as the reader sees it at the view's scale.
+void QnsWTextView::UpdateFontWindow() {
+  FontPanelStyle* panel = FontPanelStyle::Installed();
+  if (panel == nullptr || !panel->IsVisible() || GetWEHandleOrNull() == nullptr) return;
+  std::int32_t start = 0, end = 0;
+  GetTextSelection(start, end);
+  std::int16_t font = 0;
+  bool oneFont = false;
+  if (MatchAttributes(start, end, TextTag::kFont, 2, &font, oneFont) != 0 || !oneFont) return;
+  TextFixed size{};
+  std::uint8_t bold = 0, italic = 0, underline = 0;
+  bool ignored = false;
+  MatchAttributes(start, end, TextTag::kSize, 4, &size, ignored);
+  MatchAttributes(start, end, TextTag::kBold, 1, &bold, ignored);
+  MatchAttributes(start, end, TextTag::kItalic, 1, &italic, ignored);
+  MatchAttributes(start, end, TextTag::kUnderline, 1, &underline, ignored);
+  TextStyle style;
+  MatchAttributes(start, end, TextTag::kColor, 6, &style.color, ignored);
+  style.font = font;
+  style.face = (bold != 0 ? 1 : 0) | (italic != 0 ? 2 : 0) | (underline != 0 ? 4 : 0);
+  const double scale = ScaleFactor() > 0 ? ScaleFactor() : 1.0;
+  style.size = int(std::lround(size / 65536.0 / scale));
+  panel->Set(style);
+}
 
 void QnsWTextView::SetForeAndBackColors(const RGBColor& fore, const RGBColor& back) {
   SetForeAndBackColor(&fore, &back);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "actions/NodeEditingActions.h"
+#include "foundation/drawing/QuickdrawDC.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/LListener.h"
 #include "framework/panes/LDragTask.h"
@@ -283,6 +284,64 @@ TEST_F(MapPaneClicksTest, ACheckBoxTogglesTheSelectionItBelongsToAsOneUndoableCh
   pane->ClickOnCheckbox(event, pane->FindNodeAt(Record(gamma).frame.Center(), true), false);
   EXPECT_TRUE(gamma->GetBoolean("Checked"));
   EXPECT_FALSE(alpha->GetBoolean("Checked"));
+}
+
+// A map drawing whose check boxes, the note's and its column's, are the
+// top-left corner of the note; it writes down each time it shows the box
+// pressed (1) or not (0).
+class BoxPolicy : public TovraMapDrawingPolicy {
+ public:
+  bool TrackCheckbox(const LayoutInfo* info) override { return Track(info); }
+  bool TrackColumnCheckbox(const LayoutInfo* info, int) override { return Track(info); }
+  std::string GetColumn(int) const override { return "NameBold"; }
+  static SRect Box(const LayoutInfo& info) {
+    return SRect(info.frame.Left(), info.frame.Top(), info.frame.Left() + 12,
+                 info.frame.Top() + 12);
+  }
+  std::string shown;
+
+ private:
+  bool Track(const LayoutInfo* info) {
+    return TrackPress(Box(*info), [this](bool pressed) { shown += pressed ? "1" : "0"; }, 0.1);
+  }
+};
+
+TEST_F(MapPaneClicksTest, ACheckBoxTogglesOnlyWhenReleasedOnIt) {
+  auto* policy = new BoxPolicy;
+  pane->SetDrawingPolicy(policy);
+  const SEvent event(SMouseDownEvent{});
+  const SPoint in = BoxPolicy::Box(Record(gamma)).Center();
+  const SPoint out = Record(gamma).frame.BotRight() + SPoint(30, 30);
+  struct Case {
+    std::vector<ScriptedMouse::Step> steps;
+    bool toggled;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {{At(in), At(in, false)}, true, "10"},
+      {{At(out), At(out, false)}, false, "100"},
+      {{At(out), At(in), At(in, false)}, true, "1010"},
+      {{At(in), At(out, false)}, false, "10"},
+  };
+  for (const Case& each : cases) {
+    for (const bool column : {false, true}) {
+      const std::string attribute = column ? "NameBold" : "Checked";
+      const bool before = gamma->GetBoolean(attribute);
+      policy->shown.clear();
+      Script(each.steps);
+      const MapItem item = pane->FindNodeAt(Record(gamma).frame.Center(), true);
+      if (column) {
+        pane->ClickOnColumnCheckbox(event, item, 1);
+      } else {
+        pane->ClickOnCheckbox(event, item, false);
+      }
+      EXPECT_EQ(gamma->GetBoolean(attribute), each.toggled ? !before : before)
+          << attribute << " " << each.shown;
+      EXPECT_EQ(policy->shown, each.shown) << attribute;
+    }
+  }
+  // The policy draws offscreen again once the press is over.
+  EXPECT_NE(dynamic_cast<QuickdrawDC*>(policy->GetDC()), nullptr);
 }
 
 TEST_F(MapPaneClicksTest, NotesOnAStickyNoteTravelWithItEachOnce) {

@@ -19,6 +19,8 @@
 #include "foundation/text/UnicodeString.h"
 #include "support/FakeClock.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "support/ScopedInstall.h"
+#include "views/FontPanelStyle.h"
 #include "views/map/MapPaneTest.h"
 #include "views/map/SEvent.h"
 
@@ -633,6 +635,42 @@ TEST_F(MapPaneTest, AMouseEventKnowsItsPointsAndModifierKeys) {
   const SEvent moved(record, *pane);
   EXPECT_EQ(moved.WherePort(), port);
   EXPECT_EQ(moved.Where(), pane->PortToLocalPoint(port));
+}
+
+// The font panel as the pane reaches it: each style it is given.
+class RecordingPanel : public FontPanelStyle {
+ public:
+  bool IsVisible() const override { return true; }
+  void Set(const TextStyle& style) override {
+    sizes.push_back(style.size);
+    fonts.push_back(style.font);
+  }
+  std::vector<int> sizes;
+  std::vector<int> fonts;
+};
+
+TEST_F(MapPaneTest, TheFontPanelFollowsASelectionThatSharesOneNameFont) {
+  ScopedInstall<RecordingPanel, FontPanelStyle> panel;
+  alpha->SetDouble("MapTextSize", 150);
+  beta->SetDouble("MapTextSize", 150);
+  view->Activate();
+  ASSERT_TRUE(view->IsActive());
+  pane->Select(beta, false, false);
+  pane->Select(alpha, false, true);
+  ASSERT_FALSE(panel->sizes.empty());
+  // The notes' size, as a share of the map's text size.
+  EXPECT_EQ(panel->sizes.back(), int(pane->MapTextSize() * 150 / 100));
+  EXPECT_EQ(panel->fonts.back(), alpha->NameFont());
+
+  beta->Set("NameFont", std::string("Courier"));
+  ASSERT_NE(beta->NameFont(), alpha->NameFont());
+  panel->sizes.clear();
+  pane->Select(gamma, false, true);
+  EXPECT_TRUE(panel->sizes.empty()) << "three notes in two fonts";
+
+  view->Deactivate();
+  pane->Select(alpha, false, false);
+  EXPECT_TRUE(panel->sizes.empty()) << "an inactive window";
 }
 
 }  // namespace

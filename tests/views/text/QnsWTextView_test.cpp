@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -11,7 +12,9 @@
 #include "model/content/Picture.h"
 #include "model/notes/History.h"
 #include "support/PictureBytes.h"
+#include "support/ScopedInstall.h"
 #include "support/StyleRuns.h"
+#include "views/FontPanelStyle.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/TextDisplay.h"
 #include "views/text/LinkPainter.h"
@@ -292,6 +295,53 @@ TEST_F(QnsWTextViewTest, StrikeAndBaselineShiftToggleOffWhenTheSelectionHasThemT
   EXPECT_EQ(pane->GetLeftMargin(0), margin) << "never left of the margin";
   pane->Indent();
   EXPECT_EQ(pane->GetLeftMargin(0), margin + TextFixedFromInt(18));
+}
+
+// The font panel as the pane reaches it, shown or not: each style it is given.
+class PanelStyles : public FontPanelStyle {
+ public:
+  bool IsVisible() const override { return visible; }
+  void Set(const TextStyle& style) override { given.push_back(style); }
+  bool visible = true;
+  std::vector<TextStyle> given;
+};
+
+TEST_F(QnsWTextViewTest, TheFontPanelShowsTheStyleAtTheSelectionWhileItHasOneFont) {
+  ScopedInstall<PanelStyles, FontPanelStyle> panel;
+  alpha->SetText("some text");
+  pane->Layout(alpha);
+  const std::int16_t other = 3;
+  pane->WText::SetOneAttribute(5, 9, TextTag::kFont, &other, 2);
+  const TextFixed size = TextFixedFromInt(18);
+  pane->WText::SetOneAttribute(0, 4, TextTag::kSize, &size, 4);
+  const std::uint8_t on = 1;
+  pane->WText::SetOneAttribute(0, 4, TextTag::kBold, &on, 1);
+  std::int16_t first = 0, second = 0;
+  pane->GetOneAttribute(0, TextTag::kFont, &first, 2);
+  pane->GetOneAttribute(6, TextTag::kFont, &second, 2);
+  ASSERT_NE(first, second);
+  struct Case {
+    std::int32_t start, end;
+    bool visible;
+    bool told;
+  };
+  for (const Case& each : {Case{0, 4, true, true}, Case{0, 9, true, false},
+                           Case{0, 4, false, false}, Case{6, 8, true, true}}) {
+    panel->given.clear();
+    panel->visible = each.visible;
+    pane->SetTextSelection(each.start, each.end);
+    pane->UpdateFontWindow();
+    ASSERT_EQ(panel->given.empty(), !each.told) << each.start << "-" << each.end;
+    if (!each.told) continue;
+    panel->given.erase(panel->given.begin(), panel->given.end() - 1);
+    if (each.start == 0) {
+      EXPECT_EQ(panel->given[0].font, first);
+      EXPECT_EQ(panel->given[0].size, 18);
+      EXPECT_EQ(panel->given[0].face & 1, 1);
+    } else {
+      EXPECT_EQ(panel->given[0].font, second);
+    }
+  }
 }
 
 TEST_F(QnsWTextViewTest, FindWrapsOnlyWhenAsked) {
