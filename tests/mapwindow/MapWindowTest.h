@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "actions/ActionTexts.h"
+#include "actions/NodeEditingActions.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -27,9 +28,10 @@
 #include "framework/TestCommander.h"
 #include "framework/commanders/Commands.h"
 #include "framework/menus/SMacMenu.h"
-#include "mapwindow/MapView.h"
+#include "mapwindow/TovraMapView.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/CreationDialogs.h"
+#include "model/seams/EditingActions.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 #include "support/FakeCreationDialogs.h"
@@ -43,9 +45,10 @@ class MapWindowTest : public PaneTest {
     Prefs::SetGlobalPrefs(nullptr);
     ActionTexts::Register();
     TovraFormat::Install();
-    MapView::Register();
     document = TovraDoc::Create(&application);
     document->Testing(true);
+    // Registered once the document is made, which opens no window of its own.
+    TovraMapView::Register();
     model = document->GetHypertext();
     desk = model->Root();
     desk->SetName("Desk");
@@ -59,6 +62,7 @@ class MapWindowTest : public PaneTest {
     LCommander::SwitchTarget(nullptr);
     if (!application.GetSubCommanders().empty()) delete document;
     ViewWindows::Register("MapView", {});
+    ViewWindows::Register("TovraMapView", {});
     DocumentFormat::Install(nullptr);
     NoteKinds::Install(nullptr);
     Prefs::SetGlobalPrefs(nullptr);
@@ -109,6 +113,7 @@ class MapWindowTest : public PaneTest {
   IsolatedUser user;
   // Creating agents and adornments asks these, never a real dialog.
   ScopedInstall<FakeCreationDialogs, CreationDialogs> creationDialogs;
+  ScopedInstall<NodeEditingActions, EditingActions> editing;
   std::vector<std::string> log;
   TestCommander application{nullptr, "application", log};
   ScopedInstall<SMenu::Maker> menus_{SMacMenu::NewMaker()};
