@@ -236,7 +236,9 @@ void TovraDoc::OpenDefaultView() {
 
 void TovraDoc::OpenDefaultView(Node* note) {
   if (GetHypertext() == nullptr || note == nullptr) return;
-  ViewFactory(::ViewFactory::kOutline, note, false);
+  // The map stands in for the outline while the outline window is not built.
+  const bool outline = GetViewMaker().CanMake(::ViewFactory::kOutline);
+  ViewFactory(outline ? ::ViewFactory::kOutline : ::ViewFactory::kMap, note, false);
 }
 
 void TovraDoc::SetModified(bool modified) {

@@ -117,7 +117,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
 
   // Views.
   //
-  // The outline of the root; nothing while testing.
+  // The outline of the root (the map while no outline window is registered);
+  // nothing while testing.
   virtual void OpenDefaultView();
   virtual void OpenDefaultView(Node* note);
 

@@ -380,6 +380,7 @@ void MapPane::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refr
 }
 
 void MapPane::AdaptToNewSurroundings() {
+  if (EditingName()) CloseEditor(true);
   if (layoutPolicy_ != nullptr && layoutPolicy_->LayoutAfterResize()) {
     layoutPolicy_->ChangedSize(layoutMap_);
     Layout(false);

@@ -31,6 +31,8 @@ long Truncated(double value) {
 // Zoom.
 
 void MapPane::SetScale(int setting, bool) {
+  // The editor sits over a title at the old scale.
+  if (EditingName()) CloseEditor(true);
   const double old = GetScale();
   previousScale_ = old;
   mapScale_->Set(setting);

@@ -1,0 +1,175 @@
+#include "mapwindow/TovraMapView.h"
+
+#include <map>
+
+#include "document/HypertextDoc.h"
+#include "document/ViewWindows.h"
+#include "framework/commanders/Commands.h"
+#include "framework/commanders/URegistrar.h"
+#include "framework/panes/PaneResources.h"
+#include "mapwindow/CMapPane.h"
+#include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
+#include "model/notes/Node.h"
+#include "views/MapPolicy.h"
+#include "views/map/KeyPolicy.h"
+
+namespace {
+
+// The border styles of commands 1522-1526, the border widths of 1530-1532
+// and the patterns of 1540-1546.
+const std::map<CommandT, std::string>& BorderStyles() {
+  static const std::map<CommandT, std::string> styles = {
+      {1522, "automatic"}, {1523, "raised"}, {1524, "plain"}, {1525, "none"}, {1526, "inherited"}};
+  return styles;
+}
+
+const std::map<CommandT, int>& BorderWidths() {
+  static const std::map<CommandT, int> widths = {{1530, 1}, {1531, 2}, {1532, 4}};
+  return widths;
+}
+
+const std::map<CommandT, std::string>& Patterns() {
+  static const std::map<CommandT, std::string> patterns = {
+      {1540, "inherited"}, {1541, ""},         {1542, "lines"}, {1543, "gradient"},
+      {1544, "diagonal"},  {1545, "cylinder"}, {1546, "radial"}};
+  return patterns;
+}
+
+}  // namespace
+
+void TovraMapView::Register() {
+  MapView::Register();
+  URegistrar::RegisterClass<TovraMapView>(class_ID);
+  URegistrar::RegisterClass<CMapPane>(CMapPane::class_ID);
+  SWindowInfo info;
+  info.title = "Map";
+  info.bounds = SRect(40, 60, 720, 560);
+  info.minimumWidth = 200;
+  WindowResource::Register(kMapWindow, {class_ID, info, [](LView& window, LCommander* commander) {
+                                          BuildMapWindow(window, commander, CMapPane::class_ID);
+                                        }, {upButtonID, scaleButtonID}});
+  ViewWindows::Register("TovraMapView", [](HypertextDoc& document, Node* note) -> ListedView* {
+    return CreateMap(document.GetHypertext(), note, &document);
+  });
+}
+
+HypertextView* TovraMapView::CreateMap(Hypertext* model, Node* parent, LCommander* super) {
+  return CreateFromResource(kMapWindow, super, model, parent);
+}
+
+TovraMapView::TovraMapView(const SWindowInfo& info, LCommander* superCommander) : MapView(info, superCommander) {}
+
+void TovraMapView::FinishCreateSelf() {
+  MapView::FinishCreateSelf();
+  Pane()->SetKeyPolicy(new TovraMapKeyPolicy);
+}
+
+std::string TovraMapView::WindowTitle() const {
+  const Node* viewed = GetParentNode();
+  std::string name = viewed != nullptr ? viewed->DisplayName() : std::string();
+  if (name.empty() && viewed != nullptr && GetHypertext() != nullptr && viewed == GetHypertext()->Root()) {
+    name = "<entire document>";
+  }
+  return "Map: " + name;
+}
+
+void TovraMapView::CreateNear(Node* selected) {
+  Node* viewed = GetParentNode();
+  if (selected != nullptr && selected != viewed) {
+    CreateSiblingFor(selected);
+  } else if (selected == nullptr && viewed != nullptr && viewed->YoungestSon() != nullptr) {
+    CreateSiblingFor(viewed->YoungestSon());
+  } else if (viewed != nullptr) {
+    CreateChildFor(viewed);
+  }
+}
+
+bool TovraMapView::ObeyCommand(CommandT command, void* ioParam) {
+  Hypertext* model = GetHypertext();
+  Node* viewed = GetParentNode();
+  if (model == nullptr || viewed == nullptr) return MapView::ObeyCommand(command, ioParam);
+  if (ObeyStyleCommand(command)) return true;
+  switch (command) {
+    case 1207:
+      if (CanEdit()) model->CreateAt(Tovra::kAgent, viewed, GetSelectedCell(), false, false);
+      return true;
+    case 1210:
+      if (!CanEdit()) return true;
+      model->CreateAt(Tovra::kNote, viewed, GetSelectedCell(), false, false);
+      Renamed(viewed->YoungestSon());
+      return true;
+    case 1520:
+      Pane()->ExpandHorizontal(GetSelectedCells());
+      return true;
+    case 1521:
+      Pane()->ExpandVertical(GetSelectedCells());
+      return true;
+    default:
+      return MapView::ObeyCommand(command, ioParam);
+  }
+}
+
+bool TovraMapView::ObeyStyleCommand(CommandT command) {
+  if (const auto style = BorderStyles().find(command); style != BorderStyles().end()) {
+    SetBorderStyle(style->second);
+  } else if (const auto width = BorderWidths().find(command); width != BorderWidths().end()) {
+    SetBorderWidth(width->second);
+  } else if (const auto pattern = Patterns().find(command); pattern != Patterns().end()) {
+    SetPatternStyle(pattern->second);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TovraMapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                                     std::string& name) {
+  if (GetHypertext() == nullptr) return MapView::FindCommandStatus(command, enabled, usesMark, mark, name);
+  if (FindStyleStatus(command, enabled, usesMark, mark)) return;
+  switch (command) {
+    case 203:
+    case 206:
+      enabled = true;
+      return;
+    case 1207:
+      enabled = CanEdit();
+      return;
+    case 1208:
+      enabled = CanEdit() && GetMapPolicy()->HasAdornments();
+      name = "Create Adornment\u2026";
+      return;
+    case 1520:
+    case 1521:
+    case 1540:
+      enabled = !GetSelectedCells().empty();
+      return;
+    default:
+      MapView::FindCommandStatus(command, enabled, usesMark, mark, name);
+  }
+}
+
+bool TovraMapView::FindStyleStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark) {
+  const NodeVector selection = GetSelectedCells();
+  const bool any = !selection.empty();
+  if (const auto style = BorderStyles().find(command); style != BorderStyles().end()) {
+    enabled = any && (command != 1526 || CanEdit());
+    if (command == 1526) return true;
+    const std::string shared = BorderStyleOf(selection);
+    const bool checked = command == 1522 ? shared == "automatic" || shared == "normal" : shared == style->second;
+    usesMark = true;
+    mark = any && checked ? kCheckMark : 0;
+    return true;
+  }
+  if (const auto width = BorderWidths().find(command); width != BorderWidths().end()) {
+    enabled = any;
+    usesMark = true;
+    mark = any && BorderWidthOf(selection) == width->second ? kCheckMark : 0;
+    return true;
+  }
+  if (const auto pattern = Patterns().find(command); pattern != Patterns().end() && command != 1540) {
+    EnablePatternChoice(pattern->second, enabled, usesMark, mark);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,285 @@
+#include "mapwindow/TovraMapView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+#include "actions/NodeEditingActions.h"
+#include "foundation/files/SFile.h"
+#include "framework/panes/SMouseDownEvent.h"
+#include "map/LayoutInfo.h"
+#include "map/MapItem.h"
+#include "map/PartCode.h"
+#include "document/Views.h"
+#include "mapwindow/CMapPane.h"
+#include "mapwindow/MapWindowTest.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "support/ScriptedMouse.h"
+#include "textwindow/Editor.h"
+#include "views/map/KeyPolicy.h"
+#include "views/map/SEvent.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class TovraMapViewTest : public MapWindowTest {
+ protected:
+  TovraMapViewTest() { mouse.OnLook([this] { clock_.AdvanceTicks(1); }); }
+
+  TovraMapView* Open(Node* parent) {
+    auto* window = dynamic_cast<TovraMapView*>(document->ViewFactory(1, parent, false));
+    EXPECT_NE(window, nullptr);
+    if (window != nullptr) pane = dynamic_cast<CMapPane*>(window->Pane());
+    return window;
+  }
+
+  const LayoutInfo& Record(const Node* note) const {
+    const LayoutInfo* info = pane->FindInfoFor(note);
+    if (info == nullptr) throw std::logic_error("no record for " + note->Name());
+    return *info;
+  }
+  SPoint PortOf(SPoint local) const {
+    static_cast<const LView*>(pane)->LocalToPortPoint(local);
+    return local;
+  }
+  SPoint GlobalOf(SPoint local) const {
+    SPoint global = PortOf(local);
+    pane->PortToGlobalPoint(global);
+    return global;
+  }
+  // The mouse steps, in the pane's local points (global ones with `global`).
+  ScriptedMouse::Step At(SPoint local, bool down = true, bool global = false) const {
+    return {global ? GlobalOf(local) : PortOf(local), down};
+  }
+  SEvent Event(SPoint at, int clicks = 1) const {
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.when = STime::Ticks();
+    event.whereLocal = at;
+    event.wherePort = PortOf(at);
+    event.clickCount = clicks;
+    return SEvent(event);
+  }
+  // Presses at the local point; the mouse then follows the steps.
+  void Press(SPoint at, std::vector<ScriptedMouse::Step> steps, int clicks = 1) {
+    mouse.Script(std::move(steps));
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.when = STime::Ticks();
+    event.whereLocal = at;
+    event.wherePort = PortOf(at);
+    event.clickCount = clicks;
+    pane->ClickSelf(event);
+  }
+  // A point of the map's background, far from every note.
+  SPoint Background() const { return SPoint(std::int32_t(14 * Scale()), std::int32_t(9 * Scale())) + pane->GetOffset(); }
+  double Scale() const { return pane->GetScale(); }
+  static Node* Named(const Node* parent, const std::string& name) {
+    for (Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+      if (child->Name() == name) return child;
+    }
+    return nullptr;
+  }
+  // Keeps a picture of the window for the eye, when LORRIMOND_PICTURES names
+  // a folder.
+  void Picture(TovraMapView* window, const std::string& name) const {
+    const char* folder = std::getenv("LORRIMOND_PICTURES");
+    if (folder == nullptr) return;
+    window->GetMacWindow()->grab().toImage().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+  }
+  std::vector<std::string> LinksOf(const Node* note) const {
+    std::vector<std::string> names;
+    for (const Link* link : model->Links()->ListLinksFrom(note, false)) names.push_back(link->DestNode()->Name());
+    return names;
+  }
+
+  ScriptedMouseScope mouseScope;
+  ScriptedMouse& mouse = mouseScope.Mouse();
+  CMapPane* pane = nullptr;
+};
+
+TEST_F(TovraMapViewTest, TheDocumentOpensItsMapWindowForTheMapKind) {
+  EXPECT_TRUE(document->GetViewMaker().CanMake(1));
+  document->Testing(false);
+  document->OpenDefaultView();
+  document->Testing(true);
+  EXPECT_NE(document->FindView(1, nullptr), nullptr) << "the default view is the map while no outline is built";
+  desk->SetName("");
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(window->GetParentNode(), desk);
+  EXPECT_EQ(window->WindowTitle(), "Map: <entire document>");
+  EXPECT_NE(dynamic_cast<TovraMapKeyPolicy*>(pane->GetKeyPolicy()), nullptr);
+  EXPECT_NE(dynamic_cast<Editor*>(pane->GetEditor()), nullptr);
+  EXPECT_EQ(document->ViewFactory(1, desk, false), window) << "asked again, the open one comes forward";
+  desk->SetName("Desk");
+  window->GoTo(draft, 0, false);
+  EXPECT_EQ(window->WindowTitle(), "Map: Plans");
+}
+
+TEST_F(TovraMapViewTest, ANoteMadeNamedLinkedResizedAndMovedOnTheMapIsSavedAsMade) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(pane, nullptr);
+  Picture(window, "1-opened");
+
+  // A double click on the background makes a note there and opens its name.
+  const SPoint at = Background();
+  Press(at, {At(at, false)}, 2);
+  ASSERT_EQ(ChildNames(desk).size(), 4u);
+  Node* made = Named(desk, "");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(pane->GetSelectedCell(), made);
+  ASSERT_EQ(pane->GetEditor()->Current(), made);
+  EXPECT_NEAR(made->GetDouble("Xpos"), 14, 1);
+  EXPECT_NEAR(made->GetDouble("Ypos"), 9, 1);
+  for (const char c : std::string("Omega")) Type(window, Qt::Key_A, QString(QChar(c)));
+  Type(window, Qt::Key_Return, "\r");
+  EXPECT_EQ(made->Name(), "Omega");
+  Picture(window, "2-named");
+
+  // A link from the note released over Market.
+  questions_->AnswerEditLink(Questions::LinkChoice::kOK);
+  pane->Select(made, false, false);
+  pane->ScrollTopLeftTo(SPoint(0, 0));
+  pane->Layout(false);
+  LinkRecord record;
+  record.source = made;
+  const SPoint target = GlobalOf(Record(market).frame.Center());
+  EXPECT_TRUE(window->TrackingLink(target, record));
+  window->MakeLink(target, record);
+  EXPECT_THAT(LinksOf(made), ElementsAre("Market"));
+  Picture(window, "3-linked");
+
+  // The bottom-right handle drags 1.3 units right and down: a quarter-unit size.
+  const double width = made->GetDouble("Width");
+  const double height = made->GetDouble("Height");
+  const SRect frame = Record(made).frame;
+  const SPoint to = frame.BotRight() + SPoint(std::int32_t(1.3 * Scale()), std::int32_t(1.3 * Scale()));
+  mouse.Script({At(to), At(to, false)});
+  pane->ClickOnResizeHandle(Event(frame.BotRight()), const_cast<LayoutInfo*>(&Record(made)), 5);
+  EXPECT_DOUBLE_EQ(made->GetDouble("Width"), width + 1.25);
+  EXPECT_DOUBLE_EQ(made->GetDouble("Height"), height + 1.25);
+  EXPECT_NEAR(made->GetDouble("Xpos"), 14, 1);
+  Picture(window, "4-resized");
+  EXPECT_TRUE(Undo());
+  EXPECT_DOUBLE_EQ(made->GetDouble("Width"), width);
+  EXPECT_TRUE(Redo());
+  EXPECT_DOUBLE_EQ(made->GetDouble("Width"), width + 1.25);
+
+  // Dropped two units to the left, as a drag of the note ends.
+  const double x = made->GetDouble("Xpos");
+  pane->Layout(false);
+  const SRect before = Record(made).frame;
+  SRect dropped = before;
+  dropped.Offset(-std::int32_t(2 * Scale()), 0);
+  NodeVector dragged;
+  dragged.Add(made);
+  pane->DoDrop(made, {nullptr, PartCode::kBackground}, dropped.TopLeft(), dropped, false, false, dragged);
+  EXPECT_NEAR(made->GetDouble("Xpos"), x - 2, 0.5);
+  Picture(window, "5-moved");
+  EXPECT_TRUE(Undo());
+  EXPECT_NEAR(made->GetDouble("Xpos"), x, 0.01);
+  EXPECT_TRUE(Redo());
+
+  const std::string saved = Saved();
+  ASSERT_FALSE(saved.empty());
+  const std::filesystem::path path = user.Home() / "Saved.lrd";
+  SFile file = SFile::At(path);
+  TovraDoc* reopened = TovraDoc::Create(&application, file, false);
+  ASSERT_NE(reopened, nullptr);
+  Node* again = Named(reopened->GetHypertext()->Root(), "Omega");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Name(), "Omega");
+  EXPECT_DOUBLE_EQ(again->GetDouble("Width"), width + 1.25);
+  EXPECT_NEAR(again->GetDouble("Xpos"), x - 2, 0.5);
+  std::vector<std::string> links;
+  for (const Link* link : reopened->GetHypertext()->Links()->ListLinksFrom(again, false)) {
+    links.push_back(link->DestNode()->Name());
+  }
+  EXPECT_THAT(links, ElementsAre("Market"));
+  delete reopened;
+}
+
+TEST_F(TovraMapViewTest, BorderWidthItemsAreCheckedOnlyWhenEverySelectedNoteSharesTheWidth) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  plans->SetLong("Border", 2);
+  market->SetLong("Border", 2);
+  stock->SetLong("Border", 4);
+  struct Case {
+    std::vector<Node*> selected;
+    std::uint16_t one, two, four;
+  };
+  const Case cases[] = {
+      {{plans, market}, 0, kCheckMark, 0},
+      {{plans, stock}, 0, 0, 0},
+      {{stock}, 0, 0, kCheckMark},
+  };
+  for (const Case& c : cases) {
+    pane->Select(nullptr, false, false);
+    for (Node* note : c.selected) pane->Select(note, false, true);
+    EXPECT_EQ(StatusOf(window, 1530).mark, c.one);
+    EXPECT_EQ(StatusOf(window, 1531).mark, c.two);
+    EXPECT_EQ(StatusOf(window, 1532).mark, c.four);
+    EXPECT_TRUE(StatusOf(window, 1531).enabled);
+  }
+  pane->Select(nullptr, false, false);
+  EXPECT_FALSE(StatusOf(window, 1531).enabled);
+}
+
+TEST_F(TovraMapViewTest, StyleCommandsChangeTheSelectionAndReportThemselvesHandled) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  pane->Select(market, false, false);
+  struct Case {
+    CommandT command;
+    std::string attribute;
+    std::string value;
+  };
+  const Case cases[] = {
+      {1523, "BorderBevel", "raised"}, {1525, "BorderBevel", "none"}, {1531, "Border", "2"},
+      {1532, "Border", "4"},           {1542, "Pattern", "lines"},   {1546, "Pattern", "radial"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(window->ProcessCommand(c.command)) << c.command;
+    EXPECT_EQ(market->GetString(c.attribute), c.value) << c.command;
+  }
+  EXPECT_EQ(StatusOf(window, 1525).mark, kCheckMark);
+  EXPECT_EQ(StatusOf(window, 1208).name, "Create Adornment\u2026");
+}
+
+TEST_F(TovraMapViewTest, NotesAreMadeNextToTheSelectionAsReturnMakesThem) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  // A note selected: a sibling right after it.
+  window->CreateNear(plans);
+  EXPECT_EQ(ChildNames(desk).size(), 4u);
+  EXPECT_EQ(plans->Brother()->Name(), "");
+  EXPECT_EQ(pane->GetEditor()->Current(), plans->Brother());
+  pane->CancelEditor();
+  // Nothing selected: after the last note.
+  window->CreateNear(nullptr);
+  EXPECT_EQ(ChildNames(desk).size(), 5u);
+  EXPECT_EQ(desk->YoungestSon()->ElderBrother(), stock);
+  pane->CancelEditor();
+  // An empty map: its first note.
+  window->SetParent(draft);
+  window->CreateNear(nullptr);
+  EXPECT_EQ(ChildNames(draft).size(), 1u);
+  pane->CancelEditor();
+  // Command 1210 makes a note in the viewed note through the document's dialog.
+  window->SetParent(desk);
+  pane->Select(market, false, false);
+  EXPECT_TRUE(window->ProcessCommand(1210));
+  ASSERT_EQ(creationDialogs->shown.size(), 1u);
+  EXPECT_EQ(creationDialogs->shown.front().substr(0, 5), "note ");
+}
+
+}  // namespace
