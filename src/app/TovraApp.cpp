@@ -30,10 +30,17 @@
 #include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/StringLists.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "mapwindow/BadgeMenu.h"
+#include "mapwindow/CMapPane.h"
+#include "mapwindow/MapMenuResources.h"
+#include "mapwindow/MapPaneMenus.h"
+#include "mapwindow/ShapeMenu.h"
+#include "mapwindow/TovraMapView.h"
 #include "model/profiles/LynxProfiles.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/TovraToolbar.h"
+#include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
 #include "prefs/Prefs.h"
@@ -164,9 +171,9 @@ void TovraApp::Initialize() {
   windowMenu_.Initialize();
   helpMenu_ = new CHelpMenuAttachment(kTutorialMenuID);
   AddAttachment(helpMenu_, nullptr, true);
-  // The shared badge menu is made here (BadgeMenu::Initialize) once the map's menus exist.
+  BadgeMenu::Initialize();
   ShowDailyTips();
-  // The shape menu is installed here with its icons (ShapeMenu) once the map's menus exist.
+  ShapeMenu::Install();
   MakeUserFolders();
 }
 
@@ -183,6 +190,9 @@ void TovraApp::WireServices() {
   ApplicationColorMenus::Install();
   CreationForms::Install();
   ExportProgress::Install(std::make_unique<PlacardExportProgress>(TheApplication()));
+  FontWindowStyle::Install();
+  TovraToolbar::InstallMaker();
+  CMapPane::SetMenuMaker([](CMapPane& pane) { return std::make_unique<TovraMapPaneMenus>(pane); });
 }
 
 void TovraApp::RegisterClasses() {
@@ -191,6 +201,8 @@ void TovraApp::RegisterClasses() {
   TextMenu::Register();
   ColumnHeader::Register();
   TovraTextSpace::Register();
+  TovraMapView::Register();
+  MapMenuResources::Register();
   TipWindow::Register();
   TovraToolbar::Register();
   TransparentCicnButton::Register();

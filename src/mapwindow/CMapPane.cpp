@@ -217,7 +217,11 @@ void CMapPane::ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int) {
 
 // The context menus' commands.
 
-bool CMapPane::ProcessMenuCommand(long command, const SPoint& where) {
+void CMapPane::ProcessMenuCommand(CommandT command, const SPoint& where) {
+  if (!ObeyMenuCommand(command, where)) MapPane::ProcessMenuCommand(command, where);
+}
+
+bool CMapPane::ObeyMenuCommand(CommandT command, const SPoint& where) {
   switch (command) {
     case 0:
       return true;

@@ -50,9 +50,11 @@ class CMapPane : public MapPane {
   // The centre of the note's link widget.
   bool Locate(const Node* note, SPoint& global) override;
 
-  // Commands chosen in the map's context menus at a local point; false for
-  // one that is not the map's own.
-  virtual bool ProcessMenuCommand(long command, const SPoint& where);
+  // Commands chosen in the map's context menus at a local point: the map's
+  // own are obeyed here, the rest go up the window's command chain.
+  void ProcessMenuCommand(CommandT command, const SPoint& where) override;
+  // False for a command that is not the map's own.
+  virtual bool ObeyMenuCommand(CommandT command, const SPoint& where);
   // A note (0), agent (1) or adornment (2) made where the menu was opened; a
   // refused place beeps.
   virtual void MakeNote(int kind, const SPoint& where);

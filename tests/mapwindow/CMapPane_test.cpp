@@ -142,11 +142,11 @@ TEST_F(CMapPaneTest, APictureBecomesAnAdornmentSizedToItAtThePanesScale) {
 TEST_F(CMapPaneTest, TheContextMenusNoteCommandAsksTheDocumentForANoteWhereTheMenuOpened) {
   ASSERT_NE(pane, nullptr);
   const SPoint where = pane->GetOffset() + SPoint(20 * 36, 14 * 36);
-  EXPECT_TRUE(pane->ProcessMenuCommand(1210, where));
+  EXPECT_TRUE(pane->ObeyMenuCommand(1210, where));
   ASSERT_EQ(creationDialogs->shown.size(), 1u);
   EXPECT_EQ(creationDialogs->shown.front().substr(0, 5), "note ");
-  EXPECT_TRUE(pane->ProcessMenuCommand(0, where));
-  EXPECT_FALSE(pane->ProcessMenuCommand(4242, where));
+  EXPECT_TRUE(pane->ObeyMenuCommand(0, where));
+  EXPECT_FALSE(pane->ObeyMenuCommand(4242, where));
   EXPECT_EQ(creationDialogs->shown.size(), 1u);
 }
 
