@@ -47,6 +47,7 @@ class HypertextView;
 class LayoutPolicy;
 class LinkInfo;
 class LinkPolicy;
+class LinkRecord;
 class MapArtist;
 class MapItem;
 class MapLayout;
@@ -407,8 +408,20 @@ class MapPane : public LView,
   // Resize handles and the link widget belong to the map view's pane.
   virtual void ClickOnResizeHandle(const SEvent& event, LayoutInfo* info, int handle) {}
   virtual void ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int part) {}
-  // Making a note where the map was double-clicked belongs to note creation.
-  virtual void AttemptToCreate(const SEvent& event) {}
+  // Creating notes and links (MapPaneCreation.cpp). A note where the map was
+  // clicked: at the place the layout policy gives, or after the last child
+  // when the layout has no free placement; a refused place beeps.
+  virtual void AttemptToCreate(const SEvent& event);
+  // Whether a note may be made at the local point, and its map position.
+  virtual bool CanCreateHere(const SPoint& local, double& x, double& y) const;
+  // Tells the layout policy that the note was just made at (x, y).
+  virtual void NewlyCreated(Node* note, double x, double y);
+  // Ends a dragged link on the note under the global point, once the button
+  // is up; nothing over the background.
+  virtual void MakeLink(SPoint global, LinkRecord& record);
+  // The global point a link is dragged from for the note: the centre of its
+  // frame; false when the note is not laid out.
+  virtual bool Locate(const Node* note, SPoint& global);
   virtual bool CreateMode(const SEvent& event, const Node* target) const;
   virtual bool UsingMarquee(const MapItem& item, const SEvent& event) const;
   void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
@@ -419,6 +432,7 @@ class MapPane : public LView,
   void CheckEditRequest();
   // The context menus (owned); null: none.
   void SetMenus(std::unique_ptr<MapMenus> menus);
+  MapMenus* GetMenus() const { return menus_.get(); }
   // Ticks within which a press must move to become a drag.
   std::uint32_t HoldDelay() const { return holdDelay_; }
 

@@ -1,0 +1,671 @@
+#include "mapwindow/MapView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "actions/BundleAttributeAction.h"
+#include "actions/NodeCreateAction.h"
+#include "actions/NodeMoveAction.h"
+#include "actions/BorderMenu.h"
+#include "document/HypertextDoc.h"
+#include "document/ViewWindows.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/core/Failure.h"
+#include "foundation/geometry/AbstractView.h"
+#include "framework/commanders/UReanimator.h"
+#include "framework/commanders/URegistrar.h"
+#include "framework/controls/LBevelButton.h"
+#include "framework/controls/LPopupButton.h"
+#include "framework/panes/LScrollerView.h"
+#include "framework/panes/PaneResources.h"
+#include "framework/windows/Window.h"
+#include "map/BezierLinkPolicy.h"
+#include "map/DrawingPolicy.h"
+#include "map/LayoutInfo.h"
+#include "map/Matcher.h"
+#include "mapwindow/StatusText.h"
+#include "model/document/Hypertext.h"
+#include "model/document/ModelGuards.h"
+#include "model/document/SelectionPolicy.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/Node.h"
+#include "prefs/Prefs.h"
+#include "textwindow/Editor.h"
+#include "textwindow/FontPanelData.h"
+#include "textwindow/FontWindow.h"
+#include "views/CommandPolicy.h"
+#include "views/MapCommandPolicy.h"
+#include "views/MapPolicy.h"
+#include "views/map/KeyPolicy.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr std::int32_t kButtonWidth = 24;
+constexpr std::int32_t kScaleWidth = 44;
+// The change bits a map lays out again for: hierarchy and hidden for any
+// note; display, links and map appearance too for the notes it shows.
+constexpr ChangeMask kAnyNoteLayout = 0x42;
+constexpr ChangeMask kShownNoteLayout = 0x263;
+
+SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) {
+  return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
+}
+
+Node* NextAdornment(Node* note) {
+  while (note != nullptr && !note->IsAdornment()) note = note->Brother();
+  return note;
+}
+
+Node* PreviousAdornment(Node* note) {
+  while (note != nullptr && !note->IsAdornment()) note = note->ElderBrother();
+  return note;
+}
+
+}  // namespace
+
+// Registration and creation.
+
+void MapView::Register() {
+  URegistrar::RegisterClass<MapView>(class_ID);
+  URegistrar::RegisterClass<StatusText>(StatusText::class_ID);
+  URegistrar::RegisterClass<MapPane>(MakeFourCharCode("Smpp"));
+  SWindowInfo info;
+  info.title = "Map";
+  info.bounds = SRect(40, 60, 720, 560);
+  info.minimumWidth = 200;
+  WindowResource::Register(kMapWindow, {class_ID, info, [](LView& window, LCommander* commander) {
+                                          BuildMapWindow(window, commander, MakeFourCharCode("Smpp"));
+                                        }, {upButtonID, scaleButtonID}});
+  ViewWindows::Register("MapView", [](HypertextDoc& document, Node* note) -> ListedView* {
+    return CreateMap(document.GetHypertext(), note, &document);
+  });
+}
+
+HypertextView* MapView::CreateMap(Hypertext* model, Node* parent, LCommander* super) {
+  return CreateFromResource(kMapWindow, super, model, parent);
+}
+
+void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass) {
+  const std::int32_t width = window.GetFrame().Width();
+  const std::int32_t height = window.GetFrame().Height();
+  const std::int32_t foot = height - kStatusHeight;
+  const SBooleanRect alongFoot{true, false, false, true};
+  new LBevelButton(At(upButtonID, SRect(0, foot, kButtonWidth, height), &window, alongFoot), msg_GoUp,
+                   "\u2191");
+  auto* scale = new LPopupButton(At(scaleButtonID, SRect(kButtonWidth, foot, kButtonWidth + kScaleWidth, height),
+                                    &window, alongFoot),
+                                 msg_ScaleChosen, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+  scale->SetValue(5);
+  const std::int32_t statusLeft = kButtonWidth + kScaleWidth;
+  new LBevelButton(At(secondButtonID, SRect(width - kButtonWidth, foot, width, height), &window,
+                      {false, false, true, true}),
+                   msg_Nothing, "+");
+  new StatusText(At(statusPaneID, SRect(statusLeft, foot, width - kButtonWidth, height), &window,
+                    {true, false, true, true}));
+  auto* scroller = new LScrollerView(At(0, SRect(0, 0, width, foot), &window, {true, true, true, true}));
+  auto* pane = dynamic_cast<LView*>(URegistrar::CreatePane(
+      paneClass, At(mapPaneID, SRect(0, 0, width, foot), scroller, {true, true, true, true}), SViewInfo{},
+      commander));
+  ThrowIfNil(pane, "the map window needs its map pane");
+  scroller->InstallView(pane);
+  auto* editor = new Editor(At(MapPane::editorPaneID, SRect(0, 0, 100, 20), pane), SViewInfo{}, STextViewInfo{},
+                            commander);
+  editor->Hide();
+}
+
+MapView::MapView(const SWindowInfo& info, LCommander* superCommander) : HypertextView(info, superCommander) {
+  SetType(1);
+}
+
+MapView::~MapView() = default;
+
+void MapView::FinishCreateSelf() {
+  HypertextView::FinishCreateSelf();
+  pane_ = dynamic_cast<MapPane*>(FindPaneByID(mapPaneID));
+  ThrowIfNil(pane_, "the map window has no map pane");
+  status_ = dynamic_cast<StatusText*>(FindPaneByID(statusPaneID));
+  upButton_ = dynamic_cast<LControl*>(FindPaneByID(upButtonID));
+  scaleButton_ = dynamic_cast<LControl*>(FindPaneByID(scaleButtonID));
+  secondButton_ = FindPaneByID(secondButtonID);
+  GetWindow()->AllowForDock();
+  pane_->SetViewer(this);
+  pane_->SetKeyPolicy(new MapKeyPolicy);
+  pane_->AddListener(this);
+  SetLatentSub(pane_);
+  if (secondButton_ != nullptr && !CanEdit()) {
+    secondButton_->Hide();
+    if (status_ != nullptr) status_->ResizeFrameBy(secondButton_->GetFrame().Width(), 0, true);
+  }
+}
+
+ViewMapPane* MapView::GetMapPane() const { return pane_; }
+
+// Policies.
+
+std::unique_ptr<CommandPolicy> MapView::CreateCommandPolicy() {
+  return std::make_unique<MapCommandPolicy>(this);
+}
+
+std::unique_ptr<MapPolicy> MapView::CreateMapPolicy() { return std::make_unique<MapMapPolicy>(this); }
+
+void MapView::SetDrawingPolicy(DrawingPolicy* policy) { pane_->SetDrawingPolicy(policy); }
+void MapView::SetLayoutPolicy(LayoutPolicy* policy) { pane_->SetLayoutPolicy(policy); }
+void MapView::SetLinkPolicy(LinkPolicy* policy) { pane_->SetLinkPolicy(policy); }
+
+void MapView::SetPreferencesSelf() {
+  if (GetPreferences() == nullptr || pane_ == nullptr) return;
+  pane_->SetLinkPolicy(new BezierLinkPolicy);
+  Refresh();
+}
+
+void MapView::AddMenus() {
+  HypertextView::AddMenus();
+  BorderMenu::Remove();
+  BorderMenu::Install();
+  BorderMenu::Update();
+  UpdateMenus();
+}
+
+// Forwarders.
+
+void MapView::ValidateMe() { pane_->Layout(false); }
+void MapView::LayoutIfNeeded() { pane_->LayoutIfNeeded(); }
+bool MapView::IsInView(const Node* note) const { return pane_ != nullptr && pane_->IsInView(note); }
+void MapView::DoRedraw(const Node*) { pane_->Layout(false); }
+void MapView::SetExpansionState(const std::string& state) { pane_->SetExpansionState(state); }
+void MapView::CancelEditRequest() {
+  if (pane_ != nullptr) pane_->CancelEditRequest();
+}
+void MapView::CloseEditor() { pane_->CloseEditor(true); }
+void MapView::CancelEditor() {
+  if (pane_ != nullptr) pane_->CancelEditor();
+}
+void MapView::ScrollTo(Node* note) { pane_->ScrollTo(note, true); }
+void MapView::NewlyCreated(Node* note) { pane_->ScrollTo(note, true); }
+void MapView::PrepareToUpdate() {
+  if (pane_ != nullptr && pane_->EditingName()) pane_->CloseEditor(true);
+}
+SRect MapView::ImageBoundsForPicture() const { return pane_->ImageBounds(); }
+void MapView::DrawIn(DC* dc, double) { pane_->SetDC(dc); }
+std::unique_ptr<Picture> MapView::MapPicture() const { return nullptr; }
+double MapView::StandardScale() const { return pane_->StandardScale(); }
+
+// Change notices.
+
+bool MapView::IsLayoutNeeded(const Node* note, ChangeMask mask) {
+  if (note == nullptr || (mask & kAnyNoteLayout) != 0) return true;
+  return (mask & kShownNoteLayout) != 0 && (note == GetParentNode() || IsInView(note));
+}
+
+// Going to notes.
+
+bool MapView::CanGoTo(Node* note, long) const {
+  return note != nullptr && GetHypertext() != nullptr && note != GetHypertext()->Root();
+}
+
+void MapView::DoGoTo(Node* note, long anchor) { MapDoGoTo(note, anchor); }
+
+void MapView::MapDoGoTo(Node* note, long) {
+  CancelEditRequest();
+  Node* before = GetParentNode();
+  SetParent(note->Father() != nullptr ? note->Father() : note);
+  if (GetParentNode() == before) {
+    pane_->Select(note, true, false);
+  } else {
+    pane_->Layout(false);
+  }
+  EnableUpButton();
+}
+
+void MapView::SetParent(Node* note) {
+  if (note == nullptr && GetHypertext() != nullptr) note = GetHypertext()->Root();
+  if (note == GetParentNode()) return;
+  HypertextView::SetParent(note);
+  SetWindowTitle();
+  pane_->SetParent(note);
+  pane_->ScrollToRememberedPlace();
+  EnableUpButton();
+}
+
+void MapView::EnableUpButton() {
+  if (upButton_ == nullptr) return;
+  const Node* viewed = GetParentNode();
+  if (viewed == nullptr || GetHypertext() == nullptr || viewed == GetHypertext()->Root()) {
+    upButton_->Disable();
+  } else {
+    upButton_->Enable();
+  }
+}
+
+void MapView::ExpandViewSelf(Node* note) {
+  if (note != nullptr && note->Father() != nullptr) pane_->Select(note->Father(), true, false);
+}
+
+void MapView::DoSelect(Node* note, bool extend) {
+  Node* before = GetSelectedCell();
+  HypertextView::DoSelect(note, extend);
+  if (pane_ == nullptr) return;
+  if (before != nullptr) pane_->Redraw(before);
+  if (note != nullptr) pane_->Redraw(note);
+}
+
+std::string MapView::WindowTitle() const {
+  const Node* viewed = GetParentNode();
+  std::string name = viewed != nullptr ? viewed->DisplayName() : std::string();
+  if (name.empty() && viewed != nullptr && GetHypertext() != nullptr && viewed == GetHypertext()->Root()) {
+    name = "<entire document>";
+  }
+  return "Quennscape Map: " + name;
+}
+
+// Commands.
+
+bool MapView::ObeyCommand(CommandT command, void* ioParam) {
+  if (GetHypertext() == nullptr) return HypertextView::ObeyCommand(command, ioParam);
+  if (FontWindow::ObeyCommand(command, ioParam)) return true;
+  ResIDT menu = 0;
+  int item = 0;
+  if (IsSyntheticCommand(command, menu, item) && BorderMenu::IsBorderMenuID(menu)) {
+    ObeyMenuItem(menu, item);
+    return true;
+  }
+  Node* selected = GetSelectedCell();
+  switch (command) {
+    case 12:
+      Cut();
+      return true;
+    case 13:
+      Copy();
+      return true;
+    case 14:
+      Paste();
+      return true;
+    case 15:
+      AttemptToDelete();
+      return true;
+    case 16:
+      SelectAll();
+      return true;
+    case 402:
+      DoBold();
+      return true;
+    case 1048:
+      Duplicate();
+      return true;
+    case 1077:
+      GetCommands()->Explode(selected);
+      return true;
+    case 1080:
+      CopyMapImage();
+      return true;
+    case 1201:
+    case 1202:
+    case 1242:
+    case 1243:
+      MoveAmongSiblings(command);
+      return true;
+    case 1203:
+      ExpandNodes(true, false);
+      return true;
+    case 1204:
+      ExpandNodes(false, false);
+      return true;
+    case 1244:
+      ExpandNodes(true, true);
+      return true;
+    case 1246:
+      pane_->EditInPlace();
+      return true;
+    case 1248:
+      DoStrike();
+      return true;
+    default:
+      return HypertextView::ObeyCommand(command, ioParam);
+  }
+}
+
+void MapView::ObeyMenuItem(ResIDT, int item) {
+  const NodeVector selected = GetSelectedCells();
+  if (selected.empty()) return;
+  GetWindow()->PostAction(std::make_unique<BundleBorderColorAction>(selected, BorderMenu::ChosenColorName(item)));
+}
+
+void MapView::MoveAmongSiblings(CommandT command) {
+  Node* note = GetSelectedCell();
+  if (note == nullptr || note->Father() == nullptr) return;
+  Node* parent = note->Father();
+  const bool adornment = note->IsAdornment();
+  Node* after = nullptr;
+  switch (command) {
+    case 1201: {
+      Node* elder = note->ElderBrother();
+      if (elder == nullptr) return;
+      if (adornment) {
+        elder = PreviousAdornment(elder);
+        if (elder == nullptr) return;
+      }
+      after = elder->ElderBrother();
+      break;
+    }
+    case 1202: {
+      Node* younger = note->Brother();
+      if (younger == nullptr) return;
+      after = adornment ? NextAdornment(younger) : younger;
+      if (after == nullptr) return;
+      break;
+    }
+    case 1242: {
+      if (note->ElderBrother() == nullptr) return;
+      if (adornment) {
+        Node* first = NextAdornment(parent->Son());
+        if (first == nullptr) return;
+        after = first->ElderBrother();
+      }
+      break;
+    }
+    case 1243: {
+      if (note->Brother() == nullptr) return;
+      after = parent->YoungestSon();
+      if (adornment && !after->IsAdornment()) after = PreviousAdornment(after);
+      if (after == nullptr) return;
+      break;
+    }
+    default:
+      return;
+  }
+  GetWindow()->PostAction(std::make_unique<NodeMoveAction>(note, parent, after));
+}
+
+void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                                std::string& name) {
+  if (FontWindow::FindCommandStatus(command, enabled, usesMark, mark, name)) return;
+  if (GetHypertext() == nullptr) return HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
+  if (FindMenuItemStatus(command, enabled, usesMark, mark)) return;
+  const NodeVector selection = GetSelectedCells();
+  Node* selected = GetSelectedCell();
+  const bool any = !selection.empty();
+  switch (command) {
+    case 12:
+    case 15:
+      enabled = CanEdit() && any && std::all_of(selection.begin(), selection.end(), [](const Node* note) {
+                  return note->CanBeDeleted();
+                });
+      return;
+    case 13:
+      enabled = any;
+      return;
+    case 16:
+    case 202:
+    case 205:
+    case 211:
+      enabled = true;
+      return;
+    case 402:
+      enabled = any;
+      usesMark = true;
+      mark = SelectionIsBold() ? kCheckMark : 0;
+      return;
+    case 1048:
+      enabled = CanEdit() && any;
+      return;
+    case 1077:
+      enabled = CanEdit() && selected != nullptr && selected->HasText();
+      return;
+    case 1080:
+      enabled = false;
+      return;
+    case 1201:
+    case 1242:
+      enabled = selected != nullptr && selected->ElderBrother() != nullptr;
+      return;
+    case 1202:
+    case 1243:
+      enabled = selected != nullptr && selected->Brother() != nullptr;
+      return;
+    case 1203:
+    case 1204:
+    case 1244:
+      enabled = CanExpand();
+      return;
+    case 1206:
+      enabled = GetParentNode() != nullptr && GetParentNode() != GetHypertext()->Root();
+      return;
+    case 1232:
+      enabled = CanHoist(selected);
+      return;
+    case 1233:
+      enabled = CanUnhoist();
+      return;
+    case 1246:
+      enabled = selected != nullptr && InPlaceEditing(selected) && !pane_->EditingName();
+      return;
+    case 1248:
+      enabled = any;
+      usesMark = true;
+      mark = SelectionIsStrike() ? kCheckMark : 0;
+      return;
+    default:
+      HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
+  }
+}
+
+bool MapView::FindMenuItemStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark) {
+  ResIDT menu = 0;
+  int item = 0;
+  if (!IsSyntheticCommand(command, menu, item) || !BorderMenu::IsBorderMenuID(menu)) return false;
+  const NodeVector selection = GetSelectedCells();
+  enabled = GetSelectedCell() != nullptr || !selection.empty();
+  usesMark = true;
+  const std::string shared = selection.empty() ? std::string() : selection.SharedValue("BorderColor");
+  mark = !shared.empty() && shared == BorderMenu::ChosenColorName(item) ? kCheckMark : 0;
+  return true;
+}
+
+void MapView::ListenToMessage(MessageT message, void* ioParam) {
+  CancelEditRequest();
+  switch (message) {
+    case msg_Cleanup:
+      if (ioParam != nullptr) Cleanup(*static_cast<const std::int32_t*>(ioParam));
+      return;
+    case msg_DraggedToTrash:
+      if (ioParam != nullptr) AttemptToDelete(static_cast<Node*>(ioParam));
+      return;
+    case msg_ScaleChosen:
+      if (ioParam != nullptr) pane_->SetScale(*static_cast<const std::int32_t*>(ioParam), true);
+      return;
+    default:
+      HypertextView::ListenToMessage(message, ioParam);
+  }
+}
+
+bool MapView::CanExpand() const {
+  if (!pane_->CanExpand()) return false;
+  const NodeVector selection = GetSelectedCells();
+  return std::any_of(selection.begin(), selection.end(), [](const Node* note) { return note->HasChildren(); });
+}
+
+void MapView::ExpandNodes(bool all, bool deep) {
+  for (Node* note : GetSelectedCells()) pane_->ExpandNode(note, all, deep);
+}
+
+void MapView::SelectAll() {
+  Node* viewed = GetParentNode();
+  SelectionPolicy* selection = GetHypertext()->Selection();
+  if (viewed == nullptr || selection == nullptr) return;
+  StChanges batch(GetHypertext());
+  bool first = true;
+  for (Node* note = viewed->Son(); note != nullptr && note->IsDescendedFrom(viewed); note = note->Next()) {
+    if (pane_->CanSelect(note)) selection->SetSelection(note, !first || note != viewed->Son());
+    first = false;
+  }
+}
+
+void MapView::Renamed(Node* note) {
+  if (note == nullptr || GetPreferences() == nullptr) return;
+  switch (GetPreferences()->GetLong("ExpandMode")) {
+    case 2:
+      pane_->ExpandHorizontal(note);
+      return;
+    case 3:
+      pane_->ExpandVertical(note);
+      return;
+    default:
+      return;
+  }
+}
+
+// Typeahead and keys.
+
+void MapView::ShowTypeahead() { Tell(TypeaheadString()); }
+
+void MapView::DoTypeahead() {
+  const std::string typed = TypeaheadString();
+  Node* viewed = GetParentNode();
+  if (typed.empty() || viewed == nullptr) return;
+  if (InPlaceEditing(viewed) && viewed->Son() == nullptr && CanEdit()) {
+    Node* note = GetHypertext()->MakeNode("", viewed, nullptr, 0, 0);
+    if (note == nullptr) return;
+    note->SetName(typed);
+    pane_->Layout(false);
+    pane_->UpdateTitleRect(note);
+    pane_->EditName(note, 0, "Name");
+    pane_->EditorEOL();
+    return;
+  }
+  std::string lowered = typed;
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  Matcher matcher;
+  for (Node* note = pane_->NodeAfter(viewed); note != nullptr && note->IsDescendedFrom(viewed);
+       note = pane_->NodeAfter(note)) {
+    if (pane_->IsInView(note) && !pane_->IsInside(note)) matcher.Add(note);
+  }
+  Node* chosen = matcher.Choice(lowered);
+  if (chosen == nullptr) return;
+  pane_->Select(chosen, true, false);
+  Tell(chosen->DisplayName());
+}
+
+void MapView::HandleBackspace() {
+  if (CanEdit()) AttemptToDelete();
+}
+
+// The status line.
+
+void MapView::Tell(const std::string& text) {
+  if (status_ != nullptr) status_->Set(text);
+}
+
+void MapView::Tell(const Node* note) { Tell(note != nullptr ? note->Name() : std::string()); }
+
+// The font panel.
+
+void MapView::FontPanelSelection(FontPanelData* choice) {
+  if (choice == nullptr) return;
+  const int textSize = GetMapPolicy()->GetTextSize();
+  const int percent = textSize != 0 ? int(std::lround(choice->size * 100.0 / textSize)) : 100;
+  const bool bold = (choice->style & 1) != 0;
+  for (Node* note : GetSelectedCells()) {
+    note->Set("NameFont", choice->FontName());
+    pane_->GetDrawingPolicy()->FontSizeFactor(note, percent);
+    note->SetBoolean("NameBold", bold);
+  }
+  Refresh();
+}
+
+// The wheel.
+
+void MapView::ScrollPinned(long dh, long dv) { pane_->ScrollPinnedImageBy(dh, dv, true); }
+void MapView::MouseWheel(long delta) { ScrollPinned(0, -delta); }
+void MapView::MouseWheelShift(long delta) { ScrollPinned(delta, 0); }
+void MapView::MouseWheelHorizontal(long delta) { ScrollPinned(-delta, 0); }
+void MapView::MouseWheelHorizontalShift(long delta) { ScrollPinned(0, -delta); }
+
+// Links.
+
+SPoint MapView::LocalOf(SPoint global) const {
+  const AbstractView& view = *pane_;
+  return view.PortToLocalPoint(view.GlobalToPortPoint(global));
+}
+
+Node* MapView::SelectedInView() const {
+  Node* selected = GetSelectedCell();
+  return selected != nullptr && IsInView(selected) ? selected : nullptr;
+}
+
+Node* MapView::NodeForToolAction() const { return SelectedInView(); }
+
+void MapView::TrackLinkTool() {
+  Node* note = NodeForToolAction();
+  if (note == nullptr) return;
+  long start = -1;
+  long length = 0;
+  AnchorForToolAction(start, length);
+  SPoint where;
+  if (!pane_->Locate(note, where)) return;
+  LinkRecord record(note, std::int32_t(start), std::int32_t(length), SRect(-1, -1, -1, -1));
+  Linkable::Track(where, record);
+}
+
+bool MapView::TrackingLink(SPoint where, const LinkRecord& record) {
+  if (GetHypertext() == nullptr || GetHypertext()->IsQuennscape()) return false;
+  SelectWhileTracking();
+  Node* note = pane_->NodeAt(LocalOf(where));
+  return note != nullptr && note != record.SourceNode() && note->CanLink();
+}
+
+void MapView::MakeLink(SPoint where, LinkRecord& record) {
+  const SPoint local = LocalOf(where);
+  if (pane_->Frame().PtInRect(local) || pane_->ImageBounds().PtInRect(local)) pane_->MakeLink(where, record);
+}
+
+// Creating notes.
+
+void MapView::EditNewNote(Node* note) {
+  if (note == nullptr) return;
+  ScrollTo(note);
+  pane_->UpdateTitleRect(note);
+  pane_->EditName(note, 0, "Name");
+}
+
+Node* MapView::CreateNode(Node* parent, double x, double y) {
+  if (!CanEdit() || parent == nullptr || !parent->AcceptsDrop(static_cast<Node*>(nullptr))) return nullptr;
+  if (!InPlaceEditing(parent)) return HypertextView::CreateNode(parent, x, y);
+  parent = CreateNodeChooseParent(parent, x, y);
+  GetWindow()->PostAction(std::make_unique<NodeCreateAction>("", parent, x, y, this));
+  Node* made = GetSelectedCell();
+  if (made == nullptr || made == parent) return nullptr;
+  NewlyCreated(made);
+  EditNewNote(made);
+  return made;
+}
+
+void MapView::CreateSiblingFor(Node* note) { CreateSiblingFor(note, std::string()); }
+
+void MapView::CreateSiblingFor(Node* note, const std::string& name) {
+  if (!CanEdit() || note == nullptr) return;
+  Node* parent = note->Father();
+  if (parent == nullptr || !parent->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  if (!InPlaceEditing(parent)) return HypertextView::CreateSiblingFor(note, name);
+  GetWindow()->PostAction(std::make_unique<NodeCreateAction>(name, parent, note, this));
+  Node* made = GetSelectedCell();
+  if (made != nullptr && made != note) EditNewNote(made);
+}
+
+void MapView::CreateChildFor(Node* note) {
+  if (!CanEdit() || note == nullptr || !note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  Node* last = note->YoungestSon();
+  if (!InPlaceEditing(note)) return HypertextView::CreateChildFor(note);
+  double x = 0;
+  double y = 0;
+  note->CalculateMapPosition(note, last, nullptr, x, y);
+  Node* made = GetHypertext()->MakeNode("", note, last, x, y);
+  GetMapPolicy()->ExpandNode(note, true);
+  if (made == nullptr || made == last) return;
+  pane_->Select(made, true, false);
+  pane_->Layout(false);
+  pane_->UpdateTitleRect(made);
+  pane_->EditName(made, 0, "Name");
+}
