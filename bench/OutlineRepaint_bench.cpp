@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "document/HypertextDoc.h"
+#include "foundation/changes/StChanges.h"
 #include "framework/panes/LScrollerView.h"
 #include "model/document/Hypertext.h"
 #include "map/LayoutInfo.h"
@@ -67,13 +68,17 @@ class BenchOutline {
   BenchOutline() {
     Hypertext* model = document.GetHypertext();
     Node* root = model->Root();
-    for (int i = 0; i < kContainers; ++i) {
-      Node* container = model->MakeNode("container " + std::to_string(i), root,
-                                        root->YoungestSon(), 0, 0);
-      containers.push_back(container);
-      for (int j = 0; j < kChildren; ++j) {
-        model->MakeNode("row " + std::to_string(i) + "." + std::to_string(j), container,
-                        container->YoungestSon(), 0, 0);
+    {
+      // One batch of notices for the whole outline, as a document read does.
+      StChanges batch(model);
+      for (int i = 0; i < kContainers; ++i) {
+        Node* container = model->MakeNode("container " + std::to_string(i), root,
+                                          root->YoungestSon(), 0, 0);
+        containers.push_back(container);
+        for (int j = 0; j < kChildren; ++j) {
+          model->MakeNode("row " + std::to_string(i) + "." + std::to_string(j), container,
+                          container->YoungestSon(), 0, 0);
+        }
       }
     }
     view = new BenchView(&document);

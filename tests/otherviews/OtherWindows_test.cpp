@@ -107,6 +107,55 @@ TEST_F(OtherWindowsTest, DeletingSelectsTheRowAbove) {
   EXPECT_EQ(view->GetSelectedCell(), plans);
 }
 
+// The keys change the document through undoable actions.
+TEST_F(OtherWindowsTest, OutlineKeysEditTheDocumentUndoably) {
+  OutlView* view = Outline(desk);
+  ASSERT_NE(view, nullptr);
+  auto tree = [this] {
+    std::string text;
+    for (const Node* note = desk->Son(); note != nullptr; note = note->Next()) {
+      int depth = 0;
+      for (const Node* up = note->Father(); up != desk; up = up->Father()) ++depth;
+      text += std::string(2 * depth, ' ') + note->Name() + "\n";
+    }
+    return text;
+  };
+  const std::string start = tree();
+  ASSERT_EQ(start, "Plans\n  Draft\nMarket\nStock\n");
+  struct Case {
+    const char* what;
+    EventRecord key;
+    Node* selected;
+    int children;  // Desk's and Market's children after the key
+    const char* moved;
+    int undos;
+  };
+  auto key = [](char32_t character, std::uint16_t modifiers) {
+    EventRecord event;
+    event.what = EventRecord::kKeyDown;
+    event.character = character;
+    event.modifiers = modifiers;
+    return event;
+  };
+  const std::vector<Case> cases = {
+      {"Tab", key(EventRecord::kTabChar, 0), market, 20, "Plans\n  Draft\n  Market\nStock\n", 1},
+      {"Shift-Tab", key(EventRecord::kTabChar, EventRecord::kShiftKey), draft, 40,
+       "Plans\nDraft\nMarket\nStock\n", 1},
+      {"Return", key(EventRecord::kReturnChar, 0), market, 40, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    Select({c.selected});
+    view->Pane()->ProcessKeyPress(c.key);
+    view->Pane()->CancelEditor();
+    if (c.moved != nullptr) {
+      EXPECT_EQ(tree(), c.moved) << c.what;
+    }
+    EXPECT_EQ(desk->ChildCount() * 10 + market->ChildCount(), c.children) << c.what;
+    for (int i = 0; i < c.undos; ++i) EXPECT_TRUE(Undo()) << c.what;
+    EXPECT_EQ(tree(), start) << c.what << ", undone";
+  }
+}
+
 // Going to a note in the chart selects it where it is; going elsewhere shows
 // the note's parent.
 TEST_F(OtherWindowsTest, TheChartGoesToNotesInPlaceOrReRoots) {
