@@ -265,6 +265,16 @@ void ArrowLink(QPainter& p) {
   p.drawPolygon(QPolygonF({QPointF(56, 8), QPointF(52, 30), QPointF(34, 12)}));
 }
 
+// The outline's expand triangle: pointing right (collapsed) or down
+// (expanded), darker while pressed.
+void Triangle(QPainter& p, bool down, bool pressed) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(pressed ? kInk : QColor(100, 100, 108));
+  QPolygonF right({QPointF(22, 16), QPointF(46, 32), QPointF(22, 48)});
+  if (down) right = QPolygonF({QPointF(16, 22), QPointF(48, 22), QPointF(32, 46)});
+  p.drawPolygon(right);
+}
+
 void Padlock(QPainter& p, bool locked) {
   p.setBrush(Qt::NoBrush);
   p.setPen(Ink(6));
@@ -397,6 +407,9 @@ int main(int argc, char** argv) {
     ok = Save(badges, QString::fromStdString(name), 64, figure) && ok;
   }
   ok = Save(root, "arrowlink", 32, ArrowLink) && ok;
+  ok = Save(root, "arrowright", 32, [](QPainter& p) { Triangle(p, false, false); }) && ok;
+  ok = Save(root, "arrowdown", 32, [](QPainter& p) { Triangle(p, true, false); }) && ok;
+  ok = Save(root, "arrowtrans", 32, [](QPainter& p) { Triangle(p, false, true); }) && ok;
   ok = Save(root, "locked", 32, [](QPainter& p) { Padlock(p, true); }) && ok;
   ok = Save(root, "unlocked", 32, [](QPainter& p) { Padlock(p, false); }) && ok;
   ok = Save(root, "links", 32, [](QPainter& p) { ChainLinks(p, true); }) && ok;
