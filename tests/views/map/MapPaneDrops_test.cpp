@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "actions/NodeEditingActions.h"
+#include "document/QnsBuilder.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "foundation/seams/Dialogs.h"
@@ -421,6 +422,30 @@ TEST_F(MapPaneDropsTest, AFolderGivesANoteAFileAndADropAgainReplacesOnlyChangedT
   EXPECT_EQ(Child("f007.txt")->GetText(), "letter 7");
   Undo();
   EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma");
+}
+
+TEST_F(MapPaneDropsTest, AnEarlierDocumentGivesItsNotesAndADamagedOneSaysWhy) {
+  TemporaryFolder folder;
+  QnsBuilder file;
+  file.notes = {{1, "dosa", "Old", ""}, {2, "dosa", "Letters", "Dear Ann"}, {3, "dosa", "Ann", ""}};
+  file.tree = {{0, 0}, {0, 1}, {1, 2}};
+  const Bytes bytes = file.Build();
+  folder.Write("old.qns", std::string(bytes.begin(), bytes.end()));
+  folder.Write("damaged.qns", std::string(bytes.begin(), bytes.begin() + 40));
+
+  const auto old = Files({folder / "old.qns"});
+  EXPECT_TRUE(Drop(*old, PointAt(Spot::kBackground)));
+  EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma Old[Letters[Ann]]");
+  EXPECT_EQ(Child("Old")->FindChildNamed("Letters")->GetText(), "Dear Ann");
+  Undo();
+  EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma");
+
+  const auto damaged = Files({folder / "damaged.qns"});
+  Drop(*damaged, PointAt(Spot::kBackground));
+  EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma");
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_EQ(dialogs->Warnings().front().rfind("\"damaged.qns\" could not be dropped: ", 0), 0u)
+      << dialogs->Warnings().front();
 }
 
 }  // namespace
