@@ -43,6 +43,11 @@
 #include "views/map/MapMenuUser.h"
 
 class DC;
+class Drag;
+class DropEdit;
+class ImportReader;
+class Picture;
+class SFile;
 class DrawingPolicy;
 class HypertextView;
 class LayoutPolicy;
@@ -462,22 +467,100 @@ class MapPane : public LView,
   // point asks for no scrolling.
   bool DoAutoscroll(const SPoint& local);
 
-  // Notes dropped on the pane (MapPaneDrops.cpp).
+  // Drops (MapPaneDrops.cpp: targets, acceptance and notes; MapPaneTextDrops.cpp:
+  // text, web addresses, cards, pictures, colours, attributes and macros;
+  // MapPaneFileDrops.cpp: files from the desktop). A drop is one undoable edit.
   // Where a drop lands: a note and the part of it, or no note and the map.
   struct DropTarget {
     Node* note = nullptr;
     int part = 0;
   };
+  // Parts of a drop beyond those of drawn notes.
+  static constexpr int kWidgetPart = 4;
+  static constexpr int kBeforePart = 5;
+  static constexpr int kAfterPart = 6;
+  static constexpr int kIntoPart = 7;
+  static constexpr int kMapBackground = 3;
+  static constexpr int kOutlineBackground = 10;
+  static constexpr int kOwnPlace = 11;
+  // Ticks between two autoscroll steps.
+  static constexpr std::uint32_t kAutoscrollInterval = 2;
+
   bool ItemsAreAcceptable(const DragReference& drag);
   bool ReceiveDragItems(const DragReference& drag);
+  // One item: looked at (autoscrolling first) and received.
+  bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item);
+  bool ReceiveDragItem(const DragReference& drag, std::uint32_t item, const SRect& bounds);
   DropTarget FindDropTarget(const SPoint& local, const Node* dragged);
   bool CanAcceptDrop(Node* note, const DropTarget& target) const;
+  // Whether the target note (none: the map) takes the notes at the part.
+  bool CanAcceptDrop(Node* targetNote, int part, const NodeVector& notes) const;
+  bool DroppingURLOn(const DropTarget& target, URLDrag* drag) const;
+  // The look at a drag that makes notes: a target is taken from the second
+  // look over it on.
+  bool CanCreateNodeFrom(Drag* drag);
+  bool NativeItemIsAcceptable(NativeDrag* drag);
+  bool NativeItemIsOurs(NativeDrag* drag) const;
+  bool LorrimondClippingIsAcceptable(Drag* drag);
   void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
               const NodeVector& notes);
+  // Scrolls while a drag of this window lingers near an edge.
+  void Autoscroll(const Drag& drag);
+  void AdjustCursorDrag(int part) const;
   using Recipient::Accept;
   using Recipient::IsAcceptable;
   bool IsAcceptable(NativeDrag* drag) override;
+  bool IsAcceptable(AttributeDrag* drag) override;
+  bool IsAcceptable(MacroDrag* drag) override;
+  bool IsAcceptable(TextDrag* drag) override;
+  bool IsAcceptable(PictureDrag* drag) override;
+  bool IsAcceptable(VCardDrag* drag) override;
+  bool IsAcceptable(URLDrag* drag) override;
+  bool IsAcceptable(ColorDrag* drag) override;
+  bool IsAcceptable(FileDrag* drag) override;
   bool Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(AttributeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(MacroDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(TextDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(PictureDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(VCardDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool Accept(FileDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  // Feed sources and items are the map window's to take.
+  bool Accept(SyndicationDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+
+  // Receiving notes and text.
+  virtual void ReceiveNativeClipping(Drag* drag, const SRect& bounds);
+  // Text dropped at the drag's point: appended to a note's title or body,
+  // else a new note (named `name`, or after the text when that is empty).
+  virtual void DoReceiveText(const std::string& text, const std::string& style,
+                             const std::string& name, Drag* drag, const SRect& bounds);
+  virtual void DoReceiveText(const DropTarget& target, const std::string& text,
+                             const std::string& style, const std::string& name,
+                             const SRect& bounds);
+  // The destination's child of that name gets the text when it differs;
+  // without one a new note is made.
+  virtual void DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
+                                      const std::string& style, const std::string& name,
+                                      const SRect& bounds);
+  static bool IsURL(const std::string& text);
+
+  // Receiving files (each through symbolic links first). A file that cannot
+  // be read or taken is told of.
+  virtual bool ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds);
+  virtual void ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds);
+  virtual void ReceiveColorsFile(const SFile& file);
+  virtual bool ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds);
+  virtual void ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds);
+  virtual void ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds);
+  virtual void ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds);
+  virtual void ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds);
+  virtual void ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds);
+  // The map window's pane imports bookmarks and makes picture adornments;
+  // nothing here.
+  virtual void ImportWebTamblet(const SFile& file, Node* note) {}
+  virtual void CreatePictureAdornment(const SPoint& where, const Picture& picture) {}
 
  protected:
   void FinishCreateSelf() override;
@@ -579,4 +662,18 @@ class MapPane : public LView,
   SRect marquee_;
   // The target of the last look during a drag over the pane.
   DropTarget dropTarget_;
+  // The edit of the drop being received; null between drops.
+  DropEdit* dropEdit_ = nullptr;
+  // Drops that make notes.
+  Node* MakeDropNote(const std::string& name);
+  void PlaceDropNote(Node* note, const DropTarget& target, const SRect& bounds);
+  void TouchForDrop(Node* note);
+  // Plays the address flying off the note (its attribute's value).
+  void EnactURL(Node* note, const std::string& attribute);
+  void FileFailed(const SFile& file, const std::string& reason) const;
+  // An outline file read into a new note by the reader.
+  void ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
+                      const DropTarget& target, const SRect& bounds);
+  // Takes back a note made for a drop that came to nothing.
+  void DiscardDropNote(Node* note);
 };

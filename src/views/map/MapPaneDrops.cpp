@@ -1,34 +1,38 @@
-// Notes dragged within this program and dropped on the map pane: the target
-// under the drop (a note, its part, or the map itself), whether the notes may
-// go there, and the move, copy or alias the layout policy makes of them as one
-// undoable action. Qt's drag events over the pane's widget reach the pane
+// What every drop on the map pane shares: the target under the drop (a note,
+// its part, or the map itself), the looks that accept a target from the second
+// one over it on, autoscrolling, whether notes may go to a target, and the
+// move, copy or alias the layout policy makes of them; and the notes dragged
+// within this program or dropped as the document's clipping. Each drop is one
+// undoable edit. Qt's drag events over the pane's widget reach the pane
 // through a filter.
+#include <QApplication>
 #include <QDropEvent>
 #include <QWidget>
 
+#include "document/HypertextDoc.h"
 #include "foundation/core/Failure.h"
+#include "foundation/time/STime.h"
 #include "framework/commanders/EntryPoint.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutPolicy.h"
+#include "map/MapCursor.h"
 #include "map/MapItem.h"
+#include "model/document/ClipReader.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "platform/Port.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
+#include "views/HypertextView.h"
+#include "views/map/DropEdit.h"
 #include "views/map/MapPane.h"
 
 namespace {
 
-// Parts of a drop beyond those of drawn notes.
-constexpr int kWidgetPart = 4;
-constexpr int kBeforePart = 5;
-constexpr int kAfterPart = 6;
-constexpr int kIntoPart = 7;
-constexpr int kOutlineBackground = 10;
-constexpr int kOwnPlace = 11;
+// The tick of the last autoscroll step, whichever pane took it.
+std::uint32_t lastAutoscroll = 0;
 
 // Turns Qt's drag events over the pane's widget into the pane's drop calls.
 class MapDropFilter : public QObject {
@@ -71,22 +75,43 @@ bool MapPane::ItemsAreAcceptable(const DragReference& drag) {
   const StPort focus(nullptr, LocalOriginOnScreen());
   const std::uint32_t items = DragFlavors::CountItems(*drag.data);
   for (std::uint32_t item = 1; item <= items; ++item) {
-    if (!Drag::IsItemAcceptable(drag, item, this)) return false;
+    if (!ItemIsAcceptable(drag, item)) return false;
   }
   return items > 0;
 }
 
 bool MapPane::ReceiveDragItems(const DragReference& drag) {
   const StPort focus(nullptr, LocalOriginOnScreen());
+  if (Hypertext* model = GetHypertext()) model->Validate();
+  HypertextDoc* document = viewer_ != nullptr ? viewer_->GetDocument() : nullptr;
+  const StDropEdit edit(document, GetParent());
+  dropEdit_ = edit.Edit();
   bool taken = false;
-  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-  for (std::uint32_t item = 1; item <= items; ++item) {
-    dropTarget_ = DropTarget();
-    const Drag kind(drag, item);
-    SRect bounds(kind.WhereLocal(), kind.WhereLocal());
-    taken = Drag::ReceiveItem(drag, item, bounds, this) || taken;
+  try {
+    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+    for (std::uint32_t item = 1; item <= items; ++item) {
+      const Drag kind(drag, item);
+      const SRect bounds(kind.WhereLocal(), kind.WhereLocal());
+      taken = ReceiveDragItem(drag, item, bounds) || taken;
+    }
+  } catch (...) {
+    dropEdit_ = nullptr;
+    throw;
   }
+  dropEdit_ = nullptr;
   return taken;
+}
+
+bool MapPane::ItemIsAcceptable(const DragReference& drag, std::uint32_t item) {
+  const std::unique_ptr<Drag> kind(Drag::Create(drag, item));
+  Autoscroll(*kind);
+  return kind->IsAcceptable(this);
+}
+
+bool MapPane::ReceiveDragItem(const DragReference& drag, std::uint32_t item, const SRect& bounds) {
+  dropTarget_ = DropTarget();
+  const std::unique_ptr<Drag> kind(Drag::Create(drag, item));
+  return kind->Accept(this, drag.attributes, bounds);
 }
 
 MapPane::DropTarget MapPane::FindDropTarget(const SPoint& local, const Node* dragged) {
@@ -128,39 +153,139 @@ bool MapPane::CanAcceptDrop(Node* note, const DropTarget& target) const {
   return destination->Father() == nullptr || destination->Father()->AcceptsDrop(note);
 }
 
-bool MapPane::IsAcceptable(NativeDrag* drag) {
+bool MapPane::CanAcceptDrop(Node* targetNote, int part, const NodeVector& notes) const {
+  if (targetNote == nullptr) return true;
+  if (targetNote->AcceptsDrop(targetNote) && targetNote->AcceptsDrop(notes)) return true;
+  if (part != kBeforePart && part != kAfterPart) return false;
+  Node* father = targetNote->Father();
+  return father != nullptr && father->AcceptsDrop(static_cast<Node*>(nullptr));
+}
+
+bool MapPane::CanCreateNodeFrom(Drag* drag) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  AdjustCursorDrag(target.part);
+  if (target.note != dropTarget_.note) {
+    dropTarget_ = target;
+    return false;
+  }
+  return target.note != nullptr || target.part == kMapBackground ||
+         target.part == kOutlineBackground || target.part == kOwnPlace;
+}
+
+bool MapPane::NativeItemIsOurs(NativeDrag* drag) const {
+  NodeVector notes;
+  const Node* note = drag->GetNodeFlavorRecord(notes);
+  return note != nullptr && note->GetHypertext() == GetHypertext();
+}
+
+bool MapPane::NativeItemIsAcceptable(NativeDrag* drag) {
   NodeVector notes;
   Node* note = drag->GetNodeFlavorRecord(notes);
   if (note == nullptr || note->GetHypertext() != GetHypertext()) return false;
   Node* parent = GetParent();
-  if (parent != nullptr && parent->IsDescendedFrom(note)) return false;
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), note);
-  if (!CanAcceptDrop(note, target)) return false;
-  for (Node* other : notes) {
-    if (other == target.note || !CanAcceptDrop(other, target)) return false;
+  if (parent != nullptr && parent->IsDescendedFrom(note)) {
+    AdjustCursorDrag(0);
+    return false;
   }
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), note);
+  bool allowed = CanAcceptDrop(note, target);
+  for (Node* other : notes) {
+    allowed = allowed && other != target.note && CanAcceptDrop(other, target);
+  }
+  if (!allowed) {
+    AdjustCursorDrag(0);
+    return false;
+  }
+  AdjustCursorDrag(target.part);
   // A target is taken from the second look over it on.
   if (target.note != dropTarget_.note || target.part != dropTarget_.part) {
     dropTarget_ = target;
     return false;
   }
-  return target.note != nullptr || target.part == 3 || target.part == kOutlineBackground ||
-         target.part == kOwnPlace;
+  return target.note != nullptr || target.part == kMapBackground ||
+         target.part == kOutlineBackground || target.part == kOwnPlace;
+}
+
+bool MapPane::LorrimondClippingIsAcceptable(Drag* drag) {
+  return drag->HasFlavor(Drag::kNotesXMLFlavor) && CanCreateNodeFrom(drag);
+}
+
+bool MapPane::IsAcceptable(NativeDrag* drag) {
+  if (NativeItemIsAcceptable(drag)) return true;
+  if (NativeItemIsOurs(drag)) return false;
+  return LorrimondClippingIsAcceptable(drag);
 }
 
 bool MapPane::Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) {
-  if ((dragAttributes & Drag::kInsideSenderApplication) == 0) return false;
+  if ((dragAttributes & Drag::kInsideSenderApplication) == 0) {
+    QApplication::beep();
+    return false;
+  }
   NodeVector notes;
   Node* note = drag->GetNodeFlavorRecord(notes);
-  if (note == nullptr) return false;
+  if (note == nullptr) {
+    // Notes of another run of the program, or of a drag that has ended, come
+    // as the document's clipping.
+    if (!drag->HasFlavor(Drag::kNotesXMLFlavor)) return false;
+    ReceiveNativeClipping(drag, itemBounds);
+    return true;
+  }
   const bool copy = drag->OptionKey();
   const bool alias = copy && drag->CommandKey();
   const DropTarget target = FindDropTarget(drag->WhereLocal(), note);
+  // Notes of another document arrive as copies, read from the clipping.
+  const Hypertext* model = GetHypertext();
+  if (note->GetHypertext() != model ||
+      (target.note != nullptr && target.note->GetHypertext() != model)) {
+    if (!drag->HasFlavor(Drag::kNotesXMLFlavor)) return false;
+    ReceiveNativeClipping(drag, itemBounds);
+    return true;
+  }
   if (!CanAcceptDrop(note, target)) return false;
   // Every dragged note goes along, as the drag carried them.
   notes.push_back(note);
   DoDrop(note, target, itemBounds.Center(), itemBounds, copy, alias, notes);
   return true;
+}
+
+void MapPane::ReceiveNativeClipping(Drag* drag, const SRect& bounds) {
+  const std::string clip = drag->GetDataHandle(Drag::kNotesXMLFlavor);
+  ThrowIfNot(!clip.empty(), "an empty clipping");
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* destination = target.note;
+  if (destination == nullptr) {
+    if (target.part != kMapBackground && target.part != kOutlineBackground &&
+        target.part != kOwnPlace) {
+      return;
+    }
+    destination = GetParent();
+  }
+  ClipReader* reader = ClipReader::Installed();
+  if (destination == nullptr || reader == nullptr) return;
+  NodeVector made;
+  Node* first = reader->FromClip(clip, destination, destination->YoungestSon(), made);
+  if (first == nullptr) return;
+  for (Node* note : made) {
+    if (dropEdit_ != nullptr) dropEdit_->Made(note);
+  }
+  // The notes read stay shown where they were read while the first is
+  // placed; the others follow it.
+  DoDrop(first, target, bounds.Center(), bounds, false, false, made);
+  Select(nullptr, false, false);
+  for (Node* note : made) Select(note, false, true);
+}
+
+void MapPane::Autoscroll(const Drag& drag) {
+  if ((drag.Reference().attributes & Drag::kInsideSenderApplication) == 0) return;
+  if (drag.HasLeftSenderWindow()) return;
+  const std::uint32_t now = STime::Ticks();
+  if (now - lastAutoscroll < kAutoscrollInterval) return;
+  DoAutoscroll(drag.WhereLocal());
+  lastAutoscroll = now;
+}
+
+void MapPane::AdjustCursorDrag(int part) const {
+  MapCursor().Drag(part);
 }
 
 void MapPane::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy,
@@ -173,7 +298,7 @@ void MapPane::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bo
     if (CanExpand()) ExpandAncestors(note);
     return;
   }
-  if (target.part == 3 || target.part == kOwnPlace) {
+  if (target.part == kMapBackground || target.part == kOwnPlace) {
     point = point - offset_;
     rect.Offset(-offset_.h, -offset_.v);
   } else if (target.part != kOutlineBackground) {

@@ -1,0 +1,224 @@
+// Files from the desktop dropped on the map pane, by kind: text files become
+// notes (or are appended to a note's title or body), a folder gives one note
+// per text file, OPML and mind-map files a note holding their outline,
+// documents of this program and of the earlier product their notes, images a
+// picture note (a picture adornment with Ctrl), colour schemes the document's
+// colours, bookmark collections a note for the map window's pane to fill.
+// A file that vanished or cannot be read is told of, never passed over.
+#include "document/ClipboardReader.h"
+#include "document/ClipboardWriter.h"
+#include "document/DocumentFormat.h"
+#include "document/HypertextDoc.h"
+#include "document/QnsFile.h"
+#include "document/import/FreemindReader.h"
+#include "document/import/OPMLReader.h"
+#include "document/import/TextImporter.h"
+#include "foundation/core/Failure.h"
+#include "foundation/seams/Warn.h"
+#include "model/content/Picture.h"
+#include "model/document/Hypertext.h"
+#include "model/document/TovraColorReader.h"
+#include "model/notes/Node.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragKinds.h"
+#include "views/map/DropEdit.h"
+#include "views/map/DroppedFile.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+// The root of a document file's notes, read into the reader's model, or for
+// the earlier product's files into a model of their own that the reader
+// serves; null when the file cannot be read (the format told the user why).
+Node* ReadDocument(const SFile& file, DroppedFile::Kind kind, HypertextDoc& reader,
+                   std::unique_ptr<Hypertext>& model) {
+  if (kind == DroppedFile::Kind::kQuennscape) {
+    model = std::make_unique<Hypertext>(file, &reader);
+    QnsFile::DoRead(model.get());
+    return model->Root();
+  }
+  DocumentFormat* format = ThrowIfNil(DocumentFormat::Installed(), "no document format");
+  SFile copy(file);
+  return format->Read(reader, copy) ? reader.GetHypertext()->Root() : nullptr;
+}
+
+}  // namespace
+
+void MapPane::FileFailed(const SFile& file, const std::string& reason) const {
+  warn("\"" + file.Name() + "\" could not be dropped: " + reason + ".");
+}
+
+bool MapPane::IsAcceptable(FileDrag* drag) {
+  if (!CanCreateNodeFrom(drag)) return false;
+  std::string path;
+  return drag->GetFileInfo(path) && DroppedFile(path).IsAcceptable();
+}
+
+bool MapPane::Accept(FileDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  std::string path;
+  if (!drag->GetFileInfo(path)) return false;
+  return ReceiveFile(DroppedFile(path).File(), drag, itemBounds);
+}
+
+bool MapPane::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds) {
+  using Kind = DroppedFile::Kind;
+  switch (DroppedFile(file.UnixPath()).GetKind()) {
+    case Kind::kMissing:
+      FileFailed(file, "it no longer exists");
+      return false;
+    case Kind::kNotAFile:
+      FileFailed(file, "it is not a file that can be read");
+      return false;
+    case Kind::kQuennscape:
+    case Kind::kDocument:
+      ReceiveQuennscapeFile(file, drag, bounds);
+      return true;
+    case Kind::kBookmarks:
+      ReceiveWebTambletFile(file, drag, bounds);
+      return true;
+    case Kind::kFolder:
+      ReceiveFolder(file, drag, bounds);
+      return true;
+    case Kind::kColors:
+      ReceiveColorsFile(file);
+      return true;
+    case Kind::kOPML:
+      ReceiveOPML(file, drag, bounds);
+      return true;
+    case Kind::kMindMap:
+      ReceiveFreemind(file, drag, bounds);
+      return true;
+    case Kind::kOther:
+      return ReceiveImageFile(file, drag, bounds);
+    case Kind::kText:
+      ReceiveTextFile(file, drag, bounds);
+      return true;
+  }
+  return false;
+}
+
+void MapPane::ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds) {
+  const std::optional<std::string> text = TextImporter::TextFromFile(file);
+  if (!text) {
+    FileFailed(file, "it cannot be read");
+    return;
+  }
+  DoReceiveText(*text, std::string(), file.Name(), drag, bounds);
+}
+
+void MapPane::ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  SRect place = bounds;
+  for (const SFile& file : DroppedFile::TextFilesIn(folder)) {
+    const std::optional<std::string> text = TextImporter::TextFromFile(file);
+    if (!text) {
+      // The notes made so far stay.
+      FileFailed(file, "it cannot be read");
+      return;
+    }
+    DoReceiveOrReplaceText(target, *text, std::string(), file.Name(), place);
+    place.Offset(1, 1);
+  }
+}
+
+void MapPane::ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr && !target.note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  Node* note = MakeDropNote(file.Name());
+  OPMLReader reader(note);
+  ReceiveOutline(file, reader, note, target, bounds);
+}
+
+void MapPane::ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr && !target.note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  Node* note = MakeDropNote(file.Name());
+  FreemindReader reader(note);
+  ReceiveOutline(file, reader, note, target, bounds);
+}
+
+void MapPane::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
+                             const DropTarget& target, const SRect& bounds) {
+  if (!reader.Parse(file) || note->Son() == nullptr) {
+    DiscardDropNote(note);
+    if (!reader.ErrorNeedsWarning()) {
+      const std::string reason = !reader.Problem().empty()        ? reader.Problem()
+                                 : !reader.ErrorMessage().empty() ? reader.ErrorMessage()
+                                                                  : "it holds no outline";
+      FileFailed(file, reason);
+    }
+    return;
+  }
+  PlaceDropNote(note, target, bounds);
+}
+
+void MapPane::ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = MakeDropNote(file.Name());
+  ImportWebTamblet(file, note);
+  PlaceDropNote(note, target, bounds);
+}
+
+void MapPane::ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds) {
+  // Read into documents that are never shown, gone again at the end.
+  HypertextDoc reader(nullptr);
+  std::unique_ptr<Hypertext> model;
+  Node* root = nullptr;
+  try {
+    root = ReadDocument(file, DroppedFile(file.UnixPath()).GetKind(), reader, model);
+  } catch (const Failure& failure) {
+    FileFailed(file, failure.Detail().empty() ? std::string(failure.what()) : failure.Detail());
+    return;
+  }
+  if (root == nullptr) return;
+  if (root->Son() == nullptr) {
+    FileFailed(file, "it holds no notes");
+    return;
+  }
+  const Bytes scrap = ClipboardWriter(root).Get();
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* destination = target.note != nullptr ? target.note : GetParent();
+  if (destination == nullptr) return;
+  Node* first = ClipboardReader(&scrap, destination, nullptr).Result();
+  if (first == nullptr) {
+    FileFailed(file, "its notes could not be read");
+    return;
+  }
+  if (dropEdit_ != nullptr) dropEdit_->Made(first);
+  PlaceDropNote(first, target, bounds);
+}
+
+bool MapPane::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds) {
+  std::string bytes;
+  try {
+    bytes = file.Read();
+  } catch (const Failure&) {
+    FileFailed(file, "it cannot be read");
+    return true;
+  }
+  const Picture picture(Bytes(bytes.begin(), bytes.end()));
+  if (!picture.IsImage() || picture.Bounds().IsEmpty()) {
+    FileFailed(file, "it is not a picture that can be shown");
+    return true;
+  }
+  if (drag->CommandKey()) {
+    CreatePictureAdornment(bounds.Center(), picture);
+    return true;
+  }
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = MakeDropNote(file.Name());
+  note->ForPicture(picture);
+  PlaceDropNote(note, target, bounds);
+  return true;
+}
+
+void MapPane::ReceiveColorsFile(const SFile& file) {
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return;
+  TovraColorReader reader(model);
+  if (!reader.Parse(file)) {
+    if (!reader.ErrorNeedsWarning()) FileFailed(file, reader.ErrorMessage());
+    return;
+  }
+  model->RedrawAllViews();
+}

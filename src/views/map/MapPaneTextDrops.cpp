@@ -1,0 +1,284 @@
+// Drops on the map pane that are not notes or files: text (appended to a
+// note's title or body, else a new note that the import recognisers may fill
+// with a table or an outline), web addresses (onto a note, else a new web
+// note named by the address), address-book cards, pictures, colours,
+// attributes and macros.
+#include <QApplication>
+#include <algorithm>
+
+#include "actions/BundleAttributeAction.h"
+#include "document/import/ImportManager.h"
+#include "document/import/VCard.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/core/Failure.h"
+#include "foundation/text/UnicodeString.h"
+#include "map/LayoutInfo.h"
+#include "model/content/Picture.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragKinds.h"
+#include "views/enactments/URLEnactment.h"
+#include "views/map/DropEdit.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr const char* kWebPrefix = "http://";
+
+// The text up to its first white space.
+std::string FirstWord(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return std::string();
+  const std::size_t end = text.find_first_of(" \t\r\n", start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A card whose first byte is 0 is 16-bit Unicode.
+std::string CardText(const std::string& card) {
+  if (card.empty() || card.front() != '\0') return card;
+  return UnicodeString::FromUTF16(card).UTF8();
+}
+
+// Adds the attribute's name to the note's key attributes, once.
+void AddKeyAttribute(Node* note, const std::string& name) {
+  const std::string keys = note->GetString("KeyAttributes");
+  std::size_t start = 0;
+  while (start <= keys.size()) {
+    const std::size_t end = std::min(keys.find(';', start), keys.size());
+    if (keys.compare(start, end - start, name) == 0 && end - start == name.size()) return;
+    start = end + 1;
+  }
+  const bool separated = keys.empty() || keys.back() == ';';
+  note->SetSet("KeyAttributes", keys + (separated ? "" : ";") + name);
+}
+
+bool IsTitleOrBody(int part) {
+  return part == 1 || part == 2;
+}
+
+}  // namespace
+
+bool MapPane::IsURL(const std::string& text) {
+  return text.compare(0, std::char_traits<char>::length(kWebPrefix), kWebPrefix) == 0;
+}
+
+bool MapPane::DroppingURLOn(const DropTarget& target, URLDrag* drag) const {
+  return target.note != nullptr && !drag->IsEmail() && target.part != kBeforePart &&
+         target.part != kAfterPart;
+}
+
+Node* MapPane::MakeDropNote(const std::string& name) {
+  Node* parent = ThrowIfNil(GetParent(), "a drop needs a viewed note");
+  Hypertext* model = ThrowIfNil(GetHypertext(), "a drop needs a document");
+  Node* note = ThrowIfNil(model->MakeNode(name, parent, parent->YoungestSon(), 0, 0),
+                          "the document made no note");
+  if (dropEdit_ != nullptr) dropEdit_->Made(note);
+  return note;
+}
+
+void MapPane::PlaceDropNote(Node* note, const DropTarget& target, const SRect& bounds) {
+  DoDrop(note, target, bounds.Center(), bounds, false, false, NodeVector());
+  Select(note, false, false);
+}
+
+void MapPane::DiscardDropNote(Node* note) {
+  note->Hide(true);
+  // A note the document would not let go stays with the drop's edit.
+  if (!note->IsHidden() || note->Father() != nullptr) return;
+  if (dropEdit_ != nullptr) dropEdit_->Unmade(note);
+  delete note;
+}
+
+void MapPane::TouchForDrop(Node* note) {
+  if (dropEdit_ != nullptr) dropEdit_->Touching(note);
+}
+
+void MapPane::DoReceiveText(const std::string& text, const std::string& style,
+                            const std::string& name, Drag* drag, const SRect& bounds) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr && IsTitleOrBody(target.part)) {
+    if (!target.note->CanEdit()) return;
+    TouchForDrop(target.note);
+    target.note->AppendText(text);
+    return;
+  }
+  DoReceiveText(target, text, style, name, bounds);
+}
+
+void MapPane::DoReceiveText(const DropTarget& target, const std::string& text,
+                            const std::string& style, const std::string& name,
+                            const SRect& bounds) {
+  if (target.note != nullptr && !CanAcceptDrop(target.note, target.part, NodeVector())) return;
+  Node* note = MakeDropNote(name);
+  const bool consumed = ImportManager(text, note).IsValid();
+  if (style.empty()) {
+    note->SetText(text);
+  } else {
+    const Bytes textBytes(text.begin(), text.end());
+    const Bytes styleBytes(style.begin(), style.end());
+    note->SetText(&textBytes, &styleBytes, nullptr);
+  }
+  if (name.empty()) note->SetNameFromText();
+  // The notes inside hold the text of a table or an outline.
+  if (consumed) note->SetText(std::string());
+  const std::string word = FirstWord(note->GetText());
+  if (IsURL(word)) note->Set("URL", word);
+  PlaceDropNote(note, target, bounds);
+}
+
+void MapPane::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
+                                     const std::string& style, const std::string& name,
+                                     const SRect& bounds) {
+  Node* destination = target.note != nullptr ? target.note : GetParent();
+  if (destination == nullptr || !destination->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  if (Node* child = destination->FindChildNamed(name)) {
+    if (child->GetText() == text) return;
+    TouchForDrop(child);
+    const Bytes textBytes(text.begin(), text.end());
+    const Bytes styleBytes(style.begin(), style.end());
+    child->SetText(&textBytes, style.empty() ? nullptr : &styleBytes, nullptr);
+    return;
+  }
+  DoReceiveText(target, text, style, name, bounds);
+}
+
+bool MapPane::IsAcceptable(TextDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+bool MapPane::Accept(TextDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  DoReceiveText(drag->Get(), drag->GetStyle(), std::string(), drag, itemBounds);
+  return true;
+}
+
+bool MapPane::IsAcceptable(URLDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+bool MapPane::Accept(URLDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  const std::string url = drag->GetURLData();
+  if (url.empty()) return false;
+  const std::string name = drag->GetURLName();
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (DroppingURLOn(target, drag)) {
+    TouchForDrop(target.note);
+    target.note->Set("URL", url);
+    AddKeyAttribute(target.note, "URL");
+    EnactURL(target.note, "URL");
+    return true;
+  }
+  const Node* before = GetSelectedCell();
+  DoReceiveText(url, std::string(), name.empty() ? url : name, drag, itemBounds);
+  Node* made = GetSelectedCell();
+  if (made == nullptr || made == before) return true;
+  // The page's title names the note once the network fetches it; until then
+  // the address does.
+  const std::string text = drag->GetDataHandle(Drag::kTextFlavor);
+  StChanges batch(made);
+  made->Set("URL", url);
+  made->Set("Badge", "web");
+  made->SetText(text.empty() ? url : text);
+  made->SetBoolean("ViewInBrowser", true);
+  made->Changed(0x200);
+  return true;
+}
+
+bool MapPane::IsAcceptable(ColorDrag* drag) {
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  AdjustCursorDrag(target.part);
+  if (target.note != dropTarget_.note) {
+    dropTarget_ = target;
+    return false;
+  }
+  return target.note != nullptr;
+}
+
+bool MapPane::Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect&) {
+  if ((dragAttributes & Drag::kInsideSenderApplication) == 0) {
+    QApplication::beep();
+    return false;
+  }
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note == nullptr) return false;
+  NodeVector notes;
+  notes.push_back(target.note);
+  target.note->PostAction(std::make_unique<BundleColorAction>(notes, drag->Get()));
+  return true;
+}
+
+bool MapPane::IsAcceptable(AttributeDrag* drag) {
+  const std::string name = drag->Get();
+  const Hypertext* model = GetHypertext();
+  return !name.empty() && model != nullptr && model->HasAttribute(name);
+}
+
+bool MapPane::Accept(AttributeDrag* drag, std::uint32_t, const SRect&) {
+  const std::string name = drag->Get();
+  if (name.empty()) return false;
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr) {
+    TouchForDrop(target.note);
+    AddKeyAttribute(target.note, name);
+  }
+  return true;
+}
+
+bool MapPane::IsAcceptable(MacroDrag*) {
+  return true;
+}
+
+bool MapPane::Accept(MacroDrag* drag, std::uint32_t dragAttributes, const SRect&) {
+  if ((dragAttributes & Drag::kInsideSenderApplication) == 0) {
+    QApplication::beep();
+    return false;
+  }
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return false;
+  model->SetMacro(drag->GetName(), drag->GetValue());
+  if (Node* root = model->Root()) root->Changed(0x100);
+  return true;
+}
+
+bool MapPane::IsAcceptable(VCardDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+bool MapPane::Accept(VCardDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  const VCard card(CardText(drag->Get()));
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr) {
+    TouchForDrop(target.note);
+    card.For(target.note);
+    EnactURL(target.note, "vCard");
+    return true;
+  }
+  Node* note = MakeDropNote(std::string());
+  card.For(note);
+  PlaceDropNote(note, target, itemBounds);
+  return true;
+}
+
+bool MapPane::IsAcceptable(PictureDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+bool MapPane::Accept(PictureDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  const std::string bytes = drag->GetPicture();
+  if (bytes.empty()) return false;
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = MakeDropNote(std::string());
+  note->ForPicture(Picture(Bytes(bytes.begin(), bytes.end())));
+  PlaceDropNote(note, target, itemBounds);
+  return true;
+}
+
+bool MapPane::Accept(SyndicationDrag*, std::uint32_t, const SRect&) {
+  return false;
+}
+
+void MapPane::EnactURL(Node* note, const std::string& attribute) {
+  const LayoutInfo* info = FindInfoFor(note);
+  if (info == nullptr || viewer_ == nullptr) return;
+  URLEnactment(viewer_, info->frame.Center(), note->GetString(attribute)).Run();
+}
