@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "document/ViewWindows.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -25,6 +26,7 @@ namespace {
 class RoadmapTest : public ViewsTest {
  protected:
   RoadmapTest() { Roadmap::Register(); }
+  ~RoadmapTest() override { ViewWindows::Register("Roadmap", {}); }
 
   Link* LinkFrom(Node* from, Node* to, const std::string& url = {}) {
     LinkRecord record;
