@@ -7,7 +7,7 @@ LORRIMOND_PACKAGES=(
   libhunspell-dev hunspell-en-us
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales tzdata xvfb xauth
+  fonts-dejavu-core locales tzdata xvfb xauth poppler-utils
 )
 
 lorrimond_missing_packages() {

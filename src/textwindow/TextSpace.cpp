@@ -20,6 +20,7 @@
 #include "prefs/Prefs.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/EditorPane.h"
+#include "textwindow/FontPanelData.h"
 #include "textwindow/Exploder.h"
 #include "textwindow/ScriptButton.h"
 #include "textwindow/SoundButton.h"
@@ -28,6 +29,8 @@
 #include "views/TextCommandPolicy.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
+#include "views/text/TextHelper.h"
+#include "views/text/TextPrinting.h"
 
 namespace {
 
@@ -92,6 +95,34 @@ HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommand
 
 TextSpace::TextSpace(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {
   SetType(kKind);
+}
+
+TextSpace::~TextSpace() = default;
+
+void TextSpace::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {
+  HypertextView::SetTextPolicy(std::move(policy));
+  textHelper_ = textPane_ != nullptr ? std::make_unique<TextHelper>(textPane_, GetTextPolicy()) : nullptr;
+}
+
+bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {
+  if (textHelper_ != nullptr && textHelper_->ObeyCommand(GetParentNode(), command, ioParam)) return true;
+  return HypertextView::ObeyCommand(command, ioParam);
+}
+
+void TextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                                  std::string& name) {
+  if (textHelper_ != nullptr &&
+      textHelper_->FindCommandStatus(GetParentNode(), command, enabled, usesMark, mark, name)) {
+    return;
+  }
+  HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+// Only a choice that names family, face and size changes the selection.
+void TextSpace::FontPanelSelection(FontPanelData* choice) {
+  if (textHelper_ == nullptr || choice == nullptr || !choice->valid) return;
+  textHelper_->FontPanelSelection(GetParentNode(), choice->family, static_cast<std::uint8_t>(choice->style),
+                                  choice->size);
 }
 
 void TextSpace::FinishCreateSelf() {
@@ -540,6 +571,20 @@ void TextSpace::ListenToMessage(MessageT message, void* ioParam) {
 
 std::unique_ptr<CommandPolicy> TextSpace::CreateCommandPolicy() {
   return std::make_unique<TextCommandPolicy>(this);
+}
+
+// Checking as you type goes off for the print, so no spelling mark reaches the
+// paper, and comes back however the print ends.
+void TextSpace::Print() {
+  if (textPane_ == nullptr) return;
+  const bool checking = textPane_->CheckingSpelling();
+  textPane_->SetCheckAsYouType(false);
+  struct Restore {
+    QnsWTextView* pane;
+    bool checking;
+    ~Restore() { pane->SetCheckAsYouType(checking); }
+  } restore{textPane_, checking};
+  TextPrinting().Print(*textPane_);
 }
 
 void TextSpace::SelectTextPane() {

@@ -20,6 +20,7 @@ class Hypertext;
 class QnsWTextView;
 class ScriptButton;
 class SoundButton;
+class TextHelper;
 
 class TextSpace : public HypertextView {
  public:
@@ -46,6 +47,7 @@ class TextSpace : public HypertextView {
                                         ResIDT templateID);
 
   TextSpace(const SWindowInfo& info, LCommander* super);
+  ~TextSpace() override;
 
   // HypertextView.
   void DoGoTo(Node* note, long position) override;
@@ -65,11 +67,20 @@ class TextSpace : public HypertextView {
   Node* MyPlace() const override { return GetParentNode(); }
   Node* NodeForToolAction() const override { return GetParentNode(); }
   bool CanPrint() const override { return true; }
+  // Prints the pane's text without the spelling marks.
+  void Print() override;
   void UpdateAfterInscribe() override;
   void UpdateAfterInscribe(const TextSpan& span) override;
   bool HandleKeyPress(const EventRecord& event) override;
   void ListenToMessage(MessageT message, void* ioParam) override;
   void SelectTextPane() override;
+  // The text commands go to the text helper, made anew with each text policy.
+  void SetTextPolicy(std::unique_ptr<TextPolicy> policy) override;
+  bool ObeyCommand(CommandT command, void* ioParam) override;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override;
+  void FontPanelSelection(FontPanelData* choice) override;
+  TextHelper* GetTextHelper() const { return textHelper_.get(); }
   // The text windows' own: Explode.
   std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;
 
@@ -144,6 +155,7 @@ class TextSpace : public HypertextView {
   void GoToWindowPlace(const Node* note, bool otherNote);
 
   QnsWTextView* textPane_ = nullptr;
+  std::unique_ptr<TextHelper> textHelper_;
   AbstractTitlePane* titlePane_ = nullptr;
   LPane* textArea_ = nullptr;
   SoundButton* soundButton_ = nullptr;

@@ -151,6 +151,7 @@ class MapPane : public LView,
   // Targeting and identity.
   // The pane hears the viewer so as to let go of it as it is destroyed.
   void SetViewer(HypertextView* viewer);
+  HypertextView* GetViewer() const { return viewer_; }
   HypertextView* GetView() const { return viewer_; }
   Hypertext* GetHypertext() const override;
   MapPolicy* GetMapPolicy() const;

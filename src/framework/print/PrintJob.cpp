@@ -1,0 +1,107 @@
+#include "framework/print/PrintJob.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <climits>
+
+#include "foundation/core/InstallPoint.h"
+#include "foundation/seams/Warn.h"
+
+namespace {
+
+// The desktop's print dialog, modal.
+class DesktopPrintDialog : public PrintJob::Dialog {
+ public:
+  bool Confirm(PrintJob& job, int pageCount) override { return job.RunDesktopDialog(pageCount); }
+};
+
+std::unique_ptr<PrintJob::Dialog> MakeDesktopDialog() { return std::make_unique<DesktopPrintDialog>(); }
+
+InstallPoint<PrintJob::Dialog>& DialogPoint() {
+  static InstallPoint<PrintJob::Dialog> point(&MakeDesktopDialog);
+  return point;
+}
+
+}  // namespace
+
+std::unique_ptr<PrintJob::Dialog> PrintJob::Dialog::Install(std::unique_ptr<Dialog> dialog) {
+  return DialogPoint().Install(std::move(dialog));
+}
+
+PrintJob::Dialog* PrintJob::Dialog::Installed() { return DialogPoint().Installed(); }
+
+PrintJob::PrintJob() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+// A painter still open is closed before its printer goes.
+PrintJob::~PrintJob() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool PrintJob::Confirm(int pageCount) { return Dialog::Installed()->Confirm(*this, pageCount); }
+
+bool PrintJob::RunDesktopDialog(int pageCount) {
+  QPrintDialog dialog(printer_.get());
+  dialog.setMinMax(1, pageCount < 1 ? 1 : pageCount);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintJob::SetPageRange(int from, int to) { printer_->setFromTo(from, to); }
+
+void PrintJob::PrintToPdf(const std::string& file) {
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(QString::fromStdString(file));
+}
+
+void PrintJob::SetPaper(double width, double height, double margin) {
+  printer_->setPageLayout(QPageLayout(QPageSize(QSizeF(width, height), QPageSize::Point),
+                                     QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                                     QPageLayout::Point));
+}
+
+QRect PrintJob::AdjustedPaperRect() const {
+  const QPageLayout layout = printer_->pageLayout();
+  return layout.fullRectPoints().translated(-layout.paintRectPoints().topLeft());
+}
+
+QRect PrintJob::AdjustedPageRect() const {
+  const QRect page = printer_->pageLayout().paintRectPoints();
+  return QRect(0, 0, page.width(), page.height());
+}
+
+int PrintJob::FirstPage() const {
+  return printer_->fromPage() > 0 ? printer_->fromPage() : 1;
+}
+
+int PrintJob::LastPage() const {
+  return printer_->toPage() > 0 ? printer_->toPage() : INT_MAX;
+}
+
+bool PrintJob::BeginPage() {
+  if (failed_) return false;
+  if (begun_) {
+    if (!printer_->newPage()) return Fail();
+  } else {
+    begun_ = true;
+    if (!painter_.begin(printer_.get())) return Fail();
+  }
+  painter_.resetTransform();
+  const double scale = printer_->resolution() / 72.0;
+  painter_.scale(scale, scale);
+  return true;
+}
+
+bool PrintJob::EndDocument() {
+  if (!painter_.isActive()) return false;
+  const bool ended = painter_.end();
+  if (!ended) Fail();
+  return ended && !failed_;
+}
+
+bool PrintJob::Fail() {
+  if (!failed_) warn("Unable to print: the printer did not take the pages.");
+  failed_ = true;
+  return false;
+}
