@@ -155,20 +155,39 @@ void AbstractForm::AdaptPopupToPrototype(PDialog& dialog, Node* chosen,
   dialog.SelectPopupButtonChoice(control, field);
 }
 
-// The document's preferences give the first place; the preferences offer no
-// way to write it back, so later dialogs open where the last one closed.
-void AbstractForm::PlaceDialog(PDialog& dialog, Hypertext* document) {
-  if (sLastH != kNoPlace || sLastV != kNoPlace) {
-    dialog.SetWindowPosition(sLastH, sLastV);
-  } else if (document != nullptr) {
-    const DocumentPrefs& prefs = document->GetPreferences();
-    dialog.SetWindowPosition(std::int32_t(prefs.GetLong("RenameWindowX")),
-                             std::int32_t(prefs.GetLong("RenameWindowY")));
+bool AbstractForm::RunDialog(PDialog& dialog, Hypertext* document,
+                             const std::function<void(MessageT)>& heard,
+                             const std::function<bool()>& accepted) {
+  PlaceDialog(dialog, document);
+  dialog.Show();
+  for (;;) {
+    const MessageT message = dialog.DoDialog();
+    if (message == msg_OK) {
+      if (!accepted()) continue;
+      RecordPlace(dialog, document);
+      return true;
+    }
+    if (message == msg_Cancel) {
+      RecordPlace(dialog, document);
+      return false;
+    }
+    heard(message);
   }
 }
 
-void AbstractForm::RecordPlace(PDialog& dialog) {
-  dialog.RecordWindowPosition(sLastH, sLastV);
+void AbstractForm::PlaceDialog(PDialog& dialog, Hypertext* document) {
+  if (document == nullptr) return;
+  const DocumentPrefs& prefs = document->GetPreferences();
+  dialog.SetWindowPosition(std::int32_t(prefs.GetLong("RenameWindowX")),
+                           std::int32_t(prefs.GetLong("RenameWindowY")));
+}
+
+void AbstractForm::RecordPlace(PDialog& dialog, Hypertext* document) {
+  DocumentPrefs* prefs = document != nullptr ? document->GetEditablePreferences() : nullptr;
+  if (prefs == nullptr) return;
+  std::int32_t h = 0, v = 0;
+  dialog.RecordWindowPosition(h, v);
+  prefs->SetRenameWindowPosition(h, v);
 }
 
 void AbstractForm::FillPrototypePopup(PDialog& dialog, Hypertext* document, Node* note) {
@@ -283,4 +302,15 @@ bool AbstractForm::Refuse(PDialog& dialog, PaneIDT field) {
   dialog.SelectAll(field);
   dialog.SwitchTargetTo(field);
   return false;
+}
+
+bool AbstractForm::ValidateFields(PDialog& dialog, Hypertext* document,
+                                  std::initializer_list<CheckedField> fields) const {
+  for (const CheckedField& checked : fields) {
+    const std::string text = dialog.GetEditText(checked.field);
+    const bool valid =
+        checked.query ? ValidateQuery(document, text) : ValidateAction(document, text);
+    if (!valid) return Refuse(dialog, checked.field);
+  }
+  return true;
 }

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "framework/commanders/Commands.h"
@@ -70,10 +72,15 @@ class AbstractForm {
 
   // The dialog conventions the three forms share.
   //
-  // Places the dialog where the last one of these closed, or at first where
-  // the document's preferences ("RenameWindowX", "RenameWindowY") say.
-  static void PlaceDialog(PDialog& dialog, Hypertext* document);
-  static void RecordPlace(PDialog& dialog);
+  // Shows the filled dialog and runs it until a valid OK (true) or Cancel
+  // (false). OK counts when `accepted` (which reads the fields) says so;
+  // every other message goes to `heard`. The dialog opens where the
+  // document's preferences ("RenameWindowX", "RenameWindowY") say, and its
+  // place is written there as it closes, so the next one opens where the
+  // last one closed.
+  static bool RunDialog(PDialog& dialog, Hypertext* document,
+                        const std::function<void(MessageT)>& heard,
+                        const std::function<bool()>& accepted);
   // Fills the prototype pop-up and keeps its list.
   void FillPrototypePopup(PDialog& dialog, Hypertext* document, Node* note);
   // The prototype the pop-up's item stands for; null for "none", the
@@ -112,12 +119,18 @@ class AbstractForm {
   // Selects the field's text and makes it the target; answers false, so that
   // a validation can end with it.
   static bool Refuse(PDialog& dialog, PaneIDT field);
+  // The fields' texts in order, each an action or a query; the first that
+  // does not compile is refused.
+  struct CheckedField {
+    PaneIDT field;
+    bool query;
+  };
+  bool ValidateFields(PDialog& dialog, Hypertext* document,
+                      std::initializer_list<CheckedField> fields) const;
 
  private:
-  static constexpr std::int32_t kNoPlace = -1;
-  inline static std::int32_t sLastH = kNoPlace;
-  inline static std::int32_t sLastV = kNoPlace;
-
+  static void PlaceDialog(PDialog& dialog, Hypertext* document);
+  static void RecordPlace(PDialog& dialog, Hypertext* document);
   // What the note inherits: the form's prototype's value, else the document's
   // default.
   std::string InheritedText(Node* note, const std::string& attribute) const;

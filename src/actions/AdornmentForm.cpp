@@ -64,30 +64,25 @@ bool AdornmentForm::UsesDefaultValue(const Node* target, const std::string& attr
 
 bool AdornmentForm::Ask(Hypertext* document) {
   PDialog dialog(windowID, LCommander::GetTarget());
-  PlaceDialog(dialog, document);
   if (!editing && document != nullptr && document->Root() != nullptr) {
     locked = document->Root()->GetDefaultAsBoolean("Lock");
     sticky = document->Root()->GetDefaultAsBoolean("Sticky");
   }
   Fill(dialog, document);
-  dialog.Show();
   QueryPane* refused = nullptr;
-  for (;;) {
-    const MessageT message = dialog.DoDialog();
+  const auto heard = [&](MessageT message) {
     if (message == kPrototype) {
       DoChoosePrototype(dialog, document, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
     } else if (message == kCombination || message == QueryPane::kValueChanged) {
       refused = RewriteQuery(dialog);
-    } else if (message == msg_OK && AcceptBuilders(refused) && Validate(dialog, document)) {
-      Read(dialog);
-      lastColor = color;
-      RecordPlace(dialog);
-      return true;
-    } else if (message == msg_Cancel) {
-      RecordPlace(dialog);
-      return false;
     }
-  }
+  };
+  return RunDialog(dialog, document, heard, [&] {
+    if (!AcceptBuilders(refused) || !Validate(dialog, document)) return false;
+    Read(dialog);
+    lastColor = color;
+    return true;
+  });
 }
 
 void AdornmentForm::Fill(PDialog& dialog, Hypertext* document) {
@@ -115,10 +110,7 @@ void AdornmentForm::Fill(PDialog& dialog, Hypertext* document) {
 }
 
 bool AdornmentForm::Validate(PDialog& dialog, Hypertext* document) const {
-  if (!ValidateQuery(document, dialog.GetEditText(kQuery))) return Refuse(dialog, kQuery);
-  if (!ValidateAction(document, dialog.GetEditText(kOnAdd))) return Refuse(dialog, kOnAdd);
-  if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
-  return true;
+  return ValidateFields(dialog, document, {{kQuery, true}, {kOnAdd, false}, {kRule, false}});
 }
 
 void AdornmentForm::Read(PDialog& dialog) {

@@ -49,12 +49,9 @@ AgentForm::AgentForm(Node* agent) : note(ThrowIfNil(agent, "an agent form needs 
 
 bool AgentForm::Ask(Hypertext* document) {
   PDialog dialog(WindowID, LCommander::GetTarget());
-  PlaceDialog(dialog, document);
   Fill(dialog, document);
-  dialog.Show();
   QueryPane* refused = nullptr;
-  for (;;) {
-    const MessageT message = dialog.DoDialog();
+  const auto heard = [&](MessageT message) {
     if (message == kPriority) {
       QApplication::beep();
     } else if (message == kPrototype) {
@@ -62,15 +59,13 @@ bool AgentForm::Ask(Hypertext* document) {
     } else if (message == kCombination || message == QueryPane::kValueChanged ||
                message == QueryPane::kConditionChanged) {
       refused = RewriteQuery(dialog);
-    } else if (message == msg_OK && AcceptBuilders(refused) && Validate(dialog, document)) {
-      Read(dialog);
-      RecordPlace(dialog);
-      return true;
-    } else if (message == msg_Cancel) {
-      RecordPlace(dialog);
-      return false;
     }
-  }
+  };
+  return RunDialog(dialog, document, heard, [&] {
+    if (!AcceptBuilders(refused) || !Validate(dialog, document)) return false;
+    Read(dialog);
+    return true;
+  });
 }
 
 void AgentForm::Fill(PDialog& dialog, Hypertext* document) {
@@ -93,10 +88,7 @@ void AgentForm::Fill(PDialog& dialog, Hypertext* document) {
 }
 
 bool AgentForm::Validate(PDialog& dialog, Hypertext* document) const {
-  if (!ValidateAction(document, dialog.GetEditText(kAction))) return Refuse(dialog, kAction);
-  if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
-  if (!ValidateQuery(document, dialog.GetEditText(kQuery))) return Refuse(dialog, kQuery);
-  return true;
+  return ValidateFields(dialog, document, {{kAction, false}, {kRule, false}, {kQuery, true}});
 }
 
 void AgentForm::Read(PDialog& dialog) {

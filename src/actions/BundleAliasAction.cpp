@@ -20,10 +20,10 @@ BundleAliasAction::BundleAliasAction(Node* dragged, const NodeVector& notes, Nod
     : PlacedNotesAction(notes, kMakeAlias) {
   DraggedNode(dragged);
   Node* after = container != nullptr ? container->PreceedsInMap(dragged, x, y) : nullptr;
-  InitDragDuplicate(container, after, x, y);
+  PlaceDragged(container, after, x, y);
 }
 
-Node* BundleAliasAction::AliasOf(Node* note, Node* container, Node* after, double x, double y) {
+Node* BundleAliasAction::PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) {
   // A note outside the tree has no place to take its alias from.
   if (note == nullptr || container == nullptr) return nullptr;
   if (after != nullptr && after->Father() != container) after = nullptr;
@@ -45,20 +45,7 @@ void BundleAliasAction::Init(Node* container, Node* after) {
     if (target == nullptr) continue;
     double x = 0, y = 0;
     PositionFor(note, target, running, x, y);
-    if (Node* alias = AliasOf(note, target, running, x + 0.5, y + 0.5)) running = alias;
-  }
-  MarkDone();
-}
-
-void BundleAliasAction::InitDragDuplicate(Node* container, Node* after, double x, double y) {
-  double dx = 0, dy = 0;
-  DragOffset(x, y, dx, dy);
-  Node* running = after;
-  for (Node* note : Notes()) {
-    if (note == nullptr) continue;
-    double noteX = 0, noteY = 0;
-    note->GetPosition(noteX, noteY);
-    if (Node* alias = AliasOf(note, container, running, noteX + dx, noteY + dy)) running = alias;
+    if (Node* alias = PlaceNewFor(note, target, running, x + 0.5, y + 0.5)) running = alias;
   }
   MarkDone();
 }

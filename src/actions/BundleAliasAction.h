@@ -19,9 +19,6 @@ class BundleAliasAction : public PlacedNotesAction {
 
  protected:
   virtual void Init(Node* container, Node* after);
-  virtual void InitDragDuplicate(Node* container, Node* after, double x, double y);
-
- private:
-  // Makes and records the alias; the alias made, or null when none can be.
-  Node* AliasOf(Node* note, Node* container, Node* after, double x, double y);
+  // Makes and records the alias.
+  Node* PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) override;
 };

@@ -27,7 +27,7 @@ BundleDuplicateAction::BundleDuplicateAction(Node* dragged, const NodeVector& no
     : PlacedNotesAction(notes, kDuplicate) {
   DraggedNode(dragged);
   Node* after = container != nullptr ? container->PreceedsInMap(dragged, x, y) : nullptr;
-  InitDragDuplicate(container, after, x, y);
+  if (CanHoldCopies(container)) PlaceDragged(container, after, x, y);
 }
 
 std::unique_ptr<Node> BundleDuplicateAction::CopyOf(const Node* note, Hypertext* document,
@@ -60,19 +60,10 @@ void BundleDuplicateAction::Init(Node* container, Node* after) {
   MarkDone();
 }
 
-void BundleDuplicateAction::InitDragDuplicate(Node* container, Node* after, double x, double y) {
-  if (!CanHoldCopies(container)) return;
-  double dx = 0, dy = 0;
-  DragOffset(x, y, dx, dy);
-  Node* running = after;
-  for (Node* note : Notes()) {
-    if (note == nullptr) continue;
-    std::unique_ptr<Node> copy = CopyOf(note, note->GetHypertext(), note->GetPrototype());
-    double noteX = 0, noteY = 0;
-    note->GetPosition(noteX, noteY);
-    Node* made = copy.get();
-    Place(std::move(copy), container, running, noteX + dx, noteY + dy);
-    running = made;
-  }
-  MarkDone();
+Node* BundleDuplicateAction::PlaceNewFor(Node* note, Node* container, Node* after, double x,
+                                         double y) {
+  std::unique_ptr<Node> copy = CopyOf(note, note->GetHypertext(), note->GetPrototype());
+  Node* made = copy.get();
+  Place(std::move(copy), container, after, x, y);
+  return made;
 }

@@ -20,7 +20,8 @@ class BundleDuplicateAction : public PlacedNotesAction {
 
  protected:
   virtual void Init(Node* container, Node* after);
-  virtual void InitDragDuplicate(Node* container, Node* after, double x, double y);
+  // A copy in the note's own document, placed and recorded.
+  Node* PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) override;
 
  private:
   // A copy of the note, with its links, in the document; given the prototype.

@@ -1,7 +1,9 @@
 #include "actions/MakeNoteAction.h"
 
 #include "foundation/changes/ChangeKinds.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/CNode.h"
+#include "model/seams/NoteView.h"
 
 MakeNoteAction::MakeNoteAction(const NoteForm& form, Node* parent, Node* after, double x,
                                double y)
@@ -16,4 +18,12 @@ Node* MakeNoteAction::Make(Node* parent, Node* after, double x, double y) {
   note->Select();
   note->Changed(kChangeAdornment);
   return note;
+}
+
+void MakeNoteAction::Shown(Node* made) {
+  if (!made->OpenTextImmediately()) return;
+  Hypertext* document = made->GetHypertext();
+  OpenViews* views = document != nullptr ? document->ViewMaker() : nullptr;
+  if (views == nullptr) return;
+  if (NoteView* window = views->OpenView(Node::kTextView, made)) window->SelectTextPane();
 }

@@ -1,14 +1,13 @@
 #include "actions/NoteForm.h"
 
 #include "actions/FormWindows.h"
+#include "actions/KeyAttributesMenu.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/SetList.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/controls/LBevelButton.h"
-#include "framework/menus/SMacControlMenu.h"
 #include "framework/windows/PDialog.h"
-#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -18,21 +17,6 @@ namespace {
 constexpr const char* kDefaultKeys = "*default";
 constexpr int kNoKeysItem = 1;
 constexpr int kDefaultKeysItem = 2;
-
-// The key-attributes menu: "none", "normal", a separator, then the attributes,
-// those in the list marked.
-void FillKeyAttributesMenu(LBevelButton& button, Hypertext* document, const std::string& keys) {
-  SMacControlMenu menu(button);
-  menu.Clear();
-  menu.Add("none");
-  menu.Add("normal");
-  menu.AddSeparator();
-  if (document != nullptr) document->Attributes()->AddAllToMenu(&menu, false);
-  const SetList chosen(keys, ';');
-  for (int item = kDefaultKeysItem + 2; item <= menu.GetCount(); ++item) {
-    menu.SetMark(item, chosen.Has(menu.GetString(item)) ? SMenu::kCheckMark : 0);
-  }
-}
 }  // namespace
 
 NoteForm::NoteForm(Hypertext* document) {
@@ -72,24 +56,19 @@ NoteForm::NoteForm(Node* edited) : note(ThrowIfNil(edited, "a note form needs a 
 bool NoteForm::Ask(Hypertext* document) {
   PDialog dialog(FormWindows::kNoteDialog, LCommander::GetTarget());
   dialog.SetDescriptor(note != nullptr ? "Rename" : "Create note");
-  PlaceDialog(dialog, document);
   Fill(dialog, document);
-  dialog.Show();
-  for (;;) {
-    const MessageT message = dialog.DoDialog();
+  const auto heard = [&](MessageT message) {
     if (message == kPrototype) {
       DoChoosePrototype(dialog, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
     } else if (message == kKeyAttributes) {
       ChooseKeyAttribute(dialog, document);
-    } else if (message == msg_OK && Validate(dialog, document)) {
-      Read(dialog);
-      RecordPlace(dialog);
-      return true;
-    } else if (message == msg_Cancel) {
-      RecordPlace(dialog);
-      return false;
     }
-  }
+  };
+  return RunDialog(dialog, document, heard, [&] {
+    if (!Validate(dialog, document)) return false;
+    Read(dialog);
+    return true;
+  });
 }
 
 void NoteForm::Fill(PDialog& dialog, Hypertext* document) {
@@ -106,7 +85,7 @@ void NoteForm::Fill(PDialog& dialog, Hypertext* document) {
   FillColorPopup(dialog, kColor, document, color, false, false);
   FillPrototypePopup(dialog, document, note);
   if (auto* button = dialog.Get<LBevelButton>(kKeyAttributes)) {
-    FillKeyAttributesMenu(*button, document, keyAttributes);
+    KeyAttributesMenu(button).Build(document, keyAttributes);
   }
   FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
   dialog.LatentSub(kName);
@@ -127,13 +106,11 @@ void NoteForm::ChooseKeyAttribute(PDialog& dialog, Hypertext* document) {
     keys.Toggle(chosen, ';');
     keyAttributes = keys.ToString(";");
   }
-  FillKeyAttributesMenu(*button, document, keyAttributes);
+  KeyAttributesMenu(button).Build(document, keyAttributes);
 }
 
 bool NoteForm::Validate(PDialog& dialog, Hypertext* document) const {
-  if (!ValidateAction(document, dialog.GetEditText(kOnAdd))) return Refuse(dialog, kOnAdd);
-  if (!ValidateAction(document, dialog.GetEditText(kRule))) return Refuse(dialog, kRule);
-  return true;
+  return ValidateFields(dialog, document, {{kOnAdd, false}, {kRule, false}});
 }
 
 void NoteForm::Read(PDialog& dialog) {

@@ -54,6 +54,19 @@ void PlacedNotesAction::DragOffset(double x, double y, double& dx, double& dy) c
   dy = y - draggedY;
 }
 
+void PlacedNotesAction::PlaceDragged(Node* container, Node* after, double x, double y) {
+  double dx = 0, dy = 0;
+  DragOffset(x, y, dx, dy);
+  Node* running = after;
+  for (Node* note : Notes()) {
+    if (note == nullptr) continue;
+    double noteX = 0, noteY = 0;
+    note->GetPosition(noteX, noteY);
+    if (Node* made = PlaceNewFor(note, container, running, noteX + dx, noteY + dy)) running = made;
+  }
+  MarkDone();
+}
+
 void PlacedNotesAction::StartDo() {
   DoMove(newNotes_, placings_, true);
 }

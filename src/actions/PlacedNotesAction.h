@@ -34,11 +34,20 @@ class PlacedNotesAction : public MultipleMoveAction {
   // Where the note would go among the container's children when placed
   // from another parent than the dragged note's; its own place otherwise.
   void PositionFor(const Node* note, Node* container, Node* after, double& x, double& y) const;
-  // The position offset of the dragged note moved to (x, y).
-  void DragOffset(double x, double y, double& dx, double& dy) const;
   void MarkDone() { SetDone(true); }
+  // Makes and places the new note for `note` (a copy, an alias) under
+  // `container` after `after` at (x, y); the note made, or null when none
+  // can be.
+  virtual Node* PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) = 0;
+  // The new notes of the set dropped into `container` with the dragged note's
+  // at (x, y), the others at the same offset, one run after `after`; the edit
+  // then counts as done.
+  void PlaceDragged(Node* container, Node* after, double x, double y);
 
  private:
+  // The position offset of the dragged note moved to (x, y).
+  void DragOffset(double x, double y, double& dx, double& dy) const;
+
   NodeVector newNotes_;
   Placings placings_;
 };

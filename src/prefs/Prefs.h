@@ -96,6 +96,10 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   int GetParagraphSpacing() const override;
   void SetParagraphSpacing(int spacing) override;
   void SetToolbarVisible(bool visible) override { toolbarVisible = visible; }
+  void SetRenameWindowPosition(long x, long y) override {
+    renameWindowX = int(x);
+    renameWindowY = int(y);
+  }
   int GetTextJustification() const override;
   std::string GetHTMLExtension() const override;
   std::string GetImageExtension() const override;

@@ -107,6 +107,8 @@ inline std::string Masked(const std::string& text) {
   for (std::string line; std::getline(in, line);) {
     if (line.find("name=\"Modified\"") != std::string::npos) continue;
     if (line.find("name=\"SelectionCount\"") != std::string::npos) continue;
+    // Where the dialogs last closed is a preference, not an edit.
+    if (line.find("<RenameWindow") != std::string::npos) continue;
     kept += line + "\n";
   }
   return kept;

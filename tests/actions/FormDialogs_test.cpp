@@ -19,11 +19,13 @@
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
+#include "foundation/geometry/SPoint.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/windows/LWindow.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
+#include "model/seams/DocumentPrefs.h"
 #include "model/seams/CreationDialogs.h"
 
 namespace {
@@ -255,6 +257,45 @@ TEST_F(SpecDialogTest, AnAdornmentIsMadeAndChanged) {
   EXPECT_EQ(zone.GetString("Color"), "green");
   EXPECT_EQ(AdornmentForm::lastColor, "green");
   UndoesAndRedoes(made, "Undo Adornment Changes");
+}
+
+// The dialogs share one place in the document's preferences: each opens where
+// the last one closed, by OK or by Cancel.
+TEST_F(SpecDialogTest, EachDialogOpensWhereTheLastOneClosed) {
+  DocumentPrefs& prefs = *Model().GetEditablePreferences();
+  prefs.SetRenameWindowPosition(120, 90);
+  const auto place = [&prefs] {
+    return std::to_string(prefs.GetLong("RenameWindowX")) + "," +
+           std::to_string(prefs.GetLong("RenameWindowY"));
+  };
+  std::vector<std::string> opened;
+  const Step where = [&opened](LWindow& dialog) {
+    SPoint origin;
+    dialog.PortToGlobalPoint(origin);
+    opened.push_back(std::to_string(origin.h) + "," + std::to_string(origin.v));
+  };
+  const auto moveTo = [](std::int32_t h, std::int32_t v) -> Step {
+    return [h, v](LWindow& dialog) { dialog.MoveWindowTo(h, v); };
+  };
+  const struct {
+    Tovra::CreationKind kind;
+    std::vector<Step> steps;
+    const char* openedAt;
+    const char* closedAt;
+  } cases[] = {
+      {Tovra::kNote, {where, moveTo(200, 150), Cancel()}, "120,90", "200,150"},
+      {Tovra::kAgent, {where, moveTo(60, 40), Type(kName, "Placed"), Ok()}, "200,150", "60,40"},
+      {Tovra::kAdornment, {where, Cancel()}, "60,40", "60,40"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    opened.clear();
+    Answering(c.steps, [&] {
+      Document().CreateAt(c.kind, &Note("Desk"), 20.0, 4.0, false, false);
+    });
+    EXPECT_EQ(opened, std::vector<std::string>{c.openedAt});
+    EXPECT_EQ(place(), c.closedAt);
+  }
 }
 
 }  // namespace

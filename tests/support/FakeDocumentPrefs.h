@@ -57,4 +57,8 @@ class FakeDocumentPrefs : public DocumentPrefs {
   void SetToolbarVisible(bool visible) override {
     values["ToolbarVisible"] = visible ? "true" : "false";
   }
+  void SetRenameWindowPosition(long x, long y) override {
+    values["RenameWindowX"] = std::to_string(x);
+    values["RenameWindowY"] = std::to_string(y);
+  }
 };

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "actions/NodeCleanupAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
-#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 
@@ -35,43 +33,19 @@ void FreemindReader::DoMap(const XMLItem* root) {
   NodeCleanupAction::CleanUpNow(parent_, kSpacing);
 }
 
-// Walks the nodes without recursion, so that deep nesting cannot exhaust the
-// stack; each note is laid out once, when its last child is made.
 Node* FreemindReader::DoOutline(const XMLItem* item, Node* parent, Node* after) {
   ThrowIfNil(item, "no node");
   Node* top = MakeNote(item, parent, after);
-  struct Level {
-    const XMLItem* next;
-    Node* note;
-    Node* last;
+  const auto make = [this](const XMLItem* child, Node* in, Node* last) -> Node* {
+    if (child->Is("font")) DoFont(child, in);
+    return child->Is("node") ? MakeNote(child, in, last) : nullptr;
   };
-  std::vector<Level> levels{{item->Son(), top, nullptr}};
-  while (!levels.empty()) {
-    Level& level = levels.back();
-    if (level.next == nullptr) {
-      Close(level.note);
-      levels.pop_back();
-      continue;
-    }
-    const XMLItem* child = level.next;
-    level.next = child->Brother();
-    if (child->Is("font")) {
-      DoFont(child, level.note);
-    } else if (child->Is("node")) {
-      level.last = MakeNote(child, level.note, level.last);
-      levels.push_back({child->Son(), level.last, nullptr});
-    }
-  }
+  WalkOutline(item, top, make, [this](Node* note) { Close(note); });
   return top;
 }
 
 Node* FreemindReader::MakeNote(const XMLItem* item, Node* parent, Node* after) {
-  ThrowIfNil(parent, "no parent for the node");
-  Hypertext* model = ThrowIfNil(parent->GetHypertext(), "the parent has no document");
-  std::unique_ptr<Node> made = model->MakeNode();
-  Node* note = ThrowIfNil(made.get(), "no note made");
-  note->DoMoveToInternal(parent, after, 0, 0);
-  made.release();
+  Node* note = PlaceNewNote(parent, after, "no parent for the node");
   note->SetName(MakeName(item->Get("TEXT")));
   if (const std::string& color = item->Get("BACKGROUND_COLOR"); !color.empty()) {
     note->SetColor(color);

@@ -71,40 +71,19 @@ void OPMLReader::DoBody(const XMLItem* body) {
   NodeCleanupAction::CleanUpNow(parent_, kSpacing);
 }
 
-// Walks the elements inside the outline without recursion, so that deep
-// nesting cannot exhaust the stack. Each container is laid out once, when
-// its last child is made: laying it out again after every child would give
-// the same places in quadratic time.
 Node* OPMLReader::DoOutline(const XMLItem* item, Node* parent, Node* after) {
   Node* top = MakeNote(item, parent, after);
-  struct Level {
-    const XMLItem* next;
-    Node* note;
-    Node* last;
+  const auto make = [this](const XMLItem* child, Node* in, Node* last) {
+    return MakeNote(child, in, last);
   };
-  std::vector<Level> levels{{item->Son(), top, nullptr}};
-  while (!levels.empty()) {
-    Level& level = levels.back();
-    if (level.next == nullptr) {
-      if (level.note->Son() != nullptr) NodeCleanupAction::CleanUpNow(level.note, kSpacing);
-      levels.pop_back();
-      continue;
-    }
-    const XMLItem* child = level.next;
-    level.next = child->Brother();
-    level.last = MakeNote(child, level.note, level.last);
-    levels.push_back({child->Son(), level.last, nullptr});
-  }
+  WalkOutline(item, top, make, [](Node* note) {
+    if (note->Son() != nullptr) NodeCleanupAction::CleanUpNow(note, kSpacing);
+  });
   return top;
 }
 
 Node* OPMLReader::MakeNote(const XMLItem* item, Node* parent, Node* after) {
-  ThrowIfNil(parent, "no parent for the outline");
-  Hypertext* model = ThrowIfNil(parent->GetHypertext(), "the parent has no document");
-  std::unique_ptr<Node> made = model->MakeNode();
-  Node* note = ThrowIfNil(made.get(), "no note made");
-  note->DoMoveToInternal(parent, after, 0, 0);
-  made.release();
+  Node* note = PlaceNewNote(parent, after, "no parent for the outline");
   const std::string& text = item->Get("text");
   const std::string name = MakeName(text);
   note->SetName(name);

@@ -134,9 +134,10 @@ std::string Parser::TrimQuotes(const std::string& text) {
   return text.substr(1, text.size() - 2);
 }
 
-std::string Parser::TrimParens(const std::string& text) {
+std::string Parser::TrimParens(const std::string& text, bool keepEscapes) {
   std::istringstream input(text);
   ParenParser parser(input);
+  parser.KeepEscapes(keepEscapes);
   return parser.Token();
 }
 

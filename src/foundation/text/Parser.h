@@ -43,8 +43,10 @@ class Parser {
   static std::string Trim(const std::string& text);
   // Removes one pair of matching surrounding double or single quotes.
   static std::string TrimQuotes(const std::string& text);
-  // What lies inside the balanced parentheses the text begins with; empty when unbalanced.
-  static std::string TrimParens(const std::string& text);
+  // What lies inside the balanced parentheses the text begins with; empty when
+  // unbalanced. Escapes in quoted strings become their characters, or stay as
+  // written when `keepEscapes`, for a reader that parses the content again.
+  static std::string TrimParens(const std::string& text, bool keepEscapes = false);
   // The text with every occurrence of the character removed.
   static std::string Strip(const std::string& text, char c);
   // The text with every line feed removed; carriage returns stay.

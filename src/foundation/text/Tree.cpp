@@ -60,6 +60,7 @@ void Tree::AddSon(Tree* node) {
   } else {
     son_ = node;
   }
+  SonLinked(node);
 }
 
 void Tree::AddFirstSon(Tree* node) {
@@ -69,6 +70,7 @@ void Tree::AddFirstSon(Tree* node) {
   node->brother_ = son_;
   if (son_ != nullptr) son_->elderBrother_ = node;
   son_ = node;
+  SonLinked(node);
 }
 
 void Tree::AddBrother(Tree* node) {
@@ -79,6 +81,7 @@ void Tree::AddBrother(Tree* node) {
   node->brother_ = brother_;
   if (brother_ != nullptr) brother_->elderBrother_ = node;
   brother_ = node;
+  if (father_ != nullptr) father_->SonLinked(node);
 }
 
 void Tree::AddElderBrother(Tree* node) {
@@ -126,6 +129,7 @@ bool Tree::IsDescendedFrom(const Tree* ancestor) const {
 Tree* Tree::Unhook() {
   Tree* brother = brother_;
   if (father_ == nullptr && brother_ == nullptr && elderBrother_ == nullptr) return nullptr;
+  if (father_ != nullptr) father_->SonUnhooking(this);
   if (elderBrother_ != nullptr) {
     elderBrother_->brother_ = brother_;
   } else if (father_ != nullptr && father_->son_ == this) {
@@ -161,6 +165,7 @@ void Tree::SortChildren(TreeComparator comparator) {
   }
   elder->brother_ = nullptr;
   son_ = sons.front();
+  SonsReordered();
 }
 
 Tree* Tree::YoungestSon() const {

@@ -63,6 +63,14 @@ class Tree {
   // Preorder predecessor; null for a root.
   Tree* Previous() const;
 
+ protected:
+  // Told, on the father, after `son` joined its sons, before `son` leaves
+  // them, and after the sons were reordered, so that a node can keep facts
+  // about its sons; nothing here.
+  virtual void SonLinked(Tree* son) {}
+  virtual void SonUnhooking(Tree* son) {}
+  virtual void SonsReordered() {}
+
  private:
   // Tests break links on purpose to see ValidateInternal find them.
   friend class TreeTestPeer;

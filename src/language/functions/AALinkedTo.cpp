@@ -60,7 +60,7 @@ const Node* AALinkedFrom::FarEnd(const Link* link) const {
 
 std::unique_ptr<AAExpression> AnyLinkArguments(AgentActionExpressionParser& parser) {
   if (!parser.NextCharIs('(')) return AgentActionExpressionParser::Parse("", false);
-  std::string arguments = Parser::TrimParens(parser.Token());
+  std::string arguments = Parser::TrimParens(parser.Token(), true);
   const std::string::size_type first = arguments.find_first_not_of(" \t");
   const std::string::size_type after = arguments.find_first_not_of(" \t", first + 1);
   if (first != std::string::npos && arguments[first] == '*' &&

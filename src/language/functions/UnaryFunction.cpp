@@ -30,7 +30,7 @@ std::unique_ptr<AAExpression> UnaryFunction::PathArgument(AgentActionExpressionP
 std::unique_ptr<AAExpression> UnaryFunction::Arguments(AgentActionExpressionParser& parser) {
   if (!parser.NextCharIs('(')) return AgentActionExpressionParser::Parse("", false);
   const std::string group = parser.Token();
-  return AgentActionExpressionParser::Parse(Parser::TrimParens(group), parser.CaseSensitive());
+  return AgentActionExpressionParser::Parse(Parser::TrimParens(group, true), parser.CaseSensitive());
 }
 
 NegateFunction::NegateFunction(std::string text) : text_(std::move(text)) {}

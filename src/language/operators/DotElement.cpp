@@ -122,7 +122,7 @@ std::unique_ptr<AAExpression> DotElement::Parse2(AgentActionExpressionParser& pa
 std::unique_ptr<AAExpression> DotElement::Arguments(AgentActionExpressionParser& parser) {
   if (!parser.NextCharIs('(')) return AgentActionExpressionParser::Parse("", false);
   const std::string group = parser.Token();
-  return AgentActionExpressionParser::Parse(Parser::TrimParens(group), parser.CaseSensitive());
+  return AgentActionExpressionParser::Parse(Parser::TrimParens(group, true), parser.CaseSensitive());
 }
 
 void DotElement::IgnoreArgument(AgentActionExpressionParser& parser) {

@@ -200,7 +200,7 @@ std::unique_ptr<ExpressionElement> ExpressionElement::Create(const std::string& 
     if (first == '"' || first == '\'') {
       return std::make_unique<StringElement>(Parser::TrimQuotes(text), first);
     }
-    if (first == '(') return std::make_unique<ParentheticalElement>(Parser::TrimParens(text));
+    if (first == '(') return std::make_unique<ParentheticalElement>(Parser::TrimParens(text, true));
   }
   if (first == '^') return std::make_unique<ExportTemplateElement>();
   if (first == '`') return std::make_unique<ShellElement>();

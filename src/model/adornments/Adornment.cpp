@@ -30,8 +30,11 @@ Adornment* Adornment::Create(Node* parent, Node* after, double x, double y, bool
   return adornment.release();
 }
 
+// The parent met it while it was still being built, as a plain note.
 Adornment::Adornment(const char* name, Node* parent, Node* after, double x, double y)
-    : CNode(name, parent, after, x, y) {}
+    : CNode(name, parent, after, x, y) {
+  if (Node* father = Father()) father->AdornmentJoined();
+}
 
 // The note's copy would be named " copy".
 Adornment::Adornment(const Adornment& source) : CNode(source) {

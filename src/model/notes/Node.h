@@ -498,6 +498,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual Node* FindAdornment() const;
   // The visible child adornments, in order.
   virtual NodeVector Adornments() const;
+  // An adornment joined the sons before it knew itself one (from its
+  // constructor): the list of child adornments is made again.
+  void AdornmentJoined();
   // Those with a query and a priority of 0 or more.
   virtual NodeVector SmartAdornments() const;
 
@@ -552,6 +555,11 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual bool LinksNeedRestoring() const;
   // Destroys every link that starts or ends at the note, hidden or not.
   void DestroyLinks();
+  // The list of child adornments is kept while no adornment joins, leaves or
+  // moves among the sons.
+  void SonLinked(Tree* son) override;
+  void SonUnhooking(Tree* son) override;
+  void SonsReordered() override;
 
  private:
   // The members every note has: no values, the given text, new policies, the
@@ -570,6 +578,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Files the values again under the definitions of the same names in the note's
   // present document, making those it lacks (NodeMoving.cpp).
   void RefileValues();
+  // The sons that are adornments, in order, found again after a change.
+  const std::vector<Node*>& ChildAdornments() const;
 
   Hypertext* document_ = nullptr;
   PropertyMap properties_;
@@ -582,4 +592,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   bool needsUpdate_ = false;
   bool hidden_ = false;
   bool linksNeedRestoring_ = false;
+  // The child adornments in outline order; valid while adornmentsKnown_.
+  // Placing many notes in one container asks for them for every note placed.
+  mutable std::vector<Node*> childAdornments_;
+  mutable bool adornmentsKnown_ = false;
 };

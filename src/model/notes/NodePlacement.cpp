@@ -223,8 +223,8 @@ bool Node::OnAdornment(const Node* adornment) const {
   return Overlaps(adornment);
 }
 
-// One forward pass over the siblings: every move asks this of the note moved,
-// so moving many notes into one container must not walk it several times each.
+// Every move asks this of the note moved, so the siblings are not walked:
+// the parent keeps its adornments.
 NodeVector Node::OnAdornments() const {
   NodeVector lying;
   const Node* parent = Father();
@@ -232,15 +232,44 @@ NodeVector Node::OnAdornments() const {
   // An adornment lies only on the adornments after it.
   const bool adornment = IsAdornment();
   bool passedSelf = false;
-  for (Node* sibling = parent->Son(); sibling != nullptr; sibling = sibling->Brother()) {
+  for (Node* sibling : parent->ChildAdornments()) {
     if (sibling == this) {
       passedSelf = true;
       continue;
     }
-    if ((adornment && !passedSelf) || !sibling->IsAdornment()) continue;
+    if (adornment && !passedSelf) continue;
     if (OnAdornment(sibling)) lying.Insert(sibling);
   }
   return lying;
+}
+
+const std::vector<Node*>& Node::ChildAdornments() const {
+  if (adornmentsKnown_) return childAdornments_;
+  childAdornments_.clear();
+  for (Node* child = Son(); child != nullptr; child = child->Brother()) {
+    if (child->IsAdornment()) childAdornments_.push_back(child);
+  }
+  adornmentsKnown_ = true;
+  return childAdornments_;
+}
+
+void Node::AdornmentJoined() {
+  adornmentsKnown_ = false;
+}
+
+void Node::SonLinked(Tree* son) {
+  if (static_cast<Node*>(son)->IsAdornment()) adornmentsKnown_ = false;
+}
+
+// Asks nothing of the son, which may be half destroyed.
+void Node::SonUnhooking(Tree* son) {
+  if (!adornmentsKnown_) return;
+  const auto found = std::find(childAdornments_.begin(), childAdornments_.end(), son);
+  if (found != childAdornments_.end()) adornmentsKnown_ = false;
+}
+
+void Node::SonsReordered() {
+  adornmentsKnown_ = false;
 }
 
 Node* Node::FindAdornment() const {

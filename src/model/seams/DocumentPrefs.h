@@ -55,6 +55,9 @@ class DocumentPrefs {
   virtual void SetParagraphSpacing(int spacing) = 0;
   // Whether the toolbar is shown ("ToolbarVisible").
   virtual void SetToolbarVisible(bool visible) = 0;
+  // Where the note, agent and adornment dialogs open ("RenameWindowX",
+  // "RenameWindowY"): where the last of them closed.
+  virtual void SetRenameWindowPosition(long x, long y) = 0;
   // The document's text template ("ExportTextTemplatePath"), kept only when
   // the file exists: set when a document's moved template is found again.
   virtual void SetExportTextTemplate(const SFile& file) = 0;

@@ -22,6 +22,8 @@ class NoteView {
   virtual void NewlyCreatedNote(Node* note) {}
   // A new note asks for its text at once: the view opens a text window on it.
   virtual void TextWindowForNewNote(Node* note) {}
+  // Makes the text pane the keyboard target (text windows); nothing here.
+  virtual void SelectTextPane() {}
   // Shows the inside of `note` (Viewing() becomes it); nothing here.
   virtual void DoHoist(Node* note) {}
   // Shows the inside of the viewed note's parent, one level up; nothing at the

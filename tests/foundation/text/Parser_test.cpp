@@ -121,14 +121,22 @@ TEST(ParserTest, TrimParens) {
   const struct {
     std::string input;
     std::string expected;
+    // What a reader that parses the content again is given.
+    std::string escapesKept;
   } cases[] = {
-      {"(a(b)c) after", "a(b)c"},
-      {"(a)^", "a"},
-      {"(\")\")", "\")\""},
-      {"((x)", ""},
-      {"(", ""},
-      {"", ""},
-      {"[a)", "a"},
+      {"(a(b)c) after", "a(b)c", "a(b)c"},
+      {"(a)^", "a", "a"},
+      {"(\")\")", "\")\"", "\")\""},
+      {"((x)", "", ""},
+      {"(", "", ""},
+      {"", "", ""},
+      {"[a)", "a", "a"},
+      {R"x((x("a\"b")|y("\"")))x", R"x(x("a"b")|y("""))x", R"x(x("a\"b")|y("\""))x"},
+      {R"x(("a\\b"))x", R"x("a\\b")x", R"x("a\\b")x"},
+      {R"x(("a\"b))x", "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Parser::TrimParens(c.input), c.expected) << c.input;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Parser::TrimParens(c.input), c.expected) << c.input;
+    EXPECT_EQ(Parser::TrimParens(c.input, true), c.escapesKept) << c.input;
+  }
 }

@@ -67,6 +67,25 @@ TEST_F(AgentQueryTest, TruthOfTheValue) {
   EXPECT_FALSE(Satisfies("$Due", &beta)) << "never";
 }
 
+// The query form writes a quote in the value as \" and wraps the "Text or
+// Name" forms in parentheses; the quote must survive the inner reading.
+TEST_F(AgentQueryTest, EscapedQuotesSurviveParenthesesAndArguments) {
+  alpha.SetText("she said \"go\" twice");
+  const struct {
+    const char* query;
+    bool satisfied;
+  } cases[] = {
+      {R"x(($Text.contains("said \"go\"")|$Name.contains("said \"go\"")))x", true},
+      {R"x(($Text.contains("said \"stop\"")|$Name.contains("said \"stop\"")))x", false},
+      {R"x((($Text=="she said \"go\" twice")|$Name=="she said \"go\" twice"))x", true},
+      {R"x((($Text!="she said \"go\" twice")|$Name!="she said \"go\" twice"))x", true},
+      {R"x((($Text=="she said \"go\"")|$Name=="she said \"go\""))x", false},
+      {R"x($Text.contains("\"go\""))x", true},
+      {R"x((($Text.contains("\""))))x", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Satisfies(c.query, &alpha), c.satisfied) << c.query;
+}
+
 TEST_F(AgentQueryTest, MatchGroupsAreAppended) {
   AgentQuery query(&model, nullptr, "Name(^(Al)(pha))", false);
   std::vector<std::string> groups{"earlier"};

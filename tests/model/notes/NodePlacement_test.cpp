@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,58 @@ TEST(NodePlacementTest, TheAdornmentsANoteLiesOn) {
   note.SetBoolean("Separator", false);
   doc.Hide(front);
   EXPECT_EQ(Names(note.OnAdornments()), std::vector<std::string>{"back"});
+}
+
+// The container keeps its adornments between questions; every change to its
+// sons must show in the next answer.
+TEST(NodePlacementTest, TheAdornmentsLainOnFollowEveryChangeOfTheContainer) {
+  NoteWorld doc;
+  CNode& map = doc.Make("map");
+  CNode& other = doc.Make("other");
+  Adornment& a = Placed(doc.MakeAdornment("a", &map), 0, 0, 20, 20);
+  CNode& note = doc.Make("note", &map, 1, 1, 2, 1);
+  Adornment& b = Placed(doc.MakeAdornment("b", &map), 0, 0, 20, 20);
+  Adornment* c = nullptr;
+  struct ByNameBackward : TreeComparison {
+    bool operator()(const Tree* x, const Tree* y) const override {
+      return static_cast<const Node*>(x)->Name() > static_cast<const Node*>(y)->Name();
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> underNote;
+    std::vector<std::string> underA;
+  };
+  const Step steps[] = {
+      {"as made", [] {}, {"b", "a"}, {"b"}},
+      {"an adornment made in the container",
+       [&] { c = &Placed(doc.MakeAdornment("c", &map), 0, 0, 20, 20); },
+       {"c", "b", "a"},
+       {"c", "b"}},
+      {"an adornment moved to the front", [&] { c->DoMoveToInternal(&map, nullptr, 0, 0); },
+       {"b", "a", "c"}, {"b"}},
+      {"a copy joins at the end",
+       [&] {
+         Node* copy = b.Clone(false).release();
+         copy->SetName("d");
+         map.AddSon(copy);
+       },
+       {"d", "b", "a", "c"},
+       {"d", "b"}},
+      {"an adornment hidden", [&] { doc.Hide(b); }, {"d", "a", "c"}, {"d"}},
+      {"an adornment destroyed", [&] { delete c; }, {"d", "a"}, {"d"}},
+      {"the sons sorted",
+       [&] { map.SortChildren(TreeComparator(std::make_unique<ByNameBackward>())); },
+       {"a", "d"},
+       {}},
+      {"an adornment moved out", [&] { a.DoMoveToInternal(&other, nullptr, 0, 0); }, {"d"}, {}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(Names(note.OnAdornments()), step.underNote) << step.what;
+    EXPECT_EQ(Names(a.OnAdornments()), step.underA) << step.what;
+  }
 }
 
 TEST(NodePlacementTest, SmartAdornmentsHaveAQueryAndAPriority) {
