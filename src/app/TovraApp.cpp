@@ -37,6 +37,8 @@
 #include "mapwindow/ShapeMenu.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/profiles/LynxProfiles.h"
+#include "otherviews/ChartView.h"
+#include "otherviews/OutlView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/TovraToolbar.h"
@@ -45,6 +47,7 @@
 #include "prefs/Config.h"
 #include "prefs/Prefs.h"
 #include "prefs/TovraPrefs.h"
+#include "views/Roadmap.h"
 #include "textwindow/FontWindow.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/map/ColumnHeader.h"
@@ -202,6 +205,9 @@ void TovraApp::RegisterClasses() {
   ColumnHeader::Register();
   TovraTextSpace::Register();
   TovraMapView::Register();
+  OutlView::Register();
+  ChartView::Register();
+  Roadmap::Register();
   MapMenuResources::Register();
   TipWindow::Register();
   TovraToolbar::Register();

@@ -1,4 +1,5 @@
 #include "mapwindow/CMapPane.h"
+#include "document/import/TambletImporter.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -282,4 +283,8 @@ Node* CMapPane::CreatePictureAdornment(const SPoint& where, const Picture& pictu
   adornment->SetDouble("Width", std::floor(bounds.Width() / scale) + 1);
   adornment->SetDouble("Height", std::floor(bounds.Height() / scale) + 1);
   return adornment;
+}
+
+void CMapPane::ImportWebTamblet(const SFile& file, Node* note) {
+  if (note != nullptr) TambletImporter(file, note).Import();
 }

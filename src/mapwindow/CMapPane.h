@@ -62,7 +62,9 @@ class CMapPane : public MapPane {
   virtual void PastePictureToMap(const SPoint& where);
   // An adornment showing the picture, sized to it at the pane's scale; null
   // where the layout refuses the point.
-  virtual Node* CreatePictureAdornment(const SPoint& where, const Picture& picture);
+  Node* CreatePictureAdornment(const SPoint& where, const Picture& picture) override;
+  // A dropped bookmark collection read into the note made for it.
+  void ImportWebTamblet(const SFile& file, Node* note) override;
 
  protected:
   void FinishCreateSelf() override;

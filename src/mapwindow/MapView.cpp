@@ -1,4 +1,5 @@
 #include "mapwindow/MapView.h"
+#include "views/map/MapPrinting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -668,4 +669,11 @@ void MapView::CreateChildFor(Node* note) {
   pane_->Layout(false);
   pane_->UpdateTitleRect(made);
   pane_->EditName(made, 0, "Name");
+}
+
+void MapView::Print() {
+  if (pane_ == nullptr) return;
+  SetPrinting(true);
+  MapPrinting(pane_).Print();
+  SetPrinting(false);
 }

@@ -55,6 +55,10 @@ class MapView : public HypertextView {
   // The panes.
   ViewMapPane* GetMapPane() const override;
   MapPane* Pane() const { return pane_; }
+
+  // The map on one sheet at half size, through the print dialog.
+  void Print() override;
+  bool CanPrint() const override { return pane_ != nullptr; }
   StatusText* Status() const { return status_; }
   LControl* GetScaleButton() const override { return scaleButton_; }
   LControl* GetUpButton() const { return upButton_; }

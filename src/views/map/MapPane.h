@@ -558,10 +558,10 @@ class MapPane : public LView,
   virtual void ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds);
   virtual void ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds);
   virtual void ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds);
-  // The map window's pane imports bookmarks and makes picture adornments;
-  // nothing here.
+  // The map window's pane imports bookmarks and makes picture adornments
+  // (null where none is made); nothing here.
   virtual void ImportWebTamblet(const SFile& file, Node* note) {}
-  virtual void CreatePictureAdornment(const SPoint& where, const Picture& picture) {}
+  virtual Node* CreatePictureAdornment(const SPoint& where, const Picture& picture) { return nullptr; }
 
  protected:
   void FinishCreateSelf() override;
