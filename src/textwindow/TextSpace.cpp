@@ -105,12 +105,20 @@ void TextSpace::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {
 }
 
 bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {
+  if (command == cmd_ImportMovie) {
+    ImportMovie();
+    return true;
+  }
   if (textHelper_ != nullptr && textHelper_->ObeyCommand(GetParentNode(), command, ioParam)) return true;
   return HypertextView::ObeyCommand(command, ioParam);
 }
 
 void TextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                                   std::string& name) {
+  if (command == cmd_ImportMovie) {
+    enabled = CanEdit();
+    return;
+  }
   if (textHelper_ != nullptr &&
       textHelper_->FindCommandStatus(GetParentNode(), command, enabled, usesMark, mark, name)) {
     return;

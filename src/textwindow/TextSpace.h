@@ -29,6 +29,7 @@ class TextSpace : public HypertextView {
   static constexpr PaneIDT kTextArea = 1;
   static constexpr PaneIDT kTextPane = 2000;
   static constexpr PaneIDT titlePaneID = 2001;
+  static constexpr CommandT cmd_ImportMovie = 1063;
   static constexpr PaneIDT kSoundButton = 3000;
   static constexpr PaneIDT kScriptButton = 3001;
   static constexpr int kKind = 5;

@@ -55,6 +55,7 @@ TEST_F(TextSpaceCommandsTest, TextCommandsActOnTheSelectionOfTheViewedNote) {
   EXPECT_TRUE(window->ObeyCommand(413, nullptr));
   EXPECT_EQ(plans->Justification(), 1);
   EXPECT_EQ(Status(413), std::make_pair(true, true));
+  EXPECT_TRUE(Status(TextSpace::cmd_ImportMovie).first);
 }
 
 TEST_F(TextSpaceCommandsTest, PrintPrintsTheTextAndPutsCheckingAsYouTypeBack) {
