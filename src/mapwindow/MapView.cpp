@@ -659,11 +659,10 @@ void MapView::CreateChildFor(Node* note) {
   if (!CanEdit() || note == nullptr || !note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
   Node* last = note->YoungestSon();
   if (!InPlaceEditing(note)) return HypertextView::CreateChildFor(note);
-  double x = 0;
-  double y = 0;
-  note->CalculateMapPosition(note, last, nullptr, x, y);
-  Node* made = GetHypertext()->MakeNode("", note, last, x, y);
+  // Posted, not made directly, so that Undo takes the new child back.
+  GetWindow()->PostAction(std::make_unique<NodeCreateAction>("", note, last, this));
   GetMapPolicy()->ExpandNode(note, true);
+  Node* made = note->YoungestSon();
   if (made == nullptr || made == last) return;
   pane_->Select(made, true, false);
   pane_->Layout(false);

@@ -142,6 +142,7 @@ TEST_F(OtherWindowsTest, OutlineKeysEditTheDocumentUndoably) {
       {"Shift-Tab", key(EventRecord::kTabChar, EventRecord::kShiftKey), draft, 40,
        "Plans\nDraft\nMarket\nStock\n", 1},
       {"Return", key(EventRecord::kReturnChar, 0), market, 40, nullptr, 1},
+      {"Shift-Return", key(EventRecord::kReturnChar, EventRecord::kShiftKey), market, 31, nullptr, 1},
   };
   for (const Case& c : cases) {
     Select({c.selected});
