@@ -23,12 +23,14 @@
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "export/exporters/ExportProgress.h"
+#include "export/templates/TemplateExportService.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Warn.h"
 #include "foundation/time/STime.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/StringLists.h"
+#include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "mapwindow/BadgeMenu.h"
 #include "mapwindow/CMapPane.h"
@@ -175,6 +177,7 @@ void TovraApp::Initialize() {
   helpMenu_ = new CHelpMenuAttachment(kTutorialMenuID);
   AddAttachment(helpMenu_, nullptr, true);
   BadgeMenu::Initialize();
+  BadgeMenu::Install();
   ShowDailyTips();
   ShapeMenu::Install();
   MakeUserFolders();
@@ -193,6 +196,8 @@ void TovraApp::WireServices() {
   ApplicationColorMenus::Install();
   CreationForms::Install();
   ExportProgress::Install(std::make_unique<PlacardExportProgress>(TheApplication()));
+  TemplateExportService::Install();
+  ActionErrors::Install([](const std::string& message) { qWarning("%s", message.c_str()); });
   FontWindowStyle::Install();
   TovraToolbar::InstallMaker();
   CMapPane::SetMenuMaker([](CMapPane& pane) { return std::make_unique<TovraMapPaneMenus>(pane); });

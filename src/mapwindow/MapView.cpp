@@ -1,4 +1,5 @@
 #include "mapwindow/MapView.h"
+#include "mapwindow/BadgeMenu.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>
@@ -266,6 +267,7 @@ std::string MapView::WindowTitle() const {
 bool MapView::ObeyCommand(CommandT command, void* ioParam) {
   if (GetHypertext() == nullptr) return HypertextView::ObeyCommand(command, ioParam);
   if (FontWindow::ObeyCommand(command, ioParam)) return true;
+  if (BadgeMenu::ObeyCommand(command, GetSelectedCells())) return true;
   ResIDT menu = 0;
   int item = 0;
   if (IsSyntheticCommand(command, menu, item) && BorderMenu::IsBorderMenuID(menu)) {

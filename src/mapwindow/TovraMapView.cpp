@@ -1,4 +1,5 @@
 #include "mapwindow/TovraMapView.h"
+#include "mapwindow/ShapeMenu.h"
 
 #include <map>
 
@@ -89,6 +90,7 @@ bool TovraMapView::ObeyCommand(CommandT command, void* ioParam) {
   Hypertext* model = GetHypertext();
   Node* viewed = GetParentNode();
   if (model == nullptr || viewed == nullptr) return MapView::ObeyCommand(command, ioParam);
+  if (ShapeMenu::ObeyCommand(command, GetSelectedCells())) return true;
   if (ObeyStyleCommand(command)) return true;
   switch (command) {
     case 1207:
@@ -172,4 +174,13 @@ bool TovraMapView::FindStyleStatus(CommandT command, bool& enabled, bool& usesMa
     return true;
   }
   return false;
+}
+
+// The shape submenu is given again with its pictures each time the window
+// comes to the front.
+void TovraMapView::AddMenus() {
+  MapView::AddMenus();
+  ShapeMenu::Remove();
+  ShapeMenu::Install();
+  UpdateMenus();
 }

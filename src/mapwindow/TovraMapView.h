@@ -27,6 +27,7 @@ class TovraMapView : public MapView {
   virtual void CreateNear(Node* selected);
 
   bool ObeyCommand(CommandT command, void* ioParam) override;
+  void AddMenus() override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
 

@@ -1,4 +1,5 @@
 #include "textwindow/TextSpace.h"
+#include "views/FontMenu.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -102,6 +103,16 @@ TextSpace::~TextSpace() = default;
 void TextSpace::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {
   HypertextView::SetTextPolicy(std::move(policy));
   textHelper_ = textPane_ != nullptr ? std::make_unique<TextHelper>(textPane_, GetTextPolicy()) : nullptr;
+}
+
+void TextSpace::AddMenus() {
+  HypertextView::AddMenus();
+  FontMenu::Install();
+}
+
+void TextSpace::RemoveMenus() {
+  FontMenu::Remove();
+  HypertextView::RemoveMenus();
 }
 
 bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {

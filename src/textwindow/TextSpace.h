@@ -78,6 +78,9 @@ class TextSpace : public HypertextView {
   // The text commands go to the text helper, made anew with each text policy.
   void SetTextPolicy(std::unique_ptr<TextPolicy> policy) override;
   bool ObeyCommand(CommandT command, void* ioParam) override;
+  // The Font menu is in the menu bar while a text window is in front.
+  void AddMenus() override;
+  void RemoveMenus() override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
   void FontPanelSelection(FontPanelData* choice) override;

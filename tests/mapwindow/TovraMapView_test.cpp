@@ -1,5 +1,7 @@
 #include "mapwindow/TovraMapView.h"
 
+#include "mapwindow/ShapeMenu.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -280,6 +282,21 @@ TEST_F(TovraMapViewTest, NotesAreMadeNextToTheSelectionAsReturnMakesThem) {
   EXPECT_TRUE(window->ProcessCommand(1210));
   ASSERT_EQ(creationDialogs->shown.size(), 1u);
   EXPECT_EQ(creationDialogs->shown.front().substr(0, 5), "note ");
+}
+
+// The shape submenu of the menu bar reaches the map window, which shapes the
+// selected notes as one undoable edit.
+TEST_F(TovraMapViewTest, AShapeChosenFromTheMenuBarShapesTheSelectionUndoably) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  const std::string before = plans->GetString("Shape");
+  const std::string shape = ShapeMenu::Choice(3);
+  ASSERT_NE(shape, before);
+  pane->Select(plans, false, false);
+  EXPECT_TRUE(window->ObeyCommand(LCommander::SyntheticCommandForMenuItem(ShapeMenu::kMenuID, 3), nullptr));
+  EXPECT_EQ(plans->GetString("Shape"), shape);
+  EXPECT_TRUE(Undo());
+  EXPECT_EQ(plans->GetString("Shape"), before);
 }
 
 }  // namespace
