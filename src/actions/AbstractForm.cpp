@@ -203,14 +203,23 @@ Node* AbstractForm::PrototypeAt(int item) const {
   return prototypeList[index];
 }
 
-void AbstractForm::FillSortPopups(PDialog& dialog, Hypertext* document, const std::string& sort,
-                                  const std::string& sortAlso, const std::string& sortTransform,
-                                  const std::string& sortAlsoTransform) {
+void AbstractForm::LoadSorting(const Node* note) {
+  sort = note->GetString("Sort");
+  sortTransform = note->GetString("SortTransform");
+  sortAlsoTransform = note->GetString("SortAlsoTransform");
+  sortBackward = note->GetBoolean("SortBackward");
+  sortAlso = note->GetString("SortAlso");
+  sortBackwardAlso = note->GetBoolean("SortBackwardAlso");
+}
+
+void AbstractForm::FillSorting(PDialog& dialog, Hypertext* document) const {
   using namespace form_panes;
+  dialog.SetCheckbox(kSortBackward, sortBackward);
+  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
+  if (dialog.GetPopupButton(kSort) == nullptr || dialog.GetPopupButton(kSortAlso) == nullptr) return;
   for (PaneIDT id : {kSort, kSortAlso}) {
-    LPopupButton* popup = dialog.GetPopupButton(id);
-    if (popup == nullptr || document == nullptr) continue;
-    SMacControlMenu menu(*popup);
+    if (document == nullptr) continue;
+    SMacControlMenu menu(*dialog.GetPopupButton(id));
     document->Attributes()->BuildMenu(&menu, false);
   }
   dialog.SelectPopupButtonChoice(kSort, sort);
@@ -219,9 +228,42 @@ void AbstractForm::FillSortPopups(PDialog& dialog, Hypertext* document, const st
   dialog.SelectPopupButtonChoice(kSortAlsoTransform, sortAlsoTransform);
 }
 
-std::string AbstractForm::SortChoice(PDialog& dialog, PaneIDT popup) {
+namespace {
+// A sort pop-up's choice; "don't sort" is the empty text.
+std::string SortChoice(PDialog& dialog, PaneIDT popup) {
   const std::string choice = dialog.GetPopupButtonChoice(popup);
   return choice == "don't sort" ? std::string() : choice;
+}
+}  // namespace
+
+void AbstractForm::ReadSorting(PDialog& dialog) {
+  using namespace form_panes;
+  sort = SortChoice(dialog, kSort);
+  sortAlso = SortChoice(dialog, kSortAlso);
+  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
+  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
+  sortBackward = dialog.GetCheckbox(kSortBackward);
+  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+}
+
+void AbstractForm::AdaptSortingToPrototype(PDialog& dialog, Node* chosen) {
+  using namespace form_panes;
+  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
+  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
+  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
+                        kSortAlsoTransform);
+  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
+  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+}
+
+void AbstractForm::SetSorting(Node* note) const {
+  SetIfNotInherited(note, "Sort", sort);
+  SetIfNotInherited(note, "SortAlso", sortAlso);
+  SetIfNotInherited(note, "SortTransform", sortTransform);
+  SetIfNotInherited(note, "SortAlsoTransform", sortAlsoTransform);
+  SetIfNotInherited(note, "SortBackward", sortBackward);
+  SetIfNotInherited(note, "SortBackwardAlso", sortBackwardAlso);
 }
 
 void AbstractForm::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* document,

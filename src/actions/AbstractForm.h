@@ -58,6 +58,14 @@ class AbstractForm {
   Node* prototype = nullptr;
   NodeVector prototypeList;
   bool isPrototype = false;
+  // The sorting every form offers: the attribute sorted by and the one sorted
+  // by next, each with its transform and direction.
+  std::string sort;
+  std::string sortTransform;
+  std::string sortAlsoTransform;
+  bool sortBackward = false;
+  std::string sortAlso;
+  bool sortBackwardAlso = false;
 
  protected:
   // What a chosen prototype carries into a text field, a check box or a
@@ -86,13 +94,16 @@ class AbstractForm {
   // The prototype the pop-up's item stands for; null for "none", the
   // separator and items past the list.
   Node* PrototypeAt(int item) const;
-  // The sort pop-ups from the attribute menu ("don't sort" first) and the
-  // transform pop-ups, each on its stored text.
-  static void FillSortPopups(PDialog& dialog, Hypertext* document, const std::string& sort,
-                             const std::string& sortAlso, const std::string& sortTransform,
-                             const std::string& sortAlsoTransform);
-  // A sort pop-up's choice; "don't sort" is the empty text.
-  static std::string SortChoice(PDialog& dialog, PaneIDT popup);
+  // The sorting fields as the note holds them.
+  void LoadSorting(const Node* note);
+  // The direction check boxes, and the sort pop-ups from the attribute menu
+  // ("don't sort" first) with the transform pop-ups, each on its stored text;
+  // a dialog without sort pop-ups shows only the check boxes.
+  void FillSorting(PDialog& dialog, Hypertext* document) const;
+  void ReadSorting(PDialog& dialog);
+  void AdaptSortingToPrototype(PDialog& dialog, Node* chosen);
+  // Writes each sorting field the note would not inherit anyway.
+  void SetSorting(Node* note) const;
   // A colour pop-up on the document's colour table ("normal", "custom", a
   // separator, the names), with "automatic" and "transparent" when asked,
   // showing the colour text; a text the table lacks shows in place of "custom".

@@ -22,6 +22,11 @@ int AlignmentOf(const std::string& text) {
 }
 }  // namespace
 
+AdornmentForm::AdornmentForm() {
+  sortTransform = "normal";
+  sortAlsoTransform = "normal";
+}
+
 AdornmentForm::AdornmentForm(Node* adornment)
     : note(ThrowIfNil(adornment, "an adornment form needs an adornment")), editing(true) {
   color = adornment->UsesDefault("Color") ? "normal" : adornment->GetString("Color");
@@ -34,12 +39,7 @@ AdornmentForm::AdornmentForm(Node* adornment)
   sticky = adornment->IsSticky();
   query = adornment->GetString("AgentQuery");
   priority = adornment->GetLong("AgentPriority");
-  sort = adornment->GetString("Sort");
-  sortTransform = adornment->GetString("SortTransform");
-  sortAlsoTransform = adornment->GetString("SortAlsoTransform");
-  sortBackward = adornment->GetBoolean("SortBackward");
-  sortAlso = adornment->GetString("SortAlso");
-  sortBackwardAlso = adornment->GetBoolean("SortBackwardAlso");
+  LoadSorting(adornment);
   caseSensitive = adornment->GetBoolean("AgentCaseSensitive");
   prototype = adornment->GetOriginal()->GetPrototype();
   isPrototype = adornment->CanBePrototype();
@@ -94,15 +94,11 @@ void AdornmentForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetCheckbox(kIsPrototype, isPrototype);
   dialog.SetCheckbox(kLock, locked);
   dialog.SetCheckbox(kSticky, sticky);
-  dialog.SetCheckbox(kSortBackward, sortBackward);
-  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
   FillPrototypePopup(dialog, document, note);
   FillColorPopup(dialog, kColor, document, color, false, true);
   FillColorPopup(dialog, kNameColor, document, nameColor, true, false);
   SetUpBuilders(dialog, document);
-  if (dialog.GetPopupButton(kSort) != nullptr && dialog.GetPopupButton(kSortAlso) != nullptr) {
-    FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
-  }
+  FillSorting(dialog, document);
   if (const int item = PriorityItem(priority)) dialog.SelectPopupButtonChoice(kPriority, item);
   dialog.SelectPopupButtonChoice(kAlignment, AlignmentString());
   dialog.LatentSub(kName);
@@ -124,12 +120,7 @@ void AdornmentForm::Read(PDialog& dialog) {
   onAdd = dialog.GetEditText(kOnAdd);
   rule = dialog.GetEditText(kRule);
   query = dialog.GetEditText(kQuery);
-  sort = SortChoice(dialog, kSort);
-  sortAlso = SortChoice(dialog, kSortAlso);
-  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-  sortBackward = dialog.GetCheckbox(kSortBackward);
-  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+  ReadSorting(dialog);
   caseSensitive = dialog.GetCheckbox(kCaseSensitive);
   priority = PriorityOf(dialog.GetCurrentMenuItem(kPriority));
 }
@@ -140,13 +131,7 @@ void AdornmentForm::DoChoosePrototype(PDialog& dialog, Hypertext*, Node* chosen)
   AdaptToPrototype(dialog, chosen, "OnAdd", onAdd, kOnAdd);
   AdaptToPrototype(dialog, chosen, "Rule", rule, kRule);
   if (!HasImmediate(note, "AgentQuery")) AdaptToPrototype(dialog, chosen, "AgentQuery", query, kQuery);
-  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
-  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
-                        kSortAlsoTransform);
-  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
-  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+  AdaptSortingToPrototype(dialog, chosen);
 }
 
 void AdornmentForm::Set(Node* adornment) const {
@@ -170,12 +155,7 @@ void AdornmentForm::Set(Node* adornment) const {
   SetIfNotInherited(adornment, "Rule", rule);
   SetIfNotInherited(adornment, "AgentQuery", query);
   SetIfNotInheritedInt(adornment, "AgentPriority", priority);
-  SetIfNotInherited(adornment, "Sort", sort);
-  SetIfNotInherited(adornment, "SortAlso", sortAlso);
-  SetIfNotInherited(adornment, "SortTransform", sortTransform);
-  SetIfNotInherited(adornment, "SortAlsoTransform", sortAlsoTransform);
-  SetIfNotInherited(adornment, "SortBackward", sortBackward);
-  SetIfNotInherited(adornment, "SortBackwardAlso", sortBackwardAlso);
+  SetSorting(adornment);
   SetIfNotInherited(adornment, "AgentCaseSensitive", caseSensitive);
   SetIfNotInherited(adornment, "IsPrototype", isPrototype);
   SetPrototype(adornment, prototype);

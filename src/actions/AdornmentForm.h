@@ -17,8 +17,8 @@ class AdornmentForm : public AbstractForm, public AdornmentCreationSpec, public 
   // yet: a new adornment starts "normal".
   static std::string lastColor;
 
-  // A new adornment.
-  AdornmentForm() = default;
+  // A new adornment; its transforms start "normal".
+  AdornmentForm();
   // The adornment as it stands, for editing it.
   explicit AdornmentForm(Node* adornment);
 
@@ -44,12 +44,6 @@ class AdornmentForm : public AbstractForm, public AdornmentCreationSpec, public 
   bool editing = false;
   std::string query;
   long priority = 1;
-  std::string sort;
-  std::string sortTransform = "normal";
-  std::string sortAlsoTransform = "normal";
-  bool sortBackward = false;
-  std::string sortAlso;
-  bool sortBackwardAlso = false;
   bool caseSensitive = true;
 
  private:

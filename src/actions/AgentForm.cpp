@@ -32,14 +32,9 @@ AgentForm::AgentForm(Node* agent) : note(ThrowIfNil(agent, "an agent form needs 
   name = agent->Name();
   query = agent->GetString("AgentQuery");
   action = agent->GetString("AgentAction");
-  sort = agent->GetString("Sort");
-  sortTransform = agent->GetString("SortTransform");
-  sortAlsoTransform = agent->GetString("SortAlsoTransform");
+  LoadSorting(agent);
   color = agent->UsesDefault("Color") ? "normal" : agent->GetString("Color");
   rule = agent->GetString("Rule");
-  sortBackward = agent->GetBoolean("SortBackward");
-  sortAlso = agent->GetString("SortAlso");
-  sortBackwardAlso = agent->GetBoolean("SortBackwardAlso");
   caseSensitive = agent->GetBoolean("AgentCaseSensitive");
   priority = long(std::trunc(agent->GetDouble("AgentPriority")));
   displayExpression = agent->GetString("DisplayExpression");
@@ -74,14 +69,12 @@ void AgentForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetEditText(kAction, action);
   dialog.SetEditText(kDisplayExpression, displayExpression);
   dialog.SetEditText(kRule, rule);
-  dialog.SetCheckbox(kSortBackward, sortBackward);
-  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
   dialog.SetCheckbox(kIsPrototype, isPrototype);
   dialog.SetCheckbox(kIgnoreCase, !caseSensitive);
   FillPrototypePopup(dialog, document, note);
   FillColorPopup(dialog, kColor, document, color, false, false);
   SetUpBuilders(dialog, document);
-  FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
+  FillSorting(dialog, document);
   if (const int item = PriorityItem(priority)) dialog.SelectPopupButtonChoice(kPriority, item);
   dialog.LatentSub(kName);
   dialog.SelectAll(kName);
@@ -96,12 +89,7 @@ void AgentForm::Read(PDialog& dialog) {
   query = dialog.GetEditText(kQuery);
   action = dialog.GetEditText(kAction);
   displayExpression = dialog.GetEditText(kDisplayExpression);
-  sort = SortChoice(dialog, kSort);
-  sortAlso = SortChoice(dialog, kSortAlso);
-  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-  sortBackward = dialog.GetCheckbox(kSortBackward);
-  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+  ReadSorting(dialog);
   color = ColorChoice(dialog, kColor, color);
   caseSensitive = !dialog.GetCheckbox(kIgnoreCase);
   rule = dialog.GetEditText(kRule);
@@ -115,13 +103,7 @@ void AgentForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
   AdaptToPrototype(dialog, chosen, "Rule", rule, kRule);
   AdaptToPrototype(dialog, chosen, "AgentQuery", query, kQuery);
-  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
-  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
-                        kSortAlsoTransform);
-  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
-  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+  AdaptSortingToPrototype(dialog, chosen);
   if (chosen != nullptr && chosen->GetBoolean("AgentCaseSensitive") != caseSensitive) {
     caseSensitive = !caseSensitive;
     dialog.SetCheckbox(kIgnoreCase, !caseSensitive);
@@ -131,17 +113,9 @@ void AgentForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
 void AgentForm::Set(Node* agent) const {
   ThrowIfNot(agent != nullptr, "writing an agent form into no agent");
   agent->SetName(name);
-  for (const auto& [attribute, value] :
-       {std::pair<const char*, const std::string&>{"AgentQuery", query},
-        {"AgentAction", action},
-        {"Sort", sort},
-        {"SortAlso", sortAlso},
-        {"SortTransform", sortTransform},
-        {"SortAlsoTransform", sortAlsoTransform}}) {
-    SetIfNotInherited(agent, attribute, value);
-  }
-  SetIfNotInherited(agent, "SortBackward", sortBackward);
-  SetIfNotInherited(agent, "SortBackwardAlso", sortBackwardAlso);
+  SetIfNotInherited(agent, "AgentQuery", query);
+  SetIfNotInherited(agent, "AgentAction", action);
+  SetSorting(agent);
   SetIfNotInherited(agent, "AgentCaseSensitive", caseSensitive);
   SetIfNotInherited(agent, "Rule", rule);
   SetIfNotInheritedInt(agent, "AgentPriority", priority);

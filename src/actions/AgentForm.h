@@ -28,14 +28,8 @@ class AgentForm : public AbstractForm, public AgentCreationSpec {
   std::string name;
   std::string query;
   std::string action;
-  std::string sort;
-  std::string sortTransform;
-  std::string sortAlsoTransform;
   std::string color = "normal";
   std::string rule;
-  bool sortBackward = false;
-  std::string sortAlso;
-  bool sortBackwardAlso = false;
   bool caseSensitive = true;
   Node* note = nullptr;
   // 0, 1, 4, 10 or -1 (never runs) from the dialog; any other integer read

@@ -40,12 +40,7 @@ NoteForm::NoteForm(Node* edited) : note(ThrowIfNil(edited, "a note form needs a 
   displayExpression = note->GetString("DisplayExpression");
   rule = note->GetString("Rule");
   color = note->UsesDefault("Color") ? "normal" : note->GetString("Color");
-  sort = note->GetString("Sort");
-  sortTransform = note->GetString("SortTransform");
-  sortAlsoTransform = note->GetString("SortAlsoTransform");
-  sortBackward = note->GetBoolean("SortBackward");
-  sortAlso = note->GetString("SortAlso");
-  sortBackwardAlso = note->GetBoolean("SortBackwardAlso");
+  LoadSorting(note);
   if (note->HasImmediate("KeyAttributes")) keyAttributes = note->GetString("KeyAttributes");
   separator = note->GetBoolean("Separator");
   isTemplate = note->IsTemplate();
@@ -76,8 +71,6 @@ void NoteForm::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetEditText(kOnAdd, onAdd);
   dialog.SetEditText(kDisplayExpression, displayExpression);
   dialog.SetEditText(kRule, rule);
-  dialog.SetCheckbox(kSortBackward, sortBackward);
-  dialog.SetCheckbox(kSortBackwardAlso, sortBackwardAlso);
   dialog.SetCheckbox(kIsPrototype, isPrototype);
   dialog.SetCheckbox(kIsTemplate, isTemplate);
   dialog.SetCheckbox(kSeparator, separator);
@@ -87,7 +80,7 @@ void NoteForm::Fill(PDialog& dialog, Hypertext* document) {
   if (auto* button = dialog.Get<LBevelButton>(kKeyAttributes)) {
     KeyAttributesMenu(button).Build(document, keyAttributes);
   }
-  FillSortPopups(dialog, document, sort, sortAlso, sortTransform, sortAlsoTransform);
+  FillSorting(dialog, document);
   dialog.LatentSub(kName);
   dialog.SelectAll(kName);
 }
@@ -119,12 +112,7 @@ void NoteForm::Read(PDialog& dialog) {
   onAdd = dialog.GetEditText(kOnAdd);
   displayExpression = dialog.GetEditText(kDisplayExpression);
   rule = dialog.GetEditText(kRule);
-  sort = SortChoice(dialog, kSort);
-  sortAlso = SortChoice(dialog, kSortAlso);
-  sortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-  sortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-  sortBackward = dialog.GetCheckbox(kSortBackward);
-  sortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+  ReadSorting(dialog);
   isPrototype = dialog.GetCheckbox(kIsPrototype);
   isTemplate = dialog.GetCheckbox(kIsTemplate);
   separator = dialog.GetCheckbox(kSeparator);
@@ -141,13 +129,7 @@ void NoteForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
   AdaptToPrototype(dialog, chosen, "OnAdd", onAdd, kOnAdd);
   AdaptToPrototype(dialog, chosen, "DisplayExpression", displayExpression, kDisplayExpression);
   AdaptToPrototype(dialog, chosen, "Rule", rule, kRule);
-  AdaptPopupToPrototype(dialog, chosen, "Sort", sort, kSort);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlso", sortAlso, kSortAlso);
-  AdaptPopupToPrototype(dialog, chosen, "SortTransform", sortTransform, kSortTransform);
-  AdaptPopupToPrototype(dialog, chosen, "SortAlsoTransform", sortAlsoTransform,
-                        kSortAlsoTransform);
-  AdaptToPrototype(dialog, chosen, "SortBackward", sortBackward, kSortBackward);
-  AdaptToPrototype(dialog, chosen, "SortBackwardAlso", sortBackwardAlso, kSortBackwardAlso);
+  AdaptSortingToPrototype(dialog, chosen);
   AdaptToPrototype(dialog, chosen, "Separator", separator, kSeparator);
   AdaptToPrototype(dialog, chosen, "IsTemplate", isTemplate, kIsTemplate);
 }
@@ -155,18 +137,10 @@ void NoteForm::DoChoosePrototype(PDialog& dialog, Node* chosen) {
 void NoteForm::Set(Node* target) const {
   ThrowIfNot(target != nullptr, "writing a note form into no note");
   target->SetName(name);
-  for (const auto& [attribute, value] :
-       {std::pair<const char*, const std::string&>{"OnAdd", onAdd},
-        {"Rule", rule},
-        {"DisplayExpression", displayExpression},
-        {"Sort", sort},
-        {"SortAlso", sortAlso},
-        {"SortTransform", sortTransform},
-        {"SortAlsoTransform", sortAlsoTransform}}) {
-    SetIfNotInherited(target, attribute, value);
-  }
-  SetIfNotInherited(target, "SortBackward", sortBackward);
-  SetIfNotInherited(target, "SortBackwardAlso", sortBackwardAlso);
+  SetIfNotInherited(target, "OnAdd", onAdd);
+  SetIfNotInherited(target, "Rule", rule);
+  SetIfNotInherited(target, "DisplayExpression", displayExpression);
+  SetSorting(target);
   SetIfNotInherited(target, "Separator", separator);
   SetIfNotInherited(target, "IsTemplate", isTemplate);
   if (target->GetString("Color") != color) target->SetColor(color);

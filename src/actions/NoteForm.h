@@ -36,12 +36,6 @@ class NoteForm : public AbstractForm, public NoteCreationSpec, public NoteSettin
   std::string displayExpression;
   std::string rule;
   std::string color = "normal";
-  std::string sort;
-  std::string sortTransform;
-  std::string sortAlsoTransform;
-  bool sortBackward = false;
-  std::string sortAlso;
-  bool sortBackwardAlso = false;
   Node* note = nullptr;
   // "*default": no list of its own; otherwise names joined by ";".
   std::string keyAttributes = "*default";
