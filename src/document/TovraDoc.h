@@ -100,6 +100,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   void SpendTime(const EventRecord& event) override;
   virtual void DoRules();
   void UpdateAgents(bool always) override;
+  // Brings the agents up to date and opens the root's text export window.
+  virtual void Export();
   void DoUpdateAgents(bool always) override;
   double AgentUpdateDuration() const override { return longestAgentUpdate_; }
   NodeVector ChangedNotes() const override { return HypertextDoc::ChangedNotes(); }

@@ -17,6 +17,7 @@
 #include "foundation/seams/Questions.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/document/StInscribeAllViews.h"
 #include "model/document/StampMenu.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
@@ -31,6 +32,7 @@ constexpr CommandT kRevert = 7;
 constexpr CommandT kExportHTML = 1021;
 constexpr CommandT kSaveAsReader = 1075;
 constexpr CommandT kCloseFile = 1079;
+constexpr CommandT kExport = 1082;
 constexpr CommandT kAutomaticAgents = 1514;
 constexpr CommandT kUpdateAgents = 1515;
 
@@ -149,6 +151,10 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kSaveAsReader:
       SaveAsReader();
       return true;
+    case kExport:
+      UpdateAgents(true);
+      Export();
+      return true;
     case kCloseFile:
       // The document may be gone now.
       CloseFromMenu();
@@ -170,6 +176,14 @@ bool TovraDoc::ObeyStampCommand(CommandT command) {
   if (!IsSyntheticCommand(command, menu, item) || !StampMenu::IsStampMenuID(menu)) return false;
   SelectionPolicy* selection = GetHypertext()->Selection();
   return selection != nullptr && StampMenu::Do(menu, item, selection->GetSelectedCells());
+}
+
+void TovraDoc::Export() {
+  Hypertext* model = GetHypertext();
+  if (model == nullptr) return;
+  StInscribeAllViews inscribe(this);
+  UpdateAgents(true);
+  ViewFactory(VF::kTextExportView, model->Root(), false);
 }
 
 void TovraDoc::CloseFromMenu() {
@@ -225,6 +239,9 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
       return;
     case kSaveAsReader:
       if (CanEdit()) enabled = true;
+      return;
+    case kExport:
+      enabled = model != nullptr && CanEdit() && GetViewMaker().CanMake(VF::kTextExportView);
       return;
     case kCloseFile:
       enabled = true;

@@ -227,6 +227,19 @@ TEST_F(CommandsTest, ExportHTMLWritesThePagesIntoTheChosenFolderOrSaysWhyNot) {
   EXPECT_FALSE(StatusOf(1021).enabled);
 }
 
+TEST_F(CommandsTest, ExportOpensTheRootsTextExportWindowOnceThatWindowIsPartOfTheProgram) {
+  second->Select();
+  EXPECT_FALSE(StatusOf(1082).enabled);
+  RegisterWindows();
+  EXPECT_TRUE(StatusOf(1082).enabled);
+  EXPECT_TRUE(document->ProcessCommand(1082));
+  EXPECT_EQ(opened, std::vector<std::string>{"SmoothTextView on Desk"});
+  EXPECT_TRUE(log.empty()) << "the command went on: " << log.front();
+
+  document->GetPreferences().readOnly = true;
+  EXPECT_FALSE(StatusOf(1082).enabled);
+}
+
 TEST_F(CommandsTest, AFailedExportsWarningNamesTheNoteAndWhatTheErrorMeans) {
   struct Case {
     int error;
