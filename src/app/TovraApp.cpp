@@ -43,6 +43,7 @@
 #include "otherviews/OutlView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
+#include "palettes/CTextFind.h"
 #include "palettes/TovraToolbar.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
@@ -216,6 +217,7 @@ void TovraApp::RegisterClasses() {
   MapMenuResources::Register();
   TipWindow::Register();
   TovraToolbar::Register();
+  CTextFind::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

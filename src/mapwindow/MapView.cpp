@@ -21,6 +21,7 @@
 #include "framework/controls/LPopupButton.h"
 #include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/print/PrintJob.h"
 #include "framework/windows/Window.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/DrawingPolicy.h"
@@ -674,7 +675,9 @@ void MapView::CreateChildFor(Node* note) {
 
 void MapView::Print() {
   if (pane_ == nullptr) return;
-  SetPrinting(true);
-  MapPrinting(pane_).Print();
-  SetPrinting(false);
+  PrintJob job;
+  if (!job.Confirm(1)) return;
+  BeginPrinting(job);
+  const std::unique_ptr<MapView, void (*)(MapView*)> ending(this, [](MapView* view) { view->EndPrinting(); });
+  MapPrinting(pane_).PrintMap(job);
 }

@@ -18,10 +18,12 @@
 #include "platform/SRectMac.h"
 #include "platform/SScrapMac.h"
 #include "platform/STimeMac.h"
+#include "platform/SoundRecorderQt.h"
 
 void PlatformFactoryQt::InstallPlatform() {
   Platform::Install(std::make_unique<PlatformFactoryQt>());
   AudioOutput::Install(std::make_unique<AudioOutputQt>());
+  SoundRecorder::Install(std::make_unique<SoundRecorderQt>());
 }
 
 std::unique_ptr<PColorImpl> PlatformFactoryQt::MakePColorImpl() {

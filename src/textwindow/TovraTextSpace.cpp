@@ -58,8 +58,10 @@ void BuildSidebar(TextSidebar* sidebar, LCommander* commander) {
   new SoundButton(At(TextSpace::kSoundButton, SRect(8, 56, 64, 80), sidebar));
   new ScriptButton(At(TovraTextSpace::kScriptButton, SRect(72, 56, 128, 80), sidebar));
   new FileButton(At(TovraTextSpace::kFileButton, SRect(136, 56, 192, 80), sidebar));
-  new LBevelButton(At(TovraTextSpace::kLinkButton, SRect(8, 84, 96, 104), sidebar), TovraTextSpace::msg_LinkMenu,
-                   "Links", LBevelButton::Behavior::kPushButton, {"Make a link\u2026", "Browse links\u2026", "-"});
+  auto* links = new LBevelButton(At(TovraTextSpace::kLinkButton, SRect(8, 84, 96, 104), sidebar),
+                                 TovraTextSpace::msg_LinkMenu, "Links", LBevelButton::Behavior::kPushButton,
+                                 {"Make a link\u2026", "Browse links\u2026", "-"});
+  links->SetDragMessage(TovraTextSpace::msg_LinkDrag);
   new LPopupButton(At(TovraTextSpace::kKeyAttributesPopup, SRect(100, 84, 192, 104), sidebar),
                    TovraTextSpace::msg_EditTable, {"none", "normal", "-"});
   new LPushButton(At(TovraTextSpace::kWebButton, SRect(8, 108, 192, 128), sidebar),

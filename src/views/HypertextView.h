@@ -52,6 +52,7 @@ class LinkRecord;
 class MapArtist;
 class MapPolicy;
 class Prefs;
+class PrintJob;
 class QnsWTextView;
 class SelectionPolicy;
 class SFile;
@@ -285,6 +286,20 @@ class HypertextView : public LWindow,
   virtual bool IsPrinting() const { return printing_; }
   virtual int PrintResolution() const { return printResolution_; }
   virtual bool AllowHighResolutionPrinting() const { return true; }
+  // A length drawn on the screen as x, in the printer's dots while printing:
+  // the print resolution over the screen's 72, divided by the scale the
+  // user asked for; x itself when not printing.
+  virtual double ScaleForPrinting(double x) const;
+  // The job's scale as a fraction (1: as drawn); 1 for a scale of 0 or less.
+  virtual double RequestedPrintScale(const PrintJob& job) const;
+  // Raises the job to its printer's highest resolution and answers it.
+  virtual int HighestPrintResolution(PrintJob& job) const;
+  // The job's resolution as it stands; 72 when it gives none.
+  virtual int CurrentResolution(const PrintJob& job) const;
+  // Printing starts with the job, at its highest resolution when the view
+  // allows it, and ends with EndPrinting.
+  void BeginPrinting(PrintJob& job);
+  void EndPrinting();
   virtual bool SupportsQuickTime() const { return true; }
   virtual WordList StopList() const { return WordList(); }
   // Draws what waits to be drawn and shows it.
@@ -398,7 +413,10 @@ class HypertextView : public LWindow,
   virtual void SetScript(CAppleScript* script) {}
   virtual void StopSound();
   virtual void ClearSound();
-  virtual void RecordSound() {}
+  // When editable: the user records a new sound for the note in the
+  // recording dialog, at the window's corner; a failed or cancelled
+  // recording leaves the sound as it was.
+  virtual void RecordSound();
   // The sound travels on the clipboard as kind 'snd '.
   virtual void CopySound();
   virtual void PasteSound();
@@ -455,7 +473,6 @@ class HypertextView : public LWindow,
   void ActivateSelf() override;
   void DeactivateSelf() override;
   void SetType(int type) { type_ = type; }
-  void SetPrinting(bool printing) { printing_ = printing; }
 
  private:
   // The steps shared by both ways of closing, inside the batch when given.
@@ -497,6 +514,7 @@ class HypertextView : public LWindow,
   Prefs* preferences_;
   bool printing_ = false;
   int printResolution_ = 72;
+  const PrintJob* printJob_ = nullptr;  // while printing
   // The zoomed width that OnlyZoomVertically keeps; 0: the screen's.
   std::int32_t standardWidth_ = 0;
   // Asked to close while change notices were delivered.

@@ -4,6 +4,7 @@
 // queries the views' menus use.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "actions/BundleAliasAction.h"
 #include "actions/BundleAttributeAction.h"
@@ -14,8 +15,10 @@
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SScrap.h"
 #include "foundation/seams/ScrapFlavors.h"
+#include "foundation/sound/SoundRecorder.h"
 #include "foundation/text/SetList.h"
 #include "framework/commanders/LAction.h"
+#include "framework/print/PrintJob.h"
 #include "framework/windows/Window.h"
 #include "model/content/Content.h"
 #include "model/content/SoundPolicy.h"
@@ -263,6 +266,10 @@ namespace {
 
 // The clipboard kind of a note's sound.
 constexpr FourCharCode kSoundFlavor = MakeFourCharCode("snd ");
+// The most a recording may take, and how far in from the window's corner
+// the recording dialog opens.
+constexpr std::size_t kRecordingCapacity = 4 * 1024 * 1024;
+constexpr int kRecorderInset = 15;
 
 SoundPolicy* SoundOf(const Node* note) {
   return note != nullptr ? note->GetSoundPolicy() : nullptr;
@@ -297,6 +304,16 @@ void HypertextView::PasteSound() {
   if (Clipboard().GetHandle(kSoundFlavor, data) > 0 && !data.empty()) SetSound(&data);
 }
 
+void HypertextView::RecordSound() {
+  SoundRecorder* recorder = SoundRecorder::Installed();
+  if (!CanEdit() || MyPlace() == nullptr || recorder == nullptr) return;
+  SRect bounds;
+  GetGlobalBounds(bounds);
+  const SPoint corner(bounds.Left() + kRecorderInset, bounds.Top() + kRecorderInset);
+  const std::optional<Bytes> recorded = recorder->Record(corner, kRecordingCapacity);
+  if (recorded.has_value() && !recorded->empty()) SetSound(&*recorded);
+}
+
 void HypertextView::ClearSound() {
   if (MyPlace() == nullptr) return;
   StopSound();
@@ -318,6 +335,41 @@ void HypertextView::ClearFile() {
   note->Remove("File");
   DoClearFile();
 }
+
+// Printing resolution.
+
+namespace {
+
+// The resolution that lengths on the screen are measured in.
+constexpr double kScreenResolution = 72.0;
+
+}  // namespace
+
+void HypertextView::BeginPrinting(PrintJob& job) {
+  printJob_ = &job;
+  printing_ = true;
+  printResolution_ = AllowHighResolutionPrinting() ? HighestPrintResolution(job) : CurrentResolution(job);
+}
+
+void HypertextView::EndPrinting() {
+  printJob_ = nullptr;
+  printing_ = false;
+  printResolution_ = kScreenResolution;
+}
+
+double HypertextView::ScaleForPrinting(double x) const {
+  if (!printing_ || printJob_ == nullptr) return x;
+  return printResolution_ / kScreenResolution * x / RequestedPrintScale(*printJob_);
+}
+
+// A scale of nothing would divide by zero: it prints as drawn.
+double HypertextView::RequestedPrintScale(const PrintJob& job) const {
+  return job.ScalePercent() > 0 ? job.ScalePercent() / 100.0 : 1.0;
+}
+
+int HypertextView::HighestPrintResolution(PrintJob& job) const { return job.UseHighestResolution(); }
+
+int HypertextView::CurrentResolution(const PrintJob& job) const { return job.Resolution(); }
 
 // Menu texts and style queries.
 

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "framework/controls/LControl.h"
 #include "mapwindow/MapWindowTest.h"
 #include "mapwindow/StatusText.h"
+#include "views/PdfPrinting.h"
 #include "model/document/SelectionPolicy.h"
 
 using testing::ElementsAre;
@@ -97,6 +101,57 @@ TEST_F(MapViewTest, TheStatusLineShowsWhatTheWindowTellsIt) {
   EXPECT_EQ(window->Status()->Text(), "Market");
   window->Tell(static_cast<const Node*>(nullptr));
   EXPECT_EQ(window->Status()->Text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs longer than this are the top and bottom edges of notes.
+constexpr int kLongRun = 20;
+
+// The width of the first run of dark pixels from the row's left, 0 for none.
+int FirstDarkRun(const QImage& sheet, int y) {
+  constexpr int kDark = 200;
+  int x = 0;
+  while (x < sheet.width() && qGray(sheet.pixel(x, y)) >= kDark) ++x;
+  int width = 0;
+  while (x + width < sheet.width() && qGray(sheet.pixel(x + width, y)) < kDark) ++width;
+  return width;
+}
+
+// The map window prints through the print dialog at the printer's best
+// resolution and is no longer printing afterwards, however the dialog ends.
+TEST_F(MapViewTest, PrintingUsesThePrintersResolutionOnlyWhileItPrints) {
+  MapView* window = Open(nullptr);
+  model->Selection()->ClearSelection();  // no filled title bars
+  PdfPrintScope print;
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    print.dialog->confirm = confirm;
+    window->Print();
+    EXPECT_FALSE(window->IsPrinting());
+    EXPECT_EQ(window->PrintResolution(), 72);
+    EXPECT_EQ(window->ScaleForPrinting(3), 3);
+    EXPECT_EQ(print.Printed().Exists(), confirm);
+  }
+  // Sharp at four dots a point: the left edges of the notes are no wider
+  // than the half-pixel border drawn at half size, where a page drawn at
+  // the screen's resolution would show them a whole point (four dots) wide.
+  const QImage sheet = print.Printed().Render(1, 288);
+  ASSERT_FALSE(sheet.isNull()) << "pdftoppm is needed";
+  // Rows where a divider or bevel meets the edge run longer: the edge's
+  // width is the one most rows show.
+  std::map<int, int> rowsByWidth;
+  for (int y = 0; y < sheet.height(); ++y) {
+    const int width = FirstDarkRun(sheet, y);
+    if (width > 0 && width <= kLongRun) ++rowsByWidth[width];
+  }
+  ASSERT_FALSE(rowsByWidth.empty()) << "the notes' left edges";
+  const auto most = std::max_element(rowsByWidth.begin(), rowsByWidth.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_GT(most->second, 20);
+  EXPECT_LE(most->first, 3);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <QWidget>
@@ -280,6 +283,60 @@ TEST_F(NoteWindowTest, ALinkIsDraggedFromTheSelectedTextOrFromTheWholeNote) {
     EXPECT_EQ(target.made[0].source, plans);
     EXPECT_EQ(target.made[0].sourceStart, each.sourceStart);
     EXPECT_EQ(target.made[0].sourceLength, each.sourceLength);
+  }
+}
+
+// Pressing the link button and moving out of the drag square drags a link
+// from the whole note; a press that stays inside the square drags nothing and
+// comes up as the button's menu.
+TEST_F(NoteWindowTest, ADragFromTheLinkButtonDragsALinkFromTheNote) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  window->DoSetBounds(SRect(20, 40, 420, 340));
+  LinkTarget target(SRect(600, 400, 700, 500));
+  target.Show();
+  ScriptedMouseScope mouse;
+  FakeClockScope clock{STime(0)};
+  mouse.Mouse().OnLook([&clock] { clock.Clock().AdvanceTicks(1); });
+  auto* button = dynamic_cast<LBevelButton*>(window->FindPaneByID(TovraTextSpace::kLinkButton));
+  ASSERT_NE(button, nullptr);
+  QWidget* widget = button->GetWidget();
+  const QPointF press(widget->width() / 2.0, widget->height() / 2.0);
+  struct Case {
+    const char* what;
+    QPointF moveBy;
+    std::size_t links;
+  };
+  const Case cases[] = {
+      {"out of the square to the right", {4, 0}, 1},
+      {"out of the square upward", {0, -5}, 1},
+      {"inside the square", {3, 3}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    target.made.clear();
+    window->SelectText(0, 0);
+    mouse.Mouse().Script(
+        {{SPoint(100, 100), true}, {SPoint(650, 450), true}, {SPoint(650, 450), false}});
+    // A press that comes up as the menu: close the menu as soon as it shows.
+    QTimer::singleShot(0, [] {
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QMouseEvent down(QEvent::MouseButtonPress, press, widget->mapToGlobal(press), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &down);
+    const QPointF to = press + c.moveBy;
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QMouseEvent up(QEvent::MouseButtonRelease, to, widget->mapToGlobal(to), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &up);
+    ASSERT_EQ(target.made.size(), c.links);
+    if (c.links == 0) continue;
+    EXPECT_EQ(target.made[0].source, plans);
+    EXPECT_EQ(target.made[0].sourceStart, -1);
+    EXPECT_EQ(target.made[0].sourceLength, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "document/ViewWindows.h"
 #include "foundation/seams/SScrap.h"
 #include "foundation/seams/ScrapFlavors.h"
+#include "foundation/sound/SoundRecorder.h"
 #include "model/content/SoundPolicy.h"
 #include "views/CommandsTest.h"
 #include "views/HypertextView.h"
@@ -188,6 +190,59 @@ TEST_F(ViewCommandsTest, MenuTextsAndStyleQueriesReadTheSelection) {
 
 namespace commands_test {
 namespace {
+
+// Answers the recording it was given, or nothing, and remembers where and
+// how much it was asked to record.
+class FakeRecorder : public SoundRecorder {
+ public:
+  std::optional<std::vector<std::uint8_t>> Record(SPoint where, std::size_t capacity) override {
+    ++asked;
+    at = where;
+    room = capacity;
+    return answer;
+  }
+  std::optional<std::vector<std::uint8_t>> answer;
+  int asked = 0;
+  SPoint at;
+  std::size_t room = 0;
+};
+
+TEST_F(ViewCommandsTest, TheSoundButtonRecordsANewSoundOnlyWhenTheDocumentIsEditable) {
+  ScopedInstall<FakeRecorder, SoundRecorder> recorder;
+  const Bytes before = {9, 9};
+  const Bytes recorded = {1, 2, 3};
+  struct Case {
+    const char* what;
+    bool editable;
+    std::optional<Bytes> answer;
+    bool asked;
+    const Bytes* sound;
+  };
+  const Case cases[] = {
+      {"a recording", true, recorded, true, &recorded},
+      {"a failed or cancelled recording", true, std::nullopt, true, &before},
+      {"an empty recording", true, Bytes(), true, &before},
+      {"a read-only document", false, recorded, false, &before},
+  };
+  SRect bounds;
+  view->GetGlobalBounds(bounds);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Select({beta});
+    view->SetSound(&before);
+    Preferences().readOnly = !c.editable;
+    recorder->asked = 0;
+    recorder->answer = c.answer;
+    const std::int32_t record = 8;
+    view->ListenToMessage(3020, const_cast<std::int32_t*>(&record));
+    Preferences().readOnly = false;
+    EXPECT_EQ(recorder->asked, c.asked ? 1 : 0);
+    EXPECT_TRUE(beta->GetSoundPolicy()->HasSound(c.sound));
+    if (!c.asked) continue;
+    EXPECT_EQ(recorder->room, 4194304u);
+    EXPECT_EQ(recorder->at, SPoint(bounds.Left() + 15, bounds.Top() + 15));
+  }
+}
 
 TEST_F(ViewCommandsTest, TheSoundButtonCopiesASoundFromOneNoteToAnother) {
   const Bytes sound = {1, 2, 3, 4};

@@ -64,10 +64,11 @@ class PrintedPdf {
     }
     return whole;
   }
-  // Page `page` (from 1) at 72 dots per inch, one pixel a point (pdftoppm).
-  QImage Render(int page) const {
+  // Page `page` (from 1) at 72 dots per inch, one pixel a point, or at
+  // `dpi` (pdftoppm).
+  QImage Render(int page, int dpi = 72) const {
     const std::filesystem::path out = file_.parent_path() / "page";
-    const QStringList arguments{"-png", "-r", "72", "-singlefile", "-f", QString::number(page),
+    const QStringList arguments{"-png", "-r", QString::number(dpi), "-singlefile", "-f", QString::number(page),
                                "-l", QString::number(page), QString::fromStdString(file_.string()),
                                QString::fromStdString(out.string())};
     if (QProcess::execute("pdftoppm", arguments) != 0) return QImage();

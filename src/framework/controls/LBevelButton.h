@@ -5,6 +5,8 @@
 // pointer to the chosen item's number (std::int32_t). A click first runs the
 // button's msg_Click attachments with the modifier keys of the click; a button
 // whose hot spot does not take the click (FindHotSpot) does nothing more.
+// A button given a drag message sends it, instead of clicking or showing its
+// menu, when a press leaves the drag square before the button comes up.
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "framework/controls/LControlPane.h"
 #include "framework/menus/LMenuController.h"
 
+class QObject;
 class QToolButton;
 
 class LBevelButton : public LControlPane, public LMenuController {
@@ -30,6 +33,10 @@ class LBevelButton : public LControlPane, public LMenuController {
   // takes the picture away.
   void SetIconFile(const std::string& path);
   const std::string& GetIconFile() const { return iconFile_; }
+  // The message a drag from the button sends (msg_Nothing: the button does
+  // not drag).
+  void SetDragMessage(MessageT message);
+  MessageT GetDragMessage() const { return dragMessage_; }
 
  protected:
   void ShowValue() override;
@@ -46,4 +53,6 @@ class LBevelButton : public LControlPane, public LMenuController {
 
   Behavior behavior_;
   std::string iconFile_;
+  MessageT dragMessage_ = msg_Nothing;
+  QObject* dragWatcher_ = nullptr;  // a child of the button's widget
 };

@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <climits>
 
 #include "foundation/core/InstallPoint.h"
@@ -69,6 +70,22 @@ QRect PrintJob::AdjustedPaperRect() const {
 QRect PrintJob::AdjustedPageRect() const {
   const QRect page = printer_->pageLayout().paintRectPoints();
   return QRect(0, 0, page.width(), page.height());
+}
+
+int PrintJob::Resolution() const {
+  const int resolution = printer_->resolution();
+  return resolution > 0 ? resolution : 72;
+}
+
+// Printers that make PDF list only 72 while printing finer: the printer's
+// own resolution counts as offered, so the job never gets coarser. A job
+// that is printing already keeps the resolution its pages are made at.
+int PrintJob::UseHighestResolution() {
+  QList<int> offered = printer_->supportedResolutions();
+  offered.append(printer_->resolution());
+  const int highest = *std::max_element(offered.begin(), offered.end());
+  if (highest != printer_->resolution() && !painter_.isActive()) printer_->setResolution(highest);
+  return Resolution();
 }
 
 int PrintJob::FirstPage() const {

@@ -49,6 +49,14 @@ class PrintJob {
   // printable page's top left: the paper's edges lie at or beyond the page's.
   QRect AdjustedPaperRect() const;
   QRect AdjustedPageRect() const;
+  // The printer's dots per inch, 72 when it gives none.
+  int Resolution() const;
+  // Makes the printer print at the highest resolution it offers and answers
+  // that resolution.
+  int UseHighestResolution();
+  // The size the user asked the pages printed at, in percent (100: as drawn).
+  int ScalePercent() const { return scalePercent_; }
+  void SetScalePercent(int percent) { scalePercent_ = percent; }
   // The pages the user chose, from 1; the last is INT_MAX for "all".
   int FirstPage() const;
   int LastPage() const;
@@ -69,4 +77,5 @@ class PrintJob {
   QPainter painter_;
   bool begun_ = false;
   bool failed_ = false;
+  int scalePercent_ = 100;
 };

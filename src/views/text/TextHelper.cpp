@@ -155,7 +155,7 @@ bool TextHelper::ObeyPaneCommand(Node* note, CommandT command) {
   }
   switch (command) {
     case 1014:
-      if (note != nullptr) ViewMaker::OpenView(ViewFactory::kFind, note);
+      if (note != nullptr) FindSelectedWord(note);
       return true;
     case 1248: pane_->Strike(); return true;
     case 1567: pane_->UnHighlight(); return true;
@@ -165,6 +165,12 @@ bool TextHelper::ObeyPaneCommand(Node* note, CommandT command) {
     case 1574: pane_->Outdent(); return true;
     default: return false;
   }
+}
+
+// The Find window searches for the word as soon as it opens.
+void TextHelper::FindSelectedWord(Node* note) {
+  const std::string word = pane_->SelectedWord();
+  if (HypertextView* find = ViewMaker::OpenView(ViewFactory::kFind, note)) find->SearchFor(word);
 }
 
 bool TextHelper::ObeySpellingCommand(CommandT command) {

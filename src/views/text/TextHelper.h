@@ -77,6 +77,8 @@ class TextHelper {
   bool ObeyStyleCommand(Node* note, CommandT command);
   bool ObeyInsertCommand(Node* note, CommandT command, void* parameter);
   bool ObeyPaneCommand(Node* note, CommandT command);
+  // Opens the Find window for the note, searching for the selected word.
+  void FindSelectedWord(Node* note);
   bool ObeySpellingCommand(CommandT command);
   bool FindStyleStatus(const Node* note, CommandT command, bool& enabled, bool& checked);
   bool FindSpellingStatus(CommandT command, bool& enabled, bool& checked);

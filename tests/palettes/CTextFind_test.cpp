@@ -1,0 +1,167 @@
+// The Find window: it opens on the word chosen in a note's text and lists
+// the notes holding it by name; it composes its query from one or two rows,
+// searches as the user types from three characters on, and matches letter
+// case only when asked.
+#include "palettes/CTextFind.h"
+
+#include <gtest/gtest.h>
+
+#include "actions/QueryPane.h"
+#include "document/ViewFactory.h"
+#include "framework/controls/LControl.h"
+#include "framework/controls/LEditText.h"
+#include "views/text/NoteTextPaneTest.h"
+#include "views/text/TextHelper.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Opens the Find window as the document's views do, and nothing else.
+class FindMaker : public ViewMaker {
+ public:
+  explicit FindMaker(HypertextDoc* document) : document_(document) {}
+  HypertextView* Open(int kind, Node* note) override {
+    if (kind != ViewFactory::kFind) return nullptr;
+    opened = CTextFind::Find(document_->GetHypertext(), note, document_);
+    return opened;
+  }
+  CTextFind* opened = nullptr;
+
+ private:
+  HypertextDoc* document_;
+};
+
+class CTextFindTest : public NoteTextPaneTest {
+ protected:
+  CTextFindTest() {
+    CTextFind::Register();
+    alpha->SetText("Plans for the market square");
+    beta->SetText("A Market stall");
+    task->SetText("Nothing here");
+    elsewhere->SetName("market day");
+    pane->Layout(alpha);
+  }
+
+  std::vector<std::string> NamesOf(const NodeVector& notes) const {
+    std::vector<std::string> names;
+    for (const Node* note : notes) names.push_back(note->Name());
+    return names;
+  }
+  std::string Status(CTextFind* find) const {
+    return find->FindPaneByID(CTextFind::kStatus)->GetDescriptor();
+  }
+  QueryPane* Row(CTextFind* find, PaneIDT id) const {
+    return dynamic_cast<QueryPane*>(find->FindPaneByID(id));
+  }
+  CTextFind* Open() {
+    maker->opened = nullptr;
+    TextHelper helper(pane, viewer->GetTextPolicy());
+    EXPECT_TRUE(helper.ObeyCommand(alpha, 1014, nullptr));
+    return maker->opened;
+  }
+
+  ScopedInstall<FindMaker, ViewMaker> maker{std::make_unique<FindMaker>(document.get())};
+};
+
+
+
+TEST_F(CTextFindTest, TheFindCommandSearchesForTheWordChosenInTheText) {
+  struct Case {
+    const char* what;
+    std::int32_t start, end;
+    std::string text;
+    Names found;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"a selected word", 14, 20, "market", {"Alpha", "market day"}, "2 notes"},
+      {"the word at the insertion point", 3, 3, "Plans", {"Alpha"}, "1 note"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pane->SetTextSelection(c.start, c.end);
+    CTextFind* find = Open();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->GetType(), CTextFind::kKind);
+    EXPECT_EQ(find->WindowTitle(), "Find");
+    EXPECT_EQ(Row(find, CTextFind::kFirstRow)->GetFindString(), c.text);
+    EXPECT_EQ(NamesOf(find->Results()), c.found);
+    EXPECT_EQ(Status(find), c.status);
+    EXPECT_EQ(CTextFind::QueryString(), find->GetQueryString());
+    EXPECT_EQ(alpha->IsSelected(), true) << "the note the window opened for";
+    find->DoClose();
+  }
+}
+
+TEST_F(CTextFindTest, LetterCaseMattersOnlyWithTheBoxChecked) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  auto* box = dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox));
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    bool sensitive;
+    Names found;
+  };
+  for (const Case& c : {Case{false, {"Alpha", "Beta", "market day"}}, Case{true, {"Alpha", "market day"}}}) {
+    SCOPED_TRACE(c.sensitive);
+    box->SetValue(c.sensitive ? 1 : 0);
+    find->ListenToMessage(CTextFind::kCaseBox, nullptr);
+    EXPECT_EQ(NamesOf(find->Results()), c.found);
+    EXPECT_EQ(document->GetPreferences().findCaseSensitive, c.sensitive);
+  }
+}
+
+// Typed text searches from three characters on; shorter text empties the
+// list and shows the hint.
+TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  QueryPane* row = Row(find, CTextFind::kFirstRow);
+  LPane* hint = find->FindPaneByID(CTextFind::kTooShort);
+  struct Case {
+    std::string typed;
+    Names found;
+    bool hinted;
+  };
+  const Case cases[] = {{"mar", {"Alpha", "Beta", "market day"}, false}, {"ma", {}, true}, {"squ", {"Alpha"}, false}};
+  dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox))->SetValue(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    row->Set(c.typed);
+    find->ListenToMessage(QueryPane::kValueChanged, nullptr);
+    EXPECT_EQ(NamesOf(find->Results()), c.found);
+    EXPECT_EQ(hint->IsEnabled(), c.hinted);
+  }
+}
+
+TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->RowCount(), 1);
+  find->MoreQueries();
+  EXPECT_EQ(find->RowCount(), 2);
+  Row(find, CTextFind::kFirstRow)->Set("market");
+  Row(find, CTextFind::kSecondRow)->Set("square");
+  const std::string first = Row(find, CTextFind::kFirstRow)->Get();
+  const std::string second = Row(find, CTextFind::kSecondRow)->Get();
+  auto* join = dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kJoinPopup));
+  ASSERT_NE(join, nullptr);
+  struct Case {
+    int item;
+    const char* op;
+    Names found;
+  };
+  for (const Case& c : {Case{1, "&", {"Alpha"}}, Case{2, "|", {"Alpha", "market day"}}}) {
+    SCOPED_TRACE(c.op);
+    join->SetValue(c.item);
+    EXPECT_EQ(find->GetQueryString(), "(" + first + ")" + c.op + "(" + second + ")");
+    find->DoFind();
+    EXPECT_EQ(NamesOf(find->Results()), c.found);
+  }
+  find->LessQueries();
+  EXPECT_EQ(find->GetQueryString(), "(" + first + ")") << "the hidden row counts no more";
+}
+
+}  // namespace
