@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -72,8 +74,12 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
   const std::filesystem::path& path = file.GetSpecifier();
-  // Written to disk as it is made: the disk works while the rest is written.
-  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode));
+  // The text is made in memory, in room for the file it replaces and a little
+  // growth, and written in one pass.
+  std::error_code unknown;
+  const std::uintmax_t before = std::filesystem::file_size(path, unknown);
+  const std::size_t expected = unknown ? 0 : std::size_t(before + before / 16);
+  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode), expected);
   std::ostream out(&saving);
   Write(out);
   saving.Commit();

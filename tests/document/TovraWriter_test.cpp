@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/NodeID.h"
+#include "support/Contents.h"
 #include "support/PictureBytes.h"
 
 using picture_bytes::GIF;
@@ -173,6 +176,24 @@ TEST_F(FormatTest, ADocumentWritesReadsAndWritesAgainToTheSameBytes) {
   EXPECT_EQ(copy.prefs->creator, "writer <test>");
   EXPECT_TRUE(copy.model->InitializedPreferences());
   EXPECT_EQ(copy.sections.checks, 1);
+}
+
+// The file a save makes holds exactly the bytes of the stream form, whether it
+// is new or replaces a longer or a shorter file (whose size the save's room is
+// reckoned from).
+TEST_F(FormatTest, ASaveToAFileWritesTheStreamsBytesOverAnyOldFile) {
+  Document document;
+  Fill(document, User().Home());
+  const std::string expected = document.Written();
+  const std::filesystem::path path = User().Root() / "saved.lrd";
+  const std::string olds[] = {"", std::string(expected.size() * 3, 'x'), "short"};
+  for (const std::string& old : olds) {
+    std::filesystem::remove(path);
+    if (!old.empty()) std::ofstream(path, std::ios::binary) << old;
+    SFile file = SFile::At(path);
+    TovraWriter(*document.model, &document.sections, &document.windows).Write(file);
+    EXPECT_EQ(Contents(path), expected) << old.size() << " bytes before";
+  }
 }
 
 // Nothing chosen stays nothing chosen: the application's preference applies,

@@ -4,15 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/core/InstallPoint.h"
@@ -28,41 +26,6 @@ InstallPoint<SafeSave::WriteCall>& WriteCallPoint() {
   static InstallPoint<SafeSave::WriteCall> point(SystemWrite);
   return point;
 }
-
-// The blocks of the last save, kept for the next: memory fresh from the system
-// costs a page fault per page as it is first written, more than making the text.
-class SpareBlocks {
- public:
-  static constexpr std::size_t kKept = 2;
-
-  static std::unique_ptr<char[]> Take() {
-    {
-      const std::lock_guard<std::mutex> lock(Mutex());
-      if (!Blocks().empty()) {
-        std::unique_ptr<char[]> block = std::move(Blocks().back());
-        Blocks().pop_back();
-        return block;
-      }
-    }
-    return std::make_unique_for_overwrite<char[]>(SafeSave::Buffer::kBlockSize);
-  }
-
-  static void Give(std::unique_ptr<char[]> block) {
-    if (block == nullptr) return;
-    const std::lock_guard<std::mutex> lock(Mutex());
-    if (Blocks().size() < kKept) Blocks().push_back(std::move(block));
-  }
-
- private:
-  static std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-  }
-  static std::vector<std::unique_ptr<char[]>>& Blocks() {
-    static std::vector<std::unique_ptr<char[]>> blocks;
-    return blocks;
-  }
-};
 
 // Holds the file a save replaces open, so that the replacing rename only takes
 // its name away: the file's blocks are freed at the last close, which happens
@@ -141,76 +104,31 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
   temporary.Keep();
 }
 
-SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode)
-    : path_(path),
-      temporary_(std::make_unique<TemporaryFile>(path)),
-      filling_(SpareBlocks::Take()),
-      writing_(SpareBlocks::Take()) {
+SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode, std::size_t expected)
+    : path_(path), temporary_(std::make_unique<TemporaryFile>(path)) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
-  setp(filling_.get(), filling_.get() + kBlockSize);
+  text_.reserve(std::max(expected, kBlockSize));
 }
 
-SafeSave::Buffer::~Buffer() {
-  // The block being written is the buffer's own, and so is the file.
-  AwaitWrite();
-  SpareBlocks::Give(std::move(filling_));
-  SpareBlocks::Give(std::move(writing_));
-}
+SafeSave::Buffer::~Buffer() = default;
 
 void SafeSave::Buffer::Commit() {
-  HandOver();
-  AwaitWrite();
-  if (error_ != 0) throw Failure::OSError(error_, "cannot write " + path_.string());
+  if (const int error = WriteAll(InstalledWriteCall(), temporary_->Descriptor(), text_);
+      error != 0) {
+    throw Failure::OSError(error, "cannot write " + path_.string());
+  }
   PutInPlace(*temporary_, path_);
 }
 
 SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {
-  HandOver();
-  if (error_ != 0) return traits_type::eof();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  *pptr() = traits_type::to_char_type(c);
-  pbump(1);
+  text_.push_back(traits_type::to_char_type(c));
   return c;
 }
 
 std::streamsize SafeSave::Buffer::xsputn(const char_type* bytes, std::streamsize count) {
-  if (count <= epptr() - pptr()) {
-    std::memcpy(pptr(), bytes, std::size_t(count));
-    pbump(int(count));
-    return count;
-  }
-  return std::streambuf::xsputn(bytes, count);
-}
-
-void SafeSave::Buffer::HandOver() {
-  const std::size_t size = std::size_t(pptr() - pbase());
-  AwaitWrite();
-  filling_.swap(writing_);
-  setp(filling_.get(), filling_.get() + kBlockSize);
-  if (size == 0 || error_ != 0) return;
-  const int fd = temporary_->Descriptor();
-  const std::string_view bytes(writing_.get(), size);
-  const off_t offset = written_;
-  written_ += off_t(size);
-  // Read here: the installed call is the saving thread's to look at.
-  const WriteCall call = InstalledWriteCall();
-  try {
-    write_ = std::async(std::launch::async, [call, fd, bytes, offset] {
-      const int error = WriteAll(call, fd, bytes);
-      // Only a hint: the flush before the rename waits for whatever is left.
-      if (error == 0) sync_file_range(fd, offset, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
-      return error;
-    });
-  } catch (const std::system_error& failure) {
-    // No thread to write with: the block is lost, and so is the save.
-    error_ = failure.code().value() != 0 ? failure.code().value() : EAGAIN;
-  }
-}
-
-void SafeSave::Buffer::AwaitWrite() {
-  if (!write_.valid()) return;
-  const int error = write_.get();
-  if (error_ == 0) error_ = error;
+  text_.append(bytes, std::size_t(count));
+  return count;
 }
 
 mode_t SafeSave::ModeFor(const std::filesystem::path& path, mode_t newFileMode) {

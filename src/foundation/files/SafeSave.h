@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 class SafeSave {
@@ -22,46 +22,36 @@ class SafeSave {
   static void Write(const std::filesystem::path& path, std::string_view content,
                     mode_t mode = 0600);
 
-  // An output stream buffer that makes the whole file at path as a stream
-  // writes it: each full block goes to the new file and on its way to disk
-  // while the next one fills, so that making the text and writing it overlap.
-  // Commit puts the file in place as Write does; a buffer destroyed without it
-  // removes the new file and leaves the old one as it was.
+  // An output stream buffer that makes the whole file at path: a stream's
+  // pieces go straight into one block of memory, reserved once for the size
+  // expected, and Commit writes it in one pass, flushes it to disk and puts the
+  // file in place as Write does. Writing as the text is made costs more: a
+  // thread per block and a wait for the disk at each hand-over. A buffer
+  // destroyed without Commit removes the new file and leaves the old one as it was.
   class Buffer : public std::streambuf {
    public:
+    // The least room reserved.
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
-    // Makes the new file; throws the OS error as a Failure.
-    Buffer(const std::filesystem::path& path, mode_t mode);
+    // Makes the new file, with room for `expected` bytes; throws the OS error
+    // as a Failure.
+    Buffer(const std::filesystem::path& path, mode_t mode, std::size_t expected = 0);
     ~Buffer() override;
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
-    // Writes what is left, flushes the file to disk and renames it over the old
-    // one. Throws the first failure, of this step or of any write before it.
+    // Writes the text, flushes the file to disk and renames it over the old
+    // one. Throws the first failure.
     void Commit();
 
    protected:
     int_type overflow(int_type c) override;
-    // Copies a piece that fits in one step, as most of a writer's pieces do.
     std::streamsize xsputn(const char_type* bytes, std::streamsize count) override;
 
    private:
-    // Waits for the block before, then starts writing the one filled.
-    void HandOver();
-    // Waits for the block being written and keeps its failure.
-    void AwaitWrite();
-
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
-    // Taken from the last save where it left them, unfilled otherwise: every
-    // byte written is put there first.
-    std::unique_ptr<char[]> filling_;
-    std::unique_ptr<char[]> writing_;
-    std::future<int> write_;
-    off_t written_ = 0;
-    // The first write's OS error; nothing is written after it.
-    int error_ = 0;
+    std::string text_;
   };
 
   // The permission bits a save of path should give: those of the file there, or

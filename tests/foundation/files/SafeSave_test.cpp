@@ -130,4 +130,24 @@ TEST(SafeSaveTest, ABufferAfterAnotherWritesOnlyItsOwnText) {
   }
 }
 
+// The room a buffer is given is only room: texts shorter and longer than it,
+// and one with none given, are written whole and alone.
+TEST(SafeSaveTest, ABufferWritesItsTextWhateverRoomItWasGiven) {
+  TemporaryFolder folder;
+  const auto file = folder.Path() / "doc";
+  const std::string longer(SafeSave::Buffer::kBlockSize * 3 + 7, 'y');
+  struct Case {
+    std::size_t room;
+    std::string text;
+  };
+  const Case cases[] = {{0, "short"}, {5, longer}, {longer.size() * 2, "tiny"}, {1, ""}};
+  for (const Case& c : cases) {
+    SafeSave::Buffer saving(file, 0600, c.room);
+    std::ostream out(&saving);
+    out << c.text;
+    saving.Commit();
+    EXPECT_EQ(Contents(file), c.text) << c.room;
+  }
+}
+
 }  // namespace
