@@ -29,6 +29,7 @@ struct Pages {
     }
     ExportTemplate page(std::string(kTemplate), nullptr, nullptr);
     for (const Node* note : notes) texts.push_back(Evaluate(page, note));
+    for (const std::string& text : texts) bytes += static_cast<long>(text.size());
   }
   static std::string Evaluate(ExportTemplate& page, const Node* note) {
     std::ostringstream out;
@@ -39,6 +40,7 @@ struct Pages {
   BenchModel bench;
   std::vector<const Node*> notes;
   std::vector<std::string> texts;
+  long bytes = 0;
 };
 
 Pages& SharedPages() {
@@ -52,8 +54,10 @@ void BM_EvaluateTemplateToMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
     for (const Node* note : pages.notes) page.Export(out, note, note, nullptr);
-    benchmark::DoNotOptimize(out.str().size());
+    // The position, not str(): a copy of the whole output is no part of writing it.
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
   }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
 
 void BM_WriteSameBytesToMemory(benchmark::State& state) {
@@ -61,8 +65,9 @@ void BM_WriteSameBytesToMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
     for (const std::string& text : pages.texts) out << text;
-    benchmark::DoNotOptimize(out.str().size());
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
   }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());

@@ -7,5 +7,5 @@ bool MarkupNodeRelative::Eval(const Node* note, const ExportTemplate* context) c
 const Node* MarkupNodeRelative::GetNode(const Node* note, const ExportTemplate* context,
                                         bool mustExist) const {
   if (note == nullptr || argumentList_.empty() || arguments_.empty()) return note;
-  return GetNodeNamed(note, argumentList_.at(0), context, mustExist);
+  return GetNodeNamed(note, argumentList_[0], context, mustExist);
 }
