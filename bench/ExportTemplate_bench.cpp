@@ -1,6 +1,7 @@
 // Evaluating a template of twenty codes for each of 20,000 notes against
 // writing the same bytes (goal: within 3x), both into memory, so that the
-// figures show the evaluation and not the file system.
+// figures show the evaluation and not the file system. Both sides write one
+// piece per note into a fresh stream, as an export writes its pages.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportTemplate.h"
 #include "foundation/text/UTF8.h"
+#include "model/content/Content.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -83,7 +84,8 @@ bool MarkupText::IsRaw(const Node* target) {
 
 void MarkupText::AppendPlainText(std::string& out, const Node* target,
                                  const ExportTemplate* context) const {
-  const std::string whole = target->GetText();
+  // The text itself, not a copy: nothing below changes the note.
+  const std::string& whole = target->GetContent().GetText();
   std::string_view text = whole;
   if (count_ != 0) text = UTF8::FirstCharacters(text, FindFirstWordsOf(whole, count_));
   // All that tells raw text apart here is that it keeps its ampersands: the
