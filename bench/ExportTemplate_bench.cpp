@@ -1,6 +1,7 @@
 // Evaluating a template of twenty codes for each of 20,000 notes against
 // writing the same bytes (goal: within 3x), both into memory, so that the
-// figures show the evaluation and not the file system.
+// figures show the evaluation and not the file system. Both sides write one
+// piece per note into a fresh stream, as an export writes its pages.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct Pages {
     }
     ExportTemplate page(std::string(kTemplate), nullptr, nullptr);
     for (const Node* note : notes) texts.push_back(Evaluate(page, note));
+    for (const std::string& text : texts) bytes += static_cast<long>(text.size());
   }
   static std::string Evaluate(ExportTemplate& page, const Node* note) {
     std::ostringstream out;
@@ -39,6 +41,7 @@ struct Pages {
   BenchModel bench;
   std::vector<const Node*> notes;
   std::vector<std::string> texts;
+  long bytes = 0;
 };
 
 Pages& SharedPages() {
@@ -52,8 +55,10 @@ void BM_EvaluateTemplateToMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
     for (const Node* note : pages.notes) page.Export(out, note, note, nullptr);
-    benchmark::DoNotOptimize(out.str().size());
+    // The position, not str(): a copy of the whole output is no part of writing it.
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
   }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
 
 void BM_WriteSameBytesToMemory(benchmark::State& state) {
@@ -61,8 +66,9 @@ void BM_WriteSameBytesToMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::ostringstream out;
     for (const std::string& text : pages.texts) out << text;
-    benchmark::DoNotOptimize(out.str().size());
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
   }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());

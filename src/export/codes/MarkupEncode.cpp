@@ -5,6 +5,21 @@
 #include "foundation/text/Parser.h"
 #include "foundation/text/TextEncodings.h"
 
+namespace {
+// Quotes as entities and then every ampersand once more, in one pass.
+std::string QuotesAndAmpersandsEncoded(std::string_view text) {
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (std::size_t at = 0;;) {
+    const std::size_t found = text.find_first_of("\"&", at);
+    encoded.append(text.substr(at, found - at));
+    if (found == std::string_view::npos) return encoded;
+    encoded += text[found] == '"' ? "&amp;quot;" : "&amp;";
+    at = found + 1;
+  }
+}
+}  // namespace
+
 MarkupEncode::MarkupEncode(std::string name, std::string arguments)
     : MarkupExportElement(std::move(name), std::move(arguments)),
       input_(MarkupEncode::TrimQuotes(arguments_)) {}
@@ -26,8 +41,7 @@ std::string MarkupEncode::Input(const Node* note, const ExportTemplate* context)
 std::string MarkupEncode::ExportValue(const Node* note, const ExportTemplate* context) const {
   const std::string text = Input(note, context);
   if (!UsingEntities(context)) return text;
-  return HTMLMarkup::EncodeAmpersands(
-      HTMLMarkup::EncodeQuotes(HTMLMarkup::EntityFilter(text, false, true)));
+  return QuotesAndAmpersandsEncoded(HTMLMarkup::EntityFilter(text, false, true));
 }
 
 std::string MarkupURLEncode::ExportValue(const Node* note, const ExportTemplate* context) const {

@@ -21,8 +21,16 @@ bool MarkupGetAttribute::Eval(const Node* note, const ExportTemplate* context) c
 
 std::string MarkupGetAttribute::ExportValue(const Node* note,
                                             const ExportTemplate* context) const {
-  if (note == nullptr) return {};
-  return EntityFilter(attribute_.ExportString(note, format_), note, context);
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
+}
+
+void MarkupGetAttribute::AppendValue(std::string& out, const Node* note,
+                                     const ExportTemplate* context) const {
+  if (note != nullptr) {
+    AppendEntityFiltered(out, attribute_.ExportString(note, format_), note, context);
+  }
 }
 
 long MarkupGetAttribute::AsNumber(const Node* note, const ExportTemplate* context) const {
@@ -44,9 +52,17 @@ bool MarkupGetAttributeFrom::Eval(const Node* note, const ExportTemplate* contex
 
 std::string MarkupGetAttributeFrom::ExportValue(const Node* note,
                                                 const ExportTemplate* context) const {
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
+}
+
+void MarkupGetAttributeFrom::AppendValue(std::string& out, const Node* note,
+                                         const ExportTemplate* context) const {
   const Node* target = GetNodeNamedUntemplated(note, designator_, context, true);
-  if (target == nullptr) return {};
-  return EntityFilter(attribute_.ExportString(target, format_), target, context);
+  if (target != nullptr) {
+    AppendEntityFiltered(out, attribute_.ExportString(target, format_), target, context);
+  }
 }
 
 long MarkupGetAttributeFrom::AsNumber(const Node* note, const ExportTemplate* context) const {

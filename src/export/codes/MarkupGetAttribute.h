@@ -12,6 +12,8 @@ class MarkupGetAttribute : public MarkupExportElement {
   // The note's boolean value of the attribute; false without a note.
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   // The value read as a date, in seconds.
   long AsNumber(const Node* note, const ExportTemplate* context) const override;
 
@@ -25,6 +27,8 @@ class MarkupGetAttributeFrom : public MarkupNodeRelative {
   MarkupGetAttributeFrom(std::string name, std::string arguments);
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   long AsNumber(const Node* note, const ExportTemplate* context) const override;
 
  private:

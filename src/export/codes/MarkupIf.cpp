@@ -16,6 +16,12 @@ std::string MarkupIf::ExportValue(const Node* note, const ExportTemplate* contex
   return clause ? clause->ExportValue(note, context) : std::string();
 }
 
+void MarkupIf::AppendValue(std::string& out, const Node* note,
+                           const ExportTemplate* context) const {
+  const auto& clause = Eval(note, context) ? trueClause_ : falseClause_;
+  if (clause) clause->AppendValue(out, note, context);
+}
+
 void MarkupIf::AddTrueClause(std::unique_ptr<ExportElement> clause) {
   trueClause_ = std::move(clause);
 }

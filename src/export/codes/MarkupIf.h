@@ -12,6 +12,8 @@ class MarkupIf : public MarkupExportElement {
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   // The clause the condition chooses; nothing for a missing clause.
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   void AddTrueClause(std::unique_ptr<ExportElement> clause) override;
   void AddFalseClause(std::unique_ptr<ExportElement> clause) override;
 

@@ -8,6 +8,7 @@
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportTemplate.h"
 #include "foundation/text/UTF8.h"
+#include "model/content/Content.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -51,15 +52,27 @@ bool MarkupText::Eval(const Node* note, const ExportTemplate* context) const {
 }
 
 std::string MarkupText::ExportValue(const Node* note, const ExportTemplate* context) const {
-  if (note == nullptr) return context != nullptr ? context->DoTextMarkup(nullptr, 0) : std::string();
-  const Node* target = GetNode(note, context, false);
-  if (target == nullptr) return {};
-  if (context != nullptr && context->ExportingTextFrom(target)) {
-    return "<^text(" + note->Name() + "," + context->GetName() +
-           "):: text tries to include itself >";
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
+}
+
+void MarkupText::AppendValue(std::string& out, const Node* note,
+                             const ExportTemplate* context) const {
+  if (note == nullptr) {
+    if (context != nullptr) out += context->DoTextMarkup(nullptr, 0);
+    return;
   }
-  if (!plain_ && !IsRaw(target)) return MarkedUpText(target, context);
-  return PlainText(target, context);
+  const Node* target = GetNode(note, context, false);
+  if (target == nullptr) return;
+  if (context != nullptr && context->ExportingTextFrom(target)) {
+    out +=
+        "<^text(" + note->Name() + "," + context->GetName() + "):: text tries to include itself >";
+  } else if (!plain_ && !IsRaw(target)) {
+    out += MarkedUpText(target, context);
+  } else {
+    AppendPlainText(out, target, context);
+  }
 }
 
 bool MarkupText::IsRaw(const Node* target) {
@@ -69,16 +82,22 @@ bool MarkupText::IsRaw(const Node* target) {
          (markupText.IsDefinedFor(target) && !markupText.Boolean(target));
 }
 
-std::string MarkupText::PlainText(const Node* target, const ExportTemplate* context) const {
-  std::string text = target->GetText();
-  if (count_ != 0) text = FirstCharacters(text, FindFirstWordsOf(text, count_));
+void MarkupText::AppendPlainText(std::string& out, const Node* target,
+                                 const ExportTemplate* context) const {
+  // The text itself, not a copy: nothing below changes the note.
+  const std::string& whole = target->GetContent().GetText();
+  std::string_view text = whole;
+  if (count_ != 0) text = UTF8::FirstCharacters(text, FindFirstWordsOf(whole, count_));
   // All that tells raw text apart here is that it keeps its ampersands: the
   // switches are read for a text with some, and for a note outside a document,
   // which fails to read them as it always did.
   const bool raw = (text.find('&') != std::string::npos || target->GetHypertext() == nullptr) &&
                    IsRaw(target);
-  if (context == nullptr) return text;
-  return context->EntityFilter(std::move(text), raw);
+  if (context == nullptr) {
+    out += text;
+  } else {
+    context->AppendEntityFiltered(out, text, raw);
+  }
 }
 
 std::string MarkupText::MarkedUpText(const Node* target, const ExportTemplate* context) const {

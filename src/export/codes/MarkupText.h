@@ -16,6 +16,8 @@ class MarkupText : public MarkupNodeRelative {
   // There is a target and its text is not empty.
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   // How many characters of the text hold the first `count` words (paragraphs);
   // 0 when nothing is to be cut.
   virtual std::size_t FindFirstWordsOf(const std::string& text, int count) const;
@@ -27,7 +29,7 @@ class MarkupText : public MarkupNodeRelative {
   // HTML markup off.
   static bool IsRaw(const Node* target);
   // The text, cut, through the template's entity filter; raw text keeps its ampersands.
-  std::string PlainText(const Node* target, const ExportTemplate* context) const;
+  void AppendPlainText(std::string& out, const Node* target, const ExportTemplate* context) const;
   std::string MarkedUpText(const Node* target, const ExportTemplate* context) const;
 
   bool plain_ = false;

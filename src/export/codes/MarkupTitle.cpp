@@ -14,12 +14,22 @@ bool MarkupTitle::Eval(const Node* note, const ExportTemplate* context) const {
 }
 
 std::string MarkupTitle::ExportValue(const Node* note, const ExportTemplate* context) const {
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
+}
+
+void MarkupTitle::AppendValue(std::string& out, const Node* note,
+                              const ExportTemplate* context) const {
   const Node* target = GetNode(note, context, false);
-  if (target == nullptr) return {};
+  if (target == nullptr) return;
   std::string name = target->Name();
-  if (Unfiltered(name, note) || !EncodeEntities(note)) return name;
+  if (Unfiltered(name, note) || !EncodeEntities(note)) {
+    out += name;
+    return;
+  }
   if (UsingEntities(context)) name = HTMLMarkup::EncodeAmpersands(name);
-  return Escaped(name, note, context);
+  AppendEscaped(out, name, note, context);
 }
 
 bool MarkupCreator::Eval(const Node* note, const ExportTemplate* context) const {

@@ -11,6 +11,8 @@ class MarkupTitle : public MarkupNodeRelative {
   using MarkupNodeRelative::MarkupNodeRelative;
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
 };
 
 // The creator recorded in the target's identity.

@@ -1,5 +1,8 @@
 #include "export/html/HTMLMarkup.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "foundation/text/UTF8.h"
 
 namespace {
@@ -8,6 +11,30 @@ constexpr long kReplacementCharacter = 0xFFFD;
 // Written as itself whatever the filter's switches, and no tag begins or ends at it.
 bool IsPlain(char c) {
   return static_cast<unsigned char>(c) < 127 && c != '<' && c != '>' && c != '&';
+}
+
+// Some byte of the word is zero.
+constexpr std::uint64_t HasZeroByte(std::uint64_t word) {
+  return (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
+}
+
+// Some byte of the word is not plain.
+constexpr bool HasMarkup(std::uint64_t word) {
+  constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+  return ((word & 0x8080808080808080ULL) | HasZeroByte(word ^ (kEach * 127)) |
+          HasZeroByte(word ^ (kEach * '<')) | HasZeroByte(word ^ (kEach * '>')) |
+          HasZeroByte(word ^ (kEach * '&'))) != 0;
+}
+
+// Where the run of plain bytes from `at` ends: most of what the filter sees is
+// plain, so eight bytes are looked at together.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+  for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+    std::memcpy(&word, text.data() + at, sizeof word);
+    if (HasMarkup(word)) break;
+  }
+  while (at < text.size() && IsPlain(text[at])) ++at;
+  return at;
 }
 
 bool IsEntityCharacter(char c) {
@@ -52,7 +79,8 @@ bool HTMLMarkup::TagState::Begins(std::string_view text, std::size_t offset,
                                   const std::string& pattern) {
   // Most characters begin no tag: look no further than the first.
   if (!pattern.empty() && text[offset] != pattern.front()) return false;
-  return text.substr(offset, pattern.size()) == std::string_view(pattern).substr(0, text.size() - offset);
+  return text.substr(offset, pattern.size()) ==
+         std::string_view(pattern).substr(0, text.size() - offset);
 }
 
 void HTMLMarkup::TagState::Advance(std::string_view text, std::size_t offset) {
@@ -77,15 +105,21 @@ void HTMLMarkup::TagState::Advance(std::string_view text, std::size_t offset) {
   }
 }
 
-std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
-                                     bool quoteMarkup) {
+std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands, bool quoteMarkup) {
   std::string out;
-  out.reserve(text.size());
+  AppendEntityFiltered(out, text, keepAmpersands, quoteMarkup);
+  return out;
+}
+
+void HTMLMarkup::AppendEntityFiltered(std::string& out, std::string_view text, bool keepAmpersands,
+                                      bool quoteMarkup) {
+  // Room for the text as it is, so that a value is not copied as it grows.
+  out.reserve(out.size() + text.size());
   TagState code("<code", "</code");
   for (std::size_t at = 0; at < text.size();) {
     if (code.WaitsForMarkup()) {
       const std::size_t runStart = at;
-      while (at < text.size() && IsPlain(text[at])) ++at;
+      at = PlainRunEnd(text, at);
       out.append(text.substr(runStart, at - runStart));
       if (at == text.size()) break;
     }
@@ -105,7 +139,6 @@ std::string HTMLMarkup::EntityFilter(std::string_view text, bool keepAmpersands,
     }
     at += character.length;
   }
-  return out;
 }
 
 std::string HTMLMarkup::EncodeQuotes(std::string_view text) {
@@ -123,10 +156,7 @@ void HTMLMarkup::AsEntity(std::ostream& out, long character) {
 }
 
 bool HTMLMarkup::WrittenAsItIs(std::string_view text) {
-  for (const char c : text) {
-    if (!IsPlain(c)) return false;
-  }
-  return true;
+  return PlainRunEnd(text, 0) == text.size();
 }
 
 bool HTMLMarkup::IsEntity(std::string_view afterAmpersand) {

@@ -78,6 +78,9 @@ class HTMLMarkup {
   // `quoteMarkup` or inside a code element; characters above 126 become
   // numeric references.
   static std::string EntityFilter(std::string_view text, bool keepAmpersands, bool quoteMarkup);
+  // The same, appended to `out`.
+  static void AppendEntityFiltered(std::string& out, std::string_view text, bool keepAmpersands,
+                                   bool quoteMarkup);
   // Every double quote as "&quot;".
   static std::string EncodeQuotes(std::string_view text);
   // Every ampersand as "&amp;", those of entities too.

@@ -25,8 +25,13 @@ std::string ExportElement::ExportValue(const Node* note, const ExportTemplate* c
   // Most argument texts are one code: its value needs no copy.
   if (children_.size() == 1) return children_.front()->ExportValue(note, context);
   std::string value;
-  for (const auto& child : children_) value += child->ExportValue(note, context);
+  AppendValue(value, note, context);
   return value;
+}
+
+void ExportElement::AppendValue(std::string& out, const Node* note,
+                                const ExportTemplate* context) const {
+  for (const auto& child : children_) child->AppendValue(out, note, context);
 }
 
 long ExportElement::AsNumber(const Node* note, const ExportTemplate* context) const {

@@ -36,6 +36,9 @@ class ExportElement {
                        AbstractHTMLView* view) const;
   // What the element writes for the note: the children's values joined.
   virtual std::string ExportValue(const Node* note, const ExportTemplate* context) const;
+  // Appends the same bytes as ExportValue to `out`: a page is built in one
+  // buffer instead of from a string per code.
+  virtual void AppendValue(std::string& out, const Node* note, const ExportTemplate* context) const;
   // The first non-zero number of the children, else 0.
   virtual long AsNumber(const Node* note, const ExportTemplate* context) const;
   virtual bool IsElse() const { return false; }

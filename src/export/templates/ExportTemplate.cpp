@@ -1,5 +1,6 @@
 #include "export/templates/ExportTemplate.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -90,13 +91,29 @@ short ExportTemplate::Export(std::ostream& out, const Node* note, const Node* pa
   includeCounts_.clear();
   pageNote_ = pageNote;
   short result = 0;
-  if (root_ != nullptr) {
+  if (root_ != nullptr && view == nullptr) {
+    WritePage(out, note);
+  } else if (root_ != nullptr) {
     result = root_->Export(out, note, this, view);
   } else if (file_ != nullptr) {
     out << file_->Name() << ":  template not found";
   }
   pageNote_ = nullptr;
   return result;
+}
+
+void ExportTemplate::WritePage(std::ostream& out, const Node* note) {
+  std::string page;
+  page.reserve(pageSize_);
+  try {
+    root_->AppendValue(page, note, this);
+  } catch (...) {
+    // What came before the failing code is written, as a stream would have it.
+    out << page;
+    throw;
+  }
+  pageSize_ = std::max(pageSize_, page.size());
+  out << page;
 }
 
 int ExportTemplate::Export(SFile& file, const Node* note) {
@@ -110,6 +127,15 @@ int ExportTemplate::Export(SFile& file, const Node* note) {
 std::string ExportTemplate::EntityFilter(std::string text, bool keepAmpersands) const {
   if (!useEntities_) return text;
   return HTMLMarkup::EntityFilter(text, keepAmpersands, false);
+}
+
+void ExportTemplate::AppendEntityFiltered(std::string& out, std::string_view text,
+                                          bool keepAmpersands) const {
+  if (useEntities_) {
+    HTMLMarkup::AppendEntityFiltered(out, text, keepAmpersands, false);
+  } else {
+    out += text;
+  }
 }
 
 std::string ExportTemplate::URLFor(const Node* note, const Node* from) const {
@@ -141,9 +167,9 @@ std::string ExportTemplate::TextAsPageShowsIt(const Node* note, long count) cons
   StTextNote converting(Top().textNotes_, note);
   const std::unique_ptr<ExportElement> tree =
       ExportElement::FromText(exporter_->NoteTextAsHTML(note, pageNote_, this, count));
-  std::ostringstream out;
-  tree->Export(out, note, this, nullptr);
-  return out.str();
+  std::string text;
+  tree->AppendValue(text, note, this);
+  return text;
 }
 
 std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& text) {

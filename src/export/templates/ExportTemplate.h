@@ -17,6 +17,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "foundation/files/SFile.h"
 
@@ -58,6 +59,8 @@ class ExportTemplate {
 
   // The text escaped for HTML while the template uses entities.
   std::string EntityFilter(std::string text, bool keepAmpersands) const;
+  // The same, appended to `out`.
+  void AppendEntityFiltered(std::string& out, std::string_view text, bool keepAmpersands) const;
   std::string URLFor(const Node* note, const Node* from) const;
   std::string HostFor(const Node* note) const;
   // The note's text as its page shows it: converted to HTML for an HTML export,
@@ -131,6 +134,8 @@ class ExportTemplate {
   // The template whose include counts and text marks hold for the page.
   const ExportTemplate& Top() const;
   std::string TextAsPageShowsIt(const Node* note, long count) const;
+  // The tree evaluated into one buffer, written to the stream at once.
+  void WritePage(std::ostream& out, const Node* note);
 
   std::unique_ptr<ExportElement> root_;
   const Exporter* exporter_;
@@ -142,5 +147,7 @@ class ExportTemplate {
   mutable std::map<const Node*, int> includeCounts_;
   mutable std::set<const Node*> textNotes_;
   const Node* pageNote_ = nullptr;
+  // The largest page written so far: the next one's buffer is reserved to it.
+  std::size_t pageSize_ = 0;
   mutable const Link* link_ = nullptr;
 };

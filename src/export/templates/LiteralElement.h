@@ -20,6 +20,10 @@ class LiteralElement : public ExportElement {
   short Export(std::ostream& out, const Node* note, const ExportTemplate* context,
                AbstractHTMLView* view) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override {
+    out += text_;
+  }
   const std::string& Text() const { return text_; }
 
  private:

@@ -15,8 +15,16 @@
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
 
+namespace {
+bool IsBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+}  // namespace
+
 MarkupExportElement::MarkupExportElement(std::string name, std::string arguments)
-    : name_(std::move(name)), arguments_(std::move(arguments)), argumentList_(arguments_, ',', true) {}
+    : name_(std::move(name)),
+      arguments_(std::move(arguments)),
+      argumentList_(arguments_, ',', true) {}
 
 short MarkupExportElement::Export(std::ostream& out, const Node* note,
                                   const ExportTemplate* context, AbstractHTMLView* view) const {
@@ -29,6 +37,11 @@ short MarkupExportElement::Export(std::ostream& out, const Node* note,
 std::string MarkupExportElement::ExportValue(const Node* note,
                                              const ExportTemplate* context) const {
   return name_;
+}
+
+void MarkupExportElement::AppendValue(std::string& out, const Node* note,
+                                      const ExportTemplate* context) const {
+  out += ExportValue(note, context);
 }
 
 bool MarkupExportElement::AlreadyIncluded(const Node* note, const ExportTemplate* context) const {
@@ -80,7 +93,14 @@ const Node* MarkupExportElement::ExportTemplateInNote(const Node* note) const {
 const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::string& designator,
                                               const ExportTemplate* context, bool strict) const {
   if (note == nullptr) return nullptr;
-  const std::string name = EvaluateArgument(TrimQuotes(designator), note, context);
+  // Most designators are a plain word or name, the same for every note: no
+  // quotes or blanks to trim and no codes to evaluate.
+  const bool plain =
+      designator.find_first_of("^\"'") == std::string::npos &&
+      (designator.empty() || (!IsBlank(designator.front()) && !IsBlank(designator.back())));
+  const std::string evaluated =
+      plain ? std::string() : EvaluateArgument(TrimQuotes(designator), note, context);
+  const std::string& name = plain ? designator : evaluated;
   const Node* found = nullptr;
   if (name == "current" && context != nullptr) {
     found = GetCurrentNode(context);
@@ -163,6 +183,16 @@ std::string MarkupExportElement::EntityFilter(std::string text, const Node* note
   return Escaped(text, note, context);
 }
 
+void MarkupExportElement::AppendEntityFiltered(std::string& out, const std::string& text,
+                                               const Node* note,
+                                               const ExportTemplate* context) const {
+  if (Unfiltered(text, note) || !EncodeEntities(note)) {
+    out += text;
+  } else {
+    AppendEscaped(out, text, note, context);
+  }
+}
+
 bool MarkupExportElement::Unfiltered(const std::string& text, const Node* note) const {
   // Notes outside a document still read the switches, and fail as they always did.
   const bool documented = note == nullptr || note->GetHypertext() != nullptr;
@@ -171,15 +201,31 @@ bool MarkupExportElement::Unfiltered(const std::string& text, const Node* note) 
 
 std::string MarkupExportElement::Escaped(const std::string& text, const Node* note,
                                          const ExportTemplate* context) const {
-  if (context == nullptr) return HTMLMarkup::EntityFilter(text, false, false);
-  const std::string value = EvaluateArgument(text, note, context);
-  if (!context->UseEntities()) return value;
+  std::string escaped;
+  AppendEscaped(escaped, text, note, context);
+  return escaped;
+}
+
+void MarkupExportElement::AppendEscaped(std::string& out, const std::string& text, const Node* note,
+                                        const ExportTemplate* context) const {
+  if (context == nullptr) {
+    HTMLMarkup::AppendEntityFiltered(out, text, false, false);
+    return;
+  }
+  // A value without codes is its own evaluation: no copy is made.
+  const bool hasCodes = text.find('^') != std::string::npos;
+  const std::string evaluated = hasCodes ? EvaluateArgument(text, note, context) : std::string();
+  const std::string& value = hasCodes ? evaluated : text;
+  if (!context->UseEntities()) {
+    out += value;
+    return;
+  }
   // Quoting changes nothing but angle brackets: without them the note's switch
   // need not be read.
   thread_local const BoundAttribute quoteHTML("HTMLQuoteHTML");
-  const bool quoteMarkup = note != nullptr && value.find_first_of("<>") != std::string::npos &&
-                           quoteHTML.Boolean(note);
-  return HTMLMarkup::EntityFilter(value, false, quoteMarkup);
+  const bool quoteMarkup =
+      note != nullptr && value.find_first_of("<>") != std::string::npos && quoteHTML.Boolean(note);
+  HTMLMarkup::AppendEntityFiltered(out, value, false, quoteMarkup);
 }
 
 std::string MarkupExportElement::EvaluateArgument(const std::string& text, const Node* note,

@@ -26,6 +26,9 @@ class MarkupExportElement : public ExportElement {
                AbstractHTMLView* view) const override;
   // The code's own name; every code of the table overrides it.
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  // ExportValue appended; codes on the hot path append without a string of their own.
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
 
   virtual bool AlreadyIncluded(const Node* note, const ExportTemplate* context) const;
   // The note a designator names from the note: "current" is the page being
@@ -56,6 +59,9 @@ class MarkupExportElement : public ExportElement {
   // escaped, as the note and the template ask.
   virtual std::string EntityFilter(std::string text, const Node* note,
                                    const ExportTemplate* context) const;
+  // The same, appended to `out`.
+  void AppendEntityFiltered(std::string& out, const std::string& text, const Node* note,
+                            const ExportTemplate* context) const;
   // The text evaluated as a template for the note, at most 20 levels deep; a
   // text without a caret is its own value. A failure gives the empty text. The
   // trees of the first few texts are kept: a code's own arguments are the
@@ -111,6 +117,8 @@ class MarkupExportElement : public ExportElement {
   // The entity filter's work for a note that asks for entities.
   std::string Escaped(const std::string& text, const Node* note,
                       const ExportTemplate* context) const;
+  void AppendEscaped(std::string& out, const std::string& text, const Node* note,
+                     const ExportTemplate* context) const;
 
   std::string name_;
   std::string arguments_;

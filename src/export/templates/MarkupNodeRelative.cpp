@@ -1,5 +1,22 @@
 #include "export/templates/MarkupNodeRelative.h"
 
+#include <cctype>
+
+#include "model/notes/HTPath.h"
+
+namespace {
+bool IsBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The designator resolves alike whatever the note, template and link.
+bool IsFixed(const std::string& designator) {
+  return !designator.empty() && designator.find_first_of("^\"'") == std::string::npos &&
+         !IsBlank(designator.front()) && !IsBlank(designator.back()) && designator != "current" &&
+         designator != "source" && designator != "destination";
+}
+}  // namespace
+
 bool MarkupNodeRelative::Eval(const Node* note, const ExportTemplate* context) const {
   return GetNode(note, context, false) != nullptr;
 }
@@ -7,5 +24,19 @@ bool MarkupNodeRelative::Eval(const Node* note, const ExportTemplate* context) c
 const Node* MarkupNodeRelative::GetNode(const Node* note, const ExportTemplate* context,
                                         bool mustExist) const {
   if (note == nullptr || argumentList_.empty() || arguments_.empty()) return note;
-  return GetNodeNamed(note, argumentList_.at(0), context, mustExist);
+  const std::string& designator = argumentList_[0];
+  if (const HTPath* target = FixedTarget(designator)) {
+    const Node* found = target->Get(note);
+    return found != nullptr || mustExist ? found : note;
+  }
+  return GetNodeNamed(note, designator, context, mustExist);
+}
+
+const HTPath* MarkupNodeRelative::FixedTarget(const std::string& designator) const {
+  if (!classified_ || fixedText_ != designator) {
+    classified_ = true;
+    fixedText_ = designator;
+    fixedTarget_ = IsFixed(designator) ? std::make_shared<const HTPath>(designator, true) : nullptr;
+  }
+  return fixedTarget_.get();
 }

@@ -3,7 +3,12 @@
 // without an argument.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "export/templates/MarkupExportElement.h"
+
+class HTPath;
 
 class MarkupNodeRelative : public MarkupExportElement {
  public:
@@ -16,4 +21,14 @@ class MarkupNodeRelative : public MarkupExportElement {
   // else the note itself.
   virtual const Node* GetNode(const Node* note, const ExportTemplate* context,
                               bool mustExist) const;
+
+ private:
+  // The designator parsed once when it is the same for every note and every
+  // export (no quotes, blanks, codes, nor a name the export gives a meaning);
+  // null otherwise.
+  const HTPath* FixedTarget(const std::string& designator) const;
+
+  mutable std::string fixedText_;
+  mutable bool classified_ = false;
+  mutable std::shared_ptr<const HTPath> fixedTarget_;
 };

@@ -221,14 +221,27 @@ UnicodeString UnicodeString::Uppercase() const {
 }
 
 bool UnicodeString::MapsCaseAsAscii() const {
-  if (!utf8Current_) return false;
-  if (!std::all_of(utf8_.begin(), utf8_.end(),
+  return utf8Current_ && MapsCaseAsAscii(utf8_);
+}
+
+bool UnicodeString::MapsCaseAsAscii(std::string_view utf8) {
+  if (!std::all_of(utf8.begin(), utf8.end(),
                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return false;
   }
   // Turkish and Azerbaijani give i and I partners of their own.
   const std::string_view language = icu::Locale::getDefault().getLanguage();
   return language != "tr" && language != "az";
+}
+
+std::string UnicodeString::Lowercased(const std::string& utf8) {
+  if (MapsCaseAsAscii(utf8)) return AsciiCaseMapped(utf8, 'A', 'a');
+  return UnicodeString(utf8, true).Lowercase().UTF8();
+}
+
+std::string UnicodeString::Uppercased(const std::string& utf8) {
+  if (MapsCaseAsAscii(utf8)) return AsciiCaseMapped(utf8, 'a', 'A');
+  return UnicodeString(utf8, true).Uppercase().UTF8();
 }
 
 std::string UnicodeString::AsciiCaseMapped(const std::string& ascii, char from, char to) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Unicoder;
 
@@ -76,6 +77,10 @@ class UnicodeString {
   // Case mapping under ICU's default locale; a value without a system string is copied.
   virtual UnicodeString Lowercase() const;
   virtual UnicodeString Uppercase() const;
+  // The UTF-8 text as Lowercase and Uppercase give it, without a value made
+  // for ASCII text whose cases map byte by byte.
+  static std::string Lowercased(const std::string& utf8);
+  static std::string Uppercased(const std::string& utf8);
   virtual std::string UTF8() const;
   virtual std::string MacRoman() const;
   // A new system string owned by the caller; null when the UTF-8 form is not valid.
@@ -97,6 +102,7 @@ class UnicodeString {
   // Case mapping may work on the bytes: UTF-8 text that is all ASCII, in a
   // language whose cases pair ASCII letters with ASCII letters.
   bool MapsCaseAsAscii() const;
+  static bool MapsCaseAsAscii(std::string_view utf8);
   // Each letter from `from` to its 26th moved to the same place from `to`.
   static std::string AsciiCaseMapped(const std::string& ascii, char from, char to);
   void UTF8FromSystemString();

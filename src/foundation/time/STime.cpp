@@ -3,6 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include <unicode/locid.h>
 
 #include "foundation/core/Platform.h"
 #include "foundation/text/CharClass.h"
@@ -36,6 +41,41 @@ void AppendDigits(std::string& out, unsigned value, int width) {
   } while (value != 0);
   for (int i = count; i < width; ++i) out += '0';
   while (count > 0) out += digits[--count];
+}
+
+// The number as std::to_string writes it, appended without a string of its own.
+void AppendNumber(std::string& out, int value) {
+  if (value < 0) {
+    out += std::to_string(value);
+  } else {
+    AppendDigits(out, unsigned(value), 1);
+  }
+}
+
+// The number as TwoDigits writes it, appended.
+void AppendTwoDigits(std::string& out, int value) {
+  if (value < 0 || value > 99) {
+    out += TwoDigits(value);
+  } else {
+    AppendDigits(out, unsigned(value), 2);
+  }
+}
+
+// Locale formatters are costly to make: one per pair of styles and locale is
+// kept for each thread (only for styles that do not show the zone).
+const DateFormatter& KeptFormatter(int dateStyle, int timeStyle) {
+  struct Kept {
+    std::string locale;
+    std::unique_ptr<DateFormatter> formatter;
+  };
+  thread_local std::map<std::pair<int, int>, Kept> kept;
+  const char* locale = icu::Locale::getDefault().getName();
+  Kept& entry = kept[{dateStyle, timeStyle}];
+  if (entry.formatter == nullptr || entry.locale != locale) {
+    entry.formatter = std::make_unique<DateFormatter>(dateStyle, timeStyle);
+    entry.locale = locale;
+  }
+  return *entry.formatter;
 }
 
 // Moves the fields by n units of the word; an unknown word changes nothing.
@@ -134,7 +174,11 @@ std::string STime::DoAsString(int dateStyle, int timeStyle) const {
   if (dateStyle == DateFormatter::kShort && timeStyle == DateFormatter::kShort) {
     return ShortFormatter().For(GetDateTimeRec());
   }
-  return DateFormatter(dateStyle, timeStyle).For(GetDateTimeRec());
+  // Styles that show the zone take it as it is now.
+  if (timeStyle == DateFormatter::kLong || timeStyle == DateFormatter::kFull) {
+    return DateFormatter(dateStyle, timeStyle).For(GetDateTimeRec());
+  }
+  return KeptFormatter(dateStyle, timeStyle).For(GetDateTimeRec());
 }
 
 std::string STime::OffsetText(bool withColon) const {
@@ -184,17 +228,17 @@ std::string STime::AsExportString(const std::string& format) const {
     const char next = i + 1 < format.size() ? format[i + 1] : '\0';
     switch (c) {
       case 'd':
-        out += std::to_string(d.day);
+        AppendNumber(out, d.day);
         break;
       case 'D':
-        out += TwoDigits(d.day);
+        AppendTwoDigits(out, d.day);
         break;
       case 'm':
         if (next == 'm') {
-          out += TwoDigits(d.minute);
+          AppendTwoDigits(out, d.minute);
           ++i;
         } else {
-          out += std::to_string(d.month);
+          AppendNumber(out, d.month);
         }
         break;
       case 'M':
@@ -202,29 +246,29 @@ std::string STime::AsExportString(const std::string& format) const {
           out += monthsLong[d.month - 1];
           ++i;
         } else if (next == '0') {
-          out += TwoDigits(d.month);
+          AppendTwoDigits(out, d.month);
           ++i;
         } else {
           out += months[d.month - 1];
         }
         break;
       case 'y':
-        out += std::to_string(d.year);
+        AppendNumber(out, d.year);
         break;
       case 'Y':
-        out += TwoDigits(d.year % 100);
+        AppendTwoDigits(out, d.year % 100);
         break;
       case 'h':
-        out += TwoDigits(d.hour);
+        AppendTwoDigits(out, d.hour);
         break;
       case 'H':
-        out += std::to_string(d.hour % 12 == 0 ? 12 : d.hour % 12);
+        AppendNumber(out, d.hour % 12 == 0 ? 12 : d.hour % 12);
         break;
       case 'p':
         out += d.hour < 12 ? "AM" : "PM";
         break;
       case 's':
-        out += TwoDigits(d.second);
+        AppendTwoDigits(out, d.second);
         break;
       case 'w':
         out += weekday[d.dayOfWeek - 1];

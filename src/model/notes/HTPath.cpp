@@ -143,6 +143,9 @@ void HTPath::Parse(const std::string& text) {
   SplitDesignator(text);
   word_ = Parser::Trim(designator_);
   expression_ = IsExpression(word_);
+  const auto found = SingleWords().find(word_);
+  wordKind_ = found != SingleWords().end() ? static_cast<int>(found->second) : -1;
+  oneStep_ = IsOneStep(word_);
 }
 
 void HTPath::SplitDesignator(const std::string& text) {
@@ -171,22 +174,27 @@ Node* HTPath::Get(const Node* note) const {
   if (!argument_.empty()) {
     if (Node* designated = HTPath(argument_).Get(note)) start = designated;
   }
-  if (!expression_) return Resolve(start, word_);
+  if (!expression_) {
+    Node* result = nullptr;
+    if (wordKind_ >= 0 && ResolveWord(start, wordKind_, result)) return result;
+    return ResolveName(start, word_, oneStep_);
+  }
   if (Node* named = NamedInDocument(start, Parser::TrimQuotes(word_))) return named;
   return Resolve(start, Evaluate(start, word_));
 }
 
 Node* HTPath::Resolve(const Node* start, const std::string& word) const {
   Node* result = nullptr;
-  if (ResolveWord(start, word, result)) return result;
-  return ResolveName(start, word);
+  const auto found = SingleWords().find(word);
+  if (found != SingleWords().end() && ResolveWord(start, static_cast<int>(found->second), result)) {
+    return result;
+  }
+  return ResolveName(start, word, IsOneStep(word));
 }
 
-bool HTPath::ResolveWord(const Node* start, const std::string& word, Node*& result) const {
-  const auto found = SingleWords().find(word);
-  if (found == SingleWords().end()) return false;
+bool HTPath::ResolveWord(const Node* start, int word, Node*& result) const {
   Hypertext* document = DocumentOf(start);
-  switch (found->second) {
+  switch (static_cast<Word>(word)) {
     case Word::kParent:
       result = FatherBelowRoot(start);
       break;
@@ -242,9 +250,9 @@ bool HTPath::ResolveWord(const Node* start, const std::string& word, Node*& resu
   return true;
 }
 
-Node* HTPath::ResolveName(const Node* start, const std::string& word) const {
+Node* HTPath::ResolveName(const Node* start, const std::string& word, bool oneStep) const {
   // A path of one step would only repeat the child walk that follows.
-  Node* found = IsOneStep(word) ? nullptr : ParsePath(start, word);
+  Node* found = oneStep ? nullptr : ParsePath(start, word);
   if (found == nullptr) found = FindChildNamed(start, word);
   if (found == nullptr) found = NamedInDocument(start, word);
   return found != nullptr ? found->GetOriginal() : nullptr;

@@ -65,10 +65,11 @@ class HTPath {
   Node* Resolve(const Node* start, const std::string& word) const;
   template <typename Step>
   Node* Walk(const Node* from, Step step, const Node* region) const;
-  // The note a designator word gives; false when the text is no such word, or
-  // is "agent" while no agent runs.
-  bool ResolveWord(const Node* start, const std::string& word, Node*& result) const;
-  Node* ResolveName(const Node* start, const std::string& word) const;
+  // The note a designator word (numbered in the source) gives; false for
+  // "agent" while no agent runs.
+  bool ResolveWord(const Node* start, int word, Node*& result) const;
+  // `oneStep`: the name is no slash path (IsOneStep).
+  Node* ResolveName(const Node* start, const std::string& word, bool oneStep) const;
   Node* RandomChild(const Node* start) const;
   // Resolves each item of a ";" list and appends its notes; false for fewer
   // than two items.
@@ -81,5 +82,8 @@ class HTPath {
   // designator for many notes works these out once.
   std::string word_;
   bool expression_ = false;
+  // The trimmed designator as a word (-1: none) and as one step of a path.
+  int wordKind_ = -1;
+  bool oneStep_ = false;
   bool exportOnly_;
 };

@@ -31,11 +31,11 @@ const Node* TransformerOriginal::Do(const Node* note) const {
 }
 
 std::string TransformerLowerCase::operator()(const std::string& text) const {
-  return UnicodeString(text, true).Lowercase().UTF8();
+  return UnicodeString::Lowercased(text);
 }
 
 std::string TransformerUpperCase::operator()(const std::string& text) const {
-  return UnicodeString(text, true).Uppercase().UTF8();
+  return UnicodeString::Uppercased(text);
 }
 
 std::string TransformerCapitalize::operator()(const std::string& text) const {

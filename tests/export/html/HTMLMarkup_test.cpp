@@ -69,6 +69,28 @@ TEST(HTMLMarkupTest, TextWrittenAsItIsIsWhatNoSwitchOfTheFilterChanges) {
   }
 }
 
+// Plain runs are scanned several bytes at a time: each character the filter
+// changes is found wherever it falls in a longer text.
+TEST(HTMLMarkupTest, CharactersTheFilterChangesAreFoundAtEveryOffset) {
+  const struct {
+    const char* character;
+    const char* escaped;
+  } cases[] = {
+      {"<", "&lt;"},      {">", "&gt;"},          {"&", "&amp;"},
+      {"\x7F", "&#x7f;"}, {"\xC3\xA9", "&#xe9;"}, {"\xE2\x82\xAC", "&#x20ac;"},
+  };
+  const std::string plain = "Twenty-five plain bytes.!";
+  for (const auto& c : cases) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = plain.substr(0, at) + c.character + " " + plain.substr(at);
+      const std::string escaped = plain.substr(0, at) + c.escaped + " " + plain.substr(at);
+      EXPECT_FALSE(HTMLMarkup::WrittenAsItIs(text)) << text;
+      EXPECT_EQ(HTMLMarkup::EntityFilter(text, false, true), escaped) << text;
+    }
+  }
+  EXPECT_TRUE(HTMLMarkup::WrittenAsItIs(plain + plain));
+}
+
 TEST(HTMLMarkupTest, QuotesAndAmpersandsAreEncodedEverywhere) {
   EXPECT_EQ(HTMLMarkup::EncodeQuotes("say \"hi\" it's"), "say &quot;hi&quot; it's");
   EXPECT_EQ(HTMLMarkup::EncodeAmpersands("&lt; & &amp;"), "&amp;lt; &amp; &amp;amp;");

@@ -297,11 +297,15 @@ TEST(UnicodeStringTest, AsciiTextMapsCaseAsICUDoes) {
     icu::Locale::setDefault(icu::Locale(language), status);
     const std::string lower = UTF8Text(ascii).Lowercase().UTF8();
     const std::string upper = UTF8Text(ascii).Uppercase().UTF8();
+    const std::string lowered = UnicodeString::Lowercased(ascii);
+    const std::string uppered = UnicodeString::Uppercased(ascii);
     const std::string expectedLower = icuMapped(false);
     const std::string expectedUpper = icuMapped(true);
     icu::Locale::setDefault(saved, status);
     EXPECT_EQ(lower, expectedLower) << language;
     EXPECT_EQ(upper, expectedUpper) << language;
+    EXPECT_EQ(lowered, expectedLower) << language;
+    EXPECT_EQ(uppered, expectedUpper) << language;
   };
   for (const char* language : {"en", "de", "lt", "tr", "az"}) check(language);
   EXPECT_EQ(UnicodeString("Abc", false).Uppercase().UTF8(), "ABC");

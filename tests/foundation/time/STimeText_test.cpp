@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <unicode/locid.h>
+
 #include "foundation/time/DateFormatter.h"
 #include "foundation/time/STime.h"
 #include "support/DateHelpers.h"
@@ -71,6 +75,21 @@ TEST(STimeTextTest, LocaleForms) {
             "Thursday, March 5, 2009");
   EXPECT_EQ(kThursday.DoAsString(DateFormatter::kMedium, DateFormatter::kMedium),
             "Mar 5, 2009, 2:07:00" NNBSP "PM");
+}
+
+// Formatters are kept between calls: a change of locale must still show.
+TEST(STimeTextTest, LocaleFormsFollowAChangeOfLocale) {
+  const icu::Locale saved = icu::Locale::getDefault();
+  const std::string english = kThursday.LongDateString();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale::setDefault(icu::Locale("fr", "FR"), status);
+  const std::string french = kThursday.LongDateString();
+  const std::string frenchShort = kThursday.ShortDateString();
+  icu::Locale::setDefault(saved, status);
+  EXPECT_EQ(english, "March 5, 2009");
+  EXPECT_EQ(french, "5 mars 2009");
+  EXPECT_EQ(frenchShort, "05/03/2009");
+  EXPECT_EQ(kThursday.LongDateString(), english);
 }
 
 TEST(STimeTextTest, LocaleFormsShowTheWallClockAsItIs) {
