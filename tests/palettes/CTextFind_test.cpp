@@ -8,6 +8,7 @@
 
 #include "actions/QueryPane.h"
 #include "document/ViewFactory.h"
+#include "foundation/changes/ChangeKinds.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
 #include "views/text/NoteTextPaneTest.h"
@@ -162,6 +163,23 @@ TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
   }
   find->LessQueries();
   EXPECT_EQ(find->GetQueryString(), "(" + first + ")") << "the hidden row counts no more";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CTextFindTest, AChangeOfTheDocumentSearchesAgain) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  task->SetText("market news");
+  model->Changed(task, kChangeText);
+  EXPECT_EQ(NamesOf(find->Results()), (Names{"Alpha", "Task", "market day"}));
+  EXPECT_EQ(Status(find), "3 notes");
+  elsewhere->SetName("Elsewhere");
+  model->Changed(elsewhere, kChangeDisplay | kChangeText);
+  EXPECT_EQ(NamesOf(find->Results()), (Names{"Alpha", "Task"}));
 }
 
 }  // namespace
