@@ -11,6 +11,7 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
+#include "framework/windows/Window.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextHelper.h"
 
@@ -91,6 +92,9 @@ TEST_F(CTextFindTest, TheFindCommandSearchesForTheWordChosenInTheText) {
     EXPECT_EQ(Status(find), c.status);
     EXPECT_EQ(CTextFind::QueryString(), find->GetQueryString());
     EXPECT_EQ(alpha->IsSelected(), true) << "the note the window opened for";
+    ASSERT_TRUE(find->GetWindow()->ToggleIfPalette()) << "a palette";
+    EXPECT_FALSE(find->IsVisible());
+    EXPECT_EQ(CTextFind::QueryString(), "") << "forgotten once hidden";
     find->DoClose();
   }
 }
