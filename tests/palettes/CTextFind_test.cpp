@@ -9,6 +9,7 @@
 #include "actions/QueryPane.h"
 #include "document/ViewFactory.h"
 #include "foundation/changes/ChangeKinds.h"
+#include "framework/commanders/EventRecord.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
 #include "framework/tables/LTableView.h"
@@ -225,6 +226,42 @@ TEST_F(CTextFindTest, OpeningAResultFindsTheTextInTheNotesWindow) {
   EXPECT_EQ(find->ChosenNode(), elsewhere);
   find->ListenToMessage(CTextFind::msg_ResultOpened, list);
   EXPECT_EQ(log, (Names{"text of market day", "find market matching case here"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Tab goes from the first row to the second when it shows, from a row to the
+// first result, and from anywhere else back to the first row.
+TEST_F(CTextFindTest, TabMovesThroughTheRowsToTheResults) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  QueryPane* first = Row(find, CTextFind::kFirstRow);
+  QueryPane* second = Row(find, CTextFind::kSecondRow);
+  auto* list = dynamic_cast<LTableView*>(find->FindPaneByID(CTextFind::kResultList));
+  ASSERT_NE(list, nullptr);
+  EventRecord tab;
+  tab.what = EventRecord::kKeyDown;
+  tab.character = EventRecord::kTabChar;
+
+  first->ActivateText();
+  list->UnselectAllCells();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_EQ(list->GetFirstSelectedCell(), (STableCell{1, 1})) << "one row: on to the results";
+
+  find->MoreQueries();
+  first->ActivateText();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_TRUE(second->IsOnDuty());
+  list->UnselectAllCells();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_EQ(list->GetFirstSelectedCell(), (STableCell{1, 1}));
+
+  LCommander::SwitchTarget(find);
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_TRUE(first->IsOnDuty());
 }
 
 }  // namespace
