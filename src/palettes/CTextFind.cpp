@@ -20,6 +20,7 @@
 #include "framework/controls/LStaticText.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/windows/Window.h"
 #include "language/queries/AgentQuery.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
@@ -140,6 +141,7 @@ void CTextFind::FinishCreateSelf() {
     if (row != nullptr) row->AddListener(this);
   }
   if (rowCount_ == 2) LessQueries();
+  SetWindowPolicy(std::make_unique<PaletteWindow>(this));
 }
 
 // Queries.

@@ -8,8 +8,13 @@
 
 #include "actions/QueryPane.h"
 #include "document/ViewFactory.h"
+#include "foundation/changes/ChangeKinds.h"
+#include "framework/commanders/EventRecord.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
+#include "framework/tables/LTableView.h"
+#include "framework/windows/Window.h"
+#include "views/CommandPolicy.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextHelper.h"
 
@@ -17,11 +22,31 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Opens the Find window as the document's views do, and nothing else.
+// Keeps what the text window is asked to find.
+class FindingCommands : public CommandPolicy {
+ public:
+  FindingCommands(HypertextView* view, std::vector<std::string>& log) : CommandPolicy(view), log_(log) {}
+  bool FindText(const std::string& text, bool caseSensitive, bool inThisNote) override {
+    log_.push_back("find " + text + (caseSensitive ? " matching case" : "") + (inThisNote ? " here" : ""));
+    return true;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+// Opens the Find window as the document's views do, and text windows that
+// keep what they are asked to find.
 class FindMaker : public ViewMaker {
  public:
-  explicit FindMaker(HypertextDoc* document) : document_(document) {}
+  FindMaker(HypertextDoc* document, std::vector<std::string>& log) : document_(document), log_(log) {}
   HypertextView* Open(int kind, Node* note) override {
+    if (kind == ViewFactory::kText) {
+      auto* text = new RecordingView("text", log_, document_);
+      text->SetCommandPolicy(std::make_unique<FindingCommands>(text, log_));
+      log_.push_back("text of " + note->Name());
+      return text;
+    }
     if (kind != ViewFactory::kFind) return nullptr;
     opened = CTextFind::Find(document_->GetHypertext(), note, document_);
     return opened;
@@ -30,6 +55,7 @@ class FindMaker : public ViewMaker {
 
  private:
   HypertextDoc* document_;
+  std::vector<std::string>& log_;
 };
 
 class CTextFindTest : public NoteTextPaneTest {
@@ -61,7 +87,7 @@ class CTextFindTest : public NoteTextPaneTest {
     return maker->opened;
   }
 
-  ScopedInstall<FindMaker, ViewMaker> maker{std::make_unique<FindMaker>(document.get())};
+  ScopedInstall<FindMaker, ViewMaker> maker{std::make_unique<FindMaker>(document.get(), log)};
 };
 
 
@@ -90,6 +116,9 @@ TEST_F(CTextFindTest, TheFindCommandSearchesForTheWordChosenInTheText) {
     EXPECT_EQ(Status(find), c.status);
     EXPECT_EQ(CTextFind::QueryString(), find->GetQueryString());
     EXPECT_EQ(alpha->IsSelected(), true) << "the note the window opened for";
+    ASSERT_TRUE(find->GetWindow()->ToggleIfPalette()) << "a palette";
+    EXPECT_FALSE(find->IsVisible());
+    EXPECT_EQ(CTextFind::QueryString(), "") << "forgotten once hidden";
     find->DoClose();
   }
 }
@@ -162,6 +191,77 @@ TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
   }
   find->LessQueries();
   EXPECT_EQ(find->GetQueryString(), "(" + first + ")") << "the hidden row counts no more";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CTextFindTest, AChangeOfTheDocumentSearchesAgain) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  task->SetText("market news");
+  model->Changed(task, kChangeText);
+  EXPECT_EQ(NamesOf(find->Results()), (Names{"Alpha", "Task", "market day"}));
+  EXPECT_EQ(Status(find), "3 notes");
+  elsewhere->SetName("Elsewhere");
+  model->Changed(elsewhere, kChangeDisplay | kChangeText);
+  EXPECT_EQ(NamesOf(find->Results()), (Names{"Alpha", "Task"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A double click on a result opens the note's text, finding the text there.
+TEST_F(CTextFindTest, OpeningAResultFindsTheTextInTheNotesWindow) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  auto* list = dynamic_cast<LTableView*>(find->FindPaneByID(CTextFind::kResultList));
+  ASSERT_NE(list, nullptr);
+  list->SelectCell({2, 1});
+  log.clear();
+  EXPECT_EQ(find->ChosenNode(), elsewhere);
+  find->ListenToMessage(CTextFind::msg_ResultOpened, list);
+  EXPECT_EQ(log, (Names{"text of market day", "find market matching case here"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Tab goes from the first row to the second when it shows, from a row to the
+// first result, and from anywhere else back to the first row.
+TEST_F(CTextFindTest, TabMovesThroughTheRowsToTheResults) {
+  pane->SetTextSelection(14, 20);
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  QueryPane* first = Row(find, CTextFind::kFirstRow);
+  QueryPane* second = Row(find, CTextFind::kSecondRow);
+  auto* list = dynamic_cast<LTableView*>(find->FindPaneByID(CTextFind::kResultList));
+  ASSERT_NE(list, nullptr);
+  EventRecord tab;
+  tab.what = EventRecord::kKeyDown;
+  tab.character = EventRecord::kTabChar;
+
+  first->ActivateText();
+  list->UnselectAllCells();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_EQ(list->GetFirstSelectedCell(), (STableCell{1, 1})) << "one row: on to the results";
+
+  find->MoreQueries();
+  first->ActivateText();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_TRUE(second->IsOnDuty());
+  list->UnselectAllCells();
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_EQ(list->GetFirstSelectedCell(), (STableCell{1, 1}));
+
+  LCommander::SwitchTarget(find);
+  EXPECT_TRUE(find->HandleKeyPress(tab));
+  EXPECT_TRUE(first->IsOnDuty());
 }
 
 }  // namespace
