@@ -24,6 +24,7 @@
 #include "model/notes/Node.h"
 #include "views/HypertextView.h"
 #include "views/Linkable.h"
+#include "views/drag/DragKinds.h"
 #include "views/map/KeyPolicy.h"
 #include "views/map/MapMenus.h"
 #include "views/map/NameEditor.h"
@@ -276,13 +277,40 @@ Node* CMapPane::CreatePictureAdornment(const SPoint& where, const Picture& pictu
   if (!GetLayoutPolicy()->CanCreateAt(GetScale(), where - GetOffset(), parent, x, y)) return nullptr;
   Adornment* adornment = Adornment::Create(parent, parent->YoungestSon(), x, y, false);
   if (adornment == nullptr) return nullptr;
+  MadeByDrop(adornment);
+  DressAsPicture(adornment, picture);
+  return adornment;
+}
+
+void CMapPane::DressAsPicture(Adornment* adornment, const Picture& picture) const {
   adornment->ForPicture(picture);
   adornment->Set("Color", std::string("transparent"));
   const double scale = GetScale() > 0 ? GetScale() : kStandardScale;
   const SRect bounds = picture.Bounds();
   adornment->SetDouble("Width", std::floor(bounds.Width() / scale) + 1);
   adornment->SetDouble("Height", std::floor(bounds.Height() / scale) + 1);
-  return adornment;
+}
+
+// Pictures dragged onto the map.
+
+bool CMapPane::IsAcceptable(PictureDrag* drag) {
+  return MapPane::IsAcceptable(drag) && FindDropTarget(drag->WhereLocal(), nullptr).note == nullptr;
+}
+
+bool CMapPane::Accept(PictureDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  Node* parent = GetParent();
+  if (parent == nullptr) return false;
+  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  if (target.note != nullptr) return false;
+  const std::string bytes = drag->GetPicture();
+  const Picture picture(Bytes(bytes.begin(), bytes.end()));
+  if (!picture.IsImage() || picture.Bounds().IsEmpty()) return false;
+  Adornment* adornment = Adornment::Create(parent, parent->YoungestSon(), 0, 0, false);
+  if (adornment == nullptr) return false;
+  MadeByDrop(adornment);
+  DressAsPicture(adornment, picture);
+  DoDrop(adornment, target, itemBounds.Center(), itemBounds, false, false, NodeVector());
+  return true;
 }
 
 void CMapPane::ImportWebTamblet(const SFile& file, Node* note) {

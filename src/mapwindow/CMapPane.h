@@ -12,6 +12,7 @@
 
 #include "views/map/MapPane.h"
 
+class Adornment;
 class MapMenus;
 class Picture;
 
@@ -66,9 +67,19 @@ class CMapPane : public MapPane {
   // A dropped bookmark collection read into the note made for it.
   void ImportWebTamblet(const SFile& file, Node* note) override;
 
+  // A picture dragged onto the map becomes a picture adornment where it is
+  // dropped; over a note it is refused.
+  using MapPane::Accept;
+  using MapPane::IsAcceptable;
+  bool IsAcceptable(PictureDrag* drag) override;
+  bool Accept(PictureDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+
  protected:
   void FinishCreateSelf() override;
   void ActivateSelf() override;
   void DeactivateSelf() override;
 
+ private:
+  // Shows the picture on the adornment, transparent and sized to it.
+  void DressAsPicture(Adornment* adornment, const Picture& picture) const;
 };

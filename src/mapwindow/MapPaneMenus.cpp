@@ -151,9 +151,10 @@ void TovraMapPaneMenus::Install(MapPane& pane) {
   pane.SetMenus(std::make_unique<TovraMapPaneMenus>(pane));
 }
 
-bool TovraMapPaneMenus::CanCreateAt(const SPoint&) const {
-  const LayoutPolicy* layout = Pane().GetLayoutPolicy();
-  return CanEdit() && layout != nullptr && layout->CanCreateIn(nullptr);
+bool TovraMapPaneMenus::CanCreateAt(const SPoint& where) const {
+  double x = 0;
+  double y = 0;
+  return Pane().CanCreateHere(where, x, y);
 }
 
 void TovraMapPaneMenus::DoMenu(const SPoint& where, bool immediate) {

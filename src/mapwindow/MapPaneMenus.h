@@ -58,7 +58,6 @@ class TovraMapPaneMenus : public MapPaneMenus {
 
   void DoMenu(const SPoint& where, bool immediate) override;
   void DoItemMenu(const SPoint& where, LayoutInfo* info, bool immediate) override;
-  // Whether a note can be made at the point: the view can edit and the
-  // layout makes notes on the background.
+  // Whether a note can be made at the point, as a click there would make one.
   virtual bool CanCreateAt(const SPoint& where) const;
 };

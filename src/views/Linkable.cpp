@@ -13,6 +13,7 @@
 #include "framework/windows/UDesktop.h"
 #include "model/links/Linked.h"
 #include "model/links/LinkRecord.h"
+#include "platform/Port.h"
 #include "platform/QuartzDC.h"
 #include "views/HypertextView.h"
 
@@ -158,6 +159,8 @@ Ending TrackClick(LinkDrag& drag, SPoint mouse) {
 
 bool Linkable::Track(SPoint start, LinkRecord& record) {
   if (!CanStartLink(record)) return true;
+  // The mouse is read in global coordinates, whatever pane was clicked.
+  const StPort screen(nullptr, SPoint());
   SPoint mouse;
   const bool pressed = SMouse::Impl().Track(mouse, 0) != Tracking::kButtonUp;
   LinkDrag drag(start, record);

@@ -466,6 +466,7 @@ void MapPane::DrawSelf() {
     DrawMap(frame, portFrame);
     FrameEditor(dc_.get());
     DrawMarquee(dc_.get());
+    DrawDropHilite(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.
   }

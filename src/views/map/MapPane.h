@@ -507,6 +507,13 @@ class MapPane : public LView,
               const NodeVector& notes);
   // Scrolls while a drag of this window lingers near an edge.
   void Autoscroll(const Drag& drag);
+  // The drop highlight, shown while the pane would take the drag over it:
+  // around the remembered target note (the drawing policy's region for it),
+  // else just inside the pane's frame. A target note that is not laid out
+  // fails 'nilP'.
+  void HiliteDropArea(const DragReference& drag);
+  void UnhiliteDropArea(const DragReference& drag);
+  bool IsDropAreaHilited() const { return dropHilite_.shown; }
   void AdjustCursorDrag(int part) const;
   using Recipient::Accept;
   using Recipient::IsAcceptable;
@@ -567,6 +574,9 @@ class MapPane : public LView,
   void FinishCreateSelf() override;
   void ActivateSelf() override;
   void DeactivateSelf() override;
+  // A note the drop under way made, so that undoing the drop takes it away;
+  // nothing outside a drop.
+  void MadeByDrop(Node* note);
 
  private:
   // The viewer's preferences; null without.
@@ -663,6 +673,16 @@ class MapPane : public LView,
   SRect marquee_;
   // The target of the last look during a drag over the pane.
   DropTarget dropTarget_;
+  // The drop highlight: its region (local) and whether it is drawn inside
+  // the region rather than around it.
+  struct DropHilite {
+    SRect region;
+    bool inside = false;
+    bool shown = false;
+  };
+  DropHilite dropHilite_;
+  void InvalidateDropHilite();
+  void DrawDropHilite(DC* dc) const;
   // The edit of the drop being received; null between drops.
   DropEdit* dropEdit_ = nullptr;
   // Drops that make notes.

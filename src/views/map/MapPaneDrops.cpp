@@ -6,11 +6,14 @@
 // undoable edit. Qt's drag events over the pane's widget reach the pane
 // through a filter.
 #include <QApplication>
+#include <QColor>
 #include <QDropEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include "document/HypertextDoc.h"
 #include "foundation/core/Failure.h"
+#include "foundation/drawing/DC.h"
 #include "foundation/time/STime.h"
 #include "framework/commanders/EntryPoint.h"
 #include "map/DrawingPolicy.h"
@@ -34,6 +37,9 @@ namespace {
 // The tick of the last autoscroll step, whichever pane took it.
 std::uint32_t lastAutoscroll = 0;
 
+// The width of the drop highlight's band, in pixels.
+constexpr int kDropHiliteWidth = 3;
+
 // Turns Qt's drag events over the pane's widget into the pane's drop calls.
 class MapDropFilter : public QObject {
  public:
@@ -42,6 +48,10 @@ class MapDropFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::DragLeave) {
+      Guarded([&] { pane_->UnhiliteDropArea(DragReference()); });
+      return true;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
       return QObject::eventFilter(watched, event);
     }
@@ -50,7 +60,20 @@ class MapDropFilter : public QObject {
     Guarded([&] {
       if (drop->mimeData() == nullptr) return;
       const DragReference drag = DragReference::FromEvent(*drop, *static_cast<QWidget*>(watched));
-      taken = type == QEvent::Drop ? pane_->ReceiveDragItems(drag) : pane_->ItemsAreAcceptable(drag);
+      if (type == QEvent::Drop) {
+        pane_->UnhiliteDropArea(drag);
+        taken = pane_->ReceiveDragItems(drag);
+        return;
+      }
+      // The pane takes a target on the second look over it. Qt sends no
+      // move while the mouse rests (and none at all after a refused enter),
+      // so the look a resting mouse would get follows at once.
+      taken = pane_->ItemsAreAcceptable(drag) || pane_->ItemsAreAcceptable(drag);
+      if (taken) {
+        pane_->HiliteDropArea(drag);
+      } else {
+        pane_->UnhiliteDropArea(drag);
+      }
     });
     if (taken) {
       drop->acceptProposedAction();
@@ -100,6 +123,10 @@ bool MapPane::ReceiveDragItems(const DragReference& drag) {
   }
   dropEdit_ = nullptr;
   return taken;
+}
+
+void MapPane::MadeByDrop(Node* note) {
+  if (dropEdit_ != nullptr && note != nullptr) dropEdit_->Made(note);
 }
 
 bool MapPane::ItemIsAcceptable(const DragReference& drag, std::uint32_t item) {
@@ -280,8 +307,59 @@ void MapPane::Autoscroll(const Drag& drag) {
   if (drag.HasLeftSenderWindow()) return;
   const std::uint32_t now = STime::Ticks();
   if (now - lastAutoscroll < kAutoscrollInterval) return;
+  // The highlight follows the frame, which scrolling moves.
+  const bool hilited = dropHilite_.shown;
+  if (hilited) UnhiliteDropArea(drag.Reference());
   DoAutoscroll(drag.WhereLocal());
+  if (hilited) HiliteDropArea(drag.Reference());
   lastAutoscroll = now;
+}
+
+void MapPane::HiliteDropArea(const DragReference&) {
+  DropHilite hilite;
+  hilite.shown = true;
+  if (dropTarget_.note != nullptr) {
+    const LayoutInfo* info = ThrowIfNil(FindInfoFor(dropTarget_.note), "a drop target not laid out");
+    drawingPolicy_->DragHighlightRegionFor(hilite.region, info, dropTarget_.part);
+  } else {
+    hilite.region = LocalFrame();
+    hilite.region.Inflate(1, 1);
+    hilite.inside = true;
+  }
+  if (dropHilite_.shown && hilite.region == dropHilite_.region && hilite.inside == dropHilite_.inside) {
+    return;
+  }
+  InvalidateDropHilite();
+  dropHilite_ = hilite;
+  InvalidateDropHilite();
+}
+
+void MapPane::UnhiliteDropArea(const DragReference&) {
+  if (!dropHilite_.shown) return;
+  InvalidateDropHilite();
+  dropHilite_ = DropHilite();
+}
+
+void MapPane::InvalidateDropHilite() {
+  if (!dropHilite_.shown) return;
+  SRect area = dropHilite_.region;
+  area.Inflate(kDropHiliteWidth + 1, kDropHiliteWidth + 1);
+  Invalidate(area);
+}
+
+void MapPane::DrawDropHilite(DC* dc) const {
+  if (!dropHilite_.shown || dc == nullptr) return;
+  const QColor color = QApplication::palette().color(QPalette::Highlight);
+  // The pen runs along the middle of the band drawn inside or around the region.
+  const double middle = kDropHiliteWidth / 2.0;
+  const double shift = dropHilite_.inside ? middle : -middle;
+  const SRect& region = dropHilite_.region;
+  dc->Save();
+  dc->SetRGBStrokeColor(color.redF(), color.greenF(), color.blueF(), 1.0);
+  dc->PenSize(kDropHiliteWidth);
+  dc->StrokeRect(FRect{region.Left() + shift, region.Top() + shift,
+                       region.Width() - 2 * shift, region.Height() - 2 * shift});
+  dc->Restore();
 }
 
 void MapPane::AdjustCursorDrag(int part) const {

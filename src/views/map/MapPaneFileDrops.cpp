@@ -202,7 +202,9 @@ bool MapPane::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bound
     return true;
   }
   if (drag->CommandKey()) {
-    CreatePictureAdornment(bounds.Center(), picture);
+    if (CreatePictureAdornment(bounds.Center(), picture) == nullptr) {
+      FileFailed(file, "no picture adornment can be made there");
+    }
     return true;
   }
   const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);

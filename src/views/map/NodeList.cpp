@@ -1,24 +1,32 @@
 #include "views/map/NodeList.h"
 
+#include <QImage>
 #include <algorithm>
 
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/PColor.h"
 #include "foundation/drawing/StDC.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/seams/SMenu.h"
+#include "framework/commanders/Commands.h"
 #include "framework/commanders/EventRecord.h"
+#include "framework/menus/MenuResource.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "map/LayoutInfo.h"
 #include "map/drawing/NodeListDrawingPolicy.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/document/Tovra.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
+#include "prefs/ContextualMenu.h"
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/Linkable.h"
 #include "views/drag/DragKinds.h"
+#include "views/drag/NodeDragTask.h"
 
 namespace {
 
@@ -243,8 +251,85 @@ bool NodeList::ClickSelect(const STableCell& cell, const SMouseDownEvent& event)
   return true;
 }
 
-void NodeList::ClickCell(const STableCell&, const SMouseDownEvent& event) {
-  if (event.clickCount > 1 && doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+// A single press held still shows the row menu (at once with Control); one
+// that moves drags the row out.
+void NodeList::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
+  if (event.clickCount > 1) {
+    if (doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+    return;
+  }
+  if (!ContextualMenu::CheckMouseMoved(event)) {
+    DoMenu(event.whereLocal, (event.record.modifiers & EventRecord::kControlKey) != 0);
+    return;
+  }
+  if (allowsDrags_) DragRow(cell, event);
+}
+
+void NodeList::DragRow(const STableCell& cell, const SMouseDownEvent& event) {
+  Node* note = GetNode(cell);
+  SRect rect;
+  if (note == nullptr || !GetLocalCellRect(cell, rect)) return;
+  const std::unique_ptr<QImage> image = MakeDragImage(note, rect);
+  if (image == nullptr) return;
+  NodeDragTask task(event.record, note, rect, image.get(), NodeVector());
+  if (const auto* tovra = dynamic_cast<const Tovra*>(note->GetHypertext())) {
+    task.SetFilePrefix(tovra->GetClippingFileName());
+  }
+  task.DoDrag(GetWidget());
+}
+
+std::unique_ptr<QImage> NodeList::MakeDragImage(Node* note, const SRect& rect) {
+  if (note == nullptr || policy_ == nullptr || rect.IsEmpty()) return nullptr;
+  auto image = std::make_unique<QImage>(rect.Width(), rect.Height(), QImage::Format_ARGB32_Premultiplied);
+  if (image->isNull()) return nullptr;
+  image->fill(Qt::transparent);
+  Hypertext* model = note->GetHypertext();
+  SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
+  const bool selected = selection != nullptr && note->IsSelected();
+  // The document never hears of the passing change of selection.
+  StIgnoreChanges quiet(note);
+  if (selected) selection->Deselect(note);
+  {
+    QuartzDC dc(image.get());
+    dc.TranslateCTM(-rect.Left(), -rect.Top());
+    policy_->UseDC(&dc);
+    DrawNode(note, rect, false);
+    policy_->UseDC(nullptr);
+  }
+  if (selected) note->Select(true);
+  return image;
+}
+
+// The row menu.
+
+std::unique_ptr<SMenu> NodeList::BuildMenu() {
+  RegisterMenus();
+  const bool canEdit = viewer_ != nullptr && viewer_->CanEdit();
+  std::unique_ptr<SMenu> menu = SMenu::Create(canEdit ? kMenuID : kReadOnlyMenuID);
+  if (menu == nullptr) return nullptr;
+  const Node* note = ChosenNode();
+  menu->EnableCommand(cmd_Delete, note != nullptr && canEdit);
+  menu->EnableCommand(cmd_GoToOriginal, note != nullptr && note->IsAlias());
+  return menu;
+}
+
+void NodeList::DoMenu(const SPoint& where, bool immediate) {
+  const std::unique_ptr<SMenu> menu = BuildMenu();
+  if (menu == nullptr) return;
+  ContextualMenu tracker(menu.get());
+  SPoint port = where;
+  LocalToPortPoint(port);
+  const CommandT command = tracker.ChosenCommand(tracker.Track(port, kMenuTextTraits, immediate));
+  if (command != cmd_Nothing) ProcessCommand(command);
+}
+
+void NodeList::RegisterMenus() {
+  if (MenuResource::Find(kMenuID) == nullptr) {
+    MenuResource::Register(kMenuID, {"Note", {{"Delete", cmd_Delete}, {"-"}, {"Go to Original", cmd_GoToOriginal}}});
+  }
+  if (MenuResource::Find(kReadOnlyMenuID) == nullptr) {
+    MenuResource::Register(kReadOnlyMenuID, {"Note", {{"Go to Original", cmd_GoToOriginal}}});
+  }
 }
 
 void NodeList::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) {

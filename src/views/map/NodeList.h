@@ -2,8 +2,10 @@
 // than on a map: each row holds one note (not owned) and is painted by a
 // drawing policy (a NodeListDrawingPolicy unless another is set). Rows are
 // chosen with the mouse and the keys, a double click and a Return are
-// broadcast, notes dragged from this program can be dropped on it, the
-// chosen note can start a link and a row can end one. The list works for a
+// broadcast, a row can be dragged out as a note drag, a click held still
+// shows a small menu (delete, go to the original), notes dragged from this
+// program can be dropped on it, the chosen note can start a link and a row
+// can end one. The list works for a
 // view window, its viewer, which supplies the preferences, the editing rights
 // and what drops and links do.
 #pragma once
@@ -19,6 +21,8 @@
 
 class DrawingPolicy;
 class HypertextView;
+class QImage;
+class SMenu;
 class LinkRecord;
 class Node;
 struct EventRecord;
@@ -27,6 +31,11 @@ class NodeList : public LTableView, public LCommander, public LBroadcaster, publ
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Sndl");
   static constexpr CommandT cmd_Delete = 15;
+  static constexpr CommandT cmd_GoToOriginal = 1205;
+  // The row menu where the viewer can edit, and where it cannot.
+  static constexpr ResIDT kMenuID = 1108;
+  static constexpr ResIDT kReadOnlyMenuID = 1107;
+  static constexpr ResIDT kMenuTextTraits = 135;
   // Rows are this many times the map label size high.
   static constexpr double kRowScale = 1.6;
 
@@ -75,7 +84,16 @@ class NodeList : public LTableView, public LCommander, public LBroadcaster, publ
   bool IsAcceptable(NativeDrag* drag) override;
   bool Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
 
+  // The row menu for the chosen note; null when its menu is missing.
+  virtual std::unique_ptr<SMenu> BuildMenu();
+  // Pops the row menu up at the local point (at once, or only while the
+  // button is still down) and obeys the chosen command.
+  virtual void DoMenu(const SPoint& where, bool immediate);
+
   virtual void DrawNode(Node* note, const SRect& rect, bool selected);
+  // The note drawn unselected into an image of the rectangle's size, for
+  // dragging; null when none can be made.
+  virtual std::unique_ptr<QImage> MakeDragImage(Node* note, const SRect& rect);
   void AdaptToNewSurroundings() override;
 
  protected:
@@ -89,6 +107,10 @@ class NodeList : public LTableView, public LCommander, public LBroadcaster, publ
   // The note a drag carries; none without a viewer.
   Node* DraggedNote(NativeDrag* drag) const;
   std::int32_t PageRows() const;
+  // Registers the row menus where the application has none.
+  static void RegisterMenus();
+  // Drags the row's note out of the list.
+  void DragRow(const STableCell& cell, const SMouseDownEvent& event);
 
   HypertextView* viewer_ = nullptr;
   std::unique_ptr<DrawingPolicy> policy_;

@@ -6,7 +6,15 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
+#include <QPalette>
+#include <QWidget>
 #include <algorithm>
 #include <sstream>
 #include <filesystem>
@@ -446,6 +454,104 @@ TEST_F(MapPaneDropsTest, AnEarlierDocumentGivesItsNotesAndADamagedOneSaysWhy) {
   ASSERT_EQ(dialogs->Warnings().size(), 1u);
   EXPECT_EQ(dialogs->Warnings().front().rfind("\"damaged.qns\" could not be dropped: ", 0), 0u)
       << dialogs->Warnings().front();
+}
+
+
+// Qt's drag events over the pane's widget, as the desktop sends them while a
+// drag passes; the pane's likeness after each.
+class DropHiliteTest : public MapPaneDropsTest {
+ protected:
+  QPointF WidgetPoint(SPoint local) const {
+    const SPoint global = local + pane->LocalOriginOnScreen();
+    return QPointF(pane->GetWidget()->mapFromGlobal(QPoint(global.h, global.v)));
+  }
+  void Send(QEvent& event) { QCoreApplication::sendEvent(pane->GetWidget(), &event); }
+  void Enter(const QMimeData& data, SPoint local) {
+    QDragEnterEvent enter(WidgetPoint(local).toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Send(enter);
+  }
+  void Move(const QMimeData& data, SPoint local) {
+    QDragMoveEvent move(WidgetPoint(local).toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Send(move);
+  }
+  void Leave() {
+    QDragLeaveEvent leave;
+    Send(leave);
+  }
+  void DropAt(const QMimeData& data, SPoint local) {
+    QDropEvent drop(WidgetPoint(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    Send(drop);
+  }
+  // Whether the pane's pixel at the local point shows the highlight.
+  bool Hilited(SPoint local) const {
+    const QImage image = pane->GetWidget()->grab().toImage();
+    const QPointF at = WidgetPoint(local);
+    const QColor pixel = image.pixelColor(at.toPoint());
+    return pixel.rgb() == QApplication::palette().color(QPalette::Highlight).rgb();
+  }
+  SPoint FrameCorner() const {
+    SRect frame;
+    pane->CalcLocalFrameRect(frame);
+    return SPoint(frame.Left() + 1, frame.Top() + 1);
+  }
+  // Just outside Beta's frame, left of its middle.
+  SPoint BesideBeta() const {
+    const SRect frame = Record(beta).frame;
+    return SPoint(frame.Left() - 3, frame.Top() + frame.Height() / 2);
+  }
+};
+
+TEST_F(DropHiliteTest, TheHighlightShowsWhileThePaneTakesTheDragAndGoesWhenItLeavesOrDrops) {
+  const auto text = Data({{"text/plain", "Dropped"}});
+  const auto unknown = Data({{"application/x-nothing-known", "?"}});
+  const SPoint background = PointAt(Spot::kBackground);
+  const SPoint body = PointAt(Spot::kBetaBody);
+  ASSERT_FALSE(Hilited(FrameCorner()));
+  ASSERT_FALSE(Hilited(BesideBeta()));
+
+  // Over the map: just inside the frame.
+  Enter(*text, background);
+  EXPECT_TRUE(pane->IsDropAreaHilited());
+  EXPECT_TRUE(Hilited(FrameCorner()));
+  EXPECT_FALSE(Hilited(BesideBeta()));
+
+  // Over a note: around the note, no longer the frame.
+  Move(*text, body);
+  EXPECT_TRUE(Hilited(BesideBeta()));
+  EXPECT_FALSE(Hilited(FrameCorner()));
+
+  Leave();
+  EXPECT_FALSE(pane->IsDropAreaHilited());
+  EXPECT_FALSE(Hilited(BesideBeta()));
+
+  // A drop takes it away too, and the drop is received.
+  Enter(*text, background);
+  ASSERT_TRUE(pane->IsDropAreaHilited());
+  DropAt(*text, background);
+  EXPECT_FALSE(pane->IsDropAreaHilited());
+  EXPECT_FALSE(Hilited(FrameCorner()));
+  EXPECT_NE(Child("Dropped"), nullptr);
+
+  // What the pane never takes is never highlighted.
+  Enter(*unknown, background);
+  Move(*unknown, body);
+  EXPECT_FALSE(pane->IsDropAreaHilited());
+  EXPECT_FALSE(Hilited(FrameCorner()));
+  EXPECT_FALSE(Hilited(BesideBeta()));
+  Leave();
+}
+
+// Qt hands a widget that refused the enter no moves and no drop, and sends
+// no move while the mouse rests: a drag that enters over a note and is let
+// go there must still be taken.
+TEST_F(DropHiliteTest, ADragEnteringOverANoteAndDroppedAtOnceIsTaken) {
+  const auto text = Data({{"text/plain", " and more"}});
+  const std::string before = beta->GetText();
+  Enter(*text, PointAt(Spot::kBetaBody));
+  EXPECT_TRUE(pane->IsDropAreaHilited());
+  DropAt(*text, PointAt(Spot::kBetaBody));
+  EXPECT_EQ(beta->GetText(), before + " and more");
+  EXPECT_FALSE(pane->IsDropAreaHilited());
 }
 
 }  // namespace

@@ -6,11 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QWidget>
 
+#include "foundation/seams/SMenu.h"
+#include "foundation/time/STime.h"
 #include "framework/commanders/EventRecord.h"
+#include "framework/menus/SMacMenu.h"
+#include "framework/panes/LDragTask.h"
+#include "framework/panes/SMouseDownEvent.h"
+#include "model/notes/AliasNode.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedMouse.h"
+#include "views/drag/DragSenders.h"
 #include "framework/commanders/LListener.h"
 #include "prefs/Prefs.h"
 #include "support/FakeEditingActions.h"
@@ -186,6 +201,149 @@ TEST_F(NodeListTest, PaintsEachRowThroughItsPolicyWithTheChoiceHighlighted) {
   const QColor other = image.pixelColor(x, 2 * row + row / 2);
   EXPECT_NE(chosen, other);
   EXPECT_FALSE(inked(6));
+}
+
+
+// The user's part in the row menu and at the mouse: a pop-up is described and
+// answered by an item's text (none: closed); a press is held still or moved.
+class NodeListClickTest : public NodeListTest {
+ protected:
+  NodeListClickTest() {
+    mouse.OnLook([this] { clock.Clock().AdvanceTicks(1); });
+    previous = LDragTask::InstallRunner([this](LDragTask& task, const QMimeData& data) {
+      auto* sender = dynamic_cast<NoteDragSender*>(&task);
+      dragged.push_back(sender != nullptr ? NameOf(sender->DraggedNode()) : "?");
+      dragImages.push_back(!task.Image().isNull());
+      dragText.push_back(data.text().toStdString());
+      return Qt::IgnoreAction;
+    });
+    list->ResizeFrameTo(200, 120, false);
+    list->Set(notes);
+    view->Show();
+  }
+  ~NodeListClickTest() override { LDragTask::InstallRunner(previous); }
+
+  void ThenChoose(const std::string& item) {
+    QTimer::singleShot(0, [this, item] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup == nullptr) return;
+      shown.clear();
+      QAction* chosen = nullptr;
+      for (QAction* action : popup->actions()) {
+        if (action->isSeparator()) continue;
+        const std::string text = action->text().toStdString();
+        shown.push_back(action->isEnabled() ? text : "(" + text + ")");
+        if (text == item) chosen = action;
+      }
+      if (chosen == nullptr) {
+        popup->close();
+        return;
+      }
+      popup->setActiveAction(chosen);
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(popup, &press);
+    });
+  }
+  SPoint RowPoint(std::uint32_t row) const {
+    SRect rect;
+    list->GetLocalCellRect({row, 1}, rect);
+    return rect.Center();
+  }
+  // A press on the row; the mouse then follows the steps.
+  void Press(std::uint32_t row, std::vector<ScriptedMouse::Step> steps, bool control = false) {
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.record.when = STime::Ticks();
+    if (control) event.record.modifiers |= EventRecord::kControlKey;
+    event.whereLocal = RowPoint(row);
+    SPoint port = event.whereLocal;
+    list->LocalToPortPoint(port);
+    event.wherePort = port;
+    mouse.Script(std::move(steps));
+    list->Click(event);
+  }
+
+  FakeClockScope clock{STime()};
+  ScriptedMouseScope mouseScope;
+  ScriptedMouse& mouse = mouseScope.Mouse();
+  ScopedInstall<SMenu::Maker> menuMaker{SMacMenu::NewMaker()};
+  ScopedInstall<FakeEditingActions, EditingActions> editing;
+  LDragTask::Runner previous;
+  std::vector<std::string> dragged;
+  std::vector<bool> dragImages;
+  std::vector<std::string> dragText;
+  std::vector<std::string> shown;
+};
+
+TEST_F(NodeListClickTest, APressThatMovesDragsTheRowsNoteOutAndAHeldPressShowsTheMenu) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptedMouse::Step> steps;
+    bool control;
+    std::vector<std::string> dragged;
+    std::vector<std::string> shown;
+  };
+  const SPoint at = RowPoint(3);
+  const SPoint away = at + SPoint(0, 10);
+  const std::vector<std::string> menu = {"Delete", "(Go to Original)"};
+  const Case cases[] = {
+      {"released at once", {{at, false}}, false, {}, {}},
+      {"moved", {{at, true}, {away, true}, {away, false}}, false, {"Gamma"}, {}},
+      {"held still", {{at, true}}, false, {}, menu},
+      {"a Control-click, released", {{at, false}}, true, {}, menu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dragged.clear();
+    shown.clear();
+    ThenChoose("");
+    Press(3, c.steps, c.control);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dragged, c.dragged);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(list->ChosenNode(), gamma);
+  }
+  EXPECT_EQ(dragImages, std::vector<bool>{true});
+  EXPECT_EQ(dragText, std::vector<std::string>{"Gamma"});
+  EXPECT_TRUE(editing->edits.empty());
+
+  list->AllowDrags(false);
+  Press(3, {{at, true}, {away, true}, {away, false}});
+  EXPECT_TRUE(dragged.empty()) << "rows that may not be dragged stay";
+}
+
+TEST_F(NodeListClickTest, TheRowMenuDeletesOrGoesToTheOriginalAsTheViewAndNoteAllow) {
+  Node* alias = AliasNode::CreateFor(alpha, projects, gamma, 0, 0, true);
+  list->Set(NodeVector(std::vector<Node*>{beta, alias}));
+  struct Case {
+    const char* what;
+    bool readOnly;
+    std::uint32_t row;
+    std::string choose;
+    std::vector<std::string> shown;
+    std::vector<std::string> edits;
+    std::string command;
+  };
+  const Case cases[] = {
+      {"a plain note", false, 1, "Delete", {"Delete", "(Go to Original)"}, {"DeleteNode Beta"}, ""},
+      {"an alias", false, 2, "Go to Original", {"Delete", "Go to Original"}, {}, "list command 1205"},
+      {"a read-only view", true, 2, "Go to Original", {"Go to Original"}, {}, "list command 1205"},
+      {"a read-only view's plain note", true, 1, "", {"(Go to Original)"}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    document->GetPreferences().readOnly = c.readOnly;
+    editing->edits.clear();
+    log.clear();
+    list->UnselectAllCells();
+    list->SelectCell({c.row, 1});
+    ThenChoose(c.choose);
+    list->DoMenu(RowPoint(c.row), true);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(editing->edits, c.edits);
+    EXPECT_EQ(log, c.command.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.command});
+  }
+  document->GetPreferences().readOnly = false;
 }
 
 }  // namespace
