@@ -70,6 +70,34 @@ void BM_WriteSameBytesToMemory(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
+// The same two into one stream whose memory is already there, rewound for
+// each pass: neither side pays for fresh pages, which on a busy machine cost
+// more than the copying itself, so these show the evaluation on its own.
+void BM_EvaluateTemplateToWarmStream(benchmark::State& state) {
+  Pages& pages = SharedPages();
+  ExportTemplate page(std::string(kTemplate), nullptr, nullptr);
+  std::ostringstream out;
+  for (const std::string& text : pages.texts) out << text;
+  for (auto _ : state) {
+    out.seekp(0);
+    for (const Node* note : pages.notes) page.Export(out, note, note, nullptr);
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
+  }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
+}
+
+void BM_WriteSameBytesToWarmStream(benchmark::State& state) {
+  Pages& pages = SharedPages();
+  std::ostringstream out;
+  for (const std::string& text : pages.texts) out << text;
+  for (auto _ : state) {
+    out.seekp(0);
+    for (const std::string& text : pages.texts) out << text;
+    benchmark::DoNotOptimize(static_cast<long>(out.tellp()));
+  }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
+}
+
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
@@ -81,6 +109,14 @@ BENCHMARK(BM_EvaluateTemplateToMemory)
     ->Repetitions(9)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_WriteSameBytesToMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_EvaluateTemplateToWarmStream)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteSameBytesToWarmStream)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ComputeStatistics("min", Fastest);

@@ -1,6 +1,5 @@
 #include "export/templates/ExportTemplate.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -112,7 +111,7 @@ void ExportTemplate::WritePage(std::ostream& out, const Node* note) {
     out << page;
     throw;
   }
-  pageSize_ = std::max(pageSize_, page.size());
+  pageSize_ = page.size();
   out << page;
 }
 

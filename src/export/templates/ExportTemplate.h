@@ -147,7 +147,8 @@ class ExportTemplate {
   mutable std::map<const Node*, int> includeCounts_;
   mutable std::set<const Node*> textNotes_;
   const Node* pageNote_ = nullptr;
-  // The largest page written so far: the next one's buffer is reserved to it.
+  // The size of the page written last: pages of one template are much alike, so
+  // the next one's buffer is reserved to it.
   std::size_t pageSize_ = 0;
   mutable const Link* link_ = nullptr;
 };
