@@ -33,6 +33,7 @@ constexpr CommandT kSaveAsReader = 1075;
 constexpr CommandT kCloseFile = 1079;
 constexpr CommandT kAutomaticAgents = 1514;
 constexpr CommandT kUpdateAgents = 1515;
+constexpr CommandT kPing = 1519;
 
 // Which note a window opens on.
 enum class NoteChoice { kNone, kSelected, kFirstSelected };
@@ -159,6 +160,9 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kUpdateAgents:
       UpdateAgents(true);
       return true;
+    case kPing:
+      DoPings();
+      return true;
     default:
       return HypertextDoc::ObeyCommand(command, ioParam);
   }
@@ -237,6 +241,10 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
       return;
     case kUpdateAgents:
       enabled = true;
+      return;
+    case kPing:
+      // Only once the ping address is a web address.
+      enabled = !GetPreferences().CanPing();
       return;
     default:
       HypertextDoc::FindCommandStatus(command, enabled, usesMark, mark, name);
