@@ -265,6 +265,15 @@ TEST_F(XmlRpcCall, RefusedConnectionFails) {
   EXPECT_EQ(call.Status(), XmlRpc::kFailed);
 }
 
+TEST_F(XmlRpcCall, EndpointWithoutSchemeSpeaksTlsAndNeverPlainText) {
+  CannedServer server(CannedServer::Answer(ValueReply("ok")));
+  XmlRpc call("127.0.0.1:" + std::to_string(server.Port()) + "/RPC2");
+  Run(call);
+  EXPECT_EQ(call.Status(), XmlRpc::kFailed);
+  EXPECT_EQ(call.Result(), "");
+  EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(XmlRpcCall, WithoutMethodNothingIsSent) {
   CannedServer server(CannedServer::Answer(ValueReply("ok")));
   XmlRpc call(server.Endpoint());
