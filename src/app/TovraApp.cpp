@@ -24,6 +24,8 @@
 #include "document/TovraFormat.h"
 #include "export/exporters/ExportProgress.h"
 #include "export/templates/TemplateExportService.h"
+#include "net/xmlrpc/Ping.h"
+#include "net/xmlrpc/RemoteWeblog.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Warn.h"
@@ -202,6 +204,9 @@ void TovraApp::WireServices() {
   FontWindowStyle::Install();
   TovraToolbar::InstallMaker();
   CMapPane::SetMenuMaker([](CMapPane& pane) { return std::make_unique<TovraMapPaneMenus>(pane); });
+  Config::InstallSource([]() -> const Config* { return TovraApp::Configuration(); });
+  RemoteWeblog::Install();
+  Ping::Install();
 }
 
 void TovraApp::RegisterClasses() {

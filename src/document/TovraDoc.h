@@ -132,6 +132,18 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
 
+  // Weblog update pings (TovraDocPings.cpp): one pass over the ping services
+  // the preferences switch on and the document's own ping server; the answers
+  // of those that failed are shown together in one warning.
+  virtual void DoPings();
+  // Runs one ping; the line server + " :" + code + " " + message when the
+  // server did not answer success, else the empty text.
+  virtual std::string DoPing(const std::string& server, const std::string& method,
+                             const std::string& name, const std::string& address);
+  virtual std::string DoPing(const std::string& server, const std::string& method,
+                             const std::string& name, const std::string& address,
+                             const std::string& first, const std::string& second);
+
   void SetModified(bool modified) override;
   std::string Extension() const override { return ".lrd"; }
   std::string DefaultNodeName() const override;

@@ -35,6 +35,7 @@ constexpr CommandT kCloseFile = 1079;
 constexpr CommandT kExport = 1082;
 constexpr CommandT kAutomaticAgents = 1514;
 constexpr CommandT kUpdateAgents = 1515;
+constexpr CommandT kPing = 1519;
 
 // Which note a window opens on.
 enum class NoteChoice { kNone, kSelected, kFirstSelected };
@@ -165,6 +166,9 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kUpdateAgents:
       UpdateAgents(true);
       return true;
+    case kPing:
+      DoPings();
+      return true;
     default:
       return HypertextDoc::ObeyCommand(command, ioParam);
   }
@@ -254,6 +258,10 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
       return;
     case kUpdateAgents:
       enabled = true;
+      return;
+    case kPing:
+      // Only once the ping address is a web address.
+      enabled = !GetPreferences().CanPing();
       return;
     default:
       HypertextDoc::FindCommandStatus(command, enabled, usesMark, mark, name);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "foundation/core/InstallPoint.h"
 #include "foundation/files/SFile.h"
 #include "foundation/xml/XMLItem.h"
 
@@ -25,6 +26,22 @@ bool Config::Read(const SFile& file) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+namespace {
+InstallPoint<Config::Source>& SourcePoint() {
+  static InstallPoint<Config::Source> point;
+  return point;
+}
+}  // namespace
+
+Config::Source Config::InstallSource(Source source) {
+  return SourcePoint().Install(source);
+}
+
+const Config* Config::Current() {
+  const Source source = SourcePoint().Installed();
+  return source != nullptr ? source() : nullptr;
 }
 
 bool ConfigReader::Finish() {

@@ -30,12 +30,24 @@ class Config {
   // does not read.
   bool Read(const SFile& file);
 
+  // Where the configuration the program read is found (it lives with the
+  // application); null answers none.
+  using Source = const Config* (*)();
+  // Installs the source used from now on; returns the one it replaces.
+  static Source InstallSource(Source source);
+  // The program's configuration; null while none is read or no source is installed.
+  static const Config* Current();
+
   std::int32_t recentPostLimit = 20;
   std::int32_t recentFileLimit = 7;
   std::int32_t uniqueValueLimit = 20;
-  std::string firstPingServer = "https://rpc.technorati.com/rpc/ping";
+  // The built-in addresses of the first two ping services.
+  static constexpr const char* kFirstPingServer = "https://rpc.technorati.com/rpc/ping";
+  static constexpr const char* kSecondPingServer = "https://rpc.weblogs.com/RPC2";
+
+  std::string firstPingServer = kFirstPingServer;
   std::string firstPingMethod = "weblogUpdates.ping";
-  std::string secondPingServer = "https://rpc.weblogs.com/RPC2";
+  std::string secondPingServer = kSecondPingServer;
   std::string secondPingMethod = "weblogUpdates.ping";
   // Read and kept; no ping goes there.
   std::string thirdPingServer = "https://api.feedster.com/ping";

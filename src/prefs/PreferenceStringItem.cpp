@@ -1,7 +1,5 @@
 #include "prefs/PreferenceStringItem.h"
 
-#include <limits>
-
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LPopupButton.h"
 #include "prefs/PreferenceText.h"
@@ -84,5 +82,6 @@ void PreferencePasswordItem::Set(LView* view) {
 }
 
 void PreferencePasswordItem::FromStream(std::istream& in) {
-  in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  filePassword_ = PreferenceText::DropFirstCharacter(
+      PreferenceText::ReadLine(in, PreferenceStringItem::kLineLimit));
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "prefs/PreferenceItem.h"
 
@@ -70,8 +72,10 @@ class PreferenceEditStringItem : public PreferenceItem {
   std::string* field_;
 };
 
-// Shown and edited like a typed text, but neither written nor read: the
-// preferences keep only the account, and the password goes to the secret store.
+// Shown and edited like a typed text, but never written: the preferences keep
+// only the account, and the password goes to the secret store. A password an
+// earlier program wrote is read aside, never into the field, so that the
+// application's preferences can move it into the store.
 class PreferencePasswordItem : public PreferenceEditStringItem {
  public:
   using PreferenceEditStringItem::PreferenceEditStringItem;
@@ -80,8 +84,13 @@ class PreferencePasswordItem : public PreferenceEditStringItem {
   void Set(LView* view) override;
   bool IsStored() const override { return false; }
   void Put(std::ostream&) const override {}
-  // Skips the value of a password written by an earlier program.
+  // Reads the value of a password written by an earlier program aside.
   void FromStream(std::istream& in) override;
   std::string ToXML() const override { return {}; }
-  void FromXML(const std::string&) override {}
+
+  // The password an earlier program's file held; the item forgets it.
+  std::string TakeFilePassword() { return std::exchange(filePassword_, {}); }
+
+ private:
+  std::string filePassword_;
 };

@@ -1,5 +1,7 @@
 #include "prefs/Prefs.h"
 
+#include <optional>
+
 #include "foundation/files/FileList.h"
 #include "foundation/core/Platform.h"
 #include "foundation/drawing/SFont.h"
@@ -10,6 +12,7 @@
 #include "model/document/Hypertext.h"
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceItem.h"
+#include "prefs/PreferenceStringItem.h"
 #include "prefs/TovraPrefs.h"
 
 namespace {
@@ -365,11 +368,36 @@ std::string PreferenceValues::*Prefs::PasswordField(Password account) {
   throw Failure::Code(kAssertionFailed, "no such account");
 }
 
+namespace {
+
+// The password the account's item read from an earlier program's file; the
+// item forgets it.
+std::string TakeFilePassword(const AbstractPrefs& prefs, Prefs::Password account) {
+  static const char* const kKeys[] = {"WeblogPassword", "MailPassword", "SimplenotePassword"};
+  auto* item = dynamic_cast<PreferencePasswordItem*>(prefs.FindItemNamed(kKeys[int(account)]));
+  return item != nullptr ? item->TakeFilePassword() : std::string();
+}
+
+}  // namespace
+
+// A password the application's preference file still held from an earlier
+// program moves into the store when the store has none for that account; a
+// document's is dropped.
 void Prefs::RestorePasswords() {
   for (Password account : {Password::kWeblog, Password::kMail, Password::kNotes}) {
     const SecretStore::Key key = PasswordKey(*this, account);
-    this->*PasswordField(account) =
-        key.account.empty() ? std::string() : SecretStore::Current().Lookup(key).value_or("");
+    const std::string older = TakeFilePassword(*this, account);
+    std::string& field = this->*PasswordField(account);
+    if (key.account.empty()) {
+      field.clear();
+      continue;
+    }
+    SecretStore& store = SecretStore::Current();
+    std::optional<std::string> password = store.Lookup(key);
+    if (!password && !older.empty() && IsGlobalPreferences() && store.Store(key, older)) {
+      password = older;
+    }
+    field = password.value_or("");
   }
 }
 

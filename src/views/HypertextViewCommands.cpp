@@ -47,6 +47,11 @@ Tovra* Editable(Hypertext* model) {
   return dynamic_cast<Tovra*>(model);
 }
 
+bool CanPostToWeblog(Hypertext* model) {
+  const Tovra* weblog = Editable(model);
+  return weblog != nullptr && weblog->CanPostToWeblog();
+}
+
 }  // namespace
 
 Node* HypertextView::CommandTarget() const {
@@ -258,6 +263,12 @@ std::optional<bool> HypertextView::ObeyViewCommand(CommandT command, void* ioPar
     case 1222:
       model_->AlignSelection("Right");
       return true;
+    case 1225:
+      if (Tovra* weblog = Editable(model_)) weblog->PostToWeblog();
+      return true;
+    case 1226:
+      if (Tovra* weblog = Editable(model_)) weblog->GetRecentPosts();
+      return true;
     case 1223:
       MouseWheel(10 * IntegerAt(ioParam));
       return true;
@@ -377,6 +388,12 @@ bool HypertextView::FindViewCommandStatus(CommandT command, bool& enabled, std::
     case 1221:
     case 1222:
       enabled = selected != nullptr;
+      return true;
+    case 1225:
+      enabled = CanPostToWeblog(model_) && !GetSelectedCells().empty();
+      return true;
+    case 1226:
+      enabled = CanPostToWeblog(model_);
       return true;
     default:
       return false;

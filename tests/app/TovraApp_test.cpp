@@ -10,6 +10,9 @@
 #include "document/TovraDoc.h"
 #include "model/document/SelectionPolicy.h"
 #include "document/ListedView.h"
+#include "document/PingSender.h"
+#include "model/seams/WeblogServices.h"
+#include "prefs/Config.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
 #include "framework/windows/Window.h"
@@ -43,6 +46,18 @@ TEST_F(AppTest, AFreshUserGetsTheUserFoldersTheStartScreenAndANewDocumentInAWind
   EXPECT_TRUE(ShowsAWindow(*documents[0]));
   EXPECT_FALSE(app_->IsQuitting());
   EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+}
+
+TEST_F(AppTest, StartUpWiresTheWeblogThePingsAndTheConfiguration) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  EXPECT_NE(WeblogServices::Installed(), nullptr);
+  EXPECT_NE(PingSender::Installed(), nullptr);
+  ASSERT_NE(Config::Current(), nullptr);
+  EXPECT_EQ(Config::Current(), TovraApp::Configuration());
 }
 
 TEST_F(AppTest, TheTipOfTheDayShowsTheFirstTipFromTheUsersCopy) {

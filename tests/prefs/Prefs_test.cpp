@@ -655,6 +655,34 @@ TEST_F(PrefsObjectTest, PasswordsLiveInTheSecretStore) {
   EXPECT_EQ(read->weblogPassword, "");
 }
 
+TEST_F(PrefsObjectTest, AnEarlierFilesPasswordMovesIntoTheStoreOnlyForTheApplication) {
+  const std::string earlier =
+      "<preferences >\n  <WeblogServer > https://weblog.example.com/xmlrpc</WeblogServer>\n"
+      "  <WeblogUser > ann</WeblogUser>\n  <WeblogPassword > old secret</WeblogPassword>\n"
+      "  <MailUser > ann</MailUser>\n  <MailPassword > left behind</MailPassword>\n"
+      "</preferences>\n";
+  std::unique_ptr<Prefs> document = TovraPrefs::Create(nullptr);
+  ASSERT_TRUE(document->FromXML(earlier));
+  EXPECT_EQ(document->weblogPassword, "");
+  EXPECT_FALSE(
+      SecretStore::Current().Lookup(Prefs::PasswordKey(*document, Prefs::Password::kWeblog)));
+  ASSERT_TRUE(SecretStore::Current().Store(Prefs::PasswordKey(*document, Prefs::Password::kMail),
+                                           "already stored"));
+
+  Prefs& global = TovraPrefs::Get();
+  ASSERT_TRUE(global.FromXML(earlier));
+  EXPECT_EQ(global.weblogPassword, "old secret");
+  EXPECT_EQ(SecretStore::Current().Lookup(Prefs::PasswordKey(global, Prefs::Password::kWeblog)),
+            "old secret");
+  EXPECT_EQ(global.mailPassword, "already stored");
+  EXPECT_EQ(XMLOf(global).find("secret"), std::string::npos);
+
+  // Read once, the file's password is not taken again.
+  global.weblogUser = "bob";
+  global.RestorePasswords();
+  EXPECT_EQ(global.weblogPassword, "");
+}
+
 TEST_F(PrefsObjectTest, BadPreferenceFilesGiveTheDefaults) {
   const std::string defaults = XMLOf(*TovraPrefs::Create(nullptr));
   const std::string damaged[] = {

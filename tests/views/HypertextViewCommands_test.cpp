@@ -12,6 +12,8 @@
 #include "foundation/seams/ScrapFlavors.h"
 #include "foundation/sound/SoundRecorder.h"
 #include "model/content/SoundPolicy.h"
+#include "model/seams/WeblogServices.h"
+#include "support/ScopedInstall.h"
 #include "views/CommandsTest.h"
 #include "views/HypertextView.h"
 
@@ -89,6 +91,42 @@ TEST_F(ViewCommandsTest, EachCommandIsEnabledAndNamedByTheSelection) {
                                             << each.selection.size() << " selected";
     EXPECT_EQ(status.name, each.name) << each.command;
   }
+}
+
+// Answers whether documents can post as the test says and records each call.
+class RecordingWeblog : public WeblogServices {
+ public:
+  bool CanPost(const Hypertext*) override { return canPost; }
+  void PostToWeblog(Hypertext*) override { calls.push_back("post"); }
+  void GetRecentPosts(Hypertext*) override { calls.push_back("recent"); }
+
+  bool canPost = false;
+  std::vector<std::string> calls;
+};
+
+TEST_F(ViewCommandsTest, WeblogCommandsNeedAnAccountAndPostingASelection) {
+  ScopedInstall<RecordingWeblog> weblog;
+  struct Case {
+    bool canPost;
+    std::vector<Node*> selection;
+    bool post;
+    bool recent;
+  };
+  const std::vector<Case> cases = {
+      {false, {beta}, false, false},
+      {true, {}, false, true},
+      {true, {beta}, true, true},
+      {true, {alpha, gamma}, true, true},
+  };
+  for (const Case& each : cases) {
+    weblog->canPost = each.canPost;
+    Select(each.selection);
+    EXPECT_EQ(StatusOf(1225).enabled, each.post) << each.selection.size() << " selected";
+    EXPECT_EQ(StatusOf(1226).enabled, each.recent) << each.selection.size() << " selected";
+  }
+  EXPECT_TRUE(view->ObeyCommand(1225, nullptr));
+  EXPECT_TRUE(view->ObeyCommand(1226, nullptr));
+  EXPECT_THAT(weblog->calls, ElementsAre("post", "recent"));
 }
 
 TEST_F(ViewCommandsTest, TextWindowsOpenForAtMostFiftySelectedNotes) {

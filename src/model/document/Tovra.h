@@ -146,6 +146,14 @@ class Tovra : public Hypertext, public MenuConfigurable {
   void AlignSelection(const std::string& alignment) override;
   // Keeps whether the toolbar is shown in the document's "ToolbarVisible".
   void ShowingToolbar(bool shown) override;
+
+  // The weblog the preferences name, through the installed weblog services:
+  // without them nothing can be posted.
+  virtual bool CanPostToWeblog() const;
+  // Sends the selected notes.
+  virtual void PostToWeblog();
+  // Reads the weblog's recent posts into notes.
+  virtual void GetRecentPosts();
   // Copied notes travel in the document's XML form.
   std::string ScrapFlavor() const override { return "Cxml"; }
 

@@ -1,0 +1,18 @@
+#include "model/seams/WeblogServices.h"
+
+#include "foundation/core/InstallPoint.h"
+
+namespace {
+InstallPoint<WeblogServices>& Point() {
+  static InstallPoint<WeblogServices> point;
+  return point;
+}
+}  // namespace
+
+std::unique_ptr<WeblogServices> WeblogServices::Install(std::unique_ptr<WeblogServices> services) {
+  return Point().Install(std::move(services));
+}
+
+WeblogServices* WeblogServices::Installed() {
+  return Point().Installed();
+}
