@@ -43,6 +43,8 @@ class SafeSave {
     // Writes the text, flushes the file to disk and renames it over the old
     // one. Throws the first failure.
     void Commit();
+    // The text written so far; appending to it is writing through the buffer.
+    std::string& Text() { return text_; }
 
    protected:
     int_type overflow(int_type c) override;
