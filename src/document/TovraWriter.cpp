@@ -81,7 +81,15 @@ int TovraWriter::Write(SFile& file) {
   const std::size_t expected = unknown ? 0 : std::size_t(before + before / 16);
   SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode), expected);
   std::ostream out(&saving);
-  Write(out);
+  // The stream's buffer is that text, so pieces may go straight onto it.
+  AppendStraightTo(&saving.Text());
+  try {
+    Write(out);
+  } catch (...) {
+    AppendStraightTo(nullptr);
+    throw;
+  }
+  AppendStraightTo(nullptr);
   saving.Commit();
   file.SetLocation(path);
   placard_.reset();

@@ -25,9 +25,10 @@ class SafeSave {
   // An output stream buffer that makes the whole file at path: a stream's
   // pieces go straight into one block of memory, reserved once for the size
   // expected, and Commit writes it in one pass, flushes it to disk and puts the
-  // file in place as Write does. Writing as the text is made costs more: a
-  // thread per block and a wait for the disk at each hand-over. A buffer
-  // destroyed without Commit removes the new file and leaves the old one as it was.
+  // file in place as Write does. Handing blocks to the disk as the text is made
+  // gained nothing measurable over one pass (a thread per block, a wait at each
+  // hand-over) and lost time on a busy disk. A buffer destroyed without Commit
+  // removes the new file and leaves the old one as it was.
   class Buffer : public std::streambuf {
    public:
     // The least room reserved.
@@ -43,6 +44,8 @@ class SafeSave {
     // Writes the text, flushes the file to disk and renames it over the old
     // one. Throws the first failure.
     void Commit();
+    // The text written so far; appending to it is writing through the buffer.
+    std::string& Text() { return text_; }
 
    protected:
     int_type overflow(int_type c) override;

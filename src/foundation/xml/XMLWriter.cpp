@@ -90,38 +90,44 @@ std::string_view NumberIn(char (&buffer)[24], Number number) {
 }  // namespace
 
 void XMLWriter::XMLHeader(std::ostream& out) {
-  Emit(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+  StartPiece().append("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+  EndPiece(out);
 }
 
 void XMLWriter::Open(std::ostream& out, std::string_view name) {
-  piece_.assign(1, '<');
-  piece_.append(name);
-  piece_ += ' ';
-  Emit(out, piece_);
+  std::string& piece = StartPiece();
+  piece += '<';
+  piece.append(name);
+  piece += ' ';
+  EndPiece(out);
 }
 
 void XMLWriter::EndTag(std::ostream& out, bool noLineEnd) {
-  Emit(out, noLineEnd ? ">" : ">\n");
+  StartPiece().append(noLineEnd ? ">" : ">\n");
+  EndPiece(out);
 }
 
 void XMLWriter::Close(std::ostream& out, std::string_view name) {
-  piece_.assign("</");
-  piece_.append(name);
-  piece_ += '>';
-  piece_ += kLineEnd;
-  Emit(out, piece_);
+  std::string& piece = StartPiece();
+  piece.append("</");
+  piece.append(name);
+  piece += '>';
+  piece += kLineEnd;
+  EndPiece(out);
 }
 
 void XMLWriter::Close(std::ostream& out) {
-  Emit(out, " />\n");
+  StartPiece().append(" />\n");
+  EndPiece(out);
 }
 
 void XMLWriter::Put(std::ostream& out, std::string_view name, const std::string& text) {
-  piece_.assign(name);
-  piece_.append("=\"");
-  Escape(piece_, text, false, true);
-  piece_.append("\" ");
-  Emit(out, piece_);
+  std::string& piece = StartPiece();
+  piece.append(name);
+  piece.append("=\"");
+  Escape(piece, text, false, true);
+  piece.append("\" ");
+  EndPiece(out);
 }
 
 void XMLWriter::Put(std::ostream& out, std::string_view name, const char* text) {
@@ -151,16 +157,31 @@ void XMLWriter::Put(std::ostream& out, std::string_view name, const RGBColor& co
 }
 
 void XMLWriter::PutText(std::ostream& out, std::string_view text) {
+  if (straight_ != nullptr) {
+    Escape(*straight_, text, false, false);
+    return;
+  }
   StreamSink sink{out};
   Escape(sink, text, false, false);
 }
 
 void XMLWriter::PutRaw(std::ostream& out, std::string_view name, std::string_view value) {
-  piece_.assign(name);
-  piece_.append("=\"");
-  piece_.append(value);
-  piece_.append("\" ");
-  Emit(out, piece_);
+  std::string& piece = StartPiece();
+  piece.append(name);
+  piece.append("=\"");
+  piece.append(value);
+  piece.append("\" ");
+  EndPiece(out);
+}
+
+std::string& XMLWriter::StartPiece() {
+  if (straight_ != nullptr) return *straight_;
+  piece_.clear();
+  return piece_;
+}
+
+void XMLWriter::EndPiece(std::ostream& out) {
+  if (straight_ == nullptr) Emit(out, piece_);
 }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {

@@ -51,12 +51,25 @@ class XMLWriter {
   // Mac OS Roman text made UTF-8.
   static std::string ToUnicode(const std::string& text);
 
+ protected:
+  // While set, every piece is appended to this text instead of being handed to
+  // the stream given, escaped straight into it: for a stream whose buffer is
+  // that very text, appended in order (SafeSave::Buffer::Text), which saves a
+  // copy and a call for each piece. Null hands pieces to the stream again.
+  void AppendStraightTo(std::string* text) { straight_ = text; }
+
  private:
   static Unicoder& outputConverter();
   // name="value" and a space, the value written as given.
   void PutRaw(std::ostream& out, std::string_view name, std::string_view value);
 
+  // The text a piece is made in: the one appended to straight, else piece_.
+  std::string& StartPiece();
+  // Hands piece_ to the stream; nothing when appending straight.
+  void EndPiece(std::ostream& out);
+
   // Each piece is made here and handed to the stream whole: the stream's own
   // inserters check and format every piece, a character at a time.
   std::string piece_;
+  std::string* straight_ = nullptr;
 };

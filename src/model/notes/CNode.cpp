@@ -154,10 +154,11 @@ CNode::CNode(const CNode& source)
       hiddenAliases_(source.hiddenAliases_),
       aliases_(source.aliases_),
       prototypeLink_(source.prototypeLink_),
-      prototypeSource_(source.prototypeSource_),
-      prototypeLinkValid_(source.prototypeLinkValid_),
       lynx_(MakeLynx()),
-      indexing_(source.indexing_) {}
+      indexing_(source.indexing_) {
+  prototypeSource_ = source.prototypeSource_;
+  prototypeLinkValid_ = source.prototypeLinkValid_;
+}
 
 CNode::~CNode() {
   Hide(true);

@@ -259,10 +259,9 @@ class CNode : public Node {
 
   NodeVector hiddenAliases_;
   NodeVector aliases_;
+  // Its source and whether it is in force are Node's prototypeSource_ and
+  // prototypeLinkValid_.
   const Link* prototypeLink_ = nullptr;
-  // The source of prototypeLink_, kept up by PrototypeLinkMoved.
-  Node* prototypeSource_ = nullptr;
-  bool prototypeLinkValid_ = false;
   // The word profile, the note's own; null without a profile engine.
   LynxPointer lynx_;
   bool indexing_ = true;

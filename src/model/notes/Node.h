@@ -582,6 +582,16 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   const std::vector<Node*>& ChildAdornments() const;
 
   Hypertext* document_ = nullptr;
+
+ protected:
+  // The prototype a note of a kind that has one keeps (CNode, through the
+  // source of its prototype link, kept up as the link moves), and whether it is
+  // in force. Kept here beside the values: a read that the note's own values
+  // cannot answer finds its prototype in the memory it has just read.
+  Node* prototypeSource_ = nullptr;
+  bool prototypeLinkValid_ = false;
+
+ private:
   PropertyMap properties_;
   NodeID id_;
   std::unique_ptr<Content> content_;

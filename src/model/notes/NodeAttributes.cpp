@@ -471,9 +471,13 @@ bool Node::NeedToWrite(const Property& entry) const {
   const auto& [attribute, value] = entry;
   if (attribute == nullptr || value == nullptr || attribute->IsHidden()) return false;
   if (attribute->GetType() == Value::kDate || attribute->IsSequential()) return true;
-  if (attribute->Name() == "ID" || attribute->Name() == "Creator") return false;
+  // Compared as views: their lengths settle most names without a byte compared.
+  const std::string_view name = attribute->Name();
+  if (name == std::string_view("ID") || name == std::string_view("Creator")) return false;
   if (!attribute->CanInherit()) return true;
-  if (attribute->Name() == "HTMLExportChildren" && IsAgent() && value->AsBoolean()) return true;
+  if (name == std::string_view("HTMLExportChildren") && IsAgent() && value->AsBoolean()) {
+    return true;
+  }
   const Node* prototype = GetPrototype();
   const Value* standard =
       prototype != nullptr ? prototype->Get(attribute) : attribute->GetDefaultValue(this);

@@ -15,6 +15,7 @@ NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) co
 }
 
 NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
+  if ((names_ & NameBit(attribute)) == 0) return end();
   // The search's steps depend on one another: the lines of the entries are all
   // asked for at once, so that a note read for the first time waits for them once.
   constexpr std::uint32_t kPerLine = 64 / sizeof(value_type);
@@ -41,6 +42,7 @@ const Value*& NoteValues::operator[](const Attribute* attribute) {
     return entries_[at].second;
   }
   if (size_ == capacity_) Grow();
+  names_ |= NameBit(attribute);
   std::move_backward(entries_ + at, end(), end() + 1);
   ++size_;
   entries_[at] = {attribute, nullptr};
@@ -51,6 +53,9 @@ NoteValues::iterator NoteValues::erase(const_iterator entry) {
   const iterator place = entries_ + (entry - entries_);
   std::move(place + 1, end(), place);
   --size_;
+  // Another name may share the bit of the one removed.
+  names_ = 0;
+  for (const value_type& kept : *this) names_ |= NameBit(kept.first);
   return place;
 }
 

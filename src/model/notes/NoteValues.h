@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "model/attributes/Attribute.h"
@@ -44,7 +45,10 @@ class NoteValues {
   // The entry after the one removed.
   iterator erase(const_iterator entry);
   // No entries; a block already taken is kept.
-  void clear() { size_ = 0; }
+  void clear() {
+    size_ = 0;
+    names_ = 0;
+  }
 
  private:
   // Room for the entries of a note as a document's notes commonly are.
@@ -56,9 +60,22 @@ class NoteValues {
   const_iterator LowerBound(const Attribute* attribute) const;
   // Moves the entries to a block twice as large.
   void Grow();
+  // The bit of names_ that stands for the attribute's name: from its length
+  // and its first and last bytes, which a read has at hand.
+  static std::uint64_t NameBit(const Attribute* attribute) {
+    if (attribute == nullptr || attribute->Name().empty()) return 1;
+    const std::string& name = attribute->Name();
+    const std::size_t mix = name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
+                            static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << (mix & 63);
+  }
 
   value_type* entries_ = inPlace_;
   std::uint32_t size_ = 0;
   std::uint32_t capacity_ = kInPlace;
+  // The NameBit of every entry's name: a read of a name the note holds no value
+  // of, as each read through a prototype begins, is answered here without
+  // touching the entries, which for most notes lie in memory not yet read.
+  std::uint64_t names_ = 0;
   value_type inPlace_[kInPlace];
 };

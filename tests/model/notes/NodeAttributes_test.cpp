@@ -180,6 +180,40 @@ TEST(NodeAttributesTest, TwoDefinitionsOfOneNameAreOneKey) {
   EXPECT_FALSE(note->HasImmediate(second));
 }
 
+// A note answers for a name it holds no value of from a summary of its names;
+// names that look alike to the summary (one length, one first and last byte)
+// are still told apart, before and after values come and go.
+TEST(NodeAttributesTest, NamesThatLookAlikeAreToldApartAsValuesComeAndGo) {
+  NoteWorld world;
+  for (const char* name : {"Axb", "Ayb", "Azb"}) world.Define(name, Value::kText);
+  Node* note = &world.MakePlain("note");
+  struct Step {
+    const char* set;
+    const char* removed;
+    // The immediate values of Axb, Ayb and Azb after the step ("-": none).
+    std::vector<std::string> held;
+  };
+  const Step steps[] = {
+      {"Axb", nullptr, {"Axb", "-", "-"}},
+      {"Azb", nullptr, {"Axb", "-", "Azb"}},
+      {nullptr, "Axb", {"-", "-", "Azb"}},
+      {"Ayb", "Azb", {"-", "Ayb", "-"}},
+      {nullptr, "Ayb", {"-", "-", "-"}},
+  };
+  for (const Step& step : steps) {
+    if (step.set != nullptr) note->Set(step.set, step.set);
+    if (step.removed != nullptr) note->Remove(step.removed);
+    const char* names[] = {"Axb", "Ayb", "Azb"};
+    for (int i = 0; i < 3; ++i) {
+      const bool held = step.held[i] != "-";
+      EXPECT_EQ(note->HasImmediate(names[i]), held) << names[i];
+      if (held) {
+        EXPECT_EQ(note->GetString(names[i]), step.held[i]) << names[i];
+      }
+    }
+  }
+}
+
 TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
   NoteWorld world;
   DefineTestAttributes(world);
