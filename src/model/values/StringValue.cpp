@@ -74,8 +74,9 @@ std::string StringValue::EvaluateFor(const Node* note) const {
 
 int StringValue::compare(const Value* other) const {
   const Value& that = OrEmpty(other);
-  // Most comparisons are of two values of one class, which need no search of
-  // the classes.
+  // Saving compares most values with the shared empty text, their default;
+  // that and two values of one class need no search of the classes.
+  if (&that == NullStringValue()) return text_.empty() ? 0 : 1;
   const auto* text = typeid(that) == typeid(*this) ? static_cast<const StringValue*>(&that)
                                                    : dynamic_cast<const StringValue*>(&that);
   return text != nullptr ? Sign(text_.compare(text->text_)) : Value::compare(other);
