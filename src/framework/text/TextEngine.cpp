@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -23,6 +24,7 @@
 #include "framework/text/TextObjectHandler.h"
 #include "framework/text/TextPrintSession.h"
 #include "framework/text/TextUndoStack.h"
+#include "platform/MimeFlavors.h"
 
 namespace {
 
@@ -1074,7 +1076,7 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
   context.clip = QRectF(ToQRect(area)).translated(-destRect_.Left(), -destRect_.Top());
   context.palette.setColor(QPalette::Text, ToQColor(caret_));
   const bool showCaret = active_ && caretShown_ && selStart_ == selEnd_ && !Feature(TextFeature::kReadOnly);
-  context.cursorPosition = showCaret ? selStart_ : -1;
+  context.cursorPosition = dropCaret_ >= 0 ? dropCaret_ : showCaret ? selStart_ : -1;
   for (const auto& mark : marks_) {
     QAbstractTextDocumentLayout::Selection selection;
     selection.cursor = CursorAt(mark.start);
@@ -1208,6 +1210,55 @@ std::int16_t TextEngine::PasteUnformatted() { return ReadClipboard(false); }
 bool TextEngine::CanPaste() const {
   SScrap scrap;
   return scrap.Item(1).HasFlavor(ScrapFlavors::kUTF8PlainText);
+}
+
+// ---- drags
+
+bool TextEngine::CanAcceptDrag(const QMimeData& data) const {
+  return TakesDrags() && MimeFlavors::Get(data, ScrapFlavors::kUTF8PlainText).has_value();
+}
+
+std::int16_t TextEngine::TrackDrag(std::int16_t message, SPoint point) {
+  if (!TakesDrags()) return TextError::kDragNotAccepted;
+  std::int32_t caret = -1;
+  if (message != TextDragMessage::kLeave) {
+    std::int16_t edge = 0;
+    caret = GetOffset(point, edge);
+  }
+  if (caret != dropCaret_) {
+    dropCaret_ = caret;
+    RequestRedraw();
+  }
+  return TextError::kNoError;
+}
+
+std::int16_t TextEngine::ReceiveDrag(const QMimeData& data, SPoint point, bool moveSelection) {
+  TrackDrag(TextDragMessage::kLeave, point);
+  const auto text = MimeFlavors::Get(data, ScrapFlavors::kUTF8PlainText);
+  if (!TakesDrags() || !text) return TextError::kDragNotAccepted;
+  std::int16_t edge = 0;
+  std::int32_t offset = GetOffset(point, edge);
+  // Moving text onto itself changes nothing.
+  if (moveSelection && offset >= selStart_ && offset <= selEnd_) return TextError::kDragNotAccepted;
+  std::vector<TextFlavorData> flavors;
+  if (auto styles = MimeFlavors::Get(data, kStylesFlavor)) flavors.push_back({TextFlavor::kStyles, *styles});
+  if (auto soup = MimeFlavors::Get(data, kSoupFlavor)) flavors.push_back({TextFlavor::kSoup, *soup});
+  const std::u16string decoded = FromQString(QString::fromStdString(*text));
+  undo_->EndRun();
+  BeginAction();
+  if (moveSelection) {
+    ReplaceText(selStart_, selEnd_, u"", TypingFormat(), TextUndoKind::kDrag);
+    if (offset > selEnd_) offset -= selEnd_ - selStart_;
+  }
+  selStart_ = selEnd_ = offset;
+  typingFormatSet_ = false;
+  const std::int16_t result = PutText(offset, offset, decoded, flavors, TextUndoKind::kDrag, 0);
+  EndAction(TextUndoKind::kDrag);
+  undo_->EndRun();
+  // The dropped text stays selected.
+  if (result == TextError::kNoError) selStart_ = offset;
+  RequestRedraw();
+  return result;
 }
 
 // ---- find

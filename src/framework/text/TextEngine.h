@@ -23,6 +23,7 @@
 #include "foundation/geometry/SRect.h"
 #include "framework/text/TextTags.h"
 
+class QMimeData;
 class QPainter;
 class QTextCursor;
 class TextEngine;
@@ -182,6 +183,16 @@ class TextEngine {
   std::int16_t PasteUnformatted();
   bool CanPaste() const;
 
+  // Drags of text. Whether the drag's data can be dropped here; where the
+  // drop caret shows while it passes (TextDragMessage); the drop at a point as
+  // one undoable step, which for a move also takes the selection away
+  // (kDragNotAccepted when the engine refuses it).
+  bool CanAcceptDrag(const QMimeData& data) const;
+  std::int16_t TrackDrag(std::int16_t message, SPoint point);
+  std::int16_t ReceiveDrag(const QMimeData& data, SPoint point, bool moveSelection);
+  // The drop caret's offset; -1 when no drag passes.
+  std::int32_t GetDropCaret() const { return dropCaret_; }
+
   // Embedded objects.
   void InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler);
   // Pictures ('PICT': image files' bytes) drawn as the images they hold.
@@ -249,6 +260,7 @@ class TextEngine {
   void EndTypingRun();
   void WriteClipboard(std::int32_t start, std::int32_t end);
   std::int16_t ReadClipboard(bool formatted);
+  bool TakesDrags() const { return Feature(TextFeature::kDragAndDrop) && !Feature(TextFeature::kReadOnly); }
   void RebuildRuns();
 
   QTextDocument document_;
@@ -269,6 +281,7 @@ class TextEngine {
   std::uint32_t modCount_ = 0;
   QTextCharFormat typingFormat_;
   bool typingFormatSet_ = false;
+  std::int32_t dropCaret_ = -1;
   RGBColor background_{0xFFFF, 0xFFFF, 0xFFFF};
   RGBColor caret_{0, 0, 0};
   std::vector<TextMark> marks_;

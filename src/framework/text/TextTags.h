@@ -57,6 +57,13 @@ constexpr std::int16_t kSet = 1;
 constexpr std::int16_t kTest = -1;
 }  // namespace TextFeature
 
+// The stages of a drag passing over the text (TrackDrag).
+namespace TextDragMessage {
+constexpr std::int16_t kEnter = 2;
+constexpr std::int16_t kInside = 3;
+constexpr std::int16_t kLeave = 4;
+}  // namespace TextDragMessage
+
 // What an undo step did; GetIndUndoInfo answers these.
 namespace TextUndoKind {
 constexpr std::int16_t kNone = 0;

@@ -188,6 +188,11 @@ std::int16_t WText::Copy() { return Engine().Copy(); }
 std::int16_t WText::Paste() { return Engine().Paste(); }
 std::int16_t WText::PasteUnformatted() { return Engine().PasteUnformatted(); }
 bool WText::CanPaste() { return Engine().CanPaste(); }
+bool WText::CanAcceptDrag(const QMimeData& data) { return Engine().CanAcceptDrag(data); }
+std::int16_t WText::TrackDrag(std::int16_t message, SPoint point) { return Engine().TrackDrag(message, point); }
+std::int16_t WText::ReceiveDrag(const QMimeData& data, SPoint point, bool moveSelection) {
+  return Engine().ReceiveDrag(data, point, moveSelection);
+}
 std::vector<SRect> WText::GetHiliteRgn(std::int32_t start, std::int32_t end) {
   return Engine().GetHiliteRects(start, end);
 }

@@ -17,6 +17,7 @@
 #include "framework/text/TextPrintSession.h"
 #include "framework/text/TextTags.h"
 
+class QMimeData;
 class QPainter;
 
 // A classic text style: font number, face bits (1 bold, 2 italic, 4
@@ -132,6 +133,10 @@ class WText {
   virtual std::int16_t Paste();
   virtual std::int16_t PasteUnformatted();
   virtual bool CanPaste();
+  // Text drags (TextEngine::CanAcceptDrag, TrackDrag, ReceiveDrag).
+  virtual bool CanAcceptDrag(const QMimeData& data);
+  virtual std::int16_t TrackDrag(std::int16_t message, SPoint point);
+  virtual std::int16_t ReceiveDrag(const QMimeData& data, SPoint point, bool moveSelection);
   // The area the range covers, in pane coordinates.
   virtual std::vector<SRect> GetHiliteRgn(std::int32_t start, std::int32_t end);
   virtual void* GetInfo(FourCharCode tag);

@@ -53,6 +53,7 @@ void WTextView::FinishCreateSelf() {
   StFeatureFlag recal(this, TextFeature::kInhibitRecal, TextFeature::kSet);
   InitTextTraits();
   InitLoadText();
+  TakeDrops();
 }
 
 void WTextView::InitTextView() {
@@ -224,6 +225,7 @@ void WTextView::DrawSelf() {
   EraseUpdateArea(*painter, area);
   const std::vector<SRect> region{area};
   WText::Update(&region);
+  DrawDropHilite(*painter);
   SetInfo(TextInfo::kPort, savedPort);
 }
 
@@ -250,7 +252,9 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
   if (!Selectable()) return;
   const SPoint where = event.whereLocal;
   if (IsTarget()) {
-    if (IsContextualMenuClick(event)) {
+    if (DragFromSelection(event)) {
+      // The drag is over; the selection stays as it was.
+    } else if (IsContextualMenuClick(event)) {
       DoContextualMenu(event);
     } else {
       WText::Click(where, event.record.modifiers, event.record.when);

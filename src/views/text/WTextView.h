@@ -24,6 +24,7 @@
 class LMenu;
 class LScrollerView;
 class QPainter;
+struct DragReference;
 
 // What a text pane is made with, beyond its pane and view descriptions.
 struct STextViewInfo {
@@ -101,6 +102,26 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   virtual void SetContextualMenu(LMenu* menu) { contextualMenu_ = menu; }
   virtual void InitTextView();
   virtual bool IsInSelection(SPoint point);
+  // Drags of the selection and drops of text; none of them does anything (or
+  // each answers no) when the engine is read-only or takes no drags.
+  // Starts a drag of the selection from a press at the local point.
+  virtual void BeginDrag(SPoint point, const SMouseDownEvent& event);
+  virtual bool DragIsAcceptable(const DragReference& drag);
+  // Inserts the dragged text where it was dropped; false when refused.
+  virtual bool DoDragReceive(const DragReference& drag);
+  virtual void HiliteDropArea(const DragReference& drag);
+  virtual void UnhiliteDropArea(const DragReference& drag);
+  // The drop caret follows the drag from entering the pane to leaving it.
+  virtual void EnterDropArea(const DragReference& drag);
+  virtual void InsideDropArea(const DragReference& drag);
+  virtual void LeaveDropArea(const DragReference& drag);
+  // Whether a drag at the port point is over the pane; inside a scroller the
+  // frame reaches sMaxScrollDelta further on each side.
+  virtual bool PointInDropArea(SPoint portPoint);
+  bool IsDropAreaHilited() const { return dropHilited_; }
+  // A drop moves the text only within the pane it is dragged from, and
+  // copies it with Ctrl held.
+  bool DropMoves(const DragReference& drag) const;
   virtual void ScrolledImageReport(std::int32_t dh, std::int32_t dv);
   virtual bool CursorInView(std::int32_t offset);
   virtual bool IsContextualMenuClick(const SMouseDownEvent& event);
@@ -151,6 +172,14 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   // Runs an editing command of the engine; false when read-only.
   bool EngineCommand(std::int16_t (WText::*operation)());
   bool ReadOnly() { return FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest) != 0; }
+  bool TakesDrags();
+  // Whether the mouse leaves the drag slop around the press before release.
+  static bool MouseMovesBeforeRelease(const SMouseDownEvent& event);
+  // Starts a drag when the press on the target's selection moves; true when it did.
+  bool DragFromSelection(const SMouseDownEvent& event);
+  SPoint DragLocalPoint(const DragReference& drag) const;
+  void TakeDrops();
+  void DrawDropHilite(QPainter& painter);
   bool Selectable() const { return (textAttributes_ & kSelectable) != 0; }
   bool HasSelection();
   std::int32_t RunAtSelection();
@@ -169,4 +198,7 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   std::int16_t horizontalMargin_ = 0;
   std::int16_t verticalMargin_ = 0;
   bool deletionRun_ = false;
+  bool dropHilited_ = false;
+  // The pane a drag of its selection runs from, while it runs.
+  static WTextView* sDragSource;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QString>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "framework/commanders/EventRecord.h"
 #include "framework/text/StyleScrap.h"
 #include "framework/text/TextPrintSession.h"
+#include "foundation/seams/ScrapFlavors.h"
+#include "platform/MimeFlavors.h"
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -487,6 +490,48 @@ TEST_F(TextEngineTest, LiveEnginesAreKnown) {
     EXPECT_TRUE(TextEngine::IsLive(gone));
   }
   EXPECT_FALSE(TextEngine::IsLive(gone));
+}
+
+}  // namespace
+
+namespace {
+
+// A dropped text keeps the style runs it was dragged with; engines that take
+// no drags, and drags without text, are refused with the quiet code.
+TEST_F(TextEngineTest, DropsKeepTheirStylesAndAreRefusedWhereNotTaken) {
+  engine.FeatureFlag(TextFeature::kDragAndDrop, TextFeature::kSet);
+  engine.UseText("plain text");
+  QMimeData styled;
+  MimeFlavors::Add(styled, ScrapFlavors::kUTF8PlainText, "bold");
+  MimeFlavors::Add(styled, "styl", StyleScrap::Encode({ScrapRun(0, 3, 1, 18)}));
+  SPoint point;
+  std::int16_t height = 0;
+  engine.GetPoint(6, 0, point, height);
+  point.v += height / 2;
+  ASSERT_TRUE(engine.CanAcceptDrag(styled));
+  ASSERT_EQ(engine.ReceiveDrag(styled, point, false), TextError::kNoError);
+  EXPECT_EQ(Utf8(engine), "plain boldtext");
+  std::string styles;
+  engine.StreamRange(6, 10, TextFlavor::kStyles, styles);
+  EXPECT_EQ(StyleScrap::Decode(styles), std::vector<StyleScrapRun>{ScrapRun(0, 3, 1, 18)});
+
+  QMimeData noText;
+  MimeFlavors::Add(noText, "styl", StyleScrap::Encode({ScrapRun(0, 3, 1, 18)}));
+  struct Case {
+    std::int16_t feature, action;
+    const QMimeData* data;
+  };
+  for (const Case& c : {Case{TextFeature::kReadOnly, TextFeature::kSet, &styled},
+                        Case{TextFeature::kDragAndDrop, TextFeature::kClear, &styled},
+                        Case{TextFeature::kUndo, TextFeature::kSet, &noText}}) {
+    SCOPED_TRACE(c.feature);
+    engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kClear);
+    engine.FeatureFlag(TextFeature::kDragAndDrop, TextFeature::kSet);
+    engine.FeatureFlag(c.feature, c.action);
+    EXPECT_FALSE(engine.CanAcceptDrag(*c.data));
+    EXPECT_EQ(engine.ReceiveDrag(*c.data, point, false), TextError::kDragNotAccepted);
+    EXPECT_EQ(Utf8(engine), "plain boldtext");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "views/text/TextDragTask.h"
+
+#include <utility>
+
+#include "foundation/seams/ScrapFlavors.h"
+
+TextDragTask::TextDragTask(const EventRecord& event, std::string text, std::string styles, std::string soup,
+                           const SRect& portBounds)
+    : LDragTask(event),
+      text_(std::move(text)),
+      styles_(std::move(styles)),
+      soup_(std::move(soup)),
+      portBounds_(portBounds) {}
+
+void TextDragTask::AddFlavors(QMimeData& drag) {
+  AddFlavor(drag, ScrapFlavors::kUTF8PlainText, text_);
+  AddFlavor(drag, "styl", styles_);
+  if (!soup_.empty()) AddFlavor(drag, "SOUP", soup_);
+}
+
+void TextDragTask::MakeDragRegion() {
+  if (!portBounds_.IsEmpty()) AddRectDragItem(ItemOutline(portBounds_));
+}
