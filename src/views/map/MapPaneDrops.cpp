@@ -28,6 +28,7 @@
 #include "views/drag/Drag.h"
 #include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
+#include "views/drag/DropEventFilter.h"
 #include "views/HypertextView.h"
 #include "views/map/DropEdit.h"
 #include "views/map/MapPane.h"
@@ -40,47 +41,28 @@ std::uint32_t lastAutoscroll = 0;
 // The width of the drop highlight's band, in pixels.
 constexpr int kDropHiliteWidth = 3;
 
-// Turns Qt's drag events over the pane's widget into the pane's drop calls.
-class MapDropFilter : public QObject {
+// The map pane's answers to a drag over its widget.
+class MapDropFilter : public DropEventFilter {
  public:
-  MapDropFilter(MapPane* pane, QObject* parent) : QObject(parent), pane_(pane) {}
+  MapDropFilter(MapPane* pane, QObject* parent) : DropEventFilter(parent), pane_(pane) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::DragLeave) {
-      Guarded([&] { pane_->UnhiliteDropArea(DragReference()); });
-      return true;
-    }
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
-      return QObject::eventFilter(watched, event);
-    }
-    auto* drop = static_cast<QDropEvent*>(event);
-    bool taken = false;
-    Guarded([&] {
-      if (drop->mimeData() == nullptr) return;
-      const DragReference drag = DragReference::FromEvent(*drop, *static_cast<QWidget*>(watched));
-      if (type == QEvent::Drop) {
-        pane_->UnhiliteDropArea(drag);
-        taken = pane_->ReceiveDragItems(drag);
-        return;
-      }
-      // The pane takes a target on the second look over it. Qt sends no
-      // move while the mouse rests (and none at all after a refused enter),
-      // so the look a resting mouse would get follows at once.
-      taken = pane_->ItemsAreAcceptable(drag) || pane_->ItemsAreAcceptable(drag);
-      if (taken) {
-        pane_->HiliteDropArea(drag);
-      } else {
-        pane_->UnhiliteDropArea(drag);
-      }
-    });
+  void Leave() override { pane_->UnhiliteDropArea(DragReference()); }
+  bool Drop(const DragReference& drag) override {
+    pane_->UnhiliteDropArea(drag);
+    return pane_->ReceiveDragItems(drag);
+  }
+  bool Over(const DragReference& drag) override {
+    // The pane takes a target on the second look over it. Qt sends no
+    // move while the mouse rests (and none at all after a refused enter),
+    // so the look a resting mouse would get follows at once.
+    const bool taken = pane_->ItemsAreAcceptable(drag) || pane_->ItemsAreAcceptable(drag);
     if (taken) {
-      drop->acceptProposedAction();
+      pane_->HiliteDropArea(drag);
     } else {
-      drop->ignore();
+      pane_->UnhiliteDropArea(drag);
     }
-    return true;
+    return taken;
   }
 
  private:

@@ -9,6 +9,7 @@
 #include "foundation/seams/SMouse.h"
 #include "framework/commanders/EntryPoint.h"
 #include "views/drag/DragReference.h"
+#include "views/drag/DropEventFilter.h"
 #include "views/text/TextDragTask.h"
 #include "views/text/WTextView.h"
 
@@ -19,41 +20,29 @@ namespace {
 // The width of the drop highlight's band, in pixels.
 constexpr int kDropHiliteWidth = 3;
 
-// Turns Qt's drag events over the pane's widget into the pane's drop calls.
-class TextDropFilter : public QObject {
+// The text pane's answers to a drag over its widget.
+class TextDropFilter : public DropEventFilter {
  public:
-  TextDropFilter(WTextView* pane, QObject* parent) : QObject(parent), pane_(pane) {}
+  TextDropFilter(WTextView* pane, QObject* parent) : DropEventFilter(parent), pane_(pane) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::DragLeave) {
-      Guarded([&] { Leave(); });
-      return true;
-    }
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
-      return QObject::eventFilter(watched, event);
-    }
-    auto* drop = static_cast<QDropEvent*>(event);
-    bool taken = false;
-    Guarded([&] {
-      if (drop->mimeData() == nullptr) return;
-      const DragReference drag = DragReference::FromEvent(*drop, *static_cast<QWidget*>(watched));
-      moves_ = pane_->DropMoves(drag);
-      if (type == QEvent::Drop) {
-        inside_ = false;
-        taken = pane_->DoDragReceive(drag);
-      } else {
-        taken = Track(drag);
-      }
-    });
-    if (taken) {
-      drop->setDropAction(moves_ ? Qt::MoveAction : Qt::CopyAction);
-      drop->accept();
-    } else {
-      drop->ignore();
-    }
-    return true;
+  bool Over(const DragReference& drag) override {
+    moves_ = pane_->DropMoves(drag);
+    return Track(drag);
+  }
+  bool Drop(const DragReference& drag) override {
+    moves_ = pane_->DropMoves(drag);
+    inside_ = false;
+    return pane_->DoDragReceive(drag);
+  }
+  void Accept(QDropEvent& drop) override {
+    drop.setDropAction(moves_ ? Qt::MoveAction : Qt::CopyAction);
+    drop.accept();
+  }
+  void Leave() override {
+    if (!inside_) return;
+    inside_ = false;
+    pane_->LeaveDropArea(DragReference());
   }
 
  private:
@@ -72,12 +61,6 @@ class TextDropFilter : public QObject {
     }
     pane_->HiliteDropArea(drag);
     return true;
-  }
-
-  void Leave() {
-    if (!inside_) return;
-    inside_ = false;
-    pane_->LeaveDropArea(DragReference());
   }
 
   WTextView* pane_;

@@ -1,0 +1,33 @@
+#include "views/drag/DropEventFilter.h"
+
+#include <QDropEvent>
+#include <QWidget>
+
+#include "framework/commanders/EntryPoint.h"
+#include "views/drag/DragReference.h"
+
+bool DropEventFilter::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::DragLeave) {
+    Guarded([&] { Leave(); });
+    return true;
+  }
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+    return QObject::eventFilter(watched, event);
+  }
+  auto* drop = static_cast<QDropEvent*>(event);
+  bool taken = false;
+  Guarded([&] {
+    if (drop->mimeData() == nullptr) return;
+    const DragReference drag = DragReference::FromEvent(*drop, *static_cast<QWidget*>(watched));
+    taken = type == QEvent::Drop ? Drop(drag) : Over(drag);
+  });
+  if (taken) {
+    Accept(*drop);
+  } else {
+    drop->ignore();
+  }
+  return true;
+}
+
+void DropEventFilter::Accept(QDropEvent& drop) { drop.acceptProposedAction(); }
