@@ -4,6 +4,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
+#include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuResource.h"
 #include "framework/menus/SMacMenu.h"
 #include "model/document/Colors.h"
@@ -49,7 +50,7 @@ RGBColor ColorMenu::ChosenColor(CommandT command) {
   }
 }
 
-void ColorMenu::Install() { GetColorMenu()->Install(kInstallBefore); }
+void ColorMenu::Install() { GetColorMenu()->Install(LMenuBar::kHierarchical); }
 
 void ColorMenu::Remove() { GetColorMenu()->Remove(); }
 

@@ -15,8 +15,6 @@ class SMenu;
 class ColorMenu {
  public:
   static constexpr ResIDT kMenuID = 134;
-  // The menu the colour menu is put in front of.
-  static constexpr ResIDT kInstallBefore = 133;
   // The fixed colour commands: "normal", then blue, cyan, green, magenta, red
   // and yellow.
   static constexpr CommandT cmd_NormalColor = 1030;
@@ -32,6 +30,7 @@ class ColorMenu {
   static std::string ChosenColorName(int item);
   // The classic colour of a fixed colour command; black for any other.
   static RGBColor ChosenColor(CommandT command);
+  // In the menu bar, the colour menu is the Style menu's colour submenu.
   static void Install();
   static void Remove();
   static void Clear();

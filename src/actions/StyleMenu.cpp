@@ -60,12 +60,16 @@ SMenu* StyleMenu::Get() {
 
 void StyleMenu::Install() {
   Get()->Install(kInstallBefore);
+  ColorMenu::Install();
   if (ColorNames().empty()) return;
   DoClearColors();
   for (const std::string& name : ColorNames()) DoAddColor(name);
 }
 
-void StyleMenu::Remove() { Get()->Remove(); }
+void StyleMenu::Remove() {
+  ColorMenu::Remove();
+  Get()->Remove();
+}
 
 int StyleMenu::ChosenSize(CommandT command) const {
   for (const Size& size : kSizes) {

@@ -1,5 +1,4 @@
 #include "textwindow/TextSpace.h"
-#include "views/FontMenu.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "actions/RenameAction.h"
+#include "actions/StyleMenu.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -27,6 +27,7 @@
 #include "textwindow/SoundButton.h"
 #include "textwindow/TitlePane.h"
 #include "views/CommandPolicy.h"
+#include "views/FontMenu.h"
 #include "views/TextCommandPolicy.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
@@ -105,12 +106,15 @@ void TextSpace::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {
   textHelper_ = textPane_ != nullptr ? std::make_unique<TextHelper>(textPane_, GetTextPolicy()) : nullptr;
 }
 
+// The Style menu carries the colour menu (134) as its colour submenu.
 void TextSpace::AddMenus() {
   HypertextView::AddMenus();
   FontMenu::Install();
+  StyleMenu().Install();
 }
 
 void TextSpace::RemoveMenus() {
+  StyleMenu().Remove();
   FontMenu::Remove();
   HypertextView::RemoveMenus();
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
@@ -11,7 +13,11 @@
 #include <fstream>
 #include <QWidget>
 
+#include "actions/ColorMenu.h"
+#include "actions/StyleMenu.h"
 #include "document/ViewWindows.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/SMacMenu.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
@@ -80,6 +86,24 @@ TEST_F(NoteWindowTest, TheDocumentOpensTheNoteWindowForTheTextKindAndEachOpening
   EXPECT_EQ(window->KeyAttributeCount(), 4u);
   EXPECT_THAT(std::vector<std::string>({Table(window)->Get({1, 1}), Table(window)->Get({4, 1})}),
               ElementsAre("Badge", "Color"));
+}
+
+TEST_F(NoteWindowTest, TheStyleMenuWithItsColourSubmenuIsUpOnlyWithTheWindow) {
+  LMenuBar bar;
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  const auto inBar = [](ResIDT id) { return SMacMenu::FromMenuBar(id) != nullptr; };
+  window->AddMenus();
+  EXPECT_TRUE(inBar(StyleMenu::kMenuID));
+  EXPECT_TRUE(inBar(ColorMenu::kMenuID));
+  const std::unique_ptr<SMenu> style = SMacMenu::FromMenuBar(StyleMenu::kMenuID);
+  ASSERT_NE(style, nullptr);
+  const QList<QAction*> items = static_cast<SMacMenu&>(*style).GetHandle()->actions();
+  ASSERT_FALSE(items.isEmpty());
+  EXPECT_NE(items.last()->menu(), nullptr) << "the Color item has no submenu";
+  window->RemoveMenus();
+  EXPECT_FALSE(inBar(StyleMenu::kMenuID));
+  EXPECT_FALSE(inBar(ColorMenu::kMenuID));
 }
 
 TEST_F(NoteWindowTest, TheTitleIsEditedInPlaceAndReturnRenamesTheNoteAsOneUndoableStep) {
