@@ -1,16 +1,29 @@
 // Evaluating a template of twenty codes for each of 20,000 notes against
-// writing the same bytes (goal: within 3x), both into memory, so that the
-// figures show the evaluation and not the file system. Both sides write one
-// piece per note into a fresh stream, as an export writes its pages.
+// writing the same bytes (goal: within 3x). Three pairs, each evaluation beside
+// the writing of exactly the bytes it makes:
+//   ToMemory: one piece per note into a fresh stream; fresh memory costs both
+//     sides alike (on a busy machine its page faults outweigh the copying).
+//   ToWarmStream: the same into a stream whose memory is already there, rewound
+//     for each pass: the evaluation on its own against a bare copy.
+//   ToFiles: what an HTML export does, a page per note in a file of its own:
+//     the page evaluated into a fresh stream, then the file opened, emptied,
+//     written and closed through SFile as the exporter does, against the same
+//     open, write and close of the same bytes. The files exist from the first
+//     pass on, as on a repeated export; the exporter's check for an unchanged
+//     page is left out, or it would write nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DocumentBench.h"
 #include "export/templates/ExportTemplate.h"
+#include "foundation/core/Failure.h"
+#include "foundation/files/SFile.h"
+#include "foundation/files/WellKnownFolders.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -47,6 +60,37 @@ struct Pages {
 Pages& SharedPages() {
   static Pages pages;
   return pages;
+}
+
+// One file per note in a private temporary folder, removed at exit.
+struct PageFiles {
+  PageFiles() : folder(WellKnownFolders::PrivateTemporary() / "export-template-bench") {
+    std::filesystem::create_directories(folder);
+    for (std::size_t i = 0; i < SharedPages().notes.size(); ++i) {
+      paths.push_back(folder / ("page" + std::to_string(i) + ".html"));
+    }
+  }
+  ~PageFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  std::filesystem::path folder;
+  std::vector<std::filesystem::path> paths;
+};
+
+PageFiles& SharedFiles() {
+  static PageFiles files;
+  return files;
+}
+
+// The exporter's way with one page: made when missing, opened for writing,
+// emptied, written, closed; false when any step fails.
+bool WritePageFile(const std::filesystem::path& path, const std::string& text) {
+  SFile file = SFile::At(path);
+  if (!file.Exists() && file.CreateFile(0, MakeFourCharCode("TEXT")) != 0) return false;
+  if (file.Open(SFile::kWritePermission) != 0 || file.Truncate() != 0) return false;
+  const int written = file.Write(text);
+  return file.Close() == 0 && written == 0;
 }
 
 void BM_EvaluateTemplateToMemory(benchmark::State& state) {
@@ -98,6 +142,35 @@ void BM_WriteSameBytesToWarmStream(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * pages.bytes);
 }
 
+void BM_EvaluateTemplateToFiles(benchmark::State& state) {
+  Pages& pages = SharedPages();
+  PageFiles& files = SharedFiles();
+  ExportTemplate page(std::string(kTemplate), nullptr, nullptr);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < pages.notes.size(); ++i) {
+      if (!WritePageFile(files.paths[i], Pages::Evaluate(page, pages.notes[i]))) {
+        state.SkipWithError("a page was not written");
+        return;
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
+}
+
+void BM_WriteSameBytesToFiles(benchmark::State& state) {
+  Pages& pages = SharedPages();
+  PageFiles& files = SharedFiles();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < pages.texts.size(); ++i) {
+      if (!WritePageFile(files.paths[i], pages.texts[i])) {
+        state.SkipWithError("a page was not written");
+        return;
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * pages.bytes);
+}
+
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
@@ -117,6 +190,14 @@ BENCHMARK(BM_EvaluateTemplateToWarmStream)
     ->Repetitions(9)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_WriteSameBytesToWarmStream)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_EvaluateTemplateToFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteSameBytesToFiles)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ComputeStatistics("min", Fastest);
