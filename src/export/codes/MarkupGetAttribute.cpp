@@ -28,9 +28,10 @@ std::string MarkupGetAttribute::ExportValue(const Node* note,
 
 void MarkupGetAttribute::AppendValue(std::string& out, const Node* note,
                                      const ExportTemplate* context) const {
-  if (note != nullptr) {
-    AppendEntityFiltered(out, attribute_.ExportString(note, format_), note, context);
-  }
+  if (note == nullptr) return;
+  std::string scratch;
+  AppendEntityFiltered(out, Unlent(attribute_.ExportText(note, format_, scratch), scratch), note,
+                       context);
 }
 
 long MarkupGetAttribute::AsNumber(const Node* note, const ExportTemplate* context) const {
@@ -60,9 +61,10 @@ std::string MarkupGetAttributeFrom::ExportValue(const Node* note,
 void MarkupGetAttributeFrom::AppendValue(std::string& out, const Node* note,
                                          const ExportTemplate* context) const {
   const Node* target = GetNodeNamedUntemplated(note, designator_, context, true);
-  if (target != nullptr) {
-    AppendEntityFiltered(out, attribute_.ExportString(target, format_), target, context);
-  }
+  if (target == nullptr) return;
+  std::string scratch;
+  AppendEntityFiltered(out, Unlent(attribute_.ExportText(target, format_, scratch), scratch),
+                       target, context);
 }
 
 long MarkupGetAttributeFrom::AsNumber(const Node* note, const ExportTemplate* context) const {

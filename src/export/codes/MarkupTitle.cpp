@@ -23,13 +23,17 @@ void MarkupTitle::AppendValue(std::string& out, const Node* note,
                               const ExportTemplate* context) const {
   const Node* target = GetNode(note, context, false);
   if (target == nullptr) return;
-  std::string name = target->Name();
+  std::string scratch;
+  const std::string& name = Unlent(target->LentName(scratch), scratch);
   if (Unfiltered(name, note) || !EncodeEntities(note)) {
     out += name;
     return;
   }
-  if (UsingEntities(context)) name = HTMLMarkup::EncodeAmpersands(name);
-  AppendEscaped(out, name, note, context);
+  if (UsingEntities(context)) {
+    AppendEscaped(out, HTMLMarkup::EncodeAmpersands(name), note, context);
+  } else {
+    AppendEscaped(out, name, note, context);
+  }
 }
 
 bool MarkupCreator::Eval(const Node* note, const ExportTemplate* context) const {

@@ -20,6 +20,11 @@ bool BoundAttribute::Boolean(const Node* note) const {
   return note->GetBoolean(For(note));
 }
 
+const std::string& BoundAttribute::ExportText(const Node* note, const std::string& format,
+                                             std::string& scratch) const {
+  return note->ExportText(For(note), format, scratch);
+}
+
 std::string BoundAttribute::ExportString(const Node* note, const std::string& format) const {
   return note->GetExportString(For(note), format);
 }

@@ -23,6 +23,9 @@ class BoundAttribute {
   bool IsDefinedFor(const Node* note) const;
   bool Boolean(const Node* note) const;
   std::string ExportString(const Node* note, const std::string& format) const;
+  // ExportString without a copy where the note keeps the text (Node::ExportText).
+  const std::string& ExportText(const Node* note, const std::string& format,
+                                std::string& scratch) const;
   const std::string& Name() const { return name_; }
 
  private:

@@ -199,6 +199,12 @@ bool MarkupExportElement::Unfiltered(const std::string& text, const Node* note) 
   return documented && text.find('^') == std::string::npos && HTMLMarkup::WrittenAsItIs(text);
 }
 
+const std::string& MarkupExportElement::Unlent(const std::string& text, std::string& scratch) {
+  if (&text == &scratch || text.find('^') == std::string::npos) return text;
+  scratch = text;
+  return scratch;
+}
+
 std::string MarkupExportElement::Escaped(const std::string& text, const Node* note,
                                          const ExportTemplate* context) const {
   std::string escaped;

@@ -119,6 +119,9 @@ class MarkupExportElement : public ExportElement {
                       const ExportTemplate* context) const;
   void AppendEscaped(std::string& out, const std::string& text, const Node* note,
                      const ExportTemplate* context) const;
+  // A text lent by a note, copied into `scratch` when it holds codes:
+  // evaluating them may change the note and end the loan.
+  static const std::string& Unlent(const std::string& text, std::string& scratch);
 
   std::string name_;
   std::string arguments_;

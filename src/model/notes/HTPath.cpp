@@ -305,8 +305,9 @@ Node* HTPath::FindChildNamed(const Node* note, const std::string& name) const {
   if (note == nullptr) return nullptr;
   if (name == ".") return Mutable(note);
   if (name == "..") return note->Father();
+  std::string scratch;
   for (Node* child = note->Son(); child != nullptr; child = child->Brother()) {
-    if (child->Name() == name) return child;
+    if (child->LentName(scratch) == name) return child;
   }
   return nullptr;
 }

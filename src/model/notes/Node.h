@@ -177,6 +177,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Names.
   // The name of the note this one stands for.
   std::string Name() const override;
+  // Name without a copy where the name is kept as text (lent until it
+  // changes); otherwise it is made in `scratch`.
+  const std::string& LentName(std::string& scratch) const;
   // The name shown: the display expression's value when there is one. While it
   // is being worked out, reading the note's own name shown gives its plain name.
   virtual std::string DisplayName() const;
@@ -297,6 +300,10 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::string GetShortString(const Attribute* attribute) const;
   virtual std::string GetExportString(const std::string& name, const std::string& format) const;
   virtual std::string GetExportString(const Attribute* attribute, const std::string& format) const;
+  // GetExportString without a copy where the value keeps its text (lent until
+  // the value changes); any other value's text is made in `scratch`.
+  const std::string& ExportText(const Attribute* attribute, const std::string& format,
+                                std::string& scratch) const;
   virtual double GetDouble(const std::string& name) const;
   virtual long GetLong(const std::string& name) const;
   virtual long GetLong(const Attribute* attribute) const;

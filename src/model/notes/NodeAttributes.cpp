@@ -199,6 +199,14 @@ std::string Node::GetExportString(const Attribute* attribute, const std::string&
   return OrEmpty(Get(attribute)).AsExportString(format, GetHypertext());
 }
 
+const std::string& Node::ExportText(const Attribute* attribute, const std::string& format,
+                                    std::string& scratch) const {
+  const Value& value = OrEmpty(Get(attribute));
+  if (const std::string* kept = value.KeptText()) return *kept;
+  scratch = value.AsExportString(format, GetHypertext());
+  return scratch;
+}
+
 double Node::GetDouble(const std::string& name) const {
   return OrEmpty(Get(name)).AsDouble();
 }

@@ -116,6 +116,20 @@ std::string Node::Name() const {
   return name != nullptr ? original->GetString(name) : std::string();
 }
 
+const std::string& Node::LentName(std::string& scratch) const {
+  const Node* original = GetOriginal();
+  const Attribute* name = original->NameAttribute();
+  if (name == nullptr) {
+    scratch.clear();
+    return scratch;
+  }
+  const Value* value = original->Get(name);
+  if (value == nullptr) value = Value::NullStringValue();
+  if (const std::string* kept = value->KeptText()) return *kept;
+  scratch = value->AsString();
+  return scratch;
+}
+
 void Node::SetName(const std::string& name) {
   Node* original = GetOriginal();
   // The name is text whatever it looks like: a name such as "Date[ 1 ]" stays.

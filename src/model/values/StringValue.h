@@ -20,6 +20,7 @@ class StringValue : public Value {
 
   OwnedValue Clone() const override;
   std::string AsString() const override { return text_; }
+  const std::string* KeptText() const override { return &text_; }
   void AppendXML(std::string& text) const override { text += text_; }
   // The text read as a number.
   std::int32_t AsLong() const override;

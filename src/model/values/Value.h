@@ -95,6 +95,9 @@ class Value {
   virtual void AppendXML(std::string& text) const;
   virtual std::string AsShortString() const;
   virtual std::string AsExportString(const std::string& format, Hypertext* document) const;
+  // The one text every text form of the value is, lent while the value lives,
+  // for a value that keeps it; null for the others, whose forms are made.
+  virtual const std::string* KeptText() const { return nullptr; }
   // The file the value names, and whether it exists; `out` is untouched when the
   // value names none.
   virtual bool AsFile(SFile& out) const;

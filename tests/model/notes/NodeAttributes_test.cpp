@@ -481,3 +481,43 @@ TEST(NodeAttributesTest, TypedGettersAndSetters) {
   EXPECT_FALSE(note->GetDefaultAsBoolean("IsPrototype"));
   EXPECT_EQ(note->GetDefaultAsString("Nonesuch"), "");
 }
+
+// The lent readings answer byte for byte what the copying ones do, whatever
+// kind of value the note holds, inherits or falls back to; a text value is lent
+// itself, any other made in the scratch text.
+TEST(NodeAttributesTest, LentTextsAreWhatTheCopiesSay) {
+  NoteWorld world;
+  DefineTestAttributes(world);
+  CNode* prototype = AddNote(world, "prototype");
+  prototype->Set("Summary", "inherited summary");
+  const struct {
+    const char* attribute;
+    const char* text;  // null: no value of its own
+    bool lent;
+  } cases[] = {
+      {"Summary", "a summary longer than a short string", true},
+      {"Summary", nullptr, true},
+      {"Tags", "alpha;beta;gamma", true},
+      {"Budget", "1234.25", false},
+      {"Budget", nullptr, false},
+      {"Created", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attribute);
+    CNode* note = AddNote(world, "note");
+    note->SetPrototype(prototype, false);
+    if (c.text != nullptr) note->Set(c.attribute, c.text);
+    const Attribute* attribute = note->GetAttribute(c.attribute);
+    for (const char* format : {"", "y"}) {
+      std::string scratch = "left over";
+      const std::string& text = note->ExportText(attribute, format, scratch);
+      EXPECT_EQ(text, note->GetExportString(attribute, format));
+      EXPECT_EQ(&text != &scratch, c.lent);
+    }
+  }
+  for (const std::string name : {"", "a name longer than a short string", "Note 1 & <friends>"}) {
+    CNode* note = AddNote(world, name);
+    std::string scratch = "left over";
+    EXPECT_EQ(note->LentName(scratch), note->Name());
+  }
+}
