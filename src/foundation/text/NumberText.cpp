@@ -4,7 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 bool IsDigit(char c) {
@@ -35,10 +38,61 @@ std::optional<std::string> Special(double number) {
   return std::nullopt;
 }
 
+// %g's layout of a number's significant digits (no trailing zeros) whose
+// first digit stands at the decimal exponent.
+std::string Laid(bool negative, std::string_view significant, int exponent, int digits) {
+  std::string text;
+  if (negative) text += '-';
+  const std::size_t whole = exponent >= 0 ? std::size_t(exponent) + 1 : 0;
+  if (exponent < -4 || exponent >= digits) {
+    text += significant.front();
+    if (significant.size() > 1) text.append(".").append(significant.substr(1));
+    char written[8];
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    char* end = std::to_chars(written, written + sizeof written, magnitude).ptr;
+    text.append(exponent < 0 ? "e-" : "e+").append(magnitude < 10 ? "0" : "");
+    text.append(written, std::size_t(end - written));
+  } else if (exponent < 0) {
+    text.append("0.").append(std::size_t(-exponent - 1), '0').append(significant);
+  } else if (significant.size() <= whole) {
+    text.append(significant).append(whole - significant.size(), '0');
+  } else {
+    text.append(significant.substr(0, whole)).append(".").append(significant.substr(whole));
+  }
+  return text;
+}
+
+// The shortest digits that read back as a normal number are the digits %.*g
+// rounds it to whenever there are no more of them than asked for: the number
+// lies within half a binary step of them, nearer than half a decimal step.
+// They come much cheaper than rounding exactly; nothing when there are more.
+std::optional<std::string> FromShortest(double number, int digits) {
+  if (std::fabs(number) < std::numeric_limits<double>::min()) return std::nullopt;
+  char buffer[32];
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
+  std::string_view text(buffer, std::size_t(end - buffer));
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t e = text.find('e');
+  char significant[24];
+  std::size_t count = 0;
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') significant[count++] = c;
+  }
+  if (count > std::size_t(digits)) return std::nullopt;
+  std::string_view exponentText = text.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  return Laid(negative, std::string_view(significant, count), exponent, digits);
+}
+
 // Like printf's %.*g: that many significant digits, trailing zeros dropped, fixed
 // notation for decimal exponents from -4 to digits - 1.
 std::string General(double number, int digits) {
   if (const auto special = Special(number)) return *special;
+  if (auto shortest = FromShortest(number, digits)) return std::move(*shortest);
   char buffer[32];
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
