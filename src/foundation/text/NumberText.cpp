@@ -4,9 +4,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -38,61 +36,41 @@ std::optional<std::string> Special(double number) {
   return std::nullopt;
 }
 
-// %g's layout of a number's significant digits (no trailing zeros) whose
-// first digit stands at the decimal exponent.
-std::string Laid(bool negative, std::string_view significant, int exponent, int digits) {
-  std::string text;
-  if (negative) text += '-';
-  const std::size_t whole = exponent >= 0 ? std::size_t(exponent) + 1 : 0;
-  if (exponent < -4 || exponent >= digits) {
-    text += significant.front();
-    if (significant.size() > 1) text.append(".").append(significant.substr(1));
-    char written[8];
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    char* end = std::to_chars(written, written + sizeof written, magnitude).ptr;
-    text.append(exponent < 0 ? "e-" : "e+").append(magnitude < 10 ? "0" : "");
-    text.append(written, std::size_t(end - written));
-  } else if (exponent < 0) {
-    text.append("0.").append(std::size_t(-exponent - 1), '0').append(significant);
-  } else if (significant.size() <= whole) {
-    text.append(significant).append(whole - significant.size(), '0');
-  } else {
-    text.append(significant.substr(0, whole)).append(".").append(significant.substr(whole));
-  }
-  return text;
-}
+// Powers of ten a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// The shortest digits that read back as a normal number are the digits %.*g
-// rounds it to whenever there are no more of them than asked for: the number
-// lies within half a binary step of them, nearer than half a decimal step.
-// They come much cheaper than rounding exactly; nothing when there are more.
-std::optional<std::string> FromShortest(double number, int digits) {
-  if (std::fabs(number) < std::numeric_limits<double>::min()) return std::nullopt;
-  char buffer[32];
-  const char* end =
-      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
-  std::string_view text(buffer, std::size_t(end - buffer));
-  const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  const std::size_t e = text.find('e');
-  char significant[24];
-  std::size_t count = 0;
-  for (const char c : text.substr(0, e)) {
-    if (c != '.') significant[count++] = c;
+// Most numbers written are short decimals (1234.25): a number that is the
+// double nearest to m / 10^d, m of no more digits than asked for, has those
+// digits as the ones %.*g rounds it to, since it lies within half a binary
+// step of m / 10^d, nearer than half a decimal step. Found with a few
+// multiplications instead of rounding exactly; nothing for other numbers and
+// for those %.*g writes with an exponent.
+std::optional<std::string> AsShortDecimal(double number, int digits) {
+  const double magnitude = std::fabs(number);
+  const double limit = kPowersOfTen[digits];
+  if (!(magnitude >= 1e-4 && magnitude < limit)) return std::nullopt;
+  for (int decimals = 0; decimals <= digits; ++decimals) {
+    const double scaled = std::nearbyint(magnitude * kPowersOfTen[decimals]);
+    if (scaled >= limit) return std::nullopt;
+    if (scaled / kPowersOfTen[decimals] != magnitude) continue;
+    char buffer[24];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, std::int64_t(scaled)).ptr;
+    std::string whole(buffer, end);
+    if (whole.size() <= std::size_t(decimals)) {
+      whole.insert(0, std::size_t(decimals) + 1 - whole.size(), '0');
+    }
+    if (decimals > 0) whole.insert(whole.size() - std::size_t(decimals), ".");
+    return number < 0 ? "-" + whole : whole;
   }
-  if (count > std::size_t(digits)) return std::nullopt;
-  std::string_view exponentText = text.substr(e + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  int exponent = 0;
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-  return Laid(negative, std::string_view(significant, count), exponent, digits);
+  return std::nullopt;
 }
 
 // Like printf's %.*g: that many significant digits, trailing zeros dropped, fixed
 // notation for decimal exponents from -4 to digits - 1.
 std::string General(double number, int digits) {
   if (const auto special = Special(number)) return *special;
-  if (auto shortest = FromShortest(number, digits)) return std::move(*shortest);
+  if (auto decimal = AsShortDecimal(number, digits)) return std::move(*decimal);
   char buffer[32];
   auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
