@@ -1,7 +1,12 @@
 #include "export/html/HTMLMarkup.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/text/UTF8.h"
 
@@ -27,8 +32,24 @@ constexpr bool HasMarkup(std::uint64_t word) {
 }
 
 // Where the run of plain bytes from `at` ends: most of what the filter sees is
-// plain, so eight bytes are looked at together.
+// plain, so several bytes are looked at together.
 std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor compares that many at once.
+  const __m128i del = _mm_set1_epi8(127);
+  const __m128i less = _mm_set1_epi8('<');
+  const __m128i greater = _mm_set1_epi8('>');
+  const __m128i ampersand = _mm_set1_epi8('&');
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const __m128i marked = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, del), _mm_cmpeq_epi8(bytes, less)),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, greater), _mm_cmpeq_epi8(bytes, ampersand)));
+    // The high bit of each byte: set for a marked byte and for any at or above 128.
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(marked, bytes)));
+    if (mask != 0) return at + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+#endif
   for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
     std::memcpy(&word, text.data() + at, sizeof word);
     if (HasMarkup(word)) break;
