@@ -2,18 +2,17 @@
 
 #include "export/html/HTMLMarkup.h"
 #include "export/templates/CodeTable.h"
+#include "export/templates/ScratchText.h"
 #include "foundation/text/Parser.h"
 #include "foundation/text/TextEncodings.h"
 
 namespace {
 // Quotes as entities and then every ampersand once more, in one pass.
-std::string QuotesAndAmpersandsEncoded(std::string_view text) {
-  std::string encoded;
-  encoded.reserve(text.size());
+void AppendQuotesAndAmpersandsEncoded(std::string& encoded, std::string_view text) {
   for (std::size_t at = 0;;) {
     const std::size_t found = text.find_first_of("\"&", at);
     encoded.append(text.substr(at, found - at));
-    if (found == std::string_view::npos) return encoded;
+    if (found == std::string_view::npos) return;
     encoded += text[found] == '"' ? "&amp;quot;" : "&amp;";
     at = found + 1;
   }
@@ -33,37 +32,51 @@ std::string MarkupEncode::TrimQuotes(const std::string& text) const {
   return trimmed.empty() ? trimmed : Parser::TrimQuotes(trimmed);
 }
 
-std::string MarkupEncode::Input(const Node* note, const ExportTemplate* context) const {
-  if (arguments_.empty()) return {};
-  return EvaluateArgument(input_, note, context);
-}
-
 std::string MarkupEncode::ExportValue(const Node* note, const ExportTemplate* context) const {
-  const std::string text = Input(note, context);
-  if (!UsingEntities(context)) return text;
-  return QuotesAndAmpersandsEncoded(HTMLMarkup::EntityFilter(text, false, true));
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
 }
 
-std::string MarkupURLEncode::ExportValue(const Node* note, const ExportTemplate* context) const {
-  return URLEncoded(Input(note, context));
+void MarkupEncode::AppendValue(std::string& out, const Node* note,
+                               const ExportTemplate* context) const {
+  ScratchText input;
+  if (!arguments_.empty()) AppendArgument(input.Text(), input_, note, context);
+  AppendEncoded(out, input.Text(), context);
 }
 
-std::string MarkupIDEncode::ExportValue(const Node* note, const ExportTemplate* context) const {
-  return IdentifierEncoded(Input(note, context));
-}
-
-std::string MarkupBackslashEncode::ExportValue(const Node* note,
-                                               const ExportTemplate* context) const {
-  std::string encoded;
-  for (const char c : Input(note, context)) {
-    if (c == '\'' || c == '"' || c == '\\') encoded += '\\';
-    encoded += c;
+void MarkupEncode::AppendEncoded(std::string& out, const std::string& input,
+                                 const ExportTemplate* context) const {
+  if (!UsingEntities(context)) {
+    out += input;
+    return;
   }
-  return encoded;
+  ScratchText filtered;
+  HTMLMarkup::AppendEntityFiltered(filtered.Text(), input, false, true);
+  AppendQuotesAndAmpersandsEncoded(out, filtered.Text());
 }
 
-std::string MarkupOPMLEncode::ExportValue(const Node* note, const ExportTemplate* context) const {
-  return AttributeEncoded(Input(note, context));
+void MarkupURLEncode::AppendEncoded(std::string& out, const std::string& input,
+                                    const ExportTemplate* context) const {
+  AppendURLEncoded(out, input);
+}
+
+void MarkupIDEncode::AppendEncoded(std::string& out, const std::string& input,
+                                   const ExportTemplate* context) const {
+  AppendIdentifierEncoded(out, input);
+}
+
+void MarkupBackslashEncode::AppendEncoded(std::string& out, const std::string& input,
+                                          const ExportTemplate* context) const {
+  for (const char c : input) {
+    if (c == '\'' || c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+}
+
+void MarkupOPMLEncode::AppendEncoded(std::string& out, const std::string& input,
+                                     const ExportTemplate* context) const {
+  AppendAttributeEncoded(out, input);
 }
 
 void RegisterEncodingCodes(CodeTable& table) {

@@ -9,16 +9,20 @@
 class MarkupEncode : public MarkupExportElement {
  public:
   MarkupEncode(std::string name, std::string arguments);
-  // Entities and quotes encoded, then every ampersand once more, while the
-  // template uses entities; the text unchanged otherwise.
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  // The argument text trimmed of blanks and one pair of quotes, evaluated
+  // aside, appended encoded.
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   // White space trimmed first.
   std::string TrimQuotes(const std::string& text) const override;
   std::string Trim(const std::string& text) const;
 
  protected:
-  // The argument text trimmed of blanks and one pair of quotes, then evaluated.
-  std::string Input(const Node* note, const ExportTemplate* context) const;
+  // Entities and quotes encoded, then every ampersand once more, while the
+  // template uses entities; the text unchanged otherwise.
+  virtual void AppendEncoded(std::string& out, const std::string& input,
+                             const ExportTemplate* context) const;
 
  private:
   // The argument text trimmed, once.
@@ -30,7 +34,8 @@ class MarkupURLEncode : public MarkupEncode {
   using MarkupEncode::MarkupEncode;
   // Letters, digits and * + - . / : ? _ @ as they are; every other byte as "%"
   // and two lower-case hexadecimal digits.
-  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendEncoded(std::string& out, const std::string& input,
+                     const ExportTemplate* context) const override;
 };
 
 class MarkupIDEncode : public MarkupEncode {
@@ -38,19 +43,22 @@ class MarkupIDEncode : public MarkupEncode {
   using MarkupEncode::MarkupEncode;
   // Letters, digits and "_" as they are, each run of other characters as one
   // "_"; an identifier never begins with a digit.
-  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendEncoded(std::string& out, const std::string& input,
+                     const ExportTemplate* context) const override;
 };
 
 class MarkupBackslashEncode : public MarkupEncode {
  public:
   using MarkupEncode::MarkupEncode;
   // A backslash before each quote and backslash.
-  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendEncoded(std::string& out, const std::string& input,
+                     const ExportTemplate* context) const override;
 };
 
 class MarkupOPMLEncode : public MarkupEncode {
  public:
   using MarkupEncode::MarkupEncode;
   // Line ends, quotes, ampersands and angle brackets as character entities.
-  std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  void AppendEncoded(std::string& out, const std::string& input,
+                     const ExportTemplate* context) const override;
 };

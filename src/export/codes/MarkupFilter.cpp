@@ -1,6 +1,7 @@
 #include "export/codes/MarkupFilter.h"
 
 #include "export/templates/CodeTable.h"
+#include "export/templates/ScratchText.h"
 #include "model/values/Transformer.h"
 
 MarkupFilter::MarkupFilter(std::string name, std::string arguments,
@@ -15,7 +16,18 @@ bool MarkupFilter::Eval(const Node* note, const ExportTemplate* context) const {
 }
 
 std::string MarkupFilter::ExportValue(const Node* note, const ExportTemplate* context) const {
-  return Transform(GetArgument(note, context));
+  std::string value;
+  AppendValue(value, note, context);
+  return value;
+}
+
+void MarkupFilter::AppendValue(std::string& out, const Node* note,
+                               const ExportTemplate* context) const {
+  ScratchText argument;
+  if (!arguments_.empty() && !argumentList_.empty()) {
+    AppendArgument(argument.Text(), argumentList_[0], note, context);
+  }
+  out += Transform(argument.Text());
 }
 
 void MarkupFilter::SetTransform(std::unique_ptr<Transformer> transformer) {

@@ -16,6 +16,9 @@ class MarkupFilter : public MarkupExportElement {
   // The output is not empty.
   bool Eval(const Node* note, const ExportTemplate* context) const override;
   std::string ExportValue(const Node* note, const ExportTemplate* context) const override;
+  // The argument evaluated aside, appended transformed.
+  void AppendValue(std::string& out, const Node* note,
+                   const ExportTemplate* context) const override;
   // Installs the transformer; the one it replaces goes.
   void SetTransform(std::unique_ptr<Transformer> transformer);
   // The first argument item, quotes kept, evaluated; empty without one.

@@ -236,15 +236,29 @@ void MarkupExportElement::AppendEscaped(std::string& out, const std::string& tex
 
 std::string MarkupExportElement::EvaluateArgument(const std::string& text, const Node* note,
                                                   const ExportTemplate* context) const {
-  if (text.find('^') == std::string::npos) return text;
+  std::string value;
+  AppendArgument(value, text, note, context);
+  return value;
+}
+
+void MarkupExportElement::AppendArgument(std::string& out, const std::string& text,
+                                         const Node* note, const ExportTemplate* context) const {
+  if (text.find('^') == std::string::npos) {
+    out += text;
+    return;
+  }
   StNestedEvaluation nested;
-  if (nested.TooDeep()) return text;
+  if (nested.TooDeep()) {
+    out += text;
+    return;
+  }
+  const std::size_t start = out.size();
   try {
     std::unique_ptr<ExportElement> parsedNow;
-    return ArgumentTree(text, nested.Outermost(), parsedNow).ExportValue(note, context);
+    ArgumentTree(text, nested.Outermost(), parsedNow).AppendValue(out, note, context);
   } catch (...) {
     // A failing code inside a value writes nothing rather than end the export.
-    return {};
+    out.resize(start);
   }
 }
 

@@ -68,6 +68,9 @@ class MarkupExportElement : public ExportElement {
   // same for every note.
   virtual std::string EvaluateArgument(const std::string& text, const Node* note,
                                        const ExportTemplate* context) const;
+  // The same value appended to `out`; a failure appends nothing.
+  void AppendArgument(std::string& out, const std::string& text, const Node* note,
+                      const ExportTemplate* context) const;
   virtual void Including(const Node* note, const ExportTemplate* context) const;
   // The template file the note's "HTMLExportTemplate" names; no file without a note.
   virtual SFile ExportTemplateFor(const Node* note) const;

@@ -34,8 +34,13 @@ const char* AttributeEntity(char c) {
 }  // namespace
 
 std::string URLEncoded(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string encoded;
+  AppendURLEncoded(encoded, text);
+  return encoded;
+}
+
+void AppendURLEncoded(std::string& encoded, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
   for (const char c : text) {
     if (IsAsciiLetter(c) || IsAsciiDigit(c) || (c != '\0' && std::strchr("*+-./:?_@", c))) {
       encoded += c;
@@ -46,11 +51,15 @@ std::string URLEncoded(std::string_view text) {
       encoded += kHex[byte & 0x0F];
     }
   }
-  return encoded;
 }
 
 std::string IdentifierEncoded(std::string_view text) {
   std::string id;
+  AppendIdentifierEncoded(id, text);
+  return id;
+}
+
+void AppendIdentifierEncoded(std::string& id, std::string_view text) {
   bool separatorPending = false;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
@@ -66,17 +75,20 @@ std::string IdentifierEncoded(std::string_view text) {
       separatorPending = true;
     }
   }
-  return id;
 }
 
 std::string AttributeEncoded(std::string_view text) {
   std::string encoded;
-  encoded.reserve(text.size());
+  AppendAttributeEncoded(encoded, text);
+  return encoded;
+}
+
+void AppendAttributeEncoded(std::string& encoded, std::string_view text) {
+  encoded.reserve(encoded.size() + text.size());
   for (std::size_t at = 0; at < text.size(); ++at) {
     const std::size_t runStart = at;
     while (at < text.size() && AttributeEntity(text[at]) == nullptr) ++at;
     encoded.append(text.substr(runStart, at - runStart));
     if (at < text.size()) encoded += AttributeEntity(text[at]);
   }
-  return encoded;
 }

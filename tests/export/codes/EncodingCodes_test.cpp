@@ -49,6 +49,18 @@ TEST_F(EncodingCodesTest, IdentifiersQuotedStringsAndOPMLAttributes) {
                       });
 }
 
+// Encoders and filters evaluate their argument aside before they append: each
+// one nested in another, and each after another, starts from nothing.
+TEST_F(EncodingCodesTest, NestedAndSuccessiveEncodersEachStartAfresh) {
+  alpha.SetName("a b");
+  ExpectPages(&alpha, {
+                          {"^urlencode(^idencode(^uppercase(^value($Name)^)^)^)^", "A_B"},
+                          {"^uppercase(^idencode(x y)^)^-^lowercase(^urlencode(A B)^)^", "X_Y-a%20b"},
+                          {"^backslashencode(^opmlencode(a<b)^)^|^firstword(^title^ z)^", "a&lt;b|a"},
+                          {"^encode(^urlencode()^)^.^lastword(^idencode(p q)^)^", ".p_q"},
+                      });
+}
+
 TEST_F(EncodingCodesTest, WordFiltersTakeTheFirstArgumentItem) {
   alpha.SetName("\xC3\xA9t\xC3\xA9  sunny day ");
   ExpectPages(&alpha, {
