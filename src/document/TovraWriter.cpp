@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -74,22 +73,23 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
   const std::filesystem::path& path = file.GetSpecifier();
-  // The text is made in memory, in room for the file it replaces and a little
-  // growth, and written in one pass.
-  std::error_code unknown;
-  const std::uintmax_t before = std::filesystem::file_size(path, unknown);
-  const std::size_t expected = unknown ? 0 : std::size_t(before + before / 16);
-  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode), expected);
+  // Room for a block and the note that crosses its end: the text goes to the
+  // file block by block as it is made.
+  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode),
+                          2 * SafeSave::Buffer::kBlockSize);
   std::ostream out(&saving);
   // The stream's buffer is that text, so pieces may go straight onto it.
   AppendStraightTo(&saving.Text());
+  saving_ = &saving;
   try {
     Write(out);
   } catch (...) {
     AppendStraightTo(nullptr);
+    saving_ = nullptr;
     throw;
   }
   AppendStraightTo(nullptr);
+  saving_ = nullptr;
   saving.Commit();
   file.SetLocation(path);
   placard_.reset();
@@ -214,6 +214,7 @@ std::uint64_t TovraWriter::NumberOf(const Node* note) const {
 
 void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
   Bump(1);
+  if (saving_ != nullptr) saving_->Drain();
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
   Open(out, kind);

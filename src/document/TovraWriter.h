@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/files/SafeSave.h"
 #include "foundation/xml/XMLWriter.h"
 #include "model/notes/NodeVector.h"
 
@@ -115,4 +116,7 @@ class TovraWriter : public XMLWriter {
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
   std::string valueText_;
+  // The file being saved, while the whole document is written to it: handed
+  // the text note by note so that the disk works while the rest is made.
+  SafeSave::Buffer* saving_ = nullptr;
 };
