@@ -215,6 +215,9 @@ std::uint64_t TovraWriter::NumberOf(const Node* note) const {
 void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
   Bump(1);
   if (saving_ != nullptr) saving_->Drain();
+  // The notes written next: fetched while this one is written.
+  __builtin_prefetch(note->Son());
+  __builtin_prefetch(note->Brother());
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
   Open(out, kind);
@@ -235,9 +238,13 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
 }
 
 void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
+  const Node::PropertyMap& values = note->Properties();
+  // Each value lies in memory of its own: asked for all at once, they are
+  // waited for once instead of one by one.
+  for (const Node::Property& entry : values) __builtin_prefetch(entry.second);
   // The values are kept by name, so that a file reads back to the same text
   // however its definitions came to be made.
-  for (const Node::Property& entry : note->Properties()) {
+  for (const Node::Property& entry : values) {
     if (!note->NeedToWrite(entry)) continue;
     valueText_.clear();
     entry.second->AppendXML(valueText_);
@@ -247,12 +254,19 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
       std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
       valueText_ = NumberText::WriteUnsigned(Renumbered(original));
     }
-    Open(out, "attribute");
-    Put(out, "name", entry.first->Name());
-    EndTag(out, true);
+    PutMarkup(out, ValueStart(entry.first));
     PutText(out, valueText_);
-    Close(out, "attribute");
+    PutMarkup(out, "</attribute>\n");
   }
+}
+
+const std::string& TovraWriter::ValueStart(const Attribute* definition) {
+  auto found = valueStarts_.find(definition);
+  if (found == valueStarts_.end()) {
+    const std::string start = "<attribute " + AttributeText("name", definition->Name()) + '>';
+    found = valueStarts_.emplace(definition, start).first;
+  }
+  return found->second;
 }
 
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {

@@ -105,6 +105,8 @@ class TovraWriter : public XMLWriter {
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
   // The name of the font of that number, looked up once a save.
   const std::string& FontName(int font);
+  // The start tag of a value of that definition, made once a save.
+  const std::string& ValueStart(const Attribute* definition);
 
   Hypertext& model_;
   const DocumentSections* sections_;
@@ -112,6 +114,7 @@ class TovraWriter : public XMLWriter {
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
   std::unordered_map<int, std::string> fontNames_;
+  std::unordered_map<const Attribute*, std::string> valueStarts_;
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
