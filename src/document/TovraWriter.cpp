@@ -230,6 +230,9 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   }
   EndTag(out);
   WriteValues(out, note);
+  // The note written next, most often, has its values fetched meanwhile.
+  const Node* next = note->Son() != nullptr ? note->Son() : note->Brother();
+  if (next != nullptr) FetchValues(next);
   if (note->HasText() && !note->IsAlias()) WriteContent(out, note);
   WriteScript(out, note);
   if (note->Son() != nullptr) WriteNodes(out, note->Son(), counter);
@@ -237,14 +240,15 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   Close(out, kind);
 }
 
+void TovraWriter::FetchValues(const Node* note) {
+  for (const Node::Property& entry : note->Properties()) __builtin_prefetch(entry.second);
+}
+
 void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
-  const Node::PropertyMap& values = note->Properties();
-  // Each value lies in memory of its own: asked for all at once, they are
-  // waited for once instead of one by one.
-  for (const Node::Property& entry : values) __builtin_prefetch(entry.second);
+  FetchValues(note);
   // The values are kept by name, so that a file reads back to the same text
   // however its definitions came to be made.
-  for (const Node::Property& entry : values) {
+  for (const Node::Property& entry : note->Properties()) {
     if (!note->NeedToWrite(entry)) continue;
     valueText_.clear();
     entry.second->AppendXML(valueText_);

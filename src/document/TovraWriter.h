@@ -95,6 +95,9 @@ class TovraWriter : public XMLWriter {
   // The number a note's identity is written with.
   std::uint64_t NumberOf(const Node* note) const;
   std::uint64_t Renumbered(std::uint64_t number) const;
+  // Asks for the note's values ahead of their use: each lies in memory of its
+  // own, and asked for all at once they are waited for once, not one by one.
+  static void FetchValues(const Node* note);
   void WriteValues(std::ostream& out, const Node* note);
   void WriteContent(std::ostream& out, const Node* note);
   void WriteScript(std::ostream& out, const Node* note);
