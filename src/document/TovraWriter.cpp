@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 #include <ostream>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -74,22 +73,23 @@ int TovraWriter::Write(SFile& file) {
   placard_->SetRange(0, std::int32_t(model_.CellCount() + 8));
   bumpCount_ = 0;
   const std::filesystem::path& path = file.GetSpecifier();
-  // The text is made in memory, in room for the file it replaces and a little
-  // growth, and written in one pass.
-  std::error_code unknown;
-  const std::uintmax_t before = std::filesystem::file_size(path, unknown);
-  const std::size_t expected = unknown ? 0 : std::size_t(before + before / 16);
-  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode), expected);
+  // Room for a block and the note that crosses its end: the text goes to the
+  // file block by block as it is made.
+  SafeSave::Buffer saving(path, SafeSave::ModeFor(path, kNewDocumentMode),
+                          2 * SafeSave::Buffer::kBlockSize);
   std::ostream out(&saving);
   // The stream's buffer is that text, so pieces may go straight onto it.
   AppendStraightTo(&saving.Text());
+  saving_ = &saving;
   try {
     Write(out);
   } catch (...) {
     AppendStraightTo(nullptr);
+    saving_ = nullptr;
     throw;
   }
   AppendStraightTo(nullptr);
+  saving_ = nullptr;
   saving.Commit();
   file.SetLocation(path);
   placard_.reset();
@@ -214,6 +214,10 @@ std::uint64_t TovraWriter::NumberOf(const Node* note) const {
 
 void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
   Bump(1);
+  if (saving_ != nullptr) saving_->Drain();
+  // The notes written next: fetched while this one is written.
+  __builtin_prefetch(note->Son());
+  __builtin_prefetch(note->Brother());
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
   Open(out, kind);
@@ -226,6 +230,9 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   }
   EndTag(out);
   WriteValues(out, note);
+  // The note written next, most often, has its values fetched meanwhile.
+  const Node* next = note->Son() != nullptr ? note->Son() : note->Brother();
+  if (next != nullptr) FetchValues(next);
   if (note->HasText() && !note->IsAlias()) WriteContent(out, note);
   WriteScript(out, note);
   if (note->Son() != nullptr) WriteNodes(out, note->Son(), counter);
@@ -233,7 +240,12 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   Close(out, kind);
 }
 
+void TovraWriter::FetchValues(const Node* note) {
+  for (const Node::Property& entry : note->Properties()) __builtin_prefetch(entry.second);
+}
+
 void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
+  FetchValues(note);
   // The values are kept by name, so that a file reads back to the same text
   // however its definitions came to be made.
   for (const Node::Property& entry : note->Properties()) {
@@ -246,12 +258,19 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
       std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
       valueText_ = NumberText::WriteUnsigned(Renumbered(original));
     }
-    Open(out, "attribute");
-    Put(out, "name", entry.first->Name());
-    EndTag(out, true);
+    PutMarkup(out, ValueStart(entry.first));
     PutText(out, valueText_);
-    Close(out, "attribute");
+    PutMarkup(out, "</attribute>\n");
   }
+}
+
+const std::string& TovraWriter::ValueStart(const Attribute* definition) {
+  auto found = valueStarts_.find(definition);
+  if (found == valueStarts_.end()) {
+    const std::string start = "<attribute " + AttributeText("name", definition->Name()) + '>';
+    found = valueStarts_.emplace(definition, start).first;
+  }
+  return found->second;
 }
 
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {

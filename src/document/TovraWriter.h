@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "foundation/files/SafeSave.h"
 #include "foundation/xml/XMLWriter.h"
 #include "model/notes/NodeVector.h"
 
@@ -94,6 +95,9 @@ class TovraWriter : public XMLWriter {
   // The number a note's identity is written with.
   std::uint64_t NumberOf(const Node* note) const;
   std::uint64_t Renumbered(std::uint64_t number) const;
+  // Asks for the note's values ahead of their use: each lies in memory of its
+  // own, and asked for all at once they are waited for once, not one by one.
+  static void FetchValues(const Node* note);
   void WriteValues(std::ostream& out, const Node* note);
   void WriteContent(std::ostream& out, const Node* note);
   void WriteScript(std::ostream& out, const Node* note);
@@ -104,6 +108,8 @@ class TovraWriter : public XMLWriter {
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
   // The name of the font of that number, looked up once a save.
   const std::string& FontName(int font);
+  // The start tag of a value of that definition, made once a save.
+  const std::string& ValueStart(const Attribute* definition);
 
   Hypertext& model_;
   const DocumentSections* sections_;
@@ -111,8 +117,12 @@ class TovraWriter : public XMLWriter {
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
   std::unordered_map<int, std::string> fontNames_;
+  std::unordered_map<const Attribute*, std::string> valueStarts_;
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
   std::string valueText_;
+  // The file being saved, while the whole document is written to it: handed
+  // the text note by note so that the disk works while the rest is made.
+  SafeSave::Buffer* saving_ = nullptr;
 };

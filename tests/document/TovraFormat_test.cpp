@@ -220,10 +220,21 @@ TEST_F(TovraFormatTest, ADocumentOfManyBlocksReopensIdentical) {
   ASSERT_TRUE(document->DoSaveInternal());
   const std::string written = Written(*document);
   ASSERT_GT(written.size(), std::size_t(2 << 20));
+  // The file is written block by block as the text is made.
+  EXPECT_EQ(Contents(path_), written);
 
   std::unique_ptr<HypertextDoc> copy = Reopened();
   EXPECT_EQ(Written(*copy), written);
   EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
+
+  // A disk that fills up while the first blocks go out leaves the old file.
+  copy->SetSpecifier(path_);
+  {
+    FullDisk full;
+    EXPECT_FALSE(copy->DoSaveInternal());
+  }
+  EXPECT_EQ(Contents(path_), written);
+  EXPECT_THAT(Names(path_.parent_path()), ElementsAre(path_.filename().string()));
 }
 
 TEST_F(TovraFormatTest, TheReopenedNotesAreTheModelsOwnKinds) {

@@ -113,11 +113,21 @@ SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode, std::si
 SafeSave::Buffer::~Buffer() = default;
 
 void SafeSave::Buffer::Commit() {
-  if (const int error = WriteAll(InstalledWriteCall(), temporary_->Descriptor(), text_);
-      error != 0) {
+  WriteWaiting();
+  PutInPlace(*temporary_, path_);
+}
+
+void SafeSave::Buffer::WriteWaiting() {
+  if (text_.empty()) return;
+  const int fd = temporary_->Descriptor();
+  if (const int error = WriteAll(InstalledWriteCall(), fd, text_); error != 0) {
     throw Failure::OSError(error, "cannot write " + path_.string());
   }
-  PutInPlace(*temporary_, path_);
+  // Only a hint: the flush before the rename waits for every block and reports
+  // any failure.
+  sync_file_range(fd, written_, off_t(text_.size()), SYNC_FILE_RANGE_WRITE);
+  written_ += off_t(text_.size());
+  text_.clear();
 }
 
 SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {

@@ -23,15 +23,15 @@ class SafeSave {
                     mode_t mode = 0600);
 
   // An output stream buffer that makes the whole file at path: a stream's
-  // pieces go straight into one block of memory, reserved once for the size
-  // expected, and Commit writes it in one pass, flushes it to disk and puts the
-  // file in place as Write does. Handing blocks to the disk as the text is made
-  // gained nothing measurable over one pass (a thread per block, a wait at each
-  // hand-over) and lost time on a busy disk. A buffer destroyed without Commit
-  // removes the new file and leaves the old one as it was.
+  // pieces go straight into one block of memory, and Commit writes what is
+  // left, flushes the file to disk and puts it in place as Write does. A writer
+  // that calls Drain now and then hands the text made so far to the file as it
+  // goes, so that the disk works while the rest is made and Commit waits for
+  // less. A buffer destroyed without Commit removes the new file and leaves the
+  // old one as it was.
   class Buffer : public std::streambuf {
    public:
-    // The least room reserved.
+    // The least room reserved; Drain writes once this much is waiting.
     static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
     // Makes the new file, with room for `expected` bytes; throws the OS error
@@ -41,10 +41,16 @@ class SafeSave {
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
-    // Writes the text, flushes the file to disk and renames it over the old
-    // one. Throws the first failure.
+    // Writes the text waiting, flushes the file to disk and renames it over the
+    // old one. Throws the first failure.
     void Commit();
-    // The text written so far; appending to it is writing through the buffer.
+    // Once a block's worth of text waits, writes it to the new file and starts
+    // it on its way to disk without waiting for it. Throws the OS error of a
+    // failed write.
+    void Drain() {
+      if (text_.size() >= kBlockSize) WriteWaiting();
+    }
+    // The text not yet written; appending to it is writing through the buffer.
     std::string& Text() { return text_; }
 
    protected:
@@ -52,9 +58,14 @@ class SafeSave {
     std::streamsize xsputn(const char_type* bytes, std::streamsize count) override;
 
    private:
+    // Writes the text waiting and asks the system to start writing it back.
+    void WriteWaiting();
+
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
     std::string text_;
+    // Where the text waiting goes in the file.
+    off_t written_ = 0;
   };
 
   // The permission bits a save of path should give: those of the file there, or

@@ -165,6 +165,11 @@ void XMLWriter::PutText(std::ostream& out, std::string_view text) {
   Escape(sink, text, false, false);
 }
 
+void XMLWriter::PutMarkup(std::ostream& out, std::string_view markup) {
+  StartPiece().append(markup);
+  EndPiece(out);
+}
+
 void XMLWriter::PutRaw(std::ostream& out, std::string_view name, std::string_view value) {
   std::string& piece = StartPiece();
   piece.append(name);
@@ -189,6 +194,14 @@ std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
   escaped.reserve(text.size());
   Escape(escaped, text, keepQuotes, false);
   return escaped;
+}
+
+std::string XMLWriter::AttributeText(std::string_view name, std::string_view value) {
+  std::string text(name);
+  text.append("=\"");
+  Escape(text, value, false, true);
+  text.append("\" ");
+  return text;
 }
 
 std::string XMLWriter::ToUnicode(const std::string& text) {

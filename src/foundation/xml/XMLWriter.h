@@ -42,12 +42,16 @@ class XMLWriter {
   void Put(std::ostream& out, std::string_view name, const RGBColor& color);
   // The text escaped for XML content, as ToXML makes it.
   void PutText(std::ostream& out, std::string_view text);
+  // Bytes already made as XML (by AttributeText, say), written as they are.
+  void PutMarkup(std::ostream& out, std::string_view markup);
 
   // The text escaped for XML content: & < > ' as entities, the double quote as
   // "&quot;" unless keepQuotes, CR as "&#13;" (a literal CR would read back as
   // LF), control characters other than TAB, LF and CR dropped, and byte
   // sequences that are not UTF-8 XML characters replaced by U+FFFD.
   static std::string ToXML(const std::string& text, bool keepQuotes = false);
+  // name="value" and a space, as Put writes it: for a piece written often.
+  static std::string AttributeText(std::string_view name, std::string_view value);
   // Mac OS Roman text made UTF-8.
   static std::string ToUnicode(const std::string& text);
 

@@ -150,4 +150,55 @@ TEST(SafeSaveTest, ABufferWritesItsTextWhateverRoomItWasGiven) {
   }
 }
 
+// Text drained to the file block by block as it is made ends up whole and in
+// order, whatever pieces it came in; the old file stays as it was until the
+// commit, through a buffer dropped after draining and through a write that
+// fails while draining.
+TEST(SafeSaveTest, ABufferDrainedAsItGoesMakesTheWholeFileOnlyWhenCommitted) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("doc", "old");
+  const std::size_t block = SafeSave::Buffer::kBlockSize;
+  struct Case {
+    std::size_t piece;
+    std::size_t pieces;
+  };
+  const Case cases[] = {{1000, 0}, {1000, 3}, {block - 1, 4}, {block, 3}, {block * 2 + 17, 2}};
+  for (const Case& c : cases) {
+    std::string expected;
+    auto fill = [&](SafeSave::Buffer& saving) {
+      for (std::size_t i = 0; i < c.pieces; ++i) {
+        const std::string piece(c.piece, char('a' + i % 26));
+        saving.Text() += piece;
+        expected += piece;
+        saving.Drain();
+      }
+    };
+    {
+      SafeSave::Buffer dropped(file, 0640);
+      expected.clear();
+      fill(dropped);
+    }
+    EXPECT_EQ(Contents(file), "old") << c.piece;
+    EXPECT_EQ(Names(folder.Path()).size(), 1u) << c.piece;
+
+    SafeSave::Buffer saving(file, 0640);
+    expected.clear();
+    fill(saving);
+    saving.Text() += "end";
+    saving.Commit();
+    EXPECT_EQ(Contents(file), expected + "end") << c.piece << " x " << c.pieces;
+    EXPECT_EQ(Names(folder.Path()).size(), 1u) << c.piece;
+    SafeSave::Write(file, "old");
+  }
+
+  {
+    FullDisk full;
+    SafeSave::Buffer failing(file, 0640);
+    failing.Text().assign(block, 'z');
+    EXPECT_THROW(failing.Drain(), Failure);
+  }
+  EXPECT_EQ(Contents(file), "old");
+  EXPECT_EQ(Names(folder.Path()).size(), 1u);
+}
+
 }  // namespace

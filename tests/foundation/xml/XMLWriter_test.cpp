@@ -46,6 +46,7 @@ TEST(XMLWriterTest, EscapesContentAndAttributeValues) {
     std::ostringstream out;
     writer.Put(out, "v", c.text);
     EXPECT_EQ(out.str(), "v=\"" + c.attribute + "\" ") << c.text;
+    EXPECT_EQ(XMLWriter::AttributeText("v", c.text), out.str()) << c.text;
     std::ostringstream content;
     writer.PutText(content, c.text);
     EXPECT_EQ(content.str(), c.content) << c.text;
