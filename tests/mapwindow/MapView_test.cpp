@@ -128,7 +128,7 @@ TEST_F(MapViewTest, PrintingUsesThePrintersResolutionOnlyWhileItPrints) {
   PdfPrintScope print;
   for (const bool confirm : {false, true}) {
     SCOPED_TRACE(confirm);
-    print.dialog->confirm = confirm;
+    print.Next(confirm);
     window->Print();
     EXPECT_FALSE(window->IsPrinting());
     EXPECT_EQ(window->PrintResolution(), 72);

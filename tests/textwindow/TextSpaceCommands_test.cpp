@@ -63,7 +63,7 @@ TEST_F(TextSpaceCommandsTest, PrintPrintsTheTextAndPutsCheckingAsYouTypeBack) {
   PdfPrintScope print;
   EXPECT_TRUE(Status(kPrintCommand).first);
   for (const bool checking : {true, false}) {
-    std::filesystem::remove(print.dialog->file);
+    print.Next();
     window->GetQnsWTextView()->SetCheckAsYouType(checking);
     EXPECT_TRUE(window->ObeyCommand(kPrintCommand, nullptr));
     EXPECT_EQ(window->GetQnsWTextView()->CheckingSpelling(), checking);

@@ -84,6 +84,14 @@ class PrintedPdf {
 struct PdfPrintScope {
   PdfPrintScope() { dialog->file = folder / "printed.pdf"; }
   PrintedPdf Printed() const { return PrintedPdf(dialog->file); }
+  // Readies the next print: no file from an earlier one, and the dialog
+  // confirmed or cancelled with the page range from..to (0..0: all pages).
+  void Next(bool confirm = true, int from = 0, int to = 0) {
+    std::filesystem::remove(dialog->file);
+    dialog->confirm = confirm;
+    dialog->from = from;
+    dialog->to = to;
+  }
 
   TemporaryFolder folder;
   ScopedInstall<PdfPrintDialog, PrintJob::Dialog> dialog;

@@ -72,7 +72,8 @@ class CSpellCheckingWaste : public WTextView, public Spellable {
  protected:
   void FinishCreateSelf() override;
   virtual void SetInsertionPoint(const SMouseDownEvent& event);
-  // The engine's click, then UpdateFontWindow.
+  // The engine's click, then UpdateFontWindow; a press on the selection that
+  // moves drags it instead.
   virtual void DoClick(const SMouseDownEvent& event);
   // Subclasses keep the font panel in step after a click.
   virtual void UpdateFontWindow() {}

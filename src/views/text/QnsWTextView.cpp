@@ -687,14 +687,3 @@ void QnsWTextView::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool
   CheckScroll();
   if (refresh) Refresh();
 }
-
-// ---- drops
-
-void QnsWTextView::AcceptURL(const std::string& url) {
-  Node* note = Viewing();
-  if (note == nullptr) return;
-  note->Set("URL", url);
-  note->SetSet("KeyAttributes", "+URL");
-  Viewer().LayoutTable(note);
-  Viewer().KeyAttributesChanged();
-}

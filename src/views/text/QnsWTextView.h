@@ -10,6 +10,11 @@
 // Policy questions (margins, colours, whether editing is allowed, scale) go to
 // the viewer's text policy. The link and picture helpers reach the pane only
 // through its MacTextDisplay.
+//
+// A drop is offered first to the pane as a drop target of its own, item by
+// item: a URL (or text that reads as one) becomes the note's "URL" key
+// attribute and leaves the text alone. Whatever no item took goes to the text
+// engine as a drop of text.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "foundation/drawing/PColor.h"
+#include "foundation/seams/Recipient.h"
 #include "model/content/Bytes.h"
 #include "model/content/StyleElement.h"
 #include "model/content/TextSpan.h"
@@ -41,7 +47,7 @@ class TextPaneLinks;
 class TextPanePictures;
 class TextPolicy;
 
-class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
+class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, public Recipient {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Qnwt");
   // Messages to the viewer.
@@ -174,7 +180,16 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener {
   void ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) override;
   void SetWidth(std::int32_t width) { width_ = width; }
 
-  // Drops of URLs on the pane.
+  // Drops on the pane: acceptable when every item is taken as a drop of its
+  // own kind, or when the engine takes the drag as text.
+  bool DragIsAcceptable(const DragReference& drag) override;
+  // The items the pane takes for itself, else the engine's drop of text.
+  bool DoDragReceive(const DragReference& drag) override;
+  using Recipient::Accept;
+  using Recipient::IsAcceptable;
+  bool IsAcceptable(URLDrag* drag) override;
+  bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  // Makes the URL the viewed note's "URL" and one of its key attributes.
   void AcceptURL(const std::string& url);
 
   // Rulers and lists.

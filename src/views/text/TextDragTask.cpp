@@ -5,12 +5,12 @@
 #include "foundation/seams/ScrapFlavors.h"
 
 TextDragTask::TextDragTask(const EventRecord& event, std::string text, std::string styles, std::string soup,
-                           const SRect& portBounds)
+                           const SRect& localBounds)
     : LDragTask(event),
       text_(std::move(text)),
       styles_(std::move(styles)),
       soup_(std::move(soup)),
-      portBounds_(portBounds) {}
+      localBounds_(localBounds) {}
 
 void TextDragTask::AddFlavors(QMimeData& drag) {
   AddFlavor(drag, ScrapFlavors::kUTF8PlainText, text_);
@@ -19,5 +19,5 @@ void TextDragTask::AddFlavors(QMimeData& drag) {
 }
 
 void TextDragTask::MakeDragRegion() {
-  if (!portBounds_.IsEmpty()) AddRectDragItem(ItemOutline(portBounds_));
+  if (!localBounds_.IsEmpty()) AddRectDragItem(ItemOutline(localBounds_));
 }

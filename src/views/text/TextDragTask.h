@@ -10,9 +10,10 @@
 
 class TextDragTask : public LDragTask {
  public:
-  // The selection's bytes per flavour; its outline in port coordinates.
+  // The selection's bytes per flavour; its outline in the focused pane's
+  // local coordinates.
   TextDragTask(const EventRecord& event, std::string text, std::string styles, std::string soup,
-               const SRect& portBounds);
+               const SRect& localBounds);
 
  protected:
   void AddFlavors(QMimeData& drag) override;
@@ -22,5 +23,5 @@ class TextDragTask : public LDragTask {
   std::string text_;
   std::string styles_;
   std::string soup_;
-  SRect portBounds_;
+  SRect localBounds_;
 };

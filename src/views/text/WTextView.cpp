@@ -264,6 +264,8 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
     CheckScroll();
     return;
   }
+  // A press on the selection of a pane that is not the target drags it too.
+  DragFromSelection(event);
   std::int32_t start = 0, end = 0;
   GetTextSelection(start, end);
   if (!CursorInView(start) && (start == end || !CursorInView(end))) return;

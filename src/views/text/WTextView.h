@@ -162,6 +162,11 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   void DrawSelf() override;
   void BeTarget() override;
   void DontBeTarget() override;
+  // The engine is there, takes drags and is not read-only.
+  bool TakesDrags();
+  // Starts a drag when a press on the selection moves before release, as the
+  // engine's click does; true when it did.
+  bool DragFromSelection(const SMouseDownEvent& event);
 
  private:
   enum class KeyClass { kTyped, kDelete, kCursor, kExtra, kPassUp };
@@ -172,11 +177,9 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   // Runs an editing command of the engine; false when read-only.
   bool EngineCommand(std::int16_t (WText::*operation)());
   bool ReadOnly() { return FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest) != 0; }
-  bool TakesDrags();
-  // Whether the mouse leaves the drag slop around the press before release.
+  // Whether the mouse leaves the drag slop around the press (both in the
+  // focused pane's local coordinates) before release.
   static bool MouseMovesBeforeRelease(const SMouseDownEvent& event);
-  // Starts a drag when the press on the target's selection moves; true when it did.
-  bool DragFromSelection(const SMouseDownEvent& event);
   SPoint DragLocalPoint(const DragReference& drag) const;
   void TakeDrops();
   void DrawDropHilite(QPainter& painter);

@@ -82,9 +82,10 @@ bool WTextView::TakesDrags() {
 }
 
 bool WTextView::MouseMovesBeforeRelease(const SMouseDownEvent& event) {
+  // A click focuses the pane, so the mouse is read in local coordinates.
   SPoint where;
   while (SMouse::IsDown(where)) {
-    if (SMouse::MovedFrom(event.wherePort, where)) return true;
+    if (SMouse::MovedFrom(event.whereLocal, where)) return true;
   }
   return false;
 }
@@ -106,9 +107,6 @@ void WTextView::BeginDrag(SPoint, const SMouseDownEvent& event) {
   StreamRange(start, end, TextFlavor::kSoup, soup);
   SRect bounds;
   for (const SRect& rect : GetHiliteRgn(start, end)) bounds = bounds.IsEmpty() ? rect : bounds.Union(rect);
-  SPoint origin(0, 0);
-  LocalToPortPoint(origin);
-  bounds.Offset(origin.h, origin.v);
   TextDragTask task(event.record, std::move(text), std::move(styles), std::move(soup), bounds);
   // A drop back into this pane moves the text instead of copying it.
   struct Restore {

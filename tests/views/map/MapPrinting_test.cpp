@@ -41,10 +41,7 @@ TEST_F(MapPrintingTest, PrintsOnePageWhenTheRangeHoldsTheFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(print.dialog->file);
-    print.dialog->confirm = c.confirm;
-    print.dialog->from = c.from;
-    print.dialog->to = c.to;
+    print.Next(c.confirm, c.from, c.to);
     EXPECT_EQ(MapPrinting(pane).Print(), c.pages > 0);
     EXPECT_EQ(print.dialog->offered, 1);
     const PrintedPdf pdf = print.Printed();

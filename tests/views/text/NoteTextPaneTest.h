@@ -35,6 +35,8 @@ class ListeningView : public RecordingView {
   void DoEnterKey() override { heard.push_back("enter"); }
   void DoSwitchPanes() override { heard.push_back("switch panes"); }
   void UpdateWordCount() override { heard.push_back("word count"); }
+  void LayoutTable(Node* note) override { heard.push_back("layout table " + note->DisplayName()); }
+  void KeyAttributesChanged() override { heard.push_back("key attributes"); }
   double ScaleFactor() const override { return scale; }
 
   std::vector<std::string> heard;

@@ -61,10 +61,7 @@ TEST_F(TextPrintingTest, PrintsTheChosenPagesUpToTheLastOneTheTextFills) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove(print.dialog->file);
-    print.dialog->confirm = c.confirm;
-    print.dialog->from = c.from;
-    print.dialog->to = c.to;
+    print.Next(c.confirm, c.from, c.to);
     EXPECT_EQ(TextPrinting().Print(*pane), c.pages > 0);
     EXPECT_GE(print.dialog->offered, 1);
     const PrintedPdf pdf = print.Printed();

@@ -14,6 +14,7 @@
 #include "framework/TestCommander.h"
 #include "framework/panes/LDragTask.h"
 #include "support/ScriptedMouse.h"
+#include "views/text/TextDropEvents.h"
 #include "views/text/WTextView.h"
 
 namespace {
@@ -42,33 +43,11 @@ class WTextViewDropsTest : public PaneTest {
     return SPoint(point.h, point.v + height / 2);
   }
 
-  QPointF WidgetPoint(SPoint local) {
-    pane->LocalToPortPoint(local);
-    pane->PortToGlobalPoint(local);
-    return pane->GetWidget()->mapFromGlobal(QPoint(local.h, local.v));
-  }
-
-  // Sends one drag event of the data at the local point; whether the pane took it.
   bool Send(QEvent::Type type, const QMimeData& data, SPoint local, Qt::KeyboardModifiers keys = {}) {
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    std::unique_ptr<QDropEvent> event;
-    if (type == QEvent::DragEnter) {
-      event = std::make_unique<QDragEnterEvent>(WidgetPoint(local).toPoint(), actions, &data, Qt::LeftButton, keys);
-    } else if (type == QEvent::DragMove) {
-      event = std::make_unique<QDragMoveEvent>(WidgetPoint(local).toPoint(), actions, &data, Qt::LeftButton, keys);
-    } else {
-      event = std::make_unique<QDropEvent>(WidgetPoint(local), actions, &data, Qt::LeftButton, keys);
-    }
-    event->setAccepted(false);
-    QApplication::sendEvent(pane->GetWidget(), event.get());
-    return event->isAccepted();
+    return text_drop_events::Send(*pane, type, data, local, keys);
   }
-
-  // A whole drag over the pane ending in a drop at the local point.
   bool DragAndDrop(const QMimeData& data, SPoint local, Qt::KeyboardModifiers keys = {}) {
-    Send(QEvent::DragEnter, data, local, keys);
-    Send(QEvent::DragMove, data, local, keys);
-    return Send(QEvent::Drop, data, local, keys);
+    return text_drop_events::DragAndDrop(*pane, data, local, keys);
   }
 
   void SendLeave() {
@@ -140,6 +119,70 @@ TEST_F(WTextViewDropsTest, DraggingTheSelectionMovesOrCopiesItAsOneStep) {
     EXPECT_EQ(pane->GetWEHandle()->GetDropCaret(), -1);
     EXPECT_EQ(pane->Undo(), TextError::kNoError);
     EXPECT_EQ(pane->GetText(), c.text);
+  }
+}
+
+// A press on the selection starts a drag only when the mouse leaves the slop
+// around the press before release, whether or not the pane is the target;
+// the mouse is followed in the pane's own coordinates, away from the port's
+// origin. The dragged outline is the selection's on the screen.
+TEST_F(WTextViewDropsTest, APressOnTheSelectionDragsItWhenTheMouseMoves) {
+  struct Case {
+    const char* what;
+    bool target;
+    std::int32_t pressAt;  // apart, so that no two clicks make a double click
+    int moveBy;
+    bool drags;
+    std::int32_t start, end;  // the selection afterwards; -1: a caret
+  };
+  const std::vector<Case> cases = {
+      {"target, released where pressed", true, 7, 0, false, -1, -1},
+      {"target, moved within the slop", true, 10, 3, false, -1, -1},
+      {"target, moved", true, 8, 10, true, 6, 11},
+      {"not the target, released where pressed", false, 8, 0, false, 6, 11},
+      {"not the target, moved", false, 8, 10, true, 6, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pane->UseText("alpha beta gamma");
+    pane->SetTextSelection(6, 11);
+    LCommander::SwitchTarget(c.target ? static_cast<LCommander*>(pane) : window);
+    SRect expectedOutline;
+    for (const SRect& rect : pane->GetHiliteRgn(6, 11)) {
+      expectedOutline = expectedOutline.IsEmpty() ? rect : expectedOutline.Union(rect);
+    }
+    expectedOutline.Offset(pane->LocalOriginOnScreen());
+    expectedOutline.Inflate(1, 1);
+    int drags = 0;
+    SRect outline;
+    LDragTask::InstallRunner([&](LDragTask& task, const QMimeData& data) {
+      ++drags;
+      dragged = data.text().toStdString();
+      outline = task.Outline();
+      return Qt::IgnoreAction;
+    });
+    const SPoint press = PointOf(c.pressAt);
+    SPoint port = press;
+    pane->LocalToPortPoint(port);
+    ScriptedMouseScope mouse;
+    const SPoint moved(press.h + c.moveBy, press.v);
+    mouse.Mouse().Script({{moved}, {moved, false}});
+    Click(window, port);
+    EXPECT_EQ(drags, c.drags ? 1 : 0);
+    if (c.drags) {
+      EXPECT_EQ(dragged, "beta ");
+      EXPECT_EQ(outline, expectedOutline);
+    }
+    EXPECT_TRUE(pane->IsTarget());
+    std::int32_t start = 0, end = 0;
+    pane->GetTextSelection(start, end);
+    if (c.start < 0) {
+      EXPECT_EQ(start, end);
+    } else {
+      EXPECT_EQ(start, c.start);
+      EXPECT_EQ(end, c.end);
+    }
+    EXPECT_EQ(pane->GetText(), "alpha beta gamma");
   }
 }
 

@@ -248,6 +248,9 @@ TEST_F(WTextViewTest, AClickIntoAnInactivePaneKeepsAnOutlinedSelection) {
   SPoint inside;
   std::int16_t height = 0;
   pane->GetPoint(8, 0, inside, height);
+  // The button comes up where it went down: no drag.
+  ScriptedMouseScope mouse;
+  mouse.Mouse().Script({{SPoint(inside.h, inside.v + height / 2), false}});
   Click(window, SPoint(10 + inside.h, 10 + inside.v + height / 2));
   EXPECT_TRUE(pane->IsTarget());
   EXPECT_EQ(Selection(), std::make_pair(6, 12));
