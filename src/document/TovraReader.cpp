@@ -1,6 +1,7 @@
 #include "document/TovraReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -493,16 +494,28 @@ void TovraReader::GetStyles(const XMLItem& element, Node* note) {
 }
 
 StyleElement TovraReader::GetStyleRecord(const XMLItem& element) const {
+  // One pass over the attributes: a run has several, and a document many runs.
+  enum Field { kStart, kHeight, kSize, kAscent, kFont, kBold, kItalic, kUnderline, kColor, kFields };
+  static constexpr std::array<std::string_view, kFields> kNames = {
+      "start", "height", "size", "ascent", "font", "bold", "italic", "underline", "color"};
+  static const std::string kAbsent;
+  std::array<const std::string*, kFields> texts;
+  texts.fill(&kAbsent);
+  for (const auto& [name, text] : element.Attributes()) {
+    auto field = std::find(kNames.begin(), kNames.end(), name);
+    if (field != kNames.end()) texts[std::size_t(field - kNames.begin())] = &text;
+  }
+  auto number = [&](Field field) { return XMLItem::ReadLong(*texts[field]); };
   StyleElement run;
-  run.SetStart(element.GetLong("start"));
-  run.SetLineHeight(std::int16_t(element.GetLong("height")));
-  run.SetSize(std::int16_t(element.GetLong("size")));
-  run.SetAscent(std::int16_t(element.GetLong("ascent")));
-  run.SetFont(model_->GetPreferences().GetFontNumber(element.Get("font")));
-  run.SetBold(element.GetLong("bold") != 0);
-  run.SetItalic(element.GetLong("italic") != 0);
-  run.SetUnderline(element.GetLong("underline") != 0);
-  run.SetColor(element.GetColor("color"));
+  run.SetStart(number(kStart));
+  run.SetLineHeight(std::int16_t(number(kHeight)));
+  run.SetSize(std::int16_t(number(kSize)));
+  run.SetAscent(std::int16_t(number(kAscent)));
+  run.SetFont(model_->GetPreferences().GetFontNumber(*texts[kFont]));
+  run.SetBold(number(kBold) != 0);
+  run.SetItalic(number(kItalic) != 0);
+  run.SetUnderline(number(kUnderline) != 0);
+  run.SetColor(PColor(*texts[kColor]));
   return run;
 }
 
