@@ -205,7 +205,8 @@ OwnedValue Value::Create(int type, const std::string& text) {
     case kAction:
       return StringValue::CreateFor(text);
     case kSet:
-      return Create(SetList(text, ';').ToString(";"));
+      // Most sets read are written as the set writes them already.
+      return Create(SetList::IsWritten(text, ';') ? text : SetList(text, ';').ToString(";"));
     default:
       return Create(text);
   }
