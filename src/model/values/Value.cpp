@@ -178,6 +178,11 @@ const Value& Value::OrEmpty(const Value* other) {
 }
 
 OwnedValue Value::Create(const std::string& text) {
+  // Most texts are plain: their first word cannot be a tag.
+  const std::string_view start = NumberText::SkipSpace(text);
+  if (start.empty() || std::string_view("LDCR").find(start.front()) == std::string_view::npos) {
+    return StringValue::CreateFor(text);
+  }
   FirstWord tag = SplitFirstWord(text);
   if (tag.word == kRectangleTag) return ForRectangle(ReadRectangle(tag.rest));
   // The date reader knows no tags: it is given the date inside.
