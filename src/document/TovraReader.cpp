@@ -367,10 +367,20 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   const std::uint64_t generation = model_->Attributes()->Generation();
   if (generation != attributesGeneration_) {
     attributes_.clear();
+    lastOrder_.clear();
     attributesGeneration_ = generation;
+  }
+  if (orderAt_ < lastOrder_.size() && lastOrder_[orderAt_].first == name) {
+    return lastOrder_[orderAt_++].second;
   }
   auto [place, added] = attributes_.try_emplace(name, nullptr);
   if (added) place->second = note.GetAttribute(name);
+  if (orderAt_ < lastOrder_.size()) {
+    lastOrder_[orderAt_] = {name, place->second};
+  } else {
+    lastOrder_.emplace_back(name, place->second);
+  }
+  ++orderAt_;
   return place->second;
 }
 
@@ -428,6 +438,7 @@ std::uint64_t TovraReader::ReadID(const std::string& text) {
 }
 
 void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
+  orderAt_ = 0;
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);
