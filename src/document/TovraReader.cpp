@@ -1,6 +1,7 @@
 #include "document/TovraReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -366,10 +367,20 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   const std::uint64_t generation = model_->Attributes()->Generation();
   if (generation != attributesGeneration_) {
     attributes_.clear();
+    lastOrder_.clear();
     attributesGeneration_ = generation;
+  }
+  if (orderAt_ < lastOrder_.size() && lastOrder_[orderAt_].first == name) {
+    return lastOrder_[orderAt_++].second;
   }
   auto [place, added] = attributes_.try_emplace(name, nullptr);
   if (added) place->second = note.GetAttribute(name);
+  if (orderAt_ < lastOrder_.size()) {
+    lastOrder_[orderAt_] = {name, place->second};
+  } else {
+    lastOrder_.emplace_back(name, place->second);
+  }
+  ++orderAt_;
   return place->second;
 }
 
@@ -427,6 +438,7 @@ std::uint64_t TovraReader::ReadID(const std::string& text) {
 }
 
 void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
+  orderAt_ = 0;
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);
@@ -493,16 +505,28 @@ void TovraReader::GetStyles(const XMLItem& element, Node* note) {
 }
 
 StyleElement TovraReader::GetStyleRecord(const XMLItem& element) const {
+  // One pass over the attributes: a run has several, and a document many runs.
+  enum Field { kStart, kHeight, kSize, kAscent, kFont, kBold, kItalic, kUnderline, kColor, kFields };
+  static constexpr std::array<std::string_view, kFields> kNames = {
+      "start", "height", "size", "ascent", "font", "bold", "italic", "underline", "color"};
+  static const std::string kAbsent;
+  std::array<const std::string*, kFields> texts;
+  texts.fill(&kAbsent);
+  for (const auto& [name, text] : element.Attributes()) {
+    auto field = std::find(kNames.begin(), kNames.end(), name);
+    if (field != kNames.end()) texts[std::size_t(field - kNames.begin())] = &text;
+  }
+  auto number = [&](Field field) { return XMLItem::ReadLong(*texts[field]); };
   StyleElement run;
-  run.SetStart(element.GetLong("start"));
-  run.SetLineHeight(std::int16_t(element.GetLong("height")));
-  run.SetSize(std::int16_t(element.GetLong("size")));
-  run.SetAscent(std::int16_t(element.GetLong("ascent")));
-  run.SetFont(model_->GetPreferences().GetFontNumber(element.Get("font")));
-  run.SetBold(element.GetLong("bold") != 0);
-  run.SetItalic(element.GetLong("italic") != 0);
-  run.SetUnderline(element.GetLong("underline") != 0);
-  run.SetColor(element.GetColor("color"));
+  run.SetStart(number(kStart));
+  run.SetLineHeight(std::int16_t(number(kHeight)));
+  run.SetSize(std::int16_t(number(kSize)));
+  run.SetAscent(std::int16_t(number(kAscent)));
+  run.SetFont(model_->GetPreferences().GetFontNumber(*texts[kFont]));
+  run.SetBold(number(kBold) != 0);
+  run.SetItalic(number(kItalic) != 0);
+  run.SetUnderline(number(kUnderline) != 0);
+  run.SetColor(PColor(*texts[kColor]));
   return run;
 }
 

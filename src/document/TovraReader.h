@@ -244,6 +244,11 @@ class TovraReader : public XMLReader {
   // The attributes found by name, under the registry generation they were found in.
   std::unordered_map<std::string, const Attribute*> attributes_;
   std::uint64_t attributesGeneration_ = 0;
+  // The names of the last note's values as they were found, in the order they
+  // came: the next note's mostly come in the same order, and are then found by
+  // one comparison each. orderAt_ is where the note being read has come to.
+  std::vector<std::pair<std::string, const Attribute*>> lastOrder_;
+  std::size_t orderAt_ = 0;
   Stage stage_ = Stage::kAttributes;
   bool newer_ = false;
   bool definitionsMade_ = false;

@@ -392,6 +392,47 @@ TEST_F(ReaderTest, AValueReadsItsElementsWholeTextHoweverItArrives) {
   }
 }
 
+// Notes one after another give their values in any order, with names of no
+// attribute among them: each note gets its own, the last of a name repeated.
+TEST_F(ReaderTest, EachNoteGetsItsOwnValuesWhateverTheirOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> values;
+    const char* mood;
+    const char* hat;
+  };
+  const Case cases[] = {
+      {"A", {{"Mood", "glad"}, {"Hat", "cap"}}, "glad", "cap"},
+      {"B", {{"Mood", "sad"}, {"Hat", "fez"}}, "sad", "fez"},
+      {"C", {{"Hat", "beret"}, {"Mood", "coy"}}, "coy", "beret"},
+      {"D", {{"Nothing", "x"}, {"Mood", "odd"}}, "odd", "none"},
+      {"E", {{"Hat", "topper"}}, "calm", "topper"},
+      {"F", {{"Hat", "bowler"}, {"Nothing", "y"}, {"Mood", "wry"}, {"Hat", "helmet"}}, "wry",
+       "helmet"},
+      {"G", {{"Mood", "glad"}, {"Hat", "cap"}}, "glad", "cap"},
+  };
+  std::string notes;
+  for (const Case& c : cases) {
+    notes += "<item >";
+    for (const auto& [name, text] : c.values) {
+      notes += "<attribute name=\"" + std::string(name) + "\" >" + text + "</attribute>";
+    }
+    notes += "<attribute name=\"Name\" >" + std::string(c.name) + "</attribute></item>\n";
+  }
+  Document document;
+  ASSERT_TRUE(document.Read(Header("2", "9") +
+                            "<attrib Name=\"Mood\" editable=\"1\" default=\"calm\" >\n</attrib>\n"
+                            "<attrib Name=\"Hat\" editable=\"1\" default=\"none\" >\n</attrib>\n"
+                            "<item ID=\"1\" Creator=\"a\" >\n" +
+                            notes + "</item>\n</lorrimond>\n"));
+  for (const Case& c : cases) {
+    const Node* note = document.Named(c.name);
+    ASSERT_NE(note, nullptr) << c.name;
+    EXPECT_EQ(note->GetString("Mood"), c.mood) << c.name;
+    EXPECT_EQ(note->GetString("Hat"), c.hat) << c.name;
+  }
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",

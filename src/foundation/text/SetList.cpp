@@ -1,6 +1,7 @@
 #include "foundation/text/SetList.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string_view>
 
@@ -149,6 +150,29 @@ std::string SetList::ToJson() const {
 
 const SetList::Items& SetList::GetList() const {
   return items_;
+}
+
+bool SetList::IsWritten(const std::string& text, char delimiter) {
+  if (text.empty()) return true;
+  const std::string_view plain(&delimiter, 1);
+  if (!IsPlain(plain) || CharClass::IsAsciiWhiteSpace(delimiter) || !IsPlain(text)) return false;
+  // A few items are compared with one another; more are left to the full path.
+  constexpr std::size_t kFew = 16;
+  std::array<std::string_view, kFew> items;
+  std::size_t count = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(delimiter, start), text.size());
+    const std::string_view item(text.data() + start, end - start);
+    // Printable ASCII at both ends: nothing there to trim.
+    auto printable = [](char c) { return static_cast<unsigned char>(c) - 0x21u < 0x5Fu; };
+    if (item.empty() || count == kFew || !printable(item.front()) || !printable(item.back())) {
+      return false;
+    }
+    if (std::find(items.begin(), items.begin() + count, item) != items.begin() + count) return false;
+    items[count++] = item;
+    start = end + 1;
+  }
+  return true;
 }
 
 SetList::Items SetList::Split(const std::string& text, char delimiter) {

@@ -40,6 +40,10 @@ class SetList {
   virtual std::string ToString(const std::string& separator) const;
   // A JSON array of strings.
   virtual std::string ToJson() const;
+  // Whether the text is already what the set it splits into writes back with
+  // the delimiter as separator (plain distinct items, nothing to trim), so that
+  // a caller may keep the text as it is; false also when that is unsure.
+  static bool IsWritten(const std::string& text, char delimiter);
   virtual const Items& GetList() const;
 
  private:

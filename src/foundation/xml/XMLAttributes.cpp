@@ -1,6 +1,7 @@
 #include "foundation/xml/XMLAttributes.h"
 
 #include <algorithm>
+#include <array>
 
 void XMLAttributes::Add(const std::vector<std::string>& names,
                         const std::vector<std::string>& values) {
@@ -19,6 +20,33 @@ void XMLAttributes::Add(std::string_view name, std::string_view value) {
 
 void XMLAttributes::Add(const std::map<std::string, std::string>& attributes) {
   for (const auto& [name, value] : attributes) Add(name, value);
+}
+
+void XMLAttributes::Add(const char** pairs) {
+  // Into an empty list, a few pairs are put in name order first, so that each
+  // is made once, in place, instead of being moved along by later insertions.
+  constexpr size_t kFew = 16;
+  size_t count = 0;
+  while (count <= kFew && pairs[2 * count] != nullptr && pairs[2 * count + 1] != nullptr) ++count;
+  if (!attributes_.empty() || count > kFew) {
+    for (; pairs[0] != nullptr && pairs[1] != nullptr; pairs += 2) Add(pairs[0], pairs[1]);
+    return;
+  }
+  using Pair = std::pair<std::string_view, std::string_view>;
+  std::array<Pair, kFew> sorted;
+  for (size_t i = 0; i < count; ++i) {
+    const Pair pair(pairs[2 * i], pairs[2 * i + 1]);
+    // After any equal name, so that the later value comes last.
+    auto place = std::upper_bound(sorted.begin(), sorted.begin() + i, pair,
+                                  [](const Pair& a, const Pair& b) { return a.first < b.first; });
+    std::move_backward(place, sorted.begin() + i, sorted.begin() + i + 1);
+    *place = pair;
+  }
+  attributes_.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 1 < count && sorted[i + 1].first == sorted[i].first) continue;
+    attributes_.emplace_back(sorted[i].first, sorted[i].second);
+  }
 }
 
 const std::string& XMLAttributes::Get(std::string_view name) const {

@@ -20,8 +20,9 @@ class XMLAttributes {
   void Add(std::string_view name, std::string_view value);
   // Adds or replaces each pair of the map.
   void Add(const std::map<std::string, std::string>& attributes);
-  // Makes room for this many attributes in all.
-  void Reserve(size_t count) { attributes_.reserve(count); }
+  // Adds or replaces each pair of a null-terminated list of names and values
+  // (expat's form); a name listed twice keeps its last value.
+  void Add(const char** pairs);
 
   // The value, or an empty text when the attribute is absent.
   const std::string& Get(std::string_view name) const;

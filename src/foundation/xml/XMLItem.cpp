@@ -123,12 +123,7 @@ long XMLItem::TextAsInt() const {
 }
 
 void XMLItem::SetAttributes(const char** attributes) {
-  size_t count = 0;
-  while (attributes[2 * count] != nullptr && attributes[2 * count + 1] != nullptr) ++count;
-  attributes_.Reserve(count);
-  for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
-    AddAttribute(pair[0], pair[1]);
-  }
+  attributes_.Add(attributes);
 }
 
 void XMLItem::AddAttribute(std::string_view name, std::string_view value) {
@@ -136,7 +131,11 @@ void XMLItem::AddAttribute(std::string_view name, std::string_view value) {
 }
 
 long XMLItem::GetLong(std::string_view name) const {
-  return ReadInteger<long>(Get(name));
+  return ReadLong(Get(name));
+}
+
+long XMLItem::ReadLong(const std::string& text) {
+  return ReadInteger<long>(text);
 }
 
 unsigned long XMLItem::GetUnsignedLong(std::string_view name) const {

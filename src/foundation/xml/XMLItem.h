@@ -111,6 +111,8 @@ class XMLItem {
   // The attribute read as a number; 0 when absent or when it does not begin with
   // one. Values beyond the type's range are clamped to it.
   long GetLong(std::string_view name) const;
+  // A text read as GetLong reads an attribute's.
+  static long ReadLong(const std::string& text);
   unsigned long GetUnsignedLong(std::string_view name) const;
   double GetDouble(std::string_view name) const;
   // False when absent or empty; "true" and "1" are true, "false" and "0" false;

@@ -178,6 +178,11 @@ const Value& Value::OrEmpty(const Value* other) {
 }
 
 OwnedValue Value::Create(const std::string& text) {
+  // Most texts are plain: their first word cannot be a tag.
+  const std::string_view start = NumberText::SkipSpace(text);
+  if (start.empty() || std::string_view("LDCR").find(start.front()) == std::string_view::npos) {
+    return StringValue::CreateFor(text);
+  }
   FirstWord tag = SplitFirstWord(text);
   if (tag.word == kRectangleTag) return ForRectangle(ReadRectangle(tag.rest));
   // The date reader knows no tags: it is given the date inside.
@@ -205,7 +210,8 @@ OwnedValue Value::Create(int type, const std::string& text) {
     case kAction:
       return StringValue::CreateFor(text);
     case kSet:
-      return Create(SetList(text, ';').ToString(";"));
+      // Most sets read are written as the set writes them already.
+      return Create(SetList::IsWritten(text, ';') ? text : SetList(text, ';').ToString(";"));
     default:
       return Create(text);
   }

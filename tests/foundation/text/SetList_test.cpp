@@ -116,3 +116,39 @@ TEST(SetListTest, PlainTextSplitsAsTheParserDoes) {
   EXPECT_EQ(SetList("one two,three", ',').ToString(", "), "one two, three");
   EXPECT_EQ(SetList("y\v;\xC3\xA9t\xC3\xA9", ';').ToString(";"), "y\v;\xC3\xA9t\xC3\xA9");
 }
+
+// A text said to be written already must be exactly what the set it splits into
+// writes back; a text that would change must never be said to be written.
+TEST(SetListTest, TextAlreadyWrittenIsToldFromTextThatWouldChange) {
+  struct Case {
+    std::string text;
+    char delimiter;
+    bool written;
+  };
+  const Case cases[] = {
+      {"", ';', true},
+      {"alpha;beta;gamma", ';', true},
+      {"one two;x", ';', true},
+      {"a,b", ',', true},
+      {"alpha;beta;alpha", ';', false},    // a repeated item is dropped
+      {"alpha;;beta", ';', false},         // an empty item is dropped
+      {"alpha;beta;", ';', false},
+      {";alpha", ';', false},
+      {" alpha;beta", ';', false},         // white space is trimmed
+      {"alpha ;beta", ';', false},
+      {"alpha;\vbeta", ';', false},
+      {"alpha;beta\xC2\xA0", ';', false},  // so is a no-break space
+      {"\xC3\xA9t\xC3\xA9;x", ';', false},  // unsure: left to the full path
+      {"\"a;b\";c", ';', false},           // quotes and brackets are syntax
+      {"f(a);b", ';', false},
+      {"a;b", ' ', false},
+      {"1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17", ';', false},
+  };
+  for (const Case& c : cases) {
+    const bool written = SetList::IsWritten(c.text, c.delimiter);
+    EXPECT_EQ(written, c.written) << c.text;
+    const std::string separator(1, c.delimiter);
+    const bool unchanged = SetList(c.text, c.delimiter).ToString(separator) == c.text;
+    EXPECT_TRUE(!written || unchanged) << c.text;
+  }
+}

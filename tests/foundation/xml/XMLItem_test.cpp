@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 
@@ -84,6 +86,51 @@ TEST(XMLItemTest, AttributesAddAndReplace) {
   for (const auto& [name, value] : attributes) all += name + "=" + value + ";";
   EXPECT_EQ(all, "a=replaced;b=2;c=3;x=1;y=2;z=26;");
   EXPECT_EQ(attributes.GetAttributeList().size(), 6u);
+}
+
+// An element's attributes as expat lists them, in any order and any number,
+// end up as adding them one by one leaves them: in name order, a name given
+// twice with its last value.
+TEST(XMLItemTest, AttributeListsAreKeptInNameOrder) {
+  struct Case {
+    std::vector<const char*> list;
+    std::string all;
+  };
+  std::vector<const char*> many;
+  std::vector<std::string> names;
+  for (int i = 20; i > 0; --i) names.push_back("n" + std::to_string(i));
+  for (const std::string& name : names) {
+    many.push_back(name.c_str());
+    many.push_back("v");
+  }
+  std::string manyAll;
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  for (const std::string& name : sorted) manyAll += name + "=v;";
+  const Case cases[] = {
+      {{}, ""},
+      {{"b", "1"}, "b=1;"},
+      {{"start", "0", "size", "12", "color", "#000000", "bold", "1", "ascent", "9"},
+       "ascent=9;bold=1;color=#000000;size=12;start=0;"},
+      {{"b", "1", "a", "2", "b", "3", "a", "4", "c", "5"}, "a=4;b=3;c=5;"},
+      {{"z", "1", "y", "2", "x", "3", "w", "4", "v", "5", "u", "6", "t", "7", "s", "8", "r",
+        "9", "q", "10", "p", "11", "o", "12", "n", "13", "m", "14", "l", "15", "k", "16"},
+       "k=16;l=15;m=14;n=13;o=12;p=11;q=10;r=9;s=8;t=7;u=6;v=5;w=4;x=3;y=2;z=1;"},
+      {many, manyAll},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> list = c.list;
+    list.push_back(nullptr);
+    list.push_back(nullptr);
+    XMLItem item("", "a", nullptr);
+    item.SetAttributes(list.data());
+    XMLItem oneByOne("", "a", nullptr);
+    for (size_t i = 0; i + 1 < c.list.size(); i += 2) oneByOne.Set(c.list[i], c.list[i + 1]);
+    std::string all;
+    for (const auto& [name, value] : item.Attributes()) all += name + "=" + value + ";";
+    EXPECT_EQ(all, c.all);
+    EXPECT_EQ(item.Attributes().GetAttributeList(), oneByOne.Attributes().GetAttributeList()) << c.all;
+  }
 }
 
 TEST(XMLItemTest, ChildrenLinkAsBrothers) {
