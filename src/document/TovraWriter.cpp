@@ -34,6 +34,14 @@ constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
 
+constexpr std::size_t kCacheLine = 64;
+
+// Asks for the bytes ahead of their use.
+void FetchBytes(const void* start, std::size_t size) {
+  const char* bytes = static_cast<const char*>(start);
+  for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
+}
+
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
   std::unordered_map<const Node*, std::size_t> order;
@@ -215,9 +223,14 @@ std::uint64_t TovraWriter::NumberOf(const Node* note) const {
 void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
   Bump(1);
   if (saving_ != nullptr) saving_->Drain();
-  // The notes written next: fetched while this one is written.
-  __builtin_prefetch(note->Son());
-  __builtin_prefetch(note->Brother());
+  // The note written next, most often, is fetched in steps while this one is
+  // written (the note itself one note earlier still): where its values are
+  // listed, the list, then the values.
+  const Node* next = Following(note);
+  if (next != nullptr) {
+    __builtin_prefetch(Following(next));
+    FetchValueList(next);
+  }
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
   Open(out, kind);
@@ -230,14 +243,26 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   }
   EndTag(out);
   WriteValues(out, note);
-  // The note written next, most often, has its values fetched meanwhile.
-  const Node* next = note->Son() != nullptr ? note->Son() : note->Brother();
-  if (next != nullptr) FetchValues(next);
+  if (next != nullptr) FetchValueEntries(next);
   if (note->HasText() && !note->IsAlias()) WriteContent(out, note);
   WriteScript(out, note);
+  if (next != nullptr) FetchValues(next);
   if (note->Son() != nullptr) WriteNodes(out, note->Son(), counter);
   WriteAdornmentPicture(out, note);
   Close(out, kind);
+}
+
+const Node* TovraWriter::Following(const Node* note) {
+  return note->Son() != nullptr ? note->Son() : note->Brother();
+}
+
+void TovraWriter::FetchValueList(const Node* note) {
+  FetchBytes(&note->Properties(), sizeof(Node::PropertyMap));
+}
+
+void TovraWriter::FetchValueEntries(const Node* note) {
+  const Node::PropertyMap& values = note->Properties();
+  FetchBytes(values.begin(), values.size() * sizeof(Node::Property));
 }
 
 void TovraWriter::FetchValues(const Node* note) {
@@ -265,19 +290,22 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
 }
 
 const std::string& TovraWriter::ValueStart(const Attribute* definition) {
+  RecentStart& recent = recentStarts_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) %
+                                      recentStarts_.size()];
+  if (recent.definition == definition) return *recent.start;
   auto found = valueStarts_.find(definition);
   if (found == valueStarts_.end()) {
     const std::string start = "<attribute " + AttributeText("name", definition->Name()) + '>';
     found = valueStarts_.emplace(definition, start).first;
   }
+  recent = {definition, &found->second};
   return found->second;
 }
 
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
-  Open(out, "text");
-  EndTag(out, true);
+  PutMarkup(out, "<text >");
   PutText(out, note->GetText());
-  Close(out, "text");
+  PutMarkup(out, "</text>\n");
   const Content& content = note->GetContent();
   if (content.HasStyle()) WriteStyles(out, content);
   if (content.HasRTF()) {
@@ -503,13 +531,11 @@ void TovraWriter::WriteLink(std::ostream& out, const Link* link) {
 }
 
 void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
-  Open(out, "styles");
-  EndTag(out);
+  PutMarkup(out, "<styles >\n");
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    out << ' ';
-    Open(out, "tstyle");
-    Put(out, "font", FontName(run.Font()));
+    PutMarkup(out, " <tstyle ");
+    PutMarkup(out, FontAttribute(run.Font()));
     PutBoolean(out, "bold", run.Bold());
     PutBoolean(out, "italic", run.Italic());
     PutBoolean(out, "underline", run.Underline());
@@ -518,14 +544,16 @@ void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
     Put(out, "height", long(run.LineHeight()));
     Put(out, "ascent", long(run.Ascent()));
     Put(out, "color", run.Color().Channels());
-    Close(out);
+    PutMarkup(out, " />\n");
   }
-  Close(out, "styles");
+  PutMarkup(out, "</styles>\n");
 }
 
-const std::string& TovraWriter::FontName(int font) {
-  auto found = fontNames_.find(font);
-  if (found == fontNames_.end()) found = fontNames_.emplace(font, SFont(font).Name()).first;
+const std::string& TovraWriter::FontAttribute(int font) {
+  auto found = fontAttributes_.find(font);
+  if (found == fontAttributes_.end()) {
+    found = fontAttributes_.emplace(font, AttributeText("font", SFont(font).Name())).first;
+  }
   return found->second;
 }
 

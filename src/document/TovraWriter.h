@@ -13,6 +13,7 @@
 // free note number, taken by the one-note clipboard form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -95,6 +96,13 @@ class TovraWriter : public XMLWriter {
   // The number a note's identity is written with.
   std::uint64_t NumberOf(const Node* note) const;
   std::uint64_t Renumbered(std::uint64_t number) const;
+  // The note written after this one, unless this one is the last of its
+  // brothers and has no children.
+  static const Node* Following(const Node* note);
+  // Asks for where the note's values are listed, then for the list itself,
+  // ahead of their use.
+  static void FetchValueList(const Node* note);
+  static void FetchValueEntries(const Node* note);
   // Asks for the note's values ahead of their use: each lies in memory of its
   // own, and asked for all at once they are waited for once, not one by one.
   static void FetchValues(const Node* note);
@@ -106,8 +114,8 @@ class TovraWriter : public XMLWriter {
   template <typename Keep>
   void WriteLinksWhere(std::ostream& out, Keep keep);
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
-  // The name of the font of that number, looked up once a save.
-  const std::string& FontName(int font);
+  // font="name" for the font of that number, made once a save.
+  const std::string& FontAttribute(int font);
   // The start tag of a value of that definition, made once a save.
   const std::string& ValueStart(const Attribute* definition);
 
@@ -116,8 +124,15 @@ class TovraWriter : public XMLWriter {
   const DocumentWindows* windows_;
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
-  std::unordered_map<int, std::string> fontNames_;
+  std::unordered_map<int, std::string> fontAttributes_;
   std::unordered_map<const Attribute*, std::string> valueStarts_;
+  // The start tags last looked up, by the definition's address: most are
+  // found here without a search.
+  struct RecentStart {
+    const Attribute* definition = nullptr;
+    const std::string* start = nullptr;
+  };
+  std::array<RecentStart, 64> recentStarts_{};
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
