@@ -275,18 +275,25 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
   // however its definitions came to be made.
   for (const Node::Property& entry : note->Properties()) {
     if (!note->NeedToWrite(entry)) continue;
-    valueText_.clear();
-    entry.second->AppendXML(valueText_);
-    // An alias of a copied note follows its original's new number.
-    if (!idMap_.empty() && entry.first->Name() == "Alias") {
-      std::uint64_t original = 0;
-      std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
-      valueText_ = NumberText::WriteUnsigned(Renumbered(original));
-    }
     PutMarkup(out, ValueStart(entry.first));
-    PutText(out, valueText_);
+    PutText(out, ValueText(entry.first, *entry.second));
     PutMarkup(out, "</attribute>\n");
   }
+}
+
+const std::string& TovraWriter::ValueText(const Attribute* definition, const Value& value) {
+  // A text value is escaped from where it is kept, without a copy.
+  const std::string* kept = value.KeptText();
+  if (kept != nullptr && idMap_.empty()) return *kept;
+  valueText_.clear();
+  value.AppendXML(valueText_);
+  // An alias of a copied note follows its original's new number.
+  if (!idMap_.empty() && definition->Name() == "Alias") {
+    std::uint64_t original = 0;
+    std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
+    valueText_ = NumberText::WriteUnsigned(Renumbered(original));
+  }
+  return valueText_;
 }
 
 const std::string& TovraWriter::ValueStart(const Attribute* definition) {

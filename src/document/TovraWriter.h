@@ -34,6 +34,7 @@ class Link;
 class Node;
 class ProgressPlacard;
 class SFile;
+class Value;
 struct SavedWindow;
 
 class TovraWriter : public XMLWriter {
@@ -107,6 +108,8 @@ class TovraWriter : public XMLWriter {
   // own, and asked for all at once they are waited for once, not one by one.
   static void FetchValues(const Node* note);
   void WriteValues(std::ostream& out, const Node* note);
+  // The text a value is written with, before escaping.
+  const std::string& ValueText(const Attribute* definition, const Value& value);
   void WriteContent(std::ostream& out, const Node* note);
   void WriteScript(std::ostream& out, const Node* note);
   void WriteAdornmentPicture(std::ostream& out, const Node* note);
