@@ -127,7 +127,9 @@ TEST_F(AttributeDefinitionTest, RetypingConvertsOwnValuesOnlyAndUndoConvertsThem
   for (const auto& c : cases) {
     const Value* own = Note(c.note).DoGetImmediate(weight);
     EXPECT_EQ(own != nullptr, c.own) << c.note;
-    if (own != nullptr) EXPECT_FALSE(own->AsNumber().has_value()) << c.note;
+    if (own != nullptr) {
+      EXPECT_FALSE(own->AsNumber().has_value()) << c.note;
+    }
     EXPECT_EQ(Note(c.note).GetString("Weight"), c.text) << c.note;
   }
 

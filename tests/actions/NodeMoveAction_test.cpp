@@ -60,7 +60,9 @@ TEST_F(MoveTest, MovesInOutlineOrderFindTheirPlaceAndUndoPutsTheNoteBack) {
     EXPECT_EQ(move->NewElder(), c.elder ? &Note(c.elder) : nullptr);
     document->PostAction(std::move(move));
     EXPECT_EQ(Children(letters), c.order);
-    if (c.keepsPosition) EXPECT_EQ(Where(note), was);
+    if (c.keepsPosition) {
+      EXPECT_EQ(Where(note), was);
+    }
     Undoer().UndoAction();
     EXPECT_EQ(Children(letters), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(Where(note), was);

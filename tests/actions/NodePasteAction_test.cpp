@@ -148,7 +148,9 @@ TEST_F(PasteTest, PastedNotesAreFreshAndKeepTheirLinksAliasesAndPrototypeInEithe
     EXPECT_EQ(model.CellCount(), notes);
     EXPECT_EQ(model.LinkCount() - model.HiddenLinkCount(), links);
     EXPECT_TRUE(Children(*c.parent).empty());
-    if (c.target == document) EXPECT_EQ(Difference(Masked(Written()), before), "");
+    if (c.target == document) {
+      EXPECT_EQ(Difference(Masked(Written()), before), "");
+    }
 
     c.target->GetUndoer()->RedoAction();
     EXPECT_EQ(Children(*c.parent), pasted) << "redo shows the same notes";

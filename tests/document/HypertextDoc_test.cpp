@@ -295,7 +295,9 @@ TEST_F(HypertextDocTest, TheChangedNotesAreLiveNotesOnly) {
   EXPECT_THAT(changed(), Contains(kept));
   EXPECT_FALSE(document.AgentList().contains(gone));
   for (const Node* note : document.AgentList()) {
-    if (note != nullptr) EXPECT_TRUE(model->HasNode(note));
+    if (note != nullptr) {
+      EXPECT_TRUE(model->HasNode(note));
+    }
   }
 }
 

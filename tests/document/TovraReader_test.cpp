@@ -177,7 +177,9 @@ TEST_F(ReaderTest, TheVersionDecidesWhetherAndHowAFileIsRead) {
     EXPECT_EQ(document.model->OpenAsUntitled(), c.untitled);
     std::vector<std::string> shown = dialogs->Warnings();
     ASSERT_EQ(shown.size(), warnings + (c.warning != nullptr ? 1 : 0));
-    if (c.warning != nullptr) EXPECT_EQ(shown.back(), c.warning);
+    if (c.warning != nullptr) {
+      EXPECT_EQ(shown.back(), c.warning);
+    }
   }
 }
 
@@ -574,7 +576,9 @@ TEST_F(ReaderTest, LinkAnchorsOutsideTheTextAreCutBackAndTheReaderSaysSo) {
                 c.read);
     }
     EXPECT_EQ(dialogs->Warnings().size(), warned + (c.repaired ? 1 : 0));
-    if (c.repaired) EXPECT_EQ(dialogs->Warnings().back(), TovraReader::kRepairedAnchors);
+    if (c.repaired) {
+      EXPECT_EQ(dialogs->Warnings().back(), TovraReader::kRepairedAnchors);
+    }
     if (c.read[0] >= 0) {
       EXPECT_NE(document.Written().find("sstart=\"" + std::to_string(c.read[0]) + "\" slen=\"" +
                                         std::to_string(c.read[1]) + "\""),

@@ -112,7 +112,9 @@ TEST_F(LinkPolicyTest, ArrowheadsNarrowWithSizeAndPointAlongTheRoute) {
     LinkInfo& routed = Route(plain, SRect(200, 0, 300, 50), 0, row.size);
     plain.Draw(&dc, routed);
     ASSERT_EQ(routed.arrow != nullptr, row.drawn) << row.size;
-    if (row.drawn) EXPECT_DOUBLE_EQ(routed.arrow->HalfAngle(), row.halfAngle) << row.size;
+    if (row.drawn) {
+      EXPECT_DOUBLE_EQ(routed.arrow->HalfAngle(), row.halfAngle) << row.size;
+    }
   }
   LinkInfo& routed = Route(plain, SRect(200, 0, 300, 50), 0, 12);
   plain.Draw(&dc, routed);

@@ -345,7 +345,9 @@ TEST_F(PrefsObjectTest, TheProgramKeepsEveryPlainKeyButTheRetiredOnesWithItsDefa
     if (retired.count(item->Name()) > 0) continue;
     const PreferenceItem* kept = full->FindItemNamed(item->Name());
     ASSERT_NE(kept, nullptr) << item->Name();
-    if (ownDefaults.count(item->Name()) == 0) EXPECT_EQ(kept->ToXML(), item->ToXML());
+    if (ownDefaults.count(item->Name()) == 0) {
+      EXPECT_EQ(kept->ToXML(), item->ToXML());
+    }
   }
 }
 

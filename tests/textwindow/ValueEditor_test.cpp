@@ -101,7 +101,9 @@ TEST_F(ValueEditorTest, EachTypeGetsItsOwnControls) {
     editor->Set(plans, AttributeNamed(c.attribute));
     EXPECT_EQ(editor->GetHost()->IsVisible(), c.host);
     EXPECT_EQ(editor->HasTextPane(), c.host);
-    if (c.host) EXPECT_EQ(editor->GetHost()->GetFrame().Left(), c.hostLeft);
+    if (c.host) {
+      EXPECT_EQ(editor->GetHost()->GetFrame().Left(), c.hostLeft);
+    }
     EXPECT_EQ(editor->GetCheckBox()->IsVisible(), c.checkBox);
     EXPECT_EQ(editor->FindPaneByID(InPlaceValueEditor::kBrowserButton)->IsVisible(), c.button);
     EXPECT_EQ(editor->GetHost()->GetFrame().Right(), 300);

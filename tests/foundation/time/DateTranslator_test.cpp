@@ -212,7 +212,9 @@ TEST_F(DateTranslatorTest, DayFirst) {
   for (const auto& c : cases) {
     DateTranslator translator(c.text);
     EXPECT_EQ(translator.DayMonthYear(), c.valid) << c.text;
-    if (c.expected) EXPECT_EQ(DateText(translator.GetTime()), c.expected) << c.text;
+    if (c.expected) {
+      EXPECT_EQ(DateText(translator.GetTime()), c.expected) << c.text;
+    }
   }
   EXPECT_FALSE(DateTranslator("March 5").DayMonthYear());
   ExpectReadings({{"5 March 2009 +3 days", "2009-03-08 10:20:00"}, {"5 Mars 2009", nullptr}});
@@ -234,7 +236,9 @@ TEST_F(DateTranslatorTest, MonthFirst) {
   for (const auto& c : cases) {
     DateTranslator translator(c.text);
     EXPECT_EQ(translator.MonthDayYear(), c.valid) << c.text;
-    if (c.expected) EXPECT_EQ(DateText(translator.GetTime()), c.expected) << c.text;
+    if (c.expected) {
+      EXPECT_EQ(DateText(translator.GetTime()), c.expected) << c.text;
+    }
   }
 }
 

@@ -137,7 +137,9 @@ TEST(AttributeDefaultTest, DefaultsFromTextFollowTheType) {
   for (const Case& c : cases) {
     BasicAttribute attribute("A", nullptr, true, c.type);
     attribute.SetDefault(c.text);
-    if (c.asString != nullptr) EXPECT_EQ(attribute.GetDefaultValueAsString(), c.asString);
+    if (c.asString != nullptr) {
+      EXPECT_EQ(attribute.GetDefaultValueAsString(), c.asString);
+    }
     EXPECT_EQ(attribute.GetDefaultValueAsXML(nullptr), c.asXML) << c.text;
   }
   BasicAttribute flag("Flag", nullptr, true, Value::kBoolean);

@@ -80,7 +80,9 @@ TEST_F(ColorReaderTest, TheProgramsOwnFileNamesColoursFontsAndSizes) {
   }
   EXPECT_EQ(table.Get("red"), PColor(0xFFFF, 0, 0));
   for (const auto& [name, color] : table) {
-    if (name != "white") EXPECT_NE(PColor(color), PColor::White()) << name << " is unreadable";
+    if (name != "white") {
+      EXPECT_NE(PColor(color), PColor::White()) << name << " is unreadable";
+    }
   }
   const auto& values = Prefs();
   EXPECT_EQ(values.at("MapFont"), "DejaVu Sans");

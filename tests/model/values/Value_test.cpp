@@ -173,7 +173,9 @@ TEST_F(ValueTest, MadeFromTextAndWrittenBack) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << ", text '" << c.text << "'");
     OwnedValue value(Value::Create(c.type, c.text));
     EXPECT_EQ(KindOf(value.get()), c.kind);
-    if (c.asString != nullptr) EXPECT_EQ(value->AsString(), c.asString);
+    if (c.asString != nullptr) {
+      EXPECT_EQ(value->AsString(), c.asString);
+    }
     std::string xml = value->AsXML();
     EXPECT_EQ(xml, c.asXML != nullptr ? c.asXML : c.asString);
     OwnedValue again(Value::Create(c.type, xml));

@@ -66,7 +66,9 @@ TEST_F(TextPrintingTest, PrintsTheChosenPagesUpToTheLastOneTheTextFills) {
     EXPECT_GE(print.dialog->offered, 1);
     const PrintedPdf pdf = print.Printed();
     EXPECT_EQ(pdf.Exists() ? pdf.Pages() : 0, c.pages);
-    if (c.pages > 0) EXPECT_EQ(pdf.MediaBox(), "0 0 612 792");
+    if (c.pages > 0) {
+      EXPECT_EQ(pdf.MediaBox(), "0 0 612 792");
+    }
   }
 }
 
