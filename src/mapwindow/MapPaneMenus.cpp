@@ -13,7 +13,6 @@
 #include "mapwindow/BadgeMenu.h"
 #include "mapwindow/MapLinkMenu.h"
 #include "mapwindow/MapMenu.h"
-#include "mapwindow/MapMenuResources.h"
 #include "mapwindow/TovraMapMenus.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
@@ -40,11 +39,6 @@ std::unique_ptr<SMenu> CreateMenu(ResIDT menuId) {
 }
 
 }  // namespace
-
-void MapPaneMenus::Install(MapPane& pane) {
-  MapMenuResources::Register();
-  pane.SetMenus(std::make_unique<MapPaneMenus>(pane));
-}
 
 bool MapPaneMenus::ViewedNoteIsRoot() const {
   const Node* viewed = pane_.GetParent();
@@ -145,11 +139,6 @@ void MapPaneMenus::DoPrototypeMenu(const SPoint& where, LayoutInfo* info) {
 }
 
 // The map view's pane.
-
-void TovraMapPaneMenus::Install(MapPane& pane) {
-  MapMenuResources::Register();
-  pane.SetMenus(std::make_unique<TovraMapPaneMenus>(pane));
-}
 
 bool TovraMapPaneMenus::CanCreateAt(const SPoint& where) const {
   double x = 0;

@@ -3,8 +3,9 @@
 // pane's records and its view's permissions, and answered through the pane.
 // MapPaneMenus serves every map-like pane; TovraMapPaneMenus is the map
 // view's, whose background menu creates notes and pastes pictures at the
-// point and whose note menu makes aliases. A window hands them to its pane
-// with Install, which also registers the menus' resources where none are.
+// point and whose note menu makes aliases. The application gives every map
+// pane its menus through CMapPane::SetMenuMaker and registers their resources
+// (MapMenuResources) at start-up.
 #pragma once
 
 #include "framework/commanders/Commands.h"
@@ -20,8 +21,6 @@ class MapPaneMenus : public MapMenus {
   static constexpr ResIDT kChooserTextTraits = 134;
 
   explicit MapPaneMenus(MapPane& pane) : pane_(pane) {}
-  // The pane gets these menus.
-  static void Install(MapPane& pane);
 
   // A Command-press asks for no menu; a press that leaves the 4 pixels
   // around it within the hold time is a drag. Otherwise the background's
@@ -54,7 +53,6 @@ class MapPaneMenus : public MapMenus {
 class TovraMapPaneMenus : public MapPaneMenus {
  public:
   using MapPaneMenus::MapPaneMenus;
-  static void Install(MapPane& pane);
 
   void DoMenu(const SPoint& where, bool immediate) override;
   void DoItemMenu(const SPoint& where, LayoutInfo* info, bool immediate) override;

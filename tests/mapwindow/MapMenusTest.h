@@ -51,7 +51,7 @@ class MapMenusTest : public map_pane_test::MapPaneTest {
  protected:
   MapMenusTest() {
     MapMenuResources::Register();
-    TovraMapPaneMenus::Install(*pane);
+    pane->SetMenus(std::make_unique<TovraMapPaneMenus>(*pane));
     view->AddAttachment(new ChooserAnswers(pane));
     mouse.Script({{SPoint(0, 0), true}});
   }
