@@ -45,7 +45,11 @@ std::int32_t PaneLength(const std::string& text) {
 
 void BuildDialog(LView& dialog, LCommander* commander) {
   const auto at = [&](PaneIDT id, SRect frame) {
-    return SPaneInfo{.paneID = id, .frame = frame, .superView = &dialog};
+    SPaneInfo info;
+    info.paneID = id;
+    info.frame = frame;
+    info.superView = &dialog;
+    return info;
   };
   new LCheckBox(at(kBySize, SRect(12, 12, 200, 30)), kBySize, LCheckBox::kOff, "Pieces of about");
   new LEditText(at(kSizeField, SRect(210, 10, 280, 32)), commander, msg_Nothing, "500");

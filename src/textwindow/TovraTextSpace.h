@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "model/links/LinkBundle.h"
+#include "textwindow/AttributeListTable.h"
 #include "textwindow/SidebarHolder.h"
 #include "textwindow/TextSpace.h"
 
 class Attribute;
-class AttributeListTable;
 class AttributeTable;
 class FileButton;
 class LControl;

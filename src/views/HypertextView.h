@@ -36,7 +36,7 @@
 #include "views/Linkable.h"
 
 class Attribute;
-class AttributeListTable;
+class Recipient;
 class CAppleScript;
 class CommandPolicy;
 class DC;
@@ -335,8 +335,9 @@ class HypertextView : public LWindow,
   virtual void LayoutTable(Node* note) {}
   virtual void EditTable() {}
   virtual void KeyAttributesChanged() {}
-  // The table of a view that lists attributes.
-  virtual AttributeListTable* GetAttributeListTable() const { return nullptr; }
+  // The attribute table of a view that shows one, as the drops it takes; none
+  // in other views.
+  virtual Recipient* GetAttributeListTable() const { return nullptr; }
   virtual void SetExpansionState(const std::string& state) {}
   // The view as the document's file keeps it: scroll position, scale,
   // checkboxes, columns, split and the expanded and collapsed notes.

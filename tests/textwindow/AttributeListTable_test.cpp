@@ -136,7 +136,10 @@ TEST_F(AttributeListTableTest, AnUnchangedValuePostsNothingAndDefaultTakesTheOwn
 
 TEST_F(AttributeListTableTest, TabMovesToTheNextTextRowSkippingCheckBoxesAndWrapping) {
   KeyAttributes("Badge;Checked;URL;Color");
-  table->HandleKeyPress(EventRecord{.what = EventRecord::kKeyDown, .character = EventRecord::kTabChar});
+  EventRecord tab;
+  tab.what = EventRecord::kKeyDown;
+  tab.character = EventRecord::kTabChar;
+  table->HandleKeyPress(tab);
   EXPECT_FALSE(table->HasActivePane()) << "no row in focus: nothing";
 
   EditorOf(1)->StartEditing();

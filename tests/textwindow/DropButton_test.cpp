@@ -85,10 +85,10 @@ class DropButtonTest : public PaneTest {
     return data;
   }
   static bool Acceptable(DropButton* button, const QMimeData& data) {
-    return button->ItemIsAcceptable(DragReference{&data, {}, 0, 0}, 1);
+    return button->ItemIsAcceptable(DragReference{&data, {}, 0, 0, {}}, 1);
   }
   bool Receive(DropButton* button, const QMimeData& data) {
-    return button->ReceiveDragItem(DragReference{&data, {}, 0, 0}, 1, SRect());
+    return button->ReceiveDragItem(DragReference{&data, {}, 0, 0, {}}, 1, SRect());
   }
 
   TemporaryFolder folder;

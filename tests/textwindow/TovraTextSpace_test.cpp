@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -34,6 +36,8 @@
 #include "textwindow/FileButton.h"
 #include "textwindow/TextSidebar.h"
 #include "textwindow/TovraTitlePane.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragReference.h"
 #include "views/text/QnsWTextView.h"
 
 using testing::ElementsAre;
@@ -165,7 +169,9 @@ TEST_F(NoteWindowTest, TheTextGoesBackIntoTheNoteAndTheSavedDocument) {
   LCommander::SwitchTarget(text);
   text->SetTextSelection(text->GetTextLength(), text->GetTextLength());
   for (const char32_t c : std::u32string(U" für später")) {
-    EventRecord key{.what = EventRecord::kKeyDown, .character = c};
+    EventRecord key;
+    key.what = EventRecord::kKeyDown;
+    key.character = c;
     text->HandleKeyPress(key);
   }
   EXPECT_TRUE(window->IsEdited());
@@ -184,6 +190,24 @@ TEST_F(NoteWindowTest, DraggingAKeyAttributeWithinTheTableReordersThem) {
   EXPECT_EQ(EditorOf(window, 4)->GetAttribute()->Name(), "Badge");
 }
 
+// An attribute dragged from a list onto the note's text becomes the last key
+// attribute, through the window's table; the text stays as it was.
+TEST_F(NoteWindowTest, AnAttributeDroppedOnTheTextBecomesAKeyAttribute) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* text = window->GetQnsWTextView();
+  QMimeData data;
+  data.setData("application/x-lorrimond-Satr", "-");
+  data.setData("application/x-lorrimond-Satt", "Width");
+  DragReference drag;
+  drag.data = &data;
+  drag.attributes = Drag::kInsideSenderApplication;
+  ASSERT_TRUE(text->DragIsAcceptable(drag));
+  ASSERT_TRUE(text->DoDragReceive(drag));
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Badge;Checked;URL;Color;Width");
+  EXPECT_EQ(text->Text(), "The plans");
+}
+
 // The parts of the window for a window of the given content size: title,
 // sidebar, key-attribute table and text area, as the layout computes them.
 struct Layout {
@@ -198,7 +222,7 @@ TEST_F(NoteWindowTest, ThePartsAreLaidOutByTheTitleSizeTheSidebarAndTheKeyAttrib
   const long titleSize = window->GetPreferences()->GetLong("TitleSize");
   const std::int32_t h = std::int32_t(titleSize) * 12 + 12;
   const std::int32_t rows = 4 * 18;
-  for (const auto [width, height] : {std::pair{600, 440}, std::pair{800, 300}}) {
+  for (const auto& [width, height] : {std::pair{600, 440}, std::pair{800, 300}}) {
     SCOPED_TRACE(width);
     window->ResizeWindowTo(width, height);
     const Layout expected{SRect(0, 0, width, h), SRect(0, h, 200, height),

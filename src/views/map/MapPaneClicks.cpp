@@ -47,11 +47,6 @@ bool IsPrototypePart(int part) {
   return part >= PartCode::kPrototypeTab && part <= 16;
 }
 
-bool IsLeafPart(int part) {
-  return part == PartCode::kLeafWidget || part == PartCode::kLeafShapeWidget ||
-         part == PartCode::kLeafDirectionWidget;
-}
-
 // The mouse, local to the pane, while the button is down; false once it is up.
 bool TrackMouse(const MapPane& pane, SPoint& local) {
   SPoint port;

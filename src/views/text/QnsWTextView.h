@@ -189,6 +189,12 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   using Recipient::IsAcceptable;
   bool IsAcceptable(URLDrag* drag) override;
   bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  // Attributes dropped on the text go to the window's attribute table.
+  bool IsAcceptable(AttributeDrag* drag) override { return true; }
+  bool Accept(AttributeDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
+  bool IsAcceptable(AttributeTableDrag* drag) override;
+  bool Accept(AttributeTableDrag* drag, std::uint32_t dragAttributes,
+              const SRect& itemBounds) override;
   // Makes the URL the viewed note's "URL" and one of its key attributes.
   void AcceptURL(const std::string& url);
 

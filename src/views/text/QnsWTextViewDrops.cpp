@@ -71,6 +71,23 @@ bool QnsWTextView::Accept(URLDrag* drag, std::uint32_t, const SRect&) {
   return true;
 }
 
+bool QnsWTextView::Accept(AttributeDrag* drag, std::uint32_t dragAttributes,
+                          const SRect& itemBounds) {
+  Recipient* table = Viewer().GetAttributeListTable();
+  return table != nullptr && table->Accept(drag, dragAttributes, itemBounds);
+}
+
+bool QnsWTextView::IsAcceptable(AttributeTableDrag* drag) {
+  Recipient* table = Viewer().GetAttributeListTable();
+  return table == nullptr || table->IsAcceptable(drag);
+}
+
+bool QnsWTextView::Accept(AttributeTableDrag* drag, std::uint32_t dragAttributes,
+                          const SRect& itemBounds) {
+  Recipient* table = Viewer().GetAttributeListTable();
+  return table != nullptr && table->Accept(drag, dragAttributes, itemBounds);
+}
+
 void QnsWTextView::AcceptURL(const std::string& url) {
   Node* note = Viewing();
   if (note == nullptr) return;

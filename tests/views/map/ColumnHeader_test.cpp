@@ -88,7 +88,11 @@ class PlayedHeader : public ColumnHeader {
 // the header's point.
 DragReference DragOver(const QMimeData& data, const ColumnHeader& header, SPoint at) {
   const QPoint global = header.GetWidget()->mapToGlobal(QPoint(at.h, at.v));
-  return DragReference{&data, SPoint(global.x(), global.y()), 0, Drag::kInsideSenderApplication};
+  DragReference drag;
+  drag.data = &data;
+  drag.where = SPoint(global.x(), global.y());
+  drag.attributes = Drag::kInsideSenderApplication;
+  return drag;
 }
 
 class ColumnHeaderTest : public ViewsTest {

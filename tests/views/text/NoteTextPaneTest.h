@@ -38,9 +38,12 @@ class ListeningView : public RecordingView {
   void LayoutTable(Node* note) override { heard.push_back("layout table " + note->DisplayName()); }
   void KeyAttributesChanged() override { heard.push_back("key attributes"); }
   double ScaleFactor() const override { return scale; }
+  Recipient* GetAttributeListTable() const override { return table; }
 
   std::vector<std::string> heard;
   double scale = 1.0;
+  // The window's attribute table; none unless a test gives one.
+  Recipient* table = nullptr;
 };
 
 class NoteTextPaneTest : public ViewsTest {

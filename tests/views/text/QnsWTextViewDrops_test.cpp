@@ -12,6 +12,7 @@
 
 #include "framework/panes/LDragTask.h"
 #include "support/ScriptedMouse.h"
+#include "views/drag/DragRecipient.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextDropEvents.h"
 
@@ -81,6 +82,42 @@ TEST_F(NoteTextPaneDropsTest, AURLBecomesTheNotesKeyAttributeAndTextGoesIntoTheT
     EXPECT_FALSE(pane->IsDropAreaHilited());
     EXPECT_EQ(pane->GetWEHandle()->GetDropCaret(), -1);
   }
+}
+
+// Attributes dropped on the text go to the window's attribute table when it
+// has one; without one nothing takes them and the text stays as it was.
+TEST_F(NoteTextPaneDropsTest, AttributeDragsGoToTheWindowsAttributeTable) {
+  auto privateData = [](std::initializer_list<std::pair<const char*, const char*>> flavors) {
+    auto data = std::make_unique<QMimeData>();
+    for (const auto& [flavor, bytes] : flavors) {
+      data->setData(QString("application/x-lorrimond-") + flavor, QByteArray(bytes));
+    }
+    return data;
+  };
+  struct Case {
+    const char* what;
+    std::unique_ptr<QMimeData> data;
+    bool withTable;
+    const char* tableTook;
+  };
+  Case cases[] = {
+      {"an attribute, with a table", privateData({{"Satr", "-"}, {"Satt", "Badge"}}), true, "attribute"},
+      {"a table's column, with a table", privateData({{"Satt", "Badge"}, {"clnm", "\x05" "Badge"}}), true,
+       "attribute table"},
+      {"an attribute, no table", privateData({{"Satr", "-"}, {"Satt", "Badge"}}), false, ""},
+      {"a table's column, no table", privateData({{"Satt", "Badge"}, {"clnm", "\x05" "Badge"}}), false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DragRecipient table;
+    viewer->table = c.withTable ? &table : nullptr;
+    EXPECT_TRUE(text_drop_events::Send(*pane, QEvent::DragEnter, *c.data, Inside(2)));
+    text_drop_events::Send(*pane, QEvent::Drop, *c.data, Inside(2));
+    EXPECT_EQ(table.accepted, c.tableTook);
+    EXPECT_EQ(pane->Text(), "some text");
+    EXPECT_FALSE(pane->IsDropAreaHilited());
+  }
+  viewer->table = nullptr;
 }
 
 // A URL replaces the one the note had and is listed among the key attributes
