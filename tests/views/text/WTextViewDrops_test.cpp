@@ -10,30 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "framework/PaneTest.h"
-#include "framework/TestCommander.h"
 #include "framework/panes/LDragTask.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/TextDropEvents.h"
+#include "views/text/TextPaneWindowTest.h"
 #include "views/text/WTextView.h"
 
 namespace {
 
-class WTextViewDropsTest : public PaneTest {
+class WTextViewDropsTest : public TextPaneWindowTest {
  protected:
-  WTextViewDropsTest() {
-    window = MakeWindow(SRect(100, 100, 420, 340));
-    application = std::make_unique<TestCommander>(nullptr, "application", log);
-    window->SetSuperCommander(application.get());
-    pane = new WTextView(Info(1, SRect(10, 10, 310, 210), window), SViewInfo{}, STextViewInfo{}, window);
-    pane->FinishCreate();
-    window->Show();
-    LCommander::SwitchTarget(pane);
-  }
-  ~WTextViewDropsTest() override {
-    LDragTask::InstallRunner(nullptr);
-    window->SetSuperCommander(nullptr);
-  }
+  ~WTextViewDropsTest() override { LDragTask::InstallRunner(nullptr); }
 
   // The middle of the line at the offset, in local coordinates.
   SPoint PointOf(std::int32_t offset) {
@@ -70,23 +57,12 @@ class WTextViewDropsTest : public PaneTest {
     Click(window, SPoint(10 + press.h, 10 + press.v));
   }
 
-  QImage Render() {
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    pane->Draw(painter);
-    return image;
-  }
-
   static std::unique_ptr<QMimeData> TextData(const QString& text) {
     auto data = std::make_unique<QMimeData>();
     data->setText(text);
     return data;
   }
 
-  LWindow* window = nullptr;
-  std::unique_ptr<TestCommander> application;
-  WTextView* pane = nullptr;
   std::string dragged;
 };
 

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/PaneTest.h"
-#include "framework/TestCommander.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/StringLists.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/MovieMedia.h"
+#include "views/text/TextPaneWindowTest.h"
 
 using testing::ElementsAre;
 
@@ -31,21 +30,13 @@ class TextChanges : public LListener {
   int count = 0;
 };
 
-class WTextViewTest : public PaneTest {
+class WTextViewTest : public TextPaneWindowTest {
  protected:
   WTextViewTest() {
-    window = MakeWindow(SRect(100, 100, 420, 340));
-    application = std::make_unique<TestCommander>(nullptr, "application", log);
-    window->SetSuperCommander(application.get());
-    pane = new WTextView(Info(1, SRect(10, 10, 310, 210), window), SViewInfo{}, STextViewInfo{}, window);
-    pane->FinishCreate();
     pane->AddListener(&changes);
-    window->Show();
-    LCommander::SwitchTarget(pane);
     StringLists::Register(WTextView::kUndoStrings, {"Can't Undo", "Undo", "Undo Typing", "Undo Cut", "Undo Paste"});
     StringLists::Register(WTextView::kRedoStrings, {"Can't Redo", "Redo", "Redo Typing", "Redo Cut", "Redo Paste"});
   }
-  ~WTextViewTest() override { window->SetSuperCommander(nullptr); }
 
   void TypeText(const std::string& text) {
     for (char c : text) {
@@ -72,14 +63,6 @@ class WTextViewTest : public PaneTest {
     return enabled;
   }
 
-  QImage Render() {
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    pane->Draw(painter);
-    return image;
-  }
-
   static int DarkPixels(const QImage& image, const QRect& area) {
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -88,9 +71,6 @@ class WTextViewTest : public PaneTest {
     return dark;
   }
 
-  std::unique_ptr<TestCommander> application;
-  LWindow* window;
-  WTextView* pane;
   TextChanges changes;
 };
 
