@@ -52,22 +52,26 @@ void XMLEventRelay::Run(const std::function<void()>& work) {
 
 bool XMLEventRelay::RecordStart(std::int64_t index, const char* name,
                                 const char** attributes) {
-  std::size_t size = kKindSize + kIndexSize + kCountSize + std::strlen(name) + 1;
-  std::uint32_t strings = 0;
+  lastText_ = kNoText;
+  // Each string goes with its length, so that neither side measures it twice.
+  lengths_.clear();
+  lengths_.push_back(std::strlen(name));
+  std::size_t size = kKindSize + kIndexSize + kCountSize + kCountSize + lengths_.back() + 1;
   for (const char** string = attributes; string != nullptr && *string != nullptr; ++string) {
-    size += std::strlen(*string) + 1;
-    ++strings;
+    lengths_.push_back(std::strlen(*string));
+    size += kCountSize + lengths_.back() + 1;
   }
   const bool going = Reserve(size);
   Put(Kind::kStart);
   Put(index);
-  Put(strings);
-  PutBytes(name, std::strlen(name) + 1);
-  for (std::uint32_t i = 0; i < strings; ++i) PutBytes(attributes[i], std::strlen(attributes[i]) + 1);
+  Put(std::uint32_t(lengths_.size() - 1));
+  PutString(name, lengths_[0]);
+  for (std::size_t i = 1; i < lengths_.size(); ++i) PutString(attributes[i - 1], lengths_[i]);
   return going;
 }
 
 bool XMLEventRelay::RecordEnd(std::int64_t index) {
+  lastText_ = kNoText;
   const bool going = Reserve(kKindSize + kIndexSize);
   Put(Kind::kEnd);
   Put(index);
@@ -75,6 +79,18 @@ bool XMLEventRelay::RecordEnd(std::int64_t index) {
 }
 
 bool XMLEventRelay::RecordText(std::int64_t index, const char* bytes, std::size_t length) {
+  // Expat gives a line's end, an entity and a run of characters each in a call
+  // of its own; text that follows text joins it, taking its index.
+  if (length > 0 && lastText_ != kNoText && filling_->capacity - filling_->used >= length) {
+    char* header = filling_->bytes.get() + lastText_;
+    std::uint32_t joined = 0;
+    std::memcpy(&joined, header + kKindSize + kIndexSize, kCountSize);
+    joined += std::uint32_t(length);
+    std::memcpy(header + kKindSize, &index, kIndexSize);
+    std::memcpy(header + kKindSize + kIndexSize, &joined, kCountSize);
+    PutBytes(bytes, length);
+    return !Stopping();
+  }
   bool going = true;
   // A text larger than the room left goes in pieces, each an event of its own.
   while (length > 0) {
@@ -83,6 +99,7 @@ bool XMLEventRelay::RecordText(std::int64_t index, const char* bytes, std::size_
       going = HandOver() && going;
     }
     const std::size_t piece = std::min(length, filling_->capacity - filling_->used - kTextHeader);
+    lastText_ = filling_->used;
     Put(Kind::kText);
     Put(index);
     Put(std::uint32_t(piece));
@@ -94,6 +111,7 @@ bool XMLEventRelay::RecordText(std::int64_t index, const char* bytes, std::size_
 }
 
 bool XMLEventRelay::RecordFed(std::uint64_t fed) {
+  lastText_ = kNoText;
   const bool going = Reserve(kKindSize + sizeof fed);
   Put(Kind::kFed);
   Put(fed);
@@ -101,13 +119,12 @@ bool XMLEventRelay::RecordFed(std::uint64_t fed) {
 }
 
 bool XMLEventRelay::Reserve(std::size_t size) {
+  if (filling_->capacity - filling_->used >= size) return !Stopping();
   bool going = true;
-  if (filling_->capacity - filling_->used < size) {
-    if (filling_->used > 0) going = HandOver();
-    if (filling_->capacity < size) {
-      filling_->bytes.reset(new char[size]);
-      filling_->capacity = size;
-    }
+  if (filling_->used > 0) going = HandOver();
+  if (filling_->capacity < size) {
+    filling_->bytes.reset(new char[size]);
+    filling_->capacity = size;
   }
   return going && !Stopping();
 }
@@ -128,12 +145,18 @@ bool XMLEventRelay::HandOver() {
     full_.pop_back();
   }
   filling_->used = 0;
+  lastText_ = kNoText;
   return !stop_;
 }
 
 template <typename Value>
 void XMLEventRelay::Put(const Value& value) {
   PutBytes(&value, sizeof value);
+}
+
+void XMLEventRelay::PutString(const char* string, std::size_t length) {
+  Put(std::uint32_t(length));
+  PutBytes(string, length + 1);
 }
 
 void XMLEventRelay::PutBytes(const void* bytes, std::size_t length) {
@@ -196,8 +219,9 @@ Value XMLEventRelay::Get() {
 }
 
 const char* XMLEventRelay::GetString() {
+  const auto length = Get<std::uint32_t>();
   const char* string = reading_->bytes.get() + readAt_;
-  readAt_ += std::strlen(string) + 1;
+  readAt_ += length + 1;
   return string;
 }
 

@@ -69,7 +69,11 @@ class XMLEventRelay {
   void Finish();
 
  private:
-  struct Block {
+  // What one thread writes for each event lies on cache lines of its own, which
+  // the other thread never touches: sharing one would cost a transfer per event.
+  static constexpr std::size_t kCacheLine = 64;
+
+  struct alignas(kCacheLine) Block {
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
     std::size_t used = 0;
@@ -83,12 +87,14 @@ class XMLEventRelay {
   bool HandOver();
   template <typename Value>
   void Put(const Value& value);
+  // The length, then the string with its terminator.
+  void PutString(const char* string, std::size_t length);
   void PutBytes(const void* bytes, std::size_t length);
   // Hands the block read back to the worker and takes the next full one.
   bool TakeFull();
   template <typename Value>
   Value Get();
-  // The string at the read position; the position moves past its terminator.
+  // The string at the read position; the position moves past it.
   const char* GetString();
 
   std::vector<std::unique_ptr<Block>> all_;
@@ -100,11 +106,18 @@ class XMLEventRelay {
   bool ended_ = false;
   std::atomic<bool> stop_{false};
   std::exception_ptr failure_;
-  // The worker's block and the reader's, with the reader's position in it.
-  Block* filling_ = nullptr;
-  Block* reading_ = nullptr;
+  std::thread worker_;
+  // The worker's block.
+  alignas(kCacheLine) Block* filling_ = nullptr;
+  // Where in the block being filled the text event recorded last begins, when
+  // the event recorded last is a text.
+  static constexpr std::size_t kNoText = std::size_t(-1);
+  std::size_t lastText_ = kNoText;
+  // The lengths of the strings of the element start being recorded.
+  std::vector<std::size_t> lengths_;
+  // The reader's block and its position in it.
+  alignas(kCacheLine) Block* reading_ = nullptr;
   std::size_t readAt_ = 0;
   // The attribute list of the last start event read.
   std::vector<const char*> attributes_;
-  std::thread worker_;
 };

@@ -155,8 +155,9 @@ class XMLReader {
     XMLEventRelay* relay = nullptr;
   };
   // The worker thread's side of a relayed parse: it records expat's events and
-  // stops expat at the same limits the reading thread checks.
-  struct Worker {
+  // stops expat at the same limits the reading thread checks. It has cache
+  // lines of its own: the worker writes it at every event.
+  struct alignas(64) Worker {
     XML_ParserStruct* parser = nullptr;
     XMLEventRelay* relay = nullptr;
     Feeding feeding;
