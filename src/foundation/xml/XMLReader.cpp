@@ -13,6 +13,7 @@
 #include <fstream>
 #include <new>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -230,7 +231,22 @@ bool XMLReader::Relay(FeedInput feed) {
   XML_SetCharacterDataHandler(parser_, RecordTextCallback);
   XML_SetUserData(parser_, &worker);
   relay_ = &relay;
-  relay.Start([&] { parsed = feed(worker.feeding); });
+  try {
+    relay.Start([&] { parsed = feed(worker.feeding); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the parse runs on this one.
+    relay_ = nullptr;
+    HearDirectly();
+    return feed(feeding_);
+  }
+  HearRelayed(relay);
+  relay.Stop();
+  relay.Finish();
+  if (abortReason_.empty()) abortReason_ = worker.reason;
+  return parsed;
+}
+
+void XMLReader::HearRelayed(XMLEventRelay& relay) {
   XMLEventRelay::Event event;
   // An abort stops the worker; what it parsed after is never heard.
   while (abortReason_.empty() && relay.Next(event)) {
@@ -249,10 +265,6 @@ bool XMLReader::Relay(FeedInput feed) {
         break;
     }
   }
-  relay.Stop();
-  relay.Finish();
-  if (abortReason_.empty()) abortReason_ = worker.reason;
-  return parsed;
 }
 
 bool XMLReader::FeedBlocks(std::istream& in, Feeding& feeding, bool& unread) {

@@ -175,8 +175,8 @@ class XMLReader {
   static void RecordStartCallback(void* worker, const char* name, const char** attributes);
   static void RecordEndCallback(void* worker, const char* name);
   static void RecordTextCallback(void* worker, const char* bytes, int length);
-  // Stops the worker's parser (from its own thread) when `going` is false or
-  // `record` throws.
+  // Runs `record`, which answers whether to go on, and stops the worker's
+  // parser (from its own thread) when it answers false or throws.
   template <typename Record>
   static void Recorded(Worker& worker, Record record);
 
@@ -215,10 +215,12 @@ class XMLReader {
   // Runs `feed` (which feeds the parser, given its Feeding, and says whether the
   // input parsed) on this thread for a small input, else on a worker thread
   // while this one hears the events it relays.
-  template <typename Feed>
-  bool Parsed(size_t length, Feed feed);
-  template <typename Feed>
-  bool Relay(Feed feed);
+  template <typename FeedInput>
+  bool Parsed(size_t length, FeedInput feed);
+  template <typename FeedInput>
+  bool Relay(FeedInput feed);
+  // Runs the handlers on the relayed events until they end or the parse aborts.
+  void HearRelayed(XMLEventRelay& relay);
   // Gives the parser `size` more bytes; false when a relay is stopping.
   static bool Fed(Feeding& feeding, size_t size);
   // Parses the bytes in calls of at most kFeedSize; `last` closes the input.
