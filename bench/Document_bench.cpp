@@ -50,12 +50,15 @@ void BM_BareExpat(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(path)));
 }
 
+// Loading parses on a worker thread while the loading thread builds; with the
+// argument 1, both run on the loading thread, one after the other.
 void BM_LoadDocument(benchmark::State& state) {
   const SFile file = SFile::At(BenchDocumentFile());
   std::size_t notes = 0;
   for (auto _ : state) {
     auto bench = std::make_unique<BenchModel>();
     TovraReader reader(bench->model.Root(), nullptr, true);
+    if (state.range(0) == 1) reader.RelayFrom(SIZE_MAX);
     if (!reader.Parse(file)) state.SkipWithError(reader.ErrorMessage().c_str());
     notes = bench->model.CellCount();
     // Destroying the notes is not loading them.
@@ -108,7 +111,7 @@ void BM_WriteSameBytesPlainly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CloseDocument)->Arg(2'000)->Arg(kBenchNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameBytesSafely)->Unit(benchmark::kMillisecond);

@@ -539,6 +539,52 @@ TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
   }
 }
 
+// The text with the identities of the notes each new document makes for itself
+// (fresh numbers, ten digits long) left out.
+std::string WithoutFreshIdentities(std::string text) {
+  const std::string id = "ID=\"";
+  for (size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + 1)) {
+    const size_t end = text.find('"', at + id.size());
+    if (end - at - id.size() >= 10) text.erase(at + id.size(), end - at - id.size());
+  }
+  return text;
+}
+
+// Parsed on a worker thread, a document's events reach the reader in blocks;
+// whatever their size, the document read is the one read on a single thread:
+// it writes back the same bytes, shows the same placards, and a cut file fails
+// with the same message.
+TEST_F(ReaderTest, ADocumentParsedOnAWorkerThreadReadsAsOnOne) {
+  std::string body;
+  for (int i = 0; i < 300; ++i) {
+    body += "<item ID=\"" + std::to_string(100 + i) + "\" Creator=\"a\" >"
+            "<attribute name=\"Name\" >Note " + std::to_string(i) + " &amp; more</attribute>"
+            "<text >" + std::string(size_t(i), 'x') + " caf\xC3\xA9</text></item>\n";
+  }
+  for (const std::string& text : {Fixture("rich.lrd"), File("2", "9", body)}) {
+    for (const std::string& input : {text, text.substr(0, text.size() * 2 / 3)}) {
+      auto read = [&](size_t relayFrom, size_t blockSize) {
+        placards = {};
+        Document document;
+        TovraReader reader(document.model->Root(), nullptr, true);
+        document.Attach(reader);
+        reader.RelayFrom(relayFrom, blockSize);
+        const bool parsed = reader.Parse(input);
+        std::string said = (parsed ? "read " : "failed ") + reader.ErrorMessage() + "\n" +
+                           WithoutFreshIdentities(document.Written()) +
+                           std::to_string(placards.made);
+        for (const std::string& title : placards.titles) said += " " + title;
+        for (int bump : placards.bumps) said += " " + std::to_string(bump);
+        return said;
+      };
+      const std::string alone = read(SIZE_MAX, XMLReader::kRelayBlockSize);
+      for (size_t blockSize : {size_t(64), size_t(1000), XMLReader::kRelayBlockSize}) {
+        EXPECT_EQ(read(0, blockSize), alone) << blockSize << " " << input.size();
+      }
+    }
+  }
+}
+
 TEST_F(ReaderTest, LinkAnchorsOutsideTheTextAreCutBackAndTheReaderSaysSo) {
   // Note 2 has no text; note 3 has five characters, "é" counting as one.
   const std::string notes =

@@ -13,11 +13,13 @@
 #include <fstream>
 #include <new>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "foundation/xml/XMLEventRelay.h"
 
 const char* const XMLReader::kParseFailure =
     "Lorrimond was unable to parse this file. It may be damaged, or you may need a newer "
@@ -36,6 +38,9 @@ constexpr unsigned long long kAmplificationThreshold = 8 * 1024 * 1024;
 // that can only come from entity expansion, which is refused past this slack.
 constexpr size_t kBytesPerElement = 4;
 constexpr size_t kExpandedElementSlack = 1024;
+// The blocks of events in flight between the worker and the reading thread:
+// enough for each to work while the other does, few enough to bound the memory.
+constexpr size_t kRelayBlocks = 4;
 
 // The namespace name and the local name of a name as expat reports it. A
 // namespace name may itself hold the separator; a local name never does.
@@ -57,9 +62,7 @@ void XMLReader::Initialize() {
   } else {
     XML_ParserReset(parser_, nullptr);
   }
-  XML_SetElementHandler(parser_, StartElementCallback, EndElementCallback);
-  XML_SetCharacterDataHandler(parser_, CharDataCallback);
-  XML_SetUserData(parser_, this);
+  HearDirectly();
   ThrowIfNot(
       XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, kMaximumAmplification) &&
           XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, kAmplificationThreshold),
@@ -68,8 +71,7 @@ void XMLReader::Initialize() {
   current_ = nullptr;
   elementCount_ = 0;
   depth_ = 0;
-  bytesFed_ = 0;
-  lastEvent_ = 0;
+  feeding_ = Feeding();
   hearingFailure_ = nullptr;
   nextProgress_ = 0;
   pendingText_.clear();
@@ -78,6 +80,12 @@ void XMLReader::Initialize() {
   abortReason_.clear();
   errorMessage_.clear();
   errorNeedsWarning_ = false;
+}
+
+void XMLReader::HearDirectly() {
+  XML_SetElementHandler(parser_, StartElementCallback, EndElementCallback);
+  XML_SetCharacterDataHandler(parser_, CharDataCallback);
+  XML_SetUserData(parser_, this);
 }
 
 void XMLReader::Dispose() {
@@ -98,6 +106,8 @@ std::unique_ptr<XMLItem> XMLReader::Release() {
 }
 
 std::int64_t XMLReader::GetPos() const {
+  // The parser belongs to the worker while a relay runs.
+  if (relay_ != nullptr) return feeding_.lastEvent;
   return parser_ == nullptr ? 0 : XML_GetCurrentByteIndex(parser_);
 }
 
@@ -130,7 +140,7 @@ std::string XMLReader::ProbeXML(const SFile& file) {
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
     char block[kProbeSize];
     in.read(block, std::streamsize(kProbeSize));
-    bool parsed = !in.bad() && Feed(block, size_t(in.gcount()), false);
+    bool parsed = !in.bad() && Feed(block, size_t(in.gcount()), false, feeding_);
     if (parsed && abortReason_.empty() && root_ != nullptr) kind = root_->Kind();
   }
   Dispose();
@@ -185,36 +195,107 @@ bool XMLReader::WithProgress(size_t length, Step parse) {
 
 bool XMLReader::ParseText(const char* bytes, size_t length) {
   Initialize();
-  return WithProgress(length, [&] { return Feed(bytes, length, true); });
+  return WithProgress(length, [&] {
+    return Parsed(length, [&](Feeding& feeding) { return Feed(bytes, length, true, feeding); });
+  });
 }
 
 bool XMLReader::ParseBlocks(std::istream& in, std::size_t expected, bool& unread) {
   Initialize();
   return WithProgress(expected, [&] {
-    size_t block = kReadPiece;
-    for (;;) {
-      // Read straight into the parser's buffer: handed a text, expat copies it.
-      char* buffer = static_cast<char*>(XML_GetBuffer(parser_, int(block)));
-      if (buffer != nullptr) in.read(buffer, std::streamsize(block));
-      if (buffer == nullptr || in.bad()) {
-        unread = true;
-        return false;
-      }
-      const auto got = size_t(in.gcount());
-      const bool last = got < block;
-      bytesFed_ += got;
-      if (XML_ParseBuffer(parser_, int(got), last) != XML_STATUS_OK) return false;
-      if (last) return true;
-      if (bytesFed_ - size_t(lastEvent_) > block / 2) block = std::min(2 * block, kFeedSize);
-    }
+    return Parsed(expected, [&](Feeding& feeding) { return FeedBlocks(in, feeding, unread); });
   });
 }
 
-bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
+template <typename FeedInput>
+bool XMLReader::Parsed(size_t length, FeedInput feed) {
+  return length >= relayFrom_ ? Relay(feed) : feed(feeding_);
+}
+
+template <typename FeedInput>
+bool XMLReader::Relay(FeedInput feed) {
+  // What the worker uses outlives the relay, which joins the worker as it goes.
+  bool parsed = false;
+  Worker worker;
+  struct Forget {
+    XMLReader* reader;
+    ~Forget() {
+      reader->relay_ = nullptr;
+      reader->HearDirectly();
+    }
+  } forget{this};
+  XMLEventRelay relay(relayBlockSize_, kRelayBlocks);
+  worker.parser = parser_;
+  worker.relay = worker.feeding.relay = &relay;
+  XML_SetElementHandler(parser_, RecordStartCallback, RecordEndCallback);
+  XML_SetCharacterDataHandler(parser_, RecordTextCallback);
+  XML_SetUserData(parser_, &worker);
+  relay_ = &relay;
+  try {
+    relay.Start([&] { parsed = feed(worker.feeding); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the parse runs on this one.
+    relay_ = nullptr;
+    HearDirectly();
+    return feed(feeding_);
+  }
+  HearRelayed(relay);
+  relay.Stop();
+  relay.Finish();
+  if (abortReason_.empty()) abortReason_ = worker.reason;
+  return parsed;
+}
+
+void XMLReader::HearRelayed(XMLEventRelay& relay) {
+  XMLEventRelay::Event event;
+  // An abort stops the worker; what it parsed after is never heard.
+  while (abortReason_.empty() && relay.Next(event)) {
+    switch (event.kind) {
+      case XMLEventRelay::Kind::kStart:
+        Guarded([&] { StartElement(event.name, event.attributes, event.index); });
+        break;
+      case XMLEventRelay::Kind::kEnd:
+        Guarded([&] { EndElement(event.index); });
+        break;
+      case XMLEventRelay::Kind::kText:
+        Guarded([&] { CharData(event.bytes, int(event.length), event.index); });
+        break;
+      case XMLEventRelay::Kind::kFed:
+        feeding_.fed = size_t(event.fed);
+        break;
+    }
+  }
+}
+
+bool XMLReader::FeedBlocks(std::istream& in, Feeding& feeding, bool& unread) {
+  size_t block = kReadPiece;
+  for (;;) {
+    // Read straight into the parser's buffer: handed a text, expat copies it.
+    char* buffer = static_cast<char*>(XML_GetBuffer(parser_, int(block)));
+    if (buffer != nullptr) in.read(buffer, std::streamsize(block));
+    if (buffer == nullptr || in.bad()) {
+      unread = true;
+      return false;
+    }
+    const auto got = size_t(in.gcount());
+    const bool last = got < block;
+    if (!Fed(feeding, got)) return false;
+    if (XML_ParseBuffer(parser_, int(got), last) != XML_STATUS_OK) return false;
+    if (last) return true;
+    if (feeding.fed - size_t(feeding.lastEvent) > block / 2) block = std::min(2 * block, kFeedSize);
+  }
+}
+
+bool XMLReader::Fed(Feeding& feeding, size_t size) {
+  feeding.fed += size;
+  return feeding.relay == nullptr || feeding.relay->RecordFed(feeding.fed);
+}
+
+bool XMLReader::Feed(const char* bytes, size_t length, bool last, Feeding& feeding) {
   do {
     size_t size = std::min(length, kFeedSize);
     bool final = last && size == length;
-    bytesFed_ += size;
+    if (!Fed(feeding, size)) return false;
     if (XML_Parse(parser_, bytes, int(size), final) != XML_STATUS_OK) return false;
     bytes += size;
     length -= size;
@@ -222,9 +303,8 @@ bool XMLReader::Feed(const char* bytes, size_t length, bool last) {
   return true;
 }
 
-void XMLReader::Advance() {
-  const XML_Index index = XML_GetCurrentByteIndex(parser_);
-  lastEvent_ = index;
+void XMLReader::Advance(std::int64_t index) {
+  feeding_.lastEvent = index;
   if (index < 0 || std::uint64_t(index) < nextProgress_) return;
   const std::uint64_t parsed = std::uint64_t(index);
   nextProgress_ = (parsed / kBlockSize + 1) * kBlockSize;
@@ -272,21 +352,76 @@ void XMLReader::HandleErrors(bool warn) {
 
 void XMLReader::StartElementCallback(void* reader, const char* name, const char** attributes) {
   auto* self = static_cast<XMLReader*>(reader);
-  if (self != nullptr) self->Guarded([&] { self->StartElement(name, attributes); });
+  if (self == nullptr) return;
+  self->Guarded([&] {
+    self->StartElement(name, attributes, XML_GetCurrentByteIndex(self->parser_));
+  });
 }
 
 void XMLReader::EndElementCallback(void* reader, const char*) {
   auto* self = static_cast<XMLReader*>(reader);
-  if (self != nullptr) self->Guarded([&] { self->EndElement(); });
+  if (self != nullptr) self->Guarded([&] { self->EndElement(XML_GetCurrentByteIndex(self->parser_)); });
 }
 
 void XMLReader::CharDataCallback(void* reader, const char* bytes, int length) {
   auto* self = static_cast<XMLReader*>(reader);
-  if (self != nullptr) self->Guarded([&] { self->CharData(bytes, length); });
+  if (self == nullptr) return;
+  self->Guarded([&] { self->CharData(bytes, length, XML_GetCurrentByteIndex(self->parser_)); });
+}
+
+template <typename Record>
+void XMLReader::Recorded(Worker& worker, Record record) {
+  // Exceptions must not unwind through expat's C frames.
+  bool going = false;
+  try {
+    going = record();
+  } catch (const std::exception& e) {
+    worker.reason = e.what();
+  } catch (...) {
+    worker.reason = "the reader failed";
+  }
+  if (!going) XML_StopParser(worker.parser, XML_FALSE);
+}
+
+void XMLReader::RecordStartCallback(void* data, const char* name, const char** attributes) {
+  auto& worker = *static_cast<Worker*>(data);
+  Recorded(worker, [&] {
+    const XML_Index index = XML_GetCurrentByteIndex(worker.parser);
+    worker.feeding.lastEvent = index;
+    const bool going = worker.relay->RecordStart(index, name, attributes);
+    // The reading thread finds the same; stopping here keeps the line of the
+    // failure where it is on one thread.
+    std::string passed = LimitPassed(++worker.depth, ++worker.elementCount, worker.feeding.fed);
+    if (passed.empty()) return going;
+    worker.reason = std::move(passed);
+    return false;
+  });
+}
+
+void XMLReader::RecordEndCallback(void* data, const char*) {
+  auto& worker = *static_cast<Worker*>(data);
+  Recorded(worker, [&] {
+    const XML_Index index = XML_GetCurrentByteIndex(worker.parser);
+    worker.feeding.lastEvent = index;
+    --worker.depth;
+    return worker.relay->RecordEnd(index);
+  });
+}
+
+void XMLReader::RecordTextCallback(void* data, const char* bytes, int length) {
+  auto& worker = *static_cast<Worker*>(data);
+  Recorded(worker, [&] {
+    const XML_Index index = XML_GetCurrentByteIndex(worker.parser);
+    worker.feeding.lastEvent = index;
+    return worker.relay->RecordText(index, bytes, size_t(std::max(length, 0)));
+  });
 }
 
 template <typename Handler>
 void XMLReader::Guarded(Handler handler) {
+  // After an abort nothing more is heard (expat still reports the end of an
+  // empty element whose start stopped it).
+  if (!abortReason_.empty()) return;
   // Exceptions must not unwind through expat's C frames.
   try {
     handler();
@@ -309,23 +444,33 @@ void XMLReader::Tell(Hearing hearing) {
 
 void XMLReader::Abort(const std::string& reason) {
   if (abortReason_.empty()) abortReason_ = reason;
-  XML_StopParser(parser_, XML_FALSE);
+  // The worker stops its parser itself: only its own thread may.
+  if (relay_ != nullptr) {
+    relay_->Stop();
+  } else {
+    XML_StopParser(parser_, XML_FALSE);
+  }
 }
 
 bool XMLReader::WithinLimits() {
-  if (depth_ > kMaxDepth) {
-    Abort("elements are nested more than " + std::to_string(kMaxDepth) + " deep");
-    return false;
-  }
-  if (elementCount_ > bytesFed_ / kBytesPerElement + kExpandedElementSlack) {
-    Abort("entities expand to more elements than the input holds");
-    return false;
-  }
-  return true;
+  const std::string passed = LimitPassed(depth_, elementCount_, feeding_.fed);
+  if (passed.empty()) return true;
+  Abort(passed);
+  return false;
 }
 
-void XMLReader::StartElement(const char* name, const char** attributes) {
-  Advance();
+std::string XMLReader::LimitPassed(int depth, size_t elementCount, size_t fed) {
+  if (depth > kMaxDepth) {
+    return "elements are nested more than " + std::to_string(kMaxDepth) + " deep";
+  }
+  if (elementCount > fed / kBytesPerElement + kExpandedElementSlack) {
+    return "entities expand to more elements than the input holds";
+  }
+  return std::string();
+}
+
+void XMLReader::StartElement(const char* name, const char** attributes, std::int64_t index) {
+  Advance(index);
   ++depth_;
   ++elementCount_;
   if (!WithinLimits() || takenDepth_ != 0) return;
@@ -355,8 +500,8 @@ bool XMLReader::Take(std::string_view kind, const char** attributes) {
   return true;
 }
 
-void XMLReader::EndElement() {
-  Advance();
+void XMLReader::EndElement(std::int64_t index) {
+  Advance(index);
   if (takenDepth_ != 0) {
     if (depth_-- == takenDepth_) {
       takenDepth_ = 0;
@@ -374,12 +519,12 @@ void XMLReader::EndElement() {
   Tell([&] { ElementClosed(*closed); });
 }
 
-void XMLReader::CharData(const char* bytes, int length) {
+void XMLReader::CharData(const char* bytes, int length, std::int64_t index) {
   if (current_ == nullptr || length <= 0) return;
   if (takenDepth_ == 0) {
     pendingText_[size_t(depth_ - 1)].append(bytes, size_t(length));
   } else if (depth_ == takenDepth_) {
     takenText_.append(bytes, size_t(length));
   }
-  lastEvent_ = XML_GetCurrentByteIndex(parser_);
+  feeding_.lastEvent = index;
 }

@@ -11,6 +11,9 @@
 // has come as elements begin and end. A reader that needs only an element's
 // text (a value) may take it as it opens: it then gets no tree item, and its
 // text gathers in one reused buffer. Text stays UTF-8 as expat delivers it.
+// A large input is parsed on a worker thread whose events XMLEventRelay brings
+// back in blocks: the reader builds on its own thread while expat reads on, and
+// hears the same calls in the same order as when the parse runs on one thread.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include "foundation/xml/XMLItem.h"
 
 class SFile;
+class XMLEventRelay;
 struct XML_ParserStruct;
 
 // Receives the root of a tree that a reader has finished.
@@ -46,6 +50,10 @@ class XMLReader {
   // Deeper nesting fails, so that code walking the tree recursively cannot run
   // out of stack.
   static constexpr int kMaxDepth = 4096;
+  // Parses of at least this many bytes run expat on a worker thread, and the
+  // size of the blocks its events come back in.
+  static constexpr size_t kRelayFrom = size_t(1) << 20;
+  static constexpr size_t kRelayBlockSize = size_t(256) << 10;
   // The start of the parse-failure message.
   static const char* const kParseFailure;
 
@@ -89,8 +97,16 @@ class XMLReader {
   XMLItem* Root() const { return root_.get(); }
   // The number of elements started since Initialize.
   size_t ElementCount() const { return elementCount_; }
-  // Expat's current byte index in the input.
+  // The byte index in the input of the event being heard (during a parse), or
+  // where the parser stopped.
   std::int64_t GetPos() const;
+  // Parses of at least `bytes` bytes run expat on a worker thread, its events
+  // coming back in blocks of `blockSize` bytes (kRelayFrom and kRelayBlockSize
+  // unless set).
+  void RelayFrom(size_t bytes, size_t blockSize = kRelayBlockSize) {
+    relayFrom_ = bytes;
+    relayBlockSize_ = blockSize;
+  }
 
   // Builds the reader's own objects from the tree after a successful parse.
   virtual bool Finish() { return true; }
@@ -130,21 +146,54 @@ class XMLReader {
   virtual void TakenElementClosed(std::string& text) {}
 
  private:
+  // What the thread running expat keeps to size the blocks it feeds: the bytes
+  // given to the parser, and the index of the last event the parser reported.
+  struct Feeding {
+    size_t fed = 0;
+    std::int64_t lastEvent = 0;
+    // The relay of a parse on a worker thread, which hears how much was fed.
+    XMLEventRelay* relay = nullptr;
+  };
+  // The worker thread's side of a relayed parse: it records expat's events and
+  // stops expat at the same limits the reading thread checks. It has cache
+  // lines of its own: the worker writes it at every event.
+  struct alignas(64) Worker {
+    XML_ParserStruct* parser = nullptr;
+    XMLEventRelay* relay = nullptr;
+    Feeding feeding;
+    int depth = 0;
+    size_t elementCount = 0;
+    // Why the worker stopped the parser.
+    std::string reason;
+  };
+
+  // Sends expat's events straight to this reader's handlers.
+  void HearDirectly();
   static void StartElementCallback(void* reader, const char* name, const char** attributes);
   static void EndElementCallback(void* reader, const char* name);
   static void CharDataCallback(void* reader, const char* bytes, int length);
+  static void RecordStartCallback(void* worker, const char* name, const char** attributes);
+  static void RecordEndCallback(void* worker, const char* name);
+  static void RecordTextCallback(void* worker, const char* bytes, int length);
+  // Runs `record`, which answers whether to go on, and stops the worker's
+  // parser (from its own thread) when it answers false or throws.
+  template <typename Record>
+  static void Recorded(Worker& worker, Record record);
 
-  void StartElement(const char* name, const char** attributes);
+  void StartElement(const char* name, const char** attributes, std::int64_t index);
   // Whether a reader takes the element opening now; if so it becomes the taken one.
   bool Take(std::string_view kind, const char** attributes);
-  void EndElement();
-  void CharData(const char* bytes, int length);
+  void EndElement(std::int64_t index);
+  void CharData(const char* bytes, int length, std::int64_t index);
   // Runs a handler; an exception stops the parser and becomes the parse error.
   template <typename Handler>
   void Guarded(Handler handler);
   void Abort(const std::string& reason);
   // Stops the parse when the nesting or the element count passes its limit.
   bool WithinLimits();
+  // Why the parse must stop at this depth and element count with `fed` bytes
+  // given to the parser; empty within the limits.
+  static std::string LimitPassed(int depth, size_t elementCount, size_t fed);
   // Runs a hearing unless one has failed; keeps the failure of one.
   template <typename Hearing>
   void Tell(Hearing hearing);
@@ -156,15 +205,28 @@ class XMLReader {
   // Parses the stream block by block, with progress; true when it parsed.
   // `unread` is set when the stream failed.
   bool ParseBlocks(std::istream& in, std::size_t expected, bool& unread);
+  // Feeds the stream to the parser block by block; true when it parsed.
+  bool FeedBlocks(std::istream& in, Feeding& feeding, bool& unread);
   // Parses the whole text, with progress; true when it parsed. Conclude() follows.
   bool ParseText(const char* bytes, size_t length);
   // Runs the parse between ReadingStarted and ReadingEnded; an exception fails it.
   template <typename Step>
   bool WithProgress(size_t length, Step parse);
+  // Runs `feed` (which feeds the parser, given its Feeding, and says whether the
+  // input parsed) on this thread for a small input, else on a worker thread
+  // while this one hears the events it relays.
+  template <typename FeedInput>
+  bool Parsed(size_t length, FeedInput feed);
+  template <typename FeedInput>
+  bool Relay(FeedInput feed);
+  // Runs the handlers on the relayed events until they end or the parse aborts.
+  void HearRelayed(XMLEventRelay& relay);
+  // Gives the parser `size` more bytes; false when a relay is stopping.
+  static bool Fed(Feeding& feeding, size_t size);
   // Parses the bytes in calls of at most kFeedSize; `last` closes the input.
-  bool Feed(const char* bytes, size_t length, bool last);
+  bool Feed(const char* bytes, size_t length, bool last, Feeding& feeding);
   // Reports progress when the parse has passed the next step.
-  void Advance();
+  void Advance(std::int64_t index);
   // Finishes a parse: Finish() when it parsed, else the error and no tree.
   bool Conclude(bool parsed, bool warn);
   // Fails a parse that could not start, for the reason given.
@@ -175,9 +237,13 @@ class XMLReader {
   std::unique_ptr<XMLItem> root_;
   size_t elementCount_ = 0;
   int depth_ = 0;
-  size_t bytesFed_ = 0;
-  // The input index of the last element or text the parser reported.
-  std::int64_t lastEvent_ = 0;
+  // How much input the parser had been given, and the index of the event heard
+  // last: on a relayed parse, as the events heard say.
+  Feeding feeding_;
+  size_t relayFrom_ = kRelayFrom;
+  size_t relayBlockSize_ = kRelayBlockSize;
+  // The relay of a parse under way on a worker thread.
+  XMLEventRelay* relay_ = nullptr;
   // The failure of a hearing, thrown once the parse has ended.
   std::exception_ptr hearingFailure_;
   std::uint64_t nextProgress_ = 0;
