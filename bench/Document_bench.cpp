@@ -1,7 +1,8 @@
 // Loading and saving a 20,000-note document: loading against bare expat reading
-// the same file (goal: within 2.5x), saving against writing the same bytes
-// (goal: within 2x), both through a plain stream and through SafeSave, which
-// flushes to disk as saving does; and closing a document.
+// the same file (goal: within 1.5x of its wall time), saving against writing
+// the same bytes (goal: within 1.5x wall), both through a plain stream and
+// through SafeSave, which flushes to disk as saving does; and closing a
+// document (goal: under 50 ms for 20,000 notes, growing in step with them).
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
