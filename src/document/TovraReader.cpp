@@ -27,6 +27,7 @@
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/TextSpan.h"
+#include "model/values/Value.h"
 #include "prefs/AbstractPrefs.h"
 
 const char* const TovraReader::kNewerVersion =
@@ -472,7 +473,13 @@ void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered)
   } else if (identity) {
     note->SetID(*identity);
   }
-  note->SetName(note->GetString("Name"));
+  // The name becomes the note's own text; a plain note's mostly is already.
+  if (unregistered == nullptr || !HasOwnTextName(*note)) note->SetName(note->GetString("Name"));
+}
+
+bool TovraReader::HasOwnTextName(const Node& note) {
+  const Value* name = note.DoGetImmediate(note.NameAttribute());
+  return name != nullptr && name->KeptText() != nullptr;
 }
 
 void TovraReader::GetText(const XMLItem& element, Node* note) {

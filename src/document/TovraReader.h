@@ -188,6 +188,8 @@ class TovraReader : public XMLReader {
   // Gives the note the identity read (or a fresh one); a note still
   // `unregistered` is registered under it.
   void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);
+  // Whether the note's own name is a text value.
+  static bool HasOwnTextName(const Node& note);
   // The note a reference names: among the renumbered notes first.
   Node* FindOriginal(std::uint64_t id) const;
   // The renumbered note with that file number and creator; null when none.

@@ -38,12 +38,12 @@ std::string Visible(std::string text) {
 }
 
 // Numbers handed out during the read depend on the tests run before; they are
-// shown in the order they first appear.
+// shown in the order they first appear. The first free number is one of them.
 class Numbers {
  public:
   explicit Numbers(std::uint64_t firstFresh) : firstFresh_(firstFresh) {}
   std::string Show(std::uint64_t id) {
-    if (id <= firstFresh_) return std::to_string(id);
+    if (id < firstFresh_) return std::to_string(id);
     auto [place, added] = fresh_.try_emplace(id, fresh_.size() + 1);
     return "fresh#" + std::to_string(place->second);
   }

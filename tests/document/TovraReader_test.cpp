@@ -435,6 +435,55 @@ TEST_F(ReaderTest, EachNoteGetsItsOwnValuesWhateverTheirOrder) {
   }
 }
 
+// A note gets what its file leaves out as a new note has it, as values of its
+// own: the name "", the place (0, 0), black, and "Created" and "Modified" now.
+TEST_F(ReaderTest, WhatTheFileLeavesOutOfANoteIsANewNotesOwn) {
+  struct Case {
+    const char* what;
+    const char* values;
+    const char* name;
+    double x;
+    double y;
+    // Empty: none given, so the moment of reading.
+    const char* created;
+  };
+  const Case cases[] = {
+      {"nothing given", "", "", 0, 0, ""},
+      {"a place across", "<attribute name=\"Xpos\" >3.5</attribute>", "", 3.5, 0, ""},
+      {"a place down", "<attribute name=\"Ypos\" >2</attribute>", "", 0, 2, ""},
+      {"all given",
+       "<attribute name=\"Created\" >2001-02-03T04:05:06+00:00</attribute>"
+       "<attribute name=\"Name\" >Full</attribute><attribute name=\"Xpos\" >1</attribute>"
+       "<attribute name=\"Ypos\" >4</attribute>",
+       "Full", 1, 4, "2001-02-03T04:05:06+00:00"},
+  };
+  std::string notes;
+  for (const Case& c : cases) notes += "<item >" + std::string(c.values) + "</item>\n";
+  Document document;
+  const int year = STime(STime::CurrentTime()).Year();
+  ASSERT_TRUE(document.Read(File("2", "9", notes)));
+  const Node* note = document.Root().Son();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(note, nullptr);
+    for (const char* own : {"Name", "Xpos", "Ypos", "Created", "Modified", "Color"}) {
+      EXPECT_TRUE(note->HasImmediate(own)) << own;
+    }
+    EXPECT_EQ(note->Name(), c.name);
+    EXPECT_EQ(note->GetDouble("Xpos"), c.x);
+    EXPECT_EQ(note->GetDouble("Ypos"), c.y);
+    EXPECT_EQ(note->GetColor(), PColor::Black());
+    EXPECT_TRUE(note->HasKeyword("black"));
+    if (*c.created != '\0') {
+      EXPECT_EQ(note->GetString("Created"), c.created);
+    } else {
+      EXPECT_EQ(note->GetDate("Created").Year(), year);
+    }
+    EXPECT_EQ(note->GetDate("Modified").Year(), year);
+    note = note->Brother();
+  }
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",

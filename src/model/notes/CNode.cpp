@@ -145,7 +145,8 @@ CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
 }
 
-CNode::CNode(Node* parent, Node* after, Loading) : Node(parent, after, Loading{}) {
+CNode::CNode(Node* parent, Node* after, Loading)
+    : Node(parent, after, Loading{}), identityPending_(true) {
   lynx_ = MakeLynx();
 }
 
@@ -184,19 +185,27 @@ void CNode::SetID(const NodeID& id) {
   if (document != nullptr) document->AddNode(this);
 }
 
-std::uint64_t CNode::LoadedNumber() const {
-  return HasOwnValue("ID") ? GetUnsignedLong("ID") : GetID().GetID();
+std::uint64_t CNode::LoadedNumber() {
+  return HasOwnValue("ID") ? GetUnsignedLong("ID") : LoadingIdentity().GetID();
 }
 
-std::string CNode::LoadedCreator() const {
-  return HasOwnValue("Creator") ? GetString("Creator") : GetID().GetCreator();
+std::string CNode::LoadedCreator() {
+  return HasOwnValue("Creator") ? GetString("Creator") : LoadingIdentity().GetCreator();
+}
+
+const NodeID& CNode::LoadingIdentity() {
+  if (identityPending_) Node::SetID(NodeID(GetHypertext()));
+  identityPending_ = false;
+  return GetID();
 }
 
 void CNode::Register(const std::optional<NodeID>& identity) {
   if (identity) {
     Node::SetID(*identity);
+    identityPending_ = false;
     WriteIdentity();
   } else {
+    LoadingIdentity();
     WriteIdentity(true);
   }
   if (Hypertext* document = GetHypertext()) document->AddNode(this);

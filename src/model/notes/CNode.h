@@ -67,9 +67,10 @@ class CNode : public Node {
   void SetID(const NodeID& id) override;
   void SetID(std::uint64_t number, const std::string& creator) override;
   // The identity a note made by CreateForLoading has read: its own "ID" and
-  // "Creator" values where it has them, else those of the identity it was made with.
-  std::uint64_t LoadedNumber() const;
-  std::string LoadedCreator() const;
+  // "Creator" values where it has them, else those of a fresh identity, taken
+  // once, when first needed.
+  std::uint64_t LoadedNumber();
+  std::string LoadedCreator();
   // Registers a note made by CreateForLoading with its document, under the
   // identity given (written on it as SetID does) or else the one it has, whose
   // "ID" and "Creator" it is given where it holds no value of its own.
@@ -247,6 +248,8 @@ class CNode : public Node {
  private:
   // Takes the identity the Node constructor gave through SetID.
   void Start();
+  // The identity of a note made by CreateForLoading, made fresh the first time.
+  const NodeID& LoadingIdentity();
   // Writes the identity into "ID" and "Creator" on the note itself; only into
   // those it holds no value of its own for, when asked.
   void WriteIdentity(bool whereMissing = false);
@@ -265,6 +268,8 @@ class CNode : public Node {
   // The word profile, the note's own; null without a profile engine.
   LynxPointer lynx_;
   bool indexing_ = true;
+  // A loaded note's identity is still the placeholder it was made with.
+  bool identityPending_ = false;
 
   // Every alias that stands for the note, listed or not.
   NodeVector standingAliases_;

@@ -89,15 +89,26 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y, Unre
   Set("Ypos", Value::ForDouble(y));
 }
 
+// Placed as DoMoveToInternal places a new note, without the notices nobody
+// hears while a document is read, and without the number a loaded note mostly
+// reads: it takes one (CNode::LoadingIdentity) only when the file gives none.
 Node::Node(Node* parent, Node* after, Loading)
-    : Node(DocumentOfParent(parent), NodeID(DocumentOfParent(parent)),
-           std::make_unique<Content>()) {
-  DoMoveToInternal(parent, after, 0, 0);
+    : Node(DocumentOfParent(parent), NodeID(0, std::string()), std::make_unique<Content>()) {
+  if (after == nullptr) {
+    parent->AddFirstSon(this);
+  } else if (after->Father() == parent) {
+    after->AddBrother(this);
+  }
   SetColor(PColor::Black());
 }
 
 void Node::GiveUnreadValues() {
   if (DoGetImmediate(NameAttribute()) == nullptr) SetName("");
+  for (const char* place : {"Xpos", "Ypos"}) {
+    if (DoGetImmediate(GetAttribute(place)) == nullptr) {
+      Node::Set(std::string(place), Value::ForDouble(0));
+    }
+  }
   const bool created = DoGetImmediate(GetAttribute("Created")) != nullptr;
   const bool modified = DoGetImmediate(GetAttribute("Modified")) != nullptr;
   if (created && modified) return;

@@ -79,9 +79,10 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   struct Unregistered {};
   Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered);
   // A note a reader is loading, not registered either: placed under the parent
-  // after the sibling at (0, 0) in a new note's colour, but without the name
-  // and the creation stamps a new note gets, which the file mostly gives; the
-  // reader then gives it those the file did not (GiveUnreadValues).
+  // after the sibling in a new note's colour, but without the name, the place
+  // (0, 0), the creation stamps and the fresh identity a new note gets, which
+  // the file mostly gives; the reader then gives it those the file did not
+  // (GiveUnreadValues, CNode::Register).
   struct Loading {};
   Node(Node* parent, Node* after, Loading);
   // A note of the earlier product's record: identity, name, scripts, position
@@ -188,8 +189,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual std::string PathName() const;
   virtual bool IsUntitled() const;
   virtual void SetName(const std::string& name);
-  // The name ("") and creation stamps a new note gets, wherever the note holds
-  // none of its own: for a loaded note whose file did not give them.
+  // The name (""), the place (0, 0) and creation stamps a new note gets,
+  // wherever the note holds none of its own: for a loaded note whose file did
+  // not give them.
   void GiveUnreadValues();
   // The outline number ("2.3.1"); empty for the root.
   virtual std::string GetSectionNumber() const;

@@ -7,7 +7,8 @@
 
 void NodeIndex::Add(Node* note) {
   if (owner_ == nullptr) owner_ = note->GetHypertext();
-  byNumber_.emplace(note->GetQuennscapeID(), note);
+  auto [first, added] = firstByNumber_.try_emplace(note->GetQuennscapeID(), note);
+  if (!added) sharing_.emplace(first->first, note);
   members_.insert(note);
   ForgetNames();
 }
@@ -15,19 +16,35 @@ void NodeIndex::Add(Node* note) {
 void NodeIndex::Remove(Node* note) {
   members_.erase(note);
   ForgetNames();
-  auto [first, last] = byNumber_.equal_range(note->GetQuennscapeID());
+  const std::uint64_t number = note->GetQuennscapeID();
+  auto [first, last] = sharing_.equal_range(number);
   while (first != last) {
-    first = first->second == note ? byNumber_.erase(first) : std::next(first);
+    first = first->second == note ? sharing_.erase(first) : std::next(first);
   }
+  auto found = firstByNumber_.find(number);
+  if (found != firstByNumber_.end() && found->second == note) Promote(number);
+}
+
+void NodeIndex::Promote(std::uint64_t number) {
+  auto next = sharing_.find(number);
+  if (next == sharing_.end()) {
+    firstByNumber_.erase(number);
+    return;
+  }
+  firstByNumber_[number] = next->second;
+  sharing_.erase(next);
 }
 
 Node* NodeIndex::Find(std::uint64_t id) const {
-  auto found = byNumber_.find(id);
-  return found != byNumber_.end() ? found->second : nullptr;
+  auto found = firstByNumber_.find(id);
+  return found != firstByNumber_.end() ? found->second : nullptr;
 }
 
 Node* NodeIndex::Find(std::uint64_t id, const std::string& creator) const {
-  auto [first, last] = byNumber_.equal_range(id);
+  auto found = firstByNumber_.find(id);
+  if (found == firstByNumber_.end()) return nullptr;
+  if (found->second->Creator() == creator) return found->second;
+  auto [first, last] = sharing_.equal_range(id);
   for (auto entry = first; entry != last; ++entry) {
     if (entry->second->Creator() == creator) return entry->second;
   }

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class Hypertext;
 class Node;
@@ -39,9 +39,16 @@ class NodeIndex {
  private:
   void BuildNames();
 
+  // The number's first note gone: the next that shares it takes its place.
+  void Promote(std::uint64_t number);
+
   Hypertext* owner_ = nullptr;
-  std::multimap<std::uint64_t, Node*> byNumber_;
-  std::set<const Node*> members_;
+  // The note first added under a number, and the later ones that share it
+  // (rare: a number is mostly one note's), in the order they came. Hashed: a
+  // document being read adds every note.
+  std::unordered_map<std::uint64_t, Node*> firstByNumber_;
+  std::multimap<std::uint64_t, Node*> sharing_;
+  std::unordered_set<const Node*> members_;
   // Hashed: designators look names up for every note a template exports.
   std::unordered_map<std::string, Node*> byName_;
   bool namesBuilt_ = false;
