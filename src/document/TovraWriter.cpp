@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <unordered_map>
@@ -41,6 +42,41 @@ void FetchBytes(const void* start, std::size_t size) {
   const char* bytes = static_cast<const char*>(start);
   for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
 }
+
+// Markup of short pieces made in place and handed over whole: each piece
+// appended alone costs a call and a check for room. The line is made in `room`,
+// which is grown to `most` bytes first, the most the caller's pieces can take.
+class MarkupLine {
+ public:
+  MarkupLine(std::string& room, std::size_t most) {
+    if (room.size() < most) room.resize(most);
+    start_ = at_ = room.data();
+  }
+  MarkupLine& Add(std::string_view piece) {
+    std::memcpy(at_, piece.data(), piece.size());
+    at_ += piece.size();
+    return *this;
+  }
+  // name="value" and a space, as XMLWriter puts a value that needs no escaping.
+  MarkupLine& Put(std::string_view name, std::string_view value) {
+    return Add(name).Add("=\"").Add(value).Add("\" ");
+  }
+  MarkupLine& Put(std::string_view name, long number) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    return Put(name, std::string_view(digits, std::size_t(end - digits)));
+  }
+  MarkupLine& PutBoolean(std::string_view name, bool flag) { return Put(name, flag ? "1" : "0"); }
+  std::string_view Text() const { return {start_, std::size_t(at_ - start_)}; }
+
+ private:
+  char* start_;
+  char* at_;
+};
+
+// The most a style run's line takes besides its font: the names, nine values
+// of at most 21 bytes each, quotes and blanks.
+constexpr std::size_t kStyleLineRoom = 320;
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -541,17 +577,18 @@ void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
   PutMarkup(out, "<styles >\n");
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    PutMarkup(out, " <tstyle ");
-    PutMarkup(out, FontAttribute(run.Font()));
-    PutBoolean(out, "bold", run.Bold());
-    PutBoolean(out, "italic", run.Italic());
-    PutBoolean(out, "underline", run.Underline());
-    Put(out, "start", long(run.Start()));
-    Put(out, "size", long(run.Size()));
-    Put(out, "height", long(run.LineHeight()));
-    Put(out, "ascent", long(run.Ascent()));
-    Put(out, "color", run.Color().Channels());
-    PutMarkup(out, " />\n");
+    const std::string& font = FontAttribute(run.Font());
+    MarkupLine line(line_, kStyleLineRoom + font.size());
+    line.Add(" <tstyle ").Add(font);
+    line.PutBoolean("bold", run.Bold())
+        .PutBoolean("italic", run.Italic())
+        .PutBoolean("underline", run.Underline());
+    line.Put("start", long(run.Start()))
+        .Put("size", long(run.Size()))
+        .Put("height", long(run.LineHeight()))
+        .Put("ascent", long(run.Ascent()));
+    line.Put("color", PColor::ToString(run.Color().Channels())).Add(" />\n");
+    PutMarkup(out, line.Text());
   }
   PutMarkup(out, "</styles>\n");
 }

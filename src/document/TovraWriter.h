@@ -140,6 +140,8 @@ class TovraWriter : public XMLWriter {
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
   std::string valueText_;
+  // The room a line of markup is made in, kept from line to line.
+  std::string line_;
   // The file being saved, while the whole document is written to it: handed
   // the text note by note so that the disk works while the rest is made.
   SafeSave::Buffer* saving_ = nullptr;
