@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <concepts>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -61,7 +62,7 @@ class MarkupLine {
   MarkupLine& Put(std::string_view name, std::string_view value) {
     return Add(name).Add("=\"").Add(value).Add("\" ");
   }
-  MarkupLine& Put(std::string_view name, long number) {
+  MarkupLine& Put(std::string_view name, std::integral auto number) {
     char digits[24];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
     return Put(name, std::string_view(digits, std::size_t(end - digits)));
@@ -73,6 +74,12 @@ class MarkupLine {
   char* start_;
   char* at_;
 };
+
+// The most `<`, a blank and `ID="number" ` take.
+constexpr std::size_t kNumberRoom = 40;
+
+// The end tag of a value.
+constexpr std::string_view kValueEnd = "</attribute>\n";
 
 // The most a style run's line takes besides its font: the names, nine values
 // of at most 21 bytes each, quotes and blanks.
@@ -269,8 +276,9 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   }
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
-  Open(out, kind);
-  PutUnsigned(out, "ID", counter != 0 ? counter++ : note->GetID().GetID());
+  MarkupLine start(line_, kind.size() + kNumberRoom);
+  start.Add("<").Add(kind).Add(" ").Put("ID", counter != 0 ? counter++ : note->GetID().GetID());
+  PutMarkup(out, start.Text());
   // The identity's creator: the one links and windows refer to.
   Put(out, "Creator", note->GetID().GetCreator());
   const Node* prototype = note->GetPrototype();
@@ -309,12 +317,14 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
   FetchValues(note);
   // The values are kept by name, so that a file reads back to the same text
   // however its definitions came to be made.
+  std::size_t skip = kValueEnd.size();
   for (const Node::Property& entry : note->Properties()) {
     if (!note->NeedToWrite(entry)) continue;
-    PutMarkup(out, ValueStart(entry.first));
+    PutMarkup(out, std::string_view(ValueJoint(entry.first)).substr(skip));
+    skip = 0;
     PutText(out, ValueText(entry.first, *entry.second));
-    PutMarkup(out, "</attribute>\n");
   }
+  if (skip == 0) PutMarkup(out, kValueEnd);
 }
 
 const std::string& TovraWriter::ValueText(const Attribute* definition, const Value& value) {
@@ -332,24 +342,26 @@ const std::string& TovraWriter::ValueText(const Attribute* definition, const Val
   return valueText_;
 }
 
-const std::string& TovraWriter::ValueStart(const Attribute* definition) {
-  RecentStart& recent = recentStarts_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) %
-                                      recentStarts_.size()];
-  if (recent.definition == definition) return *recent.start;
-  auto found = valueStarts_.find(definition);
-  if (found == valueStarts_.end()) {
-    const std::string start = "<attribute " + AttributeText("name", definition->Name()) + '>';
-    found = valueStarts_.emplace(definition, start).first;
+const std::string& TovraWriter::ValueJoint(const Attribute* definition) {
+  RecentJoint& recent =
+      recentJoints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % recentJoints_.size()];
+  if (recent.definition == definition) return *recent.joint;
+  auto found = valueJoints_.find(definition);
+  if (found == valueJoints_.end()) {
+    const std::string joint =
+        std::string(kValueEnd) + "<attribute " + AttributeText("name", definition->Name()) + '>';
+    found = valueJoints_.emplace(definition, joint).first;
   }
   recent = {definition, &found->second};
   return found->second;
 }
 
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
-  PutMarkup(out, "<text >");
-  PutText(out, note->GetText());
-  PutMarkup(out, "</text>\n");
+  // The text is escaped from where the note keeps it, without a copy.
   const Content& content = note->GetContent();
+  PutMarkup(out, "<text >");
+  PutText(out, content.GetText());
+  PutMarkup(out, "</text>\n");
   if (content.HasStyle()) WriteStyles(out, content);
   if (content.HasRTF()) {
     Open(out, "rtf");
