@@ -343,8 +343,11 @@ const std::string& TovraWriter::ValueText(const Attribute* definition, const Val
 }
 
 const std::string& TovraWriter::ValueJoint(const Attribute* definition) {
-  RecentJoint& recent =
-      recentJoints_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) % recentJoints_.size()];
+  // Definitions made one after another lie a few cache lines apart: a
+  // multiplicative hash spreads them over the table where their low bits would not.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
+  const std::uint64_t hash = std::uint64_t(reinterpret_cast<std::uintptr_t>(definition)) * kSpread;
+  RecentJoint& recent = recentJoints_[(hash >> 32) % recentJoints_.size()];
   if (recent.definition == definition) return *recent.joint;
   auto found = valueJoints_.find(definition);
   if (found == valueJoints_.end()) {
