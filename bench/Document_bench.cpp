@@ -1,6 +1,6 @@
 // Loading and saving a 20,000-note document: loading against bare expat reading
 // the same file (goal: within 2.5x), saving against writing the same bytes
-// (goal: within 2x), both through a plain stream and through SafeSave, which
+// (goal: within 1.5x, wall time), both through a plain stream and through SafeSave, which
 // flushes to disk as saving does; and closing a document.
 #include <benchmark/benchmark.h>
 #include <expat.h>
