@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <concepts>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <unordered_map>
@@ -41,6 +43,47 @@ void FetchBytes(const void* start, std::size_t size) {
   const char* bytes = static_cast<const char*>(start);
   for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
 }
+
+// Markup of short pieces made in place and handed over whole: each piece
+// appended alone costs a call and a check for room. The line is made in `room`,
+// which is grown to `most` bytes first, the most the caller's pieces can take.
+class MarkupLine {
+ public:
+  MarkupLine(std::string& room, std::size_t most) {
+    if (room.size() < most) room.resize(most);
+    start_ = at_ = room.data();
+  }
+  MarkupLine& Add(std::string_view piece) {
+    std::memcpy(at_, piece.data(), piece.size());
+    at_ += piece.size();
+    return *this;
+  }
+  // name="value" and a space, as XMLWriter puts a value that needs no escaping.
+  MarkupLine& Put(std::string_view name, std::string_view value) {
+    return Add(name).Add("=\"").Add(value).Add("\" ");
+  }
+  MarkupLine& Put(std::string_view name, std::integral auto number) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+    return Put(name, std::string_view(digits, std::size_t(end - digits)));
+  }
+  MarkupLine& PutBoolean(std::string_view name, bool flag) { return Put(name, flag ? "1" : "0"); }
+  std::string_view Text() const { return {start_, std::size_t(at_ - start_)}; }
+
+ private:
+  char* start_;
+  char* at_;
+};
+
+// The most `<`, a blank and `ID="number" ` take.
+constexpr std::size_t kNumberRoom = 40;
+
+// The end tag of a value.
+constexpr std::string_view kValueEnd = "</attribute>\n";
+
+// The most a style run's line takes besides its font: the names, nine values
+// of at most 21 bytes each, quotes and blanks.
+constexpr std::size_t kStyleLineRoom = 320;
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -233,8 +276,9 @@ void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& 
   }
   if (!IsWritten(note)) return;
   const std::string kind = note->XMLKind();
-  Open(out, kind);
-  PutUnsigned(out, "ID", counter != 0 ? counter++ : note->GetID().GetID());
+  MarkupLine start(line_, kind.size() + kNumberRoom);
+  start.Add("<").Add(kind).Add(" ").Put("ID", counter != 0 ? counter++ : note->GetID().GetID());
+  PutMarkup(out, start.Text());
   // The identity's creator: the one links and windows refer to.
   Put(out, "Creator", note->GetID().GetCreator());
   const Node* prototype = note->GetPrototype();
@@ -273,12 +317,14 @@ void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
   FetchValues(note);
   // The values are kept by name, so that a file reads back to the same text
   // however its definitions came to be made.
+  std::size_t skip = kValueEnd.size();
   for (const Node::Property& entry : note->Properties()) {
     if (!note->NeedToWrite(entry)) continue;
-    PutMarkup(out, ValueStart(entry.first));
+    PutMarkup(out, std::string_view(ValueJoint(entry.first)).substr(skip));
+    skip = 0;
     PutText(out, ValueText(entry.first, *entry.second));
-    PutMarkup(out, "</attribute>\n");
   }
+  if (skip == 0) PutMarkup(out, kValueEnd);
 }
 
 const std::string& TovraWriter::ValueText(const Attribute* definition, const Value& value) {
@@ -296,24 +342,29 @@ const std::string& TovraWriter::ValueText(const Attribute* definition, const Val
   return valueText_;
 }
 
-const std::string& TovraWriter::ValueStart(const Attribute* definition) {
-  RecentStart& recent = recentStarts_[(reinterpret_cast<std::uintptr_t>(definition) >> 4) %
-                                      recentStarts_.size()];
-  if (recent.definition == definition) return *recent.start;
-  auto found = valueStarts_.find(definition);
-  if (found == valueStarts_.end()) {
-    const std::string start = "<attribute " + AttributeText("name", definition->Name()) + '>';
-    found = valueStarts_.emplace(definition, start).first;
+const std::string& TovraWriter::ValueJoint(const Attribute* definition) {
+  // Definitions made one after another lie a few cache lines apart: a
+  // multiplicative hash spreads them over the table where their low bits would not.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
+  const std::uint64_t hash = std::uint64_t(reinterpret_cast<std::uintptr_t>(definition)) * kSpread;
+  RecentJoint& recent = recentJoints_[(hash >> 32) % recentJoints_.size()];
+  if (recent.definition == definition) return *recent.joint;
+  auto found = valueJoints_.find(definition);
+  if (found == valueJoints_.end()) {
+    const std::string joint =
+        std::string(kValueEnd) + "<attribute " + AttributeText("name", definition->Name()) + '>';
+    found = valueJoints_.emplace(definition, joint).first;
   }
   recent = {definition, &found->second};
   return found->second;
 }
 
 void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
-  PutMarkup(out, "<text >");
-  PutText(out, note->GetText());
-  PutMarkup(out, "</text>\n");
+  // The text is escaped from where the note keeps it, without a copy.
   const Content& content = note->GetContent();
+  PutMarkup(out, "<text >");
+  PutText(out, content.GetText());
+  PutMarkup(out, "</text>\n");
   if (content.HasStyle()) WriteStyles(out, content);
   if (content.HasRTF()) {
     Open(out, "rtf");
@@ -541,17 +592,18 @@ void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
   PutMarkup(out, "<styles >\n");
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    PutMarkup(out, " <tstyle ");
-    PutMarkup(out, FontAttribute(run.Font()));
-    PutBoolean(out, "bold", run.Bold());
-    PutBoolean(out, "italic", run.Italic());
-    PutBoolean(out, "underline", run.Underline());
-    Put(out, "start", long(run.Start()));
-    Put(out, "size", long(run.Size()));
-    Put(out, "height", long(run.LineHeight()));
-    Put(out, "ascent", long(run.Ascent()));
-    Put(out, "color", run.Color().Channels());
-    PutMarkup(out, " />\n");
+    const std::string& font = FontAttribute(run.Font());
+    MarkupLine line(line_, kStyleLineRoom + font.size());
+    line.Add(" <tstyle ").Add(font);
+    line.PutBoolean("bold", run.Bold())
+        .PutBoolean("italic", run.Italic())
+        .PutBoolean("underline", run.Underline());
+    line.Put("start", long(run.Start()))
+        .Put("size", long(run.Size()))
+        .Put("height", long(run.LineHeight()))
+        .Put("ascent", long(run.Ascent()));
+    line.Put("color", PColor::ToString(run.Color().Channels())).Add(" />\n");
+    PutMarkup(out, line.Text());
   }
   PutMarkup(out, "</styles>\n");
 }

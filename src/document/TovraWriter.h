@@ -119,8 +119,9 @@ class TovraWriter : public XMLWriter {
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
   // font="name" for the font of that number, made once a save.
   const std::string& FontAttribute(int font);
-  // The start tag of a value of that definition, made once a save.
-  const std::string& ValueStart(const Attribute* definition);
+  // The end tag of a value and the start tag of a value of that definition
+  // after it, made once a save: the first value of a note skips the end tag.
+  const std::string& ValueJoint(const Attribute* definition);
 
   Hypertext& model_;
   const DocumentSections* sections_;
@@ -128,18 +129,20 @@ class TovraWriter : public XMLWriter {
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
   std::unordered_map<int, std::string> fontAttributes_;
-  std::unordered_map<const Attribute*, std::string> valueStarts_;
-  // The start tags last looked up, by the definition's address: most are
+  std::unordered_map<const Attribute*, std::string> valueJoints_;
+  // The joints last looked up, by the definition's address: most are
   // found here without a search.
-  struct RecentStart {
+  struct RecentJoint {
     const Attribute* definition = nullptr;
-    const std::string* start = nullptr;
+    const std::string* joint = nullptr;
   };
-  std::array<RecentStart, 64> recentStarts_{};
+  std::array<RecentJoint, 64> recentJoints_{};
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
   // The stored text of the value being written, its room kept from value to value.
   std::string valueText_;
+  // The room a line of markup is made in, kept from line to line.
+  std::string line_;
   // The file being saved, while the whole document is written to it: handed
   // the text note by note so that the disk works while the rest is made.
   SafeSave::Buffer* saving_ = nullptr;

@@ -250,6 +250,15 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
   struck->SetText("a<b & \"c\" 'd'");
   struck->SetStrike({TextSpan(0, 4)});
   struck->Set("Words", "bell\x07 and\x1F unit");
+  StyleElement run;
+  run.SetFont(SFont("DejaVu Sans").FontNumber());
+  run.SetStart(2);
+  run.SetSize(12);
+  run.SetLineHeight(-15);
+  run.SetAscent(11);
+  run.SetItalic(true);
+  run.SetColor(PColor("#ff80a0"));
+  struck->GetContent().SetStyle(std::vector<StyleElement>{run}, 1.0, PColor::Black());
   const std::string written = document.Written();
 
   EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" "
@@ -260,6 +269,9 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
                                  "\" Creator=\"system\" >\n"));
   EXPECT_THAT(written, HasSubstr("<text >a&lt;b &amp; &quot;c&quot; &apos;d&apos;</text>\n"));
   EXPECT_THAT(written, HasSubstr("<strike >0 4 </strike>\n"));
+  EXPECT_THAT(written, HasSubstr("<styles >\n <tstyle font=\"DejaVu Sans\" bold=\"0\" italic=\"1\" "
+                                 "underline=\"0\" start=\"2\" size=\"12\" height=\"-15\" "
+                                 "ascent=\"11\" color=\"#ff80a0\"  />\n</styles>\n"));
   // Characters XML cannot carry are left out, so that the file always reads.
   EXPECT_THAT(written, HasSubstr("<attribute name=\"Words\" >bell and unit</attribute>\n"));
   for (const char* section :

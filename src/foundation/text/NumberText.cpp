@@ -36,6 +36,9 @@ std::optional<std::string> Special(double number) {
   return std::nullopt;
 }
 
+// The most digits of a whole number below 2^53, which a double holds exactly.
+constexpr int kMostExactDigits = 15;
+
 // Powers of ten a double holds exactly.
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -154,6 +157,18 @@ std::string NumberText::WriteUnsigned(std::uint64_t number) {
 std::string NumberText::Stored(double number) {
   if (const auto special = Special(number)) return *special;
   char buffer[32];
+  // The commonest numbers are small whole ones and short decimals. A whole one
+  // of up to five digits is no longer than an exponent form, and the shortest
+  // text prefers the plain one when as short. Of 1 or more, a number with
+  // decimals is written shortest with the fewest decimals that read back to
+  // it, which AsShortDecimal finds, and shorter so than with an exponent.
+  const double magnitude = std::fabs(number);
+  if (magnitude < 1e5 && number == std::trunc(number)) {
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, int(number)).ptr);
+  }
+  if (magnitude >= 1 && number != std::trunc(number)) {
+    if (auto decimal = AsShortDecimal(number, kMostExactDigits)) return std::move(*decimal);
+  }
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, number);
   std::string_view text(buffer, end - buffer);
   // A whole number beyond 32 bits must keep an exponent, or it would read back

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,44 @@ TEST(NumberTextTest, DisplayAndComputedFormsRoundAsPrintfDoes) {
 
 // Each number in the three forms: stored keeps every bit, display ten digits,
 // computed fifteen digits without binary noise.
+// Numbers are stored as the shortest text that reads back to them, with an
+// exponent where that is shorter: whole numbers of any size, short decimals,
+// decimals that a double holds only nearly and numbers of every bit pattern.
+TEST(NumberTextTest, StoresNumbersAsTheirShortestText) {
+  auto shortest = [](double number) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, number).ptr);
+  };
+  std::vector<double> numbers;
+  for (int whole = -100'000; whole <= 100'000; ++whole) {
+    if (whole != 0) numbers.push_back(whole);
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 100'000; ++i) {
+    const double scale = std::pow(10.0, int(random() % 8));
+    numbers.push_back(double(std::int64_t(random() % 2'000'000'001) - 1'000'000'000) / scale);
+    numbers.push_back(double(random() % 1'000'000'000'000'000) / double(1 + random() % 1000));
+    numbers.push_back(double(random() >> 11) / 9007199254740992.0 * std::pow(10.0, 16));
+    const std::uint64_t bits = random();
+    double any = 0;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any) && any != 0) numbers.push_back(any);
+  }
+  for (const double number : numbers) {
+    // Whole numbers beyond 32 bits keep an exponent (WritesTheThreeForms).
+    if (number == std::trunc(number) && std::fabs(number) > 2147483647.0) continue;
+    ASSERT_EQ(NumberText::Stored(number), shortest(number)) << number;
+  }
+  const struct {
+    double number;
+    const char* stored;
+  } cases[] = {{99999, "99999"},     {-99999, "-99999"}, {100000, "1e+05"},
+               {-100000, "-1e+05"},  {120000, "120000"}, {123456, "123456"},
+               {1e6, "1e+06"},       {-0.0, "0"},        {0.5, "0.5"},
+               {99999.5, "99999.5"}, {-1, "-1"},         {1e5 - 0.25, "99999.75"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberText::Stored(c.number), c.stored) << c.stored;
+}
+
 TEST(NumberTextTest, WritesTheThreeForms) {
   struct Case {
     double number;
