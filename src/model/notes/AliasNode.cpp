@@ -74,6 +74,7 @@ AliasNode* AliasNode::CreateFor(Node* note) {
 
 AliasNode::AliasNode(Node* original, Node* parent, Node* after, double x, double y)
     : CNode(Checked(original)->Name().c_str(), parent, after, x, y), original_(original) {
+  prototypeElsewhere_ = true;
   Build(x, y);
   original_->AddAlias(this);
   forwarding_ = true;
@@ -83,6 +84,7 @@ AliasNode::AliasNode(Node* original, Node* beside)
     : CNode(Checked(original)->Name().c_str(), beside->Father(), beside, RightOf(beside),
             TopOf(beside)),
       original_(original) {
+  prototypeElsewhere_ = true;
   Build(RightOf(beside), TopOf(beside));
   forwarding_ = true;
 }

@@ -249,8 +249,7 @@ void CNode::PrototypeLinkMoved(const Link* link) {
 }
 
 Node* CNode::GetPrototype() const {
-  Node* source = prototypeLinkValid_ ? prototypeSource_ : nullptr;
-  return source != nullptr && !source->IsHidden() ? source : nullptr;
+  return KeptPrototype();
 }
 
 bool CNode::CanBePrototype(Node* candidate) const {

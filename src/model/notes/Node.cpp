@@ -242,10 +242,6 @@ void Node::AdoptHypertext(Hypertext* document) {
 
 // Hiding and link repair keep their state here.
 
-bool Node::IsHidden() const {
-  return hidden_;
-}
-
 void Node::MarkHidden(bool hidden) {
   hidden_ = hidden;
 }

@@ -167,7 +167,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // 1 for a first child.
   virtual int SiblingOrder() const;
   // Set while the note is out of its document (being deleted, or taken out for undo).
-  bool IsHidden() const override;
+  bool IsHidden() const final { return hidden_; }
   // True when some child is not an adornment.
   virtual bool IsContainer() const;
   virtual bool IsTemplate() const;
@@ -331,12 +331,19 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The note's own value, else the one it inherits; null when none (lent).
   virtual const Value* DoGet(const Attribute* attribute) const;
   // The value stored on this note; null when none (lent).
-  virtual const Value* DoGetImmediate(const Attribute* attribute) const;
+  const Value* DoGetImmediate(const Attribute* attribute) const;
   // The nearest prototype's stored value, for an attribute that may inherit; a
   // prototype met twice ends the search. Null when none.
-  virtual const Value* InheritFromPrototype(const Attribute* attribute) const;
-  virtual const Value* InheritFromPrototype(const std::string& name) const;
+  const Value* InheritFromPrototype(const Attribute* attribute) const;
+  const Value* InheritFromPrototype(const std::string& name) const;
+  // A kind whose prototype is not the one kept here (prototypeSource_) says so
+  // with prototypeElsewhere_.
   virtual Node* GetPrototype() const;
+  // GetPrototype without a call for the kinds that keep their prototype here:
+  // a read through prototypes takes each step from the memory it has just read.
+  Node* PrototypeForReading() const {
+    return prototypeElsewhere_ ? GetPrototype() : KeptPrototype();
+  }
   // "IsPrototype".
   virtual bool CanBePrototype() const;
   virtual bool CanBePrototype(Node* candidate) const;
@@ -584,6 +591,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   Attribute* KeywordAttribute(const std::string& name) const;
   // The document's registry; 'asrt' without a document or registry.
   Props& Registry() const;
+  // InheritFromPrototype with the name's bit of the notes' summaries at hand.
+  const Value* Inherit(const Attribute* attribute, std::uint64_t bit) const;
   // Files the values again under the definitions of the same names in the note's
   // present document, making those it lacks (NodeMoving.cpp).
   void RefileValues();
@@ -599,6 +608,15 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // cannot answer finds its prototype in the memory it has just read.
   Node* prototypeSource_ = nullptr;
   bool prototypeLinkValid_ = false;
+  // Set by a kind whose GetPrototype answers another prototype (an alias: its
+  // original's).
+  bool prototypeElsewhere_ = false;
+
+  // The prototype kept here, when in force and in the document.
+  Node* KeptPrototype() const {
+    Node* source = prototypeLinkValid_ ? prototypeSource_ : nullptr;
+    return source != nullptr && !source->IsHidden() ? source : nullptr;
+  }
 
  private:
   PropertyMap properties_;

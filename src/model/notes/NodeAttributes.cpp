@@ -54,14 +54,14 @@ auto AlongPrototypes(const Node* note, Visit visit) -> decltype(visit(note)) {
   constexpr int kUncheckedSteps = 8;
   const Node* current = note;
   for (int step = 0; step < kUncheckedSteps; ++step) {
-    const Node* prototype = current->GetPrototype();
+    const Node* prototype = current->PrototypeForReading();
     if (prototype == nullptr || prototype == current) return nullptr;
     current = prototype;
     if (auto found = visit(current)) return found;
   }
   VisitedNotes visited;
   for (current = note;;) {
-    const Node* prototype = current->GetPrototype();
+    const Node* prototype = current->PrototypeForReading();
     if (prototype == nullptr || prototype == current) return nullptr;
     current = prototype;
     if (!visited.Insert(current)) return nullptr;
@@ -126,19 +126,24 @@ const Value* Node::Get(const Attribute* attribute) const {
 }
 
 const Value* Node::DoGet(const Attribute* attribute) const {
-  const Value* own = DoGetImmediate(attribute);
-  return own != nullptr ? own : InheritFromPrototype(attribute);
+  const std::uint64_t bit = NoteValues::NameBit(attribute);
+  const Value* own = properties_.ValueOf(attribute, bit);
+  return own != nullptr ? own : Inherit(attribute, bit);
 }
 
 const Value* Node::DoGetImmediate(const Attribute* attribute) const {
-  auto found = properties_.find(attribute);
-  return found != properties_.end() ? found->second : nullptr;
+  return properties_.ValueOf(attribute, NoteValues::NameBit(attribute));
 }
 
 const Value* Node::InheritFromPrototype(const Attribute* attribute) const {
+  return Inherit(attribute, NoteValues::NameBit(attribute));
+}
+
+const Value* Node::Inherit(const Attribute* attribute, std::uint64_t bit) const {
   if (attribute == nullptr || !attribute->IsValid() || !attribute->CanInherit()) return nullptr;
-  return AlongPrototypes(
-      this, [attribute](const Node* prototype) { return prototype->DoGetImmediate(attribute); });
+  return AlongPrototypes(this, [attribute, bit](const Node* prototype) {
+    return prototype->properties_.ValueOf(attribute, bit);
+  });
 }
 
 const Value* Node::InheritFromPrototype(const std::string& name) const {

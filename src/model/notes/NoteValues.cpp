@@ -14,8 +14,7 @@ NoteValues::const_iterator NoteValues::LowerBound(const Attribute* attribute) co
                           });
 }
 
-NoteValues::const_iterator NoteValues::find(const Attribute* attribute) const {
-  if ((names_ & NameBit(attribute)) == 0) return end();
+NoteValues::const_iterator NoteValues::Search(const Attribute* attribute) const {
   // The search's steps depend on one another: the lines of the entries are all
   // asked for at once, so that a note read for the first time waits for them once.
   constexpr std::uint32_t kPerLine = 64 / sizeof(value_type);

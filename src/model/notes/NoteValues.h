@@ -37,7 +37,13 @@ class NoteValues {
 
   // The entry of the attribute's name; end() when none.
   iterator find(const Attribute* attribute);
-  const_iterator find(const Attribute* attribute) const;
+  const_iterator find(const Attribute* attribute) const { return Find(attribute, NameBit(attribute)); }
+  // The value stored under the attribute's name, whose NameBit is `bit`; null
+  // when none. A walk along prototypes works the bit out once for all its notes.
+  const Value* ValueOf(const Attribute* attribute, std::uint64_t bit) const {
+    const const_iterator found = Find(attribute, bit);
+    return found != end() ? found->second : nullptr;
+  }
   std::size_t count(const Attribute* attribute) const { return find(attribute) != end() ? 1 : 0; }
   // The value stored under the attribute's name; a null one, put in its place,
   // when there is none. The reference holds until the next entry is added.
@@ -50,18 +56,8 @@ class NoteValues {
     names_ = 0;
   }
 
- private:
-  // Room for the entries of a note as a document's notes commonly are.
-  static constexpr std::uint32_t kInPlace = 8;
-  // Up to this many entries a read looks for its definition's address first.
-  static constexpr std::uint32_t kScannedByAddress = 16;
-
-  // The first entry whose name does not sort before the attribute's.
-  const_iterator LowerBound(const Attribute* attribute) const;
-  // Moves the entries to a block twice as large.
-  void Grow();
-  // The bit of names_ that stands for the attribute's name: from its length
-  // and its first and last bytes, which a read has at hand.
+  // The bit of the summary of names that stands for the attribute's name: from
+  // its length and its first and last bytes, which a read has at hand.
   static std::uint64_t NameBit(const Attribute* attribute) {
     if (attribute == nullptr || attribute->Name().empty()) return 1;
     const std::string& name = attribute->Name();
@@ -69,6 +65,24 @@ class NoteValues {
                             static_cast<unsigned char>(name.back());
     return std::uint64_t{1} << (mix & 63);
   }
+
+ private:
+  // Room for the entries of a note as a document's notes commonly are.
+  static constexpr std::uint32_t kInPlace = 8;
+  // Up to this many entries a read looks for its definition's address first.
+  static constexpr std::uint32_t kScannedByAddress = 16;
+
+  // find with the name's bit at hand: a name the summary lacks is answered
+  // inline, from the note's own memory.
+  const_iterator Find(const Attribute* attribute, std::uint64_t bit) const {
+    return (names_ & bit) != 0 ? Search(attribute) : end();
+  }
+  // The entry of a name the summary may hold.
+  const_iterator Search(const Attribute* attribute) const;
+  // The first entry whose name does not sort before the attribute's.
+  const_iterator LowerBound(const Attribute* attribute) const;
+  // Moves the entries to a block twice as large.
+  void Grow();
 
   value_type* entries_ = inPlace_;
   std::uint32_t size_ = 0;

@@ -14,6 +14,7 @@
 #include "model/attributes/Props.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
 #include "model/values/LongValue.h"
@@ -286,6 +287,53 @@ TEST(NodeAttributesTest, APrototypeCycleEndsTheReading) {
   EXPECT_EQ(ring[5]->GetDouble("Budget"), 0);
   ring[12]->SetDouble("Budget", 7);
   EXPECT_EQ(ring[5]->GetDouble("Budget"), 7);
+}
+
+// Reads through prototypes take each step from the notes themselves; every
+// change to a value, a prototype or an alias's original must show at once, read
+// by the attribute and by name.
+TEST(NodeAttributesTest, ReadsThroughPrototypesFollowEveryChange) {
+  NoteWorld world;
+  DefineTestAttributes(world);
+  const Attribute* budget = world.Get("Budget");
+  CNode* p1 = AddNote(world, "p1");
+  CNode* p2 = AddNote(world, "p2");
+  CNode* p3 = AddNote(world, "p3");
+  p1->SetDouble("Budget", 1);
+  p2->SetDouble("Budget", 2);
+  p3->SetPrototype(p1, false);
+  CNode* note = AddNote(world, "note");
+  note->SetPrototype(p1, false);
+  AliasNode* alias = &world.MakeAlias(*note);
+  // An alias's prototype is its original's: a note whose prototype link ends at
+  // an alias of p3 reads on from p3's prototype.
+  CNode* beyondAlias = AddNote(world, "beyondAlias");
+  LinkPrototype(world, &world.MakeAlias(*p3), beyondAlias);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    // The readings of note, alias and beyondAlias after the change.
+    std::vector<double> read;
+  };
+  const Step steps[] = {
+      {"as made", [] {}, {1, 1, 1}},
+      {"the note gets a value of its own", [&] { note->SetDouble("Budget", 5); }, {5, 5, 1}},
+      {"and loses it", [&] { note->Remove(budget); }, {1, 1, 1}},
+      {"the prototype's value changes", [&] { p1->SetDouble("Budget", 7); }, {7, 7, 7}},
+      {"the note's prototype changes", [&] { note->SetPrototype(p2, false); }, {2, 2, 7}},
+      {"the original's prototype changes", [&] { p3->SetPrototype(p2, false); }, {2, 2, 2}},
+      {"the prototype is deleted", [&] { world.Hide(*p2); }, {0, 0, 0}},
+  };
+  const Node* readers[] = {note, alias, beyondAlias};
+  for (const Step& step : steps) {
+    step.change();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(readers[i]->Get(budget)->AsDouble(), step.read[i]) << step.what << ", reader " << i;
+      EXPECT_EQ(readers[i]->GetDouble("Budget"), step.read[i]) << step.what << ", reader " << i;
+      EXPECT_EQ(readers[i]->UsesDefault(budget), step.read[i] == 0) << step.what << ", reader " << i;
+    }
+  }
 }
 
 TEST(NodeAttributesTest, SettingReleasesTheValueItReplaces) {
