@@ -38,11 +38,11 @@ void BuildEditor(LView& editor, LCommander* commander) {
                  .bindings = {true, true, true, true}, .superView = &editor};
   new PInPlaceHostView(host, commander);
   SPaneInfo box{.paneID = InPlaceValueEditor::kCheckBox, .frame = SRect(2, 0, 22, height),
-                .visible = false, .superView = &editor};
+                .visible = false, .bindings = {}, .superView = &editor};
   new LCheckBox(box, InPlaceValueEditor::msg_ValueCommitted, LCheckBox::kOff, "");
   SPaneInfo button{.paneID = InPlaceValueEditor::kBrowserButton,
                    .frame = SRect(0, 0, kBrowserButtonWidth - 2, height), .visible = false,
-                   .superView = &editor};
+                   .bindings = {}, .superView = &editor};
   new LPushButton(button, InPlaceValueEditor::msg_ViewInBrowser, "\u2197");
 }
 
@@ -62,7 +62,7 @@ void InPlaceValueEditor::Register() {
   URegistrar::RegisterClass<InPlaceValueEditor>(class_ID);
   URegistrar::RegisterClass<PInPlaceHostView>(PInPlaceHostView::class_ID);
   MenuResource::Register(PInPlaceHostView::kValueMenu, {"Values", {}});
-  ViewResource::Register(kResource, {class_ID, {.frame = SRect(0, 0, 200, 18)}, {}, BuildEditor, {}});
+  ViewResource::Register(kResource, {class_ID, {.frame = SRect(0, 0, 200, 18), .bindings = {}}, {}, BuildEditor, {}});
 }
 
 InPlaceValueEditor* InPlaceValueEditor::Create(LView* parent, const SRect& rect, ResIDT resource,

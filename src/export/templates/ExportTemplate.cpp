@@ -178,7 +178,7 @@ std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& t
   auxiliaryText_ = text;
   Export(file, nullptr);
   auxiliaryText_.clear();
-  if (file.Close() != 0) throw Failure::Code('asrt');
+  if (file.Close() != 0) throw Failure::Code(kAssertionFailed);
   return name;
 }
 

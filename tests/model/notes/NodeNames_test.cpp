@@ -192,8 +192,8 @@ TEST(NodeNamesTest, PathsAndOutlineNumbers) {
   NoteWorld world;
   Node* a = &world.MakePlain("A");
   Node* second = &world.MakePlain("second");
-  &world.MakePlain("x", second);
-  &world.MakePlain("y", second);
+  world.MakePlain("x", second);
+  world.MakePlain("y", second);
   Node* third = &world.MakePlain("third", second);
   Node* b = &world.MakePlain("B", a);
   Node* c = &world.MakePlain("C", b);
@@ -211,7 +211,7 @@ TEST(NodeNamesTest, FindingByNameAndText) {
   NoteWorld world;
   Node* a = &world.MakePlain("A");
   Node* twin = &world.MakePlain("twin", a);
-  &world.MakePlain("twin", a);
+  world.MakePlain("twin", a);
   EXPECT_EQ(a->FindChildNamed("twin"), twin);
   EXPECT_EQ(a->FindChildNamed("Twin"), nullptr);
   EXPECT_EQ(twin->FindNodeNamed("twin"), twin);
