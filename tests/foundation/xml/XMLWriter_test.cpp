@@ -53,6 +53,22 @@ TEST(XMLWriterTest, EscapesContentAndAttributeValues) {
   }
 }
 
+// Escaping looks at many bytes at once: each case escapes the same wherever
+// it falls among plain bytes, before, across and after a block's edge.
+TEST(XMLWriterTest, EscapesTheSameAtEveryOffsetInALongText) {
+  for (const auto& c : kEscapes) {
+    for (std::size_t before = 0; before < 34; ++before) {
+      const std::string lead(before, 'x');
+      const std::string tail(33 - before, 'y');
+      EXPECT_EQ(XMLWriter::ToXML(lead + c.text + tail), lead + c.content + tail)
+          << c.text << " after " << before;
+      EXPECT_EQ(XMLWriter::AttributeText("v", lead + c.text + tail + c.text),
+                "v=\"" + lead + c.attribute + tail + c.attribute + "\" ")
+          << c.text << " after " << before;
+    }
+  }
+}
+
 TEST(XMLWriterTest, KeepQuotesLeavesOnlyTheDoubleQuote) {
   EXPECT_EQ(XMLWriter::ToXML("\"q\" 'a'", true), "\"q\" &apos;a&apos;");
   EXPECT_EQ(XMLWriter::ToXML("\"", true), "\"");
