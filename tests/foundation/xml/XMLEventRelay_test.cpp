@@ -10,6 +10,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "foundation/xml/NestedXML.h"
 #include "foundation/xml/XMLReader.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
@@ -203,12 +204,6 @@ std::string Outcome(const std::string& text, Way way, bool relayed, const std::s
   return said + " " + reader.ErrorMessage() + " " + reader.heard;
 }
 
-std::string Nested(int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += "<a>";
-  for (int i = 0; i < depth; ++i) text += "</a>";
-  return text;
-}
 }  // namespace
 
 // A parse relayed from a worker thread is heard exactly as one on a single
@@ -251,10 +246,10 @@ TEST(XMLEventRelayTest, ARelayedParseIsHeardAsASingleThreadedOne) {
       {"a failing hearing, then malformed", notes.substr(0, 5000) + "</oops>", "b", ""},
       {"many attributes", manyAttributes, "", ""},
       {"long values and text", longValue, "", ""},
-      {"deepest nesting", Nested(XMLReader::kMaxDepth), "", ""},
-      {"too deep", Nested(XMLReader::kMaxDepth + 1), "", ""},
+      {"deepest nesting", NestedXML(XMLReader::kMaxDepth), "", ""},
+      {"too deep", NestedXML(XMLReader::kMaxDepth + 1), "", ""},
       {"too deep, empty innermost",
-       Nested(XMLReader::kMaxDepth).insert(size_t(3 * XMLReader::kMaxDepth), "<z/>"), "", ""},
+       NestedXML(XMLReader::kMaxDepth).insert(size_t(3 * XMLReader::kMaxDepth), "<z/>"), "", ""},
       {"entities multiplying elements", entities, "", ""},
       {"junk after root", notes + "<more/>", "", ""},
       {"empty", "", "", ""},

@@ -7,6 +7,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "foundation/xml/NestedXML.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -19,13 +20,6 @@ std::string Failed(const std::string& said, int line) {
          said + " (line " + std::to_string(line) + ")";
 }
 
-// Deeply nested elements: depth start tags, then as many end tags.
-std::string Nested(int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += "<a>";
-  for (int i = 0; i < depth; ++i) text += "</a>";
-  return text;
-}
 }  // namespace
 
 TEST(XMLReaderTest, BuildsTheTreeOfElements) {
@@ -333,9 +327,9 @@ TEST(XMLReaderTest, ReleasedTreeOutlivesTheReaderAndReuseStartsAfresh) {
 
 TEST(XMLReaderTest, NestingIsLimited) {
   XMLReader reader;
-  ASSERT_TRUE(reader.Parse(Nested(XMLReader::kMaxDepth)));
+  ASSERT_TRUE(reader.Parse(NestedXML(XMLReader::kMaxDepth)));
   EXPECT_EQ(reader.Root()->Descendants(), size_t(XMLReader::kMaxDepth - 1));
-  EXPECT_FALSE(reader.Parse(Nested(XMLReader::kMaxDepth + 1)));
+  EXPECT_FALSE(reader.Parse(NestedXML(XMLReader::kMaxDepth + 1)));
   EXPECT_EQ(reader.Root(), nullptr);
   EXPECT_EQ(reader.ErrorMessage(), Failed("elements are nested more than 4096 deep", 1));
 }
