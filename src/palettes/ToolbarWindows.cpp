@@ -38,7 +38,7 @@ std::int32_t BuildStrip(LView& top, LCommander* commander, const std::vector<But
   std::int32_t left = kGap;
   auto* field = new LEditText({.paneID = Toolbar::kTextField,
                                .frame = SRect(left, kButtonTop, left + 120, kButtonTop + kButtonHeight),
-                               .superView = &top},
+                               .bindings = {}, .superView = &top},
                               commander, Toolbar::kTextChanged);
   field->SetKeepsReturns(true);
   left += 120 + kGap;
@@ -46,7 +46,7 @@ std::int32_t BuildStrip(LView& top, LCommander* commander, const std::vector<But
     const SPaneInfo info{.paneID = button.pane,
                          .frame = SRect(left, kButtonTop, left + button.width,
                                         kButtonTop + kButtonHeight),
-                         .superView = &top};
+                         .bindings = {}, .superView = &top};
     if (button.tunnelClass != 0) {
       URegistrar::CreatePane(button.tunnelClass, info);
     } else {

@@ -27,7 +27,7 @@ class CURLPushButton : public LControl, public URLPane {
     // Negative: none.
     ResIDT hiliteTextTraitsID = -1;
     bool useHiliteColor = false;
-    RGBColor hiliteColor;
+    RGBColor hiliteColor{};
     // The cursor over the button (0: the arrow).
     ResIDT cursorID = 0;
   };
