@@ -11,10 +11,9 @@ namespace {
 bool IsNumberKind(int kind) {
   return kind == ResultKind::kNumber || kind == ResultKind::kUnsigned;
 }
+}  // namespace
 
-// The kind two operand kinds are computed as; the left operand wins for dates,
-// sets and lists, and a number meeting a string is a string.
-int KindOfOperands(int a, int b) {
+int AABinaryOperator::KindOf(int a, int b) {
   if (a == b) return a;
   if (a == ResultKind::kTruth) return a;
   if (a == ResultKind::kNone && b == ResultKind::kTruth) return b;
@@ -36,7 +35,6 @@ int KindOfOperands(int a, int b) {
   if (b == ResultKind::kNone) return a;
   return ResultKind::kNone;
 }
-}  // namespace
 
 AABinaryOperator::AABinaryOperator(const std::string& text, std::unique_ptr<AAExpression> left,
                                    std::unique_ptr<AAExpression> right)
@@ -120,7 +118,7 @@ int AABinaryOperator::ExpressionType(Node* note) {
 
 int AABinaryOperator::ArgumentType(Node* note) {
   if (!IsValid()) return ResultKind::kNone;
-  return KindOfOperands(left_->ResultType(note), right_->ResultType(note));
+  return KindOf(left_->ResultType(note), right_->ResultType(note));
 }
 
 std::optional<bool> AABinaryOperator::KnownTruth(int kind, Node* note, Groups& groups) {

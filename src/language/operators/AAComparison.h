@@ -22,12 +22,12 @@ class AAComparison : public AABinaryOperator {
   bool ComputeBoolean(Node* note, Groups& groups) override;
   std::int64_t ComputeDate(Node* note, Groups& groups) override;
   std::string ComputeString(Node* note, Groups& groups) override;
+  // Whether two operands in that order satisfy the comparison.
+  virtual bool Holds(std::partial_ordering order) const = 0;
 
  protected:
   // Texts compared give a truth word, known without writing it.
   std::optional<bool> KnownTruth(int kind, Node* note, Groups& groups) override;
-  // Whether two operands in that order satisfy the comparison.
-  virtual bool Holds(std::partial_ordering order) const = 0;
   // The same for two dates.
   virtual bool HoldsForDates(const STime& left, const STime& right) const = 0;
   // The two operands' texts in order.

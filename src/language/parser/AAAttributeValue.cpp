@@ -58,13 +58,32 @@ std::string AAAttributeValue::Value(Node* note, Groups& groups) {
 double AAAttributeValue::Number(Node* note, Groups& groups) {
   // Another note's value, a name (an alias shows its original's) and a date
   // (written in the short form) are read from their text.
-  if (note != nullptr && designator_.empty() && !isName_) {
-    const Attribute* attribute = binding_.DefinitionFor(note);
-    if (attribute != nullptr && attribute->GetType() != ResultKind::kDate) {
-      if (const std::optional<double> number = PlainNumber(note->Get(attribute))) return *number;
-    }
+  const Attribute* attribute = OwnDefinition(note);
+  if (attribute != nullptr && attribute->GetType() != ResultKind::kDate) {
+    return NumberOf(*note, attribute);
   }
   return AAExpression::Number(note, groups);
+}
+
+const Attribute* AAAttributeValue::OwnDefinition(Node* note) {
+  if (note == nullptr || !designator_.empty() || isName_) return nullptr;
+  return binding_.DefinitionFor(note);
+}
+
+double AAAttributeValue::NumberOf(const Node& note, const Attribute* attribute) {
+  const ::Value* value = note.Get(attribute);
+  if (const std::optional<double> number = PlainNumber(value)) return *number;
+  // PlainNumber has answered a missing value: it reads as 0.
+  return NumberIn(value->AsExactString());
+}
+
+std::string_view AAAttributeValue::TextOf(const Node& note, const Attribute* attribute,
+                                          std::string& scratch) {
+  const ::Value* value = note.Get(attribute);
+  if (value == nullptr) return {};
+  if (const std::string* kept = value->KeptText()) return *kept;
+  scratch = value->AsExactString();
+  return scratch;
 }
 
 int AAAttributeValue::ResultType(Node* note) {

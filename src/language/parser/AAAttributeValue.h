@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "language/parser/AAExpression.h"
 #include "language/parser/AttributeBinding.h"
@@ -20,6 +21,17 @@ class AAAttributeValue : public AAExpression {
   // it back exactly.
   double Number(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
+
+  // The definition the reference reads when it names the note's own attribute
+  // (no designator, not the name) and the note's document defines it; null for
+  // the rest.
+  const Attribute* OwnDefinition(Node* note);
+  // What Number and Value read from the note's value of a definition that is
+  // not a date; the text is lent from the value when it keeps one, and made in
+  // scratch otherwise.
+  static double NumberOf(const Node& note, const Attribute* attribute);
+  static std::string_view TextOf(const Node& note, const Attribute* attribute,
+                                 std::string& scratch);
 
  private:
   std::string designator_;

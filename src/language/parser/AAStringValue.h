@@ -22,10 +22,9 @@ class AAStringValue : public AAExpression {
   int ResultType(Node* note) override;
   bool Quoted() const override;
   const std::string& Text() const { return text_; }
-
- protected:
   // The definition a bare word names in the note's document; null for a
-  // quoted text or a word that names none.
+  // quoted text or a word that names none, which reads the same for every note
+  // of that document.
   const Attribute* NamedAttribute(Node* note);
 
  private:

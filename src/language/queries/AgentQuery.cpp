@@ -5,6 +5,7 @@
 #include "foundation/core/Failure.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
+#include "language/queries/NoteTest.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -68,22 +69,43 @@ void PrefetchValues(const Node* note) {
   for (const char* at = first; at < last; at += kLine) __builtin_prefetch(at);
   for (const Node::Property& entry : values) __builtin_prefetch(entry.second);
 }
-}  // namespace
 
-int AgentQuery::Search(NodeVector& out) {
-  ThrowIfNot(document_ != nullptr, "query searched without a document");
-  const NodeVector notes = document_->GetAllNodes();
-  Groups groups;
+// Adds every note that passes the test to out, skipping aliases, the root and
+// the query's own note.
+template <typename Test>
+void Walk(const NodeVector& notes, const Node* own, Test passes, NodeVector& out) {
   for (auto place = notes.begin(); place != notes.end(); ++place) {
     // The notes a few places on are fetched while this one is tested.
     const std::ptrdiff_t left = notes.end() - place;
     if (left > 2 * kFetchAhead) PrefetchNote(place[2 * kFetchAhead]);
     if (left > kFetchAhead) PrefetchValues(place[kFetchAhead]);
     Node* note = *place;
-    if (note->IsAlias() || note->IsRoot()) continue;
-    groups.clear();
-    if (Eval(note, groups)) out.Add(note);
+    if (note->IsAlias() || note->IsRoot() || note == own) continue;
+    if (passes(note)) out.Add(note);
   }
+}
+}  // namespace
+
+int AgentQuery::Search(NodeVector& out) {
+  ThrowIfNot(document_ != nullptr, "query searched without a document");
+  if (!IsValid() || !tree_) return static_cast<int>(out.GetCount());
+  // Reading values cannot change the document, so the test walks its own list.
+  if (const std::unique_ptr<NoteTest> test = NoteTest::Compile(*tree_, document_->Root())) {
+    Walk(
+        document_->GetAllNodes(), own_, [&test](const Node* note) { return test->Holds(*note); },
+        out);
+    return static_cast<int>(out.GetCount());
+  }
+  // Functions in the tree may change the document's notes: the walk goes over a copy.
+  const NodeVector notes = document_->GetAllNodes();
+  Groups groups;
+  Walk(
+      notes, own_,
+      [this, &groups](const Node* note) {
+        groups.clear();
+        return Eval(note, groups);
+      },
+      out);
   return static_cast<int>(out.GetCount());
 }
 
