@@ -89,23 +89,21 @@ void Walk(const NodeVector& notes, const Node* own, Test passes, NodeVector& out
 int AgentQuery::Search(NodeVector& out) {
   ThrowIfNot(document_ != nullptr, "query searched without a document");
   if (!IsValid() || !tree_) return static_cast<int>(out.GetCount());
-  // Reading values cannot change the document, so the test walks its own list.
-  if (const std::unique_ptr<NoteTest> test = NoteTest::Compile(*tree_, document_->Root())) {
-    Walk(
-        document_->GetAllNodes(), own_, [&test](const Node* note) { return test->Holds(*note); },
-        out);
-    return static_cast<int>(out.GetCount());
-  }
-  // Functions in the tree may change the document's notes: the walk goes over a copy.
+  // Reading a value may evaluate an expression (a computed attribute's, or
+  // the tree's own functions), which may change the document's notes: the walk
+  // goes over a copy.
   const NodeVector notes = document_->GetAllNodes();
-  Groups groups;
-  Walk(
-      notes, own_,
-      [this, &groups](const Node* note) {
-        groups.clear();
-        return Eval(note, groups);
-      },
-      out);
+  if (const std::unique_ptr<NoteTest> test = NoteTest::Compile(*tree_, document_->Root())) {
+    const auto passes = [&test](const Node* note) { return test->Holds(*note); };
+    Walk(notes, own_, passes, out);
+  } else {
+    Groups groups;
+    const auto satisfies = [this, &groups](const Node* note) {
+      groups.clear();
+      return Eval(note, groups);
+    };
+    Walk(notes, own_, satisfies, out);
+  }
   return static_cast<int>(out.GetCount());
 }
 
