@@ -9,6 +9,7 @@
 
 #include "language/operators/AAComparison.h"
 #include "language/operators/AALogical.h"
+#include "language/operators/AAParenthetical.h"
 #include "language/parser/AAAttributeValue.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/ResultKind.h"
@@ -143,6 +144,11 @@ std::unique_ptr<NoteTest> NoteTest::Compile(AAExpression& tree, Node* sample) {
   const std::type_info& type = typeid(tree);
   if (type == typeid(AAAnd)) return CompileJoined(static_cast<AAAnd&>(tree), sample, true);
   if (type == typeid(AAOr)) return CompileJoined(static_cast<AAOr&>(tree), sample, false);
+  // Parentheses give the value inside, whose truth words read as its truth.
+  if (type == typeid(AAParenthetical)) {
+    AAExpression* inner = tree.GetArgument();
+    return inner != nullptr ? Compile(*inner, sample) : nullptr;
+  }
   if (auto* comparison = dynamic_cast<AAComparison*>(&tree)) {
     return CompileComparison(*comparison, sample);
   }

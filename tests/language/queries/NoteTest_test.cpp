@@ -127,7 +127,10 @@ const struct {
     {"$Status==Kind", false},
     {"$Width=-1", false},
     {"$Cost*1>2", false},
-    {"($Cost>2) & $Status=='open'", false},
+    {"($Cost>2) & $Status=='open'", true},
+    {"($Cost>2 | ($Phase<'e')) & ($Score>5)", true},
+    {"()", false},
+    {"($Cost) & $Status=='open'", false},
     {"$Status.contains('pe')", false},
     {"$Cost", false},
 };
