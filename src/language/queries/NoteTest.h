@@ -1,9 +1,9 @@
 // A query's test worked out once for one document, for the shapes searches ask
 // most: an attribute of the note compared with a constant, such tests joined by
-// "&" and "|", in parentheses or not. It reads each note's values directly, without the texts and
-// kinds the expression tree works out for every note, and answers exactly as
-// the tree does for every note of the document it was made for, as long as the
-// document's definitions stay as they were.
+// "&" and "|", in parentheses or not. It reads each note's values directly,
+// without the texts and kinds the expression tree works out for every note, and
+// answers exactly as the tree does for every note of the document it was made
+// for, as long as the document's definitions stay as they were.
 #pragma once
 
 #include <memory>
