@@ -39,6 +39,9 @@ constexpr mode_t kNewDocumentMode = 0666;
 constexpr std::size_t kLeastNotesForThreads = 2000;
 // The most threads a save builds its text on; more only wait for memory.
 constexpr unsigned kMostThreads = 4;
+// The parts of the notes the saving thread's run and each later run take.
+constexpr std::size_t kFirstRunShare = 2;
+constexpr std::size_t kLaterRunShare = 3;
 
 // A stream buffer that appends to a text, for a run built apart.
 class AppendingBuffer : public std::streambuf {
@@ -260,8 +263,13 @@ std::vector<std::size_t> TovraWriter::RunStarts(std::size_t notes) const {
     return starts;
   }
   if (notes < kLeastNotesForThreads) return starts;
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads);
-  for (unsigned run = 1; run < threads; ++run) starts.push_back(notes * run / threads);
+  const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads);
+  // The saving thread also hands every run's text to the file, so its own run
+  // is the smaller share that ends about when the others are built.
+  const std::size_t shares = kFirstRunShare + kLaterRunShare * (threads - 1);
+  for (std::size_t run = 1; run < threads; ++run) {
+    starts.push_back(notes * (kFirstRunShare + kLaterRunShare * (run - 1)) / shares);
+  }
   return starts;
 }
 

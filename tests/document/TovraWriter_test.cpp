@@ -459,6 +459,27 @@ TEST_F(FormatTest, ASaveBuiltInRunsWritesTheBytesOfOneRunWhereverTheRunsStart) {
   hidden->DoHide(false);
 }
 
+// A document large enough for the writer to build it on several threads of
+// its own choosing is saved with the bytes of the stream form.
+TEST_F(FormatTest, ALargeDocumentIsSavedWithTheBytesOfTheStreamForm) {
+  Document document;
+  Fill(document, User().Home());
+  Node* root = document.model->Root();
+  for (int group = 0; group < 60; ++group) {
+    Node* folder = Add(root, "Group " + std::to_string(group));
+    for (int item = 0; item < 50; ++item) {
+      Node* note = Add(folder, "Item " + std::to_string(item));
+      note->SetText("text of item " + std::to_string(item) + " & more");
+      note->Set("Cost", std::to_string(item) + ".5");
+    }
+  }
+  const std::string expected = document.Written();
+  const std::filesystem::path path = User().Root() / "large.lrd";
+  SFile file = SFile::At(path);
+  TovraWriter(*document.model, &document.sections, &document.windows).Write(file);
+  EXPECT_EQ(Contents(path), expected);
+}
+
 // A failure while any run is built, on the saving thread or another, fails the
 // save and leaves the old file as it was, with no new file beside it.
 TEST_F(FormatTest, AFailureInAnyRunFailsTheSaveAndKeepsTheOldFile) {
