@@ -1,33 +1,31 @@
 #include "document/TovraWriter.h"
 
 #include <algorithm>
-#include <charconv>
-#include <concepts>
-#include <cstring>
 #include <filesystem>
+#include <future>
 #include <ostream>
+#include <streambuf>
+#include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "document/DocumentSections.h"
 #include "document/DocumentWindows.h"
+#include "document/NoteRangeWriter.h"
 #include "document/ProgressPlacard.h"
-#include "foundation/text/Base64.h"
 #include "foundation/files/SFile.h"
-#include "foundation/drawing/SFont.h"
 #include "foundation/files/SafeSave.h"
+#include "foundation/text/NumberText.h"
 #include "model/attributes/Attribute.h"
-#include "model/content/Content.h"
+#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/document/MacroList.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
-#include "model/document/MacroList.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
-#include "model/content/Picture.h"
-#include "model/attributes/Props.h"
-#include "model/content/ScriptingPolicy.h"
-#include "foundation/text/NumberText.h"
 #include "prefs/AbstractPrefs.h"
 #include "prefs/Prefs.h"
 
@@ -36,54 +34,48 @@ constexpr const char* kRoot = "lorrimond";
 // The permission bits of a new document: readable by all, as the umask allows.
 constexpr mode_t kNewDocumentMode = 0666;
 
-constexpr std::size_t kCacheLine = 64;
+// Below this many notes a save builds its text on one thread: starting and
+// joining others costs more than they save (measured even at 1,000 to 1,500
+// notes, a quarter faster at 2,000).
+constexpr std::size_t kLeastNotesForThreads = 1500;
+// The most threads a save builds its text on; more only wait for memory.
+constexpr unsigned kMostThreads = 4;
+// The parts of the notes the saving thread's run and each later run take.
+constexpr std::size_t kFirstRunShare = 2;
+constexpr std::size_t kLaterRunShare = 3;
 
-// Asks for the bytes ahead of their use.
-void FetchBytes(const void* start, std::size_t size) {
-  const char* bytes = static_cast<const char*>(start);
-  for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
-}
-
-// Markup of short pieces made in place and handed over whole: each piece
-// appended alone costs a call and a check for room. The line is made in `room`,
-// which is grown to `most` bytes first, the most the caller's pieces can take.
-class MarkupLine {
+// A stream buffer that appends to a text, for a run built apart.
+class AppendingBuffer : public std::streambuf {
  public:
-  MarkupLine(std::string& room, std::size_t most) {
-    if (room.size() < most) room.resize(most);
-    start_ = at_ = room.data();
+  explicit AppendingBuffer(std::string& text) : text_(text) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    text_.push_back(traits_type::to_char_type(c));
+    return c;
   }
-  MarkupLine& Add(std::string_view piece) {
-    std::memcpy(at_, piece.data(), piece.size());
-    at_ += piece.size();
-    return *this;
+  std::streamsize xsputn(const char_type* bytes, std::streamsize count) override {
+    text_.append(bytes, std::size_t(count));
+    return count;
   }
-  // name="value" and a space, as XMLWriter puts a value that needs no escaping.
-  MarkupLine& Put(std::string_view name, std::string_view value) {
-    return Add(name).Add("=\"").Add(value).Add("\" ");
-  }
-  MarkupLine& Put(std::string_view name, std::integral auto number) {
-    char digits[24];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    return Put(name, std::string_view(digits, std::size_t(end - digits)));
-  }
-  MarkupLine& PutBoolean(std::string_view name, bool flag) { return Put(name, flag ? "1" : "0"); }
-  std::string_view Text() const { return {start_, std::size_t(at_ - start_)}; }
 
  private:
-  char* start_;
-  char* at_;
+  std::string& text_;
 };
 
-// The most `<`, a blank and `ID="number" ` take.
-constexpr std::size_t kNumberRoom = 40;
-
-// The end tag of a value.
-constexpr std::string_view kValueEnd = "</attribute>\n";
-
-// The most a style run's line takes besides its font: the names, nine values
-// of at most 21 bytes each, quotes and blanks.
-constexpr std::size_t kStyleLineRoom = 320;
+// The text of the notes from `first` up to `last`, built by a writer of its own.
+std::string BuildRun(const NoteRangeWriter::Outline& outline, NoteRangeWriter::FontNames& fonts,
+                     std::size_t first, std::size_t last) {
+  std::string text;
+  AppendingBuffer buffer(text);
+  std::ostream out(&buffer);
+  NoteRangeWriter writer(fonts, nullptr);
+  writer.AppendTo(&text);
+  std::uint64_t counter = 0;
+  writer.Write(out, outline, first, last, counter);
+  return text;
+}
 
 // Where each note lies in the tree's preorder, for sorting a selection.
 std::unordered_map<const Node*, std::size_t> TreeOrder(const Node* root) {
@@ -154,8 +146,7 @@ std::ostream& TovraWriter::Write(std::ostream& out) {
   WriteStamps(out);
   WriteLinkTypes(out);
   Bump(1);
-  std::uint64_t counter = 0;
-  WriteNodes(out, model_.Root(), counter);
+  WriteNotes(out);
   WriteLinks(out);
   WriteMacros(out);
   WritePreferences(out);
@@ -177,7 +168,7 @@ void TovraWriter::ToClip(std::ostream& out, const Node* note) {
   idMap_.clear();
   std::uint64_t numbering = counter;
   NumberForClip(note, numbering);
-  WriteNode(out, note, counter);
+  WriteClipNote(out, note, counter);
   WriteLinks(out, note);
   End(out);
 }
@@ -208,7 +199,7 @@ void TovraWriter::ToClip(std::ostream& out, const NodeVector& notes) {
   }
   std::uint64_t counter = NodeID::NextFreeNumber();
   for (const Node* note : kept) {
-    WriteNode(out, note, counter);
+    WriteClipNote(out, note, counter);
     ++counter;
   }
   WriteLinks(out, notes);
@@ -231,23 +222,77 @@ void TovraWriter::End(std::ostream& out) {
 void TovraWriter::Bump(int count) {
   bumpCount_ += count;
   if (bumpCount_ < kBumpStep) return;
-  bumpCount_ = 0;
-  if (placard_ != nullptr) placard_->Bump(kBumpStep);
+  const int steps = bumpCount_ - bumpCount_ % kBumpStep;
+  bumpCount_ -= steps;
+  if (placard_ != nullptr) placard_->Bump(steps);
 }
 
-void TovraWriter::WriteNodes(std::ostream& out, const Node* note, std::uint64_t& counter) {
-  for (; note != nullptr; note = note->Brother()) WriteNode(out, note, counter);
+void TovraWriter::WriteNotes(std::ostream& out) {
+  const NoteRangeWriter::Outline outline(model_.Root(), true);
+  NoteRangeWriter::FontNames fonts;
+  std::vector<std::size_t> starts =
+      saving_ != nullptr ? RunStarts(outline.Size()) : std::vector<std::size_t>();
+  if (!starts.empty()) SettleDefaults();
+  starts.push_back(outline.Size());
+  // The later runs are built on threads of their own (on this one, should no
+  // thread be had); each carries its failure back to be raised here.
+  std::vector<std::future<std::string>> later;
+  for (std::size_t run = 1; run < starts.size(); ++run) {
+    later.push_back(std::async(std::launch::async | std::launch::deferred, BuildRun,
+                               std::cref(outline), std::ref(fonts), starts[run - 1], starts[run]));
+  }
+  NoteRangeWriter first(fonts, nullptr);
+  first.AppendTo(saving_ != nullptr ? &saving_->Text() : nullptr);
+  first.AfterEachNote([this] {
+    Bump(1);
+    if (saving_ != nullptr) saving_->Drain();
+  });
+  std::uint64_t counter = 0;
+  first.Write(out, outline, 0, starts.front(), counter);
+  for (std::size_t run = 0; run < later.size(); ++run) {
+    saving_->Append(later[run].get());
+    Bump(int(starts[run + 1] - starts[run]));
+  }
 }
 
-bool TovraWriter::IsWritten(const Node* note) {
-  if (note == nullptr || note->IsHidden()) return false;
-  if (!note->IsAlias()) return true;
-  const Node* original = note->GetOriginal();
-  return original != nullptr && original != note && !original->IsHidden();
+std::vector<std::size_t> TovraWriter::RunStarts(std::size_t notes) const {
+  std::vector<std::size_t> starts;
+  if (!chosenStarts_.empty()) {
+    for (const std::size_t place : chosenStarts_) {
+      if (place > (starts.empty() ? 0 : starts.back()) && place < notes) starts.push_back(place);
+    }
+    return starts;
+  }
+  if (notes < kLeastNotesForThreads) return starts;
+  const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads);
+  // The saving thread also hands every run's text to the file, so its own run
+  // is the smaller share that ends about when the others are built.
+  const std::size_t shares = kFirstRunShare + kLaterRunShare * (threads - 1);
+  for (std::size_t run = 1; run < threads; ++run) {
+    starts.push_back(notes * (kFirstRunShare + kLaterRunShare * (run - 1)) / shares);
+  }
+  return starts;
+}
+
+void TovraWriter::SettleDefaults() const {
+  const Node* root = model_.Root();
+  const Props* definitions = model_.Attributes().get();
+  if (root == nullptr || definitions == nullptr) return;
+  for (const Attribute* definition = definitions->Root(); definition != nullptr;
+       definition = definition->Next()) {
+    definition->GetDefaultValue(root);
+  }
+}
+
+void TovraWriter::WriteClipNote(std::ostream& out, const Node* note, std::uint64_t& counter) {
+  NoteRangeWriter::FontNames fonts;
+  NoteRangeWriter writer(fonts, &idMap_);
+  const NoteRangeWriter::Outline outline(note, false);
+  writer.Write(out, outline, 0, outline.Size(), counter);
 }
 
 void TovraWriter::NumberForClip(const Node* note, std::uint64_t& counter) {
-  if (!IsWritten(note)) return;
+  if (!NoteRangeWriter::IsWritten(note)) return;
   idMap_[note->GetID().GetID()] = counter++;
   for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
     NumberForClip(child, counter);
@@ -261,144 +306,6 @@ std::uint64_t TovraWriter::Renumbered(std::uint64_t number) const {
 
 std::uint64_t TovraWriter::NumberOf(const Node* note) const {
   return Renumbered(note->GetID().GetID());
-}
-
-void TovraWriter::WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter) {
-  Bump(1);
-  if (saving_ != nullptr) saving_->Drain();
-  // The note written next, most often, is fetched in steps while this one is
-  // written (the note itself one note earlier still): where its values are
-  // listed, the list, then the values.
-  const Node* next = Following(note);
-  if (next != nullptr) {
-    __builtin_prefetch(Following(next));
-    FetchValueList(next);
-  }
-  if (!IsWritten(note)) return;
-  const std::string kind = note->XMLKind();
-  MarkupLine start(line_, kind.size() + kNumberRoom);
-  start.Add("<").Add(kind).Add(" ").Put("ID", counter != 0 ? counter++ : note->GetID().GetID());
-  PutMarkup(out, start.Text());
-  // The identity's creator: the one links and windows refer to.
-  Put(out, "Creator", note->GetID().GetCreator());
-  const Node* prototype = note->GetPrototype();
-  if (prototype != nullptr && !prototype->IsHidden() && !note->IsAlias()) {
-    Put(out, "proto", prototype->Name());
-  }
-  EndTag(out);
-  WriteValues(out, note);
-  if (next != nullptr) FetchValueEntries(next);
-  if (note->HasText() && !note->IsAlias()) WriteContent(out, note);
-  WriteScript(out, note);
-  if (next != nullptr) FetchValues(next);
-  if (note->Son() != nullptr) WriteNodes(out, note->Son(), counter);
-  WriteAdornmentPicture(out, note);
-  Close(out, kind);
-}
-
-const Node* TovraWriter::Following(const Node* note) {
-  return note->Son() != nullptr ? note->Son() : note->Brother();
-}
-
-void TovraWriter::FetchValueList(const Node* note) {
-  FetchBytes(&note->Properties(), sizeof(Node::PropertyMap));
-}
-
-void TovraWriter::FetchValueEntries(const Node* note) {
-  const Node::PropertyMap& values = note->Properties();
-  FetchBytes(values.begin(), values.size() * sizeof(Node::Property));
-}
-
-void TovraWriter::FetchValues(const Node* note) {
-  for (const Node::Property& entry : note->Properties()) __builtin_prefetch(entry.second);
-}
-
-void TovraWriter::WriteValues(std::ostream& out, const Node* note) {
-  FetchValues(note);
-  // The values are kept by name, so that a file reads back to the same text
-  // however its definitions came to be made.
-  std::size_t skip = kValueEnd.size();
-  for (const Node::Property& entry : note->Properties()) {
-    if (!note->NeedToWrite(entry)) continue;
-    PutMarkup(out, std::string_view(ValueJoint(entry.first)).substr(skip));
-    skip = 0;
-    PutText(out, ValueText(entry.first, *entry.second));
-  }
-  if (skip == 0) PutMarkup(out, kValueEnd);
-}
-
-const std::string& TovraWriter::ValueText(const Attribute* definition, const Value& value) {
-  // A text value is escaped from where it is kept, without a copy.
-  const std::string* kept = value.KeptText();
-  if (kept != nullptr && idMap_.empty()) return *kept;
-  valueText_.clear();
-  value.AppendXML(valueText_);
-  // An alias of a copied note follows its original's new number.
-  if (!idMap_.empty() && definition->Name() == "Alias") {
-    std::uint64_t original = 0;
-    std::from_chars(valueText_.data(), valueText_.data() + valueText_.size(), original);
-    valueText_ = NumberText::WriteUnsigned(Renumbered(original));
-  }
-  return valueText_;
-}
-
-const std::string& TovraWriter::ValueJoint(const Attribute* definition) {
-  // Definitions made one after another lie a few cache lines apart: a
-  // multiplicative hash spreads them over the table where their low bits would not.
-  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
-  const std::uint64_t hash = std::uint64_t(reinterpret_cast<std::uintptr_t>(definition)) * kSpread;
-  RecentJoint& recent = recentJoints_[(hash >> 32) % recentJoints_.size()];
-  if (recent.definition == definition) return *recent.joint;
-  auto found = valueJoints_.find(definition);
-  if (found == valueJoints_.end()) {
-    const std::string joint =
-        std::string(kValueEnd) + "<attribute " + AttributeText("name", definition->Name()) + '>';
-    found = valueJoints_.emplace(definition, joint).first;
-  }
-  recent = {definition, &found->second};
-  return found->second;
-}
-
-void TovraWriter::WriteContent(std::ostream& out, const Node* note) {
-  // The text is escaped from where the note keeps it, without a copy.
-  const Content& content = note->GetContent();
-  PutMarkup(out, "<text >");
-  PutText(out, content.GetText());
-  PutMarkup(out, "</text>\n");
-  if (content.HasStyle()) WriteStyles(out, content);
-  if (content.HasRTF()) {
-    Open(out, "rtf");
-    EndTag(out, true);
-    PutText(out, content.GetRTF());
-    Close(out, "rtf");
-  } else {
-    WritePictures(out, content);
-  }
-  const std::vector<TextSpan> spans = content.GetStrike();
-  if (spans.empty()) return;
-  Open(out, "strike");
-  EndTag(out, true);
-  for (const TextSpan& span : spans) out << span.Start() << ' ' << span.Length() << ' ';
-  Close(out, "strike");
-}
-
-void TovraWriter::WriteScript(std::ostream& out, const Node* note) {
-  const ScriptingPolicy* policy = note->GetScriptingPolicy();
-  const Bytes* script = policy != nullptr ? policy->GetScript() : nullptr;
-  if (script == nullptr) return;
-  Open(out, "script");
-  EndTag(out, true);
-  Base64::Encode(out, script);
-  Close(out, "script");
-}
-
-void TovraWriter::WriteAdornmentPicture(std::ostream& out, const Node* note) {
-  const std::unique_ptr<Picture> picture = note->GetPicture();
-  if (picture == nullptr) return;
-  Open(out, "picture");
-  EndTag(out, true);
-  Base64::Encode(out, &picture->Data());
-  Close(out, "picture");
 }
 
 void TovraWriter::WriteAttributes(std::ostream& out) {
@@ -586,55 +493,4 @@ void TovraWriter::WriteLink(std::ostream& out, const Link* link) {
   if (!link->GetCSSClass().empty()) Put(out, "class", link->GetCSSClass());
   if (!link->Target().empty()) Put(out, "target", link->Target());
   Close(out);
-}
-
-void TovraWriter::WriteStyles(std::ostream& out, const Content& content) {
-  PutMarkup(out, "<styles >\n");
-  for (int i = 0; i < content.GetStyleCount(); ++i) {
-    const StyleElement& run = content.GetStyle(i);
-    const std::string& font = FontAttribute(run.Font());
-    MarkupLine line(line_, kStyleLineRoom + font.size());
-    line.Add(" <tstyle ").Add(font);
-    line.PutBoolean("bold", run.Bold())
-        .PutBoolean("italic", run.Italic())
-        .PutBoolean("underline", run.Underline());
-    line.Put("start", long(run.Start()))
-        .Put("size", long(run.Size()))
-        .Put("height", long(run.LineHeight()))
-        .Put("ascent", long(run.Ascent()));
-    line.Put("color", PColor::ToString(run.Color().Channels())).Add(" />\n");
-    PutMarkup(out, line.Text());
-  }
-  PutMarkup(out, "</styles>\n");
-}
-
-const std::string& TovraWriter::FontAttribute(int font) {
-  auto found = fontAttributes_.find(font);
-  if (found == fontAttributes_.end()) {
-    found = fontAttributes_.emplace(font, AttributeText("font", SFont(font).Name())).first;
-  }
-  return found->second;
-}
-
-void TovraWriter::WritePictures(std::ostream& out, const Content& content) {
-  const int count = content.CountPictures();
-  if (count <= 0) return;
-  Open(out, "pictures");
-  EndTag(out);
-  for (int i = 0; i < count; ++i) {
-    const std::optional<Picture> picture = content.GetPicture(i);
-    if (!picture.has_value()) continue;
-    const SRect frame = content.GetPictureFrame(i);
-    Open(out, "picture");
-    Put(out, "position", long(content.GetPicturePosition(i)));
-    Put(out, "left", long(frame.Left()));
-    Put(out, "top", long(frame.Top()));
-    Put(out, "right", long(frame.Right()));
-    Put(out, "bottom", long(frame.Bottom()));
-    Put(out, "compressed", "jpeg");
-    EndTag(out, true);
-    Base64::Encode(out, &picture->Data());
-    Close(out, "picture");
-  }
-  Close(out, "pictures");
 }

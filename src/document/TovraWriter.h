@@ -9,24 +9,28 @@
 // drops characters XML cannot carry and writes TAB, LF and CR in attribute
 // values as character references, so that every value reads back unchanged.
 //
+// The notes are written by NoteRangeWriter. A save to a file builds them in runs
+// on several threads at once when the document is large: the saving thread
+// builds the first run straight into the file's buffer, the others build the
+// later runs apart, and their texts follow in order, so the bytes are those of
+// one run; a failure on any thread fails the save.
+//
 // The writer never changes the model. The only global it touches is the next
 // free note number, taken by the one-note clipboard form.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "foundation/files/SafeSave.h"
 #include "foundation/xml/XMLWriter.h"
 #include "model/notes/NodeVector.h"
 
 class Attribute;
-class Content;
 class DocumentSections;
 class DocumentWindows;
 class Hypertext;
@@ -34,7 +38,6 @@ class Link;
 class Node;
 class ProgressPlacard;
 class SFile;
-class Value;
 struct SavedWindow;
 
 class TovraWriter : public XMLWriter {
@@ -64,12 +67,21 @@ class TovraWriter : public XMLWriter {
   // selected note, in outline order, with the links that start in them.
   virtual void ToClip(std::ostream& out, const NodeVector& notes);
 
+  // For tests: a save to a file builds the notes in runs that start at these
+  // places of the written notes' outline order (after the first run, which the
+  // saving thread builds), each on a thread of its own. Empty lets the writer
+  // choose by the document's size and the machine's processors.
+  void StartRunsAt(std::vector<std::size_t> places) { chosenStarts_ = std::move(places); }
+
  protected:
   virtual void Begin(std::ostream& out);
   virtual void End(std::ostream& out);
   virtual void Bump(int count);
-  virtual void WriteNodes(std::ostream& out, const Node* note, std::uint64_t& counter);
-  virtual void WriteNode(std::ostream& out, const Node* note, std::uint64_t& counter);
+  // The note elements of the whole document; on a save to a file, built on
+  // several threads when the document is large enough to gain by it.
+  virtual void WriteNotes(std::ostream& out);
+  // The note element of one note of a clip, with the notes below it.
+  virtual void WriteClipNote(std::ostream& out, const Node* note, std::uint64_t& counter);
   virtual void WriteAttributes(std::ostream& out);
   virtual void WriteAttributes(std::ostream& out, const Attribute* definition);
   virtual void WriteAttribute(std::ostream& out, const Attribute* definition);
@@ -83,66 +95,35 @@ class TovraWriter : public XMLWriter {
   virtual void WriteLinks(std::ostream& out, const Node* note);
   virtual void WriteLinks(std::ostream& out, const NodeVector& notes);
   virtual void WriteLink(std::ostream& out, const Link* link);
-  virtual void WriteStyles(std::ostream& out, const Content& content);
-  virtual void WritePictures(std::ostream& out, const Content& content);
   virtual void WriteMacros(std::ostream& out);
 
  private:
-  // Whether the note element is written at all: not for a hidden note, nor for
-  // an alias whose original is gone or hidden.
-  static bool IsWritten(const Node* note);
   // Gives each note that the clipboard form will write, from `note` down, its
   // number in writing order.
   void NumberForClip(const Node* note, std::uint64_t& counter);
   // The number a note's identity is written with.
   std::uint64_t NumberOf(const Node* note) const;
   std::uint64_t Renumbered(std::uint64_t number) const;
-  // The note written after this one, unless this one is the last of its
-  // brothers and has no children.
-  static const Node* Following(const Node* note);
-  // Asks for where the note's values are listed, then for the list itself,
-  // ahead of their use.
-  static void FetchValueList(const Node* note);
-  static void FetchValueEntries(const Node* note);
-  // Asks for the note's values ahead of their use: each lies in memory of its
-  // own, and asked for all at once they are waited for once, not one by one.
-  static void FetchValues(const Node* note);
-  void WriteValues(std::ostream& out, const Node* note);
-  // The text a value is written with, before escaping.
-  const std::string& ValueText(const Attribute* definition, const Value& value);
-  void WriteContent(std::ostream& out, const Node* note);
-  void WriteScript(std::ostream& out, const Node* note);
-  void WriteAdornmentPicture(std::ostream& out, const Node* note);
+  // Where the notes' runs start after the first: the places a test chose, else
+  // equal shares of the notes for as many threads as gain.
+  std::vector<std::size_t> RunStarts(std::size_t notes) const;
+  // Asks each value definition for its default once on this thread, so that
+  // one that follows the preferences has settled before writers read it side by side.
+  void SettleDefaults() const;
   // The links for which `keep` answers true, in the document's order.
   template <typename Keep>
   void WriteLinksWhere(std::ostream& out, Keep keep);
   void WriteIDList(std::ostream& out, const char* name, const NodeVector& notes);
-  // font="name" for the font of that number, made once a save.
-  const std::string& FontAttribute(int font);
-  // The end tag of a value and the start tag of a value of that definition
-  // after it, made once a save: the first value of a note skips the end tag.
-  const std::string& ValueJoint(const Attribute* definition);
 
   Hypertext& model_;
   const DocumentSections* sections_;
   const DocumentWindows* windows_;
   // A note's real number to its number in the clipboard form.
   std::map<std::uint64_t, std::uint64_t> idMap_;
-  std::unordered_map<int, std::string> fontAttributes_;
-  std::unordered_map<const Attribute*, std::string> valueJoints_;
-  // The joints last looked up, by the definition's address: most are
-  // found here without a search.
-  struct RecentJoint {
-    const Attribute* definition = nullptr;
-    const std::string* joint = nullptr;
-  };
-  std::array<RecentJoint, 64> recentJoints_{};
+  // The run starts a test chose; empty lets the writer choose.
+  std::vector<std::size_t> chosenStarts_;
   std::unique_ptr<ProgressPlacard> placard_;
   int bumpCount_ = 0;
-  // The stored text of the value being written, its room kept from value to value.
-  std::string valueText_;
-  // The room a line of markup is made in, kept from line to line.
-  std::string line_;
   // The file being saved, while the whole document is written to it: handed
   // the text note by note so that the disk works while the rest is made.
   SafeSave::Buffer* saving_ = nullptr;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "document/FormatDocument.h"
+#include "document/NoteRangeWriter.h"
+#include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
@@ -410,6 +412,109 @@ TEST_F(FormatTest, PastedNotesGetFreshIdentitiesAndTheirLinksAndAliasesFollowThe
   ASSERT_NE(alias, nullptr);
   EXPECT_TRUE(alias->IsAlias());
   EXPECT_EQ(alias->GetOriginal(), pastedChild);
+}
+
+// A save built in runs on several threads writes the bytes of one run wherever
+// the runs start: inside deep nesting, beside a hidden note kept in the tree
+// and an alias left out with it, around prototypes, agents, adornments and
+// notes with styled text, pictures and scripts.
+TEST_F(FormatTest, ASaveBuiltInRunsWritesTheBytesOfOneRunWhereverTheRunsStart) {
+  Document document;
+  Fill(document, User().Home());
+  Node* root = document.model->Root();
+  Node* deep = root;
+  for (int depth = 1; depth <= 6; ++depth) deep = Add(deep, "Depth " + std::to_string(depth));
+  deep->SetText("deepest <text>");
+  Node* hidden = Add(root->Son(), "Hidden");
+  Add(hidden, "Below hidden");
+  NoteKinds::Current().MakeAlias(hidden);
+  hidden->DoHide(true);
+  Add(root, "Last");
+  const std::string expected = document.Written();
+  const std::size_t notes = NoteRangeWriter::Outline(root, true).Size();
+  ASSERT_GT(notes, 15u);
+
+  // Every place alone, every run of one or two notes between two others, and
+  // a run for each note.
+  std::vector<std::vector<std::size_t>> splits;
+  std::vector<std::size_t> everywhere;
+  for (std::size_t first = 1; first < notes; ++first) {
+    everywhere.push_back(first);
+    splits.push_back({first});
+    for (std::size_t second = first + 1; second < std::min(notes, first + 3); ++second) {
+      splits.push_back({first, second});
+    }
+  }
+  splits.push_back(everywhere);
+  const std::filesystem::path path = User().Root() / "runs.lrd";
+  for (const std::vector<std::size_t>& starts : splits) {
+    SFile file = SFile::At(path);
+    TovraWriter writer(*document.model, &document.sections, &document.windows);
+    writer.StartRunsAt(starts);
+    writer.Write(file);
+    std::string places;
+    for (const std::size_t place : starts) places += std::to_string(place) + ' ';
+    ASSERT_EQ(Contents(path), expected) << "runs starting at " << places;
+  }
+  hidden->DoHide(false);
+}
+
+// A document large enough for the writer to build it on several threads of
+// its own choosing is saved with the bytes of the stream form.
+TEST_F(FormatTest, ALargeDocumentIsSavedWithTheBytesOfTheStreamForm) {
+  Document document;
+  Fill(document, User().Home());
+  Node* root = document.model->Root();
+  for (int group = 0; group < 60; ++group) {
+    Node* folder = Add(root, "Group " + std::to_string(group));
+    for (int item = 0; item < 50; ++item) {
+      Node* note = Add(folder, "Item " + std::to_string(item));
+      note->SetText("text of item " + std::to_string(item) + " & more");
+      note->Set("Cost", std::to_string(item) + ".5");
+    }
+  }
+  const std::string expected = document.Written();
+  const std::filesystem::path path = User().Root() / "large.lrd";
+  SFile file = SFile::At(path);
+  TovraWriter(*document.model, &document.sections, &document.windows).Write(file);
+  EXPECT_EQ(Contents(path), expected);
+}
+
+// A failure while any run is built, on the saving thread or another, fails the
+// save and leaves the old file as it was, with no new file beside it.
+TEST_F(FormatTest, AFailureInAnyRunFailsTheSaveAndKeepsTheOldFile) {
+  Document document;
+  Fill(document, User().Home());
+  Node* root = document.model->Root();
+  Node* broken = Add(root, "Broken");
+  broken->SetText("its runs are gone");
+  Add(root, "After");
+  const NoteRangeWriter::Outline outline(root, true);
+  std::size_t place = 0;
+  while (outline.At(place) != broken) ++place;
+  broken->GetContent().Dispose();
+
+  const std::filesystem::path folder = User().Root() / "failing";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "kept.lrd";
+  std::ofstream(path, std::ios::binary) << "the old file";
+  const struct {
+    const char* where;
+    std::vector<std::size_t> starts;
+  } cases[] = {
+      {"the saving thread's run", {place + 1}},
+      {"the only later run", {place}},
+      {"a middle run", {1, place, place + 1}},
+      {"the last of several runs", {1, 2, place - 1}},
+  };
+  for (const auto& c : cases) {
+    SFile file = SFile::At(path);
+    TovraWriter writer(*document.model, &document.sections, &document.windows);
+    writer.StartRunsAt(c.starts);
+    EXPECT_THROW(writer.Write(file), Failure) << c.where;
+    EXPECT_EQ(Contents(path), "the old file") << c.where;
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"kept.lrd"}) << c.where;
+  }
 }
 
 }  // namespace

@@ -117,17 +117,26 @@ void SafeSave::Buffer::Commit() {
   PutInPlace(*temporary_, path_);
 }
 
+void SafeSave::Buffer::Append(std::string_view bytes) {
+  WriteWaiting();
+  WriteAtEnd(bytes);
+}
+
 void SafeSave::Buffer::WriteWaiting() {
-  if (text_.empty()) return;
+  WriteAtEnd(text_);
+  text_.clear();
+}
+
+void SafeSave::Buffer::WriteAtEnd(std::string_view bytes) {
+  if (bytes.empty()) return;
   const int fd = temporary_->Descriptor();
-  if (const int error = WriteAll(InstalledWriteCall(), fd, text_); error != 0) {
+  if (const int error = WriteAll(InstalledWriteCall(), fd, bytes); error != 0) {
     throw Failure::OSError(error, "cannot write " + path_.string());
   }
   // Only a hint: the flush before the rename waits for every block and reports
   // any failure.
-  sync_file_range(fd, written_, off_t(text_.size()), SYNC_FILE_RANGE_WRITE);
-  written_ += off_t(text_.size());
-  text_.clear();
+  sync_file_range(fd, written_, off_t(bytes.size()), SYNC_FILE_RANGE_WRITE);
+  written_ += off_t(bytes.size());
 }
 
 SafeSave::Buffer::int_type SafeSave::Buffer::overflow(int_type c) {

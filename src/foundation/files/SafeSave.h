@@ -50,6 +50,10 @@ class SafeSave {
     void Drain() {
       if (text_.size() >= kBlockSize) WriteWaiting();
     }
+    // Writes the text waiting, then `bytes`, to the new file as Drain does: for
+    // text made apart, which goes to the file without a copy into the buffer.
+    // Throws the OS error of a failed write.
+    void Append(std::string_view bytes);
     // The text not yet written; appending to it is writing through the buffer.
     std::string& Text() { return text_; }
 
@@ -60,6 +64,8 @@ class SafeSave {
    private:
     // Writes the text waiting and asks the system to start writing it back.
     void WriteWaiting();
+    // Writes the bytes at the end of the new file, and asks the same.
+    void WriteAtEnd(std::string_view bytes);
 
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;

@@ -2,10 +2,10 @@
 
 #include "foundation/time/DateTranslator.h"
 
-DateValue::DateValue(const STime& time) : resolved_(true), time_(time) {}
+DateValue::DateValue(const STime& time) : time_(time) {}
 
 DateValue::DateValue(std::string relativeText)
-    : resolved_(false), time_(std::int64_t{0}), relative_(std::move(relativeText)) {}
+    : time_(std::int64_t{0}), relative_(std::move(relativeText)) {}
 
 std::optional<std::string_view> DateValue::RelativeText(std::string_view text) {
   auto first = text.find('"');
@@ -36,9 +36,9 @@ STime DateValue::TimeFor(std::string_view text) {
 }
 
 void DateValue::Resolve() const {
-  if (resolved_) return;
-  resolved_ = true;
-  time_ = TimeFor(relative_);
+  // A relative text that is empty works out to the time already kept.
+  if (relative_.empty()) return;
+  std::call_once(resolving_, [this] { time_ = TimeFor(relative_); });
 }
 
 std::string DateValue::AsString() const {

@@ -1,8 +1,11 @@
 // A date value, shared by count. A date made from a relative text ("today", a
 // weekday, "tomorrow +2 days") keeps that text and works it out into a time on its
-// first use; from then on the value stays fixed for its whole life.
+// first use; from then on the value stays fixed for its whole life. That first
+// use may come on several threads at once (a save builds its text on several):
+// the working out happens once, and the others wait for it.
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +53,7 @@ class DateValue : public Counted<Value> {
   ~DateValue() override = default;
 
  private:
-  mutable bool resolved_;
+  mutable std::once_flag resolving_;
   mutable STime time_;
   std::string relative_;
 };

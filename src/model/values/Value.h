@@ -14,6 +14,7 @@
 // Create(type, text).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -166,24 +167,26 @@ inline void ValueReleaser::operator()(const Value* value) const {
 }
 
 // A kind shared by count: Clone adds a reference to the same object and Delete
-// destroys it when the last one is given back.
+// destroys it when the last one is given back. The count is atomic: the shared
+// values (true, false, 0, 1, ...) are cloned on every thread that makes values,
+// the threads that build a save's text among them.
 template <typename Kind>
 class Counted : public Kind {
  public:
   using Kind::Kind;
 
   OwnedValue Clone() const override {
-    ++references_;
+    references_.fetch_add(1, std::memory_order_relaxed);
     return OwnedValue(this);
   }
   void Delete() const override {
-    if (--references_ <= 0) delete this;
+    if (references_.fetch_sub(1, std::memory_order_acq_rel) <= 1) delete this;
   }
-  std::int32_t References() const { return references_; }
+  std::int32_t References() const { return references_.load(std::memory_order_relaxed); }
 
  protected:
   ~Counted() override = default;
 
  private:
-  mutable std::int32_t references_ = 1;
+  mutable std::atomic<std::int32_t> references_{1};
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -453,6 +454,30 @@ TEST_F(ValueTest, SharedValuesAreCountedAndNeverDestroyed) {
   EXPECT_EQ(Value::True()->AsString(), "true");
   EXPECT_NE(Value::True(), Value::False());
   EXPECT_NE(Value::Zero(), Value::One());
+}
+
+// Values are made on several threads at once (a save builds its text on
+// several): the shared values keep their count, and a relative date first used
+// on all of them at once is worked out to one time.
+TEST_F(ValueTest, SharedValuesAndRelativeDatesHoldUpOnSeveralThreadsAtOnce) {
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 20000;
+  const std::int32_t before = ReferencesOf(Value::One());
+  OwnedValue today(Value::ForDate(std::string("\"today\"")));
+  std::vector<std::string> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      seen[t] = today->AsXML();
+      for (int round = 0; round < kRounds; ++round) {
+        OwnedValue one = Value::ForInt(1);
+        OwnedValue again = one->Clone();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(ReferencesOf(Value::One()), before);
+  for (const std::string& text : seen) EXPECT_EQ(text, "2009-03-05T10:30:00-05:00");
 }
 
 TEST_F(ValueTest, DatesAreSharedByCount) {
