@@ -484,6 +484,64 @@ TEST_F(ReaderTest, WhatTheFileLeavesOutOfANoteIsANewNotesOwn) {
   }
 }
 
+// A note read holds the colour a new note made black and then given the same
+// values one by one holds: the file's keywords and "Color" replace the black
+// as they would replace a new note's, in whatever order they come.
+TEST_F(ReaderTest, TheColourAFileGivesANoteReplacesANewNotesBlackAsItWould) {
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    // On the note element itself.
+    Values onElement;
+    Values values;
+  };
+  const Case cases[] = {
+      {"no colour", {}, {}},
+      {"a colour only", {}, {{"Color", "#ff0000"}}},
+      {"black as written", {}, {{"Color", "#000000"}, {"black", "1"}}},
+      {"black off", {}, {{"black", "0"}}},
+      {"red on", {}, {{"red", "1"}}},
+      {"red off", {}, {{"red", "0"}}},
+      {"a colour then red", {}, {{"Color", "#00ff00"}, {"red", "1"}}},
+      {"red then a colour", {}, {{"red", "1"}, {"Color", "#0000ff"}}},
+      {"red on, blue off", {}, {{"red", "1"}, {"blue", "0"}}},
+      {"blue off, red off", {}, {{"blue", "0"}, {"red", "0"}}},
+      {"red on, then off again", {}, {{"red", "1"}, {"red", "0"}}},
+      {"red on the element", {{"red", "1"}}, {}},
+      {"yellow on the element, green off", {{"yellow", "1"}}, {{"green", "0"}}},
+  };
+  auto attributes = [](const Values& values) {
+    std::string text;
+    for (const auto& [name, value] : values) text += " " + name + "=\"" + value + "\"";
+    return text;
+  };
+  std::string notes;
+  for (const Case& c : cases) {
+    notes += "<item" + attributes(c.onElement) + " >";
+    for (const auto& [name, text] : c.values) {
+      notes += "<attribute name=\"" + name + "\" >" + text + "</attribute>";
+    }
+    notes += "<attribute name=\"Name\" >" + std::string(c.what) + "</attribute></item>\n";
+  }
+  Document document;
+  ASSERT_TRUE(document.Read(File("2", "9", notes)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Node* read = document.Named(c.what);
+    ASSERT_NE(read, nullptr);
+    Node* made = CNode::Create("", &document.Root(), nullptr, 0, 0, false);
+    for (const Values* values : {&c.onElement, &c.values}) {
+      for (const auto& [name, text] : *values) made->Set(name, text);
+    }
+    for (const char* name : {"Color", "black", "red", "blue", "green", "yellow", "cyan", "magenta"}) {
+      EXPECT_EQ(read->HasImmediate(name), made->HasImmediate(name)) << name;
+      EXPECT_EQ(read->GetString(name), made->GetString(name)) << name;
+    }
+    EXPECT_EQ(read->GetColor(), made->GetColor());
+    delete made;
+  }
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",
