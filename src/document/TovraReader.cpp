@@ -23,6 +23,7 @@
 #include "model/seams/DocumentPrefs.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/NodeID.h"
+#include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/Picture.h"
 #include "model/attributes/Props.h"
 #include "model/content/ScriptingPolicy.h"
@@ -49,6 +50,18 @@ std::string WithReturns(std::string text) {
     if (c == '\n') c = '\r';
   }
   return text;
+}
+
+// The attributes of a style run, by field.
+enum StyleField { kStart, kHeight, kSize, kAscent, kFont, kBold, kItalic, kUnderline, kColor, kFields };
+constexpr std::array<std::string_view, kFields> kStyleNames = {
+    "start", "height", "size", "ascent", "font", "bold", "italic", "underline", "color"};
+using StyleTexts = std::array<std::string_view, kFields>;
+
+// Files the attribute's text under its field, when it is one.
+void FileStyleText(std::string_view name, std::string_view text, StyleTexts& texts) {
+  auto field = std::find(kStyleNames.begin(), kStyleNames.end(), name);
+  if (field != kStyleNames.end()) texts[std::size_t(field - kStyleNames.begin())] = text;
 }
 
 bool IsContent(const XMLItem& element) {
@@ -145,6 +158,11 @@ void TovraReader::ElementOpened(XMLItem& element) {
   }
   if (open_.empty() || open_.back().element != parent) return;
   OpenNote& enclosing = open_.back();
+  // The note's first styles only: runs of a later one would come before its own.
+  if (styles_.element == nullptr && element.Is("styles")) {
+    styles_.element = &element;
+    styles_.runs.clear();
+  }
   if (enclosing.element->Is("adornment") || IsContent(element)) return;
   if (enclosing.note == nullptr) MakeOpenNote(enclosing, element);
   OpenNote child{&element, enclosing.note, enclosing.previous, false};
@@ -207,6 +225,8 @@ void TovraReader::ElementClosed(XMLItem& element) {
     } else {
       open_.back().previous = note;
     }
+    // Styles its note never read (an adornment's) go with it.
+    styles_.element = nullptr;
     parent->RemoveChild(&element);
     return;
   }
@@ -219,6 +239,17 @@ void TovraReader::ElementClosed(XMLItem& element) {
 
 bool TovraReader::TakesElement(const XMLItem& parent, std::string_view kind,
                                const char** attributes) {
+  // A style run of the open note's styles goes straight into their runs, in
+  // order; the styles element had no child before it.
+  if (kind == "tstyle" && &parent == styles_.element && parent.Son() == nullptr) {
+    StyleTexts texts;
+    for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
+      FileStyleText(pair[0], pair[1], texts);
+    }
+    styles_.runs.push_back(StyleRun(texts));
+    takingRun_ = true;
+    return true;
+  }
   if (kind != "attribute" || open_.empty() || open_.back().element != &parent) return false;
   valueName_.clear();
   for (const char** pair = attributes; pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
@@ -228,6 +259,7 @@ bool TovraReader::TakesElement(const XMLItem& parent, std::string_view kind,
 }
 
 void TovraReader::TakenElementClosed(std::string& text) {
+  if (std::exchange(takingRun_, false)) return;
   Node* note = open_.back().note;
   if (note != nullptr) {
     SetLateValue(valueName_, text, note);
@@ -251,6 +283,7 @@ void TovraReader::PlaceTopLevel(Node* note, bool first) {
 
 void TovraReader::Abandon() {
   open_.clear();
+  styles_ = PendingStyles();
   waitingCount_ = 0;
   for (auto note = made_.rbegin(); note != made_.rend(); ++note) delete *note;
   made_.clear();
@@ -361,7 +394,28 @@ void TovraReader::SetLateValue(const std::string& name, const std::string& text,
 
 void TovraReader::SetValue(const std::string& name, const std::string& text, Node* note) {
   if (name == "Alias") readAliases_ = true;
-  if (const Attribute* attribute = AttributeNamed(name, *note)) note->Set(attribute, text);
+  if (const Attribute* attribute = AttributeNamed(name, *note)) SetOn(note, attribute, text);
+}
+
+void TovraReader::SetOn(Node* note, const Attribute* attribute, const std::string& text) {
+  note->Set(attribute, text);
+  if (std::find(colorKeywords_.begin(), colorKeywords_.end(), attribute) == colorKeywords_.end()) {
+    return;
+  }
+  const Value* value = note->DoGetImmediate(attribute);
+  colorChosen_ = colorChosen_ || (value != nullptr && value->AsLong() != 0);
+}
+
+void TovraReader::FindColorKeywords() {
+  colorKeywords_.clear();
+  const auto* black =
+      dynamic_cast<const QuennscapeColorAttribute*>(model_->FindQuennscapeColorAttribute(PColor::Black()));
+  if (black == nullptr) return;
+  // A keyword given a value other than 0 clears the others of its own group.
+  for (const QuennscapeColorAttribute* keyword : black->Colors()) {
+    const auto& group = keyword->Colors();
+    if (std::find(group.begin(), group.end(), black) != group.end()) colorKeywords_.push_back(keyword);
+  }
 }
 
 const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node& note) {
@@ -370,6 +424,7 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
     attributes_.clear();
     lastOrder_.clear();
     attributesGeneration_ = generation;
+    FindColorKeywords();
   }
   if (orderAt_ < lastOrder_.size() && lastOrder_[orderAt_].first == name) {
     return lastOrder_[orderAt_++].second;
@@ -406,7 +461,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
   std::uint64_t id = 0;
   try {
     SetAttributes(element, note, id);
-    if (unregistered != nullptr) unregistered->GiveUnreadValues();
+    if (unregistered != nullptr) unregistered->GiveUnreadValues(colorChosen_);
     SetIdentity(note, id, unregistered);
   } catch (...) {
     // A read that fails midway leaves every note it placed registered.
@@ -440,13 +495,14 @@ std::uint64_t TovraReader::ReadID(const std::string& text) {
 
 void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
   orderAt_ = 0;
+  colorChosen_ = false;
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);
     } else if (name == "proto") {
       note->RequestPrototype(text);
     } else if (const Attribute* attribute = AttributeNamed(name, *note)) {
-      note->Set(attribute, text);
+      SetOn(note, attribute, text);
     }
   }
   const std::size_t waiting = std::exchange(waitingCount_, 0);
@@ -484,7 +540,13 @@ bool TovraReader::HasOwnTextName(const Node& note) {
 
 void TovraReader::GetText(const XMLItem& element, Node* note) {
   const std::string rtf = note->GetRTF();
-  note->SetText(WithReturns(element.Text()));
+  // Styles read next replace the plain run the text would be given.
+  const XMLItem* next = element.Brother();
+  if (next != nullptr && next->Is("styles")) {
+    note->SetTextStyledLater(WithReturns(element.Text()));
+  } else {
+    note->SetText(WithReturns(element.Text()));
+  }
   if (!rtf.empty()) note->SetRTF(rtf);
 }
 
@@ -504,6 +566,11 @@ void TovraReader::GetStrike(const XMLItem& element, Node* note) {
 
 void TovraReader::GetStyles(const XMLItem& element, Node* note) {
   std::vector<StyleElement> runs;
+  if (&element == styles_.element) {
+    runs.swap(styles_.runs);
+    styles_.element = nullptr;
+    for (std::size_t i = 0; i < runs.size(); ++i) Bump();
+  }
   for (const XMLItem* child : element.Children()) {
     runs.push_back(GetStyleRecord(*child));
     Bump();
@@ -513,27 +580,23 @@ void TovraReader::GetStyles(const XMLItem& element, Node* note) {
 
 StyleElement TovraReader::GetStyleRecord(const XMLItem& element) const {
   // One pass over the attributes: a run has several, and a document many runs.
-  enum Field { kStart, kHeight, kSize, kAscent, kFont, kBold, kItalic, kUnderline, kColor, kFields };
-  static constexpr std::array<std::string_view, kFields> kNames = {
-      "start", "height", "size", "ascent", "font", "bold", "italic", "underline", "color"};
-  static const std::string kAbsent;
-  std::array<const std::string*, kFields> texts;
-  texts.fill(&kAbsent);
-  for (const auto& [name, text] : element.Attributes()) {
-    auto field = std::find(kNames.begin(), kNames.end(), name);
-    if (field != kNames.end()) texts[std::size_t(field - kNames.begin())] = &text;
-  }
-  auto number = [&](Field field) { return XMLItem::ReadLong(*texts[field]); };
+  StyleTexts texts;
+  for (const auto& [name, text] : element.Attributes()) FileStyleText(name, text, texts);
+  return StyleRun(texts);
+}
+
+StyleElement TovraReader::StyleRun(const StyleTexts& texts) const {
+  auto number = [&](StyleField field) { return XMLItem::ReadLong(std::string(texts[field])); };
   StyleElement run;
   run.SetStart(number(kStart));
   run.SetLineHeight(std::int16_t(number(kHeight)));
   run.SetSize(std::int16_t(number(kSize)));
   run.SetAscent(std::int16_t(number(kAscent)));
-  run.SetFont(model_->GetPreferences().GetFontNumber(*texts[kFont]));
+  run.SetFont(model_->GetPreferences().GetFontNumber(std::string(texts[kFont])));
   run.SetBold(number(kBold) != 0);
   run.SetItalic(number(kItalic) != 0);
   run.SetUnderline(number(kUnderline) != 0);
-  run.SetColor(PColor(*texts[kColor]));
+  run.SetColor(PColor(std::string(texts[kColor])));
   return run;
 }
 

@@ -26,11 +26,13 @@
 // saved windows: TovraReaderReferences.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -146,6 +148,8 @@ class TovraReader : public XMLReader {
   virtual void GetStrike(const XMLItem& element, Node* note);
   virtual void GetStyles(const XMLItem& element, Node* note);
   virtual StyleElement GetStyleRecord(const XMLItem& element) const;
+  // The run of a style element's attribute texts, by field (empty: absent).
+  StyleElement StyleRun(const std::array<std::string_view, 9>& texts) const;
   virtual void GetPictures(const XMLItem& element, Node* note);
   virtual void GetPicture(const XMLItem& element, Node* note);
   virtual void GetScript(const XMLItem& element, Node* note);
@@ -182,6 +186,9 @@ class TovraReader : public XMLReader {
   void SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id);
   // Sets one value read from a value element.
   void SetValue(const std::string& name, const std::string& text, Node* note);
+  // Sets the value, noting a colour chosen (colorChosen_).
+  void SetOn(Node* note, const Attribute* attribute, const std::string& text);
+  void FindColorKeywords();
   // The attribute the note finds under that name, remembered while the names
   // of the document's registry stand for the same definitions.
   const Attribute* AttributeNamed(const std::string& name, const Node& note);
@@ -243,6 +250,15 @@ class TovraReader : public XMLReader {
   std::size_t waitingCount_ = 0;
   // The name of the value element being read.
   std::string valueName_;
+  // The styles element of the innermost open note element, whose style runs
+  // are read as they open rather than kept as tree items, and the runs read.
+  struct PendingStyles {
+    const XMLItem* element = nullptr;
+    std::vector<StyleElement> runs;
+  };
+  PendingStyles styles_;
+  // Whether the element taken is a style run.
+  bool takingRun_ = false;
   // The attributes found by name, under the registry generation they were found in.
   std::unordered_map<std::string, const Attribute*> attributes_;
   std::uint64_t attributesGeneration_ = 0;
@@ -251,6 +267,11 @@ class TovraReader : public XMLReader {
   // one comparison each. orderAt_ is where the note being read has come to.
   std::vector<std::pair<std::string, const Attribute*>> lastOrder_;
   std::size_t orderAt_ = 0;
+  // The colour keywords that clear the black one when given a value other than
+  // 0 (found with the attributes), and whether the note being read was given
+  // one: a loaded note is given the black a new note has only when not.
+  std::vector<const Attribute*> colorKeywords_;
+  bool colorChosen_ = false;
   Stage stage_ = Stage::kAttributes;
   bool newer_ = false;
   bool definitionsMade_ = false;

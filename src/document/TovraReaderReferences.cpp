@@ -60,9 +60,12 @@ TovraReader::IndexedNodeVector::IndexedNodeVector(const NodeVector& notes) {
   for (Node* note : notes) {
     if (note != nullptr) index_.emplace_back(note->GetID().GetID(), note);
   }
-  // Stable: notes of one number stay in the vector's order.
-  std::stable_sort(index_.begin(), index_.end(),
-                   [](const Entry& a, const Entry& b) { return a.first < b.first; });
+  // Stable: notes of one number stay in the vector's order. A document's notes
+  // mostly come in number order already.
+  auto before = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+  if (!std::is_sorted(index_.begin(), index_.end(), before)) {
+    std::stable_sort(index_.begin(), index_.end(), before);
+  }
 }
 
 Node* TovraReader::IndexedNodeVector::Find(std::uint64_t id, const std::string& creator) const {

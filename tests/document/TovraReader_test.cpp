@@ -484,6 +484,126 @@ TEST_F(ReaderTest, WhatTheFileLeavesOutOfANoteIsANewNotesOwn) {
   }
 }
 
+// A note read holds the colour a new note made black and then given the same
+// values one by one holds: the file's keywords and "Color" replace the black
+// as they would replace a new note's, in whatever order they come.
+TEST_F(ReaderTest, TheColourAFileGivesANoteReplacesANewNotesBlackAsItWould) {
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    // On the note element itself.
+    Values onElement;
+    Values values;
+  };
+  const Case cases[] = {
+      {"no colour", {}, {}},
+      {"a colour only", {}, {{"Color", "#ff0000"}}},
+      {"black as written", {}, {{"Color", "#000000"}, {"black", "1"}}},
+      {"black off", {}, {{"black", "0"}}},
+      {"red on", {}, {{"red", "1"}}},
+      {"red off", {}, {{"red", "0"}}},
+      {"a colour then red", {}, {{"Color", "#00ff00"}, {"red", "1"}}},
+      {"red then a colour", {}, {{"red", "1"}, {"Color", "#0000ff"}}},
+      {"red on, blue off", {}, {{"red", "1"}, {"blue", "0"}}},
+      {"blue off, red off", {}, {{"blue", "0"}, {"red", "0"}}},
+      {"red on, then off again", {}, {{"red", "1"}, {"red", "0"}}},
+      {"red on the element", {{"red", "1"}}, {}},
+      {"yellow on the element, green off", {{"yellow", "1"}}, {{"green", "0"}}},
+  };
+  auto attributes = [](const Values& values) {
+    std::string text;
+    for (const auto& [name, value] : values) text += " " + name + "=\"" + value + "\"";
+    return text;
+  };
+  std::string notes;
+  for (const Case& c : cases) {
+    notes += "<item" + attributes(c.onElement) + " >";
+    for (const auto& [name, text] : c.values) {
+      notes += "<attribute name=\"" + name + "\" >" + text + "</attribute>";
+    }
+    notes += "<attribute name=\"Name\" >" + std::string(c.what) + "</attribute></item>\n";
+  }
+  Document document;
+  ASSERT_TRUE(document.Read(File("2", "9", notes)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Node* read = document.Named(c.what);
+    ASSERT_NE(read, nullptr);
+    Node* made = CNode::Create("", &document.Root(), nullptr, 0, 0, false);
+    for (const Values* values : {&c.onElement, &c.values}) {
+      for (const auto& [name, text] : *values) made->Set(name, text);
+    }
+    for (const char* name : {"Color", "black", "red", "blue", "green", "yellow", "cyan", "magenta"}) {
+      EXPECT_EQ(read->HasImmediate(name), made->HasImmediate(name)) << name;
+      EXPECT_EQ(read->GetString(name), made->GetString(name)) << name;
+    }
+    EXPECT_EQ(read->GetColor(), made->GetColor());
+    delete made;
+  }
+}
+
+// A note's style runs are its styles element's children in order, wherever the
+// element lies among the note's children and whatever else it holds; a later
+// styles element replaces an earlier one, and an adornment's leave the next
+// note's alone.
+TEST_F(ReaderTest, StyleRunsAreReadInOrderWhereverTheirElementLies) {
+  auto run = [](int start, int size) {
+    return "<tstyle start=\"" + std::to_string(start) + "\" size=\"" + std::to_string(size) +
+           "\" />";
+  };
+  struct Case {
+    const char* name;
+    std::string body;
+    // Start and size of each run.
+    std::vector<std::pair<int, int>> runs;
+  };
+  const std::string text = "<text >Some text here</text>";
+  const std::string child = "<item ><attribute name=\"Name\" >inner</attribute></item>";
+  const Case cases[] = {
+      {"plain", text + "<styles >" + run(0, 10) + run(4, 11) + "</styles>", {{0, 10}, {4, 11}}},
+      {"no runs", text + "<styles ></styles>", {}},
+      {"other child first", text + "<styles ><other />" + run(0, 12) + run(2, 13) + "</styles>",
+       {{0, 0}, {0, 12}, {2, 13}}},
+      {"other child between",
+       text + "<styles >" + run(0, 14) + "<other />" + run(3, 15) + "</styles>",
+       {{0, 14}, {0, 0}, {3, 15}}},
+      {"two styles", text + "<styles >" + run(0, 16) + "</styles><styles >" + run(1, 17) +
+                         run(5, 18) + "</styles>",
+       {{1, 17}, {5, 18}}},
+      {"before a child note", text + "<styles >" + run(0, 19) + run(6, 20) + "</styles>" + child,
+       {{0, 19}, {6, 20}}},
+      {"after a child note", text + child + "<styles >" + run(0, 21) + run(7, 22) + "</styles>",
+       {{0, 21}, {7, 22}}},
+      {"styles before text", "<styles >" + run(2, 23) + "</styles>" + text, {}},
+  };
+  std::string notes;
+  for (const Case& c : cases) {
+    notes += "<item ><attribute name=\"Name\" >" + std::string(c.name) + "</attribute>" + c.body +
+             "</item>\n";
+    // An adornment's styles are not read; the next note's are its own.
+    notes += "<adornment ><styles >" + run(9, 30) + "</styles></adornment>\n";
+  }
+  Document document;
+  ASSERT_TRUE(document.Read(File("2", "9", notes)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Node* note = document.Named(c.name);
+    ASSERT_NE(note, nullptr);
+    const Content& content = note->GetContent();
+    std::vector<std::pair<int, int>> runs;
+    if (!c.runs.empty() || std::string(c.name) == "no runs") {
+      for (int i = 0; i < content.GetStyleCount(); ++i) {
+        const StyleElement element = content.GetStyleElement(i);
+        runs.emplace_back(element.Start(), element.Size());
+      }
+      EXPECT_EQ(runs, c.runs);
+    } else {
+      // Text read after its styles gets the plain run.
+      EXPECT_EQ(content.GetStyleCount(), 1);
+    }
+  }
+}
+
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   Document document;
   ASSERT_TRUE(document.Read(File("2", "9",

@@ -125,9 +125,8 @@ std::filesystem::path Hypertext::GetSpecifier() const {
 void Hypertext::AddNode(Node* note) {
   ThrowIfNot(note != nullptr, "registering no note");
   // A note is listed once: the list is searched only for notes it holds.
-  if (index_.Has(note)) return;
+  if (!index_.Add(note)) return;
   allNotes_.Add(note);
-  index_.Add(note);
   header_.SetCellCount(CellCount());
 }
 

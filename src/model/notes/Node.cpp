@@ -11,6 +11,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/records/QnsCellStruct.h"
+#include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/SoundPolicy.h"
 #include "model/values/Value.h"
@@ -24,6 +25,26 @@ Hypertext* DocumentOfParent(const Node* parent) {
 NodeID IdentityOf(const QnsCellStruct* record) {
   ThrowIfNil(record, "a note of the earlier product needs its record");
   return NodeID(record->id, record->creator);
+}
+
+// The black a new note is given (Node::SetColor), stored without clearing the
+// other colour keywords, which a new note does not hold, and its "Color" only
+// where the note holds none.
+void GiveUnreadColor(Node& note) {
+  Hypertext* document = note.GetHypertext();
+  if (document == nullptr) return;
+  const Attribute* keyword = document->FindQuennscapeColorAttribute(PColor::Black());
+  if (keyword == nullptr) keyword = note.GetAttribute("black");
+  if (keyword == nullptr || !keyword->IsValid()) return;
+  if (note.DoGetImmediate(keyword) == nullptr) {
+    note.DoSet(keyword, Value::ForInt(1));
+    note.Changed(kChangeDisplay);
+  }
+  const auto* colorKeyword = dynamic_cast<const QuennscapeColorAttribute*>(keyword);
+  const Attribute* color = document->GetAttribute("Color");
+  if (colorKeyword != nullptr && color->IsValid() && note.DoGetImmediate(color) == nullptr) {
+    color->Set(&note, Value::ForColor(PColor(colorKeyword->GetColor())));
+  }
 }
 
 // "Created" and "Modified" of a new note: one moment, taken once.
@@ -99,10 +120,10 @@ Node::Node(Node* parent, Node* after, Loading)
   } else if (after->Father() == parent) {
     after->AddBrother(this);
   }
-  SetColor(PColor::Black());
 }
 
-void Node::GiveUnreadValues() {
+void Node::GiveUnreadValues(bool colorChosen) {
+  if (!colorChosen) GiveUnreadColor(*this);
   if (DoGetImmediate(NameAttribute()) == nullptr) SetName("");
   for (const char* place : {"Xpos", "Ypos"}) {
     if (DoGetImmediate(GetAttribute(place)) == nullptr) {

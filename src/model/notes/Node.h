@@ -79,9 +79,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   struct Unregistered {};
   Node(const char* name, Node* parent, Node* after, double x, double y, Unregistered);
   // A note a reader is loading, not registered either: placed under the parent
-  // after the sibling in a new note's colour, but without the name, the place
-  // (0, 0), the creation stamps and the fresh identity a new note gets, which
-  // the file mostly gives; the reader then gives it those the file did not
+  // after the sibling, but without the colour, the name, the place (0, 0), the
+  // creation stamps and the fresh identity a new note gets, which the file
+  // mostly gives; the reader then gives it those the file did not
   // (GiveUnreadValues, CNode::Register).
   struct Loading {};
   Node(Node* parent, Node* after, Loading);
@@ -191,8 +191,12 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual void SetName(const std::string& name);
   // The name (""), the place (0, 0) and creation stamps a new note gets,
   // wherever the note holds none of its own: for a loaded note whose file did
-  // not give them.
-  void GiveUnreadValues();
+  // not give them. Unless `colorChosen` (the file gave a colour keyword of the
+  // black one's group a value other than 0, which would have cleared it), the
+  // black keyword too where the note holds no value of it, and its "Color"
+  // where the note holds none: what a new note's colour leaves after the file's
+  // values.
+  void GiveUnreadValues(bool colorChosen);
   // The outline number ("2.3.1"); empty for the root.
   virtual std::string GetSectionNumber() const;
   // The name for a copy: " copy", then " copy 1", " copy 2" ...
@@ -245,6 +249,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // UTF-16 behind a byte-order mark.
   virtual void SetText(const Bytes* text, const Bytes* style, const Bytes* rtf);
   virtual void SetText(const std::string& text);
+  // SetText for a reader whose style runs come next and replace whatever the
+  // text has: the plain run is not worked out.
+  void SetTextStyledLater(const std::string& text);
   // One plain run of the default text font, size and colour.
   virtual void PlainStyle();
   virtual void AppendText(const std::string& text);

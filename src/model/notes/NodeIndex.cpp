@@ -5,12 +5,14 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
-void NodeIndex::Add(Node* note) {
+bool NodeIndex::Add(Node* note) {
+  // One hashed walk tells a member and makes one: a document being read adds every note.
+  if (!members_.insert(note).second) return false;
   if (owner_ == nullptr) owner_ = note->GetHypertext();
   auto [first, added] = firstByNumber_.try_emplace(note->GetQuennscapeID(), note);
   if (!added) sharing_.emplace(first->first, note);
-  members_.insert(note);
   ForgetNames();
+  return true;
 }
 
 void NodeIndex::Remove(Node* note) {

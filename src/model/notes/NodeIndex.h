@@ -21,8 +21,8 @@ class NodeIndex {
   virtual ~NodeIndex() = default;
 
   // The first note added gives the index its document, whose tree the name
-  // lookups walk.
-  void Add(Node* note);
+  // lookups walk. False, changing nothing, for a note already a member.
+  bool Add(Node* note);
   // Only this note's entry goes; others of the same number stay.
   void Remove(Node* note);
   bool Has(const Node* note) const { return members_.count(note) != 0; }

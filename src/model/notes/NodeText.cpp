@@ -87,6 +87,12 @@ void Node::SetText(const std::string& text) {
   Index();
 }
 
+void Node::SetTextStyledLater(const std::string& text) {
+  GetContent().SetText(text);
+  Changed(kChangeText);
+  Index();
+}
+
 void Node::AppendText(const std::string& text) {
   GetContent().AppendText(text);
   Changed(kChangeText);

@@ -36,7 +36,9 @@ NoteValues::iterator NoteValues::find(const Attribute* attribute) {
 }
 
 const Value*& NoteValues::operator[](const Attribute* attribute) {
-  const std::ptrdiff_t at = LowerBound(attribute) - entries_;
+  // A note being read is given its values in name order: each goes after the last.
+  const bool last = size_ == 0 || AttributeComparator()(entries_[size_ - 1].first, attribute);
+  const std::ptrdiff_t at = last ? std::ptrdiff_t(size_) : LowerBound(attribute) - entries_;
   if (at != std::ptrdiff_t(size_) && !AttributeComparator()(attribute, entries_[at].first)) {
     return entries_[at].second;
   }

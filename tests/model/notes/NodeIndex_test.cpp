@@ -22,7 +22,9 @@ TEST(NodeIndexTest, NotesSharingANumberAreFoundInTheOrderAdded) {
   c.SetID(7, "ann");
   other.SetID(8, "ann");
   NodeIndex index;
-  for (Node* note : {&a, &b, &c, &other}) index.Add(note);
+  for (Node* note : {&a, &b, &c, &other}) EXPECT_TRUE(index.Add(note));
+  // A member added again stays one entry.
+  EXPECT_FALSE(index.Add(&a));
 
   struct Case {
     const char* what;
