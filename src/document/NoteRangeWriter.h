@@ -53,7 +53,9 @@ class NoteRangeWriter : public XMLWriter {
   };
 
   // The font="name" pieces of one save, shared by its writers: a font's name
-  // comes from the platform's font list, which is asked from one thread at a time.
+  // comes from the platform's font list (read only) or, for the system's and
+  // the application's fonts, from Qt's own guarded state; asked from one
+  // thread at a time.
   class FontNames {
    public:
     std::string Attribute(int font);
