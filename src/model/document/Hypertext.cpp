@@ -77,7 +77,7 @@ Hypertext::~Hypertext() {
   links_->Clear();
   allNotes_.clear();
   // The notes all go: none need be taken out of the index one at a time.
-  index_ = NodeIndex();
+  index_.Clear();
   root_.reset();
   selection_.reset();
   file_.reset();
