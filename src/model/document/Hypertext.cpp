@@ -74,10 +74,10 @@ Hypertext::~Hypertext() {
   ReleaseChanges();
   destroying_ = true;
   document_ = nullptr;
-  links_->Clear();
+  links_->Discard();
   allNotes_.clear();
   // The notes all go: none need be taken out of the index one at a time.
-  index_ = NodeIndex();
+  index_.Clear();
   root_.reset();
   selection_.reset();
   file_.reset();

@@ -28,6 +28,13 @@ void LinkManager::Clear() {
   to_ = EndIndex();
 }
 
+void LinkManager::Discard() {
+  from_ = EndIndex();
+  to_ = EndIndex();
+  all_ = LinkBundle();
+  owned_.clear();
+}
+
 std::size_t LinkManager::size() const {
   return all_.size();
 }

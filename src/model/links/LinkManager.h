@@ -39,6 +39,9 @@ class LinkManager {
   virtual LinkBundle All() const;
   // Deletes every link in priority order and empties the list.
   virtual void Clear();
+  // Deletes every link at once and tells no one: for a model going away, whose
+  // notes go too.
+  void Discard();
   virtual std::size_t size() const;
   // Appends the link and owns it from then on; answers it. A null link is
   // refused with 'asrt'.

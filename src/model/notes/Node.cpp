@@ -63,9 +63,7 @@ void StampCreation(Node& note) {
 Node::Node(Hypertext* document, const NodeID& id, std::unique_ptr<Content> content)
     : document_(document),
       id_(id),
-      content_(std::move(content)),
-      soundPolicy_(std::make_unique<SoundPolicy>(this)),
-      scriptingPolicy_(std::make_unique<ScriptingPolicy>(this)) {}
+      content_(std::move(content)) {}
 
 Node::Node() : Node(nullptr, NodeID(0, std::string()), std::make_unique<Content>()) {}
 
@@ -167,11 +165,11 @@ Node::Node(const Node& source, bool withLinks)
 }
 
 void Node::CopyPolicies(const Node& source) {
-  const SoundPolicy* sound = source.GetSoundPolicy();
-  if (sound->HasSound()) soundPolicy_->SetSound(sound->GetSound());
-  const ScriptingPolicy* scripting = source.GetScriptingPolicy();
-  if (scripting->HasScript()) {
-    scriptingPolicy_->SetScript(
+  const SoundPolicy* sound = source.soundPolicy_.get();
+  if (sound != nullptr && sound->HasSound()) GetSoundPolicy()->SetSound(sound->GetSound());
+  const ScriptingPolicy* scripting = source.scriptingPolicy_.get();
+  if (scripting != nullptr && scripting->HasScript()) {
+    GetScriptingPolicy()->SetScript(
         std::make_unique<CAppleScript>(*scripting->GetScript(), CAppleScript::kNoteMode));
   }
 }
@@ -358,6 +356,9 @@ const Content& Node::GetContent() const {
 }
 
 SoundPolicy* Node::GetSoundPolicy() const {
+  if (soundPolicy_ == nullptr) {
+    soundPolicy_ = std::make_unique<SoundPolicy>(const_cast<Node*>(this));
+  }
   return soundPolicy_.get();
 }
 
@@ -366,6 +367,9 @@ void Node::SetSoundPolicy(SoundPolicy* policy) {
 }
 
 ScriptingPolicy* Node::GetScriptingPolicy() const {
+  if (scriptingPolicy_ == nullptr) {
+    scriptingPolicy_ = std::make_unique<ScriptingPolicy>(const_cast<Node*>(this));
+  }
   return scriptingPolicy_.get();
 }
 

@@ -630,8 +630,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   NodeID id_;
   std::unique_ptr<Content> content_;
   std::uint32_t outlineOrder_ = 0;
-  std::unique_ptr<SoundPolicy> soundPolicy_;
-  std::unique_ptr<ScriptingPolicy> scriptingPolicy_;
+  // Made when first asked for: few notes have a sound or a script.
+  mutable std::unique_ptr<SoundPolicy> soundPolicy_;
+  mutable std::unique_ptr<ScriptingPolicy> scriptingPolicy_;
   std::string prototypeRequest_;
   bool needsUpdate_ = false;
   bool hidden_ = false;

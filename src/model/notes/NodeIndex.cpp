@@ -5,6 +5,26 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
+NodeIndex::NodeIndex(const NodeIndex& other)
+    : owner_(other.owner_),
+      firstByNumber_(other.firstByNumber_, &entries_),
+      sharing_(other.sharing_),
+      members_(other.members_, &entries_),
+      byName_(other.byName_),
+      namesBuilt_(other.namesBuilt_) {}
+
+// The tables keep this index's pool: a pool's allocator is not handed on.
+NodeIndex& NodeIndex::operator=(const NodeIndex& other) {
+  if (this == &other) return *this;
+  owner_ = other.owner_;
+  firstByNumber_ = other.firstByNumber_;
+  sharing_ = other.sharing_;
+  members_ = other.members_;
+  byName_ = other.byName_;
+  namesBuilt_ = other.namesBuilt_;
+  return *this;
+}
+
 bool NodeIndex::Add(Node* note) {
   // One hashed walk tells a member and makes one: a document being read adds every note.
   if (!members_.insert(note).second) return false;
@@ -57,6 +77,14 @@ Node* NodeIndex::Find(const std::string& name) {
   if (!namesBuilt_) BuildNames();
   auto found = byName_.find(name);
   return found != byName_.end() ? found->second : nullptr;
+}
+
+void NodeIndex::Clear() {
+  owner_ = nullptr;
+  firstByNumber_.clear();
+  sharing_.clear();
+  members_.clear();
+  ForgetNames();
 }
 
 void NodeIndex::ForgetNames() {

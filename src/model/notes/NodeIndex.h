@@ -3,11 +3,14 @@
 // creator tells them apart). Names are looked up in a cache made from the tree
 // on the first lookup after the notes or a name changed: the first note in
 // outline order that carries a name is the one found, aliases are passed over,
-// and the root is never found. The index owns none of the notes.
+// and the root is never found. The index owns none of the notes. Its entries
+// come from a pool of its own, so that a closing document gives them back in a
+// few blocks rather than one by one.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,6 +21,8 @@ class Node;
 class NodeIndex {
  public:
   NodeIndex() = default;
+  NodeIndex(const NodeIndex& other);
+  NodeIndex& operator=(const NodeIndex& other);
   virtual ~NodeIndex() = default;
 
   // The first note added gives the index its document, whose tree the name
@@ -35,6 +40,8 @@ class NodeIndex {
   Node* Find(const std::string& name);
   // Forgets the names, to be read again from the tree at the next lookup.
   void ForgetNames();
+  // Forgets every note at once, and the document.
+  void Clear();
 
  private:
   void BuildNames();
@@ -43,12 +50,14 @@ class NodeIndex {
   void Promote(std::uint64_t number);
 
   Hypertext* owner_ = nullptr;
+  // Declared before the tables it serves, so it outlives them.
+  std::pmr::unsynchronized_pool_resource entries_;
   // The note first added under a number, and the later ones that share it
   // (rare: a number is mostly one note's), in the order they came. Hashed: a
   // document being read adds every note.
-  std::unordered_map<std::uint64_t, Node*> firstByNumber_;
+  std::pmr::unordered_map<std::uint64_t, Node*> firstByNumber_{&entries_};
   std::multimap<std::uint64_t, Node*> sharing_;
-  std::unordered_set<const Node*> members_;
+  std::pmr::unordered_set<const Node*> members_{&entries_};
   // Hashed: designators look names up for every note a template exports.
   std::unordered_map<std::string, Node*> byName_;
   bool namesBuilt_ = false;

@@ -267,6 +267,9 @@ OwnedValue Value::ForColor(const std::string& text) {
 }
 
 OwnedValue Value::ForColor(const PColor& color) {
+  // Every new note is black: they all share one value.
+  static const Value* black = new Counted<ColorValue>(PColor::Black());
+  if (color == PColor::Black()) return black->Clone();
   return OwnedValue(new ColorValue(color));
 }
 

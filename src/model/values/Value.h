@@ -1,7 +1,7 @@
 // A typed attribute value: text, integer, unsigned integer, floating-point number,
 // boolean, date, colour, rectangle or file. Values are immutable once made, so the
-// commonest ones (true, false, 0, 1, the empty text, never, and every date) are
-// shared by count.
+// commonest ones (true, false, 0, 1, the empty text, never, black, and every
+// date) are shared by count.
 //
 // Ownership: the factories and Clone hand over one reference in an OwnedValue,
 // which gives it back when it goes; an attribute's Set or a note's Set takes the

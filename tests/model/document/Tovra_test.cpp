@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/files/SFile.h"
+#include "model/agents/Agent.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/MacroList.h"
@@ -16,8 +17,12 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
+#include "support/DateHelpers.h"
+#include "support/FakeClock.h"
 #include "support/NoteWorld.h"
+#include "support/QueryLanguage.h"
 
 namespace {
 
@@ -295,6 +300,46 @@ TEST_F(TovraTest, AlignmentReachesEverySelectedNoteInOneDelivery) {
   Strings delivered = document_.view.deliveries[0];
   std::sort(delivered.begin(), delivered.end());
   EXPECT_EQ(delivered, (Strings{"a 0x200", "b 0x200"}));
+}
+
+// A closing document takes every note, alias, link, prototype and agent with it
+// in one go: the sanitizers see nothing left and nothing touched after it went.
+TEST(TovraClosingTest, EverythingGoesWithTheDocument) {
+  FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
+  auto world = std::make_unique<NoteWorld>();
+  ScopedInstall<agent_test::QueryLanguage> query{
+      std::make_unique<agent_test::QueryLanguage>(clock.Clock())};
+  world->Define("Status", Value::kText);
+
+  CNode& proto = world->Make("proto");
+  proto.Set("Status", "open");
+  CNode& a = world->Make("a");
+  CNode& b = world->Make("b", &a);
+  CNode& c = world->Make("c");
+  CNode& gone = world->Make("gone", &c);
+  for (CNode* note : {&a, &b, &c}) note->SetPrototype(&proto, false);
+  world->MakeAlias(b);
+  world->MakeAlias(proto);
+  LinkManager& links = *world->model.Links();
+  for (auto [from, to] : {std::pair<Node*, Node*>{&a, &c}, {&c, &a}, {&b, &c}, {&gone, &b}}) {
+    LinkRecord record;
+    record.source = from;
+    record.dest = to;
+    record.name = "see";
+    links.Add(world->model.CreateLink(record));
+  }
+  Node* root = world->Root();
+  Agent& agent = *Agent::Create("open", root, root->YoungestSon(), 0, 0, true);
+  agent.Set("AgentQuery", "$Status==open");
+  // What a scan would leave: aliases under the agent.
+  for (Node* found : {&a, &c}) {
+    AliasNode::CreateFor(found, &agent, agent.YoungestSon(), 0, 0, true);
+  }
+  ASSERT_EQ(agent.Son()->GetOriginal(), &a);
+  world->Hide(gone);
+  ASSERT_EQ(links.size(), 7u) << "four between notes, three to the prototype";
+
+  world.reset();
 }
 
 }  // namespace

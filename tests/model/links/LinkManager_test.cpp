@@ -336,6 +336,22 @@ TEST_F(LinkManagerTest, ClearDeletesEveryLinkOnceInPriorityOrder) {
   EXPECT_EQ(Names(links.ListLinks(&a, true)), "");
 }
 
+// Discarding takes every link at once and tells no end: their notes go too.
+TEST_F(LinkManagerTest, DiscardDeletesEveryLinkAndTellsNoOne) {
+  Make(a, b, "one");
+  Make(b, a, "back");
+  links.Add(std::make_unique<FakeLink>(&c, &d, "stray"));
+  EXPECT_EQ(Names(links.ListLinks(&a, true)), "one back");
+  Delivered();
+
+  links.Discard();
+  EXPECT_EQ(links.size(), 0u);
+  EXPECT_TRUE(Delivered().empty());
+  for (Node* end : {&a, &b, &c, &d}) EXPECT_EQ(Names(links.ListLinks(end, true)), "");
+  Make(a, c, "again");
+  EXPECT_EQ(Names(links.ListLinksFrom(&a, true)), "again");
+}
+
 TEST_F(LinkManagerTest, LinksOnAnExportPath) {
   Make(a, b, "agree");
   Make(b, c, "");

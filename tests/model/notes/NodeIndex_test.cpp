@@ -58,4 +58,51 @@ TEST(NodeIndexTest, NotesSharingANumberAreFoundInTheOrderAdded) {
   }
 }
 
+// A copy, an index assigned over and a cleared one each know exactly the notes
+// they were last given, and each can be filled again.
+TEST(NodeIndexTest, CopiedAssignedAndClearedIndexesKnowOnlyTheirOwnNotes) {
+  NoteWorld world;
+  Node& a = world.MakePlain("a");
+  Node& b = world.MakePlain("b");
+  Node& c = world.MakePlain("c");
+  a.SetID(1, "ann");
+  b.SetID(2, "ann");
+  c.SetID(3, "ann");
+  NodeIndex index;
+  index.Add(&a);
+  index.Add(&b);
+  NodeIndex copy = index;
+  NodeIndex assigned;
+  assigned.Add(&c);
+  assigned = index;
+  NodeIndex cleared = index;
+  cleared.Clear();
+
+  struct Case {
+    const char* what;
+    NodeIndex* index;
+    std::vector<Node*> members;
+  };
+  const std::vector<Case> cases = {
+      {"original", &index, {&a, &b}},
+      {"copy", &copy, {&a, &b}},
+      {"assigned over", &assigned, {&a, &b}},
+      {"cleared", &cleared, {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    for (Node* note : {&a, &b, &c}) {
+      const bool member =
+          std::find(test.members.begin(), test.members.end(), note) != test.members.end();
+      EXPECT_EQ(test.index->Has(note), member);
+      EXPECT_EQ(test.index->Find(note->GetQuennscapeID(), "ann"), member ? note : nullptr);
+    }
+    test.index->Add(&c);
+    EXPECT_EQ(test.index->Find(3), &c);
+    test.index->Remove(&a);
+    EXPECT_FALSE(test.index->Has(&a));
+  }
+  EXPECT_TRUE(index.Has(&b)) << "changing the others left the original alone";
+}
+
 }  // namespace

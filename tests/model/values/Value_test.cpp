@@ -480,6 +480,37 @@ TEST_F(ValueTest, SharedValuesAndRelativeDatesHoldUpOnSeveralThreadsAtOnce) {
   for (const std::string& text : seen) EXPECT_EQ(text, "2009-03-05T10:30:00-05:00");
 }
 
+// Black, every new note's colour, is one value for all; other colours are made
+// afresh. Either way the text and colour are those of the colour asked for, and
+// giving every reference back leaves black there for the next note.
+TEST_F(ValueTest, BlackIsOneValueForAllAndOtherColoursAreEachTheirOwn) {
+  struct Case {
+    PColor color;
+    const char* text;
+    bool shared;
+  };
+  const Case cases[] = {
+      {PColor::Black(), "#000000", true},
+      // Written as black, yet a colour of its own.
+      {PColor(0, 0, 1), "#000000", false},
+      {PColor(0xFFFF, 0, 0), "#ff0000", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (int round = 0; round < 2; ++round) {
+      OwnedValue first = Value::ForColor(c.color);
+      OwnedValue second = Value::ForColor(c.color);
+      OwnedValue clone = first->Clone();
+      EXPECT_EQ(first.get() == second.get(), c.shared);
+      for (const OwnedValue* value : {&first, &second, &clone}) {
+        EXPECT_EQ(KindOf(value->get()), "colour");
+        EXPECT_EQ((*value)->AsString(), c.text);
+        EXPECT_EQ((*value)->AsColor(), c.color);
+      }
+    }
+  }
+}
+
 TEST_F(ValueTest, DatesAreSharedByCount) {
   OwnedValue date = Value::ForDate(ThursdayMorning());
   EXPECT_EQ(ReferencesOf(date.get()), 1);
