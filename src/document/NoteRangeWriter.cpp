@@ -12,7 +12,6 @@
 #include "model/attributes/Attribute.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
-#include "model/content/ScriptingPolicy.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
 
@@ -309,8 +308,7 @@ void NoteRangeWriter::WritePictures(std::ostream& out, const Content& content) {
 }
 
 void NoteRangeWriter::WriteScript(std::ostream& out, const Node* note) {
-  const ScriptingPolicy* policy = note->GetScriptingPolicy();
-  const Bytes* script = policy != nullptr ? policy->GetScript() : nullptr;
+  const Bytes* script = note->KeptScript();
   if (script == nullptr) return;
   Open(out, "script");
   EndTag(out, true);

@@ -377,6 +377,10 @@ void Node::SetScriptingPolicy(ScriptingPolicy* policy) {
   if (policy != scriptingPolicy_.get()) scriptingPolicy_.reset(policy);
 }
 
+const Bytes* Node::KeptScript() const {
+  return scriptingPolicy_ != nullptr ? scriptingPolicy_->GetScript() : nullptr;
+}
+
 // Bookkeeping of the document and its reader.
 
 void Node::RequestPrototype(const std::string& name) {

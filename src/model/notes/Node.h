@@ -385,6 +385,9 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual void SetSoundPolicy(SoundPolicy* policy);
   virtual ScriptingPolicy* GetScriptingPolicy() const;
   virtual void SetScriptingPolicy(ScriptingPolicy* policy);
+  // The note's script, or null; unlike GetScriptingPolicy it makes no holder,
+  // so a save may ask every note from several threads.
+  const Bytes* KeptScript() const;
   virtual SRect GetWindowPosition() const;
   virtual void SetWindowPosition(const SRect& rectangle);
   // 0 flush left, 1 centred, -1 flush right.
