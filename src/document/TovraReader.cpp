@@ -628,7 +628,11 @@ void TovraReader::MakeAttribute(const XMLItem& element, Attribute* parent) {
   const std::string& defaultText = element.Get("default");
   Attribute* definition = props.GetAttribute(name);
   if (definition->IsValid()) {
-    definition->SetDefault(defaultText);
+    // A definition without a default is written with an empty one: setting
+    // that text would give a number or date definition a default of its own.
+    if (!defaultText.empty() || !definition->GetDefaultValueAsXML(model_).empty()) {
+      definition->SetDefault(defaultText);
+    }
   } else {
     const std::string parentName = parent != nullptr ? parent->Name() : element.Get("parent");
     const bool editable = element.GetLong("editable") != 0;

@@ -329,6 +329,36 @@ TEST_F(FormatTest, ValuesAreWrittenInTheByteOrderOfTheirNames) {
   EXPECT_EQ(note->GetString("aardvark"), "v Zed");
 }
 
+// A definition the reading document already has, without a default, is
+// written with an empty one and must read back without one, whatever its type.
+TEST_F(FormatTest, DefinitionsWithoutADefaultReadBackWithoutOne) {
+  const std::pair<const char*, int> definitions[] = {
+      {"Count", Value::kUnsigned}, {"Amount", Value::kNumber}, {"Due", Value::kDate},
+      {"Shade", Value::kColor},    {"Flag", Value::kBoolean},  {"Phrase", Value::kText},
+  };
+  auto define = [&](Document& document) {
+    for (const auto& [name, type] : definitions) {
+      document.model->Attributes()->CreateBasicAttribute(name, "User", true, type)->SetDefault(
+          OwnedValue());
+    }
+  };
+  Document original;
+  define(original);
+  const std::string first = original.Written();
+  EXPECT_THAT(first, HasSubstr("<attrib Name=\"Count\" "));
+  for (const auto& [name, type] : definitions) {
+    EXPECT_EQ(original.model->GetAttribute(name)->GetDefaultValueAsXML(original.model.get()), "")
+        << name;
+  }
+  Document copy;
+  define(copy);
+  ASSERT_TRUE(copy.Read(first));
+  for (const auto& [name, type] : definitions) {
+    EXPECT_EQ(copy.model->GetAttribute(name)->GetDefaultValueAsXML(copy.model.get()), "") << name;
+  }
+  EXPECT_EQ(copy.Written(), first);
+}
+
 TEST_F(FormatTest, HiddenNotesAndAliasesOfHiddenNotesAreLeftOut) {
   Document document;
   Node* root = document.model->Root();
