@@ -44,8 +44,25 @@ class VisitedNotes {
 };
 
 // The first answer of `visit` that is not null, asked of the note's prototypes
-// in order, each once: the walk ends at a prototype met before, so that a cycle
-// read from a file cannot keep it going.
+// in order, each once: the walk keeps a record of the notes met and ends at one
+// met before, so that a cycle read from a file cannot keep it going. Only a
+// cycle or a long chain comes here; kept out of line, so that the short walk
+// every inherited read takes carries none of this.
+template <typename Visit>
+[[gnu::cold, gnu::noinline]] auto AlongLongChain(const Node* note, Visit visit)
+    -> decltype(visit(note)) {
+  VisitedNotes visited;
+  for (const Node* current = note;;) {
+    const Node* prototype = current->PrototypeForReading();
+    if (prototype == nullptr || prototype == current) return nullptr;
+    current = prototype;
+    if (!visited.Insert(current)) return nullptr;
+    if (auto found = visit(current)) return found;
+  }
+}
+
+// The first answer of `visit` that is not null, asked of the note's prototypes
+// in order, each once.
 template <typename Visit>
 auto AlongPrototypes(const Node* note, Visit visit) -> decltype(visit(note)) {
   // Chains are short: the first steps need no record of the notes met. A note
@@ -59,14 +76,7 @@ auto AlongPrototypes(const Node* note, Visit visit) -> decltype(visit(note)) {
     current = prototype;
     if (auto found = visit(current)) return found;
   }
-  VisitedNotes visited;
-  for (current = note;;) {
-    const Node* prototype = current->PrototypeForReading();
-    if (prototype == nullptr || prototype == current) return nullptr;
-    current = prototype;
-    if (!visited.Insert(current)) return nullptr;
-    if (auto found = visit(current)) return found;
-  }
+  return AlongLongChain(note, visit);
 }
 
 const Value& OrEmpty(const Value* value) {
@@ -126,6 +136,10 @@ const Value* Node::Get(const Attribute* attribute) const {
 }
 
 const Value* Node::DoGet(const Attribute* attribute) const {
+  // A note without a value of its own goes on to its prototype, kept beside
+  // the values but often on the next cache line: asked for now, that line
+  // arrives while the values are searched, not after.
+  __builtin_prefetch(&prototypeSource_);
   const std::uint64_t bit = NoteValues::NameBit(attribute);
   const Value* own = properties_.ValueOf(attribute, bit);
   return own != nullptr ? own : Inherit(attribute, bit);
