@@ -107,7 +107,7 @@ ArgList AAMax::Compute(const ArgList& items, int kind) {
 
 AAMax::Key AAMax::KeyOf(const std::string& item, int kind) {
   Key key;
-  if (kind == ResultKind::kNumber || kind == ResultKind::kUnsigned) {
+  if (ResultKind::IsNumber(kind)) {
     key.number = NumberText::ReadDouble(item);
   } else if (kind == ResultKind::kDate) {
     key.number = static_cast<double>(DateTranslator::For(item).GetNew());

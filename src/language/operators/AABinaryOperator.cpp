@@ -8,22 +8,19 @@
 #include "model/values/LogicalResult.h"
 
 namespace {
-bool IsNumberKind(int kind) {
-  return kind == ResultKind::kNumber || kind == ResultKind::kUnsigned;
-}
-}  // namespace
-
-int AABinaryOperator::KindOf(int a, int b) {
+// The kind two operand kinds are computed as; the left operand wins for dates,
+// sets and lists, and a number meeting a string is a string.
+int KindOfOperands(int a, int b) {
   if (a == b) return a;
   if (a == ResultKind::kTruth) return a;
   if (a == ResultKind::kNone && b == ResultKind::kTruth) return b;
   if (a == ResultKind::kDate || a == ResultKind::kSet || a == ResultKind::kList) return a;
-  if (IsNumberKind(a)) {
-    if (IsNumberKind(b) || b == ResultKind::kNone) return a;
+  if (ResultKind::IsNumber(a)) {
+    if (ResultKind::IsNumber(b) || b == ResultKind::kNone) return a;
     if (b == ResultKind::kTruth) return b;
     return b == ResultKind::kString ? b : ResultKind::kNone;
   }
-  if (IsNumberKind(b)) {
+  if (ResultKind::IsNumber(b)) {
     if (a == ResultKind::kNone) return b;
     return a == ResultKind::kString ? a : ResultKind::kNone;
   }
@@ -35,6 +32,7 @@ int AABinaryOperator::KindOf(int a, int b) {
   if (b == ResultKind::kNone) return a;
   return ResultKind::kNone;
 }
+}  // namespace
 
 AABinaryOperator::AABinaryOperator(const std::string& text, std::unique_ptr<AAExpression> left,
                                    std::unique_ptr<AAExpression> right)
@@ -118,7 +116,7 @@ int AABinaryOperator::ExpressionType(Node* note) {
 
 int AABinaryOperator::ArgumentType(Node* note) {
   if (!IsValid()) return ResultKind::kNone;
-  return KindOf(left_->ResultType(note), right_->ResultType(note));
+  return KindOfOperands(left_->ResultType(note), right_->ResultType(note));
 }
 
 std::optional<bool> AABinaryOperator::KnownTruth(int kind, Node* note, Groups& groups) {

@@ -37,9 +37,6 @@ class AABinaryOperator : public AAExpression {
 
   // The kind the operands are computed as (ResultKind).
   virtual int ArgumentType(Node* note);
-  // The kind operands of those two kinds are computed as: the left operand wins
-  // for dates, sets and lists, and a number meeting a string is a string.
-  static int KindOf(int left, int right);
   // An operand read as a number (its Number); 0 for a missing one.
   virtual double Eval(AAExpression* operand, Node* note, Groups& groups);
   // An operand's truth (its Truth); false for a missing one.

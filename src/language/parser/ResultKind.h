@@ -18,4 +18,7 @@ struct ResultKind {
   static constexpr int kSet = Value::kSet;
   static constexpr int kURL = Value::kURL;
   static constexpr int kList = Value::kBandLabels;
+
+  // A kind whose values are read as numbers.
+  static constexpr bool IsNumber(int kind) { return kind == kNumber || kind == kUnsigned; }
 };

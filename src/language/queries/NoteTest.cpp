@@ -87,10 +87,6 @@ bool IsTextKind(int kind) {
          kind == ResultKind::kNone;
 }
 
-bool IsNumberKind(int kind) {
-  return kind == ResultKind::kNumber || kind == ResultKind::kUnsigned;
-}
-
 // A quoted text, a number or a bare word that names no attribute: the same
 // value for every note of the sample's document.
 AAStringValue* Constant(AAExpression* operand, Node* sample) {
@@ -110,11 +106,10 @@ const Attribute* OwnAttribute(AAExpression* operand, Node* sample) {
 }
 
 std::unique_ptr<NoteTest> CompileComparison(AAComparison& comparison, Node* sample) {
-  const bool attributeFirst = OwnAttribute(comparison.Left(), sample) != nullptr;
-  AAExpression* own = attributeFirst ? comparison.Left() : comparison.Right();
-  AAExpression* other = attributeFirst ? comparison.Right() : comparison.Left();
-  const Attribute* attribute = OwnAttribute(own, sample);
-  AAStringValue* constant = Constant(other, sample);
+  const Attribute* left = OwnAttribute(comparison.Left(), sample);
+  const bool attributeFirst = left != nullptr;
+  const Attribute* attribute = attributeFirst ? left : OwnAttribute(comparison.Right(), sample);
+  AAStringValue* constant = Constant(attributeFirst ? comparison.Right() : comparison.Left(), sample);
   if (attribute == nullptr || constant == nullptr) return nullptr;
   const int kind = comparison.ArgumentType(sample);
   AAExpression::Groups groups;
@@ -122,7 +117,7 @@ std::unique_ptr<NoteTest> CompileComparison(AAComparison& comparison, Node* samp
     return std::make_unique<TextComparison>(comparison, attribute, attributeFirst,
                                             constant->Value(sample, groups));
   }
-  if (IsNumberKind(kind)) {
+  if (ResultKind::IsNumber(kind)) {
     return std::make_unique<NumberComparison>(comparison, attribute, attributeFirst,
                                               constant->Number(sample, groups));
   }

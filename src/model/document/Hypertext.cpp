@@ -21,7 +21,6 @@
 #include "model/profiles/Lynx.h"
 #include "model/document/MacroList.h"
 #include "model/notes/Node.h"
-#include "model/notes/NoteFactory.h"
 #include "model/attributes/Props.h"
 #include "model/records/QnsLink.h"
 #include "model/records/QuennscapeColor.h"
@@ -49,7 +48,7 @@ std::string WithoutExtension(const std::string& name) {
 
 Hypertext::Hypertext(DocumentServices* document) : Hypertext(SFile(), document) {
   StIgnoreChanges ignoring(this);
-  root_ = NoteFactory::Current().Create(this);
+  root_ = Node::Create(this);
   UpdateRootName();
 }
 
@@ -154,15 +153,15 @@ std::size_t Hypertext::HiddenCellCount() const {
 }
 
 std::unique_ptr<Node> Hypertext::MakeNode() {
-  return NoteFactory::Current().Create(this);
+  return Node::Create(this);
 }
 
 Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
-  return NoteFactory::Current().Create(name, parent, after, x, y);
+  return Node::Create(name.c_str(), parent, after, x, y);
 }
 
 std::unique_ptr<Node> Hypertext::MakeNode(const QnsCellStruct& record) {
-  return NoteFactory::Current().Create(this, record);
+  return Node::Create(this, &record);
 }
 
 void Hypertext::NewlyCreated(Node* note) {
