@@ -42,6 +42,7 @@ MenuResource Resource() {
   for (const Size& size : kSizes) {
     resource.items.push_back({std::to_string(size.points) + " Point", size.command});
   }
+  resource.items.push_back({"Other Size\u2026", StyleMenu::cmd_OtherSize});
   resource.items.push_back({"-"});
   resource.items.push_back({"Color", cmd_Nothing, StyleMenu::kColorMenuID});
   return resource;

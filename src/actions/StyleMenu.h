@@ -1,4 +1,5 @@
-// The text style menu (menu 1009): text sizes, and the colour submenu (menu
+// The text style menu (menu 1009): text sizes (and one the user types), and
+// the colour submenu (menu
 // 134) filled with the colour names of the menu configuration while the menu
 // is installed. Translates the size and colour commands chosen in it. The
 // menu and its list of colour names are shared by the whole application.
@@ -16,6 +17,8 @@ class StyleMenu {
  public:
   static constexpr ResIDT kMenuID = 1009;
   static constexpr ResIDT kColorMenuID = 134;
+  // A size the user types.
+  static constexpr CommandT cmd_OtherSize = 1059;
 
   virtual ~StyleMenu() = default;
 

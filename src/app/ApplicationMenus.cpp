@@ -11,6 +11,7 @@
 #include "model/document/BuiltInPrototypes.h"
 #include "model/document/StampMenu.h"
 #include "textwindow/FontWindow.h"
+#include "textwindow/TextSpace.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ MenuResource EditMenu() {
            {"Paste Unformatted", 1558},
            {"Clear", 15},
            {"Select All", 16},
+           {"-"},
+           {"Find Again", TextSpace::cmd_FindAgain},
            {"-"},
            {FontWindow::kShowFonts, FontWindow::cmd_ShowFontPanel}}};
 }
@@ -128,6 +131,7 @@ const std::vector<ApplicationMenus::KeyEquivalent>& KeyEquivalents() {
       {9, u'P', 0, 0},          {cmd_Quit, u'Q', 0, 0},      {cmd_Undo, u'Z', 0, 0},
       {cmd_Redo, u'Z', 0, 1},   {12, u'X', 0, 0},            {13, u'C', 0, 0},
       {14, u'V', 0, 0},         {16, u'A', 0, 0},            {1058, u',', 0, 0},
+      {TextSpace::cmd_FindAgain, u'G', 0, 0},
   };
   return keys;
 }

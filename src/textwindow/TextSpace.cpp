@@ -1,9 +1,12 @@
 #include "textwindow/TextSpace.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "actions/RenameAction.h"
@@ -11,11 +14,14 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "foundation/text/Parser.h"
 #include "foundation/seams/Dialogs.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
+#include "model/content/CAppleScript.h"
+#include "model/content/SoundPolicy.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
@@ -120,18 +126,51 @@ void TextSpace::RemoveMenus() {
 }
 
 bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {
-  if (command == cmd_ImportMovie) {
-    ImportMovie();
+  switch (command) {
+    case cmd_ImportMovie: ImportMovie(); return true;
+    case cmd_OtherFontSize: AskFontSize(); return true;
+    case cmd_FindAgain:
+      if (CommandPolicy* commands = GetCommands()) commands->FindAgain(false, false);
+      return true;
+    default: break;
+  }
+  const std::uint32_t before = textPane_ != nullptr ? textPane_->GetModCount() : 0;
+  if (textHelper_ != nullptr && textHelper_->ObeyCommand(GetParentNode(), command, ioParam)) {
+    NoteEditsSince(before);
     return true;
   }
-  if (textHelper_ != nullptr && textHelper_->ObeyCommand(GetParentNode(), command, ioParam)) return true;
   return HypertextView::ObeyCommand(command, ioParam);
+}
+
+void TextSpace::NoteEditsSince(std::uint32_t before) {
+  if (textPane_ != nullptr && textPane_->GetModCount() != before) edited_ = true;
+}
+
+void TextSpace::AskFontSize() {
+  Dialogs* dialogs = Dialogs::Installed();
+  if (!CanEdit() || textHelper_ == nullptr || dialogs == nullptr) return;
+  const std::optional<std::string> answer = dialogs->AskForText("Font size:", std::string());
+  if (!answer.has_value()) return;
+  int size = 0;
+  const std::string text = Parser::Trim(*answer);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+  if (error != std::errc() || end != text.data() + text.size() || !ValidFontSize(size)) {
+    QApplication::beep();
+    return;
+  }
+  const std::uint32_t before = textPane_->GetModCount();
+  textHelper_->SetFontSize(GetParentNode(), size);
+  NoteEditsSince(before);
 }
 
 void TextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                                   std::string& name) {
   if (command == cmd_ImportMovie) {
     enabled = CanEdit();
+    return;
+  }
+  if (command == cmd_FindAgain) {
+    enabled = GetCommands() != nullptr && GetCommands()->CanFindAgain();
     return;
   }
   if (textHelper_ != nullptr &&
@@ -144,8 +183,10 @@ void TextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& usesMar
 // Only a choice that names family, face and size changes the selection.
 void TextSpace::FontPanelSelection(FontPanelData* choice) {
   if (textHelper_ == nullptr || choice == nullptr || !choice->valid) return;
+  const std::uint32_t before = textPane_->GetModCount();
   textHelper_->FontPanelSelection(GetParentNode(), choice->family, static_cast<std::uint8_t>(choice->style),
                                   choice->size);
+  NoteEditsSince(before);
 }
 
 void TextSpace::FinishCreateSelf() {
@@ -155,7 +196,7 @@ void TextSpace::FinishCreateSelf() {
   titlePane_ = dynamic_cast<AbstractTitlePane*>(FindPaneByID(titlePaneID));
   if (titlePane_ != nullptr) titlePane_->SetView(this);
   soundButton_ = dynamic_cast<SoundButton*>(FindPaneByID(kSoundButton));
-  scriptButton_ = dynamic_cast<ScriptButton*>(FindPaneByID(kScriptButton));
+  scriptButton_ = dynamic_cast<ScriptButton*>(FindPaneByID(ScriptButtonID()));
   if (soundButton_ != nullptr) soundButton_->AddListener(this);
   if (scriptButton_ != nullptr) scriptButton_->AddListener(this);
   textPane_->SetViewer(this);
@@ -198,6 +239,7 @@ void TextSpace::DoGoTo(Node* note, long position) {
   textPane_->BeEditable(true);
   textPane_->Layout(note);
   textPane_->BeEditable(CanEdit());
+  ShowSoundAndScript(note);
   textPane_->SetTextSelection(position, position);
   textPane_->ScrollTextTo(position);
   if (wasVisible && !IsVisible()) Show();
@@ -220,6 +262,8 @@ void TextSpace::GoToWindowPlace(const Node* note, bool otherNote) {
 
 // ---- writing back
 
+// Text the window did not change is never written: the note may hold newer
+// text from elsewhere.
 void TextSpace::DoInscribe(Node* note) {
   if (note == nullptr || textPane_ == nullptr) return;
   note = note->GetOriginal();
@@ -235,24 +279,23 @@ void TextSpace::DoInscribe(Node* note) {
     if (titlePane_->IsEditing()) titlePane_->CloseEditor();
     if (titlePane_->GetText() != note->Name()) DoRename(titlePane_->GetText());
   }
+  bool wrote = false;
   {
     const StIgnoreChanges quiet(note);
-    edited_ = false;
     selectionStart_ = selection.Start();
     selectionEnd_ = selection.Start() + std::int32_t(selection.Length());
-    inscribed_ = linksNeedRestoring_ = true;
+    inscribed_ = true;
     RememberWindowPosition(note);
-    textPane_->InscribeInto(note);
-    // NUL and ETX cannot stand in a note's text.
-    std::string text = note->GetText();
-    if (text.find_first_of(std::string("\0\3", 2)) != std::string::npos) {
-      std::replace(text.begin(), text.end(), '\0', ' ');
-      std::replace(text.begin(), text.end(), '\3', ' ');
-      note->SetText(text);
+    if (edited_) {
+      linksNeedRestoring_ = true;
+      wrote = textPane_->InscribeInto(note);
+      // Handing the text over reports itself as an edit.
+      edited_ = false;
     }
   }
+  if (!wrote) return;
   note->Inscribed(this);
-  note->Changed(4);
+  note->Changed(kChangeText);
 }
 
 void TextSpace::UpdateAfterInscribe() { UpdateAfterInscribe(selectionStart_, selectionEnd_); }
@@ -266,9 +309,22 @@ void TextSpace::UpdateAfterInscribe(long start, long end) {
   if (note == nullptr) return;
   RememberWindowPosition(note);
   linksNeedRestoring_ = false;
-  DoGoTo(note, start);
+  Reload(start);
   textPane_->SetTextSelection(std::int32_t(start), std::int32_t(end));
   textPane_->ScrollTextTo(std::int32_t(start));
+}
+
+void TextSpace::Reload(long position) { TextSpace::DoGoTo(GetParentNode(), position); }
+
+void TextSpace::ShowCurrentText() {
+  textChanged_ = false;
+  Node* note = GetParentNode();
+  if (edited_ || note == nullptr || note->IsHidden() || textPane_ == nullptr) return;
+  const TextSpan selection = GetTextSelection();
+  const SPoint scroll = textPane_->GetScrollPosition();
+  Reload(selection.Start());
+  textPane_->SetTextSelection(selection.Start(), std::int32_t(selection.End()));
+  textPane_->ScrollImageTo(scroll.h, scroll.v, true);
 }
 
 // ---- links from the text
@@ -346,6 +402,26 @@ void TextSpace::ImportMovie() {
 void TextSpace::ImportMovie(SFile& file) {
   if (!CanEdit() || textPane_ == nullptr) return;
   textPane_->AddMovie(file, 0);
+}
+
+// ---- sound and script
+
+void TextSpace::SetSound(const Bytes* sound) {
+  if (!CanEdit()) return;
+  HypertextView::SetSound(sound);
+  ShowSoundAndScript(GetParentNode());
+}
+
+void TextSpace::SetScript(std::unique_ptr<CAppleScript> script) {
+  if (!CanEdit()) return;
+  HypertextView::SetScript(std::move(script));
+  ShowSoundAndScript(GetParentNode());
+}
+
+void TextSpace::ShowSoundAndScript(const Node* note) {
+  if (soundButton_ != nullptr)
+    soundButton_->HasSound(note != nullptr && note->GetSoundPolicy()->HasSound());
+  if (scriptButton_ != nullptr) scriptButton_->HasScript(note != nullptr && note->KeptScript() != nullptr);
 }
 
 // ---- title
@@ -445,11 +521,27 @@ void TextSpace::SetPreferencesSelf() {
 
 bool TextSpace::IsUpdateNeeded(const Node* note, ChangeMask mask) {
   if (note == nullptr) return true;
-  return note == GetParentNode() && (mask & (0x20 | 0x40 | 0x01)) != 0;
+  if (NoteTextChange(note, mask)) return true;
+  return note == GetParentNode() && (mask & (kChangeLinks | kChangeHidden | kChangeDisplay)) != 0;
 }
 
-void TextSpace::DoRedraw(const Node*) {
+bool TextSpace::NoteTextChange(const Node* note, ChangeMask mask) {
+  const Node* viewed = GetParentNode();
+  if (note == nullptr || viewed == nullptr || (mask & kChangeText) == 0) return false;
+  if (note->GetOriginal() != viewed->GetOriginal()) return false;
+  textChanged_ = true;
+  return true;
+}
+
+void TextSpace::Update(const Node* note) {
+  HypertextView::Update(note);
+  if (textChanged_) ShowCurrentText();
+}
+
+// A change of the whole document may have changed the text too.
+void TextSpace::DoRedraw(const Node* note) {
   SetTitlePane();
+  if (note == nullptr || textChanged_) ShowCurrentText();
   if (textPane_ != nullptr) textPane_->UpdateLinks();
 }
 
@@ -568,6 +660,7 @@ bool TextSpace::HandleKeyPress(const EventRecord& event) {
     case EventRecord::kEnterChar:
       if (CanEdit() && commands != nullptr) commands->Rename(GetParentNode(), false);
       return true;
+    case EventRecord::kReturnChar: if (commands != nullptr) commands->FollowDefaultLink(); return true;
     case EventRecord::kHomeChar: ScrollToTop(); return true;
     case EventRecord::kEndChar: ScrollToBottom(); return true;
     case EventRecord::kBackspaceChar: if (commands != nullptr) commands->Backup(); return true;
@@ -585,6 +678,10 @@ void TextSpace::ListenToMessage(MessageT message, void* ioParam) {
   if (message == msg_TextEdited) {
     edited_ = true;
     SetModified(true);
+  } else if (message == WTextView::msg_TextChanged) {
+    // Styles, drops and the pane's commands; loading a note reports it too
+    // and then clears the flag.
+    edited_ = true;
   } else if (message == msg_TitleEdited && ioParam != nullptr) {
     DoRename(*static_cast<std::string*>(ioParam));
   } else {

@@ -11,11 +11,14 @@
 #include <memory>
 #include <string>
 
+#include "actions/StyleMenu.h"
+#include "foundation/changes/ChangeKinds.h"
 #include "foundation/drawing/PColor.h"
 #include "model/content/TextSpan.h"
 #include "views/HypertextView.h"
 
 class AbstractTitlePane;
+class CAppleScript;
 class Hypertext;
 class QnsWTextView;
 class ScriptButton;
@@ -30,6 +33,8 @@ class TextSpace : public HypertextView {
   static constexpr PaneIDT kTextPane = 2000;
   static constexpr PaneIDT titlePaneID = 2001;
   static constexpr CommandT cmd_ImportMovie = 1063;
+  static constexpr CommandT cmd_OtherFontSize = StyleMenu::cmd_OtherSize;
+  static constexpr CommandT cmd_FindAgain = 1070;
   static constexpr PaneIDT kSoundButton = 3000;
   static constexpr PaneIDT kScriptButton = 3001;
   static constexpr int kKind = 5;
@@ -56,8 +61,12 @@ class TextSpace : public HypertextView {
   bool CanGoInside(const Node* note) const override;
   bool IsInView(const Node* note) const override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
+  void Update(const Node* note) override;
+  // Shows the note's text anew when it changed elsewhere.
   void DoRedraw(const Node* note) override;
+  // Writes the pane back into the note only when the window changed it.
   void DoInscribe(Node* note) override;
+  void Edited() override { edited_ = true; }
   void ForceGoTo(bool force) override { forceGoTo_ = force; }
   std::string WindowTitle() const override;
   void SetWindowTitle() override;
@@ -107,8 +116,18 @@ class TextSpace : public HypertextView {
   void ImportMovie() override;
   void ImportMovie(SFile& file) override;
 
+  // A sound or script given to the window goes to the viewed note while it
+  // may be edited; the buttons show what the note has.
+  void SetSound(const Bytes* sound) override;
+  void SetScript(std::unique_ptr<CAppleScript> script) override;
+
   // The window's own.
   virtual void UpdateAfterInscribe(long start, long end);
+  // Shows the viewed note's text again with the insertion point at the
+  // position: no reading is counted and nothing of going to a note runs.
+  virtual void Reload(long position);
+  // Asks for a font size for the selection; a size out of range beeps.
+  virtual void AskFontSize();
   virtual void DoRename(const std::string& name);
   virtual bool ShowTitle() const;
   virtual PColor TitleForegroundColor() const;
@@ -150,6 +169,11 @@ class TextSpace : public HypertextView {
   void FinishCreateSelf() override;
   // The height of the title strip when shown.
   std::int32_t TitleHeight() const;
+  // Notes a change of the viewed note's text (an alias's is its original's);
+  // answers whether the change is one.
+  bool NoteTextChange(const Node* note, ChangeMask mask);
+  // The pane number of the script button.
+  virtual PaneIDT ScriptButtonID() const { return kScriptButton; }
   long SelectionStart() const { return selectionStart_; }
   bool JustInscribed() const { return inscribed_; }
 
@@ -157,6 +181,13 @@ class TextSpace : public HypertextView {
   // Puts the window at the note's remembered place, hidden meanwhile when it
   // comes from another note; without remembered places it only redraws.
   void GoToWindowPlace(const Node* note, bool otherNote);
+  // Reloads the note's text, keeping the selection and the scroll, unless
+  // the window holds edits of its own: those win when it writes back.
+  void ShowCurrentText();
+  // Whether the engine's count of changes moved since `before`: a command the
+  // window ran changed the text.
+  void NoteEditsSince(std::uint32_t before);
+  void ShowSoundAndScript(const Node* note);
 
   QnsWTextView* textPane_ = nullptr;
   std::unique_ptr<TextHelper> textHelper_;
@@ -170,4 +201,5 @@ class TextSpace : public HypertextView {
   bool inscribed_ = false;
   bool forceGoTo_ = false;
   bool linksNeedRestoring_ = false;
+  bool textChanged_ = false;
 };

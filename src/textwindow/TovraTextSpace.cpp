@@ -173,6 +173,16 @@ void TovraTextSpace::DoGoTo(Node* note, long position) {
     RunRule(note);
     note->SetLong("ReadCount", note->GetLong("ReadCount") + 1);
   }
+  ShowNote(note, position);
+  if (note != nullptr && note->GetBoolean("ViewInBrowser")) ViewInBrowser();
+}
+
+void TovraTextSpace::Reload(long position) {
+  Node* note = GetParentNode();
+  ShowNote(note != nullptr && !note->IsHidden() ? note->GetOriginal() : nullptr, position);
+}
+
+void TovraTextSpace::ShowNote(Node* note, long position) {
   UpdateLinkMenu(note);
   LayoutTable(note);
   BuildKeyAttributesMenu(note);
@@ -185,7 +195,6 @@ void TovraTextSpace::DoGoTo(Node* note, long position) {
     display->BeEditable(note != nullptr && !ReadOnly(note) && CanEdit());
   EnableWebButton();
   EnableFileButton();
-  if (note != nullptr && note->GetBoolean("ViewInBrowser")) ViewInBrowser();
   if (sidebar_ != nullptr) BuildAttributeMenu();
   BuildToolMenu();
 }
@@ -591,7 +600,8 @@ bool TovraTextSpace::IsLayoutNeeded(const Node* note, ChangeMask mask) {
   if (note == nullptr) return true;
   const Node* viewed = GetParentNode();
   if (viewed == nullptr || note->IsHidden() || viewed->IsHidden()) return false;
-  return note->GetOriginal() == viewed->GetOriginal() && (mask & (0x40 | 0x04)) != 0;
+  return NoteTextChange(note, mask) ||
+         (note->GetOriginal() == viewed->GetOriginal() && (mask & kChangeHidden) != 0);
 }
 
 bool TovraTextSpace::IsUpdateNeeded(const Node* note, ChangeMask mask) {
@@ -600,7 +610,7 @@ bool TovraTextSpace::IsUpdateNeeded(const Node* note, ChangeMask mask) {
 }
 
 void TovraTextSpace::Update(const Node* note) {
-  HypertextView::Update(note);
+  TextSpace::Update(note);
   if (QnsWTextView* text = TextSpace::GetQnsWTextView()) text->UpdateLinks();
   LayoutTable(GetParentNode());
   UpdateAttributeList();
@@ -616,7 +626,9 @@ void TovraTextSpace::DeactivateSelf() {
 
 void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case msg_ToolChosen: ToolButton(*static_cast<std::int32_t*>(ioParam)); break;
+    case msg_ToolChosen:
+      if (ioParam != nullptr) ToolButton(*static_cast<std::int32_t*>(ioParam));
+      break;
     case msg_ToggleSidebar: if (!TooNarrowForSidebar()) ToggleSidebar(); break;
     case msg_CategoryChosen: UpdateAttributeList(); break;
     case msg_EditTable: EditTable(); break;

@@ -61,7 +61,10 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   TovraTextSpace(const SWindowInfo& info, LCommander* super);
 
   // HypertextView and TextSpace.
+  // Counts a reading, runs the note's rule and, when the note asks, opens its
+  // address in the browser; then shows it.
   void DoGoTo(Node* note, long position) override;
+  void Reload(long position) override;
   bool ShowTitle() const override;
   PColor TitleForegroundColor() const override;
   PColor TitleBackgroundColor() const override;
@@ -133,8 +136,11 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
  protected:
   void FinishCreateSelf() override;
   void DeactivateSelf() override;
+  PaneIDT ScriptButtonID() const override { return kScriptButton; }
 
  private:
+  // The note's text, buttons, menus and tables.
+  void ShowNote(Node* note, long position);
   LPopupButton* Popup(PaneIDT paneID) const;
 
   AttributeListTable* keyTable_ = nullptr;

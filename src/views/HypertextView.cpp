@@ -107,6 +107,7 @@ void HypertextView::ForHypertext(Hypertext* model) {
   ThrowIfNot(model_ == nullptr, "the view has a model already");
   model_ = model;
   if (model_ == nullptr) return;
+  preferences_ = PreferencesOf(model_);
   if (HypertextDoc* document = GetDocument()) document->AddView(this);
   SetModified(model_->IsModified());
 }

@@ -77,6 +77,9 @@ class HypertextView : public LWindow,
   static constexpr MessageT msg_ViewDestroyed = 1209;
   // The command that opens the text windows of the selected notes.
   static constexpr CommandT cmd_OpenSelected = 1008;
+  // A script dropped on a script button, with a std::unique_ptr<CAppleScript>
+  // that the view takes over.
+  static constexpr MessageT msg_ScriptDropped = 3025;
 
   // A hidden window under the super commander, with a type-to-select buffer, a
   // window handle over itself, a NoTextPolicy and the application's
@@ -100,8 +103,9 @@ class HypertextView : public LWindow,
 
   // The model and the document.
   //
-  // Attaches the view to the model and lists it with the model's document;
-  // 'asrt' when it has a model already.
+  // Attaches the view to the model and lists it with the model's document,
+  // whose preferences the view reads from then on; 'asrt' when it has a
+  // model already.
   virtual void ForHypertext(Hypertext* model);
   virtual Hypertext* GetHypertext() const { return model_; }
   // The model's document object; null without one.
@@ -411,7 +415,8 @@ class HypertextView : public LWindow,
   // The sound, script and file of the selected note.
   virtual void PlaySound();
   virtual void SetSound(const Bytes* sound);
-  virtual void SetScript(CAppleScript* script) {}
+  // Takes the script over; null clears it.
+  virtual void SetScript(std::unique_ptr<CAppleScript> script);
   virtual void StopSound();
   virtual void ClearSound();
   // When editable: the user records a new sound for the note in the
@@ -421,8 +426,9 @@ class HypertextView : public LWindow,
   // The sound travels on the clipboard as kind 'snd '.
   virtual void CopySound();
   virtual void PasteSound();
-  virtual void PlayScript() {}
-  virtual void ClearScript() {}
+  // Runs the script when the document allows scripts.
+  virtual void PlayScript();
+  virtual void ClearScript();
   // Opens the note's "File" under the rules for addresses a document names:
   // never a program.
   virtual void LaunchFile();

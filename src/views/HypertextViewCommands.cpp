@@ -8,6 +8,7 @@
 #include "document/ViewFactory.h"
 #include "framework/commanders/LAction.h"
 #include "framework/windows/Window.h"
+#include "model/content/CAppleScript.h"
 #include "model/content/USound.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
@@ -551,6 +552,9 @@ void HypertextView::ListenToButton(MessageT message, void* ioParam) {
     case 3024:
       if (value == 1) PlayScript();
       if (value == 3) ClearScript();
+      return;
+    case msg_ScriptDropped:
+      if (ioParam != nullptr) SetScript(std::move(*static_cast<std::unique_ptr<CAppleScript>*>(ioParam)));
       return;
     case 3029:
       GetMapPolicy()->SetScale(value);

@@ -21,6 +21,8 @@
 #include "framework/print/PrintJob.h"
 #include "framework/windows/Window.h"
 #include "model/content/Content.h"
+#include "model/content/CAppleScript.h"
+#include "model/content/ScriptingPolicy.h"
 #include "model/content/SoundPolicy.h"
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
@@ -318,6 +320,22 @@ void HypertextView::ClearSound() {
   if (MyPlace() == nullptr) return;
   StopSound();
   SetSound(nullptr);
+}
+
+void HypertextView::SetScript(std::unique_ptr<CAppleScript> script) {
+  Node* note = MyPlace();
+  if (note == nullptr) return;
+  note->GetScriptingPolicy()->SetScript(std::move(script));
+  note->Changed(kChangeDisplay);
+}
+
+void HypertextView::PlayScript() {
+  Node* note = MyPlace();
+  if (note != nullptr && note->KeptScript() != nullptr) note->GetScriptingPolicy()->PlayScript();
+}
+
+void HypertextView::ClearScript() {
+  if (MyPlace() != nullptr) SetScript(nullptr);
 }
 
 // A file a document names opens only as the browser's rules allow: never a

@@ -129,6 +129,17 @@ TEST_F(MapNameEditingTest, ControlReturnSplitsTheNameAtTheCaret) {
   EXPECT_TRUE(LayoutEnabled());
 }
 
+TEST_F(MapNameEditingTest, UndoingASplitGivesTheNoteItsWholeNameBack) {
+  alpha->SetName("First Second");
+  pane->Layout(false);
+  EditName(alpha);
+  editor->Select(6, 6);
+  Press(Qt::Key_Return, "\r", Qt::MetaModifier);
+  ASSERT_EQ(alpha->GetString("Name"), "First");
+  Undo();
+  EXPECT_EQ(alpha->GetString("Name"), "First Second");
+}
+
 TEST_F(MapNameEditingTest, NoEditorOpensWhereEditingInPlaceIsOffOrTheTitleIsTooShort) {
   Preferences().inPlaceEditing = false;
   pane->Select(alpha, false, false);

@@ -1,10 +1,20 @@
-// The note window's text commands go to its text helper for the viewed note,
-// and Print prints its text without the spelling marks and puts checking as
+// The note window's text commands go to its text helper for the viewed note;
+// Other Size asks for a size, Find Again finds on, Return follows the default
+// link; Print prints the text without the spelling marks and puts checking as
 // you type back.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "document/ViewWindows.h"
+#include "framework/commanders/EventRecord.h"
 #include "framework/commanders/LCommander.h"
+#include "model/content/Content.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "views/CommandPolicy.h"
 #include "textwindow/NoteDocumentTest.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/PdfPrinting.h"
@@ -56,6 +66,62 @@ TEST_F(TextSpaceCommandsTest, TextCommandsActOnTheSelectionOfTheViewedNote) {
   EXPECT_EQ(plans->Justification(), 1);
   EXPECT_EQ(Status(413), std::make_pair(true, true));
   EXPECT_TRUE(Status(TextSpace::cmd_ImportMovie).first);
+}
+
+// Other Size asks for a size and gives it to the selection; a size the
+// window does not take, text that is no number, or a cancel leaves it.
+TEST_F(TextSpaceCommandsTest, OtherSizeGivesTheSelectionTheSizeTheUserTypes) {
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  const int size = pane->GetFontSize(0);
+  ASSERT_NE(size, 20);
+  EXPECT_TRUE(Status(TextSpace::cmd_OtherFontSize).first);
+  struct Case {
+    std::optional<std::string> answer;
+    int expected;
+  };
+  for (const Case& each : {Case{"5", size}, Case{"145", size}, Case{"big", size}, Case{std::nullopt, size},
+                           Case{" 20 ", 20}}) {
+    pane->SetTextSelection(0, 9);
+    dialogs_->AnswerText(each.answer);
+    EXPECT_TRUE(window->ObeyCommand(TextSpace::cmd_OtherFontSize, nullptr));
+    EXPECT_EQ(pane->GetFontSize(0), each.expected) << each.answer.value_or("cancelled");
+    EXPECT_EQ(pane->GetFontSize(12), size);
+  }
+  EXPECT_TRUE(window->IsEdited());
+  window->Inscribe();
+  EXPECT_EQ(plans->GetContent().GetStyle(0).Size(), 20);
+}
+
+TEST_F(TextSpaceCommandsTest, FindAgainFindsTheNextOccurrenceOfWhatWasLastFound) {
+  ASSERT_NE(window, nullptr);
+  plans->SetText("The plans for the year, and plans after");
+  EXPECT_FALSE(Status(TextSpace::cmd_FindAgain).first);
+  ASSERT_TRUE(window->GetCommands()->FindText("plans", false, true));
+  EXPECT_EQ(window->GetTextSelection().Start(), 4);
+  EXPECT_TRUE(Status(TextSpace::cmd_FindAgain).first);
+  EXPECT_TRUE(window->ObeyCommand(TextSpace::cmd_FindAgain, nullptr));
+  EXPECT_EQ(window->GetTextSelection().Start(), 28);
+  EXPECT_EQ(window->GetTextSelection().Length(), 5u);
+}
+
+// Return that the text does not take (a read-only note) follows the note's
+// default link.
+TEST_F(TextSpaceCommandsTest, ReturnFollowsTheDefaultLink) {
+  ASSERT_NE(window, nullptr);
+  document->GetPreferences().keepWindowsOpen = false;
+  LinkRecord record(plans, -1, 0, SRect(-1, -1, -1, -1));
+  record.dest = market;
+  model->Links()->Add(model->CreateLink(record));
+  plans->SetBoolean("ReadOnly", true);
+  window->GoTo(plans, 0, false);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  LCommander::SwitchTarget(pane);
+  EventRecord key;
+  key.what = EventRecord::kKeyDown;
+  key.character = EventRecord::kReturnChar;
+  EXPECT_TRUE(pane->ProcessKeyPress(key));
+  EXPECT_EQ(window->GetParentNode(), market);
 }
 
 TEST_F(TextSpaceCommandsTest, PrintPrintsTheTextAndPutsCheckingAsYouTypeBack) {

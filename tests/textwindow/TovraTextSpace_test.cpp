@@ -39,6 +39,13 @@
 #include "views/drag/Drag.h"
 #include "views/drag/DragReference.h"
 #include "views/text/QnsWTextView.h"
+#include "model/content/CAppleScript.h"
+#include "model/content/ScriptingPolicy.h"
+#include "model/content/SoundPolicy.h"
+#include "model/content/USound.h"
+#include "textwindow/ScriptButton.h"
+#include "textwindow/SoundButton.h"
+#include <QUrl>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -539,6 +546,85 @@ TEST_F(NoteWindowTest, TheWindowDraws) {
   EXPECT_TRUE(gridGrey(table.Left() + 164, table.Top() + 5)) << "the line after the name column";
   EXPECT_LT(qGray(image.pixel(5, 5)), 64) << "the title strip in the note's dark title colour";
   EXPECT_EQ(image.pixel(table.Right() - 10, image.height() - 10) & 0xFFFFFF, 0xFFFFFFu) << "the text area";
+}
+
+// The sound and script buttons show whether the viewed note has a sound or a
+// script; a sound or script dropped on them goes to the note, and their menus
+// clear it again.
+TEST_F(NoteWindowTest, TheSoundAndScriptButtonsFollowTheNoteAndTakeWhatIsDropped) {
+  document->GetPreferences().keepWindowsOpen = false;
+  const Bytes kept{1, 2, 3};
+  plans->GetSoundPolicy()->SetSound(&kept);
+  plans->GetScriptingPolicy()->SetScript(std::make_unique<CAppleScript>(Bytes{'x'}, CAppleScript::kNoteMode));
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* sound = dynamic_cast<SoundButton*>(window->FindPaneByID(TextSpace::kSoundButton));
+  auto* script = dynamic_cast<ScriptButton*>(window->FindPaneByID(TovraTextSpace::kScriptButton));
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(script, nullptr);
+  EXPECT_TRUE(sound->HasFile());
+  EXPECT_TRUE(script->HasFile());
+
+  window->GoTo(market, 0, false);
+  ASSERT_EQ(window->GetParentNode(), market);
+  EXPECT_FALSE(sound->HasFile());
+  EXPECT_FALSE(script->HasFile());
+
+  auto dropped = std::make_unique<CAppleScript>(Bytes{'s'}, CAppleScript::kNoteMode);
+  script->BroadcastMessage(ScriptButton::msg_ScriptDropped, &dropped);
+  ASSERT_NE(market->KeptScript(), nullptr);
+  EXPECT_EQ(*market->KeptScript(), Bytes{'s'});
+  EXPECT_TRUE(script->HasFile());
+  USound given(&kept);
+  sound->BroadcastMessage(SoundButton::msg_SoundDropped, &given);
+  EXPECT_TRUE(market->GetSoundPolicy()->HasSound());
+  EXPECT_TRUE(sound->HasFile());
+
+  std::int32_t clear = 3;
+  script->BroadcastMessage(ScriptButton::msg_MenuChoice, &clear);
+  EXPECT_EQ(market->KeptScript(), nullptr);
+  EXPECT_FALSE(script->HasFile());
+  clear = 6;
+  sound->BroadcastMessage(SoundButton::msg_MenuChoice, &clear);
+  EXPECT_FALSE(market->GetSoundPolicy()->HasSound());
+  EXPECT_FALSE(sound->HasFile());
+}
+
+// The tool pop-up's message without its item changes nothing.
+TEST_F(NoteWindowTest, TheToolMessageWithoutAnItemIsIgnored) {
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  const bool shown = window->KeyAttributesShown();
+  window->ListenToMessage(TovraTextSpace::msg_ToolChosen, nullptr);
+  EXPECT_EQ(window->KeyAttributesShown(), shown);
+  std::int32_t item = 1;
+  window->ListenToMessage(TovraTextSpace::msg_ToolChosen, &item);
+  EXPECT_NE(window->KeyAttributesShown(), shown);
+}
+
+// A URL dropped on the text becomes the note's address and key attribute as
+// one edit, which undo takes back whole.
+TEST_F(NoteWindowTest, AURLDroppedOnTheTextIsUndoneInOneStep) {
+  plans->Set("URL", std::string("https://example.org/old"));
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  QMimeData data;
+  data.setUrls({QUrl("https://example.org/new")});
+  DragReference drag;
+  drag.data = &data;
+  ASSERT_TRUE(window->GetQnsWTextView()->DoDragReceive(drag));
+  EXPECT_EQ(plans->GetString("URL"), "https://example.org/new");
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Badge;Checked;URL;Color");
+  plans->Set("KeyAttributes", std::string("Badge"));
+  data.setUrls({QUrl("https://example.org/newer")});
+  ASSERT_TRUE(window->GetQnsWTextView()->DoDragReceive(drag));
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Badge;URL");
+  ASSERT_TRUE(CanUndo());
+  Undo();
+  EXPECT_EQ(plans->GetString("URL"), "https://example.org/new");
+  EXPECT_EQ(plans->GetString("KeyAttributes"), "Badge");
+  Undo();
+  EXPECT_EQ(plans->GetString("URL"), "https://example.org/old");
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ void MapPane::CloseEditorAndSplit(int position) {
   if (position >= name.length()) return;
   const std::string first = Parser::Trim(name.substr(0, position).UTF8());
   const std::string rest = Parser::Trim(name.substr(position).UTF8());
-  note->SetName(first);
+  PostAction(std::make_unique<RenameAction>(note, first));
   viewer_->CreateSiblingFor(note, rest);
 }
 

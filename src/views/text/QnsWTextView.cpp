@@ -182,12 +182,14 @@ std::string QnsWTextView::SelectedText() {
   return ToUTF8(GetWEHandle()->GetText(start, end));
 }
 
-std::string QnsWTextView::SelectedWord() {
-  std::string word = SelectedText();
+// The engine's reading calls are not const; reading changes nothing.
+std::string QnsWTextView::SelectedWord() const {
+  auto& pane = const_cast<QnsWTextView&>(*this);
+  std::string word = pane.SelectedText();
   if (!word.empty()) return word;
   std::int32_t start = 0, end = 0;
-  GetTextSelection(start, end);
-  FindWordAt(start, word, false);
+  pane.GetTextSelection(start, end);
+  pane.FindWordAt(start, word, false);
   return word;
 }
 

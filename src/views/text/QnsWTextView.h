@@ -98,7 +98,8 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   virtual void Clear();
   std::string Text();
   std::string SelectedText();
-  std::string SelectedWord();
+  // The selected text, else the word at the insertion point.
+  std::string SelectedWord() const override;
   bool FindWordAt(std::int32_t offset, std::string& word, bool byWhitespace);
   std::vector<StyleElement> GetStyles();
   std::vector<TextSpan> GetStrike();
@@ -171,8 +172,8 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   virtual void Inscribe();
   virtual void UpdateAfterInscribe();
   // Writes the text, runs, strikes and pictures into the note, as the text
-  // window does when it inscribes the pane; false when the note may not be
-  // edited.
+  // window does when it inscribes the pane, with a space for each NUL and
+  // ETX; false when the note may not be edited.
   bool InscribeInto(Node* note);
   void Edited(std::int32_t offset, std::int32_t delta) override;
 

@@ -2,7 +2,9 @@
 // drop target of its own (a URL becomes the note's key attribute); a drag
 // none of whose items the pane took is the engine's drop of text.
 #include <QMimeData>
+#include <memory>
 
+#include "actions/ChangeAttributeAction.h"
 #include "foundation/text/ArgList.h"
 #include "foundation/text/Parser.h"
 #include "model/notes/Node.h"
@@ -11,6 +13,7 @@
 #include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
+#include "views/map/DropEdit.h"
 #include "views/text/QnsWTextView.h"
 
 namespace {
@@ -88,16 +91,20 @@ bool QnsWTextView::Accept(AttributeTableDrag* drag, std::uint32_t dragAttributes
   return table != nullptr && table->Accept(drag, dragAttributes, itemBounds);
 }
 
+// The address and the key attribute that shows it are one undoable edit.
 void QnsWTextView::AcceptURL(const std::string& url) {
   Node* note = Viewing();
   if (note == nullptr) return;
-  note->Set("URL", url);
-  // The model stores a set's text as it is given: the whole set is written,
-  // with "URL" added once.
-  ArgList keys(note->GetString("KeyAttributes"), ';');
-  if (!keys.Has("URL")) {
-    keys.push_back("URL");
-    note->SetSet("KeyAttributes", keys.ToString(";"));
+  {
+    const StDropEdit edit(Viewer().GetDocument(), note);
+    Viewer().PostAction(std::make_unique<ChangeAttributeAction>(note, "URL", url));
+    // The model stores a set's text as it is given: the whole set is written,
+    // with "URL" added once.
+    ArgList keys(note->GetString("KeyAttributes"), ';');
+    if (!keys.Has("URL")) {
+      keys.push_back("URL");
+      Viewer().PostAction(std::make_unique<ChangeAttributeAction>(note, "KeyAttributes", keys.ToString(";")));
+    }
   }
   Viewer().LayoutTable(note);
   Viewer().KeyAttributesChanged();

@@ -42,6 +42,12 @@ bool IsBreak(char16_t c) {
   return c == u'\r' || c == u'\n' || c == 0x2029;
 }
 
+// NUL and ETX cannot stand in a note's text: each becomes a space, so that
+// the style runs keep their offsets.
+bool IsBannedChar(char16_t c) {
+  return c == u'\0' || c == u'\3';
+}
+
 TextFixed Fixed(double points) {
   return TextFixed(std::lround(points * 65536.0));
 }
@@ -212,7 +218,7 @@ bool QnsWTextView::InscribeInto(Node* note) {
     if (text[i] == kObjectChar && GetWEHandle()->GetObjectType(std::int32_t(i)) != 0)
       objects.push_back(std::int32_t(i));
     else
-      plain.push_back(text[i]);
+      plain.push_back(IsBannedChar(text[i]) ? u' ' : text[i]);
   }
   const auto objectsBefore = [&](std::int32_t offset) {
     return std::int32_t(std::lower_bound(objects.begin(), objects.end(), offset) - objects.begin());

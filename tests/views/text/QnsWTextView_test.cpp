@@ -18,6 +18,7 @@
 #include "views/text/NoteTextPaneTest.h"
 #include "views/TextDisplay.h"
 #include "views/text/LinkPainter.h"
+#include "views/text/TextMenu.h"
 #include "views/text/TextPaneLinks.h"
 
 namespace {
@@ -450,6 +451,26 @@ TEST_F(QnsWTextViewTest, AWidePictureWidensTheTextAndALonePictureDropsTheMargins
   pane->Layout(alpha);
   EXPECT_GE(pane->GetImageSize().width, 900);
   EXPECT_EQ(pane->GetLeftMargin(0), 0) << "a picture with at most one character sits at the edge";
+}
+
+// The pane's contextual menu names the selected text, else the word at the
+// insertion point.
+TEST_F(QnsWTextViewTest, TheContextualMenuNamesTheSelectedWord) {
+  TextMenu::Register();
+  alpha->SetText("hello brave world");
+  pane->Layout(alpha);
+  struct Case {
+    std::int32_t start, end;
+    const char* google;
+  };
+  for (const Case& each : {Case{6, 11, "Google \"brave\""}, Case{13, 13, "Google \"world\""},
+                           Case{6, 17, "Google \"brave world\""}}) {
+    pane->SetTextSelection(each.start, each.end);
+    TextMenu menu;
+    menu.Prepare(*pane);
+    SMenu& items = *menu.GetMenu();
+    EXPECT_EQ(items.GetString(items.FindCommand(TextMenu::cmd_Google)), each.google);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// A note's text windows show the note's current text however it changed
+// (another window of the note, a rule) and write back only what they changed
+// themselves; writing back keeps the styles of a text that held NUL or ETX;
+// making a link from the selection shows the note again without reading it
+// anew; the windows read their document's preferences.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/ViewWindows.h"
+#include "framework/commanders/LCommander.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/content/Content.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "prefs/Browser.h"
+#include "support/ScopedInstall.h"
+#include "textwindow/AbstractTitlePane.h"
+#include "textwindow/NoteDocumentTest.h"
+#include "textwindow/TovraTextSpace.h"
+#include "views/text/QnsWTextView.h"
+
+namespace {
+
+class RecordingOpener : public Browser::Opener {
+ public:
+  bool Open(const std::string& address) override {
+    opened.push_back(address);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class NoteTextWindowsTest : public NoteDocumentTest {
+ protected:
+  NoteTextWindowsTest() {
+    AgentActionLanguage::Install();
+    TovraTextSpace::Register();
+    plans->SetText("The plans");
+    document->SetModified(false);
+  }
+  ~NoteTextWindowsTest() override {
+    LCommander::SwitchTarget(nullptr);
+    ViewWindows::Register("TovraTextSpace", {});
+    ViewWindows::Register("TextSpace", {});
+  }
+
+  // Another text window of the note, as a second view of it.
+  TovraTextSpace* OpenWindow(Node* note) {
+    return dynamic_cast<TovraTextSpace*>(
+        TovraTextSpace::CreateTextSpace(model, note, document, true, 0));
+  }
+  // Typed at the end of the window's text, as the user types.
+  static void TypeAtEnd(TovraTextSpace* window, const std::u32string& text) {
+    QnsWTextView* pane = window->GetQnsWTextView();
+    LCommander::SwitchTarget(pane);
+    pane->SetTextSelection(pane->GetTextLength(), pane->GetTextLength());
+    for (const char32_t c : text) {
+      EventRecord key;
+      key.what = EventRecord::kKeyDown;
+      key.character = c;
+      pane->HandleKeyPress(key);
+    }
+  }
+  // The window comes to the front and goes behind again.
+  static void ActivateAndDeactivate(TovraTextSpace* window) {
+    window->Activate();
+    window->Deactivate();
+  }
+  static std::string Shown(TovraTextSpace* window) { return window->GetQnsWTextView()->Text(); }
+
+  ScopedInstall<RecordingOpener, Browser::Opener> opener_{std::make_unique<RecordingOpener>()};
+};
+
+TEST_F(NoteTextWindowsTest, TwoWindowsOfOneNoteShowEachOthersEditsAndKeepThem) {
+  TovraTextSpace* first = OpenWindow(plans);
+  TovraTextSpace* second = OpenWindow(plans);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  TypeAtEnd(first, U" grow");
+  ActivateAndDeactivate(first);
+  EXPECT_EQ(plans->GetText(), "The plans grow");
+  EXPECT_EQ(Shown(second), "The plans grow");
+  ActivateAndDeactivate(second);
+  EXPECT_EQ(plans->GetText(), "The plans grow") << "the second window wrote its old text back";
+
+  TypeAtEnd(second, U" fast");
+  ActivateAndDeactivate(second);
+  EXPECT_EQ(Shown(first), "The plans grow fast");
+  ActivateAndDeactivate(first);
+  EXPECT_EQ(plans->GetText(), "The plans grow fast");
+}
+
+TEST_F(NoteTextWindowsTest, TextARuleSetsShowsInTheOpenWindowAndStays) {
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  window->SelectText(4, 0);
+  plans->Set("Rule", std::string("$Text=\"Plans rewritten by a rule\""));
+  plans->RunRule();
+  ASSERT_EQ(plans->GetText(), "Plans rewritten by a rule");
+  EXPECT_EQ(Shown(window), "Plans rewritten by a rule");
+  EXPECT_EQ(window->GetTextSelection().Start(), 4) << "the selection stays where it was";
+  ActivateAndDeactivate(window);
+  EXPECT_EQ(plans->GetText(), "Plans rewritten by a rule");
+}
+
+// While a window holds edits of its own, they stay in it and go into the
+// note when it writes back.
+TEST_F(NoteTextWindowsTest, AWindowHoldingEditsKeepsThemThroughAChangeElsewhere) {
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  TypeAtEnd(window, U" mine");
+  plans->SetText("From elsewhere");
+  EXPECT_EQ(Shown(window), "The plans mine");
+  window->Inscribe();
+  EXPECT_EQ(plans->GetText(), "The plans mine");
+}
+
+TEST_F(NoteTextWindowsTest, NulAndEtxBecomeSpacesAndTheStylesStay) {
+  plans->SetText(std::string("Bold\0and\3plain", 14));
+  StyleElement bold = plans->GetContent().GetStyle(0);
+  bold.SetFace(1);
+  StyleElement plain = bold;
+  plain.SetFace(0);
+  plain.SetStart(4);
+  plans->GetContent().SetStyle(std::vector<StyleElement>{bold, plain}, 1.0, PColor::Black());
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  TypeAtEnd(window, U"!");
+  window->Inscribe();
+  EXPECT_EQ(plans->GetText(), "Bold and plain!");
+  const Content& content = plans->GetContent();
+  ASSERT_GE(content.GetStyleCount(), 2);
+  EXPECT_TRUE(content.GetStyle(0).Bold());
+  EXPECT_EQ(content.GetStyle(1).Start(), 4);
+  EXPECT_FALSE(content.GetStyle(1).Bold());
+}
+
+// A link made from the selected text writes the text back and shows the note
+// again; that is no new reading of it.
+TEST_F(NoteTextWindowsTest, ALinkFromTheSelectionNeitherCountsAReadingNorRunsTheRuleNorOpensTheAddress) {
+  plans->Set("URL", std::string("https://example.org/plans"));
+  plans->SetBoolean("ViewInBrowser", true);
+  plans->Set("Rule", std::string("$Badge=$Badge+\"r\""));
+  plans->Set("Badge", std::string(""));
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  const long readings = plans->GetLong("ReadCount");
+  const std::string badge = plans->GetString("Badge");
+  const std::size_t opened = opener_->opened.size();
+  EXPECT_EQ(opened, 1u);
+
+  window->SelectText(4, 5);
+  window->LinkSelectionTo(draft);
+  ASSERT_EQ(model->Links()->ListLinksFrom(plans, false).size(), 1u);
+  EXPECT_EQ(plans->GetLong("ReadCount"), readings);
+  EXPECT_EQ(plans->GetString("Badge"), badge);
+  EXPECT_EQ(opener_->opened.size(), opened);
+  EXPECT_EQ(window->GetTextSelection().Start(), 4);
+  EXPECT_EQ(window->GetTextSelection().Length(), 5u);
+}
+
+TEST_F(NoteTextWindowsTest, TheWindowReadsItsDocumentsPreferences) {
+  document->GetPreferences().titleSize = 3;
+  ASSERT_NE(Prefs::Get().GetLong("TitleSize"), 3);
+  plans->SetBoolean("ShowTitle", true);
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetPreferences(), &document->GetPreferences());
+  EXPECT_EQ(window->GetTitlePane()->TextSize(), 3 * 12 + 2);
+  EXPECT_EQ(window->GetTitlePane()->View()->GetFrame().Height(), 3 * 12 + 12);
+}
+
+}  // namespace
