@@ -88,12 +88,15 @@ ExportTemplate* HTMLExporter::ExportTemplateFor(const Node* note) {
   return made.get();
 }
 
-void HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
-  if (note == nullptr || !note->IsExportable()) return;
-  if (template_ == nullptr) LoadTemplate();
+bool HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
+  if (note == nullptr || !note->IsExportable()) return false;
+  ExportTemplate* standard = DefaultTemplate();
   ExportTemplate* own = ExportTemplateFor(note);
-  ExportTemplate* used = own != nullptr && own->IsValid() ? own : template_.get();
-  if (used != nullptr) used->Export(out, note, note, view);
+  if (own != nullptr && !own->IsValid()) ReportMissingTemplate(note->GetString("HTMLExportTemplate"));
+  ExportTemplate* used = own != nullptr && own->IsValid() ? own : standard;
+  if (used == nullptr) return false;
+  used->Export(out, note, note, view);
+  return true;
 }
 
 void HTMLExporter::ShowProgress(const Node* note, ExportProgress* progress) const {
@@ -134,8 +137,9 @@ void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   ShowProgress(note, progress);
   const Node* previous = IsExporting(note);
   std::ostringstream out;
-  ExportOne(out, note, nullptr);
+  const bool made = ExportOne(out, note, nullptr);
   IsExporting(previous);
+  if (!made) return;
   std::string page = out.str();
   const std::string path = GetFileManager()->LocalFileName(note);
   if (path.empty()) return;

@@ -5,7 +5,8 @@
 // when set and the document is trusted to run it, filters its page.
 //
 // An unchanged page is not rewritten; a page that cannot be written is
-// counted and makes the export fail when it ends.
+// counted and makes the export fail when it ends. A note whose template cannot
+// be found gets no page.
 #pragma once
 
 #include <iosfwd>
@@ -37,8 +38,8 @@ class HTMLExporter : public DocumentExporter {
   bool Prepare(bool ask) override;
 
   // Writes the note's page through its template into the stream, telling the
-  // view (may be null) about each piece.
-  virtual void ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
+  // view (may be null) about each piece; false when the note has no template.
+  virtual bool ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
   // The template the note names, made once per export; null when the
   // default one applies.
   virtual ExportTemplate* ExportTemplateFor(const Node* note);
