@@ -35,6 +35,14 @@ bool WithReader(const std::uint8_t* bytes, std::size_t size, Use use) {
   return use(reader);
 }
 
+std::string Written(const QImage& image, const char* format) {
+  QByteArray written;
+  QBuffer buffer(&written);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, format)) return {};
+  return written.toStdString();
+}
+
 }  // namespace
 
 bool PictureMac::ImageSize(const std::uint8_t* bytes, std::size_t size, std::int32_t& width,
@@ -59,4 +67,18 @@ bool PictureMac::DrawImage(DC* dc, const SRect& frame, const std::uint8_t* bytes
     painter->drawImage(QRectF(box.x, box.y, box.width, box.height).normalized(), image);
     return true;
   });
+}
+
+std::string PictureMac::Encoded(const std::uint8_t* bytes, std::size_t size, const char* format) {
+  QImage image;
+  if (!WithReader(bytes, size, [&](QImageReader& reader) { return reader.read(&image); }))
+    return {};
+  if (!image.hasAlphaChannel() || QByteArray(format).compare("JPEG", Qt::CaseInsensitive) != 0) {
+    return Written(image, format);
+  }
+  // A format without transparency shows the clear parts as the page's white.
+  QImage opaque(image.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter(&opaque).drawImage(0, 0, image);
+  return Written(opaque, format);
 }

@@ -216,6 +216,10 @@ TEST_F(TovraFormatTest, ADocumentOfManyBlocksReopensIdentical) {
   }
   Link* long_title = Connect(model, model.Root()->Son(), previous, "long");
   long_title->SetTitle(std::string(3 << 19, 't'));
+  // A document read from a file names the built-in templates by their paths.
+  Prefs& prefs = document->GetPreferences();
+  prefs.exportTemplatePath = SFile::StandardHTMLTemplateFile("plain").UnixPath();
+  prefs.exportTextTemplatePath = SFile::StandardTextTemplateFile("outline").UnixPath();
   document->SetSpecifier(path_);
   ASSERT_TRUE(document->DoSaveInternal());
   const std::string written = Written(*document);

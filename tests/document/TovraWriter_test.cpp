@@ -14,6 +14,7 @@
 #include "document/NoteRangeWriter.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
+#include "foundation/files/SFile.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
 #include "model/content/ScriptingPolicy.h"
@@ -344,6 +345,9 @@ TEST_F(FormatTest, DefinitionsWithoutADefaultReadBackWithoutOne) {
   };
   Document original;
   define(original);
+  // A document read from a file names the built-in templates by their paths.
+  original.prefs->exportTemplatePath = SFile::StandardHTMLTemplateFile("plain").UnixPath();
+  original.prefs->exportTextTemplatePath = SFile::StandardTextTemplateFile("outline").UnixPath();
   const std::string first = original.Written();
   EXPECT_THAT(first, HasSubstr("<attrib Name=\"Count\" "));
   for (const auto& [name, type] : definitions) {

@@ -553,7 +553,8 @@ TEST_F(PrefsObjectTest, FinishingAReadAppliesTheSettingsOfTheFile) {
                      "<Version> 0.1</Version></preferences>"));
   EXPECT_TRUE(prefs->IsReadOnly());
   EXPECT_EQ(prefs->exportTemplatePath, plain.string());
-  EXPECT_EQ(prefs->exportTextTemplatePath, "outline");
+  // The file names no text template: the program's own "outline" is taken by its path.
+  EXPECT_EQ(prefs->exportTextTemplatePath, SFile::StandardTextTemplateFile("outline").UnixPath());
   EXPECT_EQ(prefs->version, Prefs::ProgramVersion());
   EXPECT_EQ(prefs->version, LORRIMOND_VERSION);
 }

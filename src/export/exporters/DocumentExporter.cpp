@@ -8,6 +8,7 @@
 #include "export/templates/ExportTemplate.h"
 #include "export/templates/STemplateFile.h"
 #include "foundation/core/Failure.h"
+#include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kWritePermission = 2;
-const char* const kMissingTemplate = "Unable to find this template";
 const char* const kFallbackTemplate = ":html templates:item.html";
 
 // The result of resolving a path, worked out from the file system (a copied
@@ -46,6 +46,7 @@ DocumentExporter::~DocumentExporter() = default;
 void DocumentExporter::Export(bool ask) {
   ThrowIfNil(document_, "nothing to export");
   if (!AskOptions()) return;
+  reportedTemplates_.clear();
   LoadTemplate();
   errorCode_ = 0;
   failedWrites_ = 0;
@@ -182,14 +183,33 @@ const Node* DocumentExporter::ExportTemplateInNote(const Node* note) const {
   return designator.empty() ? nullptr : HTPath(designator).Get(note);
 }
 
+// A missing template must never be written into the pages in place of them.
 void DocumentExporter::LoadTemplate() {
+  templateLoaded_ = true;
   if (const Node* templateNote = ExportTemplateInNote(document_->Root())) {
     template_ = std::make_unique<ExportTemplate>(templateNote->GetText(), this, nullptr);
     return;
   }
   template_ = LoadTemplateFromFile();
-  if (template_ == nullptr)
-    template_ = std::make_unique<ExportTemplate>(std::string(kMissingTemplate), this, nullptr);
+  if (template_ != nullptr && template_->IsValid()) return;
+  template_.reset();
+  ReportMissingTemplate(DocumentTemplateName());
+}
+
+ExportTemplate* DocumentExporter::DefaultTemplate() {
+  if (template_ == nullptr && !templateLoaded_) LoadTemplate();
+  return template_.get();
+}
+
+std::string DocumentExporter::DocumentTemplateName() const {
+  const std::string path = document_->GetPreferences().GetString(TemplatePreference());
+  return path.substr(path.find_last_of(":/") + 1);
+}
+
+void DocumentExporter::ReportMissingTemplate(const std::string& name) const {
+  if (!reportedTemplates_.insert(name).second) return;
+  const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
+  warn("The export template" + named + " could not be found; nothing was written with it.");
 }
 
 std::unique_ptr<ExportTemplate> DocumentExporter::LoadTemplateFromFile() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "export/templates/Exporter.h"
@@ -63,7 +64,11 @@ class DocumentExporter : public Exporter {
 
   // The run's steps.
   virtual bool AskOptions() { return true; }
+  // Loads the document-wide template; one that cannot be found is reported and
+  // none is kept, so that nothing is written through it.
   virtual void LoadTemplate();
+  // The document-wide template, loaded on first use; null when it was not found.
+  ExportTemplate* DefaultTemplate();
   virtual bool Prepare(bool ask) { return true; }
   virtual void DoExport();
   // Writes the note and its following siblings, each with its children.
@@ -99,6 +104,10 @@ class DocumentExporter : public Exporter {
   virtual void ExportChildren(const Node* first, ExportProgress* progress) {}
   // The document's template file as a template; null when there is none.
   virtual std::unique_ptr<ExportTemplate> LoadTemplateFromFile();
+  // The document preference that names the document's template file.
+  virtual const char* TemplatePreference() const { return "ExportTemplatePath"; }
+  // Tells the user, once in a run, that the template of that name was not found.
+  void ReportMissingTemplate(const std::string& name) const;
   // The user holds the cancel keystroke.
   bool PressingCmdPeriod() const;
   // Resolves the path inside the export folder into `file`, making the
@@ -113,6 +122,9 @@ class DocumentExporter : public Exporter {
   std::unique_ptr<ExportTemplate> template_;
 
  private:
+  // The name of the document's template as its preferences give it.
+  std::string DocumentTemplateName() const;
+
   Hypertext* document_;
   const Node* current_ = nullptr;
   mutable std::string rootPath_;
@@ -121,5 +133,7 @@ class DocumentExporter : public Exporter {
   mutable long failedWrites_ = 0;
   mutable int firstFailure_ = 0;
   bool cancelled_ = false;
+  bool templateLoaded_ = false;
+  mutable std::set<std::string> reportedTemplates_;
   SFile exportFolder_;
 };

@@ -10,10 +10,24 @@
 #include "export/templates/ExportTemplate.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/Shell.h"
+#include "model/content/Content.h"
+#include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
+
+namespace {
+
+// The image format that the document's picture names promise.
+PictureKind FormatOfExtension(const std::string& extension) {
+  if (extension == ".jpg") return PictureKind::kJPEG;
+  if (extension == ".png") return PictureKind::kPNG;
+  if (extension == ".gif") return PictureKind::kGIF;
+  return PictureKind::kUnknown;
+}
+
+}  // namespace
 
 HTMLExporter::HTMLExporter(Hypertext* document) : DocumentExporter(document) {}
 
@@ -46,11 +60,13 @@ std::string HTMLExporter::ImageLocalFileName(const Node* note, int index) const 
 }
 
 // A picture of a note in another folder is reached from the page being
-// written by the way to that folder.
+// written by the way to that folder. A picture a page names is one the export
+// must write.
 std::string HTMLExporter::ImageFileName(const Node* note, int index) const {
   ExportFileManager* files = GetFileManager();
   const std::string name = files->ImageFileName(note, index);
   const Node* page = Exporting();
+  if (note != nullptr && page != nullptr) shown_.insert({note, index});
   if (note == nullptr || page == nullptr || note->Father() == page->Father()) return name;
   const std::string url =
       files->RelativeURL(note, page, GetHypertext()->GetPreferences().GetImageExtension());
@@ -88,12 +104,15 @@ ExportTemplate* HTMLExporter::ExportTemplateFor(const Node* note) {
   return made.get();
 }
 
-void HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
-  if (note == nullptr || !note->IsExportable()) return;
-  if (template_ == nullptr) LoadTemplate();
+bool HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
+  if (note == nullptr || !note->IsExportable()) return false;
+  ExportTemplate* standard = DefaultTemplate();
   ExportTemplate* own = ExportTemplateFor(note);
-  ExportTemplate* used = own != nullptr && own->IsValid() ? own : template_.get();
-  if (used != nullptr) used->Export(out, note, note, view);
+  if (own != nullptr && !own->IsValid()) ReportMissingTemplate(note->GetString("HTMLExportTemplate"));
+  ExportTemplate* used = own != nullptr && own->IsValid() ? own : standard;
+  if (used == nullptr) return false;
+  used->Export(out, note, note, view);
+  return true;
 }
 
 void HTMLExporter::ShowProgress(const Node* note, ExportProgress* progress) const {
@@ -117,7 +136,7 @@ std::string HTMLExporter::Filtered(const Node* note, const std::string& page) co
 // Written in place, as a site's pages are: an export of thousands of pages
 // cannot wait for each to reach the disk. Every step's failure is counted,
 // so a page cut short never passes for written.
-bool HTMLExporter::WritePage(const std::string& path, const std::string& text) {
+bool HTMLExporter::WriteFile(const std::string& path, const std::string& text) {
   SFile file;
   if (OpenFileFor(path, file) != 0) return false;
   const int written = Record(file.Write(text));
@@ -134,8 +153,11 @@ void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   ShowProgress(note, progress);
   const Node* previous = IsExporting(note);
   std::ostringstream out;
-  ExportOne(out, note, nullptr);
+  shown_.clear();
+  const bool made = ExportOne(out, note, nullptr);
   IsExporting(previous);
+  if (!made) return;
+  WritePictures();
   std::string page = out.str();
   const std::string path = GetFileManager()->LocalFileName(note);
   if (path.empty()) return;
@@ -143,7 +165,35 @@ void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   if (!filtered && FileContains(path, page)) return;
   if (!filtered && page.empty() && !FileExists(path)) return;
   if (filtered) page = Filtered(note, page);
-  WritePage(path, page);
+  WriteFile(path, page);
+}
+
+void HTMLExporter::WritePictures() {
+  for (const PictureOf& picture : shown_) {
+    if (written_.insert(picture).second) WritePicture(picture.first, picture.second);
+  }
+  shown_.clear();
+}
+
+// A picture the platform cannot write in the document's format keeps its own
+// bytes: a browser tells an image by its bytes, not its name. A movie is kept
+// as a record that names it, with no movie to write.
+void HTMLExporter::WritePicture(const Node* note, int index) {
+  const Content& content = note->GetContent();
+  const std::optional<Picture> picture = content.GetPicture(index);
+  if (!picture || content.IsMovie(index)) return;
+  std::string bytes =
+      picture->As(FormatOfExtension(GetHypertext()->GetPreferences().GetImageExtension()));
+  if (bytes.empty()) bytes.assign(picture->Data().begin(), picture->Data().end());
+  const std::string path = GetFileManager()->ImageLocalFileName(note, index);
+  if (path.empty() || FileHolds(path, bytes)) return;
+  WriteFile(path, bytes);
+}
+
+bool HTMLExporter::FileHolds(const std::string& path, const std::string& bytes) const {
+  const SFile file = ExportFile(path);
+  return file.Exists() && !file.IsDirectory() && file.GetLength() == std::int64_t(bytes.size()) &&
+         file.Read() == bytes;
 }
 
 void HTMLExporter::ExportChildren(const Node* first, ExportProgress* progress) {

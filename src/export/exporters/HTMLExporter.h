@@ -4,14 +4,19 @@
 // and relative URLs come from the export file manager. A note's export command,
 // when set and the document is trusted to run it, filters its page.
 //
-// An unchanged page is not rewritten; a page that cannot be written is
-// counted and makes the export fail when it ends.
+// The pictures a page shows are written beside the pages of their notes, under
+// the names the page gives them, in the document's image format where the
+// platform can write it. An unchanged page or picture is not rewritten; a file
+// that cannot be written is counted and makes the export fail when it ends. A
+// note whose template cannot be found gets no page.
 #pragma once
 
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "export/exporters/DocumentExporter.h"
 
@@ -37,8 +42,8 @@ class HTMLExporter : public DocumentExporter {
   bool Prepare(bool ask) override;
 
   // Writes the note's page through its template into the stream, telling the
-  // view (may be null) about each piece.
-  virtual void ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
+  // view (may be null) about each piece; false when the note has no template.
+  virtual bool ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
   // The template the note names, made once per export; null when the
   // default one applies.
   virtual ExportTemplate* ExportTemplateFor(const Node* note);
@@ -53,8 +58,18 @@ class HTMLExporter : public DocumentExporter {
   // The page's text after the note's command, when it has one it may run.
   std::string Filtered(const Node* note, const std::string& page) const;
   // Writes the text as the whole file of the path; false when it could not.
-  bool WritePage(const std::string& path, const std::string& text);
+  bool WriteFile(const std::string& path, const std::string& text);
   void ShowProgress(const Node* note, ExportProgress* progress) const;
+  // Writes the pictures the page just made showed, each once in an export.
+  void WritePictures();
+  void WritePicture(const Node* note, int index);
+  // The file of the path holds exactly these bytes.
+  bool FileHolds(const std::string& path, const std::string& bytes) const;
+
+  using PictureOf = std::pair<const Node*, int>;
+  // The pictures the page being made shows, and those written in this export.
+  mutable std::set<PictureOf> shown_;
+  std::set<PictureOf> written_;
 
   mutable std::unique_ptr<ExportFileManager> files_;
   // The templates notes name: template notes, and files by the name notes

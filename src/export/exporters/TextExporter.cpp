@@ -18,6 +18,21 @@
 namespace {
 const char* const kFallbackTemplate = ":text templates:item.html";
 constexpr mode_t kFileMode = 0666;
+
+// Note text breaks its paragraphs with carriage returns; a text file on this
+// system ends its lines with line feeds.
+std::string WithLineFeeds(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+    } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+      lines += '\n';
+    }
+  }
+  return lines;
+}
 }  // namespace
 
 TextExporter::TextExporter(Hypertext* document) : DocumentExporter(document) {}
@@ -86,7 +101,10 @@ NodeVector TextExporter::ChooseNodes(Node* note) const {
   return notes;
 }
 
+// Every note goes through the one template: without it there is nothing to
+// write, and no file to ask for.
 bool TextExporter::Prepare(bool ask) {
+  if (DefaultTemplate() == nullptr) return false;
   const std::optional<Dialogs::SaveChoice> choice =
       Dialogs::Current().ChooseSaveFile("export file", "Export as text");
   if (!choice) return false;
@@ -110,7 +128,8 @@ void TextExporter::DoExport(Node* note) {
   }
   IsExporting(nullptr);
   if (progress != nullptr) progress->Close();
-  if (!output_.empty()) SafeSave::Write(output_, written_, SafeSave::ModeFor(output_, kFileMode));
+  if (output_.empty() || DefaultTemplate() == nullptr) return;
+  SafeSave::Write(output_, WithLineFeeds(written_), SafeSave::ModeFor(output_, kFileMode));
 }
 
 void TextExporter::DoExport(std::ostream& out, Node* note, AbstractHTMLView* view) {
@@ -130,10 +149,11 @@ void TextExporter::ExportToFile(const Node* note, ExportProgress* progress) {
 
 void TextExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view) {
   if (note == nullptr || note->IsAdornment() || (note->IsSeparator() && note->IsUntitled())) return;
-  if (template_ == nullptr) LoadTemplate();
+  ExportTemplate* used = DefaultTemplate();
+  if (used == nullptr) return;
   if (view != nullptr) view->Exporting(note);
-  template_->UseEntities(false);
-  template_->Export(out, note, note, view);
+  used->UseEntities(false);
+  used->Export(out, note, note, view);
 }
 
 void TextExporter::UseTemplate(const std::string& text) {

@@ -4,7 +4,9 @@
 // descendants, the notes along a reading path, or the selected notes. The
 // text export preview writes the same into a stream.
 //
-// The file is written whole when the walk ends, or not at all.
+// The file is written whole when the walk ends, or not at all: not when the
+// template cannot be found. Its lines end in line feeds, whatever breaks the
+// notes' paragraphs.
 #pragma once
 
 #include <filesystem>
@@ -51,6 +53,7 @@ class TextExporter : public DocumentExporter {
  protected:
   void ExportToFile(const Node* note, ExportProgress* progress) override;
   std::unique_ptr<ExportTemplate> LoadTemplateFromFile() override;
+  const char* TemplatePreference() const override { return "ExportTextTemplatePath"; }
 
  private:
   static void AddDescendants(NodeVector& notes, Node* note);

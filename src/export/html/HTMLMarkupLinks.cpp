@@ -48,6 +48,8 @@ void HTMLMarkup::AddImages() {
   for (int i = 0; i < content.CountPictures(); ++i) {
     const long stored = content.GetPicturePosition(i);
     const long position = stored - content.CountPicturesBefore((unsigned long)std::max(0L, stored));
+    // A picture past the cut is not shown, so the export need not write it.
+    if (position > limit_) continue;
     const SRect frame = content.GetPictureFrame(i);
     const std::string size = "width=" + Quoted(std::to_string(std::int16_t(frame.Right() - frame.Left()))) +
                              " height=" + Quoted(std::to_string(std::int16_t(frame.Bottom() - frame.Top()))) + " ";

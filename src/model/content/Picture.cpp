@@ -27,6 +27,20 @@ bool IsPICT(const std::uint8_t* bytes, std::size_t size) {
          StartsWith(bytes, size, {0x00, 0x11, 0x02, 0xFF}, kPICTVersionOffset);
 }
 
+// The platform's name of an image format.
+const char* FormatName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::kJPEG:
+      return "JPEG";
+    case PictureKind::kPNG:
+      return "PNG";
+    case PictureKind::kGIF:
+      return "GIF";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 PictureKind Picture::KindOf(const std::uint8_t* bytes, std::size_t size) {
@@ -46,6 +60,13 @@ PictureKind Picture::KindOf(const std::uint8_t* bytes, std::size_t size) {
 bool Picture::IsImage() const {
   const PictureKind kind = Kind();
   return kind == PictureKind::kJPEG || kind == PictureKind::kPNG || kind == PictureKind::kGIF;
+}
+
+std::string Picture::As(PictureKind kind) const {
+  if (Kind() == kind) return std::string(bytes_.begin(), bytes_.end());
+  const char* format = FormatName(kind);
+  if (format == nullptr || !IsImage()) return {};
+  return Impl().Encoded(bytes_.data(), bytes_.size(), format);
 }
 
 SRect Picture::Bounds() const {

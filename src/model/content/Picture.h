@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "foundation/geometry/SRect.h"
@@ -33,6 +34,10 @@ class Picture {
   static PictureKind KindOf(const std::uint8_t* bytes, std::size_t size);
   // JPEG, PNG and GIF: the kinds the platform draws.
   bool IsImage() const;
+
+  // The picture as an image of the kind (JPEG, PNG or GIF): its own bytes when it
+  // is one already, else written anew by the platform; empty when it cannot be.
+  std::string As(PictureKind kind) const;
 
   // The picture's own bounds: the frame in an old-format picture's header, or
   // (0, 0, width, height) of an image; empty for any other kind or unreadable bytes.

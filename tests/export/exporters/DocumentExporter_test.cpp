@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "support/Contents.h"
 #include "support/FailureCode.h"
 #include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -108,15 +111,22 @@ TEST_F(Driver, HostAndMissingTemplate) {
   EXPECT_EQ(exporter.Host(), "http://example.com/");
 }
 
-TEST_F(Driver, WithoutATemplateEveryPageSaysSo) {
-  notes.Root().Set("HTMLExportTemplate", "/nowhere");
+// A template that cannot be found is said once, by name, and never written
+// into the pages in their place: the pages already there stay as they are.
+TEST_F(Driver, AMissingTemplateIsReportedOnceAndWritesNoPage) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  notes.services.prefs.values["ExportTemplatePath"] = "gone.html";
+  folder.Write("Last.html", "the page as it was");
   HTMLExporter exporter(&notes.model);
-  exporter.SetExportFolder(SFile::At(folder.Path()));
-  exporter.LoadTemplate();
-  exporter.ExportToFile(&notes.Note("Last"), nullptr);
-  const std::string page = Contents(folder / "Last.html");
-  EXPECT_TRUE(page == "Unable to find this template" || page.find("template not found") != std::string::npos)
-      << page;
+  exporter.Export(false);
+  EXPECT_EQ(dialogs->Warnings(),
+            std::vector<std::string>{
+                "The export template \"gone.html\" could not be found; nothing was written with it."});
+  EXPECT_EQ(Contents(folder / "Last.html"), "the page as it was");
+  const auto files = fs::recursive_directory_iterator(folder.Path());
+  EXPECT_EQ(std::count_if(fs::begin(files), fs::end(files),
+                          [](const fs::directory_entry& entry) { return entry.is_regular_file(); }),
+            1);
   EXPECT_EQ(CodeOf([] { DocumentExporter(nullptr).Export(false); }), kNilPointer);
 }
 

@@ -16,6 +16,7 @@
 #include "support/PictureBytes.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -118,7 +119,11 @@ TEST_F(HTMLExport, WritesOnePageForEveryExportedNoteInsideTheFolder) {
       {"evil.html", "<h1>../../evil</h1>\r<p>x</p>\r"},
       {"Quiet/Inner.html", "<h1>Inner</h1>\r<p>in</p>\r"},
   };
-  EXPECT_EQ(FilesBelow(folder), expected);
+  std::map<std::string, std::string> files = FilesBelow(folder);
+  // The picture Team's page shows lies beside it, in the document's image format.
+  EXPECT_EQ(files["Aboutus/Team.jpg"].substr(0, 3), "\xFF\xD8\xFF");
+  files.erase("Aboutus/Team.jpg");
+  EXPECT_EQ(files, expected);
   // Nothing lands beside the export folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(outer.Path()), fs::directory_iterator()), 1);
 }
@@ -133,6 +138,43 @@ TEST_F(HTMLExport, LeavesUnchangedPagesUntouched) {
   EXPECT_EQ(fs::last_write_time(folder / "Home.html"), old);
   EXPECT_NE(fs::last_write_time(folder / "Note.html"), old);
   EXPECT_EQ(Contents(folder / "Note.html"), "<h1>Note</h1>\r<p>changed</p>\r");
+}
+
+TEST_F(HTMLExport, WritesThePicturesItsPagesShowUnderTheNamesThePagesGiveThem) {
+  site.services.prefs.imageExtension = ".png";
+  site.Note("../../evil").GetContent().AddPicture(1, SRect(0, 0, 1, 1), Picture(picture_bytes::PNG()), false);
+  ASSERT_EQ(Export(), "");
+  const Bytes png = picture_bytes::PNG();
+  EXPECT_EQ(Contents(folder / "Aboutus" / "Team.png"), std::string(png.begin(), png.end()));
+  EXPECT_EQ(Contents(folder / "evil.png"), std::string(png.begin(), png.end()));
+  EXPECT_NE(Contents(folder / "Aboutus" / "Team.html").find("src=\"Team.png\""), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(outer.Path()), fs::directory_iterator()), 1);
+
+  // An unchanged picture is left alone; a changed one is written again, made
+  // into the document's format.
+  const fs::path team = folder / "Aboutus" / "Team.png";
+  const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  fs::last_write_time(team, old);
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(fs::last_write_time(team), old);
+  const Bytes gif = picture_bytes::GIF();
+  site.Note("Team").GetContent().ReplacePicture(0, &gif);
+  ASSERT_EQ(Export(), "");
+  EXPECT_NE(fs::last_write_time(team), old);
+  const std::string rewritten = Contents(team);
+  EXPECT_EQ(Picture::KindOf(reinterpret_cast<const std::uint8_t*>(rewritten.data()), rewritten.size()),
+            PictureKind::kPNG);
+}
+
+TEST_F(HTMLExport, ANoteWhoseTemplateIsMissingIsSaidOnceAndGetsTheDocumentsTemplate) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  site.Note("History").Set("HTMLExportTemplate", "lost.html");
+  site.Note("Team").Set("HTMLExportTemplate", "lost.html");
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(dialogs->Warnings(),
+            std::vector<std::string>{
+                "The export template \"lost.html\" could not be found; nothing was written with it."});
+  EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"), "<h1>History</h1>\r<p>Old</p>\r");
 }
 
 TEST_F(HTMLExport, FiltersAPageThroughItsCommandOnlyWhenTrusted) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export/ExportDocument.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "support/Contents.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
@@ -91,6 +92,52 @@ TEST_F(TextExport, AFileThatCannotBeWrittenIsReported) {
   dialogs->AnswerChooseSaveFile(ScriptedDialogs::SaveChoice{folder / "missing" / "x.txt", false});
   TextExporter exporter(&notes.model);
   EXPECT_THROW(exporter.Export(true), Failure);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own outline template, as a document that names no other finds it.
+class BuiltInOutline : public ::testing::Test {
+ protected:
+  BuiltInOutline() {
+    AgentActionLanguage::Install();
+    site.services.prefs.values["ExportTextTemplatePath"] = "outline";
+    dialogs->AnswerChooseItem(0);
+    dialogs->AnswerChooseSaveFile(ScriptedDialogs::SaveChoice{file, false});
+  }
+
+  ReadDocument site{ReadDocument::Fixture("Site.lrd")};
+  ScopedInstall<ScriptedDialogs> dialogs;
+  TemporaryFolder folder;
+  std::filesystem::path file = folder / "outline.txt";
+};
+
+TEST_F(BuiltInOutline, WritesEachNoteIndentedByItsDepthWithItsText) {
+  TextExporter exporter(&site.model);
+  exporter.Export(true);
+  EXPECT_EQ(Contents(file),
+            "Welcome\n"
+            "Start with the garden plans.\nA second paragraph.\n\n"
+            "\tAbout us\n"
+            "Who we are.\n\n"
+            "\t\tTeam\n"
+            "Ann and Bo.\n\n"
+            "Garden\n"
+            "Beds & paths.\n\n");
+  EXPECT_TRUE(dialogs->Warnings().empty());
+}
+
+TEST_F(BuiltInOutline, AMissingTemplateIsSaidAndNoFileIsAskedForOrWritten) {
+  site.services.prefs.values["ExportTextTemplatePath"] = "gone";
+  TextExporter exporter(&site.model);
+  exporter.Export(true);
+  EXPECT_EQ(dialogs->Warnings(),
+            std::vector<std::string>{
+                "The export template \"gone\" could not be found; nothing was written with it."});
+  EXPECT_TRUE(exporter.OutputFile().empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace
