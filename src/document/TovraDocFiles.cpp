@@ -145,7 +145,7 @@ bool TovraDoc::OpenFreemindFile(SFile& file) {
 }
 
 bool TovraDoc::ParsedImport(const SFile& file, ImportReader& reader) {
-  if (reader.Parse(file)) return true;
+  if (reader.ReadFile(file)) return true;
   // A file that is no well-formed XML was told of by the reader already.
   if (!reader.ErrorNeedsWarning()) {
     const std::string reason = !reader.Problem().empty()        ? reader.Problem()

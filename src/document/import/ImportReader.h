@@ -1,6 +1,8 @@
 // The base of the importers that read XML files (OPML, FreeMind): a file that
 // parses but lacks what the importer needs is refused with a reason in the
-// user's words, which the parse's failure alone would not give.
+// user's words, which the parse's failure alone would not give. Older files
+// that name no encoding and hold Latin-1 bytes are read as the text importer
+// reads them.
 #pragma once
 
 #include <functional>
@@ -9,9 +11,15 @@
 #include "foundation/xml/XMLReader.h"
 
 class Node;
+class SFile;
 
 class ImportReader : public XMLReader {
  public:
+  // Parses the file. A file that declares no encoding and is not UTF-8 is read
+  // as Latin-1, as every importer reads such bytes; one that declares its
+  // encoding is left to the parser.
+  bool ReadFile(const SFile& file);
+
   // Why the last parse refused the file; empty when it did not.
   const std::string& Problem() const { return problem_; }
 
@@ -38,6 +46,14 @@ class ImportReader : public XMLReader {
   // A new note of the parent's document placed under it after `after`;
   // Failure 'nilP' without a parent or a document.
   static Node* PlaceNewNote(Node* parent, Node* after, const char* noParent);
+
+  // Makes a text attribute of that name in the group "User", empty by
+  // default, in the note's document.
+  static void CreateUserAttribute(Node* note, const std::string& name);
+  // Sets a value the file gives a node on its note, as a user attribute made
+  // when the document lacks it; a name the document uses for an attribute of
+  // its own is left alone, so that a file cannot rename or move its notes.
+  static void SetUserAttribute(Node* note, const std::string& name, const std::string& value);
 
  private:
   std::string problem_;

@@ -11,10 +11,8 @@
 #include "foundation/core/Failure.h"
 #include "foundation/text/EntityParser.h"
 #include "model/attributes/Attribute.h"
-#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "model/values/Value.h"
 
 namespace {
 
@@ -24,10 +22,21 @@ constexpr std::array<std::string_view, 7> kReadByName = {"URL",    "_note",  "_s
 // The link attributes, the first present one giving the note's "URL".
 constexpr std::array<const char*, 4> kLinks = {"URL", "url", "htmlUrl", "xmlUrl"};
 constexpr double kSpacing = 0.5;
+// A feed list's feed address: kept as an attribute of its own when another
+// link gives the note its "URL".
+constexpr const char* kFeed = "xmlUrl";
 
 bool IsReadByName(std::string_view name) {
   for (const std::string_view fixed : kReadByName) {
     if (fixed == name) return true;
+  }
+  return false;
+}
+
+bool FeedBesideLink(const XMLItem& item) {
+  if (!item.Has(kFeed)) return false;
+  for (const char* link : kLinks) {
+    if (std::string_view(link) != kFeed && item.Has(link)) return true;
   }
   return false;
 }
@@ -133,6 +142,7 @@ void OPMLReader::Prescan(const XMLItem* item) {
     for (const auto& [name, value] : each->Attributes()) {
       if (!IsReadByName(name)) userAttributes_.insert(name);
     }
+    if (FeedBesideLink(*each)) userAttributes_.insert(kFeed);
     for (const XMLItem* child : each->Children()) pending.push_back(child);
   }
 }
@@ -148,9 +158,7 @@ void OPMLReader::MakeUserAttributes() {
 }
 
 void OPMLReader::MakeUserAttribute(const std::string& name) {
-  Props* props = parent_->GetHypertext()->Attributes().get();
-  Attribute* attribute = props->CreateBasicAttribute(name, "User", true, Value::kText);
-  if (attribute != nullptr) attribute->SetDefault("");
+  CreateUserAttribute(parent_, name);
 }
 
 // Attributes the document keeps for itself (identities, dates it stamps)

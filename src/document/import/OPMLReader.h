@@ -1,7 +1,8 @@
 // Reads an OPML outline into notes under one parent: every outline element
 // becomes a note named by its text, nested outlines become its children, its
 // link becomes the note's "URL", and every further attribute of the outlines
-// becomes a user attribute of the document, set on the notes that carry it.
+// (a feed address beside another link among them) becomes a user attribute of
+// the document, set on the notes that carry it.
 // Each level read is laid out in a grid.
 #pragma once
 

@@ -70,6 +70,7 @@ void XMLItem::AddChild(XMLItem* item) {
     }
   }
   item->parent_ = this;
+  item->textOffset_ = text_.size();
   item->elderBrother_ = lastChild_;
   if (lastChild_ != nullptr) {
     lastChild_->brother_ = item;

@@ -78,6 +78,11 @@ class XMLItem {
   XMLItem* Son() const { return son_; }
   XMLItem* LastChild() const { return lastChild_; }
   XMLItem* Brother() const { return brother_; }
+  // How much of the parent's text came before this element, so that mixed
+  // content (HTML kept inside a document) reads back in order.
+  size_t TextOffset() const { return textOffset_; }
+  // For a reader that gives the parent its text only as the parent closes.
+  void SetTextOffset(size_t offset) { textOffset_ = offset; }
   XMLItem* ElderBrother() const { return elderBrother_; }
   ChildList Children() const { return ChildList(son_); }
 
@@ -132,4 +137,5 @@ class XMLItem {
   // Null when the element has no namespace, as most have none.
   std::unique_ptr<const std::string> nameSpace_;
   std::string text_;
+  size_t textOffset_ = 0;
 };

@@ -482,6 +482,7 @@ void XMLReader::StartElement(const char* name, const char** attributes, std::int
   XMLItem* added = item.get();
   if (current_ != nullptr) {
     current_->AddChild(added);
+    added->SetTextOffset(current_->Text().size() + pendingText_[size_t(depth_ - 2)].size());
     item.release();
   } else {
     ThrowIfNot(root_ == nullptr, "a second root element");

@@ -139,7 +139,7 @@ void MapPane::ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds
 
 void MapPane::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
                              const DropTarget& target, const SRect& bounds) {
-  if (!reader.Parse(file) || note->Son() == nullptr) {
+  if (!reader.ReadFile(file) || note->Son() == nullptr) {
     DiscardDropNote(note);
     if (!reader.ErrorNeedsWarning()) {
       const std::string reason = !reader.Problem().empty()        ? reader.Problem()

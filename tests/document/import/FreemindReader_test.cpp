@@ -7,9 +7,11 @@
 #include "document/import/ImportedTree.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "model/links/Link.h"
 #include "prefs/Prefs.h"
 #include "support/NoteWorld.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TemporaryFolder.h"
 
 using imported_tree::CountBelow;
 using imported_tree::Fixture;
@@ -94,6 +96,79 @@ TEST_F(FreemindReaderTest, AMapWrittenByAMindMapperKeepsItsNesting) {
   EXPECT_NE(Note("this node becomes a normal paragraph\neven though it's above the defaultlevel"),
             nullptr);
   EXPECT_EQ(Tree(world.Root()).substr(0, 44), "Example of map exportable to Word{Chapter 1{");
+}
+
+// What mind-map programs write that the first map above does not: titles and
+// notes as HTML, links, attributes, arrows, and fonts named as they name them.
+const char* const kRichMap = R"(<map version="freeplane 1.9.13">
+<node ID="ID_top" TEXT="&lt;html&gt;&lt;head&gt;&lt;title&gt;t&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;p&gt;Caf&amp;#233; &lt;b&gt;au&lt;/b&gt;   lait&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;" LINK="https://example.org/menu">
+  <font NAME="DejaVu Serif" BOLD="true" ITALIC="true"/>
+  <attribute NAME="Price" VALUE="3.50"/>
+  <attribute NAME="Name" VALUE="renamed"/>
+  <node ID="ID_beans">
+    <richcontent TYPE="NODE"><html><head><style>p {}</style></head><body><p>Beans, <i>roasted</i> dark</p></body></html></richcontent>
+    <richcontent TYPE="NOTE"><html><body><p>First line</p><p>Second <b>bold</b> line</p></body></html></richcontent>
+    <arrowlink DESTINATION="ID_cups"/>
+  </node>
+  <node ID="ID_cups" TEXT="Cups" LINK="#ID_beans"/>
+</node>
+</map>)";
+
+TEST_F(FreemindReaderTest, TitlesNotesLinksAttributesAndArrowsOfMapsAreKept) {
+  Prefs::Get().SetMapLabelSize(12);
+  ASSERT_TRUE(reader.Parse(std::string(kRichMap)));
+  EXPECT_EQ(Tree(world.Root()), "Caf\u00E9 au lait{Beans, roasted dark, Cups}");
+  Node* top = Note("Caf\u00E9 au lait");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->GetString("URL"), "https://example.org/menu");
+  EXPECT_EQ(top->GetString("NameFont"), "DejaVu Serif");
+  EXPECT_TRUE(top->GetBoolean("NameBold"));
+  // A font without a size leaves the note's text sizes alone.
+  EXPECT_FALSE(top->HasImmediate("MapTextSize"));
+  EXPECT_FALSE(top->HasImmediate("OutlineTextSize"));
+  EXPECT_EQ(top->GetString("Price"), "3.50");
+  EXPECT_TRUE(top->GetAttribute("Price")->IsUserAttribute());
+  // An attribute named like one of the document's own does not rename the note.
+  EXPECT_EQ(top->Name(), "Caf\u00E9 au lait");
+
+  Node* beans = Note("Beans, roasted dark");
+  Node* cups = Note("Cups");
+  ASSERT_NE(beans, nullptr);
+  ASSERT_NE(cups, nullptr);
+  EXPECT_EQ(beans->GetString("Text"), "First line\rSecond bold line");
+  EXPECT_FALSE(cups->HasImmediate("URL"));
+  const auto linksFrom = [](Node* note) {
+    std::vector<const Node*> ends;
+    for (const Link* link : note->OutboundLinks()) ends.push_back(link->DestNode());
+    return ends;
+  };
+  EXPECT_EQ(linksFrom(beans), std::vector<const Node*>{cups});
+  EXPECT_EQ(linksFrom(cups), std::vector<const Node*>{beans});
+}
+
+TEST_F(FreemindReaderTest, AMapThatNamesNoEncodingIsReadAsLatin1WhenItIsNotUTF8) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  TemporaryFolder folder;
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool read;
+  } cases[] = {
+      {"latin.mm", "<map><node TEXT=\"Caf\xE9\"/></map>", true},
+      {"declared.mm", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><map><node TEXT=\"Caf\xE9\"/></map>",
+       true},
+      // A file that says it is UTF-8 and is not stays refused.
+      {"lying.mm", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><map><node TEXT=\"Caf\xE9\"/></map>",
+       false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    NoteWorld fresh;
+    FreemindReader reading(fresh.Root());
+    const SFile file = SFile::At(folder.Write(each.name, each.bytes));
+    EXPECT_EQ(reading.ReadFile(file), each.read);
+    if (each.read) EXPECT_EQ(Tree(fresh.Root()), "Caf\u00E9");
+  }
 }
 
 }  // namespace

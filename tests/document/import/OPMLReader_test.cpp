@@ -81,6 +81,19 @@ TEST_F(OPMLReaderTest, FurtherAttributesBecomeUserAttributesAndDefaultKeys) {
   EXPECT_EQ(DefaultKeys(), "origin;ripeness");
 }
 
+TEST_F(OPMLReaderTest, AFeedAddressBesideAPageAddressIsKeptAsItsOwnAttribute) {
+  ASSERT_TRUE(Read(Outline(
+      "<outline text=\"News\" htmlUrl=\"https://news.example/\""
+      "         xmlUrl=\"https://news.example/feed.xml\"/>"
+      "<outline text=\"Blog\" xmlUrl=\"https://blog.example/rss\"/>"
+      "<outline text=\"Page\" htmlUrl=\"https://page.example/\"/>")));
+  EXPECT_EQ(Note("News")->GetString("URL"), "https://news.example/");
+  EXPECT_EQ(Note("News")->GetString("xmlUrl"), "https://news.example/feed.xml");
+  EXPECT_EQ(Note("Blog")->GetString("URL"), "https://blog.example/rss");
+  EXPECT_EQ(Note("Page")->GetString("xmlUrl"), "");
+  EXPECT_EQ(DefaultKeys(), "URL");
+}
+
 TEST_F(OPMLReaderTest, AnAttributeTheDocumentKnowsKeepsItsDefinitionAndItsIdentityIsNotTheOutlines) {
   world.Define("Colour", Value::kText)->SetDefault("blue");
   ASSERT_TRUE(Read(Outline("<outline text=\"Sky\" Colour=\"grey\" ID=\"1\" Creator=\"x\"/>")));

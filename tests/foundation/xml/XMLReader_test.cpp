@@ -93,6 +93,22 @@ TEST(XMLReaderTest, TextPiecesJoinInDocumentOrder) {
   EXPECT_EQ(reader.Root()->First("c")->Text(), "");
 }
 
+// Mixed content (HTML kept in a document) must read back in order, so each
+// element knows where among its parent's text it stood, on either thread.
+TEST(XMLReaderTest, EachElementKnowsWhereInItsParentsTextItStood) {
+  for (const bool relayed : {false, true}) {
+    SCOPED_TRACE(relayed ? "relayed" : "one thread");
+    XMLReader reader;
+    if (relayed) reader.RelayFrom(0, 64);
+    ASSERT_TRUE(reader.Parse(std::string("<p>one <b>two</b> three <i>four</i><u/> five</p>")));
+    const XMLItem* root = reader.Root();
+    EXPECT_EQ(root->Text(), "one  three  five");
+    EXPECT_EQ(root->First("b")->TextOffset(), 4u);
+    EXPECT_EQ(root->First("i")->TextOffset(), 11u);
+    EXPECT_EQ(root->First("u")->TextOffset(), 11u);
+  }
+}
+
 TEST(XMLReaderTest, EntitiesAndNonASCIITextStayUTF8) {
   struct Case {
     std::string content;
