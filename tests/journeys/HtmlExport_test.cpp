@@ -32,6 +32,7 @@ std::string GardenDocument(const std::string& ownTemplate) {
   const std::string templateValue =
       ownTemplate.empty() ? "" : "<attribute name=\"HTMLExportTemplate\" >" + ownTemplate + "</attribute>\n";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"100\" Creator=\"me\" >\n<attribute name=\"Name\" >root</attribute>\n"
          "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Garden</attribute>\n" +
          templateValue +
          "<text >The garden plan</text>\n"
@@ -41,7 +42,7 @@ std::string GardenDocument(const std::string& ownTemplate) {
          "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Roses</attribute>\n"
          "<text >Roses need sun</text>\n</item>\n</item>\n"
          "<item ID=\"3\" Creator=\"me\" >\n<attribute name=\"Name\" >Tools</attribute>\n"
-         "<text >See the garden</text>\n</item>\n"
+         "<text >See the garden</text>\n</item>\n</item>\n"
          "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
          "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n"
          "</lorrimond>\n";
@@ -75,23 +76,29 @@ std::vector<std::string> LocalAddresses(const std::string& page) {
 class HtmlExportJourney : public Journey {
  protected:
   // Opens the document as the file manager does and exports it through the
-  // File menu into a new folder; answers the folder.
-  fs::path Export(const std::string& name, const std::string& ownTemplate) {
+  // File menu into a new folder, reading a message when one is expected;
+  // answers the folder.
+  fs::path Export(const std::string& name, const std::string& ownTemplate, bool message) {
     const fs::path file = person.Files() / (name + ".lrd");
     std::ofstream(file, std::ios::binary) << GardenDocument(ownTemplate);
     const fs::path site = person.Files() / (name + " site");
     fs::create_directories(site);
     EXPECT_TRUE(person.Start({file.string()}));
+    HypertextDoc* document = person.OnlyDocument();
+    EXPECT_TRUE(document != nullptr && Outline(document->GetHypertext()->Root()) == "Garden(Roses) Tools")
+        << "the document did not open as written";
     person.WillChooseFile(site);
+    if (message) person.WillAcknowledgeMessage();
     EXPECT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
     EXPECT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+    person.ForgetAnswers();
     Person::Wait(std::chrono::milliseconds(200));
     return site;
   }
 };
 
 TEST_F(HtmlExportJourney, TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAndLeadToEachOther) {
-  const fs::path site = Export("Garden", "");
+  const fs::path site = Export("Garden", "", false);
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
   const std::vector<fs::path> pages = Pages(site);
   ASSERT_FALSE(pages.empty()) << "no page was written";
@@ -129,8 +136,7 @@ TEST_F(HtmlExportJourney, TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAnd
 }
 
 TEST_F(HtmlExportJourney, ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPage) {
-  person.WillAcknowledgeMessage();
-  const fs::path site = Export("Lost", (person.Files() / "no such template.html").string());
+  const fs::path site = Export("Lost", (person.Files() / "no such template.html").string(), true);
   const std::vector<std::string> messages = person.Messages();
   ASSERT_FALSE(messages.empty()) << "the missing template was not reported";
   EXPECT_NE(messages.front().find("template"), std::string::npos) << messages.front();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,14 @@ class Journey : public testing::Test {
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
+  }
+
+  // What showed in dialogs, so that a failure says what the person saw.
+  void TearDown() override {
+    if (!HasFailure()) return;
+    for (const Person::Shown& shown : person.ShownModally()) {
+      std::cerr << "shown: \"" << shown.title << "\" " << shown.Text() << "\n";
+    }
   }
 
   Person person;

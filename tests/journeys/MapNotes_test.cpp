@@ -90,13 +90,17 @@ TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
   person.Press(Qt::Key_Return);
   Node* north = model.FindNodeNamed("North");
   Node* south = model.FindNodeNamed("South");
-  ASSERT_NE(north, nullptr);
-  ASSERT_NE(south, nullptr);
+  ASSERT_NE(north, nullptr) << Outline(model.Root());
+  ASSERT_NE(south, nullptr) << Outline(model.Root());
 
-  // A link dragged from North's link widget to South, confirmed in its dialog.
+  // A link dragged from the selected North's link widget to South, confirmed
+  // in its dialog.
+  person.Click(map->GetWidget(), Person::NoteOnMap(*map, north));
   const LayoutInfo* northInfo = map->FindInfoFor(north);
   ASSERT_NE(northInfo, nullptr);
-  const SPoint widget = map->GetDrawingPolicy()->GetLinkWidgetRect(northInfo, northInfo->frame).Center();
+  const SRect linkWidget = map->GetDrawingPolicy()->GetLinkWidgetRect(northInfo, northInfo->frame);
+  EXPECT_FALSE(linkWidget.IsEmpty()) << "the selected note shows no link widget to drag from";
+  const SPoint widget = linkWidget.Center();
   person.WillAcknowledgeMessage();
   Person::Drag(map->GetWidget(), Person::OnWidget(*map, widget.h, widget.v), Person::NoteOnMap(*map, south));
   EXPECT_EQ(LinksFrom(model, north), std::vector<std::string>{"South"});

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/StartupWizard.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
 #include "foundation/seams/Dialogs.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr std::chrono::milliseconds kWatchInterval{10};
 // A person reads a dialog before answering it.
 constexpr std::chrono::milliseconds kReadingTime{30};
+constexpr std::chrono::milliseconds kLookingTime{200};
 
 // The program's QApplication, made once as main makes it, and gone at the end
 // as main's goes: before the program's static menus, which then no longer
@@ -94,7 +96,43 @@ std::string Person::Shown::Text() const {
   return all;
 }
 
+namespace {
+
+// Hands each window the program shows to a function: on an X display without
+// a window manager none comes to the front by itself.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows(QObject* parent, std::function<void(QWidget*)> shown)
+      : QObject(parent), shown_(std::move(shown)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(object);
+    const Qt::WindowType type = widget->windowType();
+    if (widget->isWindow() && !widget->isModal() && type != Qt::Popup && type != Qt::Tool &&
+        type != Qt::ToolTip) {
+      shown_(widget);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> shown_;
+};
+
+}  // namespace
+
 Person::Person() : context_((Desktop(), new QObject)) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // The window manager's part: a window shown comes to the front.
+    new ShownWindows(context_, [](QWidget* window) {
+      QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+    });
+  }
   watcher_ = new QTimer(context_);
   watcher_->setInterval(kWatchInterval);
   QObject::connect(watcher_, &QTimer::timeout, [this] { Watch(); });
@@ -112,6 +150,9 @@ bool Person::Start(const std::vector<std::string>& files) {
   const bool started = app_->Start(files);
   // The desktop activates the window shown last once it gets to it.
   WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
+  KeyboardTarget();
+  // A person looks at what opened before reaching for the keys.
+  Wait(kLookingTime);
   return started;
 }
 
@@ -167,7 +208,7 @@ void Person::WillClickButton(const std::string& button) {
 std::vector<std::string> Person::Messages() const {
   std::vector<std::string> messages;
   for (const Shown& shown : shown_) {
-    if (!shown.texts.empty()) messages.push_back(shown.Text());
+    if (shown.message && !shown.texts.empty()) messages.push_back(shown.Text());
   }
   return messages;
 }
@@ -184,7 +225,7 @@ void Person::Watch() {
   if (modal != lastModal_) {
     lastModal_ = modal;
     modalSince_ = now;
-    Shown shown{Plain(modal->windowTitle()), {}};
+    Shown shown{Plain(modal->windowTitle()), {}, qobject_cast<QFileDialog*>(modal) == nullptr && StartupWizard::Showing() == nullptr};
     for (const QLabel* label : modal->findChildren<QLabel*>()) {
       if (label->isVisible() && !label->text().isEmpty()) shown.texts.push_back(Plain(label->text()));
     }

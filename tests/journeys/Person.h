@@ -34,6 +34,8 @@ class Person {
   struct Shown {
     std::string title;
     std::vector<std::string> texts;
+    // A message, not a file dialog or the start screen.
+    bool message = true;
     std::string Text() const;
   };
   // Acts on a modal window; false leaves it to the next answer.
@@ -68,7 +70,10 @@ class Person {
   // Every modal window shown so far, and whether each answer lined up was used.
   const std::vector<Shown>& ShownModally() const { return shown_; }
   bool AnsweredAll() const { return answers_.empty(); }
-  // The texts of the messages shown, each as one text.
+  // Drops the answers nothing asked for, so that they answer nothing later.
+  void ForgetAnswers() { answers_.clear(); }
+  // The texts of the messages shown, each as one text, not those of file
+  // dialogs or the start screen.
   std::vector<std::string> Messages() const;
 
   // The program's documents, without the tips.
