@@ -1,0 +1,56 @@
+// Files named as documents that are none: an empty file, a binary file and a
+// damaged document. Each is refused with a message naming it, the file is
+// left as it was, and the start screen offers a way on; the new document
+// made there is saved and opened again.
+#include "foundation/files/SFile.h"
+#include "app/TovraApp.h"
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(Journey, AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffersAWayOn) {
+  struct Case {
+    const char* name;
+    std::string contents;
+  };
+  const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\xff\xfe\x01\x02", 24);
+  const std::vector<Case> cases = {
+      {"Empty.lrd", ""},
+      {"Binary.lrd", binary},
+      {"Damaged.lrd",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+       "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Cut off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = person.Files() / c.name;
+    std::ofstream(file, std::ios::binary) << c.contents;
+    const std::size_t shownBefore = person.ShownModally().size();
+    person.WillAcknowledgeMessage();
+    person.WillClickOnStartScreen("Start Lorrimond");
+    ASSERT_TRUE(person.Start({file.string()}));
+
+    std::vector<Person::Shown> shown(person.ShownModally().begin() + std::ptrdiff_t(shownBefore),
+                                     person.ShownModally().end());
+    ASSERT_FALSE(shown.empty()) << "nothing was said";
+    EXPECT_NE(shown.front().Text().find(c.name), std::string::npos)
+        << "the message does not name the file: " << shown.front().Text();
+    EXPECT_TRUE(person.AnsweredAll()) << "no start screen followed the message";
+    EXPECT_FALSE(person.App().IsQuitting());
+    EXPECT_EQ(Contents(file), c.contents) << "the file was changed";
+
+    // The way on: a new document, which saves and opens again.
+    HypertextDoc* document = person.OnlyDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->SameFile(SFile::At(file))) << "the refused file opened as a document";
+    const fs::path saved = person.Files() / ("After " + std::string(c.name));
+    person.Save(saved);
+    ASSERT_TRUE(fs::exists(saved));
+    HypertextDoc* reopened = person.Reopen(saved);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->SameFile(SFile::At(saved)));
+    person.Stop();
+  }
+}

@@ -1,0 +1,156 @@
+// A document exported as HTML with no template of its own: the built-in
+// template writes a site whose pages show each note's title, text and
+// picture and link to one another, every address in them leading to a file
+// written; a template that cannot be found is reported, not written into the
+// pages. Then the document saved and opened again.
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+#include <vector>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string PictureInBase64() {
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes.toBase64().toStdString();
+}
+
+// A garden with a picture in its text, a child, and a note whose text links to it.
+std::string GardenDocument(const std::string& ownTemplate) {
+  const std::string templateValue =
+      ownTemplate.empty() ? "" : "<attribute name=\"HTMLExportTemplate\" >" + ownTemplate + "</attribute>\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"100\" Creator=\"me\" >\n<attribute name=\"Name\" >root</attribute>\n"
+         "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Garden</attribute>\n" +
+         templateValue +
+         "<text >The garden plan</text>\n"
+         "<pictures ><picture position=\"4\" left=\"0\" top=\"0\" right=\"20\" bottom=\"10\" >" +
+         PictureInBase64() +
+         "</picture></pictures>\n"
+         "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Roses</attribute>\n"
+         "<text >Roses need sun</text>\n</item>\n</item>\n"
+         "<item ID=\"3\" Creator=\"me\" >\n<attribute name=\"Name\" >Tools</attribute>\n"
+         "<text >See the garden</text>\n</item>\n</item>\n"
+         "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
+         "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n"
+         "</lorrimond>\n";
+}
+
+std::vector<fs::path> Pages(const fs::path& site) {
+  std::vector<fs::path> pages;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(site)) {
+    if (entry.path().extension() == ".html" || entry.path().extension() == ".htm") pages.push_back(entry.path());
+  }
+  return pages;
+}
+
+// The addresses of the page's links and pictures that name files of the site.
+std::vector<std::string> LocalAddresses(const std::string& page) {
+  static const QRegularExpression address(QStringLiteral("(?:href|src)\\s*=\\s*\"([^\"]*)\""),
+                                          QRegularExpression::CaseInsensitiveOption);
+  std::vector<std::string> addresses;
+  QRegularExpressionMatchIterator found = address.globalMatch(QString::fromStdString(page));
+  while (found.hasNext()) {
+    QString target = found.next().captured(1);
+    target = target.left(target.indexOf(QLatin1Char('#')) < 0 ? target.size() : target.indexOf(QLatin1Char('#')));
+    if (target.isEmpty() || target.contains(QLatin1Char(':'))) continue;
+    addresses.push_back(target.toStdString());
+  }
+  return addresses;
+}
+
+}  // namespace
+
+class HtmlExportJourney : public Journey {
+ protected:
+  // Opens the document as the file manager does and exports it through the
+  // File menu into a new folder, reading a message when one is expected;
+  // answers the folder.
+  fs::path Export(const std::string& name, const std::string& ownTemplate, bool message) {
+    const fs::path file = person.Files() / (name + ".lrd");
+    std::ofstream(file, std::ios::binary) << GardenDocument(ownTemplate);
+    const fs::path site = person.Files() / (name + " site");
+    fs::create_directories(site);
+    EXPECT_TRUE(person.Start({file.string()}));
+    HypertextDoc* document = person.OnlyDocument();
+    EXPECT_TRUE(document != nullptr && Outline(document->GetHypertext()->Root()) == "Garden(Roses) Tools")
+        << "the document did not open as written";
+    person.WillChooseFile(site);
+    if (message) person.WillAcknowledgeMessage();
+    EXPECT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
+    EXPECT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+    person.ForgetAnswers();
+    Person::Wait(std::chrono::milliseconds(200));
+    return site;
+  }
+};
+
+TEST_F(HtmlExportJourney, TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAndLeadToEachOther) {
+  const fs::path site = Export("Garden", "", false);
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+  const std::vector<fs::path> pages = Pages(site);
+  ASSERT_FALSE(pages.empty()) << "no page was written";
+
+  bool titled = false, texted = false, pictured = false, linked = false;
+  for (const fs::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    const std::string html = Contents(page);
+    EXPECT_EQ(html.find("template not found"), std::string::npos);
+    titled = titled || html.find("Garden") != std::string::npos;
+    texted = texted || html.find("The garden plan") != std::string::npos;
+    pictured = pictured || html.find("<img") != std::string::npos;
+    for (const std::string& address : LocalAddresses(html)) {
+      const fs::path target = page.parent_path() / address;
+      EXPECT_TRUE(fs::exists(target)) << address << " leads nowhere";
+      linked = linked || (html.find("See") != std::string::npos && target.extension() == ".html" &&
+                          Contents(target).find("The garden plan") != std::string::npos);
+    }
+  }
+  EXPECT_TRUE(titled) << "no page shows the title";
+  EXPECT_TRUE(texted) << "no page shows the text";
+  EXPECT_TRUE(pictured) << "no page shows the picture";
+  EXPECT_TRUE(linked) << "no page links to the garden's page";
+
+  // The document itself is unchanged by the export; it saves and opens again.
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  const fs::path saved = person.Files() / "Garden saved.lrd";
+  person.WillChooseFile(saved);
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
+  HypertextDoc* reopened = person.Reopen(saved);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Garden(Roses) Tools");
+}
+
+TEST_F(HtmlExportJourney, ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPage) {
+  const fs::path site = Export("Lost", (person.Files() / "no such template.html").string(), true);
+  const std::vector<std::string> messages = person.Messages();
+  ASSERT_FALSE(messages.empty()) << "the missing template was not reported";
+  EXPECT_NE(messages.front().find("template"), std::string::npos) << messages.front();
+  for (const fs::path& page : Pages(site)) {
+    EXPECT_EQ(Contents(page).find("template not found"), std::string::npos) << page;
+  }
+
+  const fs::path saved = person.Files() / "Lost saved.lrd";
+  person.WillChooseFile(saved);
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
+  HypertextDoc* reopened = person.Reopen(saved);
+  ASSERT_NE(reopened, nullptr);
+  Node* garden = reopened->GetHypertext()->FindNodeNamed("Garden");
+  ASSERT_NE(garden, nullptr);
+  EXPECT_EQ(garden->GetString("HTMLExportTemplate"), (person.Files() / "no such template.html").string());
+}

@@ -1,0 +1,45 @@
+// The fixture of the journeys: a person with a user of their own, and what a
+// journey reads back from the program and its files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "journeys/Person.h"
+#include "model/notes/Node.h"
+
+class Journey : public testing::Test {
+ protected:
+  // The notes below the note as the outline shows them: "A(B C) D".
+  static std::string Outline(const Node* parent) {
+    std::string outline;
+    for (const Node* note = parent->Son(); note != nullptr; note = note->Brother()) {
+      if (!outline.empty()) outline += " ";
+      outline += note->Name();
+      if (note->Son() != nullptr) outline += "(" + Outline(note) + ")";
+    }
+    return outline;
+  }
+
+  static std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+  }
+
+  // What showed in dialogs, so that a failure says what the person saw.
+  void TearDown() override {
+    if (!HasFailure()) return;
+    for (const Person::Shown& shown : person.ShownModally()) {
+      std::cerr << "shown: \"" << shown.title << "\" " << shown.Text() << "\n";
+    }
+  }
+
+  Person person;
+};

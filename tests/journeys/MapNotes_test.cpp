@@ -1,0 +1,145 @@
+// A document's map: notes made by double-clicks, a link dragged between them,
+// a note moved, the move and the link undone and redone by their command
+// keys, the window closed by its command key, then the document saved and
+// opened again.
+#include <QWidget>
+#include <vector>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "map/DrawingPolicy.h"
+#include "map/LayoutInfo.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr int kRoom = 90;
+
+// Points of the pane's widget at least kRoom from every note it shows, from
+// the top left.
+std::vector<QPoint> EmptySpots(const MapPane& pane, const Node* viewed) {
+  std::vector<QRect> notes;
+  for (const Node* note = viewed->Son(); note != nullptr; note = note->Brother()) {
+    const LayoutInfo* info = pane.FindInfoFor(note);
+    if (info == nullptr) continue;
+    const QPoint topLeft = Person::OnWidget(pane, info->frame.Left(), info->frame.Top());
+    const QPoint bottomRight = Person::OnWidget(pane, info->frame.Right(), info->frame.Bottom());
+    notes.push_back(QRect(topLeft, bottomRight).adjusted(-kRoom, -kRoom, kRoom, kRoom));
+  }
+  std::vector<QPoint> spots;
+  const QRect shown = pane.GetWidget()->rect().adjusted(kRoom, kRoom, -kRoom, -kRoom);
+  for (int y = shown.top(); y < shown.bottom(); y += kRoom) {
+    for (int x = shown.left(); x < shown.right(); x += kRoom) {
+      const QPoint spot(x, y);
+      bool free = true;
+      for (const QRect& note : notes) free = free && !note.contains(spot);
+      if (free) spots.push_back(spot);
+    }
+  }
+  return spots;
+}
+
+std::vector<std::string> LinksFrom(Hypertext& model, const Node* note) {
+  std::vector<std::string> names;
+  for (const Link* link : model.Links()->ListLinksFrom(note, false)) names.push_back(link->DestNode()->Name());
+  return names;
+}
+
+struct Place {
+  double x;
+  double y;
+  bool operator==(const Place&) const = default;
+};
+
+Place PlaceOf(const Node* note) {
+  return {note->GetDouble("Xpos"), note->GetDouble("Ypos")};
+}
+
+}  // namespace
+
+TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
+                             person.Files() / "Map.lrd");
+  const std::filesystem::path file = person.Files() / "Map.lrd";
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  ASSERT_TRUE(person.Start());
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  const std::string firstWindow = person.FrontWindowTitle();
+
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Map"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != firstWindow; }))
+      << "no map window came to the front";
+  const std::string mapTitle = person.FrontWindowTitle();
+  MapPane* map = person.FrontMapPane();
+  ASSERT_NE(map, nullptr) << mapTitle;
+  std::vector<QPoint> spots = EmptySpots(*map, model.Root());
+  ASSERT_GE(spots.size(), 3u) << "no room on the map";
+
+  // Two notes, each named as it is made.
+  person.DoubleClick(map->GetWidget(), spots.front());
+  person.Type("North");
+  person.Press(Qt::Key_Return);
+  person.DoubleClick(map->GetWidget(), spots.back());
+  person.Type("South");
+  person.Press(Qt::Key_Return);
+  Node* north = model.FindNodeNamed("North");
+  Node* south = model.FindNodeNamed("South");
+  ASSERT_NE(north, nullptr) << Outline(model.Root());
+  ASSERT_NE(south, nullptr) << Outline(model.Root());
+
+  // A link dragged from the selected North's link widget to South, confirmed
+  // in its dialog.
+  person.Click(map->GetWidget(), Person::NoteOnMap(*map, north));
+  const LayoutInfo* northInfo = map->FindInfoFor(north);
+  ASSERT_NE(northInfo, nullptr);
+  const SRect linkWidget = map->GetDrawingPolicy()->GetLinkWidgetRect(northInfo, northInfo->frame);
+  EXPECT_FALSE(linkWidget.IsEmpty()) << "the selected note shows no link widget to drag from";
+  const SPoint widget = linkWidget.Center();
+  person.WillAcknowledgeMessage();
+  Person::Drag(map->GetWidget(), Person::OnWidget(*map, widget.h, widget.v), Person::NoteOnMap(*map, south));
+  EXPECT_EQ(LinksFrom(model, north), std::vector<std::string>{"South"});
+
+  // South moved by dragging it to an empty place.
+  const Place before = PlaceOf(south);
+  spots = EmptySpots(*map, model.Root());
+  ASSERT_FALSE(spots.empty());
+  Person::Drag(map->GetWidget(), Person::NoteOnMap(*map, south), spots[spots.size() / 2]);
+  const Place moved = PlaceOf(south);
+  EXPECT_NE(moved, before) << "the note did not move";
+
+  // Undone, then redone, by the keys.
+  person.CommandKey('z');
+  EXPECT_EQ(PlaceOf(south), before) << "Ctrl+Z did not undo the move";
+  person.CommandKey('z');
+  EXPECT_TRUE(LinksFrom(model, north).empty()) << "Ctrl+Z did not undo the link";
+  person.CommandKey('z', true);
+  EXPECT_EQ(LinksFrom(model, north), std::vector<std::string>{"South"}) << "Ctrl+Shift+Z did not redo the link";
+  person.CommandKey('z', true);
+  EXPECT_EQ(PlaceOf(south), moved) << "Ctrl+Shift+Z did not redo the move";
+
+  // Ctrl+W closes the map; the first window is left.
+  person.CommandKey('w');
+  EXPECT_TRUE(Person::WaitUntil([&] {
+    const std::vector<std::string> titles = person.WindowTitles();
+    return std::find(titles.begin(), titles.end(), mapTitle) == titles.end();
+  })) << "Ctrl+W left the map window open";
+  ASSERT_EQ(person.Documents().size(), 1u);
+
+  person.Save();
+  EXPECT_FALSE(document->IsModified()) << "Ctrl+S did not save";
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Hypertext& again = *reopened->GetHypertext();
+  Node* northAgain = again.FindNodeNamed("North");
+  Node* southAgain = again.FindNodeNamed("South");
+  ASSERT_NE(northAgain, nullptr);
+  ASSERT_NE(southAgain, nullptr);
+  EXPECT_EQ(LinksFrom(again, northAgain), std::vector<std::string>{"South"});
+  EXPECT_EQ(PlaceOf(southAgain), moved);
+}

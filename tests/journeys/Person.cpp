@@ -1,0 +1,571 @@
+#include "journeys/Person.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "app/StartupWizard.h"
+#include "app/TovraApp.h"
+#include "document/HypertextDoc.h"
+#include "foundation/seams/Dialogs.h"
+#include "foundation/seams/Questions.h"
+#include "document/ListedView.h"
+#include "framework/panes/LPane.h"
+#include "framework/panes/LView.h"
+#include "framework/windows/Window.h"
+#include "map/LayoutInfo.h"
+#include "mapwindow/MapView.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kWatchInterval{10};
+// A person reads a dialog before answering it.
+constexpr std::chrono::milliseconds kReadingTime{30};
+constexpr std::chrono::milliseconds kLookingTime{200};
+
+// The program's QApplication, made once as main makes it, and gone at the end
+// as main's goes: before the program's static menus, which then no longer
+// hold windows of the desktop.
+QApplication*& TheDesktop() {
+  static QApplication* desktop = nullptr;
+  return desktop;
+}
+
+QApplication& Desktop() {
+  if (auto* made = qobject_cast<QApplication*>(QCoreApplication::instance())) return *made;
+  static int argc = 1;
+  static char name[] = "lorrimond";
+  static char* argv[] = {name, nullptr};
+  TheDesktop() = new QApplication(argc, argv);
+  QApplication::setApplicationName("Lorrimond");
+  QApplication::setDesktopFileName("lorrimond");
+  return *TheDesktop();
+}
+
+class DesktopEnd : public testing::Environment {
+ public:
+  void TearDown() override {
+    // What the program installed goes while the desktop it shows on is there.
+    Dialogs::Install(nullptr);
+    Questions::Install(nullptr);
+    delete TheDesktop();
+    TheDesktop() = nullptr;
+  }
+};
+
+testing::Environment* const kDesktopEnd = testing::AddGlobalTestEnvironment(new DesktopEnd);
+
+std::string Plain(const QString& text) {
+  QString plain = text;
+  plain.remove(QLatin1Char('&'));
+  return plain.toStdString();
+}
+
+QAction* ActionNamed(const QList<QAction*>& actions, const std::string& text) {
+  for (QAction* action : actions) {
+    if (!action->isSeparator() && Plain(action->text()) == text) return action;
+  }
+  return nullptr;
+}
+
+QMenuBar* MenuBarOf(QWidget* window) {
+  return window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+}
+
+}  // namespace
+
+std::string Person::Shown::Text() const {
+  std::string all;
+  for (const std::string& text : texts) {
+    if (!all.empty()) all += "\n";
+    all += text;
+  }
+  return all;
+}
+
+namespace {
+
+// Hands each window the program shows to a function: on an X display without
+// a window manager none comes to the front by itself.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows(QObject* parent, std::function<void(QWidget*)> shown)
+      : QObject(parent), shown_(std::move(shown)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(object);
+    const Qt::WindowType type = widget->windowType();
+    if (widget->isWindow() && !widget->isModal() && type != Qt::Popup && type != Qt::Tool &&
+        type != Qt::ToolTip) {
+      shown_(widget);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> shown_;
+};
+
+}  // namespace
+
+Person::Person() : context_((Desktop(), new QObject)) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // The window manager's part: a window shown comes to the front.
+    new ShownWindows(context_, [](QWidget* window) {
+      QTimer::singleShot(0, window, [window] { window->activateWindow(); });
+    });
+  }
+  watcher_ = new QTimer(context_);
+  watcher_->setInterval(kWatchInterval);
+  QObject::connect(watcher_, &QTimer::timeout, [this] { Watch(); });
+  watcher_->start();
+}
+
+Person::~Person() {
+  Stop();
+  delete context_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool Person::Start(const std::vector<std::string>& files) {
+  app_ = std::make_unique<TovraApp>();
+  const bool started = app_->Start(files);
+  // The desktop activates the window shown last once it gets to it.
+  WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
+  KeyboardTarget();
+  // A person looks at what opened before reaching for the keys.
+  Wait(kLookingTime);
+  return started;
+}
+
+void Person::Stop() {
+  if (app_ == nullptr) return;
+  app_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::filesystem::path Person::Files() const {
+  const std::filesystem::path folder = user_.Home() / "Documents";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Answering what shows modally.
+
+void Person::WillAnswer(Answer answer) {
+  answers_.push_back(std::move(answer));
+}
+
+void Person::WillClickOnStartScreen(const std::string& button) {
+  WillAnswer([button](QWidget& modal) { return ClickButton(&modal, button); });
+}
+
+void Person::WillChooseFile(const std::filesystem::path& file) {
+  WillAnswer([file](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    if (dialog == nullptr) return false;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return false;
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString(file.string()));
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
+  });
+}
+
+void Person::WillAcknowledgeMessage() {
+  WillAnswer([](QWidget& modal) {
+    if (qobject_cast<QFileDialog*>(&modal) != nullptr) return false;
+    QWidget* focus = modal.focusWidget() != nullptr ? modal.focusWidget() : &modal;
+    QTest::keyClick(focus, Qt::Key_Return);
+    return true;
+  });
+}
+
+void Person::WillClickButton(const std::string& button) {
+  WillAnswer([button](QWidget& modal) { return ClickButton(&modal, button); });
+}
+
+std::vector<std::string> Person::Messages() const {
+  std::vector<std::string> messages;
+  for (const Shown& shown : shown_) {
+    if (shown.message && !shown.texts.empty()) messages.push_back(shown.Text());
+  }
+  return messages;
+}
+
+void Person::Watch() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && !active->isModal() && active->windowType() != Qt::Popup) working_ = active;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) {
+    lastModal_ = nullptr;
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (modal != lastModal_) {
+    lastModal_ = modal;
+    modalSince_ = now;
+    Shown shown{Plain(modal->windowTitle()), {}, qobject_cast<QFileDialog*>(modal) == nullptr && StartupWizard::Showing() == nullptr};
+    for (const QLabel* label : modal->findChildren<QLabel*>()) {
+      if (label->isVisible() && !label->text().isEmpty()) shown.texts.push_back(Plain(label->text()));
+    }
+    shown_.push_back(shown);
+    return;
+  }
+  if (now - modalSince_ < kReadingTime) return;
+  if (!answers_.empty()) {
+    // The answer runs outside this tick, so that the windows its clicks open
+    // are watched and answered in turn while it waits for them.
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    modalSince_ = now;
+    QPointer<QWidget> watched(modal);
+    QTimer::singleShot(0, context_, [this, answer, watched] { Run(answer, watched.data()); });
+    return;
+  }
+  if (now - modalSince_ >= kPatience) CancelUnanswered(*modal);
+}
+
+void Person::Run(Answer answer, QWidget* modal) {
+  if (modal == nullptr || !modal->isVisible() || !answer(*modal)) answers_.push_front(answer);
+}
+
+void Person::CancelUnanswered(QWidget& modal) {
+  ADD_FAILURE() << "nothing answered the window \"" << Plain(modal.windowTitle())
+                << "\": " << shown_.back().Text();
+  lastModal_ = nullptr;
+  if (!ClickButton(&modal, "Cancel") && !ClickButton(&modal, "OK")) modal.close();
+}
+
+// What the windows show.
+
+std::vector<HypertextDoc*> Person::Documents() const {
+  std::vector<HypertextDoc*> documents;
+  if (app_ == nullptr) return documents;
+  for (HypertextDoc* document : app_->Documents()) {
+    if (!document->IsTips()) documents.push_back(document);
+  }
+  return documents;
+}
+
+HypertextDoc* Person::OnlyDocument() const {
+  const std::vector<HypertextDoc*> documents = Documents();
+  EXPECT_EQ(documents.size(), 1u) << "documents open";
+  return documents.size() == 1 ? documents.front() : nullptr;
+}
+
+QWidget* Person::FrontWindow() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return working_ != nullptr && working_->isVisible() ? working_.data() : nullptr;
+}
+
+QWidget* Person::KeyboardTarget() {
+  // A window that closes leaves none active on a desktop without a window
+  // manager; the person then clicks on the window they were working in.
+  if (QApplication::activeWindow() == nullptr && working_ != nullptr && working_->isVisible()) {
+    working_->activateWindow();
+    WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
+  }
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus : FrontWindow();
+}
+
+std::string Person::FrontWindowTitle() const {
+  const QWidget* front = FrontWindow();
+  return front != nullptr ? Plain(front->windowTitle()) : std::string();
+}
+
+std::vector<std::string> Person::WindowTitles() const {
+  std::vector<std::string> titles;
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = widget->windowType();
+    if (!widget->isVisible() || type == Qt::Tool || type == Qt::Popup || type == Qt::ToolTip) continue;
+    titles.push_back(Plain(widget->windowTitle()));
+  }
+  return titles;
+}
+
+MapPane* Person::FrontMapPane() const {
+  QWidget* front = FrontWindow();
+  for (HypertextDoc* document : Documents()) {
+    for (int i = 0; i < document->CountViews(); ++i) {
+      const Window* window = document->GetView(i)->GetWindow();
+      if (window == nullptr || window->GetMacWindow() != front) continue;
+      auto* map = dynamic_cast<MapView*>(window->AsLWindow());
+      return map != nullptr ? map->Pane() : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void Person::Wait(std::chrono::milliseconds time) {
+  QTest::qWait(int(time.count()));
+}
+
+bool Person::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  return QTest::qWaitFor([&condition] { return condition(); }, int(patience.count()));
+}
+
+// The keyboard.
+
+void Person::Type(const QString& text) {
+  for (const QChar c : text) {
+    QWidget* target = KeyboardTarget();
+    if (target == nullptr) {
+      ADD_FAILURE() << "no window takes the typing";
+      return;
+    }
+    QTest::keyClick(target, c.toLatin1() != 0 ? c.toLatin1() : ' ');
+  }
+  Wait(kWatchInterval);
+}
+
+void Person::Press(int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = KeyboardTarget();
+  if (target == nullptr) {
+    ADD_FAILURE() << "no window takes the key";
+    return;
+  }
+  QTest::keyClick(target, Qt::Key(key), modifiers);
+  Wait(kWatchInterval);
+}
+
+void Person::CommandKey(char letter, bool shift) {
+  Press(Qt::Key_A + (std::toupper(letter) - 'A'),
+        shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+bool Person::ChooseMenuItem(const std::string& menu, const std::string& item) {
+  KeyboardTarget();
+  QMenuBar* bar = MenuBarOf(FrontWindow());
+  QAction* title = bar != nullptr ? ActionNamed(bar->actions(), menu) : nullptr;
+  if (title == nullptr || title->menu() == nullptr) {
+    ADD_FAILURE() << "the front window \"" << FrontWindowTitle() << "\" has no menu " << menu;
+    return false;
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  QMenu* opened = title->menu();
+  if (!WaitUntil([opened] { return opened->isVisible(); })) {
+    ADD_FAILURE() << "the menu " << menu << " did not open";
+    return false;
+  }
+  QAction* chosen = ActionNamed(opened->actions(), item);
+  if (chosen == nullptr || !chosen->isEnabled()) {
+    opened->close();
+    return false;
+  }
+  QTest::mouseClick(opened, Qt::LeftButton, {}, opened->actionGeometry(chosen).center());
+  Wait(kWatchInterval);
+  return true;
+}
+
+bool Person::MenuItemEnabled(const std::string& menu, const std::string& item) {
+  KeyboardTarget();
+  QMenuBar* bar = MenuBarOf(FrontWindow());
+  QAction* title = bar != nullptr ? ActionNamed(bar->actions(), menu) : nullptr;
+  if (title == nullptr || title->menu() == nullptr) return false;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  QMenu* opened = title->menu();
+  WaitUntil([opened] { return opened->isVisible(); });
+  const QAction* found = ActionNamed(opened->actions(), item);
+  const bool enabled = found != nullptr && found->isEnabled();
+  opened->close();
+  Wait(kWatchInterval);
+  return enabled;
+}
+
+// The mouse.
+
+namespace {
+
+// Runs the steps in turn, each queued before the one before it runs: a press
+// on a pane tracks the mouse in a loop of its own, in which the next step
+// (the moves, the release) must come as the desktop's would.
+void InTurn(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t next = 0) {
+  if (next == steps->size()) return;
+  QTimer::singleShot(1, [steps, next] {
+    InTurn(steps, next + 1);
+    (*steps)[next]();
+  });
+}
+
+// The mouse's path over the widget's window: presses, moves and releases at
+// points of the widget.
+class Gesture {
+ public:
+  explicit Gesture(QWidget* widget)
+      : widget_(widget),
+        handle_(widget->window()->windowHandle()),
+        steps_(std::make_shared<std::vector<std::function<void()>>>()) {}
+
+  Gesture& Press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    const QPoint point = InWindow(at);
+    QWindow* handle = handle_;
+    steps_->push_back([handle, point, modifiers] { QTest::mousePress(handle, Qt::LeftButton, modifiers, point); });
+    return *this;
+  }
+  Gesture& Move(QPoint to) {
+    const QPoint point = InWindow(to);
+    QWindow* handle = handle_;
+    steps_->push_back([handle, point] { QTest::mouseMove(handle, point); });
+    return *this;
+  }
+  Gesture& Release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    const QPoint point = InWindow(at);
+    QWindow* handle = handle_;
+    steps_->push_back([handle, point, modifiers] { QTest::mouseRelease(handle, Qt::LeftButton, modifiers, point); });
+    return *this;
+  }
+  // Runs the gesture and waits until the mouse is up again and the program
+  // has dealt with it.
+  void Do() {
+    if (handle_ == nullptr) {
+      ADD_FAILURE() << "the window is not shown";
+      return;
+    }
+    // A press on a window behind brings it to the front, as the window
+    // manager's click to focus does.
+    QWidget* window = widget_->window();
+    if (!window->isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
+      window->activateWindow();
+      Person::WaitUntil([window] { return window->isActiveWindow(); }, std::chrono::milliseconds(500));
+    }
+    const std::size_t count = steps_->size();
+    auto done = std::make_shared<std::size_t>(0);
+    auto counted = std::make_shared<std::vector<std::function<void()>>>();
+    for (const auto& step : *steps_) counted->push_back([step, done] { step(); ++*done; });
+    InTurn(counted);
+    Person::WaitUntil([done, count] { return *done == count; });
+    Person::Wait(std::chrono::milliseconds(30));
+  }
+
+ private:
+  QPoint InWindow(QPoint at) const { return widget_->mapTo(widget_->window(), at); }
+
+  QWidget* widget_;
+  QWindow* handle_;
+  std::shared_ptr<std::vector<std::function<void()>>> steps_;
+};
+
+}  // namespace
+
+void Person::Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+  Gesture(widget).Press(at, modifiers).Release(at, modifiers).Do();
+}
+
+void Person::DoubleClick(QWidget* widget, QPoint at) {
+  Gesture(widget).Press(at).Release(at).Press(at).Release(at).Do();
+}
+
+void Person::Drag(QWidget* widget, QPoint from, QPoint to) {
+  Gesture(widget).Press(from).Move(from + QPoint(6, 6)).Move((from + to) / 2).Move(to).Release(to).Do();
+}
+
+bool Person::ClickButton(QWidget* window, const std::string& text) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->isEnabled() && Plain(button->text()) == text) {
+      QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Person::ClickButtonAnywhere(const std::string& text) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && ClickButton(window, text)) return true;
+  }
+  return false;
+}
+
+bool Person::FillField(QWidget& window, const std::string& label, const QString& text) {
+  for (const QLabel* name : window.findChildren<QLabel*>()) {
+    if (!name->isVisible() || Plain(name->text()) != label) continue;
+    const QPoint at = name->mapTo(&window, name->rect().center());
+    QLineEdit* nearest = nullptr;
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+      const QPoint centre = field->mapTo(&window, field->rect().center());
+      if (!field->isVisible() || centre.x() < at.x() || std::abs(centre.y() - at.y()) > 12) continue;
+      if (nearest == nullptr || centre.x() < nearest->mapTo(&window, nearest->rect().center()).x()) {
+        nearest = field;
+      }
+    }
+    if (nearest == nullptr) continue;
+    QTest::mouseClick(nearest, Qt::LeftButton, {}, nearest->rect().center());
+    QTest::keyClick(nearest, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(nearest, text);
+    return true;
+  }
+  return false;
+}
+
+bool Person::ChooseFromPopup(QWidget& window, const std::string& item) {
+  for (QPushButton* button : window.findChildren<QPushButton*>()) {
+    QMenu* menu = button->menu();
+    QAction* chosen = menu != nullptr ? ActionNamed(menu->actions(), item) : nullptr;
+    if (!button->isVisible() || chosen == nullptr) continue;
+    // The menu runs a loop of its own once the button is pressed.
+    auto* picker = new QTimer(menu);
+    picker->setInterval(kWatchInterval);
+    QObject::connect(picker, &QTimer::timeout, [menu, chosen, picker] {
+      if (!menu->isVisible()) return;
+      picker->stop();
+      picker->deleteLater();
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    picker->start();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    Wait(kWatchInterval);
+    return true;
+  }
+  return false;
+}
+
+QPoint Person::OnWidget(const LPane& pane, int h, int v) {
+  SPoint point(h, v);
+  pane.LocalToPortPoint(point);
+  pane.PortToGlobalPoint(point);
+  return pane.GetWidget()->mapFromGlobal(QPoint(point.h, point.v));
+}
+
+QPoint Person::NoteOnMap(const MapPane& pane, const Node* note) {
+  const LayoutInfo* info = pane.FindInfoFor(note);
+  if (info == nullptr) return {-1, -1};
+  const SPoint centre = info->frame.Center();
+  return OnWidget(pane, centre.h, centre.v);
+}
+
+// Files.
+
+void Person::Save(const std::filesystem::path& as) {
+  if (!as.empty()) WillChooseFile(as);
+  CommandKey('s');
+  WaitUntil([this] { return answers_.empty() && QApplication::activeModalWidget() == nullptr; });
+  Wait(std::chrono::milliseconds(50));
+}
+
+HypertextDoc* Person::Reopen(const std::filesystem::path& file) {
+  Stop();
+  if (!Start({file.string()})) return nullptr;
+  return OnlyDocument();
+}

@@ -1,0 +1,119 @@
+// A new user's first notes: the start screen, the first note of an empty
+// outline, a child and a sibling, a text with a word in bold, then the
+// document saved and opened again.
+#include <QApplication>
+#include <QListView>
+#include <QWidget>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+// The characters of the note's text that show in bold.
+std::string BoldText(const Node& note) {
+  const std::string text = note.GetText();
+  const Content& content = note.GetContent();
+  std::string bold;
+  for (int i = 0; i < content.GetStyleCount(); ++i) {
+    const StyleElement& run = content.GetStyle(i);
+    if ((run.Face() & 1) == 0) continue;
+    const std::size_t start = std::size_t(run.Start());
+    const std::size_t end =
+        i + 1 < content.GetStyleCount() ? std::size_t(content.GetStyle(i + 1).Start()) : text.size();
+    if (start < text.size()) bold += text.substr(start, end - start);
+  }
+  return bold;
+}
+
+// Chooses the bold face in the desktop's font panel.
+bool ChooseBoldInTheFontPanel() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    for (QListView* list : window->findChildren<QListView*>()) {
+      const QModelIndexList bold = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                        QStringLiteral("Bold"), 1, Qt::MatchExactly);
+      if (bold.isEmpty()) continue;
+      list->scrollTo(bold.front());
+      Person::Click(list->viewport(), list->visualRect(bold.front()).center());
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr const char* kFirstParagraph = "Plans for the year are bold";
+constexpr const char* kSecondParagraph = "Then the budget.";
+
+}  // namespace
+
+TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgain) {
+  person.WillClickOnStartScreen("Start Lorrimond");
+  ASSERT_TRUE(person.Start());
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
+  const std::string outlineTitle = person.FrontWindowTitle();
+  EXPECT_EQ(Outline(model.Root()), "");
+
+  // The first note of the empty outline, named in place.
+  person.Press(Qt::Key_Return);
+  person.Type("Plans");
+  person.Press(Qt::Key_Return);
+  ASSERT_EQ(Outline(model.Root()), "Plans");
+  Node* plans = model.Root()->Son();
+
+  // A child of it, and a sibling.
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "New Child"));
+  person.Type("Budget");
+  person.Press(Qt::Key_Return);
+  EXPECT_EQ(Outline(model.Root()), "Plans(Budget)");
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "New Sibling"));
+  person.Type("Stock");
+  person.Press(Qt::Key_Return);
+  EXPECT_EQ(Outline(model.Root()), "Plans(Budget) Stock");
+
+  // The first note's text window: two paragraphs, the last word of the first in bold.
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
+      << "no text window came to the front";
+  QWidget* textWindow = person.FrontWindow();
+  EXPECT_NE(person.FrontWindowTitle().find("Plans"), std::string::npos) << person.FrontWindowTitle();
+  person.Type(kFirstParagraph);
+  for (int i = 0; i < 4; ++i) person.Press(Qt::Key_Left, Qt::ShiftModifier);
+  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
+  ASSERT_TRUE(Person::WaitUntil(ChooseBoldInTheFontPanel)) << "no font panel with a bold face";
+  textWindow->activateWindow();
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
+  person.Press(Qt::Key_End);
+  person.Press(Qt::Key_Return);
+  person.Type(kSecondParagraph);
+  person.CommandKey('w');
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; }))
+      << "the text window did not close: " << person.FrontWindowTitle();
+  EXPECT_EQ(plans->GetText(), std::string(kFirstParagraph) + "\r" + kSecondParagraph);
+  EXPECT_EQ(BoldText(*plans), "bold");
+
+  const std::filesystem::path file = person.Files() / "First.lrd";
+  person.Save(file);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_NE(Contents(file).find("Budget"), std::string::npos);
+
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Hypertext& again = *reopened->GetHypertext();
+  EXPECT_EQ(Outline(again.Root()), "Plans(Budget) Stock");
+  ASSERT_NE(again.Root()->Son(), nullptr);
+  EXPECT_EQ(again.Root()->Son()->GetText(), std::string(kFirstParagraph) + "\r" + kSecondParagraph);
+  EXPECT_EQ(BoldText(*again.Root()->Son()), "bold");
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+}
