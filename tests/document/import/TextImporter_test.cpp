@@ -62,7 +62,7 @@ TEST_F(TextImporterTest, FilesThatAreNotTextOrTooLargeAreRefusedAndSayWhy) {
     TextImporter::Problem problem;
   };
   for (const Case& c : {
-           Case{"a program", File("tool", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 12)),
+           Case{"a program", File("tool", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10)),
                 TextImporter::Problem::kNotText},
            Case{"text in UTF-16", File("Wide.txt", std::string("\xFF\xFEH\0i\0", 6)),
                 TextImporter::Problem::kNotText},
