@@ -17,7 +17,8 @@
 
 namespace fs = std::filesystem;
 
-HypertextTips::HypertextTips(LCommander* super) : TovraDoc(super) {}
+// The tips are no document of the user's: the first new one is "untitled".
+HypertextTips::HypertextTips(LCommander* super) : TovraDoc(super, Counted::kNo) {}
 
 HypertextTips::~HypertextTips() {
   try {

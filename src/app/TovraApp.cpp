@@ -111,7 +111,9 @@ bool TovraApp::Start(const std::vector<std::string>& files) {
 }
 
 void TovraApp::OpenFiles(const std::vector<std::string>& files) {
+  bool failed = false;
   for (const std::string& path : files) {
+    bool opened = false;
     Guarded([&] {
       std::error_code error;
       if (!std::filesystem::exists(path, error)) {
@@ -120,13 +122,20 @@ void TovraApp::OpenFiles(const std::vector<std::string>& files) {
         return;
       }
       SFile file = SFile::FromPath(path);
-      OpenDocument(file);
+      opened = Route(file);
     });
+    failed = failed || !opened;
   }
+  // Once every file had its turn, so that one start screen answers them all.
+  if (failed) Guarded([this] { StartAgainWhenNothingIsOpen(); });
 }
 
 void TovraApp::StartUp() {
-  switch (StartScreen()) {
+  Begin(StartScreen());
+}
+
+void TovraApp::Begin(int choice) {
+  switch (choice) {
     case 0:
     case kStartAsPreferred:
       if (GetGlobalPrefs().reopenLastDocument) {

@@ -98,7 +98,8 @@ class TovraApp : public LApplication, public LBroadcaster {
   //
   // Routes the file: an open document comes forward; tutorials and assistant
   // scripts are refused with a message; anything else becomes a document and
-  // goes into the recent files.
+  // goes into the recent files. When the file could not be opened and no
+  // document of the user's is left, the start screen shows again.
   virtual void OpenDocument(SFile& file);
   virtual TovraDoc* Create(SFile& file);
   virtual TovraDoc* MakeNewDocument();
@@ -135,6 +136,15 @@ class TovraApp : public LApplication, public LBroadcaster {
   void DoPreferences() override;
 
  private:
+  // What the start screen chose (0: it is switched off).
+  void Begin(int choice);
+  // OpenDocument without the start screen: whether the file's document is open.
+  bool Route(SFile& file);
+  // After an open that failed: the start screen when no document of the
+  // user's is left, so that there is a window to go on from (a new document
+  // when the start screen is switched off).
+  void StartAgainWhenNothingIsOpen();
+  bool HasUsersDocument() const;
   bool ObeyMenuItem(CommandT command);
   void AppendFavorites();
   void QuitWhenNoWindowIsLeft();

@@ -15,27 +15,50 @@
 #include "prefs/Prefs.h"
 
 void TovraApp::OpenDocument(SFile& file) {
+  if (!Route(file)) StartAgainWhenNothingIsOpen();
+}
+
+bool TovraApp::Route(SFile& file) {
   BroadcastMessage(msg_DismissStartScreen, nullptr);
   if (HypertextDoc* open = FindDocument(file)) {
     open->MakeCurrent();
-    return;
+    return true;
   }
   const std::string name = file.Name();
   if (!file.Exists()) {
     warn("Lorrimond cannot find the file \u201C" + name + "\u201D.");
-    return;
+    return false;
   }
   if (ScriptFiles::IsWizardFile(file.GetSpecifier()) ||
       ScriptFiles::IsTutorialFile(file.GetSpecifier())) {
     warn("\u201C" + name + "\u201D was not opened. " + kNoTutorials);
-    return;
+    return false;
   }
   if (!TovraDoc::IsQuennscapeFile(file) && ScriptFiles::IsBinaryFile(file.GetSpecifier())) {
     warn("\u201C" + name + "\u201D is not a document Lorrimond can open.");
-    return;
+    return false;
   }
-  Create(file);
+  if (Create(file) == nullptr) return false;
   UpdateRecentFiles(file);
+  return true;
+}
+
+void TovraApp::StartAgainWhenNothingIsOpen() {
+  if (IsQuitting() || HasUsersDocument()) return;
+  const int choice = StartScreen();
+  // Switched off, the start screen would reopen what may just have failed.
+  if (choice == 0) {
+    MakeNewDocument();
+  } else {
+    Begin(choice);
+  }
+}
+
+bool TovraApp::HasUsersDocument() const {
+  for (HypertextDoc* document : Documents()) {
+    if (!document->IsTips()) return true;
+  }
+  return false;
 }
 
 TovraDoc* TovraApp::Create(SFile& file) {

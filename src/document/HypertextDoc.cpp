@@ -51,7 +51,9 @@ class HypertextDoc::DocumentViews : public OpenViews {
 
 int HypertextDoc::sDocumentCount = 0;
 
-HypertextDoc::HypertextDoc(LCommander* superCommander)
+HypertextDoc::HypertextDoc(LCommander* superCommander) : HypertextDoc(superCommander, Counted::kYes) {}
+
+HypertextDoc::HypertextDoc(LCommander* superCommander, Counted counted)
     : LDocument(superCommander),
       views_(std::make_unique<ViewManager>()),
       agentManager_(std::make_unique<NullAgentManager>()),
@@ -59,7 +61,7 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
       openViews_(std::make_unique<DocumentViews>(*this)),
       viewMaker_(std::make_shared<QuennscapeViews>(*this)),
       testing_(superCommander == nullptr) {
-  if (!testing_) ++sDocumentCount;
+  if (!testing_ && counted == Counted::kYes) ++sDocumentCount;
   try {
     auto undoer = std::make_unique<CMultipleUndoer>();
     AddAttachment(undoer.get(), nullptr, false);

@@ -258,6 +258,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool IsModified() const override { return LDocument::IsModified(); }
 
  protected:
+  // Whether a document made with a super commander counts among those the
+  // untitled names number: the program's own helper documents (the tips) don't.
+  enum class Counted { kYes, kNo };
+  HypertextDoc(LCommander* superCommander, Counted counted);
+
   void SetReverting(bool reverting) { reverting_ = reverting; }
   // What the document holds came from a file not made here: it asks before
   // it runs anything.

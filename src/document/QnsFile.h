@@ -49,6 +49,11 @@ class QnsFile {
   static constexpr const char* kColorOrder[] = {"red",     "blue",   "green", "cyan",
                                                 "magenta", "yellow", "black"};
 
+  // The largest file read, in bytes, and in the unit the user is told: such
+  // documents are small, and a larger file is refused before it is read.
+  static constexpr std::uintmax_t kBytesPerMegabyte = std::uintmax_t{1} << 20;
+  static constexpr std::uintmax_t kLargestFile = 64 * kBytesPerMegabyte;
+
   // A file whose name holds ".qns" or ".QNS" anywhere and whose header passes
   // the check.
   static bool CouldBeQuennscape(const SFile& file);
@@ -59,7 +64,8 @@ class QnsFile {
   static void CheckHeader(const QnsHeader& header, std::int64_t length);
 
   // Reads the model's file into the model, which should have no root yet. A
-  // failure leaves what was read in the model, for the caller to discard.
+  // failure leaves what was read in the model, for the caller to discard; a
+  // file larger than kLargestFile is a Failure 'rang' saying so, nothing read.
   static void DoRead(Hypertext* model);
   // Reads a whole file's bytes into the model.
   static void Read(Hypertext* model, const Bytes& file);

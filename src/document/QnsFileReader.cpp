@@ -29,6 +29,7 @@
 namespace {
 
 constexpr const char* kDocument = "The Quennscape document";
+constexpr FourCharCode kOutOfRange = MakeFourCharCode("rang");
 constexpr std::size_t kCreatorField = 8;
 constexpr std::size_t kLinkStructSize = 60;
 constexpr std::size_t kKeywordNoteSize = 12;
@@ -298,7 +299,15 @@ void QnsFile::CheckHeader(const QnsHeader& header, std::int64_t length) {
 
 void QnsFile::DoRead(Hypertext* model) {
   ThrowIfNil(model, "no model to read into");
-  Read(model, ReadWhole(model->GetSpecifier(), std::size_t(INT32_MAX)));
+  const std::filesystem::path path = model->GetSpecifier();
+  std::error_code error;
+  const std::uintmax_t length = std::filesystem::file_size(path, error);
+  if (!error && length > kLargestFile) {
+    throw Failure::Code(kOutOfRange, "it is larger than " + std::to_string(kLargestFile / kBytesPerMegabyte) +
+                                         " MB, the most Lorrimond reads of such a document");
+  }
+  // A file that grows meanwhile is read only as far as the limit, and fails its checks.
+  Read(model, ReadWhole(path, std::size_t(kLargestFile)));
 }
 
 void QnsFile::Read(Hypertext* model, const Bytes& file) {

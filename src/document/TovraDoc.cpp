@@ -29,8 +29,10 @@
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 
-TovraDoc::TovraDoc(LCommander* superCommander)
-    : HypertextDoc(superCommander),
+TovraDoc::TovraDoc(LCommander* superCommander) : TovraDoc(superCommander, Counted::kYes) {}
+
+TovraDoc::TovraDoc(LCommander* superCommander, Counted counted)
+    : HypertextDoc(superCommander, counted),
       rules_(std::make_unique<RuleManager>(this)),
       autosave_(std::make_unique<AutosaveManager>(this)) {
   SetPrefs(Prefs::Get().Clone());

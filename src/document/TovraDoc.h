@@ -62,6 +62,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   virtual bool OpenOPMLFile(SFile& file);
   virtual bool OpenFreemindFile(SFile& file);
   static bool IsQuennscapeFile(const SFile& file);
+  // Whether the file's name ends in the program's own extension (any case).
+  bool IsNamedAsOwn(const SFile& file) const;
   // Backs the file up when the document's preferences ask for it.
   virtual void Backup(const SFile& file, Hypertext* model);
 
@@ -77,7 +79,7 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // on designating its own file, whose changes are still unsaved.
   virtual bool SaveAsReader();
   // Saves a modified, editable document with a file when its preferences ask
-  // for autosaving.
+  // for autosaving; its undo history stays as it was.
   virtual bool Autosave();
   // Reads the document's file again; nothing for a document without one.
   virtual void DoRevert();
@@ -148,6 +150,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   std::string Extension() const override { return ".lrd"; }
   std::string DefaultNodeName() const override;
 
+ protected:
+  TovraDoc(LCommander* superCommander, Counted counted);
+
  private:
   // The file the document stands for, whether it is its own, and the root's
   // name, which saving gives the file's name.
@@ -158,6 +163,12 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   };
   Designation Designated() const;
   void Designate(const Designation& designation);
+  // What a save does with the undo history: a save the user asks for closes
+  // it, an autosave keeps it.
+  enum class UndoHistory { kClose, kKeep };
+  bool Save(UndoHistory history);
+  // Writes the model into its file; false, the user told why, when it could not.
+  bool WriteFile();
   // Closes the pending undo group; whether the document counts as modified
   // stays as it was.
   void CloseUndoGroup();

@@ -1,7 +1,10 @@
 // TovraDoc: opening, saving and reverting.
+#include <algorithm>
+#include <cctype>
 #include <new>
 
 #include "document/BackupFileManager.h"
+#include "document/DocumentSaver.h"
 #include "document/ListedView.h"
 #include "document/ViewFactory.h"
 #include "document/import/FreemindReader.h"
@@ -23,6 +26,8 @@
 
 namespace {
 constexpr const char* kOutOfMemory = "There is not enough memory to open this document.";
+constexpr const char* kEmptyDocument = "it is empty.";
+constexpr const char* kNotADocument = "it is not a Lorrimond document, or it is damaged.";
 }  // namespace
 
 // Opening.
@@ -30,10 +35,20 @@ constexpr const char* kOutOfMemory = "There is not enough memory to open this do
 bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
   CleanupRules();
   SFile file = SFile::At(location);
+  // Reading starts from the application's preferences; a document that stays
+  // as it was (a failed revert) keeps its own.
+  std::unique_ptr<Prefs> own = GetPreferences().Clone();
+  bool opened = false;
   try {
-    if (!OpenFile(file)) return false;
+    opened = OpenFile(file);
   } catch (const std::bad_alloc&) {
     warn(kOutOfMemory);
+  } catch (...) {
+    SetPrefs(std::move(own));
+    throw;
+  }
+  if (!opened) {
+    SetPrefs(std::move(own));
     return false;
   }
   ShowToolbar();
@@ -60,7 +75,16 @@ bool TovraDoc::OpenFile(SFile& file) {
   }
   if (file.IsOPMLFile()) return OpenOPMLFile(file);
   if (file.IsFreemindFile()) return OpenFreemindFile(file);
-  if (!TovraReader::CouldBeXML(file)) return OpenTextFile(file);
+  if (!TovraReader::CouldBeXML(file)) {
+    // A file named as the program's own that holds no document is never
+    // taken for a text: it is damaged, or not what its name says.
+    if (IsNamedAsOwn(file)) {
+      warn(file.Name() + " could not be opened: " +
+           (file.GetLength() == 0 ? kEmptyDocument : kNotADocument));
+      return false;
+    }
+    return OpenTextFile(file);
+  }
   if (!OpenDocumentFile(file)) return false;
   AfterReading(file);
   return true;
@@ -113,13 +137,15 @@ bool TovraDoc::OpenQuennscapeFile(SFile& file) {
   ReadFromElsewhere();
   SetFile(std::move(model));
   OpenAsUntitled(file);
+  AfterReading(file);
   return true;
 }
 
 bool TovraDoc::OpenTextFile(SFile& file) {
   std::unique_ptr<Hypertext> model = CreateHypertext();
-  if (TextImporter(file, model->Root(), nullptr).Import() == nullptr) {
-    warn(file.Name() + " could not be opened: it cannot be read.");
+  TextImporter importer(file, model->Root(), nullptr);
+  if (importer.Import() == nullptr) {
+    warn(file.Name() + " could not be opened: " + TextImporter::Explain(importer.GetProblem()) + ".");
     return false;
   }
   OpenImportedModel(file, std::move(model));
@@ -173,6 +199,13 @@ void TovraDoc::OpenImportedOutline(const std::string& expansionState) {
   }
 }
 
+bool TovraDoc::IsNamedAsOwn(const SFile& file) const {
+  std::string extension = "." + file.Extension();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return extension == Extension();
+}
+
 bool TovraDoc::IsQuennscapeFile(const SFile& file) {
   return QnsFile::CouldBeQuennscape(file);
 }
@@ -185,17 +218,15 @@ void TovraDoc::Backup(const SFile& file, Hypertext* model) {
 // Saving.
 
 bool TovraDoc::DoSave() {
+  return Save(UndoHistory::kClose);
+}
+
+bool TovraDoc::Save(UndoHistory history) {
   Hypertext* model = GetHypertext();
   if (model == nullptr) return false;
   if (CanEdit()) {
     SFile file = GetHypertextFile();
-    {
-      StIgnoreChanges ignore(model);
-      StInscribeAllViews inscribe(this);
-      model->Sync();
-      model->UpdateRootName();
-      if (!DoSaveInternal()) return false;
-    }
+    if (!WriteFile()) return false;
     ProcessCommand(kRememberRecentFile, &file);
   }
   model->UpdateFontmap();
@@ -204,9 +235,25 @@ bool TovraDoc::DoSave() {
   } catch (const std::exception&) {
     // The preferences travel inside the file, which is saved already.
   }
-  CloseUndoGroup();
+  if (history == UndoHistory::kClose) CloseUndoGroup();
   SetModified(false);
   return true;
+}
+
+bool TovraDoc::WriteFile() {
+  Hypertext* model = GetHypertext();
+  // The writer tells of its own failures; anything else that stops the save
+  // is told the same way, so that no failure of a save goes unreported.
+  try {
+    StIgnoreChanges ignore(model);
+    StInscribeAllViews inscribe(this);
+    model->Sync();
+    model->UpdateRootName();
+    return DoSaveInternal();
+  } catch (...) {
+    warn(DocumentSaver::WarningFor(std::current_exception()));
+    return false;
+  }
 }
 
 bool TovraDoc::SaveAs() {
@@ -259,7 +306,8 @@ bool TovraDoc::SaveAsReader() {
 bool TovraDoc::Autosave() {
   if (!CanEdit() || !IsSpecified() || !IsModified() || IsReverting()) return false;
   if (!GetPreferences().autosave) return false;
-  return DoSave();
+  // The user's edits stay undoable across the saves made behind their back.
+  return Save(UndoHistory::kKeep);
 }
 
 void TovraDoc::DoRevert() {

@@ -75,6 +75,38 @@ class AppTest : public PaneTest {
     timer->start();
   }
 
+  // The start screens a ClickEachTimeTheStartScreenShows clicks, while it lives.
+  struct StartScreenClicks {
+    std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
+    std::shared_ptr<int> clicked = std::make_shared<int>(0);
+  };
+  // Clicks the buttons in turn, one each time the start screen shows; a
+  // showing past the last button fails the test and is dismissed. A screen
+  // clicked is marked through its version text, which each showing writes
+  // anew, so that the next showing is told from it.
+  static std::unique_ptr<StartScreenClicks> ClickEachTimeTheStartScreenShows(std::vector<MessageT> buttons) {
+    static constexpr const char* kClicked = "clicked by the test";
+    auto clicks = std::make_unique<StartScreenClicks>();
+    QTimer* timer = clicks->timer.get();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [buttons, clicked = clicks->clicked] {
+      StartupWizard* wizard = StartupWizard::Showing();
+      if (wizard == nullptr || wizard->GetStaticText(StartupWizard::kVersionText) == kClicked) return;
+      wizard->SetStaticText(StartupWizard::kVersionText, kClicked);
+      LControl* control =
+          std::size_t(*clicked) < buttons.size() ? wizard->Get<LControl>(buttons[std::size_t(*clicked)]) : nullptr;
+      ++*clicked;
+      if (control == nullptr) {
+        ADD_FAILURE() << "start screen " << *clicked << " was not expected, or has no such button";
+        wizard->ListenToMessage(StartupWizard::msg_DismissStartScreen, nullptr);
+        return;
+      }
+      control->SimulateHotSpotClick();
+    });
+    timer->start();
+    return clicks;
+  }
+
   // The program's documents, without the tips.
   std::vector<HypertextDoc*> Documents() const {
     std::vector<HypertextDoc*> documents;

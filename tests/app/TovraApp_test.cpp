@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/AppTest.h"
@@ -196,7 +197,11 @@ TEST_F(AppTest, FilesOnTheCommandLine) {
     app_.reset();
     app_ = std::make_unique<TovraApp>();
     ScopedInstall<ScriptedDialogs> dialogs;
+    // With nothing opened, the start screen offers a way on; here its Quit.
+    startScreenShown_ = false;
+    if (c.documents == 0) ClickOnStartScreen(StartupWizard::msg_Quit);
     ASSERT_TRUE(app_->Start(c.files));
+    EXPECT_EQ(startScreenShown_, c.documents == 0);
     EXPECT_FALSE(StartupWizard::Showing());
     EXPECT_EQ(Documents().size(), c.documents);
     for (HypertextDoc* document : Documents()) EXPECT_EQ(document->CountViews(), 1);
@@ -212,6 +217,71 @@ TEST_F(AppTest, FilesOnTheCommandLine) {
   EXPECT_EQ(dialogs->Warnings(), std::vector<std::string>{
                                      "\u201Cpicture.png\u201D is not a document Lorrimond can open."});
   EXPECT_FALSE(app_->IsQuitting());
+}
+
+// A file that cannot be opened is told of, and when no document of the
+// user's is left the start screen shows again, whether the file came with the
+// start or was chosen from the start screen; the tip window alone is no way on.
+TEST_F(AppTest, AFileThatCannotBeOpenedLeavesTheStartScreenToGoOnFrom) {
+  const fs::path folder = user_.Root() / "files";
+  fs::create_directories(folder);
+  const fs::path empty = folder / "Empty.lrd";
+  std::ofstream(empty) << "";
+  const fs::path binary = folder / "Binary.lrd";
+  std::ofstream(binary, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const fs::path damaged = folder / "Damaged.lrd";
+  std::ofstream(damaged) << "<?xml version=\"1.0\"?>\n<lorrimond version=\"2\" revision=\"9\" ><item ID=\"1\" ";
+  struct Case {
+    fs::path file;
+    std::string warning;
+  };
+  const std::vector<Case> cases = {
+      {empty, "Empty.lrd could not be opened: it is empty."},
+      {binary, "\u201CBinary.lrd\u201D is not a document Lorrimond can open."},
+      {damaged, "The XML parser said:"},
+  };
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = true; });
+  for (const bool chosen : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.file.filename().string() + (chosen ? " chosen on the start screen" : " on the command line"));
+      app_.reset();
+      app_ = std::make_unique<TovraApp>();
+      ScopedInstall<ScriptedDialogs> dialogs;
+      std::vector<MessageT> buttons = {StartupWizard::msg_AsPreferred};
+      if (chosen) {
+        dialogs->AnswerChooseFiles({c.file});
+        buttons.insert(buttons.begin(), StartupWizard::msg_Choose);
+      }
+      const auto clicks = ClickEachTimeTheStartScreenShows(buttons);
+      ASSERT_TRUE(app_->Start(chosen ? std::vector<std::string>{} : std::vector<std::string>{c.file.string()}));
+
+      EXPECT_EQ(*clicks->clicked, int(buttons.size()));
+      ASSERT_EQ(dialogs->Warnings().size(), 1u);
+      EXPECT_THAT(dialogs->Warnings().front(), testing::HasSubstr(c.warning));
+      // The start screen's choice: a new document, in a window.
+      const std::vector<HypertextDoc*> documents = Documents();
+      ASSERT_EQ(documents.size(), 1u);
+      EXPECT_FALSE(documents[0]->IsSpecified());
+      EXPECT_TRUE(ShowsAWindow(*documents[0]));
+      EXPECT_FALSE(app_->IsQuitting());
+    }
+  }
+}
+
+// The tips are the program's own document: the user's first new one is named
+// as the first.
+TEST_F(AppTest, TheFirstNewDocumentAfterTheTipIsNamedAsTheFirst) {
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = true; });
+  const int before = HypertextDoc::DocumentCount();
+  ClickOnStartScreen(StartupWizard::msg_AsPreferred);
+  ASSERT_TRUE(app_->Start({}));
+
+  ASSERT_EQ(app_->Documents().size(), 2u) << "the tips and the new document";
+  const std::vector<HypertextDoc*> documents = Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(HypertextDoc::DocumentCount(), before + 1);
+  EXPECT_EQ(documents[0]->GetDocumentName(),
+            before == 0 ? std::string("untitled") : "untitled " + std::to_string(before + 1));
 }
 
 TEST_F(AppTest, OpeningRecordsRecentFilesNewestFirstWithinTheConfiguredLimit) {

@@ -6,18 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "actions/ActionTexts.h"
+#include "actions/CMultipleUndoer.h"
+#include "actions/RenameAction.h"
 #include "document/BackupFileManager.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/QnsBuilder.h"
+#include "document/QnsFile.h"
 #include "document/TovraFormat.h"
 #include "document/ViewWindows.h"
+#include "document/import/TextImporter.h"
 #include "foundation/files/SFile.h"
+#include "foundation/files/SafeSave.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
 #include "framework/commanders/LPeriodical.h"
@@ -61,6 +68,23 @@ void Rename(TovraDoc& document, const std::string& from, const std::string& to) 
   note->SetName(to);
   document.SetModified(true);
 }
+
+// A writer that fails with something other than a file-system error.
+ssize_t GiveUp(int, const void*, std::size_t) {
+  throw std::runtime_error("the writer gave up");
+}
+
+// While it lives, safe saves write through `call`.
+class WriteCallScope {
+ public:
+  explicit WriteCallScope(SafeSave::WriteCall call) : previous_(SafeSave::InstallWriteCall(call)) {}
+  ~WriteCallScope() { SafeSave::InstallWriteCall(previous_); }
+  WriteCallScope(const WriteCallScope&) = delete;
+  WriteCallScope& operator=(const WriteCallScope&) = delete;
+
+ private:
+  SafeSave::WriteCall previous_;
+};
 
 class TovraDocTest : public FrameworkTest {
  protected:
@@ -171,6 +195,83 @@ TEST_F(TovraDocTest, AutosaveWaitsForAFileAnEditAndThePreference) {
     EXPECT_EQ(document->IsModified(), !each.saved);
     Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
     document->GetPreferences().readOnly = false;
+    EXPECT_TRUE(document->AttemptClose(false));
+  }
+}
+
+TEST_F(TovraDocTest, AnAutosaveLeavesTheUndoHistoryAsItIs) {
+  const fs::path path = WriteDocument("Undo.lrd", Item(2, "Letters"));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  document->GetPreferences().autosave = true;
+  document->PostAction(
+      std::make_unique<RenameAction>(document->GetHypertext()->FindNodeNamed("Letters"), "Replies"));
+  ASSERT_TRUE(document->IsModified());
+
+  Idle(61 * 60);
+  EXPECT_THAT(Contents(path), HasSubstr("Replies"));
+  EXPECT_FALSE(document->IsModified());
+  ASSERT_EQ(document->GetUndoer()->Count(), 1u);
+  document->GetUndoer()->UndoAction();
+  EXPECT_NE(document->GetHypertext()->FindNodeNamed("Letters"), nullptr);
+
+  // A save the user asks for closes the history.
+  document->GetUndoer()->RedoAction();
+  EXPECT_TRUE(document->DoSave());
+  EXPECT_EQ(document->GetUndoer()->Count(), 0u);
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(document->AttemptClose(false));
+}
+
+// Whatever stops a save, by hand or automatic, the user is told why and the
+// document keeps its changes.
+TEST_F(TovraDocTest, EveryFailureOfASaveIsToldAndTheDocumentStaysModified) {
+  enum class Failing { kFullDisk, kReadOnlyFolder, kOtherException };
+  struct Case {
+    const char* what;
+    Failing failing;
+    bool autosave;
+    const char* warning;
+  };
+  const char* const kFull = "Unable to save: you may have a disk error, or be out of space.";
+  const char* const kLocked = "Unable to save:  you don't have permission to write in that folder.";
+  const char* const kOther = "Unable to save: you may be out of memory or disk space. (the writer gave up)";
+  for (const Case& c : {Case{"full disk", Failing::kFullDisk, false, kFull},
+                        Case{"read-only folder", Failing::kReadOnlyFolder, false, kLocked},
+                        Case{"another failure of the writer", Failing::kOtherException, false, kOther},
+                        Case{"autosave on a full disk", Failing::kFullDisk, true, kFull},
+                        Case{"autosave into a read-only folder", Failing::kReadOnlyFolder, true, kLocked},
+                        Case{"autosave, another failure", Failing::kOtherException, true, kOther}}) {
+    SCOPED_TRACE(c.what);
+    if (c.failing == Failing::kReadOnlyFolder && ::geteuid() == 0) continue;  // The superuser writes anywhere.
+    const fs::path path = WriteDocument(std::string("Failing/") + c.what + ".lrd", Item(2, "Original"));
+    const std::string before = Contents(path);
+    TovraDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetPreferences().autosave = c.autosave;
+    Rename(*document, "Original", "Changed");
+    const std::size_t warned = Dialogs().Warnings().size();
+    {
+      std::optional<FullDisk> full;
+      std::optional<WriteCallScope> givingUp;
+      if (c.failing == Failing::kFullDisk) full.emplace();
+      if (c.failing == Failing::kOtherException) givingUp.emplace(GiveUp);
+      if (c.failing == Failing::kReadOnlyFolder) {
+        fs::permissions(path.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+      }
+      if (c.autosave) {
+        Idle(61 * 60);
+      } else {
+        EXPECT_FALSE(document->DoSave());
+      }
+      fs::permissions(path.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    }
+    const std::vector<std::string> warnings = Dialogs().Warnings();
+    EXPECT_THAT(std::vector<std::string>(warnings.begin() + std::ptrdiff_t(warned), warnings.end()),
+                ElementsAre(c.warning));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(Contents(path), before);
+    Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
     EXPECT_TRUE(document->AttemptClose(false));
   }
 }
@@ -289,11 +390,15 @@ TEST_F(TovraDocTest, ARevertThatCannotReadTheFileKeepsTheDocumentAsItWas) {
   TovraDoc* document = Open(path);
   ASSERT_NE(document, nullptr);
   Rename(*document, "Letters", "Scribbles");
+  // The document's own settings, which the application's do not share.
+  ASSERT_FALSE(Prefs::Get().autosave);
+  document->GetPreferences().autosave = true;
   WriteFile(path, "<lorrimond version=\"2\" revision=\"9\" ><item ");
   document->DoRevert();
   EXPECT_NE(document->GetHypertext()->FindNodeNamed("Scribbles"), nullptr);
   EXPECT_TRUE(document->IsModified());
   EXPECT_FALSE(document->IsReverting());
+  EXPECT_TRUE(document->GetPreferences().autosave);
 }
 
 TEST_F(TovraDocTest, AReaderCopyLeavesTheDocumentOnItsOwnFileWithItsChangesUnsaved) {
@@ -419,6 +524,80 @@ TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
   EXPECT_EQ(Open(write("Damaged.qns", damaged)), nullptr);
   EXPECT_THAT(Dialogs().Warnings(), ElementsAre("Damaged.qns could not be opened: The structure "
                                                 "section ends inside a record"));
+}
+
+TEST_F(TovraDocTest, AQuennscapeDocumentIsBackedUpValidatedAndRunsItsRulesAsEveryOpenDoes) {
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}, {2, "dosa", "Letters", "Dear"}};
+  old.tree = {{0, 0}, {0, 1}};
+  const Bytes bytes = old.Build();
+  const fs::path path = WriteFile(user_.Home() / "Kept.qns", std::string(bytes.begin(), bytes.end()));
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  const BackupFileManager backups(SFile::At(path), BackupFileManager::kOpeningCount);
+  EXPECT_EQ(Contents(backups.NewestPath()), Contents(path));
+  EXPECT_FALSE(document->IsModified());
+}
+
+// Files that are no text are refused, and a file past the size the user is
+// told is never read; a text file still becomes a note.
+TEST_F(TovraDocTest, FilesThatAreNotTextOrTooLargeAreRefusedWithTheLimitNamed) {
+  const fs::path binary = WriteFile(user_.Home() / "Data.bin", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  const fs::path huge = WriteFile(user_.Home() / "Huge.txt", "");
+  fs::resize_file(huge, TextImporter::kLargestText + 1);
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}};
+  old.tree = {{0, 0}};
+  const Bytes header = old.Build();
+  const fs::path hugeOld = WriteFile(user_.Home() / "Huge.qns", std::string(header.begin(), header.end()));
+  fs::resize_file(hugeOld, QnsFile::kLargestFile + 1);
+  struct Case {
+    fs::path file;
+    const char* warning;
+  };
+  for (const Case& c : {
+           Case{binary, "Data.bin could not be opened: it is not a text file."},
+           Case{huge, "Huge.txt could not be opened: it is larger than 64 MB, the most Lorrimond reads as text."},
+           Case{hugeOld, "Huge.qns could not be opened: it is larger than 64 MB, the most Lorrimond reads of "
+                         "such a document"},
+       }) {
+    SCOPED_TRACE(c.file.filename().string());
+    const std::size_t warned = Dialogs().Warnings().size();
+    EXPECT_EQ(Open(c.file), nullptr);
+    ASSERT_EQ(Dialogs().Warnings().size(), warned + 1);
+    EXPECT_EQ(Dialogs().Warnings().back(), c.warning);
+  }
+  TovraDoc* text = Open(WriteFile(user_.Home() / "Notes.txt", "caf\xC3\xA9\r\nsecond line"));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetHypertext()->FirstNode()->GetText(), "caf\u00E9\rsecond line");
+  EXPECT_EQ(application.GetSubCommanders().size(), 1u);
+}
+
+// A file named as a document of the program's own is opened as one or not at
+// all: never as a note holding its bytes.
+TEST_F(TovraDocTest, AFileNamedAsADocumentThatHoldsNoneIsRefusedWithAMessage) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* warning;
+  };
+  for (const Case& c : {
+           Case{"Empty.lrd", "", "Empty.lrd could not be opened: it is empty."},
+           Case{"Words.lrd", "just some words", "Words.lrd could not be opened: it is not a Lorrimond document, "
+                                                "or it is damaged."},
+           Case{"Other.LRD", "<html><body/></html>", "Other.LRD could not be opened: it is not a Lorrimond "
+                                                      "document, or it is damaged."},
+       }) {
+    SCOPED_TRACE(c.name);
+    const std::size_t warned = Dialogs().Warnings().size();
+    EXPECT_EQ(Open(WriteFile(user_.Home() / c.name, c.text)), nullptr);
+    ASSERT_EQ(Dialogs().Warnings().size(), warned + 1);
+    EXPECT_EQ(Dialogs().Warnings().back(), c.warning);
+  }
+  // A damaged document is told of by the reader.
+  EXPECT_EQ(Open(WriteFile(user_.Home() / "Cut.lrd", "<lorrimond version=\"2\" revision=\"9\" ><item ")), nullptr);
+  EXPECT_THAT(Dialogs().Warnings().back(), HasSubstr("The XML parser said:"));
+  EXPECT_TRUE(application.GetSubCommanders().empty());
 }
 
 TEST_F(TovraDocTest, ALockedDocumentOpensUntitledAfterAWarning) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/drawing/SFont.h"
 #include "prefs/Prefs.h"
 #include "textwindow/NameEditorTest.h"
 
@@ -264,11 +265,19 @@ TEST_F(NameEditorTest, TheTextSizeIsThreeQuartersOfTheHeightUnlessSet) {
 }
 
 TEST_F(NameEditorTest, AdjustingTheSizeShrinksALongTextUntilItFitsButNotBelowNine) {
+  // Until it is adjusted, the size is three quarters of the frame's height.
   label->ResizeFrameTo(300, 24, false);
+  EXPECT_EQ(label->TextSize(), 18);
+  // A frame one line of eighteen points high, in the font the desktop gives
+  // the label (its families and their heights differ from one machine to the next).
+  SFont font(label->Font());
+  font.Use(18);
+  label->ResizeFrameTo(300, font.Ascent() + font.Descent(), false);
+  label->TextSize(18);
   label->SetText("Short");
   label->AdjustFontSizeToFit();
   EXPECT_EQ(label->TextSize(), 18);
-  label->TextSize(0);
+  label->TextSize(18);
   label->SetText("A name long enough that it needs two or more lines at eighteen points in three hundred pixels");
   label->AdjustFontSizeToFit();
   EXPECT_LT(label->TextSize(), 18);

@@ -21,20 +21,30 @@ std::string AsUTF8(std::string_view bytes) {
 }
 
 std::string WithLineBreaks(std::string_view text, char lineBreak) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  std::string result(text);
+  UseLineBreaks(result, lineBreak);
+  return result;
+}
+
+void MakeUTF8(std::string& bytes) {
+  if (UTF8::IsValid(bytes)) return;
+  bytes = AsUTF8(bytes);
+}
+
+void UseLineBreaks(std::string& text, char lineBreak) {
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < text.size(); ++from) {
+    const char c = text[from];
     if (c == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      result += lineBreak;
+      if (from + 1 < text.size() && text[from + 1] == '\n') ++from;
+      text[to++] = lineBreak;
     } else if (c == '\n') {
-      result += lineBreak;
+      text[to++] = lineBreak;
     } else {
-      result += c;
+      text[to++] = c;
     }
   }
-  return result;
+  text.resize(to);
 }
 
 }  // namespace ImportText

@@ -15,4 +15,9 @@ std::string AsUTF8(std::string_view bytes);
 // The text with every CRLF, CR and LF replaced by `lineBreak`.
 std::string WithLineBreaks(std::string_view text, char lineBreak);
 
+// The same two steps on a text in place, for a large file that should not be
+// held twice: UTF-8 is left as it is, and line ends only ever shorten the text.
+void MakeUTF8(std::string& bytes);
+void UseLineBreaks(std::string& text, char lineBreak);
+
 }  // namespace ImportText

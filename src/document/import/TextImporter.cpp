@@ -1,8 +1,10 @@
 #include "document/import/TextImporter.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "document/import/ImportText.h"
 #include "foundation/changes/StChanges.h"
@@ -10,19 +12,39 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
+namespace {
+
+constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+
+// Control characters that plain text holds: tab, line feed, vertical tab,
+// form feed, carriage return and escape (terminal colours in logs).
+bool IsTextControl(unsigned char byte) {
+  return byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r' || byte == 0x1B;
+}
+
+bool IsControl(unsigned char byte) {
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  return (byte < kFirstPrintable || byte == kDelete) && !IsTextControl(byte);
+}
+
+}  // namespace
+
 TextImporter::TextImporter(const SFile& file, Node* parent, Node* after)
     : file_(file), parent_(parent), after_(after) {}
 
 Node* TextImporter::Import() {
+  problem_ = Problem::kNone;
   if (parent_ == nullptr || parent_->GetHypertext() == nullptr) return nullptr;
-  const std::optional<std::string> text = TextFromFile();
-  if (!text) return nullptr;
+  std::string text;
+  problem_ = ReadText(file_, text);
+  if (problem_ != Problem::kNone) return nullptr;
   StChanges batch(parent_);
   std::unique_ptr<Node> made = parent_->GetHypertext()->MakeNode();
   if (made == nullptr) return nullptr;
   Node* note = made.get();
   note->SetName(std::string(UTF8::CutToBytes(file_.Name(), kLongestName)));
-  note->SetText(*text);
+  note->SetText(text);
   note->DoMoveTo(parent_, after_);
   made.release();
   return note;
@@ -33,9 +55,53 @@ std::optional<std::string> TextImporter::TextFromFile() const {
 }
 
 std::optional<std::string> TextImporter::TextFromFile(const SFile& file) {
+  std::string text;
+  if (ReadText(file, text) != Problem::kNone) return std::nullopt;
+  return text;
+}
+
+TextImporter::Problem TextImporter::ReadText(const SFile& file, std::string& text) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file.GetSpecifier(), error);
+  if (!error && size > kLargestText) return Problem::kTooLarge;
   std::ifstream in(file.GetSpecifier(), std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return ImportText::WithLineBreaks(ImportText::AsUTF8(bytes), '\r');
+  if (!in.is_open()) return Problem::kUnreadable;
+  text.clear();
+  if (!error) text.reserve(std::size_t(size) + 1);
+  // Read past the limit by at most one block: a file that grew meanwhile, or
+  // that has no size, stops there.
+  std::vector<char> block(kReadBlock);
+  while (text.size() <= kLargestText) {
+    in.read(block.data(), std::streamsize(block.size()));
+    text.append(block.data(), std::size_t(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) return Problem::kUnreadable;
+  if (text.size() > kLargestText) return Problem::kTooLarge;
+  if (!IsText(text)) return Problem::kNotText;
+  ImportText::MakeUTF8(text);
+  ImportText::UseLineBreaks(text, '\r');
+  return Problem::kNone;
+}
+
+std::string TextImporter::Explain(Problem problem) {
+  switch (problem) {
+    case Problem::kNone:
+      return {};
+    case Problem::kUnreadable:
+      return "it cannot be read";
+    case Problem::kNotText:
+      return "it is not a text file";
+    case Problem::kTooLarge:
+      return "it is larger than " + std::to_string(kLargestText / kBytesPerMegabyte) +
+             " MB, the most Lorrimond reads as text";
+  }
+  return {};
+}
+
+bool TextImporter::IsText(const std::string& bytes) {
+  if (bytes.find('\0') != std::string::npos) return false;
+  const std::size_t controls = std::size_t(std::count_if(
+      bytes.begin(), bytes.end(), [](char c) { return IsControl(static_cast<unsigned char>(c)); }));
+  return controls * kBytesPerControl <= bytes.size();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "document/import/ImportText.h"
+#include "model/document/BuiltInPrototypes.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -104,6 +105,7 @@ void VCard::For(Node* note) const {
 
 Node* VCard::PersonPrototype(const Node* note) {
   Hypertext* model = note->GetHypertext();
-  Node* person = model != nullptr ? model->FindNodeNamed("Person") : nullptr;
+  // The built-in prototype only: a note that is merely named "Person" is not it.
+  Node* person = model != nullptr ? BuiltInPrototypes(model).HasPersonPrototype() : nullptr;
   return person != nullptr && person != note && person->CanBePrototype() ? person : nullptr;
 }

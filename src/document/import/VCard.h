@@ -43,7 +43,7 @@ class VCard {
   std::string Field(const std::string& key) const;
   // The value of the first key holding every one of the texts.
   std::string FirstContaining(const std::string& part, const std::string& other = "") const;
-  // The document's Person prototype; null when it has none.
+  // The document's built-in Person prototype (BuiltInPrototypes); null when it has none.
   static Node* PersonPrototype(const Node* note);
 
   std::string text_;

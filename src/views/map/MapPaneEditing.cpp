@@ -36,6 +36,8 @@ namespace {
 constexpr int kFrameOutset = 2;
 // Editing redraws the note with room for its border.
 constexpr int kEditMargin = 4;
+// The viewed note's timeline band labels, separated by ";".
+constexpr const char* kBandLabels = "TimelineBandLabels";
 // A title this short (pixels) is not edited in place.
 constexpr int kShortestTitle = 8;
 
@@ -290,7 +292,7 @@ void MapPane::EditBandLabel(int band) {
   Node* parent = GetParent();
   if (parent == nullptr) return;
   std::vector<std::string> labels;
-  std::string text = parent->GetString("TimelineBandLabels");
+  std::string text = parent->GetString(kBandLabels);
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find(';', start);
     labels.push_back(text.substr(start, end - start));
@@ -300,7 +302,7 @@ void MapPane::EditBandLabel(int band) {
   if (band < 0 || std::size_t(band) >= labels.size()) return;
   std::string joined;
   for (std::size_t i = 0; i < labels.size(); ++i) joined += (i == 0 ? "" : ";") + labels[i];
-  parent->Set("TimelineBandLabels", joined);
+  PostAction(std::make_unique<ChangeAttributeAction>(parent, kBandLabels, joined));
   ViewHasChanged();
   Layout(false);
   Refresh();

@@ -6,6 +6,7 @@
 
 #include "document/import/ImportedTree.h"
 #include "document/import/VCard.h"
+#include "model/document/BuiltInPrototypes.h"
 #include "support/NoteWorld.h"
 
 using imported_tree::Tree;
@@ -82,12 +83,21 @@ TEST_F(ImportManagerTest, ACardFillsThePersonAttributesOfTheNoteItself) {
   EXPECT_EQ(target.Son(), nullptr);
 }
 
-TEST_F(ImportManagerTest, ACardTakesTheDocumentsPersonPrototype) {
-  Node& person = world.Make("Person");
-  person.SetBoolean("IsPrototype", true);
+TEST_F(ImportManagerTest, ACardTakesTheDocumentsBuiltInPersonPrototypeAndNoOtherNoteOfThatName) {
+  // A note the user happens to call "Person", even one that is a prototype,
+  // is not the document's Person prototype.
+  Node& ordinary = world.Make("Person");
+  ordinary.SetBoolean("IsPrototype", true);
+  Node& first = world.Make("Before the prototype");
+  ImportManager(Card("BEGIN:VCARD|END:VCARD"), &first);
+  EXPECT_EQ(first.GetPrototype(), nullptr);
+  EXPECT_EQ(first.GetString("KeyAttributes"), "FullName;Organization;Address;Telephone;Email;URL");
+
+  Node* person = BuiltInPrototypes(&world.model).ForPerson();
+  ASSERT_NE(person, nullptr);
   Node& named = world.Make("Keeps its name");
   ImportManager(Card("BEGIN:VCARD|END:VCARD"), &named);
-  EXPECT_EQ(named.GetPrototype(), &person);
+  EXPECT_EQ(named.GetPrototype(), person);
   EXPECT_EQ(named.Name(), "Keeps its name");
   EXPECT_EQ(named.GetString("KeyAttributes"), "");
 }

@@ -108,7 +108,7 @@ TEST_F(ImportRobustnessTest, EachReaderImportsSoundlyOrNotAtAll) {
       {"large map", &freemind, LargeMap(), 2},
       {"text", &plain, "words", 1},
       {"cut character", &plain, "caf\xC3", 1},
-      {"binary", &plain, std::string("\0\x01\xFF", 3), 1},
+      {"binary, refused", &plain, std::string("\0\x01\xFF", 3), -1},
       {"empty text", &plain, "", 1},
       {"large text", &plain, std::string(kLarge, 'w'), 1},
       {"table", &pasted, kTable, 2},

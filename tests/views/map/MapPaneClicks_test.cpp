@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "actions/CMultipleUndoer.h"
 #include "actions/NodeEditingActions.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "framework/commanders/Commands.h"
@@ -398,6 +399,27 @@ TEST_F(MapPaneClicksTest, GrabbingTheBackgroundKeepsTheGrabbedPointUnderTheMouse
   pane->ClickSelf(event);
   EXPECT_EQ(pane->GetScrollPosition(), before + SPoint(0, 30));
   EXPECT_EQ(log.back(), "scrolling");
+}
+
+// A drawing whose whole background is the label of the second band, as a
+// timeline's label column is.
+class BandLabelPolicy : public TovraMapDrawingPolicy {
+ public:
+  int BackgroundPart() const override { return PartCode::kFirstBandLabel + 1; }
+};
+
+TEST_F(MapPaneClicksTest, AClickOnABandLabelRewritesTheLabelsAsOneUndoableEdit) {
+  root->Set("TimelineBandLabels", "Early;Late");
+  pane->SetDrawingPolicy(new BandLabelPolicy);
+  const SPoint at(Record(gamma).frame.Right() + 40, Record(alpha).frame.Bottom() + 60);
+  ASSERT_EQ(pane->FindNodeAt(at, false).part, PartCode::kFirstBandLabel + 1);
+  const std::size_t before = document->GetUndoer()->Count();
+  Press(at, {At(at, false)});
+  EXPECT_EQ(root->GetString("TimelineBandLabels"), "Early;Late");
+  ASSERT_EQ(document->GetUndoer()->Count(), before + 1);
+  ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
+  EXPECT_EQ(document->GetUndoer()->Index(), before);
+  EXPECT_EQ(root->GetString("TimelineBandLabels"), "Early;Late");
 }
 
 TEST_F(MapPaneClicksTest, AMarqueeSelectsTheUnlockedNotesItTouches) {
