@@ -7,6 +7,7 @@
 #include "map/LayoutPolicy.h"
 #include "map/LinkInfo.h"
 #include "map/LinkPolicy.h"
+#include "map/MapItem.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
@@ -97,6 +98,14 @@ bool MapPane::CanSelect(const Node* note) const {
   if (model != nullptr && !model->GetLayoutIsEnabled()) return true;
   const LayoutInfo* info = FindInfoFor(note);
   return info != nullptr && info->visible && !info->inside;
+}
+
+// The status line.
+
+void MapPane::Describe(const MapItem& item) {
+  if (item.record == lastDescribed_) return;
+  lastDescribed_ = item.record;
+  if (viewer_ != nullptr) viewer_->Tell(item.record != nullptr ? item.note : nullptr);
 }
 
 // Hover.
