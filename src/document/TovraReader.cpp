@@ -22,6 +22,7 @@
 #include "model/content/Content.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
 #include "model/notes/NodeID.h"
 #include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/Picture.h"
@@ -102,6 +103,8 @@ bool TovraReader::Finish() {
     return false;
   }
   Make(*root);
+  if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
+  unplaced_ = NodeVector();
   building_.reset();
   if (sections_ != nullptr) sections_->Check(*model_);
   if (version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
@@ -287,6 +290,7 @@ void TovraReader::Abandon() {
   waitingCount_ = 0;
   for (auto note = made_.rbegin(); note != made_.rend(); ++note) delete *note;
   made_.clear();
+  unplaced_ = NodeVector();
   nodeList_ = NodeVector();
   firstNode_ = nullptr;
   renumbered_.clear();
@@ -399,6 +403,7 @@ void TovraReader::SetValue(const std::string& name, const std::string& text, Nod
 
 void TovraReader::SetOn(Node* note, const Attribute* attribute, const std::string& text) {
   note->Set(attribute, text);
+  placeGiven_ = placeGiven_ || attribute->Name() == "Xpos" || attribute->Name() == "Ypos";
   if (std::find(colorKeywords_.begin(), colorKeywords_.end(), attribute) == colorKeywords_.end()) {
     return;
   }
@@ -461,6 +466,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
   std::uint64_t id = 0;
   try {
     SetAttributes(element, note, id);
+    if (!first && !placeGiven_) unplaced_.push_back(note);
     if (unregistered != nullptr) unregistered->GiveUnreadValues(colorChosen_);
     SetIdentity(note, id, unregistered);
   } catch (...) {
@@ -496,6 +502,7 @@ std::uint64_t TovraReader::ReadID(const std::string& text) {
 void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
   orderAt_ = 0;
   colorChosen_ = false;
+  placeGiven_ = false;
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);
