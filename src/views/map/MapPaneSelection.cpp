@@ -1,5 +1,6 @@
 // The map pane's selection, hover, neighbourhood and link animation.
 #include <unordered_set>
+#include <vector>
 
 #include "foundation/time/STime.h"
 #include "map/DrawingPolicy.h"
@@ -244,16 +245,21 @@ void MapPane::AnimateLinks() {
       model == nullptr) {
     return;
   }
+  std::vector<LinkInfo*> animated;
+  for (LinkInfo* info : links_) {
+    if (info->AnimationState() != 0 && info->IsVisible()) animated.push_back(info);
+  }
+  // Most passes animate nothing: the model's links are not gathered for them.
+  if (animated.empty()) return;
   const LinkBundle all = model->Links()->All();
   const std::unordered_set<const Link*> live(all.begin(), all.end());
   bool advanced = false;
-  for (LinkInfo* info : links_) {
+  for (LinkInfo* info : animated) {
     if (live.count(info->link) == 0) {
       Layout(false);
       UpdateNeighborhood(true);
       return;
     }
-    if (info->AnimationState() == 0 || !info->IsVisible()) continue;
     info->AdvanceAnimation(kLinkAnimationStep);
     advanced = true;
   }
