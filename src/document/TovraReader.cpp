@@ -103,8 +103,6 @@ bool TovraReader::Finish() {
     return false;
   }
   Make(*root);
-  if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
-  unplaced_ = NodeVector();
   building_.reset();
   if (sections_ != nullptr) sections_->Check(*model_);
   if (version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
@@ -333,6 +331,9 @@ void TovraReader::Make(XMLItem& root) {
     MakeLinkTypes(*child);
     next();
   }
+  // Placed before the aliases are resolved: an alias takes its stand-in's place.
+  if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
+  unplaced_ = NodeVector();
   Placard("Resolving aliases");
   MakeAliases();
   if (child != nullptr && child->Is("links")) {
