@@ -22,6 +22,7 @@
 #include "model/content/Content.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
 #include "model/notes/NodeID.h"
 #include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/Picture.h"
@@ -287,6 +288,7 @@ void TovraReader::Abandon() {
   waitingCount_ = 0;
   for (auto note = made_.rbegin(); note != made_.rend(); ++note) delete *note;
   made_.clear();
+  unplaced_ = NodeVector();
   nodeList_ = NodeVector();
   firstNode_ = nullptr;
   renumbered_.clear();
@@ -329,6 +331,9 @@ void TovraReader::Make(XMLItem& root) {
     MakeLinkTypes(*child);
     next();
   }
+  // Placed before the aliases are resolved: an alias takes its stand-in's place.
+  if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
+  unplaced_ = NodeVector();
   Placard("Resolving aliases");
   MakeAliases();
   if (child != nullptr && child->Is("links")) {
@@ -399,6 +404,7 @@ void TovraReader::SetValue(const std::string& name, const std::string& text, Nod
 
 void TovraReader::SetOn(Node* note, const Attribute* attribute, const std::string& text) {
   note->Set(attribute, text);
+  placeGiven_ = placeGiven_ || attribute->Name() == "Xpos" || attribute->Name() == "Ypos";
   if (std::find(colorKeywords_.begin(), colorKeywords_.end(), attribute) == colorKeywords_.end()) {
     return;
   }
@@ -461,6 +467,7 @@ Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool fi
   std::uint64_t id = 0;
   try {
     SetAttributes(element, note, id);
+    if (!first && !placeGiven_) unplaced_.push_back(note);
     if (unregistered != nullptr) unregistered->GiveUnreadValues(colorChosen_);
     SetIdentity(note, id, unregistered);
   } catch (...) {
@@ -496,6 +503,7 @@ std::uint64_t TovraReader::ReadID(const std::string& text) {
 void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_t& id) {
   orderAt_ = 0;
   colorChosen_ = false;
+  placeGiven_ = false;
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);

@@ -282,6 +282,10 @@ class TovraReader : public XMLReader {
   // them whatever follows.
   std::vector<Node*> made_;
   Node* readParent_ = nullptr;
+  // The notes whose place the file left out, placed as new notes at the end;
+  // whether the note being read was given one.
+  NodeVector unplaced_;
+  bool placeGiven_ = false;
   // Notices are ignored, and batched, while the notes are made.
   struct Building {
     explicit Building(Hypertext* model);

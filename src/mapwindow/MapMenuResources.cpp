@@ -16,6 +16,9 @@ constexpr ResIDT kPrototypeMenuID = 1109;
 constexpr CommandT cmd_ExpandNodes = 1203;
 constexpr CommandT cmd_CollapseNodes = 1204;
 constexpr CommandT cmd_ExpandView = 1206;
+constexpr CommandT cmd_ZoomIn = 1040;
+constexpr CommandT cmd_ZoomOut = 1041;
+constexpr CommandT cmd_CopyMapImage = 1080;
 
 void RegisterIfMissing(ResIDT menuId, MenuResource resource) {
   if (MenuResource::Find(menuId) == nullptr) MenuResource::Register(menuId, std::move(resource));
@@ -71,7 +74,12 @@ MenuResource View() {
            {"-"},
            {"Expand", cmd_ExpandNodes},
            {"Collapse", cmd_CollapseNodes},
-           {"Up to Container", cmd_ExpandView}}};
+           {"Up to Container", cmd_ExpandView},
+           {"-"},
+           {"Zoom In", cmd_ZoomIn},
+           {"Zoom Out", cmd_ZoomOut},
+           {"-"},
+           {"Copy Map Image", cmd_CopyMapImage}}};
 }
 
 }  // namespace

@@ -190,9 +190,15 @@ void MapView::NewlyCreated(Node* note) { pane_->ScrollTo(note, true); }
 void MapView::PrepareToUpdate() {
   if (pane_ != nullptr && pane_->EditingName()) pane_->CloseEditor(true);
 }
-SRect MapView::ImageBoundsForPicture() const { return pane_->ImageBounds(); }
-void MapView::DrawIn(DC* dc, double) { pane_->SetDC(dc); }
-std::unique_ptr<Picture> MapView::MapPicture() const { return nullptr; }
+SRect MapView::ImageBoundsForPicture() const {
+  return pane_ != nullptr ? pane_->PictureBounds() : SRect();
+}
+void MapView::DrawIn(DC* dc, double offset) {
+  if (pane_ != nullptr && dc != nullptr) pane_->DrawIn(*dc, offset);
+}
+std::unique_ptr<Picture> MapView::MapPicture() const {
+  return pane_ != nullptr ? pane_->AsPicture() : nullptr;
+}
 double MapView::StandardScale() const { return pane_->StandardScale(); }
 
 // Change notices.
@@ -418,7 +424,7 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
       enabled = CanEdit() && selected != nullptr && selected->HasText();
       return;
     case 1080:
-      enabled = false;
+      enabled = pane_ != nullptr;
       return;
     case 1201:
     case 1242:

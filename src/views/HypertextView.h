@@ -373,10 +373,14 @@ class HypertextView : public LWindow,
   virtual SRect GetGraphicAnchorRect() const { return SRect(-1, -1, -1, -1); }
   // No text anchor: start -1, length 0.
   virtual void AnchorForToolAction(long& start, long& length) const;
+  // The bounds of the view drawn as a picture; empty: it draws none.
   virtual SRect ImageBoundsForPicture() const { return SRect(); }
-  // A picture of the view's map, the caller's; none here.
+  // A picture of the view's map (PNG), the caller's; none here.
   virtual std::unique_ptr<Picture> MapPicture() const { return nullptr; }
-  virtual void DrawIn(DC* dc, double scale) {}
+  // Draws the view as a picture of ImageBoundsForPicture's size into a context
+  // the caller keeps (never taken or deleted), the picture's top-left at the
+  // context's origin; `offset` is the drawing's vertical offset. Nothing here.
+  virtual void DrawIn(DC* dc, double offset) {}
   // Dragged notes and attributes dropped on one of the view's panes.
   virtual void ReceiveDraggedNode(LPane* pane, Node* note, SPoint where) {}
   virtual void ReceiveDraggedAttribute(LPane* pane, Attribute* attribute, SPoint where) {}
@@ -442,8 +446,12 @@ class HypertextView : public LWindow,
   virtual bool Aliasable(const NodeVector& notes) const;
   virtual void MakeAdornment(Node* note);
   virtual void MakeSeparator(Node* note);
-  virtual void CopyMapImage() {}
-  virtual void MapImageToScrap() {}
+  // The view's picture on the clipboard, replacing what was there: a PDF
+  // (MapImageToScrap) and a PNG (MapPicture), each when the view makes one.
+  virtual void CopyMapImage();
+  // Adds the PDF of the view drawn into a page of ImageBoundsForPicture's size,
+  // framed in black, to the clipboard; nothing when no page can be made.
+  virtual void MapImageToScrap();
   virtual void ImportMovie(SFile& file) {}
   // The note's "KeyAttributes" that name attributes of the model, ";"-separated.
   virtual std::string KeyAttributesFor(const Node* note) const;

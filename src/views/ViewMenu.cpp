@@ -16,6 +16,8 @@ namespace {
 constexpr CommandT cmd_ExpandNodes = 1203;
 constexpr CommandT cmd_CollapseNodes = 1204;
 constexpr CommandT cmd_ExpandView = 1206;
+constexpr CommandT cmd_ZoomIn = 1040;
+constexpr CommandT cmd_ZoomOut = 1041;
 // Key characters and glyphs of the arrow keys.
 constexpr char16_t kLeftArrowKey = 28;
 constexpr char16_t kRightArrowKey = 29;
@@ -37,6 +39,14 @@ void SetArrowKey(SMenu& menu, CommandT command, char16_t key, std::int16_t glyph
   menu.SetCommandGlyph(item, glyph);
   menu.SetModifiers(item, modifiers);
   menu.SetStyle(item, 0);
+}
+
+// The usual keys of zooming: Ctrl with plus and minus.
+void SetZoomKey(SMenu& menu, CommandT command, char16_t key) {
+  const int item = menu.FindCommand(command);
+  if (item == 0) return;
+  menu.SetCommandKey(item, key);
+  menu.SetModifiers(item, 0);
 }
 
 // The command of a menu-bar submenu's item; an item the bar does not know
@@ -61,6 +71,8 @@ void ViewMenu::Install() {
       SetArrowKey(*menu, cmd_ExpandView, kUpArrowKey, kUpArrowGlyph, SMenu::kOptionModifier);
       SetArrowKey(*menu, cmd_ExpandNodes, kRightArrowKey, kRightArrowGlyph, 0);
       SetArrowKey(*menu, cmd_CollapseNodes, kLeftArrowKey, kLeftArrowGlyph, 0);
+      SetZoomKey(*menu, cmd_ZoomIn, u'+');
+      SetZoomKey(*menu, cmd_ZoomOut, u'-');
     }
   }
   Menu().Install();

@@ -41,7 +41,8 @@ class ViewMenu {
   // The View menu. Null when its resource cannot be made.
   static SMenu* GetMenu();
   // The first install gives the expand and collapse items their arrow keys
-  // and puts the menu before the Window menu; later ones only count.
+  // and the zoom items Ctrl with plus and minus, and puts the menu before the
+  // Window menu; later ones only count.
   static void Install();
   static void Remove();
   static int InstallCount();

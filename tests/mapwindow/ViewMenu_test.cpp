@@ -77,14 +77,15 @@ TEST_F(ViewMenuTest, TwoWindowsInstallItOnceBeforeTheWindowMenuAndItLeavesWithTh
   second->RemoveMenus();
 }
 
-TEST_F(ViewMenuTest, ExpandingAndCollapsingTakeTheArrowKeys) {
+TEST_F(ViewMenuTest, ExpandingAndCollapsingTakeTheArrowKeysAndZoomingCtrlPlusAndMinus) {
   ViewMenu::Install();
   auto* menu = dynamic_cast<SMacMenu*>(ViewMenu::GetMenu());
   ASSERT_NE(menu, nullptr);
   const struct {
     CommandT command;
     const char* keys;
-  } cases[] = {{1203, "Ctrl+Right"}, {1204, "Ctrl+Left"}, {1206, "Ctrl+Alt+Up"}};
+  } cases[] = {{1203, "Ctrl+Right"}, {1204, "Ctrl+Left"}, {1206, "Ctrl+Alt+Up"},
+               {1040, "Ctrl++"},     {1041, "Ctrl+-"}};
   for (const auto& c : cases) {
     const int item = menu->FindCommand(c.command);
     ASSERT_GT(item, 0) << c.command;

@@ -13,6 +13,8 @@ class ScrapFlavors {
  public:
   static constexpr const char* kUTF8PlainText = "public.utf8-plain-text";
   static constexpr const char* kHTML = "public.html";
+  static constexpr const char* kPDF = "com.adobe.pdf";
+  static constexpr const char* kPNG = "public.png";
   static constexpr const char* kTextMimeType = "text/plain;charset=utf-8";
   static constexpr const char* kHTMLMimeType = "text/html";
   static constexpr const char* kPrivatePrefix = "application/x-lorrimond-";

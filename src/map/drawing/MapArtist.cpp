@@ -112,14 +112,27 @@ void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   staleLayers_ = scrolled;
   bounds_ = bounds;
   update_ = update;
+  Paint(!scrolled, redraw);
+}
+
+void MapArtist::DrawWhole(const SRect& bounds, double) {
+  StChanges changes(canvas_->GetHypertext());
+  if (!canvas_->HasMapPolicy()) return;
+  ReleaseLayers();
+  bounds_ = bounds;
+  update_ = bounds;
+  Paint(false, false);
+}
+
+void MapArtist::Paint(bool cached, bool restart) {
   context_ = canvas_->GetDC();
   StDrawingState clip(context_);
   Prepare();
-  if (redraw) RestartLayers();
-  DrawAdornmentLayer(!scrolled);
+  if (restart) RestartLayers();
+  DrawAdornmentLayer(cached);
   if (!NotDrawingLinks()) DrawLinks();
   Start();
-  DrawItemLayer(!scrolled);
+  DrawItemLayer(cached);
   DrawHover();
   Finish();
 }

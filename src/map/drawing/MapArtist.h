@@ -34,6 +34,10 @@ class MapArtist {
   // Paints the update rectangle of the bounds. The pane's vertical offset is not
   // needed: layers are drawn in the context's own coordinates.
   virtual void Draw(const SRect& bounds, const SRect& update, double offset);
+  // Paints the whole bounds straight onto the context, past the cached layers
+  // (which would put pictures where a vector context wants text and lines),
+  // and lets the layers go.
+  virtual void DrawWhole(const SRect& bounds, double offset);
   // Notes in tree order (parents before children) instead of the default.
   virtual void UseTreeOrder(bool on) { treeOrder_ = on; }
   virtual bool NotDrawingLinks() const;
@@ -81,6 +85,9 @@ class MapArtist {
 
  private:
   enum class Layer { kAdornments, kItems };
+  // One painting of bounds_ on the canvas's context, through the layers when
+  // `cached`; `restart` empties them first.
+  void Paint(bool cached, bool restart);
   void DrawLayer(Layer which, bool cached);
   // Empties the layers that hold a past drawing, to be drawn into again.
   void RestartLayers();

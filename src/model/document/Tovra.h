@@ -182,6 +182,11 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // compile, or a search that gives up, finds nothing more and says so.
   std::size_t Find(const std::string& pattern, const Attribute* keyword, bool matchCase,
                    NodeVector& found) const override;
+  // Gives each note, in order, the place a new note made after its elder
+  // sibling gets (right of it, moved on while another sibling is in the way),
+  // the notes of the list not yet placed standing nowhere: where a file leaves
+  // notes' places out, none is hidden under another.
+  void PlaceAsNew(const NodeVector& notes);
 
  protected:
   // The catalogue in place of the base's attributes, then the configuration.

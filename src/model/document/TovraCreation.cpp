@@ -3,6 +3,7 @@
 // undoable creation; the edit itself makes the note.
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Questions.h"
@@ -28,16 +29,48 @@ constexpr double kAdornmentSize = 5;
 // candidate is taken where it stands rather than the search running on.
 constexpr int kMostMoves = 10000;
 
-// Whether the child leaves the box at (x, y) free; the comparisons are
-// deliberately strict on one side and not on the other. A child whose box is
-// not a finite rectangle stands nowhere.
-bool LeavesFree(const Node& child, double x, double y) {
+// A box a note would take at a corner.
+struct Size {
+  double width;
+  double height;
+};
+// What a new note is given.
+constexpr Size kNewNote{kPlaceWidth, kPlaceHeight};
+
+// Whether the child leaves the box of that size at (x, y) free; the
+// comparisons are deliberately strict on one side and not on the other. A
+// child whose box is not a finite rectangle stands nowhere.
+bool LeavesFree(const Node& child, double x, double y, Size box) {
   const double left = child.GetDouble("Xpos");
   const double top = child.GetDouble("Ypos");
   const double right = left + child.GetDouble("Width");
   const double bottom = top + child.GetDouble("Height");
   if (!std::isfinite(right) || !std::isfinite(bottom)) return true;
-  return top > y + kPlaceHeight || y >= bottom || left > x + kPlaceWidth || x >= right;
+  return top > y + box.height || y >= bottom || left > x + box.width || x >= right;
+}
+
+// Moves the corner (x, y) one new note's width right and one line down until
+// the box there meets none of the parent's children that `stands` counts.
+template <typename Stands>
+void MoveToFreeBox(const Node& parent, Size box, double& x, double& y, Stands stands) {
+  int moves = 0;
+  Node* child = parent.Son();
+  while (child != nullptr && moves < kMostMoves) {
+    if (child->IsSeparator() || !stands(*child) || LeavesFree(*child, x, y, box)) {
+      child = child->Brother();
+      continue;
+    }
+    ++moves;
+    x += kPlaceWidth;
+    y += kPlaceHeight;
+    child = parent.Son();
+  }
+}
+
+// The corner of a first note in an empty parent: a container's children sit
+// around its middle.
+double FirstLeft(const Node& parent, const Node* root) {
+  return &parent == root ? 0 : -kGap * parent.GetWidth();
 }
 
 // The position right of the reference note (the parent's last child when none):
@@ -120,20 +153,30 @@ bool Tovra::FreePlace(Node* parent, Node*& after, double& x, double& y) const {
     if (child->IsHidden()) return false;
   }
   after = RightOf(parent, after, x, y);
-  if (after == nullptr && parent != Root()) x = -kGap * parent->GetWidth();
-  int moves = 0;
-  Node* child = parent->Son();
-  while (child != nullptr && moves < kMostMoves) {
-    if (child->IsSeparator() || LeavesFree(*child, x, y)) {
-      child = child->Brother();
-      continue;
-    }
-    ++moves;
-    x += kPlaceWidth;
-    y += kPlaceHeight;
-    child = parent->Son();
-  }
+  if (after == nullptr) x = FirstLeft(*parent, Root());
+  MoveToFreeBox(*parent, kNewNote, x, y, [](const Node&) { return true; });
   return true;
+}
+
+void Tovra::PlaceAsNew(const NodeVector& notes) {
+  std::unordered_set<const Node*> unplaced(notes.begin(), notes.end());
+  const auto stands = [&unplaced](const Node& child) {
+    return !child.IsHidden() && unplaced.count(&child) == 0;
+  };
+  for (Node* note : notes) {
+    Node* parent = note->Father();
+    unplaced.erase(note);
+    if (parent == nullptr) continue;
+    double x = FirstLeft(*parent, Root());
+    double y = 0;
+    if (Node* elder = note->ElderBrother()) RightOf(parent, elder, x, y);
+    // A note read from a file keeps its own size.
+    const Size box{note->GetDouble("Width"), note->GetDouble("Height")};
+    MoveToFreeBox(*parent, box, x, y,
+                  [&](const Node& child) { return &child != note && stands(child); });
+    note->SetDouble("Xpos", x);
+    note->SetDouble("Ypos", y);
+  }
 }
 
 void Tovra::CreateNote(Node* parent, Node* after, double x, double y, bool separator,

@@ -203,6 +203,7 @@ void MapPane::ChangingLayout() {
 
 void MapPane::Cleanup() {
   hover_.Cancel();
+  lastDescribed_ = nullptr;
   DiscardLinks();
   layoutMap_.Clear();
 }
@@ -248,6 +249,8 @@ void MapPane::Layout(bool printing) {
   layout.SetPrinting(printing);
   DiscardLinks();
   layoutMap_.CleanupDeletedNodes(model);
+  // A record made in place of a deleted one must not pass for the one told.
+  lastDescribed_ = nullptr;
   Node* parent = GetParent();
   if (parent == nullptr) return;
   const SRect frame = FrameSize();
@@ -529,14 +532,14 @@ void MapPane::ShiftNode(const Node* note, int pixels) {
 
 void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
   if (artist_ == nullptr || layoutPolicy_ == nullptr) return;
-  dc_->Save();
+  GetDC()->Save();
   artist_->SetLinks(links_);
   artist_->SetLayout(&layoutMap_);
   artist_->UseTreeOrder(layoutPolicy_->DrawItemsInTreeOrder());
   const LWindow* window = GetContainingWindow();
   const double below = window != nullptr ? window->GetFrame().Height() - portFrame.Bottom() : 0;
   artist_->Draw(frame, portFrame, below);
-  dc_->Restore();
+  GetDC()->Restore();
 }
 
 // The face the artist uses.
@@ -582,8 +585,8 @@ void MapPane::ApplyForeAndBackColors() const {
 void MapPane::ApplyForeAndBackColors() {
   if (viewer_ != nullptr && viewer_->IsPrinting()) return;
   std::as_const(*this).ApplyForeAndBackColors();
-  foreColor_.Stroke(dc_.get());
-  foreColor_.Fill(dc_.get());
+  foreColor_.Stroke(GetDC());
+  foreColor_.Fill(GetDC());
 }
 
 bool MapPane::CanPastePicture() const {

@@ -226,7 +226,18 @@ class MapPane : public LView,
   void DrawMap(const SRect& frame, const SRect& portFrame);
   // Holds the context (owned), deleting the one held before.
   void SetDC(DC* dc);
-  DC* GetDC() const override { return dc_.get(); }
+  // The context drawing goes to: the one lent for DrawIn, else the held one.
+  DC* GetDC() const override { return lentDC_ != nullptr ? lentDC_ : dc_.get(); }
+  // The whole map without its margins, drawn into a context the caller keeps,
+  // with the picture's bounds at the context's origin; `offset` goes to the
+  // artist. The pane's scroll position, origin, layout and held context are
+  // as they were afterwards.
+  void DrawIn(DC& dc, double offset);
+  // The bounds of the map drawn as a picture: its notes without margins.
+  SRect PictureBounds();
+  // The whole map as a PNG picture of PictureBounds' size; null when there is
+  // nothing to draw or no image can be made.
+  std::unique_ptr<Picture> AsPicture();
   // Shows at once what was drawn outside Qt's painting, and lets the
   // context over it go.
   void ToScreen() override;
@@ -320,6 +331,9 @@ class MapPane : public LView,
   // Hover.
   // The record under the resting mouse (null: none) as mouse tracking finds it.
   void SetHover(LayoutInfo* info);
+  // Tells the viewer's status line the note of the record under the mouse
+  // (none: clears it) when the record differs from the last one told.
+  void Describe(const MapItem& item);
   const Hover& GetHoverState() const { return hover_; }
   void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
 
@@ -626,6 +640,10 @@ class MapPane : public LView,
   int interiorScale_ = 6;
   bool dontRecordScroll_ = false;
   std::unique_ptr<DC> dc_;
+  // The caller's context while DrawIn draws into it; never owned.
+  DC* lentDC_ = nullptr;
+  // The record last told to the status line; only compared, never followed.
+  const LayoutInfo* lastDescribed_ = nullptr;
   std::unique_ptr<MapArtist> artist_;
   double irisScale_ = 200.0;
   double irisCurvature_ = 0.0;
@@ -641,6 +659,10 @@ class MapPane : public LView,
   // Hands the pane's widget's wheel turns to Wheel.
   QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;
+
+  // Lays the map out without margins for a picture and puts the pane back
+  // as it was however the drawing ends (MapPanePicture.cpp).
+  class PictureLayout;
 
   // Editing, clicks, drags and drops.
   void EndEditing();

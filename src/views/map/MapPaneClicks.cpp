@@ -411,6 +411,7 @@ void MapPane::AdjustMouseSelf(SPoint portPoint, const EventRecord& record) {
   const SPoint local = LocalOf(portPoint);
   const MapItem inner = FindNodeAt(local, true);
   DontEditIfMoved(local);
+  Describe(inner);
   const SEvent event(record, *this);
   const bool create = CreateMode(event, inner.note);
   const bool marquee = UsingMarquee(inner, event);

@@ -1,5 +1,6 @@
 // The map pane's selection, hover, neighbourhood and link animation.
 #include <unordered_set>
+#include <vector>
 
 #include "foundation/time/STime.h"
 #include "map/DrawingPolicy.h"
@@ -7,6 +8,7 @@
 #include "map/LayoutPolicy.h"
 #include "map/LinkInfo.h"
 #include "map/LinkPolicy.h"
+#include "map/MapItem.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
@@ -97,6 +99,14 @@ bool MapPane::CanSelect(const Node* note) const {
   if (model != nullptr && !model->GetLayoutIsEnabled()) return true;
   const LayoutInfo* info = FindInfoFor(note);
   return info != nullptr && info->visible && !info->inside;
+}
+
+// The status line.
+
+void MapPane::Describe(const MapItem& item) {
+  if (item.record == lastDescribed_) return;
+  lastDescribed_ = item.record;
+  if (viewer_ != nullptr) viewer_->Tell(item.record != nullptr ? item.note : nullptr);
 }
 
 // Hover.
@@ -235,16 +245,21 @@ void MapPane::AnimateLinks() {
       model == nullptr) {
     return;
   }
+  std::vector<LinkInfo*> animated;
+  for (LinkInfo* info : links_) {
+    if (info->AnimationState() != 0 && info->IsVisible()) animated.push_back(info);
+  }
+  // Most passes animate nothing: the model's links are not gathered for them.
+  if (animated.empty()) return;
   const LinkBundle all = model->Links()->All();
   const std::unordered_set<const Link*> live(all.begin(), all.end());
   bool advanced = false;
-  for (LinkInfo* info : links_) {
+  for (LinkInfo* info : animated) {
     if (live.count(info->link) == 0) {
       Layout(false);
       UpdateNeighborhood(true);
       return;
     }
-    if (info->AnimationState() == 0 || !info->IsVisible()) continue;
     info->AdvanceAnimation(kLinkAnimationStep);
     advanced = true;
   }
