@@ -213,6 +213,24 @@ TEST_F(WiringTest, OpenSelectedAndADoubleClickOnAnOutlineRowOpenTheNotesTextWind
   EXPECT_NE(TextWindow(document, projects), nullptr) << "a double-click on the row";
 }
 
+TEST_F(WiringTest, TypingInADocumentsWindowHoldsItsRulesBack) {
+  TovraDoc* document = StartWith("Bundles.lrd");
+  ASSERT_NE(document, nullptr);
+  Node* e = Named(document, "E");
+  ASSERT_NE(e, nullptr);
+  e->Set("Rule", std::string("$Status=\"ran\""));
+
+  LWindow* window = WindowOf(Outline(document));
+  ASSERT_NE(window, nullptr);
+  Type(window, Qt::Key_X, "x");
+  document->DoRules();
+  EXPECT_EQ(e->GetString("Status"), "") << "the rule waits while the user types";
+
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
+  document->DoRules();
+  EXPECT_EQ(e->GetString("Status"), "ran") << "the rule runs once the typing stops";
+}
+
 TEST_F(WiringTest, AfterTypingInANotesTextUndoNamesTheEdit) {
   TovraDoc* document = StartWith("Projects.lrd");
   ASSERT_NE(document, nullptr);
