@@ -193,6 +193,7 @@ bool TovraDoc::DoSave() {
       StIgnoreChanges ignore(model);
       StInscribeAllViews inscribe(this);
       model->Sync();
+      RecordWindows();
       model->UpdateRootName();
       if (!DoSaveInternal()) return false;
     }

@@ -102,6 +102,8 @@ class Toolbar : public ToolbarUpdater,
   bool IsMarquee() const override { return MarqueeMode(); }
   void ShowSelf() override;
   void HideSelf() override;
+  SPoint LocationSelf() const override { return GetLocation(); }
+  void MoveToSelf(std::int16_t h, std::int16_t v) override { SetLocation(h, v); }
 
   // Linkable: the tunnel takes every link dropped on the toolbar.
   bool TrackingLink(SPoint where, const LinkRecord& record) override;

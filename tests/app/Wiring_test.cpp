@@ -245,4 +245,32 @@ TEST_F(WiringTest, AfterTypingInANotesTextUndoNamesTheEdit) {
   EXPECT_EQ(MenuText(cmd_Undo), "Undo Typing");
 }
 
+// The earlier product's window list is kept up to date at every save, so
+// that its file, written from the model, reopens the windows as they were.
+TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOneInFront) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  Node* projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  HypertextView* text = ViewMaker::OpenView(ViewFactory::kText, projects);
+  ASSERT_NE(text, nullptr);
+  text->Select();
+  ASSERT_TRUE(document->DoSave());
+  EXPECT_EQ(document->GetHypertext()->GetWindowRecords().Count(), 2u) << "the outline and the text window";
+
+  const fs::path earlier = user_.Root() / "files" / "Earlier.qns";
+  const Bytes bytes = QnsFile::Write(document->GetHypertext());
+  std::ofstream(earlier, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 std::streamsize(bytes.size()));
+  document = Reopen(document, earlier);
+  ASSERT_NE(document, nullptr);
+  projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  ListedView* reopened = TextWindow(document, projects);
+  ASSERT_NE(reopened, nullptr) << "the text window reopens";
+  EXPECT_NE(Outline(document), nullptr) << "the outline reopens";
+  EXPECT_TRUE(projects->IsSelected()) << "the text window's note is selected";
+  EXPECT_EQ(UDesktop::FetchTopRegular(), WindowOf(reopened)) << "the window that was active is in front";
+}
+
 }  // namespace
