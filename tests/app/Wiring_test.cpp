@@ -71,6 +71,8 @@ const char* const kProgramWindows[] = {"TovraTextSpace", "TovraMapView", "TovraO
 // The parts an outline row's name hits.
 constexpr int kFirstRowTitlePart = 5;
 constexpr int kLastRowTitlePart = 7;
+// More idle calls than a small document has notes.
+constexpr int kIdleCallsForAPass = 40;
 
 class WiringTest : public AppTest {
  protected:
@@ -222,12 +224,18 @@ TEST_F(WiringTest, TypingInADocumentsWindowHoldsItsRulesBack) {
 
   LWindow* window = WindowOf(Outline(document));
   ASSERT_NE(window, nullptr);
+  // Idle calls enough for the walk to reach every rule of the document.
+  const auto idleCalls = [document] {
+    for (int i = 0; i < kIdleCallsForAPass; ++i) document->DoRules();
+  };
+  // Long enough after the document opened that only typing holds the rules.
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
   Type(window, Qt::Key_X, "x");
-  document->DoRules();
+  idleCalls();
   EXPECT_EQ(e->GetString("Status"), "") << "the rule waits while the user types";
 
   clock_.AdvanceTicks(TovraDoc::kRulePause);
-  document->DoRules();
+  idleCalls();
   EXPECT_EQ(e->GetString("Status"), "ran") << "the rule runs once the typing stops";
 }
 
