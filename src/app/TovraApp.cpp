@@ -52,10 +52,12 @@
 #include "prefs/Config.h"
 #include "prefs/Prefs.h"
 #include "prefs/TovraPrefs.h"
+#include "views/DocumentViewMaker.h"
 #include "views/Roadmap.h"
 #include "textwindow/FontWindow.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/map/ColumnHeader.h"
+#include "views/text/WTextView.h"
 #include "views/text/TextMenu.h"
 
 TovraApp* TovraApp::sTheApplication = nullptr;
@@ -212,6 +214,7 @@ void TovraApp::WireServices() {
   ActionErrors::Install([](const std::string& message) { qWarning("%s", message.c_str()); });
   FontWindowStyle::Install();
   TovraToolbar::InstallMaker();
+  DocumentViewMaker::Install();
   CMapPane::SetMenuMaker([](CMapPane& pane) { return std::make_unique<TovraMapPaneMenus>(pane); });
   Config::InstallSource([]() -> const Config* { return TovraApp::Configuration(); });
   RemoteWeblog::Install();
@@ -222,6 +225,7 @@ void TovraApp::RegisterClasses() {
   StringLists::Register(kApplicationNameList, {"Lorrimond"});
   ActionTexts::Register();
   TextMenu::Register();
+  WTextView::RegisterTexts();
   ColumnHeader::Register();
   TovraTextSpace::Register();
   TovraMapView::Register();

@@ -17,6 +17,10 @@ DocumentToolbar::Maker DocumentToolbar::Install(Maker maker) {
   return Point().Install(std::move(maker));
 }
 
+const DocumentToolbar::Maker& DocumentToolbar::Installed() {
+  return Point().Installed();
+}
+
 void DocumentToolbar::Make(LCommander* commander) {
-  if (const Maker& maker = Point().Installed()) maker(commander);
+  if (const Maker& maker = Installed()) maker(commander);
 }

@@ -14,6 +14,8 @@ class DocumentToolbar {
 
   // Installs the maker used from now on (empty: none); returns the previous one.
   static Maker Install(Maker maker);
+  // The installed maker; empty when there is none.
+  static const Maker& Installed();
   // Makes the toolbar through the installed maker; nothing without one.
   static void Make(LCommander* commander);
 };

@@ -17,6 +17,7 @@ std::vector<SavedWindow> DocumentViewWindows::WindowsToSave() const {
     window.note = view->Viewing();
     SRect frame;
     if (view->GetWindow()->GlobalFrameRect(frame)) window.frame = frame;
+    window.active = view->GetWindow()->IsActive();
     view->RecordState(window);
     windows.push_back(std::move(window));
   }
@@ -24,12 +25,8 @@ std::vector<SavedWindow> DocumentViewWindows::WindowsToSave() const {
 }
 
 bool DocumentViewWindows::RestoreWindow(const SavedWindow& window) {
-  const int kind = ViewFactory::TheViewFactory().Get(window.kind);
-  if (kind == 0) return false;
-  // The maker warns that the window is missing; the next ones of the kind
-  // would only say it again.
-  if (!document_.GetViewMaker().CanMake(kind) && !missing_.insert(kind).second) return false;
-  ListedView* view = document_.ViewFactory(kind, window.note, true);
+  ListedView* view = Reopen(window);
+  if (window.active) active_ = view;
   if (view == nullptr) return false;
   if (window.frame) {
     Window* handle = view->GetWindow();
@@ -41,4 +38,17 @@ bool DocumentViewWindows::RestoreWindow(const SavedWindow& window) {
   view->RestoreState(window);
   view->GetWindow()->Show();
   return true;
+}
+
+void DocumentViewWindows::ActivateRestored() {
+  if (active_ != nullptr) active_->GetWindow()->Select();
+}
+
+ListedView* DocumentViewWindows::Reopen(const SavedWindow& window) {
+  const int kind = ViewFactory::TheViewFactory().Get(window.kind);
+  if (kind == 0) return nullptr;
+  // The maker warns that the window is missing; the next ones of the kind
+  // would only say it again.
+  if (!document_.GetViewMaker().CanMake(kind) && !missing_.insert(kind).second) return nullptr;
+  return document_.ViewFactory(kind, window.note, true);
 }

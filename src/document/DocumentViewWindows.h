@@ -11,6 +11,7 @@
 #include "document/DocumentWindows.h"
 
 class HypertextDoc;
+class ListedView;
 
 class DocumentViewWindows : public DocumentWindows {
  public:
@@ -22,9 +23,15 @@ class DocumentViewWindows : public DocumentWindows {
   // Opens a further window of the kind on the note; with a frame, at that
   // place and scrolled as it was.
   bool RestoreWindow(const SavedWindow& window) override;
+  void ActivateRestored() override;
 
  private:
+  // A further window of the record's kind on its note; null when none opens.
+  ListedView* Reopen(const SavedWindow& window);
+
   HypertextDoc& document_;
   // Kinds already found to have no window in the program.
   std::set<int> missing_;
+  // The view of the last active record restored; null when it opened none.
+  ListedView* active_ = nullptr;
 };

@@ -30,6 +30,8 @@ struct SavedWindow {
   long split = 0;
   NodeVector expanded;
   NodeVector collapsed;
+  // It was the active window.
+  bool active = false;
 };
 
 class DocumentWindows {
@@ -41,4 +43,7 @@ class DocumentWindows {
   // Opens a window as the record says; the frame's top is at least 20 and its
   // left at least 0 already. Answers whether a view was made.
   virtual bool RestoreWindow(const SavedWindow& window) = 0;
+  // Brings the window last restored from an active record to the front;
+  // nothing when that record opened none. Nothing here.
+  virtual void ActivateRestored() {}
 };

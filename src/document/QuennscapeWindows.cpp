@@ -44,6 +44,7 @@ bool QuennscapeWindows::Add(const SavedWindow& window, WindowData& records) {
     record.noteID = std::uint32_t(window.note->GetQuennscapeID());
     record.creator = window.note->Creator();
   }
+  record.active = window.active;
   record.vertical = Pinned(window.y);
   record.horizontal = Pinned(window.x);
   records.Set(records.Count(), record);
@@ -69,6 +70,8 @@ void QuennscapeWindows::RestoreViews(const WindowData& records, const Hypertext&
     records.ScrollPosition(i, scroll);
     window.x = scroll.h;
     window.y = scroll.v;
-    windows.RestoreWindow(window);
+    window.active = records.IsActive(i);
+    if (windows.RestoreWindow(window) && text) window.note->Select();
   }
+  windows.ActivateRestored();
 }

@@ -21,7 +21,9 @@ class QuennscapeWindows {
   // Appends the record for the window; false for a kind the format does not hold.
   static bool Add(const SavedWindow& window, WindowData& records);
   // Opens the window of each record in order: a map-like view whose note is
-  // gone opens on the root, a text window whose note is gone does not open.
+  // gone opens on the root, a text window whose note is gone does not open,
+  // and a text window that opens selects its note. The window of the record
+  // that was active comes to the front at the end.
   static void RestoreViews(const WindowData& records, const Hypertext& model,
                            DocumentWindows& windows);
 };

@@ -9,7 +9,9 @@
 #include "actions/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
+#include "document/DocumentViewWindows.h"
 #include "document/ListedView.h"
+#include "document/QuennscapeWindows.h"
 #include "document/RuleManager.h"
 #include "document/TovraReader.h"
 #include "document/TovraViews.h"
@@ -19,6 +21,7 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Questions.h"
+#include "foundation/seams/ToolbarUpdater.h"
 #include "foundation/seams/Warn.h"
 #include "foundation/time/STime.h"
 #include "framework/commanders/LAction.h"
@@ -230,6 +233,26 @@ void TovraDoc::RestoreRuleManager() {
 }
 
 // Views.
+
+void TovraDoc::RestoreViews() {
+  HypertextDoc::RestoreViews();
+  const Prefs& prefs = GetPreferences();
+  if (prefs.toolbarVisible) ToolbarUpdater::MoveTo(std::int16_t(prefs.toolbarX), std::int16_t(prefs.toolbarY));
+  RestoreRuleManager();
+}
+
+void TovraDoc::RecordWindows() {
+  if (Hypertext* model = GetHypertext()) {
+    QuennscapeWindows::RecordViews(DocumentViewWindows(*this), model->GetWindowRecords());
+  }
+  if (ToolbarUpdater::Installed() == nullptr) return;
+  Prefs& prefs = GetPreferences();
+  prefs.toolbarVisible = ToolbarUpdater::ToolbarIsVisible();
+  if (!prefs.toolbarVisible) return;
+  const SPoint where = ToolbarUpdater::Location();
+  prefs.toolbarX = where.h;
+  prefs.toolbarY = where.v;
+}
 
 void TovraDoc::OpenDefaultView() {
   if (Testing() || GetHypertext() == nullptr) return;

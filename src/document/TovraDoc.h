@@ -117,10 +117,18 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   virtual RuleManager* Rules() const { return rules_.get(); }
   // The rules forget their attribute and the agents start over.
   virtual void CleanupRules();
+  // A new rule manager takes the place of the old one.
   virtual void RestoreRuleManager();
 
   // Views.
   //
+  // The saved windows reopen, the toolbar goes back to where the file keeps
+  // it, and the rules start afresh on the notes read.
+  void RestoreViews() override;
+  // Before a save: the open windows become the earlier product's window
+  // records of the model too, and the preferences take the toolbar's
+  // visibility and place (a program without a toolbar keeps what they hold).
+  virtual void RecordWindows();
   // The outline of the root (the map while no outline window is registered);
   // nothing while testing.
   virtual void OpenDefaultView();

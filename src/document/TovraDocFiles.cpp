@@ -248,6 +248,7 @@ bool TovraDoc::WriteFile() {
     StIgnoreChanges ignore(model);
     StInscribeAllViews inscribe(this);
     model->Sync();
+    RecordWindows();
     model->UpdateRootName();
     return DoSaveInternal();
   } catch (...) {

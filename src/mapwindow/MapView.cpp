@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "actions/BundleAttributeAction.h"
 #include "actions/NodeCreateAction.h"
@@ -52,6 +54,15 @@ constexpr std::int32_t kScaleWidth = 44;
 constexpr ChangeMask kAnyNoteLayout = 0x42;
 constexpr ChangeMask kShownNoteLayout = 0x263;
 
+// The clean-up button and its menu, in the order of the arrangements' numbers.
+constexpr const char* kCleanupTitle = "\u229E";
+const std::vector<std::string>& CleanupArrangements() {
+  static const std::vector<std::string> items = {"Grid", "Staggered Grid", "Wide Grid",
+                                                 "Staggered Wide Grid", "Row", "Column",
+                                                 "Box", "Draw Together", "Spread Apart"};
+  return items;
+}
+
 SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) {
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
 }
@@ -79,8 +90,9 @@ void MapView::Register() {
   info.bounds = SRect(40, 60, 720, 560);
   info.minimumWidth = 200;
   WindowResource::Register(kMapWindow, {class_ID, info, [](LView& window, LCommander* commander) {
-                                          BuildMapWindow(window, commander, MakeFourCharCode("Smpp"));
-                                        }, {upButtonID, scaleButtonID}});
+                                          BuildMapWindow(window, commander, MakeFourCharCode("Smpp"),
+                                                         SecondButton::kCleanup);
+                                        }, {upButtonID, scaleButtonID, secondButtonID}});
   ViewWindows::Register("MapView", [](HypertextDoc& document, Node* note) -> ListedView* {
     return CreateMap(document.GetHypertext(), note, &document);
   });
@@ -90,7 +102,8 @@ HypertextView* MapView::CreateMap(Hypertext* model, Node* parent, LCommander* su
   return CreateFromResource(kMapWindow, super, model, parent);
 }
 
-void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass) {
+void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass,
+                             SecondButton second) {
   const std::int32_t width = window.GetFrame().Width();
   const std::int32_t height = window.GetFrame().Height();
   const std::int32_t foot = height - kStatusHeight;
@@ -102,9 +115,14 @@ void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT pane
                                  msg_ScaleChosen, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
   scale->SetValue(5);
   const std::int32_t statusLeft = kButtonWidth + kScaleWidth;
-  new LBevelButton(At(secondButtonID, SRect(width - kButtonWidth, foot, width, height), &window,
-                      {false, false, true, true}),
-                   msg_Nothing, "+");
+  const SPaneInfo secondPane = At(secondButtonID, SRect(width - kButtonWidth, foot, width, height), &window,
+                                  {false, false, true, true});
+  if (second == SecondButton::kCleanup) {
+    new LBevelButton(secondPane, msg_Cleanup, kCleanupTitle, LBevelButton::Behavior::kPushButton,
+                     CleanupArrangements());
+  } else {
+    new LBevelButton(secondPane, msg_Nothing, "+");
+  }
   new StatusText(At(statusPaneID, SRect(statusLeft, foot, width - kButtonWidth, height), &window,
                     {true, false, true, true}));
   auto* scroller = new LScrollerView(At(0, SRect(0, 0, width, foot), &window, {true, true, true, true}));

@@ -44,10 +44,14 @@ class MapView : public HypertextView {
   // The plain map window on the parent (the root for none); 'nilP' when the
   // window cannot be made.
   static HypertextView* CreateMap(Hypertext* model, Node* parent, LCommander* super);
+  // What the second button at the foot offers: nothing yet, or the map's
+  // clean-up arrangements, whose item numbers are those of msg_Cleanup.
+  enum class SecondButton { kPlain, kCleanup };
   // The panes every map window has: the up, scale and second buttons and the
   // status line along the foot, the map pane of that class (in a scroller)
   // above them, and the hidden in-place name editor.
-  static void BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass);
+  static void BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass,
+                             SecondButton second = SecondButton::kPlain);
 
   MapView(const SWindowInfo& info, LCommander* superCommander);
   ~MapView() override;

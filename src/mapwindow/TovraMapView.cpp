@@ -48,8 +48,9 @@ void TovraMapView::Register() {
   info.bounds = SRect(40, 60, 720, 560);
   info.minimumWidth = 200;
   WindowResource::Register(kMapWindow, {class_ID, info, [](LView& window, LCommander* commander) {
-                                          BuildMapWindow(window, commander, CMapPane::class_ID);
-                                        }, {upButtonID, scaleButtonID}});
+                                          BuildMapWindow(window, commander, CMapPane::class_ID,
+                                                         SecondButton::kCleanup);
+                                        }, {upButtonID, scaleButtonID, secondButtonID}});
   ViewWindows::Register("TovraMapView", [](HypertextDoc& document, Node* note) -> ListedView* {
     return CreateMap(document.GetHypertext(), note, &document);
   });

@@ -1,4 +1,5 @@
 #include "palettes/Toolbar.h"
+#include "palettes/ToolbarWindows.h"
 
 #include <string>
 
@@ -24,11 +25,11 @@ namespace {
 ResIDT WindowOfKind(int kind) {
   switch (kind) {
     case 1:
-      return 206;
+      return ToolbarWindows::kSmallToolbar;
     case 2:
-      return 211;
+      return ToolbarWindows::kMediumToolbar;
     case 3:
-      return 205;
+      return ToolbarWindows::kLargeToolbar;
     default:
       return 0;
   }

@@ -5,7 +5,7 @@
 // the map asks about while it handles a click (making notes, marquee
 // selection), keeps itself on the screen, and parks dragged links in its
 // tunnel. Only one toolbar exists at a time; this is the general one of the
-// earlier product's documents, in three kinds (windows 206, 211 and 205), and
+// earlier product's documents, in three kinds (windows 206, 1211 and 205), and
 // TovraToolbar is the program's own.
 #pragma once
 
@@ -74,7 +74,7 @@ class Toolbar : public ToolbarUpdater,
 
   ~Toolbar() override;
 
-  // The toolbar of that kind (1, 2, 3: windows 206, 211, 205): the one there
+  // The toolbar of that kind (1, 2, 3: windows 206, 1211, 205): the one there
   // is when it is of that kind, else a new one replacing it; another kind
   // leaves no toolbar and answers null.
   static Toolbar* Create(int kind, LCommander* commander);
@@ -102,6 +102,8 @@ class Toolbar : public ToolbarUpdater,
   bool IsMarquee() const override { return MarqueeMode(); }
   void ShowSelf() override;
   void HideSelf() override;
+  SPoint LocationSelf() const override { return GetLocation(); }
+  void MoveToSelf(std::int16_t h, std::int16_t v) override { SetLocation(h, v); }
 
   // Linkable: the tunnel takes every link dropped on the toolbar.
   bool TrackingLink(SPoint where, const LinkRecord& record) override;

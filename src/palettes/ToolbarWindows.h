@@ -8,7 +8,8 @@ class ToolbarWindows {
  public:
   static constexpr ResIDT kLargeToolbar = 205;
   static constexpr ResIDT kSmallToolbar = 206;
-  static constexpr ResIDT kMediumToolbar = 211;
+  // Not 211, the number of the note text window.
+  static constexpr ResIDT kMediumToolbar = 1211;
   static constexpr ResIDT kTovraToolbar = 243;
 
   // Registers the four windows (the tunnel classes must be registered too).

@@ -535,6 +535,10 @@ void HypertextView::DeactivateSelf() {
   LWindow::DeactivateSelf();
 }
 
+void HypertextView::KeyTyped() {
+  if (model_ != nullptr) model_->KeyPressed();
+}
+
 // The toolbar window installs itself as the toolbar updater; its tools'
 // messages reach the active view as its listener.
 LBroadcaster* HypertextView::ToolbarBroadcaster() {

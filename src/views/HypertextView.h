@@ -483,6 +483,8 @@ class HypertextView : public LWindow,
   // The link tool: a new link dragged from the selected note.
   virtual void StartNewLink() { TrackLinkTool(); }
   virtual void TrackLinkTool() {}
+  // Typing holds the document's rules and agents back for a while.
+  void KeyTyped() override;
 
  protected:
   void ActivateSelf() override;

@@ -21,6 +21,7 @@
 #include "document/ViewWindows.h"
 #include "foundation/changes/Changeable.h"
 #include "foundation/files/SFile.h"
+#include "foundation/seams/ToolbarUpdater.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
 #include "framework/windows/LWindow.h"
@@ -103,6 +104,20 @@ class StateWindow : public LWindow, public ListedView, public Changeable {
   int type_;
   Node* note_;
   std::vector<std::string>& log_;
+};
+
+// The toolbar as a document sees it: shown or hidden, and where.
+class PlacedToolbar : public ToolbarUpdater {
+ public:
+  void UpdateSelf(const Node*) override {}
+  bool IsVisibleSelf() const override { return visible; }
+  void ShowSelf() override { visible = true; }
+  void HideSelf() override { visible = false; }
+  SPoint LocationSelf() const override { return place; }
+  void MoveToSelf(std::int16_t h, std::int16_t v) override { place = SPoint(h, v); }
+
+  bool visible = true;
+  SPoint place = SPoint(30, 40);
 };
 
 std::string Item(int id, const std::string& name, const std::string& inside = "") {
@@ -254,6 +269,32 @@ TEST_F(DocumentViewWindowsTest, TheEarlierProductsWindowRecordsOpenTheirWindows)
   const SRect frame = Frame(*document->GetView(0));
   EXPECT_EQ(frame.Width(), 300);
   EXPECT_EQ(frame.Height(), 200);
+}
+
+TEST_F(DocumentViewWindowsTest, TheToolbarsVisibilityAndPlaceTravelWithTheDocument) {
+  PlacedToolbar toolbar;
+  ToolbarUpdater* previous = ToolbarUpdater::Install(&toolbar);
+  const fs::path path = WriteFile("Notes.lrd", DocumentText(""));
+  TovraDoc* document = Open(path, true);
+  ASSERT_NE(document, nullptr);
+  toolbar.place = SPoint(300, 220);
+  ASSERT_TRUE(document->DoSave());
+  Close(document);
+
+  toolbar.place = SPoint(60, 400);
+  document = Open(path, true);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(toolbar.place, SPoint(300, 220)) << "the toolbar goes back where the document had it";
+  EXPECT_TRUE(toolbar.visible);
+  toolbar.visible = false;
+  ASSERT_TRUE(document->DoSave());
+  Close(document);
+
+  toolbar.visible = true;
+  document = Open(path, true);
+  ASSERT_NE(document, nullptr);
+  EXPECT_FALSE(toolbar.visible) << "the document had the toolbar hidden";
+  ToolbarUpdater::Install(previous);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ class RecordingWindows : public DocumentWindows {
     restored.push_back(window);
     return true;
   }
+  void ActivateRestored() override {
+    for (const SavedWindow& window : restored) {
+      if (window.active) front = window.kind;
+    }
+  }
   std::string Shown() const {
     std::ostringstream out;
     for (const SavedWindow& window : restored) {
@@ -36,6 +41,9 @@ class RecordingWindows : public DocumentWindows {
     return out.str();
   }
   std::vector<SavedWindow> restored;
+  // The kind of the last window restored from an active record, once the
+  // restoring asked for it to come to the front.
+  std::string front;
 };
 
 TEST(QuennscapeWindowsTest, RecordsReopenTheirWindowsAndOpenWindowsBecomeTheSameRecords) {
@@ -91,6 +99,36 @@ TEST(QuennscapeWindowsTest, AWindowOfAnotherKindIsNotRecordedAndALongCreatorIsCu
   EXPECT_EQ(record.kind, 3);
   EXPECT_EQ(records.ForNode(0, &model), nullptr);
   EXPECT_FALSE(records.Get(1, record));
+}
+
+TEST(QuennscapeWindowsTest, TheActiveWindowComesToTheFrontAndARestoredTextWindowSelectsItsNote) {
+  QnsBuilder file;
+  file.notes = {{1, "dosa", "Root", ""}, {2, "dosa", "Letters", ""}, {3, "dosa", "Bills", ""}};
+  file.tree = {{0, 0}, {0, 1}, {0, 2}};
+  for (const Bytes& record : {
+           QnsBuilder::Window(100, 10, 400, 300, 1, true, file.notes[1], 1),   // map, active
+           QnsBuilder::Window(60, 70, 300, 200, 2, false, file.notes[2], 0),   // text
+           QnsBuilder::Window(60, 70, 300, 200, 1, false, file.notes[1], 4),   // treemap
+       }) {
+    file.windows.insert(file.windows.end(), record.begin(), record.end());
+  }
+  FakeDocumentServices services;
+  Hypertext model(SFile::At("/tmp/Windows.qns"), &services);
+  QnsFile::Read(&model, file.Build());
+  Node* letters = model.FindNodeNamed("Letters");
+  Node* bills = model.FindNodeNamed("Bills");
+  ASSERT_TRUE(letters != nullptr && bills != nullptr);
+  RecordingWindows windows;
+  QuennscapeWindows::RestoreViews(model.GetWindowRecords(), model, windows);
+  EXPECT_EQ(windows.front, "map");
+  EXPECT_TRUE(bills->IsSelected()) << "the text window's note";
+  EXPECT_FALSE(letters->IsSelected());
+
+  WindowData recorded;
+  QuennscapeWindows::RecordViews(windows, recorded);
+  ASSERT_EQ(recorded.Count(), 3u);
+  EXPECT_EQ(std::vector<bool>({recorded.IsActive(0), recorded.IsActive(1), recorded.IsActive(2)}),
+            std::vector<bool>({true, false, false}));
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QWidget>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "actions/NodeEditingActions.h"
 #include "foundation/files/SFile.h"
+#include "framework/controls/LBevelButton.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "map/LayoutInfo.h"
 #include "map/MapItem.h"
@@ -297,6 +302,42 @@ TEST_F(TovraMapViewTest, AShapeChosenFromTheMenuBarShapesTheSelectionUndoably) {
   EXPECT_EQ(plans->GetString("Shape"), shape);
   EXPECT_TRUE(Undo());
   EXPECT_EQ(plans->GetString("Shape"), before);
+}
+
+TEST_F(TovraMapViewTest, AnArrangementChosenFromTheCleanUpMenuTidiesTheMapAsOneUndoableEdit) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  auto* cleanup = dynamic_cast<LBevelButton*>(window->FindPaneByID(MapView::secondButtonID));
+  ASSERT_NE(cleanup, nullptr);
+  ASSERT_GE(cleanup->CountMenuItems(), 6) << "the button at the map's foot offers the arrangements";
+  struct Case {
+    int item;
+    const char* name;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {5, "Row", [&] {
+         EXPECT_DOUBLE_EQ(market->GetDouble("Ypos"), plans->GetDouble("Ypos"));
+         EXPECT_DOUBLE_EQ(stock->GetDouble("Ypos"), plans->GetDouble("Ypos"));
+         EXPECT_LT(market->GetDouble("Xpos"), stock->GetDouble("Xpos"));
+       }},
+      {6, "Column", [&] {
+         EXPECT_DOUBLE_EQ(market->GetDouble("Xpos"), plans->GetDouble("Xpos"));
+         EXPECT_DOUBLE_EQ(stock->GetDouble("Xpos"), plans->GetDouble("Xpos"));
+         EXPECT_LT(market->GetDouble("Ypos"), stock->GetDouble("Ypos"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cleanup->GetMenuItemText(c.item), c.name);
+    cleanup->GetMacMenuH()->actions().at(c.item - 1)->trigger();
+    c.check();
+    EXPECT_TRUE(Undo());
+    EXPECT_EQ(std::vector<double>({plans->GetDouble("Xpos"), plans->GetDouble("Ypos"), market->GetDouble("Xpos"),
+                                   market->GetDouble("Ypos"), stock->GetDouble("Xpos"), stock->GetDouble("Ypos")}),
+              std::vector<double>({2, 2, 10, 2, 2, 8}))
+        << "undo puts every note back";
+  }
 }
 
 }  // namespace

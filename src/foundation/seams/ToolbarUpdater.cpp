@@ -33,3 +33,13 @@ void ToolbarUpdater::Show() {
 void ToolbarUpdater::Hide() {
   if (ToolbarUpdater* toolbar = Installed()) toolbar->HideSelf();
 }
+
+SPoint ToolbarUpdater::Location() {
+  const ToolbarUpdater* toolbar = Installed();
+  return toolbar != nullptr ? toolbar->LocationSelf() : SPoint();
+}
+
+void ToolbarUpdater::MoveTo(std::int16_t h, std::int16_t v) {
+  ToolbarUpdater* toolbar = Installed();
+  if (toolbar != nullptr && v >= 1) toolbar->MoveToSelf(h, v);
+}

@@ -4,6 +4,10 @@
 // while it exists; with none installed nothing happens and no toolbar shows.
 #pragma once
 
+#include <cstdint>
+
+#include "foundation/geometry/SPoint.h"
+
 class Node;
 
 class ToolbarUpdater {
@@ -14,6 +18,10 @@ class ToolbarUpdater {
   virtual bool IsVisibleSelf() const { return false; }
   virtual void ShowSelf() {}
   virtual void HideSelf() {}
+  // Where the toolbar's window is on the screen, and moving it there; a
+  // toolbar that does not override these stays where it is.
+  virtual SPoint LocationSelf() const { return SPoint(); }
+  virtual void MoveToSelf(std::int16_t h, std::int16_t v) {}
   // The toolbar's pointer modes: clicks on a map create notes, or presses on
   // its background draw a marquee.
   virtual bool IsCreating() const { return false; }
@@ -30,4 +38,8 @@ class ToolbarUpdater {
   static bool ToolbarIsVisible();
   static void Show();
   static void Hide();
+  // The installed toolbar's place; (0, 0) without one.
+  static SPoint Location();
+  // Moves the installed toolbar there; a top of 0 or less is no place kept.
+  static void MoveTo(std::int16_t h, std::int16_t v);
 };

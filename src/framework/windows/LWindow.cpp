@@ -15,6 +15,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "framework/panes/PaneResources.h"
 #include "framework/panes/PortBuffer.h"
+#include "framework/windows/TypingWatch.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/windows/WindowFrame.h"
@@ -79,6 +80,7 @@ LWindow::LWindow(const SWindowInfo& info, LCommander* superCommander)
   PlaceWidget();
   DoSetBounds(info.centred ? Centred(info.bounds) : info.bounds);
   UDesktop::AddWindow(this);
+  TypingWatch::Start();
 }
 
 LWindow::~LWindow() {

@@ -106,6 +106,9 @@ class LWindow : public LView, public LCommander {
   // (answers whether the target's chain handled it).
   void FrameResized(std::int32_t width, std::int32_t height);
   bool KeyPressed(const QKeyEvent& event);
+  // The user typed in the window: a key or composed text reached it or one of
+  // its panes or fields (TypingWatch). Nothing here.
+  virtual void KeyTyped() {}
 
  protected:
   // Regular and modal windows give the target back to the pane that had it.

@@ -1,0 +1,284 @@
+// The program as its own start-up wires it: the services it means to install
+// are there, views open from the panes and commands, typing holds the rules
+// back, Undo names the edit, and a document keeps its windows.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/AppTest.h"
+#include "document/DocumentFormat.h"
+#include "document/DocumentToolbar.h"
+#include "document/ListedView.h"
+#include "document/NoteKinds.h"
+#include "document/PingSender.h"
+#include "document/QnsFile.h"
+#include "document/TovraDoc.h"
+#include "document/ViewFactory.h"
+#include "document/ViewWindows.h"
+#include "export/exporters/ExportProgress.h"
+#include "foundation/files/SFile.h"
+#include "foundation/seams/CommandStatus.h"
+#include "foundation/seams/SMenu.h"
+#include "foundation/seams/ToolbarUpdater.h"
+#include "framework/commanders/Commands.h"
+#include "framework/commanders/EventRecord.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/panes/SMouseDownEvent.h"
+#include "framework/windows/LWindow.h"
+#include "framework/windows/UDesktop.h"
+#include "framework/windows/Window.h"
+#include "language/functions/TemplateExport.h"
+#include "language/parser/ActionErrors.h"
+#include "map/MapItem.h"
+#include "mapwindow/MapView.h"
+#include "model/agents/Action.h"
+#include "model/document/ClipReader.h"
+#include "model/document/ClipWriter.h"
+#include "model/document/Hypertext.h"
+#include "model/content/Bytes.h"
+#include "model/document/SharedColorMenus.h"
+#include "model/records/WindowData.h"
+#include "model/notes/Node.h"
+#include "model/profiles/WordProfiles.h"
+#include "model/seams/CreationDialogs.h"
+#include "model/seams/DocumentPrefs.h"
+#include "model/seams/PastedTextImporter.h"
+#include "model/seams/RecordScrap.h"
+#include "model/seams/WeblogServices.h"
+#include "prefs/Config.h"
+#include "views/FontPanelStyle.h"
+#include "views/HypertextView.h"
+#include "views/ViewMaker.h"
+#include "views/map/MapPane.h"
+#include "views/map/SEvent.h"
+#include "views/text/WTextView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The windows the program's classes register, by their makers' names.
+const char* const kProgramWindows[] = {"TovraTextSpace", "TovraMapView", "TovraOutlineView",
+                                       "TovraChartView", "CTextFind",    "Roadmap",
+                                       "TipWindow"};
+
+// The parts an outline row's name hits.
+constexpr int kFirstRowTitlePart = 5;
+constexpr int kLastRowTitlePart = 7;
+// More idle calls than a small document has notes.
+constexpr int kIdleCallsForAPass = 40;
+
+class WiringTest : public AppTest {
+ protected:
+  // Starts the program on a copy of a test document; its document.
+  TovraDoc* StartWith(const std::string& name) {
+    WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+    file_ = CopyDocument(name, name);
+    if (!app_->Start({file_.string()}) || Documents().size() != 1) return nullptr;
+    return dynamic_cast<TovraDoc*>(Documents()[0]);
+  }
+  static LWindow* WindowOf(ListedView* view) { return dynamic_cast<LWindow*>(view); }
+  static ListedView* Outline(HypertextDoc* document) {
+    return document->FindView(ViewFactory::kOutline, nullptr);
+  }
+  static ListedView* TextWindow(HypertextDoc* document, const Node* note) {
+    return document->FindView(ViewFactory::kText, note);
+  }
+  static Node* Named(HypertextDoc* document, const std::string& name) {
+    return document->GetHypertext()->FindNodeNamed(name);
+  }
+  std::string MenuText(CommandT command) {
+    app_->UpdateMenus();
+    int item = 0;
+    LMenu* menu = app_->GetMenuBar()->FindMenuItem(command, item);
+    return menu != nullptr ? menu->GetItemText(item) : "no item for " + std::to_string(command);
+  }
+  // Closes the document and opens the file again; the document it becomes.
+  TovraDoc* Reopen(TovraDoc* document, const fs::path& file) {
+    if (!document->AttemptClose(false)) return nullptr;
+    app_->OpenFiles({file.string()});
+    return Documents().size() == 1 ? dynamic_cast<TovraDoc*>(Documents()[0]) : nullptr;
+  }
+  fs::path file_;
+
+  // Empties every slot the program's start-up means to fill, so that one it
+  // leaves empty shows as empty whatever an earlier test installed.
+  static void EmptySlots() {
+    SMenu::Maker::Install(nullptr);
+    CommandStatus::Install(nullptr);
+    ActionLanguage::Install(nullptr);
+    WordProfiles::Install(nullptr);
+    RecordScrap::Install(nullptr);
+    PastedTextImporter::Install(nullptr);
+    ClipWriter::Install(nullptr);
+    ClipReader::Install(nullptr);
+    DocumentFormat::Install(nullptr);
+    NoteKinds::Install(nullptr);
+    DocumentPrefs::InstallGlobal(nullptr);
+    CreationDialogs::Install(nullptr);
+    SharedColorMenus::Install(nullptr);
+    ActionErrors::Install(nullptr);
+    ExportProgress::Install(nullptr);
+    TemplateExport::Install(nullptr);
+    FontPanelStyle::Install(nullptr);
+    DocumentToolbar::Install(nullptr);
+    WeblogServices::Install(nullptr);
+    PingSender::Install(nullptr);
+    Config::InstallSource(nullptr);
+    ViewMaker::Install(nullptr);
+    for (const char* window : kProgramWindows) ViewWindows::Register(window, {});
+  }
+};
+
+TEST_F(WiringTest, StartUpFillsEverySlotTheProgramMeansToFill) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  EmptySlots();
+  ASSERT_TRUE(app_->Start({}));
+
+  const std::vector<std::pair<const char*, std::function<bool()>>> seams = {
+      {"SMenu::Maker", [] { return SMenu::Maker::Installed() != nullptr; }},
+      {"CommandStatus", [] { return bool(CommandStatus::Installed()); }},
+      {"ActionLanguage", [] { return ActionLanguage::Installed() != nullptr; }},
+      {"WordProfiles", [] { return WordProfiles::Installed() != nullptr; }},
+      {"RecordScrap", [] { return RecordScrap::Installed() != nullptr; }},
+      {"PastedTextImporter", [] { return PastedTextImporter::Installed() != nullptr; }},
+      {"ClipWriter", [] { return ClipWriter::Installed() != nullptr; }},
+      {"ClipReader", [] { return ClipReader::Installed() != nullptr; }},
+      {"DocumentFormat", [] { return DocumentFormat::Installed() != nullptr; }},
+      {"NoteKinds", [] { return NoteKinds::Installed() != nullptr; }},
+      {"DocumentPrefs::InstallGlobal", [] { return DocumentPrefs::InstalledGlobal() != nullptr; }},
+      {"CreationDialogs", [] { return CreationDialogs::Installed() != nullptr; }},
+      {"SharedColorMenus", [] { return SharedColorMenus::Installed() != nullptr; }},
+      {"ActionErrors", [] { return bool(ActionErrors::Installed()); }},
+      {"ExportProgress", [] { return ExportProgress::Installed() != nullptr; }},
+      {"TemplateExport", [] { return TemplateExport::Installed() != nullptr; }},
+      {"FontPanelStyle", [] { return FontPanelStyle::Installed() != nullptr; }},
+      {"DocumentToolbar", [] { return bool(DocumentToolbar::Installed()); }},
+      {"WeblogServices", [] { return WeblogServices::Installed() != nullptr; }},
+      {"PingSender", [] { return PingSender::Installed() != nullptr; }},
+      {"Config::InstallSource", [] { return Config::Current() != nullptr; }},
+      {"ViewMaker", [] { return ViewMaker::Installed() != nullptr; }},
+  };
+  for (const auto& [name, installed] : seams) EXPECT_TRUE(installed()) << name << " is left empty";
+  for (const char* window : kProgramWindows) {
+    EXPECT_TRUE(ViewWindows::IsRegistered(window)) << "no maker of the window " << window;
+  }
+}
+
+TEST_F(WiringTest, OpenSelectedAndADoubleClickOnAnOutlineRowOpenTheNotesTextWindow) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  auto* outline = dynamic_cast<MapView*>(Outline(document));
+  ASSERT_NE(outline, nullptr) << "the document opens in its outline";
+
+  Node* proto = Named(document, "Proto");
+  ASSERT_NE(proto, nullptr);
+  proto->Select();
+  outline->ProcessCommand(HypertextView::cmd_OpenSelected, nullptr);
+  EXPECT_NE(TextWindow(document, proto), nullptr) << "Open Selected";
+
+  Node* projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  outline->LayoutIfNeeded();
+  MapPane* pane = outline->Pane();
+  SRect shown;
+  pane->CalcLocalFrameRect(shown);
+  SPoint title;
+  bool found = false;
+  std::set<int> parts;
+  for (std::int32_t v = shown.Top(); v < shown.Bottom() && !found; v += 2) {
+    for (std::int32_t h = shown.Left(); h < shown.Right() && !found; h += 2) {
+      title = SPoint(h, v);
+      const MapItem item = pane->FindNodeAt(title, false);
+      found = item.note == projects && item.part >= kFirstRowTitlePart && item.part <= kLastRowTitlePart;
+      if (item.note == projects) parts.insert(item.part);
+    }
+  }
+  ASSERT_TRUE(found) << "the row of Projects shows its name; parts hit: " << testing::PrintToString(parts);
+  SMouseDownEvent click;
+  click.record.what = EventRecord::kMouseDown;
+  click.record.when = STime::Ticks();
+  click.whereLocal = title;
+  click.wherePort = title;
+  static_cast<const LView*>(pane)->LocalToPortPoint(click.wherePort);
+  click.clickCount = 2;
+  pane->ClickSelf(click);
+  EXPECT_NE(TextWindow(document, projects), nullptr) << "a double-click on the row";
+}
+
+TEST_F(WiringTest, TypingInADocumentsWindowHoldsItsRulesBack) {
+  TovraDoc* document = StartWith("Bundles.lrd");
+  ASSERT_NE(document, nullptr);
+  Node* e = Named(document, "E");
+  ASSERT_NE(e, nullptr);
+  e->Set("Rule", std::string("$Status=\"ran\""));
+
+  LWindow* window = WindowOf(Outline(document));
+  ASSERT_NE(window, nullptr);
+  // Idle calls enough for the walk to reach every rule of the document.
+  const auto idleCalls = [document] {
+    for (int i = 0; i < kIdleCallsForAPass; ++i) document->DoRules();
+  };
+  // Long enough after the document opened that only typing holds the rules.
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
+  Type(window, Qt::Key_X, "x");
+  idleCalls();
+  EXPECT_EQ(e->GetString("Status"), "") << "the rule waits while the user types";
+
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
+  idleCalls();
+  EXPECT_EQ(e->GetString("Status"), "ran") << "the rule runs once the typing stops";
+}
+
+TEST_F(WiringTest, AfterTypingInANotesTextUndoNamesTheEdit) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  Node* projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  HypertextView* text = ViewMaker::OpenView(ViewFactory::kText, projects);
+  ASSERT_NE(text, nullptr);
+  text->Select();
+  ASSERT_NE(dynamic_cast<WTextView*>(LCommander::GetTarget()), nullptr) << "the text takes the keys";
+
+  Type(text, Qt::Key_W, "w");
+  EXPECT_EQ(MenuText(cmd_Undo), "Undo Typing");
+}
+
+// The earlier product's window list is kept up to date at every save, so
+// that its file, written from the model, reopens the windows as they were.
+TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOneInFront) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  Node* projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  HypertextView* text = ViewMaker::OpenView(ViewFactory::kText, projects);
+  ASSERT_NE(text, nullptr);
+  text->Select();
+  ASSERT_TRUE(document->DoSave());
+  EXPECT_EQ(document->GetHypertext()->GetWindowRecords().Count(), 2u) << "the outline and the text window";
+
+  const fs::path earlier = user_.Root() / "files" / "Earlier.qns";
+  const Bytes bytes = QnsFile::Write(document->GetHypertext());
+  std::ofstream(earlier, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 std::streamsize(bytes.size()));
+  document = Reopen(document, earlier);
+  ASSERT_NE(document, nullptr);
+  projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  ListedView* reopened = TextWindow(document, projects);
+  ASSERT_NE(reopened, nullptr) << "the text window reopens";
+  EXPECT_NE(Outline(document), nullptr) << "the outline reopens";
+  EXPECT_TRUE(projects->IsSelected()) << "the text window's note is selected";
+  EXPECT_EQ(UDesktop::FetchTopRegular(), WindowOf(reopened)) << "the window that was active is in front";
+}
+
+}  // namespace
