@@ -9,6 +9,7 @@
 #include "framework/controls/LEditText.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowPlacement.h"
 #include "model/links/Linked.h"
 #include "model/notes/Node.h"
 #include "palettes/ShiftButtonAttachment.h"
@@ -38,6 +39,7 @@ ResIDT WindowOfKind(int kind) {
 
 Toolbar::Toolbar(ResIDT windowID, LCommander* commander) : LCommander(commander) {
   window_ = LWindow::CreateWindow(windowID, this);
+  WindowPlacement::KeepClear(window_, true);
   UReanimator::LinkListenerToBroadcasters(this, window_, windowID);
   theToolbar = this;
   defaultCommander = commander;
@@ -48,6 +50,7 @@ Toolbar::~Toolbar() {
   StopIdling();
   createButton_ = arrowButton_ = nullptr;
   noteButton_ = zoomButton_ = tunnelButton_ = nullptr;
+  WindowPlacement::KeepClear(window_, false);
   delete window_;
   window_ = nullptr;
   if (theToolbar == this) theToolbar = nullptr;

@@ -25,6 +25,7 @@
 #include "framework/PaneTest.h"
 #include "framework/TestCommander.h"
 #include "framework/menus/SMacMenu.h"
+#include "framework/windows/WindowPlacement.h"
 #include "map/LayoutInfo.h"
 #include "mapwindow/MapView.h"
 #include "mapwindow/TovraMapView.h"
@@ -32,6 +33,8 @@
 #include "model/notes/Node.h"
 #include "model/seams/CreationDialogs.h"
 #include "model/seams/EditingActions.h"
+#include "palettes/Toolbar.h"
+#include "palettes/TovraToolbar.h"
 #include "prefs/Prefs.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"
@@ -153,6 +156,31 @@ TEST_F(EmptyOutlineTest, TheFirstNoteIsMadeAndNamedInPlace) {
     EXPECT_EQ(made->Name(), "First") << c.what;
     EXPECT_EQ(root->ChildCount(), 1) << c.what;
   }
+}
+
+// With the toolbar showing, the first outline opens below it and each later
+// one a step down and right of the one before, so that no title is hidden.
+TEST_F(EmptyOutlineTest, NewWindowsOpenBelowTheToolbarEachAStepFromTheLast) {
+  TovraToolbar::Register();
+  Toolbar* toolbar = TovraToolbar::Create(&application);
+  ASSERT_NE(toolbar, nullptr);
+  Toolbar::Show();
+  OutlView* first = Open();
+  ASSERT_NE(first, nullptr);
+  const SRect bar = toolbar->GetWindow()->GetStructureRect();
+  const auto top = [](LWindow* window) {
+    SRect bounds;
+    window->GetGlobalBounds(bounds);
+    return SPoint(bounds.Left(), bounds.Top() - window->GetMenuBarHeight());
+  };
+  EXPECT_GE(top(first).v, bar.Bottom()) << "the window covers the toolbar";
+  OutlView* second = OutlView::CreateOutline(model, root, document, true);
+  OutlView* third = OutlView::CreateOutline(model, root, document, true);
+  constexpr std::int32_t step = WindowPlacement::kStep;
+  EXPECT_EQ(top(second), top(first) + SPoint(step, step));
+  EXPECT_EQ(top(third), top(second) + SPoint(step, step));
+  Close();
+  Toolbar::Create(0, nullptr);
 }
 
 // The zoom pop-up says what it chooses.
