@@ -183,6 +183,34 @@ TEST_F(EmptyOutlineTest, NewWindowsOpenBelowTheToolbarEachAStepFromTheLast) {
   Toolbar::Create(0, nullptr);
 }
 
+// The selected row of the front outline stands out from the others in the
+// desktop's selection colour, and its name stays readable on it.
+TEST_F(EmptyOutlineTest, TheSelectedRowStandsOutInTheSelectionColour) {
+  OutlView* view = Open();
+  ASSERT_NE(view, nullptr);
+  Node* first = model->MakeNode("Groceries", root, nullptr, 0, 0);
+  Node* second = model->MakeNode("Telephone bill", root, first, 0, 0);
+  second->Select();
+  view->Pane()->Layout(false);
+  ASSERT_TRUE(view->Pane()->IsOnDuty());
+  const QImage shot = view->GetMacWindow()->grab().toImage();
+  // A blank point of each row's title, right of its name, in the window's
+  // picture.
+  const auto blank = [&](const Node* note) {
+    const LayoutInfo* row = view->Pane()->FindInfoFor(note);
+    EXPECT_NE(row, nullptr);
+    SPoint point(row->titleRect.Right() - 20, (row->titleRect.Top() + row->titleRect.Bottom()) / 2);
+    view->Pane()->LocalToPortPoint(point);
+    return shot.pixelColor(point.h, point.v + view->GetMenuBarHeight());
+  };
+  const QColor selected = blank(second);
+  const QColor plain = blank(first);
+  EXPECT_GE(Contrast(selected, plain), 2.0) << selected.name().toStdString() << " on " << plain.name().toStdString();
+  EXPECT_GE(Contrast(selected, QColor(Qt::black)), 4.5) << "dark names stay readable";
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_NEAR(selected.hslHue(), highlight.hslHue(), 10) << "in the desktop's selection colour";
+}
+
 // The zoom pop-up says what it chooses.
 TEST_F(EmptyOutlineTest, TheZoomPopUpNamesTheZoom) {
   OutlView* view = Open();
