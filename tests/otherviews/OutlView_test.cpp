@@ -39,11 +39,13 @@
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
+#include "views/PdfPrinting.h"
 #include "views/map/MapPane.h"
 #include "views/map/NameEditor.h"
 
 namespace {
 
+constexpr CommandT kPrint = 9;
 constexpr CommandT kMagnify = 1040;
 
 // The ratio of the lighter colour's luminance to the darker's, as the web's
@@ -181,6 +183,45 @@ TEST_F(EmptyOutlineTest, NewWindowsOpenBelowTheToolbarEachAStepFromTheLast) {
   EXPECT_EQ(top(third), top(second) + SPoint(step, step));
   Close();
   Toolbar::Create(0, nullptr);
+}
+
+// The outline printed to PDF: the names are text a reader can find, the page
+// is white where the window is beige, and a colour the user chose for the
+// map prints as chosen.
+TEST_F(EmptyOutlineTest, ThePrintedOutlineIsTextOnWhite) {
+  PdfPrintScope print;
+  OutlView* view = Open();
+  ASSERT_NE(view, nullptr);
+  for (const char* name : {"Groceries", "Telephone bill", "Garden"}) {
+    model->MakeNode(name, root, root->YoungestSon(), 0, 0);
+  }
+  root->Son()->Select();
+  view->Pane()->Layout(false);
+  struct Case {
+    const char* what;
+    const char* chosen;  // the outline's own colour; none for the default
+    QColor paper;
+  };
+  const Case cases[] = {
+      {"the default colour", nullptr, QColor(Qt::white)},
+      {"a colour the user chose", "#C0E0FF", QColor(0xC0, 0xE0, 0xFF)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.chosen != nullptr) root->Set("MapBackgroundColor", std::string(c.chosen));
+    print.Next();
+    view->ObeyCommand(kPrint, nullptr);
+    const PrintedPdf pdf = print.Printed();
+    ASSERT_TRUE(pdf.Exists());
+    const std::string text = pdf.Text();
+    for (const char* name : {"Groceries", "Telephone bill", "Garden"}) {
+      EXPECT_NE(text.find(name), std::string::npos) << name << " is not text in:\n" << text;
+    }
+    const QImage sheet = pdf.Render(1);
+    ASSERT_FALSE(sheet.isNull()) << "pdftoppm is needed";
+    // Far below the last row, inside the printable area.
+    EXPECT_EQ(sheet.pixelColor(300, 600), c.paper);
+  }
 }
 
 // The selected row of the front outline stands out from the others in the
