@@ -699,5 +699,10 @@ void MapView::Print() {
   if (!job.Confirm(1)) return;
   BeginPrinting(job);
   const std::unique_ptr<MapView, void (*)(MapView*)> ending(this, [](MapView* view) { view->EndPrinting(); });
+  // The page shows no selection; the window shows it again afterwards.
+  SelectionPolicy* selection = GetHypertext() != nullptr ? GetHypertext()->Selection() : nullptr;
+  const NodeVector selected = GetSelectedCells();
+  if (selection != nullptr) selection->SetSelection(nullptr, false);
   MapPrinting(pane_).PrintMap(job);
+  if (selection != nullptr) selection->SetSelection(selected, false);
 }

@@ -221,6 +221,9 @@ TEST_F(EmptyOutlineTest, ThePrintedOutlineIsTextOnWhite) {
     ASSERT_FALSE(sheet.isNull()) << "pdftoppm is needed";
     // Far below the last row, inside the printable area.
     EXPECT_EQ(sheet.pixelColor(300, 600), c.paper);
+    // The selected first row prints as the others do, and stays selected.
+    EXPECT_EQ(sheet.pixelColor(300, 25), QColor(Qt::white));
+    EXPECT_TRUE(root->Son()->IsSelected());
   }
 }
 
