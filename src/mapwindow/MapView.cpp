@@ -48,7 +48,8 @@
 namespace {
 
 constexpr std::int32_t kButtonWidth = 24;
-constexpr std::int32_t kScaleWidth = 44;
+constexpr std::int32_t kScaleWidth = 72;
+constexpr int kZoomSettings = 9;
 // The change bits a map lays out again for: hierarchy and hidden for any
 // note; display, links and map appearance too for the notes it shows.
 constexpr ChangeMask kAnyNoteLayout = 0x42;
@@ -65,6 +66,14 @@ const std::vector<std::string>& CleanupArrangements() {
 
 SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) {
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
+}
+
+// The zoom pop-up's items, one for each setting: "Zoom 1" to "Zoom 9", so
+// that the button says what it chooses.
+std::vector<std::string> ZoomChoices() {
+  std::vector<std::string> items;
+  for (int setting = 1; setting <= kZoomSettings; ++setting) items.push_back("Zoom " + std::to_string(setting));
+  return items;
 }
 
 Node* NextAdornment(Node* note) {
@@ -112,7 +121,7 @@ void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT pane
                    "\u2191");
   auto* scale = new LPopupButton(At(scaleButtonID, SRect(kButtonWidth, foot, kButtonWidth + kScaleWidth, height),
                                     &window, alongFoot),
-                                 msg_ScaleChosen, {"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+                                 msg_ScaleChosen, ZoomChoices());
   scale->SetValue(5);
   const std::int32_t statusLeft = kButtonWidth + kScaleWidth;
   const SPaneInfo secondPane = At(secondButtonID, SRect(width - kButtonWidth, foot, width, height), &window,
@@ -121,7 +130,7 @@ void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT pane
     new LBevelButton(secondPane, msg_Cleanup, kCleanupTitle, LBevelButton::Behavior::kPushButton,
                      CleanupArrangements());
   } else {
-    new LBevelButton(secondPane, msg_Nothing, "+");
+    new LBevelButton(secondPane, msg_NewNote, "+");
   }
   new StatusText(At(statusPaneID, SRect(statusLeft, foot, width - kButtonWidth, height), &window,
                     {true, false, true, true}));
@@ -150,9 +159,15 @@ void MapView::FinishCreateSelf() {
   upButton_ = dynamic_cast<LControl*>(FindPaneByID(upButtonID));
   scaleButton_ = dynamic_cast<LControl*>(FindPaneByID(scaleButtonID));
   secondButton_ = FindPaneByID(secondButtonID);
+  if (auto* plus = dynamic_cast<LBroadcaster*>(secondButton_)) plus->AddListener(this);
   GetWindow()->AllowForDock();
   pane_->SetViewer(this);
   pane_->SetKeyPolicy(new MapKeyPolicy);
+  // Every pane names notes in place with the window's editor; the map's own
+  // pane finds it itself.
+  if (pane_->GetEditor() == nullptr) {
+    if (auto* editor = dynamic_cast<NameEditor*>(FindPaneByID(MapPane::editorPaneID))) pane_->SetEditor(editor);
+  }
   pane_->AddListener(this);
   SetLatentSub(pane_);
   if (secondButton_ != nullptr && !CanEdit()) {
@@ -503,6 +518,9 @@ void MapView::ListenToMessage(MessageT message, void* ioParam) {
     case msg_ScaleChosen:
       if (ioParam != nullptr) pane_->SetScale(*static_cast<const std::int32_t*>(ioParam), true);
       return;
+    case msg_NewNote:
+      if (CanEdit()) pane_->GetKeyPolicy()->CreateNear(GetSelectedCell(), *this);
+      return;
     default:
       HypertextView::ListenToMessage(message, ioParam);
   }
@@ -703,5 +721,10 @@ void MapView::Print() {
   if (!job.Confirm(1)) return;
   BeginPrinting(job);
   const std::unique_ptr<MapView, void (*)(MapView*)> ending(this, [](MapView* view) { view->EndPrinting(); });
+  // The page shows no selection; the window shows it again afterwards.
+  SelectionPolicy* selection = GetHypertext() != nullptr ? GetHypertext()->Selection() : nullptr;
+  const NodeVector selected = GetSelectedCells();
+  if (selection != nullptr) selection->SetSelection(nullptr, false);
   MapPrinting(pane_).PrintMap(job);
+  if (selection != nullptr) selection->SetSelection(selected, false);
 }

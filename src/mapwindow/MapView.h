@@ -36,6 +36,8 @@ class MapView : public HypertextView {
   static constexpr MessageT msg_ScaleChosen = 3002;
   static constexpr MessageT msg_Cleanup = 3036;
   static constexpr MessageT msg_DraggedToTrash = 3040;
+  // The "+" button: a new note next to the selection, as Return makes one.
+  static constexpr MessageT msg_NewNote = 3041;
   static constexpr MessageT msg_GoUp = 6;
 
   // The classes of the plain map window (the window, its status line, the

@@ -26,6 +26,7 @@
 
 namespace {
 
+constexpr CommandT cmd_NewChild = 1046;
 constexpr CommandT cmd_Separator = 1208;
 constexpr CommandT cmd_Checkboxes = 1575;
 constexpr CommandT cmd_ColumnsShown = 1576;
@@ -346,6 +347,16 @@ void OutlView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     case cmd_Indent:
     case cmd_Outdent:
       enabled = CanEdit() && selected;
+      return;
+    case cmd_NewChild:
+      // With no row selected the command makes a child of the viewed note:
+      // an empty outline starts with it.
+      if (!selected) {
+        const Node* viewed = GetParentNode();
+        enabled = CanEdit() && viewed != nullptr && viewed->AcceptsDrop(static_cast<Node*>(nullptr));
+        return;
+      }
+      HMapView::FindCommandStatus(command, enabled, usesMark, mark, name);
       return;
     default:
       HMapView::FindCommandStatus(command, enabled, usesMark, mark, name);

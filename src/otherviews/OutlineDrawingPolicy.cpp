@@ -1,5 +1,8 @@
 #include "otherviews/OutlineDrawingPolicy.h"
 
+#include <QApplication>
+#include <QPalette>
+#include <QRgba64>
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +55,17 @@ Triangles& SharedTriangles() {
 
 bool Automatic(const Node* note, const char* attribute) {
   return note->GetString(attribute) == "automatic";
+}
+
+// The selection's strength on a light row, at its top and its foot; a row
+// whose colour's value (0-100) is below kLightBackground takes it stronger.
+constexpr double kHighlightTop = 0.85;
+constexpr double kHighlightBottom = 0.65;
+constexpr double kLightBackground = 70;
+
+PColor DesktopHighlight() {
+  const QRgba64 color = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgba64();
+  return PColor(color.red(), color.green(), color.blue());
 }
 
 double ValueOf(const PColor& color) {
@@ -363,21 +377,25 @@ void TovraOutlineDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& r
   }
 }
 
+// A gradient of the note's own colour from a fifth of its strength to a
+// fifteenth hardly shows on a white row; the desktop's selection colour,
+// strong enough to stand out while the name stays readable on it, shows which
+// row is selected.
 void TovraOutlineDrawingPolicy::HighlightRect(const SRect& rect, const PColor& background,
                                               bool onDuty) {
   DC* dc = GetDC();
   StDrawingState state(dc);
-  const PColor foreground = PColor::GetForeground();
   if (!onDuty) {
     dc->PenSize(1);
-    foreground.Stroke(dc, 1.0);
+    PColor::GetForeground().Stroke(dc, 1.0);
     rect.Frame(dc);
     return;
   }
-  const double alpha = ValueOf(background) >= 70 ? 0.2 : 0.5;
-  PColor from = foreground, to = foreground;
-  from.SetOpacity(alpha);
-  to.SetOpacity(alpha / 3);
+  const bool light = ValueOf(background) >= kLightBackground;
+  const PColor highlight = DesktopHighlight();
+  PColor from = highlight, to = highlight;
+  from.SetOpacity(light ? kHighlightTop : 1.0);
+  to.SetOpacity(light ? kHighlightBottom : kHighlightTop);
   rect.Clip(dc);
   const SPoint top = rect.MidTop(), bottom = rect.MidBottom();
   dc->DrawLinearGradient(from, to, FPoint{double(top.h), double(top.v)},

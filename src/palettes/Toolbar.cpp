@@ -10,6 +10,7 @@
 #include "framework/controls/LEditText.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowPlacement.h"
 #include "model/links/Linked.h"
 #include "model/notes/Node.h"
 #include "palettes/ShiftButtonAttachment.h"
@@ -39,6 +40,7 @@ ResIDT WindowOfKind(int kind) {
 
 Toolbar::Toolbar(ResIDT windowID, LCommander* commander) : LCommander(commander) {
   window_ = LWindow::CreateWindow(windowID, this);
+  WindowPlacement::KeepClear(window_, true);
   UReanimator::LinkListenerToBroadcasters(this, window_, windowID);
   theToolbar = this;
   defaultCommander = commander;
@@ -49,6 +51,7 @@ Toolbar::~Toolbar() {
   StopIdling();
   createButton_ = arrowButton_ = nullptr;
   noteButton_ = zoomButton_ = tunnelButton_ = nullptr;
+  WindowPlacement::KeepClear(window_, false);
   delete window_;
   window_ = nullptr;
   if (theToolbar == this) theToolbar = nullptr;

@@ -1,5 +1,7 @@
 #include "palettes/ToolbarWindows.h"
 
+#include <QString>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,16 @@ constexpr std::int32_t kGap = 4;
 
 using Behavior = LBevelButton::Behavior;
 
-// One button of a strip: its pane, message, title and width; a class ID in
-// place of a message makes a tunnel.
+// The help tags: what each kind of button is for, shown when the pointer
+// rests on it.
+constexpr const char* kFieldHelp = "Type a link's name and press Return to follow it";
+constexpr const char* kTunnelHelp =
+    "A tunnel: drop a link's end here to park it, then click the tunnel to finish the link "
+    "elsewhere (\"-empty-\" while nothing is parked)";
+constexpr const char* kWebTunnelHelp = "Drop a link from selected text here to make it a web link";
+
+// One button of a strip: its pane, message, title, width and help tag; a
+// class ID in place of a message makes a tunnel.
 struct Button {
   PaneIDT pane;
   MessageT message;
@@ -30,7 +40,12 @@ struct Button {
   std::int32_t width = 64;
   Behavior behavior = Behavior::kPushButton;
   ClassIDT tunnelClass = 0;
+  std::string help;
 };
+
+void SetHelpTag(LPane* pane, const std::string& help) {
+  if (pane != nullptr) pane->GetWidget()->setToolTip(QString::fromStdString(help));
+}
 
 // Lays the text field and the buttons out from left to right; answers the
 // width they take.
@@ -41,17 +56,17 @@ std::int32_t BuildStrip(LView& top, LCommander* commander, const std::vector<But
                                .bindings = {}, .superView = &top},
                               commander, Toolbar::kTextChanged);
   field->SetKeepsReturns(true);
+  SetHelpTag(field, kFieldHelp);
   left += 120 + kGap;
   for (const Button& button : buttons) {
     const SPaneInfo info{.paneID = button.pane,
                          .frame = SRect(left, kButtonTop, left + button.width,
                                         kButtonTop + kButtonHeight),
                          .bindings = {}, .superView = &top};
-    if (button.tunnelClass != 0) {
-      URegistrar::CreatePane(button.tunnelClass, info);
-    } else {
-      new LBevelButton(info, button.message, button.title, button.behavior);
-    }
+    LPane* made = button.tunnelClass != 0
+                      ? URegistrar::CreatePane(button.tunnelClass, info)
+                      : new LBevelButton(info, button.message, button.title, button.behavior);
+    SetHelpTag(made, button.help);
     left += button.width + kGap;
   }
   return left;
@@ -76,17 +91,45 @@ void RegisterStrip(ResIDT windowID, const std::string& title, std::vector<Button
                  broadcasters});
 }
 
+using B = Behavior;
+
+Button Back() {
+  return {11, Toolbar::kBackButton, "Back", 48, B::kPushButton, 0,
+          "Navigate through the note's links; with Shift, go back"};
+}
+
 std::vector<Button> Navigation() {
-  return {{11, Toolbar::kBackButton, "Back", 48},
-          {12, Toolbar::kYesButton, "Yes", 40},
-          {13, Toolbar::kNoButton, "No", 40}};
+  return {Back(),
+          {12, Toolbar::kYesButton, "Yes", 40, B::kPushButton, 0, "Follow the link named \"yes\""},
+          {13, Toolbar::kNoButton, "No", 40, B::kPushButton, 0, "Follow the link named \"no\""}};
+}
+
+Button NoteTool(std::int32_t width) {
+  return {Toolbar::kNoteButton, Toolbar::kNoteTool, ToolbarPictures::Title(Toolbar::kNotePlain), width,
+          B::kPushButton, 0, "Make a note; with Shift, a child note"};
+}
+
+Button ZoomTool() {
+  return {Toolbar::kZoomButton, Toolbar::kZoomTool, ToolbarPictures::Title(Toolbar::kZoomPlain), 80,
+          B::kPushButton, 0, "Zoom the view out; with Shift, in"};
+}
+
+Button LinkTool() {
+  return {25, Toolbar::kLinkTool, "Link", 48, B::kPushButton, 0, "Drag a link from the selected note"};
+}
+
+Button Arrow() {
+  return {Toolbar::kArrowButton, Toolbar::kCreateOff, "Arrow", 56, B::kToggleButton, 0,
+          "Select and move notes"};
 }
 
 std::vector<Button> Tools() {
-  return {{Toolbar::kNoteButton, Toolbar::kNoteTool, ToolbarPictures::Title(Toolbar::kNotePlain), 80},
-          {Toolbar::kZoomButton, Toolbar::kZoomTool, ToolbarPictures::Title(Toolbar::kZoomPlain), 80},
-          {25, Toolbar::kLinkTool, "Link", 48},
-          {Toolbar::kTunnelButton, Toolbar::kTunnelClicked, "", 96}};
+  return {NoteTool(80), ZoomTool(), LinkTool(),
+          {Toolbar::kTunnelButton, Toolbar::kTunnelClicked, "", 96, B::kPushButton, 0, kTunnelHelp}};
+}
+
+Button TovraTunnel(PaneIDT pane) {
+  return {pane, 0, "", 88, B::kPushButton, Tunnel::class_ID, kTunnelHelp};
 }
 
 std::vector<Button> Joined(std::vector<Button> first, const std::vector<Button>& second) {
@@ -98,24 +141,24 @@ std::vector<Button> Joined(std::vector<Button> first, const std::vector<Button>&
 
 void ToolbarWindows::Register() {
   const std::vector<Button> creation = {
-      {Toolbar::kArrowButton, Toolbar::kCreateOff, "Arrow", 56, Behavior::kToggleButton},
-      {Toolbar::kCreateButton, Toolbar::kCreateOn, "Create", 56, Behavior::kToggleButton}};
+      Arrow(), {Toolbar::kCreateButton, Toolbar::kCreateOn, "Create", 56, B::kToggleButton, 0,
+                "Click in a map to make a note there"}};
   RegisterStrip(kSmallToolbar, "Toolbar", Navigation());
   RegisterStrip(kMediumToolbar, "Toolbar", Joined(Navigation(), Tools()));
   RegisterStrip(kLargeToolbar, "Toolbar", Joined(Joined(Navigation(), creation), Tools()));
   RegisterStrip(
       kTovraToolbar, "Toolbar",
-      {{11, Toolbar::kBackButton, "Back", 48},
-       {Toolbar::kArrowButton, Toolbar::kCreateOff, "Arrow", 56, Behavior::kToggleButton},
-       {TovraToolbar::kMarqueeButton, TovraToolbar::kMarqueeOn, "Select", 56,
-        Behavior::kToggleButton},
-       {Toolbar::kNoteButton, Toolbar::kNoteTool, ToolbarPictures::Title(Toolbar::kNotePlain), 56},
-       {25, Toolbar::kLinkTool, "Link", 48},
-       {Toolbar::kZoomButton, Toolbar::kZoomTool, ToolbarPictures::Title(Toolbar::kZoomPlain), 80},
-       {31, TovraToolbar::kAgentButton, "Agent", 56},
-       {32, TovraToolbar::kAdornmentButton, "Adornment", 88},
-       {Toolbar::kTunnelButton, 0, "", 88, Behavior::kPushButton, Tunnel::class_ID},
-       {27, 0, "", 88, Behavior::kPushButton, Tunnel::class_ID},
-       {28, 0, "", 88, Behavior::kPushButton, Tunnel::class_ID},
-       {TovraToolbar::kWebTunnel, 0, "", 56, Behavior::kPushButton, WebTunnel::class_ID}});
+      {Back(),
+       Arrow(),
+       {TovraToolbar::kMarqueeButton, TovraToolbar::kMarqueeOn, "Select", 56, B::kToggleButton, 0,
+        "Drag a rectangle to select the notes in it"},
+       NoteTool(56),
+       LinkTool(),
+       ZoomTool(),
+       {31, TovraToolbar::kAgentButton, "Agent", 56, B::kPushButton, 0, "Make an agent"},
+       {32, TovraToolbar::kAdornmentButton, "Adornment", 88, B::kPushButton, 0, "Make an adornment"},
+       TovraTunnel(Toolbar::kTunnelButton),
+       TovraTunnel(27),
+       TovraTunnel(28),
+       {TovraToolbar::kWebTunnel, 0, "", 56, B::kPushButton, WebTunnel::class_ID, kWebTunnelHelp}});
 }

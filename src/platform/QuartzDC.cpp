@@ -1,6 +1,7 @@
 #include "platform/QuartzDC.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextLayout>
@@ -35,6 +36,13 @@ using ShadowKey = std::tuple<double, double, double, double, int, double, QRgb, 
 std::map<ShadowKey, QImage>& RectangleShadows() {
   static std::map<ShadowKey, QImage> shadows;
   return shadows;
+}
+
+// Whether the painter paints pixels (an image, a pixmap, a widget) rather
+// than recording shapes and text (a printer, a PDF, a picture).
+bool DrawsPixels(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Raster;
 }
 
 QPainter::CompositionMode CompositionFor(DC::Blending mode) {
@@ -240,8 +248,10 @@ void QuartzDC::TextDrawingMode(TextMode mode) {
   state_.textMode = mode;
 }
 
+// Layers are pictures: on a printer, a PDF or a recorded picture the drawing
+// goes straight onto the page instead, so that its text stays text.
 std::unique_ptr<DCLayer> QuartzDC::CreateLayer(int width, int height) const {
-  if (painter_ == nullptr) return nullptr;
+  if (painter_ == nullptr || !DrawsPixels(*painter_)) return nullptr;
   auto layer = std::make_unique<QuartzLayer>(width, height,
                                              painter_->testRenderHint(QPainter::Antialiasing));
   if (!layer->IsValid()) return nullptr;

@@ -16,6 +16,7 @@
 #include "framework/commanders/Typeaheader.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/windows/Window.h"
+#include "framework/windows/WindowPlacement.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
@@ -62,7 +63,9 @@ HypertextView::HypertextView(const SWindowInfo& info, LCommander* superCommander
       typeaheader_(std::make_unique<Typeaheader>(this)),
       window_(std::make_unique<Window>(this)),
       textPolicy_(std::make_unique<NoTextPolicy>(this)),
-      preferences_(&Prefs::Get()) {}
+      preferences_(&Prefs::Get()) {
+  WindowPlacement::PlaceNew(*this);
+}
 
 // The view leaves its document's list before its window handle goes: the list
 // takes the handle out of the Window menu.

@@ -3,6 +3,7 @@
 #include "foundation/drawing/SFont.h"
 #include "framework/controls/LControl.h"
 #include "model/notes/Node.h"
+#include "prefs/PreferenceValues.h"
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/ViewMapPane.h"
@@ -27,6 +28,15 @@ PColor MapPolicy::MapBackgroundColor() const {
   if (viewed == nullptr || prefs == nullptr) return PColor::White();
   if (viewed->HasAttribute("MapBackgroundColor")) return viewed->GetColor("MapBackgroundColor");
   return prefs->GetColor("MapBackgroundColor");
+}
+
+PColor MapPolicy::PaperColor() const {
+  const Node* viewed = view_ != nullptr ? view_->GetParentNode() : nullptr;
+  const Prefs* prefs = GetPreferences();
+  const bool own = viewed != nullptr && !viewed->UsesDefault("MapBackgroundColor");
+  const bool chosen = prefs != nullptr && prefs->GetColor("MapBackgroundColor") !=
+                                              PColor(PreferenceValues{}.mapBackgroundColor);
+  return own || chosen ? MapBackgroundColor() : PColor::White();
 }
 
 int MapPolicy::GetTextSize() const {

@@ -32,6 +32,10 @@ class MapPolicy {
   // The viewed note's "MapBackgroundColor", else the preference; white without
   // a viewed note or preferences.
   virtual PColor MapBackgroundColor() const;
+  // The background of a printed page: white, unless the user chose the map's
+  // colour (the viewed note has its own, or the preference differs from the
+  // program's default), which then prints as it shows.
+  PColor PaperColor() const;
   // The label size: the stored one, else the preferences' (9 without).
   virtual int GetTextSize() const;
   // 0 leaves the size to the preferences.

@@ -4,6 +4,8 @@
 // park dragged links.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,38 @@ TEST_F(ToolbarTest, TheMarqueeAndArrowExcludeEachOther) {
   Button(toolbar, 31)->SimulateHotSpotClick();
   Button(toolbar, 32)->SimulateHotSpotClick();
   EXPECT_EQ(front.heard, (std::vector<std::string>{"1207", "1208"}));
+}
+
+// Every control of a toolbar says what it is for when the pointer rests on
+// it; the tunnels, titled "-empty-" while nothing is parked, most of all.
+TEST_F(ToolbarTest, EveryButtonHasAHelpTagAndEmptyTunnelsShowPressed) {
+  for (const int kind : {1, 2, 3}) {
+    Toolbar* toolbar = Make(kind);
+    for (const PaneIDT pane : {PaneIDT(Toolbar::kTextField), 11, 12, 13, 20, 21, 23, 24, 25, 26}) {
+      if (LPane* found = toolbar->GetWindow()->FindPaneByID(pane)) {
+        EXPECT_FALSE(found->GetWidget()->toolTip().isEmpty()) << "kind " << kind << ", pane " << pane;
+      }
+    }
+  }
+  Toolbar::Create(0, nullptr);
+  auto* toolbar = dynamic_cast<TovraToolbar*>(TovraToolbar::Create(document.get()));
+  ASSERT_NE(toolbar, nullptr);
+  for (const PaneIDT pane : {PaneIDT(Toolbar::kTextField), PaneIDT(11), PaneIDT(Toolbar::kArrowButton),
+                             PaneIDT(TovraToolbar::kMarqueeButton), PaneIDT(Toolbar::kNoteButton), PaneIDT(25),
+                             PaneIDT(Toolbar::kZoomButton), PaneIDT(31), PaneIDT(32), PaneIDT(26), PaneIDT(27),
+                             PaneIDT(28), PaneIDT(TovraToolbar::kWebTunnel)}) {
+    LPane* found = toolbar->GetWindow()->FindPaneByID(pane);
+    ASSERT_NE(found, nullptr) << pane;
+    EXPECT_FALSE(found->GetWidget()->toolTip().isEmpty()) << "pane " << pane;
+  }
+  for (const PaneIDT pane : {26, 27, 28}) {
+    Tunnel* tunnel = toolbar->GetTunnel(pane);
+    ASSERT_NE(tunnel, nullptr);
+    EXPECT_EQ(tunnel->GetDescriptor(), "-empty-");
+    auto* shown = qobject_cast<QAbstractButton*>(tunnel->GetWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isChecked()) << "an empty tunnel shows pressed";
+  }
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ class PrintedPdf {
     if (QProcess::execute("pdftoppm", arguments) != 0) return QImage();
     return QImage(QString::fromStdString(out.string() + ".png"));
   }
+  // The text of every page as pdftotext finds it: only what was printed as
+  // text, never words inside a picture.
+  std::string Text() const {
+    QProcess process;
+    process.start("pdftotext", {QString::fromStdString(file_.string()), "-"});
+    if (!process.waitForFinished() || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput().toStdString();
+  }
 
  private:
   std::filesystem::path file_;

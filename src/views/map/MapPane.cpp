@@ -573,7 +573,8 @@ bool MapPane::DrawingShadow() const {
 
 PColor MapPane::GetBackgroundColor() const {
   const MapPolicy* policy = GetMapPolicy();
-  return policy != nullptr ? policy->MapBackgroundColor() : backColor_;
+  if (policy == nullptr) return backColor_;
+  return viewer_ != nullptr && viewer_->IsPrinting() ? policy->PaperColor() : policy->MapBackgroundColor();
 }
 
 void MapPane::ApplyForeAndBackColors() const {
