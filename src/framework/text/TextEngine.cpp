@@ -1118,6 +1118,7 @@ void TextEngine::MoveMarks(std::int32_t offset, std::int32_t delta) {
 }
 
 void TextEngine::SetMarks(std::vector<TextMark> marks) {
+  if (marks == marks_) return;
   marks_ = std::move(marks);
   RequestRedraw();
 }

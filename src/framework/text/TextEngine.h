@@ -50,6 +50,7 @@ struct TextMark {
   std::int32_t start = 0;
   std::int32_t end = 0;
   std::int16_t style = 0;  // kSpellingMark or kSearchMark
+  bool operator==(const TextMark&) const = default;
 };
 
 class TextEngine {
@@ -161,6 +162,7 @@ class TextEngine {
   void SetBackColor(const RGBColor& color) { background_ = color; }
   RGBColor GetBackColor() const { return background_; }
   void SetCaretColor(const RGBColor& color) { caret_ = color; }
+  // Asks for a redraw only when the marks differ from the ones shown.
   void SetMarks(std::vector<TextMark> marks);
   const std::vector<TextMark>& GetMarks() const { return marks_; }
 

@@ -535,3 +535,25 @@ TEST_F(TextEngineTest, DropsKeepTheirStylesAndAreRefusedWhereNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+int Redraws = 0;
+void CountRedraw(TextEngine*) { ++Redraws; }
+
+// Panes set their marks again whenever something may have moved them: only a
+// change is worth drawing again.
+TEST_F(TextEngineTest, MarksAskForARedrawOnlyWhenTheyChange) {
+  engine.UseText("one twoo");
+  Redraws = 0;
+  engine.SetInfo(TextInfo::kRedraw, reinterpret_cast<void*>(&CountRedraw));
+  const std::vector<TextMark> marks{{4, 8, TextEngine::kSpellingMark}};
+  engine.SetMarks(marks);
+  EXPECT_EQ(Redraws, 1);
+  engine.SetMarks(marks);
+  EXPECT_EQ(Redraws, 1);
+  engine.SetMarks({});
+  EXPECT_EQ(Redraws, 2);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/PaintCounter.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextPaneLinks.h"
@@ -170,6 +171,40 @@ TEST_F(NoteTextPaneInteractionTest, OptionDraggingScrollsTheTextUnderTheHand) {
     EXPECT_EQ(pane->GetScrollPosition().v, 80) << editable;
     EXPECT_EQ(pane->Cursor(), QnsWTextView::kGrabbingHandCursor);
   }
+}
+
+// The marks of one kind the pane's engine holds, as (start, end) pairs.
+std::vector<std::pair<std::int32_t, std::int32_t>> Marks(QnsWTextView* pane, std::int16_t style) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+  for (const TextMark& mark : pane->GetWEHandle()->GetMarks())
+    if (mark.style == style) marks.emplace_back(mark.start, mark.end);
+  return marks;
+}
+
+TEST_F(NoteTextPaneInteractionTest, MisspelledAndFoundWordsAreDrawnWithoutAskingForMoreDrawing) {
+  alpha->SetText("Meet Bob at the libary by the door");
+  pane->Layout(alpha);
+  pane->SetCheckAsYouType(true);
+  ASSERT_TRUE(pane->Find("the", false, true));
+  viewer->Show();
+  PaintCounter paints(pane->GetWidget());
+  PaintCounter::Settle();
+  ASSERT_GT(paints.Count(), 0) << "the pane is drawn";
+  const int drawn = paints.Count();
+  PaintCounter::Settle();
+  EXPECT_EQ(paints.Count(), drawn) << "drawing asked for more drawing";
+
+  using Spans = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(Marks(pane, TextEngine::kSpellingMark), (Spans{{16, 22}}));
+  EXPECT_EQ(Marks(pane, TextEngine::kSearchMark), (Spans{{12, 15}, {26, 29}}));
+  // A hit typed later shows at once.
+  pane->SetTextSelection(0, 0);
+  Type(U"the ");
+  EXPECT_EQ(Marks(pane, TextEngine::kSearchMark), (Spans{{0, 3}, {16, 19}, {30, 33}}));
+  PaintCounter::Settle();
+  const int typed = paints.Count();
+  PaintCounter::Settle();
+  EXPECT_EQ(paints.Count(), typed);
 }
 
 }  // namespace
