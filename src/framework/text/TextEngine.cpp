@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
@@ -585,6 +587,9 @@ void TextEngine::ApplyRulers(std::int32_t start, const std::string& rulers) {
 
 void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                              const QTextCharFormat& format, std::int16_t undoKind) {
+  // A composition shows inside a paragraph's layout: it goes before the
+  // paragraph changes under it.
+  EndInlineSession();
   if (undoKind != TextUndoKind::kNone && Feature(TextFeature::kUndo)) {
     undo_->RecordReplace(undoKind, start, end, std::int32_t(text.size()));
   }
@@ -982,6 +987,8 @@ void TextEngine::KeyMove(char32_t character, std::uint16_t modifiers) {
 }
 
 void TextEngine::Click(SPoint point, std::uint16_t modifiers, std::uint32_t when) {
+  // A click ends the composition where it was, as the method would commit it.
+  CommitInlineSession();
   std::int16_t edge = 0;
   const std::int32_t offset = GetOffset(point, edge);
   const std::uint32_t doubleTicks = std::uint32_t(QApplication::doubleClickInterval()) * 60 / 1000;
@@ -1017,6 +1024,139 @@ void TextEngine::Idle(std::uint32_t& sleep) {
 }
 
 bool TextEngine::IsTyping() const { return undo_->TypingRunOpen(); }
+
+// ---- input methods
+
+bool TextEngine::InputMethod(const QInputMethodEvent& event) {
+  const bool commits = !event.commitString().isEmpty() || event.replacementLength() > 0;
+  const bool input = commits || event.preeditString() != preedit_;
+  EndInlineSession();
+  if (Feature(TextFeature::kReadOnly)) return false;
+  bool changed = false;
+  // Composing over a selection replaces it, as typing does.
+  if (input && selStart_ != selEnd_) {
+    const QTextCharFormat format = TypingFormat();
+    ReplaceText(selStart_, selEnd_, u"", format, TextUndoKind::kTyping);
+    selEnd_ = selStart_;
+    SetTypingFormat(format);
+    changed = true;
+  }
+  if (commits) changed = Commit(event) || changed;
+  for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+    if (attribute.type != QInputMethodEvent::Selection) continue;
+    const std::int32_t paragraph = document_.findBlock(selStart_).position();
+    const std::int32_t start = paragraph + attribute.start;
+    const std::int32_t end = start + attribute.length;
+    if (start != (anchorAtStart_ ? selStart_ : selEnd_) || end != (anchorAtStart_ ? selEnd_ : selStart_)) {
+      SetSelection(start, end);
+    }
+  }
+  ShowPreedit(event);
+  caretShown_ = true;
+  verticalGoal_ = -1;
+  if (Feature(TextFeature::kAutoScroll)) SelView();
+  RequestRedraw();
+  return changed;
+}
+
+bool TextEngine::Commit(const QInputMethodEvent& event) {
+  std::u16string text = FromQString(event.commitString());
+  auto* filter = reinterpret_cast<TextKeyFilterProc>(GetInfo(TextInfo::kKeyFilter));
+  if (!text.empty() && filter != nullptr && filter(text, 0, this)) return false;
+  Sanitize(text);
+  const std::int32_t length = GetTextLength();
+  const std::int32_t start = std::clamp(selStart_ + event.replacementStart(), 0, length);
+  const std::int32_t end = std::clamp(start + event.replacementLength(), start, length);
+  const QTextCharFormat format = TypingFormat();
+  ReplaceText(start, end, text, format, TextUndoKind::kTyping);
+  selStart_ = selEnd_ = start + std::int32_t(text.size());
+  SetTypingFormat(format);
+  return true;
+}
+
+void TextEngine::ShowPreedit(const QInputMethodEvent& event) {
+  preedit_ = event.preeditString();
+  if (preedit_.isEmpty()) return;
+  preeditCaret_ = std::int32_t(preedit_.size());
+  preeditCaretShown_ = true;
+  preeditBlock_ = document_.findBlock(selStart_);
+  const int at = selStart_ - preeditBlock_.position();
+  QTextCharFormat underlined = TypingFormat();
+  underlined.setFontUnderline(true);
+  QList<QTextLayout::FormatRange> formats{{at, int(preedit_.size()), underlined}};
+  for (const QInputMethodEvent::Attribute& attribute : event.attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      preeditCaret_ = std::clamp(attribute.start, 0, int(preedit_.size()));
+      preeditCaretShown_ = attribute.length != 0;
+    } else if (attribute.type == QInputMethodEvent::TextFormat) {
+      const QTextCharFormat own = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+      if (own.isValid()) formats.append({at + attribute.start, attribute.length, own});
+    }
+  }
+  QTextLayout* layout = preeditBlock_.layout();
+  layout->setPreeditArea(at, preedit_);
+  layout->setFormats(formats);
+  document_.markContentsDirty(preeditBlock_.position(), preeditBlock_.length());
+}
+
+void TextEngine::EndInlineSession() {
+  if (preedit_.isEmpty()) return;
+  preedit_.clear();
+  if (preeditBlock_.isValid()) {
+    preeditBlock_.layout()->setPreeditArea(-1, QString());
+    preeditBlock_.layout()->setFormats({});
+    document_.markContentsDirty(preeditBlock_.position(), preeditBlock_.length());
+  }
+  preeditBlock_ = QTextBlock();
+  RequestRedraw();
+}
+
+void TextEngine::CommitInlineSession() {
+  if (!InlineSession()) return;
+  QGuiApplication::inputMethod()->commit();
+  EndInlineSession();
+}
+
+SRect TextEngine::CaretRect() {
+  const std::int32_t caret = anchorAtStart_ ? selEnd_ : selStart_;
+  const QTextBlock block = document_.findBlock(caret);
+  const QRectF box = document_.documentLayout()->blockBoundingRect(block);
+  QTextLayout* layout = block.layout();
+  int at = caret - block.position();
+  if (InlineSession() && preeditBlock_ == block) at = layout->preeditAreaPosition() + preeditCaret_;
+  const QTextLine line = layout->lineForTextPosition(at);
+  if (!line.isValid()) {
+    SPoint point;
+    std::int16_t height = 0;
+    GetPoint(caret, 0, point, height);
+    return SRect(point.h, point.v, point.h + 1, point.v + height);
+  }
+  const int left = destRect_.Left() + int(box.left() + line.cursorToX(at));
+  const int top = destRect_.Top() + int(box.top() + line.y());
+  return SRect(left, top, left + 1, top + int(std::lround(line.height())));
+}
+
+QVariant TextEngine::InputMethodQuery(Qt::InputMethodQuery query) {
+  const std::int32_t caret = anchorAtStart_ ? selEnd_ : selStart_;
+  const std::int32_t anchor = anchorAtStart_ ? selStart_ : selEnd_;
+  const QTextBlock block = document_.findBlock(caret);
+  const QString text = block.text();
+  const int at = caret - block.position();
+  switch (query) {
+    case Qt::ImEnabled: return !Feature(TextFeature::kReadOnly);
+    case Qt::ImCursorRectangle: return ToQRect(CaretRect());
+    case Qt::ImFont: return TypingFormat().font();
+    case Qt::ImCursorPosition: return at;
+    case Qt::ImAnchorPosition: return std::clamp(anchor - block.position(), 0, int(text.size()));
+    case Qt::ImAbsolutePosition: return caret;
+    case Qt::ImSurroundingText: return text;
+    case Qt::ImTextBeforeCursor: return text.left(at);
+    case Qt::ImTextAfterCursor: return text.mid(at);
+    case Qt::ImCurrentSelection: return ToQString(GetText(selStart_, selEnd_));
+    case Qt::ImHints: return int(Qt::ImhMultiLine);
+    default: return {};
+  }
+}
 
 // ---- scrolling
 
@@ -1077,6 +1217,10 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
   context.palette.setColor(QPalette::Text, ToQColor(caret_));
   const bool showCaret = active_ && caretShown_ && selStart_ == selEnd_ && !Feature(TextFeature::kReadOnly);
   context.cursorPosition = dropCaret_ >= 0 ? dropCaret_ : showCaret ? selStart_ : -1;
+  // The layout draws a caret inside the composition for a position below -1.
+  if (dropCaret_ < 0 && showCaret && InlineSession()) {
+    context.cursorPosition = preeditCaretShown_ ? -(preeditCaret_ + 2) : -1;
+  }
   for (const auto& mark : marks_) {
     QAbstractTextDocumentLayout::Selection selection;
     selection.cursor = CursorAt(mark.start);
@@ -1118,6 +1262,7 @@ void TextEngine::MoveMarks(std::int32_t offset, std::int32_t delta) {
 }
 
 void TextEngine::SetMarks(std::vector<TextMark> marks) {
+  if (marks == marks_) return;
   marks_ = std::move(marks);
   RequestRedraw();
 }
@@ -1126,11 +1271,13 @@ void TextEngine::SetMarks(std::vector<TextMark> marks) {
 
 std::int16_t TextEngine::Undo() {
   if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  EndInlineSession();
   return undo_->Undo() ? TextError::kNoError : TextError::kCannotUndo;
 }
 
 std::int16_t TextEngine::Redo() {
   if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  EndInlineSession();
   return undo_->Redo() ? TextError::kNoError : TextError::kCannotUndo;
 }
 

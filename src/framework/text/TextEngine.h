@@ -9,8 +9,11 @@
 // first line, its width the wrap width). Both are in the pane's coordinates.
 #pragma once
 
+#include <QString>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QVariant>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "foundation/geometry/SRect.h"
 #include "framework/text/TextTags.h"
 
+class QInputMethodEvent;
 class QMimeData;
 class QPainter;
 class QTextCursor;
@@ -50,6 +54,7 @@ struct TextMark {
   std::int32_t start = 0;
   std::int32_t end = 0;
   std::int16_t style = 0;  // kSpellingMark or kSearchMark
+  bool operator==(const TextMark&) const = default;
 };
 
 class TextEngine {
@@ -146,7 +151,22 @@ class TextEngine {
   bool AdjustCursor(SPoint point);
   void Idle(std::uint32_t& sleep);
   bool IsTyping() const;
-  bool InlineSession() const { return false; }
+
+  // Input methods. The text being composed shows underlined at the insertion
+  // point without entering the text; the text the method commits enters as
+  // typed (in the typing step, through the key filter), replacing the
+  // selection or the range the method names. True when the text changed.
+  bool InputMethod(const QInputMethodEvent& event);
+  // What the method asks of the text around the insertion point (positions
+  // within its paragraph); the caret's rectangle in pane coordinates.
+  QVariant InputMethodQuery(Qt::InputMethodQuery query);
+  // Whether a composition is showing.
+  bool InlineSession() const { return !preedit_.isEmpty(); }
+  // Drops the composition showing, if any.
+  void EndInlineSession();
+  // Asks the input method to commit its composition, then drops whatever
+  // still shows; for a pane that keeps the keyboard focus while it ends.
+  void CommitInlineSession();
 
   // Scrolling: the text moves by (h, v) pixels.
   void Scroll(std::int32_t h, std::int32_t v);
@@ -161,6 +181,7 @@ class TextEngine {
   void SetBackColor(const RGBColor& color) { background_ = color; }
   RGBColor GetBackColor() const { return background_; }
   void SetCaretColor(const RGBColor& color) { caret_ = color; }
+  // Asks for a redraw only when the marks differ from the ones shown.
   void SetMarks(std::vector<TextMark> marks);
   const std::vector<TextMark>& GetMarks() const { return marks_; }
 
@@ -258,6 +279,13 @@ class TextEngine {
   void Flux(std::int32_t offset, std::int32_t delta);
   void RequestRedraw();
   void EndTypingRun();
+  // Shows the composition at the insertion point: underlined over the
+  // method's own formats, its caret at the offset into it (none when hidden).
+  void ShowPreedit(const QInputMethodEvent& event);
+  // Puts the committed text in place of the selection or the method's range.
+  bool Commit(const QInputMethodEvent& event);
+  // The caret's rectangle, inside a composition when one shows.
+  SRect CaretRect();
   void WriteClipboard(std::int32_t start, std::int32_t end);
   std::int16_t ReadClipboard(bool formatted);
   bool TakesDrags() const { return Feature(TextFeature::kDragAndDrop) && !Feature(TextFeature::kReadOnly); }
@@ -294,4 +322,10 @@ class TextEngine {
   bool runsValid_ = false;
   // Column kept while moving up and down.
   std::int32_t verticalGoal_ = -1;
+  // The composition of an input method: its text, the paragraph showing it,
+  // its caret (an offset into it) and whether the caret shows.
+  QString preedit_;
+  QTextBlock preeditBlock_;
+  std::int32_t preeditCaret_ = 0;
+  bool preeditCaretShown_ = true;
 };

@@ -204,6 +204,9 @@ std::int16_t WText::FeatureFlag(std::int16_t feature, std::int16_t action) {
   return Engine().FeatureFlag(feature, action);
 }
 bool WText::InlineSession() { return Engine().InlineSession(); }
+bool WText::InputMethod(const QInputMethodEvent& event) { return Engine().InputMethod(event); }
+QVariant WText::InputMethodQuery(Qt::InputMethodQuery query) { return Engine().InputMethodQuery(query); }
+void WText::CommitInlineSession() { Engine().CommitInlineSession(); }
 void WText::SetCaretColor(const RGBColor& color) { Engine().SetCaretColor(color); }
 
 std::int16_t WText::Put(std::int32_t start, std::int32_t end, const std::string& text, FourCharCode encoding,

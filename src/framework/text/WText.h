@@ -17,6 +17,7 @@
 #include "framework/text/TextPrintSession.h"
 #include "framework/text/TextTags.h"
 
+class QInputMethodEvent;
 class QMimeData;
 class QPainter;
 
@@ -148,6 +149,10 @@ class WText {
   // Answers the previous state.
   virtual std::int16_t FeatureFlag(std::int16_t feature, std::int16_t action);
   virtual bool InlineSession();
+  // Input methods (TextEngine::InputMethod, InputMethodQuery, CommitInlineSession).
+  virtual bool InputMethod(const QInputMethodEvent& event);
+  virtual QVariant InputMethodQuery(Qt::InputMethodQuery query);
+  virtual void CommitInlineSession();
   virtual void SetCaretColor(const RGBColor& color);
   virtual std::int16_t Put(std::int32_t start, std::int32_t end, const std::string& text, FourCharCode encoding,
                            std::uint32_t options, const std::vector<TextFlavorData>& flavors);

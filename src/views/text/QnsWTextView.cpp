@@ -628,6 +628,7 @@ bool QnsWTextView::Find(const std::string& text, bool caseSensitive, bool wrap) 
   ThrowIfNot(GetWEHandleOrNull() != nullptr, "a text engine to search");
   searchString_ = text;
   searchCase_ = caseSensitive;
+  HighlightSearchString();
   std::int32_t start = 0, end = 0;
   GetTextSelection(start, end);
   const std::int32_t from = (start == 0 && end == 0) ? 0 : start + 1;
@@ -643,6 +644,7 @@ bool QnsWTextView::Find(const std::string& text, bool caseSensitive, bool wrap) 
 bool QnsWTextView::SearchFor(const std::string& text, bool caseSensitive) {
   searchString_ = text;
   searchCase_ = caseSensitive;
+  HighlightSearchString();
   return caseSensitive;
 }
 

@@ -319,8 +319,8 @@ void QnsWTextView::DrawSelf() {
     }
     return;
   }
-  DrawSpellingErrors();
-  HighlightSearchString();
+  // The marks are kept up to date where the spelling, the search or the text
+  // changes: drawing only shows them, and never asks to be drawn again.
   CSpellCheckingWaste::DrawSelf();
   if (painter == nullptr || !(framesShown_ || CmdOptionKeys(EventRecord::Null().modifiers))) return;
   std::unique_ptr<QuartzDC> dc = QuartzDCFor(this);

@@ -131,6 +131,7 @@ void QnsWTextView::Layout(Node* note) {
   CalText();
   AdjustImageToText();
   ClearUndo();
+  HighlightSearchString();
   Refresh();
 }
 
@@ -160,6 +161,8 @@ void QnsWTextView::DoTextStyles(const Node* note) {
 
 void QnsWTextView::Edited(std::int32_t offset, std::int32_t delta) {
   HypertextView& viewer = Viewer();
+  // Hits the edit made or broke show at once.
+  if (laidOut_) HighlightSearchString();
   if (!CanEditContent() || !laidOut_) return;
   viewer.Edited();
   if (!InlineSession() && MakesLists()) {

@@ -1,6 +1,9 @@
 #include "views/text/WTextView.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QWidget>
@@ -15,6 +18,7 @@
 #include "framework/menus/LMenu.h"
 #include "framework/panes/LScrollerView.h"
 #include "prefs/TextTraits.h"
+#include "views/text/InputMethodFilter.h"
 
 namespace {
 
@@ -68,6 +72,7 @@ void WTextView::InitTextView() {
   SetInfo(TextInfo::kRefCon, static_cast<WText*>(this));
   SetInfo(TextInfo::kRedraw, reinterpret_cast<void*>(&WTextView::Redraw));
   GetWEHandle()->SetBackColor(backColor_);
+  inputMethod_ = std::make_unique<InputMethodFilter>(this);
 }
 
 void WTextView::InitTextTraits() {
@@ -402,7 +407,43 @@ bool WTextView::HandleKeyPress(const EventRecord& event) {
     AdjustImageToText();
     CheckScroll();
   }
+  UpdateInputMethod();
   return handled;
+}
+
+// ---- input methods
+
+void WTextView::TakeInputMethodEvent(QInputMethodEvent& event) {
+  if (!Selectable() || !TextEngine::IsLive(GetWEHandleOrNull()) || ReadOnly()) {
+    event.ignore();
+    return;
+  }
+  event.accept();
+  if (!IsTyping()) SetUpdateCommandStatus(true);
+  if (WText::InputMethod(event)) UserChangedText();
+  deletionRun_ = false;
+  CheckScroll();
+  AdjustImageToText();
+  CheckScroll();
+  UpdateInputMethod();
+}
+
+QVariant WTextView::AnswerInputMethodQuery(Qt::InputMethodQuery query) {
+  if (!TextEngine::IsLive(GetWEHandleOrNull())) return {};
+  if (query == Qt::ImEnabled) return Selectable() && !ReadOnly();
+  const QVariant answer = WText::InputMethodQuery(query);
+  if (query != Qt::ImCursorRectangle) return answer;
+  // The widget covers the pane's frame.
+  const QRect local = answer.toRect();
+  SPoint port(local.left(), local.top());
+  LocalToPortPoint(port);
+  SRect frame;
+  CalcPortFrameRect(frame);
+  return QRect(port.h - frame.Left(), port.v - frame.Top(), local.width(), local.height());
+}
+
+void WTextView::UpdateInputMethod() {
+  if (GetWidget()->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
 }
 
 // ---- idle, activation
@@ -421,9 +462,12 @@ void WTextView::BeTarget() {
   StartIdling();
   if ((textAttributes_ & kActivateScroller) != 0 && scroller_ != nullptr) scroller_->Activate();
   GetWidget()->setFocus(Qt::OtherFocusReason);
+  // The pane may have become editable or read-only since it last had the focus.
+  if (GetWidget()->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void WTextView::DontBeTarget() {
+  if (TextEngine::IsLive(GetWEHandleOrNull())) CommitInlineSession();
   DoDeactivate();
   StopIdling();
   if ((textAttributes_ & kActivateScroller) != 0 && scroller_ != nullptr) scroller_->Deactivate();

@@ -11,7 +11,9 @@
 // CheckScroll moves the image to match.
 #pragma once
 
+#include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/drawing/PColor.h"
@@ -21,8 +23,10 @@
 #include "framework/panes/LView.h"
 #include "framework/text/WText.h"
 
+class InputMethodFilter;
 class LMenu;
 class LScrollerView;
+class QInputMethodEvent;
 class QPainter;
 struct DragReference;
 
@@ -92,6 +96,11 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
                          std::string& name) override;
   virtual void SelectAll();
   bool HandleKeyPress(const EventRecord& event) override;
+  // An input method's composed text goes in as typed keys do; its questions
+  // are answered from the engine, the caret in the widget's coordinates. The
+  // pane's widget hands them over (InputMethodFilter).
+  void TakeInputMethodEvent(QInputMethodEvent& event);
+  QVariant AnswerInputMethodQuery(Qt::InputMethodQuery query);
   // Either colour may be null (kept).
   virtual void SetForeAndBackColor(const RGBColor* fore, const RGBColor* back);
   void SpendTime(const EventRecord& event) override;
@@ -186,6 +195,8 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   bool Selectable() const { return (textAttributes_ & kSelectable) != 0; }
   bool HasSelection();
   std::int32_t RunAtSelection();
+  // Tells an input method working on the pane where the caret and text now are.
+  void UpdateInputMethod();
   static void Redraw(TextEngine* engine);
 
   std::uint16_t textAttributes_;
@@ -196,6 +207,7 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   RGBColor foreColor_;
   RGBColor backColor_;
   LMenu* contextualMenu_ = nullptr;
+  std::unique_ptr<InputMethodFilter> inputMethod_;
   LScrollerView* scroller_ = nullptr;
   bool hasScroller_ = false;
   std::int16_t horizontalMargin_ = 0;

@@ -3,13 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QString>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/FrameworkTest.h"
+#include "framework/InputMethodEvents.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/text/StyleScrap.h"
 #include "framework/text/TextPrintSession.h"
@@ -532,6 +539,181 @@ TEST_F(TextEngineTest, DropsKeepTheirStylesAndAreRefusedWhereNotTaken) {
     EXPECT_EQ(engine.ReceiveDrag(*c.data, point, false), TextError::kDragNotAccepted);
     EXPECT_EQ(Utf8(engine), "plain boldtext");
   }
+}
+
+}  // namespace
+
+namespace {
+
+int Redraws = 0;
+void CountRedraw(TextEngine*) { ++Redraws; }
+
+// Panes set their marks again whenever something may have moved them: only a
+// change is worth drawing again.
+TEST_F(TextEngineTest, MarksAskForARedrawOnlyWhenTheyChange) {
+  engine.UseText("one twoo");
+  Redraws = 0;
+  engine.SetInfo(TextInfo::kRedraw, reinterpret_cast<void*>(&CountRedraw));
+  const std::vector<TextMark> marks{{4, 8, TextEngine::kSpellingMark}};
+  engine.SetMarks(marks);
+  EXPECT_EQ(Redraws, 1);
+  engine.SetMarks(marks);
+  EXPECT_EQ(Redraws, 1);
+  engine.SetMarks({});
+  EXPECT_EQ(Redraws, 2);
+}
+
+QString PreeditShown(TextEngine& engine) {
+  std::int32_t start = 0, end = 0;
+  engine.GetSelection(start, end);
+  return engine.Document().findBlock(start).layout()->preeditAreaText();
+}
+
+// A composition shows in place and leaves the text alone (but for a selection
+// it replaces); what the method commits goes in as typing does, one undoable
+// step with the keys typed around it.
+TEST_F(TextEngineTest, ComposedTextShowsInPlaceAndGoesInAsTyped) {
+  struct Step {
+    QString composing;       // shown, not committed
+    QString commit;          // committed (with the range it replaces)
+    int replaceFrom = 0;
+    int replaceLength = 0;
+    std::u32string typedAfter;
+  };
+  struct Case {
+    const char* name;
+    const char* text;
+    std::int32_t selStart, selEnd;
+    std::vector<Step> steps;
+    const char* whileComposing;
+    const char* after;
+    const char* undone;
+  };
+  const std::vector<Case> cases = {
+      {"dead key", "caf", 3, 3, {{QStringLiteral("\u00B4")}, {{}, QStringLiteral("\u00E9")}}, "caf", "caf\u00E9",
+       "caf"},
+      {"CJK", "Hi ", 3, 3,
+       {{QStringLiteral("k")}, {QStringLiteral("\u304B\u3093")}, {QStringLiteral("\u6F22\u5B57")},
+        {{}, QStringLiteral("\u6F22\u5B57")}},
+       "Hi ", "Hi \u6F22\u5B57", "Hi "},
+      {"over a selection", "one two", 4, 7, {{QStringLiteral("e")}, {{}, QStringLiteral("\u00E9")}}, "one ",
+       "one \u00E9", "one two"},
+      {"replacing before the caret", "cafe", 4, 4, {{{}, QStringLiteral("\u00E9"), -1, 1}}, "cafe", "caf\u00E9",
+       "cafe"},
+      {"with keys around it", "", 0, 0,
+       {{{}, {}, 0, 0, U"ab"}, {QStringLiteral("e")}, {{}, QStringLiteral("\u00E9"), 0, 0, U"c"}}, "ab",
+       "ab\u00E9c", ""},
+      {"given up", "abc", 3, 3, {{QStringLiteral("k")}, {}}, "abc", "abc", "abc"},
+  };
+  for (const Case& c : cases) {
+    engine.UseText(c.text);
+    engine.SetSelection(c.selStart, c.selEnd);
+    for (const Step& step : c.steps) {
+      if (!step.composing.isEmpty()) {
+        engine.InputMethod(Composing(step.composing));
+        EXPECT_TRUE(engine.InlineSession()) << c.name;
+        EXPECT_EQ(PreeditShown(engine), step.composing) << c.name;
+        EXPECT_EQ(Utf8(engine), c.whileComposing) << c.name;
+      } else {
+        engine.InputMethod(Committing(step.commit, step.replaceFrom, step.replaceLength));
+        EXPECT_FALSE(engine.InlineSession()) << c.name;
+        EXPECT_TRUE(PreeditShown(engine).isEmpty()) << c.name;
+      }
+      Type(step.typedAfter);
+    }
+    EXPECT_EQ(Utf8(engine), c.after) << c.name;
+    EXPECT_EQ(Selection().first, Units(c.after)) << c.name;
+    engine.Undo();
+    EXPECT_EQ(Utf8(engine), c.undone) << c.name;
+  }
+}
+
+TEST_F(TextEngineTest, ReadOnlyTextTakesNoComposedText) {
+  engine.UseText("fixed");
+  engine.SetSelection(5, 5);
+  engine.FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
+  EXPECT_FALSE(engine.InputMethod(Composing(QStringLiteral("k"))));
+  EXPECT_FALSE(engine.InlineSession());
+  EXPECT_FALSE(engine.InputMethod(Committing(QStringLiteral("\u00E9"))));
+  EXPECT_EQ(Utf8(engine), "fixed");
+  EXPECT_FALSE(engine.InputMethodQuery(Qt::ImEnabled).toBool());
+}
+
+// The method places its candidate window by the caret and reads the text
+// around it to compose from.
+TEST_F(TextEngineTest, InputMethodsAreToldTheTextAndTheCaretAroundTheInsertionPoint) {
+  engine.UseText("first\rsecond line");
+  engine.SetSelection(9, 9);
+  EXPECT_TRUE(engine.InputMethodQuery(Qt::ImEnabled).toBool());
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("second line"));
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImAbsolutePosition).toInt(), 9);
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImTextBeforeCursor).toString(), QStringLiteral("sec"));
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImTextAfterCursor).toString(), QStringLiteral("ond line"));
+  SPoint point;
+  std::int16_t height = 0;
+  engine.GetPoint(9, 0, point, height);
+  const QRect caret = engine.InputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_EQ(caret.left(), point.h);
+  EXPECT_EQ(caret.top(), point.v);
+  EXPECT_NEAR(caret.height(), height, 1);
+
+  // Inside a composition the caret moves along it.
+  engine.InputMethod(Composing(QStringLiteral("\u6F22\u5B57"), 2));
+  const QRect composing = engine.InputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_GT(composing.left(), caret.left());
+  EXPECT_EQ(composing.top(), caret.top());
+  engine.InputMethod(QInputMethodEvent());
+
+  engine.SetSelection(8, 12);
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImCurrentSelection).toString(), QStringLiteral("cond"));
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImAnchorPosition).toInt(), 2);
+  EXPECT_EQ(engine.InputMethodQuery(Qt::ImCursorPosition).toInt(), 6);
+}
+
+QImage Drawn(TextEngine& engine) {
+  QImage image(300, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  engine.Draw(painter, SRect(0, 0, 300, 60));
+  return image;
+}
+
+// The longest row of dark pixels in the image.
+int LongestDarkRun(const QImage& image) {
+  int longest = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      run = image.pixelColor(x, y).lightness() < 128 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+TEST_F(TextEngineTest, ACompositionIsDrawnUnderlinedWhereItWillGoInTheMethodsOwnLook) {
+  engine.UseText("ab");
+  engine.SetSelection(1, 1);
+  const QImage plain = Drawn(engine);
+
+  engine.InputMethod(Composing(QStringLiteral("WWWW")));
+  const QImage composing = Drawn(engine);
+  EXPECT_NE(composing, plain);
+  EXPECT_GE(LongestDarkRun(composing), 30) << "the composition is underlined";
+  EXPECT_LT(LongestDarkRun(plain), 30);
+
+  QTextCharFormat look;
+  look.setBackground(Qt::red);
+  engine.InputMethod(Composing(QStringLiteral("WWWW"), -1, look));
+  const QImage red = Drawn(engine);
+  bool hasRed = false;
+  for (int y = 0; y < red.height() && !hasRed; ++y)
+    for (int x = 0; x < red.width() && !hasRed; ++x) hasRed = red.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_TRUE(hasRed);
+
+  engine.InputMethod(QInputMethodEvent());
+  EXPECT_EQ(Drawn(engine), plain);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/InputMethodEvents.h"
+#include "framework/PaintCounter.h"
+#include "framework/commanders/Commands.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextPaneLinks.h"
@@ -170,6 +173,79 @@ TEST_F(NoteTextPaneInteractionTest, OptionDraggingScrollsTheTextUnderTheHand) {
     EXPECT_EQ(pane->GetScrollPosition().v, 80) << editable;
     EXPECT_EQ(pane->Cursor(), QnsWTextView::kGrabbingHandCursor);
   }
+}
+
+// The marks of one kind the pane's engine holds, as (start, end) pairs.
+std::vector<std::pair<std::int32_t, std::int32_t>> Marks(QnsWTextView* pane, std::int16_t style) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> marks;
+  for (const TextMark& mark : pane->GetWEHandle()->GetMarks())
+    if (mark.style == style) marks.emplace_back(mark.start, mark.end);
+  return marks;
+}
+
+TEST_F(NoteTextPaneInteractionTest, MisspelledAndFoundWordsAreDrawnWithoutAskingForMoreDrawing) {
+  alpha->SetText("Meet Bob at the libary by the door");
+  pane->Layout(alpha);
+  pane->SetCheckAsYouType(true);
+  ASSERT_TRUE(pane->Find("the", false, true));
+  viewer->Show();
+  PaintCounter paints(pane->GetWidget());
+  PaintCounter::Settle();
+  ASSERT_GT(paints.Count(), 0) << "the pane is drawn";
+  const int drawn = paints.Count();
+  PaintCounter::Settle();
+  EXPECT_EQ(paints.Count(), drawn) << "drawing asked for more drawing";
+
+  using Spans = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(Marks(pane, TextEngine::kSpellingMark), (Spans{{16, 22}}));
+  EXPECT_EQ(Marks(pane, TextEngine::kSearchMark), (Spans{{12, 15}, {26, 29}}));
+  // A hit typed later shows at once.
+  pane->SetTextSelection(0, 0);
+  Type(U"the ");
+  EXPECT_EQ(Marks(pane, TextEngine::kSearchMark), (Spans{{0, 3}, {16, 19}, {30, 33}}));
+  PaintCounter::Settle();
+  const int typed = paints.Count();
+  PaintCounter::Settle();
+  EXPECT_EQ(paints.Count(), typed);
+}
+
+// What a person types through an input method (a dead key, then a CJK word
+// picked from its candidates) reaches the note's text, and undoes as typing.
+TEST_F(NoteTextPaneInteractionTest, TextComposedThroughAnInputMethodReachesTheNoteAndUndoes) {
+  alpha->SetText("Caf");
+  pane->Layout(alpha);
+  viewer->Show();
+  LCommander::SwitchTarget(pane);
+  pane->SetTextSelection(3, 3);
+  QWidget* widget = pane->GetWidget();
+  EXPECT_TRUE(widget->testAttribute(Qt::WA_InputMethodEnabled));
+  EXPECT_TRUE(AskInputMethodQuery(widget, Qt::ImEnabled).toBool());
+  const QRect caret = AskInputMethodQuery(widget, Qt::ImCursorRectangle).toRect();
+  EXPECT_TRUE(widget->rect().contains(caret.topLeft())) << caret.x() << "," << caret.y();
+  EXPECT_EQ(AskInputMethodQuery(widget, Qt::ImSurroundingText).toString(), QStringLiteral("Caf"));
+
+  SendInputMethodEvent(widget, Composing(QStringLiteral("\u00B4")));
+  EXPECT_TRUE(pane->InlineSession());
+  EXPECT_EQ(pane->Text(), "Caf");
+  SendInputMethodEvent(widget, Committing(QStringLiteral("\u00E9")));
+  Type(U" ");
+  SendInputMethodEvent(widget, Composing(QStringLiteral("\u304B\u3093")));
+  SendInputMethodEvent(widget, Composing(QStringLiteral("\u6F22\u5B57")));
+  EXPECT_EQ(pane->Text(), "Caf\u00E9 ");
+  SendInputMethodEvent(widget, Committing(QStringLiteral("\u6F22\u5B57")));
+  EXPECT_FALSE(pane->InlineSession());
+  EXPECT_EQ(pane->Text(), "Caf\u00E9 \u6F22\u5B57");
+  ASSERT_TRUE(pane->InscribeInto(alpha));
+  EXPECT_EQ(alpha->GetContent().GetText(), "Caf\u00E9 \u6F22\u5B57");
+
+  pane->ObeyCommand(cmd_Undo, nullptr);
+  EXPECT_EQ(pane->Text(), "Caf");
+
+  // A pane the user may not edit takes nothing from the method.
+  pane->BeEditable(false);
+  EXPECT_FALSE(AskInputMethodQuery(widget, Qt::ImEnabled).toBool());
+  SendInputMethodEvent(widget, Committing(QStringLiteral("\u00E9")));
+  EXPECT_EQ(pane->Text(), "Caf");
 }
 
 }  // namespace
