@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <string>
 
+#include "framework/InputMethodEvents.h"
 #include "framework/commanders/Commands.h"
 #include "textwindow/Editor.h"
 #include "views/map/MapPaneTest.h"
@@ -151,6 +152,32 @@ TEST_F(MapNameEditingTest, NoEditorOpensWhereEditingInPlaceIsOffOrTheTitleIsTooS
   pane->EditInPlace();
   EXPECT_EQ(editor->Current(), nullptr);
   EXPECT_TRUE(LayoutEnabled());
+}
+
+// A name typed through an input method (an accent, then a CJK word picked
+// from its candidates) goes to the editor with the keyboard focus and is
+// committed and undone as a typed name is.
+TEST_F(MapNameEditingTest, ANameComposedThroughAnInputMethodIsCommittedAndUndone) {
+  EditName(alpha);
+  editor->Select(0, -1);
+  QWidget* focus = view->GetMacWindow()->focusWidget();
+  ASSERT_EQ(focus, editor->GetWidget());
+  EXPECT_TRUE(AskInputMethodQuery(focus, Qt::ImEnabled).toBool());
+
+  SendInputMethodEvent(focus, Composing(QStringLiteral("\u00B4")));
+  EXPECT_TRUE(editor->InlineSession());
+  SendInputMethodEvent(focus, Committing(QStringLiteral("\u00E9")));
+  SendInputMethodEvent(focus, Composing(QStringLiteral("\u304B\u3093")));
+  SendInputMethodEvent(focus, Composing(QStringLiteral("\u6F22\u5B57")));
+  EXPECT_EQ(editor->Get(), "\u00E9");
+  SendInputMethodEvent(focus, Committing(QStringLiteral("\u6F22\u5B57")));
+  EXPECT_EQ(editor->Get(), "\u00E9\u6F22\u5B57");
+  EXPECT_EQ(alpha->GetString("Name"), "Alpha");
+
+  Press(Qt::Key_Return, "\r");
+  EXPECT_EQ(alpha->GetString("Name"), "\u00E9\u6F22\u5B57");
+  Undo();
+  EXPECT_EQ(alpha->GetString("Name"), "Alpha");
 }
 
 }  // namespace
