@@ -1,5 +1,6 @@
 // Where every exported note's page lies inside the export folder, fixed once
-// per export: a file name made from the note's name, unique within its folder,
+// per export: a file name made from the note's name ("note" and its number when
+// the name has no letter or digit to show), unique within its folder,
 // with the children of a note in a folder named after the note's file, so that
 // the folder mirrors the outline. Answers, for any note, its page path (colon
 // and slash forms), its bare file name, the folder of its children, the
