@@ -163,6 +163,25 @@ std::string ExportFileManager::UnixPath(const std::string& path) {
   return result;
 }
 
+// Names keep "#", "?" and "%", which a browser would take as the end of the
+// path or the start of an escape.
+std::string ExportFileManager::URLPath(const std::string& path) {
+  static const std::string kRaw = "-._~/!$&'()*+,;=@";
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string url;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x80 && std::isalnum(byte) != 0) || kRaw.find(c) != std::string::npos) {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0xF];
+    }
+  }
+  return url;
+}
+
 std::vector<std::string> ExportFileManager::Components(const std::string& path) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -180,7 +199,7 @@ std::string ExportFileManager::RelativeURL(const Node* target, const Node* from,
                                            const std::string& ext) {
   ThrowIfNot(target != nullptr, "no note to refer to");
   if (target == from) return "#";
-  if (from == nullptr) return NameOfFile(target);
+  if (from == nullptr) return URLPath(NameOfFile(target));
   std::vector<std::string> to = Components(LocalFileName(target));
   if (to.empty()) return {};
   if (ext != GetHTMLExtension(target)) to.back() = SplitExtension(to.back()).first + ext;
@@ -190,7 +209,7 @@ std::string ExportFileManager::RelativeURL(const Node* target, const Node* from,
   while (common < here.size() && common + 1 < to.size() && here[common] == to[common]) ++common;
   std::string url;
   for (std::size_t i = common; i < here.size(); ++i) url += "../";
-  for (std::size_t i = common; i < to.size(); ++i) url += (i > common ? "/" : "") + to[i];
+  for (std::size_t i = common; i < to.size(); ++i) url += (i > common ? "/" : "") + URLPath(to[i]);
   return url;
 }
 
