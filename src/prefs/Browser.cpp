@@ -36,11 +36,20 @@ bool IsDesktopEntry(const QString& path) {
   return QFileInfo(path).suffix().compare("desktop", Qt::CaseInsensitive) == 0;
 }
 
+// The path a file address names on this machine. The desktop opens a file
+// address as a local path whatever host it names (localhost, 127.0.0.1, any
+// other), so the host is no part of it.
+QString LocalPath(const QUrl& url) {
+  if (url.scheme().compare("file", Qt::CaseInsensitive) != 0) return {};
+  return url.path(QUrl::FullyDecoded);
+}
+
 // A local file the desktop might run rather than show: a program, or a desktop
 // entry by its own name or the name its links lead to.
 bool CouldRun(const QUrl& url) {
-  if (!url.isLocalFile()) return false;
-  const QFileInfo file(url.toLocalFile());
+  const QString path = LocalPath(url);
+  if (path.isEmpty()) return false;
+  const QFileInfo file(path);
   return file.isExecutable() || IsDesktopEntry(file.filePath()) ||
          (file.isSymLink() && IsDesktopEntry(file.canonicalFilePath()));
 }

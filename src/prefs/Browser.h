@@ -1,7 +1,8 @@
 // Opening a web address in the user's preferred application. Web and mail
 // addresses (http, https, mailto) open directly; any other kind of address
 // opens only after the user agrees; a local file (a file address or a bare
-// path) that could run as a program, or a desktop entry, never opens. The desktop is reached through the installed Opener, which
+// path; a file address names a local path whatever its host) that could run
+// as a program, or a desktop entry, never opens. The desktop is reached through the installed Opener, which
 // tests replace.
 #pragma once
 

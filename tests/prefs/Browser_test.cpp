@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QUrl>
 #include <fstream>
 
 #include "support/ScopedInstall.h"
@@ -69,6 +70,26 @@ TEST_F(BrowserTest, LocalFilesThatCouldRunNeverOpen) {
   for (const std::string& address :
        {"file://" + program, program, "FILE://" + launcher, launcher, "file://" + shouting,
         shouting, "file://" + disguised, disguised}) {
+    EXPECT_FALSE(Browser::Launch(address)) << address;
+  }
+  EXPECT_THAT(dialogs_->AskedQuestions(), IsEmpty());
+  EXPECT_THAT(opener_->opened, IsEmpty());
+}
+
+TEST_F(BrowserTest, AFileAddressNamingAHostIsStillALocalPath) {
+  TemporaryFolder folder;
+  const std::string program = (folder / "my tool.sh").string();
+  std::ofstream(program) << "#!/bin/sh\n";
+  chmod(program.c_str(), 0700);
+  const std::string launcher = (folder / "tool.desktop").string();
+  std::ofstream(launcher) << "[Desktop Entry]\n";
+  const std::string spaced =
+      QUrl::fromLocalFile(QString::fromStdString(program)).path(QUrl::FullyEncoded).toStdString();
+
+  for (const std::string& address : std::vector<std::string>{
+           "file://localhost/bin/sh", "file://LocalHost/bin/sh", "file://127.0.0.1/bin/sh",
+           "file://127.1.2.3/bin/sh", "file://[::1]/bin/sh", "file://elsewhere/bin/sh",
+           "file://localhost" + spaced, "file://127.0.0.1" + launcher, "file://[::1]" + launcher}) {
     EXPECT_FALSE(Browser::Launch(address)) << address;
   }
   EXPECT_THAT(dialogs_->AskedQuestions(), IsEmpty());

@@ -64,7 +64,7 @@ std::string HTMLExporter::ImageLocalFileName(const Node* note, int index) const 
 // must write.
 std::string HTMLExporter::ImageFileName(const Node* note, int index) const {
   ExportFileManager* files = GetFileManager();
-  const std::string name = files->ImageFileName(note, index);
+  const std::string name = ExportFileManager::URLPath(files->ImageFileName(note, index));
   const Node* page = Exporting();
   if (note != nullptr && page != nullptr) shown_.insert({note, index});
   if (note == nullptr || page == nullptr || note->Father() == page->Father()) return name;

@@ -1,6 +1,7 @@
 #include "export/files/ExportFileManager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "foundation/core/Failure.h"
 #include "foundation/text/UTF8.h"
@@ -14,8 +15,17 @@ namespace {
 constexpr std::size_t kMaxFileNameBytes = 255;
 // The shortest "HTMLFileNameMaxLength" honoured.
 constexpr long kMinFileNameLength = 8;
-// Stands for a name that nothing was left of.
-const char* const kEmptyName = "_";
+// Begins the name of a page whose own name has no letter or digit to show.
+const char* const kFallbackName = "note";
+
+// Whether a name has something to read: an ASCII letter or digit, or any
+// character beyond ASCII.
+bool HasLetterOrDigit(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalnum(byte) != 0;
+  });
+}
 
 // Splits a file name at its last "." into base and extension (with its ".").
 std::pair<std::string, std::string> SplitExtension(const std::string& name) {
@@ -66,11 +76,13 @@ std::string ExportFileManager::GetHTMLExtension(const Node* note) const {
   return note == nullptr ? std::string(".html") : note->GetHTMLExtension();
 }
 
-// The cleaned name could still be empty or longer than a file system takes.
+// The cleaned name could still be longer than a file system takes, or empty
+// or all dots (".." leaves ".html", a hidden file): such a page is named
+// after the note's number.
 std::string ExportFileManager::MakeFileNameFor(const Node* note) const {
-  const std::string name = note->FileName();
-  if (name.empty()) return kEmptyName;
-  const auto [base, ext] = SplitExtension(name);
+  const auto [base, ext] = SplitExtension(note->FileName());
+  if (!HasLetterOrDigit(base))
+    return FitName(kFallbackName + std::to_string(note->GetID().GetID()), ext);
   return FitName(base, ext);
 }
 
@@ -151,6 +163,25 @@ std::string ExportFileManager::UnixPath(const std::string& path) {
   return result;
 }
 
+// Names keep "#", "?" and "%", which a browser would take as the end of the
+// path or the start of an escape.
+std::string ExportFileManager::URLPath(const std::string& path) {
+  static const std::string kRaw = "-._~/!$&'()*+,;=@";
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string url;
+  for (char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x80 && std::isalnum(byte) != 0) || kRaw.find(c) != std::string::npos) {
+      url += c;
+    } else {
+      url += '%';
+      url += kHex[byte >> 4];
+      url += kHex[byte & 0xF];
+    }
+  }
+  return url;
+}
+
 std::vector<std::string> ExportFileManager::Components(const std::string& path) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -168,7 +199,7 @@ std::string ExportFileManager::RelativeURL(const Node* target, const Node* from,
                                            const std::string& ext) {
   ThrowIfNot(target != nullptr, "no note to refer to");
   if (target == from) return "#";
-  if (from == nullptr) return NameOfFile(target);
+  if (from == nullptr) return URLPath(NameOfFile(target));
   std::vector<std::string> to = Components(LocalFileName(target));
   if (to.empty()) return {};
   if (ext != GetHTMLExtension(target)) to.back() = SplitExtension(to.back()).first + ext;
@@ -178,7 +209,7 @@ std::string ExportFileManager::RelativeURL(const Node* target, const Node* from,
   while (common < here.size() && common + 1 < to.size() && here[common] == to[common]) ++common;
   std::string url;
   for (std::size_t i = common; i < here.size(); ++i) url += "../";
-  for (std::size_t i = common; i < to.size(); ++i) url += (i > common ? "/" : "") + to[i];
+  for (std::size_t i = common; i < to.size(); ++i) url += (i > common ? "/" : "") + URLPath(to[i]);
   return url;
 }
 

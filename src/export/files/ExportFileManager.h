@@ -1,5 +1,6 @@
 // Where every exported note's page lies inside the export folder, fixed once
-// per export: a file name made from the note's name, unique within its folder,
+// per export: a file name made from the note's name ("note" and its number when
+// the name has no letter or digit to show), unique within its folder,
 // with the children of a note in a folder named after the note's file, so that
 // the folder mirrors the outline. Answers, for any note, its page path (colon
 // and slash forms), its bare file name, the folder of its children, the
@@ -36,7 +37,7 @@ class ExportFileManager {
   // The colon path of the folder that holds the note's children, ending in ":".
   virtual std::string LocalFolderName(const Node* note) const;
   // The URL by which the page of `from` refers to the page of `target` ("#"
-  // for the same page). Failure 'asrt' without a target.
+  // for the same page), its names escaped as URLPath does. Failure 'asrt' without a target.
   virtual std::string RelativeURL(const Node* target, const Node* from, const std::string& ext);
   // The note's page as a slash path relative to the export folder.
   virtual std::string FileNameFor(const Node* note) const;
@@ -70,6 +71,9 @@ class ExportFileManager {
 
   // The slash form of a colon path, without a leading "/".
   static std::string UnixPath(const std::string& path);
+  // A slash path as a link writes it: every byte a URL path may not hold raw
+  // ("#", "?", "%", spaces, anything beyond ASCII) percent-encoded.
+  static std::string URLPath(const std::string& path);
 
  private:
   // The note's "HTMLFileNameMaxLength", 8 at least.

@@ -109,7 +109,7 @@ void HTMLMarkup::AddTextLinks() {
       // converts this text.
       const std::string page =
           ExportFileManager::UnixPath(const_cast<ExportTemplate*>(context_)->ExportAuxFile(note_, list));
-      opening = "<a href=" + Quoted(page.substr(page.rfind('/') + 1)) + ">";
+      opening = "<a href=" + Quoted(ExportFileManager::URLPath(page.substr(page.rfind('/') + 1))) + ">";
     } else {
       const std::string attributes = LinkAttribute("title", cluster->Title()) +
                                      LinkAttribute("target", cluster->Target()) +

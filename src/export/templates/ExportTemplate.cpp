@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "export/files/ExportFileManager.h"
 #include "export/html/HTMLMarkup.h"
 #include "export/templates/ExportElement.h"
 #include "export/templates/Exporter.h"
@@ -139,7 +140,7 @@ void ExportTemplate::AppendEntityFiltered(std::string& out, std::string_view tex
 
 std::string ExportTemplate::URLFor(const Node* note, const Node* from) const {
   if (exporter_ == nullptr) return {};
-  const std::string file = note != nullptr ? FileNameFor(note) : std::string();
+  const std::string file = note != nullptr ? ExportFileManager::URLPath(FileNameFor(note)) : std::string();
   if (exporter_->HasRootPath()) return exporter_->RootPath() + file;
   const std::string host = exporter_->Host();
   if (note == nullptr || (!host.empty() && host != kBareScheme)) return host + file;

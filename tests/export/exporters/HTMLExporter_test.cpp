@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cctype>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "export/ExportDocument.h"
@@ -272,6 +274,58 @@ TEST(HTMLExportLinks, AnchorsLeadToPagesAndOverlappingLinksToAListOfThem) {
 }  // namespace
 
 namespace {
+
+// Pages whose file names hold what a URL must not hold raw, linked to each
+// other across folders, one of them showing a picture.
+const std::string kOddNames = Document(
+    Item("Templates", Item("Page", Text("^text^ ^url(/Hub)^ ^url(/Odd)^"), Attribute("IsTemplate", "true"), 11),
+         Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 10) +
+        Item("Hub", Text("to odd kid far"), {}, 20) +
+        Item("Odd", Item("Kid", Text("back up"), Attribute("HTMLExportFileName", "x y#z"), 31),
+             Attribute("HTMLExportFileName", "a#b?c%20d"), 30) +
+        Item("Far", Text("f"), Attribute("HTMLExportFileName", "\xC3\xA9t\xC3\xA9 100%"), 40),
+    TextLink(20, 30, 3, 3) + TextLink(20, 31, 7, 3) + TextLink(20, 40, 11, 3) +
+        TextLink(31, 20, 0, 4) + TextLink(31, 30, 5, 2) + TextLink(31, 40, 0, 2));
+
+// What a browser opens for a link: the path up to any "#" or "?", unescaped.
+std::string BrowserPath(const std::string& link) {
+  const std::string path = link.substr(0, link.find_first_of("#?"));
+  std::string decoded;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '%' && i + 2 < path.size() && std::isxdigit(path[i + 1]) && std::isxdigit(path[i + 2])) {
+      decoded += char(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      decoded += path[i];
+    }
+  }
+  return decoded;
+}
+
+TEST(HTMLExportLinks, EveryLinkLeadsToItsFileWhateverItsName) {
+  TemporaryFolder folder;
+  ReadDocument site(kOddNames);
+  site.services.prefs.exportFolder = SFile::At(folder.Path());
+  site.Root().Set("HTMLExportTemplate", "/Templates/Page");
+  site.Note("Kid").GetContent().AddPicture(0, SRect(0, 0, 2, 2), Picture(picture_bytes::PNG()), false);
+  HTMLExporter exporter(&site.model);
+  exporter.Export(false);
+  ASSERT_TRUE(fs::exists(folder / "a#b?c%20d" / "x y#z.html"));
+
+  const std::regex linkPattern("(?:href|HREF|src)=\"([^\"]*)\"");
+  std::size_t links = 0;
+  for (const auto& [page, text] : FilesBelow(folder.Path())) {
+    if (page.size() < 5 || page.substr(page.size() - 5) != ".html") continue;
+    for (std::sregex_iterator it(text.begin(), text.end(), linkPattern), end; it != end; ++it) {
+      const std::string link = (*it)[1];
+      if (link == "#") continue;
+      ++links;
+      const fs::path target = (folder / fs::path(page).parent_path() / BrowserPath(link)).lexically_normal();
+      EXPECT_TRUE(fs::is_regular_file(target)) << page << " links " << link;
+    }
+  }
+  EXPECT_GE(links, 8u);
+}
 
 TEST(HTMLExportPictures, ANoteOfPicturesAloneWritesTheirElements) {
   ReadDocument site(Document(Item("Gallery", {}, {}, 2)));

@@ -54,7 +54,6 @@ TEST(ExportFileManager, NamesEveryPageUniquelyInsideTheExportFolder) {
                {"Founding", ":Aboutus:History:Founding.html"},
                {"Deep", ":Note_1:Deep.html"},
                {"../../etc/passwd", ":etcpasswd.html"},
-               {"..", ":.html"},
                {"Ça va? Über", ":avaber.html"},
                {"Hidden", ""},
                {"Inner", ":Hidden:Inner.html"},
@@ -63,9 +62,31 @@ TEST(ExportFileManager, NamesEveryPageUniquelyInsideTheExportFolder) {
                {"Own", ":xown.name.html"},
                {"Php page", ":Phppage.php"},
                {"Child", ":Phppage:Child.html"}});
+  const Node& dots = site.Note("..");
+  EXPECT_EQ(files.LocalFileName(&dots), ":note" + std::to_string(dots.GetID().GetID()) + ".html");
   // Two pages never share a file, whatever their extension.
   const Node* secondPhp = site.model.Root()->YoungestSon();
   EXPECT_EQ(files.LocalFileName(secondPhp), ":Phppage_1.php");
+}
+
+TEST(ExportFileManager, APageNameWithNothingToReadIsNamedAfterItsNote) {
+  ReadDocument site(Document(Item("..", Item("...", {}, {}, 21), {}, 20) + Item(".", {}, {}, 30) +
+                             Item("", {}, {}, 40) + Item("", {}, {}, 41) +
+                             Item("- _ -", {}, {}, 50) + Item("?!", {}, {}, 60) +
+                             Item("note20", {}, {}, 90)));
+  ExportFileManager files(&site.model);
+  for (const Node* note = site.model.Root()->Next(); note != nullptr; note = note->Next())
+    EXPECT_EQ(files.LocalFileName(note)[1], 'n') << note->Name();
+  ExpectPaths(site, files,
+              {{"..", ":note20.html"},
+               {"...", ":note20:note21.html"},
+               {".", ":note30.html"},
+               {"- _ -", ":note50.html"},
+               {"?!", ":note60.html"},
+               {"note20", ":note20_1.html"}});
+  const Node* firstEmpty = site.model.Root()->Son()->Brother()->Brother();
+  EXPECT_EQ(files.LocalFileName(firstEmpty), ":note40.html");
+  EXPECT_EQ(files.LocalFileName(firstEmpty->Brother()), ":note41.html");
 }
 
 TEST(ExportFileManager, SuffixesClashingNamesInDocumentOrderAndKeepsThemShort) {
