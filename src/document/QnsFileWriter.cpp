@@ -106,6 +106,10 @@ class Writing {
         cell.pictureOffset = Block(pictures, start);
         cell.descriptorLength = std::int32_t(descriptors.size());
         cell.descriptorOffset = Block(descriptors, start);
+      } else {
+        // Picture bytes without descriptors show nothing and are not written.
+        cell.pictureLength = 0;
+        cell.descriptorLength = 0;
       }
       cells.push_back(cell);
     }

@@ -101,8 +101,10 @@ void TovraReader::MakeAliases() {
       note = note->Next();
       continue;
     }
+    // A stand-in for an alias (itself, or one still to come) is no original: an
+    // alias of it would go with it.
     Node* original = FindOriginal(AliasTarget(note));
-    if (original == nullptr) {
+    if (original == nullptr || IsProxyForAlias(original)) {
       note = DeleteUnresolvableAlias(note);
       continue;
     }

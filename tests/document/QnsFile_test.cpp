@@ -140,6 +140,21 @@ TEST(QnsFileTest, AWrittenDocumentReadsBackToTheSameNotesAndBytes) {
   EXPECT_EQ(WithoutStamps(QnsFile::Write(&second.model)), WithoutStamps(written));
 }
 
+// Picture bytes without a descriptor are no picture: the record says none, so
+// that the file reads back and writes again byte for byte.
+TEST(QnsFileTest, PictureBytesWithoutPicturesWriteAsNone) {
+  Read first;
+  QnsFile::Read(&first.model, Sample().Build());
+  const Bytes bytes{1, 2, 3};
+  const Bytes none;
+  first.model.FindNode(2, "dosa")->GetContent().SetQuennscapePictureData(&bytes, &none);
+  const Bytes written = QnsFile::Write(&first.model);
+  Read second;
+  QnsFile::Read(&second.model, written);
+  EXPECT_EQ(second.model.FindNode(2, "dosa")->GetContent().CountPictures(), 0);
+  EXPECT_EQ(WithoutStamps(QnsFile::Write(&second.model)), WithoutStamps(written));
+}
+
 // The earlier product's text is one byte a character, and every one of its
 // characters is one UTF-16 unit: a run after an accented letter keeps its place.
 TEST(QnsFileTest, StyleRunsAfterAccentedLettersKeepTheirPlace) {

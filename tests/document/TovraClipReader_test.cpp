@@ -198,4 +198,33 @@ TEST_F(ClipTest, AClipThatDoesNotParsePastesNothingAndSaysSo) {
   }
 }
 
+// An alias item that names itself, or another alias item still to come, has no
+// note to stand for: it pastes as nothing, and the rest of the clip pastes whole.
+TEST_F(ClipTest, AnAliasItemWithoutARealOriginalPastesAsNothing) {
+  const std::string clip = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="9" Creator="x" ><attribute name="Alias" >9</attribute></item>
+<item ID="10" Creator="x" ><attribute name="Name" >Kept</attribute>
+<item ID="11" Creator="x" ><attribute name="Alias" >11</attribute></item>
+<item ID="12" Creator="x" ><attribute name="Alias" >13</attribute></item>
+<item ID="13" Creator="x" ><attribute name="Alias" >12</attribute></item>
+<item ID="14" Creator="x" ><attribute name="Name" >Inner</attribute></item>
+</item>
+<item ID="15" Creator="x" ><attribute name="Alias" >15</attribute></item>
+</lorrimond>
+)";
+  ReadDocument target(kOther);
+  Node* root = &target.Root();
+  const std::size_t notes = target.model.CellCount();
+  NodeVector made;
+  Node* first = target.model.FromScrap(clip, root, root->YoungestSon(), made);
+  std::vector<std::string> pasted;
+  for (Node* note : made) pasted.push_back(note->Name());
+  ASSERT_EQ(pasted, (std::vector<std::string>{"Kept"}));
+  EXPECT_EQ(first, made.at(0));
+  EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"Here", "Kept"}));
+  EXPECT_EQ(ChildNames(*first), (std::vector<std::string>{"Inner"}));
+  EXPECT_EQ(target.model.CellCount(), notes + 2);
+}
+
 }  // namespace

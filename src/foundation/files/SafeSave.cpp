@@ -1,10 +1,13 @@
 #include "foundation/files/SafeSave.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -50,17 +53,62 @@ class ReplacedFile {
   int fd_;
 };
 
+// The new files of saves of near are named this, then six letters or digits.
+std::string TemporaryPrefix(const std::filesystem::path& near) {
+  // Kept well below the file system's limit of 255 bytes a name.
+  return "." + near.filename().string().substr(0, 200) + ".";
+}
+
+constexpr std::size_t kUniqueLength = 6;
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix) &&
+         std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// Removes the file if it is a save's new file left behind: a plain file of this
+// user, older than the save now running, that no running save holds locked.
+void RemoveIfStale(const std::filesystem::path& file, const timespec& started) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+      Before(status.st_mtim, started) && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    unlink(file.c_str());
+  }
+  close(fd);
+}
+
+// Removes the new files that saves of path killed before they finished left
+// beside it. Nothing else is touched, and nothing that fails stops the save.
+void RemoveStaleTemporaries(const std::filesystem::path& path, const timespec& started) {
+  const std::string prefix = TemporaryPrefix(path);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(path.parent_path(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (IsTemporaryName(entry->path().filename().string(), prefix)) {
+      RemoveIfStale(entry->path(), started);
+    }
+  }
+}
+
 }  // namespace
 
-// Removes the temporary file unless it has been put in place.
+// Removes the temporary file unless it has been put in place. It stays locked
+// while open, so that another save never takes it for one left behind.
 class SafeSave::TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& near) {
-    // Kept well below the file system's limit of 255 bytes a name.
-    const std::string name = near.filename().string().substr(0, 200);
-    pattern_ = (near.parent_path() / ("." + name + ".XXXXXX")).string();
+    clock_gettime(CLOCK_REALTIME, &started_);
+    pattern_ = (near.parent_path() / (TemporaryPrefix(near) + "XXXXXX")).string();
     fd_ = mkstemp(pattern_.data());
     if (fd_ < 0) throw Failure::OSError(errno, "cannot create a file beside " + near.string());
+    flock(fd_, LOCK_EX);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) close(fd_);
@@ -77,14 +125,17 @@ class SafeSave::TemporaryFile {
     if (close(fd) != 0) throw Failure::OSError(errno, "cannot close " + pattern_);
   }
   void Keep() { kept_ = true; }
+  const timespec& Started() const { return started_; }
 
  private:
+  timespec started_{};
   std::string pattern_;
   int fd_ = -1;
   bool kept_ = false;
 };
 
-void SafeSave::Write(const std::filesystem::path& path, std::string_view content, mode_t mode) {
+void SafeSave::Write(const std::filesystem::path& link, std::string_view content, mode_t mode) {
+  const std::filesystem::path path = Target(link);
   TemporaryFile temporary(path);
   if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
   if (const int error = WriteAll(InstalledWriteCall(), temporary.Descriptor(), content);
@@ -102,10 +153,18 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
     throw Failure::OSError(error, "cannot replace " + path.string());
   }
   temporary.Keep();
+  RemoveStaleTemporaries(path, temporary.Started());
+}
+
+std::filesystem::path SafeSave::Target(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+  return error ? path : target;
 }
 
 SafeSave::Buffer::Buffer(const std::filesystem::path& path, mode_t mode, std::size_t expected)
-    : path_(path), temporary_(std::make_unique<TemporaryFile>(path)) {
+    : path_(Target(path)), temporary_(std::make_unique<TemporaryFile>(path_)) {
   if (fchmod(temporary_->Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
   text_.reserve(std::max(expected, kBlockSize));
 }

@@ -1,6 +1,7 @@
 // Writing a whole file so that a failure never damages the old one: the content
 // goes into a new file in the same folder, is flushed to disk and only then is
-// renamed over the old file.
+// renamed over the old file. A symbolic link stays: its target is replaced. Each
+// save removes the new files that killed saves of the same file left beside it.
 #pragma once
 
 #include <sys/types.h>
@@ -67,6 +68,7 @@ class SafeSave {
     // Writes the bytes at the end of the new file, and asks the same.
     void WriteAtEnd(std::string_view bytes);
 
+    // The file replaced: where path leads.
     std::filesystem::path path_;
     std::unique_ptr<TemporaryFile> temporary_;
     std::string text_;
@@ -94,4 +96,7 @@ class SafeSave {
   static int WriteAll(WriteCall call, int fd, std::string_view content);
   // Flushes the new file to disk and renames it over the file at path.
   static void PutInPlace(TemporaryFile& temporary, const std::filesystem::path& path);
+  // The file a save of path replaces: where a symbolic link leads, so that the
+  // link stays and the file it names changes.
+  static std::filesystem::path Target(const std::filesystem::path& path);
 };

@@ -1,6 +1,9 @@
 #include "foundation/files/SafeSave.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +82,82 @@ TEST(SafeSaveTest, FailuresLeaveTheOldFileAndNoTemporaryFile) {
   chmod(file.parent_path().c_str(), 0700);
   EXPECT_EQ(Contents(file), "old");
   EXPECT_EQ(Names(file.parent_path()).size(), 1u);
+}
+
+// A save through a symbolic link, written directly or through a buffer, changes
+// the file the link names, wherever it is, and the link stays a link.
+TEST(SafeSaveTest, ASaveThroughASymbolicLinkChangesItsTargetAndKeepsTheLink) {
+  struct Case {
+    const char* what;
+    bool buffered;
+    bool relative;
+  };
+  const Case cases[] = {
+      {"written, absolute link", false, false},
+      {"written, relative link", false, true},
+      {"buffered, absolute link", true, false},
+      {"buffered, relative link", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TemporaryFolder folder;
+    const auto real = folder.Write("real/notes.lrd", "old");
+    chmod(real.c_str(), 0640);
+    std::filesystem::create_directories(folder / "desk");
+    const auto link = folder / "desk/link.lrd";
+    std::filesystem::create_symlink(c.relative ? "../real/notes.lrd" : real.string(), link);
+    if (c.buffered) {
+      SafeSave::Buffer buffer(link, SafeSave::ModeFor(link, 0666));
+      buffer.Text() = "new";
+      buffer.Commit();
+    } else {
+      SafeSave::Write(link, "new", SafeSave::ModeFor(link, 0666));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Contents(real), "new");
+    EXPECT_EQ(ModeOf(real), 0640u);
+    EXPECT_THAT(Names(folder / "desk"), testing::ElementsAre("link.lrd"));
+    EXPECT_THAT(Names(folder / "real"), testing::ElementsAre("notes.lrd"));
+  }
+}
+
+// Saves killed before their new file was put in place leave it behind: the next
+// save of the same file removes those, and nothing that merely looks like one.
+TEST(SafeSaveTest, ASaveRemovesTheNewFilesThatKilledSavesOfTheSameFileLeft) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("notes.lrd", "old");
+  const std::vector<std::string> left{".notes.lrd.Ab3xYz", ".notes.lrd.000000"};
+  const timespec earlier[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (const std::string& name : left) {
+    folder.Write(name, "half a save");
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder / name).c_str(), earlier, 0), 0);
+  }
+  // Named almost the same, another document's, not a plain file, locked by a
+  // save still running, or newer than this save (the last four named as ours).
+  const std::vector<std::string> kept{".notes.lrd.Ab3xY",  ".notes.lrd.Ab3xYzz", ".notes.lrd.Ab-xYz",
+                                      "notes.lrd.Ab3xYz",  ".notes.lrd~",        ".other.lrd.Ab3xYz",
+                                      ".notes.lrd.folder", ".notes.lrd.linked",  ".notes.lrd.locked",
+                                      ".notes.lrd.future"};
+  for (const std::string& name : kept) {
+    if (name == ".notes.lrd.folder") {
+      std::filesystem::create_directory(folder / name);
+    } else if (name == ".notes.lrd.linked") {
+      std::filesystem::create_symlink(folder / ".other.lrd.Ab3xYz", folder / name);
+    } else {
+      folder.Write(name, "not ours to remove");
+    }
+  }
+  const int locked = open((folder / ".notes.lrd.locked").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(locked, LOCK_EX), 0);
+  const timespec later[2] = {{time(nullptr) + 3600, 0}, {time(nullptr) + 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (folder / ".notes.lrd.future").c_str(), later, 0), 0);
+
+  SafeSave::Write(file, "new");
+  close(locked);
+  EXPECT_EQ(Contents(file), "new");
+  std::vector<std::string> expected = kept;
+  expected.push_back("notes.lrd");
+  EXPECT_THAT(Names(folder.Path()), testing::UnorderedElementsAreArray(expected));
 }
 
 // A stream through the buffer makes the whole file, over several blocks, only
