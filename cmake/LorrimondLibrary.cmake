@@ -1,9 +1,10 @@
-# lorrimond_library(NAME folder DEPS libs...): one static library per source folder,
+# lorrimond_library(NAME folder DEPS libs...): one library per source folder
+# (static, or shared where BUILD_SHARED_LIBS says so, as in the test build),
 # built from every .cpp in it, with src/ as its include root.
 function(lorrimond_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
