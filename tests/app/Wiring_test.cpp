@@ -99,6 +99,24 @@ class WiringTest : public AppTest {
     LMenu* menu = app_->GetMenuBar()->FindMenuItem(command, item);
     return menu != nullptr ? menu->GetItemText(item) : "no item for " + std::to_string(command);
   }
+  // Starts on a copy of Projects.lrd with the text window of its note
+  // "Projects" open in front; the failure is reported where either is missing.
+  struct ProjectsText {
+    TovraDoc* document = nullptr;
+    HypertextView* text = nullptr;
+  };
+  ProjectsText StartWithProjectsText() {
+    ProjectsText opened{StartWith("Projects.lrd")};
+    Node* projects = opened.document != nullptr ? Named(opened.document, "Projects") : nullptr;
+    if (projects == nullptr) {
+      ADD_FAILURE() << "Projects.lrd opens with its note \"Projects\"";
+      return opened;
+    }
+    opened.text = ViewMaker::OpenView(ViewFactory::kText, projects);
+    if (opened.text == nullptr) ADD_FAILURE() << "the note's text window opens";
+    else opened.text->Select();
+    return opened;
+  }
   // Closes the document and opens the file again; the document it becomes.
   TovraDoc* Reopen(TovraDoc* document, const fs::path& file) {
     if (!document->AttemptClose(false)) return nullptr;
@@ -240,13 +258,8 @@ TEST_F(WiringTest, TypingInADocumentsWindowHoldsItsRulesBack) {
 }
 
 TEST_F(WiringTest, AfterTypingInANotesTextUndoNamesTheEdit) {
-  TovraDoc* document = StartWith("Projects.lrd");
-  ASSERT_NE(document, nullptr);
-  Node* projects = Named(document, "Projects");
-  ASSERT_NE(projects, nullptr);
-  HypertextView* text = ViewMaker::OpenView(ViewFactory::kText, projects);
+  auto [document, text] = StartWithProjectsText();
   ASSERT_NE(text, nullptr);
-  text->Select();
   ASSERT_NE(dynamic_cast<WTextView*>(LCommander::GetTarget()), nullptr) << "the text takes the keys";
 
   Type(text, Qt::Key_W, "w");
@@ -256,13 +269,8 @@ TEST_F(WiringTest, AfterTypingInANotesTextUndoNamesTheEdit) {
 // The earlier product's window list is kept up to date at every save, so
 // that its file, written from the model, reopens the windows as they were.
 TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOneInFront) {
-  TovraDoc* document = StartWith("Projects.lrd");
-  ASSERT_NE(document, nullptr);
-  Node* projects = Named(document, "Projects");
-  ASSERT_NE(projects, nullptr);
-  HypertextView* text = ViewMaker::OpenView(ViewFactory::kText, projects);
+  auto [document, text] = StartWithProjectsText();
   ASSERT_NE(text, nullptr);
-  text->Select();
   ASSERT_TRUE(document->DoSave());
   EXPECT_EQ(document->GetHypertext()->GetWindowRecords().Count(), 2u) << "the outline and the text window";
 
@@ -272,7 +280,7 @@ TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOne
                                                  std::streamsize(bytes.size()));
   document = Reopen(document, earlier);
   ASSERT_NE(document, nullptr);
-  projects = Named(document, "Projects");
+  Node* projects = Named(document, "Projects");
   ASSERT_NE(projects, nullptr);
   ListedView* reopened = TextWindow(document, projects);
   ASSERT_NE(reopened, nullptr) << "the text window reopens";
