@@ -22,16 +22,8 @@
 #include "prefs/Prefs.h"
 #include "prefs/TovraPrefs.h"
 #include "support/IsolatedUser.h"
+#include "support/RecordingOpener.h"
 #include "textwindow/TextSpace.h"
-
-class RecordingOpener : public Browser::Opener {
- public:
-  std::vector<std::string> opened;
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-};
 
 class AppTest : public PaneTest {
  protected:

@@ -18,6 +18,7 @@
 #include "model/links/LinkManager.h"
 #include "model/notes/NodeID.h"
 #include "support/Contents.h"
+#include "support/FakeClock.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -724,6 +725,8 @@ std::string WithoutFreshIdentities(std::string text) {
 // it writes back the same bytes, shows the same placards, and a cut file fails
 // with the same message.
 TEST_F(ReaderTest, ADocumentParsedOnAWorkerThreadReadsAsOnOne) {
+  // Notes the file gives no dates are dated now: one minute for every read.
+  FakeClockScope clock{STime(int64_t(3'700'000'000))};
   std::string body;
   for (int i = 0; i < 300; ++i) {
     body += "<item ID=\"" + std::to_string(100 + i) + "\" Creator=\"a\" >"

@@ -13,6 +13,7 @@
 #include "framework/PaneTest.h"
 #include "prefs/Browser.h"
 #include "prefs/CURLPushButton.h"
+#include "support/RecordingOpener.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -20,15 +21,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr ResIDT kWithoutURLButtons = 3601;
-
-class RecordingOpener : public Browser::Opener {
- public:
-  std::vector<std::string> opened;
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-};
 
 LWindow* ShownDialog() {
   return LWindow::FetchWindowObject(QApplication::activeModalWidget());

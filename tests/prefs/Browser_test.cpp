@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <fstream>
 
+#include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -15,15 +16,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-class RecordingOpener : public Browser::Opener {
- public:
-  std::vector<std::string> opened;
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-};
 
 class BrowserTest : public testing::Test {
  protected:

@@ -27,6 +27,7 @@
 #include "prefs/TovraPrefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
+#include "support/RecordingOpener.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ constexpr int kTitleTab = 2;
 constexpr int kMapTab = 3;
 constexpr int kPingsTab = 7;
 constexpr int kMailTab = 9;
-
-class RecordingOpener : public Browser::Opener {
- public:
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
 
 std::string XMLOf(const Prefs& prefs) {
   std::ostringstream out;

@@ -15,6 +15,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "prefs/Browser.h"
+#include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/NoteDocumentTest.h"
@@ -22,15 +23,6 @@
 #include "views/text/QnsWTextView.h"
 
 namespace {
-
-class RecordingOpener : public Browser::Opener {
- public:
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
 
 class NoteTextWindowsTest : public NoteDocumentTest {
  protected:

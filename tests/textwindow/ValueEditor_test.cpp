@@ -5,21 +5,13 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "prefs/Browser.h"
+#include "support/RecordingOpener.h"
 #include "textwindow/ListAutoCompleter.h"
 #include "textwindow/NoteDocumentTest.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-class RecordingOpener : public Browser::Opener {
- public:
-  std::vector<std::string> opened;
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-};
 
 TEST(ListAutoCompleterTest, SuggestsLongerValuesStartingWithThePrefixButForCase) {
   struct Case {

@@ -32,6 +32,7 @@
 #include "prefs/Prefs.h"
 #include "support/FakeClock.h"
 #include "support/FakeCreationDialogs.h"
+#include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedQuestions.h"
@@ -42,15 +43,6 @@
 namespace commands_test {
 
 // Addresses handed to the desktop.
-class RecordingOpener : public Browser::Opener {
- public:
-  std::vector<std::string> opened;
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-};
-
 // Logs the views asked for and opens none.
 class LoggingMaker : public ViewMaker {
  public:

@@ -11,20 +11,12 @@
 #include "model/links/LinkRecord.h"
 #include "prefs/Browser.h"
 #include "support/FakeClock.h"
+#include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
 #include "views/text/NoteTextPaneTest.h"
 
 namespace {
-
-class Addresses : public Browser::Opener {
- public:
-  bool Open(const std::string& address) override {
-    opened.push_back(address);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
 
 class TextHelperTest : public NoteTextPaneTest {
  protected:
@@ -211,7 +203,7 @@ TEST_F(TextHelperTest, FindsTheFirstWordThatNamesAnAddress) {
 // The selected words reach the address percent-encoded, so they cannot add
 // parameters or break out of the query.
 TEST_F(TextHelperTest, WebSearchAndDictionaryEncodeTheSelectedWords) {
-  ScopedInstall<Addresses, Browser::Opener> addresses;
+  ScopedInstall<RecordingOpener, Browser::Opener> addresses;
   Load("find a&b=c #x here");
   pane->SetTextSelection(5, 13);
   EXPECT_TRUE(Obey(1560, alpha));
