@@ -66,8 +66,10 @@ bool TrackMouse(const MapPane& pane, SPoint& local) {
 
 void CMapPane::SetMenuMaker(MenuMaker maker) { TheMenuMaker() = std::move(maker); }
 
+// The commander is a virtual base: this class, the most derived, makes it,
+// so that the pane's commands and their menu status reach its window.
 CMapPane::CMapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
-    : MapPane(info, viewInfo, superCommander) {}
+    : LCommander(superCommander), MapPane(info, viewInfo, superCommander) {}
 
 void CMapPane::FinishCreateSelf() {
   MapPane::FinishCreateSelf();

@@ -30,24 +30,11 @@ std::vector<std::string> Gathered(const Node* agent) {
 
 TEST_F(Journey, AnAgentGathersTheNotesThatInheritItsValueAndLetsGoOfOneThatChanges) {
   person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  const std::string firstWindow = person.FrontWindowTitle();
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Map"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != firstWindow; }));
-  MapPane* map = person.FrontMapPane();
-  ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
   QWidget* pane = map->GetWidget();
 
-  // Notes made by double-clicks on empty places of the map, each named in place.
-  const auto makeNote = [&](QPoint at, const char* name) {
-    person.DoubleClick(pane, at);
-    person.Type(name);
-    person.Press(Qt::Key_Return);
-    return model.FindNodeNamed(name);
-  };
   // The note's dialog, opened by Enter on the selected note.
   const auto editNote = [&](Node* note, Person::Answer answer) {
     person.Click(pane, Person::NoteOnMap(*map, note));
@@ -56,7 +43,8 @@ TEST_F(Journey, AnAgentGathersTheNotesThatInheritItsValueAndLetsGoOfOneThatChang
     Person::WaitUntil([&] { return person.AnsweredAll(); });
   };
 
-  Node* kind = makeNote(QPoint(80, 60), "Kind");
+  // Notes made by double-clicks on empty places of the map, each named in place.
+  Node* kind = person.MakeNoteOnMap(*map, QPoint(80, 60), "Kind");
   ASSERT_NE(kind, nullptr);
   editNote(kind, [](QWidget& dialog) {
     return Person::ChooseFromPopup(dialog, "red") && Person::ClickButton(&dialog, "Is prototype") &&
@@ -67,7 +55,7 @@ TEST_F(Journey, AnAgentGathersTheNotesThatInheritItsValueAndLetsGoOfOneThatChang
 
   std::vector<Node*> members;
   for (const char* name : {"Ann", "Bob", "Cy"}) {
-    Node* note = makeNote(QPoint(80 + 200 * int(members.size()), 220), name);
+    Node* note = person.MakeNoteOnMap(*map, QPoint(80 + 200 * int(members.size()), 220), name);
     ASSERT_NE(note, nullptr) << name;
     editNote(note, [](QWidget& dialog) {
       return Person::ChooseFromPopup(dialog, "Kind") && Person::ClickButton(&dialog, "OK");

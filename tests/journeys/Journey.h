@@ -12,6 +12,7 @@
 
 #include "journeys/Person.h"
 #include "model/notes/Node.h"
+#include "views/map/MapPane.h"
 
 class Journey : public testing::Test {
  protected:
@@ -24,6 +25,17 @@ class Journey : public testing::Test {
       if (note->Son() != nullptr) outline += "(" + Outline(note) + ")";
     }
     return outline;
+  }
+
+  // Starts the program, whose start screen the answers lined up get past,
+  // and switches its only document to the map; the map pane, or null (and a
+  // failure) where a step fails.
+  MapPane* StartOnTheMap() {
+    if (!person.Start()) {
+      ADD_FAILURE() << "the program did not start";
+      return nullptr;
+    }
+    return person.OnlyDocument() != nullptr ? person.SwitchToMap() : nullptr;
   }
 
   static std::string Contents(const std::filesystem::path& file) {

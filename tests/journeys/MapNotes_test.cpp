@@ -60,37 +60,23 @@ Place PlaceOf(const Node* note) {
 
 }  // namespace
 
-// Waits on a dead end the program still has: see the suite's README.
-TEST_F(Journey, DISABLED_NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
+TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
   std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
                              person.Files() / "Map.lrd");
   const std::filesystem::path file = person.Files() / "Map.lrd";
   person.WillClickOnStartScreen("Open a Document\u2026");
   person.WillChooseFile(file);
-  ASSERT_TRUE(person.Start());
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
   HypertextDoc* document = person.OnlyDocument();
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  const std::string firstWindow = person.FrontWindowTitle();
-
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Map"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != firstWindow; }))
-      << "no map window came to the front";
+  Hypertext& model = *map->GetHypertext();
   const std::string mapTitle = person.FrontWindowTitle();
-  MapPane* map = person.FrontMapPane();
-  ASSERT_NE(map, nullptr) << mapTitle;
   std::vector<QPoint> spots = EmptySpots(*map, model.Root());
   ASSERT_GE(spots.size(), 3u) << "no room on the map";
 
   // Two notes, each named as it is made.
-  person.DoubleClick(map->GetWidget(), spots.front());
-  person.Type("North");
-  person.Press(Qt::Key_Return);
-  person.DoubleClick(map->GetWidget(), spots.back());
-  person.Type("South");
-  person.Press(Qt::Key_Return);
-  Node* north = model.FindNodeNamed("North");
-  Node* south = model.FindNodeNamed("South");
+  Node* north = person.MakeNoteOnMap(*map, spots.front(), "North");
+  Node* south = person.MakeNoteOnMap(*map, spots.back(), "South");
   ASSERT_NE(north, nullptr) << Outline(model.Root());
   ASSERT_NE(south, nullptr) << Outline(model.Root());
 

@@ -27,6 +27,7 @@
 #include "framework/windows/Window.h"
 #include "map/LayoutInfo.h"
 #include "mapwindow/MapView.h"
+#include "model/document/Hypertext.h"
 #include "views/map/MapPane.h"
 
 namespace {
@@ -282,12 +283,25 @@ QWidget* Person::FrontWindow() const {
 QWidget* Person::KeyboardTarget() {
   // A window that closes leaves none active on a desktop without a window
   // manager; the person then clicks on the window they were working in.
-  if (QApplication::activeWindow() == nullptr && working_ != nullptr && working_->isVisible()) {
-    working_->activateWindow();
+  // When that window has closed, they click on a window of their document.
+  QWidget* back = working_ != nullptr && working_->isVisible() ? working_.data() : DocumentWindow();
+  if (QApplication::activeWindow() == nullptr && back != nullptr) {
+    back->activateWindow();
     WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
   }
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? focus : FrontWindow();
+}
+
+QWidget* Person::DocumentWindow() const {
+  for (HypertextDoc* document : Documents()) {
+    for (int i = 0; i < document->CountViews(); ++i) {
+      const Window* window = document->GetView(i)->GetWindow();
+      QWidget* shown = window != nullptr ? window->GetMacWindow() : nullptr;
+      if (shown != nullptr && shown->isVisible()) return shown;
+    }
+  }
+  return nullptr;
 }
 
 std::string Person::FrontWindowTitle() const {
@@ -316,6 +330,18 @@ MapPane* Person::FrontMapPane() const {
     }
   }
   return nullptr;
+}
+
+MapPane* Person::SwitchToMap() {
+  const std::string before = FrontWindowTitle();
+  if (!ChooseMenuItem("View", "Map")) return nullptr;
+  if (!WaitUntil([&] { return FrontWindowTitle() != before; })) {
+    ADD_FAILURE() << "no map window came to the front of \"" << before << "\"";
+    return nullptr;
+  }
+  MapPane* map = FrontMapPane();
+  if (map == nullptr) ADD_FAILURE() << "the window in front, \"" << FrontWindowTitle() << "\", shows no map";
+  return map;
 }
 
 void Person::Wait(std::chrono::milliseconds time) {
@@ -553,6 +579,14 @@ QPoint Person::NoteOnMap(const MapPane& pane, const Node* note) {
   if (info == nullptr) return {-1, -1};
   const SPoint centre = info->frame.Center();
   return OnWidget(pane, centre.h, centre.v);
+}
+
+Node* Person::MakeNoteOnMap(MapPane& map, QPoint at, const std::string& name) {
+  DoubleClick(map.GetWidget(), at);
+  Type(QString::fromStdString(name));
+  Press(Qt::Key_Return);
+  Hypertext* model = map.GetHypertext();
+  return model != nullptr ? model->FindNodeNamed(name) : nullptr;
 }
 
 // Files.

@@ -87,6 +87,9 @@ class Person {
   std::vector<std::string> WindowTitles() const;
   // The map pane of the window in front (a map or an outline); null when it has none.
   MapPane* FrontMapPane() const;
+  // Chooses View > Map in the window in front; the map pane of the window that
+  // comes to the front, null (and a failure) when no map does.
+  MapPane* SwitchToMap();
 
   // Lets the program run for a while, or until the condition holds (false
   // when it never did).
@@ -121,6 +124,9 @@ class Person {
   static QPoint OnWidget(const LPane& pane, int h, int v);
   // Where a note shows in a map pane, on the pane's widget; (-1, -1) when it does not.
   static QPoint NoteOnMap(const MapPane& pane, const Node* note);
+  // Double-clicks the map at the point and types the new note's name in
+  // place; the note of that name, or null.
+  Node* MakeNoteOnMap(MapPane& map, QPoint at, const std::string& name);
 
   // Saves with Ctrl+S, naming the file when the save dialog asks for one.
   void Save(const std::filesystem::path& as = {});
@@ -133,6 +139,8 @@ class Person {
   // Where a key goes: the focus of the window in front, the window the person
   // worked in brought back to the front when none is.
   QWidget* KeyboardTarget();
+  // A visible window of one of the documents; null when none is.
+  QWidget* DocumentWindow() const;
   void Run(Answer answer, QWidget* modal);
   void CancelUnanswered(QWidget& modal);
 

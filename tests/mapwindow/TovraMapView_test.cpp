@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "actions/NodeEditingActions.h"
+#include "actions/RenameAction.h"
 #include "foundation/files/SFile.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/panes/SMouseDownEvent.h"
@@ -129,6 +130,24 @@ TEST_F(TovraMapViewTest, TheDocumentOpensItsMapWindowForTheMapKind) {
   desk->SetName("Desk");
   window->GoTo(draft, 0, false);
   EXPECT_EQ(window->WindowTitle(), "Map: Plans");
+}
+
+// The menu keys and items act on the target, most often the map pane: its
+// commands and their status go up through its window to the document.
+TEST_F(TovraMapViewTest, ThePanesCommandsAndTheirMenuStatusReachItsWindowAndDocument) {
+  TovraMapView* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(StatusOf(pane, cmd_Close).enabled);
+  EXPECT_FALSE(StatusOf(pane, cmd_Undo).enabled);
+  pane->PostAction(std::make_unique<RenameAction>(plans, "Ideas"));
+  EXPECT_EQ(plans->Name(), "Ideas");
+  EXPECT_TRUE(StatusOf(pane, cmd_Undo).enabled);
+  EXPECT_TRUE(pane->ProcessCommand(cmd_Undo));
+  EXPECT_EQ(plans->Name(), "Plans");
+  EXPECT_TRUE(StatusOf(pane, cmd_Redo).enabled);
+  EXPECT_TRUE(pane->ProcessCommand(cmd_Redo));
+  EXPECT_EQ(plans->Name(), "Ideas");
 }
 
 TEST_F(TovraMapViewTest, ANoteMadeNamedLinkedResizedAndMovedOnTheMapIsSavedAsMade) {

@@ -50,6 +50,7 @@ class Picture;
 class SFile;
 class DrawingPolicy;
 class HypertextView;
+class LDragTask;
 class LayoutPolicy;
 class Link;
 class LinkInfo;
@@ -682,6 +683,7 @@ class MapPane : public LView,
     return port;
   }
   void DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
+  void DropWithinPane(LDragTask& task);
   void ShowMarquee(const SRect& marquee);
   void DrawMarquee(DC* dc) const;
   void TakeDrops();

@@ -1,11 +1,14 @@
 // The map pane's drags, each a modal loop from the press to the release: the
-// start of a note drag (the threshold, the notes that travel, a timeline bar),
+// start of a note drag (the threshold, the notes that travel, a timeline bar,
+// the pane's own following of the mouse where the display runs no drag),
 // scrolling by grabbing the background, panning a container's interior, the
 // marquee, and the edge of a title bar.
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+
+#include <QMimeData>
 
 #include "actions/TimelineMoveAction.h"
 #include "foundation/core/Failure.h"
@@ -21,7 +24,10 @@
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
+#include "platform/Port.h"
 #include "views/HypertextView.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragReference.h"
 #include "views/drag/NodeDragTask.h"
 #include "views/map/MapMenus.h"
 #include "views/map/MapPane.h"
@@ -55,6 +61,9 @@ bool BecomesDrag(const SEvent& event, std::uint32_t holdDelay) {
   }
 }
 
+// A desktop that runs no drag of its own gives it back within this many ticks.
+constexpr std::uint32_t kDragGivenBack = 6;
+
 struct ByIdentity {
   bool operator()(const Node* a, const Node* b) const { return a->GetID().Compare(b->GetID()) < 0; }
 };
@@ -85,7 +94,39 @@ void MapPane::DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector&
   if (const auto* tovra = dynamic_cast<const Tovra*>(GetHypertext())) {
     task.SetFilePrefix(tovra->GetClippingFileName());
   }
-  task.DoDrag(GetWidget());
+  const std::uint32_t began = STime::Ticks();
+  const Qt::DropAction action = task.DoDrag(GetWidget());
+  SPoint port;
+  if (action == Qt::IgnoreAction && STime::Ticks() - began <= kDragGivenBack && SMouse::IsDown(port, 0)) {
+    DropWithinPane(task);
+  }
+}
+
+// A display without drag and drop of its own (a virtual or framebuffer one)
+// gives the drag back at once, the button still down: the pane follows the
+// mouse itself then, and the notes drop where the button comes up over it.
+void MapPane::DropWithinPane(LDragTask& task) {
+  const std::unique_ptr<QMimeData> data = task.MakeData();
+  DragReference drag{data.get(), SPoint(), 0, Drag::kInsideSenderApplication, nullptr};
+  // The mouse is told in the coordinates of the pane's port.
+  SPoint origin;
+  PortToGlobalPoint(origin);
+  const StPort focus(nullptr, origin);
+  SPoint port;
+  bool down = true;
+  while (down) {
+    down = SMouse::IsDown(port);
+    drag.where = port + origin;
+    // A target is taken on the second look, as over a desktop's drag.
+    const bool over = LocalFrame().PtInRect(drag.where - LocalOriginOnScreen()) &&
+                      (ItemsAreAcceptable(drag) || ItemsAreAcceptable(drag));
+    if (over && down) {
+      HiliteDropArea(drag);
+    } else {
+      UnhiliteDropArea(drag);
+    }
+    if (over && !down) ReceiveDragItems(drag);
+  }
 }
 
 // The notes on each sticky note travel with it, and so do those on a sticky

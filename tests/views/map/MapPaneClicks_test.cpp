@@ -499,5 +499,30 @@ TEST_F(MapPaneClicksTest, NotesDraggedOntoAContainerMoveIntoItAsOneUndoableMove)
   EXPECT_FALSE(pane->CanAcceptDrop(beta, MapPane::DropTarget{inside, 7}));
 }
 
+TEST_F(MapPaneClicksTest, WhereTheDisplayRunsNoDragANoteMovesWhereTheButtonComesUpOverThePane) {
+  // The display gives the drag back at once with the button still down, as
+  // a virtual or framebuffer display does.
+  LDragTask::InstallRunner([](LDragTask&, const QMimeData&) { return Qt::IgnoreAction; });
+  // Gamma in sight, below the others, with room to its right.
+  gamma->SetDouble("Ypos", 5);
+  pane->Layout(false);
+  struct Case {
+    const char* what;
+    SPoint by;
+    bool moves;
+  };
+  for (const Case& c : {Case{"over the pane", SPoint(72, 0), true},
+                        Case{"outside the pane", SPoint(-2000, 0), false}}) {
+    Select(nullptr);
+    const double x = gamma->GetDouble("Xpos");
+    const SPoint at = PointWithPart(gamma, PartCode::kBody);
+    Press(at, {At(at + SPoint(8, 0)), At(at + c.by), At(at + c.by, false)});
+    EXPECT_EQ(gamma->GetDouble("Xpos") > x, c.moves) << c.what;
+    if (!c.moves) continue;
+    ASSERT_TRUE(document->ProcessCommand(cmd_Undo)) << c.what;
+    EXPECT_DOUBLE_EQ(gamma->GetDouble("Xpos"), x) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace map_pane_test
