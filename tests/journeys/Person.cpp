@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -275,8 +276,21 @@ HypertextDoc* Person::OnlyDocument() const {
   return documents.size() == 1 ? documents.front() : nullptr;
 }
 
+namespace {
+
+// The window the desktop made active, unless it is a menu that has closed:
+// the offscreen desktop activates a menu that pops up and forgets to give
+// the window behind it back, which no window manager does.
+QWidget* ActiveWindow() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->windowType() == Qt::Popup && !active->isVisible()) return nullptr;
+  return active;
+}
+
+}  // namespace
+
 QWidget* Person::FrontWindow() const {
-  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* active = ActiveWindow()) return active;
   return working_ != nullptr && working_->isVisible() ? working_.data() : nullptr;
 }
 
@@ -285,9 +299,9 @@ QWidget* Person::KeyboardTarget() {
   // manager; the person then clicks on the window they were working in.
   // When that window has closed, they click on a window of their document.
   QWidget* back = working_ != nullptr && working_->isVisible() ? working_.data() : DocumentWindow();
-  if (QApplication::activeWindow() == nullptr && back != nullptr) {
+  if (ActiveWindow() == nullptr && back != nullptr) {
     back->activateWindow();
-    WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
+    WaitUntil([] { return ActiveWindow() != nullptr; }, std::chrono::milliseconds(500));
   }
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? focus : FrontWindow();
@@ -496,7 +510,13 @@ class Gesture {
 }  // namespace
 
 void Person::Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+  // Two clicks a person means apart are never as quick as a double click.
+  static std::chrono::steady_clock::time_point last;
+  const std::chrono::milliseconds apart(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  const auto since = std::chrono::steady_clock::now() - last;
+  if (since < apart) Wait(std::chrono::duration_cast<std::chrono::milliseconds>(apart - since));
   Gesture(widget).Press(at, modifiers).Release(at, modifiers).Do();
+  last = std::chrono::steady_clock::now();
 }
 
 void Person::DoubleClick(QWidget* widget, QPoint at) {

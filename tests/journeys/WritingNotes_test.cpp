@@ -26,6 +26,8 @@ std::string BoldText(const Node& note) {
         i + 1 < content.GetStyleCount() ? std::size_t(content.GetStyle(i + 1).Start()) : text.size();
     if (start < text.size()) bold += text.substr(start, end - start);
   }
+  // A paragraph break shows no face.
+  std::erase(bold, '\r');
   return bold;
 }
 
@@ -50,8 +52,7 @@ constexpr const char* kSecondParagraph = "Then the budget.";
 
 }  // namespace
 
-// Waits on a dead end the program still has: see the suite's README.
-TEST_F(Journey, DISABLED_ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgain) {
+TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgain) {
   person.WillClickOnStartScreen("Start Lorrimond");
   ASSERT_TRUE(person.Start());
   HypertextDoc* document = person.OnlyDocument();
@@ -81,7 +82,7 @@ TEST_F(Journey, DISABLED_ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocument
   person.Press(Qt::Key_Return);
   EXPECT_EQ(Outline(model.Root()), "Plans(Budget) Stock");
 
-  // The first note's text window: two paragraphs, the last word of the first in bold.
+  // The first note's text window: two paragraphs, then the last word of the first made bold.
   person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
@@ -89,14 +90,17 @@ TEST_F(Journey, DISABLED_ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocument
   QWidget* textWindow = person.FrontWindow();
   EXPECT_NE(person.FrontWindowTitle().find("Plans"), std::string::npos) << person.FrontWindowTitle();
   person.Type(kFirstParagraph);
+  person.Press(Qt::Key_Return);
+  person.Type(kSecondParagraph);
+  // Back to the end of the first line, and its last word selected: a word
+  // typed after a bold one would be bold too.
+  person.Press(Qt::Key_Home, Qt::ControlModifier);
+  person.Press(Qt::Key_End);
   for (int i = 0; i < 4; ++i) person.Press(Qt::Key_Left, Qt::ShiftModifier);
   ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
   ASSERT_TRUE(Person::WaitUntil(ChooseBoldInTheFontPanel)) << "no font panel with a bold face";
   textWindow->activateWindow();
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
-  person.Press(Qt::Key_End);
-  person.Press(Qt::Key_Return);
-  person.Type(kSecondParagraph);
   person.CommandKey('w');
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; }))
       << "the text window did not close: " << person.FrontWindowTitle();

@@ -919,8 +919,7 @@ void TextEngine::Key(char32_t character, std::uint16_t modifiers) {
     case 8: KeyDelete(false, modifiers); return;
     case 127: KeyDelete(true, modifiers); return;
     case 28: case 29: case 30: case 31: KeyMove(character, modifiers); return;
-    case 1: PinScroll(0, viewRect_.Top() - destRect_.Top()); return;
-    case 4: PinScroll(0, -std::int32_t(document_.documentLayout()->documentSize().height())); return;
+    case 1: case 4: KeyLineEdge(character == 4, modifiers); return;
     case 11: PinScroll(0, viewRect_.Height() - 16); return;
     case 12: PinScroll(0, 16 - viewRect_.Height()); return;
     default: break;
@@ -982,6 +981,19 @@ void TextEngine::KeyMove(char32_t character, std::uint16_t modifiers) {
   } else {
     cursor.movePosition(command ? C::End : option ? C::EndOfBlock : C::Down);
   }
+  const std::int32_t moved = cursor.position();
+  SetSelection(shift ? anchor : moved, moved);
+}
+
+// Home and End as the desktop has them: the caret to the line's start or end,
+// to the text's with Control; Shift extends the selection.
+void TextEngine::KeyLineEdge(bool end, std::uint16_t modifiers) {
+  const bool shift = (modifiers & EventRecord::kShiftKey) != 0;
+  const bool command = (modifiers & EventRecord::kCommandKey) != 0;
+  const std::int32_t anchor = anchorAtStart_ ? selStart_ : selEnd_;
+  QTextCursor cursor = CursorAt(shift ? (anchorAtStart_ ? selEnd_ : selStart_) : end ? selEnd_ : selStart_);
+  using C = QTextCursor;
+  cursor.movePosition(command ? (end ? C::End : C::Start) : (end ? C::EndOfLine : C::StartOfLine));
   const std::int32_t moved = cursor.position();
   SetSelection(shift ? anchor : moved, moved);
 }

@@ -270,6 +270,7 @@ class TextEngine {
   void RawInsertFragment(std::int32_t at, const class QTextDocumentFragment& fragment,
                          std::int32_t length);
   void KeyMove(char32_t character, std::uint16_t modifiers);
+  void KeyLineEdge(bool end, std::uint16_t modifiers);
   void KeyDelete(bool forward, std::uint16_t modifiers);
   void Changed(std::int32_t offset, std::int32_t delta);
   // Marks follow the text they cover; a mark whose text went goes.

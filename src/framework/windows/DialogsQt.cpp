@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -234,7 +235,11 @@ bool DialogsQt::IsFontPanelVisible() const {
 void DialogsQt::SetFontPanelStyle(const FontStyle& style) {
   // Showing the selection's font is not a choice of the user.
   const QSignalBlocker quiet(&FontPanel());
-  FontPanel().setCurrentFont(FontOf(style));
+  // A generic family ("Sans Serif") has no faces of its own to list: the
+  // panel shows the family the text is drawn in, with its bold and italic.
+  QFont font = FontOf(style);
+  font.setFamily(QFontInfo(font).family());
+  FontPanel().setCurrentFont(font);
 }
 
 void DialogsQt::SetFontPanelListener(FontPanelListener* listener) {

@@ -88,7 +88,8 @@ LWindow::~LWindow() {
   UDesktop::RemoveWindow(this);
   if (wasActive && IsVisible()) {
     frame_->hide();
-    Guarded([] { UDesktop::WindowActivated(UDesktop::FetchTopRegular()); });
+    // Selected, not only activated: the desktop's keyboard goes there too.
+    Guarded([] { UDesktop::SelectDeskWindow(UDesktop::FetchTopRegular()); });
   }
   portBuffer_.reset();
   frame_->ForgetWindow();
@@ -170,7 +171,7 @@ void LWindow::Hide() {
   LView::Hide();
   if (!wasActive) return;
   Deactivate();
-  if (LWindow* next = UDesktop::FetchTopRegular()) UDesktop::WindowActivated(next);
+  UDesktop::SelectDeskWindow(UDesktop::FetchTopRegular());
 }
 
 bool LWindow::IsVisible() const {

@@ -347,7 +347,9 @@ void WTextView::DoContextualMenu(const SMouseDownEvent& event) {
 WTextView::KeyClass WTextView::Classify(const EventRecord& event) const {
   const char32_t c = event.character;
   const bool cursor = c >= EventRecord::kLeftArrowChar && c <= EventRecord::kDownArrowChar;
-  if (event.Has(EventRecord::kCommandKey)) return cursor ? KeyClass::kCursor : KeyClass::kPassUp;
+  // Control with Home or End goes to the text's start or end.
+  const bool lineEdge = c == EventRecord::kHomeChar || c == EventRecord::kEndChar;
+  if (event.Has(EventRecord::kCommandKey)) return cursor || lineEdge ? KeyClass::kCursor : KeyClass::kPassUp;
   if (c == EventRecord::kBackspaceChar) return KeyClass::kDelete;
   if (cursor) return KeyClass::kCursor;
   if (c == EventRecord::kHomeChar || c == EventRecord::kEndChar || c == EventRecord::kPageUpChar ||

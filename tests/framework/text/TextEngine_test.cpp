@@ -407,6 +407,31 @@ TEST_F(TextEngineTest, ArrowKeysMoveAndExtend) {
   EXPECT_LT(Selection().first, 8);
 }
 
+// Home and End go to the line's ends (with Control, the text's), leaving a
+// selection behind them; Shift extends it.
+TEST_F(TextEngineTest, HomeAndEndMoveToTheEndsOfTheLine) {
+  engine.UseText("one two\rthree");
+  engine.SetSelection(4, 7);
+  struct Step {
+    char32_t key;
+    std::uint16_t modifiers;
+    std::pair<std::int32_t, std::int32_t> selection;
+  };
+  const std::vector<Step> steps = {
+      {EventRecord::kEndChar, 0, {7, 7}},
+      {EventRecord::kHomeChar, EventRecord::kShiftKey, {0, 7}},
+      {EventRecord::kHomeChar, 0, {0, 0}},
+      {EventRecord::kEndChar, EventRecord::kCommandKey, {13, 13}},
+      {EventRecord::kHomeChar, 0, {8, 8}},
+      {EventRecord::kEndChar, EventRecord::kShiftKey, {8, 13}},
+      {EventRecord::kHomeChar, EventRecord::kCommandKey, {0, 0}},
+  };
+  for (const auto& step : steps) {
+    engine.Key(step.key, step.modifiers);
+    EXPECT_EQ(Selection(), step.selection) << int(step.key) << " " << step.modifiers;
+  }
+}
+
 // Clicks place the caret; a second click selects a word; Shift extends.
 TEST_F(TextEngineTest, ClicksSelectCaretWordAndExtend) {
   engine.UseText("alpha beta gamma");

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -88,6 +89,23 @@ TEST_F(DialogsQtTest, FontPanelIsModelessAndTellsItsListenerOfChoicesAndClosing)
 
   EXPECT_FALSE(dialogs.IsFontPanelVisible());
   EXPECT_THAT(fontLog.events, ElementsAre("chose DejaVu Serif 18 face 2", "closed"));
+}
+
+// A text in a generic family ("Sans Serif") shows in the panel as the family
+// the desktop draws it with, whose faces the panel lists: Bold among them.
+TEST_F(DialogsQtTest, FontPanelOffersTheFacesOfTheFamilyTheTextShowsIn) {
+  dialogs.SetFontPanelStyle({"Sans Serif", 0, 12, std::nullopt});
+  dialogs.ShowFontPanel(true);
+  QStringList faces;
+  for (const QListView* list : dialogs.FontPanel().findChildren<QListView*>()) {
+    const QAbstractItemModel* model = list->model();
+    if (!model->match(model->index(0, 0), Qt::DisplayRole, QStringLiteral("Bold"), 1, Qt::MatchExactly).isEmpty()) {
+      faces << QStringLiteral("Bold");
+    }
+  }
+  dialogs.ShowFontPanel(false);
+  EXPECT_EQ(dialogs.FontPanel().currentFont().family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(faces, QStringList{QStringLiteral("Bold")});
 }
 
 TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {

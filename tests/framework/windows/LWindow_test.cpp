@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "foundation/core/Failure.h"
@@ -257,6 +258,28 @@ TEST_F(WindowTest, SelectingBringsAWindowToTheFrontAndMovesTheActivation) {
   second->ProcessCommand(cmd_Close);
   EXPECT_EQ(UDesktop::FetchTopRegular(), first);
   EXPECT_TRUE(first->IsActive());
+}
+
+// The keyboard goes with the activation: after the front window closes the
+// desktop's keys reach the next one, with or without a window manager.
+TEST_F(WindowTest, ClosingTheFrontWindowGivesTheKeyboardToTheNextOne) {
+  // The desktop activates windows when it gets to its events.
+  const auto active = [](const LWindow* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window->GetMacWindow() && waited.elapsed() < 2000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return QApplication::activeWindow() == window->GetMacWindow();
+  };
+  LWindow* first = LWindow::CreateWindow(kTestWindow, application.get());
+  LWindow* second = LWindow::CreateWindow(kTestWindow, application.get());
+  first->Select();
+  second->Select();
+  ASSERT_TRUE(active(second));
+  second->ProcessCommand(cmd_Close);
+  EXPECT_TRUE(active(first)) << "the keyboard is not in the window left in front";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(WindowTest, WindowsAreMovedAndResizedByTheirContentArea) {

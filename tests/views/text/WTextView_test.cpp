@@ -112,6 +112,11 @@ TEST_F(WTextViewTest, KeysAreTypedMovedOrPassedUp) {
   EXPECT_EQ(pane->GetText(), "some\r\t text");
   Type(window, Qt::Key_Left, {}, Qt::ControlModifier);  // Command+Left: start of the line
   EXPECT_EQ(Selection(), std::make_pair(5, 5));
+  Type(window, Qt::Key_Home, {}, Qt::ControlModifier);  // Control+Home: start of the text
+  EXPECT_EQ(Selection(), std::make_pair(0, 0));
+  Type(window, Qt::Key_End, {}, Qt::ControlModifier);   // Control+End: its end
+  EXPECT_EQ(Selection(), std::make_pair(11, 11));
+  pane->SetTextSelection(5, 5);
   Type(window, Qt::Key_X, "x", Qt::ControlModifier);    // Command+X is a command, not a key for the text
   Type(window, Qt::Key_Escape, QString(QChar(27)));
   EXPECT_EQ(pane->GetText(), "some\r\t text");
