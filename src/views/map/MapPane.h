@@ -657,6 +657,8 @@ class MapPane : public LView,
   // Wheel turns below one pixel or one zoom notch, kept until they add up.
   SPoint wheelRemainder_;
   int zoomRemainder_ = 0;
+  // The tick of the last look for animated links while none was animated.
+  std::uint32_t lastLinkLook_ = 0;
   // Hands the pane's widget's wheel turns to Wheel.
   QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;

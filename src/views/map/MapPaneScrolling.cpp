@@ -48,10 +48,12 @@ void MapPane::ChangeScale(double from, double to) {
     zoom.Run();
     return;
   }
+  // The scale already stands at its new setting: one layout pass places the
+  // notes for it.
   const SPoint scroll = ScrollPosition();
-  TemporaryScale(to);
+  if (layoutPolicy_ != nullptr) layoutPolicy_->ChangedSize(layoutMap_);
+  Layout(false);
   ScrollTo(std::lround(scroll.h * to / from), std::lround(scroll.v * to / from), true);
-  EndTemporaryScale();
 }
 
 int MapPane::GetScaleSetting() const {

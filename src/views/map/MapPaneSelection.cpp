@@ -1,4 +1,5 @@
 // The map pane's selection, hover, neighbourhood and link animation.
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +27,9 @@ namespace {
 constexpr double kFadedNeighborhood = 0.25;
 // Animated links advance this many steps a call.
 constexpr int kLinkAnimationStep = 3;
+// While no link is animated, the links are looked at this many ticks apart:
+// reading every link's state sixty times a second kept an idle map busy.
+constexpr std::uint32_t kIdleLinkLookTicks = 15;
 
 }  // namespace
 
@@ -245,12 +249,19 @@ void MapPane::AnimateLinks() {
       model == nullptr) {
     return;
   }
+  const std::uint32_t now = STime::Ticks();
+  if (now - lastLinkLook_ < kIdleLinkLookTicks) return;
   std::vector<LinkInfo*> animated;
   for (LinkInfo* info : links_) {
     if (info->AnimationState() != 0 && info->IsVisible()) animated.push_back(info);
   }
   // Most passes animate nothing: the model's links are not gathered for them.
-  if (animated.empty()) return;
+  if (animated.empty()) {
+    lastLinkLook_ = now;
+    return;
+  }
+  // Animated links are looked at again on the next pass.
+  lastLinkLook_ = now - kIdleLinkLookTicks;
   const LinkBundle all = model->Links()->All();
   const std::unordered_set<const Link*> live(all.begin(), all.end());
   bool advanced = false;

@@ -339,6 +339,26 @@ TEST_F(MapPaneTest, TheNeighbourhoodOfTheSelectionStaysWhileTheRestFades) {
   EXPECT_DOUBLE_EQ(pane->NeighborhoodOpacity(), 1.0);
 }
 
+// An idle map does not read every link's state on every pass: while none is
+// animated it looks again a quarter of a second later, and an animated link
+// then moves on every pass.
+TEST_F(MapPaneTest, AnIdleMapLooksForAnimatedLinksAQuarterSecondApart) {
+  ASSERT_EQ(pane->GetLinks().size(), 1u);
+  const Link* link = pane->GetLinks().front()->link;
+  clock.Clock().AdvanceTicks(100);
+  pane->SpendTime(EventRecord());
+  link->AnimationState(1);
+  clock.Clock().AdvanceTicks(1);
+  pane->SpendTime(EventRecord());
+  EXPECT_EQ(link->AnimationState(), 1);
+  clock.Clock().AdvanceTicks(14);
+  pane->SpendTime(EventRecord());
+  EXPECT_EQ(link->AnimationState(), 4);
+  clock.Clock().AdvanceTicks(1);
+  pane->SpendTime(EventRecord());
+  EXPECT_EQ(link->AnimationState(), 7);
+}
+
 TEST_F(MapPaneTest, WithoutEnactmentsTheNeighbourhoodIsLeftAlone) {
   Preferences().mapEnacted = false;
   const double opacity = pane->NeighborhoodOpacity();
