@@ -45,6 +45,7 @@
 #include "otherviews/OutlView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
+#include "palettes/AttributeView.h"
 #include "palettes/CTextFind.h"
 #include "palettes/TovraToolbar.h"
 #include "textwindow/FontWindowStyle.h"
@@ -236,6 +237,7 @@ void TovraApp::RegisterClasses() {
   TipWindow::Register();
   TovraToolbar::Register();
   CTextFind::Register();
+  AttributeView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

@@ -1,5 +1,7 @@
 #include "model/document/Stamp.h"
 
+#include <algorithm>
+
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
@@ -65,6 +67,29 @@ Stamp Stamp::StampList::Get(const std::string& name) const {
     if (stamp.GetName() == name) return stamp;
   }
   return Stamp();
+}
+
+void Stamp::StampList::Put(const Stamp& stamp) {
+  const auto same = std::find_if(stamps_.begin(), stamps_.end(),
+                                 [&](const Stamp& held) { return held.GetName() == stamp.GetName(); });
+  if (same != stamps_.end()) {
+    *same = stamp;
+  } else {
+    stamps_.push_back(stamp);
+  }
+}
+
+bool Stamp::StampList::Remove(const std::string& name) {
+  const auto same = std::find_if(stamps_.begin(), stamps_.end(),
+                                 [&](const Stamp& held) { return held.GetName() == name; });
+  if (same == stamps_.end()) return false;
+  stamps_.erase(same);
+  return true;
+}
+
+void Stamp::StampList::SortByName() {
+  std::stable_sort(stamps_.begin(), stamps_.end(),
+                   [](const Stamp& a, const Stamp& b) { return a.GetName() < b.GetName(); });
 }
 
 void Stamp::StampList::Add(const XMLItem* item) {

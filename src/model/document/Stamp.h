@@ -63,6 +63,13 @@ class Stamp::StampList {
   // A copy of the first stamp of exactly that name; the empty stamp when none.
   Stamp Get(const std::string& name) const;
   void push_back(const Stamp& stamp) { stamps_.push_back(stamp); }
+  // Replaces the first stamp of the stamp's name, or appends it when none has it.
+  void Put(const Stamp& stamp);
+  // Removes the first stamp of exactly that name; false when none has it.
+  bool Remove(const std::string& name);
+  // Orders the stamps by name, byte by byte (capitals first); equal names keep
+  // their order.
+  void SortByName();
   // Appends the stamp an element describes: its "name" with its text content
   // (each line feed made a carriage return); with no content, its "action"
   // attribute; with neither, its "attribute", "=" and its "value". A null

@@ -48,6 +48,8 @@ class Tovra : public Hypertext, public MenuConfigurable {
   PColor TranslateColor(const std::string& name) override;
   Stamp GetStamp(const std::string& name) const override { return stamps_.Get(name); }
   const Stamp::StampList& GetStamps() const { return stamps_; }
+  // The list the Attributes palette edits.
+  Stamp::StampList& GetStamps() { return stamps_; }
   // The colour names of the colour menu, in order ("-" a separator).
   const std::vector<std::string>& ColorMenuNames() const { return colorMenu_; }
   void ClearColorMenu() override { colorMenu_.clear(); }

@@ -1,0 +1,113 @@
+// The Attributes palette from the Note menu: a stamp made in its Stamps panel
+// and applied from the Stamps menu to three notes chosen on the map, a user
+// attribute made through the attribute editor, and both found again in the
+// saved document once it is opened again.
+#include <QTabBar>
+#include <QWidget>
+#include <vector>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr const char* kPaletteTitle = " : Attributes";
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Clicks the tab of that title in the window.
+bool ClickTab(QWidget* window, const QString& title) {
+  auto* tabs = window->findChild<QTabBar*>();
+  if (tabs == nullptr) return false;
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    if (tabs->tabText(tab) != title) continue;
+    Person::Click(tabs, tabs->tabRect(tab).center());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Journey, DISABLED_AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
+  person.WillClickOnStartScreen("Start Lorrimond");
+  ASSERT_TRUE(person.Start());
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  const std::string firstWindow = person.FrontWindowTitle();
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Map"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != firstWindow; }));
+  MapPane* map = person.FrontMapPane();
+  ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
+  const std::string mapTitle = person.FrontWindowTitle();
+
+  std::vector<Node*> notes;
+  for (const char* name : {"Ann", "Bob", "Cy"}) {
+    person.DoubleClick(map->GetWidget(), QPoint(80 + 160 * int(notes.size()), 80));
+    person.Type(name);
+    person.Press(Qt::Key_Return);
+    Node* note = model.FindNodeNamed(name);
+    ASSERT_NE(note, nullptr) << name;
+    notes.push_back(note);
+  }
+
+  // The palette opens on its Stamps panel; a stamp is made there.
+  Person::Click(map->GetWidget(), QPoint(300, 400));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == mapTitle; })) << person.FrontWindowTitle();
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Attributes"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), kPaletteTitle); }))
+      << person.FrontWindowTitle();
+  QWidget* palette = person.FrontWindow();
+  ASSERT_TRUE(Person::FillField(*palette, "Name:", "Urgent"));
+  ASSERT_TRUE(Person::FillField(*palette, "Action:", "$Color=\"red\";$Badge=\"flag\""));
+  ASSERT_TRUE(Person::ClickButton(palette, "Create"));
+
+  // A user attribute, from the User tab through the attribute editor.
+  ASSERT_TRUE(ClickTab(palette, "User"));
+  person.WillAnswer([](QWidget& dialog) {
+    return Person::FillField(dialog, "Name:", "Effort") && Person::ChooseFromPopup(dialog, "number") &&
+           Person::FillField(dialog, "Default:", "3") && Person::ClickButton(&dialog, "OK");
+  });
+  ASSERT_TRUE(Person::ClickButton(palette, "New\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const Attribute* effort = model.Attributes()->GetAttribute("Effort");
+  ASSERT_TRUE(effort->IsValid());
+
+  // The stamp, from the Stamps menu, on the three notes chosen on the map.
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[0]));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == mapTitle; }));
+  for (std::size_t i = 1; i < notes.size(); ++i) {
+    Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[i]), Qt::ShiftModifier);
+  }
+  ASSERT_TRUE(person.ChooseMenuItem("Stamps", "Urgent"));
+  for (const Node* note : notes) {
+    EXPECT_EQ(note->GetString("Color"), "red") << note->Name();
+    EXPECT_EQ(note->GetString("Badge"), "flag") << note->Name();
+  }
+
+  const std::filesystem::path file = person.Files() / "Palette.lrd";
+  person.Save(file);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  auto& again = dynamic_cast<Tovra&>(*reopened->GetHypertext());
+  EXPECT_EQ(again.GetStamp("Urgent").GetAction(), "$Color=\"red\";$Badge=\"flag\"");
+  const Attribute* effortAgain = again.Attributes()->GetAttribute("Effort");
+  ASSERT_TRUE(effortAgain->IsValid());
+  EXPECT_EQ(effortAgain->GetType(), 2);
+  EXPECT_EQ(effortAgain->GetDefaultValueAsString(), "3");
+  for (const char* name : {"Ann", "Bob", "Cy"}) {
+    const Node* note = again.FindNodeNamed(name);
+    ASSERT_NE(note, nullptr) << name;
+    EXPECT_EQ(note->GetString("Color"), "red") << name;
+    EXPECT_EQ(note->GetString("Effort"), "3") << name;
+  }
+}

@@ -1,0 +1,62 @@
+// The macros panel: macros made, changed and deleted in the document.
+#include "palettes/MacroPanel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "palettes/AttributePaletteTest.h"
+#include "palettes/PanelList.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class MacroPanelTest : public AttributePaletteTest {
+ protected:
+  MacroPanelTest() {
+    palette = OpenPalette();
+    panel = ShowTab<MacroPanel>(palette, 6);
+    list = panel->Get<PanelList>(MacroPanel::kList);
+  }
+  void Make(const std::string& name, const std::string& text) {
+    list->UnselectAllCells();
+    panel->SetEditText(MacroPanel::kName, name);
+    panel->SetEditText(MacroPanel::kText, text);
+    Press(panel, MacroPanel::kApply);
+  }
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (std::uint32_t row = 1; row <= list->CountRows(); ++row) rows.push_back(list->GetText(row));
+    return rows;
+  }
+
+  AttributeView* palette = nullptr;
+  MacroPanel* panel = nullptr;
+  PanelList* list = nullptr;
+};
+
+TEST_F(MacroPanelTest, MacrosAreMadeListedByNameChangedAndDeleted) {
+  Make("sig", "Yours, ^0^");
+  Make("hello", "Dear ^0^,");
+  Make("", "nothing");
+  EXPECT_THAT(Rows(), ElementsAre("hello", "sig"));
+  ASSERT_TRUE(list->SelectText("sig"));
+  EXPECT_EQ(panel->GetEditText(MacroPanel::kText), "Yours, ^0^");
+  EXPECT_EQ(panel->GetControl(MacroPanel::kApply)->GetDescriptor(), "Change");
+  panel->SetEditText(MacroPanel::kText, "Best, ^0^");
+  Press(panel, MacroPanel::kApply);
+  EXPECT_EQ(model->GetMacro("sig"), "Best, ^0^");
+  Press(panel, MacroPanel::kDelete);
+  EXPECT_EQ(model->GetMacro("sig"), "");
+  EXPECT_THAT(Rows(), ElementsAre("hello"));
+}
+
+TEST_F(MacroPanelTest, AMacroWithAnEmptyTextOffersToCreateIt) {
+  model->SetMacro("blank", "");
+  panel->Build();
+  ASSERT_TRUE(list->SelectText("blank"));
+  EXPECT_EQ(panel->GetControl(MacroPanel::kApply)->GetDescriptor(), "Create");
+  EXPECT_EQ(panel->GetEditText(MacroPanel::kText), "");
+}
+
+}  // namespace
