@@ -72,9 +72,10 @@ class XMLReader {
   // the error without asking for a warning and returns false with no tree.
   bool Parse(const std::string& text);
 
-  // The local name of the root element found in the first 255 bytes of the
-  // file; empty when they do not parse. Keeps no tree and reports no error.
-  std::string ProbeXML(const SFile& file);
+  // The local name of the root element whose start tag lies within the first
+  // `limit` bytes of the file, whether or not the bytes after it parse; empty
+  // when none does. Keeps no tree and reports no error.
+  std::string ProbeXML(const SFile& file, size_t limit = kProbeSize);
 
   // Builds the parse-failure message from expat's error (or from the reason the
   // parse was stopped) and the current line; with `warn` it is shown to the user

@@ -471,10 +471,12 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
   TemporaryFolder folder;
   std::string longDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<tovra version=\"2\">\n";
   for (int i = 0; i < 100; ++i) longDocument += "<note id=\"" + std::to_string(i) + "\"/>\n";
+  const std::string longComment = "<!--" + std::string(100000, 'c') + "-->";
   struct Case {
     const char* name;
     std::string content;
     std::string root;
+    size_t limit = XMLReader::kProbeSize;
   };
   const Case cases[] = {
       {"long document", longDocument, "tovra"},
@@ -483,12 +485,17 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
       {"namespaced root", "<x:opml xmlns:x=\"urn:x\">", "opml"},
       {"empty file", "", ""},
       {"not XML", "plain text, not XML", ""},
-      {"malformed start", "<a><b></a>", ""},
+      {"malformed after the root's start tag", "<a><b></a>", "a"},
+      {"invalid UTF-8 after the root's start tag", "<a>\xff\xfe</a>", "a"},
+      {"malformed before the root", "<?xml version=\"1.0\" ?><<a/>", ""},
       {"root after 255 bytes", "<!--" + std::string(300, '-') + "--><late/>", ""},
+      {"root after a long comment, within the limit", longComment + "<late/>", "late", 200000},
+      {"root after a long comment, past the limit", longComment + "<late/>", "", 50000},
+      {"a long comment that never ends", longComment.substr(0, 50000), "", 200000},
   };
   for (const auto& c : cases) {
     XMLReader reader;
-    EXPECT_EQ(reader.ProbeXML(SFile::At(folder.Write("probe.xml", c.content))), c.root) << c.name;
+    EXPECT_EQ(reader.ProbeXML(SFile::At(folder.Write("probe.xml", c.content)), c.limit), c.root) << c.name;
     EXPECT_EQ(reader.Root(), nullptr) << c.name;
     EXPECT_TRUE(reader.ErrorMessage().empty()) << c.name;
   }
