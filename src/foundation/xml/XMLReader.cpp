@@ -117,6 +117,13 @@ bool XMLReader::Finish(XMLClient& client) {
 }
 
 bool XMLReader::Parse(const SFile& file) {
+  fileName_ = file.Name();
+  const bool parsed = ParseFile(file);
+  fileName_.clear();
+  return parsed;
+}
+
+bool XMLReader::ParseFile(const SFile& file) {
   try {
     if (file.GetSpecifier().empty()) return FailBeforeParsing(kOpenError);
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
@@ -351,8 +358,9 @@ void XMLReader::HandleErrors(bool warn) {
     }
     line = XML_GetCurrentLineNumber(parser_);
   }
+  const std::string of = fileName_.empty() ? "" : " of \u201C" + fileName_ + "\u201D";
   errorMessage_ = std::string(kParseFailure) + "The XML parser said:" + said + " (line " +
-                  std::to_string(line) + ")";
+                  std::to_string(line) + of + ")";
   errorNeedsWarning_ = warn;
   if (warn) ::warn(errorMessage_);
 }

@@ -62,8 +62,8 @@ class XMLReader {
   XMLReader(const XMLReader&) = delete;
   XMLReader& operator=(const XMLReader&) = delete;
 
-  // Reads the file as Parse(istream&) does; a file that cannot be opened fails the
-  // same way. False when Finish() throws a Failure, whose text ErrorMessage() keeps.
+  // Reads the file as Parse(istream&) does, its failure message naming the
+  // file; a file that cannot be opened fails the same way. False when Finish() throws a Failure, whose text ErrorMessage() keeps.
   bool Parse(const SFile& file);
   // Reads the stream to its end. On success returns Finish(); on failure
   // shows the error to the user (and records it) and returns false with no tree.
@@ -147,6 +147,7 @@ class XMLReader {
   virtual void TakenElementClosed(std::string& text) {}
 
  private:
+  bool ParseFile(const SFile& file);
   // What the thread running expat keeps to size the blocks it feeds: the bytes
   // given to the parser, and the index of the last event the parser reported.
   struct Feeding {
@@ -256,5 +257,7 @@ class XMLReader {
   std::string takenText_;
   std::string abortReason_;
   std::string errorMessage_;
+  // The name of the file being parsed, which the parse-failure message names.
+  std::string fileName_;
   bool errorNeedsWarning_ = false;
 };

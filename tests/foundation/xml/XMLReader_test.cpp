@@ -13,11 +13,12 @@
 #include "support/TemporaryFolder.h"
 
 namespace {
-std::string Failed(const std::string& said, int line) {
+// A file's parse failure names the file after the line.
+std::string Failed(const std::string& said, int line, const std::string& file = "") {
   return std::string(
              "Lorrimond was unable to parse this file. It may be damaged, or you may need a "
              "newer version of Lorrimond.  The XML parser said:") +
-         said + " (line " + std::to_string(line) + ")";
+         said + " (line " + std::to_string(line) + (file.empty() ? "" : " of \u201C" + file + "\u201D") + ")";
 }
 
 }  // namespace
@@ -423,12 +424,12 @@ TEST(XMLReaderTest, ParsesFiles) {
   };
   std::filesystem::create_directory(folder / "folder");
   const Case cases[] = {
-      {"empty file", SFile::At(folder.Write("empty.xml", "")), Failed("no element found", 1)},
+      {"empty file", SFile::At(folder.Write("empty.xml", "")), Failed("no element found", 1, "empty.xml")},
       {"truncated file", SFile::At(folder.Write("cut.xml", "<a>\n<b>")),
-       Failed("no element found", 2)},
+       Failed("no element found", 2, "cut.xml")},
       {"missing file", SFile::At(folder / "missing.xml"),
-       Failed("the file could not be opened", 1)},
-      {"folder", SFile::At(folder / "folder"), Failed("the input could not be read", 1)},
+       Failed("the file could not be opened", 1, "missing.xml")},
+      {"folder", SFile::At(folder / "folder"), Failed("the input could not be read", 1, "folder")},
       {"no file", SFile(), Failed("the file could not be opened", 1)},
   };
   for (const auto& c : cases) {
