@@ -54,10 +54,12 @@ class QnsFile {
   static constexpr std::uintmax_t kBytesPerMegabyte = std::uintmax_t{1} << 20;
   static constexpr std::uintmax_t kLargestFile = 64 * kBytesPerMegabyte;
 
-  // A file whose name holds ".qns" or ".QNS" anywhere and whose header passes
-  // the check.
+  // A file that says it is one: its name holds ".qns" or ".QNS" anywhere, or
+  // its content starts as one does. Such a file that fails to read is told of
+  // with what is wrong, never taken for some other kind of file.
   static bool CouldBeQuennscape(const SFile& file);
-  // The content probe: the file's first 108 bytes are a valid header. Never throws.
+  // The content probe: the file starts with a version of the format that is
+  // read. Never throws.
   static bool IsQuennscapeFile(const std::filesystem::path& file);
   // Throws 'crpt' naming the first check that the header fails for a file of
   // `length` bytes.

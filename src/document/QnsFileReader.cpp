@@ -262,19 +262,16 @@ Bytes ReadWhole(const std::filesystem::path& path, std::size_t limit) {
 
 bool QnsFile::CouldBeQuennscape(const SFile& file) {
   const std::string name = file.Name();
-  if (name.find(".qns") == std::string::npos && name.find(".QNS") == std::string::npos) return false;
+  if (name.find(".qns") != std::string::npos || name.find(".QNS") != std::string::npos) return true;
   return IsQuennscapeFile(file.GetSpecifier());
 }
 
 bool QnsFile::IsQuennscapeFile(const std::filesystem::path& file) {
   try {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(file, error);
-    if (error) return false;
-    const Bytes start = ReadWhole(file, QnsHeader::kSize);
-    if (start.size() < QnsHeader::kSize) return false;
-    CheckHeader(HeaderOf(start.data()), std::int64_t(length));
-    return true;
+    const Bytes start = ReadWhole(file, sizeof(std::uint16_t));
+    if (start.size() < sizeof(std::uint16_t)) return false;
+    const std::uint16_t version = std::uint16_t(start[0] | start[1] << 8);
+    return version >= kFirstVersion && version <= kLastVersion;
   } catch (const std::exception&) {
     return false;
   }

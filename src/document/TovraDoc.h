@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "document/FileStamp.h"
 #include "document/HypertextDoc.h"
 #include "framework/commanders/LPeriodical.h"
 #include "model/agents/AgentDocument.h"
@@ -70,6 +72,8 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // Saving. Each answers whether the document was saved; a failure has been
   // told to the user, and the document stays modified.
   //
+  // Saves into the document's file; when another program changed the file
+  // since the document read or last wrote it, the user chooses first.
   virtual bool DoSave();
   // Asks where to save; false when the user cancels.
   virtual bool SaveAs();
@@ -79,8 +83,12 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // on designating its own file, whose changes are still unsaved.
   virtual bool SaveAsReader();
   // Saves a modified, editable document with a file when its preferences ask
-  // for autosaving; its undo history stays as it was.
+  // for autosaving; its undo history stays as it was. A file another program
+  // changed is left for the user's next save.
   virtual bool Autosave();
+  // Whether another program changed the document's file since the document
+  // read or last wrote it.
+  bool FileChangedElsewhere() const;
   // Reads the document's file again; nothing for a document without one.
   virtual void DoRevert();
 
@@ -171,6 +179,13 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   };
   Designation Designated() const;
   void Designate(const Designation& designation);
+  // The document's file as the document last read or wrote it.
+  struct Stamped {
+    std::filesystem::path file;
+    FileStamp stamp;
+  };
+  // Remembers the file as it is now, just written.
+  void StampFile();
   // What a save does with the undo history: a save the user asks for closes
   // it, an autosave keeps it.
   enum class UndoHistory { kClose, kKeep };
@@ -201,4 +216,5 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   double longestAgentUpdate_ = 0.0;
   std::unique_ptr<RuleManager> rules_;
   std::unique_ptr<AutosaveManager> autosave_;
+  std::optional<Stamped> stamped_;
 };

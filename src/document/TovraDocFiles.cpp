@@ -17,6 +17,7 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Dialogs.h"
+#include "foundation/seams/Questions.h"
 #include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/document/StInscribeAllViews.h"
@@ -35,6 +36,8 @@ constexpr const char* kNotADocument = "it is not a Lorrimond document, or it is 
 bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
   CleanupRules();
   SFile file = SFile::At(location);
+  // Stamped before reading, so that a change made while it reads counts too.
+  const std::optional<FileStamp> read = FileStamp::Of(location);
   // Reading starts from the application's preferences; a document that stays
   // as it was (a failed revert) keeps its own.
   std::unique_ptr<Prefs> own = GetPreferences().Clone();
@@ -51,6 +54,8 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
     SetPrefs(std::move(own));
     return false;
   }
+  stamped_.reset();
+  if (read && IsSpecified()) stamped_ = Stamped{GetHypertextFile().GetSpecifier(), *read};
   ShowToolbar();
   if (GetPreferences().readingReminders && GetHypertext()->GetHistory().CanReadFrom(GetHypertextFile()) &&
       AskReadHistory()) {
@@ -68,14 +73,16 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
 
 bool TovraDoc::OpenFile(SFile& file) {
   SetPrefs(Prefs::Get().Clone());
-  if (IsQuennscapeFile(file)) return OpenQuennscapeFile(file);
+  // What the content says comes before what the name says.
+  const bool document = TovraReader::CouldBeXML(file);
+  if (!document && IsQuennscapeFile(file)) return OpenQuennscapeFile(file);
   if (file.IsColorsFile()) {
     warn("This is a Lorrimond color scheme file; drop it on a Lorrimond document.");
     return false;
   }
   if (file.IsOPMLFile()) return OpenOPMLFile(file);
   if (file.IsFreemindFile()) return OpenFreemindFile(file);
-  if (!TovraReader::CouldBeXML(file)) {
+  if (!document) {
     // A file named as the program's own that holds no document is never
     // taken for a text: it is damaged, or not what its name says.
     if (IsNamedAsOwn(file)) {
@@ -218,7 +225,33 @@ void TovraDoc::Backup(const SFile& file, Hypertext* model) {
 // Saving.
 
 bool TovraDoc::DoSave() {
+  if (FileChangedElsewhere()) {
+    switch (Questions::Current().AskAboutChangedFile(GetDocumentName())) {
+      case Questions::ChangedFileChoice::kSaveElsewhere:
+        return SaveAs();
+      case Questions::ChangedFileChoice::kReplace:
+        break;
+      case Questions::ChangedFileChoice::kCancel:
+        return false;
+    }
+  }
   return Save(UndoHistory::kClose);
+}
+
+bool TovraDoc::FileChangedElsewhere() const {
+  if (!IsSpecified() || !stamped_) return false;
+  const std::filesystem::path file = GetHypertextFile().GetSpecifier();
+  if (file != stamped_->file) return false;
+  // A file that is gone has nothing to lose: saving makes it again.
+  const std::optional<FileStamp> now = FileStamp::Of(file);
+  return now && *now != stamped_->stamp;
+}
+
+void TovraDoc::StampFile() {
+  const std::filesystem::path file = GetHypertextFile().GetSpecifier();
+  const std::optional<FileStamp> written = FileStamp::Of(file);
+  stamped_.reset();
+  if (written) stamped_ = Stamped{file, *written};
 }
 
 bool TovraDoc::Save(UndoHistory history) {
@@ -227,6 +260,7 @@ bool TovraDoc::Save(UndoHistory history) {
   if (CanEdit()) {
     SFile file = GetHypertextFile();
     if (!WriteFile()) return false;
+    StampFile();
     ProcessCommand(kRememberRecentFile, &file);
   }
   model->UpdateFontmap();
@@ -297,16 +331,18 @@ bool TovraDoc::SaveAsReader() {
   Hypertext* model = ThrowIfNil(GetHypertext(), "the document has no model");
   const Designation own = Designated();
   const bool wasModified = IsModified();
+  const std::optional<Stamped> stamped = stamped_;
   const bool saved = SaveAs();
   if (!saved || model->GetFile().GetSpecifier() == own.file) return saved;
   Designate(own);
+  stamped_ = stamped;
   SetModified(wasModified);
   return true;
 }
 
 bool TovraDoc::Autosave() {
   if (!CanEdit() || !IsSpecified() || !IsModified() || IsReverting()) return false;
-  if (!GetPreferences().autosave) return false;
+  if (!GetPreferences().autosave || FileChangedElsewhere()) return false;
   // The user's edits stay undoable across the saves made behind their back.
   return Save(UndoHistory::kKeep);
 }

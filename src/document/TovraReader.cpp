@@ -88,7 +88,7 @@ TovraReader::Building::Building(Hypertext* model) : ignore(model), changes(model
 
 bool TovraReader::CouldBeXML(const SFile& file) {
   XMLReader probe;
-  const std::string kind = probe.ProbeXML(file);
+  const std::string kind = probe.ProbeXML(file, std::numeric_limits<size_t>::max());
   return kind == "lorrimond" || kind == "tovra";
 }
 

@@ -95,8 +95,9 @@ class TovraReader : public XMLReader {
   void SetWindows(DocumentWindows* windows) { windows_ = windows; }
   void SetPreferences(AbstractPrefs* preferences) { preferences_ = preferences; }
 
-  // Whether the file is in this format: the first element of its first 255 bytes
-  // is "lorrimond" or "tovra".
+  // Whether the file says it is in this format: its root element is
+  // "lorrimond" or "tovra", however long the comments or doctype before it and
+  // whether or not what follows its start tag reads.
   static bool CouldBeXML(const SFile& file);
 
   // Checks the version and builds the model from the parsed tree.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTest.h"
+#include "document/QnsBuilder.h"
 #include "app/HypertextTips.h"
 #include "document/TovraDoc.h"
 #include "model/document/SelectionPolicy.h"
@@ -265,6 +266,70 @@ TEST_F(AppTest, AFileThatCannotBeOpenedLeavesTheStartScreenToGoOnFrom) {
       EXPECT_TRUE(ShowsAWindow(*documents[0]));
       EXPECT_FALSE(app_->IsQuitting());
     }
+  }
+}
+
+// Hostile files through the program's open path: a file that says it is a
+// document, by its name or by its content, opens as one or is told of with what
+// the reader found wrong; none becomes a note holding its bytes.
+TEST_F(AppTest, AFileThatSaysItIsADocumentOpensAsOneOrIsToldOfByTheReader) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+  const std::string root = "<lorrimond version=\"2\" revision=\"9\" >\n";
+  const std::string note =
+      "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Desk</attribute>\n"
+      "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Letters</attribute>\n</item>\n</item>\n";
+  const std::string comment = "<!--" + std::string(400, 'c') + "-->\n";
+  const std::string doctype = "<!DOCTYPE lorrimond SYSTEM \"" + std::string(300, 'x') + ".dtd\">\n";
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}};
+  old.tree = {{0, 0}};
+  const Bytes whole = old.Build();
+  const std::string cutOld(whole.begin(), whole.begin() + 150);
+  struct Case {
+    const char* name;
+    std::string contents;
+    // Empty: the file opens as a document holding the note "Letters".
+    std::string warning;
+  };
+  const std::string parser = "The XML parser said";
+  const std::vector<Case> cases = {
+      {"Long comment.lrd", head + comment + root + note + "</lorrimond>\n", ""},
+      {"Long doctype.lrd", head + doctype + root + note + "</lorrimond>\n", ""},
+      {"Long comment.txt", head + comment + root + note + "</lorrimond>\n", ""},
+      {"Cut after a long comment.lrd", head + comment + root + "<item ID=\"1\" ", parser},
+      {"Cut after a long comment.txt", head + comment + root + "<item ID=\"1\" ", parser},
+      {"Invalid UTF-8.lrd", head + root + "<item ID=\"1\" Creator=\"\xff\xfe\" >" + note + "</lorrimond>\n", parser},
+      {"Mismatched.txt", root + "<item ID=\"1\" ></lorrimond>\n", parser},
+      {"Cut.qns", cutOld, "Cut.qns could not be opened: "},
+      {"Cut old document", cutOld, "Cut old document could not be opened: "},
+      {"Words.qns", "just some words, no document at all", "Words.qns could not be opened: "},
+  };
+  const fs::path first = CopyDocument("Projects.lrd", "First.lrd");
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  ScopedInstall<ScriptedDialogs> dialogs;
+  ASSERT_TRUE(app_->Start({first.string()}));
+  ASSERT_EQ(Documents().size(), 1u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = user_.Root() / "files" / c.name;
+    std::ofstream(path, std::ios::binary) << c.contents;
+    const std::size_t warned = dialogs->Warnings().size();
+    SFile file = SFile::At(path);
+    app_->OpenDocument(file);
+
+    HypertextDoc* opened = app_->FindDocument(file);
+    if (c.warning.empty()) {
+      ASSERT_NE(opened, nullptr);
+      EXPECT_NE(opened->GetHypertext()->FindNodeNamed("Letters"), nullptr);
+      EXPECT_EQ(dialogs->Warnings().size(), warned);
+    } else {
+      EXPECT_EQ(opened, nullptr);
+      ASSERT_EQ(dialogs->Warnings().size(), warned + 1);
+      EXPECT_THAT(dialogs->Warnings().back(), testing::HasSubstr(c.warning));
+    }
+    const std::size_t documents = c.warning.empty() ? 2u : 1u;
+    EXPECT_EQ(Documents().size(), documents) << "a refused file became a document";
+    if (auto* document = dynamic_cast<TovraDoc*>(opened)) EXPECT_TRUE(document->AttemptClose(false));
   }
 }
 

@@ -325,7 +325,9 @@ TEST(QnsFileTest, RandomSectionsBehindAValidHeaderAreReadOrRefused) {
   }
 }
 
-TEST(QnsFileTest, OnlyFilesNamedAndShapedLikeDocumentsAreTakenForThem) {
+// A file named as one, or starting as one does, is read as one, so that a damaged
+// file is told of by the reader and never taken for another kind of file.
+TEST(QnsFileTest, FilesNamedOrShapedLikeDocumentsAreTakenForThem) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qns_file_test";
   std::filesystem::create_directories(folder);
   const Bytes good = Sample().Build();
@@ -334,9 +336,11 @@ TEST(QnsFileTest, OnlyFilesNamedAndShapedLikeDocumentsAreTakenForThem) {
     Bytes bytes;
     bool taken;
   };
+  const Bytes cut(good.begin(), good.begin() + 50);
   for (const Case& each : {Case{"Plans.qns", good, true}, Case{"Plans.QNS.bak", good, true},
-                           Case{"Plans.lrd", good, false}, Case{"Short.qns", Bytes(good.begin(), good.begin() + 50), false},
-                           Case{"Text.qns", Bytes(300, 'x'), false}}) {
+                           Case{"Plans.lrd", good, true}, Case{"Short.qns", cut, true}, Case{"Short", cut, true},
+                           Case{"Text.qns", Bytes(300, 'x'), true}, Case{"Text", Bytes(300, 'x'), false},
+                           Case{"One byte", Bytes(1, good[0]), false}, Case{"Empty", Bytes(), false}}) {
     SCOPED_TRACE(each.name);
     const std::filesystem::path path = folder / each.name;
     std::ofstream(path, std::ios::binary)

@@ -223,6 +223,83 @@ TEST_F(TovraDocTest, AnAutosaveLeavesTheUndoHistoryAsItIs) {
   EXPECT_TRUE(document->AttemptClose(false));
 }
 
+// Another program writes more into the file, or puts a copy of it in its
+// place (the same bytes: only the file's identity tells).
+enum class OutsideChange { kWrittenInPlace, kReplaced };
+
+void ChangeOutside(const fs::path& path, OutsideChange change) {
+  if (change == OutsideChange::kWrittenInPlace) {
+    std::ofstream(path, std::ios::binary | std::ios::app) << "<!-- theirs -->\n";
+    return;
+  }
+  const fs::path beside = path.string() + ".new";
+  fs::copy_file(path, beside);
+  fs::rename(beside, path);
+}
+
+// A file another program changed since the document read or wrote it is never
+// written over behind the user's back: autosave leaves it, a save asks, and
+// each answer does what it says.
+TEST_F(TovraDocTest, AFileChangedElsewhereIsNeverAutosavedOverAndASaveAsksFirst) {
+  for (const OutsideChange change : {OutsideChange::kWrittenInPlace, OutsideChange::kReplaced}) {
+    SCOPED_TRACE(change == OutsideChange::kWrittenInPlace ? "written in place" : "replaced");
+    const fs::path path = WriteDocument("Shared.lrd", Item(2, "Letters"));
+    const std::size_t askedBefore = Questions().AskedQuestions().size();
+    TovraDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetPreferences().autosave = true;
+    Rename(*document, "Letters", "Mine");
+    ChangeOutside(path, change);
+    const std::string theirs = Contents(path);
+
+    Idle(61 * 60);
+    EXPECT_EQ(Contents(path), theirs);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(document->FileChangedElsewhere());
+    EXPECT_EQ(Questions().AskedQuestions().size(), askedBefore);
+
+    Questions().AnswerChangedFile(Questions::ChangedFileChoice::kCancel);
+    EXPECT_FALSE(document->DoSave());
+    EXPECT_EQ(Contents(path), theirs);
+    EXPECT_TRUE(document->IsModified());
+
+    // Saved elsewhere, the document is of the new file, which it saves freely.
+    const fs::path elsewhere = user_.Home() / "Mine.lrd";
+    Questions().AnswerChangedFile(Questions::ChangedFileChoice::kSaveElsewhere);
+    Dialogs().AnswerChooseSaveFile(Dialogs::SaveChoice{elsewhere, false});
+    EXPECT_TRUE(document->DoSave());
+    EXPECT_EQ(Contents(path), theirs);
+    EXPECT_THAT(Contents(elsewhere), HasSubstr("Mine"));
+    EXPECT_TRUE(document->SameFile(SFile::At(elsewhere)));
+    Rename(*document, "Mine", "Mine again");
+    EXPECT_TRUE(document->DoSave());
+    EXPECT_THAT(Contents(elsewhere), HasSubstr("Mine again"));
+    EXPECT_TRUE(document->AttemptClose(false));
+
+    // Replaced, the file is the document's again, and autosave goes on.
+    document = Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetPreferences().autosave = true;
+    Rename(*document, "Letters", "Ours");
+    ChangeOutside(path, change);
+    Questions().AnswerChangedFile(Questions::ChangedFileChoice::kReplace);
+    EXPECT_TRUE(document->DoSave());
+    EXPECT_THAT(Contents(path), HasSubstr("Ours"));
+    Rename(*document, "Ours", "Ours later");
+    Idle(61 * 60);
+    EXPECT_THAT(Contents(path), HasSubstr("Ours later"));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->AttemptClose(false));
+
+    const std::vector<ScriptedQuestions::Asked> asked(
+        Questions().AskedQuestions().begin() + std::ptrdiff_t(askedBefore), Questions().AskedQuestions().end());
+    EXPECT_THAT(asked, ElementsAre(ScriptedQuestions::Asked{"AskAboutChangedFile", "Shared"},
+                                   ScriptedQuestions::Asked{"AskAboutChangedFile", "Shared"},
+                                   ScriptedQuestions::Asked{"AskAboutChangedFile", "Shared"}));
+    fs::remove(elsewhere);
+  }
+}
+
 // Whatever stops a save, by hand or automatic, the user is told why and the
 // document keeps its changes.
 TEST_F(TovraDocTest, EveryFailureOfASaveIsToldAndTheDocumentStaysModified) {
@@ -468,7 +545,6 @@ TEST_F(TovraDocTest, OutlinesMapsAndTextFilesOpenAsUntitledDocumentsOfTheirNotes
            Case{"Ideas.mm", "<map><node TEXT=\"Centre\"><node TEXT=\"Spoke\"/></node></map>",
                 "Centre", "Spoke"},
            Case{"Plain.txt", "just words\nand more", "Plain.txt", nullptr},
-           Case{"Old.qns", "QNS", "Old.qns", nullptr},
        }) {
     SCOPED_TRACE(each.name);
     const fs::path path = WriteFile(user_.Home() / each.name, each.text);
@@ -573,8 +649,8 @@ TEST_F(TovraDocTest, FilesThatAreNotTextOrTooLargeAreRefusedWithTheLimitNamed) {
   EXPECT_EQ(application.GetSubCommanders().size(), 1u);
 }
 
-// A file named as a document of the program's own is opened as one or not at
-// all: never as a note holding its bytes.
+// A file named as a document, of the program's own or the earlier product's,
+// is opened as one or not at all: never as a note holding its bytes.
 TEST_F(TovraDocTest, AFileNamedAsADocumentThatHoldsNoneIsRefusedWithAMessage) {
   struct Case {
     const char* name;
@@ -597,6 +673,9 @@ TEST_F(TovraDocTest, AFileNamedAsADocumentThatHoldsNoneIsRefusedWithAMessage) {
   // A damaged document is told of by the reader.
   EXPECT_EQ(Open(WriteFile(user_.Home() / "Cut.lrd", "<lorrimond version=\"2\" revision=\"9\" ><item ")), nullptr);
   EXPECT_THAT(Dialogs().Warnings().back(), HasSubstr("The XML parser said:"));
+  // So is a file named as one of the earlier product's.
+  EXPECT_EQ(Open(WriteFile(user_.Home() / "Old.qns", "QNS")), nullptr);
+  EXPECT_THAT(Dialogs().Warnings().back(), HasSubstr("Old.qns could not be opened: "));
   EXPECT_TRUE(application.GetSubCommanders().empty());
 }
 

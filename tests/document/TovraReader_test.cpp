@@ -133,23 +133,30 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   EXPECT_THAT(dialogs->Warnings(), IsEmpty());
 }
 
+// However long the prologue before the root, and whatever follows its start tag.
 TEST_F(ReaderTest, OnlyFilesWhoseFirstElementIsTheFormatsRootCouldBeDocuments) {
   TemporaryFolder folder;
+  const std::string comment = "<!--" + std::string(100000, 'c') + "-->\n";
   const struct {
-    const char* text;
+    std::string text;
     bool document;
   } cases[] = {
       {"<?xml version=\"1.0\" ?>\n<lorrimond version=\"2\" >", true},
       {"<tovra version=\"1\" ><item />", true},
+      {"<?xml version=\"1.0\" ?>\n" + comment + "<lorrimond version=\"2\" >", true},
+      {"<lorrimond version=\"2\" ><item></lorrimond>", true},
+      {"<lorrimond version=\"2\" >\xff\xfe", true},
+      {comment + "<opml version=\"1.0\" >", false},
       {"<opml version=\"1.0\" >", false},
       {"<Lorrimond >", false},
       {"<lorrimond <", false},
+      {"\xff<lorrimond >", false},
       {"plain text", false},
   };
   for (const auto& c : cases) {
     const std::filesystem::path path = folder.Path() / "probe.lrd";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
-    EXPECT_EQ(TovraReader::CouldBeXML(SFile::At(path)), c.document) << c.text;
+    EXPECT_EQ(TovraReader::CouldBeXML(SFile::At(path)), c.document) << c.text.substr(0, 80);
   }
 }
 

@@ -10,8 +10,7 @@
 
 namespace fs = std::filesystem;
 
-// Waits on a dead end the program still has: see the suite's README.
-TEST_F(Journey, DISABLED_AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffersAWayOn) {
+TEST_F(Journey, AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffersAWayOn) {
   struct Case {
     const char* name;
     std::string contents;

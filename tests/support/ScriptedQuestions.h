@@ -18,7 +18,7 @@ class ScriptedQuestions : public Questions {
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
   // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
   // "AskReadHistory", "AskSaveHistory", "AskToUsePath", "AskSaveChanges",
-  // "AskToSetDefault", "AskToRevert") and the name it was about
+  // "AskToSetDefault", "AskToRevert", "AskAboutChangedFile") and the name it was about
   // (for a link, "<source> -> <destination>", with " (can delete)" when Delete is
   // offered; for running, "<document>: <what>"; for the history, the document;
   // for a path, "<document>: <what> <path>"; for saving changes, the document,
@@ -51,6 +51,8 @@ class ScriptedQuestions : public Questions {
   void AnswerSetDefault(Confirmation answer) { answers_.push_back(SetDefaultAnswer{answer}); }
   // Whether the user throws away a document's changes and reads its file again.
   void AnswerRevert(bool revert) { answers_.push_back(RevertAnswer{revert}); }
+  // What the user does with changes whose file another program changed.
+  void AnswerChangedFile(ChangedFileChoice choice) { answers_.push_back(ChangedFileAnswer{choice}); }
   // Whether the user lets a document use a folder or file it names.
   void AnswerUsePath(bool allow) { answers_.push_back(UsePathAnswer{allow}); }
   // The row chosen among the links offered, or nothing for Cancel.
@@ -120,6 +122,9 @@ class ScriptedQuestions : public Questions {
   bool AskToRevert(const std::string& documentName) override {
     return Next<RevertAnswer>("AskToRevert", documentName).revert;
   }
+  ChangedFileChoice AskAboutChangedFile(const std::string& documentName) override {
+    return Next<ChangedFileAnswer>("AskAboutChangedFile", documentName).choice;
+  }
   bool AskToUsePath(const std::string& documentName, const std::string& what,
                     const std::string& path) override {
     return Next<UsePathAnswer>("AskToUsePath", documentName + ": " + what + " " + path).allow;
@@ -164,6 +169,9 @@ class ScriptedQuestions : public Questions {
   struct RevertAnswer {
     bool revert;
   };
+  struct ChangedFileAnswer {
+    ChangedFileChoice choice;
+  };
   struct ChoiceAnswer {
     std::optional<std::size_t> row;
   };
@@ -185,7 +193,7 @@ class ScriptedQuestions : public Questions {
 
   std::deque<std::variant<NameAnswer, DeleteAnswer, DuplicateAnswer, LinkAnswer, ChoiceAnswer,
                           TypedLinkAnswer, RunAnswer, ReadHistoryAnswer, SaveHistoryAnswer, UsePathAnswer,
-                          SaveChangesAnswer, SetDefaultAnswer, RevertAnswer>>
+                          SaveChangesAnswer, SetDefaultAnswer, RevertAnswer, ChangedFileAnswer>>
       answers_;
   std::vector<Asked> asked_;
   std::vector<std::vector<std::string>> offered_;

@@ -132,6 +132,25 @@ bool DialogQuestions::AskToRevert(const std::string& documentName) {
   return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
 }
 
+// Saving elsewhere loses nothing, so it is what Return chooses.
+Questions::ChangedFileChoice DialogQuestions::AskAboutChangedFile(const std::string& documentName) {
+  Dialogs::Question question;
+  question.text = "Another program changed the file of " + Quoted(documentName) +
+                  " since Lorrimond last read or saved it.\n\nSave your version in another file, or "
+                  "replace the file and lose the other program's changes?";
+  question.okButton = "Save As\u2026";
+  question.otherButton = "Replace";
+  switch (Dialogs::Current().Ask(question).button) {
+    case Dialogs::Button::kOK:
+      return ChangedFileChoice::kSaveElsewhere;
+    case Dialogs::Button::kOther:
+      return ChangedFileChoice::kReplace;
+    case Dialogs::Button::kCancel:
+      break;
+  }
+  return ChangedFileChoice::kCancel;
+}
+
 bool DialogQuestions::AskToUsePath(const std::string& documentName, const std::string& what,
                                    const std::string& path) {
   Dialogs::Question question;

@@ -25,6 +25,7 @@ class DialogQuestions : public Questions {
                             bool quitting) override;
   Confirmation AskToSetDefault() override;
   bool AskToRevert(const std::string& documentName) override;
+  ChangedFileChoice AskAboutChangedFile(const std::string& documentName) override;
   LinkChoice EditTypedLink(TypedLinkForm& form, const std::string& sourceName,
                            const std::string& destName, bool canDelete,
                            const LabelOf& labelOf) override;

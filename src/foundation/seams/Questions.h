@@ -3,7 +3,8 @@
 // type and guard, the program's links' type, web texts and style, whether a
 // document may run what it carries or use a folder or file it names, and whether
 // to read or save its reading history, whether to save a document's changes
-// before it closes, and whether to change an inherited default. The model
+// before it closes, what to do when another program changed its file, and
+// whether to change an inherited default. The model
 // asks through the installed Questions; the program installs DialogQuestions,
 // tests a scripted fake.
 #pragma once
@@ -33,6 +34,7 @@ class Questions {
   };
   enum class LinkChoice { kOK, kDelete, kCancel };
   enum class SaveChoice { kSave, kDontSave, kCancel };
+  enum class ChangedFileChoice { kSaveElsewhere, kReplace, kCancel };
   // What the program's link dialog shows and edits: the link types (their
   // names, in order) with the 1-based item of the link's type (0: none), the
   // type as text (its label), the URL (only a web link has one to edit), the
@@ -95,6 +97,10 @@ class Questions {
   // `applicationName` quits.
   virtual SaveChoice AskSaveChanges(const std::string& documentName,
                                     const std::string& applicationName, bool quitting) = 0;
+  // Asks what to do with the changes of the document named `documentName`,
+  // whose file another program changed since it was read or last saved: save
+  // them in another file, replace the file with them, or not save now.
+  virtual ChangedFileChoice AskAboutChangedFile(const std::string& documentName) = 0;
   // Asks whether to change a default value that other notes inherit.
   virtual Confirmation AskToSetDefault() = 0;
   // Asks whether to throw away the document's changes and read its file again.

@@ -117,6 +117,13 @@ bool XMLReader::Finish(XMLClient& client) {
 }
 
 bool XMLReader::Parse(const SFile& file) {
+  fileName_ = file.Name();
+  const bool parsed = ParseFile(file);
+  fileName_.clear();
+  return parsed;
+}
+
+bool XMLReader::ParseFile(const SFile& file) {
   try {
     if (file.GetSpecifier().empty()) return FailBeforeParsing(kOpenError);
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
@@ -133,15 +140,22 @@ bool XMLReader::Parse(const SFile& file) {
   }
 }
 
-std::string XMLReader::ProbeXML(const SFile& file) {
+std::string XMLReader::ProbeXML(const SFile& file, size_t limit) {
   Initialize();
   std::string kind;
   if (!file.GetSpecifier().empty()) {
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
-    char block[kProbeSize];
-    in.read(block, std::streamsize(kProbeSize));
-    bool parsed = !in.bad() && Feed(block, size_t(in.gcount()), false, feeding_);
-    if (parsed && abortReason_.empty() && root_ != nullptr) kind = root_->Kind();
+    std::vector<char> block;
+    // Read until the root's start tag is heard, the bytes stop parsing, or the limit.
+    for (size_t read = 0; root_ == nullptr && read < limit && in;) {
+      block.resize(std::min({2 * read + kProbeSize, kBlockSize, limit - read}));
+      in.read(block.data(), std::streamsize(block.size()));
+      const auto got = size_t(in.gcount());
+      read += got;
+      if (in.bad() || !Feed(block.data(), got, false, feeding_)) break;
+    }
+    // What comes after the start tag may be damaged: the file still says what it is.
+    if (root_ != nullptr) kind = root_->Kind();
   }
   Dispose();
   return kind;
@@ -344,8 +358,9 @@ void XMLReader::HandleErrors(bool warn) {
     }
     line = XML_GetCurrentLineNumber(parser_);
   }
+  const std::string of = fileName_.empty() ? "" : " of \u201C" + fileName_ + "\u201D";
   errorMessage_ = std::string(kParseFailure) + "The XML parser said:" + said + " (line " +
-                  std::to_string(line) + ")";
+                  std::to_string(line) + of + ")";
   errorNeedsWarning_ = warn;
   if (warn) ::warn(errorMessage_);
 }

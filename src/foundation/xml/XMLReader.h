@@ -62,8 +62,8 @@ class XMLReader {
   XMLReader(const XMLReader&) = delete;
   XMLReader& operator=(const XMLReader&) = delete;
 
-  // Reads the file as Parse(istream&) does; a file that cannot be opened fails the
-  // same way. False when Finish() throws a Failure, whose text ErrorMessage() keeps.
+  // Reads the file as Parse(istream&) does, its failure message naming the
+  // file; a file that cannot be opened fails the same way. False when Finish() throws a Failure, whose text ErrorMessage() keeps.
   bool Parse(const SFile& file);
   // Reads the stream to its end. On success returns Finish(); on failure
   // shows the error to the user (and records it) and returns false with no tree.
@@ -72,9 +72,10 @@ class XMLReader {
   // the error without asking for a warning and returns false with no tree.
   bool Parse(const std::string& text);
 
-  // The local name of the root element found in the first 255 bytes of the
-  // file; empty when they do not parse. Keeps no tree and reports no error.
-  std::string ProbeXML(const SFile& file);
+  // The local name of the root element whose start tag lies within the first
+  // `limit` bytes of the file, whether or not the bytes after it parse; empty
+  // when none does. Keeps no tree and reports no error.
+  std::string ProbeXML(const SFile& file, size_t limit = kProbeSize);
 
   // Builds the parse-failure message from expat's error (or from the reason the
   // parse was stopped) and the current line; with `warn` it is shown to the user
@@ -146,6 +147,7 @@ class XMLReader {
   virtual void TakenElementClosed(std::string& text) {}
 
  private:
+  bool ParseFile(const SFile& file);
   // What the thread running expat keeps to size the blocks it feeds: the bytes
   // given to the parser, and the index of the last event the parser reported.
   struct Feeding {
@@ -255,5 +257,7 @@ class XMLReader {
   std::string takenText_;
   std::string abortReason_;
   std::string errorMessage_;
+  // The name of the file being parsed, which the parse-failure message names.
+  std::string fileName_;
   bool errorNeedsWarning_ = false;
 };

@@ -288,7 +288,17 @@ void LWindow::FrameResized(std::int32_t width, std::int32_t height) {
 bool LWindow::KeyPressed(const QKeyEvent& event) {
   const EventRecord record = EventRecord::FromKeyEvent(event);
   LCommander* target = LCommander::GetTarget();
+  // The keys of a modal window are its own, even when a window behind it (a
+  // palette, a window the desktop activated late) took the target meanwhile.
+  if (layer_ == SWindowInfo::Layer::kModal && !Commands(target)) target = this;
   return (target != nullptr ? target : this)->ProcessKeyPress(record);
+}
+
+bool LWindow::Commands(const LCommander* commander) const {
+  for (const LCommander* above = commander; above != nullptr; above = above->GetSuperCommander()) {
+    if (above == this) return true;
+  }
+  return false;
 }
 
 void LWindow::ActivateSelf() {

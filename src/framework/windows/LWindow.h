@@ -106,6 +106,8 @@ class LWindow : public LView, public LCommander {
   // (answers whether the target's chain handled it).
   void FrameResized(std::int32_t width, std::int32_t height);
   bool KeyPressed(const QKeyEvent& event);
+  // Whether the commander is this window or below it.
+  bool Commands(const LCommander* commander) const;
   // The user typed in the window: a key or composed text reached it or one of
   // its panes or fields (TypingWatch). Nothing here.
   virtual void KeyTyped() {}

@@ -308,3 +308,21 @@ TEST_F(DialogQuestionsTest, ChangingADefaultOffersTheBoxThatTurnsTheQuestionOff)
   EXPECT_EQ(questions_.AskToSetDefault(), (Questions::Confirmation{false, false}));
   EXPECT_FALSE(dialogs_->AskedQuestions()[0].dontAskAgainBox.empty());
 }
+
+// Return keeps both versions: the default saves elsewhere, and only the
+// button that says so replaces what the other program wrote.
+TEST_F(DialogQuestionsTest, AFileChangedElsewhereIsSavedElsewhereUnlessTheUserReplacesIt) {
+  using Choice = Questions::ChangedFileChoice;
+  const std::pair<Dialogs::Button, Choice> answers[] = {{Dialogs::Button::kOK, Choice::kSaveElsewhere},
+                                                         {Dialogs::Button::kOther, Choice::kReplace},
+                                                         {Dialogs::Button::kCancel, Choice::kCancel}};
+  for (const auto& [button, choice] : answers) {
+    dialogs_->AnswerAsk({button, false});
+    EXPECT_EQ(questions_.AskAboutChangedFile("Plans"), choice);
+  }
+  const Dialogs::Question& asked = dialogs_->AskedQuestions().front();
+  EXPECT_NE(asked.text.find("\u201CPlans\u201D"), std::string::npos);
+  EXPECT_EQ(asked.okButton, "Save As\u2026");
+  EXPECT_EQ(asked.otherButton, "Replace");
+  EXPECT_EQ(asked.cancelButton, "Cancel");
+}

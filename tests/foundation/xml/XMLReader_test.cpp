@@ -13,11 +13,12 @@
 #include "support/TemporaryFolder.h"
 
 namespace {
-std::string Failed(const std::string& said, int line) {
+// A file's parse failure names the file after the line.
+std::string Failed(const std::string& said, int line, const std::string& file = "") {
   return std::string(
              "Lorrimond was unable to parse this file. It may be damaged, or you may need a "
              "newer version of Lorrimond.  The XML parser said:") +
-         said + " (line " + std::to_string(line) + ")";
+         said + " (line " + std::to_string(line) + (file.empty() ? "" : " of \u201C" + file + "\u201D") + ")";
 }
 
 }  // namespace
@@ -423,12 +424,12 @@ TEST(XMLReaderTest, ParsesFiles) {
   };
   std::filesystem::create_directory(folder / "folder");
   const Case cases[] = {
-      {"empty file", SFile::At(folder.Write("empty.xml", "")), Failed("no element found", 1)},
+      {"empty file", SFile::At(folder.Write("empty.xml", "")), Failed("no element found", 1, "empty.xml")},
       {"truncated file", SFile::At(folder.Write("cut.xml", "<a>\n<b>")),
-       Failed("no element found", 2)},
+       Failed("no element found", 2, "cut.xml")},
       {"missing file", SFile::At(folder / "missing.xml"),
-       Failed("the file could not be opened", 1)},
-      {"folder", SFile::At(folder / "folder"), Failed("the input could not be read", 1)},
+       Failed("the file could not be opened", 1, "missing.xml")},
+      {"folder", SFile::At(folder / "folder"), Failed("the input could not be read", 1, "folder")},
       {"no file", SFile(), Failed("the file could not be opened", 1)},
   };
   for (const auto& c : cases) {
@@ -471,10 +472,12 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
   TemporaryFolder folder;
   std::string longDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<tovra version=\"2\">\n";
   for (int i = 0; i < 100; ++i) longDocument += "<note id=\"" + std::to_string(i) + "\"/>\n";
+  const std::string longComment = "<!--" + std::string(100000, 'c') + "-->";
   struct Case {
     const char* name;
     std::string content;
     std::string root;
+    size_t limit = XMLReader::kProbeSize;
   };
   const Case cases[] = {
       {"long document", longDocument, "tovra"},
@@ -483,12 +486,17 @@ TEST(XMLReaderTest, ProbesTheRootOfAFile) {
       {"namespaced root", "<x:opml xmlns:x=\"urn:x\">", "opml"},
       {"empty file", "", ""},
       {"not XML", "plain text, not XML", ""},
-      {"malformed start", "<a><b></a>", ""},
+      {"malformed after the root's start tag", "<a><b></a>", "a"},
+      {"invalid UTF-8 after the root's start tag", "<a>\xff\xfe</a>", "a"},
+      {"malformed before the root", "<?xml version=\"1.0\" ?><<a/>", ""},
       {"root after 255 bytes", "<!--" + std::string(300, '-') + "--><late/>", ""},
+      {"root after a long comment, within the limit", longComment + "<late/>", "late", 200000},
+      {"root after a long comment, past the limit", longComment + "<late/>", "", 50000},
+      {"a long comment that never ends", longComment.substr(0, 50000), "", 200000},
   };
   for (const auto& c : cases) {
     XMLReader reader;
-    EXPECT_EQ(reader.ProbeXML(SFile::At(folder.Write("probe.xml", c.content))), c.root) << c.name;
+    EXPECT_EQ(reader.ProbeXML(SFile::At(folder.Write("probe.xml", c.content)), c.limit), c.root) << c.name;
     EXPECT_EQ(reader.Root(), nullptr) << c.name;
     EXPECT_TRUE(reader.ErrorMessage().empty()) << c.name;
   }
