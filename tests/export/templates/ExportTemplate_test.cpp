@@ -64,8 +64,9 @@ TEST_F(ExportTemplateTest, TextTemplatesAreFoundBesideAMovedDocumentAndFallBackT
   services.prefs.values["ExportTextTemplatePath"] = "old:place:text:brief";
   const std::string text = (folder / "doc/text").string();
   EXPECT_EQ(STemplateFile::TextTemplate(&model).UnixPath(), text + "/brief");
-  // Found again, it is kept as the document's text template.
-  EXPECT_EQ(services.prefs.values["ExportTextTemplatePath"], text + "/brief");
+  // Found with the user's leave, and not kept as the user's own choice.
+  EXPECT_EQ(services.askedToUse, std::vector<std::string>{"export template " + text + "/brief"});
+  EXPECT_EQ(services.prefs.values["ExportTextTemplatePath"], "old:place:text:brief");
   EXPECT_EQ(STemplateFile::TextTemplate(&model, "outline").UnixPath(), text + "/outline");
   EXPECT_EQ(ExportTemplate::TextExportTemplateFor("missing", &model).UnixPath(), text + "/outline");
   EXPECT_FALSE(STemplateFile::TextTemplate(&model, "../Plans.lrd").Exists());
