@@ -171,6 +171,19 @@ TEST_F(TemplateExportServiceTest, ExportedStringUsesANoteAFileOrTheNameAsTemplat
   EXPECT_EQ(Evaluate("exportedString(this)", &alpha), "<h1>Alpha</h1>");
 }
 
+// A page whose condition holds a query with an inline code, exported for a
+// note whose values are the page itself, so that every value holds the codes
+// again: the note's template is looked up for the codes the page holds, not
+// again for each copy inside the values.
+TEST_F(TemplateExportServiceTest, InlineCodesInsideValuesThatCopyThemselvesLookTheTemplateUpOnce) {
+  const std::string copy = "^getfor(Beta,Status)^^";
+  const std::string page = "\xff" + copy + "\x10{\x04\xc0^if(^t)" + std::string(1, '\0') + ")\xff" + copy + "\x10";
+  alpha.SetText(page);
+  beta.Set("Status", page);
+  ExportAlone(page, &alpha);
+  EXPECT_LE(services.askedToUse.size(), 4u);
+}
+
 TEST_F(TemplateExportServiceTest, AnInlineCodeIsEvaluatedUnderTheNotesOwnTemplate) {
   EXPECT_EQ(Evaluate("^title^", &alpha), "Alpha");
   EXPECT_EQ(Evaluate("^get(Status)^", &alpha), "active");
