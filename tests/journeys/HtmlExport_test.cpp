@@ -71,6 +71,14 @@ std::vector<std::string> LocalAddresses(const std::string& page) {
   return addresses;
 }
 
+// What a browser shows of a page: its text without the markup, each run of
+// blanks and line breaks one space.
+std::string Visible(const std::string& page) {
+  static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  return QString::fromStdString(page).remove(markup).replace(blanks, QStringLiteral(" ")).toStdString();
+}
+
 }  // namespace
 
 class HtmlExportJourney : public Journey {
@@ -97,8 +105,7 @@ class HtmlExportJourney : public Journey {
   }
 };
 
-// Waits on a dead end the program still has: see the suite's README.
-TEST_F(HtmlExportJourney, DISABLED_TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAndLeadToEachOther) {
+TEST_F(HtmlExportJourney, TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAndLeadToEachOther) {
   const fs::path site = Export("Garden", "", false);
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
   const std::vector<fs::path> pages = Pages(site);
@@ -110,13 +117,14 @@ TEST_F(HtmlExportJourney, DISABLED_TheBuiltInTemplateWritesASiteWhosePagesShowTh
     const std::string html = Contents(page);
     EXPECT_EQ(html.find("template not found"), std::string::npos);
     titled = titled || html.find("Garden") != std::string::npos;
-    texted = texted || html.find("The garden plan") != std::string::npos;
+    // The garden's picture stands inside its text, where the note holds it.
+    texted = texted || Visible(html).find("The garden plan") != std::string::npos;
     pictured = pictured || html.find("<img") != std::string::npos;
     for (const std::string& address : LocalAddresses(html)) {
       const fs::path target = page.parent_path() / address;
       EXPECT_TRUE(fs::exists(target)) << address << " leads nowhere";
       linked = linked || (html.find("See") != std::string::npos && target.extension() == ".html" &&
-                          Contents(target).find("The garden plan") != std::string::npos);
+                          Visible(Contents(target)).find("The garden plan") != std::string::npos);
     }
   }
   EXPECT_TRUE(titled) << "no page shows the title";
@@ -136,12 +144,17 @@ TEST_F(HtmlExportJourney, DISABLED_TheBuiltInTemplateWritesASiteWhosePagesShowTh
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Garden(Roses) Tools");
 }
 
-// Waits on a dead end the program still has: see the suite's README.
-TEST_F(HtmlExportJourney, DISABLED_ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPage) {
+// The message comes once the pages are written, and the person reads it and
+// presses Return.
+TEST_F(HtmlExportJourney, ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPage) {
   const fs::path site = Export("Lost", (person.Files() / "no such template.html").string(), true);
   const std::vector<std::string> messages = person.Messages();
-  ASSERT_FALSE(messages.empty()) << "the missing template was not reported";
-  EXPECT_NE(messages.front().find("template"), std::string::npos) << messages.front();
+  ASSERT_EQ(messages.size(), 1u) << "the missing template was not reported once";
+  EXPECT_NE(messages.front().find("template \"" + (person.Files() / "no such template.html").string() +
+                                  "\" could not be found"),
+            std::string::npos)
+      << messages.front();
+  ASSERT_FALSE(Pages(site).empty()) << "the notes got no pages";
   for (const fs::path& page : Pages(site)) {
     EXPECT_EQ(Contents(page).find("template not found"), std::string::npos) << page;
   }

@@ -47,6 +47,8 @@ void DocumentExporter::Export(bool ask) {
   ThrowIfNil(document_, "nothing to export");
   if (!AskOptions()) return;
   reportedTemplates_.clear();
+  unsaid_.clear();
+  walking_ = false;
   LoadTemplate();
   errorCode_ = 0;
   failedWrites_ = 0;
@@ -208,8 +210,17 @@ std::string DocumentExporter::DocumentTemplateName() const {
 
 void DocumentExporter::ReportMissingTemplate(const std::string& name) const {
   if (!reportedTemplates_.insert(name).second) return;
-  const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
-  warn("The export template" + named + " could not be found; nothing was written with it.");
+  unsaid_.push_back(name);
+  if (!walking_) SayMissingTemplates();
+}
+
+void DocumentExporter::SayMissingTemplates() const {
+  const std::vector<std::string> names = std::move(unsaid_);
+  unsaid_.clear();
+  for (const std::string& name : names) {
+    const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
+    warn("The export template" + named + " could not be found; nothing was written with it.");
+  }
 }
 
 std::unique_ptr<ExportTemplate> DocumentExporter::LoadTemplateFromFile() {
@@ -249,6 +260,7 @@ void DocumentExporter::DoExport(Node* first) {
                    count);
   }
   cancelled_ = false;
+  walking_ = true;
   for (const Node* note = first; note != nullptr; note = note->Brother()) {
     IsExporting(note);
     if (PressingCmdPeriod()) cancelled_ = true;
@@ -262,4 +274,6 @@ void DocumentExporter::DoExport(Node* first) {
   }
   IsExporting(nullptr);
   if (progress != nullptr) progress->Close();
+  walking_ = false;
+  SayMissingTemplates();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "export/templates/Exporter.h"
 #include "foundation/files/SFile.h"
@@ -106,7 +107,8 @@ class DocumentExporter : public Exporter {
   virtual std::unique_ptr<ExportTemplate> LoadTemplateFromFile();
   // The document preference that names the document's template file.
   virtual const char* TemplatePreference() const { return "ExportTemplatePath"; }
-  // Tells the user, once in a run, that the template of that name was not found.
+  // Tells the user, once in a run, that the template of that name was not
+  // found; during the walk, once it ends and its progress is gone.
   void ReportMissingTemplate(const std::string& name) const;
   // The user holds the cancel keystroke.
   bool PressingCmdPeriod() const;
@@ -124,6 +126,8 @@ class DocumentExporter : public Exporter {
  private:
   // The name of the document's template as its preferences give it.
   std::string DocumentTemplateName() const;
+  // Says the missing templates not yet said.
+  void SayMissingTemplates() const;
 
   Hypertext* document_;
   const Node* current_ = nullptr;
@@ -135,5 +139,9 @@ class DocumentExporter : public Exporter {
   bool cancelled_ = false;
   bool templateLoaded_ = false;
   mutable std::set<std::string> reportedTemplates_;
+  // The walk's progress takes every keystroke and click while it is up: a
+  // message then could never be answered, so it waits in `unsaid_`.
+  bool walking_ = false;
+  mutable std::vector<std::string> unsaid_;
   SFile exportFolder_;
 };

@@ -62,7 +62,8 @@ class ExportElement {
   Children children_;
 };
 
-// Counts the nested evaluations of argument texts in progress, program-wide, so
+// Counts the nested evaluations of argument texts in progress (and of the inline
+// codes and exported strings the action language asks for), program-wide, so
 // that values that expand to themselves stop: at most 20 inside one another,
 // and at most a fixed number in all below one outermost evaluation, since
 // values that expand to several copies of themselves would otherwise take

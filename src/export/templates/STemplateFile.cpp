@@ -34,28 +34,23 @@ SFile Existing(const SFile& file) {
   return file.Exists() ? file : SFile::NoFile();
 }
 
-// A moved document's template, found again, becomes its text template, so the
-// search need not run at every export.
-SFile KeptAsTextTemplate(const Hypertext* document, const SFile& found) {
-  if (DocumentServices* services = document->GetDocument()) {
-    services->GetEditablePreferences().SetExportTextTemplate(found);
-  }
-  return found;
-}
 }  // namespace
 
+// Hidden files and folders (".ssh", ".config") hold what a user keeps to
+// themselves, never templates: a name may not lead into one.
 bool STemplateFile::IsAcceptableName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
-  std::string component;
-  for (const char c : name + ":") {
-    if (c == ':' || c == '/') {
-      if (component == "..") return false;
-      component.clear();
-    } else {
-      component += c;
-    }
+  for (const std::string& component : PathComponents(name)) {
+    if (component.front() == '.') return false;
   }
   return true;
+}
+
+// A path a document names may lie anywhere: only the user may let it be read.
+bool STemplateFile::MayRead(const Hypertext* document, const SFile& file) {
+  if (SFile::IsAppplicationPath(file.UnixPath())) return true;
+  DocumentServices* services = document->GetDocument();
+  return services != nullptr && services->MayUsePath("export template", file.UnixPath());
 }
 
 SFile STemplateFile::ChosenTemplate(const Hypertext* document, const std::string& key) {
@@ -64,12 +59,7 @@ SFile STemplateFile::ChosenTemplate(const Hypertext* document, const std::string
   if (path.empty()) return SFile::NoFile();
   SFile chosen(path);
   if (!chosen.Exists()) chosen = SFile::FromPath(path);
-  if (!chosen.Exists()) return SFile::NoFile();
-  // A path a document names may lie anywhere: only the user may let it be read.
-  DocumentServices* services = document->GetDocument();
-  const bool allowed = SFile::IsAppplicationPath(chosen.UnixPath()) ||
-                       (services != nullptr && services->MayUsePath("export template", chosen.UnixPath()));
-  return allowed ? chosen : SFile::NoFile();
+  return chosen.Exists() && MayRead(document, chosen) ? chosen : SFile::NoFile();
 }
 
 SFile STemplateFile::FolderOf(const SFile& file) {
@@ -110,20 +100,8 @@ SFile STemplateFile::TextTemplate(const Hypertext* document) {
       document != nullptr ? document->GetPreferences().GetString(kTextTemplateKey) : std::string();
   const std::vector<std::string> components = PathComponents(stored);
   if (document != nullptr && !components.empty()) {
-    // The document and its template folder moved together: look beside it.
-    const SFile documentFolder = document->GetFile().Parent();
-    if (IsAcceptableName(components.back())) {
-      const SFile besideDocument = SFile::Inside(documentFolder, components.back());
-      if (besideDocument.Exists()) return KeptAsTextTemplate(document, besideDocument);
-    }
-    if (components.size() >= 2) {
-      const std::string folderAndName =
-          components[components.size() - 2] + ":" + components.back();
-      const SFile inFolder = IsAcceptableName(folderAndName)
-                                 ? SFile::Inside(documentFolder, folderAndName)
-                                 : SFile::NoFile();
-      if (inFolder.Exists()) return KeptAsTextTemplate(document, inFolder);
-    }
+    const SFile moved = MovedWithDocument(document, components);
+    if (moved.Exists()) return moved;
   }
   const std::string name = components.empty() ? std::string() : components.back();
   if (IsAcceptableName(name)) {
@@ -131,6 +109,22 @@ SFile STemplateFile::TextTemplate(const Hypertext* document) {
     if (standard.Exists() && !standard.IsDirectory()) return standard;
   }
   return SFile::StandardTextTemplateFolder();
+}
+
+// The document and its template folder moved together: the template is looked
+// for beside the document. The stored path is still the document's word, not
+// the user's: what is found is confirmed like it, and never kept in its place.
+SFile STemplateFile::MovedWithDocument(const Hypertext* document,
+                                       const std::vector<std::string>& components) {
+  const SFile documentFolder = document->GetFile().Parent();
+  std::vector<std::string> names{components.back()};
+  if (components.size() >= 2) names.push_back(components[components.size() - 2] + ":" + components.back());
+  for (const std::string& name : names) {
+    if (!IsAcceptableName(name)) continue;
+    const SFile found = SFile::Inside(documentFolder, name);
+    if (found.Exists() && !found.IsDirectory() && MayRead(document, found)) return found;
+  }
+  return SFile::NoFile();
 }
 
 SFile STemplateFile::TextTemplate(const Hypertext* document, const std::string& name) {

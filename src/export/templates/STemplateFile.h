@@ -1,11 +1,14 @@
 // Finds template files: the document's chosen HTML and text templates, the
 // templates that notes and codes name, and those that come with the program.
 // A name from a document designates a file inside the template folders only: a
-// name with "..", an absolute path, or one that leads outside through a link
-// names no file.
+// name with "..", an absolute path, a hidden file or folder, or one that leads
+// outside through a link names no file. A template folder is the program's, or
+// the folder of a template whose path the document names and the user lets it
+// use; nothing found on the way is ever kept as the user's choice.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/files/SFile.h"
 
@@ -21,8 +24,9 @@ class STemplateFile {
   // else no file.
   static SFile HTMLTemplate(const Hypertext* document, const std::string& name);
   // The document's text template; else one found by the last names of its
-  // stored path beside the document; else the program's text template of that
-  // file's name, else the program's text template folder.
+  // stored path beside the document, when the user lets the document use it;
+  // else the program's text template of that file's name, else the program's
+  // text template folder.
   static SFile TextTemplate(const Hypertext* document);
   // The template of that name beside the document's text template, else the
   // program's text template of that name; else no file.
@@ -32,6 +36,12 @@ class STemplateFile {
   static bool IsAcceptableName(const std::string& name);
 
  private:
+  // The program's own files, and those the user lets the document use.
+  static bool MayRead(const Hypertext* document, const SFile& file);
+  // A file, not a folder, found beside the document by the last one or two
+  // names of its stored path, that the user lets it use; no file otherwise.
+  static SFile MovedWithDocument(const Hypertext* document,
+                                 const std::vector<std::string>& components);
   // The preference's file when it exists and the document may use it.
   static SFile ChosenTemplate(const Hypertext* document, const std::string& key);
   // The folder itself for a folder reference, else the folder holding the file.

@@ -10,6 +10,10 @@
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
 
+TemplateExportService::TemplateExportService() = default;
+
+TemplateExportService::~TemplateExportService() = default;
+
 std::unique_ptr<TemplateExport> TemplateExportService::Install() {
   return TemplateExport::Install(std::make_unique<TemplateExportService>());
 }
@@ -32,6 +36,8 @@ std::unique_ptr<ExportTemplate> TemplateExportService::Named(const Node* subject
 std::string TemplateExportService::ExportedString(Node* subject, Node* context,
                                                   const std::string& templateName) {
   if (subject == nullptr) return {};
+  StNestedEvaluation nested;
+  if (nested.TooDeep()) return {};
   try {
     std::unique_ptr<ExportTemplate> chosen =
         Named(subject, context != nullptr ? context : subject, templateName);
@@ -44,14 +50,32 @@ std::string TemplateExportService::ExportedString(Node* subject, Node* context,
   }
 }
 
+// An inline code may be asked for inside a value that is itself being
+// evaluated (a condition's query holding codes, inside a note's text): it counts
+// against the same limits, and the templates it is evaluated under are read
+// once for the outermost evaluation, not from disk for every code. Exported
+// strings count the same way.
 std::string TemplateExportService::ElementValue(Node* note, const std::string& code) {
   if (note == nullptr || code.empty() || code.front() != '^') return {};
+  StNestedEvaluation nested;
+  if (nested.TooDeep()) return {};
+  std::string value;
   try {
-    const std::unique_ptr<ExportTemplate> own = ExportTemplate::LoadFor(note, nullptr, nullptr);
     std::istringstream in(code.substr(1));
     const std::unique_ptr<ExportElement> element = MarkupExportElement::FromStream(in);
-    return element->ExportValue(note, own.get());
+    value = element->ExportValue(note, &OwnTemplate(note));
   } catch (...) {
-    return {};
+    // A code that fails gives the expression nothing, never an error.
+    value.clear();
   }
+  if (nested.Outermost()) kept_.clear();
+  return value;
+}
+
+const ExportTemplate& TemplateExportService::OwnTemplate(const Node* note) {
+  const std::string name = note->GetString("HTMLExportTemplate");
+  const KeptKey key{note->GetHypertext(), name, ExportTemplate::TemplateNote(name, note)};
+  std::unique_ptr<ExportTemplate>& own = kept_[key];
+  if (own == nullptr) own = ExportTemplate::LoadFor(note, nullptr, nullptr);
+  return *own;
 }

@@ -4,14 +4,21 @@
 // need one (addresses, file names) write nothing. Install puts it in place.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "language/functions/TemplateExport.h"
 
 class ExportTemplate;
+class Hypertext;
 
 class TemplateExportService : public TemplateExport {
  public:
+  TemplateExportService();
+  ~TemplateExportService() override;
+
   std::string ExportedString(Node* subject, Node* context,
                              const std::string& templateName) override;
   std::string ElementValue(Node* note, const std::string& code) override;
@@ -26,4 +33,11 @@ class TemplateExportService : public TemplateExport {
   // subject's own template for no name.
   static std::unique_ptr<ExportTemplate> Named(const Node* subject, const Node* context,
                                                const std::string& name);
+  // The note's own template, kept while the outermost evaluation lasts.
+  const ExportTemplate& OwnTemplate(const Node* note);
+
+  // The templates read while the outermost evaluation lasts, by the document,
+  // the template name notes give and the template note it designates.
+  using KeptKey = std::tuple<const Hypertext*, std::string, const Node*>;
+  std::map<KeptKey, std::unique_ptr<ExportTemplate>> kept_;
 };

@@ -168,11 +168,23 @@ TEST_F(HTMLExport, WritesThePicturesItsPagesShowUnderTheNamesThePagesGiveThem) {
             PictureKind::kPNG);
 }
 
+// The progress takes every keystroke and click while it is up: a message shown
+// then could never be answered.
+class WarningsAtClose : public RecordingProgress {
+ public:
+  const ScriptedDialogs* dialogs = nullptr;
+  std::size_t warnings = 0;
+  void Close() override { warnings = dialogs->Warnings().size(); }
+};
+
 TEST_F(HTMLExport, ANoteWhoseTemplateIsMissingIsSaidOnceAndGetsTheDocumentsTemplate) {
   ScopedInstall<ScriptedDialogs> dialogs;
+  ScopedInstall<WarningsAtClose, ExportProgress> progress;
+  progress->dialogs = &*dialogs;
   site.Note("History").Set("HTMLExportTemplate", "lost.html");
   site.Note("Team").Set("HTMLExportTemplate", "lost.html");
   ASSERT_EQ(Export(), "");
+  EXPECT_EQ(progress->warnings, 0u) << "said while the progress was up";
   EXPECT_EQ(dialogs->Warnings(),
             std::vector<std::string>{
                 "The export template \"lost.html\" could not be found; nothing was written with it."});

@@ -64,8 +64,9 @@ TEST_F(ExportTemplateTest, TextTemplatesAreFoundBesideAMovedDocumentAndFallBackT
   services.prefs.values["ExportTextTemplatePath"] = "old:place:text:brief";
   const std::string text = (folder / "doc/text").string();
   EXPECT_EQ(STemplateFile::TextTemplate(&model).UnixPath(), text + "/brief");
-  // Found again, it is kept as the document's text template.
-  EXPECT_EQ(services.prefs.values["ExportTextTemplatePath"], text + "/brief");
+  // Found with the user's leave, and not kept as the user's own choice.
+  EXPECT_EQ(services.askedToUse, std::vector<std::string>{"export template " + text + "/brief"});
+  EXPECT_EQ(services.prefs.values["ExportTextTemplatePath"], "old:place:text:brief");
   EXPECT_EQ(STemplateFile::TextTemplate(&model, "outline").UnixPath(), text + "/outline");
   EXPECT_EQ(ExportTemplate::TextExportTemplateFor("missing", &model).UnixPath(), text + "/outline");
   EXPECT_FALSE(STemplateFile::TextTemplate(&model, "../Plans.lrd").Exists());
@@ -168,6 +169,19 @@ TEST_F(TemplateExportServiceTest, ExportedStringUsesANoteAFileOrTheNameAsTemplat
             "Alpha: active");
   EXPECT_EQ(Evaluate("exportedString(this, '../outside.html')", &alpha), "../outside.html");
   EXPECT_EQ(Evaluate("exportedString(this)", &alpha), "<h1>Alpha</h1>");
+}
+
+// A page whose condition holds a query with an inline code, exported for a
+// note whose values are the page itself, so that every value holds the codes
+// again: the note's template is looked up for the codes the page holds, not
+// again for each copy inside the values.
+TEST_F(TemplateExportServiceTest, InlineCodesInsideValuesThatCopyThemselvesLookTheTemplateUpOnce) {
+  const std::string copy = "^getfor(Beta,Status)^^";
+  const std::string page = "\xff" + copy + "\x10{\x04\xc0^if(^t)" + std::string(1, '\0') + ")\xff" + copy + "\x10";
+  alpha.SetText(page);
+  beta.Set("Status", page);
+  ExportAlone(page, &alpha);
+  EXPECT_LE(services.askedToUse.size(), 4u);
 }
 
 TEST_F(TemplateExportServiceTest, AnInlineCodeIsEvaluatedUnderTheNotesOwnTemplate) {
