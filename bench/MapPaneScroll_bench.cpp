@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkedGrid.h"
 #include "document/HypertextDoc.h"
 #include "framework/panes/LScrollerView.h"
 #include "map/BezierLinkPolicy.h"
@@ -24,9 +25,6 @@
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
-#include "model/links/Link.h"
-#include "model/links/LinkManager.h"
-#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
@@ -36,7 +34,6 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr int kColumns = 50;
 
 // A map window in small: the pane in a scroller filling the window.
 class BenchView : public HypertextView {
@@ -76,21 +73,7 @@ class BenchMap {
   BenchMap() {
     Hypertext* model = document.GetHypertext();
     Node* root = model->Root();
-    std::vector<Node*> notes;
-    for (int i = 0; i < 2000; ++i) {
-      Node* note = model->MakeNode("note " + std::to_string(i), root, root->YoungestSon(), 0, 0);
-      note->SetDouble("Xpos", (i % kColumns) * 4.0);
-      note->SetDouble("Ypos", (i / kColumns) * 3.0);
-      note->SetDouble("Width", 3);
-      note->SetDouble("Height", 2);
-      notes.push_back(note);
-    }
-    for (int i = 0; i < 2000; ++i) {
-      LinkRecord record;
-      record.source = notes[i];
-      record.dest = notes[(i * 7 + 3) % 2000];
-      model->Links()->Add(model->CreateLink(record));
-    }
+    bench::FillLinkedGrid(model);
     view = new BenchView(&document);
     view->ForHypertext(model);
     view->SetParent(root);
@@ -111,7 +94,7 @@ class BenchMap {
 };
 
 void Report(benchmark::State& state) {
-  state.counters["notes"] = 2000;
+  state.counters["notes"] = bench::kGridNotes;
 }
 
 // One screen down, and back up at the image's end.

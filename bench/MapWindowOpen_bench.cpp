@@ -9,45 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "LinkedGrid.h"
 #include "document/HypertextDoc.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/document/Hypertext.h"
-#include "model/links/Link.h"
-#include "model/links/LinkManager.h"
-#include "model/links/LinkRecord.h"
-#include "model/notes/Node.h"
 #include "views/map/MapPane.h"
 
 namespace {
-
-constexpr int kNotes = 2000;
-constexpr int kColumns = 50;
-
-// 2,000 notes on a grid, each the source of a link to a note some way off.
-void Fill(Hypertext* model) {
-  Node* root = model->Root();
-  std::vector<Node*> notes;
-  for (int i = 0; i < kNotes; ++i) {
-    Node* note = model->MakeNode("note " + std::to_string(i), root, root->YoungestSon(), 0, 0);
-    note->SetDouble("Xpos", (i % kColumns) * 4.0);
-    note->SetDouble("Ypos", (i / kColumns) * 3.0);
-    note->SetDouble("Width", 3);
-    note->SetDouble("Height", 2);
-    notes.push_back(note);
-  }
-  for (int i = 0; i < kNotes; ++i) {
-    LinkRecord record;
-    record.source = notes[i];
-    record.dest = notes[(i * 7 + 3) % kNotes];
-    model->Links()->Add(model->CreateLink(record));
-  }
-}
 
 void BM_OpenMapWindowToFirstPaint(benchmark::State& state) {
   TovraMapView::Register();
   HypertextDoc document(nullptr);
   Hypertext* model = document.GetHypertext();
-  Fill(model);
+  bench::FillLinkedGrid(model);
   for (auto _ : state) {
     auto* window = dynamic_cast<TovraMapView*>(TovraMapView::CreateMap(model, model->Root(), &document));
     QWidget* widget = window->Pane()->GetWidget();
@@ -58,7 +32,7 @@ void BM_OpenMapWindowToFirstPaint(benchmark::State& state) {
     delete window;
     state.ResumeTiming();
   }
-  state.counters["notes"] = kNotes;
+  state.counters["notes"] = bench::kGridNotes;
 }
 
 BENCHMARK(BM_OpenMapWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);

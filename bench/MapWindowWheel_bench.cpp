@@ -12,46 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "LinkedGrid.h"
 #include "actions/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/document/Hypertext.h"
-#include "model/links/Link.h"
-#include "model/links/LinkManager.h"
-#include "model/links/LinkRecord.h"
-#include "model/notes/Node.h"
 #include "prefs/Prefs.h"
 #include "views/map/MapPane.h"
 
 namespace {
 
-constexpr int kNotes = 2000;
-constexpr int kColumns = 50;
 constexpr CommandT cmd_ZoomIn = 1040;
 constexpr CommandT cmd_ZoomOut = 1041;
 // One notch of a mouse wheel.
 constexpr int kNotch = 120;
-
-// 2,000 notes on a grid, each the source of a link to a note some way off.
-void Fill(Hypertext* model) {
-  Node* root = model->Root();
-  std::vector<Node*> notes;
-  for (int i = 0; i < kNotes; ++i) {
-    Node* note = model->MakeNode("note " + std::to_string(i), root, root->YoungestSon(), 0, 0);
-    note->SetDouble("Xpos", (i % kColumns) * 4.0);
-    note->SetDouble("Ypos", (i / kColumns) * 3.0);
-    note->SetDouble("Width", 3);
-    note->SetDouble("Height", 2);
-    notes.push_back(note);
-  }
-  for (int i = 0; i < kNotes; ++i) {
-    LinkRecord record;
-    record.source = notes[i];
-    record.dest = notes[(i * 7 + 3) % kNotes];
-    model->Links()->Add(model->CreateLink(record));
-  }
-}
 
 // The program's document with its map window shown, as the document opens it.
 class BenchWindow {
@@ -63,7 +38,7 @@ class BenchWindow {
     document = TovraDoc::Create(nullptr);
     document->Testing(true);
     document->GetPreferences().mapEnacted = enacted;
-    Fill(document->GetHypertext());
+    bench::FillLinkedGrid(document->GetHypertext());
     window = dynamic_cast<TovraMapView*>(document->ViewFactory(1, nullptr, false));
     window->Show();
     window->Select();
@@ -89,7 +64,7 @@ class BenchWindow {
 };
 
 void Report(benchmark::State& state) {
-  state.counters["notes"] = kNotes;
+  state.counters["notes"] = bench::kGridNotes;
 }
 
 // One notch down, painted; at the end of the map the wheel turns back up.
