@@ -36,7 +36,7 @@ bool ClickTab(QWidget* window, const QString& title) {
 
 }  // namespace
 
-TEST_F(Journey, DISABLED_AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
+TEST_F(Journey, AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
   person.WillClickOnStartScreen("Start Lorrimond");
   ASSERT_TRUE(person.Start());
   HypertextDoc* document = person.OnlyDocument();
@@ -85,7 +85,8 @@ TEST_F(Journey, DISABLED_AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAn
   Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[0]));
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == mapTitle; }));
   for (std::size_t i = 1; i < notes.size(); ++i) {
-    Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[i]), Qt::ShiftModifier);
+    // Control adds a note to the selection; Shift would take the range between.
+    Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[i]), Qt::ControlModifier);
   }
   ASSERT_TRUE(person.ChooseMenuItem("Stamps", "Urgent"));
   for (const Node* note : notes) {
