@@ -688,6 +688,20 @@ Node* MapView::CreateNode(Node* parent, double x, double y) {
   return made;
 }
 
+// Where the layout has no free place (the outline), the note goes after
+// another and is named in place like one made at a point.
+Node* MapView::CreateNode(Node* parent, Node* after) {
+  if (!CanEdit() || parent == nullptr || !parent->AcceptsDrop(static_cast<Node*>(nullptr))) return nullptr;
+  if (!InPlaceEditing(parent)) return HypertextView::CreateNode(parent, after);
+  Node* last = parent->YoungestSon();
+  GetWindow()->PostAction(std::make_unique<NodeCreateAction>("", parent, after, this));
+  Node* made = GetSelectedCell();
+  if (made == nullptr || made == parent || made == last) return nullptr;
+  NewlyCreated(made);
+  EditNewNote(made);
+  return made;
+}
+
 void MapView::CreateSiblingFor(Node* note) { CreateSiblingFor(note, std::string()); }
 
 void MapView::CreateSiblingFor(Node* note, const std::string& name) {

@@ -151,7 +151,7 @@ class MapView : public HypertextView {
 
   // Creating notes where the user asks.
   Node* CreateNode(Node* parent, double x, double y) override;
-  using HypertextView::CreateNode;
+  Node* CreateNode(Node* parent, Node* after) override;
   void CreateSiblingFor(Node* note) override;
   void CreateSiblingFor(Node* note, const std::string& name) override;
   void CreateChildFor(Node* note) override;

@@ -25,6 +25,7 @@
 #include "framework/PaneTest.h"
 #include "framework/TestCommander.h"
 #include "framework/menus/SMacMenu.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/WindowPlacement.h"
 #include "map/LayoutInfo.h"
 #include "mapwindow/MapView.h"
@@ -110,6 +111,16 @@ class EmptyOutlineTest : public PaneTest {
     window->ProcessCommandStatus(command, enabled, usesMark, mark, name);
     return enabled;
   }
+  // Two clicks at the middle of the pane, as the desktop reports a double click.
+  static void DoubleClickInside(MapPane* pane) {
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.wherePort = MiddleOf(pane);
+    event.whereLocal = event.wherePort;
+    pane->PortToLocalPoint(event.whereLocal);
+    event.clickCount = 2;
+    pane->ClickSelf(event);
+  }
   // The port point at the middle of the window's pane.
   static SPoint MiddleOf(const LPane* pane) {
     SRect frame;
@@ -143,6 +154,7 @@ TEST_F(EmptyOutlineTest, TheFirstNoteIsMadeAndNamedInPlace) {
        }},
       {"the + button",
        [](OutlView& view) { Click(&view, MiddleOf(view.FindPaneByID(MapView::secondButtonID))); }},
+      {"a double click on the empty outline", [](OutlView& view) { DoubleClickInside(view.Pane()); }},
   };
   for (const Case& c : cases) {
     OutlView* view = Open();
