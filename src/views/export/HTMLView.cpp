@@ -249,8 +249,13 @@ void HTMLView::ChooseTemplate() {
         return;
       }
       note->SetFile(kTemplateAttribute, file.UnixPath());
+      // A document with no template file of its own (the program's are not)
+      // takes this one, whose folder then holds the templates its notes may
+      // name: a note's own path names a file only inside that folder.
       Prefs* prefs = GetPreferences();
-      if (prefs != nullptr && !prefs->GetExportTemplateFile().Exists()) prefs->SetExportTemplate(file);
+      const SFile current = prefs != nullptr ? prefs->GetExportTemplateFile() : SFile::NoFile();
+      const bool own = current.Exists() && !current.IsDirectory() && !SFile::IsAppplicationPath(current.UnixPath());
+      if (prefs != nullptr && !own) prefs->SetExportTemplate(file);
     } else if (TemplateMenu(note, *this, 0, kTemplateAttribute, {}).TemplateNoteExists(chosen)) {
       note->Set(kTemplateAttribute, chosen);
     } else {

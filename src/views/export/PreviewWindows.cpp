@@ -13,6 +13,7 @@
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
 #include "views/export/TemplateMenu.h"
+#include "views/export/TemplatePopup.h"
 #include "views/text/HTMLPane.h"
 
 namespace {
@@ -70,7 +71,7 @@ void BuildExportPanel(LView& panel, LCommander* commander) {
   Field(panel, commander, V::kFileName, msg_Nothing, "File name:", 0, 2);
   Field(panel, commander, V::kExtension, msg_Nothing, "Extension:", 1, 2);
   Label(panel, "Template:", 0, 3 * kStep);
-  new LPopupButton(At(V::kTemplateMenu, SRect(kLabelWidth, 3 * kStep, kPanelWidth / 2 - 8, 3 * kStep + kLine), &panel),
+  new TemplatePopup(At(V::kTemplateMenu, SRect(kLabelWidth, 3 * kStep, kPanelWidth / 2 - 8, 3 * kStep + kLine), &panel),
                    V::kTemplateMenu, {TemplateMenu::kChooseFile});
   Button(panel, V::kEditTemplate, "Edit Template", kPanelWidth / 2, 3 * kStep);
   Label(panel, "Export folder:", 0, 4 * kStep);
@@ -159,7 +160,7 @@ void BuildTextWindow(LView& window, LCommander* commander) {
   new LPopupButton(At(V::kPathMenu, SRect(kMargin + 50, second, kMargin + 250, second + kLine), &window),
                    V::kPathMenu, {});
   Label(window, "Template:", kMargin + 270, second, 80);
-  new LPopupButton(At(V::kTemplateMenu, SRect(kMargin + 350, second, kWidth - kMargin, second + kLine), &window,
+  new TemplatePopup(At(V::kTemplateMenu, SRect(kMargin + 350, second, kWidth - kMargin, second + kLine), &window,
                       {true, true, true, false}),
                    V::kTemplateMenu, {TemplateMenu::kChooseFile});
   const std::int32_t third = second + kStep;

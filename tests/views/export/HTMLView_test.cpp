@@ -8,6 +8,9 @@
 
 #include <sstream>
 
+#include <QAction>
+#include <QMenu>
+
 #include "export/exporters/HTMLExporter.h"
 #include "export/templates/ExportElement.h"
 #include "foundation/changes/StChanges.h"
@@ -15,6 +18,8 @@
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LPopupButton.h"
+#include "support/RecordingOpener.h"
+#include "support/ScopedInstall.h"
 #include "views/export/PreviewTest.h"
 #include "views/text/HTMLPane.h"
 
@@ -140,6 +145,37 @@ TEST_F(HTMLViewTest, ExportWritesThePagePreviewedAskingForAFolderFirst) {
   ASSERT_TRUE(fs::exists(page));
   EXPECT_EQ(Contents(page), Shown(view));
   EXPECT_EQ(view->GetPane(HTMLView::kExportFolder)->GetDescriptor(), "site");
+}
+
+TEST_F(HTMLViewTest, TheNotesOwnTemplateFileOpensForEditingAndThePageInTheBrowser) {
+  ScopedInstall<RecordingOpener, Browser::Opener> opener{std::make_unique<RecordingOpener>()};
+  const fs::path site = user.Home() / "site";
+  fs::create_directories(site);
+  HTMLView* view = Open(garden);
+  auto* edit = view->Get<LControl>(HTMLView::kEditTemplate);
+  EXPECT_FALSE(edit->IsEnabled()) << "the program's own template is not for editing";
+  garden->Set("HTMLExportTemplate", std::string("gone.html"));
+  view->GoTo(model->FindNodeNamed("Roses"), 0, false);
+  view->GoTo(garden, 0, false);
+  const fs::path own = user.Home() / "mine.html";
+  std::ofstream(own) << "<^title^>";
+  dialogs_->AnswerChooseFiles({own});
+  // The document was not made here: it asks once to use the folder's file.
+  questions_->AnswerUsePath(true);
+  auto* popup = view->Get<LPopupButton>(HTMLView::kTemplateMenu);
+  ASSERT_EQ(popup->GetValue(), 1) << "a template that cannot be found shows the first item";
+  popup->GetMacMenuH()->actions().at(0)->trigger();
+  EXPECT_EQ(garden->GetString("HTMLExportTemplate"), own.string());
+  EXPECT_EQ(Shown(view), "<Garden>");
+  ASSERT_TRUE(edit->IsEnabled());
+  // Local files open once the person agrees, as any address that is no web page.
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  Click(view, HTMLView::kEditTemplate);
+  dialogs_->AnswerChooseFolder(site);
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  Click(view, HTMLView::kExportAndView);
+  EXPECT_EQ(opener->opened, (std::vector<std::string>{"file://" + own.string(), "file://" + (site / "Garden.html").string()}));
+  EXPECT_EQ(Contents(site / "Garden.html"), "<Garden>");
 }
 
 TEST_F(HTMLViewTest, OnlyNotesWhoseAncestorsExportTheirChildrenCanBeExported) {
