@@ -30,6 +30,7 @@ MenuResource FileMenu() {
            {"Revert", 7},
            {"-"},
            {"Export as HTML\u2026", 1021},
+           {"Export as Text\u2026", 1082},
            {"-"},
            {"Document Settings\u2026", 1011},
            {"Preferences\u2026", 1058},

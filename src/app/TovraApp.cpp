@@ -55,6 +55,8 @@
 #include "prefs/TovraPrefs.h"
 #include "views/DocumentViewMaker.h"
 #include "views/Roadmap.h"
+#include "views/export/HTMLView.h"
+#include "views/export/SmoothTextView.h"
 #include "textwindow/FontWindow.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/map/ColumnHeader.h"
@@ -233,6 +235,8 @@ void TovraApp::RegisterClasses() {
   OutlView::Register();
   ChartView::Register();
   Roadmap::Register();
+  HTMLView::Register();
+  SmoothTextView::Register();
   MapMenuResources::Register();
   TipWindow::Register();
   TovraToolbar::Register();

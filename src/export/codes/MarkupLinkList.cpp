@@ -1,8 +1,11 @@
 #include "export/codes/MarkupLinkList.h"
 
 #include <boost/regex.hpp>
+#include <stdexcept>
 
 #include "export/templates/ExportTemplate.h"
+#include "language/functions/CompiledPattern.h"
+#include "language/parser/ActionErrors.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -76,9 +79,16 @@ LinkBundle MarkupLinkList::OfMatchingType(const LinkBundle& links) const {
     return links;
   }
   LinkBundle kept;
-  for (Link* link : links) {
-    const std::string type = link->Name().empty() ? "untitled" : link->Name();
-    if (boost::regex_search(type, pattern)) kept.push_back(link);
+  try {
+    for (Link* link : links) {
+      const std::string type = link->Name().empty() ? "untitled" : link->Name();
+      if (boost::regex_search(type, pattern)) kept.push_back(link);
+    }
+  } catch (const std::runtime_error& failure) {
+    // A search the engine gives up on matches nothing and says so; it never
+    // ends an export.
+    ActionErrors::Report(CompiledPattern::SearchFailure(failure).what());
+    return {};
   }
   return kept;
 }

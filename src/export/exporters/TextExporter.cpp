@@ -132,6 +132,18 @@ void TextExporter::DoExport(Node* note) {
   SafeSave::Write(output_, WithLineFeeds(written_), SafeSave::ModeFor(output_, kFileMode));
 }
 
+std::string TextExporter::FileText(Node* note) {
+  written_.clear();
+  for (Node* chosen : ChooseNodes(note)) {
+    IsExporting(chosen);
+    ExportToFile(chosen, nullptr);
+  }
+  IsExporting(nullptr);
+  std::string text = WithLineFeeds(written_);
+  written_.clear();
+  return text;
+}
+
 void TextExporter::DoExport(std::ostream& out, Node* note, AbstractHTMLView* view) {
   for (Node* chosen : ChooseNodes(note)) {
     IsExporting(chosen);
@@ -160,9 +172,15 @@ void TextExporter::UseTemplate(const std::string& text) {
   template_ = std::make_unique<ExportTemplate>(text, this, nullptr);
 }
 
+// The document's text template is a template note when its path names one:
+// the text preview's template menu keeps a note's path there.
 const Node* TextExporter::ExportTemplateInNote(const Node* note) const {
-  const std::string designator = GetHypertext()->GetPreferences().GetString("ExportTextTemplate");
-  return designator.empty() || note == nullptr ? nullptr : HTPath(designator).Get(note);
+  if (note == nullptr) return nullptr;
+  const DocumentPrefs& prefs = GetHypertext()->GetPreferences();
+  const std::string designator = prefs.GetString("ExportTextTemplate");
+  if (!designator.empty()) return HTPath(designator).Get(note);
+  const std::string path = prefs.GetString(TemplatePreference());
+  return path.empty() ? nullptr : ExportTemplate::TemplateNote(path, note);
 }
 
 std::unique_ptr<ExportTemplate> TextExporter::LoadTemplateFromFile() {

@@ -41,10 +41,14 @@ class TextExporter : public DocumentExporter {
   void DoExport(Node* note) override;
   // Writes the chosen notes into the stream, telling the view about each.
   virtual void DoExport(std::ostream& out, Node* note, AbstractHTMLView* view);
+  // The text the file of an export from the note gets: the chosen notes but
+  // the root, its lines ending in line feeds.
+  std::string FileText(Node* note);
   virtual void ExportOne(std::ostream& out, const Node* note, AbstractHTMLView* view);
   // The exporter's template becomes one read from the text.
   virtual void UseTemplate(const std::string& text);
-  // The note the document's "ExportTextTemplate" designates from the note.
+  // The note the document's "ExportTextTemplate" designates from the note;
+  // else the template note the path of its text template names.
   const Node* ExportTemplateInNote(const Node* note) const override;
   // The file the export writes; empty until prepared.
   const std::filesystem::path& OutputFile() const { return output_; }

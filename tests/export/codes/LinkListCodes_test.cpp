@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "export/codes/SiteWorld.h"
+#include "language/parser/ActionErrors.h"
 
 namespace {
 class LinkListCodesTest : public testing::Test, public SiteWorld {};
@@ -43,6 +44,18 @@ TEST_F(LinkListCodesTest, ATypePatternIsSearchedForInTheLinkType) {
                   {"^inboundlinks(,,,,untitled)^", "<a href=\"../Projects/Beta.html\">Beta</a>"},
                   {"^inboundtextlinks(,,,,corr)^", "<a href=\"../Home.html\">Home</a>"},
               });
+}
+
+TEST_F(LinkListCodesTest, ATypePatternTheEngineGivesUpOnMatchesNothingAndIsReported) {
+  std::vector<std::string> reports;
+  ActionErrors::Listener previous =
+      ActionErrors::Install([&reports](const std::string& message) { reports.push_back(message); });
+  EXPECT_EQ(Page("[^basiclinks(,,,,(.*.*.*.*.*.*)*z)^]^title^", &alpha), "[]Alpha");
+  EXPECT_EQ(Truth("^inboundlinks(,,,,(.*.*.*.*.*.*)*z)^", &alpha), "F");
+  ActionErrors::Install(std::move(previous));
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_NE(reports.front().find("regular expression search failed: "), std::string::npos)
+      << reports.front();
 }
 
 TEST_F(LinkListCodesTest, ItemTextsSeeTheLinkBeingListedAsSourceAndDestination) {

@@ -72,6 +72,20 @@ TEST_F(TextExport, TheWholeDocumentGoesIntoTheFileTheUserNames) {
             "Templates: |Line: ^title^: ^text^||A: a & <b>|A1: one|B: b|");
 }
 
+TEST_F(TextExport, TheFileTextIsWhatTheFileGetsAndATemplateNoteCanBeNamedByItsPath) {
+  Node* a = &notes.Note("A");
+  notes.services.prefs.values["ExportTextTemplate"] = "";
+  notes.services.prefs.values["ExportTextTemplatePath"] = "/Templates/Line";
+  TextExporter exporter(&notes.model);
+  exporter.SetMode(TextExporter::kDocument, {});
+  const std::string text = exporter.FileText(a);
+  EXPECT_EQ(text, "Templates: |Line: ^title^: ^text^||A: a & <b>|A1: one|B: b|") << "the root left out";
+  exporter.SetMode(TextExporter::kDescendants, {});
+  EXPECT_EQ(exporter.FileText(a), "A: a & <b>|A1: one|");
+  notes.services.prefs.values["ExportTextTemplatePath"] = "/A";
+  EXPECT_EQ(TextExporter(&notes.model).ExportTemplateInNote(a), nullptr) << "a note that is no template";
+}
+
 TEST_F(TextExport, ChoosingAPathAndCancelling) {
   const std::filesystem::path file = folder / "path.txt";
   dialogs->AnswerChooseItem(2);

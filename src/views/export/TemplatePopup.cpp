@@ -1,0 +1,9 @@
+#include "views/export/TemplatePopup.h"
+
+void TemplatePopup::MenuItemChosen(int item) {
+  if (item == GetValue()) {
+    BroadcastValueMessage();
+  } else {
+    LPopupButton::MenuItemChosen(item);
+  }
+}
