@@ -55,8 +55,6 @@ class TovraApp : public LApplication, public LBroadcaster {
 
   static constexpr const char* kConfigurationMissing =
       "Lorrimond cannot find its configuration files. You may need to reinstall Lorrimond.";
-  static constexpr const char* kNoTutorials =
-      "Tutorials and assistants are not part of this version of Lorrimond.";
   static constexpr const char* kManualName = "Lorrimond User Guide.html";
   static constexpr const char* kReleaseNotesName = "Lorrimond release notes.lrd";
 
@@ -96,8 +94,8 @@ class TovraApp : public LApplication, public LBroadcaster {
 
   // Opening and making documents.
   //
-  // Routes the file: an open document comes forward; tutorials and assistant
-  // scripts are refused with a message; anything else becomes a document and
+  // Routes the file: an open document comes forward; a tutorial plays and an
+  // assistant script runs; anything else becomes a document and
   // goes into the recent files. When the file could not be opened and no
   // document of the user's is left, the start screen shows again.
   virtual void OpenDocument(SFile& file);
@@ -146,6 +144,7 @@ class TovraApp : public LApplication, public LBroadcaster {
   void StartAgainWhenNothingIsOpen();
   bool HasUsersDocument() const;
   bool ObeyMenuItem(CommandT command);
+  void PlayTutorialItem(int item);
   void AppendFavorites();
   void QuitWhenNoWindowIsLeft();
   static void WireServices();
