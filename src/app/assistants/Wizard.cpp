@@ -292,38 +292,41 @@ void Wizard::SetVariable(const std::string& name, const std::string& value) {
 }
 
 std::string Wizard::InterpolateVariables(const std::string& text) const {
-  std::map<std::string, bool> open;
-  std::string expanded = Expand(text, 0, open);
+  Expansion expansion;
+  Expand(text, 0, expansion);
+  std::string& expanded = expansion.text;
   expanded.erase(std::remove(expanded.begin(), expanded.end(), '+'), expanded.end());
   return expanded;
 }
 
 // Each reference is replaced by its variable's value, itself expanded; a
 // variable met again inside its own value, or nesting past the limit,
-// expands to nothing, and the text stops growing at the limit.
-std::string Wizard::Expand(const std::string& text, int depth,
-                           std::map<std::string, bool>& open) const {
+// expands to nothing. The text stops growing at its limit, and the
+// references replaced at theirs.
+void Wizard::Expand(const std::string& text, int depth, Expansion& expansion) const {
   static const boost::regex kReference(R"(\$([A-Za-z]+))");
-  std::string expanded;
   auto from = text.cbegin();
   boost::smatch match;
-  while (boost::regex_search(from, text.cend(), match, kReference)) {
-    expanded.append(from, match[0].first);
+  while (!expansion.Full() && boost::regex_search(from, text.cend(), match, kReference)) {
+    expansion.Append(std::string(from, match[0].first));
     const std::string name = match[1].str();
-    if (depth < kMostNestedReferences && !open[name]) {
-      open[name] = true;
-      expanded += Expand(GetVariable(name), depth + 1, open);
-      open[name] = false;
+    if (depth < kMostNestedReferences && expansion.open.count(name) == 0 &&
+        ++expansion.references <= kMostReferences) {
+      expansion.open.insert(name);
+      Expand(GetVariable(name), depth + 1, expansion);
+      expansion.open.erase(name);
     }
     from = match[0].second;
-    if (expanded.size() > kLongestExpansion) {
-      expanded.resize(kLongestExpansion);
-      return expanded;
-    }
   }
-  expanded.append(from, text.cend());
-  if (expanded.size() > kLongestExpansion) expanded.resize(kLongestExpansion);
-  return expanded;
+  expansion.Append(std::string(from, text.cend()));
+}
+
+void Wizard::Expansion::Append(const std::string& more) {
+  text.append(more, 0, std::min(more.size(), kLongestExpansion - std::min(text.size(), kLongestExpansion)));
+}
+
+bool Wizard::Expansion::Full() const {
+  return text.size() >= kLongestExpansion || references > kMostReferences;
 }
 
 void Wizard::SetDoc(HypertextDoc* document) {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/assistants/AssistantPaths.h"
@@ -43,6 +44,7 @@ class Wizard : public LCommander {
   // values that double at each reference, cannot run on for ever.
   static constexpr int kMostNestedReferences = 32;
   static constexpr std::size_t kLongestExpansion = 1 << 20;
+  static constexpr std::size_t kMostReferences = 100000;
   // More panels than this and the script is refused.
   static constexpr std::size_t kMostPanels = 1000;
 
@@ -119,7 +121,15 @@ class Wizard : public LCommander {
   bool PerformActions(const XMLItem* element);
   bool PerformAction(const XMLItem* element);
   void UpdateProgressBar();
-  std::string Expand(const std::string& text, int depth, std::map<std::string, bool>& open) const;
+  // What one expansion has made so far.
+  struct Expansion {
+    std::string text;
+    std::set<std::string> open;
+    std::size_t references = 0;
+    void Append(const std::string& more);
+    bool Full() const;
+  };
+  void Expand(const std::string& text, int depth, Expansion& expansion) const;
 
   std::filesystem::path file_;
   std::string name_;
