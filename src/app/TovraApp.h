@@ -2,8 +2,9 @@
 // LApplication. It starts the program in a fixed order (classes, configuration,
 // preferences, recent files, toolbar, Window and Help menus, the tip of the
 // day, the user folders), shows the start screen or opens a document, routes
-// every file to be opened (an open document comes forward, anything else
-// becomes a document), keeps the recent-files menu, answers the application's
+// every file to be opened (an open document comes forward, a tutorial plays,
+// an assistant runs, anything else becomes a document), plays the tutorials
+// of the Help menu, keeps the recent-files menu, answers the application's
 // own commands and, on quitting, asks each modified document to be saved.
 #pragma once
 
