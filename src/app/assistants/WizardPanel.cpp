@@ -83,7 +83,10 @@ bool TextWizardPanel::Show() {
   StDontListen quiet(view_);
   view_->Install(WizView::textPanelID);
   FillTexts("text");
-  view_->SetPaneDescriptor(WizView::urlID, GetParameter("urlLabel"));
+  // The link button shows when it has a caption, even without an address.
+  const std::string caption = GetParameter("urlLabel");
+  view_->SetPaneDescriptor(WizView::urlID, caption);
+  if (LPane* link = view_->GetPane(WizView::urlID); link != nullptr && caption.empty()) link->Hide();
   ShowPicture(GetParameter("picture"));
   return true;
 }
