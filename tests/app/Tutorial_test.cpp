@@ -104,7 +104,6 @@ TEST(TutorialWindowText, BlankLinesPartParagraphsAndLineBreaksBecomeSpaces) {
 TEST_F(TutorialTest, TheShippedTutorialMakesLinksAndFindsNotes) {
   StartWithoutStartScreen();
   ASSERT_EQ(Documents().size(), 1u);
-  HypertextDoc* first = Documents()[0];
 
   Tutorial* tutorial = Tutorial::Create(Tutorial::kStartTutorial, app_.get());
   Settle();
@@ -113,7 +112,6 @@ TEST_F(TutorialTest, TheShippedTutorialMakesLinksAndFindsNotes) {
   // The version requirement passed on its own to the first scene, which put
   // the user's untouched document away.
   EXPECT_TRUE(Documents().empty());
-  (void)first;
 
   PressNext(tutorial);
   ASSERT_EQ(Documents().size(), 1u);

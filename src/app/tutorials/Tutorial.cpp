@@ -490,6 +490,12 @@ Node* Tutorial::CreateNote(const std::string& name, double x, double y) {
 }
 
 void Tutorial::Wait(double seconds) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Pause(seconds);
+  QApplication::restoreOverrideCursor();
+}
+
+void Tutorial::Pause(double seconds) {
   QElapsedTimer timer;
   timer.start();
   const qint64 until = qint64(seconds * 1000);
@@ -561,7 +567,7 @@ void Tutorial::MoveSelectionTo(double x, double y) {
     view_->PostAction(std::make_unique<BundleMoveAction>(first, selected, first->Father(),
                                                          first->ElderBrother(), path.X(i),
                                                          path.Y(i)));
-    Wait(kTick);
+    Pause(kTick);
     if (view_ != nullptr) view_->UpdatePort();
   }
 }
@@ -598,6 +604,6 @@ void Tutorial::MoveTutorialWindowTo(int h, int v) {
   for (int i = 0; i < path.Steps() || i == 0; ++i) {
     if (closing_ || window_ == nullptr) return;
     window_->MoveWindowTo(std::int32_t(std::lround(path.X(i))), std::int32_t(std::lround(path.Y(i))));
-    Wait(2 * kTick);
+    Pause(2 * kTick);
   }
 }

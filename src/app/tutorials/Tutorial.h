@@ -112,6 +112,7 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   void Type(char32_t character);
   void NewDocument();
   Node* CreateNote(const std::string& name, double x, double y);
+  // Shows the watch cursor while it waits; the user may act meanwhile.
   void Wait(double seconds);
   void Select(const std::string& names);
   void SetAttribute(const std::string& attribute, const std::string& value);
@@ -122,6 +123,8 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
 
  private:
   bool MayDrive();
+  // Lets events through for that long, or until the tutorial ends.
+  void Pause(double seconds);
   void DoSelect(const std::string& name, bool extend);
   void ForgetView();
   Node* SoleSelected() const;
