@@ -38,6 +38,7 @@
 #include "prefs/DocumentTrust.h"
 #include "prefs/Prefs.h"
 #include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 
 namespace fs = std::filesystem;
 
@@ -520,7 +521,15 @@ void Tutorial::Select(const std::string& names) {
 void Tutorial::DoSelect(const std::string& name, bool extend) {
   Hypertext* model = GetHypertext();
   if (model == nullptr || name.empty()) return;
-  if (Node* note = model->FindNodeNamed(name)) note->Select(extend);
+  Node* note = model->FindNodeNamed(name);
+  if (note == nullptr) return;
+  note->Select(extend);
+  if (!extend) ScrollTo(note);
+}
+
+void Tutorial::ScrollTo(const Node* note) {
+  MapPolicy* map = view_ != nullptr ? view_->GetMapPolicy() : nullptr;
+  if (map != nullptr) map->ScrollTo(note);
 }
 
 Node* Tutorial::SoleSelected() const {
@@ -593,6 +602,7 @@ void Tutorial::MoveSelectionInside(const std::string& name, double x, double y) 
   }
   view_->PostAction(std::make_unique<BundleMoveAction>(selected[0], selected, target,
                                                        target->YoungestSon(), x, y));
+  ScrollTo(target);
 }
 
 void Tutorial::MoveTutorialWindowTo(int h, int v) {

@@ -126,6 +126,7 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   // Lets events through for that long, or until the tutorial ends.
   void Pause(double seconds);
   void DoSelect(const std::string& name, bool extend);
+  void ScrollTo(const Node* note);
   void ForgetView();
   Node* SoleSelected() const;
   bool Stopping() const;
