@@ -341,3 +341,39 @@ TEST_F(TutorialTest, ATutorialOnTheCommandLinePlays) {
   EXPECT_EQ(tutorials, 1);
   EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
 }
+
+// Steps on a selection of several notes, adornments and the tutorial's own
+// window: "set" takes every selected note, "resize" only a single one.
+TEST_F(TutorialTest, StepsOnSelectionsAdornmentsAndTheWindow) {
+  StartWithoutStartScreen();
+  questions_->AnswerRun(true);
+  Tutorial* tutorial = Tutorial::Create(
+      SFile::At(Script("steps", R"(<tutorial><scene><new/>
+  <note name="One" x="1" y="1"/><note name="Two" x="9" y="1"/>
+  <select name="One;Two"/><set attribute="Color" value="red"/><resize wide="20" high="20"/>
+  <adornment color="blue" name="Area" x="0" y="6" width="12" height="6"/>
+  <tutorialWindow x="40" y="50"/>
+</scene></tutorial>)")),
+      app_.get());
+  Settle();
+  ASSERT_TRUE(Tutorial::IsPlaying(tutorial));
+  Hypertext* model = tutorial->GetHypertext();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(Selected(model), "One Two");
+  for (const char* name : {"One", "Two"}) {
+    Node* note = model->FindNodeNamed(name);
+    ASSERT_NE(note, nullptr) << name;
+    EXPECT_EQ(note->GetString("Color"), "red") << name;
+    EXPECT_NE(note->GetWidth(), 20) << name;
+  }
+  Node* area = model->FindNodeNamed("Area");
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->IsAdornment());
+  EXPECT_EQ(area->GetString("Color"), "blue");
+  SRect bounds;
+  tutorial->GetWindow()->GetGlobalBounds(bounds);
+  EXPECT_EQ(bounds.Left(), 40);
+  EXPECT_EQ(bounds.Top(), 50);
+  tutorial->End();
+  Settle();
+}
