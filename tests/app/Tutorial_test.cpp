@@ -228,6 +228,8 @@ TEST_F(TutorialTest, BadAndHostileTutorials) {
   StartWithoutStartScreen();
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "<scene>";
+  std::string requirements;
+  for (int i = 0; i < 200000; ++i) requirements += "<requires version=\"0\"/>";
   std::string laughs = "<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">";
   for (char c = 'b'; c <= 'k'; ++c) {
     laughs += std::string("<!ENTITY ") + c + " \"" + std::string(10, '&') + "\">";
@@ -259,6 +261,9 @@ TEST_F(TutorialTest, BadAndHostileTutorials) {
        "</scene></tutorial>",
        {},
        "Too old."},
+      {"very many requirements met", "<tutorial>" + requirements + "<scene><text>at last</text></scene></tutorial>",
+       {},
+       "at last"},
       {"not well formed", "<tutorial><scene><text>open", {}, "cannot be played"},
       {"not a tutorial", "<wizard/>", {}, "is not a tutorial"},
       {"deep nesting", "<tutorial>" + deep, {}, "cannot be played"},

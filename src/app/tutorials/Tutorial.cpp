@@ -187,14 +187,13 @@ void Tutorial::SetScene(const XMLItem* element) {
   window_->EnableNextButton(false);
   if (element == current_ && element != nullptr) return;
   current_ = element;
-  if (current_ == nullptr) return;
-  ++busy_;
-  if (current_->Is("scene")) {
-    DoScene();
-  } else if (current_->Is("requires")) {
-    DoRequires();
+  // A requirement met goes on to what follows at once; any number of them
+  // in a row is a loop, not a deeper call.
+  while (current_ != nullptr && current_->Is("requires") && DoRequires() &&
+         current_->Brother() != nullptr) {
+    current_ = current_->Brother();
   }
-  --busy_;
+  if (current_ != nullptr && current_->Is("scene")) DoScene();
   if (!closing_ && window_ != nullptr) window_->EnableNextButton(true);
 }
 
@@ -206,7 +205,7 @@ void Tutorial::DoScene() {
   }
 }
 
-void Tutorial::DoRequires() {
+bool Tutorial::DoRequires() {
   std::string version = current_->Get("version");
   for (char& c : version) {
     if (c == '.') c = ' ';
@@ -221,19 +220,12 @@ void Tutorial::DoRequires() {
                          (running.Major() == required[0] &&
                           (running.Minor() > required[1] ||
                            (running.Minor() == required[1] && running.Fix() >= required[2])));
-  if (satisfied) {
-    const XMLItem* next = current_->Brother();
-    if (next != nullptr) {
-      --busy_;
-      SetScene(next);
-      ++busy_;
-    }
-    return;
-  }
+  if (satisfied) return true;
   for (const XMLItem* text : current_->Children()) {
     if (text->Is("text") && window_ != nullptr) window_->Tell(text->Text());
   }
   current_ = nullptr;
+  return false;
 }
 
 Tutorial::Step Tutorial::StepNamed(const std::string& name) {

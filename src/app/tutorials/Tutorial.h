@@ -64,12 +64,31 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
 
   // From the window as it goes.
   void Close(TutorialWindow* window);
-  // Ends the tutorial now, or when the step being played returns.
+  // Ends the tutorial once nothing of it is on the stack (a step, or a
+  // click of its window's Next).
   void End();
   bool AllowSubRemoval(LCommander* sub) override;
   void ListenToMessage(MessageT message, void* ioParam) override;
   // The Next button.
   void NextScene();
+
+  // What the steps do, for the steps and for tests.
+  void CloseAllDocuments();
+  bool MenuChoice(const std::string& text);
+  // Types the text: "\r" a carriage return, "\" and any other character that
+  // character.
+  void Type(const std::string& text);
+  void Type(char32_t character);
+  void NewDocument();
+  Node* CreateNote(const std::string& name, double x, double y);
+  // Shows the watch cursor while it waits; the user may act meanwhile.
+  void Wait(double seconds);
+  void Select(const std::string& names);
+  void SetAttribute(const std::string& attribute, const std::string& value);
+  void Resize(double width, double height);
+  void MoveSelectionTo(double x, double y);
+  void MoveSelectionInside(const std::string& name, double x, double y);
+  void MoveTutorialWindowTo(int h, int v);
 
  private:
   using Step = void (Tutorial::*)(const XMLItem&);
@@ -78,7 +97,9 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   void Start();
   void SetScene(const XMLItem* element);
   void DoScene();
-  void DoRequires();
+  // Whether the running program is new enough; if not, the requirement's
+  // texts are told and the tutorial stops there.
+  bool DoRequires();
   void Perform(const XMLItem& step);
 
   // The steps.
@@ -102,26 +123,6 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   void Adornment(const XMLItem& step);
   void TextSpace(const XMLItem& step);
 
- public:
-  // What the steps do, for the steps and for tests.
-  void CloseAllDocuments();
-  bool MenuChoice(const std::string& text);
-  // Types the text: "\r" a carriage return, "\" and any other character that
-  // character.
-  void Type(const std::string& text);
-  void Type(char32_t character);
-  void NewDocument();
-  Node* CreateNote(const std::string& name, double x, double y);
-  // Shows the watch cursor while it waits; the user may act meanwhile.
-  void Wait(double seconds);
-  void Select(const std::string& names);
-  void SetAttribute(const std::string& attribute, const std::string& value);
-  void Resize(double width, double height);
-  void MoveSelectionTo(double x, double y);
-  void MoveSelectionInside(const std::string& name, double x, double y);
-  void MoveTutorialWindowTo(int h, int v);
-
- private:
   bool MayDrive();
   // Lets events through for that long, or until the tutorial ends.
   void Pause(double seconds);
@@ -141,5 +142,4 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   std::unique_ptr<XMLItem> root_;
   const XMLItem* current_ = nullptr;
   bool closing_ = false;
-  int busy_ = 0;
 };
