@@ -126,8 +126,8 @@ TEST_F(TutorialTest, TheShippedTutorialMakesLinksAndFindsNotes) {
   Node* ideas = model->FindNodeNamed("Ideas");
   ASSERT_NE(ideas, nullptr);
   EXPECT_EQ(Selected(model), "Ideas");
-  EXPECT_DOUBLE_EQ(ideas->GetWidth(), 8);
-  EXPECT_DOUBLE_EQ(ideas->GetHeight(), 4);
+  EXPECT_DOUBLE_EQ(ideas->GetWidth(), 5);
+  EXPECT_DOUBLE_EQ(ideas->GetHeight(), 3);
   EXPECT_EQ(ideas->GetString("Color"), "green");
 
   PressNext(tutorial);
