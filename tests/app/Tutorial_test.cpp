@@ -358,7 +358,7 @@ TEST_F(TutorialTest, StepsOnSelectionsAdornmentsAndTheWindow) {
   <select name="One;Two"/><set attribute="Color" value="red"/><resize wide="20" high="20"/>
   <adornment color="blue" name="Area" x="0" y="6" width="12" height="6"/>
   <tutorialWindow x="40" y="50"/>
-</scene></tutorial>)")),
+</scene><scene><select name="One"/><tool type="note"/><tool type="link"/></scene></tutorial>)")),
       app_.get());
   Settle();
   ASSERT_TRUE(Tutorial::IsPlaying(tutorial));
@@ -379,6 +379,11 @@ TEST_F(TutorialTest, StepsOnSelectionsAdornmentsAndTheWindow) {
   tutorial->GetWindow()->GetGlobalBounds(bounds);
   EXPECT_EQ(bounds.Left(), 40);
   EXPECT_EQ(bounds.Top(), 50);
+
+  // The note tool makes a note as the toolbar's does; other tools do nothing.
+  const int before = model->Root()->ChildCount();
+  PressNext(tutorial);
+  EXPECT_EQ(model->Root()->ChildCount(), before + 1);
   tutorial->End();
   Settle();
 }
