@@ -1,8 +1,8 @@
 // Which files are tutorials (XML whose root element is `tutorial`), which
 // are assistant scripts (root `wizard`, or a package folder holding
 // "Contents/MacOS/wizard.lwiz") and which hold binary data: the program
-// recognises them so that opening one is refused plainly instead of reading
-// it as a document or as text.
+// recognises them so that a tutorial plays, an assistant runs and a binary
+// file is refused plainly instead of being read as a document or as text.
 #pragma once
 
 #include <filesystem>

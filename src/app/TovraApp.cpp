@@ -20,6 +20,9 @@
 #include "app/TipWindow.h"
 #include "app/TransparentCicnButton.h"
 #include "app/UserGuide.h"
+#include "app/assistants/WizView.h"
+#include "app/tutorials/Tutorial.h"
+#include "app/tutorials/TutorialWindow.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "export/exporters/ExportProgress.h"
@@ -156,7 +159,7 @@ void TovraApp::Begin(int choice) {
       DoQuit(0);
       break;
     case kStartTutorial:
-      warn(kNoTutorials);
+      Tutorial::Create(Tutorial::kStartTutorial, this);
       break;
     case kStartChoose:
       ChooseDocument();
@@ -245,6 +248,8 @@ void TovraApp::RegisterClasses() {
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();
+  TutorialWindow::Register();
+  WizView::Register();
   About::Register({{{"Lorrimond User Guide", UserGuide::Address(UserGuide::kContents)},
                     {"What\u2019s New", UserGuide::Address(UserGuide::kWhatsNew)},
                     {"Tips for Experienced Users",
@@ -302,6 +307,10 @@ bool TovraApp::AttemptQuitSelf(long saveOption) {
 // Quits (asking to save what changed) once no window is left to go on from.
 void TovraApp::QuitWhenNoWindowIsLeft() {
   if (startingUp_ || IsQuitting()) return;
+  // A tutorial's floating window is one to go on from.
+  for (LCommander* sub : GetSubCommanders()) {
+    if (dynamic_cast<Tutorial*>(sub) != nullptr) return;
+  }
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = widget->windowType();
     if (widget->isVisible() && type != Qt::Tool && type != Qt::Popup && type != Qt::ToolTip) return;

@@ -2,8 +2,9 @@
 // LApplication. It starts the program in a fixed order (classes, configuration,
 // preferences, recent files, toolbar, Window and Help menus, the tip of the
 // day, the user folders), shows the start screen or opens a document, routes
-// every file to be opened (an open document comes forward, anything else
-// becomes a document), keeps the recent-files menu, answers the application's
+// every file to be opened (an open document comes forward, a tutorial plays,
+// an assistant runs, anything else becomes a document), plays the tutorials
+// of the Help menu, keeps the recent-files menu, answers the application's
 // own commands and, on quitting, asks each modified document to be saved.
 #pragma once
 
@@ -55,8 +56,6 @@ class TovraApp : public LApplication, public LBroadcaster {
 
   static constexpr const char* kConfigurationMissing =
       "Lorrimond cannot find its configuration files. You may need to reinstall Lorrimond.";
-  static constexpr const char* kNoTutorials =
-      "Tutorials and assistants are not part of this version of Lorrimond.";
   static constexpr const char* kManualName = "Lorrimond User Guide.html";
   static constexpr const char* kReleaseNotesName = "Lorrimond release notes.lrd";
 
@@ -96,8 +95,8 @@ class TovraApp : public LApplication, public LBroadcaster {
 
   // Opening and making documents.
   //
-  // Routes the file: an open document comes forward; tutorials and assistant
-  // scripts are refused with a message; anything else becomes a document and
+  // Routes the file: an open document comes forward; a tutorial plays and an
+  // assistant script runs; anything else becomes a document and
   // goes into the recent files. When the file could not be opened and no
   // document of the user's is left, the start screen shows again.
   virtual void OpenDocument(SFile& file);
@@ -146,6 +145,7 @@ class TovraApp : public LApplication, public LBroadcaster {
   void StartAgainWhenNothingIsOpen();
   bool HasUsersDocument() const;
   bool ObeyMenuItem(CommandT command);
+  void PlayTutorialItem(int item);
   void AppendFavorites();
   void QuitWhenNoWindowIsLeft();
   static void WireServices();

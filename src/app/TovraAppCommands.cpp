@@ -6,11 +6,14 @@
 
 #include "app/CHelpMenuAttachment.h"
 #include "app/UserGuide.h"
+#include "app/tutorials/Tutorial.h"
 #include "document/TovraDoc.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
 #include "foundation/files/WellKnownFolders.h"
 #include "foundation/seams/Warn.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/LMenuBar.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "palettes/Toolbar.h"
@@ -61,7 +64,7 @@ bool TovraApp::ObeyMenuItem(CommandT command) {
   int item = 0;
   if (!IsSyntheticCommand(command, menu, item)) return false;
   if (menu == kTutorialMenuID) {
-    warn(kNoTutorials);
+    PlayTutorialItem(item);
     return true;
   }
   if (menu != kRecentFilesMenuID) return false;
@@ -167,4 +170,19 @@ TovraDoc* TovraApp::ShowReleaseNotes() {
   while (last != nullptr && last->Brother() != nullptr) last = last->Brother();
   if (last != nullptr) last->Select();
   return document;
+}
+
+// A Help item names a tutorial of the program's tutorials folder.
+void TovraApp::PlayTutorialItem(int item) {
+  LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+  const LMenu* menu = bar != nullptr ? bar->FetchMenu(kTutorialMenuID) : nullptr;
+  if (menu == nullptr || item < 1 || item > menu->CountItems()) return;
+  const std::string name = menu->GetItemText(item);
+  for (const std::string& tutorial :
+       CHelpMenuAttachment::TutorialNames(SFile::FromApplication(Tutorial::kFolder))) {
+    if (tutorial == name) {
+      Tutorial::Create(name, this);
+      return;
+    }
+  }
 }

@@ -2,6 +2,8 @@
 #include "app/TovraApp.h"
 
 #include "app/ScriptFiles.h"
+#include "app/assistants/Wizard.h"
+#include "app/tutorials/Tutorial.h"
 #include "document/HypertextDoc.h"
 #include "document/TovraDoc.h"
 #include "foundation/files/DirectoryList.h"
@@ -29,10 +31,12 @@ bool TovraApp::Route(SFile& file) {
     warn("Lorrimond cannot find the file \u201C" + name + "\u201D.");
     return false;
   }
-  if (ScriptFiles::IsWizardFile(file.GetSpecifier()) ||
-      ScriptFiles::IsTutorialFile(file.GetSpecifier())) {
-    warn("\u201C" + name + "\u201D was not opened. " + kNoTutorials);
-    return false;
+  if (ScriptFiles::IsWizardFile(file.GetSpecifier())) {
+    return Wizard::Create(file.GetSpecifier(), this) != nullptr;
+  }
+  if (ScriptFiles::IsTutorialFile(file.GetSpecifier())) {
+    Tutorial::Create(file, this);
+    return true;
   }
   if (!TovraDoc::IsQuennscapeFile(file) && ScriptFiles::IsBinaryFile(file.GetSpecifier())) {
     warn("\u201C" + name + "\u201D is not a document Lorrimond can open.");

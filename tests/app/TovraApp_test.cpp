@@ -9,6 +9,7 @@
 #include "app/AppTest.h"
 #include "document/QnsBuilder.h"
 #include "app/HypertextTips.h"
+#include "app/tutorials/Tutorial.h"
 #include "document/TovraDoc.h"
 #include "model/document/SelectionPolicy.h"
 #include "document/ListedView.h"
@@ -172,8 +173,6 @@ TEST_F(AppTest, FilesOnTheCommandLine) {
   const fs::path second = CopyDocument("Designators.lrd", "Second.lrd");
   const fs::path picture = user_.Root() / "files" / "picture.png";
   std::ofstream(picture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-  const fs::path tutorial = user_.Root() / "files" / "intro.tut";
-  std::ofstream(tutorial) << "<?xml version=\"1.0\"?>\n<tutorial><scene/></tutorial>\n";
   const std::string missing = (user_.Root() / "files" / "missing.lrd").string();
 
   struct Case {
@@ -187,10 +186,6 @@ TEST_F(AppTest, FilesOnTheCommandLine) {
       {"two documents", {first.string(), second.string()}, 2, {}},
       {"the same document twice", {first.string(), first.string()}, 1, {}},
       {"a missing file", {missing}, 0, {"Lorrimond cannot find the file \u201Cmissing.lrd\u201D."}},
-      {"a tutorial",
-       {tutorial.string()},
-       0,
-       {"\u201Cintro.tut\u201D was not opened. " + std::string(TovraApp::kNoTutorials)}},
   };
   WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
   for (const Case& c : cases) {
@@ -445,6 +440,8 @@ TEST_F(AppTest, TheHelpCommands) {
   EXPECT_EQ(opener_->opened[0].rfind("file://", 0), 0u);
   EXPECT_NE(opener_->opened[0].find("Lorrimond%20User%20Guide.html"), std::string::npos);
 
-  app_->ProcessCommand(LCommander::SyntheticCommandForMenuItem(TovraApp::kTutorialMenuID, 9));
-  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{TovraApp::kNoTutorials});
+  // A Help item past the last one names no tutorial, and plays none.
+  app_->ProcessCommand(LCommander::SyntheticCommandForMenuItem(TovraApp::kTutorialMenuID, 99));
+  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+  for (LCommander* sub : app_->GetSubCommanders()) EXPECT_EQ(dynamic_cast<Tutorial*>(sub), nullptr);
 }

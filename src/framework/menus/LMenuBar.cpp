@@ -67,6 +67,17 @@ void LMenuBar::RemoveMenu(LMenu* menu) {
   FillBars();
 }
 
+std::vector<LMenu*> LMenuBar::InstalledMenus() const {
+  std::vector<LMenu*> menus;
+  for (const Installed& installed : menus_) {
+    if (!installed.hierarchical) menus.push_back(installed.menu);
+  }
+  for (const Installed& installed : menus_) {
+    if (installed.hierarchical) menus.push_back(installed.menu);
+  }
+  return menus;
+}
+
 LMenu* LMenuBar::FetchMenu(ResIDT menuId) const {
   for (const Installed& installed : menus_) {
     if (installed.menu->GetMenuID() == menuId) return installed.menu;

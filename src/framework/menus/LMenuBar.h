@@ -43,6 +43,8 @@ class LMenuBar {
   void RemoveMenu(LMenu* menu);
   // The installed menu with that number; null when none.
   LMenu* FetchMenu(ResIDT menuId) const;
+  // The installed menus in the bar's order, submenus after them.
+  std::vector<LMenu*> InstalledMenus() const;
   // The command of an item of an installed menu; cmd_Nothing when there is
   // no such menu or item.
   CommandT FindCommand(ResIDT menuId, int item) const;

@@ -160,6 +160,16 @@ TEST_F(MenuTest, CommandsAreFoundInTheBar) {
   EXPECT_EQ(menuBar->FetchMenu(999), nullptr);
 }
 
+// The menus in the bar's order, then the submenus, as a walk over every item
+// meets them.
+TEST_F(MenuTest, InstalledMenusComeInTheBarsOrderThenTheSubmenus) {
+  LMenu notes(310, "Note");
+  menuBar->InstallMenu(&notes, kViewMenu);
+  const std::vector<LMenu*> expected = {&Menu(kEditMenu), &notes, &Menu(kViewMenu), &Menu(kRecentMenu)};
+  EXPECT_EQ(menuBar->InstalledMenus(), expected);
+  menuBar->RemoveMenu(&notes);
+}
+
 TEST_F(MenuTest, MenusAreInstalledBeforeAnotherOrAsSubmenusAndRemoved) {
   QMenuBar bar;
   menuBar->AttachTo(&bar);
