@@ -14,6 +14,13 @@ bool IsFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// The file at a full path, as the field keeps one; a bare name is no path.
+SFile AtPath(const std::string& path) {
+  if (path.empty() || path.front() != '/') return SFile::NoFile();
+  const SFile file(path);
+  return file.Exists() && !file.IsDirectory() ? file : SFile::NoFile();
+}
+
 SFile Existing(const SFile& file) {
   return file.Exists() && !file.IsDirectory() ? file : SFile::NoFile();
 }
@@ -72,11 +79,9 @@ void PreferenceTemplateItem::ChooseTemplate(const std::string& name) {
 
 SFile PreferenceTemplateItem::TemplateFile(const std::string& name) const {
   if (name.empty()) return SFile::NoFile();
-  // A full path, as the field keeps one; only its name is shown.
-  if (name.front() == '/') {
-    const SFile named = Existing(SFile(name));
-    if (named.Exists()) return named;
-  }
+  // A full path, as the field keeps one, names its own file.
+  const SFile named = AtPath(name);
+  if (named.Exists()) return named;
   if (const Hypertext* document = GetHypertext()) {
     PreferenceTemplateMenu* builder = PreferenceTemplateMenu::Installed();
     return builder != nullptr ? builder->TemplateFile(*document, name, Kind()) : SFile::NoFile();
@@ -84,7 +89,7 @@ SFile PreferenceTemplateItem::TemplateFile(const std::string& name) const {
   // The application's own preferences: a name beside the template the user
   // chose or among the program's templates.
   if (!IsFileName(name)) return SFile::NoFile();
-  const SFile current = Existing(SFile(Field()));
+  const SFile current = AtPath(Field());
   if (current.Exists()) {
     const SFile beside = Existing(SFile::Inside(current.Parent(), name));
     if (beside.Exists()) return beside;
