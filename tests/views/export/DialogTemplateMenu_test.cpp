@@ -23,6 +23,7 @@
 #include "prefs/PreferenceDialogs.h"
 #include "prefs/PreferenceEditor.h"
 #include "prefs/PreferenceTemplateItem.h"
+#include "prefs/TovraPrefs.h"
 #include "support/ScopedInstall.h"
 #include "views/export/PreviewTest.h"
 
@@ -50,11 +51,12 @@ class DialogTemplateMenuTest : public PreviewTest {
 
   // Runs the dialog on the document's preferences while the user takes the
   // steps, each once the dialog has dealt with the one before; the last ends it.
-  bool Run(std::vector<std::function<void()>> steps) {
-    editor_ = std::make_unique<PreferenceEditor>(nullptr, document->GetPreferences(), false);
+  bool Run(std::vector<std::function<void()>> steps) { return Run(document->GetPreferences(), std::move(steps)); }
+  bool Run(Prefs& prefs, std::vector<std::function<void()>> steps) {
+    editor_ = std::make_unique<PreferenceEditor>(nullptr, prefs, false);
     steps_ = std::move(steps);
     QTimer::singleShot(1, &context_, [this] { NextStep(); });
-    return editor_->Edit(false);
+    return editor_->Edit(prefs.IsGlobalPreferences());
   }
   void NextStep() {
     if (next_ >= steps_.size()) return;
@@ -150,3 +152,21 @@ TEST_F(DialogTemplateMenuTest, TemplateNotesAreChosenByNameAndTheProgramsTemplat
 }
 
 }  // namespace
+
+TEST_F(DialogTemplateMenuTest, TheApplicationsPopupListsTheFilesBesideThePathTheUserChose) {
+  Prefs::SetGlobalPrefs(TovraPrefs::Create(nullptr));
+  Prefs& application = Prefs::Get();
+  application.exportTemplatePath = (folder / "page.html").string();
+  Items shown;
+  std::string title;
+  Run(application, {ClickTab(kHTMLTab),
+                    [&] {
+                      shown = ItemsOf(kHTMLTemplate);
+                      title = Title(kHTMLTemplate);
+                    },
+                    Choose(kHTMLTemplate, "wide.html"), Choose(kHTMLTemplate, "plain"), Press(msg_OK)});
+  EXPECT_EQ(shown, (Items{PreferenceTemplateItem::kChooseFile, "", "page.html", "wide.html", "", "plain"}))
+      << "no document: no template notes";
+  EXPECT_EQ(title, "page.html");
+  EXPECT_EQ(application.exportTemplatePath, SFile::StandardHTMLTemplateFile("plain").UnixPath());
+}
