@@ -43,9 +43,11 @@ class PreferenceTemplateMenu {
   virtual void Build(const Request& request) = 0;
   // The template file the name designates for the document: beside its
   // template, else the program's; no file when none.
-  virtual SFile TemplateFile(const Hypertext& document, const std::string& name, Kind kind) const = 0;
+  virtual SFile TemplateFile(const Hypertext& document, const std::string& name,
+                             Kind kind) const = 0;
 
   // Installs the builder used from now on (null: none); returns the previous one.
-  static std::unique_ptr<PreferenceTemplateMenu> Install(std::unique_ptr<PreferenceTemplateMenu> builder);
+  static std::unique_ptr<PreferenceTemplateMenu> Install(
+      std::unique_ptr<PreferenceTemplateMenu> builder);
   static PreferenceTemplateMenu* Installed();
 };

@@ -51,7 +51,9 @@ class DialogTemplateMenuTest : public PreviewTest {
 
   // Runs the dialog on the document's preferences while the user takes the
   // steps, each once the dialog has dealt with the one before; the last ends it.
-  bool Run(std::vector<std::function<void()>> steps) { return Run(document->GetPreferences(), std::move(steps)); }
+  bool Run(std::vector<std::function<void()>> steps) {
+    return Run(document->GetPreferences(), std::move(steps));
+  }
   bool Run(Prefs& prefs, std::vector<std::function<void()>> steps) {
     editor_ = std::make_unique<PreferenceEditor>(nullptr, prefs, false);
     steps_ = std::move(steps);
