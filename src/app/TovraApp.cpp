@@ -58,6 +58,7 @@
 #include "prefs/TovraPrefs.h"
 #include "views/DocumentViewMaker.h"
 #include "views/Roadmap.h"
+#include "views/export/DialogTemplateMenu.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
 #include "textwindow/FontWindow.h"
@@ -221,6 +222,7 @@ void TovraApp::WireServices() {
   FontWindowStyle::Install();
   TovraToolbar::InstallMaker();
   DocumentViewMaker::Install();
+  DialogTemplateMenu::Install();
   CMapPane::SetMenuMaker([](CMapPane& pane) { return std::make_unique<TovraMapPaneMenus>(pane); });
   Config::InstallSource([]() -> const Config* { return TovraApp::Configuration(); });
   RemoteWeblog::Install();

@@ -22,6 +22,7 @@
 #include "prefs/Helpers.h"
 #include "prefs/PreferenceKey.h"
 #include "prefs/PreferencePane.h"
+#include "prefs/PreferenceTemplateItem.h"
 #include "prefs/Prefs.h"
 
 namespace {
@@ -173,17 +174,20 @@ void AddControl(LView& pane, const PreferenceKey& key, int row, LCommander* comm
     case Kind::kFolder:
       new LPushButton(Info(id, field, &pane), id, "Choose…");
       break;
+    case Kind::kTemplate:
+    case Kind::kTextTemplate:
+      new LPopupButton(Info(id, field, &pane), id, {PreferenceTemplateItem::kChooseFile}, 1);
+      break;
     default:
       new LPopupButton(Info(id, field, &pane), id, PopupItems(key.key), 1);
       break;
   }
 }
 
-// Keys the dialog cannot show: the template paths are chosen from the export
-// windows, the font map and versions are the program's own bookkeeping.
+// Keys the dialog cannot show: the font map and versions are the program's
+// own bookkeeping.
 bool Shown(Kind kind) {
-  return kind != Kind::kTemplate && kind != Kind::kTextTemplate && kind != Kind::kFontmap &&
-         kind != Kind::kVersion;
+  return kind != Kind::kFontmap && kind != Kind::kVersion;
 }
 
 void BuildPane(LView& pane, LCommander* commander, int number) {

@@ -52,6 +52,7 @@
 #include "model/seams/RecordScrap.h"
 #include "model/seams/WeblogServices.h"
 #include "prefs/Config.h"
+#include "prefs/PreferenceTemplateMenu.h"
 #include "views/FontPanelStyle.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
@@ -150,6 +151,7 @@ class WiringTest : public AppTest {
     PingSender::Install(nullptr);
     Config::InstallSource(nullptr);
     ViewMaker::Install(nullptr);
+    PreferenceTemplateMenu::Install(nullptr);
     for (const char* window : kProgramWindows) ViewWindows::Register(window, {});
   }
 };
@@ -185,6 +187,7 @@ TEST_F(WiringTest, StartUpFillsEverySlotTheProgramMeansToFill) {
       {"PingSender", [] { return PingSender::Installed() != nullptr; }},
       {"Config::InstallSource", [] { return Config::Current() != nullptr; }},
       {"ViewMaker", [] { return ViewMaker::Installed() != nullptr; }},
+      {"PreferenceTemplateMenu", [] { return PreferenceTemplateMenu::Installed() != nullptr; }},
   };
   for (const auto& [name, installed] : seams) EXPECT_TRUE(installed()) << name << " is left empty";
   for (const char* window : kProgramWindows) {

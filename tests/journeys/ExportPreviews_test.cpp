@@ -2,7 +2,8 @@
 // exports in the window's panels and its template pop-up, exports the page,
 // then exports the document's text from the File menu through its preview,
 // choosing the program's outline template; the files hold what the previews
-// showed, and the document saves the settings and opens again with them.
+// showed, and the document saves the settings and opens again with them. A
+// person also chooses the document's templates in its settings.
 #include <QBuffer>
 #include <QImage>
 #include <QTabBar>
@@ -11,6 +12,7 @@
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "model/seams/DocumentPrefs.h"
 #include "prefs/Prefs.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
@@ -142,4 +144,38 @@ TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumen
   EXPECT_EQ(again->GetString("HTMLExportTemplate"), "/Templates/Brief");
   EXPECT_EQ(fs::path(reopened->GetHypertext()->GetPreferences().GetString("ExportTextTemplatePath")).filename(),
             "outline");
+}
+
+// A person chooses the document's HTML template, a template note, and its
+// text template, one of the program's, from the template pop-ups of the
+// document's settings; the document keeps both and opens again with them.
+TEST_F(Journey, APersonChoosesTheDocumentsExportTemplatesInItsSettings) {
+  const fs::path file = person.Files() / "Garden.lrd";
+  std::ofstream(file, std::ios::binary) << GardenDocument();
+  ASSERT_TRUE(person.Start({file.string()}));
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+
+  person.WillAnswer([](QWidget& settings) { return ClickTab(&settings, "HTML"); });
+  person.WillAnswer([](QWidget& settings) { return Person::ChooseFromPopup(settings, "/Templates/Brief"); });
+  person.WillAnswer([](QWidget& settings) { return ClickTab(&settings, "Export"); });
+  person.WillAnswer([](QWidget& settings) { return Person::ChooseFromPopup(settings, "outline"); });
+  person.WillClickButton("OK");
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Document Settings\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const Hypertext& model = *document->GetHypertext();
+  EXPECT_EQ(model.GetPreferences().GetString("ExportTemplatePath"), "/Templates/Brief");
+  EXPECT_EQ(fs::path(model.GetPreferences().GetString("ExportTextTemplatePath")).filename(), "outline");
+  ASSERT_EQ(person.ShownModally().size(), 1u) << "the settings alone, nothing else asked or said";
+  EXPECT_EQ(person.ShownModally().front().title, "Document Preferences");
+
+  const fs::path saved = person.Files() / "Garden saved.lrd";
+  person.WillChooseFile(saved);
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
+  HypertextDoc* reopened = person.Reopen(saved);
+  ASSERT_NE(reopened, nullptr);
+  const DocumentPrefs& kept = reopened->GetHypertext()->GetPreferences();
+  EXPECT_EQ(kept.GetString("ExportTemplatePath"), "/Templates/Brief");
+  EXPECT_EQ(fs::path(kept.GetString("ExportTextTemplatePath")).filename(), "outline");
 }

@@ -27,6 +27,7 @@
 #include "prefs/PreferenceVersionItem.h"
 #include "prefs/TovraPrefs.h"
 #include "support/IsolatedUser.h"
+#include "support/ScopedInstall.h"
 
 using testing::ElementsAre;
 
@@ -201,25 +202,88 @@ TEST_F(PreferenceControlsTest, OnlyAControlOfTheKindsClassServes) {
   EXPECT_EQ(slider->GetValue(), 0);
 }
 
-TEST_F(PreferenceControlsTest, KindsWithoutAControlAndTemplatePopupsLeaveTheDialogAlone) {
+TEST_F(PreferenceControlsTest, KindsWithoutAControlLeaveTheDialogAlone) {
   Version version(4, 5, 0);
   Fontmap fontmap;
-  std::string templ = "grid";
   PreferenceVersionItem versionItem(kPopup, &version, 0, "LastVersionSeen");
   PreferenceFontmapItem fontmapItem(kPopup, &fontmap, 0, "Fontmap");
   PreferenceButtonItem buttonItem(kButton, 8, "PingRestoreDefaults");
-  PreferenceTemplateItem templateItem(kPopup, &templ, 0, "ExportTemplatePath");
-  PreferenceTextTemplateItem textTemplateItem(kPopup, &templ, 0, "ExportTextTemplatePath");
   Choose(popup, 2);
-  for (PreferenceItem* item : std::vector<PreferenceItem*>{&versionItem, &fontmapItem, &buttonItem,
-                                                           &templateItem, &textTemplateItem}) {
+  for (PreferenceItem* item : std::vector<PreferenceItem*>{&versionItem, &fontmapItem, &buttonItem}) {
     item->Set(window);
     item->Get(window);
   }
   EXPECT_EQ(popup->GetValue(), 2);
-  EXPECT_EQ(templ, "grid");
   EXPECT_EQ(version, Version(4, 5, 0));
   EXPECT_EQ(button->GetDescriptor(), "Choose…");
+}
+
+// Fills the pop-up with the first item and the names it is given, and keeps
+// what each build asked for.
+class ListedTemplates : public PreferenceTemplateMenu {
+ public:
+  void Build(const Request& request) override {
+    requests.push_back(request);
+    auto* button = dynamic_cast<LPopupButton*>(request.view->FindPaneByID(request.popup));
+    button->DeleteAllMenuItems();
+    button->AppendMenu(request.firstItem);
+    for (const std::string& name : names) button->AppendMenu(name);
+    button->SetValue(1);
+  }
+  SFile TemplateFile(const Hypertext&, const std::string&, Kind) const override { return SFile::NoFile(); }
+
+  std::vector<std::string> names;
+  std::vector<Request> requests;
+};
+
+TEST_F(PreferenceControlsTest, TemplatePopupsAreBuiltByTheInstalledMenuAndTakeTheChoice) {
+  const auto kept = user.Root().Write("templates/kept.html", "<html/>");
+  const auto other = user.Root().Write("templates/other.html", "<html/>");
+  const auto chosen = user.Root().Write("chosen.html", "<html/>");
+  std::string field = kept.string();
+  PreferenceTemplateItem item(kPopup, &field, 4, "ExportTemplatePath");
+
+  item.Set(window);  // none installed: the dialog's pop-up stays as it was
+  EXPECT_EQ(popup->GetMacMenuH()->actions().size(), 3);
+
+  ScopedInstall<ListedTemplates, PreferenceTemplateMenu> menu;
+  menu->names = {"kept.html", "other.html", "plain"};
+  item.Set(window);
+  ASSERT_EQ(menu->requests.size(), 1u);
+  const PreferenceTemplateMenu::Request& asked = menu->requests.back();
+  EXPECT_EQ(asked.firstItem, "Choose a template file\u2026");
+  EXPECT_EQ(asked.attribute, "HTMLExportTemplate");
+  EXPECT_EQ(asked.beside, kept.string()) << "the application's preferences list the files beside";
+  EXPECT_EQ(asked.value, kept.string());
+  EXPECT_EQ(asked.current, SFile::At(kept));
+  EXPECT_EQ(asked.builtIn, SFile::StandardHTMLTemplateFolder());
+
+  Choose(popup, 3);
+  item.Get(window);
+  EXPECT_EQ(field, SFile::At(other).UnixPath()) << "a file beside the template";
+  EXPECT_EQ(menu->requests.size(), 2u) << "the menu is built again";
+
+  Choose(popup, 4);
+  item.Get(window);
+  EXPECT_EQ(field, SFile::StandardHTMLTemplateFile("plain").UnixPath()) << "a built-in template";
+
+  dialogs_->AnswerChooseFiles({});
+  Choose(popup, 1);
+  item.Get(window);
+  EXPECT_EQ(field, SFile::StandardHTMLTemplateFile("plain").UnixPath()) << "cancelled";
+
+  dialogs_->AnswerChooseFiles({chosen});
+  Choose(popup, 1);
+  item.Get(window);
+  EXPECT_EQ(field, SFile::At(chosen).UnixPath());
+  EXPECT_TRUE(dialogs_->AllAnswered());
+
+  std::string textField;
+  PreferenceTextTemplateItem textItem(kPopup, &textField, 5, "ExportTextTemplatePath");
+  textItem.Set(window);
+  EXPECT_EQ(menu->requests.back().kind, PreferenceTemplateMenu::Kind::kText);
+  EXPECT_EQ(menu->requests.back().attribute, "TextExportTemplate");
+  EXPECT_EQ(menu->requests.back().builtIn, SFile::StandardTextTemplateFolder());
 }
 
 TEST_F(PreferenceControlsTest, FileItemsShowTheNameAndAskForTheFile) {

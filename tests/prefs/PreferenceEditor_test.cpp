@@ -23,7 +23,6 @@
 #include "framework/panes/PaneResources.h"
 #include "prefs/Browser.h"
 #include "prefs/PreferenceDialogs.h"
-#include "prefs/PreferenceTemplateItem.h"
 #include "prefs/TovraPrefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
@@ -199,8 +198,6 @@ TEST_F(PreferenceEditorTest, EveryTabShowsAControlForEachOfItsItemsInsideThePane
       ASSERT_TRUE(view->IsVisible()) << tab;
       EXPECT_FALSE(pane.Items().empty()) << tab;
       for (const PreferenceItem* item : pane.Items()) {
-        // Template paths are chosen where the templates are used, not here.
-        if (dynamic_cast<const PreferenceTemplateItem*>(item) != nullptr) continue;
         EXPECT_NE(view->FindPaneByID(item->ControlID()), nullptr) << item->Name();
       }
       for (const LPane* control : view->GetSubPanes()) {

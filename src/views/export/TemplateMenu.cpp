@@ -68,8 +68,21 @@ std::string TemplateMenu::ValueFileName() const {
 void TemplateMenu::AddTemplateFiles(const SFile& documentTemplate) {
   if (menu_ == nullptr || note_ == nullptr || !documentTemplate.Exists()) return;
   const SFile folder = FolderOf(documentTemplate);
-  if (folder == SFile::StandardTextTemplateFolder() || folder == SFile::StandardHTMLTemplateFolder()) return;
+  if (IsBuiltInFolder(folder)) return;
   if (AddFolder(folder, ValueFileName())) menu_->AddSeparator();
+}
+
+void TemplateMenu::AddTemplateFiles(const std::string& path) {
+  if (menu_ == nullptr || path.empty() || path.front() != '/') return;
+  const SFile file(path);
+  if (!file.Exists() || file.IsDirectory()) return;
+  const SFile folder = file.Parent();
+  if (IsBuiltInFolder(folder)) return;
+  if (AddFolder(folder, file.Name())) menu_->AddSeparator();
+}
+
+bool TemplateMenu::IsBuiltInFolder(const SFile& folder) {
+  return folder == SFile::StandardTextTemplateFolder() || folder == SFile::StandardHTMLTemplateFolder();
 }
 
 void TemplateMenu::AddBuiltInTemplates(const SFile& folder) {

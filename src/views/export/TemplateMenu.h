@@ -32,6 +32,9 @@ class TemplateMenu {
   // The files beside the document's template, then a line; none when that
   // template is one of the program's, whose templates come next anyway.
   void AddTemplateFiles(const SFile& documentTemplate);
+  // The files beside the template at the path the user chose, the one at the
+  // path marked, then a line; none when it is missing or one of the program's.
+  void AddTemplateFiles(const std::string& path);
   // The files of the program's template folder.
   void AddBuiltInTemplates(const SFile& folder);
   // Titles and enables the pop-up for the note's value: a template note by
@@ -39,6 +42,8 @@ class TemplateMenu {
   // else the first item.
   void Finish(const std::string& value);
   void FinishText(const std::string& value);
+  // The same with the template file the caller found for the value.
+  void Finish(const std::string& value, const SFile& file);
   // Makes the item reading the title current (the first item when none
   // does) and enables or disables the pop-up.
   void EnableButton(bool on, const std::string& title);
@@ -50,9 +55,10 @@ class TemplateMenu {
   // The folder's files by name, the one named `current` marked; false when
   // it listed none.
   bool AddFolder(const SFile& folder, const std::string& current);
+  // The template's folder, unless it is the program's own.
+  static bool IsBuiltInFolder(const SFile& folder);
   // The file name the note's value ends in.
   std::string ValueFileName() const;
-  void Finish(const std::string& value, const SFile& file);
 
   Node* note_;
   EPane& panes_;

@@ -1,0 +1,21 @@
+#include "prefs/PreferenceTemplateMenu.h"
+
+#include "foundation/core/InstallPoint.h"
+
+namespace {
+
+InstallPoint<PreferenceTemplateMenu>& Point() {
+  static InstallPoint<PreferenceTemplateMenu> point;
+  return point;
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceTemplateMenu> PreferenceTemplateMenu::Install(
+    std::unique_ptr<PreferenceTemplateMenu> builder) {
+  return Point().Install(std::move(builder));
+}
+
+PreferenceTemplateMenu* PreferenceTemplateMenu::Installed() {
+  return Point().Installed();
+}
