@@ -1,10 +1,14 @@
 // Exporting a 2,000-note document (three levels, styled text, links) to HTML
 // pages in a fresh folder, and again over unchanged pages, which are compared
-// and left alone.
+// and left alone; against making the same folders and writing the same bytes
+// to the same files through plain streams (goal: the fresh export within 2x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +92,40 @@ void BM_ExportOverUnchangedPages(benchmark::State& state) {
   state.counters["pages"] = double(CountPages(folder.Path()));
 }
 
+// The pages of one export, by their paths inside the folder.
+std::map<std::filesystem::path, std::string> ExportedPages() {
+  TemporaryFolder folder;
+  SharedSite().ExportTo(folder.Path());
+  std::map<std::filesystem::path, std::string> pages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    pages[entry.path().lexically_relative(folder.Path())] = bytes.str();
+  }
+  return pages;
+}
+
+void BM_WriteSamePagesToFreshFolder(benchmark::State& state) {
+  const std::map<std::filesystem::path, std::string> pages = ExportedPages();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<TemporaryFolder>();
+    state.ResumeTiming();
+    for (const auto& [path, bytes] : pages) {
+      const std::filesystem::path file = folder->Path() / path;
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    state.PauseTiming();
+    folder.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = double(pages.size());
+}
+
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
@@ -99,6 +137,10 @@ BENCHMARK(BM_ExportToFreshFolder)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_ExportOverUnchangedPages)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteSamePagesToFreshFolder)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest);

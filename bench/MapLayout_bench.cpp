@@ -1,10 +1,15 @@
 // One layout pass of the map view over a container of N notes with N links: the
 // policy's records, the image bounds and the routed, curved links, as a map pane
 // runs it after every change. The goal is linear growth, and under 20 ms for
-// 2,000 notes on a Release build.
+// 2,000 notes on a Release build. Two ways: the links routed into the records
+// of the previous pass, as the pane does, and into fresh records after the old
+// ones are deleted, which frees and makes every curve's points anew.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "map/BezierLinkPolicy.h"
@@ -38,9 +43,19 @@ class BenchMap {
   LinkBundle links;
 };
 
-void BM_MapLayoutPass(benchmark::State& state) {
+// Made once per size: the benchmark runs each size several times, and making
+// the notes is no part of laying them out.
+BenchMap& SharedMap(int count) {
+  static std::map<int, std::unique_ptr<BenchMap>> maps;
+  std::unique_ptr<BenchMap>& made = maps[count];
+  if (made == nullptr) made = std::make_unique<BenchMap>(count);
+  return *made;
+}
+
+// One pass; with `reuse`, the links are routed in the previous pass's records.
+void RunLayoutPasses(benchmark::State& state, bool reuse) {
   const int count = int(state.range(0));
-  BenchMap bench(count);
+  BenchMap& bench = SharedMap(count);
   map_test::RecordingPane pane(-1);
   TovraMapLayoutPolicy policy(3);
   BezierLinkPolicy linkPolicy;
@@ -50,11 +65,12 @@ void BM_MapLayoutPass(benchmark::State& state) {
   for (auto _ : state) {
     MapLayout layout(&pane, &policy, nullptr);
     layout.SetScale(36);
-    layout.CleanupLinks(links);
+    if (!reuse) layout.CleanupLinks(links);
     layout.Layout(bench.world.Root(), map, kWindow);
     layout.CalculateBounds(map, origin, kWindow);
     map.Offset(origin.h, origin.v);
-    links = layout.LayoutLinks(map, bench.links, &linkPolicy);
+    links = reuse ? layout.LayoutLinks(map, bench.links, &linkPolicy, std::move(links))
+                  : layout.LayoutLinks(map, bench.links, &linkPolicy);
     pane.told.clear();
     benchmark::DoNotOptimize(links.data());
   }
@@ -62,6 +78,26 @@ void BM_MapLayoutPass(benchmark::State& state) {
   map.Clear();
   state.SetComplexityN(count);
 }
+
+void BM_MapLayoutPass(benchmark::State& state) {
+  RunLayoutPasses(state, true);
+}
+
+void BM_MapLayoutPassFreshRecords(benchmark::State& state) {
+  RunLayoutPasses(state, false);
+}
+
+BENCHMARK(BM_MapLayoutPassFreshRecords)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+      return *std::min_element(v.begin(), v.end());
+    });
 
 BENCHMARK(BM_MapLayoutPass)
     ->Arg(500)

@@ -3,17 +3,45 @@
 #include "map/LayoutInfo.h"
 #include "model/document/Hypertext.h"
 
+LayoutMap::LayoutMap(const LayoutMap& other)
+    : timeline(other.timeline), extraBounds(other.extraBounds), records_(other.records_) {
+  Reindex();
+}
+
+LayoutMap& LayoutMap::operator=(const LayoutMap& other) {
+  if (this == &other) return *this;
+  timeline = other.timeline;
+  extraBounds = other.extraBounds;
+  records_ = other.records_;
+  Reindex();
+  return *this;
+}
+
+void LayoutMap::Reindex() {
+  index_.clear();
+  index_.reserve(records_.size());
+  for (auto entry = records_.begin(); entry != records_.end(); ++entry) {
+    index_.emplace(entry->first, entry);
+  }
+}
+
+LayoutMap::Records::iterator LayoutMap::Entry(const Node* note) {
+  auto [found, added] = index_.try_emplace(note);
+  if (added) found->second = records_.emplace(note, nullptr).first;
+  return found->second;
+}
+
 LayoutInfo* LayoutMap::Get(const Node* note) const {
-  auto found = records_.find(note);
-  return found != records_.end() ? found->second : nullptr;
+  auto found = index_.find(note);
+  return found != index_.end() ? found->second->second : nullptr;
 }
 
 void LayoutMap::Set(const Node* note, LayoutInfo* record) {
-  records_[note] = record;
+  Entry(note)->second = record;
 }
 
 LayoutInfo* LayoutMap::CreateFor(Node* note) {
-  LayoutInfo*& entry = records_[note];
+  LayoutInfo*& entry = Entry(note)->second;
   if (entry != nullptr) {
     entry->frame = SRect();
     return entry;
@@ -23,19 +51,28 @@ LayoutInfo* LayoutMap::CreateFor(Node* note) {
 }
 
 void LayoutMap::Remove(const Node* note) {
-  auto found = records_.find(note);
-  if (found == records_.end()) return;
-  delete found->second;
-  records_.erase(found);
+  auto found = index_.find(note);
+  if (found == index_.end()) return;
+  delete found->second->second;
+  records_.erase(found->second);
+  index_.erase(found);
 }
 
 void LayoutMap::Clear() {
   for (auto& [note, record] : records_) delete record;
   records_.clear();
+  index_.clear();
 }
 
 void LayoutMap::Cleanup() {
-  std::erase_if(records_, [](const auto& entry) { return entry.second == nullptr; });
+  for (auto entry = records_.begin(); entry != records_.end();) {
+    if (entry->second != nullptr) {
+      ++entry;
+      continue;
+    }
+    index_.erase(entry->first);
+    entry = records_.erase(entry);
+  }
 }
 
 void LayoutMap::Reset() {

@@ -1,9 +1,13 @@
 // The table of layout records one map pane owns: note to record, filled by the
 // layout policy on every pass, read by drawing, hit tests and link routing. A
-// copy shares the records of the map it was copied from.
+// copy shares the records of the map it was copied from. The records are
+// walked in a fixed order and found through a hash index: a layout pass looks
+// records up many times over, and each lookup in a tree of 20,000 entries
+// misses the cache at every level.
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -36,8 +40,8 @@ class LayoutMap {
   };
 
   LayoutMap() = default;
-  LayoutMap(const LayoutMap& other) = default;
-  LayoutMap& operator=(const LayoutMap& other) = default;
+  LayoutMap(const LayoutMap& other);
+  LayoutMap& operator=(const LayoutMap& other);
   // Deletes the records only through Clear: copies share them.
   virtual ~LayoutMap() = default;
 
@@ -83,6 +87,10 @@ class LayoutMap {
  private:
   template <typename Doomed>
   void DeleteWhere(Doomed doomed);
+  void Reindex();
+  // The entry of the note, entered without a record when it has none.
+  Records::iterator Entry(const Node* note);
 
   Records records_;
+  std::unordered_map<const Node*, Records::iterator> index_;
 };

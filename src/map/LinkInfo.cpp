@@ -14,6 +14,22 @@ LinkInfo::~LinkInfo() {
   --live_;
 }
 
+void LinkInfo::Reuse(Link* link, double scale, int arrowSize, int kind, int priority) {
+  this->link = link;
+  sourceRect = SRect();
+  destRect = SRect();
+  layoutScale = scale;
+  sourceTangent = 0;
+  destTangent = 0;
+  this->arrowSize = arrowSize;
+  this->kind = kind;
+  this->priority = priority;
+  spareInt = 0;
+  inNeighborhood = false;
+  path.Clear();
+  arrow.reset();
+}
+
 int LinkInfo::AnimationState() const {
   return link != nullptr ? link->AnimationState() : 0;
 }

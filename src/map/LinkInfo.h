@@ -19,6 +19,8 @@ class LinkInfo {
   LinkInfo(const LinkInfo&) = delete;
   LinkInfo& operator=(const LinkInfo&) = delete;
   virtual ~LinkInfo();
+  // Made over for another pass as if new, keeping the route's storage.
+  void Reuse(Link* link, double scale, int arrowSize, int kind, int priority);
 
   virtual bool Neighborhood() const { return inNeighborhood; }
   virtual void SetNeighborhood(bool on) { inNeighborhood = on; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "foundation/geometry/Coordinates.h"
 #include "map/ColumnLayout.h"
@@ -101,6 +102,10 @@ SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRe
   return imageBounds_;
 }
 
+MapLayout::~MapLayout() {
+  CleanupLinks(spare_);
+}
+
 void MapLayout::CleanupLinks(Links& links) {
   for (LinkInfo* record : links) delete record;
   links.clear();
@@ -132,7 +137,14 @@ MapLayout::Links MapLayout::CollectLinks(const LayoutMap& map, const LinkBundle&
     if (link->SourceNode() == link->DestNode()) continue;
     const int kind = LinkType(map.Get(link->SourceNode()), map.Get(link->DestNode()));
     if (kind == LinkInfo::kNone) continue;
-    auto* record = new LinkInfo(link, scale_, ArrowSize(), kind, 0);
+    LinkInfo* record = nullptr;
+    if (spare_.empty()) {
+      record = new LinkInfo(link, scale_, ArrowSize(), kind, 0);
+    } else {
+      record = spare_.back();
+      spare_.pop_back();
+      record->Reuse(link, scale_, ArrowSize(), kind, 0);
+    }
     if (kind == LinkInfo::kLink) {
       const Node* source = link->SourceNode();
       auto found = outbound.find(source);
@@ -171,6 +183,15 @@ MapLayout::Links MapLayout::LayoutLinks(const LayoutMap& map, const LinkBundle& 
                                         LinkPolicy* policy) {
   Links links = CollectLinks(map, bundle);
   DoLayout(links, map, policy);
+  return links;
+}
+
+MapLayout::Links MapLayout::LayoutLinks(const LayoutMap& map, const LinkBundle& bundle,
+                                        LinkPolicy* policy, Links previous) {
+  CleanupLinks(spare_);
+  spare_ = std::move(previous);
+  Links links = LayoutLinks(map, bundle, policy);
+  CleanupLinks(spare_);
   return links;
 }
 

@@ -27,7 +27,7 @@ class MapLayout {
   // None owned; the column layout may be null.
   MapLayout(MapLayoutInterface* pane, LayoutPolicy* layout, DrawingPolicy* drawing,
             const ColumnLayout* columns = nullptr);
-  virtual ~MapLayout() = default;
+  virtual ~MapLayout();
 
   virtual void SetScale(double scale) { scale_ = scale; }
   virtual void SetPrinting(bool printing) { printing_ = printing; }
@@ -40,6 +40,11 @@ class MapLayout {
   // Deletes the records and empties the list.
   virtual void CleanupLinks(Links& links);
   virtual Links LayoutLinks(const LayoutMap& map, const LinkBundle& bundle, LinkPolicy* policy);
+  // The same, made in the records of the previous pass; those left over are
+  // deleted. Reusing them keeps their routes' storage: freeing and making it
+  // anew for every pass costs more than routing a large map.
+  Links LayoutLinks(const LayoutMap& map, const LinkBundle& bundle, LinkPolicy* policy,
+                    Links previous);
   // Where the note's own boundary lies in its interior's coordinates.
   virtual SRect ShadowRect(double factor, const Node* note) const;
   virtual double Resolution(double resolution) const { return printing_ ? resolution : 1; }
@@ -69,4 +74,6 @@ class MapLayout {
   SRect imageBounds_;
   SRect boundsWithoutMargin_;
   const ColumnLayout* columns_;
+  // Records of the previous pass not yet reused.
+  Links spare_;
 };

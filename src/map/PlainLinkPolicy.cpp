@@ -98,7 +98,7 @@ void PlainLinkPolicy::LayoutLink(LinkInfo& record) {
       RightPad(dest, end, endTangent);
     }
   }
-  record.path = SLine(start, end);
+  record.path.Set(start, end);
   record.sourceTangent = startTangent;
   record.destTangent = endTangent;
   record.arrow.reset();
@@ -107,15 +107,16 @@ void PlainLinkPolicy::LayoutLink(LinkInfo& record) {
 void PlainLinkPolicy::LayoutInStub(LinkInfo& record) {
   const SRect& dest = record.destRect;
   const std::int32_t h = dest.MidTop().h;
-  record.path = SLine(h, Coordinates::Wrap(std::int64_t(dest.Top()) - kStubLength), h, dest.Top());
+  record.path.Set(SPoint(h, Coordinates::Wrap(std::int64_t(dest.Top()) - kStubLength)),
+                  SPoint(h, dest.Top()));
   record.arrow.reset();
 }
 
 void PlainLinkPolicy::LayoutOutStub(LinkInfo& record) {
   const SRect& source = record.sourceRect;
   const std::int32_t h = source.MidBottom().h;
-  record.path =
-      SLine(h, source.Bottom(), h, Coordinates::Wrap(std::int64_t(source.Bottom()) + kStubLength));
+  record.path.Set(SPoint(h, source.Bottom()),
+                  SPoint(h, Coordinates::Wrap(std::int64_t(source.Bottom()) + kStubLength)));
   record.arrow.reset();
 }
 

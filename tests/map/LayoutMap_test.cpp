@@ -87,6 +87,30 @@ TEST_F(LayoutMapTest, ACopySharesTheRecords) {
   EXPECT_TRUE(copy.Get(&a)->titleRect.IsEmpty());
 }
 
+// A copy finds records through its own entries: changing the table it came
+// from, or assigning it another, leaves every lookup true to its own walk.
+TEST_F(LayoutMapTest, LookupsFollowTheirOwnTableThroughCopiesAndChanges) {
+  LayoutInfo* record = map.CreateFor(&a);
+  LayoutMap copy = map;
+  map.Set(&a, nullptr);
+  map.Cleanup();
+  EXPECT_EQ(map.Get(&a), nullptr);
+  EXPECT_EQ(copy.Get(&a), record);
+  LayoutInfo other;
+  copy.Set(&b, &other);
+  EXPECT_EQ(map.Get(&b), nullptr);
+  LayoutMap assigned;
+  assigned = copy;
+  copy.Set(&b, nullptr);
+  copy.Cleanup();
+  copy.Set(&a, nullptr);
+  EXPECT_EQ(assigned.Get(&b), &other);
+  EXPECT_EQ(assigned.Get(&a), record);
+  for (const auto& [note, found] : assigned) EXPECT_EQ(assigned.Get(note), found);
+  EXPECT_EQ(assigned.size(), 2u);
+  delete record;
+}
+
 TEST_F(LayoutMapTest, RecordsAskTheirNotes) {
   LayoutInfo none;
   EXPECT_FALSE(none.IsAdornment() || none.IsContainer() || none.IsSelected() || none.HasBadge());

@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <string>
+#include <utility>
 
+#include "map/Arrow.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
@@ -186,6 +190,54 @@ TEST_F(MapLayoutTest, TheShadowIsTheNotesBoundaryInItsInterior) {
   layout.SetScale(36);
   // Centre (36, -36), half-size (142 × 3 / 2, 70 × 3 / 2).
   EXPECT_EQ(layout.ShadowRect(3, &note), SRect(36 - 213, -36 - 105, 36 + 213, -36 + 105));
+}
+
+// Everything a pass routes into a record, to compare records of two passes.
+std::string Routed(const LinkInfo& record) {
+  std::string text = std::to_string(record.kind) + " " + std::to_string(record.priority) + " " +
+                     std::to_string(record.sourceTangent) + " " +
+                     std::to_string(record.destTangent) + " " +
+                     std::to_string(record.layoutScale) + (record.arrow ? " arrow" : "") + ":";
+  for (int i = 0; i < record.path.Count(); ++i) {
+    text += " " + std::to_string(record.path[i].h) + "," + std::to_string(record.path[i].v);
+  }
+  return text;
+}
+
+TEST_F(MapLayoutTest, LinksRoutedInThePreviousRecordsAreRoutedAsInNewOnes) {
+  CNode& a = world.Make("a", nullptr, 0, 0, 2, 1);
+  CNode& b = world.Make("b", nullptr, 6, 4, 2, 1);
+  CNode& c = world.Make("c", nullptr, 1, 5, 2, 1);
+  CNode& nested = world.Make("nested", &b, 0, 0, 1, 1);
+  LinkBundle curved, fewer;
+  for (Link* link : {world.Connect(a, b), world.Connect(b, c), world.Connect(c, a),
+                     world.Connect(nested, a), world.Connect(c, nested)}) {
+    curved.push_back(link);
+  }
+  fewer.push_back(world.Connect(b, a));
+  fewer.push_back(world.Connect(a, c));
+  MapLayout layout(nullptr, &policy, nullptr);
+  layout.SetScale(36);
+  layout.Layout(world.Root(), map, kWindow);
+  const int before = LinkInfo::LiveCount();
+  // From more records to fewer and back: the spare ones go, new ones are made.
+  for (const LinkBundle* bundle : {&curved, &fewer, &curved}) {
+    MapLayout::Links fresh = layout.LayoutLinks(map, *bundle, &linkPolicy);
+    for (LinkInfo* record : links) record->arrow = std::make_unique<Arrow>(0.0, SPoint(), 8);
+    for (LinkInfo* record : links) record->SetNeighborhood(true);
+    // Spare records are taken from the end of the list.
+    const LinkInfo* last = links.empty() ? nullptr : links.back();
+    links = layout.LayoutLinks(map, *bundle, &linkPolicy, std::move(links));
+    ASSERT_EQ(links.size(), fresh.size());
+    if (last != nullptr) EXPECT_EQ(links.front(), last);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(links[i]->link, fresh[i]->link) << i;
+      EXPECT_EQ(Routed(*links[i]), Routed(*fresh[i])) << i;
+      EXPECT_FALSE(links[i]->Neighborhood()) << i;
+    }
+    EXPECT_EQ(LinkInfo::LiveCount(), before + int(2 * fresh.size()));
+    layout.CleanupLinks(fresh);
+  }
 }
 
 TEST_F(MapLayoutTest, AbsurdAttributesNeverBreakAPassOrItsLinks) {

@@ -110,6 +110,10 @@ SFile DocumentExporter::ExportFile(const std::string& path) const {
 
 int DocumentExporter::PlaceFor(const std::string& path, SFile& file) const {
   file = ExportFile(path);
+  return Placed(path, file);
+}
+
+int DocumentExporter::Placed(const std::string& path, SFile& file) const {
   int result = ResolutionResult(file);
   if (result == SFile::kFolderNotFound) {
     MakePathTo(path);
@@ -127,11 +131,20 @@ int DocumentExporter::MakeFile(const std::string& path, unsigned long creator, u
 }
 
 // A file opened here is one the export writes: failing to open it counts as
-// a file not written.
+// a file not written. A file made here is empty already: truncating it would
+// only make the file system flush it to disk when it is closed, which for
+// thousands of fresh pages costs more than writing them.
 int DocumentExporter::OpenFileFor(const std::string& path, SFile& file) const {
-  int result = MakeFile(path, 0, MakeFourCharCode("TEXT"), file);
+  file = ExportFile(path);
+  return OpenPlaced(path, file);
+}
+
+int DocumentExporter::OpenPlaced(const std::string& path, SFile& file) const {
+  int result = Placed(path, file);
+  const bool made = result == SFile::kFileNotFound;
+  if (made) result = Record(file.CreateFile(0, MakeFourCharCode("TEXT")));
   if (result == 0) result = Record(file.Open(kWritePermission));
-  if (result == 0) result = Record(file.Truncate());
+  if (result == 0 && !made) result = Record(file.Truncate());
   if (result != 0) WriteFailed(result);
   return result;
 }
@@ -151,13 +164,19 @@ void DocumentExporter::MakePathTo(const std::string& path) const {
 }
 
 bool DocumentExporter::FileExists(const std::string& path) const {
-  const SFile file = ExportFile(path);
+  return FileExists(ExportFile(path));
+}
+
+bool DocumentExporter::FileExists(const SFile& file) const {
   if (Record(ResolutionResult(file)) != 0) return false;
   return file.Exists();
 }
 
 bool DocumentExporter::FileContains(const std::string& path, const std::string& text) const {
-  const SFile file = ExportFile(path);
+  return FileContains(ExportFile(path), text);
+}
+
+bool DocumentExporter::FileContains(const SFile& file, const std::string& text) const {
   if (Record(ResolutionResult(file)) != 0 || !file.Exists() || file.IsDirectory()) return false;
   if (file.GetLength() != std::int64_t(text.size())) return false;
   return SameButBlanks(file.Read(), text);

@@ -81,8 +81,10 @@ class DocumentExporter : public Exporter {
   // The export file of the path, resolved inside the export folder.
   SFile ExportFile(const std::string& path) const;
   bool FileExists(const std::string& path) const;
+  bool FileExists(const SFile& file) const;
   // The file holds the text, blanks of the file aside.
   bool FileContains(const std::string& path, const std::string& text) const;
+  bool FileContains(const SFile& file, const std::string& text) const;
   // The same length and the same characters wherever the content's is no blank.
   static bool SameButBlanks(const std::string& content, const std::string& text);
   // Creates the folders of the path, the file name left out.
@@ -115,6 +117,10 @@ class DocumentExporter : public Exporter {
   // Resolves the path inside the export folder into `file`, making the
   // folders on its way; the error code (kFileNotFound: only the file is missing).
   int PlaceFor(const std::string& path, SFile& file) const;
+  // The same and OpenFileFor for a file already resolved from the path:
+  // resolving a path inside the folder costs more than writing a page.
+  int Placed(const std::string& path, SFile& file) const;
+  int OpenPlaced(const std::string& path, SFile& file) const;
   // Stores a file result as the error code and answers it.
   int Record(int result) const;
   // A page could not be written: counted, reported when the run ends.

@@ -137,8 +137,11 @@ std::string HTMLExporter::Filtered(const Node* note, const std::string& page) co
 // cannot wait for each to reach the disk. Every step's failure is counted,
 // so a page cut short never passes for written.
 bool HTMLExporter::WriteFile(const std::string& path, const std::string& text) {
-  SFile file;
-  if (OpenFileFor(path, file) != 0) return false;
+  return WriteFile(path, ExportFile(path), text);
+}
+
+bool HTMLExporter::WriteFile(const std::string& path, SFile file, const std::string& text) {
+  if (OpenPlaced(path, file) != 0) return false;
   const int written = Record(file.Write(text));
   const int closed = file.Close();
   if (written != 0 || closed != 0) {
@@ -162,10 +165,11 @@ void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   const std::string path = GetFileManager()->LocalFileName(note);
   if (path.empty()) return;
   const bool filtered = !note->GetString("HTMLExportCommand").empty();
-  if (!filtered && FileContains(path, page)) return;
-  if (!filtered && page.empty() && !FileExists(path)) return;
+  const SFile file = ExportFile(path);
+  if (!filtered && FileContains(file, page)) return;
+  if (!filtered && page.empty() && !FileExists(file)) return;
   if (filtered) page = Filtered(note, page);
-  WriteFile(path, page);
+  WriteFile(path, file, page);
 }
 
 void HTMLExporter::WritePictures() {

@@ -59,6 +59,8 @@ class HTMLExporter : public DocumentExporter {
   std::string Filtered(const Node* note, const std::string& page) const;
   // Writes the text as the whole file of the path; false when it could not.
   bool WriteFile(const std::string& path, const std::string& text);
+  // The same into the file already resolved from the path.
+  bool WriteFile(const std::string& path, SFile file, const std::string& text);
   void ShowProgress(const Node* note, ExportProgress* progress) const;
   // Writes the pictures the page just made showed, each once in an export.
   void WritePictures();

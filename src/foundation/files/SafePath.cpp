@@ -22,6 +22,16 @@ std::optional<fs::path> Real(const fs::path& path) {
     if (error) return std::nullopt;
     return real;
   }
+  // A missing name in an existing folder, as a file about to be made mostly
+  // is: the folder made real, the name kept, without probing every folder on
+  // the way as the general case does.
+  const fs::path name = path.filename();
+  if (!name.empty() && name != "." && name != ".." &&
+      fs::is_directory(fs::status(path.parent_path(), error))) {
+    fs::path folder = fs::canonical(path.parent_path(), error);
+    if (error) return std::nullopt;
+    return folder / name;
+  }
   fs::path real = fs::weakly_canonical(path, error);
   if (error) return std::nullopt;
   return real;

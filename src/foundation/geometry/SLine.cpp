@@ -38,6 +38,17 @@ void SLine::SetPoints(int n) {
   count_ = n;
 }
 
+void SLine::Set(const SPoint& from, const SPoint& to) {
+  SetPoints(2);
+  points_[0] = from;
+  points_[1] = to;
+}
+
+void SLine::Clear() {
+  points_.clear();
+  count_ = 0;
+}
+
 SPoint& SLine::operator[](int i) {
   ThrowIfNot(i >= 0 && std::size_t(i) < points_.size(), "line point out of range");
   return points_[std::size_t(i)];

@@ -25,6 +25,10 @@ class SLine {
 
   // n points in use; the list holds at least two, new ones at (0, 0).
   void SetPoints(int n);
+  // A straight segment, kept in the storage the line already has.
+  void Set(const SPoint& from, const SPoint& to);
+  // No points, as a new line; the storage is kept.
+  void Clear();
   int Count() const { return count_; }
   // Point i of the list; 'asrt' outside it.
   SPoint& operator[](int i);

@@ -247,12 +247,18 @@ void MapPane::Layout(bool printing) {
                    std::as_const(*this).GetColumnLayout());
   layout.SetScale(GetScale());
   layout.SetPrinting(printing);
-  DiscardLinks();
+  // The old records are routed anew below rather than deleted now.
+  MapLayout::Links previous = std::move(links_);
+  links_.clear();
+  if (artist_ != nullptr) artist_->SetLinks(links_);
   layoutMap_.CleanupDeletedNodes(model);
   // A record made in place of a deleted one must not pass for the one told.
   lastDescribed_ = nullptr;
   Node* parent = GetParent();
-  if (parent == nullptr) return;
+  if (parent == nullptr) {
+    layout.CleanupLinks(previous);
+    return;
+  }
   const SRect frame = FrameSize();
   arrowSize_ = layout.ArrowSize();
   layout.SetPageSize(viewer_->PageHeight());
@@ -265,7 +271,7 @@ void MapPane::Layout(bool printing) {
   layoutMap_.Offset(offset_.h, offset_.v);
   shadowRect_ = layout.ShadowRect(parent->GetDouble("InteriorScale"), parent);
   shadowRect_.Offset(offset_.h, offset_.v);
-  LayoutLinks(layout);
+  LayoutLinks(layout, std::move(previous));
   if (!marginsInhibited_) Refresh();
   if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
@@ -283,13 +289,15 @@ void MapPane::LayoutAroundEditor() {
   if (editor_->Current() == note) editor_->Select(span);
 }
 
-void MapPane::LayoutLinks(MapLayout& layout) {
+void MapPane::LayoutLinks(MapLayout& layout, MapLayout::Links previous) {
   Hypertext* model = GetHypertext();
   if (artist_ == nullptr || artist_->NotDrawingLinks() || model == nullptr) {
+    layout.CleanupLinks(previous);
     DiscardLinks();
     return;
   }
-  links_ = layout.LayoutLinks(layoutMap_, model->Links()->All(), linkPolicy_.get());
+  links_ = layout.LayoutLinks(layoutMap_, model->Links()->All(), linkPolicy_.get(),
+                              std::move(previous));
   artist_->SetLinks(links_);
   UpdateNeighborhood(false);
 }

@@ -605,7 +605,8 @@ class MapPane : public LView,
   // is one, else the pane's own refresh.
   void Invalidate(const SRect& localRect);
   void SelectRange(Node* note);
-  void LayoutLinks(MapLayout& layout);
+  // Routes the links in the records of the previous pass.
+  void LayoutLinks(MapLayout& layout, std::vector<LinkInfo*> previous);
   void DiscardLinks();
   void RestoreHover(const Node* hovered);
   // The frame in local coordinates.

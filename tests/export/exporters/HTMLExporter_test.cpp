@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <cctype>
 #include <map>
 #include <regex>
@@ -140,6 +141,32 @@ TEST_F(HTMLExport, LeavesUnchangedPagesUntouched) {
   EXPECT_EQ(fs::last_write_time(folder / "Home.html"), old);
   EXPECT_NE(fs::last_write_time(folder / "Note.html"), old);
   EXPECT_EQ(Contents(folder / "Note.html"), "<h1>Note</h1>\r<p>changed</p>\r");
+}
+
+// Pages made anew and pages written over whatever their files held end with
+// the same bytes.
+TEST_F(HTMLExport, RewritesPagesOverAnyOldFileToTheSameBytes) {
+  ASSERT_EQ(Export(), "");
+  const std::map<std::string, std::string> first = FilesBelow(folder);
+  const std::string longer(4096, 'x');
+  struct Case {
+    const char* page;
+    const char* held;  // null: the file is removed
+  };
+  const Case cases[] = {
+      {"Note.html", longer.c_str()}, {"Note_1.html", ""}, {"Home.html", nullptr},
+      {"Aboutus/History.html", "<h1>History</h1>\r<p>Old</p>\r and more"},
+      {"Quiet/Inner.html", "<h1>Inner</h1>"},
+  };
+  for (const Case& c : cases) {
+    if (c.held == nullptr) {
+      fs::remove(folder / c.page);
+    } else {
+      std::ofstream(folder / c.page, std::ios::binary | std::ios::trunc) << c.held;
+    }
+  }
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(FilesBelow(folder), first);
 }
 
 TEST_F(HTMLExport, WritesThePicturesItsPagesShowUnderTheNamesThePagesGiveThem) {

@@ -70,6 +70,9 @@ TEST_F(SafePathInsideTest, SymbolicLinksOutOfTheFolderAreRefused) {
   EXPECT_FALSE(SafePath::Inside(Badges(), "evil.png"));
   EXPECT_FALSE(SafePath::Inside(Badges(), "door/secret.txt"));
   EXPECT_FALSE(SafePath::Inside(Badges(), "door:new.txt"));
+  EXPECT_FALSE(SafePath::Inside(Badges(), "door:deeper:new.txt"));
+  EXPECT_EQ(SafePath::Inside(Badges(), "sub/new.txt"), Badges() / "sub/new.txt");
+  EXPECT_EQ(SafePath::Inside(Badges(), "deeper/new.txt"), Badges() / "deeper/new.txt");
   EXPECT_FALSE(SafePath::Inside(Badges(), "dangling.png"));
   EXPECT_EQ(SafePath::Inside(Badges(), "inner/x.png"), Badges() / "inner/x.png");
 }
