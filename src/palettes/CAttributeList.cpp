@@ -6,6 +6,7 @@
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/PColor.h"
 #include "foundation/drawing/StDC.h"
+#include "foundation/drawing/TextBoxStyle.h"
 #include "foundation/text/UnicodeString.h"
 #include "framework/commanders/StDontBroadcast.h"
 #include "framework/panes/PaneDrawing.h"
@@ -83,8 +84,12 @@ void CAttributeList::DrawCell(const STableCell& cell, const SRect& rect) {
   rect.Fill(dc.get(), fill, 1.0);
   SRect area = rect;
   area.Inset(kInset, 0);
-  if (!category) area.SetLeft(area.Left() + kIndent);
-  area.DrawLine(dc.get(), UnicodeString(attribute->Name(), true), 0);
+  const bool definition = !category;
+  if (definition) area.SetLeft(area.Left() + kIndent);
+  // A definition the user cannot edit shows it by its slanted name.
+  TextBoxStyle style;
+  style.italic = definition && !attribute->IsEditable();
+  area.DrawLine(dc.get(), UnicodeString(attribute->Name(), true), 0, &style);
 }
 
 void CAttributeList::ClickCell(const STableCell&, const SMouseDownEvent& event) {

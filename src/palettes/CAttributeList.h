@@ -1,8 +1,9 @@
 // The list of attribute definitions in the attribute panels of the Attributes
 // palette: one column, each row holding one definition of the document (never
 // owned). Category rows are drawn shaded and cannot be chosen; the others are
-// indented under them. Its selection changes are told to its listeners with
-// its selection message (the pane's number unless set).
+// indented under them, in italics where the definition cannot be edited. Its
+// selection changes are told to its listeners with its selection message (the
+// pane's number unless set).
 #pragma once
 
 #include <vector>
