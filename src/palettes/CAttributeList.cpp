@@ -84,7 +84,7 @@ void CAttributeList::DrawCell(const STableCell& cell, const SRect& rect) {
   rect.Fill(dc.get(), fill, 1.0);
   SRect area = rect;
   area.Inset(kInset, 0);
-  const bool definition = !category;
+  const bool definition = !category && !flat_;
   if (definition) area.SetLeft(area.Left() + kIndent);
   // A definition the user cannot edit shows it by its slanted name.
   TextBoxStyle style;

@@ -26,6 +26,8 @@ class CAttributeList : public LTableView, public LBroadcaster {
   void ForHypertext(Hypertext* document) { document_ = document; }
   Hypertext* GetHypertext() const { return document_; }
   void SetSelectionMessage(MessageT message) { selectionMessage_ = message; }
+  // Every name drawn plain and only kInset in, as a list of keywords shows them.
+  void SetFlat(bool flat) { flat_ = flat; }
   // Broadcast with the list when a row is double-clicked; none when 0.
   void SetDoubleClickMessage(MessageT message) { doubleClickMessage_ = message; }
 
@@ -55,4 +57,5 @@ class CAttributeList : public LTableView, public LBroadcaster {
   Hypertext* document_ = nullptr;
   MessageT selectionMessage_;
   MessageT doubleClickMessage_ = 0;
+  bool flat_ = false;
 };
