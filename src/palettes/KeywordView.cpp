@@ -95,6 +95,8 @@ void KeywordView::FinishCreateSelf() {
   ThrowIfNil(Get<LEditText>(kEntry), "the keyword entry 100");
   ThrowIfNil(GetControl(kCreate), "the create button 101");
   ThrowIfNil(GetPane(kCaption), "the caption 1");
+  for (CAttributeList* list : {allList_, noteList_}) list->SetViewer(this);
+  noteList_->AcceptDrags(true);
   for (const PaneIDT id : {kAllList, kNoteList, kEntry, kCreate}) ListenTo(id);
   EnablePane(kCreate, false);
 }

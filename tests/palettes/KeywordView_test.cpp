@@ -1,6 +1,7 @@
 // The Keywords window: all keywords of the document beside those of the note,
 // keywords given and taken by double clicks, one made by typing its name, and
-// the window staying on its note when asked to show the root.
+// the window staying on its note when asked to show the root; a key
+// attribute's name dropped on the note's list.
 #include "palettes/KeywordView.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,9 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeBundle.h"
 #include "palettes/CAttributeList.h"
+#include "palettes/PaletteDrags.h"
+#include "textwindow/AttributeDragTask.h"
+#include "textwindow/AttributeTableDragTask.h"
 #include "views/ViewsTest.h"
 
 using testing::ElementsAre;
@@ -97,6 +101,23 @@ TEST_F(KeywordViewTest, GoingToTheRootLeavesTheWindowOnItsNote) {
 TEST_F(KeywordViewTest, OnlyANoticeOfExactlyDefinitionsAsksForALayout) {
   EXPECT_TRUE(window->IsLayoutNeeded(alpha, 0x100));
   EXPECT_EQ(window->IsLayoutNeeded(alpha, 0x101), window->HypertextView::IsLayoutNeeded(alpha, 0x101));
+}
+
+TEST_F(KeywordViewTest, AKeyAttributesNameDroppedOnTheNotesListGivesTheNoteThatKeyword) {
+  Attribute* later = model->GetAttribute("later");
+  auto* own = window->Get<CAttributeList>(KeywordView::kNoteList);
+  auto* all = window->Get<CAttributeList>(KeywordView::kAllList);
+  AttributeTableDragTask byName(EventRecord(), later, SRect(0, 0, 80, 16));
+  const auto name = byName.MakeData();
+  EXPECT_FALSE(palette_drags::DropOn(*all, *name)) << "the list of all keywords takes no drops";
+  EXPECT_FALSE(alpha->HasKeyword("later"));
+  AttributeDragTask definition(EventRecord(), later, SRect(0, 0, 80, 16), nullptr);
+  const auto withAddress = definition.MakeData();
+  EXPECT_FALSE(palette_drags::DropOwn(*own, *withAddress)) << "only a name is taken";
+  EXPECT_FALSE(alpha->HasKeyword("later"));
+  EXPECT_TRUE(palette_drags::DropOn(*own, *name));
+  EXPECT_TRUE(alpha->HasKeyword("later"));
+  EXPECT_THAT(Names(KeywordView::kNoteList), ElementsAre("later", "urgent"));
 }
 
 }  // namespace
