@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+#include "model/agents/Action.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 
 StampAction::StampAction(const NodeVector& notes, const Stamp& stamp)
     : NodeBundleAction(notes, kStamp, false, false), stamp_(stamp) {}
 
+StampAction::~StampAction() = default;
+
+void StampAction::StartDo() { compiled_ = stamp_.Compile(GetDocument()); }
+
 void StampAction::DoOne(Node* note) {
   if (note == nullptr) return;
   before_[note] = OwnValues(note);
-  stamp_.DoApply(note);
+  Stamp::DoApply(note, *compiled_);
 }
+
+void StampAction::FinishDo() { compiled_.reset(); }
 
 void StampAction::UndoOne(Node* note) {
   const auto record = before_.find(note);
