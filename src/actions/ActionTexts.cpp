@@ -59,6 +59,7 @@ const std::vector<std::string>& Names() {
       "Pattern",
       "Border Width",
       "Timeline Move",
+      "Stamp",
   };
   return names;
 }

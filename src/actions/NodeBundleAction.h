@@ -39,6 +39,7 @@ class NodeBundleAction : public LAction {
     kPattern = 42,
     kBorderWidth = 43,
     kTimelineMove = 44,
+    kStamp = 45,
   };
 
   // The document is the first note's that has one. Unless `keepAliases`, each

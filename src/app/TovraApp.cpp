@@ -50,6 +50,7 @@
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
 #include "palettes/CTextFind.h"
+#include "palettes/KeywordView.h"
 #include "palettes/TovraToolbar.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
@@ -247,6 +248,7 @@ void TovraApp::RegisterClasses() {
   TovraToolbar::Register();
   CTextFind::Register();
   AttributeView::Register();
+  KeywordView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

@@ -33,6 +33,7 @@ constexpr FourCharCode kOutOfRange = MakeFourCharCode("rang");
 constexpr std::size_t kCreatorField = 8;
 constexpr std::size_t kLinkStructSize = 60;
 constexpr std::size_t kKeywordNoteSize = 12;
+constexpr const char* kKeywordCategory = "Quennscape";
 
 constexpr RGBColor kColors[] = {QuennscapeColor::red,     QuennscapeColor::blue,
                                 QuennscapeColor::green,   QuennscapeColor::cyan,
@@ -213,7 +214,9 @@ class Reading {
       at += QnsFile::kKeywordNameField + 4;
       if (notes < 0 || std::uint64_t(notes) * kKeywordNoteSize > block.size() - std::min(at, block.size()))
         ThrowCorrupt("The keywords section", "lists more notes for \"" + name + "\" than it holds");
-      Attribute* keyword = model_->Attributes()->CreateBasicAttribute(name, "Quennscape", false, 0);
+      Props& registry = *model_->Attributes();
+      // The program's own model, which reads these files too, has no keyword category of its own.
+      Attribute* keyword = registry.CreateBasicAttribute(name, registry.CreateBasicAttribute(kKeywordCategory), false, 0);
       for (std::int64_t n = 0; n < notes; ++n, at += kKeywordNoteSize) {
         Node* note = Find(in.U32(at), ReadLegacyString(in, at + 4, kCreatorField, "creator"));
         if (keyword != nullptr && note != nullptr) note->SetLong(name, 1);

@@ -9,6 +9,7 @@
 #include "actions/BundleAttributeAction.h"
 #include "actions/ColorMenu.h"
 #include "actions/NodeColorAction.h"
+#include "actions/StampAction.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
@@ -178,8 +179,14 @@ bool TovraDoc::ObeyStampCommand(CommandT command) {
   ResIDT menu = 0;
   int item = 0;
   if (!IsSyntheticCommand(command, menu, item) || !StampMenu::IsStampMenuID(menu)) return false;
-  SelectionPolicy* selection = GetHypertext()->Selection();
-  return selection != nullptr && StampMenu::Do(menu, item, selection->GetSelectedCells());
+  Hypertext* model = GetHypertext();
+  SelectionPolicy* selection = model->Selection();
+  Stamp stamp;
+  if (selection == nullptr || !StampMenu::Get(item, stamp)) return selection != nullptr;
+  const NodeVector& notes = selection->GetSelectedCells();
+  // A stamp chosen again while one runs does nothing.
+  if (!notes.empty() && !model->IsBusy()) PostAction(std::make_unique<StampAction>(notes, stamp));
+  return true;
 }
 
 void TovraDoc::Export() {

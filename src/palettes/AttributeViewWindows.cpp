@@ -16,6 +16,7 @@
 #include "palettes/ColorSwatchPane.h"
 #include "palettes/LinkPanel.h"
 #include "palettes/MacroPanel.h"
+#include "palettes/MacroListView.h"
 #include "palettes/PanelList.h"
 #include "palettes/StampPanel.h"
 #include "palettes/SystemAttributePane.h"
@@ -134,7 +135,7 @@ void BuildLinkPanel(LView& panel, LCommander* commander) {
 
 void BuildMacroPanel(LView& panel, LCommander* commander) {
   using P = MacroPanel;
-  TopList<PanelList>(panel, P::kList, 230);
+  TopList<MacroListView>(panel, P::kList, 230);
   Field(panel, commander, P::kName, "Name:", 238);
   Field(panel, commander, P::kText, "Text:", 238 + kLineStep);
   Button(panel, P::kApply, "Create", 0, 238 + 2 * kLineStep + 4);
@@ -171,6 +172,7 @@ void AttributeViewWindows::Register() {
   URegistrar::RegisterClass<MacroPanel>(MacroPanel::class_ID);
   URegistrar::RegisterClass<CAttributeList>(CAttributeList::class_ID);
   URegistrar::RegisterClass<PanelList>(PanelList::class_ID);
+  URegistrar::RegisterClass<MacroListView>(MacroListView::class_ID);
 
   SWindowInfo info;
   info.title = "Attributes";

@@ -6,12 +6,21 @@
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/PColor.h"
 #include "foundation/drawing/StDC.h"
+#include "foundation/drawing/TextBoxStyle.h"
 #include "foundation/text/UnicodeString.h"
 #include "framework/commanders/StDontBroadcast.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "actions/CreateAttributeAction.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/document/Hypertext.h"
+#include "palettes/PaneDropFilter.h"
 #include "platform/QuartzDC.h"
+#include "prefs/ContextualMenu.h"
+#include "textwindow/AttributeDragTask.h"
+#include "views/HypertextView.h"
+#include "views/drag/DragKinds.h"
 
 namespace {
 // The shade of category rows.
@@ -22,6 +31,7 @@ CAttributeList::CAttributeList(const SPaneInfo& info, const SViewInfo& viewInfo)
     : LTableView(info, viewInfo), selectionMessage_(info.paneID) {
   SetDefaultColWidth(info.frame.Width());
   InsertCols(1, 0);
+  PaneDropFilter::Attach(*this, *this);
 }
 
 void CAttributeList::Set(const STableCell& cell, Attribute* attribute) {
@@ -83,12 +93,58 @@ void CAttributeList::DrawCell(const STableCell& cell, const SRect& rect) {
   rect.Fill(dc.get(), fill, 1.0);
   SRect area = rect;
   area.Inset(kInset, 0);
-  if (!category) area.SetLeft(area.Left() + kIndent);
-  area.DrawLine(dc.get(), UnicodeString(attribute->Name(), true), 0);
+  const bool definition = !category && !flat_;
+  if (definition) area.SetLeft(area.Left() + kIndent);
+  // A definition the user cannot edit shows it by its slanted name.
+  TextBoxStyle style;
+  style.italic = definition && !attribute->IsEditable();
+  area.DrawLine(dc.get(), UnicodeString(attribute->Name(), true), 0, &style);
 }
 
-void CAttributeList::ClickCell(const STableCell&, const SMouseDownEvent& event) {
-  if (event.clickCount > 1 && doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+void CAttributeList::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
+  if (event.clickCount > 1) {
+    if (doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+    return;
+  }
+  Attribute* attribute = GetAttribute(cell);
+  if (attribute == nullptr || !ContextualMenu::CheckMouseMoved(event)) return;
+  SRect rect;
+  GetLocalCellRect(cell, rect);
+  AttributeDragTask drag(event.record, attribute, rect, nullptr);
+  drag.DoDrag(GetWidget());
+}
+
+bool CAttributeList::IsAcceptable(AttributeDrag* drag) {
+  const Attribute* attribute = drag->GetAttribute();
+  return acceptDrops_ && viewer_ == nullptr && document_ != nullptr && attribute != nullptr &&
+         !document_->Attributes()->Has(attribute);
+}
+
+bool CAttributeList::Accept(AttributeDrag* drag, std::uint32_t, const SRect&) {
+  if (!IsAcceptable(drag)) return false;
+  const Attribute* attribute = drag->GetAttribute();
+  document_->PostAction(std::make_unique<CreateAttributeAction>(document_, attribute->Name(), attribute->GetType(),
+                                                                attribute->IsSequential(),
+                                                                attribute->GetDefaultValueAsXML(document_)));
+  return true;
+}
+
+Attribute* CAttributeList::NamedIn(const AttributeTableDrag* drag) const {
+  Hypertext* document = viewer_ != nullptr ? viewer_->GetHypertext() : nullptr;
+  if (document == nullptr) return nullptr;
+  Attribute* attribute = document->GetAttribute(drag->Get());
+  return attribute != nullptr && attribute->IsValid() ? attribute : nullptr;
+}
+
+bool CAttributeList::IsAcceptable(AttributeTableDrag* drag) {
+  Attribute* attribute = acceptDrops_ ? NamedIn(drag) : nullptr;
+  return attribute != nullptr && viewer_->CanReceiveAttribute(this, attribute);
+}
+
+bool CAttributeList::Accept(AttributeTableDrag* drag, std::uint32_t, const SRect& bounds) {
+  if (!IsAcceptable(drag)) return false;
+  viewer_->ReceiveDraggedAttribute(this, NamedIn(drag), SPoint(bounds.Left(), bounds.Top()));
+  return true;
 }
 
 void CAttributeList::SelectionChanged() { BroadcastMessage(selectionMessage_, this); }

@@ -6,15 +6,20 @@
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/StDC.h"
 #include "framework/panes/PaneDrawing.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "model/document/Colors.h"
 #include "model/document/Hypertext.h"
 #include "platform/QuartzDC.h"
+#include "prefs/ContextualMenu.h"
+#include "textwindow/ColorDragTask.h"
 
 namespace {
 constexpr const char* kPrefixes[ColorSwatchPane::kSwatches] = {
     "darkest ", "darker ", "dark ", "", "light ", "lighter ", "lightest ", "warmer ", "cooler ", "muted "};
 // What a swatch shows without a colour table.
 constexpr int kNoTableGray = 2;
+// How long, in ticks, a press may wait before it moves away to drag.
+constexpr int kDragTicks = 30;
 }  // namespace
 
 ColorSwatchPane::ColorSwatchPane(const SPaneInfo& info) : LPane(info) {}
@@ -23,6 +28,13 @@ void ColorSwatchPane::For(const std::string& name, Hypertext* document) {
   name_ = name;
   document_ = document;
   Refresh();
+}
+
+void ColorSwatchPane::ClickSelf(const SMouseDownEvent& event) {
+  const int swatch = HasValue() ? FindSwatch(event.whereLocal) : -1;
+  if (swatch < 0 || !ContextualMenu::CheckMouseMoved(event, kDragTicks)) return;
+  ColorDragTask drag(event.record, GetColorName(swatch), GetColor(swatch), GetSwatchRect(swatch));
+  drag.DoDrag(GetWidget());
 }
 
 bool ColorSwatchPane::HasValue() const { return document_ != nullptr && !name_.empty(); }

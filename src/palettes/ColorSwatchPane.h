@@ -38,6 +38,8 @@ class ColorSwatchPane : public LPane {
 
  protected:
   void DrawSelf() override;
+  // A press on a swatch that moves away drags the shade's name.
+  void ClickSelf(const SMouseDownEvent& event) override;
 
  private:
   SRect LocalFrame() const;

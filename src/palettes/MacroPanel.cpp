@@ -1,10 +1,7 @@
 #include "palettes/MacroPanel.h"
 
-#include <vector>
-
 #include "framework/commanders/StDontBroadcast.h"
 #include "model/document/Hypertext.h"
-#include "palettes/PanelList.h"
 
 namespace {
 constexpr const char* kCreate = "Create";
@@ -16,7 +13,7 @@ void MacroPanel::FinishCreateSelf() {
   for (const PaneIDT id : {kList, kApply, kDelete}) ListenTo(id);
 }
 
-PanelList* MacroPanel::List() { return Get<PanelList>(kList); }
+MacroListView* MacroPanel::List() { return Get<MacroListView>(kList); }
 
 LView* MacroPanel::Scroller() { return List(); }
 
@@ -26,7 +23,7 @@ MacroList MacroPanel::GetMacros() {
 }
 
 std::string MacroPanel::SelectedName() {
-  PanelList* list = List();
+  MacroListView* list = List();
   return list != nullptr ? list->SelectedText() : std::string();
 }
 
@@ -48,16 +45,15 @@ void MacroPanel::ListenToMessage(MessageT message, void* ioParam) {
 }
 
 void MacroPanel::Build() {
-  PanelList* list = List();
+  MacroListView* list = List();
   if (list == nullptr) return;
   const std::string chosen = list->SelectedText();
   {
     const StDontBroadcast quiet(list);
-    std::vector<std::string> names;
-    for (const auto& [name, text] : GetMacros()) names.push_back(name);
-    list->SetTexts(names);
+    list->Fill(GetMacros());
     list->SelectText(chosen);
   }
+  list->SetViewer(this);
   ChangedSelection();
 }
 

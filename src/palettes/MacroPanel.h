@@ -1,15 +1,15 @@
 // The macros panel of the Attributes palette: the document's macros by name,
-// the chosen one's text beside it, and macros made, changed and deleted.
+// the chosen one's text beside it, and macros made, changed and deleted, or
+// dropped from another document's list.
 #pragma once
 
 #include <string>
 
 #include "model/document/MacroList.h"
 #include "palettes/AttributeViewPanel.h"
+#include "palettes/MacroListView.h"
 
-class PanelList;
-
-class MacroPanel : public AttributeViewPanel {
+class MacroPanel : public AttributeViewPanel, public MacroAcceptor {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("CuMa");
   static constexpr PaneIDT kList = 70;
@@ -25,7 +25,7 @@ class MacroPanel : public AttributeViewPanel {
   LView* Scroller() override;
 
   // Defines the macro in the document (adding or replacing) and rebuilds.
-  virtual void AddMacro(const std::string& name, const std::string& value);
+  void AddMacro(const std::string& name, const std::string& value) override;
   virtual void ChangedSelection();
   virtual void Apply();
   virtual void Delete();
@@ -38,5 +38,5 @@ class MacroPanel : public AttributeViewPanel {
   void FinishCreateSelf() override;
 
  private:
-  PanelList* List();
+  MacroListView* List();
 };

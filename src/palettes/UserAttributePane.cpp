@@ -42,6 +42,7 @@ void UserAttributePane::Install(LBroadcaster* palette, Hypertext* document) {
   CAttributeList* list = List();
   if (list == nullptr) return;
   list->ForHypertext(GetHypertext());
+  list->AcceptDrags(true);
   list->Fill(UserAttributes(GetHypertext()));
   ChangedSelection();
 }

@@ -46,6 +46,8 @@
 #include "model/records/WindowData.h"
 #include "model/notes/Node.h"
 #include "model/profiles/WordProfiles.h"
+#include "palettes/CAttributeList.h"
+#include "palettes/KeywordView.h"
 #include "model/seams/CreationDialogs.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/PastedTextImporter.h"
@@ -67,7 +69,7 @@ namespace {
 // The windows the program's classes register, by their makers' names.
 const char* const kProgramWindows[] = {"TovraTextSpace", "TovraMapView", "TovraOutlineView",
                                        "TovraChartView", "CTextFind",    "Roadmap",
-                                       "TipWindow"};
+                                       "TipWindow",      "KeywordView"};
 
 // The parts an outline row's name hits.
 constexpr int kFirstRowTitlePart = 5;
@@ -290,6 +292,29 @@ TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOne
   EXPECT_NE(Outline(document), nullptr) << "the outline reopens";
   EXPECT_TRUE(projects->IsSelected()) << "the text window's note is selected";
   EXPECT_EQ(UDesktop::FetchTopRegular(), WindowOf(reopened)) << "the window that was active is in front";
+}
+
+TEST_F(WiringTest, AnEarlierProductsDocumentListsANotesKeywordsInTheKeywordsWindow) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  Named(document, "Projects")->AddKeyword("urgent");
+  document->SetModified(false);
+  const fs::path earlier = user_.Root() / "files" / "Keywords.qns";
+  const Bytes bytes = QnsFile::Write(document->GetHypertext());
+  std::ofstream(earlier, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 std::streamsize(bytes.size()));
+  document = Reopen(document, earlier);
+  ASSERT_NE(document, nullptr);
+  Node* projects = Named(document, "Projects");
+  ASSERT_NE(projects, nullptr);
+  EXPECT_TRUE(projects->HasKeyword("urgent"));
+
+  auto* window = dynamic_cast<KeywordView*>(ViewMaker::OpenView(ViewFactory::kKeywords, projects));
+  ASSERT_NE(window, nullptr) << "the document's view of kind 14 is the Keywords window";
+  std::set<std::string> own;
+  auto* list = window->Get<CAttributeList>(KeywordView::kNoteList);
+  for (std::uint32_t row = 1; row <= list->CountRows(); ++row) own.insert(list->GetAttribute({row, 1})->Name());
+  EXPECT_TRUE(own.count("urgent") == 1) << "the note's keyword read from the file is listed";
 }
 
 }  // namespace

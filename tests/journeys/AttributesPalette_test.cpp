@@ -1,7 +1,7 @@
 // The Attributes palette from the Note menu: a stamp made in its Stamps panel
-// and applied from the Stamps menu to three notes chosen on the map, a user
-// attribute made through the attribute editor, and both found again in the
-// saved document once it is opened again.
+// and applied from the Stamps menu to three notes chosen on the map (undone and
+// redone as one edit), a user attribute made through the attribute editor, and
+// both found again in the saved document once it is opened again.
 #include <QTabBar>
 #include <QWidget>
 #include <vector>
@@ -88,11 +88,25 @@ TEST_F(Journey, AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
     // Control adds a note to the selection; Shift would take the range between.
     Person::Click(map->GetWidget(), Person::NoteOnMap(*map, notes[i]), Qt::ControlModifier);
   }
+  std::vector<std::string> colorsBefore;
+  for (const Node* note : notes) colorsBefore.push_back(note->GetString("Color"));
   ASSERT_TRUE(person.ChooseMenuItem("Stamps", "Urgent"));
-  for (const Node* note : notes) {
-    EXPECT_EQ(note->GetString("Color"), "red") << note->Name();
-    EXPECT_EQ(note->GetString("Badge"), "flag") << note->Name();
+  const auto expectStamped = [&](const char* when) {
+    for (const Node* note : notes) {
+      EXPECT_EQ(note->GetString("Color"), "red") << note->Name() << " " << when;
+      EXPECT_EQ(note->GetString("Badge"), "flag") << note->Name() << " " << when;
+    }
+  };
+  expectStamped("stamped");
+
+  // One Undo takes the stamp from all three notes; Redo stamps them again.
+  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Undo Stamp"));
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(notes[i]->GetString("Color"), colorsBefore[i]) << notes[i]->Name() << " after Undo";
+    EXPECT_FALSE(notes[i]->HasImmediate("Badge")) << notes[i]->Name() << " after Undo";
   }
+  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Redo Stamp"));
+  expectStamped("after Redo");
 
   const std::filesystem::path file = person.Files() / "Palette.lrd";
   person.Save(file);

@@ -1,11 +1,14 @@
-// The macros panel: macros made, changed and deleted in the document.
+// The macros panel: macros made, changed and deleted in the document, and
+// copied between documents by dragging them from one list to another.
 #include "palettes/MacroPanel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "palettes/AttributePaletteTest.h"
-#include "palettes/PanelList.h"
+#include "palettes/PaletteDrags.h"
+#include "palettes/MacroListView.h"
+#include "textwindow/MacroDragTask.h"
 
 using testing::ElementsAre;
 
@@ -16,7 +19,7 @@ class MacroPanelTest : public AttributePaletteTest {
   MacroPanelTest() {
     palette = OpenPalette();
     panel = ShowTab<MacroPanel>(palette, 6);
-    list = panel->Get<PanelList>(MacroPanel::kList);
+    list = panel->Get<MacroListView>(MacroPanel::kList);
   }
   void Make(const std::string& name, const std::string& text) {
     list->UnselectAllCells();
@@ -32,7 +35,7 @@ class MacroPanelTest : public AttributePaletteTest {
 
   AttributeView* palette = nullptr;
   MacroPanel* panel = nullptr;
-  PanelList* list = nullptr;
+  MacroListView* list = nullptr;
 };
 
 TEST_F(MacroPanelTest, MacrosAreMadeListedByNameChangedAndDeleted) {
@@ -57,6 +60,23 @@ TEST_F(MacroPanelTest, AMacroWithAnEmptyTextOffersToCreateIt) {
   ASSERT_TRUE(list->SelectText("blank"));
   EXPECT_EQ(panel->GetControl(MacroPanel::kApply)->GetDescriptor(), "Create");
   EXPECT_EQ(panel->GetEditText(MacroPanel::kText), "");
+}
+
+TEST_F(MacroPanelTest, AMacroDroppedOnTheListIsDefinedAndListedInNameOrder) {
+  Make("sig", "Yours, ^0^");
+  MacroDragTask greeting(EventRecord(), "hello", "Dear ^0^,", SRect(0, 0, 80, 16), nullptr);
+  EXPECT_TRUE(palette_drags::DropOwn(*list, *greeting.MakeData()));
+  EXPECT_EQ(model->GetMacros().Get("hello"), "Dear ^0^,");
+  EXPECT_THAT(Rows(), ElementsAre("hello", "sig"));
+
+  // Dragged out of its own list and let go there, it stays what it was.
+  bool taken = false;
+  const auto carried = palette_drags::DragFrom([&] { Click(palette, palette_drags::RowPoint(*list, 2)); },
+                                               [&](const QMimeData& data) { return taken = palette_drags::DropOwn(*list, data); });
+  ASSERT_NE(carried, nullptr);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(model->GetMacros().Get("sig"), "Yours, ^0^");
+  EXPECT_THAT(Rows(), ElementsAre("hello", "sig"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built-in attributes panel: the catalogue by category, typing selects by
-// prefix, read-only and preference attributes only show their defaults, and a
-// default changes only when the user agrees to the warning.
+// prefix, read-only and preference attributes only show their defaults (their
+// rows in italics), and a default changes only when the user agrees to the
+// warning.
 #include "palettes/SystemAttributePane.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,26 @@ TEST_F(SystemAttributePaneTest, ReadOnlyAndPreferenceAttributesOnlyShowTheirDefa
   ASSERT_TRUE(list->Select(Named("Badge")));
   EXPECT_EQ(Title(), "Change");
   EXPECT_TRUE(panel->GetControl(SystemAttributePane::kApply)->IsEnabled());
+}
+
+TEST_F(SystemAttributePaneTest, AReadOnlyRowIsDrawnInItalics) {
+  Attribute* created = Named("Created");
+  ASSERT_FALSE(created->IsEditable());
+  ASSERT_TRUE(list->Select(created));
+  list->UnselectAllCells();
+  STableCell cell;
+  ASSERT_TRUE(list->Find(cell, created));
+  SRect rect;
+  ASSERT_TRUE(list->GetLocalCellRect(cell, rect));
+  SPoint topLeft(rect.Left(), rect.Top());
+  list->LocalToPortPoint(topLeft);
+  const QRect row(topLeft.h, topLeft.v, rect.Width(), rect.Height());
+  const QImage readOnly = Picture(palette).copy(row);
+  created->SetEditable(true);
+  const QImage editable = Picture(palette).copy(row);
+  created->SetEditable(false);
+  EXPECT_NE(readOnly, editable) << "the same name drawn in the same place differs only by its face";
+  EXPECT_EQ(Picture(palette).copy(row), readOnly);
 }
 
 TEST_F(SystemAttributePaneTest, ADefaultChangesOnlyWhenTheUserAgrees) {

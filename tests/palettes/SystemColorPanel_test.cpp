@@ -1,5 +1,6 @@
 // The colours panel, its swatches and the colour-scheme file: colours made,
-// changed and deleted from the palette; the table saved as a scheme that reads
+// changed and deleted from the palette, a shade dragged away by its name; the
+// table saved as a scheme that reads
 // back identical and loads into a document; files that are no sound scheme
 // refused with a message, changing nothing.
 #include "palettes/SystemColorPanel.h"
@@ -14,7 +15,11 @@
 #include "palettes/AttributePaletteTest.h"
 #include "palettes/ColorScheme.h"
 #include "palettes/ColorSwatchPane.h"
+#include "palettes/PaletteDrags.h"
 #include "palettes/PanelList.h"
+#include "views/drag/Drag.h"
+#include "views/drag/DragKinds.h"
+#include "views/drag/DragReference.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -69,6 +74,23 @@ TEST_F(SystemColorPanelTest, AColourMadeHereIsListedChosenAndChangedButNormalIsN
   EXPECT_FALSE(model->GetColors()->Has("plum"));
   EXPECT_THAT(Rows(), Not(Contains("plum")));
   EXPECT_EQ(panel->GetControl(SystemColorPanel::kApply)->GetDescriptor(), "Create");
+}
+
+TEST_F(SystemColorPanelTest, AShadeDraggedFromTheSwatchesCarriesItsName) {
+  ASSERT_TRUE(list->SelectText("red"));
+  auto* swatches = panel->Get<ColorSwatchPane>(SystemColorPanel::kSwatch);
+  const SRect darker = swatches->GetSwatchRect(1);
+  SPoint press(darker.Left() + darker.Width() / 2, darker.Top() + darker.Height() / 2);
+  swatches->LocalToPortPoint(press);
+  const auto carried = palette_drags::DragFrom([&] { Click(palette, press); });
+  ASSERT_NE(carried, nullptr) << "the press that moved away dragged the shade";
+  DragReference reference;
+  reference.data = carried.get();
+  reference.attributes = Drag::kInsideSenderApplication;
+  const std::unique_ptr<Drag> drag(Drag::Create(reference, 1));
+  auto* color = dynamic_cast<ColorDrag*>(drag.get());
+  ASSERT_NE(color, nullptr);
+  EXPECT_EQ(color->Get(), "darker red");
 }
 
 TEST_F(SystemColorPanelTest, ThePickerGivesTheColourStored) {

@@ -1,7 +1,8 @@
 // The user attributes panel and the attribute editor it opens: an attribute
 // made through the editor (one undoable edit), given a default and a type in
 // place, renamed through the editor with the notes' values following it,
-// deleted as one undoable edit; the editor's own rules for its fields.
+// deleted as one undoable edit; the editor's own rules for its fields; an
+// attribute dragged from another document's list defined here.
 #include "palettes/UserAttributePane.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,8 @@
 #include "palettes/AttributePaletteTest.h"
 #include "palettes/AttributeTypes.h"
 #include "palettes/CAttributeList.h"
+#include "palettes/PaletteDrags.h"
+#include "actions/CreateAttributeAction.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -194,6 +197,45 @@ TEST_F(UserAttributePaneTest, DefaultOnlyModePostsTheAttributesOwnNameTypeAndFla
   EXPECT_EQ(effort->GetType(), AttributeTypes::kNumber);
   EXPECT_TRUE(effort->IsSequential());
   EXPECT_EQ(effort->GetDefaultValueAsString(), "5");
+}
+
+TEST_F(UserAttributePaneTest, AnAttributeDraggedFromAnotherDocumentsListIsDefinedHereByOneEdit) {
+  TovraDoc* other = TovraDoc::Create(&application);
+  other->Testing(true);
+  Hypertext* elsewhere = other->GetHypertext();
+  elsewhere->PostAction(std::make_unique<CreateAttributeAction>(elsewhere, "Effort", AttributeTypes::kNumber, false, "3"));
+  other->ProcessCommand(cmd_Attributes);
+  AttributeView* otherPalette = nullptr;
+  for (LWindow* window : UDesktop::GetWindows()) {
+    auto* found = dynamic_cast<AttributeView*>(window);
+    if (found != nullptr && found->GetHypertext() == elsewhere) otherPalette = found;
+  }
+  ASSERT_NE(otherPalette, nullptr);
+  auto* otherList = ShowTab<UserAttributePane>(otherPalette, 1)->Get<CAttributeList>(UserAttributePane::kList);
+  ASSERT_EQ(otherList->CountRows(), 1u);
+
+  bool taken = false;
+  const auto carried = palette_drags::DragFrom([&] { Click(otherPalette, palette_drags::RowPoint(*otherList, 1)); },
+                                               [&](const QMimeData& data) { return taken = palette_drags::DropOwn(*list, data); });
+  ASSERT_NE(carried, nullptr) << "the press that moved away dragged the row";
+  EXPECT_TRUE(taken);
+  const Attribute* effort = model->Attributes()->GetAttribute("Effort");
+  ASSERT_TRUE(effort->IsValid());
+  EXPECT_NE(effort, elsewhere->Attributes()->GetAttribute("Effort")) << "a definition of its own";
+  EXPECT_EQ(effort->GetType(), AttributeTypes::kNumber);
+  EXPECT_EQ(effort->GetDefaultValueAsString(), "3");
+  EXPECT_EQ(list->CountRows(), 1u);
+
+  // This document's own definition is refused, dragged from its own list.
+  bool ownTaken = true;
+  palette_drags::DragFrom([&] { Click(palette, palette_drags::RowPoint(*list, 1)); },
+                          [&](const QMimeData& data) { return ownTaken = palette_drags::DropOwn(*list, data); });
+  EXPECT_FALSE(ownTaken);
+
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(model->Attributes()->GetAttribute("Effort")->IsValid());
+  EXPECT_EQ(list->CountRows(), 0u);
+  delete other;
 }
 
 }  // namespace

@@ -40,8 +40,15 @@ void Stamp::ApplyTo(const NodeVector& notes, ResponsiveView* view) const {
 }
 
 void Stamp::DoApply(Node* note) const {
-  if (note == nullptr) return;
-  Action::Create(note->GetHypertext(), action_)->Apply(note, {});
+  if (note != nullptr) DoApply(note, *Compile(note->GetHypertext()));
+}
+
+std::unique_ptr<Action> Stamp::Compile(Hypertext* document) const {
+  return Action::Create(document, action_);
+}
+
+void Stamp::DoApply(Node* note, Action& compiled) {
+  compiled.Apply(note, {});
   note->Changed(kChangeDisplay | kChangeAdornment);
 }
 

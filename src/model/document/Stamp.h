@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+class Action;
+class Hypertext;
 class Node;
 class NodeVector;
 class ResponsiveView;
@@ -40,6 +43,10 @@ class Stamp {
   // Compiles the action for the note's document, runs it once on the note and
   // reports the change 0x201 for the note, also when the action is empty.
   virtual void DoApply(Node* note) const;
+  // The action compiled for the document, to run on many of its notes.
+  std::unique_ptr<Action> Compile(Hypertext* document) const;
+  // Runs the compiled action once on the note and reports the change 0x201.
+  static void DoApply(Node* note, Action& compiled);
   // The text with white space left out; a backslash is dropped and the character
   // after it is kept as it is.
   virtual std::string Unescape(const std::string& text) const;

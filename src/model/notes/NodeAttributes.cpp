@@ -474,8 +474,12 @@ bool Node::RemoveKeyword(const std::string& name) {
   return RemoveKeyword(KeywordAttribute(name));
 }
 
+// The program's own documents have no keyword category until their first
+// keyword, which would otherwise be filed under no category and never listed.
 Attribute* Node::KeywordAttribute(const std::string& name) const {
-  return Registry().CreateBasicAttribute(WithoutDollar(name), kMadeCategory, false, 0);
+  Props& registry = Registry();
+  Attribute* category = registry.CreateBasicAttribute(kMadeCategory);
+  return registry.CreateBasicAttribute(WithoutDollar(name), category, false, 0);
 }
 
 // Copying values.
