@@ -71,6 +71,7 @@ MenuResource NoteMenu() {
            {"-"},
            {"Inspector", 1562},
            {"Attributes", 1505},
+           {"Keywords", 1078},
            {"Quickstamp", 1506},
            {"Explorer", 1508},
            {"HTML View", 1509},

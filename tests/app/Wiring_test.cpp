@@ -74,6 +74,8 @@ const char* const kProgramWindows[] = {"TovraTextSpace", "TovraMapView", "TovraO
 // The parts an outline row's name hits.
 constexpr int kFirstRowTitlePart = 5;
 constexpr int kLastRowTitlePart = 7;
+// Note > Keywords.
+constexpr CommandT kKeywordsCommand = 1078;
 // More idle calls than a small document has notes.
 constexpr int kIdleCallsForAPass = 40;
 
@@ -309,8 +311,15 @@ TEST_F(WiringTest, AnEarlierProductsDocumentListsANotesKeywordsInTheKeywordsWind
   ASSERT_NE(projects, nullptr);
   EXPECT_TRUE(projects->HasKeyword("urgent"));
 
-  auto* window = dynamic_cast<KeywordView*>(ViewMaker::OpenView(ViewFactory::kKeywords, projects));
-  ASSERT_NE(window, nullptr) << "the document's view of kind 14 is the Keywords window";
+  // The person selects the note and chooses Note > Keywords.
+  auto* outline = dynamic_cast<MapView*>(Outline(document));
+  ASSERT_NE(outline, nullptr);
+  outline->Select();
+  projects->Select();
+  EXPECT_EQ(MenuText(kKeywordsCommand), "Keywords");
+  outline->ProcessCommand(kKeywordsCommand, nullptr);
+  auto* window = dynamic_cast<KeywordView*>(document->FindView(ViewFactory::kKeywords, projects));
+  ASSERT_NE(window, nullptr) << "Note > Keywords opens the Keywords window on the selected note";
   std::set<std::string> own;
   auto* list = window->Get<CAttributeList>(KeywordView::kNoteList);
   for (std::uint32_t row = 1; row <= list->CountRows(); ++row) own.insert(list->GetAttribute({row, 1})->Name());
