@@ -16,6 +16,7 @@
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/seams/NetworkServices.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
 #include "views/enactments/URLEnactment.h"
@@ -181,6 +182,9 @@ bool MapPane::Accept(URLDrag* drag, std::uint32_t, const SRect& itemBounds) {
   made->SetText(text.empty() ? url : text);
   made->SetBoolean("ViewInBrowser", true);
   made->Changed(0x200);
+  if (name.empty()) {
+    if (NetworkServices* network = NetworkServices::Installed()) network->NameAfterPage(made, url);
+  }
   return true;
 }
 
