@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/CannedServer.h"
+#include "net/TlsServer.h"
 #include "net/TransferWait.h"
 #include "net/http/HttpTransfers.h"
 
@@ -138,6 +139,14 @@ TEST(HttpTransfer, SpeaksNoOtherProtocolAndTakesAnAddressWithoutSchemeAsHttps) {
     return Reply{Reply::kAnswer, 302, "", "Location: file:///etc/passwd\r\n"};
   });
   EXPECT_FALSE(Fetch(server.Endpoint("/")).completed);
+}
+
+TEST(HttpTransfer, RefusesAServerWhoseCertificateNoAuthorityVouchesFor) {
+  TlsServer server;
+  ASSERT_TRUE(server.Started());
+  const HttpReply reply = Fetch(server.Address());
+  EXPECT_FALSE(reply.completed);
+  EXPECT_EQ(reply.error, "The server's certificate could not be trusted.");
 }
 
 TEST(HttpTransfer, DestroyedOrCancelledHearsNothing) {
