@@ -15,6 +15,7 @@
 #include "map/LayoutInfo.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
+#include "model/document/NetNewsWireReader.h"
 #include "model/notes/Node.h"
 #include "model/seams/NetworkServices.h"
 #include "views/drag/Drag.h"
@@ -277,7 +278,21 @@ bool MapPane::Accept(PictureDrag* drag, std::uint32_t, const SRect& itemBounds) 
   return true;
 }
 
-bool MapPane::Accept(SyndicationDrag*, std::uint32_t, const SRect&) {
+bool MapPane::IsAcceptable(SyndicationDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+// A feed source is looked for before an item.
+bool MapPane::Accept(SyndicationDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  for (const char* flavor : {Drag::kFeedSourceFlavor, Drag::kFeedItemFlavor}) {
+    const std::string data = drag->GetDataHandle(flavor);
+    if (data.empty()) continue;
+    const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+    Node* note = MakeDropNote(std::string());
+    NetNewsWireReader(data).SetNode(flavor, note);
+    PlaceDropNote(note, target, itemBounds);
+    return true;
+  }
   return false;
 }
 
