@@ -13,7 +13,7 @@
 class FakeNetworkServices : public NetworkServices {
  public:
   // "Geocode <note name>", "Fetch <note name>", "Name <note name> <address>",
-  // "Forget" for each request.
+  // "CheckMail", "Saved", "Forget" for each request.
   std::vector<std::string> calls;
 
   void Geocode(Node* note) override { calls.push_back("Geocode " + note->Name()); }
@@ -21,5 +21,7 @@ class FakeNetworkServices : public NetworkServices {
   void NameAfterPage(Node* note, const std::string& address) override {
     calls.push_back("Name " + note->Name() + " " + address);
   }
+  void CheckMail(Hypertext*) override { calls.push_back("CheckMail"); }
+  void DocumentSaved(Hypertext*) override { calls.push_back("Saved"); }
   void Forget(Hypertext*) override { calls.push_back("Forget"); }
 };

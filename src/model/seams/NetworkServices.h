@@ -1,6 +1,6 @@
 // What notes and documents ask of the network services: pages and feeds
-// fetched into notes, notes named after the pages they point to, and the
-// geocoding of a note's address. The network library installs its
+// fetched into notes, notes named after the pages they point to, mail
+// collected into notes, and the geocoding of a note's address. The network library installs its
 // implementation; without one nothing is fetched or looked up. Model tests
 // install a fake.
 #pragma once
@@ -20,6 +20,10 @@ class NetworkServices {
   virtual void FetchNote(Node* note) = 0;
   // Names the note after the title of the page at the address once it arrives.
   virtual void NameAfterPage(Node* note, const std::string& address) = 0;
+  // Collects the mail of the account the document's preferences name into notes.
+  virtual void CheckMail(Hypertext* document) = 0;
+  // The document has been saved: mail filed in it may leave the server.
+  virtual void DocumentSaved(Hypertext* document) = 0;
   // The document is going away: its loads stop and nothing reaches its notes.
   virtual void Forget(Hypertext* document) = 0;
   // Looks the note's address up with a geocoding service and stores what it

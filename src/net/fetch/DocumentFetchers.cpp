@@ -1,8 +1,11 @@
 #include "net/fetch/DocumentFetchers.h"
 
 #include "foundation/core/Failure.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/seams/DocumentPrefs.h"
 #include "net/fetch/Fetcher.h"
+#include "net/mail/Mailer.h"
 
 DocumentFetchers::DocumentFetchers() = default;
 
@@ -24,8 +27,29 @@ void DocumentFetchers::NameAfterPage(Node* note, const std::string& address) {
   FetcherFor(note).FetchName(note, address);
 }
 
+void DocumentFetchers::CheckMail(Hypertext* document) {
+  ThrowIfNot(document != nullptr, "no document to collect mail for");
+  std::unique_ptr<Mailer>& mailer = mailers_[document];
+  const DocumentPrefs& prefs = document->GetPreferences();
+  Mailer::Account account{prefs.GetString("MailHost"), prefs.GetString("MailUser"),
+                          prefs.GetString("MailPassword")};
+  if (mailer == nullptr) mailer = std::make_unique<Mailer>(document, account);
+  mailer->SetAccount(std::move(account));
+  mailer->Fetch();
+}
+
+void DocumentFetchers::DocumentSaved(Hypertext* document) {
+  if (Mailer* mailer = MailerOf(document)) mailer->DocumentSaved();
+}
+
 void DocumentFetchers::Forget(Hypertext* document) {
   fetchers_.erase(document);
+  mailers_.erase(document);
+}
+
+Mailer* DocumentFetchers::MailerOf(const Hypertext* document) const {
+  const auto found = mailers_.find(document);
+  return found != mailers_.end() ? found->second.get() : nullptr;
 }
 
 Fetcher* DocumentFetchers::FetcherOf(const Hypertext* document) const {

@@ -1,7 +1,7 @@
-// The network services the model reaches through its seam: one Fetcher per
-// document, made when the document first fetches and destroyed, with its
-// loads, when the document goes. Install puts these in place of the model's
-// network services.
+// The network services the model reaches through its seam: one Fetcher and
+// one Mailer per document, made when the document first fetches or checks its
+// mail and destroyed, with their transfers, when the document goes. Install
+// puts these in place of the model's network services.
 #pragma once
 
 #include <map>
@@ -10,6 +10,7 @@
 #include "model/seams/NetworkServices.h"
 
 class Fetcher;
+class Mailer;
 
 class DocumentFetchers : public NetworkServices {
  public:
@@ -18,10 +19,14 @@ class DocumentFetchers : public NetworkServices {
 
   void FetchNote(Node* note) override;
   void NameAfterPage(Node* note, const std::string& address) override;
+  // The account is read from the document's preferences at every check.
+  void CheckMail(Hypertext* document) override;
+  void DocumentSaved(Hypertext* document) override;
   void Forget(Hypertext* document) override;
 
-  // The document's fetcher; null until it first fetches.
+  // The document's fetcher and mailer; null until first needed.
   Fetcher* FetcherOf(const Hypertext* document) const;
+  Mailer* MailerOf(const Hypertext* document) const;
 
   static void Install();
 
@@ -29,4 +34,5 @@ class DocumentFetchers : public NetworkServices {
   Fetcher& FetcherFor(Node* note);
 
   std::map<const Hypertext*, std::unique_ptr<Fetcher>> fetchers_;
+  std::map<const Hypertext*, std::unique_ptr<Mailer>> mailers_;
 };

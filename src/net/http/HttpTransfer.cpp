@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "foundation/core/Failure.h"
 #include "net/http/HttpTransfers.h"
 
@@ -9,13 +11,19 @@ namespace {
 
 constexpr const char* kUserAgent = "Lorrimond";
 constexpr const char* kSecureScheme = "https://";
+constexpr const char* kMailScheme = "pop3://";
+constexpr const char* kSecureMailScheme = "pop3s://";
 
 CURL* Easy(void* handle) {
   return static_cast<CURL*>(handle);
 }
 
-bool IsSecure(const std::string& address) {
-  return address.compare(0, std::char_traits<char>::length(kSecureScheme), kSecureScheme) == 0;
+bool Begins(const std::string& address, const char* scheme) {
+  return address.compare(0, std::char_traits<char>::length(scheme), scheme) == 0;
+}
+
+bool IsMail(const std::string& address) {
+  return Begins(address, kMailScheme) || Begins(address, kSecureMailScheme);
 }
 
 }  // namespace
@@ -28,9 +36,9 @@ HttpTransfer::HttpTransfer(const Request& request, Completion completion)
   CURL* easy = Easy(easy_);
   const Limits& limits = request_.limits;
   curl_easy_setopt(easy, CURLOPT_URL, request_.address.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, IsMail(request_.address) ? "pop3,pop3s" : "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                   IsSecure(request_.address) ? "https" : "http,https");
+                   Begins(request_.address, kSecureScheme) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -44,6 +52,16 @@ HttpTransfer::HttpTransfer(const Request& request, Completion completion)
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.totalSeconds);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_HEADER, request_.includeHeaders ? 1L : 0L);
+  if (!request_.user.empty()) {
+    curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, request_.password.c_str());
+  }
+  if (Begins(request_.address, kMailScheme)) curl_easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  if (!request_.command.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request_.command.c_str());
+    if (!request_.commandAnswers) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  }
+  if (request_.closeAfter) curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   if (request_.post) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request_.body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body.size()));
@@ -53,9 +71,11 @@ HttpTransfer::HttpTransfer(const Request& request, Completion completion)
   transfers.Add(this);
 }
 
+// The password is wiped from memory as the transfer goes.
 HttpTransfer::~HttpTransfer() {
   Cancel();
   curl_easy_cleanup(Easy(easy_));
+  std::fill(request_.password.begin(), request_.password.end(), '\0');
 }
 
 void HttpTransfer::Cancel() {
@@ -118,6 +138,8 @@ std::string HttpTransfer::Describe(int result) const {
       return "The server's name is unknown.";
     case CURLE_COULDNT_CONNECT:
       return "The server refused the connection.";
+    case CURLE_LOGIN_DENIED:
+      return "The server refused the user name or password.";
     default:
       return curl_easy_strerror(static_cast<CURLcode>(result));
   }

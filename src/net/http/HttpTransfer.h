@@ -1,4 +1,4 @@
-// One HTTP transfer over libcurl, in process: it starts when made and moves on
+// One transfer over libcurl (HTTP, or POP3 for mail), in process: it starts when made and moves on
 // when HttpTransfers gets time (from the application's idle time, or a caller's
 // wait), so that no transfer ever blocks the program. When it ends, its
 // completion is called once, on the main thread, with the reply or the failure;
@@ -37,6 +37,16 @@ class HttpTransfer {
     // The status line and headers come before the body in the reply.
     bool includeHeaders = false;
     Limits limits;
+    // Mail: the account (never part of the address), a command in place of
+    // retrieval ("UIDL", "DELE"), and, for a pop3 address the user chose,
+    // TLS through STLS when the server offers it.
+    std::string user;
+    std::string password;
+    std::string command;
+    bool commandAnswers = true;
+    // The connection closes after this transfer instead of serving the next
+    // (a mail session commits its removals as it closes).
+    bool closeAfter = false;
   };
 
   HttpTransfer(const Request& request, Completion completion);
