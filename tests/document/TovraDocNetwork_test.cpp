@@ -57,16 +57,27 @@ class TovraDocNetworkTest : public FrameworkTest {
   ScopedInstall<FakeNetworkServices> network_;
 };
 
-TEST_F(TovraDocNetworkTest, AnOpenedDocumentFetchesItsNotesOnlyWhenTrusted) {
+// The calls that fetch, without those of documents replaced or closed.
+std::vector<std::string> Fetches(const std::vector<std::string>& calls) {
+  std::vector<std::string> fetches;
+  for (const std::string& call : calls) {
+    if (call.rfind("Fetch ", 0) == 0) fetches.push_back(call);
+  }
+  return fetches;
+}
+
+TEST_F(TovraDocNetworkTest, AnOpenedDocumentFetchesItsNotesOnceTrusted) {
   questions_->AnswerRun(true);
   std::unique_ptr<TovraDoc> trusted = Open("Trusted.lrd");
-  EXPECT_EQ(network_->calls, std::vector<std::string>{"Fetch Feed"});
-  trusted.reset();
-  network_->calls.clear();
+  EXPECT_EQ(Fetches(network_->calls), std::vector<std::string>{"Fetch Feed"});
+  EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
+}
+
+TEST_F(TovraDocNetworkTest, AnOpenedDocumentRefusedFetchesNothing) {
   questions_->AnswerRun(false);
   std::unique_ptr<TovraDoc> refused = Open("Refused.lrd");
-  EXPECT_EQ(network_->calls, std::vector<std::string>{});
-  EXPECT_EQ(questions_->AskedQuestions().size(), 2u);
+  EXPECT_TRUE(Fetches(network_->calls).empty());
+  EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
 }
 
 }  // namespace

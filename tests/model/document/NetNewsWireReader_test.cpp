@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/seams/SScrap.h"
+#include "model/document/Tovra.h"
+#include "platform/GuiApplication.h"
 #include "support/FakeNetworkServices.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
@@ -64,6 +67,19 @@ TEST_F(FeedReaderNotes, DataThatDoesNotReadLeavesTheNoteAlone) {
     reader.SetNode(NetNewsWireReader::kNetNewsWireItemFlavor, &note_);
     EXPECT_EQ(note_.Name(), "dropped");
   }
+}
+
+TEST_F(FeedReaderNotes, APastedItemBecomesANewNoteAfterTheNote) {
+  EnsureGuiApplication();
+  SScrap scrap;
+  scrap.Clear();
+  scrap.AddFlavor(scrap.Identifier(1), NetNewsWireReader::kNetNewsWireItemFlavor, PropertyList(kItem));
+  world_.model.DoPaste(world_.Root(), &note_);
+  Node* pasted = note_.Brother();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->Name(), "Rain & more");
+  EXPECT_EQ(pasted->GetText(), "Wet.");
+  scrap.Clear();
 }
 
 }  // namespace
