@@ -27,6 +27,7 @@
 #include "document/TovraFormat.h"
 #include "export/exporters/ExportProgress.h"
 #include "export/templates/TemplateExportService.h"
+#include "net/fetch/DocumentFetchers.h"
 #include "net/xmlrpc/Ping.h"
 #include "net/xmlrpc/RemoteWeblog.h"
 #include "foundation/files/FileList.h"
@@ -228,6 +229,7 @@ void TovraApp::WireServices() {
   Config::InstallSource([]() -> const Config* { return TovraApp::Configuration(); });
   RemoteWeblog::Install();
   Ping::Install();
+  DocumentFetchers::Install();
 }
 
 void TovraApp::RegisterClasses() {

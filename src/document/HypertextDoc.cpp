@@ -23,6 +23,7 @@
 #include "model/notes/History.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/seams/NetworkServices.h"
 #include "model/seams/NoteView.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
@@ -133,6 +134,7 @@ bool HypertextDoc::DoSaveInternal() {
   SFile file = GetHypertextFile();
   if (!format->Write(*this, file)) return false;
   SavedHere();
+  if (NetworkServices* network = NetworkServices::Installed()) network->DocumentSaved(model_.get());
   return true;
 }
 

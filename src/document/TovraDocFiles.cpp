@@ -21,6 +21,7 @@
 #include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/document/StInscribeAllViews.h"
+#include "model/document/Tovra.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
 #include "prefs/Prefs.h"
@@ -68,6 +69,8 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
     KeepSavedWindows({});
   }
   SetModified(false);
+  // Notes that fetch themselves ask for trust first; pages arrive later.
+  if (auto* tovra = dynamic_cast<Tovra*>(GetHypertext())) tovra->UpdateAllFromNetwork(false);
   return true;
 }
 

@@ -1,8 +1,9 @@
 // An HTTP server on 127.0.0.1 for the network tests: a thread that accepts one
 // connection after another, reads each request whole, records it, and answers
-// as the test's handler says: a status and a body, no answer at all (the
-// connection stays open until the server stops), or a connection closed
-// without a word.
+// as the test's handler says: a status and a body (with extra header lines),
+// no answer at all (the connection stays open until the server stops), a
+// connection closed without a word, or a body that never ends (the body sent
+// again and again until the client hangs up).
 #pragma once
 
 #include <arpa/inet.h>
@@ -34,9 +35,14 @@ class CannedServer {
     }
   };
   struct Reply {
-    enum Kind { kAnswer, kSilent, kHangUp } kind = kAnswer;
-    int status = 200;
+    enum Kind { kAnswer, kSilent, kHangUp, kEndless };
+    Reply(Kind kind = kAnswer, int status = 200, std::string body = {}, std::string headers = {})
+        : kind(kind), status(status), body(std::move(body)), headers(std::move(headers)) {}
+    Kind kind;
+    int status;
     std::string body;
+    // Header lines, each ending in CR LF.
+    std::string headers;
   };
   using Handler = std::function<Reply(const Request&)>;
 
@@ -107,23 +113,27 @@ class CannedServer {
       silent_.push_back(connection);
       return;
     }
+    const std::string head = "HTTP/1.0 " + std::to_string(reply.status) +
+                             " Canned\r\nContent-Type: text/xml\r\n" + reply.headers;
     if (reply.kind == Reply::kAnswer) {
-      const std::string text = "HTTP/1.0 " + std::to_string(reply.status) +
-                               " Canned\r\nContent-Type: text/xml\r\nContent-Length: " +
-                               std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
-      Send(connection, text);
+      Send(connection, head + "Content-Length: " + std::to_string(reply.body.size()) +
+                           "\r\n\r\n" + reply.body);
+    } else if (reply.kind == Reply::kEndless && Send(connection, head + "\r\n")) {
+      while (!stopping_ && Send(connection, reply.body)) {
+      }
     }
     ::close(connection);
   }
 
-  static void Send(int connection, const std::string& text) {
+  static bool Send(int connection, const std::string& text) {
     std::size_t sent = 0;
     while (sent < text.size()) {
       const ssize_t count =
           ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-      if (count <= 0) return;
+      if (count <= 0) return false;
       sent += std::size_t(count);
     }
+    return true;
   }
 
   // Reads the head and a body of the length the head gives.

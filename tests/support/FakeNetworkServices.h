@@ -1,5 +1,5 @@
-// Network services for model tests: geocoding records the notes it is asked
-// to look up. ScopedInstall<FakeNetworkServices> installs one
+// Network services for model tests: each request is recorded as a line, and
+// nothing reaches the network. ScopedInstall<FakeNetworkServices> installs one
 // for its scope.
 #pragma once
 
@@ -12,8 +12,16 @@
 
 class FakeNetworkServices : public NetworkServices {
  public:
-  // "Geocode <note name>" for every lookup.
+  // "Geocode <note name>", "Fetch <note name>", "Name <note name> <address>",
+  // "CheckMail", "Saved", "Forget" for each request.
   std::vector<std::string> calls;
 
   void Geocode(Node* note) override { calls.push_back("Geocode " + note->Name()); }
+  void FetchNote(Node* note) override { calls.push_back("Fetch " + note->Name()); }
+  void NameAfterPage(Node* note, const std::string& address) override {
+    calls.push_back("Name " + note->Name() + " " + address);
+  }
+  void CheckMail(Hypertext*) override { calls.push_back("CheckMail"); }
+  void DocumentSaved(Hypertext*) override { calls.push_back("Saved"); }
+  void Forget(Hypertext*) override { calls.push_back("Forget"); }
 };

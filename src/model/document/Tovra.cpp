@@ -1,4 +1,5 @@
 #include "model/document/Tovra.h"
+#include "model/seams/NetworkServices.h"
 
 #include <cctype>
 
@@ -42,7 +43,10 @@ std::unique_ptr<LinkTypes> Tovra::MakeLinkTypes() {
       [this](const std::string& text) { return TranslateColor(text); });
 }
 
-Tovra::~Tovra() = default;
+// Loads still under way for the notes must not outlive them.
+Tovra::~Tovra() {
+  if (NetworkServices* network = NetworkServices::Installed()) network->Forget(this);
+}
 
 void Tovra::Equip(bool root) {
   InitializeProperties();

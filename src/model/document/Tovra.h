@@ -156,6 +156,23 @@ class Tovra : public Hypertext, public MenuConfigurable {
   virtual void PostToWeblog();
   // Reads the weblog's recent posts into notes.
   virtual void GetRecentPosts();
+  // Network drivers (TovraNetwork.cpp), through the installed network
+  // services: without them nothing is fetched.
+  //
+  // Checks the mail, then every note but aliases, from the root in tree order,
+  // updates itself from the network; `force` fetches notes fetched only a
+  // moment ago too.
+  virtual void UpdateAllFromNetwork(bool force);
+  // Collects the mail into notes when the preference "CheckMail" is on and
+  // the document is trusted to.
+  virtual void CheckForMail();
+  // The note's "AutoFetchCommand" runs as an action on it when it has one;
+  // otherwise its "URL" is fetched into it.
+  void FetchFromNetwork(Node* note) override;
+  // A feed reader's item or feed source on the clipboard becomes a new note
+  // after `after` in `parent`.
+  bool DoNetNewsWirePaste(Node* parent, Node* after) override;
+
   // Copied notes travel in the document's XML form.
   std::string ScrapFlavor() const override { return "Cxml"; }
 

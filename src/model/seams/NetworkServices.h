@@ -1,19 +1,34 @@
-// What notes ask of the network services: the geocoding of a note's address.
-// The network library installs its implementation; without one nothing is
-// looked up. Model tests install a fake.
+// What notes and documents ask of the network services: pages and feeds
+// fetched into notes, notes named after the pages they point to, mail
+// collected into notes, and the geocoding of a note's address. The network library installs its
+// implementation; without one nothing is fetched or looked up. Model tests
+// install a fake.
 #pragma once
 
 #include <memory>
+#include <string>
 
+class Hypertext;
 class Node;
 
 class NetworkServices {
  public:
   virtual ~NetworkServices() = default;
 
+  // Loads the note's URL in the background and puts the page, or the feed
+  // through its templates, into the note when it arrives.
+  virtual void FetchNote(Node* note) = 0;
+  // Names the note after the title of the page at the address once it arrives.
+  virtual void NameAfterPage(Node* note, const std::string& address) = 0;
+  // Collects the mail of the account the document's preferences name into notes.
+  virtual void CheckMail(Hypertext* document) = 0;
+  // The document has been saved: mail filed in it may leave the server.
+  virtual void DocumentSaved(Hypertext* document) = 0;
+  // The document is going away: its loads stop and nothing reaches its notes.
+  virtual void Forget(Hypertext* document) = 0;
   // Looks the note's address up with a geocoding service and stores what it
-  // finds in the note.
-  virtual void Geocode(Node* note) = 0;
+  // finds in the note; services without a geocoder leave the note as it is.
+  virtual void Geocode(Node* note) {}
 
   // Installs the network services used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<NetworkServices> Install(std::unique_ptr<NetworkServices> services);

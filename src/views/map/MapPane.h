@@ -550,7 +550,8 @@ class MapPane : public LView,
   bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(FileDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
-  // Feed sources and items are the map window's to take.
+  // A feed reader's item or feed source becomes a note where it is dropped.
+  bool IsAcceptable(SyndicationDrag* drag) override;
   bool Accept(SyndicationDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
 
   // Receiving notes and text.

@@ -15,7 +15,9 @@
 #include "map/LayoutInfo.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
+#include "model/document/NetNewsWireReader.h"
 #include "model/notes/Node.h"
+#include "model/seams/NetworkServices.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
 #include "views/enactments/URLEnactment.h"
@@ -181,6 +183,9 @@ bool MapPane::Accept(URLDrag* drag, std::uint32_t, const SRect& itemBounds) {
   made->SetText(text.empty() ? url : text);
   made->SetBoolean("ViewInBrowser", true);
   made->Changed(0x200);
+  if (name.empty()) {
+    if (NetworkServices* network = NetworkServices::Installed()) network->NameAfterPage(made, url);
+  }
   return true;
 }
 
@@ -273,7 +278,21 @@ bool MapPane::Accept(PictureDrag* drag, std::uint32_t, const SRect& itemBounds) 
   return true;
 }
 
-bool MapPane::Accept(SyndicationDrag*, std::uint32_t, const SRect&) {
+bool MapPane::IsAcceptable(SyndicationDrag* drag) {
+  return CanCreateNodeFrom(drag);
+}
+
+// A feed source is looked for before an item.
+bool MapPane::Accept(SyndicationDrag* drag, std::uint32_t, const SRect& itemBounds) {
+  for (const char* flavor : {Drag::kFeedSourceFlavor, Drag::kFeedItemFlavor}) {
+    const std::string data = drag->GetDataHandle(flavor);
+    if (data.empty()) continue;
+    const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+    Node* note = MakeDropNote(std::string());
+    NetNewsWireReader(data).SetNode(flavor, note);
+    PlaceDropNote(note, target, itemBounds);
+    return true;
+  }
   return false;
 }
 

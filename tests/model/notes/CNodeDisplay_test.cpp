@@ -18,6 +18,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeEditingActions.h"
+#include "support/FakeActionLanguage.h"
 #include "support/FakeNetworkServices.h"
 #include "support/FakeWordProfiles.h"
 #include "support/NoteWorld.h"
@@ -340,6 +341,7 @@ TEST_F(CNodeDisplayTest, TheClipboardFormComesFromTheInstalledWriter) {
 
 TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
   FakeClockScope clock(STime(6, 1, 2024));
+  ScopedInstall<FakeActionLanguage> language;
   const std::int64_t now = STime::CurrentTime();
   struct Case {
     const char* what;
@@ -384,6 +386,13 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
   command.UpdateFromNetwork(true);
   EXPECT_EQ(services.askedToRun, std::vector<std::string>{"curl example.org"})
       << "the document says what it wants to run";
+  EXPECT_EQ(language->applied, (std::vector<std::string>{"curl example.org -> never fetched",
+                                                          "curl example.org -> command"}))
+      << "a command runs on its note";
+  EXPECT_EQ(network->calls, (std::vector<std::string>{"Fetch 300 seconds after", "Fetch forced",
+                                                       "Fetch last fetched in the future"}))
+      << "an address is fetched by the network services";
+  network->calls.clear();
 
   CNode& original = Make("original");
   original.SetBoolean("AutoFetch", true);

@@ -1,0 +1,38 @@
+// The network services the model reaches through its seam: one Fetcher and
+// one Mailer per document, made when the document first fetches or checks its
+// mail and destroyed, with their transfers, when the document goes. Install
+// puts these in place of the model's network services.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "model/seams/NetworkServices.h"
+
+class Fetcher;
+class Mailer;
+
+class DocumentFetchers : public NetworkServices {
+ public:
+  DocumentFetchers();
+  ~DocumentFetchers() override;
+
+  void FetchNote(Node* note) override;
+  void NameAfterPage(Node* note, const std::string& address) override;
+  // The account is read from the document's preferences at every check.
+  void CheckMail(Hypertext* document) override;
+  void DocumentSaved(Hypertext* document) override;
+  void Forget(Hypertext* document) override;
+
+  // The document's fetcher and mailer; null until first needed.
+  Fetcher* FetcherOf(const Hypertext* document) const;
+  Mailer* MailerOf(const Hypertext* document) const;
+
+  static void Install();
+
+ private:
+  Fetcher& FetcherFor(Node* note);
+
+  std::map<const Hypertext*, std::unique_ptr<Fetcher>> fetchers_;
+  std::map<const Hypertext*, std::unique_ptr<Mailer>> mailers_;
+};

@@ -1,0 +1,73 @@
+#include "net/http/HttpTransfers.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "foundation/core/Failure.h"
+#include "net/http/HttpTransfer.h"
+
+namespace {
+
+CURLM* Multi(void* handle) {
+  return static_cast<CURLM*>(handle);
+}
+
+}  // namespace
+
+HttpTransfers& HttpTransfers::Current() {
+  // Never destroyed: transfers may outlive the statics torn down at exit.
+  static HttpTransfers* transfers = new HttpTransfers;
+  return *transfers;
+}
+
+HttpTransfers::HttpTransfers() {
+  ThrowIfNot(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK, "the network library does not start");
+  multi_ = ThrowIfNil(curl_multi_init(), "no network transfers");
+}
+
+HttpTransfers::~HttpTransfers() {
+  curl_multi_cleanup(Multi(multi_));
+}
+
+void HttpTransfers::Add(HttpTransfer* transfer) {
+  curl_multi_add_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
+  transfers_.push_back(transfer);
+  StartIdling();
+}
+
+void HttpTransfers::Remove(HttpTransfer* transfer) {
+  const auto found = std::find(transfers_.begin(), transfers_.end(), transfer);
+  if (found == transfers_.end()) return;
+  curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
+  transfers_.erase(found);
+  if (transfers_.empty()) StopIdling();
+}
+
+void HttpTransfers::SpendTime(const EventRecord&) {
+  Run(0);
+}
+
+// Completions run after libcurl is done with their handles; a transfer that an
+// earlier completion destroyed is no longer listed and hears nothing.
+void HttpTransfers::Run(int waitMilliseconds) {
+  int active = 0;
+  curl_multi_perform(Multi(multi_), &active);
+  if (active != 0 && waitMilliseconds > 0) {
+    curl_multi_poll(Multi(multi_), nullptr, 0, waitMilliseconds, nullptr);
+    curl_multi_perform(Multi(multi_), &active);
+  }
+  std::vector<std::pair<void*, int>> done;
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+    if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+  }
+  for (const auto& [handle, result] : done) {
+    const auto found = std::find_if(transfers_.begin(), transfers_.end(),
+                                    [handle = handle](HttpTransfer* t) { return t->Handle() == handle; });
+    if (found == transfers_.end()) continue;
+    HttpTransfer* transfer = *found;
+    Remove(transfer);
+    transfer->Finish(result);
+  }
+}

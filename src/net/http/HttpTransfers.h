@@ -1,0 +1,33 @@
+// The process's HTTP transfers under way, in one libcurl multi handle that the
+// application's idle time moves on (an idler that never waits) and that a
+// caller may also move on while it waits for a transfer of its own. Finished
+// transfers hear their completion from here, after libcurl has let go of them,
+// so a completion may start, cancel or destroy transfers.
+#pragma once
+
+#include <vector>
+
+#include "framework/commanders/LPeriodical.h"
+
+class HttpTransfer;
+
+class HttpTransfers : public LPeriodical {
+ public:
+  static HttpTransfers& Current();
+
+  void Add(HttpTransfer* transfer);
+  void Remove(HttpTransfer* transfer);
+  std::size_t Count() const { return transfers_.size(); }
+
+  // Moves every transfer on, waiting at most `waitMilliseconds` for the
+  // network when nothing is ready, and delivers the completions.
+  void Run(int waitMilliseconds);
+  void SpendTime(const EventRecord& event) override;
+
+ private:
+  HttpTransfers();
+  ~HttpTransfers() override;
+
+  void* multi_ = nullptr;
+  std::vector<HttpTransfer*> transfers_;
+};

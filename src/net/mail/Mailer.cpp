@@ -1,0 +1,215 @@
+#include "net/mail/Mailer.h"
+
+#include <boost/regex.hpp>
+
+#include <sstream>
+
+#include "foundation/changes/StChanges.h"
+#include "foundation/core/Failure.h"
+#include "model/agents/Action.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "net/http/HttpTransfer.h"
+#include "net/mail/MailMessage.h"
+
+namespace {
+
+constexpr const char* kMailbox = "/Mail";
+constexpr const char* kSecureMail = "pop3s://";
+constexpr const char* kListCommand = "UIDL";
+constexpr const char* kRemoveCommand = "DELE";
+// Bracketed actions shorter than this hold nothing.
+constexpr std::size_t kShortestAction = 3;
+// A message larger than this is not retrieved whole and ends the collection.
+constexpr std::size_t kMaxMessageBytes = std::size_t(32) << 20;
+
+}  // namespace
+
+Mailer::Mailer(Hypertext* document, Account account)
+    : document_(document), account_(std::move(account)) {}
+
+Mailer::~Mailer() {
+  std::fill(account_.password.begin(), account_.password.end(), '\0');
+}
+
+std::string Mailer::DirectivePattern() {
+  return "Lorrimond: *(/.+?\\b) *(\\[.+\\])?.*?(\\r|\\n|$)";
+}
+
+std::string Mailer::Address(const std::string& path) const {
+  const std::string& host = account_.host;
+  const std::string base = host.find("://") == std::string::npos ? kSecureMail + host : host;
+  return (base.empty() || base.back() != '/' ? base + "/" : base) + path;
+}
+
+void Mailer::Send(Step step, const std::string& path, const std::string& command, bool last) {
+  step_ = step;
+  HttpTransfer::Request request;
+  request.address = Address(path);
+  request.user = account_.user;
+  request.password = account_.password;
+  request.command = command;
+  request.commandAnswers = command != kRemoveCommand;
+  request.limits.maxBodyBytes = kMaxMessageBytes;
+  request.limits.totalSeconds = 0;
+  request.closeAfter = last;
+  transfer_ = std::make_unique<HttpTransfer>(request, [this](const HttpReply& reply) { Answered(reply); });
+}
+
+void Mailer::SetAccount(Account account) {
+  if (IsBusy()) return;
+  std::fill(account_.password.begin(), account_.password.end(), '\0');
+  account_ = std::move(account);
+}
+
+void Mailer::Fetch() {
+  if (document_ == nullptr || IsBusy() || account_.host.empty()) return;
+  lastError_.clear();
+  SetStatus(kBusy);
+  Send(Step::kList, std::string(), kListCommand);
+}
+
+void Mailer::DocumentSaved() {
+  filed_.insert(unsaved_.begin(), unsaved_.end());
+  unsaved_.clear();
+  if (filed_.empty() || IsBusy()) return;
+  SetStatus(kBusy);
+  Send(Step::kListForRemoval, std::string(), kListCommand);
+}
+
+// The transfer is released before the next step starts its own.
+void Mailer::Answered(const HttpReply& reply) {
+  const std::unique_ptr<HttpTransfer> finished = std::move(transfer_);
+  if (!reply.completed) {
+    Done(reply.error);
+    return;
+  }
+  switch (step_) {
+    case Step::kList:
+    case Step::kListForRemoval:
+      Listed(reply.body);
+      break;
+    case Step::kRetrieve:
+      Retrieved(reply.body);
+      break;
+    case Step::kRemove:
+      filed_.erase(current_);
+      RemoveNext();
+      break;
+  }
+}
+
+// Each line of the listing: a message number and its identity.
+void Mailer::Listed(const std::string& listing) {
+  queue_.clear();
+  std::istringstream lines(listing);
+  std::string number;
+  std::string identity;
+  while (lines >> number >> identity) {
+    const bool known = filed_.count(identity) != 0 || unsaved_.count(identity) != 0;
+    if (step_ == Step::kList ? !known : filed_.count(identity) != 0) queue_.emplace_back(number, identity);
+  }
+  if (step_ == Step::kList) {
+    RetrieveNext();
+  } else {
+    RemoveNext();
+  }
+}
+
+void Mailer::RetrieveNext() {
+  if (queue_.empty()) {
+    Done(std::string());
+    return;
+  }
+  current_ = queue_.front().second;
+  const std::string number = queue_.front().first;
+  queue_.pop_front();
+  Send(Step::kRetrieve, number, std::string());
+}
+
+void Mailer::Retrieved(const std::string& text) {
+  const MailMessage message(text);
+  Node* root = document_->Root();
+  if (root != nullptr) Fetched(message.Subject(), message.From(), message.Body(), root);
+  unsaved_.insert(current_);
+  RetrieveNext();
+}
+
+void Mailer::RemoveNext() {
+  if (queue_.empty()) {
+    Done(std::string());
+    return;
+  }
+  current_ = queue_.front().second;
+  const std::string number = queue_.front().first;
+  queue_.pop_front();
+  // The removals of one session take effect as its connection closes.
+  Send(Step::kRemove, number, kRemoveCommand, queue_.empty());
+}
+
+void Mailer::Done(const std::string& error) {
+  lastError_ = error;
+  queue_.clear();
+  SetStatus(kFinished);
+  SetStatusMessage(error.empty() ? "idle" : error);
+  Broadcast();
+}
+
+void Mailer::Fetched(const std::string& subject, const std::string& from, const std::string& body,
+                     Node* root) {
+  StChanges changes(root);
+  Node* container = Mailbox(subject, body, root);
+  if (container == nullptr) return;
+  Node* note = NewNote(subject, container);
+  if (note == nullptr) return;
+  note->OnAddAction(container);
+  note->SetText(body);
+  note->Set("Email", from);
+  if (action_.empty()) return;
+  try {
+    if (const std::unique_ptr<Action> action = Action::Create(document_, action_)) action->Apply(note, {});
+  } catch (const Failure&) {
+    // An action that does not compile is ignored.
+  }
+}
+
+Node* Mailer::Mailbox(const std::string& subject, const std::string& body, Node* root) {
+  const boost::regex directive(DirectivePattern());
+  boost::smatch found;
+  if (!boost::regex_search(subject, found, directive) && !boost::regex_search(body, found, directive)) {
+    return CreateMailbox(kMailbox, root);
+  }
+  if (found[2].matched && found[2].length() >= static_cast<long>(kShortestAction)) {
+    const std::string bracketed = found[2].str();
+    action_ = bracketed.substr(1, bracketed.size() - 2);
+  }
+  Node* container = CreateMailbox(found[1].str(), root);
+  return container != nullptr ? container : CreateMailbox(kMailbox, root);
+}
+
+// Mail arrives in the background, so its containers are no edit of the user's
+// to undo: missing ones are made directly. "." and ".." name no container.
+Node* Mailer::CreateMailbox(const std::string& path, Node* root) {
+  Node* current = root;
+  std::istringstream names(path);
+  std::string name;
+  while (current != nullptr && std::getline(names, name, '/')) {
+    if (name.empty()) continue;
+    if (name == "." || name == "..") return nullptr;
+    Node* child = current->FindChildNamed(name);
+    current = child != nullptr ? child : NewNote(name, current);
+  }
+  return current == root ? nullptr : current;
+}
+
+// Right of the container's youngest child, as the map places a next note.
+Node* Mailer::NewNote(const std::string& name, Node* container) {
+  Node* youngest = container->YoungestSon();
+  double x = 0;
+  double y = 0;
+  if (youngest != nullptr) {
+    youngest->GetPosition(x, y);
+    x += youngest->GetWidth();
+  }
+  return document_->MakeNode(name, container, youngest, x, y);
+}

@@ -1,0 +1,142 @@
+// Mail collected from a POP3 account into a document's notes: filing, the
+// directive and its action, decoding, and removal from the server only after
+// the document has been saved.
+#include "net/mail/Mailer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export/ExportDocument.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/notes/Node.h"
+#include "net/Pop3Server.h"
+#include "net/TransferWait.h"
+#include "net/fetch/DocumentFetchers.h"
+#include "support/FakeNetworkServices.h"
+#include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
+
+namespace {
+
+using export_document::Attribute;
+using export_document::Document;
+using export_document::Item;
+using Strings = std::vector<std::string>;
+
+const std::vector<Pop3Server::Message> kMailbox = {
+    {"u1", "From: ann@example.org\r\nSubject: Minutes\r\n\r\nFirst version.\r\n.hidden dot\r\n"},
+    {"u2", "From: bob@example.org\r\nSubject: Minutes\r\n\r\nSecond version.\r\n"},
+    {"u3", "From: =?UTF-8?Q?Ren=C3=A9e?= <r@example.org>\r\n"
+           "Subject: =?UTF-8?Q?Lorrimond:_/Projects_[$Badge=3D\"mail\"]?=\r\n"
+           "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\n"
+           "D\xE9j\xE0 vu\r\n"},
+    {"u4", "From: cy@example.org\r\nSubject: Later\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+           "--b\r\nContent-Type: text/plain\r\n\r\nPart one. \r\n--b\r\nContent-Type: image/png\r\n\r\nPNG\r\n"
+           "--b\r\nContent-Type: text/plain\r\n\r\nPart two.\r\n--b--\r\n"},
+};
+
+class MailIntoNotes : public ::testing::Test {
+ protected:
+  MailIntoNotes() { AgentActionLanguage::Install(); }
+
+  Mailer::Account Account(const std::string& password = "secret") const {
+    return {server_.Host(), "ann", password};
+  }
+  bool Settle(const Mailer& mailer) {
+    return WaitForTransfers([&] { return !mailer.IsBusy(); });
+  }
+  // The names of the container's children, in order.
+  Strings Children(const std::string& container) {
+    Strings names;
+    Node* box = document_.model.Root()->FindChildNamed(container);
+    if (box == nullptr) return names;
+    for (Node* child = box->Son(); child != nullptr; child = child->Brother()) {
+      names.push_back(child->Name());
+    }
+    return names;
+  }
+
+  Pop3Server server_{kMailbox, "ann", "secret"};
+  ReadDocument document_{Document(Item("Inbox"))};
+};
+
+TEST_F(MailIntoNotes, EachMessageBecomesANoteAndStaysOnTheServerUntilTheDocumentIsSaved) {
+  Mailer mailer(&document_.model, Account());
+  mailer.Fetch();
+  ASSERT_TRUE(Settle(mailer));
+  EXPECT_EQ(mailer.LastError(), "");
+  EXPECT_EQ(Children("Mail"), (Strings{"Minutes", "Minutes", "Later"}));
+  Node* first = document_.model.Root()->FindChildNamed("Mail")->Son();
+  EXPECT_EQ(first->GetText(), "First version.\r.hidden dot\r");
+  EXPECT_EQ(first->GetString("Email"), "ann@example.org");
+  EXPECT_EQ(first->Brother()->GetText(), "Second version.\r");
+  EXPECT_EQ(first->Brother()->Brother()->GetText(), "Part one. Part two.");
+
+  EXPECT_EQ(server_.Remaining(), (Strings{"u1", "u2", "u3", "u4"}));
+  mailer.Fetch();
+  ASSERT_TRUE(Settle(mailer));
+  EXPECT_EQ(Children("Mail").size(), 3u);
+
+  mailer.DocumentSaved();
+  ASSERT_TRUE(Settle(mailer));
+  EXPECT_EQ(mailer.LastError(), "");
+  EXPECT_EQ(mailer.Pending(), 0u);
+  EXPECT_TRUE(server_.Remaining().empty());
+}
+
+TEST_F(MailIntoNotes, ADirectiveNamesTheContainerAndAnActionForLaterMessagesToo) {
+  Mailer mailer(&document_.model, Account());
+  mailer.Fetch();
+  ASSERT_TRUE(Settle(mailer));
+  EXPECT_EQ(Children("Projects"), Strings{"Lorrimond: /Projects [$Badge=\"mail\"]"});
+  Node* directed = document_.model.Root()->FindChildNamed("Projects")->Son();
+  EXPECT_EQ(directed->GetText(), "D\xC3\xA9j\xC3\xA0 vu\r");
+  EXPECT_EQ(directed->GetString("Email"), "Ren\xC3\xA9" "e <r@example.org>");
+  EXPECT_EQ(directed->GetString("Badge"), "mail");
+  Node* later = document_.model.Root()->FindChildNamed("Mail")->YoungestSon();
+  EXPECT_EQ(later->Name(), "Later");
+  EXPECT_EQ(later->GetString("Badge"), "mail");
+}
+
+TEST_F(MailIntoNotes, ARefusedLoginFilesNothingAndSaysWhy) {
+  Mailer mailer(&document_.model, Account("wrong"));
+  mailer.Fetch();
+  ASSERT_TRUE(Settle(mailer));
+  EXPECT_EQ(mailer.LastError(), "The server refused the user name or password.");
+  EXPECT_TRUE(Children("Mail").empty());
+  for (const std::string& command : server_.Commands()) EXPECT_EQ(command.find("wrong"), std::string::npos);
+}
+
+TEST_F(MailIntoNotes, TheDocumentsPreferencesNameTheAccount) {
+  ScopedInstall<DocumentFetchers, NetworkServices> network;
+  auto& values = document_.services.prefs.values;
+  values["CheckMail"] = "true";
+  values["MailHost"] = server_.Host();
+  values["MailUser"] = "ann";
+  values["MailPassword"] = "secret";
+  document_.model.UpdateAllFromNetwork(false);
+  Mailer* mailer = network->MailerOf(&document_.model);
+  ASSERT_NE(mailer, nullptr);
+  ASSERT_TRUE(Settle(*mailer));
+  EXPECT_EQ(Children("Mail").size(), 3u);
+  network->DocumentSaved(&document_.model);
+  ASSERT_TRUE(Settle(*mailer));
+  EXPECT_TRUE(server_.Remaining().empty());
+}
+
+TEST(MailDrivers, AnUntrustedDocumentOrOneWithoutCheckMailCollectsNothing) {
+  ScopedInstall<FakeNetworkServices> network;
+  ReadDocument document(Document(Item("Inbox")));
+  document.model.CheckForMail();
+  document.services.prefs.values["CheckMail"] = "true";
+  document.services.trusted = false;
+  document.model.CheckForMail();
+  EXPECT_TRUE(network->calls.empty());
+  document.services.trusted = true;
+  document.model.CheckForMail();
+  EXPECT_EQ(network->calls, Strings{"CheckMail"});
+}
+
+}  // namespace
