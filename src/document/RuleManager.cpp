@@ -58,9 +58,17 @@ Action* RuleManager::GetRule(const Node* note) {
   return named ? note->GetAction("Rule") : note->GetAction(rule_);
 }
 
+bool RuleManager::MayHaveRules() {
+  if (rule_ == nullptr) {
+    if (Hypertext* model = document_->GetHypertext()) rule_ = model->GetAttribute("Rule");
+  }
+  if (rule_ == nullptr || !rule_->IsValid()) return true;
+  return rule_->EverHeld() || !rule_->GetDefaultValueAsString().empty();
+}
+
 Node* RuleManager::Next() {
   Hypertext* model = document_->GetHypertext();
-  if (model == nullptr) return current_ = nullptr;
+  if (model == nullptr || !MayHaveRules()) return current_ = nullptr;
   if (current_ == nullptr) current_ = model->Root();
   while (current_ != nullptr && (current_ = current_->Next()) != nullptr) {
     if (current_->IsAlias() || current_->IsHidden()) continue;

@@ -36,7 +36,8 @@ class RuleManager {
   virtual void RunFor(Node* note);
   // The note's compiled rule; null when it has none.
   virtual Action* GetRule(const Node* note);
-  // The next note with a valid rule; null at the end of a pass.
+  // The next note with a valid rule; null at the end of a pass, and at once
+  // while no note has ever held a rule (nor inherits one by default).
   virtual Node* Next();
   // The views hear that a pass ended, unless they heard it less than
   // kNoticeTicks ago.
@@ -45,6 +46,9 @@ class RuleManager {
   Node* Current() const { return current_; }
 
  private:
+  // False only when no walk could find a rule: the walk is skipped.
+  bool MayHaveRules();
+
   std::uint32_t lastPassEnd_ = 0;
   HypertextDoc* document_;
   Node* current_ = nullptr;

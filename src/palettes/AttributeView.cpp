@@ -49,7 +49,7 @@ void AttributeView::FinishCreateSelf() {
     panels->SwitchToPanel(1);
   }
   ready_ = true;
-  StartIdling();
+  ScheduleIdleTime();
 }
 
 LMultiPanelView* AttributeView::Panels() { return Get<LMultiPanelView>(kPanels); }

@@ -364,6 +364,11 @@ void CTextFind::SpendTime(const EventRecord& event) {
   if (STime::Ticks() - lastSave_ > kSaveInterval) RememberPosition();
 }
 
+void CTextFind::ScheduleIdleTime() {
+  HypertextView::ScheduleIdleTime();
+  if (IsActive() && !IsIdling()) StartIdling(kSaveInterval / kTicksPerSecond);
+}
+
 void CTextFind::RememberPosition() {
   lastSave_ = STime::Ticks();
   Prefs* prefs = GetPreferences();

@@ -72,6 +72,8 @@ class CTextFind : public HypertextView {
   void ListenToMessage(MessageT message, void* ioParam) override;
   bool HandleKeyPress(const EventRecord& event) override;
   void SpendTime(const EventRecord& event) override;
+  // Also looks at where the window is every little while.
+  void ScheduleIdleTime() override;
   void ForHypertext(Hypertext* model) override;
   void Tell(const std::string& text) override;
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;

@@ -130,7 +130,7 @@ void Toolbar::FinishCreateSelf() {
   ClearTunnel();
   const SPoint corner = GetLocation();
   SetLocation(std::int16_t(corner.h), std::int16_t(corner.v));
-  StartIdling();
+  StartIdlingForShift();
 }
 
 void Toolbar::ShowSelf() {

@@ -145,8 +145,9 @@ class Toolbar : public ToolbarUpdater,
   void Broadcast(MessageT message, void* ioParam = nullptr) { BroadcastMessage(message, ioParam); }
   bool ShiftFlag() const { return shiftFlag_; }
   void SetShiftFlag(bool shift) { shiftFlag_ = shift; }
-  // The toolbar's idle time, started by FinishCreateSelf.
-  void StartIdlingForShift() { StartIdling(); }
+  // The toolbar's idle time, started by FinishCreateSelf: the Shift key can
+  // only change with input, so it takes none in between.
+  void StartIdlingForShift() { StartIdlingOnInput(); }
 
   static Toolbar* theToolbar;
   static int theToolbarKind;

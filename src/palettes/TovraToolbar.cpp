@@ -41,7 +41,7 @@ void TovraToolbar::FinishCreateSelf() {
   SetLocation(std::int16_t(corner.h), std::int16_t(corner.v));
   MarqueeMode(false);
   ClearTunnel();
-  StartIdling();
+  StartIdlingForShift();
 }
 
 void TovraToolbar::MarqueeMode(bool on) {

@@ -474,6 +474,7 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
 bool HypertextView::Typeahead(const EventRecord& event) {
   if (event.Has(EventRecord::kCommandKey)) return false;
   const bool used = typeaheader_->Typeahead(event.character);
+  ScheduleIdleTime();
   const std::string typed = TypeaheadString();
   if (EndsWithTwice(typed, kIrisKey)) {
     EasterEgg();
@@ -489,6 +490,7 @@ std::string HypertextView::TypeaheadString() const {
 
 void HypertextView::ClearTypeahead() {
   if (typeaheader_ != nullptr) typeaheader_->Clear();
+  ScheduleIdleTime();
 }
 
 Node* HypertextView::EasterEggNote() const {
@@ -512,6 +514,14 @@ void HypertextView::DoEnterKey() {
 
 void HypertextView::SpendTime(const EventRecord&) {
   typeaheader_->Update();
+  ScheduleIdleTime();
+}
+
+void HypertextView::ScheduleIdleTime() {
+  const std::uint32_t ticks = typeaheader_ != nullptr ? typeaheader_->TicksUntilUpdate()
+                                                      : Typeaheader::kNoUpdate;
+  if (ticks == Typeaheader::kNoUpdate || !IsActive()) return StopIdling();
+  StartIdling(ticks / kTicksPerSecond);
 }
 
 // Menus and activation.
@@ -528,7 +538,7 @@ void HypertextView::ActivateSelf() {
   LWindow::ActivateSelf();
   if (HypertextDoc* document = GetDocument()) document->Activating(this);
   AddMenus();
-  StartIdling();
+  ScheduleIdleTime();
 }
 
 void HypertextView::DeactivateSelf() {

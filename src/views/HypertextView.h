@@ -251,6 +251,8 @@ class HypertextView : public LWindow,
   virtual void EasterEgg2();
   virtual void DoEnterKey();
   void SpendTime(const EventRecord& event) override;
+  // While active, idles only when the typeahead next has work.
+  virtual void ScheduleIdleTime();
 
   // Menus and activation.
   //

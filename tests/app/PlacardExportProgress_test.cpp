@@ -7,6 +7,7 @@
 #include "app/PlacardExportProgress.h"
 #include "framework/PaneTest.h"
 #include "framework/commanders/LApplication.h"
+#include "framework/commanders/LPeriodical.h"
 
 class PlacardExportProgressTest : public PaneTest {};
 
@@ -25,6 +26,11 @@ TEST_F(PlacardExportProgressTest, OnlyTheCancelKeystrokeStopsAnExport) {
   ApplicationMenus::Register();
   LApplication application;
   ASSERT_TRUE(application.PrepareToRun());
+  // Something waiting for idle time, so that the idle timer runs between exports.
+  struct Idler : LPeriodical {
+    void SpendTime(const EventRecord&) override {}
+  } idler;
+  idler.StartIdling(1.0);
   QWidget target;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

@@ -160,6 +160,41 @@ TEST_F(RuleManagerTest, ADocumentWithoutRulesWalksOnAndTellsNobody) {
   EXPECT_EQ(document->notices, 0);
 }
 
+// A walk that counts the notes it asks for a rule.
+class CountingRules : public RuleManager {
+ public:
+  using RuleManager::RuleManager;
+  Action* GetRule(const Node* note) override {
+    ++asked;
+    return RuleManager::GetRule(note);
+  }
+  int asked = 0;
+};
+
+// While no note of a document has ever held a rule the walk is skipped; a rule
+// given later, to the note or through its prototype, runs from idle time.
+TEST_F(RuleManagerTest, AWalkLooksAtNoNoteUntilANoteHoldsARule) {
+  clock_.SetTicks(1000);
+  std::unique_ptr<CountingDoc> document =
+      Open(Note(2, "Plain") + Note(3, "Other") + Note(4, "P", Attribute("IsPrototype", "true")));
+  document->GetPreferences().automaticAgentUpdate = false;
+  CountingRules rules(document.get());
+  EXPECT_EQ(rules.Next(), nullptr);
+  EXPECT_EQ(rules.asked, 0);
+
+  Hypertext* model = document->GetHypertext();
+  model->FindNodeNamed("Plain")->SetPrototype(model->FindNodeNamed("P"), false);
+  model->FindNodeNamed("P")->Set("Rule", std::string("$Seen=yes"));
+  clock_.AdvanceTicks(TovraDoc::kRulePause);
+  for (int call = 0; call < 3; ++call) IdleOnce(*document);
+  EXPECT_EQ(model->FindNodeNamed("Plain")->GetString("Seen"), "yes") << "inherited from its prototype";
+  EXPECT_EQ(model->FindNodeNamed("Other")->GetString("Seen"), "");
+
+  model->FindNodeNamed("Other")->Set("Rule", std::string("$Seen=yes"));
+  for (int call = 0; call < 3; ++call) IdleOnce(*document);
+  EXPECT_EQ(model->FindNodeNamed("Other")->GetString("Seen"), "yes");
+}
+
 TEST_F(RuleManagerTest, ANoteThatLeavesWhileTheWalkStandsOnItRestartsTheWalk) {
   clock_.SetTicks(1000);
   std::unique_ptr<CountingDoc> document = Open(RuleNotes(3));

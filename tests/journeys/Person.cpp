@@ -23,6 +23,7 @@
 #include "foundation/seams/Dialogs.h"
 #include "foundation/seams/Questions.h"
 #include "document/ListedView.h"
+#include "framework/InputMethodEvents.h"
 #include "framework/panes/LPane.h"
 #include "framework/panes/LView.h"
 #include "framework/windows/Window.h"
@@ -377,6 +378,17 @@ void Person::Type(const QString& text) {
     }
     QTest::keyClick(target, c.toLatin1() != 0 ? c.toLatin1() : ' ');
   }
+  Wait(kWatchInterval);
+}
+
+void Person::Compose(const std::vector<QString>& compositions, const QString& committed) {
+  QWidget* target = KeyboardTarget();
+  if (target == nullptr) {
+    ADD_FAILURE() << "no window takes the input method's text";
+    return;
+  }
+  for (const QString& shown : compositions) SendInputMethodEvent(target, Composing(shown));
+  SendInputMethodEvent(target, Committing(committed));
   Wait(kWatchInterval);
 }
 

@@ -99,6 +99,10 @@ class Person {
 
   // The keyboard, to whatever has the focus in the window in front.
   void Type(const QString& text);
+  // An input method, to whatever has the focus: each composition shown in
+  // turn (a dead key's accent, the kana of a CJK method), then the text it
+  // commits.
+  void Compose(const std::vector<QString>& compositions, const QString& committed);
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A menu's command key (Ctrl and the letter, with Shift when asked).
   void CommandKey(char letter, bool shift = false);

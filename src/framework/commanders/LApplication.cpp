@@ -1,11 +1,17 @@
 #include "framework/commanders/LApplication.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/seams/CommandStatus.h"
 #include "foundation/seams/DialogQuestions.h"
 #include "foundation/core/Failure.h"
+#include "foundation/time/STime.h"
 #include "framework/windows/DialogsQt.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/EventRecord.h"
@@ -13,15 +19,58 @@
 #include "framework/commanders/LPeriodical.h"
 #include "framework/menus/SMacMenu.h"
 
-LApplication::LApplication() : idleTimer_(std::make_unique<QTimer>()) {
+namespace {
+
+// Tells the periodicals of the user's input, seen on its way to any widget.
+class InputWatch : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (IsInput(event->type())) LPeriodical::InputArrived();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static bool IsInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+int MillisecondsFor(std::uint32_t ticks) {
+  const std::int64_t milliseconds = (std::int64_t(ticks) * 1000 + 59) / 60;
+  return int(std::clamp<std::int64_t>(milliseconds, LApplication::kIdleIntervalMilliseconds,
+                                      std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+LApplication::LApplication()
+    : idleTimer_(std::make_unique<QTimer>()), inputWatch_(std::make_unique<InputWatch>()) {
   ThrowIfNil(QApplication::instance(), "no QApplication");
-  idleTimer_->setInterval(kIdleIntervalMilliseconds);
+  idleTimer_->setSingleShot(true);
   idleTimer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(idleTimer_.get(), &QTimer::timeout,
                    [this] { Guarded([this] { SpendIdleTime(); }); });
+  QApplication::instance()->installEventFilter(inputWatch_.get());
+  LPeriodical::SetScheduleObserver([this] { ScheduleIdleTime(); });
+  LCommander::SetCommandStatusObserver([this] { ScheduleIdleTime(); });
 }
 
 LApplication::~LApplication() {
+  LPeriodical::SetScheduleObserver(nullptr);
+  LCommander::SetCommandStatusObserver(nullptr);
+  if (QCoreApplication* application = QApplication::instance()) {
+    application->removeEventFilter(inputWatch_.get());
+  }
   idleTimer_->stop();
 }
 
@@ -40,7 +89,8 @@ bool LApplication::PrepareToRun() {
     Initialize();
     SwitchTarget(this);
     UpdateMenus();
-    idleTimer_->start();
+    running_ = true;
+    ScheduleIdleTime();
   });
 }
 
@@ -48,21 +98,34 @@ bool LApplication::IsIdleTimerActive() const {
   return idleTimer_->isActive();
 }
 
+void LApplication::ScheduleIdleTime() {
+  if (inIdleTime_) return;  // The pass schedules the next when it ends.
+  if (!running_ || paused_ || quitting_) return idleTimer_->stop();
+  const std::uint32_t ticks = GetUpdateCommandStatus() ? 0 : LPeriodical::TicksUntilDue(STime::Ticks());
+  if (ticks == LPeriodical::kNothingDue) return idleTimer_->stop();
+  const int milliseconds = MillisecondsFor(ticks);
+  // A pass already coming sooner stays, so a stream of input cannot put it off.
+  if (idleTimer_->isActive() && idleTimer_->remainingTime() <= milliseconds) return;
+  idleTimer_->start(milliseconds);
+}
+
 void LApplication::PauseIdleTime(bool paused) {
-  if (paused) {
-    idleTimer_->stop();
-  } else if (!quitting_) {
-    idleTimer_->start();
-  }
+  paused_ = paused;
+  ScheduleIdleTime();
 }
 
 void LApplication::SpendIdleTime() {
   if (inIdleTime_) return;
+  // However the pass ends, it schedules the next.
   struct InIdleTime {
-    bool& flag;
-    explicit InIdleTime(bool& f) : flag(f) { flag = true; }
-    ~InIdleTime() { flag = false; }
-  } inIdleTime(inIdleTime_);
+    LApplication& application;
+    explicit InIdleTime(LApplication& a) : application(a) { application.inIdleTime_ = true; }
+    ~InIdleTime() {
+      application.inIdleTime_ = false;
+      application.idleTimer_->stop();
+      application.ScheduleIdleTime();
+    }
+  } inIdleTime(*this);
   const EventRecord event = EventRecord::Null();
   LPeriodical::DevoteTimeToRepeaters(event);
   LPeriodical::DevoteTimeToIdlers(event);
@@ -79,7 +142,7 @@ void LApplication::UpdateMenus() {
 void LApplication::DoQuit(long saveOption) {
   if (!AttemptQuit(saveOption)) return;
   quitting_ = true;
-  idleTimer_->stop();
+  ScheduleIdleTime();
   QApplication::quit();
 }
 

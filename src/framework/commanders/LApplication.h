@@ -2,6 +2,8 @@
 // menu bar and of the one idle timer that gives periodicals their time. It
 // answers the framework's own commands (About, Quit, Preferences) and keeps
 // the menus' command status up to date. A QApplication must exist first.
+// The idle timer runs only while something is due (a periodical, the menus'
+// status, a pass after the user's input), so an idle program sleeps.
 #pragma once
 
 #include <memory>
@@ -9,13 +11,14 @@
 #include "framework/commanders/LCommander.h"
 
 class LMenuBar;
+class QObject;
 class QTimer;
 
 class LApplication : public LCommander {
  public:
   // The menu bar the application makes from the registered resources.
   static constexpr ResIDT kInitialMenuBar = 128;
-  // One idle pass every tick of 1/60 s.
+  // Passes come at most once a tick of 1/60 s.
   static constexpr int kIdleIntervalMilliseconds = 16;
 
   LApplication();
@@ -25,20 +28,24 @@ class LApplication : public LCommander {
   // quits; answers the loop's exit code, or 1 when preparing failed.
   virtual int Run();
   // Makes the menu bar, initialises the program, becomes the target, brings
-  // the menus up to date and starts the idle timer. Installs the desktop's
+  // the menus up to date and schedules idle time. Installs the desktop's
   // dialogs and questions, and the maker of SMenu's menus, unless others are
   // installed already. A failure is reported and the answer is false.
   bool PrepareToRun();
 
   LMenuBar* GetMenuBar() const { return menuBar_.get(); }
+  // Whether a pass is scheduled: something is due, and idle time runs.
   bool IsIdleTimerActive() const;
+  // Sets the idle timer for the first thing due, or stops it when none is.
+  void ScheduleIdleTime();
   // Holds idle time back (and lets it go again) while a long operation lets
   // the desktop's events in, so that no periodical runs in the middle of it.
   void PauseIdleTime(bool paused);
 
   // One idle pass, as the idle timer makes it: the repeaters, the idlers, and
-  // the menus' status when it was marked for updating. A pass that starts
-  // inside another (a modal dialog opened from idle time) does nothing.
+  // the menus' status when it was marked for updating; then the next pass is
+  // scheduled. A pass that starts inside another (a modal dialog opened from
+  // idle time) does nothing.
   void SpendIdleTime();
   // Asks the current target for the status of every menu item.
   void UpdateMenus();
@@ -63,6 +70,9 @@ class LApplication : public LCommander {
  private:
   std::unique_ptr<LMenuBar> menuBar_;
   std::unique_ptr<QTimer> idleTimer_;
+  std::unique_ptr<QObject> inputWatch_;
+  bool running_ = false;
+  bool paused_ = false;
   bool inIdleTime_ = false;
   bool quitting_ = false;
 };

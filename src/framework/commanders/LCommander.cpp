@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "foundation/core/Failure.h"
 #include "framework/commanders/EntryPoint.h"
@@ -10,6 +11,24 @@
 
 LCommander* LCommander::sTarget = nullptr;
 bool LCommander::sUpdateCommandStatus = false;
+
+namespace {
+
+std::function<void()>& CommandStatusObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
+
+}  // namespace
+
+void LCommander::SetUpdateCommandStatus(bool update) {
+  sUpdateCommandStatus = update;
+  if (update && CommandStatusObserver()) CommandStatusObserver()();
+}
+
+void LCommander::SetCommandStatusObserver(std::function<void()> observer) {
+  CommandStatusObserver() = std::move(observer);
+}
 
 LCommander::LCommander(LCommander* superCommander) {
   if (superCommander != nullptr) superCommander->AddSub(this);

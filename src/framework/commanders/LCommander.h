@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,9 +99,11 @@ class LCommander : public virtual LAttachable {
   virtual bool AttemptQuitSelf(long saveOption);
 
   // Set when something changed that menus show; the application then asks for
-  // the command status of every menu item again.
-  static void SetUpdateCommandStatus(bool update) { sUpdateCommandStatus = update; }
+  // the command status of every menu item again. Marking calls the observer
+  // (the application's idle timer, which then makes a pass soon).
+  static void SetUpdateCommandStatus(bool update);
   static bool GetUpdateCommandStatus() { return sUpdateCommandStatus; }
+  static void SetCommandStatusObserver(std::function<void()> observer);
 
  protected:
   // Hooks around a change of target; the Allow hooks may refuse it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "foundation/time/STime.h"
@@ -10,16 +12,29 @@
 
 namespace {
 
+// An interval that never comes round: the entry is due on input only.
+constexpr std::uint32_t kOnInputOnly = UINT32_MAX;
+
+std::function<void()>& ScheduleObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
+
+void ScheduleChanged() {
+  if (ScheduleObserver()) ScheduleObserver()();
+}
+
 // One list of periodicals. While it is being walked, removed entries are only
 // cleared and are swept out when the walk ends; entries added meanwhile wait
 // for the next walk.
 class PeriodicalQueue {
  public:
   void Add(LPeriodical* periodical, std::uint32_t intervalTicks) {
-    const Entry entry{periodical, intervalTicks, STime::Ticks()};
+    const Entry entry{periodical, intervalTicks, STime::Ticks(), false};
     auto found = Find(periodical);
     if (found != entries_.end()) {
-      *found = entry;
+      // Input not yet answered stays due.
+      *found = Entry{periodical, intervalTicks, entry.lastTicks, found->inputPending};
     } else {
       entries_.push_back(entry);
     }
@@ -47,9 +62,28 @@ class PeriodicalQueue {
       if (!IsDue(entries_[i], event.when)) continue;
       entries_[i].lastTicks = event.when;
       LPeriodical* periodical = entries_[i].periodical;
+      entries_[i].inputPending = false;
       Guarded([&] { periodical->SpendTime(event); });
     }
     if (--walking_ == 0) Sweep();
+  }
+
+  std::uint32_t TicksUntilDue(std::uint32_t now) const {
+    std::uint32_t first = LPeriodical::kNothingDue;
+    for (const Entry& entry : entries_) {
+      if (entry.periodical == nullptr) continue;
+      if (entry.inputPending) return 0;
+      if (entry.intervalTicks == kOnInputOnly) continue;
+      const std::uint32_t elapsed = now - entry.lastTicks;
+      first = std::min(first, elapsed >= entry.intervalTicks ? 0 : entry.intervalTicks - elapsed);
+    }
+    return first;
+  }
+
+  void InputArrived() {
+    for (Entry& entry : entries_) {
+      if (entry.periodical != nullptr && entry.periodical->WakesOnInput()) entry.inputPending = true;
+    }
   }
 
  private:
@@ -57,10 +91,13 @@ class PeriodicalQueue {
     LPeriodical* periodical;
     std::uint32_t intervalTicks;
     std::uint32_t lastTicks;
+    bool inputPending;
   };
 
   static bool IsDue(const Entry& entry, std::uint32_t now) {
-    return entry.periodical != nullptr &&
+    if (entry.periodical == nullptr) return false;
+    if (entry.inputPending) return true;
+    return entry.intervalTicks != kOnInputOnly &&
            std::uint32_t(now - entry.lastTicks) >= entry.intervalTicks;
   }
 
@@ -92,7 +129,7 @@ PeriodicalQueue& Repeaters() {
 
 std::uint32_t IntervalTicks(double seconds) {
   if (!(seconds > 0)) return 0;
-  return std::uint32_t(std::min(std::lround(seconds * 60), long(UINT32_MAX)));
+  return std::uint32_t(std::min(std::lround(seconds * LPeriodical::kTicksPerSecond), long(kOnInputOnly - 1)));
 }
 
 }  // namespace
@@ -104,10 +141,18 @@ LPeriodical::~LPeriodical() {
 
 void LPeriodical::StartIdling() {
   Idlers().Add(this, 0);
+  ScheduleChanged();
 }
 
 void LPeriodical::StartIdling(double intervalSeconds) {
   Idlers().Add(this, IntervalTicks(intervalSeconds));
+  ScheduleChanged();
+}
+
+void LPeriodical::StartIdlingOnInput() {
+  SetWakesOnInput(true);
+  Idlers().Add(this, kOnInputOnly);
+  ScheduleChanged();
 }
 
 void LPeriodical::StopIdling() {
@@ -116,10 +161,12 @@ void LPeriodical::StopIdling() {
 
 void LPeriodical::StartRepeating() {
   Repeaters().Add(this, 0);
+  ScheduleChanged();
 }
 
 void LPeriodical::StartRepeating(double intervalSeconds) {
   Repeaters().Add(this, IntervalTicks(intervalSeconds));
+  ScheduleChanged();
 }
 
 void LPeriodical::StopRepeating() {
@@ -132,6 +179,19 @@ bool LPeriodical::IsIdling() const {
 
 bool LPeriodical::IsRepeating() const {
   return Repeaters().Has(this);
+}
+
+std::uint32_t LPeriodical::TicksUntilDue(std::uint32_t now) {
+  return std::min(Idlers().TicksUntilDue(now), Repeaters().TicksUntilDue(now));
+}
+
+void LPeriodical::InputArrived() {
+  Idlers().InputArrived();
+  ScheduleChanged();
+}
+
+void LPeriodical::SetScheduleObserver(std::function<void()> observer) {
+  ScheduleObserver() = std::move(observer);
 }
 
 void LPeriodical::DevoteTimeToIdlers(const EventRecord& event) {

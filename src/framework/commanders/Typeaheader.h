@@ -3,6 +3,7 @@
 // the text after a pause of two seconds (ticks of STime::Ticks).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,8 @@ class Tellable;
 class Typeaheader {
  public:
   static constexpr std::uint32_t kTimeout = 120;
+  // TicksUntilUpdate when the text is empty: Update has nothing to do.
+  static constexpr std::uint32_t kNoUpdate = UINT32_MAX;
 
   // The view is not owned; 'asrt' for none.
   explicit Typeaheader(Tellable* view);
@@ -29,6 +32,9 @@ class Typeaheader {
   // At idle time: forgets the text once more than the timeout has passed since
   // the last key, else has the view select by it while a key is pending.
   void Update();
+  // When Update next has work: at once while it holds text (it selects by it
+  // until it forgets it), never (kNoUpdate) while it is empty.
+  std::uint32_t TicksUntilUpdate() const { return text_.empty() ? kNoUpdate : 0; }
 
  private:
   Tellable* view_;

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr char16_t kObjectChar = 0xFFFC;
-constexpr std::uint32_t kCaretTicks = 30;
 constexpr int kClickSlop = 4;
 const char* const kStylesFlavor = "styl";
 const char* const kSoupFlavor = "SOUP";

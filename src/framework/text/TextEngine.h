@@ -149,7 +149,11 @@ class TextEngine {
   void Click(SPoint point, std::uint16_t modifiers, std::uint32_t when);
   std::int16_t GetClickCount() const { return clickCount_; }
   bool AdjustCursor(SPoint point);
+  // Blinks the caret when due; sleep is the ticks until it is due next.
   void Idle(std::uint32_t& sleep);
+  // The caret shows and hides for this many ticks each.
+  static constexpr std::uint32_t kCaretTicks = 30;
+  bool CaretShown() const { return caretShown_; }
   bool IsTyping() const;
 
   // Input methods. The text being composed shows underlined at the insertion

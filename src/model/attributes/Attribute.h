@@ -91,6 +91,12 @@ class Attribute : public TTree<Attribute*> {
 
   const std::string& Name() const { return name_; }
 
+  // Whether a note has ever stored a value under this definition; until one
+  // has, every note reads the default. Never cleared, so it may stay true
+  // after the last value is gone.
+  bool EverHeld() const { return everHeld_; }
+  void MarkHeld() const { everHeld_ = true; }
+
   // True for any name but the empty one.
   static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
 
@@ -103,6 +109,7 @@ class Attribute : public TTree<Attribute*> {
   bool visibleInEditor_ = true;
   bool canInherit_ = true;
   ChangeMask changeFacets_ = 0;
+  mutable bool everHeld_ = false;
 };
 
 // Orders definitions by name, byte-wise.

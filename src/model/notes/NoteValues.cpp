@@ -43,6 +43,7 @@ const Value*& NoteValues::operator[](const Attribute* attribute) {
     return entries_[at].second;
   }
   if (size_ == capacity_) Grow();
+  if (attribute != nullptr) attribute->MarkHeld();
   names_ |= NameBit(attribute);
   std::move_backward(entries_ + at, end(), end() + 1);
   ++size_;

@@ -30,9 +30,8 @@ bool IsCompound(const std::string& type) {
 
 }  // namespace
 
-XmlRpc::XmlRpc(const std::string& endpoint) : endpoint_(endpoint) {
-  StartIdling();
-}
+// The call idles only while a request is under way (Start to its end).
+XmlRpc::XmlRpc(const std::string& endpoint) : endpoint_(endpoint) {}
 
 XmlRpc::~XmlRpc() {
   Cleanup();
@@ -112,7 +111,9 @@ void XmlRpc::Poll(int waitMilliseconds) {
   polling_ = true;
   const bool running = current_ == thread_.get() && thread_->Run(waitMilliseconds);
   polling_ = false;
-  if (!running) thread_.reset();
+  if (running) return;
+  thread_.reset();
+  StopIdling();
 }
 
 void XmlRpc::WaitForCompletion() {

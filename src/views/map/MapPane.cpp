@@ -126,9 +126,8 @@ void MapPane::DontBeTarget() {
   RedrawSelectedCells();
 }
 
-// The pane is called 60 times a second while its window is active.
 void MapPane::ActivateSelf() {
-  StartRepeating(1.0 / 60);
+  ScheduleRepeating();
 }
 
 void MapPane::DeactivateSelf() {
@@ -139,6 +138,7 @@ void MapPane::SpendTime(const EventRecord&) {
   CheckEditRequest();
   AnimateLinks();
   if (hover_.IsReadyToFire()) hover_.Show();
+  ScheduleRepeating();
 }
 
 const Prefs* MapPane::Preferences() const {

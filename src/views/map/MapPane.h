@@ -348,6 +348,10 @@ class MapPane : public LView,
 
   // Link animation.
   void AnimateLinks();
+  // While the pane is active, repeats only while something waits for time: a
+  // held click that may become an edit, a hover about to show, links that
+  // animate; an enacted map looks for animated links every few ticks.
+  void ScheduleRepeating();
 
   // Keys (MapPaneKeys.cpp). The key policy (owned; null: none) takes the keys
   // it wants; the others go on up the commander chain.
@@ -661,6 +665,8 @@ class MapPane : public LView,
   int zoomRemainder_ = 0;
   // The tick of the last look for animated links while none was animated.
   std::uint32_t lastLinkLook_ = 0;
+  // The last look found animated links.
+  bool linksAnimating_ = false;
   // Hands the pane's widget's wheel turns to Wheel.
   QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;

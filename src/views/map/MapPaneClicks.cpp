@@ -88,6 +88,7 @@ void MapPane::CancelEditRequest() {
 void MapPane::StoreEditRequest(const SEvent& event, Node* note, int column,
                                const std::string& attribute) {
   editRequest_ = std::make_unique<EditRequest>(this, note, column, attribute, event.Where());
+  ScheduleRepeating();
 }
 
 void MapPane::DontEditIfMoved(const SPoint& local) {

@@ -121,6 +121,7 @@ void MapPane::SetHover(LayoutInfo* info) {
   if (hover_.IsActive()) hover_.Hide();
   if (info == nullptr || drawingPolicy_ == nullptr || !drawingPolicy_->CanHover(info)) return;
   hover_.Arm(info);
+  ScheduleRepeating();
 }
 
 void MapPane::Hover::Arm(LayoutInfo* info) {
@@ -242,11 +243,24 @@ void MapPane::FadeNeighborhood(double to) {
 // Link animation. A routed link gone from the document is never read: the
 // map is laid out again instead.
 
+void MapPane::ScheduleRepeating() {
+  if (!IsActive()) return StopRepeating();
+  if (editRequest_ != nullptr || hover_.IsWaiting() || linksAnimating_) {
+    return StartRepeating(1 / kTicksPerSecond);
+  }
+  const Prefs* prefs = Preferences();
+  if (prefs != nullptr && prefs->GetBoolean("MapEnacted") && !links_.empty() && IsVisible()) {
+    return StartRepeating(kIdleLinkLookTicks / kTicksPerSecond);
+  }
+  StopRepeating();
+}
+
 void MapPane::AnimateLinks() {
   const Prefs* prefs = Preferences();
   Hypertext* model = GetHypertext();
   if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || links_.empty() || !IsVisible() ||
       model == nullptr) {
+    linksAnimating_ = false;
     return;
   }
   const std::uint32_t now = STime::Ticks();
@@ -256,6 +270,7 @@ void MapPane::AnimateLinks() {
     if (info->AnimationState() != 0 && info->IsVisible()) animated.push_back(info);
   }
   // Most passes animate nothing: the model's links are not gathered for them.
+  linksAnimating_ = !animated.empty();
   if (animated.empty()) {
     lastLinkLook_ = now;
     return;

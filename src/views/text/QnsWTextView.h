@@ -243,7 +243,6 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   void FinishCreateSelf() override;
   void DrawSelf() override;
   void DoClick(const SMouseDownEvent& event) override;
-  void BeTarget() override;
   void DontBeTarget() override;
   void ActivateSelf() override;
   void DeactivateSelf() override;

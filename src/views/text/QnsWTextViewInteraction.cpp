@@ -256,11 +256,6 @@ void QnsWTextView::SetCursor(int cursor) {
 
 // ---- focus and idle work
 
-void QnsWTextView::BeTarget() {
-  CSpellCheckingWaste::BeTarget();
-  StartIdling();
-}
-
 void QnsWTextView::DontBeTarget() {
   StopIdling();
   CSpellCheckingWaste::DontBeTarget();

@@ -451,17 +451,25 @@ void WTextView::UpdateInputMethod() {
 // ---- idle, activation
 
 void WTextView::SpendTime(const EventRecord&) {
+  // Input (a key, a click) wakes the pane at once; otherwise only the caret's
+  // next blink does.
+  std::uint32_t sleep = TextEngine::kCaretTicks;
+  BlinkCaret(sleep);
+  if (IsIdling()) StartIdling(sleep / kTicksPerSecond);
+}
+
+void WTextView::BlinkCaret(std::uint32_t& sleep) {
   if (!Selectable() || !TextEngine::IsLive(GetWEHandleOrNull()) || !WText::IsActive()) return;
   std::int32_t start = 0, end = 0;
   GetTextSelection(start, end);
   if (start != end || !CursorInView(start)) return;
-  std::uint32_t sleep = 0;
   WText::Idle(sleep);
 }
 
 void WTextView::BeTarget() {
   DoActivate();
-  StartIdling();
+  SetWakesOnInput(true);
+  StartIdling(TextEngine::kCaretTicks / kTicksPerSecond);
   if ((textAttributes_ & kActivateScroller) != 0 && scroller_ != nullptr) scroller_->Activate();
   GetWidget()->setFocus(Qt::OtherFocusReason);
   // The pane may have become editable or read-only since it last had the focus.

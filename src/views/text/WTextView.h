@@ -178,6 +178,8 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   bool DragFromSelection(const SMouseDownEvent& event);
 
  private:
+  // Blinks the caret when due; sleep is the ticks until the next blink.
+  void BlinkCaret(std::uint32_t& sleep);
   enum class KeyClass { kTyped, kDelete, kCursor, kExtra, kPassUp };
   KeyClass Classify(const EventRecord& event) const;
   // While the button stays down, the selection reaches from what the click

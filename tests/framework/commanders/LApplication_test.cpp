@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QWidget>
 
 #include "foundation/core/Failure.h"
 #include "framework/FrameworkTest.h"
@@ -41,6 +43,25 @@ class TestApplicationObject : public LApplication {
  private:
   std::vector<std::string>& log_;
 };
+
+// A periodical that counts the times it gets.
+class CountingPeriodical : public LPeriodical {
+ public:
+  int calls = 0;
+  void SpendTime(const EventRecord&) override { ++calls; }
+};
+
+// Runs Qt's event loop, and so the real idle timer, until the condition holds
+// or a few seconds have passed.
+template <typename Condition>
+bool RunEventsUntil(Condition condition) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition() && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return condition();
+}
 
 // A repeater that fails every time it gets time.
 class FailingRepeater : public LPeriodical {
@@ -167,6 +188,50 @@ TEST_F(ApplicationTest, FailureInTheIdleTimersCallbackIsCaughtAndWarnedAbout) {
   EXPECT_EQ(dialogs_->Warnings().size(), std::size_t(repeater.calls));
   EXPECT_EQ(dialogs_->Warnings().front(),
             "The operation could not be completed: 'nilP': lost its pane");
+}
+
+// The idle timer runs only while something is due: a periodical, the menus'
+// status, or a pass after the user's input for the idlers that watch it.
+TEST_F(ApplicationTest, TheIdleTimerRunsOnlyWhileSomethingIsDue) {
+  ASSERT_TRUE(application.PrepareToRun());
+  ASSERT_TRUE(RunEventsUntil([&] { return !application.IsIdleTimerActive(); }))
+      << "the idle timer runs on with nothing due";
+  CountingPeriodical idler;
+
+  idler.StartIdling(0.5);
+  EXPECT_TRUE(application.IsIdleTimerActive()) << "an idler started";
+  idler.StopIdling();
+  application.SpendIdleTime();
+  EXPECT_FALSE(application.IsIdleTimerActive()) << "the idler stopped";
+
+  LCommander::SetUpdateCommandStatus(true);
+  EXPECT_TRUE(application.IsIdleTimerActive()) << "the menus' status is marked";
+  application.SpendIdleTime();
+  EXPECT_FALSE(application.IsIdleTimerActive()) << "the menus are up to date";
+
+  idler.StartRepeating(0.5);
+  application.PauseIdleTime(true);
+  EXPECT_FALSE(application.IsIdleTimerActive()) << "idle time is held back";
+  application.PauseIdleTime(false);
+  EXPECT_TRUE(application.IsIdleTimerActive()) << "idle time is let go";
+  EXPECT_EQ(idler.calls, 0);
+}
+
+TEST_F(ApplicationTest, InputWakesTheIdlersThatWatchItAndThenTheTimerSleeps) {
+  ASSERT_TRUE(application.PrepareToRun());
+  CountingPeriodical watcher;
+  watcher.StartIdlingOnInput();
+  ASSERT_TRUE(RunEventsUntil([&] { return !application.IsIdleTimerActive(); }));
+  EXPECT_EQ(watcher.calls, 0);
+  QWidget target;
+
+  QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&target, &shift);
+
+  EXPECT_TRUE(application.IsIdleTimerActive());
+  ASSERT_TRUE(RunEventsUntil([&] { return watcher.calls > 0; }));
+  EXPECT_EQ(watcher.calls, 1);
+  EXPECT_FALSE(application.IsIdleTimerActive());
 }
 
 }  // namespace

@@ -142,4 +142,45 @@ TEST_F(PeriodicalTest, FailureInOnePeriodicalIsReportedAndTheOthersStillRun) {
               ElementsAre("The operation could not be completed: 'nilP': agent without a query"));
 }
 
+// The idle timer sleeps until the first periodical is due; one idling on input
+// only is never due on the clock.
+TEST_F(PeriodicalTest, TheNextPassIsDueWhenTheFirstPeriodicalIs) {
+  LoggingPeriodical slow("slow", log);
+  LoggingPeriodical quick("quick", log);
+  LoggingPeriodical keys("keys", log);
+  EXPECT_EQ(LPeriodical::TicksUntilDue(0), LPeriodical::kNothingDue);
+  keys.StartIdlingOnInput();
+  EXPECT_EQ(LPeriodical::TicksUntilDue(0), LPeriodical::kNothingDue);
+
+  slow.StartIdling(1.0);
+  quick.StartRepeating(0.5);
+  const struct {
+    std::uint32_t now;
+    std::uint32_t due;
+  } cases[] = {{0, 30}, {20, 10}, {30, 0}, {45, 0}};
+  for (const auto& c : cases) EXPECT_EQ(LPeriodical::TicksUntilDue(c.now), c.due) << c.now;
+  quick.StopRepeating();
+  EXPECT_EQ(LPeriodical::TicksUntilDue(45), 15u);
+  EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(PeriodicalTest, InputGivesTimeOnceToTheIdlersThatWakeOnIt) {
+  LoggingPeriodical keys("keys", log);
+  LoggingPeriodical caret("caret", log);
+  LoggingPeriodical timed("timed", log);
+  keys.StartIdlingOnInput();
+  caret.SetWakesOnInput(true);
+  caret.StartIdling(0.5);
+  timed.StartIdling(0.5);
+
+  PassAfter(10);
+  LPeriodical::InputArrived();
+  EXPECT_EQ(LPeriodical::TicksUntilDue(clock_.Ticks()), 0u);
+  PassAfter(1);
+  PassAfter(1);
+  PassAfter(29);
+
+  EXPECT_THAT(log, ElementsAre("keys at 11", "caret at 11", "caret at 41", "timed at 41"));
+}
+
 }  // namespace

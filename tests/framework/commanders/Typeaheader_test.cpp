@@ -6,6 +6,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Tellable.h"
+#include "framework/commanders/EventRecord.h"
 #include "framework/FrameworkTest.h"
 
 namespace {
@@ -130,4 +131,17 @@ TEST_F(TypeaheaderTest, CharactersAreAddedAsUTF8) {
 
 TEST_F(TypeaheaderTest, NeedsAView) {
   EXPECT_THROW(Typeaheader(nullptr), Failure);
+}
+
+// The view idles for its typeahead only while there is some.
+TEST_F(TypeaheaderTest, WantsIdleTimeOnlyWhileItHoldsText) {
+  EXPECT_EQ(list_.typeahead.TicksUntilUpdate(), Typeaheader::kNoUpdate);
+  list_.typeahead.Typeahead(U'b');
+  EXPECT_EQ(list_.typeahead.TicksUntilUpdate(), 0u);
+  clock_.AdvanceTicks(Typeaheader::kTimeout + 1);
+  list_.typeahead.Update();
+  EXPECT_EQ(list_.typeahead.TicksUntilUpdate(), Typeaheader::kNoUpdate);
+  list_.typeahead.Typeahead(U'c');
+  list_.typeahead.Typeahead(EventRecord::kEscapeChar);
+  EXPECT_EQ(list_.typeahead.TicksUntilUpdate(), Typeaheader::kNoUpdate);
 }

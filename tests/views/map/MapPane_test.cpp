@@ -695,3 +695,31 @@ TEST_F(MapPaneTest, TheFontPanelFollowsASelectionThatSharesOneNameFont) {
 
 }  // namespace
 }  // namespace map_pane_test
+
+namespace map_pane_test {
+namespace {
+
+// The map asks for idle time only while its window is active and something
+// waits: a hover about to show, or, on an enacted map, links to look at.
+TEST_F(MapPaneTest, TheMapTakesIdleTimeOnlyWhileSomethingWaits) {
+  beta->Set("HoverExpression", "$Name");
+  Preferences().mapEnacted = false;
+  pane->Activate();
+  EXPECT_FALSE(pane->IsRepeating()) << "nothing waits";
+
+  pane->SetHover(pane->FindInfoFor(beta));
+  EXPECT_TRUE(pane->IsRepeating()) << "a hover waits";
+  clock.Clock().AdvanceTicks(MapPane::kHoverDelay + 1);
+  pane->SpendTime(EventRecord());
+  EXPECT_EQ(pane->GetHover(), pane->FindInfoFor(beta));
+  EXPECT_FALSE(pane->IsRepeating()) << "the hover shows";
+
+  Preferences().mapEnacted = true;
+  pane->SpendTime(EventRecord());
+  EXPECT_TRUE(pane->IsRepeating()) << "an enacted map looks at its links";
+  pane->Deactivate();
+  EXPECT_FALSE(pane->IsRepeating()) << "the window went behind";
+}
+
+}  // namespace
+}  // namespace map_pane_test

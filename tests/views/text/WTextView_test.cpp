@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "framework/commanders/LListener.h"
+#include "framework/commanders/LPeriodical.h"
 #include "framework/commanders/StringLists.h"
+#include "framework/text/TextEngine.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/MovieMedia.h"
 #include "views/text/TextPaneWindowTest.h"
@@ -330,6 +332,30 @@ TEST_F(WTextViewTest, APlaceSavedIsRestored) {
   SRect view;
   pane->GetViewRect(view);
   EXPECT_EQ(view.Top(), 120);
+}
+
+// The caret blinks each half second; between blinks, and until input comes,
+// the pane asks for no idle time.
+TEST_F(WTextViewTest, TheCaretBlinksEachHalfSecondAndThePaneSleepsBetween) {
+  TypeText("hello");
+  ASSERT_TRUE(pane->IsIdling());
+  const TextEngine* engine = pane->GetWEHandle();
+  ASSERT_NE(engine, nullptr);
+  const auto pass = [this] {
+    EventRecord event;
+    event.when = clock_.Ticks();
+    LPeriodical::DevoteTimeToIdlers(event);
+  };
+  pass();
+  EXPECT_EQ(LPeriodical::TicksUntilDue(clock_.Ticks()), TextEngine::kCaretTicks);
+  const bool shown = engine->CaretShown();
+  clock_.AdvanceTicks(TextEngine::kCaretTicks);
+  pass();
+  EXPECT_NE(engine->CaretShown(), shown);
+  EXPECT_EQ(LPeriodical::TicksUntilDue(clock_.Ticks()), TextEngine::kCaretTicks);
+  clock_.AdvanceTicks(TextEngine::kCaretTicks);
+  pass();
+  EXPECT_EQ(engine->CaretShown(), shown);
 }
 
 }  // namespace
