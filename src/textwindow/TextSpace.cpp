@@ -92,10 +92,10 @@ HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommand
   UReanimator::LinkListenerToBroadcasters(window, window, number);
   window->ForHypertext(model);
   window->SetPreferences(window->GetPreferences());
-  // A note without a remembered place opens where the preferences say.
+  // A note without a remembered place opens at the size the preferences say.
   const bool placed = window->RememberWindowPosition() && !note->GetWindowPosition().IsEmpty();
   if (number == kQnsTextWindow && window->GetPreferences() != nullptr && !placed)
-    window->SetSize(window->GetPreferences()->GetWindowRect());
+    window->SetSize(window->AtPlacedCorner(window->GetPreferences()->GetWindowRect()));
   window->GoTo(note, 0, false);
   if (show) window->Show();
   return window;
@@ -248,14 +248,20 @@ void TextSpace::DoGoTo(Node* note, long position) {
   selectionStart_ = selectionEnd_ = position;
 }
 
-// A note that never had a place keeps the window where it is.
+// A note that never had a place keeps the window where it is; a new window
+// for it takes the preferred size where it was placed among the others,
+// clear of the toolbar.
 void TextSpace::GoToWindowPlace(const Node* note, bool otherNote) {
   if (!RememberWindowPosition()) {
     Refresh();
     return;
   }
-  const SRect place = GetWindowPositionFor(note);
+  SRect place = GetWindowPositionFor(note);
   if (place.IsEmpty()) return;
+  if (note->UsesDefault("WindowPlace")) {
+    if (IsVisible()) return;
+    place = AtPlacedCorner(place);
+  }
   if (otherNote) Hide();
   SetSize(place);
 }
@@ -643,6 +649,12 @@ void TextSpace::RememberWindowPosition(Node* note) {
 SRect TextSpace::GetWindowPositionFor(const Node* note) const {
   ThrowIfNot(note != nullptr, "a note whose window place is asked for");
   return note->GetWindowPosition();
+}
+
+SRect TextSpace::AtPlacedCorner(SRect place) const {
+  const SPoint corner = GetScaledWindowPlace().TopLeft();
+  place.Offset(corner.h - place.Left(), corner.v - place.Top());
+  return place;
 }
 
 SRect TextSpace::GetScaledWindowPlace() const {

@@ -155,6 +155,9 @@ class TextSpace : public HypertextView {
   virtual SRect GetWindowPositionFor(const Node* note) const;
   // The window's global bounds at scale 1.
   virtual SRect GetScaledWindowPlace() const;
+  // The place moved to the window's own top left corner, where the window was
+  // placed among the others when made.
+  SRect AtPlacedCorner(SRect place) const;
   virtual bool ValidFontSize(int size) const { return size >= 6 && size <= 144; }
   virtual void ChooseColors(Node* note);
   virtual bool IsTip() const { return false; }
