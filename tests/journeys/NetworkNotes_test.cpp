@@ -1,0 +1,59 @@
+// A document from elsewhere whose note follows a feed: opened, it asks to
+// reach the network, the person allows it, and the note fills with the feed
+// while the map stays in use; saved and opened again, the note keeps the feed.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "net/CannedServer.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+const char* const kFeed =
+    "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Weather</title>"
+    "<link>https://example.org/</link><description>Today</description>"
+    "<item><title>Rain at noon</title><link>https://example.org/rain</link></item>"
+    "</channel></rss>";
+
+void WriteDocument(const std::filesystem::path& file, const std::string& address) {
+  std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+                         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Feeds</attribute>\n"
+                         "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >News</attribute>\n"
+                         "<attribute name=\"URL\" >"
+                      << address
+                      << "</attribute>\n<attribute name=\"AutoFetch\" >true</attribute></item>\n"
+                         "</item>\n</lorrimond>\n";
+}
+
+}  // namespace
+
+TEST_F(Journey, AFeedNoteFillsFromTheNetworkOnceThePersonAllowsIt) {
+  CannedServer server(CannedServer::Answer(kFeed));
+  const std::filesystem::path file = person.Files() / "Feeds.lrd";
+  WriteDocument(file, server.Endpoint("/feed"));
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  person.WillClickButton("Allow");
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  Node* news = model.FindNodeNamed("News");
+  ASSERT_NE(news, nullptr) << Outline(model.Root());
+  EXPECT_TRUE(Person::WaitUntil([&] { return !news->GetText().empty(); })) << "the feed never arrived";
+  EXPECT_EQ(news->GetText().rfind("Weather\rhttps://example.org/\rToday\r\rRain at noon\r", 0), 0u)
+      << news->GetText();
+  EXPECT_TRUE(news->GetBoolean("ReadOnly"));
+  EXPECT_TRUE(person.AnsweredAll()) << "the document did not ask to reach the network";
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Node* again = reopened->GetHypertext()->FindNodeNamed("News");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetText().rfind("Weather\r", 0), 0u);
+}
