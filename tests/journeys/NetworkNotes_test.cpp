@@ -1,6 +1,13 @@
 // A document from elsewhere whose note follows a feed: opened, it asks to
-// reach the network, the person allows it, and the note fills with the feed
-// while the map stays in use; saved and opened again, the note keeps the feed.
+// reach the network, the person allows it, and the note fills with the feed;
+// a page's address dropped on the map makes a note named after the page.
+// Saved and opened again, both notes keep what the network gave them.
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +27,25 @@ const char* const kFeed =
     "<item><title>Rain at noon</title><link>https://example.org/rain</link></item>"
     "</channel></rss>";
 
+const char* const kPage =
+    "<html><head><title>Garden diary</title></head><body>Seeds sown.</body></html>";
+
+CannedServer::Reply Serve(const CannedServer::Request& request) {
+  return CannedServer::Answer(request.path == "/page" ? kPage : kFeed);
+}
+
+// Drags the address in from another program and drops it at the point of the widget.
+void DropAddress(QWidget* widget, QPoint at, const std::string& address) {
+  QMimeData data;
+  data.setData("text/uri-list", QByteArray::fromStdString(address + "\r\n"));
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+}
+
 void WriteDocument(const std::filesystem::path& file, const std::string& address) {
   std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
                          "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Feeds</attribute>\n"
@@ -32,8 +58,8 @@ void WriteDocument(const std::filesystem::path& file, const std::string& address
 
 }  // namespace
 
-TEST_F(Journey, AFeedNoteFillsFromTheNetworkOnceThePersonAllowsIt) {
-  CannedServer server(CannedServer::Answer(kFeed));
+TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheNetwork) {
+  CannedServer server(Serve);
   const std::filesystem::path file = person.Files() / "Feeds.lrd";
   WriteDocument(file, server.Endpoint("/feed"));
   person.WillClickOnStartScreen("Open a Document\u2026");
@@ -50,10 +76,18 @@ TEST_F(Journey, AFeedNoteFillsFromTheNetworkOnceThePersonAllowsIt) {
   EXPECT_TRUE(news->GetBoolean("ReadOnly"));
   EXPECT_TRUE(person.AnsweredAll()) << "the document did not ask to reach the network";
 
+  QWidget* canvas = map->GetWidget();
+  DropAddress(canvas, QPoint(canvas->width() - 80, canvas->height() - 80), server.Endpoint("/page"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("Garden diary") != nullptr; }))
+      << Outline(model.Root());
+
   person.Save();
   HypertextDoc* reopened = person.Reopen(file);
   ASSERT_NE(reopened, nullptr);
   Node* again = reopened->GetHypertext()->FindNodeNamed("News");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetText().rfind("Weather\r", 0), 0u);
+  const Node* page = reopened->GetHypertext()->FindNodeNamed("Garden diary");
+  ASSERT_NE(page, nullptr) << Outline(reopened->GetHypertext()->Root());
+  EXPECT_EQ(page->GetString("URL"), server.Endpoint("/page"));
 }
