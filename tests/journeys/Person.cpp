@@ -236,21 +236,29 @@ void Person::Watch() {
     return;
   }
   if (now - modalSince_ < kReadingTime) return;
+  // An answer lined up for another window never keeps this one up for ever.
+  if (now - modalSince_ >= kPatience) {
+    CancelUnanswered(*modal);
+    return;
+  }
   if (!answers_.empty()) {
     // The answer runs outside this tick, so that the windows its clicks open
     // are watched and answered in turn while it waits for them.
     Answer answer = answers_.front();
     answers_.pop_front();
-    modalSince_ = now;
     QPointer<QWidget> watched(modal);
     QTimer::singleShot(0, context_, [this, answer, watched] { Run(answer, watched.data()); });
     return;
   }
-  if (now - modalSince_ >= kPatience) CancelUnanswered(*modal);
 }
 
+// Patience starts again once an answer acted, for the next answer to the same window.
 void Person::Run(Answer answer, QWidget* modal) {
-  if (modal == nullptr || !modal->isVisible() || !answer(*modal)) answers_.push_front(answer);
+  if (modal == nullptr || !modal->isVisible() || !answer(*modal)) {
+    answers_.push_front(answer);
+    return;
+  }
+  modalSince_ = std::chrono::steady_clock::now();
 }
 
 void Person::CancelUnanswered(QWidget& modal) {

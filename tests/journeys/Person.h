@@ -2,7 +2,8 @@
 // own, and uses it only through the keyboard, the mouse and what the windows
 // show. Dialogs are the program's own; what shows modally is answered in turn
 // by the answers the journey lines up beforehand, and a dialog nothing answers
-// is cancelled after a while and reported, so that a journey never hangs.
+// (or that no answer lined up fits) is cancelled after a while and reported,
+// so that a journey never hangs.
 #pragma once
 
 #include <QPoint>

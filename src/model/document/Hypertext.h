@@ -57,6 +57,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Broadcast by CurrentAgent; the data is the agent's display name (a
   // std::string), empty when no agent runs.
   static constexpr long kAgentRunning = 4030;
+  // Relayed from the document's page and mail fetchers whenever their state
+  // changes, so that its status displays can show it; the data is the fetcher.
+  static constexpr long kFetchProgress = 4010;
 
   // A new, empty document: the root note is made (by the installed note factory)
   // while changes are ignored, so that no notice results, and is named after the

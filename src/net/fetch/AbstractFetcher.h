@@ -1,16 +1,17 @@
 // The base of a document's background fetchers: it keeps the fetch's state and
 // tells its listeners, with kFetchProgress and itself as the parameter, when
-// that state changes, so that status displays can show it.
+// that state changes; ProgressRelay passes it on to the document's listeners.
 #pragma once
 
 #include <string>
 
 #include "framework/commanders/LBroadcaster.h"
+#include "model/document/Hypertext.h"
 #include "net/fetch/Fetchable.h"
 
 class AbstractFetcher : public LBroadcaster, public Fetchable {
  public:
-  static constexpr MessageT kFetchProgress = 4010;
+  static constexpr MessageT kFetchProgress = Hypertext::kFetchProgress;
   enum Status { kIdle = 0, kBusy = 1, kFinished = 2, kCleanedUp = 3 };
 
   AbstractFetcher() = default;

@@ -5,6 +5,7 @@
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "net/fetch/Fetcher.h"
+#include "net/fetch/ProgressRelay.h"
 #include "net/mail/Mailer.h"
 
 DocumentFetchers::DocumentFetchers() = default;
@@ -15,8 +16,17 @@ Fetcher& DocumentFetchers::FetcherFor(Node* note) {
   ThrowIfNot(note != nullptr, "no note to fetch for");
   Hypertext* document = ThrowIfNil(note->GetHypertext(), "a note outside any document");
   std::unique_ptr<Fetcher>& fetcher = fetchers_[document];
-  if (fetcher == nullptr) fetcher = std::make_unique<Fetcher>(document);
+  if (fetcher == nullptr) {
+    fetcher = std::make_unique<Fetcher>(document);
+    fetcher->AddListener(&RelayFor(document));
+  }
   return *fetcher;
+}
+
+ProgressRelay& DocumentFetchers::RelayFor(Hypertext* document) {
+  std::unique_ptr<ProgressRelay>& relay = relays_[document];
+  if (relay == nullptr) relay = std::make_unique<ProgressRelay>(document);
+  return *relay;
 }
 
 void DocumentFetchers::FetchNote(Node* note) {
@@ -33,7 +43,10 @@ void DocumentFetchers::CheckMail(Hypertext* document) {
   const DocumentPrefs& prefs = document->GetPreferences();
   Mailer::Account account{prefs.GetString("MailHost"), prefs.GetString("MailUser"),
                           prefs.GetString("MailPassword")};
-  if (mailer == nullptr) mailer = std::make_unique<Mailer>(document, account);
+  if (mailer == nullptr) {
+    mailer = std::make_unique<Mailer>(document, account);
+    mailer->AddListener(&RelayFor(document));
+  }
   mailer->SetAccount(std::move(account));
   mailer->Fetch();
 }
@@ -45,6 +58,7 @@ void DocumentFetchers::DocumentSaved(Hypertext* document) {
 void DocumentFetchers::Forget(Hypertext* document) {
   fetchers_.erase(document);
   mailers_.erase(document);
+  relays_.erase(document);
 }
 
 Mailer* DocumentFetchers::MailerOf(const Hypertext* document) const {

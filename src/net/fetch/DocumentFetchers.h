@@ -1,6 +1,7 @@
 // The network services the model reaches through its seam: one Fetcher and
 // one Mailer per document, made when the document first fetches or checks its
-// mail and destroyed, with their transfers, when the document goes. Install
+// mail and destroyed, with their transfers, when the document goes; their
+// progress reaches the document's own listeners. Install
 // puts these in place of the model's network services.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 class Fetcher;
 class Mailer;
+class ProgressRelay;
 
 class DocumentFetchers : public NetworkServices {
  public:
@@ -32,7 +34,11 @@ class DocumentFetchers : public NetworkServices {
 
  private:
   Fetcher& FetcherFor(Node* note);
+  // What passes the document's fetchers' progress on to its listeners.
+  ProgressRelay& RelayFor(Hypertext* document);
 
+  // Before the fetchers, so that it outlives them.
+  std::map<const Hypertext*, std::unique_ptr<ProgressRelay>> relays_;
   std::map<const Hypertext*, std::unique_ptr<Fetcher>> fetchers_;
   std::map<const Hypertext*, std::unique_ptr<Mailer>> mailers_;
 };

@@ -13,6 +13,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "net/CannedServer.h"
 #include "net/TransferWait.h"
@@ -206,6 +207,29 @@ TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   network_->NameAfterPage(note, server_.Endpoint("/missing"));
   ASSERT_TRUE(Settle());
   EXPECT_EQ(note->Name(), "The page");
+}
+
+// What a status display of the document hears from it.
+class HeardProgress : public ModelListener {
+ public:
+  void ListenToMessage(long message, const void* data) override {
+    if (message == Hypertext::kFetchProgress) fetchers.push_back(data);
+  }
+  std::vector<const void*> fetchers;
+};
+
+TEST_F(FetchedNotes, TheDocumentsListenersHearTheFetchersProgressUntilItCloses) {
+  HeardProgress display;
+  document_.model.AddListener(&display);
+  network_->FetchNote(NoteFor("Plain", "/plain"));
+  ASSERT_TRUE(Settle());
+  network_->FetchNote(NoteFor("Other", "/missing"));
+  ASSERT_TRUE(Settle());
+  const void* fetcher = static_cast<const AbstractFetcher*>(&TheFetcher());
+  EXPECT_EQ(display.fetchers, (std::vector<const void*>{fetcher, fetcher}));
+  network_->Forget(&document_.model);
+  EXPECT_EQ(display.fetchers.size(), 2u);
+  document_.model.RemoveListener(&display);
 }
 
 TEST(NewNameFetcher, NamesFromTheFirstLowerCaseTitleOrAShortPage) {

@@ -1,0 +1,18 @@
+// Passes a fetcher's progress on to the listeners of the document it fetches
+// for (its status displays), at once and with the fetcher as the data; every
+// other message of the fetcher is left alone.
+#pragma once
+
+#include "framework/commanders/LListener.h"
+
+class Hypertext;
+
+class ProgressRelay : public LListener {
+ public:
+  explicit ProgressRelay(Hypertext* document) : document_(document) {}
+
+  void ListenToMessage(MessageT message, void* ioParam) override;
+
+ private:
+  Hypertext* document_;
+};

@@ -1,0 +1,93 @@
+// A document from elsewhere whose note follows a feed: opened, it asks to
+// reach the network, the person allows it, and the note fills with the feed;
+// a page's address dropped on the map makes a note named after the page.
+// Saved and opened again, both notes keep what the network gave them.
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "net/CannedServer.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+const char* const kFeed =
+    "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Weather</title>"
+    "<link>https://example.org/</link><description>Today</description>"
+    "<item><title>Rain at noon</title><link>https://example.org/rain</link></item>"
+    "</channel></rss>";
+
+const char* const kPage =
+    "<html><head><title>Garden diary</title></head><body>Seeds sown.</body></html>";
+
+CannedServer::Reply Serve(const CannedServer::Request& request) {
+  return CannedServer::Answer(request.path == "/page" ? kPage : kFeed);
+}
+
+// Drags the address in from another program and drops it at the point of the widget.
+void DropAddress(QWidget* widget, QPoint at, const std::string& address) {
+  QMimeData data;
+  data.setData("text/uri-list", QByteArray::fromStdString(address + "\r\n"));
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+}
+
+void WriteDocument(const std::filesystem::path& file, const std::string& address) {
+  std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+                         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Feeds</attribute>\n"
+                         "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >News</attribute>\n"
+                         "<attribute name=\"URL\" >"
+                      << address
+                      << "</attribute>\n<attribute name=\"AutoFetch\" >true</attribute></item>\n"
+                         "</item>\n</lorrimond>\n";
+}
+
+}  // namespace
+
+TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheNetwork) {
+  CannedServer server(Serve);
+  const std::filesystem::path file = person.Files() / "Feeds.lrd";
+  WriteDocument(file, server.Endpoint("/feed"));
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  person.WillClickButton("Allow");
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  Node* news = model.FindNodeNamed("News");
+  ASSERT_NE(news, nullptr) << Outline(model.Root());
+  EXPECT_TRUE(Person::WaitUntil([&] { return !news->GetText().empty(); })) << "the feed never arrived";
+  EXPECT_EQ(news->GetText().rfind("Weather\rhttps://example.org/\rToday\r\rRain at noon\r", 0), 0u)
+      << news->GetText();
+  EXPECT_TRUE(news->GetBoolean("ReadOnly"));
+  EXPECT_TRUE(person.AnsweredAll()) << "the document did not ask to reach the network";
+
+  QWidget* canvas = map->GetWidget();
+  DropAddress(canvas, QPoint(canvas->width() - 80, canvas->height() - 80), server.Endpoint("/page"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("Garden diary") != nullptr; }))
+      << Outline(model.Root());
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Node* again = reopened->GetHypertext()->FindNodeNamed("News");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetText().rfind("Weather\r", 0), 0u);
+  const Node* page = reopened->GetHypertext()->FindNodeNamed("Garden diary");
+  ASSERT_NE(page, nullptr) << Outline(reopened->GetHypertext()->Root());
+  EXPECT_EQ(page->GetString("URL"), server.Endpoint("/page"));
+}
