@@ -1,5 +1,5 @@
 // The windows of the preferences dialog: the dialog for the application's
-// preferences (234), for a document's (210) and for a read-only document's
+// preferences (236), for a document's (210) and for a read-only document's
 // reader settings alone (221), each with its tab control (pane 3), the area
 // the chosen pane is built in (pane 4), OK (900) and Cancel (901); and the
 // twelve pane views (500 + pane number), which hold one control per key of
@@ -11,7 +11,9 @@
 
 class PreferenceDialogs {
  public:
-  static constexpr ResIDT kApplicationDialog = 234;
+  // Dialogs and windows share one table of numbers here, and 234 is the
+  // Keywords window's.
+  static constexpr ResIDT kApplicationDialog = 236;
   static constexpr ResIDT kDocumentDialog = 210;
   static constexpr ResIDT kReaderDialog = 221;
   static constexpr PaneIDT kTabs = 3;
