@@ -130,6 +130,7 @@ bool StartupWizard::HandleKeyPress(const EventRecord& event) {
   if (!commandQ) return PDialog::HandleKeyPress(event);
   result_ = msg_Quit;
   done_ = true;
+  PDialog::ListenToMessage(msg_Quit, nullptr);
   return true;
 }
 

@@ -6,7 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "app/AppTest.h"
+#include "framework/commanders/EventRecord.h"
 #include "document/QnsBuilder.h"
 #include "app/HypertextTips.h"
 #include "app/tutorials/Tutorial.h"
@@ -154,6 +158,26 @@ TEST_F(AppTest, OpeningADocumentClosesTheStartScreenAndOpensOnlyThatDocument) {
   ASSERT_EQ(documents.size(), 1u);
   EXPECT_TRUE(documents[0]->SameFile(SFile::At(file)));
   EXPECT_EQ(StartupWizard::Showing(), nullptr);
+}
+
+// Control+Q on the start screen quits at once, with nothing else happening.
+TEST_F(AppTest, ControlQOnTheStartScreenQuits) {
+  WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
+  QTimer::singleShot(50, [] {
+    StartupWizard* wizard = StartupWizard::Showing();
+    ASSERT_NE(wizard, nullptr);
+    EventRecord key;
+    key.what = EventRecord::kKeyDown;
+    key.character = U'q';
+    key.modifiers = EventRecord::kCommandKey;
+    wizard->HandleKeyPress(key);
+  });
+  QElapsedTimer waited;
+  waited.start();
+  ASSERT_TRUE(app_->Start({}));
+
+  EXPECT_TRUE(app_->IsQuitting());
+  EXPECT_LT(waited.elapsed(), 200 + 50) << "the start screen waited for its next pass";
 }
 
 TEST_F(AppTest, TheStartScreensQuitQuits) {

@@ -7,7 +7,9 @@
 #include "framework/commanders/UReanimator.h"
 
 namespace {
-constexpr int kTickMilliseconds = 17;
+// Long enough that a dialog waiting for the user leaves the processor asleep;
+// whatever ends a dialog broadcasts, which ends the wait at once.
+constexpr int kTickMilliseconds = 250;
 }
 
 StDialogHandler::StDialogHandler(ResIDT dialogID, LCommander* superCommander)

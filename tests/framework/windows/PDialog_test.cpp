@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "foundation/seams/Warn.h"
@@ -70,6 +71,21 @@ TEST_F(DialogTest, TheLoopRunsUntilAButtonOfTheDialogBroadcasts) {
   });
   EXPECT_EQ(message, msg_OK);
   EXPECT_EQ(dialog.GetEditText(kNameField), "Ideas");
+}
+
+// A dialog waiting for the user wakes the program a few times a second, not
+// at every frame, so that it leaves the processor asleep.
+TEST_F(DialogTest, ADialogWaitingForTheUserLetsTheProgramSleep) {
+  PDialog dialog(kNameDialog, nullptr);
+  dialog.Show();
+  QElapsedTimer waited;
+  waited.start();
+  int passes = 0;
+  while (waited.elapsed() < 1000) {
+    EXPECT_EQ(dialog.DoDialog(), msg_Nothing);
+    ++passes;
+  }
+  EXPECT_LE(passes, 5);
 }
 
 TEST_F(DialogTest, ReturnClicksTheDefaultButtonAndEscapeTheCancelButton) {
