@@ -8,7 +8,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/text/PString.h"
 #include "framework/commanders/EventRecord.h"
-#include "framework/commanders/UReanimator.h"
+#include "views/ViewOnNote.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LPushButton.h"
@@ -76,13 +76,7 @@ void KeywordView::Register() {
 }
 
 KeywordView* KeywordView::CreateKeywordView(Hypertext* document, Node* note, LCommander* commander) {
-  auto* window = ThrowIfNil(dynamic_cast<KeywordView*>(LWindow::CreateWindow(kWindow, commander)),
-                            "the Keywords window");
-  window->ForHypertext(document);
-  UReanimator::LinkListenerToBroadcasters(window, window, kWindow);
-  window->GoTo(note, 0, false);
-  window->Show();
-  return window;
+  return CreateViewOnNote<KeywordView>(kWindow, commander, document, note, true, "the Keywords window");
 }
 
 KeywordView::KeywordView(const SWindowInfo& info, LCommander* superCommander) : HypertextView(info, superCommander) {

@@ -8,7 +8,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/text/ArgList.h"
 #include "framework/commanders/StDontListen.h"
-#include "framework/commanders/UReanimator.h"
+#include "views/ViewOnNote.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
@@ -121,14 +121,8 @@ HypertextView* TovraTextSpace::CreateTextSpace(Hypertext* model, Node* note, LCo
                                                ResIDT templateID) {
   ThrowIfNil(note, "a text window needs a note");
   const ResIDT number = templateID != 0 ? templateID : TovraTextWindow;
-  auto* window = dynamic_cast<TovraTextSpace*>(LWindow::CreateWindow(number, super));
-  ThrowIfNil(window, "the template makes no note text window");
-  UReanimator::LinkListenerToBroadcasters(window, window, number);
-  window->ForHypertext(model);
-  window->SetPreferences(window->GetPreferences());
-  window->GoTo(note, 0, false);
-  if (show) window->Show();
-  return window;
+  return CreateViewOnNote<TovraTextSpace>(number, super, model, note, show,
+                                          "the template makes no note text window");
 }
 
 TovraTextSpace::TovraTextSpace(const SWindowInfo& info, LCommander* super) : TextSpace(info, super) {}

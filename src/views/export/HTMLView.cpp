@@ -14,7 +14,7 @@
 #include "foundation/drawing/PColor.h"
 #include "foundation/files/SFile.h"
 #include "framework/commanders/StDontListen.h"
-#include "framework/commanders/UReanimator.h"
+#include "views/ViewOnNote.h"
 #include "framework/panes/LMultiPanelView.h"
 #include "model/document/Hypertext.h"
 #include "model/document/StInscribeAllViews.h"
@@ -71,14 +71,7 @@ void HTMLView::Register() {
 
 HTMLView* HTMLView::Create(Hypertext* model, Node* note, LCommander* commander, bool show) {
   if (note == nullptr) return nullptr;
-  auto* view =
-      ThrowIfNil(dynamic_cast<HTMLView*>(LWindow::CreateWindow(kWindow, commander)), "the HTML view window");
-  UReanimator::LinkListenerToBroadcasters(view, view, kWindow);
-  view->ForHypertext(model);
-  view->SetPreferences(view->GetPreferences());
-  view->GoTo(note, 0, false);
-  if (show) view->Show();
-  return view;
+  return CreateViewOnNote<HTMLView>(kWindow, commander, model, note, show, "the HTML view window");
 }
 
 HTMLView::HTMLView(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {

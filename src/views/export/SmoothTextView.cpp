@@ -15,7 +15,7 @@
 #include "foundation/files/SFile.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/controls/LPopupButton.h"
-#include "framework/commanders/UReanimator.h"
+#include "views/ViewOnNote.h"
 #include "framework/menus/SMacControlMenu.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -55,14 +55,7 @@ void SmoothTextView::Register() {
 
 SmoothTextView* SmoothTextView::Create(Hypertext* model, Node* note, LCommander* commander, bool show) {
   if (note == nullptr) return nullptr;
-  auto* view = ThrowIfNil(dynamic_cast<SmoothTextView*>(LWindow::CreateWindow(kWindow, commander)),
-                          "the text export window");
-  UReanimator::LinkListenerToBroadcasters(view, view, kWindow);
-  view->ForHypertext(model);
-  view->SetPreferences(view->GetPreferences());
-  view->GoTo(note, 0, false);
-  if (show) view->Show();
-  return view;
+  return CreateViewOnNote<SmoothTextView>(kWindow, commander, model, note, show, "the text export window");
 }
 
 SmoothTextView::SmoothTextView(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {
