@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include "app/AppTest.h"
@@ -163,7 +163,9 @@ TEST_F(AppTest, OpeningADocumentClosesTheStartScreenAndOpensOnlyThatDocument) {
 // Control+Q on the start screen quits at once, with nothing else happening.
 TEST_F(AppTest, ControlQOnTheStartScreenQuits) {
   WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
-  QTimer::singleShot(50, [] {
+  bool waitedAfterKey = false;
+  QObject test;  // cancels the check below when the test ends before it runs
+  QTimer::singleShot(50, &test, [&waitedAfterKey, &test] {
     StartupWizard* wizard = StartupWizard::Showing();
     ASSERT_NE(wizard, nullptr);
     EventRecord key;
@@ -171,13 +173,13 @@ TEST_F(AppTest, ControlQOnTheStartScreenQuits) {
     key.character = U'q';
     key.modifiers = EventRecord::kCommandKey;
     wizard->HandleKeyPress(key);
+    // Runs only if the start screen's wait goes on after the key.
+    QTimer::singleShot(0, &test, [&waitedAfterKey] { waitedAfterKey = StartupWizard::Showing() != nullptr; });
   });
-  QElapsedTimer waited;
-  waited.start();
   ASSERT_TRUE(app_->Start({}));
 
   EXPECT_TRUE(app_->IsQuitting());
-  EXPECT_LT(waited.elapsed(), 200 + 50) << "the start screen waited for its next pass";
+  EXPECT_FALSE(waitedAfterKey) << "the start screen waited for its next pass";
 }
 
 TEST_F(AppTest, TheStartScreensQuitQuits) {
