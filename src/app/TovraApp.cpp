@@ -53,6 +53,9 @@
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
 #include "palettes/TovraToolbar.h"
+#include "palettes/HistoryView.h"
+#include "palettes/LynxView.h"
+#include "palettes/StudyView.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
@@ -251,6 +254,9 @@ void TovraApp::RegisterClasses() {
   CTextFind::Register();
   AttributeView::Register();
   KeywordView::Register();
+  HistoryView::Register();
+  LynxView::Register();
+  StudyView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();
