@@ -45,6 +45,7 @@
 #include "mapwindow/ShapeMenu.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/profiles/LynxProfiles.h"
+#include "otherviews/Explorer.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
 #include "model/seams/NoteConfiguration.h"
@@ -245,6 +246,7 @@ void TovraApp::RegisterClasses() {
   TovraMapView::Register();
   OutlView::Register();
   ChartView::Register();
+  Explorer::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();
