@@ -108,6 +108,18 @@ void ExplorerPane::ShowParent(Node* note) {
   SetParent(note);
 }
 
+// Space and Option-Tab hand the keyboard to the text beside the pane.
+bool ExplorerPane::HandleKeyPress(const EventRecord& event) {
+  const bool toText = event.character == kSpace ||
+                      (event.character == EventRecord::kTabChar && event.Has(EventRecord::kOptionKey));
+  if (toText && GetViewer() != nullptr) {
+    CancelEditRequest();
+    GetViewer()->SelectTextPane();
+    return true;
+  }
+  return MapPane::HandleKeyPress(event);
+}
+
 // ---- the window
 
 void Explorer::Register() {
@@ -431,11 +443,6 @@ void Explorer::DoSetBounds(const SRect& globalBounds) {
 
 bool Explorer::HandleKeyPress(const EventRecord& event) {
   const StChanges batch(GetHypertext());
-  if (MapIsActive() && (event.character == kSpace ||
-                        (event.character == EventRecord::kTabChar && event.Has(EventRecord::kOptionKey)))) {
-    SelectTextPane();
-    return true;
-  }
   return TovraTextSpace::HandleKeyPress(event);
 }
 

@@ -29,6 +29,7 @@ class ExplorerPane : public MapPane {
   // pane shows; laid out anew.
   void ShowParent(Node* note);
   Node* GetParent() const override { return parent_; }
+  bool HandleKeyPress(const EventRecord& event) override;
 
  private:
   Node* parent_ = nullptr;

@@ -62,26 +62,28 @@ void PaneSizer::PlaceAt(std::int32_t x) {
 void PaneSizer::DrawSelf() {
   const std::unique_ptr<QuartzDC> dc = QuartzDCFor(this);
   if (dc == nullptr) return;
-  const SRect frame = GetFrame();
-  const double width = frame.Width(), height = frame.Height();
+  SRect frame;
+  CalcLocalFrameRect(frame);
+  const double left = frame.Left(), top = frame.Top();
+  const double right = frame.Right(), bottom = frame.Bottom();
   const bool live = IsEnabled() && IsActive();
   dc->Save();
   PColor::Gray(live ? kActiveFace : kInactiveFace).Fill(dc.get());
-  dc->FillRect(FRect{0, 0, width, height});
+  dc->FillRect(FRect{left, top, right - left, bottom - top});
   if (live) {
     PColor::White().Stroke(dc.get());
-    Line(*dc, 1.5, 1.5, 1.5, height - 1.5);
-    Line(*dc, 1.5, 1.5, width - 1.5, 1.5);
+    Line(*dc, left + 1.5, top + 1.5, left + 1.5, bottom - 1.5);
+    Line(*dc, left + 1.5, top + 1.5, right - 1.5, top + 1.5);
     PColor::Gray(kShadow).Stroke(dc.get());
-    Line(*dc, width - 1.5, 1.5, width - 1.5, height - 1.5);
-    Line(*dc, 1.5, height - 1.5, width - 1.5, height - 1.5);
+    Line(*dc, right - 1.5, top + 1.5, right - 1.5, bottom - 1.5);
+    Line(*dc, left + 1.5, bottom - 1.5, right - 1.5, bottom - 1.5);
   }
   (live ? PColor::Black() : PColor::Gray(kInactiveFrame)).Stroke(dc.get());
-  dc->StrokeRect(FRect{0.5, 0.5, width - 1, height - 1});
-  const double grip = width / 2;
+  dc->StrokeRect(FRect{left + 0.5, top + 0.5, right - left - 1, bottom - top - 1});
+  const double grip = left + (right - left) / 2;
   PColor::Gray(kGripDark).Stroke(dc.get());
-  Line(*dc, grip - 0.5, 1, grip - 0.5, height - 2);
+  Line(*dc, grip - 0.5, top + 1, grip - 0.5, bottom - 2);
   PColor::Gray(kGripLight).Stroke(dc.get());
-  Line(*dc, grip + 0.5, 1, grip + 0.5, height - 2);
+  Line(*dc, grip + 0.5, top + 1, grip + 0.5, bottom - 2);
   dc->Restore();
 }

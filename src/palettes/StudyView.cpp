@@ -9,6 +9,7 @@
 #include "foundation/seams/ScrapFlavors.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
+#include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "framework/text/TextTags.h"
 #include "framework/windows/LWindow.h"
@@ -29,9 +30,12 @@ SPaneInfo At(PaneIDT id, const SRect& frame, LView* super, SBooleanRect bindings
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
 }
 
+// The report scrolls: it is taller than the window.
 void BuildStudyWindow(LView& window, LCommander* commander) {
-  new WTextView(At(StudyView::kTextPane, SRect(0, 0, kWidth, kHeight), &window, {true, true, true, true}),
-                SViewInfo{}, STextViewInfo{}, commander);
+  auto* scroller = new LScrollerView(At(0, SRect(0, 0, kWidth, kHeight), &window, {true, true, true, true}));
+  auto* text = new WTextView(At(StudyView::kTextPane, SRect(0, 0, kWidth, kHeight), scroller, {true, true, true, true}),
+                             SViewInfo{}, STextViewInfo{}, commander);
+  scroller->InstallView(text);
 }
 
 }  // namespace
