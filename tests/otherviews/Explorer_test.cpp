@@ -141,7 +141,8 @@ TEST_F(ExplorerTest, TheRootShowsNoTextWhileTheLeftPartHasTheKeyboard) {
   EventRecord space;
   space.what = EventRecord::kKeyDown;
   space.character = U' ';
-  explorer->HandleKeyPress(space);
+  ASSERT_EQ(LCommander::GetTarget(), explorer->Pane());
+  LCommander::GetTarget()->ProcessKeyPress(space);
   EXPECT_FALSE(explorer->MapIsActive());
 }
 
