@@ -1,0 +1,105 @@
+// Similar Notes over a 20,000-note document: the ranking runs as the palette
+// runs it, in idle passes that each take steps of the ranking until four
+// milliseconds have gone by (LynxView::kStepBudget). The figure that matters
+// is the longest pass, the longest the event loop waits: it must stay within
+// one frame (16 ms). The total time and the number of passes say how long the
+// list takes to fill; the ten notes must come.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/changes/StChanges.h"
+#include "model/document/Tovra.h"
+#include "model/profiles/LynxProfiles.h"
+#include "model/profiles/LynxThread.h"
+#include "platform/PlatformFactoryQt.h"
+#include "support/FakeDocumentServices.h"
+
+namespace {
+
+constexpr int kNotes = 20'000;
+constexpr int kWordsPerNote = 40;
+constexpr int kVocabulary = 3'000;
+// The palette's budget for one idle pass.
+constexpr auto kPassBudget = std::chrono::milliseconds(4);
+
+// A word of letters for the number: profiles keep no digits.
+std::string Word(unsigned number) {
+  std::string word = "w";
+  for (; number != 0; number /= 26) word += char('a' + number % 26);
+  return word + "ion";
+}
+
+// Notes of forty words each, drawn from a vocabulary of 3,000.
+class Library {
+ public:
+  Library() {
+    WordProfiles::Install(std::make_unique<LynxProfiles>());
+    document_ = std::make_unique<Tovra>(&services_);
+    const StChanges batch(document_.get());
+    Node* last = nullptr;
+    unsigned seed = 7;
+    for (int i = 0; i < kNotes; ++i) {
+      std::string text;
+      for (int w = 0; w < kWordsPerNote; ++w) {
+        seed = seed * 1103515245u + 12345u;
+        text += Word((seed >> 8) % kVocabulary) + " ";
+      }
+      last = document_->MakeNode("note " + std::to_string(i), document_->Root(), last, 0, 0);
+      last->SetText(text);
+      notes_.push_back(last);
+    }
+  }
+  Node* Note(int i) const { return notes_[std::size_t(i)]; }
+
+ private:
+  FakeDocumentServices services_;
+  std::unique_ptr<Tovra> document_;
+  std::vector<Node*> notes_;
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+void BM_SimilarNotesInIdlePasses(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  double longest = 0;
+  std::size_t passes = 0;
+  std::size_t found = 0;
+  int which = 0;
+  for (auto _ : state) {
+    NodeVector similar;
+    LynxThread thread(TheLibrary().Note(which++ % kNotes), [&](const NodeVector& notes) { similar = notes; });
+    bool running = true;
+    while (running) {
+      const Clock::time_point start = Clock::now();
+      const Clock::time_point stop = start + kPassBudget;
+      while (running && Clock::now() < stop) running = thread.Run();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ++passes;
+    }
+    found = similar.size();
+  }
+  state.counters["longest_pass_ms"] = longest;
+  state.counters["passes_per_ranking"] = double(passes) / double(state.iterations());
+  state.counters["notes_listed"] = double(found);
+}
+BENCHMARK(BM_SimilarNotesInIdlePasses)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PlatformFactoryQt::InstallPlatform();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TheLibrary();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
