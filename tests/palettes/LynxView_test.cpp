@@ -171,6 +171,15 @@ TEST_F(LynxViewTest, WithoutANoteThePaletteListsNothing) {
   EXPECT_FALSE(palette->FindPaneByID(LynxView::kButton)->IsEnabled());
 }
 
+TEST_F(LynxViewTest, ANoteWithoutTextOrSharedWordsListsNothing) {
+  Node* zebra = Add(model->Root(), "Zebra", "");
+  LynxView* palette = Open(zebra);
+  ASSERT_NE(palette, nullptr);
+  ASSERT_TRUE(Finish(palette));
+  EXPECT_EQ(palette->GetDescriptor(), "Similar to: Zebra");
+  EXPECT_TRUE(Listed(palette).empty());
+}
+
 TEST_F(LynxViewTest, AViewedNoteDeletedWhileRankingGivesAnEmptyList) {
   LynxView* palette = Open(cider);
   document->PostAction(std::make_unique<NodeDeleteAction>(cider));
