@@ -80,6 +80,7 @@ MenuResource NoteMenu() {
            {"Word Cloud", 1237},
            {"Study", 1512},
            {"-"},
+           {"History", 1016},
            {"Read History", 1018},
            {"Save History", 1019},
            {"-"},

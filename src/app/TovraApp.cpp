@@ -45,6 +45,7 @@
 #include "mapwindow/ShapeMenu.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/profiles/LynxProfiles.h"
+#include "otherviews/Explorer.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
 #include "model/seams/NoteConfiguration.h"
@@ -53,6 +54,9 @@
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
 #include "palettes/TovraToolbar.h"
+#include "palettes/HistoryView.h"
+#include "palettes/LynxView.h"
+#include "palettes/StudyView.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
@@ -242,6 +246,7 @@ void TovraApp::RegisterClasses() {
   TovraMapView::Register();
   OutlView::Register();
   ChartView::Register();
+  Explorer::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();
@@ -251,6 +256,9 @@ void TovraApp::RegisterClasses() {
   CTextFind::Register();
   AttributeView::Register();
   KeywordView::Register();
+  HistoryView::Register();
+  LynxView::Register();
+  StudyView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

@@ -24,8 +24,10 @@ namespace {
 using VF = ::ViewFactory;
 
 constexpr CommandT kEditPreferences = 1011;
-constexpr CommandT kReadHistory = 1018;
-constexpr CommandT kSaveHistory = 1019;
+// Named apart from HypertextDoc's answers to the save-history question
+// (kSaveHistory is one of them), which a member function would see first.
+constexpr CommandT cmd_ReadHistory = 1018;
+constexpr CommandT cmd_SaveHistory = 1019;
 
 // The note a window opens on when no note is selected.
 enum class Fallback { kNone, kFirst, kRoot, kFirstThenRoot, kNoNote };
@@ -149,10 +151,10 @@ bool HypertextDoc::ObeyCommand(CommandT command, void* ioParam) {
     case kEditPreferences:
       EditDocumentPreferences(-1);
       return true;
-    case kReadHistory:
+    case cmd_ReadHistory:
       if (model != nullptr) ReadHistory(model->GetFile());
       return true;
-    case kSaveHistory:
+    case cmd_SaveHistory:
       SaveHistory();
       return true;
     default:
@@ -189,10 +191,10 @@ void HypertextDoc::FindCommandStatus(CommandT command, bool& enabled, bool& uses
     case kEditPreferences:
       enabled = true;
       return;
-    case kReadHistory:
+    case cmd_ReadHistory:
       enabled = model != nullptr && IsSpecified() && model->GetHistory().CanReadFrom(model->GetFile());
       return;
-    case kSaveHistory:
+    case cmd_SaveHistory:
       if (model != nullptr) enabled = true;
       return;
     default:

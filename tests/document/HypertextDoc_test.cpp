@@ -336,6 +336,33 @@ TEST_F(HypertextDocTest, TheReadingHistoryIsSavedWithTheFileAndReadBack) {
   EXPECT_TRUE(history.CanReadFrom(document.GetHypertextFile()));
 }
 
+TEST_F(HypertextDocTest, TheNoteMenusSaveHistoryAndReadHistoryCommandsKeepTheHistoryWithTheFile) {
+  constexpr CommandT cmd_ReadHistory = 1018;
+  constexpr CommandT cmd_SaveHistory = 1019;
+  HypertextDoc document(nullptr);
+  const std::filesystem::path location = user_.Home() / "Plans.qns";
+  std::ofstream(location) << "<lorrimond/>";
+  document.SetSpecifier(location);
+  Hypertext& model = *document.GetHypertext();
+  Node* first = model.MakeNode("first", model.Root(), nullptr, 0, 0);
+  History& history = model.GetHistory();
+  history.Remember(first);
+  const auto enabled = [&](CommandT command) {
+    bool on = false, usesMark = false;
+    std::uint16_t mark = 0;
+    std::string name;
+    document.ProcessCommandStatus(command, on, usesMark, mark, name);
+    return on;
+  };
+  EXPECT_TRUE(enabled(cmd_SaveHistory));
+  EXPECT_TRUE(document.ProcessCommand(cmd_SaveHistory));
+  history.Reset();
+  EXPECT_TRUE(enabled(cmd_ReadHistory));
+  EXPECT_TRUE(document.ProcessCommand(cmd_ReadHistory));
+  ASSERT_EQ(history.GetHistoryList().size(), 1u);
+  EXPECT_EQ(history.GetHistoryList()[0].GetNote(), first);
+}
+
 TEST_F(HypertextDocTest, TheHistoryQuestionsAreAskedAboutTheDocument) {
   HypertextDoc document(nullptr);
   document.SetSpecifier(user_.Home() / "Plans.qns");
