@@ -52,6 +52,8 @@
 #include "palettes/AttributeView.h"
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
+#include "palettes/CInfoView.h"
+#include "palettes/DocInfoView.h"
 #include "palettes/TovraToolbar.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
@@ -204,6 +206,8 @@ void TovraApp::Initialize() {
   ShowDailyTips();
   ShapeMenu::Install();
   MakeUserFolders();
+  hintTracker_ = std::make_unique<LHintMouseTracker>();
+  hintTracker_->StartIdling();
 }
 
 void TovraApp::Register() {
@@ -251,6 +255,8 @@ void TovraApp::RegisterClasses() {
   CTextFind::Register();
   AttributeView::Register();
   KeywordView::Register();
+  CInfoView::Register();
+  DocInfoView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();
