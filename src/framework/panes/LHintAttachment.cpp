@@ -99,7 +99,10 @@ std::int32_t LHintAttachment::LineHeight() {
 LPane* LHintAttachment::Host() const { return dynamic_cast<LPane*>(GetOwnerHost()); }
 
 void LHintAttachment::ExecuteSelf(MessageT message, void* ioParam) {
-  if (Host() == nullptr || !sViewHints) return;
+  // Drawing and the host's other messages pass untouched.
+  const bool mouseOrKey = message == msg_MouseEntered || message == msg_MouseWithin || message == msg_MouseLeft ||
+                          message == msg_Click || message == msg_KeyPress;
+  if (!mouseOrKey || Host() == nullptr || !sViewHints) return;
   if (!ProgramIsFrontmost()) {
     if (sCurrentHint != nullptr) sCurrentHint->WipeHint();
     if (sPending == this) sPending = nullptr;
