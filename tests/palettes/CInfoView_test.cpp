@@ -17,6 +17,7 @@
 #include "framework/controls/LPushButton.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
+#include "palettes/AttributeEditor.h"
 #include "palettes/AttributePaletteTest.h"
 #include "textwindow/AttributeTable.h"
 #include "textwindow/TitlePane.h"
@@ -166,6 +167,34 @@ TEST_F(InfoWindowTest, APrototypesValueChangesOnlyAfterTheWarning) {
   window->EditSelected();
   EXPECT_EQ(plans->GetString("Effort"), "9");
   EXPECT_TRUE(questions_->AllAnswered());
+}
+
+TEST_F(InfoWindowTest, ABuiltInAttributesDefaultIsEditedFromItsNameOnlyAfterTheWarning) {
+  CInfoView* window = Open(plans);
+  ShowCategory(window, "Appearance");
+  ASSERT_TRUE(ClickCell(window, "Badge", CInfoView::kNameColumn));
+  const std::string before = model->Attributes()->GetAttribute("Badge")->GetDefaultValueAsString();
+  questions_->AnswerSetDefault(Questions::Confirmation{false, false});
+  Press(window, CInfoView::kEditButton);
+  EXPECT_TRUE(questions_->AllAnswered());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Confirmed, the attribute editor offers the default alone.
+  questions_->AnswerSetDefault(Questions::Confirmation{true, false});
+  bool nameLocked = false;
+  WhenDialogShows([&nameLocked] {
+    LWindow* dialog = LWindow::FetchWindowObject(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    nameLocked = !dialog->FindPaneByID(AttributeEditor::kName)->IsEnabled();
+    dialog->FindPaneByID(AttributeEditor::kDefault)->SetDescriptor("flag");
+    dynamic_cast<LControl*>(dialog->FindPaneByID(AttributeEditor::kOK))->SimulateHotSpotClick();
+  });
+  Press(window, CInfoView::kEditButton);
+  EXPECT_TRUE(nameLocked);
+  EXPECT_EQ(model->Attributes()->GetAttribute("Badge")->GetDefaultValueAsString(), "flag");
+  EXPECT_EQ(market->GetString("Badge"), "flag");
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(model->Attributes()->GetAttribute("Badge")->GetDefaultValueAsString(), before);
 }
 
 TEST_F(InfoWindowTest, AUserAttributeIsDeletedFromItsNameAndComesBackWithUndo) {
