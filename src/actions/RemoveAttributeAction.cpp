@@ -1,5 +1,6 @@
 #include "actions/RemoveAttributeAction.h"
 
+#include "actions/ChangeAttributeAction.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 
@@ -10,7 +11,9 @@ RemoveAttributeAction::RemoveAttributeAction(Node* note, const std::string& name
 
 void RemoveAttributeAction::Notify() {
   Node* note = GetNode();
-  note->Changed(note->GetAttribute(name_)->GetChangeFacets());
+  // Windows showing the value hear of it even when the attribute changes
+  // nothing they draw.
+  note->Changed(note->GetAttribute(name_)->GetChangeFacets() | ChangeAttributeAction::kValueChanged);
 }
 
 void RemoveAttributeAction::RedoSelf() {

@@ -67,6 +67,8 @@ MenuResource NoteMenu() {
            {"Demote Siblings", 1068},
            {"-"},
            {"Open Selected", 1008},
+           {"Get Info", 1052},
+           {"Document Info", 1054},
            {"Built-in Prototypes", cmd_Nothing, ApplicationMenus::kPrototypesMenuID},
            {"-"},
            {"Inspector", 1562},
@@ -135,6 +137,7 @@ const std::vector<ApplicationMenus::KeyEquivalent>& KeyEquivalents() {
       {cmd_Redo, u'Z', 0, 1},   {12, u'X', 0, 0},            {13, u'C', 0, 0},
       {14, u'V', 0, 0},         {16, u'A', 0, 0},            {1058, u',', 0, 0},
       {TextSpace::cmd_FindAgain, u'G', 0, 0},
+      {1052, u'I', 0, 0},
   };
   return keys;
 }

@@ -53,6 +53,8 @@
 #include "palettes/AttributeView.h"
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
+#include "palettes/CInfoView.h"
+#include "palettes/DocInfoView.h"
 #include "palettes/TovraToolbar.h"
 #include "palettes/HistoryView.h"
 #include "palettes/LynxView.h"
@@ -208,6 +210,8 @@ void TovraApp::Initialize() {
   ShowDailyTips();
   ShapeMenu::Install();
   MakeUserFolders();
+  hintTracker_ = std::make_unique<LHintMouseTracker>();
+  hintTracker_->StartIdling();
 }
 
 void TovraApp::Register() {
@@ -259,6 +263,8 @@ void TovraApp::RegisterClasses() {
   HistoryView::Register();
   LynxView::Register();
   StudyView::Register();
+  CInfoView::Register();
+  DocInfoView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

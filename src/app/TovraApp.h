@@ -14,6 +14,7 @@
 
 #include "framework/commanders/LApplication.h"
 #include "framework/commanders/LBroadcaster.h"
+#include "framework/panes/LHintMouseTracker.h"
 #include "framework/windows/WindowMenu.h"
 
 class CHelpMenuAttachment;
@@ -160,4 +161,6 @@ class TovraApp : public LApplication, public LBroadcaster {
   // The context of the application's connections to Qt's signals.
   std::unique_ptr<QObject> connections_;
   bool startingUp_ = true;
+  // Tells panes with hints where the mouse is.
+  std::unique_ptr<LHintMouseTracker> hintTracker_;
 };

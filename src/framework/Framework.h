@@ -38,6 +38,8 @@
 //                  commands that order, collapse and bring them to the front
 //   Offscreen      pixel buffers drawn apart and copied into windows
 //   PaneDrawing    drawing contexts for panes and offscreens (QuartzDCFor)
+//   LHintAttachment, a pane's hint once the pointer rests on it, and the
+//   LHintMouseTracker application's watcher of the mouse that drives hints
 //   LTableView,    tables of cells, outlines whose rows open and close, lists
 //   LTextHierTable, of texts, and values edited in place by a click
 //   LTextColumn,
@@ -160,6 +162,8 @@
 #include "framework/windows/LDialogBox.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LGAColorSwatchControl.h"
+#include "framework/panes/LHintAttachment.h"
+#include "framework/panes/LHintMouseTracker.h"
 #include "framework/commanders/LListener.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"

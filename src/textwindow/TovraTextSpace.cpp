@@ -7,6 +7,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/text/ArgList.h"
+#include "framework/panes/LHintAttachment.h"
 #include "framework/commanders/StDontListen.h"
 #include "views/ViewOnNote.h"
 #include "framework/commanders/URegistrar.h"
@@ -50,24 +51,36 @@ SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) 
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
 }
 
-// The sidebar's controls from the top down, then the attribute browser.
+// A hint on a sidebar control, shown when the pointer rests on it.
+void Hint(LPane* pane, const char* text) { pane->AddAttachment(new LHintAttachment(text)); }
+
+// The sidebar's controls from the top down, each with its hint, then the
+// attribute browser.
 void BuildSidebar(TextSidebar* sidebar, LCommander* commander) {
-  new LPopupButton(At(TextSidebar::kPrototypePopup, SRect(8, 8, 192, 28), sidebar), 50, {"none", "-"});
-  new LPopupButton(At(TovraTextSpace::kToolPopup, SRect(8, 32, 192, 52), sidebar),
-                   TovraTextSpace::msg_ToolChosen, {"Hide Key Attributes", "Hide Sidebar", "Hide Title"});
-  new SoundButton(At(TextSpace::kSoundButton, SRect(8, 56, 64, 80), sidebar));
-  new ScriptButton(At(TovraTextSpace::kScriptButton, SRect(72, 56, 128, 80), sidebar));
-  new FileButton(At(TovraTextSpace::kFileButton, SRect(136, 56, 192, 80), sidebar));
+  Hint(new LPopupButton(At(TextSidebar::kPrototypePopup, SRect(8, 8, 192, 28), sidebar), 50, {"none", "-"}),
+       "The note's prototype, whose values it inherits");
+  Hint(new LPopupButton(At(TovraTextSpace::kToolPopup, SRect(8, 32, 192, 52), sidebar),
+                        TovraTextSpace::msg_ToolChosen, {"Hide Key Attributes", "Hide Sidebar", "Hide Title"}),
+       "Show or hide the key attributes, this sidebar and the title");
+  Hint(new SoundButton(At(TextSpace::kSoundButton, SRect(8, 56, 64, 80), sidebar)),
+       "The note's sound: drop one here; its menu plays, records and clears it");
+  Hint(new ScriptButton(At(TovraTextSpace::kScriptButton, SRect(72, 56, 128, 80), sidebar)),
+       "The note's script: drop one here; its menu clears it");
+  Hint(new FileButton(At(TovraTextSpace::kFileButton, SRect(136, 56, 192, 80), sidebar)),
+       "The note's file: drop one here; its menu opens, chooses and clears it");
   auto* links = new LBevelButton(At(TovraTextSpace::kLinkButton, SRect(8, 84, 96, 104), sidebar),
                                  TovraTextSpace::msg_LinkMenu, "Links", LBevelButton::Behavior::kPushButton,
                                  {"Make a link\u2026", "Browse links\u2026", "-"});
   links->SetDragMessage(TovraTextSpace::msg_LinkDrag);
-  new LPopupButton(At(TovraTextSpace::kKeyAttributesPopup, SRect(100, 84, 192, 104), sidebar),
-                   TovraTextSpace::msg_EditTable, {"none", "normal", "-"});
+  Hint(links, "Make or follow the note's links; drag from here to link");
+  Hint(new LPopupButton(At(TovraTextSpace::kKeyAttributesPopup, SRect(100, 84, 192, 104), sidebar),
+                        TovraTextSpace::msg_EditTable, {"none", "normal", "-"}),
+       "The attributes shown above the note's text");
   new LPushButton(At(TovraTextSpace::kWebButton, SRect(8, 108, 192, 128), sidebar),
                   TovraTextSpace::msg_ViewInBrowser, "(no URL to view)");
   new LBevelButton(At(TextSidebar::kAttributeToggle, SRect(8, 132, 192, 150), sidebar), 83, "Attributes");
-  new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 154, 192, 174), sidebar), 51, "Info");
+  Hint(new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 154, 192, 174), sidebar), 51, "Info"),
+       "The note's Info window: its counts and all its attributes");
   new LPopupButton(At(TovraTextSpace::kCategoryPopup, SRect(8, 178, 192, 198), sidebar),
                    TovraTextSpace::msg_CategoryChosen, {});
   auto* list = new LView(At(TextSidebar::kAttributeList, SRect(0, 202, 200, 364), sidebar));

@@ -1,7 +1,9 @@
 // Editing one attribute value of a note in a modal dialog, as the note Info
 // window does for its selected value: a file attribute is chosen with the file
-// chooser, every other kind typed as text. The new value is posted as one
-// undoable ChangeAttributeAction to the current target's undo stack.
+// chooser, every other kind typed as text. A number attribute refuses a text
+// that is not a number, with a message; a prototype's value changes only
+// after the warning that other notes inherit it. The new value is posted as
+// one undoable ChangeAttributeAction to the current target's undo stack.
 #pragma once
 
 #include <string>
@@ -12,8 +14,8 @@ class Node;
 
 class ValueEditor {
  public:
-  // False (nothing posted) for a missing, read-only or category attribute, or
-  // when the user cancels.
+  // False (nothing posted) for a missing, read-only or category attribute,
+  // when the user cancels or declines the warning, or for a number that is not one.
   static bool Edit(Node* note, const Attribute* attribute);
   // False for a null note or an empty name.
   static bool Edit(Node* note, const std::string& attribute);

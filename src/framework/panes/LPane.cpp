@@ -10,6 +10,7 @@
 
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/EntryPoint.h"
+#include "framework/panes/LHintMouseTracker.h"
 #include "framework/panes/LView.h"
 #include "framework/windows/LWindow.h"
 #include "framework/panes/PaneWidget.h"
@@ -83,6 +84,7 @@ LPane::LPane(const SPaneInfo& info, QWidget* widget)
 
 LPane::~LPane() {
   if (TheLastClick().pane == this) TheLastClick() = LastClick();
+  LHintMouseTracker::PaneGone(this);
   if (superView_ != nullptr) superView_->RemoveSubPane(this);
   // The widget may be the sender of the signal or the receiver of the event
   // that led here: it stops talking to the pane now and goes once Qt is done.
