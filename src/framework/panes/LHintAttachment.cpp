@@ -111,8 +111,6 @@ void LHintAttachment::ExecuteSelf(MessageT message, void* ioParam) {
   const SPoint* mouse = static_cast<const SPoint*>(ioParam);
   switch (message) {
     case msg_MouseEntered:
-      timedOut_ = false;
-      if (mouse != nullptr) restingAt_ = *mouse;
       showTime_ = STime::Ticks() + kShowDelay;
       sPending = this;
       break;
@@ -120,41 +118,27 @@ void LHintAttachment::ExecuteSelf(MessageT message, void* ioParam) {
       if (mouse != nullptr) Within(*mouse);
       break;
     case msg_MouseLeft:
-    case msg_Click:
       WipeHint();
       hideTime_ = kNever;
       showTime_ = kNotPending;
       if (sPending == this) sPending = nullptr;
-      timedOut_ = message == msg_Click;
       break;
-    case msg_KeyPress:
-      // A key hides the hint until the pointer moves again.
+    case msg_Click:
       WipeHint();
-      showTime_ = kNotPending;
-      if (sPending == this) sPending = nullptr;
+      hideTime_ = kNever;
       break;
     default:
+      // A key press leaves the hint as it is.
       break;
   }
 }
 
 void LHintAttachment::Within(SPoint mouse) {
   const std::uint32_t now = STime::Ticks();
-  if (mouse != restingAt_) {
-    // The pointer moved: the hint goes, and shows again once it rests.
-    restingAt_ = mouse;
-    WipeHint();
-    if (!timedOut_) {
-      showTime_ = now + kShowDelay;
-      sPending = this;
-    }
-    return;
-  }
   if (showTime_ != kNotPending && now >= showTime_) Show(mouse);
   if (sTimesOut && IsShown() && now >= hideTime_) {
     WipeHint();
     showTime_ = kNotPending;
-    timedOut_ = true;
   }
 }
 

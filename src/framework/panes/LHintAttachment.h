@@ -1,9 +1,8 @@
 // A hint: a short text in a small rounded box that shows below and right of
-// the mouse once the pointer has rested on the pane for a moment (1.5 s),
-// kept inside the pane's window. It goes when the pointer moves or leaves the
-// pane, at a click or a key press, after 2.5 s, and while the program is in
-// the background; a hint that timed out shows again only once the pointer has
-// left the pane and come back. At most one hint is on the screen. The pane
+// the mouse once the pointer has stayed on the pane for a moment (1.5 s),
+// kept inside the pane's window. It goes when the pointer leaves the pane, at
+// a click, after 2.5 s, and while the program is in the background; once gone
+// it shows again only after the pointer has left the pane and come back. At most one hint is on the screen. The pane
 // that owns the attachment hears the mouse through the application's
 // LHintMouseTracker (messages 950 entered, 951 within, 952 left, with the
 // mouse's port point); the box is a widget of the pane's window, so it goes
@@ -31,7 +30,7 @@ class LHintAttachment : public LAttachment {
   static constexpr MessageT msg_MouseEntered = 950;
   static constexpr MessageT msg_MouseWithin = 951;
   static constexpr MessageT msg_MouseLeft = 952;
-  // Ticks from the pointer's rest to the hint, and from the hint to its end.
+  // Ticks from the pointer's arrival to the hint, and from the hint to its end.
   static constexpr std::uint32_t kShowDelay = 90;
   static constexpr std::uint32_t kTimeOutValue = 150;
   static constexpr std::uint32_t kNotPending = 0x7FFFFFFF;
@@ -82,7 +81,5 @@ class LHintAttachment : public LAttachment {
   std::uint32_t showTime_ = 0;
   std::uint32_t hideTime_ = kNever;
   SRect hintFrame_;
-  SPoint restingAt_;
-  bool timedOut_ = false;
   QPointer<QWidget> box_;
 };

@@ -1,6 +1,6 @@
-// Hints over panes: shown once the pointer has rested on the pane, gone when
-// it moves or leaves, at a key or a click, after their time, while the program
-// is in the background, and with the pane or window they belong to; the box
+// Hints over panes: shown once the pointer has stayed on the pane, gone when
+// it leaves, at a click, after their time, while the program is in the
+// background, and with the pane or window they belong to; the box
 // stays inside its window and is as tall as its lines.
 #include "framework/panes/LHintAttachment.h"
 
@@ -61,7 +61,7 @@ class HintTest : public PaneTest {
   LHintAttachment* hint = nullptr;
 };
 
-TEST_F(HintTest, TheHintShowsAfterTheRestAndStaysItsTime) {
+TEST_F(HintTest, TheHintShowsAfterItsDelayAndStaysItsTime) {
   MoveTo(SPoint(50, 40));
   ASSERT_EQ(tracker.LastMoused(), hinted);
   Pass(LHintAttachment::kShowDelay - 1);
@@ -87,36 +87,32 @@ TEST_F(HintTest, TheHintShowsAfterTheRestAndStaysItsTime) {
   EXPECT_TRUE(Shown());
 }
 
-TEST_F(HintTest, MovingLeavingClickingOrTypingHidesTheHint) {
-  const auto showAgain = [&] {
+TEST_F(HintTest, LeavingOrClickingHidesTheHintAndMovingOrTypingDoNot) {
+  const auto enter = [&] {
+    MoveTo(SPoint(250, 40));
     MoveTo(SPoint(60, 30));
-    Pass(LHintAttachment::kShowDelay);
-    return Shown();
   };
-  ASSERT_TRUE(showAgain());
-  // A move hides it at once; resting again shows it again.
-  MoveTo(SPoint(61, 30));
-  EXPECT_FALSE(Shown());
-  Pass(LHintAttachment::kShowDelay);
-  EXPECT_TRUE(Shown());
+  enter();
+  // Moving within the pane neither delays the hint nor hides it.
+  Pass(LHintAttachment::kShowDelay / 2);
+  MoveTo(SPoint(70, 35));
+  Pass(LHintAttachment::kShowDelay - LHintAttachment::kShowDelay / 2);
+  ASSERT_TRUE(Shown());
+  MoveTo(SPoint(80, 30));
+  EXPECT_TRUE(Shown()) << "after a move within the pane";
 
   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QCoreApplication::sendEvent(window->GetMacWindow()->windowHandle(), &key);
-  EXPECT_FALSE(Shown()) << "after a key";
-  Pass(LHintAttachment::kShowDelay * 2);
-  EXPECT_FALSE(Shown()) << "a key keeps it away until the pointer moves";
+  Pass();
+  EXPECT_TRUE(Shown()) << "after a key";
 
-  MoveTo(SPoint(70, 35));
-  Pass(LHintAttachment::kShowDelay);
-  ASSERT_TRUE(Shown());
-  Click(window, SPoint(70, 35));
+  Click(window, SPoint(80, 30));
   EXPECT_FALSE(Shown()) << "after a click";
-
-  MoveTo(SPoint(80, 30));
+  MoveTo(SPoint(85, 30));
   Pass(LHintAttachment::kShowDelay * 2);
   EXPECT_FALSE(Shown()) << "a click keeps it away while the pointer stays in the pane";
-  MoveTo(SPoint(250, 40));
-  MoveTo(SPoint(60, 30));
+
+  enter();
   Pass(LHintAttachment::kShowDelay);
   ASSERT_TRUE(Shown());
   MoveTo(SPoint(250, 40));
