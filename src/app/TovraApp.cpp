@@ -38,7 +38,7 @@
 #include "framework/commanders/StringLists.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
@@ -53,6 +53,8 @@
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
 #include "palettes/TovraToolbar.h"
+#include "palettes/InspectorView.h"
+#include "palettes/QuickStamp.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
@@ -260,6 +262,8 @@ void TovraApp::RegisterClasses() {
                     {"What\u2019s New", UserGuide::Address(UserGuide::kWhatsNew)},
                     {"Tips for Experienced Users",
                      UserGuide::Address(UserGuide::kExperiencedUsers)}}});
+  InspectorView::Register();
+  QuickStamp::Register();
 }
 
 bool TovraApp::CheckForConfigFiles() {

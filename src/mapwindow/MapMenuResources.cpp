@@ -1,7 +1,7 @@
 #include "mapwindow/MapMenuResources.h"
 
 #include "framework/menus/MenuResource.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "mapwindow/MapLinkMenu.h"
 #include "mapwindow/MapMenu.h"
 #include "mapwindow/ShapeMenu.h"

@@ -1,5 +1,5 @@
 #include "mapwindow/MapView.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>

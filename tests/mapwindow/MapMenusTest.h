@@ -21,7 +21,7 @@
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/LAttachment.h"
 #include "framework/menus/SMacMenu.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/ShapeMenu.h"
