@@ -55,6 +55,7 @@
 #include "palettes/TovraToolbar.h"
 #include "palettes/InspectorView.h"
 #include "palettes/QuickStamp.h"
+#include "palettes/FillMenu.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
@@ -203,6 +204,7 @@ void TovraApp::Initialize() {
   AddAttachment(helpMenu_, nullptr, true);
   BadgeMenu::Initialize();
   BadgeMenu::Install();
+  FillMenu::Install();
   ShowDailyTips();
   ShapeMenu::Install();
   MakeUserFolders();

@@ -5,13 +5,25 @@
 #include "foundation/files/SafePath.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/SMenu.h"
-#include "framework/commanders/Commands.h"
+#include "framework/commanders/LCommander.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuResource.h"
 #include "model/notes/Node.h"
 
 namespace {
 constexpr const char* kFill = "Fill";
 // What a menu reads for a separator.
 constexpr const char* kSeparator = "-";
+
+// Never destroyed: the menu lives until the program ends, past Qt's own end.
+struct Shared {
+  std::unique_ptr<SMenu> menu;
+  std::unique_ptr<FillMenu> fills;
+};
+Shared& SharedInstance() {
+  static auto* shared = new Shared;
+  return *shared;
+}
 }  // namespace
 
 FillMenu::FillMenu(SMenu* menu) : menu_(menu) {}
@@ -68,3 +80,32 @@ void FillMenu::SetFill(const NodeVector& notes, const std::string& fill) {
 }
 
 void FillMenu::RemoveFill(const NodeVector& notes) { SetFill(notes, "inherited"); }
+
+// The shared instance.
+
+FillMenu* FillMenu::GetFillMenu() {
+  Shared& shared = SharedInstance();
+  if (shared.fills == nullptr) {
+    if (MenuResource::Find(kMenuID) == nullptr) MenuResource::Register(kMenuID, {"Fill", {}});
+    shared.menu = SMenu::Create(kMenuID);
+    if (shared.menu == nullptr) return nullptr;
+    shared.fills = std::make_unique<FillMenu>(shared.menu.get());
+    shared.fills->Build();
+  }
+  return shared.fills.get();
+}
+
+void FillMenu::Install() {
+  if (FillMenu* fills = GetFillMenu()) fills->GetMenu()->Install(LMenuBar::kHierarchical);
+}
+
+bool FillMenu::ObeyCommand(CommandT command, const NodeVector& notes) {
+  ResIDT menu = 0;
+  int item = 0;
+  if (!LCommander::IsSyntheticCommand(command, menu, item) || !IsFillMenu(menu)) return false;
+  if (FillMenu* fills = GetFillMenu()) {
+    fills->For(notes);
+    fills->Do(item);
+  }
+  return true;
+}

@@ -5,9 +5,11 @@
 // the "Fill" of the notes it was given, as one undoable change.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 
+#include "framework/commanders/Commands.h"
 #include "model/notes/NodeVector.h"
 
 class SFile;
@@ -15,6 +17,7 @@ class SMenu;
 
 class FillMenu {
  public:
+  static constexpr ResIDT kMenuID = 211;
   static constexpr int kNoneItem = 1;
   static constexpr int kNormalItem = 2;
 
@@ -34,6 +37,18 @@ class FillMenu {
   // Post the undoable change to the first note's document; nothing for no notes.
   virtual void SetFill(const NodeVector& notes, const std::string& fill);
   virtual void RemoveFill(const NodeVector& notes);
+
+  virtual SMenu* GetMenu() const { return menu_; }
+
+  // The shared instance over menu 211, made and built on first use; null when
+  // the menu's resource cannot be made.
+  static FillMenu* GetFillMenu();
+  // Known to the menu bar as a submenu.
+  static void Install();
+  static bool IsFillMenu(ResIDT menuId) { return menuId == kMenuID; }
+  // Answers a choice in the shared menu (its synthetic command) for the
+  // notes. False for any other command.
+  static bool ObeyCommand(CommandT command, const NodeVector& notes);
 
   // The fill a file of a fill folder stands for: its name before the first
   // "."; none for a name that a fill lookup could not carry.
