@@ -11,13 +11,14 @@
 
 #include "framework/commanders/Commands.h"
 #include "model/notes/NodeVector.h"
+#include "views/ViewMenu.h"
 
 class SFile;
 class SMenu;
 
 class FillMenu {
  public:
-  static constexpr ResIDT kMenuID = 211;
+  static constexpr ResIDT kMenuID = ViewMenu::kFillMenu;
   static constexpr int kNoneItem = 1;
   static constexpr int kNormalItem = 2;
 
