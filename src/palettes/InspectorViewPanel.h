@@ -6,6 +6,8 @@
 // is now; while a panel fills its controls it hears none of them.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "framework/commanders/LBroadcaster.h"

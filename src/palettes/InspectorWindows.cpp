@@ -33,11 +33,11 @@ constexpr std::int32_t kPanelTop = kMargin + kTabsHeight + 6;
 constexpr std::int32_t kPanelWidth = kWidth - 2 * kMargin;
 constexpr std::int32_t kPanelHeight = kHeight - kPanelTop - kMargin;
 // Controls stand right of their labels, one line under the other.
-constexpr std::int32_t kFieldLeft = 112;
+constexpr std::int32_t kFieldLeft = 136;
 constexpr std::int32_t kLineHeight = 24;
 constexpr std::int32_t kLineStep = 32;
-constexpr std::int32_t kPopupWidth = 130;
-constexpr std::int32_t kModifierWidth = 96;
+constexpr std::int32_t kPopupWidth = 120;
+constexpr std::int32_t kModifierWidth = 90;
 constexpr std::int32_t kSwatchSize = 22;
 constexpr std::int32_t kButtonHeight = 26;
 constexpr std::int32_t kStampWidth = 380;
