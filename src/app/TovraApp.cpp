@@ -38,7 +38,7 @@
 #include "framework/commanders/StringLists.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
@@ -59,6 +59,9 @@
 #include "palettes/HistoryView.h"
 #include "palettes/LynxView.h"
 #include "palettes/StudyView.h"
+#include "palettes/InspectorView.h"
+#include "palettes/QuickStamp.h"
+#include "palettes/FillMenu.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
 #include "prefs/Config.h"
@@ -207,6 +210,7 @@ void TovraApp::Initialize() {
   AddAttachment(helpMenu_, nullptr, true);
   BadgeMenu::Initialize();
   BadgeMenu::Install();
+  FillMenu::Install();
   ShowDailyTips();
   ShapeMenu::Install();
   MakeUserFolders();
@@ -274,6 +278,8 @@ void TovraApp::RegisterClasses() {
                     {"What\u2019s New", UserGuide::Address(UserGuide::kWhatsNew)},
                     {"Tips for Experienced Users",
                      UserGuide::Address(UserGuide::kExperiencedUsers)}}});
+  InspectorView::Register();
+  QuickStamp::Register();
 }
 
 bool TovraApp::CheckForConfigFiles() {

@@ -11,6 +11,7 @@
 #include "framework/menus/SMacMenu.h"
 #include "mapwindow/ShapeMenu.h"
 #include "model/notes/Node.h"
+#include "palettes/FillMenu.h"
 #include "views/map/MapMenuUser.h"
 
 namespace {
@@ -21,7 +22,7 @@ QMenu* HandleOf(SMenu* menu) {
 }
 
 // The menu an item's submenu number opens: the document's colours, the
-// borders, the shapes, or a submenu the menu bar holds.
+// borders, the shapes, the fills, or a submenu the menu bar holds.
 QMenu* SubmenuFor(ResIDT submenu, Hypertext* document) {
   switch (submenu) {
     case ViewMenu::kContextualColorMenu:
@@ -30,6 +31,10 @@ QMenu* SubmenuFor(ResIDT submenu, Hypertext* document) {
       return HandleOf(BorderMenu::GetBorderMenu());
     case ViewMenu::kShapeMenu:
       return HandleOf(ShapeMenu::Get());
+    case FillMenu::kMenuID: {
+      FillMenu* fills = FillMenu::GetFillMenu();
+      return fills != nullptr ? HandleOf(fills->GetMenu()) : nullptr;
+    }
     default: {
       const LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
       const LMenu* menu = bar != nullptr ? bar->FetchMenu(submenu) : nullptr;

@@ -1,10 +1,11 @@
 #include "mapwindow/MapMenuResources.h"
 
 #include "framework/menus/MenuResource.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 #include "mapwindow/MapLinkMenu.h"
 #include "mapwindow/MapMenu.h"
 #include "mapwindow/ShapeMenu.h"
+#include "palettes/FillMenu.h"
 #include "views/ViewMenu.h"
 
 namespace {
@@ -45,6 +46,7 @@ MenuResource EditableNote() {
            {"Color", ViewMenu::kContextualColorMenu, ViewMenu::kContextualColorMenu},
            {"Border", ViewMenu::kBorderMenu, ViewMenu::kBorderMenu},
            {"Shape", ViewMenu::kShapeMenu, ViewMenu::kShapeMenu},
+           {"Fill", FillMenu::kMenuID, FillMenu::kMenuID},
            {"Lock", M::cmd_Lock},
            {"-"},
            {"Go to Original", M::cmd_GoToOriginal},

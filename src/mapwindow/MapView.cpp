@@ -1,5 +1,6 @@
 #include "mapwindow/MapView.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
+#include "palettes/FillMenu.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>
@@ -308,6 +309,7 @@ bool MapView::ObeyCommand(CommandT command, void* ioParam) {
   if (GetHypertext() == nullptr) return HypertextView::ObeyCommand(command, ioParam);
   if (FontWindow::ObeyCommand(command, ioParam)) return true;
   if (BadgeMenu::ObeyCommand(command, GetSelectedCells())) return true;
+  if (FillMenu::ObeyCommand(command, GetSelectedCells())) return true;
   ResIDT menu = 0;
   int item = 0;
   if (IsSyntheticCommand(command, menu, item) && BorderMenu::IsBorderMenuID(menu)) {

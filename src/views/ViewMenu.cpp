@@ -130,7 +130,8 @@ bool ViewMenu::DoMenu(const SPoint& point, bool immediate) {
       user_->ProcessMenuCommand(MenuBarCommand(chosenMenu_, chosenItem_), point);
       return true;
     case kShapeMenu:
-      user_->ProcessMenuCommand(LCommander::SyntheticCommandForMenuItem(kShapeMenu, chosenItem_),
+    case kFillMenu:
+      user_->ProcessMenuCommand(LCommander::SyntheticCommandForMenuItem(chosenMenu_, chosenItem_),
                                 point);
       return true;
     default:

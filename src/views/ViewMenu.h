@@ -37,6 +37,7 @@ class ViewMenu {
   static constexpr ResIDT kMenuBarSubmenu = 203;
   static constexpr ResIDT kOtherMenuBarSubmenu = 208;
   static constexpr ResIDT kShapeMenu = 206;
+  static constexpr ResIDT kFillMenu = 211;
 
   // The View menu. Null when its resource cannot be made.
   static SMenu* GetMenu();

@@ -4,7 +4,7 @@
 // questions, and the user's part in a pop-up: following items by their texts,
 // submenus opened on the way, and noting what the first menu showed.
 //
-// The window answers the badge and shape menus' choices for its selection, as
+// The window answers the badge, shape and fill menus' choices for its selection, as
 // the map window does.
 #pragma once
 
@@ -21,7 +21,8 @@
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/LAttachment.h"
 #include "framework/menus/SMacMenu.h"
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
+#include "palettes/FillMenu.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/ShapeMenu.h"
@@ -31,7 +32,7 @@
 
 namespace map_menus_test {
 
-// The map window's answer to the badge and shape menus' choices.
+// The map window's answer to the badge, shape and fill menus' choices.
 class ChooserAnswers : public LAttachment {
  public:
   explicit ChooserAnswers(const MapPane* pane) : pane_(pane) {}
@@ -40,7 +41,7 @@ class ChooserAnswers : public LAttachment {
   void ExecuteSelf(MessageT message, void*) override {
     const NodeVector selection = pane_->GetSelectedCells();
     SetExecuteHost(!ShapeMenu::ObeyCommand(message, selection) &&
-                   !BadgeMenu::ObeyCommand(message, selection));
+                   !BadgeMenu::ObeyCommand(message, selection) && !FillMenu::ObeyCommand(message, selection));
   }
 
  private:

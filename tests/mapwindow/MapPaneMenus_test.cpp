@@ -79,14 +79,14 @@ TEST_F(MapPaneMenusTest, ANoteMenuEnablesItsItemsForTheSelectionAndTheNote) {
     Strings items;
   } cases[] = {
       {"one unlocked note selected", [&] { SelectOnly({alpha}); }, alpha,
-       {"Rename", "New Sibling", "(New Child)", "Make Alias", "-", "Color", "Border", "Shape",
+       {"Rename", "New Sibling", "(New Child)", "Make Alias", "-", "Color", "Border", "Shape", "Fill",
         "Lock", "-", "(Go to Original)", "-", "Beta"}},
       {"two selected, one locked", [&] {
          beta->SetBoolean("Lock", true);
          SelectOnly({alpha, beta});
        },
        alpha,
-       {"(Rename)", "New Sibling", "(New Child)", "(Make Alias)", "-", "Color", "Border", "Shape",
+       {"(Rename)", "New Sibling", "(New Child)", "(Make Alias)", "-", "Color", "Border", "Shape", "Fill",
         "Change lock", "-", "(Go to Original)", "-", "Beta"}},
       {"both selected locked", [&] {
          alpha->SetBoolean("Lock", true);
@@ -94,13 +94,13 @@ TEST_F(MapPaneMenusTest, ANoteMenuEnablesItsItemsForTheSelectionAndTheNote) {
          SelectOnly({alpha, beta});
        },
        beta,
-       {"(Rename)", "New Sibling", "(New Child)", "(Make Alias)", "-", "Color", "Border", "Shape",
+       {"(Rename)", "New Sibling", "(New Child)", "(Make Alias)", "-", "Color", "Border", "Shape", "Fill",
         "Unlock", "-", "(Go to Original)", "-"}},
       {"nothing selected", [&] { SelectOnly({}); }, alpha,
        {"(Rename)", "New Sibling", "(New Child)", "(Make Alias)", "-", "Color", "Border",
-        "Shape", "(Lock)", "-", "(Go to Original)", "-", "Beta"}},
+        "Shape", "Fill", "(Lock)", "-", "(Go to Original)", "-", "Beta"}},
       {"an alias", [&] { SelectOnly({alias}); }, alias,
-       {"Rename", "New Sibling", "(New Child)", "Make Alias", "-", "Color", "Border", "Shape",
+       {"Rename", "New Sibling", "(New Child)", "Make Alias", "-", "Color", "Border", "Shape", "Fill",
         "Lock", "-", "Go to Original", "-"}},
   };
   for (const Case& c : cases) {
@@ -189,6 +189,7 @@ TEST_F(MapPaneMenusTest, AChoiceChangesTheSelectedNotesAndUndoTakesItBack) {
   } cases[] = {
       {"a colour", note, {"Color", "red"}, pair("Color"), "red|red", true},
       {"a shape", note, {"Shape", "oval"}, pair("Shape"), "oval|oval", true},
+      {"a fill", note, {"Fill", "paper"}, pair("Fill"), "paper|paper", true},
       {"the lock", note, {"Lock"}, pair("Lock"), "true|true", true},
       {"a badge", badge, {"heart"}, pair("Badge"), "heart|heart", true},
       {"no badge", badge, {"none"}, pair("Badge"), "|", true},

@@ -1,4 +1,4 @@
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include "foundation/seams/SMenu.h"
 #include "framework/FrameworkTest.h"
 #include "framework/commanders/LCommander.h"
+#include "framework/menus/MenuResource.h"
 #include "framework/menus/SMacMenu.h"
-#include "mapwindow/MapMenuResources.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 
@@ -31,7 +31,9 @@ const Strings kProgramBadges = {"book",  "calendar", "check",    "clock",  "cros
 
 class BadgeMenuTest : public FrameworkTest {
  protected:
-  BadgeMenuTest() { MapMenuResources::Register(); }
+  BadgeMenuTest() {
+    if (MenuResource::Find(BadgeMenu::kMenuID) == nullptr) MenuResource::Register(BadgeMenu::kMenuID, {"Badge", {}});
+  }
 
   fs::path UserBadges() const {
     const fs::path folder = user_.UserData() / "badges";

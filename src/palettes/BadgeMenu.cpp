@@ -1,4 +1,4 @@
-#include "mapwindow/BadgeMenu.h"
+#include "palettes/BadgeMenu.h"
 
 #include <QIcon>
 #include <QImage>
