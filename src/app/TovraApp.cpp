@@ -52,6 +52,9 @@
 #include "palettes/AttributeView.h"
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
+#include "palettes/LinkView.h"
+#include "palettes/LocateView.h"
+#include "palettes/PathView.h"
 #include "palettes/TovraToolbar.h"
 #include "textwindow/FontWindowStyle.h"
 #include "prefs/About.h"
@@ -251,6 +254,9 @@ void TovraApp::RegisterClasses() {
   CTextFind::Register();
   AttributeView::Register();
   KeywordView::Register();
+  LinkView::Register();
+  LocateView::Register();
+  PathView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();
