@@ -100,7 +100,10 @@ void LocateView::Register() {
 }
 
 LocateView* LocateView::CreateLocateView(Hypertext* document, Node* note, LCommander* commander) {
-  return CreateViewOnNote<LocateView>(kWindow, commander, document, note, true, "the Locate window");
+  auto* view = CreateViewOnNote<LocateView>(kWindow, commander, document, note, true, "the Locate window");
+  // Without a note to go to, the list is filled all the same.
+  if (note == nullptr) view->Set();
+  return view;
 }
 
 LocateView::LocateView(const SWindowInfo& info, LCommander* superCommander) : HypertextView(info, superCommander) {

@@ -99,6 +99,11 @@ void PathView::FinishCreateSelf() {
 
 // The paths.
 
+void PathView::DoGoTo(Node*, long) {
+  if (GetHypertext() != nullptr) SetParent(GetHypertext()->Root());
+  Set();
+}
+
 void PathView::Set() {
   Hypertext* model = GetHypertext();
   if (model == nullptr || pathList_ == nullptr) return;

@@ -51,7 +51,8 @@ class PathView : public HypertextView {
 
   void ListenToMessage(MessageT message, void* ioParam) override;
   bool HandleKeyPress(const EventRecord& event) override;
-  void DoGoTo(Node* note, long anchor) override { Set(); }
+  // The window views the root whatever the note.
+  void DoGoTo(Node* note, long anchor) override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override { return false; }
   void Update(const Node* note) override;
