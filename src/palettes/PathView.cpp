@@ -33,6 +33,7 @@ constexpr std::int32_t kHeight = 360;
 constexpr std::int32_t kMargin = 8;
 constexpr std::int32_t kCaption = 18;
 constexpr std::int32_t kBottom = 44;
+constexpr std::int32_t kLabel = 50;
 // The notice of a link changed.
 constexpr ChangeMask kLinksChanged = 0x20;
 
@@ -55,7 +56,10 @@ void BuildPathWindow(LView& window, LCommander* commander) {
   new NodeList(At(P::kNoteList, SRect(middle + 4, top, kWidth - kMargin, listBottom), &window, {true, true, true, true}),
                commander);
   const std::int32_t row = listBottom + 10;
-  new LEditText(At(P::kNameField, SRect(kMargin, row, kWidth - 110, row + 24), &window, {true, false, true, true}),
+  new LStaticText(At(0, SRect(kMargin, row + 3, kMargin + kLabel, row + 24), &window, {true, false, false, true}),
+                  "Name:");
+  new LEditText(At(P::kNameField, SRect(kMargin + kLabel, row, kWidth - 110, row + 24), &window,
+                   {true, false, true, true}),
                 commander, P::kNameField);
   new LPushButton(At(P::kRenameButton, SRect(kWidth - 100, row, kWidth - kMargin, row + 26), &window,
                      {false, false, true, true}),
