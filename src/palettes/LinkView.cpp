@@ -53,8 +53,8 @@ SPaneInfo At(PaneIDT id, const SRect& frame, LView* super, SBooleanRect bindings
 
 // A label and a field on one line of the editing area.
 LEditText* Field(LView* area, LCommander* commander, PaneIDT id, const char* label, std::int32_t top,
-                 std::int32_t left, std::int32_t right) {
-  new LStaticText(At(0, SRect(left, top + 3, left + kLabelWidth, top + kFieldHeight), area), label);
+                 std::int32_t left, std::int32_t right, PaneIDT labelID = 0) {
+  new LStaticText(At(labelID, SRect(left, top + 3, left + kLabelWidth, top + kFieldHeight), area), label);
   return new LEditText(At(id, SRect(left + kLabelWidth, top, right, top + kFieldHeight), area, {true, true, true, false}),
                        commander, id);
 }
@@ -80,7 +80,7 @@ void BuildLinkWindow(LView& window, LCommander* commander) {
   Field(area, commander, V::kNameField, "Type:", top, 0, middle - 110);
   new LPopupButton(At(V::kTypePopup, SRect(middle - 104, top, middle - 4, top + kFieldHeight), area), V::kTypePopup,
                    {});
-  Field(area, commander, V::kGuardField, "Guard:", top, middle + 4, width);
+  Field(area, commander, V::kGuardField, "Guard:", top, middle + 4, width, V::kGuardLabel);
   top += kLine;
   auto* web = new LView(At(V::kWebArea, SRect(0, top, width, top + kFieldHeight), area, {true, true, true, false}));
   Field(web, commander, V::kURLField, "Address:", 0, 0, middle - 4);
@@ -369,6 +369,7 @@ void CLinkView::FinishCreateSelf() {
   LinkView::FinishCreateSelf();
   for (const PaneIDT id : {kTypePopup, kWebArea, kTitleField, kClassField, kStylePopup}) ShowPane(id, true);
   ShowPane(kGuardField, false);
+  ShowPane(kGuardLabel, false);
   guardField_ = nullptr;
   EnablePane(kChangeButton, false);
   EnablePane(kTypePopup, false);

@@ -30,6 +30,7 @@ class LinkView : public HypertextView {
   static constexpr PaneIDT kTypePopup = 30;
   static constexpr PaneIDT kNameField = 50;
   static constexpr PaneIDT kGuardField = 51;
+  static constexpr PaneIDT kGuardLabel = 52;
   static constexpr PaneIDT kChangeButton = 60;
   static constexpr PaneIDT kWebArea = 70;
   static constexpr PaneIDT kURLField = 71;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr std::int32_t kWidth = 300;
+constexpr std::int32_t kWidth = 360;
 constexpr std::int32_t kHeight = 420;
 constexpr std::int32_t kMargin = 8;
 constexpr std::int32_t kTypeaheadHeight = 20;

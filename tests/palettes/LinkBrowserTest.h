@@ -40,7 +40,7 @@ class LinkBrowserTest : public AttributePaletteTest {
     plans->SetText("Sow the seed early");
     agree = MakeLink(plans, market, "agree");
     plain = MakeLink(plans, garden, "");
-    anchored = MakeLink(plans, garden, "example", 9, 4);
+    anchored = MakeLink(plans, garden, "example", 8, 4);
     back = MakeLink(garden, plans, "agree");
     document->SetModified(false);
   }
