@@ -143,6 +143,14 @@ TEST_F(LinkViewTest, ChoosingATypeFillsTheNameAndTheChangeButtonChangesTheLinkUn
   EXPECT_TRUE(Key(*window, EventRecord::kReturnChar));
   EXPECT_EQ(plain->Name(), "cites");
   EXPECT_TRUE(dynamic_cast<Tovra&>(*model).GetLinkTypes()->Has("cites"));
+  // An emptied field leaves the link without a name and makes no type.
+  Choose(*window, 3);
+  const std::size_t types = model->GetLinkTypes()->size();
+  name->SetText("");
+  EXPECT_TRUE(Key(*window, EventRecord::kReturnChar));
+  EXPECT_EQ(anchored->Name(), "");
+  EXPECT_EQ(model->GetLinkTypes()->size(), types);
+  ASSERT_TRUE(Undo());
 
   Hypertext* again = SavedAndReopened();
   ASSERT_NE(again, nullptr);
