@@ -153,7 +153,7 @@ TEST_F(LocateViewTest, TheEditCommandsWorkOnTheChosenNote) {
   EXPECT_EQ(again->FindNodeNamed("Apple")->Father(), again->Root());
 }
 
-TEST_F(LocateViewTest, ALinkEndsOnARowOfAnotherNoteOnly) {
+TEST_F(LocateViewTest, ALinkEndsOnARowOfAnotherNoteOnlyAndIsMadeThere) {
   LocateView* window = Open();
   window->Show();
   NodeList* list = window->Get<NodeList>(LocateView::kList);
@@ -166,6 +166,16 @@ TEST_F(LocateViewTest, ALinkEndsOnARowOfAnotherNoteOnly) {
   list->PortToGlobalPoint(where);
   EXPECT_TRUE(window->TrackingLink(where, LinkRecord(plans, -1, 0, SRect())));
   EXPECT_FALSE(window->TrackingLink(where, LinkRecord(market, -1, 0, SRect())));
+  questions_->AnswerEditLink(Questions::LinkChoice::kOK, {"see", ""});
+  LinkRecord record(garden, -1, 0, SRect());
+  window->MakeLink(where, record);
+  EXPECT_THAT(OutboundNames(garden), ElementsAre("agree>Plans", "see>Market"));
+  ASSERT_TRUE(Undo());
+  EXPECT_THAT(OutboundNames(garden), ElementsAre("agree>Plans"));
+  ASSERT_TRUE(Redo());
+  Hypertext* again = SavedAndReopened();
+  ASSERT_NE(again, nullptr);
+  EXPECT_THAT(OutboundNames(again->FindNodeNamed("Garden")), ElementsAre("agree>Plans", "see>Market"));
 }
 
 TEST_F(LocateViewTest, ADocumentOfOneNoteOrNone) {
