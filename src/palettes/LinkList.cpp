@@ -30,9 +30,9 @@ constexpr std::int32_t kRowHeight = 18;
 constexpr std::int32_t kDefaultPageRow = 16;
 constexpr std::int32_t kRowInset = 2;
 // The columns of the earlier product's rows: each this much right of the last.
-constexpr std::int32_t kOldFirstLeft = 10;
-constexpr std::int32_t kOldNameWidth = 90;
-constexpr std::int32_t kOldColumnStep = 110;
+constexpr std::int32_t kEarlierFirstLeft = 10;
+constexpr std::int32_t kEarlierNameWidth = 90;
+constexpr std::int32_t kEarlierColumnStep = 110;
 constexpr std::int32_t kKindWidth = 32;
 // The program's own rows.
 constexpr std::int32_t kFirstLeft = 10;
@@ -296,11 +296,11 @@ void LinkList::DrawRow(Link* link, const SRect& row) {
   const std::unique_ptr<QuartzDC> dc = QuartzDCFor(this);
   StDrawingState state(dc.get());
   dc->SetRGBFillColor(0, 0, 0, 1);
-  std::int32_t left = row.Left() + kOldFirstLeft;
+  std::int32_t left = row.Left() + kEarlierFirstLeft;
   const std::string texts[] = {link->Name(), DestinationName(*link), link->Guard()};
   for (const std::string& text : texts) {
-    DrawText(dc.get(), SRect(left, row.Top(), left + kOldNameWidth, row.Bottom()), text);
-    left += kOldColumnStep;
+    DrawText(dc.get(), SRect(left, row.Top(), left + kEarlierNameWidth, row.Bottom()), text);
+    left += kEarlierColumnStep;
   }
   DrawText(dc.get(), SRect(left, row.Top(), left + kKindWidth, row.Bottom()), KindOf(*link));
 }
