@@ -55,6 +55,9 @@
 #include "palettes/KeywordView.h"
 #include "palettes/CInfoView.h"
 #include "palettes/DocInfoView.h"
+#include "palettes/LinkView.h"
+#include "palettes/LocateView.h"
+#include "palettes/PathView.h"
 #include "palettes/TovraToolbar.h"
 #include "palettes/HistoryView.h"
 #include "palettes/LynxView.h"
@@ -269,6 +272,9 @@ void TovraApp::RegisterClasses() {
   StudyView::Register();
   CInfoView::Register();
   DocInfoView::Register();
+  LinkView::Register();
+  LocateView::Register();
+  PathView::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();
