@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,20 +36,21 @@ class DovecotServer {
     std::string text;
   };
 
-  DovecotServer(const std::vector<Message>& mailbox, const std::string& user, const std::string& password) {
+  DovecotServer(const std::vector<Message>& mailbox, const std::string& user, const std::string& password)
+      : folder_(MakeFolder()) {
     namespace fs = std::filesystem;
-    const fs::path root = folder_.Path();
+    const fs::path root = folder_->Path();
     for (const char* sub : {"run", "state", "home", "Maildir/new", "Maildir/cur", "Maildir/tmp"}) {
       fs::create_directories(root / sub);
     }
-    for (const Message& message : mailbox) folder_.Write(fs::path("Maildir/new") / message.name, message.text);
-    folder_.Write("passwd", user + ":{PLAIN}" + password + "::::::\n");
+    for (const Message& message : mailbox) folder_->Write(fs::path("Maildir/new") / message.name, message.text);
+    folder_->Write("passwd", user + ":{PLAIN}" + password + "::::::\n");
     const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
                              "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (root / "key.pem").string() +
                              "' -out '" + Certificate() + "' 2>/dev/null";
     made_ = std::system(make.c_str()) == 0 && Owned();
     port_ = FreePort();
-    folder_.Write("dovecot.conf", Configuration());
+    folder_->Write("dovecot.conf", Configuration());
     server_ = ::fork();
     if (server_ == 0) {
       const std::string configuration = (root / "dovecot.conf").string();
@@ -69,12 +71,12 @@ class DovecotServer {
   bool Started() const { return made_ && listening_; }
   // The account's host as a person names it: a bare host is POP3 over TLS.
   std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
-  std::string Certificate() const { return (folder_.Path() / "certificate.pem").string(); }
+  std::string Certificate() const { return (folder_->Path() / "certificate.pem").string(); }
   // The names of the messages still in the maildir.
   std::vector<std::string> Remaining() const {
     std::vector<std::string> names;
     for (const char* sub : {"Maildir/new", "Maildir/cur"}) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder_.Path() / sub)) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder_->Path() / sub)) {
         const std::string name = entry.path().filename().string();
         names.push_back(name.substr(0, name.find(':')));
       }
@@ -83,7 +85,7 @@ class DovecotServer {
   }
   // What the server wrote to its log, for a failure to show.
   std::string Log() const {
-    std::ifstream in(folder_.Path() / "log");
+    std::ifstream in(folder_->Path() / "log");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -91,6 +93,11 @@ class DovecotServer {
 
  private:
   static bool Root() { return ::geteuid() == 0; }
+  static std::unique_ptr<TemporaryFolder> MakeFolder() {
+    ScopedEnvironment environment;
+    if (Root()) environment.Set("TMPDIR", "/tmp");
+    return std::make_unique<TemporaryFolder>();
+  }
   static std::string UserName(uid_t uid) {
     const passwd* entry = ::getpwuid(uid);
     return entry != nullptr ? entry->pw_name : std::string();
@@ -112,15 +119,15 @@ class DovecotServer {
     if (owner == nullptr) return false;
     mailUser_ = owner->pw_uid;
     mailGroup_ = owner->pw_gid;
-    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::others_exec,
+    std::filesystem::permissions(folder_->Path(), std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
-    const std::string chown = "chown -R dovecot:dovecot '" + (folder_.Path() / "Maildir").string() + "' '" +
-                              (folder_.Path() / "home").string() + "'";
+    const std::string chown = "chown -R dovecot:dovecot '" + (folder_->Path() / "Maildir").string() + "' '" +
+                              (folder_->Path() / "home").string() + "'";
     return std::system(chown.c_str()) == 0;
   }
 
   std::string Configuration() const {
-    const std::string root = folder_.Path().string();
+    const std::string root = folder_->Path().string();
     const std::string internalUser = Root() ? "dovecot" : UserName(::getuid());
     const std::string internalGroup = Root() ? "dovecot" : GroupName(::getgid());
     const std::string loginUser = Root() ? "dovenull" : internalUser;
@@ -170,7 +177,7 @@ class DovecotServer {
     return false;
   }
 
-  TemporaryFolder folder_;
+  std::unique_ptr<TemporaryFolder> folder_;
   bool made_ = false;
   bool listening_ = false;
   uid_t mailUser_ = 0;
