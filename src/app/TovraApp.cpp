@@ -50,6 +50,7 @@
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
+#include "palettes/NetStatus.h"
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
 #include "palettes/TovraToolbar.h"
@@ -251,6 +252,7 @@ void TovraApp::RegisterClasses() {
   CTextFind::Register();
   AttributeView::Register();
   KeywordView::Register();
+  NetStatus::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

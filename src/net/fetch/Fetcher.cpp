@@ -59,6 +59,7 @@ void Fetcher::Fetch(Node* note) {
   if (std::find(queue_.begin(), queue_.end(), note) != queue_.end()) return;
   queue_.push_back(note);
   Start(NextNode());
+  Broadcast();
 }
 
 void Fetcher::FetchName(Node* note, const std::string& address) {
@@ -116,8 +117,12 @@ void Fetcher::Failed(NewFetcher* request) {
   Finish();
 }
 
+// Each load that ends is progress; the last one leaves the fetcher idle.
 void Fetcher::Finish() {
-  if (!requests_.empty()) return;
+  if (!requests_.empty()) {
+    Broadcast();
+    return;
+  }
   SetStatus(kFinished);
   SetStatusMessage("idle");
   Broadcast();

@@ -74,6 +74,7 @@ void Mailer::Fetch() {
   lastError_.clear();
   SetStatus(kBusy);
   Send(Step::kList, std::string(), kListCommand);
+  Broadcast();
 }
 
 void Mailer::DocumentSaved() {

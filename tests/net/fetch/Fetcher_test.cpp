@@ -209,26 +209,40 @@ TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   EXPECT_EQ(note->Name(), "The page");
 }
 
-// What a status display of the document hears from it.
+// What a status display of the document hears from it, and the progress the
+// network services give it then: "<to do> <message>".
 class HeardProgress : public ModelListener {
  public:
+  explicit HeardProgress(const NetworkServices& network) : network_(network) {}
   void ListenToMessage(long message, const void* data) override {
-    if (message == Hypertext::kFetchProgress) fetchers.push_back(data);
+    if (message != Hypertext::kFetchProgress) return;
+    fetchers.push_back(data);
+    const NetworkServices::Progress progress = network_.ProgressOf(document);
+    shown.push_back(std::to_string(progress.toDo) + " " + progress.message);
   }
+  const Hypertext* document = nullptr;
   std::vector<const void*> fetchers;
+  std::vector<std::string> shown;
+
+ private:
+  const NetworkServices& network_;
 };
 
 TEST_F(FetchedNotes, TheDocumentsListenersHearTheFetchersProgressUntilItCloses) {
-  HeardProgress display;
+  HeardProgress display(*network_);
+  display.document = &document_.model;
   document_.model.AddListener(&display);
   network_->FetchNote(NoteFor("Plain", "/plain"));
+  network_->FetchNote(NoteFor("Feed", "/feed"));
   ASSERT_TRUE(Settle());
   network_->FetchNote(NoteFor("Other", "/missing"));
   ASSERT_TRUE(Settle());
   const void* fetcher = static_cast<const AbstractFetcher*>(&TheFetcher());
-  EXPECT_EQ(display.fetchers, (std::vector<const void*>{fetcher, fetcher}));
+  EXPECT_EQ(display.fetchers, std::vector<const void*>(display.shown.size(), fetcher));
+  EXPECT_EQ(display.shown, (std::vector<std::string>{"1 ", "2 ", "1 ", "0 idle", "1 idle", "0 idle"}));
   network_->Forget(&document_.model);
-  EXPECT_EQ(display.fetchers.size(), 2u);
+  EXPECT_EQ(network_->ProgressOf(&document_.model).toDo, 0u);
+  EXPECT_EQ(display.shown.size(), 6u);
   document_.model.RemoveListener(&display);
 }
 
