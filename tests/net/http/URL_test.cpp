@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "net/CannedServer.h"
 #include "net/TlsServer.h"
@@ -115,6 +119,35 @@ TEST(HttpTransfer, CutsOffABodyBeyondItsCap) {
   const HttpReply declared = Fetch(huge.Endpoint("/"), limits);
   EXPECT_FALSE(declared.completed);
   EXPECT_EQ(declared.error, "The page is larger than 1 MB.");
+}
+
+// Pages that came in while the program was busy elsewhere reach their
+// completions a few at a time, so that no single pass holds the event loop.
+TEST(HttpTransfers, ManyTransfersEndingAtOnceAreDeliveredAFewPerPass) {
+  CannedServer server(CannedServer::Answer("page"));
+  constexpr int kTransfers = 8;
+  constexpr auto kSlowCompletion = std::chrono::milliseconds(6);
+  static_assert(kSlowCompletion > HttpTransfers::kCompletionBudget);
+  int delivered = 0;
+  std::vector<std::unique_ptr<HttpTransfer>> transfers;
+  for (int i = 0; i < kTransfers; ++i) {
+    HttpTransfer::Request request;
+    request.address = server.Endpoint("/" + std::to_string(i));
+    transfers.push_back(std::make_unique<HttpTransfer>(request, [&](const HttpReply& reply) {
+      EXPECT_TRUE(reply.Succeeded());
+      ++delivered;
+      std::this_thread::sleep_for(kSlowCompletion);
+    }));
+  }
+  int most = 0;
+  for (int pass = 0; pass < 400 && delivered < kTransfers; ++pass) {
+    const int before = delivered;
+    HttpTransfers::Current().Run(0);
+    most = std::max(most, delivered - before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_EQ(delivered, kTransfers);
+  EXPECT_EQ(most, 1);
 }
 
 TEST(HttpTransfer, FollowsRedirectionsUpToItsLimit) {
