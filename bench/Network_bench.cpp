@@ -3,7 +3,8 @@
 // pass of the transfers that the application's idle time runs is timed; the
 // longest pass is set against one frame (1/60 s, goal: never longer).
 // Mail: 1,000 messages collected over TLS from Debian's POP3 server on this
-// computer into notes (goal: under 5 s), with the longest pass as well.
+// computer into notes (goal: under 5 s), with the longest pass as well. The
+// passes come as the application's idle timer gives them: one a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "DocumentBench.h"
+#include "framework/commanders/EventRecord.h"
+#include "framework/commanders/LApplication.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
 #include "net/CannedServer.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int kFeedNotes = 200;
 constexpr int kItemsPerFeed = 30;
 constexpr int kMessages = 1'000;
+constexpr auto kFrame = std::chrono::milliseconds(LApplication::kIdleIntervalMilliseconds);
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kPatienceSeconds = 60;
 
@@ -60,8 +64,8 @@ struct Document {
   Tovra model{&services};
 };
 
-// Moves the transfers on as idle time does, one timed pass at a time, the
-// waits for the network between passes untimed; the longest pass.
+// Moves the transfers on as idle time does, one timed pass a frame, the rest
+// of the frame left to the rest of the program; the longest pass.
 template <typename Done>
 double RunIdlePasses(Done done, benchmark::State& state) {
   double longest = 0;
@@ -72,9 +76,9 @@ double RunIdlePasses(Done done, benchmark::State& state) {
       break;
     }
     const auto start = Clock::now();
-    HttpTransfers::Current().Run(0);
+    HttpTransfers::Current().SpendTime(EventRecord{});
     longest = std::max(longest, Milliseconds(Clock::now() - start));
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    std::this_thread::sleep_until(start + kFrame);
   }
   return longest;
 }

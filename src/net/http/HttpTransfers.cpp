@@ -47,7 +47,11 @@ void HttpTransfers::Remove(HttpTransfer* transfer) {
 }
 
 void HttpTransfers::SpendTime(const EventRecord&) {
-  Run(0);
+  const auto end = std::chrono::steady_clock::now() + kPassBudget;
+  do {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    Run(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+  } while (!transfers_.empty() && std::chrono::steady_clock::now() < end);
 }
 
 // Completions run after libcurl is done with their handles; a transfer that an

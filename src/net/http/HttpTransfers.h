@@ -4,7 +4,9 @@
 // transfers hear their completion from here, after libcurl has let go of them,
 // so a completion may start, cancel or destroy transfers. Completions are
 // delivered for a few milliseconds per pass, the rest at the next, so that
-// many transfers ending at once never hold the event loop for long.
+// many transfers ending at once never hold the event loop for long. An idle
+// pass waits on the network for a while (well under a frame) so that
+// exchanges of many short steps, like mail, need not wait a frame per step.
 #pragma once
 
 #include <chrono>
@@ -25,6 +27,8 @@ class HttpTransfers : public LPeriodical {
   std::size_t Count() const { return transfers_.size(); }
   // How long one pass may spend delivering completions (one is always delivered).
   static constexpr std::chrono::milliseconds kCompletionBudget{4};
+  // How long one idle pass may move transfers on and wait for the network.
+  static constexpr std::chrono::milliseconds kPassBudget{8};
 
   // Moves every transfer on, waiting at most `waitMilliseconds` for the
   // network when nothing is ready, and delivers the completions.

@@ -198,6 +198,30 @@ TEST_F(FetchedNotes, ANoteDeletedOrADocumentClosedWhileItsPageLoadsHearsNothing)
   EXPECT_EQ(HttpTransfers::Current().Count(), 0u);
 }
 
+TEST_F(FetchedNotes, ManyNotesLoadAFewAtATimeAndOneGoneWhileWaitingIsPassedOver) {
+  constexpr std::size_t kNotes = 20;
+  std::vector<Node*> notes;
+  for (std::size_t i = 0; i < kNotes; ++i) {
+    Node* note = document_.model.MakeNode("Many " + std::to_string(i), document_.model.Root(), nullptr, 0, 0);
+    note->Set("URL", server_.Endpoint("/plain"));
+    notes.push_back(note);
+  }
+  for (Node* note : notes) network_->FetchNote(note);
+  EXPECT_EQ(TheFetcher().UnderWay(), Fetcher::kLoadsAtOnce);
+  EXPECT_EQ(TheFetcher().ToDo(), kNotes - Fetcher::kLoadsAtOnce);
+  notes.back()->Hide(true);
+  delete notes.back();
+  notes.pop_back();
+  std::size_t most = 0;
+  ASSERT_TRUE(WaitForTransfers([&] {
+    most = std::max(most, TheFetcher().UnderWay());
+    return TheFetcher().UnderWay() == 0;
+  }));
+  EXPECT_LE(most, Fetcher::kLoadsAtOnce);
+  EXPECT_EQ(TheFetcher().ToDo(), 0u);
+  for (const Node* note : notes) EXPECT_EQ(note->GetText(), "line one\r    indented\rlast") << note->Name();
+}
+
 TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   Node* note = &document_.Note("Other");
   network_->NameAfterPage(note, server_.Endpoint("/titled"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "net/CannedServer.h"
 #include "net/TlsServer.h"
 #include "net/TransferWait.h"
+#include "framework/commanders/EventRecord.h"
 #include "net/http/HttpTransfers.h"
 
 namespace {
@@ -148,6 +150,39 @@ TEST(HttpTransfers, ManyTransfersEndingAtOnceAreDeliveredAFewPerPass) {
   }
   EXPECT_EQ(delivered, kTransfers);
   EXPECT_EQ(most, 1);
+}
+
+// An idle pass waits on the network for a little while, so that a chain of
+// short exchanges (each starting the next, as mail's do) does not wait a frame
+// per step; a silent server holds the pass no longer than its budget.
+TEST(HttpTransfers, AnIdlePassMovesAChainOfShortExchangesOnAndWaitsNoLongerThanItsBudget) {
+  CannedServer server(CannedServer::Answer("step"));
+  constexpr int kSteps = 6;
+  int done = 0;
+  std::unique_ptr<HttpTransfer> current;
+  std::function<void()> next = [&] {
+    HttpTransfer::Request request;
+    request.address = server.Endpoint("/" + std::to_string(done));
+    current = std::make_unique<HttpTransfer>(request, [&](const HttpReply&) {
+      if (++done < kSteps) next();
+    });
+  };
+  next();
+  int passes = 0;
+  while (done < kSteps && passes < 100) {
+    HttpTransfers::Current().SpendTime(EventRecord{});
+    ++passes;
+  }
+  EXPECT_EQ(done, kSteps);
+  EXPECT_LT(passes, kSteps);
+
+  CannedServer silent(Reply{Reply::kSilent, 0, ""});
+  HttpTransfer::Request request;
+  request.address = silent.Endpoint("/");
+  HttpTransfer waiting(request, [](const HttpReply&) {});
+  const auto start = std::chrono::steady_clock::now();
+  HttpTransfers::Current().SpendTime(EventRecord{});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, HttpTransfers::kPassBudget + std::chrono::milliseconds(8));
 }
 
 TEST(HttpTransfer, FollowsRedirectionsUpToItsLimit) {
