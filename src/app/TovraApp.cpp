@@ -51,6 +51,7 @@
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
+#include "palettes/NetStatus.h"
 #include "palettes/CTextFind.h"
 #include "palettes/KeywordView.h"
 #include "palettes/CInfoView.h"
@@ -275,6 +276,7 @@ void TovraApp::RegisterClasses() {
   LinkView::Register();
   LocateView::Register();
   PathView::Register();
+  NetStatus::Register();
   TransparentCicnButton::Register();
   CFontPopupMenu::Register();
   StartupWizard::Register();

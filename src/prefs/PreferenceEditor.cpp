@@ -73,6 +73,8 @@ bool PreferenceEditor::Edit(bool application) {
     const MessageT message = dialog.DoDialog();
     if (message == msg_OK) {
       Inscribe();
+      // Passwords are kept in the password store only, never in a file.
+      edited_.StorePasswords();
       changed = true;
       break;
     }

@@ -2,7 +2,8 @@
 // one session after another over a mailbox of messages, each with its unique
 // identity. It speaks USER and PASS (checked), CAPA, STAT, LIST, UIDL, RETR,
 // DELE, NOOP and QUIT; removals take effect when a session ends with QUIT, as
-// POP3 has it. It records every command, the password hidden.
+// POP3 has it. It records every command, the password hidden. Hostile, it
+// never greets, or answers a retrieval with lines that never end.
 #pragma once
 
 #include <arpa/inet.h>
@@ -26,14 +27,17 @@ class Pop3Server {
     std::string text;
   };
 
-  Pop3Server(std::vector<Message> mailbox, std::string user, std::string password)
-      : mailbox_(std::move(mailbox)), user_(std::move(user)), password_(std::move(password)) {
+  enum class Manner { kPolite, kSilent, kEndless };
+
+  Pop3Server(std::vector<Message> mailbox, std::string user, std::string password,
+             Manner manner = Manner::kPolite)
+      : mailbox_(std::move(mailbox)), user_(std::move(user)), password_(std::move(password)), manner_(manner) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 8);
+    ::listen(listener_, SOMAXCONN);
     socklen_t length = sizeof address;
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
@@ -72,6 +76,12 @@ class Pop3Server {
   }
 
   void Session(int connection) {
+    if (manner_ == Manner::kSilent) {
+      std::string ignored;
+      while (ReadLine(connection, ignored)) {
+      }
+      return;
+    }
     Send(connection, "+OK ready\r\n");
     std::set<std::size_t> deleted;
     bool authorized = false;
@@ -85,6 +95,10 @@ class Pop3Server {
       if (command == "QUIT") {
         Commit(deleted);
         Send(connection, "+OK bye\r\n");
+        return;
+      }
+      if (command == "RETR" && authorized && manner_ == Manner::kEndless) {
+        Endless(connection);
         return;
       }
       Send(connection, Answer(command, argument, authorized, deleted));
@@ -121,6 +135,14 @@ class Pop3Server {
     }
     if (command == "RETR") return "+OK\r\n" + Stuffed(mailbox_[index].text) + ".\r\n";
     return "-ERR unknown\r\n";
+  }
+
+  // Header lines until the client hangs up or the server stops.
+  void Endless(int connection) {
+    Send(connection, "+OK\r\n");
+    const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
+    while (!stopping_ && Send(connection, line)) {
+    }
   }
 
   void Commit(const std::set<std::size_t>& deleted) {
@@ -167,18 +189,23 @@ class Pop3Server {
     return false;
   }
 
-  static void Send(int connection, const std::string& text) {
+  // False once the client has gone.
+  bool Send(int connection, const std::string& text) {
     std::size_t sent = 0;
-    while (sent < text.size()) {
+    while (sent < text.size() && !stopping_) {
+      pollfd writable{connection, POLLOUT, 0};
+      if (::poll(&writable, 1, 20) <= 0) continue;
       const ssize_t count = ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-      if (count <= 0) return;
+      if (count <= 0) return false;
       sent += std::size_t(count);
     }
+    return sent == text.size();
   }
 
   std::vector<Message> mailbox_;
   std::string user_;
   std::string password_;
+  Manner manner_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "framework/panes/PaneResources.h"
 #include "prefs/Browser.h"
 #include "prefs/PreferenceDialogs.h"
+#include "prefs/SecretStore.h"
 #include "prefs/TovraPrefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
@@ -251,6 +253,23 @@ TEST_F(PreferenceEditorTest, TurningCheckMailOffDisablesTheMailFieldsAtOnce) {
       {fieldsEnabled(true), Click(kCheckMail), fieldsEnabled(false), Click(kCheckMail),
        fieldsEnabled(true), Click(kCheckMail), OK()});
   EXPECT_FALSE(global.checkMail);
+}
+
+TEST_F(PreferenceEditorTest, OKPutsTheTypedPasswordInThePasswordStoreWhereTheDocumentFindsItAgain) {
+  Prefs& global = Prefs::Get();
+  global.checkMail = true;
+  global.preferencePane = kMailTab;
+  PreferenceEditor editor(nullptr, global, false);
+  Run(editor, true,
+      {TypeInto(kMailFields[0], "mail.example.org"), TypeInto(kMailFields[1], "ann"),
+       TypeInto(kMailFields[2], "tulip bulbs"), OK()});
+  EXPECT_EQ(SecretStore::Current().Lookup(Prefs::PasswordKey(global, Prefs::Password::kMail)),
+            std::optional<std::string>("tulip bulbs"));
+  std::unique_ptr<Prefs> later = TovraPrefs::Create(nullptr);
+  later->mailHost = "mail.example.org";
+  later->mailUser = "ann";
+  later->RestorePasswords();
+  EXPECT_EQ(later->mailPassword, "tulip bulbs");
 }
 
 TEST_F(PreferenceEditorTest, ARememberedTabBeyondTheTabsOpensTheFirst) {

@@ -151,8 +151,12 @@ bool HTMLExporter::WriteFile(const std::string& path, SFile file, const std::str
   return true;
 }
 
+// A note fed from the network is refreshed before its page is written (the
+// HTML view refreshes the note it moves to, so a preview does not fetch at
+// every redraw). The exporter's notes are its document's own.
 void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   if (note == nullptr || !CanExport(note)) return;
+  const_cast<Node*>(note)->UpdateFromNetwork(false);
   ShowProgress(note, progress);
   const Node* previous = IsExporting(note);
   std::ostringstream out;

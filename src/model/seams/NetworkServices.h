@@ -5,6 +5,7 @@
 // install a fake.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ class NetworkServices {
   // Looks the note's address up with a geocoding service and stores what it
   // finds in the note; services without a geocoder leave the note as it is.
   virtual void Geocode(Node* note) {}
+
+  // What a document's fetchers are doing, for its status displays: the status
+  // message of the one that reported last, and the loads and mail checks not
+  // yet done.
+  struct Progress {
+    std::string message;
+    std::size_t toDo = 0;
+  };
+  virtual Progress ProgressOf(const Hypertext* document) const { return {}; }
 
   // Installs the network services used from now on (null: none); returns the ones they replace.
   static std::unique_ptr<NetworkServices> Install(std::unique_ptr<NetworkServices> services);

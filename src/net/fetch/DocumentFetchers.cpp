@@ -61,6 +61,17 @@ void DocumentFetchers::Forget(Hypertext* document) {
   relays_.erase(document);
 }
 
+NetworkServices::Progress DocumentFetchers::ProgressOf(const Hypertext* document) const {
+  Progress progress;
+  const auto relay = relays_.find(document);
+  if (relay != relays_.end() && relay->second->LastReported() != nullptr) {
+    progress.message = relay->second->LastReported()->StatusMessage();
+  }
+  if (const Fetcher* fetcher = FetcherOf(document)) progress.toDo += fetcher->ToDo() + fetcher->UnderWay();
+  if (const Mailer* mailer = MailerOf(document); mailer != nullptr && mailer->IsBusy()) ++progress.toDo;
+  return progress;
+}
+
 Mailer* DocumentFetchers::MailerOf(const Hypertext* document) const {
   const auto found = mailers_.find(document);
   return found != mailers_.end() ? found->second.get() : nullptr;

@@ -25,6 +25,8 @@ class DocumentFetchers : public NetworkServices {
   void CheckMail(Hypertext* document) override;
   void DocumentSaved(Hypertext* document) override;
   void Forget(Hypertext* document) override;
+  // The fetcher's loads waiting or under way, and the mail check under way.
+  Progress ProgressOf(const Hypertext* document) const override;
 
   // The document's fetcher and mailer; null until first needed.
   Fetcher* FetcherOf(const Hypertext* document) const;

@@ -56,9 +56,11 @@ Fetcher::~Fetcher() {
 void Fetcher::Fetch(Node* note) {
   ThrowIfNot(note != nullptr, "no note to fetch");
   if (note->IsAlias() || note->IsHidden()) return;
-  if (std::find(queue_.begin(), queue_.end(), note) != queue_.end()) return;
-  queue_.push_back(note);
-  Start(NextNode());
+  const std::uint64_t id = note->GetID().GetID();
+  if (std::find(queue_.begin(), queue_.end(), id) != queue_.end()) return;
+  queue_.push_back(id);
+  StartWaiting();
+  Broadcast();
 }
 
 void Fetcher::FetchName(Node* note, const std::string& address) {
@@ -70,17 +72,22 @@ void Fetcher::FetchName(Node* note, const std::string& address) {
   started->Run();
 }
 
+// A waiting note is found again by its identity: it may have gone meanwhile.
 Node* Fetcher::NextNode() {
   while (!queue_.empty()) {
-    Node* note = queue_.front();
+    Node* note = document_->FindNode(queue_.front());
     queue_.pop_front();
-    if (!note->IsHidden() && !note->GetString("URL").empty()) return note;
+    if (note != nullptr && !note->IsHidden() && !note->GetString("URL").empty()) return note;
   }
   return nullptr;
 }
 
-void Fetcher::Start(Node* note) {
-  for (; note != nullptr; note = NextNode()) {
+// A few loads at a time: a document of many feeds neither floods its servers
+// nor has all its pages arrive in one moment.
+void Fetcher::StartWaiting() {
+  while (requests_.size() < kLoadsAtOnce) {
+    Node* note = NextNode();
+    if (note == nullptr) return;
     auto fetcher = std::make_unique<NewFetcher>(this, note, note->GetString("URL"));
     NewFetcher* started = fetcher.get();
     requests_.push_back({std::move(fetcher), note->GetID().GetID()});
@@ -116,8 +123,15 @@ void Fetcher::Failed(NewFetcher* request) {
   Finish();
 }
 
+// Each load that ends is progress and lets a waiting one start; the last one
+// leaves the fetcher idle, its templates read again for the next loads.
 void Fetcher::Finish() {
-  if (!requests_.empty()) return;
+  StartWaiting();
+  if (!requests_.empty()) {
+    Broadcast();
+    return;
+  }
+  templates_.clear();
   SetStatus(kFinished);
   SetStatusMessage("idle");
   Broadcast();
@@ -126,6 +140,7 @@ void Fetcher::Finish() {
 void Fetcher::Cleanup() {
   requests_.clear();
   queue_.clear();
+  templates_.clear();
   SetStatus(kCleanedUp);
 }
 
@@ -182,8 +197,19 @@ void Fetcher::FormatRSSItem(std::ostream& out, const XMLItem& item) const {
 }
 
 void Fetcher::ReadRSSTemplatesFor(const Node* note) {
-  channelTemplate_ = GetTemplate(note->GetString("RSSChannelTemplate"), kChannelTemplate);
-  itemTemplate_ = GetTemplate(note->GetString("RSSItemTemplate"), kItemTemplate);
+  channelTemplate_ = CachedTemplate(note->GetString("RSSChannelTemplate"), kChannelTemplate);
+  itemTemplate_ = CachedTemplate(note->GetString("RSSItemTemplate"), kItemTemplate);
+}
+
+// Looked up once while loads follow one another, not for every feed.
+std::shared_ptr<const ImportTemplate> Fetcher::CachedTemplate(const std::string& name,
+                                                              const std::string& fallback) {
+  const auto key = std::make_pair(name, fallback);
+  const auto found = templates_.find(key);
+  if (found != templates_.end()) return found->second;
+  std::shared_ptr<const ImportTemplate> read = GetTemplate(name, fallback);
+  templates_.emplace(key, read);
+  return read;
 }
 
 // The named template in the "import" folder beside the document, else in the

@@ -2,13 +2,14 @@
 // fetched gets the page as its text, or, for an RSS or RDF feed, the feed
 // written through the import templates for its channel ("RSSChannel") and its
 // items ("RSSItem"); it is then stamped LastFetched and made read-only. Loads
-// run side by side in the background; a note deleted while its page loads is
+// run side by side in the background, a few at a time; a note deleted while its page loads is
 // left alone, and a failed load leaves the note as it was and is kept as the
 // fetcher's last error. It also names notes after the pages they point to.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class Fetcher : public AbstractFetcher {
   // Puts the page into the note: a feed through the templates, anything else as it came.
   void Fetched(const std::string& text, Node* note);
 
+  // Loads under way at once; further notes wait their turn.
+  static constexpr std::size_t kLoadsAtOnce = 8;
+
   // Notes waiting to start, and loads under way.
   std::size_t ToDo() const { return queue_.size(); }
   std::size_t UnderWay() const { return requests_.size(); }
@@ -52,13 +56,14 @@ class Fetcher : public AbstractFetcher {
   };
 
   Node* NextNode();
-  void Start(Node* note);
+  void StartWaiting();
   // Takes the request out of the list; the caller holds it until it returns.
   std::unique_ptr<NewFetcher> Release(NewFetcher* request, std::uint64_t& noteID);
   void Finish();
 
   std::string ParseRSS(const std::string& page, Node* note);
   void ReadRSSTemplatesFor(const Node* note);
+  std::shared_ptr<const ImportTemplate> CachedTemplate(const std::string& name, const std::string& fallback);
   std::unique_ptr<ImportTemplate> GetTemplate(const std::string& name,
                                               const std::string& fallback) const;
   void FormatRSSChannel(std::ostream& out, const XMLItem& channel, const std::string& page,
@@ -67,8 +72,11 @@ class Fetcher : public AbstractFetcher {
 
   Hypertext* document_;
   std::vector<Request> requests_;
-  std::deque<Node*> queue_;
-  std::unique_ptr<ImportTemplate> channelTemplate_;
-  std::unique_ptr<ImportTemplate> itemTemplate_;
+  // Identities of the notes waiting their turn.
+  std::deque<std::uint64_t> queue_;
+  std::shared_ptr<const ImportTemplate> channelTemplate_;
+  std::shared_ptr<const ImportTemplate> itemTemplate_;
+  // Templates by name and fallback, read once per run of loads.
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const ImportTemplate>> templates_;
   std::string lastError_;
 };

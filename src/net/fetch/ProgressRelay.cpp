@@ -5,5 +5,6 @@
 
 void ProgressRelay::ListenToMessage(MessageT message, void* ioParam) {
   if (message != AbstractFetcher::kFetchProgress) return;
+  last_ = static_cast<const AbstractFetcher*>(ioParam);
   document_->BroadcastMessage(Hypertext::kFetchProgress, ioParam);
 }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/core/Failure.h"
 #include "net/http/HttpTransfers.h"
@@ -13,6 +14,8 @@ constexpr const char* kUserAgent = "Lorrimond";
 constexpr const char* kSecureScheme = "https://";
 constexpr const char* kMailScheme = "pop3://";
 constexpr const char* kSecureMailScheme = "pop3s://";
+// The authorities file OpenSSL's own programs read in place of the system's.
+constexpr const char* kAuthoritiesVariable = "SSL_CERT_FILE";
 
 CURL* Easy(void* handle) {
   return static_cast<CURL*>(handle);
@@ -44,6 +47,8 @@ HttpTransfer::HttpTransfer(const Request& request, Completion completion)
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  const char* authorities = std::getenv(kAuthoritiesVariable);
+  if (authorities != nullptr && *authorities != '\0') curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);

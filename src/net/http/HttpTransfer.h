@@ -5,7 +5,8 @@
 // destroying a transfer first cancels it and nothing is called.
 //
 // Safe by default: only http and https are spoken, an address without a scheme
-// is https, certificates are checked against the system's authorities,
+// is https, certificates are checked against the system's authorities (or
+// those of the file SSL_CERT_FILE names, as for OpenSSL's own programs),
 // redirections are limited and never lead from https to http, a silent or
 // endless server is cut off by time limits and the body by a size cap.
 #pragma once

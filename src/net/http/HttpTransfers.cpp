@@ -41,11 +41,17 @@ void HttpTransfers::Remove(HttpTransfer* transfer) {
   if (found == transfers_.end()) return;
   curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
   transfers_.erase(found);
-  if (transfers_.empty()) StopIdling();
+  // A later transfer may be given the same handle: nothing of this one stays.
+  std::erase_if(done_, [handle = transfer->Handle()](const auto& done) { return done.first == handle; });
+  if (transfers_.empty() && done_.empty()) StopIdling();
 }
 
 void HttpTransfers::SpendTime(const EventRecord&) {
-  Run(0);
+  const auto end = std::chrono::steady_clock::now() + kPassBudget;
+  do {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    Run(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+  } while (!transfers_.empty() && std::chrono::steady_clock::now() < end);
 }
 
 // Completions run after libcurl is done with their handles; a transfer that an
@@ -53,21 +59,32 @@ void HttpTransfers::SpendTime(const EventRecord&) {
 void HttpTransfers::Run(int waitMilliseconds) {
   int active = 0;
   curl_multi_perform(Multi(multi_), &active);
-  if (active != 0 && waitMilliseconds > 0) {
+  if (active != 0 && waitMilliseconds > 0 && done_.empty()) {
     curl_multi_poll(Multi(multi_), nullptr, 0, waitMilliseconds, nullptr);
     curl_multi_perform(Multi(multi_), &active);
   }
-  std::vector<std::pair<void*, int>> done;
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
-    if (message->msg == CURLMSG_DONE) done.emplace_back(message->easy_handle, message->data.result);
+    if (message->msg == CURLMSG_DONE) done_.emplace_back(message->easy_handle, message->data.result);
   }
-  for (const auto& [handle, result] : done) {
+  Deliver();
+}
+
+// A finished transfer leaves libcurl's hands before its completion runs, and
+// the next completion waits for the next pass once the budget is spent.
+void HttpTransfers::Deliver() {
+  const auto end = std::chrono::steady_clock::now() + kCompletionBudget;
+  bool first = true;
+  while (!done_.empty() && (first || std::chrono::steady_clock::now() < end)) {
+    const auto [handle, result] = done_.front();
+    done_.pop_front();
     const auto found = std::find_if(transfers_.begin(), transfers_.end(),
                                     [handle = handle](HttpTransfer* t) { return t->Handle() == handle; });
     if (found == transfers_.end()) continue;
+    first = false;
     HttpTransfer* transfer = *found;
     Remove(transfer);
     transfer->Finish(result);
   }
+  if (transfers_.empty() && done_.empty()) StopIdling();
 }

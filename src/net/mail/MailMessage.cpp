@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 constexpr const char* kDefaultCharset = "us-ascii";
+constexpr const char* kAlternative = "multipart/alternative";
+constexpr const char* kPlainText = "text/plain";
 
 std::string Lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -218,6 +220,12 @@ std::string MailMessage::Parameter(const std::string& header, const std::string&
   return {};
 }
 
+std::string MailMessage::KindOf(const Headers& headers) {
+  const auto found = headers.find("content-type");
+  if (found == headers.end()) return {};
+  return Lowered(Trimmed(found->second.substr(0, found->second.find(';'))));
+}
+
 std::string MailMessage::TextOf(std::string_view entity, int depth) {
   std::string_view body;
   const Headers headers = ReadHeaders(entity, body);
@@ -226,11 +234,12 @@ std::string MailMessage::TextOf(std::string_view entity, int depth) {
     return found != headers.end() ? found->second : std::string();
   };
   const std::string type = header("content-type");
-  const std::string kind = Lowered(Trimmed(type.substr(0, type.find(';'))));
+  const std::string kind = KindOf(headers);
   if (kind.rfind("multipart/", 0) == 0) {
     const std::string boundary = Parameter(type, "boundary");
     if (boundary.empty() || depth >= kMaxDepth) return {};
-    return TextOfParts(body, boundary, depth + 1);
+    const std::vector<std::string_view> parts = Parts(body, boundary);
+    return kind == kAlternative ? TextOfAlternatives(parts, depth + 1) : TextOfParts(parts, depth + 1);
   }
   if (!kind.empty() && kind.rfind("text/", 0) != 0) return {};
   if (Lowered(header("content-disposition")).rfind("attachment", 0) == 0) return {};
@@ -259,9 +268,9 @@ std::size_t MailMessage::FindDelimiter(std::string_view body, const std::string&
 }
 
 // The parts between the delimiter lines; the preamble and the epilogue are no part.
-std::string MailMessage::TextOfParts(std::string_view body, const std::string& boundary, int depth) {
+std::vector<std::string_view> MailMessage::Parts(std::string_view body, const std::string& boundary) {
   const std::string delimiter = "--" + boundary;
-  std::string text;
+  std::vector<std::string_view> parts;
   std::size_t at = FindDelimiter(body, delimiter, 0);
   while (at != std::string_view::npos) {
     std::size_t start = at + delimiter.size();
@@ -273,8 +282,34 @@ std::string MailMessage::TextOfParts(std::string_view body, const std::string& b
     std::string_view part = body.substr(start, next == std::string_view::npos ? std::string_view::npos : next - start);
     if (!part.empty() && part.back() == '\n') part.remove_suffix(1);
     if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
-    text += TextOf(part, depth);
+    parts.push_back(part);
     at = next;
   }
+  return parts;
+}
+
+std::string MailMessage::TextOfParts(const std::vector<std::string_view>& parts, int depth) {
+  std::string text;
+  for (std::string_view part : parts) text += TextOf(part, depth);
   return text;
+}
+
+// The same text in several forms is read once: the last plain form that has
+// text (a mail program's HTML form would repeat it as markup), else the
+// first form that has any.
+std::string MailMessage::TextOfAlternatives(const std::vector<std::string_view>& parts, int depth) {
+  std::string plain;
+  std::string other;
+  for (std::string_view part : parts) {
+    std::string_view body;
+    const std::string kind = KindOf(ReadHeaders(part, body));
+    std::string text = TextOf(part, depth);
+    if (text.empty()) continue;
+    if (kind.empty() || kind == kPlainText) {
+      plain = std::move(text);
+    } else if (other.empty()) {
+      other = std::move(text);
+    }
+  }
+  return plain.empty() ? other : plain;
 }

@@ -1,6 +1,7 @@
 // One mail message as a note needs it: its subject and sender with their
 // encoded words decoded, and the text of its body: the text parts of a MIME
-// message in order (attachments and other kinds passed over), each undone
+// message in order (attachments and other kinds passed over, one form of
+// alternatives: the plain one where there is one), each undone
 // from quoted-printable or base64 and converted from its charset to UTF-8
 // (a charset ICU does not know is taken as Latin-1 unless the text is UTF-8
 // already). Line ends become the note's line break. Malformed input never
@@ -10,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MailMessage {
  public:
@@ -37,10 +39,14 @@ class MailMessage {
   // joined) and its body.
   static Headers ReadHeaders(std::string_view entity, std::string_view& body);
   static std::string Parameter(const std::string& header, const std::string& name);
+  // The entity's content type in lower case, without parameters.
+  static std::string KindOf(const Headers& headers);
   static std::string TextOf(std::string_view entity, int depth);
   static std::size_t FindDelimiter(std::string_view body, const std::string& delimiter,
                                    std::size_t from);
-  static std::string TextOfParts(std::string_view body, const std::string& boundary, int depth);
+  static std::vector<std::string_view> Parts(std::string_view body, const std::string& boundary);
+  static std::string TextOfParts(const std::vector<std::string_view>& parts, int depth);
+  static std::string TextOfAlternatives(const std::vector<std::string_view>& parts, int depth);
 
   std::string subject_;
   std::string from_;

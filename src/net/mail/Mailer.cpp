@@ -32,6 +32,14 @@ Mailer::~Mailer() {
   std::fill(account_.password.begin(), account_.password.end(), '\0');
 }
 
+// A large message may take long on a slow line: only silence cuts it off.
+HttpTransfer::Limits Mailer::DefaultLimits() {
+  HttpTransfer::Limits limits;
+  limits.maxBodyBytes = kMaxMessageBytes;
+  limits.totalSeconds = 0;
+  return limits;
+}
+
 std::string Mailer::DirectivePattern() {
   return "Lorrimond: *(/.+?\\b) *(\\[.+\\])?.*?(\\r|\\n|$)";
 }
@@ -50,8 +58,7 @@ void Mailer::Send(Step step, const std::string& path, const std::string& command
   request.password = account_.password;
   request.command = command;
   request.commandAnswers = command != kRemoveCommand;
-  request.limits.maxBodyBytes = kMaxMessageBytes;
-  request.limits.totalSeconds = 0;
+  request.limits = limits_;
   request.closeAfter = last;
   transfer_ = std::make_unique<HttpTransfer>(request, [this](const HttpReply& reply) { Answered(reply); });
 }
@@ -67,6 +74,7 @@ void Mailer::Fetch() {
   lastError_.clear();
   SetStatus(kBusy);
   Send(Step::kList, std::string(), kListCommand);
+  Broadcast();
 }
 
 void Mailer::DocumentSaved() {

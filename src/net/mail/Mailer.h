@@ -16,8 +16,8 @@
 #include <string>
 
 #include "net/fetch/AbstractFetcher.h"
+#include "net/http/HttpTransfer.h"
 
-class HttpTransfer;
 class Hypertext;
 class Node;
 struct HttpReply;
@@ -35,6 +35,9 @@ class Mailer : public AbstractFetcher {
 
   // The account of later collections; a collection under way keeps its own.
   void SetAccount(Account account);
+  // The time limits and size cap of each exchange (a whole message must fit).
+  void SetLimits(const HttpTransfer::Limits& limits) { limits_ = limits; }
+  static HttpTransfer::Limits DefaultLimits();
   // Starts one collection; nothing while one is under way.
   void Fetch();
   // Files one message under the document's root.
@@ -69,6 +72,7 @@ class Mailer : public AbstractFetcher {
 
   Hypertext* document_;
   Account account_;
+  HttpTransfer::Limits limits_ = DefaultLimits();
   std::string action_;
   Step step_ = Step::kList;
   std::unique_ptr<HttpTransfer> transfer_;

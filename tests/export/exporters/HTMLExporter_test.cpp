@@ -16,6 +16,7 @@
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "support/Contents.h"
+#include "support/FakeNetworkServices.h"
 #include "support/PictureBytes.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
@@ -225,6 +226,26 @@ TEST_F(HTMLExport, FiltersAPageThroughItsCommandOnlyWhenTrusted) {
   site.services.trusted = false;
   ASSERT_EQ(Export(), "");
   EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"), "<h1>History</h1>\r<p>Old</p>\r");
+}
+
+// Network services whose page arrives the moment it is asked for.
+class InstantPages : public FakeNetworkServices {
+ public:
+  void FetchNote(Node* note) override {
+    FakeNetworkServices::FetchNote(note);
+    note->SetText("Fresh from " + note->GetString("URL"));
+  }
+};
+
+TEST_F(HTMLExport, RefreshesANoteFromTheNetworkBeforeWritingItsPage) {
+  ScopedInstall<InstantPages, NetworkServices> network;
+  Node& history = site.Note("History");
+  history.SetBoolean("AutoFetch", true);
+  history.Set("URL", std::string("https://example.org/history"));
+  ASSERT_EQ(Export(), "");
+  EXPECT_EQ(network->calls, std::vector<std::string>{"Fetch History"});
+  EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"),
+            "<h1>History</h1>\r<p>Fresh from https://example.org/history</p>\r");
 }
 
 TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {

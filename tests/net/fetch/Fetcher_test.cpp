@@ -198,6 +198,30 @@ TEST_F(FetchedNotes, ANoteDeletedOrADocumentClosedWhileItsPageLoadsHearsNothing)
   EXPECT_EQ(HttpTransfers::Current().Count(), 0u);
 }
 
+TEST_F(FetchedNotes, ManyNotesLoadAFewAtATimeAndOneGoneWhileWaitingIsPassedOver) {
+  constexpr std::size_t kNotes = 20;
+  std::vector<Node*> notes;
+  for (std::size_t i = 0; i < kNotes; ++i) {
+    Node* note = document_.model.MakeNode("Many " + std::to_string(i), document_.model.Root(), nullptr, 0, 0);
+    note->Set("URL", server_.Endpoint("/plain"));
+    notes.push_back(note);
+  }
+  for (Node* note : notes) network_->FetchNote(note);
+  EXPECT_EQ(TheFetcher().UnderWay(), Fetcher::kLoadsAtOnce);
+  EXPECT_EQ(TheFetcher().ToDo(), kNotes - Fetcher::kLoadsAtOnce);
+  notes.back()->Hide(true);
+  delete notes.back();
+  notes.pop_back();
+  std::size_t most = 0;
+  ASSERT_TRUE(WaitForTransfers([&] {
+    most = std::max(most, TheFetcher().UnderWay());
+    return TheFetcher().UnderWay() == 0;
+  }));
+  EXPECT_LE(most, Fetcher::kLoadsAtOnce);
+  EXPECT_EQ(TheFetcher().ToDo(), 0u);
+  for (const Node* note : notes) EXPECT_EQ(note->GetText(), "line one\r    indented\rlast") << note->Name();
+}
+
 TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   Node* note = &document_.Note("Other");
   network_->NameAfterPage(note, server_.Endpoint("/titled"));
@@ -209,26 +233,40 @@ TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   EXPECT_EQ(note->Name(), "The page");
 }
 
-// What a status display of the document hears from it.
+// What a status display of the document hears from it, and the progress the
+// network services give it then: "<to do> <message>".
 class HeardProgress : public ModelListener {
  public:
+  explicit HeardProgress(const NetworkServices& network) : network_(network) {}
   void ListenToMessage(long message, const void* data) override {
-    if (message == Hypertext::kFetchProgress) fetchers.push_back(data);
+    if (message != Hypertext::kFetchProgress) return;
+    fetchers.push_back(data);
+    const NetworkServices::Progress progress = network_.ProgressOf(document);
+    shown.push_back(std::to_string(progress.toDo) + " " + progress.message);
   }
+  const Hypertext* document = nullptr;
   std::vector<const void*> fetchers;
+  std::vector<std::string> shown;
+
+ private:
+  const NetworkServices& network_;
 };
 
 TEST_F(FetchedNotes, TheDocumentsListenersHearTheFetchersProgressUntilItCloses) {
-  HeardProgress display;
+  HeardProgress display(*network_);
+  display.document = &document_.model;
   document_.model.AddListener(&display);
   network_->FetchNote(NoteFor("Plain", "/plain"));
+  network_->FetchNote(NoteFor("Feed", "/feed"));
   ASSERT_TRUE(Settle());
   network_->FetchNote(NoteFor("Other", "/missing"));
   ASSERT_TRUE(Settle());
   const void* fetcher = static_cast<const AbstractFetcher*>(&TheFetcher());
-  EXPECT_EQ(display.fetchers, (std::vector<const void*>{fetcher, fetcher}));
+  EXPECT_EQ(display.fetchers, std::vector<const void*>(display.shown.size(), fetcher));
+  EXPECT_EQ(display.shown, (std::vector<std::string>{"1 ", "2 ", "1 ", "0 idle", "1 idle", "0 idle"}));
   network_->Forget(&document_.model);
-  EXPECT_EQ(display.fetchers.size(), 2u);
+  EXPECT_EQ(network_->ProgressOf(&document_.model).toDo, 0u);
+  EXPECT_EQ(display.shown.size(), 6u);
   document_.model.RemoveListener(&display);
 }
 

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "net/CannedServer.h"
 #include "net/TlsServer.h"
 #include "net/TransferWait.h"
+#include "framework/commanders/EventRecord.h"
 #include "net/http/HttpTransfers.h"
 
 namespace {
@@ -115,6 +121,68 @@ TEST(HttpTransfer, CutsOffABodyBeyondItsCap) {
   const HttpReply declared = Fetch(huge.Endpoint("/"), limits);
   EXPECT_FALSE(declared.completed);
   EXPECT_EQ(declared.error, "The page is larger than 1 MB.");
+}
+
+// Pages that came in while the program was busy elsewhere reach their
+// completions a few at a time, so that no single pass holds the event loop.
+TEST(HttpTransfers, ManyTransfersEndingAtOnceAreDeliveredAFewPerPass) {
+  CannedServer server(CannedServer::Answer("page"));
+  constexpr int kTransfers = 8;
+  constexpr auto kSlowCompletion = std::chrono::milliseconds(6);
+  static_assert(kSlowCompletion > HttpTransfers::kCompletionBudget);
+  int delivered = 0;
+  std::vector<std::unique_ptr<HttpTransfer>> transfers;
+  for (int i = 0; i < kTransfers; ++i) {
+    HttpTransfer::Request request;
+    request.address = server.Endpoint("/" + std::to_string(i));
+    transfers.push_back(std::make_unique<HttpTransfer>(request, [&](const HttpReply& reply) {
+      EXPECT_TRUE(reply.Succeeded());
+      ++delivered;
+      std::this_thread::sleep_for(kSlowCompletion);
+    }));
+  }
+  int most = 0;
+  for (int pass = 0; pass < 400 && delivered < kTransfers; ++pass) {
+    const int before = delivered;
+    HttpTransfers::Current().Run(0);
+    most = std::max(most, delivered - before);
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_EQ(delivered, kTransfers);
+  EXPECT_EQ(most, 1);
+}
+
+// An idle pass waits on the network for a little while, so that a chain of
+// short exchanges (each starting the next, as mail's do) does not wait a frame
+// per step; a silent server holds the pass no longer than its budget.
+TEST(HttpTransfers, AnIdlePassMovesAChainOfShortExchangesOnAndWaitsNoLongerThanItsBudget) {
+  CannedServer server(CannedServer::Answer("step"));
+  constexpr int kSteps = 6;
+  int done = 0;
+  std::unique_ptr<HttpTransfer> current;
+  std::function<void()> next = [&] {
+    HttpTransfer::Request request;
+    request.address = server.Endpoint("/" + std::to_string(done));
+    current = std::make_unique<HttpTransfer>(request, [&](const HttpReply&) {
+      if (++done < kSteps) next();
+    });
+  };
+  next();
+  int passes = 0;
+  while (done < kSteps && passes < 100) {
+    HttpTransfers::Current().SpendTime(EventRecord{});
+    ++passes;
+  }
+  EXPECT_EQ(done, kSteps);
+  EXPECT_LT(passes, kSteps);
+
+  CannedServer silent(Reply{Reply::kSilent, 0, ""});
+  HttpTransfer::Request request;
+  request.address = silent.Endpoint("/");
+  HttpTransfer waiting(request, [](const HttpReply&) {});
+  const auto start = std::chrono::steady_clock::now();
+  HttpTransfers::Current().SpendTime(EventRecord{});
+  EXPECT_LT(std::chrono::steady_clock::now() - start, HttpTransfers::kPassBudget + std::chrono::milliseconds(8));
 }
 
 TEST(HttpTransfer, FollowsRedirectionsUpToItsLimit) {

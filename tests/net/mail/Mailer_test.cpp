@@ -126,6 +126,49 @@ TEST_F(MailIntoNotes, TheDocumentsPreferencesNameTheAccount) {
   EXPECT_TRUE(server_.Remaining().empty());
 }
 
+// Peers that would hold a collection for ever end it with a message, and the
+// document keeps what it had.
+TEST(HostileMailServers, EachEndsTheCollectionWithAClearMessage) {
+  HttpTransfer::Limits quick = Mailer::DefaultLimits();
+  quick.connectSeconds = 2;
+  quick.stallSeconds = 1;
+  quick.maxBodyBytes = std::size_t(1) << 20;
+  const struct {
+    Pop3Server::Manner manner;
+    const char* error;
+  } kCases[] = {
+      {Pop3Server::Manner::kSilent, "The server did not answer in time."},
+      {Pop3Server::Manner::kEndless, "The page is larger than 1 MB."},
+  };
+  for (const auto& hostile : kCases) {
+    SCOPED_TRACE(hostile.error);
+    Pop3Server server({{"u1", "Subject: One\r\n\r\nText\r\n"}}, "ann", "secret", hostile.manner);
+    ReadDocument document(Document(Item("Inbox")));
+    Mailer mailer(&document.model, {server.Host(), "ann", "secret"});
+    mailer.SetLimits(quick);
+    mailer.Fetch();
+    ASSERT_TRUE(WaitForTransfers([&] { return !mailer.IsBusy(); }, 20));
+    EXPECT_EQ(mailer.LastError(), hostile.error);
+    EXPECT_EQ(document.model.Root()->FindChildNamed("Mail"), nullptr);
+    EXPECT_EQ(server.Remaining(), Strings{"u1"});
+  }
+}
+
+TEST(HostileMailServers, AMessageWithAHugeHeaderIsFiledUnderItsSubject) {
+  const std::string huge = "Subject: Big\r\nX-Junk: " + std::string(3 << 20, 'j') + "\r\n\r\nSmall body\r\n";
+  Pop3Server server({{"u1", huge}}, "ann", "secret");
+  ReadDocument document(Document(Item("Inbox")));
+  Mailer mailer(&document.model, {server.Host(), "ann", "secret"});
+  mailer.Fetch();
+  ASSERT_TRUE(WaitForTransfers([&] { return !mailer.IsBusy(); }, 20));
+  EXPECT_EQ(mailer.LastError(), "");
+  const Node* box = document.model.Root()->FindChildNamed("Mail");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->Son(), nullptr);
+  EXPECT_EQ(box->Son()->Name(), "Big");
+  EXPECT_EQ(box->Son()->GetText(), "Small body\r");
+}
+
 TEST(MailDrivers, AnUntrustedDocumentOrOneWithoutCheckMailCollectsNothing) {
   ScopedInstall<FakeNetworkServices> network;
   ReadDocument document(Document(Item("Inbox")));
