@@ -47,6 +47,9 @@
 #include "model/profiles/LynxProfiles.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
+#include "otherviews/CloudView.h"
+#include "otherviews/IrisView.h"
+#include "otherviews/TreemapView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
@@ -242,6 +245,9 @@ void TovraApp::RegisterClasses() {
   TovraMapView::Register();
   OutlView::Register();
   ChartView::Register();
+  TreemapView::Register();
+  IrisView::Register();
+  CloudView::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();
