@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kMeasuringSize = 14;
+// Thirds of the size a line of text takes.
+constexpr int kLineSpacing = 4;
 constexpr unsigned long kResting = 0x8000;
 // The grey level of the set pane's frame.
 constexpr int kFrameGrey = 4;
@@ -97,7 +98,9 @@ void CloudPane::DrawWord(DC* dc, const CloudWord& word, const SFont& font) const
   sized.Use(dc, word.size);
   const unsigned long level = word.text == hovered_ ? 0 : kResting;
   PColor(level, level, level).Fill(dc, 1.0);
+  // Words of a line share its bottom, each as high as its own size needs.
   SRect box = word.Rect();
+  box.SetTop(std::max(box.Top(), box.Bottom() - word.size * kLineSpacing / 3));
   box.DrawLine(dc, UnicodeString(word.text, true), 0);
 }
 

@@ -175,8 +175,8 @@ void IrisView::DoGoTo(Node* note, long) {
   if (note == nullptr) return;
   MapPane* pane = Pane();
   const Node* was = GetParentNode();
-  SetButton(note);
   SetParent(note);
+  SetButton(note);
   if (pane == nullptr) return;
   if (note != was) {
     pane->Layout(false);

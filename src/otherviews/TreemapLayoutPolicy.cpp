@@ -101,12 +101,13 @@ void TreemapLayoutPolicy::MoveTo(double, Node* target, int, const SPoint& where,
     const bool sideBySide = record->spare;
     const std::int64_t extent = sideBySide ? f.Width() : f.Height();
     const std::int64_t pos = sideBySide ? where.h - f.Left() : where.v - f.Top();
-    // A box too narrow to tell its slots apart takes the note last.
+    // A box too narrow to tell its slots apart, and a point past the last
+    // slot, take the note last.
     const std::int64_t step = extent / (n + 1);
     std::int64_t k = step > 0 ? pos / step : n;
     if (k > 0) {
       after = target->Son();
-      while (after != nullptr && --k > 0) after = after->Brother();
+      for (; k > 1 && after->Brother() != nullptr; --k) after = after->Brother();
     }
     if (after == moved) after = moved->ElderBrother();
   }

@@ -26,7 +26,7 @@ class TreemapLayoutPolicy : public LayoutPolicy {
   int AllowMargin() const override { return 0; }
   bool DrawItemsInTreeOrder() const override { return true; }
   // The dropped note becomes a child of the target, in the slot the drop
-  // point falls in along the target's split.
+  // point falls in along the target's split; past the last slot, last.
   void MoveTo(double scale, Node* target, int part, const SPoint& where, Node* moved,
               const LayoutMap& map, const SRect& rect, bool duplicate, bool makeAlias,
               const NodeVector& notes) override;
