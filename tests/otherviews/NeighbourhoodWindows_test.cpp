@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QCoreApplication>
@@ -236,6 +237,13 @@ TEST_F(CloudWindowTest, PointingAtAWordHighlightsItAndCopyKeepsTheSizes) {
   image.save(QString::fromStdString(testing::TempDir() + "cloud-hover.png"));
   pane->HoverAt(SPoint(-5, -5));
   EXPECT_EQ(pane->Hovered(), "");
+  // The mouse moving over the pane's widget.
+  QWidget* widget = pane->GetWidget();
+  const QPoint at(apple.x + 2, apple.y - 2);
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  EXPECT_EQ(pane->Hovered(), "apple");
 
   view->ObeyCommand(CloudView::kCopy, nullptr);
   SScrapItem item = SScrap().Item(1);
