@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "document/HypertextDoc.h"
@@ -112,13 +113,13 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
   CloudPane* words = cloud->ShownPane();
   ASSERT_NE(words, nullptr);
   ASSERT_TRUE(Person::WaitUntil([&] { return !words->Cloud().Lines().empty(); }));
-  const CloudWord* name = nullptr;
+  std::optional<CloudWord> name;
   for (const CloudLine& line : words->Cloud().Lines()) {
     for (const CloudWord& word : line.words) {
-      if (word.text == "alpha") name = &word;
+      if (word.text == "alpha") name = word;
     }
   }
-  ASSERT_NE(name, nullptr) << "the cloud leaves out the note's name";
+  ASSERT_TRUE(name.has_value()) << "the cloud leaves out the note's name";
   // The mouse moved over the word as the display tells a widget of it.
   QWidget* pane = words->GetWidget();
   const QPoint over = Person::OnWidget(*words, name->x + 3, name->y - 3);

@@ -225,7 +225,7 @@ TEST_F(CloudWindowTest, PointingAtAWordHighlightsItAndCopyKeepsTheSizes) {
   CloudPane* pane = view->ShownPane();
   pane->LayOut();
   ASSERT_FALSE(pane->Cloud().Lines().empty());
-  const CloudWord& apple = pane->Cloud().Lines().front().words.front();
+  const CloudWord apple = pane->Cloud().Lines().front().words.front();
   EXPECT_EQ(apple.text, "apple");
   pane->HoverAt(SPoint(apple.x + 2, apple.y - 2));
   EXPECT_EQ(pane->Hovered(), "apple");
