@@ -102,6 +102,13 @@ TEST_F(NeighbourhoodWindowsTest, ATreemapPaneResizedToNothingLaysNothingOutAndDr
 }
 
 TEST_F(NeighbourhoodWindowsTest, TheIrisOfTheDocumentCentresItsFirstNote) {
+  for (const char* name : {"Outline", "Budget", "Schedule", "Risks"}) {
+    model->MakeNode(name, draft, draft->YoungestSon(), 0, 0);
+  }
+  LinkRecord record;
+  record.source = plans;
+  record.dest = market;
+  model->Links()->Add(model->CreateLink(record));
   auto* view = Open<IrisView>("IrisView", desk);
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetType(), 209);
@@ -258,6 +265,30 @@ TEST_F(CloudWindowTest, PointingAtAWordHighlightsItAndCopyKeepsTheSizes) {
   ASSERT_EQ(sizes.size(), 4U);
   EXPECT_EQ(sizes[2], sizes[3]);
   EXPECT_EQ(MacStyleHandle(&bytes).GetCount(), 3);
+}
+
+TEST_F(CloudWindowTest, ASetPaneCountsItsNotesTakesTheStopListAndFramesItself) {
+  auto* view = Open<CloudView>("CloudView", orchard);
+  ASSERT_NE(view, nullptr);
+  WordList stop;
+  stop.insert("grove");
+  CloudPaneSet set(SPaneInfo{.paneID = 1603, .frame = SRect(0, 0, 300, 200), .superView = view});
+  set.Install(model, view);
+  set.SetStopList(stop);
+  NodeVector notes;
+  notes.push_back(grove);
+  notes.push_back(shed);
+  set.For(notes);
+  EXPECT_EQ(Words(&set), (std::vector<std::string>{"banana:1", "damson:4", "elder:2", "shed:1"}));
+  QImage image(300, 200, QImage::Format_ARGB32);
+  {
+    QuartzDC dc(&image);
+    set.DrawOn(&dc);
+  }
+  image.save(QString::fromStdString(testing::TempDir() + "cloud-set.png"));
+  // The grey frame along the edge.
+  EXPECT_LT(qGray(image.pixel(0, 100)), 240);
+  EXPECT_EQ(qGray(image.pixel(150, 190)), 255);
 }
 
 TEST_F(CloudWindowTest, ANoteDeletedLeavesTheCloudsStandingAndTheViewedOneClosesIt) {
