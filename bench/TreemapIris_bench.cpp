@@ -1,5 +1,5 @@
-// Laying out and painting a 2,000-note treemap and a 2,000-note Iris into a
-// 1600 x 1200 image through their layout and drawing policies, each pass from
+// Laying out and painting a 2,000-note treemap into a 2560 x 1440 image and a
+// 2,000-note Iris into a 1600 x 1200 one through their layout and drawing policies, each pass from
 // scratch as after a change, against bare QPainter drawing the same frames,
 // titles and curves. The goal is one 60 Hz frame (16.7 ms) and within twice
 // the bare figure on a Release build.
@@ -26,17 +26,21 @@
 namespace {
 
 const SRect kImage(0, 0, 1600, 1200);
+// Each level's title strip takes its height: 2,000 notes three levels deep
+// need a large screen's pane.
+const SRect kTreemapImage(0, 0, 2560, 1440);
 
-// 20 notes of 10 notes of 9: 2,020 boxes below the viewed note.
+// 10 notes of 25 notes of 8: 2,000 boxes at the bottom and 2,260 in all,
+// every one of them large enough to show in a 2560 x 1440 pane.
 class BenchTree {
  public:
   BenchTree() {
     viewed = &world.Make("viewed");
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 10; ++i) {
       Node* a = &world.Make("area " + std::to_string(i), viewed);
-      for (int j = 0; j < 10; ++j) {
+      for (int j = 0; j < 25; ++j) {
         Node* b = &world.Make("topic " + std::to_string(j), a);
-        for (int k = 0; k < 9; ++k) world.Make("item " + std::to_string(k), b);
+        for (int k = 0; k < 8; ++k) world.Make("item " + std::to_string(k), b);
       }
     }
   }
@@ -76,7 +80,7 @@ void Report(benchmark::State& state, std::size_t shown) {
 
 void BM_Treemap(benchmark::State& state) {
   BenchTree tree;
-  QImage image(kImage.Width(), kImage.Height(), QImage::Format_ARGB32_Premultiplied);
+  QImage image(kTreemapImage.Width(), kTreemapImage.Height(), QImage::Format_ARGB32_Premultiplied);
   QuartzDC dc(&image);
   TreemapLayoutPolicy layout;
   TovraTreemapDrawingPolicy drawing;
@@ -84,13 +88,13 @@ void BM_Treemap(benchmark::State& state) {
   std::size_t shown = 0;
   for (auto _ : state) {
     map.MarkAllNodesUnused();
-    layout.Prepare(36, tree.viewed, map, kImage, 0);
+    layout.Prepare(36, tree.viewed, map, kTreemapImage, 0);
     map.CleanupUnusedEntries();
     std::vector<const LayoutInfo*> order;
     InTreeOrder(tree.viewed, map, order);
     dc.SetRGBFillColor(1, 1, 1, 1);
-    dc.FillRect(FRect{0, 0, double(kImage.Width()), double(kImage.Height())});
-    for (const LayoutInfo* record : order) drawing.Draw(&dc, record, kImage, map, false, false);
+    dc.FillRect(FRect{0, 0, double(kTreemapImage.Width()), double(kTreemapImage.Height())});
+    for (const LayoutInfo* record : order) drawing.Draw(&dc, record, kTreemapImage, map, false, false);
     shown = order.size();
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -104,10 +108,10 @@ void BM_TreemapBareQPainter(benchmark::State& state) {
   BenchTree tree;
   TreemapLayoutPolicy layout;
   LayoutMap map;
-  layout.Prepare(36, tree.viewed, map, kImage, 0);
+  layout.Prepare(36, tree.viewed, map, kTreemapImage, 0);
   std::vector<const LayoutInfo*> order;
   InTreeOrder(tree.viewed, map, order);
-  QImage image(kImage.Width(), kImage.Height(), QImage::Format_ARGB32_Premultiplied);
+  QImage image(kTreemapImage.Width(), kTreemapImage.Height(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

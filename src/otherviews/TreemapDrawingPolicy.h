@@ -14,6 +14,7 @@ class TreemapDrawingPolicy : public DrawingPolicy {
   static constexpr int kTitlePart = 1;
   static constexpr int kBodyPart = 2;
 
+  using DrawingPolicy::Draw;
   void Draw(const LayoutInfo* info, const SRect& updateRect, LayoutMap& map, bool selected,
             bool onDuty) override;
   void DrawNode(const LayoutInfo* info, const SRect& frame, bool expanded) override;

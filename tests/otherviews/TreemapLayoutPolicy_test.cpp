@@ -118,9 +118,9 @@ TEST_F(TreemapLayoutTest, TenThousandChildrenShadeTheBoxInsteadOfHanging) {
   LayOut(elsewhere, SRect(0, 0, 800, 400));
   EXPECT_FALSE(Record(elsewhere).expanded);
   EXPECT_EQ(map.size(), 1U);
-  // A pane large enough for shares of at least 5 pixels across and no
-  // negative share down gives each child a sliver.
-  LayOut(elsewhere, SRect(0, 0, 200000, 60000));
+  // A pane wide enough gives each child a sliver of at least 5 pixels, side
+  // by side, however little height a share of it would leave.
+  LayOut(elsewhere, SRect(0, 0, 200000, 400));
   EXPECT_TRUE(Record(elsewhere).expanded);
   EXPECT_EQ(map.size(), 10001U);
 }
