@@ -48,6 +48,9 @@
 #include "otherviews/Explorer.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
+#include "otherviews/CloudView.h"
+#include "otherviews/IrisView.h"
+#include "otherviews/TreemapView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
@@ -259,6 +262,9 @@ void TovraApp::RegisterClasses() {
   OutlView::Register();
   ChartView::Register();
   Explorer::Register();
+  TreemapView::Register();
+  IrisView::Register();
+  CloudView::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();

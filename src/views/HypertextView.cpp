@@ -40,6 +40,16 @@ constexpr ChangeMask kLayoutBits = kChangeStructure | kChangeLinks | kChangeHidd
 // Type-to-select shortcuts: the same control key twice in a row.
 constexpr char kIrisKey = 5;      // Control-E
 constexpr char kTimelineKey = 6;  // Control-F
+// What a control character keeps of its letter.
+constexpr char32_t kControlBits = 0x1F;
+
+// Control with a letter types the letter's control character, as the
+// keyboards the shortcuts were made for do; the desktop gives the letter.
+char32_t TypedCharacter(const EventRecord& event) {
+  const char32_t c = event.character;
+  const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  return event.Has(EventRecord::kControlKey) && letter ? c & kControlBits : c;
+}
 
 // A slot given the object it holds already keeps it.
 template <typename T>
@@ -472,8 +482,9 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
 }
 
 bool HypertextView::Typeahead(const EventRecord& event) {
-  if (event.Has(EventRecord::kCommandKey)) return false;
-  const bool used = typeaheader_->Typeahead(event.character);
+  // A modifier key alone types nothing.
+  if (event.Has(EventRecord::kCommandKey) || event.character == 0) return false;
+  const bool used = typeaheader_->Typeahead(TypedCharacter(event));
   ScheduleIdleTime();
   const std::string typed = TypeaheadString();
   if (EndsWithTwice(typed, kIrisKey)) {

@@ -151,6 +151,18 @@ TEST_F(HypertextViewTest, TypingControlETwiceOpensTheIrisViewAndControlFTheTimel
                                "open 217 Projects"));
 }
 
+TEST_F(HypertextViewTest, ControlWithTheLetterTypesItsControlCharacter) {
+  RecordingView* view = View("map", projects);
+  view->SetSelection(alpha);
+  // The Control key itself comes first each time, typing nothing.
+  view->HandleKeyPress(Key(0, EventRecord::kControlKey));
+  view->HandleKeyPress(Key(U'e', EventRecord::kControlKey));
+  view->HandleKeyPress(Key(0, EventRecord::kControlKey));
+  view->HandleKeyPress(Key(U'E', EventRecord::kControlKey));
+
+  EXPECT_THAT(log, ElementsAre("map redraw Alpha", "open 209 Alpha"));
+}
+
 TEST_F(HypertextViewTest, TheEasterEggsOpenNothingWithoutASelectionOrViewedNote) {
   auto* view = new RecordingView("bare", log, document.get());
   view->HandleKeyPress(Key(5));

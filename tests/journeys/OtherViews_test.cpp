@@ -1,0 +1,142 @@
+// The treemap, the Iris and the word cloud: opened from the View menu, by
+// Control-E typed twice and from the Note menu; a note dropped into another
+// box of the treemap and a note dragged on the Iris, each undone and redone
+// as one step by its command keys; the document saved and opened again.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "document/ListedView.h"
+#include "framework/windows/Window.h"
+#include "journeys/Journey.h"
+#include "map/LayoutInfo.h"
+#include "model/document/Hypertext.h"
+#include "otherviews/CloudPane.h"
+#include "otherviews/CloudView.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+struct Place {
+  double radius;
+  double angle;
+  bool operator==(const Place&) const = default;
+};
+
+Place IrisPlaceOf(const Node* note) {
+  return {note->GetDouble("IrisRadius"), note->GetDouble("IrisAngle")};
+}
+
+// The word cloud window in front, or null.
+CloudView* FrontCloud(Person& person) {
+  HypertextDoc* document = person.OnlyDocument();
+  if (document == nullptr) return nullptr;
+  for (int i = 0; i < document->CountViews(); ++i) {
+    const Window* window = document->GetView(i)->GetWindow();
+    if (window != nullptr && window->GetMacWindow() == person.FrontWindow()) {
+      return dynamic_cast<CloudView*>(window->AsLWindow());
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUndo) {
+  const std::filesystem::path file = person.Files() / "Projects.lrd";
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Projects.lrd", file);
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  HypertextDoc* document = person.OnlyDocument();
+  Hypertext& model = *map->GetHypertext();
+  Node* projects = model.FindNodeNamed("Projects");
+  ASSERT_NE(projects, nullptr);
+  ASSERT_EQ(Outline(projects), "Alpha Beta Gamma");
+
+  // View > Treemap on the selected Projects: its children in boxes.
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, projects));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
+      << person.FrontWindowTitle();
+  MapPane* treemap = person.FrontMapPane();
+  ASSERT_NE(treemap, nullptr);
+  Node* gamma = model.FindNodeNamed("Gamma");
+  const LayoutInfo* box = treemap->FindInfoFor(projects);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(treemap->FindInfoFor(gamma), nullptr);
+
+  // Gamma dropped on the left end of Projects' title strip: the first slot.
+  const QPoint firstSlot = Person::OnWidget(*treemap, box->frame.Left() + 4, box->frame.Top() + 6);
+  Person::Drag(treemap->GetWidget(), Person::NoteOnMap(*treemap, gamma), firstSlot);
+  EXPECT_EQ(Outline(projects), "Gamma Alpha Beta") << "the drop did not reorder the boxes";
+  person.CommandKey('z');
+  EXPECT_EQ(Outline(projects), "Alpha Beta Gamma") << "Ctrl+Z did not undo the drop";
+  person.CommandKey('z', true);
+  EXPECT_EQ(Outline(projects), "Gamma Alpha Beta") << "Ctrl+Shift+Z did not redo the drop";
+
+  // Control-E twice on the selected Alpha opens its Iris.
+  Node* alpha = model.FindNodeNamed("Alpha");
+  Node* beta = model.FindNodeNamed("Beta");
+  Person::Click(treemap->GetWidget(), Person::NoteOnMap(*treemap, alpha));
+  person.Press(Qt::Key_E, Qt::MetaModifier);
+  person.Press(Qt::Key_E, Qt::MetaModifier);
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Iris View: Alpha"; }))
+      << person.FrontWindowTitle();
+  MapPane* iris = person.FrontMapPane();
+  ASSERT_NE(iris, nullptr);
+  ASSERT_NE(iris->FindInfoFor(beta), nullptr) << "Alpha's sibling is not on the rings";
+
+  // Beta dragged further out on the Iris keeps its place in two values, one step.
+  const Place before = IrisPlaceOf(beta);
+  const QPoint from = Person::NoteOnMap(*iris, beta);
+  const QPoint centre = Person::NoteOnMap(*iris, alpha);
+  Person::Drag(iris->GetWidget(), from, from + (from - centre) / 3);
+  const Place dragged = IrisPlaceOf(beta);
+  EXPECT_NE(dragged, before) << "the drag did not move Beta";
+  person.CommandKey('z');
+  EXPECT_EQ(IrisPlaceOf(beta), before) << "Ctrl+Z did not undo the drag in one step";
+  person.CommandKey('z', true);
+  EXPECT_EQ(IrisPlaceOf(beta), dragged) << "Ctrl+Shift+Z did not redo the drag";
+
+  // Note > Word Cloud on the selected Alpha; the mouse over a word lights it.
+  Person::Click(iris->GetWidget(), Person::NoteOnMap(*iris, alpha));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Word Cloud"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: Alpha"; }))
+      << person.FrontWindowTitle();
+  CloudView* cloud = FrontCloud(person);
+  ASSERT_NE(cloud, nullptr);
+  CloudPane* words = cloud->ShownPane();
+  ASSERT_NE(words, nullptr);
+  ASSERT_TRUE(Person::WaitUntil([&] { return !words->Cloud().Lines().empty(); }));
+  std::optional<CloudWord> name;
+  for (const CloudLine& line : words->Cloud().Lines()) {
+    for (const CloudWord& word : line.words) {
+      if (word.text == "alpha") name = word;
+    }
+  }
+  ASSERT_TRUE(name.has_value()) << "the cloud leaves out the note's name";
+  // The mouse moved over the word as the display tells a widget of it.
+  QWidget* pane = words->GetWidget();
+  const QPoint over = Person::OnWidget(*words, name->x + 3, name->y - 3);
+  QMouseEvent move(QEvent::MouseMove, over, pane->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(pane, &move);
+  EXPECT_TRUE(Person::WaitUntil([&] { return words->Hovered() == "alpha"; }))
+      << "pointing at the word did not light it";
+
+  person.Save();
+  EXPECT_FALSE(document->IsModified()) << "Ctrl+S did not save";
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Hypertext& again = *reopened->GetHypertext();
+  ASSERT_NE(again.FindNodeNamed("Projects"), nullptr);
+  EXPECT_EQ(Outline(again.FindNodeNamed("Projects")), "Gamma Alpha Beta");
+  Node* betaAgain = again.FindNodeNamed("Beta");
+  ASSERT_NE(betaAgain, nullptr);
+  EXPECT_EQ(IrisPlaceOf(betaAgain), dragged);
+}
