@@ -47,6 +47,7 @@
 #include "model/profiles/LynxProfiles.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
+#include "otherviews/timeline/TimelineView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
@@ -242,6 +243,7 @@ void TovraApp::RegisterClasses() {
   TovraMapView::Register();
   OutlView::Register();
   ChartView::Register();
+  TimelineView::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();
