@@ -237,9 +237,10 @@ void TimelineDrawingPolicy::DrawNode(const LayoutInfo* info, const SRect&, bool)
   if (info == nullptr || info->note == nullptr) return;
   const bool selected = info->IsSelected();
   if (info->IsAdornment()) return DrawAdornment(info, info->frame, selected);
+  // The title's highlight must not hide the bar along the frame's foot.
+  DrawTitle(info, info->frame, selected);
   DrawTimeline(info);
   if (info->HasBadge()) DrawBadge(info, BadgeRect(info), false);
-  DrawTitle(info, info->frame, selected);
   if (selected) DrawLinkWidget(info, info->frame);
   if (info->bandHandle != 0) DrawTrackingFeedback(info);
   if (selected) DrawResizeHandles(info);
@@ -297,7 +298,7 @@ void TimelineDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect&, bool
   style->color = adornment ? ChooseTextColor(note, PColor::GetForeground()) : note->GetOutlineTextColor();
   const double opacity = note->GetDouble("Opacity");
   if (opacity > 0 && opacity < 100) dc->Opacity(opacity / 100);
-  info->titleRect.DrawLine(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
+  info->titleRect.Draw(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
 }
 
 void TimelineDrawingPolicy::HighlightRect(const SRect& rect) {

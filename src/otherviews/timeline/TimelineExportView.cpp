@@ -82,6 +82,8 @@ bool TimelineExportView::Ask(Node* container, MapPane* pane) {
     if (message == kName || message == kWidth || message == kHeight) {
       Update(dialog, container, pane);
     } else if (message == kCopy) {
+      // The fields as they read now, even where a change was not yet heard.
+      Update(dialog, container, pane);
       text->SelectAll();
       text->ObeyCommand(HTMLPane::cmd_Copy, nullptr);
       return true;

@@ -202,7 +202,8 @@ TimelineExporter::JSON TimelineExporter::Creation() const {
   JSON heights("[", "]");
   for (const double bottom : layout_.timeline.bands) heights.Add(bottom);
   JSON labels("[", "]");
-  for (const std::string& label : ArgList(layout_.timeline.bandLabels, ';', true).GetList()) labels.Add(label);
+  const ArgList names(layout_.timeline.bandLabels, ';', true);
+  for (const std::string& label : names.GetList()) labels.Add(label);
   JSON creation("({", "})");
   creation.Add("element", name_);
   creation.Add("bandHeights", heights);
