@@ -350,15 +350,12 @@ void TimelineDrawingPolicy::DrawResizeHandles(const LayoutInfo* info) {
   DC* dc = GetDC();
   StDrawingState state(dc);
   for (const int code : {kStartHandle, kEndHandle}) {
+    // Solid in the active window, framed and hollow in another.
     const SRect handle = ResizeHandleRect(info->frame, code);
-    if (OnDuty()) {
-      handle.Fill(dc, PColor::Black(), 1.0);
-      continue;
-    }
     handle.Fill(dc, PColor::Black(), 1.0);
     SRect inside = handle;
     inside.Inset(1, 1);
-    if (!inside.IsEmpty()) inside.Fill(dc, PColor::White(), 1.0);
+    if (!OnDuty() && !inside.IsEmpty()) inside.Fill(dc, PColor::White(), 1.0);
   }
 }
 
