@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/controls/LControl.h"
+#include "framework/windows/LWindow.h"
 #include "framework/windows/PDialog.h"
 #include "map/LayoutInfo.h"
 #include "mapwindow/CMapPane.h"
@@ -166,6 +167,9 @@ TEST_F(TimelineViewTest, TheExportDialogShowsTheFragmentOfTheFields) {
   EXPECT_NE(shown.find("label:\"Plans for the whole year ahead\""), std::string::npos) << shown;
   EXPECT_NE(shown.find("label:\"Market\""), std::string::npos) << shown;
   EXPECT_EQ(shown.find("label:\"Stock\""), std::string::npos) << shown;
+  QWidget* window = dialog.GetDialog()->GetMacWindow();
+  ASSERT_NE(window, nullptr);
+  window->grab().save(QString::fromStdString(testing::TempDir() + "timeline-export.png"));
 }
 
 TEST_F(TimelineViewTest, APaneWithoutSizeAndADeletedNoteDrawWithoutHarm) {
