@@ -81,6 +81,17 @@ void BM_TimelineLayoutAndDrawing(benchmark::State& state) {
   Report(state, count);
 }
 
+// The layout pass alone, for its share of the figure above.
+void BM_TimelineLayout(benchmark::State& state) {
+  const int count = int(state.range(0));
+  BenchTimeline bench(count);
+  for (auto _ : state) {
+    bench.Lay();
+    benchmark::DoNotOptimize(bench.map.timeline.bands.data());
+  }
+  Report(state, count);
+}
+
 // The same shapes with QPainter alone: the bands, each note's title with its
 // bar or tick, and the scale's gradient, marks and labels.
 void BM_BareQPainter(benchmark::State& state) {
@@ -136,6 +147,7 @@ void MinStatistic(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_TimelineLayoutAndDrawing)->Apply(MinStatistic);
+BENCHMARK(BM_TimelineLayout)->Apply(MinStatistic);
 BENCHMARK(BM_BareQPainter)->Apply(MinStatistic);
 
 }  // namespace

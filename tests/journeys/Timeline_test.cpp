@@ -69,9 +69,20 @@ TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
   const QPoint from = Person::NoteOnMap(*pane, launch);
   Person::Drag(pane->GetWidget(), from, from + QPoint(100, 0));
   ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") > start; }));
-  const STime moved = launch->GetDate("StartDate");
+  // The drag's last steps may still be under way.
+  STime moved = launch->GetDate("StartDate");
+  for (STime before(0); !(before == moved); moved = launch->GetDate("StartDate")) {
+    before = moved;
+    Person::Wait(std::chrono::milliseconds(300));
+  }
   EXPECT_NEAR(double(launch->GetDate("EndDate") - moved), double(length), 1.0);
   EXPECT_EQ(launch->GetLong("TimelineBand"), 0);
+  // A press on a title may yet open its name for editing; the keys below are
+  // for the document.
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->EditingName(); }, std::chrono::milliseconds(1500)) ||
+              !pane->EditingName());
+  person.Press(Qt::Key_Escape);
+  ASSERT_TRUE(Person::WaitUntil([&] { return !pane->EditingName(); }));
 
   person.CommandKey('Z');
   ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") == start; }));

@@ -252,10 +252,18 @@ void TimelineDrawingPolicy::DrawTimeline(const LayoutInfo* info) {
   const SRect& frame = info->frame;
   const double left = frame.Left() + 0.5;
   const double bottom = frame.Bottom() - 0.5;
+  DC* dc = GetDC();
+  StDrawingState state(dc);
+  // Upright and level lines on the pixel grid need no smoothing.
+  dc->Antialias(false);
+  color.Stroke(dc);
+  dc->PenSize(1);
   if (info->band == TimelineViewLayoutPolicy::kInstant) {
-    Line(left, frame.Top(), left, bottom, color);
-    DC* dc = GetDC();
-    StDrawingState state(dc);
+    dc->BeginPath();
+    dc->MoveToPoint(left, frame.Top());
+    dc->AddLineToPoint(left, bottom);
+    dc->StrokePath();
+    dc->Antialias(true);
     color.Fill(dc, 1.0);
     const double cx = left, cy = frame.Bottom() - kDotRadius, r = kDotRadius, k = r * kCircleHandle;
     dc->BeginPath();
@@ -269,9 +277,12 @@ void TimelineDrawingPolicy::DrawTimeline(const LayoutInfo* info) {
     return;
   }
   const double end = left + info->width;
-  Line(left, bottom - kTickHeight, left, bottom, color);
-  Line(left, bottom, end, bottom, color);
-  Line(end, bottom - kTickHeight, end, bottom, color);
+  dc->BeginPath();
+  dc->MoveToPoint(left, bottom - kTickHeight);
+  dc->AddLineToPoint(left, bottom);
+  dc->AddLineToPoint(end, bottom);
+  dc->AddLineToPoint(end, bottom - kTickHeight);
+  dc->StrokePath();
 }
 
 SRect TimelineDrawingPolicy::TitleRect(const LayoutInfo* info, const SRect& r) const {
@@ -292,7 +303,7 @@ void TimelineDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect&, bool
   if (adornment) size = int(std::lround(size * kAdornmentTextFactor));
   DC* dc = GetDC();
   StDrawingState state(dc);
-  ChooseFont(note).Use(dc, size);
+  // The style names the note's font, size and faces.
   std::unique_ptr<TextBoxStyle> style = CreateStyleFor(info, size, 0);
   if (style == nullptr) return;
   style->color = adornment ? ChooseTextColor(note, PColor::GetForeground()) : note->GetOutlineTextColor();
@@ -405,6 +416,7 @@ int TimelineDrawingPolicy::GetPart(const LayoutInfo* info, const LayoutMap& map,
 void TimelineDrawingPolicy::Line(double fromH, double fromV, double toH, double toV, const PColor& color) {
   DC* dc = GetDC();
   StDrawingState state(dc);
+  dc->Antialias(false);
   color.Stroke(dc);
   dc->PenSize(1);
   dc->BeginPath();

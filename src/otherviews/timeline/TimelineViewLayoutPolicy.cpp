@@ -58,7 +58,7 @@ void TimelineViewLayoutPolicy::Prepare(double, Node* container, LayoutMap& map, 
   for (std::int32_t band = 0; band <= (highest <= kLastEmptyBand ? highest : 0); ++band) bands_[band];
   bool dated = false;
   for (Node* note : notes) {
-    const bool undated = HasNoDate(note);
+    const bool undated = note->GetDate(start_).IsNever();
     dated = dated || !undated;
     bands_[undated ? 0 : BandOf(note)].push_back(note);
   }
@@ -67,9 +67,17 @@ void TimelineViewLayoutPolicy::Prepare(double, Node* container, LayoutMap& map, 
     start_ = kModified;
     ChooseRange(container, notes);
   }
-  const auto any = [&](auto test) { return std::any_of(notes.begin(), notes.end(), test); };
-  outOfRangeLeft_ = any([&](const Node* n) { return HasNoDate(n); }) ? kColumnWidth : 0;
-  datedLeft_ = outOfRangeLeft_ + (any([&](const Node* n) { return IsOutOfRange(n); }) ? kColumnWidth : 0);
+  dates_.clear();
+  dates_.reserve(notes.size());
+  bool undated = false;
+  bool outside = false;
+  for (const Node* note : notes) {
+    const Dates& dates = dates_.emplace(note, DatesOf(note)).first->second;
+    undated = undated || HasNoDate(dates);
+    outside = outside || IsOutOfRange(dates);
+  }
+  outOfRangeLeft_ = undated ? kColumnWidth : 0;
+  datedLeft_ = outOfRangeLeft_ + (outside ? kColumnWidth : 0);
   readOnly_ = !IsEditable(container);
   LayoutMap::TimelineInfo& record = map.timeline;
   record.count = readOnly_ ? 1 : 0;
@@ -85,6 +93,7 @@ void TimelineViewLayoutPolicy::Prepare(double, Node* container, LayoutMap& map, 
   AddBands(map);
   if (bands_.DeleteMissingBands()) AddBands(map);
   map.extraBounds = SRect(0, 0, 1, Truncate(bands_.Bottom(map) + kImageFoot));
+  dates_.clear();
 }
 
 void TimelineViewLayoutPolicy::Collect(Node* container, NodeVector& notes) const {
@@ -118,7 +127,7 @@ void TimelineViewLayoutPolicy::AddBands(LayoutMap& map) {
   for (const auto& [number, notes] : bands_.All()) {
     const double bandTop = number == 0 ? bands_.TopMargin() + int(bands_.BandMargin()) / 2 : top;
     placed.clear();
-    for (Node* note : notes) AddNode(note, number, map, bandTop, placed);
+    for (Node* note : notes) AddNode(note, map, bandTop, placed);
     const double lowest = TimelineBandList::BottomOf(notes, map);
     top = bands_.NextTop(top, lowest);
     bottom = bands_.NextBottom(bottom, lowest);
@@ -126,8 +135,7 @@ void TimelineViewLayoutPolicy::AddBands(LayoutMap& map) {
   }
 }
 
-void TimelineViewLayoutPolicy::AddNode(Node* note, std::int32_t, LayoutMap& map, double top,
-                                       std::vector<SRect>& placed) {
+void TimelineViewLayoutPolicy::AddNode(Node* note, LayoutMap& map, double top, std::vector<SRect>& placed) {
   if (note->IsSeparator() && !note->HasChildren()) return;
   LayoutInfo* record = map.Get(note);
   if (record == nullptr) record = map.CreateFor(note);
@@ -139,16 +147,18 @@ void TimelineViewLayoutPolicy::AddNode(Node* note, std::int32_t, LayoutMap& map,
   record->layoutScale = 1.0;
   record->textSize = note->OutlineTextSize(TextSize());
   record->spare = readOnly_ || note->GetBoolean("ReadOnly");
-  if (HasNoDate(note)) {
+  const auto known = dates_.find(note);
+  const Dates dates = known != dates_.end() ? known->second : DatesOf(note);
+  if (HasNoDate(dates)) {
     record->band = kNoDate;
-  } else if (IsOutOfRange(note)) {
+  } else if (IsOutOfRange(dates)) {
     record->band = kOutOfRange;
   } else {
-    record->band = EffectiveEnd(note) > EffectiveStart(note) ? kSpan : kInstant;
+    record->band = EffectiveEnd(dates) > EffectiveStart(dates) ? kSpan : kInstant;
   }
-  const double x = XPosition(note);
-  record->width = XEnd(*record);
-  double w = Width(*record);
+  const double x = XPosition(dates);
+  record->width = XEnd(dates);
+  double w = Width(dates, *record);
   record->timeline = record->band >= 0 && !note->IsAdornment();
   record->frame = SRect(Truncate(x), kTitleTop, Truncate(x + kTitleWidth), kTitleBottom);
   record->titleRect = record->frame;
@@ -172,16 +182,37 @@ void TimelineViewLayoutPolicy::AddNode(Node* note, std::int32_t, LayoutMap& map,
   placed.insert(std::upper_bound(placed.begin(), placed.end(), record->frame, above), record->frame);
 }
 
-void TimelineViewLayoutPolicy::Measure(LayoutInfo& record) const {
+void TimelineViewLayoutPolicy::Measure(LayoutInfo& record) {
   const std::int32_t badge = record.HasBadge() ? kBadgeWidth : 0;
   SRect text = record.frame;
   text.SetLeft(text.Left() + badge);
   text.SetRight(text.Right() - kRightMargin);
   record.titleRect = text;
-  const SRect r = CalculateTextRect(record);
+  const SRect r = MeasuredTitle(record);
   SRect& frame = record.frame;
   frame = SRect(r.Left() - badge, r.Top(), r.Right() + kRightMargin, r.Top() + r.Height());
   record.titleRect = r;
+}
+
+// Titles are measured once for each text, font, size and room: a pane lays
+// out again at every change, and shaping two thousand titles anew each time
+// would cost most of a frame.
+SRect TimelineViewLayoutPolicy::MeasuredTitle(const LayoutInfo& record) {
+  const Node* note = record.note;
+  const SRect& room = record.titleRect;
+  std::string key = note->DisplayName();
+  for (const double part : {double(note->NameFont()), double(note->GetBoolean("NameBold")), double(note->IsAlias()),
+                            double(record.textSize), note->GetDouble("NameLeading"), double(room.Width())}) {
+    key.append(reinterpret_cast<const char*>(&part), sizeof part);
+  }
+  const auto found = measured_.find(key);
+  if (found != measured_.end()) {
+    return SRect(room.Left(), room.Top(), room.Left() + found->second.h, room.Top() + found->second.v);
+  }
+  if (measured_.size() >= kMostMeasured) measured_.clear();
+  const SRect r = CalculateTextRect(record);
+  measured_.emplace(std::move(key), SPoint(r.Width(), r.Height()));
+  return r;
 }
 
 // The least y from the band's top at which the note meets none of the notes
@@ -202,27 +233,23 @@ double TimelineViewLayoutPolicy::YPosition(const std::vector<SRect>& placed, dou
 
 // Geometry.
 
-bool TimelineViewLayoutPolicy::HasNoDate(const Node* note) const { return note->GetDate(start_).IsNever(); }
-
-bool TimelineViewLayoutPolicy::IsOutOfRange(const Node* note) const {
-  const STime start = note->GetDate(start_);
-  if (start.IsNever()) return false;
-  if (start > rangeEnd_) return true;
-  STime end = note->GetDate(end_);
-  if (end.IsNever()) end = start;
+bool TimelineViewLayoutPolicy::IsOutOfRange(const Dates& dates) const {
+  if (dates.start.IsNever()) return false;
+  if (dates.start > rangeEnd_) return true;
+  const STime end = dates.end.IsNever() ? dates.start : dates.end;
   return end < rangeStart_;
 }
 
-STime TimelineViewLayoutPolicy::EffectiveStart(const Node* note) const {
-  const STime start = note->GetDate(start_);
+STime TimelineViewLayoutPolicy::EffectiveStart(const Dates& dates) const {
+  const STime start = dates.start;
   if (start.IsNever()) return start;
   if (start < rangeStart_) return rangeStart_;
   return start > rangeEnd_ ? rangeEnd_ : start;
 }
 
-STime TimelineViewLayoutPolicy::EffectiveEnd(const Node* note) const {
-  const STime end = note->GetDate(end_);
-  if (end.IsNever()) return EffectiveStart(note);
+STime TimelineViewLayoutPolicy::EffectiveEnd(const Dates& dates) const {
+  const STime end = dates.end;
+  if (end.IsNever()) return EffectiveStart(dates);
   if (end < rangeStart_) return rangeStart_;
   return end > rangeEnd_ ? rangeEnd_ : end;
 }
@@ -231,28 +258,25 @@ double TimelineViewLayoutPolicy::Fraction(const STime& date) const {
   return double(date - rangeStart_) / double(rangeEnd_ - rangeStart_);
 }
 
-// A range without length (one undated instant) has no axis to place on: its
+// A range without length (one dated instant) has no axis to place on: its
 // notes start the dated area, as those of a reversed range do.
-double TimelineViewLayoutPolicy::XPosition(const Node* note) const {
-  if (HasNoDate(note)) return noDateLeft_ + kColumnMargin;
-  if (IsOutOfRange(note)) return outOfRangeLeft_ + kColumnMargin;
+double TimelineViewLayoutPolicy::XPosition(const Dates& dates) const {
+  if (HasNoDate(dates)) return noDateLeft_ + kColumnMargin;
+  if (IsOutOfRange(dates)) return outOfRangeLeft_ + kColumnMargin;
   if (!(rangeStart_ < rangeEnd_)) return datedLeft_ + kColumnMargin;
-  return Fraction(EffectiveStart(note)) * timelineScale_ + datedLeft_;
+  return Fraction(EffectiveStart(dates)) * timelineScale_ + datedLeft_;
 }
 
 // An end before the start gives no bar.
-double TimelineViewLayoutPolicy::XEnd(const LayoutInfo& record) const {
-  const Node* note = record.note;
-  if (!(rangeStart_ < rangeEnd_) || HasNoDate(note) || IsOutOfRange(note)) return 0;
-  const double length = double(EffectiveEnd(note) - EffectiveStart(note)) * timelineScale_ /
+double TimelineViewLayoutPolicy::XEnd(const Dates& dates) const {
+  if (!(rangeStart_ < rangeEnd_) || HasNoDate(dates) || IsOutOfRange(dates)) return 0;
+  const double length = double(EffectiveEnd(dates) - EffectiveStart(dates)) * timelineScale_ /
                         double(rangeEnd_ - rangeStart_);
   return std::max(length, 0.0);
 }
 
-double TimelineViewLayoutPolicy::Width(const LayoutInfo& record) const {
-  if (HasNoDate(record.note) || IsOutOfRange(record.note)) {
-    return outOfRangeLeft_ - noDateLeft_ - 2 * kColumnMargin;
-  }
+double TimelineViewLayoutPolicy::Width(const Dates& dates, const LayoutInfo& record) const {
+  if (HasNoDate(dates) || IsOutOfRange(dates)) return outOfRangeLeft_ - noDateLeft_ - 2 * kColumnMargin;
   return std::max(double(kInstantWidthPerPoint * record.textSize), record.width);
 }
 

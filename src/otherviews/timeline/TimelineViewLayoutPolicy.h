@@ -16,9 +16,12 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/time/STime.h"
 #include "map/LayoutPolicy.h"
+#include "model/notes/Node.h"
 #include "otherviews/timeline/TimelineBandList.h"
 
 class TimelineViewLayoutPolicy : public LayoutPolicy {
@@ -51,14 +54,22 @@ class TimelineViewLayoutPolicy : public LayoutPolicy {
   void TrackEndDate(LayoutInfo& record, LayoutMap& map, double x) override;
   void TrackBand(LayoutInfo& record, LayoutMap& map, double y) override;
 
-  // The geometry of one note.
-  double XPosition(const Node* note) const;
-  double XEnd(const LayoutInfo& record) const;
-  double Width(const LayoutInfo& record) const;
-  bool HasNoDate(const Node* note) const;
-  bool IsOutOfRange(const Node* note) const;
-  STime EffectiveStart(const Node* note) const;
-  STime EffectiveEnd(const Node* note) const;
+  // A note's start and end as the layout reads them.
+  struct Dates {
+    STime start{0};
+    STime end{0};
+  };
+  Dates DatesOf(const Node* note) const { return {note->GetDate(start_), note->GetDate(end_)}; }
+
+  // The geometry of one note from its dates.
+  double XPosition(const Dates& dates) const;
+  // The bar's length.
+  double XEnd(const Dates& dates) const;
+  double Width(const Dates& dates, const LayoutInfo& record) const;
+  bool HasNoDate(const Dates& dates) const { return dates.start.IsNever(); }
+  bool IsOutOfRange(const Dates& dates) const;
+  STime EffectiveStart(const Dates& dates) const;
+  STime EffectiveEnd(const Dates& dates) const;
   // The date at a horizontal position; never left of the dated area.
   STime DateFor(double x) const;
   // The container's start attribute can be edited.
@@ -78,8 +89,10 @@ class TimelineViewLayoutPolicy : public LayoutPolicy {
   void AddBands(LayoutMap& map);
   // Lays the note out in the band; `placed` holds the frames laid out before
   // it in the band in order of their tops, for stacking.
-  void AddNode(Node* note, std::int32_t band, LayoutMap& map, double top, std::vector<SRect>& placed);
-  void Measure(LayoutInfo& record) const;
+  void AddNode(Node* note, LayoutMap& map, double top, std::vector<SRect>& placed);
+  void Measure(LayoutInfo& record);
+  // CalculateTextRect, remembered.
+  SRect MeasuredTitle(const LayoutInfo& record);
   static double YPosition(const std::vector<SRect>& placed, double x, double top, double width, double height);
   bool Tracks(const LayoutInfo& record, const LayoutMap& map) const;
   double Fraction(const STime& date) const;
@@ -94,4 +107,10 @@ class TimelineViewLayoutPolicy : public LayoutPolicy {
   STime rangeEnd_{0};
   bool readOnly_ = false;
   TimelineBandList bands_;
+  // The width and height of titles measured, by their text, font, size and
+  // room; emptied when it grows past kMostMeasured.
+  static constexpr std::size_t kMostMeasured = 50000;
+  std::unordered_map<std::string, SPoint> measured_;
+  // The dates of the notes a layout places, read once for the pass.
+  std::unordered_map<const Node*, Dates> dates_;
 };
