@@ -51,6 +51,7 @@
 #include "otherviews/CloudView.h"
 #include "otherviews/IrisView.h"
 #include "otherviews/TreemapView.h"
+#include "otherviews/timeline/TimelineView.h"
 #include "model/seams/NoteConfiguration.h"
 #include "palettes/Toolbar.h"
 #include "palettes/AttributeView.h"
@@ -265,6 +266,7 @@ void TovraApp::RegisterClasses() {
   TreemapView::Register();
   IrisView::Register();
   CloudView::Register();
+  TimelineView::Register();
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "actions/ResizeAction.h"
+#include "actions/TimelineMoveAction.h"
 #include "foundation/seams/SMouse.h"
 #include "framework/windows/LWindow.h"
 #include "map/BezierLinkPolicy.h"
@@ -182,6 +183,7 @@ void CMapPane::TimelineResizeHandle(const SEvent&, LayoutInfo* info, int handle)
   if (info == nullptr || GetLayoutPolicy() == nullptr) return;
   Node* note = info->note;
   LayoutMap& map = GetLayoutMap();
+  const TimelineMoveAction::Descriptor before(note);
   info->bandHandle = handle;
   map.timeline.spare = note;
   SPoint mouse;
@@ -197,6 +199,11 @@ void CMapPane::TimelineResizeHandle(const SEvent&, LayoutInfo* info, int handle)
   }
   if (info != nullptr) info->bandHandle = 0;
   map.timeline.spare = nullptr;
+  const TimelineMoveAction::Descriptor after(note);
+  if (after.start == before.start && after.end == before.end) return;
+  NodeVector moved;
+  moved.push_back(note);
+  note->PostAction(std::make_unique<TimelineMoveAction>(moved, note, before, after));
 }
 
 // Links.

@@ -42,7 +42,7 @@ class CMapPane : public MapPane {
   // Moves the frame's edges for the handle to the mouse snapped to the
   // quarter-unit grid, keeping a minimum size.
   void AdjustResizeFrame(SRect& frame, int handle, const SPoint& mouse) const;
-  // Drags the start (10) or end (11) of a timeline bar; not undoable.
+  // Drags the start (10) or end (11) of a timeline bar; one undoable move.
   void TimelineResizeHandle(const SEvent& event, LayoutInfo* info, int handle);
 
   // A new link dragged out of the note's link widget; a press held still

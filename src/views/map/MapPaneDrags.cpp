@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include "actions/TimelineMoveAction.h"
+#include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/DC.h"
 #include "foundation/seams/SMouse.h"
@@ -293,10 +294,14 @@ void MapPane::TimelineDrag(const SEvent& event, LayoutInfo* info, const NodeVect
   const std::int32_t grab = event.Where().h - info->frame.Left();
   const TimelineMoveAction::Descriptor before(note);
   SPoint mouse;
+  // The views hear the steps' changes once the drag ends; meanwhile the
+  // pane lays out after each step itself, so that the record's bar, whose
+  // length the end keeps (not the title's width), is the last layout's.
+  const StChanges batch(model);
   while (info != nullptr && TrackMouse(*this, mouse)) {
     const double x = mouse.h - grab;
     layoutPolicy_->TrackStartDate(*info, layoutMap_, x);
-    layoutPolicy_->TrackEndDate(*info, layoutMap_, x + info->frame.Width());
+    layoutPolicy_->TrackEndDate(*info, layoutMap_, x + info->width);
     layoutPolicy_->TrackBand(*info, layoutMap_, mouse.v);
     Layout(false);
     Refresh();

@@ -1,0 +1,123 @@
+// A person opens a container's timeline from the View menu, drags a bar
+// along it, undoes and redoes the move, saves and opens the document again;
+// then opens the timeline's export, names it and copies the web-page
+// fragment, which holds the timeline's events, to the clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QWidget>
+
+#include "document/HypertextDoc.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+#include "otherviews/timeline/TimelineView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Item(int id, const std::string& name, const std::string& inside) {
+  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" + name +
+         "</attribute>\n" + inside + "</item>\n";
+}
+
+std::string Attribute(const std::string& name, const std::string& value) {
+  return "<attribute name=\"" + name + "\" >" + value + "</attribute>\n";
+}
+
+// Plans holds a launch of two days, with a title wider than its bar, and a
+// review on one day.
+std::string PlansDocument() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
+         Item(100, "root",
+              Item(1, "Plans",
+                   Item(2, "Launch of the new garden",
+                        Attribute("StartDate", "2009-01-01T12:00:00Z") + Attribute("EndDate", "2009-01-03T12:00:00Z")) +
+                       Item(3, "Review", Attribute("StartDate", "2009-01-10T12:00:00Z")))) +
+         "</lorrimond>\n";
+}
+
+TimelineView* FrontTimeline(HypertextDoc& document) {
+  return dynamic_cast<TimelineView*>(document.FindView(TimelineView::kKind, nullptr));
+}
+
+}  // namespace
+
+TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
+  const fs::path file = person.Files() / "Plans.lrd";
+  std::ofstream(file, std::ios::binary) << PlansDocument();
+  ASSERT_TRUE(person.Start({file.string()}));
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  Node* plans = model.FindNodeNamed("Plans");
+  Node* launch = model.FindNodeNamed("Launch of the new garden");
+  ASSERT_TRUE(plans != nullptr && launch != nullptr);
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, plans));
+
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }))
+      << person.FrontWindowTitle();
+  TimelineView* timeline = FrontTimeline(*document);
+  ASSERT_NE(timeline, nullptr);
+  MapPane* pane = timeline->Pane();
+
+  // The bar moves 100 pixels later; its end keeps the bar's length.
+  const STime start = launch->GetDate("StartDate");
+  const std::int64_t length = launch->GetDate("EndDate") - start;
+  const QPoint from = Person::NoteOnMap(*pane, launch);
+  Person::Drag(pane->GetWidget(), from, from + QPoint(100, 0));
+  ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") > start; }));
+  // The drag's last steps may still be under way.
+  STime moved = launch->GetDate("StartDate");
+  for (STime before(0); !(before == moved); moved = launch->GetDate("StartDate")) {
+    before = moved;
+    Person::Wait(std::chrono::milliseconds(300));
+  }
+  EXPECT_NEAR(double(launch->GetDate("EndDate") - moved), double(length), 1.0);
+  EXPECT_EQ(launch->GetLong("TimelineBand"), 0);
+  // A press on a title may yet open its name for editing; the keys below are
+  // for the document.
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->EditingName(); }, std::chrono::milliseconds(1500)) ||
+              !pane->EditingName());
+  person.Press(Qt::Key_Escape);
+  ASSERT_TRUE(Person::WaitUntil([&] { return !pane->EditingName(); }));
+
+  person.CommandKey('Z');
+  ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") == start; }));
+  EXPECT_EQ(launch->GetDate("EndDate") - start, length);
+  person.CommandKey('Z', true);
+  ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") == moved; }));
+
+  const fs::path saved = person.Files() / "Plans moved.lrd";
+  person.WillChooseFile(saved);
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
+  HypertextDoc* reopened = person.Reopen(saved);
+  ASSERT_NE(reopened, nullptr);
+  Node* again = reopened->GetHypertext()->FindNodeNamed("Launch of the new garden");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetDate("StartDate"), moved);
+
+  // The export of the reopened document's timeline, named and copied.
+  map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Node* plansAgain = reopened->GetHypertext()->FindNodeNamed("Plans");
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, plansAgain));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }));
+  QApplication::clipboard()->clear();
+  person.WillAnswer([](QWidget& dialog) {
+    if (!Person::FillField(dialog, "Timeline name:", "garden")) return false;
+    return Person::ClickButton(&dialog, "Copy");
+  });
+  ASSERT_TRUE(Person::ClickButton(person.FrontWindow(), "Export\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return !QApplication::clipboard()->text().isEmpty(); }));
+  const std::string copied = QApplication::clipboard()->text().toStdString();
+  EXPECT_NE(copied.find("<canvas id=\"garden\""), std::string::npos) << copied;
+  EXPECT_NE(copied.find("var theTimeline_garden=Timeline.create({element:\"garden\""), std::string::npos) << copied;
+  EXPECT_NE(copied.find("label:\"Launch of the new garden\""), std::string::npos) << copied;
+  EXPECT_NE(copied.find("label:\"Review\""), std::string::npos) << copied;
+  EXPECT_TRUE(person.AnsweredAll());
+}
