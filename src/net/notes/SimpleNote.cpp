@@ -172,16 +172,17 @@ void SimpleNote::GetToken(Finished done) {
   Wipe(body);
 }
 
-void SimpleNote::Request(const std::string& path, Query query, bool post, std::string body,
-                         Done done) {
-  GetToken([this, path, query = std::move(query), post, body = std::move(body),
-            done = std::move(done)](const std::string& error) mutable {
+void SimpleNote::Request(const std::string& path, Query query, Query after, bool post,
+                         std::string body, Done done) {
+  GetToken([this, path, query = std::move(query), after = std::move(after), post,
+            body = std::move(body), done = std::move(done)](const std::string& error) mutable {
     if (!error.empty()) {
       done({}, error);
       return;
     }
     query.emplace_back("auth", token_);
     query.emplace_back("email", account_.email);
+    query.insert(query.end(), after.begin(), after.end());
     Send(path, query, post, body, std::move(done));
   });
 }
@@ -194,9 +195,9 @@ void SimpleNote::GetIndex(const SetList& tags, Finished done) {
 
 void SimpleNote::RequestPage(const SetList& tags, const std::string& mark, int page,
                              Finished done) {
-  Query query{{"length", std::to_string(SimplenoteIndex::kPageLength)}};
-  if (!mark.empty()) query.emplace_back("mark", mark);
-  Request(kIndexPath, std::move(query), false, {},
+  Query after;
+  if (!mark.empty()) after.emplace_back("mark", mark);
+  Request(kIndexPath, {{"length", std::to_string(SimplenoteIndex::kPageLength)}}, std::move(after), false, {},
           [this, tags, page, done = std::move(done)](const std::string& reply,
                                                      const std::string& error) {
             if (!error.empty()) {
@@ -217,19 +218,19 @@ void SimpleNote::RequestPage(const SetList& tags, const std::string& mark, int p
 }
 
 void SimpleNote::GetNote(const std::string& key, Done done) {
-  Request(std::string(kNotePath) + "/" + QueryValue(key), {}, false, {}, std::move(done));
+  Request(std::string(kNotePath) + "/" + QueryValue(key), {}, {}, false, {}, std::move(done));
 }
 
 void SimpleNote::Upload(int i, const std::string& content, unsigned long version,
                         const std::string& tags, Done done) {
-  Request(std::string(kNotePath) + "/" + QueryValue(index_.Key(i)), {}, true,
+  Request(std::string(kNotePath) + "/" + QueryValue(index_.Key(i)), {}, {}, true,
           UpdateBody(content, version, tags), std::move(done));
 }
 
 void SimpleNote::CreateNote(const std::string& content, const std::string& tags, Done done) {
-  Request(kNotePath, {}, true, CreationBody(content, tags), std::move(done));
+  Request(kNotePath, {}, {}, true, CreationBody(content, tags), std::move(done));
 }
 
 void SimpleNote::Delete(const std::string& key, Done done) {
-  Request(kDeletePath, {{"key", key}}, false, {}, std::move(done));
+  Request(kDeletePath, {{"key", key}}, {}, false, {}, std::move(done));
 }

@@ -89,8 +89,9 @@ class SimpleNote {
   using Query = std::vector<std::pair<std::string, std::string>>;
 
   // Logs in first when the token is stale, then sends the request with the
-  // account's "auth" and "email" pairs after its own.
-  void Request(const std::string& path, Query query, bool post, std::string body, Done done);
+  // account's "auth" and "email" pairs between its own two lists.
+  void Request(const std::string& path, Query query, Query after, bool post, std::string body,
+               Done done);
   void Send(const std::string& path, const Query& query, bool post, const std::string& body,
             Done done);
   void Answered(const HttpReply& reply, const Done& done);
