@@ -3,7 +3,8 @@
 // finds nothing to do. The passes run as the application's idle time runs
 // them (the idlers get a pass, then the loop waits out the rest of a frame),
 // and the longest pass is how long the event loop stalled (goal: at most one
-// frame, 16.7 ms; the whole first pass under 10 s, on a Release build).
+// frame, 16.7 ms; the whole first pass under 10 s, on a Release build). The
+// progress placard is the program's own window, offscreen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "net/notes/NoteServer.h"
 #include "net/notes/NoteServices.h"
 #include "net/notes/SimplenoteImporter.h"
-#include "platform/PlatformFactoryQt.h"
 #include "support/FakeDocumentServices.h"
 #include "support/ScopedInstall.h"
 
@@ -94,11 +94,3 @@ void BM_SyncFiveThousandNotes(benchmark::State& state) {
 BENCHMARK(BM_SyncFiveThousandNotes)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  PlatformFactoryQt::InstallPlatform();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
