@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "document/ProgressPlacard.h"
 #include "document/TovraNoteKinds.h"
 #include "framework/commanders/LPeriodical.h"
 #include "model/document/Tovra.h"
@@ -62,6 +63,9 @@ void BM_SyncFiveThousandNotes(benchmark::State& state) {
     server.Add("Note " + std::to_string(i) + "\nsome text of the note, line two\nline three");
   }
   ScopedInstall<TovraNoteKinds> kinds;
+  // A running program has shown windows before: the placard's first making
+  // (fonts, the window system) is no part of the pass.
+  ProgressPlacard::Make()->SetTitle("Warming up");
   for (auto _ : state) {
     FakeDocumentServices services;
     auto& values = services.prefs.values;

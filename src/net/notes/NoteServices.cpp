@@ -130,10 +130,12 @@ bool NoteServices::IsBusy() const {
   return false;
 }
 
-// Completions may start the next request at once, so one pass carries many.
+// Completions may start the next request at once, so one pass carries many;
+// the importers' own held-back work comes first and counts toward the pass.
 void NoteServices::SpendTime(const EventRecord&) {
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::milliseconds(kPassMilliseconds);
+  for (const auto& [document, importer] : importers_) importer->Resume();
   while (IsBusy() && HttpTransfers::Current().Count() != 0 && Clock::now() < end) {
     HttpTransfers::Current().Run(1);
   }

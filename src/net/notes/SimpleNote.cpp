@@ -52,7 +52,7 @@ SimpleNote::~SimpleNote() {
 }
 
 void SimpleNote::Cancel() {
-  transfer_.reset();
+  transfers_.clear();
 }
 
 std::int64_t SimpleNote::Now() const {
@@ -131,13 +131,17 @@ void SimpleNote::Send(const std::string& path, const Query& query, bool post,
                       const std::string& body, Done done) {
   URL url(account_.server + path);
   for (const auto& [key, value] : query) url.Add(key, QueryValue(value));
-  auto answered = [this, done = std::move(done)](const HttpReply& reply) { Answered(reply, done); };
-  transfer_ = post ? url.Post(body, std::move(answered)) : url.Get(std::move(answered));
+  const int id = ++lastTransfer_;
+  auto answered = [this, id, done = std::move(done)](const HttpReply& reply) { Answered(id, reply, done); };
+  transfers_[id] = post ? url.Post(body, std::move(answered)) : url.Get(std::move(answered));
 }
 
 // The finished transfer goes before the completion, which may start the next.
-void SimpleNote::Answered(const HttpReply& reply, const Done& done) {
-  const std::unique_ptr<HttpTransfer> finished = std::move(transfer_);
+void SimpleNote::Answered(int id, const HttpReply& reply, const Done& done) {
+  const auto found = transfers_.find(id);
+  if (found == transfers_.end()) return;
+  const std::unique_ptr<HttpTransfer> finished = std::move(found->second);
+  transfers_.erase(found);
   if (!reply.completed) {
     done({}, reply.error);
   } else if (!reply.Succeeded()) {

@@ -5,7 +5,8 @@
 // updates, creates and deletes single notes. The service's address is the
 // user's choice; an address without scheme is https.
 //
-// Requests go one at a time in the background; each ends by calling its
+// Requests go in the background, several at once when a caller starts them so;
+// each ends by calling its
 // completion with the reply, or with a message a person can read when the
 // transfer failed or the service answered with an error. Destroying the client
 // cancels what is under way, and nothing is called. Every value sent is escaped
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,7 +51,7 @@ class SimpleNote {
 
   const Account& GetAccount() const { return account_; }
   const std::string& Email() const { return account_.email; }
-  bool IsBusy() const { return transfer_ != nullptr; }
+  bool IsBusy() const { return !transfers_.empty(); }
   // Stops what is under way; nothing is called.
   void Cancel();
 
@@ -94,7 +96,7 @@ class SimpleNote {
                Done done);
   void Send(const std::string& path, const Query& query, bool post, const std::string& body,
             Done done);
-  void Answered(const HttpReply& reply, const Done& done);
+  void Answered(int id, const HttpReply& reply, const Done& done);
   void RequestPage(const SetList& tags, const std::string& mark, int page, Finished done);
 
   Account account_;
@@ -102,5 +104,6 @@ class SimpleNote {
   std::string token_;
   std::int64_t tokenTime_ = 0;
   std::set<std::string> marks_;
-  std::unique_ptr<HttpTransfer> transfer_;
+  std::map<int, std::unique_ptr<HttpTransfer>> transfers_;
+  int lastTransfer_ = 0;
 };

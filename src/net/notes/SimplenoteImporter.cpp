@@ -107,19 +107,14 @@ Node* SimplenoteImporter::Live(std::uint64_t noteID) const {
   return note != nullptr && !note->IsHidden() && note->Father() == FindContainer() ? note : nullptr;
 }
 
+// The container's notes by key, as the pass found them and has made them
+// since: looking through thousands of children for each entry would not end.
 Node* SimplenoteImporter::ExistingNoteFor(int i) const {
   const std::string& key = service_->Index().Key(i);
   const auto found = local_.find(key);
-  if (found != local_.end()) {
-    Node* note = Live(found->second);
-    if (note != nullptr && note->GetString(kKey) == key) return note;
-  }
-  const Node* container = FindContainer();
-  if (container == nullptr) return nullptr;
-  for (Node* child = container->Son(); child != nullptr; child = child->Brother()) {
-    if (!child->IsAlias() && child->GetString(kKey) == key) return child;
-  }
-  return nullptr;
+  if (found == local_.end()) return nullptr;
+  Node* note = Live(found->second);
+  return note != nullptr && note->GetString(kKey) == key ? note : nullptr;
 }
 
 std::int64_t SimplenoteImporter::TimeDifference(int i) const {
@@ -185,8 +180,14 @@ void SimplenoteImporter::IndexContainer() {
   }
 }
 
+// The counting waits for a slice of time of its own.
 void SimplenoteImporter::Indexed(const std::string& error) {
   if (!Answered(error)) return;
+  step_ = Step::kCounting;
+  resume_ = true;
+}
+
+void SimplenoteImporter::Count() {
   {
     StChanges changes(document_);
     IndexContainer();
@@ -195,8 +196,10 @@ void SimplenoteImporter::Indexed(const std::string& error) {
   int deleted = 0;
   int uploads = 0;
   int downloads = 0;
+  dispositions_.clear();
   for (int i = 0; i < count; ++i) {
-    switch (DispositionOf(i)) {
+    dispositions_.push_back(DispositionOf(i));
+    switch (dispositions_.back()) {
       case kDeletedThere:
         ++deleted;
         break;
@@ -218,48 +221,90 @@ void SimplenoteImporter::Indexed(const std::string& error) {
   NextEntry();
 }
 
+// Up to kParallel requests go at once; their replies are taken in the index's
+// order. Work that needs no request yields to the event loop after a slice.
 void SimplenoteImporter::NextEntry() {
-  while (entry_ < service_->GetCount()) {
+  while (entry_ < service_->GetCount() && pending_.size() < kParallel) {
+    if (OutOfTime()) {
+      resume_ = true;
+      return;
+    }
     const int i = entry_++;
     if (placard_ != nullptr) placard_->Bump(1);
-    if (Begin(i, DispositionOf(i))) return;
+    const Disposition counted = dispositions_.at(std::size_t(i));
+    Begin(i, counted == kLeave ? kLeave : DispositionOf(i));
   }
-  Walk();
+  if (entry_ >= service_->GetCount() && pending_.empty()) Walk();
 }
 
-bool SimplenoteImporter::Begin(int i, Disposition disposition) {
+bool SimplenoteImporter::Resume() {
+  if (!resume_) return false;
+  resume_ = false;
+  sliceStart_ = std::chrono::steady_clock::now();
+  if (step_ == Step::kCounting) {
+    Count();
+  } else if (step_ == Step::kEntries) {
+    NextEntry();
+  }
+  return true;
+}
+
+bool SimplenoteImporter::OutOfTime() const {
+  return std::chrono::steady_clock::now() - sliceStart_ > std::chrono::milliseconds(kSliceMilliseconds);
+}
+
+void SimplenoteImporter::Begin(int i, Disposition disposition) {
   Node* note = ExistingNoteFor(i);
+  const auto arrived = [this, i](const std::string& reply, const std::string& error) {
+    Arrived(i, reply, error);
+  };
   switch (disposition) {
     case kDeletedThere:
       if (note != nullptr) Hide(note);
-      return false;
+      return;
     case kDownload:
-      service_->GetNote(service_->Index().Key(i), [this, i](const std::string& reply,
-                                                            const std::string& error) {
-        if (Answered(error)) Downloaded(i, reply);
-      });
-      return true;
+      pending_.push_back({i, disposition, false, {}});
+      service_->GetNote(service_->Index().Key(i), arrived);
+      return;
     case kUpload: {
-      if (note == nullptr) return false;
+      if (note == nullptr) return;
       const std::string text = note->GetText();
       const long version = std::max(0L, note->GetLong(kVersion));
+      pending_.push_back({i, disposition, false, {}});
       service_->Upload(i, text.empty() ? note->Name() : text, static_cast<unsigned long>(version),
-                       TagsJson(note), [this, i](const std::string& reply, const std::string& error) {
-                         if (Answered(error)) Uploaded(i, reply);
-                       });
-      return true;
+                       TagsJson(note), arrived);
+      return;
     }
     case kLeave:
-      return false;
+      return;
   }
-  return false;
+}
+
+void SimplenoteImporter::Arrived(int i, const std::string& reply, const std::string& error) {
+  if (!Answered(error)) return;
+  for (Pending& pending : pending_) {
+    if (pending.entry != i) continue;
+    pending.answered = true;
+    pending.reply = reply;
+  }
+  sliceStart_ = std::chrono::steady_clock::now();
+  while (!pending_.empty() && pending_.front().answered) {
+    const Pending taken = std::move(pending_.front());
+    pending_.pop_front();
+    if (taken.disposition == kDownload) {
+      Downloaded(taken.entry, taken.reply);
+    } else {
+      Uploaded(taken.entry, taken.reply);
+    }
+  }
+  NextEntry();
 }
 
 void SimplenoteImporter::Downloaded(int i, const std::string& reply) {
   const JsonToken note = Read(reply);
   const std::string error = NoteError(note);
   if (!error.empty()) {
-    Skip("The note service's copy of " + service_->Index().Key(i) + " could not be read: " + error + ".");
+    lastError_ = "The note service's copy of " + service_->Index().Key(i) + " could not be read: " + error + ".";
     return;
   }
   StChanges changes(document_);
@@ -270,15 +315,16 @@ void SimplenoteImporter::Downloaded(int i, const std::string& reply) {
   }
   if (local == nullptr) {
     Node* container = Container();
-    if (container == nullptr) return Skip("The document has no place for the service's notes.");
-    local = NewNote(MakeTitle(content), container->YoungestSon());
-    if (local == nullptr) return Skip("The document could not take the service's note.");
+    local = container != nullptr ? NewNote(MakeTitle(content), container->YoungestSon()) : nullptr;
+    if (local == nullptr) {
+      lastError_ = "The document could not take the service's note.";
+      return;
+    }
     local_[service_->Index().Key(i)] = local->GetID().GetID();
   } else {
     local->SetName(MakeTitle(content));
   }
   FinishDownload(local, i, note);
-  NextEntry();
 }
 
 void SimplenoteImporter::FinishDownload(Node* note, int i, const JsonToken& reply) {
@@ -324,17 +370,16 @@ void SimplenoteImporter::Uploaded(int i, const std::string& reply) {
   const JsonToken answer = Read(reply);
   std::string error = NoteError(answer);
   if (error.empty() && (!answer.Has("syncnum") || !answer.Has("version"))) error = "it has no counters";
-  Node* note = ExistingNoteFor(i);
-  if (!error.empty() || note == nullptr) {
-    if (!error.empty()) Skip("The note service did not take " + service_->Index().Key(i) + ": " + error + ".");
-    else NextEntry();
+  if (!error.empty()) {
+    lastError_ = "The note service did not take " + service_->Index().Key(i) + ": " + error + ".";
     return;
   }
+  Node* note = ExistingNoteFor(i);
+  if (note == nullptr) return;
   StChanges changes(document_);
   note->Set(kSync, std::to_string(SimplenoteIndex::Counter(answer.Get("syncnum"))));
   note->Set(kVersion, std::to_string(SimplenoteIndex::Counter(answer.Get("version"))));
   SetExchanged(note);
-  NextEntry();
 }
 
 // What the service no longer lists goes once the whole index has been read.
@@ -425,9 +470,7 @@ bool SimplenoteImporter::Answered(const std::string& error) {
 // A reply that cannot be taken leaves its note as it was for the next pass.
 void SimplenoteImporter::Skip(const std::string& message) {
   lastError_ = message;
-  if (step_ == Step::kEntries) {
-    NextEntry();
-  } else if (step_ == Step::kCreating) {
+  if (step_ == Step::kCreating) {
     NextCreation();
   } else {
     NextDeletion();
@@ -436,6 +479,9 @@ void SimplenoteImporter::Skip(const std::string& message) {
 
 void SimplenoteImporter::Fail(const std::string& error) {
   lastError_ = error;
+  service_->Cancel();
+  pending_.clear();
+  resume_ = false;
   fresh_.clear();
   if (step_ == Step::kDeleting) deletions_.clear();
   Finish();

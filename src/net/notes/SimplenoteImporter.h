@@ -13,13 +13,14 @@
 // kConflictSuffix, which the same pass sends to the service as a note of its
 // own: no edit is lost.
 //
-// A pass runs in the background, one request at a time, under the document's
-// progress placard. A pass that cannot read the whole index changes nothing; a
+// A pass runs in the background, a few requests at a time, under the
+// document's progress placard, and yields between slices of its own work. A pass that cannot read the whole index changes nothing; a
 // transfer that fails stops the pass where it is, every note already exchanged
 // whole, and the next pass goes on from there. Deletions of notes the user
 // deleted are sent after what is under way.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -46,6 +47,10 @@ class SimplenoteImporter : public AbstractFetcher {
   static constexpr std::size_t kShortText = 80;
   static constexpr std::int64_t kNoLocalNote = -99999;
   static constexpr std::int64_t kNeverExchanged = 99999;
+  // Requests under way at once in a pass, and the milliseconds of work done
+  // at once between requests.
+  static constexpr std::size_t kParallel = 8;
+  static constexpr int kSliceMilliseconds = 4;
 
   SimplenoteImporter(Hypertext* document, std::unique_ptr<SimpleNote> service);
   ~SimplenoteImporter() override;
@@ -56,6 +61,8 @@ class SimplenoteImporter : public AbstractFetcher {
   void DeleteOnService(const std::string& key);
 
   bool IsBusy() const { return step_ != Step::kIdle; }
+  // Goes on with work held back for the next slice of time; false when none was.
+  bool Resume();
   // The note the pass is deleting itself: no deletion is sent for it.
   bool IsHiding(const Node* note) const { return hiding_ == note; }
   // Why the last pass or deletion stopped or skipped a note; empty when nothing did.
@@ -72,6 +79,7 @@ class SimplenoteImporter : public AbstractFetcher {
   Node* FindContainer() const;
   // A direct child of the container sharing a tag with a non-empty SyncedTags().
   bool Imports(const Node* note) const;
+  // The note of index entry `i` among those the pass knows by key.
   Node* ExistingNoteFor(int i) const;
   // Seconds the note changed here after the last exchange.
   std::int64_t TimeDifference(int i) const;
@@ -82,13 +90,24 @@ class SimplenoteImporter : public AbstractFetcher {
   static std::string PlacardTitle(int notes, int uploads, int downloads);
 
  private:
-  enum class Step { kIdle, kLogin, kIndex, kEntries, kCreating, kDeleting };
+  enum class Step { kIdle, kLogin, kIndex, kCounting, kEntries, kCreating, kDeleting };
+  struct Pending {
+    int entry = 0;
+    Disposition disposition = kLeave;
+    bool answered = false;
+    std::string reply;
+  };
 
   void Indexed(const std::string& error);
+  // Finds each entry's disposition and shows the placard.
+  void Count();
   void IndexContainer();
   void NextEntry();
-  // Starts the entry's request; false when it needed none.
-  bool Begin(int i, Disposition disposition);
+  // Starts the entry's request, or does what needs none.
+  void Begin(int i, Disposition disposition);
+  // A reply: the replies come in, in the index's order, as far as they have come.
+  void Arrived(int i, const std::string& reply, const std::string& error);
+  bool OutOfTime() const;
   void Downloaded(int i, const std::string& reply);
   void Uploaded(int i, const std::string& reply);
   void Walk();
@@ -116,6 +135,11 @@ class SimplenoteImporter : public AbstractFetcher {
   Step step_ = Step::kIdle;
   bool again_ = false;
   int entry_ = 0;
+  // What each entry asked for when the pass counted them.
+  std::vector<Disposition> dispositions_;
+  std::deque<Pending> pending_;
+  bool resume_ = false;
+  std::chrono::steady_clock::time_point sliceStart_;
   std::unique_ptr<ProgressPlacard> placard_;
   std::unordered_map<std::string, std::uint64_t> local_;
   std::deque<std::uint64_t> fresh_;

@@ -66,7 +66,8 @@ class World {
   }
   bool Settle() {
     return WaitForTransfers([&] {
-      const SimplenoteImporter* importer = network->ImporterOf(&document.model);
+      SimplenoteImporter* importer = network->ImporterOf(&document.model);
+      if (importer != nullptr) importer->Resume();
       return importer == nullptr || !importer->IsBusy();
     });
   }
