@@ -27,7 +27,7 @@
 #include "document/TovraFormat.h"
 #include "export/exporters/ExportProgress.h"
 #include "export/templates/TemplateExportService.h"
-#include "net/fetch/DocumentFetchers.h"
+#include "net/notes/NoteServices.h"
 #include "net/xmlrpc/Ping.h"
 #include "net/xmlrpc/RemoteWeblog.h"
 #include "foundation/files/FileList.h"
@@ -249,7 +249,7 @@ void TovraApp::WireServices() {
   Config::InstallSource([]() -> const Config* { return TovraApp::Configuration(); });
   RemoteWeblog::Install();
   Ping::Install();
-  DocumentFetchers::Install();
+  NoteServices::Install();
 }
 
 void TovraApp::RegisterClasses() {

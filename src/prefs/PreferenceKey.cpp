@@ -151,6 +151,8 @@ constexpr PreferenceKey kKeys[] = {
     {9146, Kind::kEditString, &V::simplenoteEmail, "SimplenoteEmail", kNotKept, kNotesPane},
     {9147, Kind::kPassword, &V::simplenotePassword, "SimplenotePassword", kNotKept, kNotesPane},
     {9152, Kind::kEditString, &V::simplenoteTag, "SimplenoteTag", kNotKept, kNotesPane},
+    {9170, Kind::kEditString, &V::simplenoteServer, "SimplenoteServer", kNotKept, kNotesPane},
+    {9171, Kind::kEditString, &V::geocoderServer, "GeocoderServer", kNotKept, kNotesPane},
 };
 // clang-format on
 

@@ -141,6 +141,9 @@ struct PreferenceValues {
   std::string simplenoteEmail;
   std::string simplenotePassword;
   std::string simplenoteTag;
+  // The note service and the geocoder: off while empty.
+  std::string simplenoteServer;
+  std::string geocoderServer;
 
   // Kept by every object but stored only by the plain Prefs table.
   bool mapCurvedLinks = true;

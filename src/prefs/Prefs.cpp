@@ -351,7 +351,7 @@ SecretStore::Key Prefs::PasswordKey(const PreferenceValues& values, Password acc
     case Password::kMail:
       return {"mail", values.mailHost, values.mailUser};
     case Password::kNotes:
-      return {"simplenote", "", values.simplenoteEmail};
+      return {"simplenote", values.simplenoteServer, values.simplenoteEmail};
   }
   return {};
 }

@@ -300,6 +300,8 @@ void TextSpace::DoInscribe(Node* note) {
     }
   }
   if (!wrote) return;
+  // Typed text is the user's edit: it dates the note's last change.
+  note->HasBeenModified();
   note->Inscribed(this);
   note->Changed(kChangeText);
 }

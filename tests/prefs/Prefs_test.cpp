@@ -150,6 +150,8 @@ constexpr char kFreshGlobalXML[] =
    <CheckSimplenote > 0</CheckSimplenote>
    <SimplenoteEmail > </SimplenoteEmail>
    <SimplenoteTag > </SimplenoteTag>
+   <SimplenoteServer > </SimplenoteServer>
+   <GeocoderServer > </GeocoderServer>
 </preferences>
 )";
 
@@ -193,7 +195,7 @@ TEST_F(PrefsObjectTest, AFreshGlobalObjectWritesEveryKeyWithItsDefault) {
   TovraPrefs::Initialize();
   EXPECT_TRUE(Prefs::Get().IsGlobalPreferences());
   EXPECT_EQ(XMLOf(Prefs::Get()), Expected());
-  EXPECT_EQ(Prefs::Get().Items().size(), 130u);
+  EXPECT_EQ(Prefs::Get().Items().size(), 132u);
 }
 
 TEST_F(PrefsObjectTest, ChangedValuesReadBackEqual) {
@@ -263,7 +265,7 @@ TEST_F(PrefsObjectTest, ADocumentCopyWritesEveryKeyButTheLastVersionSeenAndNoPas
   EXPECT_EQ(KeysOf(xml), expected);
   // 130 items less three passwords, the button, LastVersionSeen and
   // TrustedDocuments.
-  EXPECT_EQ(expected.size(), 124u);
+  EXPECT_EQ(expected.size(), 126u);
 }
 
 TEST_F(PrefsObjectTest, OnlyTheGlobalInstanceWritesOrReadsTheTrustAnswers) {
@@ -481,7 +483,7 @@ TEST_F(PrefsObjectTest, ClonesAndAssignments) {
   std::unique_ptr<Prefs> target = TovraPrefs::Create(nullptr);
   *target = *copy;
   EXPECT_EQ(target->creator, "bob");
-  EXPECT_EQ(target->Items().size(), 130u);
+  EXPECT_EQ(target->Items().size(), 132u);
   target->creator = "carol";
   EXPECT_EQ(target->GetString("Creator"), "carol");
   EXPECT_EQ(copy->GetString("Creator"), "bob");

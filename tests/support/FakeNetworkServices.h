@@ -13,7 +13,7 @@
 class FakeNetworkServices : public NetworkServices {
  public:
   // "Geocode <note name>", "Fetch <note name>", "Name <note name> <address>",
-  // "CheckMail", "Saved", "Forget" for each request.
+  // "CheckMail", "Saved", "Forget", "SyncNotes", "DeleteNote <note name>" for each request.
   std::vector<std::string> calls;
 
   void Geocode(Node* note) override { calls.push_back("Geocode " + note->Name()); }
@@ -24,4 +24,6 @@ class FakeNetworkServices : public NetworkServices {
   void CheckMail(Hypertext*) override { calls.push_back("CheckMail"); }
   void DocumentSaved(Hypertext*) override { calls.push_back("Saved"); }
   void Forget(Hypertext*) override { calls.push_back("Forget"); }
+  void SyncNotes(Hypertext*) override { calls.push_back("SyncNotes"); }
+  void DeleteNote(Node* note) override { calls.push_back("DeleteNote " + note->Name()); }
 };

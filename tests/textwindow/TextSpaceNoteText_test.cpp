@@ -2,7 +2,8 @@
 // (another window of the note, a rule) and write back only what they changed
 // themselves; writing back keeps the styles of a text that held NUL or ETX;
 // making a link from the selection shows the note again without reading it
-// anew; the windows read their document's preferences.
+// anew; the windows read their document's preferences; typed text dates the
+// note's last change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +109,19 @@ TEST_F(NoteTextWindowsTest, AWindowHoldingEditsKeepsThemThroughAChangeElsewhere)
   EXPECT_EQ(Shown(window), "The plans mine");
   window->Inscribe();
   EXPECT_EQ(plans->GetText(), "The plans mine");
+}
+
+// What the user typed dates the note's last change; a window written back
+// without an edit leaves the date alone.
+TEST_F(NoteTextWindowsTest, TypedTextDatesTheNotesLastChange) {
+  plans->Set("Modified", Value::ForDate(std::int64_t{1000}));
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  window->Inscribe();
+  EXPECT_EQ(plans->Modified().GetNew(), 1000);
+  TypeAtEnd(window, U" change");
+  window->Inscribe();
+  EXPECT_GT(plans->Modified().GetNew(), 1000);
 }
 
 TEST_F(NoteTextWindowsTest, NulAndEtxBecomeSpacesAndTheStylesStay) {

@@ -163,6 +163,15 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // updates itself from the network; `force` fetches notes fetched only a
   // moment ago too.
   virtual void UpdateAllFromNetwork(bool force);
+  // Synchronises the notes of "/Simplenote" with the note service.
+  void Sync() override;
+  // When "CheckSimplenote" is on, a note service is named and the document is
+  // trusted to reach it, starts a synchronisation in the background.
+  virtual void SyncSimplenote();
+  // A note the user deletes leaves the note service too (see SyncSimplenote).
+  void AboutToDelete(Node* note) override;
+  // The preferences turn the note service on and the document is trusted to reach it.
+  virtual bool MaySyncNotes();
   // Collects the mail into notes when the preference "CheckMail" is on and
   // the document is trusted to.
   virtual void CheckForMail();

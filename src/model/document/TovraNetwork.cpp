@@ -19,6 +19,33 @@ void Tovra::UpdateAllFromNetwork(bool force) {
   }
 }
 
+void Tovra::Sync() {
+  SyncSimplenote();
+}
+
+// The note service reaches outside the document: it asks for trust first.
+bool Tovra::MaySyncNotes() {
+  const DocumentPrefs& prefs = GetPreferences();
+  const std::string server = prefs.GetString("SimplenoteServer");
+  if (!prefs.GetBoolean("CheckSimplenote") || server.empty()) return false;
+  DocumentServices* document = GetDocument();
+  return document != nullptr && document->IsTrustedToRun("synchronise the notes of /Simplenote with " + server);
+}
+
+void Tovra::SyncSimplenote() {
+  NetworkServices* network = NetworkServices::Installed();
+  if (network != nullptr && MaySyncNotes()) network->SyncNotes(this);
+}
+
+// Only a note the user deletes counts: one going with its closing document,
+// or registered again under a new identity, is not being hidden.
+void Tovra::AboutToDelete(Node* note) {
+  NetworkServices* network = NetworkServices::Installed();
+  if (network == nullptr || note == nullptr || !note->IsHidden()) return;
+  if (note->GetString("SimplenoteKey").empty() || !MaySyncNotes()) return;
+  network->DeleteNote(note);
+}
+
 // Collecting mail reaches outside the document: it asks for trust first.
 void Tovra::CheckForMail() {
   NetworkServices* network = NetworkServices::Installed();

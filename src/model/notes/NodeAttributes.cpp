@@ -418,8 +418,10 @@ void Node::DoRemove(const Attribute* attribute) {
   Changed(attribute);
 }
 
+// To the second, so that an edit just after a note was synchronised still
+// counts as later.
 void Node::HasBeenModified() {
-  Set("Modified", Value::ForToday());
+  Set("Modified", Value::ForDate(STime(STime::CurrentTime())));
   if (Hypertext* document = GetHypertext()) document->SetModified(true);
 }
 

@@ -1,6 +1,7 @@
 // What notes and documents ask of the network services: pages and feeds
 // fetched into notes, notes named after the pages they point to, mail
-// collected into notes, and the geocoding of a note's address. The network library installs its
+// collected into notes, the document's notes kept in step with a note-syncing
+// service, and the geocoding of a note's address. The network library installs its
 // implementation; without one nothing is fetched or looked up. Model tests
 // install a fake.
 #pragma once
@@ -30,6 +31,12 @@ class NetworkServices {
   // Looks the note's address up with a geocoding service and stores what it
   // finds in the note; services without a geocoder leave the note as it is.
   virtual void Geocode(Node* note) {}
+  // Starts a synchronisation of the document's "/Simplenote" with the note
+  // service its preferences name; services without one do nothing.
+  virtual void SyncNotes(Hypertext* document) {}
+  // The user is deleting the note: its copy on the note service goes too when
+  // the note is one the service synchronises.
+  virtual void DeleteNote(Node* note) {}
 
   // What a document's fetchers are doing, for its status displays: the status
   // message of the one that reported last, and the loads and mail checks not
