@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "foundation/seams/CommandStatus.h"
@@ -21,11 +23,20 @@
 
 namespace {
 
-// Tells the periodicals of the user's input, seen on its way to any widget.
+// Tells the periodicals of the user's input, seen on its way to any widget,
+// and brings the menus up to date before a command key is matched to them.
 class InputWatch : public QObject {
  public:
+  explicit InputWatch(std::function<void()> beforeCommandKey) : beforeCommandKey_(std::move(beforeCommandKey)) {}
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (IsInput(event->type())) LPeriodical::InputArrived();
+    // Qt matches a key to the menus' items after this event: they must say
+    // what the last command left, not what the last idle pass saw.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+      beforeCommandKey_();
+    }
     return QObject::eventFilter(watched, event);
   }
 
@@ -43,6 +54,8 @@ class InputWatch : public QObject {
         return false;
     }
   }
+
+  std::function<void()> beforeCommandKey_;
 };
 
 int MillisecondsFor(std::uint32_t ticks) {
@@ -54,7 +67,10 @@ int MillisecondsFor(std::uint32_t ticks) {
 }  // namespace
 
 LApplication::LApplication()
-    : idleTimer_(std::make_unique<QTimer>()), inputWatch_(std::make_unique<InputWatch>()) {
+    : idleTimer_(std::make_unique<QTimer>()),
+      inputWatch_(std::make_unique<InputWatch>([this] {
+        if (running_) Guarded([this] { UpdateMenusIfMarked(); });
+      })) {
   ThrowIfNil(QApplication::instance(), "no QApplication");
   idleTimer_->setSingleShot(true);
   idleTimer_->setTimerType(Qt::PreciseTimer);
@@ -129,10 +145,13 @@ void LApplication::SpendIdleTime() {
   const EventRecord event = EventRecord::Null();
   LPeriodical::DevoteTimeToRepeaters(event);
   LPeriodical::DevoteTimeToIdlers(event);
-  if (GetUpdateCommandStatus()) {
-    SetUpdateCommandStatus(false);
-    UpdateMenus();
-  }
+  UpdateMenusIfMarked();
+}
+
+void LApplication::UpdateMenusIfMarked() {
+  if (!GetUpdateCommandStatus()) return;
+  SetUpdateCommandStatus(false);
+  UpdateMenus();
 }
 
 void LApplication::UpdateMenus() {

@@ -49,6 +49,8 @@ class LApplication : public LCommander {
   void SpendIdleTime();
   // Asks the current target for the status of every menu item.
   void UpdateMenus();
+  // The same, when a command has marked the menus out of date since.
+  void UpdateMenusIfMarked();
 
   // Quits when every commander agrees (AttemptQuit).
   virtual void DoQuit(long saveOption);

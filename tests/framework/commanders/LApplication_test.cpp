@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 
 #include "foundation/core/Failure.h"
@@ -235,3 +237,28 @@ TEST_F(ApplicationTest, InputWakesTheIdlersThatWatchItAndThenTheTimerSleeps) {
 }
 
 }  // namespace
+
+// A command key pressed before the next idle pass acts on the status the last
+// command left (as Undo at once followed by Redo), not on the menus' old one.
+TEST_F(ApplicationTest, ACommandKeyActsOnTheStatusTheLastCommandLeft) {
+  ASSERT_TRUE(application.PrepareToRun());
+  QWidget window;
+  auto* bar = new QMenuBar(&window);
+  application.GetMenuBar()->AttachTo(bar);
+  window.resize(300, 200);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == &window; }));
+  Item(3).setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  auto* target = new TestCommander(&application, "window", log);
+  target->commands.insert(kToolbar);
+  LCommander::SwitchTarget(target);
+  application.UpdateMenus();
+  ASSERT_FALSE(Item(3).isEnabled());
+
+  target->statuses[kToolbar] = {true, false, 0, "Show Toolbar"};
+  LCommander::SetUpdateCommandStatus(true);
+  QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+
+  EXPECT_THAT(log, testing::Contains("window obeys 1005"));
+}
