@@ -8,25 +8,21 @@
 // package's "dovenull" and "dovecot"): dovecot refuses to serve mail as root.
 #pragma once
 
-#include <arpa/inet.h>
 #include <grp.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "net/LocalPort.h"
 #include "support/TemporaryFolder.h"
 
 class DovecotServer {
@@ -49,7 +45,7 @@ class DovecotServer {
                              "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (root / "key.pem").string() +
                              "' -out '" + Certificate() + "' 2>/dev/null";
     made_ = std::system(make.c_str()) == 0 && Owned();
-    port_ = FreePort();
+    port_ = LocalPort::Free();
     folder_->Write("dovecot.conf", Configuration());
     server_ = ::fork();
     if (server_ == 0) {
@@ -57,7 +53,7 @@ class DovecotServer {
       ::execlp("dovecot", "dovecot", "-F", "-c", configuration.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    listening_ = WaitUntilListening();
+    listening_ = LocalPort::WaitUntilListening(port_);
   }
   ~DovecotServer() {
     if (server_ > 0) {
@@ -150,32 +146,6 @@ class DovecotServer {
     return text.str();
   }
 
-  static int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-  }
-  bool WaitUntilListening() const {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port_));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-      const bool listening =
-          ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-      ::close(probe);
-      if (listening) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
 
   std::unique_ptr<TemporaryFolder> folder_;
   bool made_ = false;

@@ -3,18 +3,14 @@
 // vouches for. It serves a status page to every request until it is destroyed.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
+#include "net/LocalPort.h"
 #include "support/TemporaryFolder.h"
 
 class TlsServer {
@@ -25,7 +21,7 @@ class TlsServer {
     const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
                              "-keyout '" + key + "' -out '" + certificate + "' 2>/dev/null";
     made_ = std::system(make.c_str()) == 0;
-    port_ = FreePort();
+    port_ = LocalPort::Free();
     const std::string port = std::to_string(port_);
     server_ = ::fork();
     if (server_ == 0) {
@@ -33,7 +29,7 @@ class TlsServer {
                certificate.c_str(), "-key", key.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    WaitUntilListening();
+    LocalPort::WaitUntilListening(port_);
   }
   ~TlsServer() {
     if (server_ > 0) {
@@ -48,32 +44,6 @@ class TlsServer {
   std::string Address() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
 
  private:
-  static int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-  }
-  void WaitUntilListening() const {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port_));
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-      const bool listening =
-          ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-      ::close(probe);
-      if (listening) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-
   TemporaryFolder folder_;
   bool made_ = false;
   int port_ = 0;
