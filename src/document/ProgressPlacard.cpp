@@ -10,6 +10,7 @@ class WindowPlacard : public ProgressPlacard {
   void SetTitle(const std::string& title) override { placard_.SetTitle(title); }
   void SetRange(std::int32_t low, std::int32_t high) override { placard_.SetRange(low, high); }
   void Bump(std::int32_t delta) override { placard_.Bump(delta); }
+  void SetSubtitle(const std::string& subtitle) override { placard_.Subtitle(subtitle); }
 
  private:
   StPlacard placard_;

@@ -17,6 +17,9 @@ class ProgressPlacard {
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetRange(std::int32_t low, std::int32_t high) = 0;
   virtual void Bump(std::int32_t delta) = 0;
+  // The line under the title, naming what is being worked on; a placard that
+  // shows only its title and bar ignores it.
+  virtual void SetSubtitle(const std::string&) {}
 
   // A new placard from the installed maker.
   static std::unique_ptr<ProgressPlacard> Make();

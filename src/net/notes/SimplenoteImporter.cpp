@@ -325,6 +325,7 @@ void SimplenoteImporter::Downloaded(int i, const std::string& reply) {
     local->SetName(MakeTitle(content));
   }
   FinishDownload(local, i, note);
+  if (placard_ != nullptr) placard_->SetSubtitle(local->Name());
 }
 
 void SimplenoteImporter::FinishDownload(Node* note, int i, const JsonToken& reply) {
@@ -380,6 +381,7 @@ void SimplenoteImporter::Uploaded(int i, const std::string& reply) {
   note->Set(kSync, std::to_string(SimplenoteIndex::Counter(answer.Get("syncnum"))));
   note->Set(kVersion, std::to_string(SimplenoteIndex::Counter(answer.Get("version"))));
   SetExchanged(note);
+  if (placard_ != nullptr) placard_->SetSubtitle(note->Name());
 }
 
 // What the service no longer lists goes once the whole index has been read.

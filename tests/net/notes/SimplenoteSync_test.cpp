@@ -32,16 +32,19 @@ using export_document::Item;
 using Reply = CannedServer::Reply;
 using Notes = std::map<std::string, std::string>;
 
-// Keeps the titles the passes show.
+// Keeps the titles and subtitles the passes show.
 class TitlePlacard : public ProgressPlacard {
  public:
-  explicit TitlePlacard(std::vector<std::string>& titles) : titles_(titles) {}
+  TitlePlacard(std::vector<std::string>& titles, std::vector<std::string>& subtitles)
+      : titles_(titles), subtitles_(subtitles) {}
   void SetTitle(const std::string& title) override { titles_.push_back(title); }
   void SetRange(std::int32_t, std::int32_t) override {}
   void Bump(std::int32_t) override {}
+  void SetSubtitle(const std::string& subtitle) override { subtitles_.push_back(subtitle); }
 
  private:
   std::vector<std::string>& titles_;
+  std::vector<std::string>& subtitles_;
 };
 
 // One document synchronising with one service.
@@ -49,7 +52,7 @@ class World {
  public:
   explicit World(const std::string& tag = "work")
       : placard_(ProgressPlacard::Install(
-            [this] { return std::make_unique<TitlePlacard>(titles); })) {
+            [this] { return std::make_unique<TitlePlacard>(titles, subtitles); })) {
     auto& values = document.services.prefs.values;
     values["CheckSimplenote"] = "true";
     values["SimplenoteServer"] = server.Address();
@@ -120,6 +123,7 @@ class World {
   }
 
   std::vector<std::string> titles;
+  std::vector<std::string> subtitles;
   NoteServer server;
   ScopedInstall<NoteServices, NetworkServices> network;
   ReadDocument document{Document(Item("Inbox"))};
@@ -228,6 +232,7 @@ TEST(SimplenoteSync, DownloadedNotesKeepTheirServiceIdentity) {
   EXPECT_EQ(alpha.GetString("KeyAttributes"),
             "SimplenoteKey;SimplenoteModified;SimplenoteSync;SimplenoteVersion;SimplenoteTags");
   EXPECT_EQ(world.titles, (std::vector<std::string>{"Simplenote: syncing 2 notes. 0 upload, 2 download."}));
+  EXPECT_EQ(world.subtitles, (std::vector<std::string>{"Alpha", "Beta"})) << "each note named as it arrives";
 }
 
 TEST(SimplenoteSync, AnEditSecondsAfterAPassIsSentByTheNext) {
