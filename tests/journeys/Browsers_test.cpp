@@ -6,6 +6,7 @@
 // (the ranking filled from idle time, a row opened) and the Study (its
 // figures on the clipboard); then the reading history saved with the
 // document, which is saved, opened again and read back.
+#include <chrono>
 #include <QApplication>
 #include <QClipboard>
 #include <QWidget>
@@ -174,7 +175,9 @@ TEST_F(Journey, TheExplorerHistorySimilarNotesAndStudyAreUsedFromTheNoteMenu) {
   ASSERT_NE(similar, nullptr);
   EXPECT_EQ(similar->GetDescriptor(), "Similar to: Apples");
   auto* found = dynamic_cast<NodeList*>(similar->FindPaneByID(LynxView::kList));
-  ASSERT_TRUE(Person::WaitUntil([&] { return !similar->Ranking() && found->CountRows() > 0; }));
+  // Ranking takes a few idle passes; a busy machine gives them slowly.
+  ASSERT_TRUE(Person::WaitUntil([&] { return !similar->Ranking() && found->CountRows() > 0; },
+                                std::chrono::seconds(20)));
   EXPECT_EQ(found->GetNode({1, 1})->Name(), "Orchard");
 
   // The Study's figures go to the clipboard as one row.

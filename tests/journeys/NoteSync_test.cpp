@@ -1,6 +1,7 @@
 // A person names a note-syncing service in the document's settings, sees the
 // account's notes arrive in "/Simplenote", edits one in its text window, and
 // saving the document sends the edit to the service.
+#include <chrono>
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
@@ -77,6 +78,15 @@ TEST_F(Journey, APersonNamesANoteServiceSeesItsNotesArriveAndSendsAnEditBack) {
   EXPECT_EQ(Outline(model.Root()), "Simplenote(Groceries Ideas)");
   Node* groceries = model.FindNodeNamed("Groceries");
   EXPECT_EQ(groceries->GetText(), "Groceries\nmilk\neggs");
+
+  // The person waits for the pass to end (its placard to go) before going on.
+  ASSERT_TRUE(Person::WaitUntil(
+      [&] {
+        const auto before = server.RequestCount();
+        Person::Wait(std::chrono::milliseconds(300));
+        return server.RequestCount() == before;
+      },
+      std::chrono::seconds(20)));
 
   // Inside the container (a double click on its body), the note's text
   // window, and an edit at its end.
