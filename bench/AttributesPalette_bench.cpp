@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ContainerNotes.h"
 #include "actions/StampAction.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
@@ -48,15 +49,8 @@ class PaletteDocument {
       for (const char* name : {"Effort", "Owner", "Due", "Status"}) {
         model->Attributes()->CreateBasicAttribute(name, "User", true, 0);
       }
-      Node* container = nullptr;
-      for (int i = 0; i < count; ++i) {
-        if (i % (count / 10) == 0) {
-          container = model->MakeNode("part " + std::to_string(i), model->Root(), container, 0, 0);
-        }
-        Node* note = model->MakeNode("note " + std::to_string(i), container, container->YoungestSon(), 0, 0);
-        note->Set("Status", "open");
-        notes_.push_back(note);
-      }
+      notes_ = NodeVector(MakeNotesInTenContainers(*model, count));
+      for (Node* note : notes_) note->Set("Status", "open");
     }
     palette_ = AttributeView::Create(model, &document_);
   }

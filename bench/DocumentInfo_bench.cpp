@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ContainerNotes.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/SMenu.h"
@@ -31,13 +32,9 @@ class CountedDocument {
     Hypertext* model = document_.GetHypertext();
     {
       const StChanges batch(model);
-      Node* container = nullptr;
-      for (int i = 0; i < count; ++i) {
-        if (i % (count / 10) == 0) {
-          container = model->MakeNode("part " + std::to_string(i), model->Root(), container, 0, 0);
-        }
-        Node* note = model->MakeNode("note " + std::to_string(i), container, container->YoungestSon(), 0, 0);
-        note->SetText("a line of text of note " + std::to_string(i) + " with ten words in it");
+      const std::vector<Node*> notes = MakeNotesInTenContainers(*model, count);
+      for (std::size_t i = 0; i < notes.size(); ++i) {
+        notes[i]->SetText("a line of text of note " + std::to_string(i) + " with ten words in it");
       }
     }
     window_ = CDocInfoView::Create(model, nullptr, &document_);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ContainerNotes.h"
 #include "actions/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
@@ -43,14 +44,7 @@ class InspectedDocument {
     Hypertext* model = document_->GetHypertext();
     {
       const StChanges batch(model);
-      Node* container = nullptr;
-      for (int i = 0; i < count; ++i) {
-        if (i % (count / 10) == 0) {
-          container = model->MakeNode("part " + std::to_string(i), model->Root(), container, 0, 0);
-        }
-        Node* note = model->MakeNode("note " + std::to_string(i), container, container->YoungestSon(), 0, 0);
-        model->Selection()->SetSelection(note, true);
-      }
+      for (Node* note : MakeNotesInTenContainers(*model, count)) model->Selection()->SetSelection(note, true);
     }
     inspector_ = InspectorView::Create(model, document_);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ContainerNotes.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/geometry/SRect.h"
@@ -38,13 +39,7 @@ class BrowserDocument {
     (void)once;
     Hypertext* model = document_.GetHypertext();
     const StChanges batch(model);
-    Node* container = nullptr;
-    for (int i = 0; i < count; ++i) {
-      if (i % (count / 10) == 0) {
-        container = model->MakeNode("part " + std::to_string(i), model->Root(), container, 0, 0);
-      }
-      notes_.push_back(model->MakeNode("note " + std::to_string(i), container, container->YoungestSon(), 0, 0));
-    }
+    notes_ = NodeVector(MakeNotesInTenContainers(*model, count));
     for (int i = 0; i < links; ++i) {
       LinkRecord record(notes_[i % count], -1, 0, SRect());
       record.dest = notes_[(i + 1) % count];

@@ -81,7 +81,3 @@ Fetcher* DocumentFetchers::FetcherOf(const Hypertext* document) const {
   const auto found = fetchers_.find(document);
   return found != fetchers_.end() ? found->second.get() : nullptr;
 }
-
-void DocumentFetchers::Install() {
-  NetworkServices::Install(std::make_unique<DocumentFetchers>());
-}

@@ -32,8 +32,6 @@ class DocumentFetchers : public NetworkServices {
   Fetcher* FetcherOf(const Hypertext* document) const;
   Mailer* MailerOf(const Hypertext* document) const;
 
-  static void Install();
-
  private:
   Fetcher& FetcherFor(Node* note);
   // What passes the document's fetchers' progress on to its listeners.
