@@ -490,6 +490,13 @@ class Gesture {
     steps_->push_back([handle, point] { QTest::mouseMove(handle, point); });
     return *this;
   }
+  // The next press follows the release before at once, as the second press
+  // of a double click does; the test library otherwise stamps presses a
+  // double-click interval apart.
+  Gesture& AtOnce() {
+    steps_->push_back([] { QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; });
+    return *this;
+  }
   Gesture& Release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
     const QPoint point = InWindow(at);
     QWindow* handle = handle_;
@@ -540,7 +547,7 @@ void Person::Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) 
 }
 
 void Person::DoubleClick(QWidget* widget, QPoint at) {
-  Gesture(widget).Press(at).Release(at).Press(at).Release(at).Do();
+  Gesture(widget).Press(at).Release(at).AtOnce().Press(at).Release(at).Do();
 }
 
 void Person::Drag(QWidget* widget, QPoint from, QPoint to) {

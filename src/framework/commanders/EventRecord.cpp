@@ -93,6 +93,9 @@ EventRecord EventRecord::FromMouseEvent(const QMouseEvent& event) {
   const bool released = event.type() == QEvent::MouseButtonRelease;
   record.what = released ? kMouseUp : kMouseDown;
   record.when = STime::Ticks();
+  constexpr std::uint64_t kTicksPerSecond = 60;
+  record.desktopWhen =
+      event.timestamp() != 0 ? std::uint32_t(event.timestamp() * kTicksPerSecond / 1000) : record.when;
   record.modifiers = ModifierBits(event.modifiers());
   if (event.button() == Qt::RightButton) record.modifiers |= kControlKey;
   const QPoint global = event.globalPosition().toPoint();
@@ -103,6 +106,7 @@ EventRecord EventRecord::FromMouseEvent(const QMouseEvent& event) {
 EventRecord EventRecord::Null() {
   EventRecord record;
   record.when = STime::Ticks();
+  record.desktopWhen = record.when;
   record.modifiers = ModifierBits(QGuiApplication::keyboardModifiers());
   return record;
 }

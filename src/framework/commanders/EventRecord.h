@@ -50,6 +50,9 @@ struct EventRecord {
 
   What what = kNullEvent;
   std::uint32_t when = 0;
+  // When the desktop says the event happened, in ticks: double clicks are
+  // told by it, so a program busy between two presses still sees a double.
+  std::uint32_t desktopWhen = 0;
   std::uint16_t modifiers = 0;
   char32_t character = 0;
   // The Qt key code (Qt::Key) of a key event, 0 otherwise.
@@ -63,7 +66,8 @@ struct EventRecord {
 
   // A key press as the handlers see it, stamped with the current tick count.
   static EventRecord FromKeyEvent(const QKeyEvent& event);
-  // A mouse press or release, stamped with the current tick count. A press of
+  // A mouse press or release, stamped with the current tick count and the
+  // desktop's time of the event (the tick count when it gives none). A press of
   // the right button is a contextual-menu click: it carries the Control key.
   static EventRecord FromMouseEvent(const QMouseEvent& event);
   // An idle event with the modifier keys now down.

@@ -382,10 +382,10 @@ int LPane::CountClick(const EventRecord& event) {
   const QStyleHints* hints = QGuiApplication::styleHints();
   const std::uint32_t limit = std::uint32_t(hints->mouseDoubleClickInterval()) * 60 / 1000;
   const int distance = hints->mouseDoubleClickDistance();
-  const bool again = last.pane == this && std::uint32_t(event.when - last.when) <= limit &&
+  const bool again = last.pane == this && std::uint32_t(event.desktopWhen - last.when) <= limit &&
                      std::abs(event.where.h - last.where.h) <= distance &&
                      std::abs(event.where.v - last.where.v) <= distance;
-  last = LastClick{this, event.when, event.where, again ? last.count + 1 : 1};
+  last = LastClick{this, event.desktopWhen, event.where, again ? last.count + 1 : 1};
   return last.count;
 }
 

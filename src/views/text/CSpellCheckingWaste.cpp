@@ -228,6 +228,6 @@ void CSpellCheckingWaste::SetInsertionPoint(const SMouseDownEvent& event) {
 void CSpellCheckingWaste::DoClick(const SMouseDownEvent& event) {
   // A press on the selection that moves drags the selection instead.
   if (DragFromSelection(event)) return;
-  WText::Click(event.whereLocal, event.record.modifiers, event.record.when);
+  WText::Click(event.whereLocal, event.record.modifiers, event.record.desktopWhen);
   UpdateFontWindow();
 }

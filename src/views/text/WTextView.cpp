@@ -262,7 +262,7 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
     } else if (IsContextualMenuClick(event)) {
       DoContextualMenu(event);
     } else {
-      WText::Click(where, event.record.modifiers, event.record.when);
+      WText::Click(where, event.record.modifiers, event.record.desktopWhen);
       TrackSelection();
     }
     AdjustImageToText();
