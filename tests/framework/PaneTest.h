@@ -54,16 +54,19 @@ class PaneTest : public FrameworkTest {
     return info;
   }
 
-  // Presses and releases the mouse at the port point of a shown window.
+  // Presses and releases the mouse at the port point of a shown window; the
+  // desktop's time of the press in milliseconds, when given, goes with it.
   static void Click(LWindow* window, SPoint port, Qt::MouseButton button = Qt::LeftButton,
-                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier, ulong desktopMs = 0) {
     QWindow* handle = window->GetMacWindow()->windowHandle();
     ASSERT_NE(handle, nullptr) << "the window is not shown";
     const QPointF local(port.h, port.v + window->GetMenuBarHeight());
     const QPointF global = handle->mapToGlobal(local.toPoint());
     QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, modifiers);
+    press.setTimestamp(desktopMs);
     QCoreApplication::sendEvent(handle, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, modifiers);
+    release.setTimestamp(desktopMs);
     QCoreApplication::sendEvent(handle, &release);
   }
 

@@ -62,6 +62,19 @@ TEST_F(ClickTest, QuickClicksNearEachOtherOnOnePaneCountUp) {
                                "outer click (10,140) port (20,150) count 1"));
 }
 
+// A double click is the person's: told by when the desktop says each press
+// came, not by when a busy program got round to it.
+TEST_F(ClickTest, ClicksCountByTheDesktopsTimeOfEachPress) {
+  Click(window, SPoint(65, 70), Qt::LeftButton, Qt::NoModifier, 10000);
+  clock_.AdvanceTicks(600);  // the program was busy between the presses
+  Click(window, SPoint(65, 70), Qt::LeftButton, Qt::NoModifier, 10150);
+  clock_.AdvanceTicks(1);
+  Click(window, SPoint(65, 70), Qt::LeftButton, Qt::NoModifier, 13000);
+  EXPECT_THAT(log, ElementsAre("inner click (5,10) port (65,70) count 1",
+                               "inner click (5,10) port (65,70) count 2",
+                               "inner click (5,10) port (65,70) count 1"));
+}
+
 TEST_F(ClickTest, TheRightButtonClicksWithTheControlKey) {
   Click(window, SPoint(65, 70), Qt::RightButton);
   EXPECT_THAT(log, ElementsAre("inner click (5,10) port (65,70) count 1 control"));
