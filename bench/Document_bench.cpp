@@ -1,11 +1,13 @@
 // Loading and saving a 20,000-note document: loading against bare expat reading
-// the same file (goal: within 1.5x of its wall time), saving against writing
+// the same file (goal: within 1.2x of its wall time), saving against writing
 // the same bytes (goal: within 1.5x wall), both through a plain stream and
 // through SafeSave, which flushes to disk as saving does; and closing a
-// document (goal: under 50 ms for 20,000 notes, growing in step with them).
+// document (goal: under 50 ms for 20,000 notes, and within about 10x the time
+// of 2,000: growing in step with them).
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -100,6 +102,11 @@ void BM_WriteSameBytesSafely(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
+// The least of the repetitions: the figure a busy machine disturbs least.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
 void BM_WriteSameBytesPlainly(benchmark::State& state) {
   const std::string text = FileText();
   const std::filesystem::path target = BenchDocumentFile().parent_path() / "plain.lrd";
@@ -111,10 +118,18 @@ void BM_WriteSameBytesPlainly(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CloseDocument)->Arg(2'000)->Arg(kBenchNotes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteSameBytesSafely)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteSameBytesPlainly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_LoadDocument)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CloseDocument)
+    ->Arg(2'000)
+    ->Arg(kBenchNotes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteSameBytesSafely)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteSameBytesPlainly)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK_MAIN();

@@ -68,13 +68,15 @@ Hypertext::Hypertext(const SFile& file, DocumentServices* document)
 // too, hears nothing of it; the notes unregister themselves. The links and the
 // list of all notes are emptied first, so that closing grows in step with the
 // document: otherwise each note going looks for its links among all the links
-// and is searched for and erased in the list of all notes.
+// and is searched for and erased in the list of all notes. Their storage goes
+// before the notes do: a large block freed after the notes' many small ones
+// makes the allocator sweep and merge every one of them.
 Hypertext::~Hypertext() {
   ReleaseChanges();
   destroying_ = true;
   document_ = nullptr;
   links_->Discard();
-  allNotes_.clear();
+  allNotes_ = NodeVector();
   // The notes all go: none need be taken out of the index one at a time.
   index_.Clear();
   root_.reset();

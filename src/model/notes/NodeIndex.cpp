@@ -81,9 +81,13 @@ Node* NodeIndex::Find(const std::string& name) {
 
 void NodeIndex::Clear() {
   owner_ = nullptr;
-  firstByNumber_.clear();
+  // The tables' storage goes too, and the pool's blocks with it: a closing
+  // document frees these large blocks before its many small notes, since a
+  // large block freed after them makes the allocator sweep all their chunks.
+  decltype(firstByNumber_)(&entries_).swap(firstByNumber_);
   sharing_.clear();
-  members_.clear();
+  decltype(members_)(&entries_).swap(members_);
+  entries_.release();
   ForgetNames();
 }
 

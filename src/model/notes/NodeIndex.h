@@ -40,7 +40,7 @@ class NodeIndex {
   Node* Find(const std::string& name);
   // Forgets the names, to be read again from the tree at the next lookup.
   void ForgetNames();
-  // Forgets every note at once, and the document.
+  // Forgets every note at once, and the document, and gives back the storage.
   void Clear();
 
  private:
