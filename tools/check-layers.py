@@ -62,11 +62,11 @@ def problems(src):
         library = path.relative_to(src).parts[0]
         if library == ALL:
             continue
+        shown = path.relative_to(src.parent)
         if library not in closure:
-            found.append(f"{path.relative_to(src.parent)}: the library {library} has no lorrimond_library DEPS")
+            found.append(f"{shown}: the library {library} has no lorrimond_library DEPS")
             continue
         allowed, qt = closure[library]
-        shown = path.relative_to(src.parent)
         text = path.read_text(errors="replace")
         for match in INCLUDE.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
