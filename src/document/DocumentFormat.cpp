@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<DocumentFormat>& Point() {
-  static InstallPoint<DocumentFormat> point;
+  static InstallPoint<DocumentFormat> point(install_point::Required{});
   return point;
 }
+const RequiredService required("DocumentFormat", Point);
 }  // namespace
 
 std::unique_ptr<DocumentFormat> DocumentFormat::Install(std::unique_ptr<DocumentFormat> format) {

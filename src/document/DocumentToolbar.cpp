@@ -7,9 +7,10 @@
 namespace {
 
 InstallPoint<DocumentToolbar::Maker>& Point() {
-  static InstallPoint<DocumentToolbar::Maker> point;
+  static InstallPoint<DocumentToolbar::Maker> point(install_point::Required{});
   return point;
 }
+const RequiredService required("DocumentToolbar::Maker", Point);
 
 }  // namespace
 

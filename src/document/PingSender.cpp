@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<PingSender>& Point() {
-  static InstallPoint<PingSender> point;
+  static InstallPoint<PingSender> point(install_point::Required{});
   return point;
 }
+const RequiredService required("PingSender", Point);
 }  // namespace
 
 std::unique_ptr<PingSender> PingSender::Install(std::unique_ptr<PingSender> sender) {

@@ -10,6 +10,7 @@
 
 #include "actions/ResizeAction.h"
 #include "actions/TimelineMoveAction.h"
+#include "foundation/core/InstallPoint.h"
 #include "foundation/seams/SMouse.h"
 #include "framework/windows/LWindow.h"
 #include "map/BezierLinkPolicy.h"
@@ -33,10 +34,11 @@
 
 namespace {
 
-CMapPane::MenuMaker& TheMenuMaker() {
-  static CMapPane::MenuMaker maker;
-  return maker;
+InstallPoint<CMapPane::MenuMaker>& MenuMakerPoint() {
+  static InstallPoint<CMapPane::MenuMaker> point(install_point::Required{});
+  return point;
 }
+const RequiredService required("CMapPane::MenuMaker", MenuMakerPoint);
 
 // The scale a picture is sized at when the pane has none.
 constexpr double kStandardScale = 36;
@@ -65,7 +67,7 @@ bool TrackMouse(const MapPane& pane, SPoint& local) {
 
 }  // namespace
 
-void CMapPane::SetMenuMaker(MenuMaker maker) { TheMenuMaker() = std::move(maker); }
+void CMapPane::SetMenuMaker(MenuMaker maker) { MenuMakerPoint().Install(std::move(maker)); }
 
 // The commander is a virtual base: this class, the most derived, makes it,
 // so that the pane's commands and their menu status reach its window.
@@ -82,7 +84,7 @@ void CMapPane::FinishCreateSelf() {
   if (auto* editor = window != nullptr ? dynamic_cast<NameEditor*>(window->FindPaneByID(editorPaneID)) : nullptr) {
     SetEditor(editor);
   }
-  if (TheMenuMaker()) SetMenus(TheMenuMaker()(*this));
+  if (const MenuMaker& maker = MenuMakerPoint().Installed()) SetMenus(maker(*this));
 }
 
 // Activation.

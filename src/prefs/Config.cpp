@@ -30,9 +30,10 @@ bool Config::Read(const SFile& file) {
 
 namespace {
 InstallPoint<Config::Source>& SourcePoint() {
-  static InstallPoint<Config::Source> point;
+  static InstallPoint<Config::Source> point(install_point::Required{});
   return point;
 }
+const RequiredService required("Config::Source", SourcePoint);
 }  // namespace
 
 Config::Source Config::InstallSource(Source source) {

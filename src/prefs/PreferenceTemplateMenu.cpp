@@ -5,9 +5,10 @@
 namespace {
 
 InstallPoint<PreferenceTemplateMenu>& Point() {
-  static InstallPoint<PreferenceTemplateMenu> point;
+  static InstallPoint<PreferenceTemplateMenu> point(install_point::Required{});
   return point;
 }
+const RequiredService required("PreferenceTemplateMenu", Point);
 
 }  // namespace
 

@@ -5,9 +5,10 @@
 namespace {
 
 InstallPoint<FontPanelStyle>& Point() {
-  static InstallPoint<FontPanelStyle> point;
+  static InstallPoint<FontPanelStyle> point(install_point::Required{});
   return point;
 }
+const RequiredService required("FontPanelStyle", Point);
 
 }  // namespace
 

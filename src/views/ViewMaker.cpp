@@ -5,9 +5,10 @@
 namespace {
 
 InstallPoint<ViewMaker>& Point() {
-  static InstallPoint<ViewMaker> point;
+  static InstallPoint<ViewMaker> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ViewMaker", Point);
 
 }  // namespace
 

@@ -4,27 +4,24 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/AppTest.h"
-#include "document/DocumentFormat.h"
-#include "document/DocumentToolbar.h"
 #include "document/ListedView.h"
-#include "document/NoteKinds.h"
-#include "document/PingSender.h"
 #include "document/QnsFile.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
 #include "document/ViewWindows.h"
-#include "export/exporters/ExportProgress.h"
+#include "foundation/core/InstallPoint.h"
 #include "foundation/files/SFile.h"
-#include "foundation/seams/CommandStatus.h"
-#include "foundation/seams/SMenu.h"
-#include "foundation/seams/ToolbarUpdater.h"
+#include "foundation/seams/Dialogs.h"
+#include "foundation/seams/Questions.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/menus/LMenu.h"
@@ -33,29 +30,15 @@
 #include "framework/windows/LWindow.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
-#include "language/functions/TemplateExport.h"
-#include "language/parser/ActionErrors.h"
 #include "map/MapItem.h"
 #include "mapwindow/MapView.h"
-#include "model/agents/Action.h"
-#include "model/document/ClipReader.h"
-#include "model/document/ClipWriter.h"
 #include "model/document/Hypertext.h"
 #include "model/content/Bytes.h"
-#include "model/document/SharedColorMenus.h"
 #include "model/records/WindowData.h"
 #include "model/notes/Node.h"
-#include "model/profiles/WordProfiles.h"
 #include "palettes/CAttributeList.h"
 #include "palettes/KeywordView.h"
-#include "model/seams/CreationDialogs.h"
-#include "model/seams/DocumentPrefs.h"
-#include "model/seams/PastedTextImporter.h"
-#include "model/seams/RecordScrap.h"
-#include "model/seams/WeblogServices.h"
-#include "prefs/Config.h"
-#include "prefs/PreferenceTemplateMenu.h"
-#include "views/FontPanelStyle.h"
+#include "platform/PlatformFactoryQt.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
 #include "views/map/MapPane.h"
@@ -129,71 +112,36 @@ class WiringTest : public AppTest {
     return Documents().size() == 1 ? dynamic_cast<TovraDoc*>(Documents()[0]) : nullptr;
   }
   fs::path file_;
-
-  // Empties every slot the program's start-up means to fill, so that one it
-  // leaves empty shows as empty whatever an earlier test installed.
-  static void EmptySlots() {
-    SMenu::Maker::Install(nullptr);
-    CommandStatus::Install(nullptr);
-    ActionLanguage::Install(nullptr);
-    WordProfiles::Install(nullptr);
-    RecordScrap::Install(nullptr);
-    PastedTextImporter::Install(nullptr);
-    ClipWriter::Install(nullptr);
-    ClipReader::Install(nullptr);
-    DocumentFormat::Install(nullptr);
-    NoteKinds::Install(nullptr);
-    DocumentPrefs::InstallGlobal(nullptr);
-    CreationDialogs::Install(nullptr);
-    SharedColorMenus::Install(nullptr);
-    ActionErrors::Install(nullptr);
-    ExportProgress::Install(nullptr);
-    TemplateExport::Install(nullptr);
-    FontPanelStyle::Install(nullptr);
-    DocumentToolbar::Install(nullptr);
-    WeblogServices::Install(nullptr);
-    PingSender::Install(nullptr);
-    Config::InstallSource(nullptr);
-    ViewMaker::Install(nullptr);
-    PreferenceTemplateMenu::Install(nullptr);
-    for (const char* window : kProgramWindows) ViewWindows::Register(window, {});
-  }
 };
 
-TEST_F(WiringTest, StartUpFillsEverySlotTheProgramMeansToFill) {
+// Every service slot without a default is listed (RequiredService); the
+// program's own start-up, as main runs it, leaves none of them empty, whatever
+// earlier tests installed or took away.
+TEST_F(WiringTest, StartUpFillsEveryServiceSlotThatHasNoDefault) {
   WritePreferences([](Prefs& prefs) {
     prefs.lorrimond5Wizard = false;
     prefs.dailyTip = false;
   });
-  EmptySlots();
+  app_.reset();
+  // The scripted dialogs and questions stay: the desktop's would wait for a person.
+  std::unique_ptr<Dialogs> dialogs = Dialogs::Install(nullptr);
+  std::unique_ptr<Questions> questions = Questions::Install(nullptr);
+  for (const RequiredService* slot : RequiredService::All()) slot->Empty();
+  for (const char* window : kProgramWindows) ViewWindows::Register(window, {});
+  ASSERT_THAT(RequiredService::EmptyOnes(), testing::Contains("ViewMaker"));
+
+  PlatformFactoryQt::InstallPlatform();
+  Dialogs::Install(std::move(dialogs));
+  Questions::Install(std::move(questions));
+  app_ = std::make_unique<TovraApp>();
   ASSERT_TRUE(app_->Start({}));
 
-  const std::vector<std::pair<const char*, std::function<bool()>>> seams = {
-      {"SMenu::Maker", [] { return SMenu::Maker::Installed() != nullptr; }},
-      {"CommandStatus", [] { return bool(CommandStatus::Installed()); }},
-      {"ActionLanguage", [] { return ActionLanguage::Installed() != nullptr; }},
-      {"WordProfiles", [] { return WordProfiles::Installed() != nullptr; }},
-      {"RecordScrap", [] { return RecordScrap::Installed() != nullptr; }},
-      {"PastedTextImporter", [] { return PastedTextImporter::Installed() != nullptr; }},
-      {"ClipWriter", [] { return ClipWriter::Installed() != nullptr; }},
-      {"ClipReader", [] { return ClipReader::Installed() != nullptr; }},
-      {"DocumentFormat", [] { return DocumentFormat::Installed() != nullptr; }},
-      {"NoteKinds", [] { return NoteKinds::Installed() != nullptr; }},
-      {"DocumentPrefs::InstallGlobal", [] { return DocumentPrefs::InstalledGlobal() != nullptr; }},
-      {"CreationDialogs", [] { return CreationDialogs::Installed() != nullptr; }},
-      {"SharedColorMenus", [] { return SharedColorMenus::Installed() != nullptr; }},
-      {"ActionErrors", [] { return bool(ActionErrors::Installed()); }},
-      {"ExportProgress", [] { return ExportProgress::Installed() != nullptr; }},
-      {"TemplateExport", [] { return TemplateExport::Installed() != nullptr; }},
-      {"FontPanelStyle", [] { return FontPanelStyle::Installed() != nullptr; }},
-      {"DocumentToolbar", [] { return bool(DocumentToolbar::Installed()); }},
-      {"WeblogServices", [] { return WeblogServices::Installed() != nullptr; }},
-      {"PingSender", [] { return PingSender::Installed() != nullptr; }},
-      {"Config::InstallSource", [] { return Config::Current() != nullptr; }},
-      {"ViewMaker", [] { return ViewMaker::Installed() != nullptr; }},
-      {"PreferenceTemplateMenu", [] { return PreferenceTemplateMenu::Installed() != nullptr; }},
-  };
-  for (const auto& [name, installed] : seams) EXPECT_TRUE(installed()) << name << " is left empty";
+  EXPECT_THAT(RequiredService::EmptyOnes(), testing::IsEmpty()) << "slots left empty";
+  std::vector<std::string> listed;
+  for (const RequiredService* slot : RequiredService::All()) listed.push_back(slot->Name());
+  EXPECT_THAT(listed, testing::IsSupersetOf({"Platform::Factory", "ActionLanguage", "TemplateExport",
+                                             "DocumentFormat", "ViewMaker", "CMapPane::MenuMaker"}))
+      << "the slots of every layer are listed";
   for (const char* window : kProgramWindows) {
     EXPECT_TRUE(ViewWindows::IsRegistered(window)) << "no maker of the window " << window;
   }

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<ExportProgress>& Point() {
-  static InstallPoint<ExportProgress> point;
+  static InstallPoint<ExportProgress> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ExportProgress", Point);
 }  // namespace
 
 std::unique_ptr<ExportProgress> ExportProgress::Install(std::unique_ptr<ExportProgress> progress) {

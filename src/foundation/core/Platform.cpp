@@ -22,9 +22,10 @@ namespace {
 constexpr const char* kNoFactory = "no platform factory installed";
 
 InstallPoint<Platform::Factory>& Point() {
-  static InstallPoint<Platform::Factory> point;
+  static InstallPoint<Platform::Factory> point(install_point::Required{});
   return point;
 }
+const RequiredService required("Platform::Factory", Point);
 
 // The objects the installed factory made for the value classes to share; each
 // is made on first use.

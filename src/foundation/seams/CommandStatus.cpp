@@ -6,9 +6,10 @@
 
 namespace {
 InstallPoint<CommandStatus::Raise>& Point() {
-  static InstallPoint<CommandStatus::Raise> point;
+  static InstallPoint<CommandStatus::Raise> point(install_point::Required{});
   return point;
 }
+const RequiredService required("CommandStatus::Raise", Point);
 }  // namespace
 
 CommandStatus::Raise CommandStatus::Install(Raise raise) {

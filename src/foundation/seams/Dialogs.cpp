@@ -5,9 +5,10 @@
 
 namespace {
 InstallPoint<Dialogs>& Point() {
-  static InstallPoint<Dialogs> point;
+  static InstallPoint<Dialogs> point(install_point::Required{});
   return point;
 }
+const RequiredService required("Dialogs", Point);
 }  // namespace
 
 std::unique_ptr<Dialogs> Dialogs::Install(std::unique_ptr<Dialogs> dialogs) {

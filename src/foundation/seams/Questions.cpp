@@ -5,9 +5,10 @@
 
 namespace {
 InstallPoint<Questions>& Point() {
-  static InstallPoint<Questions> point;
+  static InstallPoint<Questions> point(install_point::Required{});
   return point;
 }
+const RequiredService required("Questions", Point);
 }  // namespace
 
 std::unique_ptr<Questions> Questions::Install(std::unique_ptr<Questions> questions) {

@@ -5,9 +5,10 @@
 
 namespace {
 InstallPoint<SMenu::Maker>& Point() {
-  static InstallPoint<SMenu::Maker> point;
+  static InstallPoint<SMenu::Maker> point(install_point::Required{});
   return point;
 }
+const RequiredService required("SMenu::Maker", Point);
 }  // namespace
 
 std::unique_ptr<SMenu::Maker> SMenu::Maker::Install(std::unique_ptr<Maker> maker) {

@@ -13,7 +13,8 @@
 
 namespace {
 InstallPoint<SMouseImpl>& Point() {
-  static InstallPoint<SMouseImpl> point;
+  // None installed: the platform's own mouse.
+  static InstallPoint<SMouseImpl> point(install_point::Optional{});
   return point;
 }
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace {
 InstallPoint<ToolbarUpdater*>& Point() {
-  static InstallPoint<ToolbarUpdater*> point;
+  // None while no toolbar exists.
+  static InstallPoint<ToolbarUpdater*> point(install_point::Optional{});
   return point;
 }
 }  // namespace

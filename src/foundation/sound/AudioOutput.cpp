@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<AudioOutput>& Point() {
-  static InstallPoint<AudioOutput> point;
+  static InstallPoint<AudioOutput> point(install_point::Required{});
   return point;
 }
+const RequiredService required("AudioOutput", Point);
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Install(std::unique_ptr<AudioOutput> output) {

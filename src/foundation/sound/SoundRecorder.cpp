@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<SoundRecorder>& Point() {
-  static InstallPoint<SoundRecorder> point;
+  static InstallPoint<SoundRecorder> point(install_point::Required{});
   return point;
 }
+const RequiredService required("SoundRecorder", Point);
 }  // namespace
 
 std::unique_ptr<SoundRecorder> SoundRecorder::Install(std::unique_ptr<SoundRecorder> recorder) {

@@ -5,7 +5,8 @@
 
 namespace {
 InstallPoint<Clock>& Point() {
-  static InstallPoint<Clock> point;
+  // None installed: Current() is the platform's own clock.
+  static InstallPoint<Clock> point(install_point::Optional{});
   return point;
 }
 }  // namespace

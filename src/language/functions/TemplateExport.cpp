@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<TemplateExport>& Point() {
-  static InstallPoint<TemplateExport> point;
+  static InstallPoint<TemplateExport> point(install_point::Required{});
   return point;
 }
+const RequiredService required("TemplateExport", Point);
 }  // namespace
 
 std::unique_ptr<TemplateExport> TemplateExport::Install(std::unique_ptr<TemplateExport> exporter) {

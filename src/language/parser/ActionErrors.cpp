@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<ActionErrors::Listener>& Point() {
-  static InstallPoint<ActionErrors::Listener> point;
+  static InstallPoint<ActionErrors::Listener> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ActionErrors::Listener", Point);
 }  // namespace
 
 void ActionErrors::Report(const std::string& message) {

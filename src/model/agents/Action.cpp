@@ -7,9 +7,10 @@
 
 namespace {
 InstallPoint<ActionLanguage>& Point() {
-  static InstallPoint<ActionLanguage> point;
+  static InstallPoint<ActionLanguage> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ActionLanguage", Point);
 
 ActionLanguage& Language() {
   return *ThrowIfNil(ActionLanguage::Installed(), "no action language installed");

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<ClipReader>& Point() {
-  static InstallPoint<ClipReader> point;
+  static InstallPoint<ClipReader> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ClipReader", Point);
 }  // namespace
 
 std::unique_ptr<ClipReader> ClipReader::Install(std::unique_ptr<ClipReader> reader) {

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<ClipWriter>& Point() {
-  static InstallPoint<ClipWriter> point;
+  static InstallPoint<ClipWriter> point(install_point::Required{});
   return point;
 }
+const RequiredService required("ClipWriter", Point);
 }  // namespace
 
 std::unique_ptr<ClipWriter> ClipWriter::Install(std::unique_ptr<ClipWriter> writer) {

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<SharedColorMenus>& Point() {
-  static InstallPoint<SharedColorMenus> point;
+  static InstallPoint<SharedColorMenus> point(install_point::Required{});
   return point;
 }
+const RequiredService required("SharedColorMenus", Point);
 }  // namespace
 
 std::unique_ptr<SharedColorMenus> SharedColorMenus::Install(

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<WordProfiles>& Point() {
-  static InstallPoint<WordProfiles> point;
+  static InstallPoint<WordProfiles> point(install_point::Required{});
   return point;
 }
+const RequiredService required("WordProfiles", Point);
 }  // namespace
 
 std::unique_ptr<WordProfiles> WordProfiles::Install(std::unique_ptr<WordProfiles> engine) {

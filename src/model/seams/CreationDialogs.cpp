@@ -5,9 +5,10 @@
 
 namespace {
 InstallPoint<CreationDialogs>& Point() {
-  static InstallPoint<CreationDialogs> point;
+  static InstallPoint<CreationDialogs> point(install_point::Required{});
   return point;
 }
+const RequiredService required("CreationDialogs", Point);
 }  // namespace
 
 std::unique_ptr<CreationDialogs> CreationDialogs::Install(

@@ -5,9 +5,10 @@
 
 namespace {
 InstallPoint<const DocumentPrefs*>& Point() {
-  static InstallPoint<const DocumentPrefs*> point;
+  static InstallPoint<const DocumentPrefs*> point(install_point::Required{});
   return point;
 }
+const RequiredService required("DocumentPrefs", Point);
 }  // namespace
 
 const DocumentPrefs& DocumentPrefs::Global() {

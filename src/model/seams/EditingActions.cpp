@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<EditingActions>& Point() {
-  static InstallPoint<EditingActions> point;
+  static InstallPoint<EditingActions> point(install_point::Required{});
   return point;
 }
+const RequiredService required("EditingActions", Point);
 }  // namespace
 
 std::unique_ptr<EditingActions> EditingActions::Install(std::unique_ptr<EditingActions> actions) {

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<NetworkServices>& Point() {
-  static InstallPoint<NetworkServices> point;
+  static InstallPoint<NetworkServices> point(install_point::Required{});
   return point;
 }
+const RequiredService required("NetworkServices", Point);
 }  // namespace
 
 std::unique_ptr<NetworkServices> NetworkServices::Install(

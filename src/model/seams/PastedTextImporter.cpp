@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<PastedTextImporter>& Point() {
-  static InstallPoint<PastedTextImporter> point;
+  static InstallPoint<PastedTextImporter> point(install_point::Required{});
   return point;
 }
+const RequiredService required("PastedTextImporter", Point);
 }  // namespace
 
 std::unique_ptr<PastedTextImporter> PastedTextImporter::Install(std::unique_ptr<PastedTextImporter> importer) {

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<RecordScrap>& Point() {
-  static InstallPoint<RecordScrap> point;
+  static InstallPoint<RecordScrap> point(install_point::Required{});
   return point;
 }
+const RequiredService required("RecordScrap", Point);
 }  // namespace
 
 std::unique_ptr<RecordScrap> RecordScrap::Install(std::unique_ptr<RecordScrap> scrap) {

@@ -4,9 +4,10 @@
 
 namespace {
 InstallPoint<WeblogServices>& Point() {
-  static InstallPoint<WeblogServices> point;
+  static InstallPoint<WeblogServices> point(install_point::Required{});
   return point;
 }
+const RequiredService required("WeblogServices", Point);
 }  // namespace
 
 std::unique_ptr<WeblogServices> WeblogServices::Install(std::unique_ptr<WeblogServices> services) {
