@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "export/exporters/ExportProgress.h"
 #include "export/templates/ExportTemplate.h"
 #include "export/templates/STemplateFile.h"
 #include "foundation/core/Failure.h"
+#include "foundation/files/ConfinedFolder.h"
 #include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
@@ -48,6 +50,8 @@ void DocumentExporter::Export(bool ask) {
   if (!AskOptions()) return;
   reportedTemplates_.clear();
   unsaid_.clear();
+  // The folder may have been made anew since the last run.
+  confined_.reset();
   walking_ = false;
   LoadTemplate();
   errorCode_ = 0;
@@ -164,22 +168,38 @@ void DocumentExporter::MakePathTo(const std::string& path) const {
 }
 
 bool DocumentExporter::FileExists(const std::string& path) const {
-  return FileExists(ExportFile(path));
-}
-
-bool DocumentExporter::FileExists(const SFile& file) const {
-  if (Record(ResolutionResult(file)) != 0) return false;
-  return file.Exists();
+  return Confined().Exists(path);
 }
 
 bool DocumentExporter::FileContains(const std::string& path, const std::string& text) const {
-  return FileContains(ExportFile(path), text);
+  const std::optional<std::string> held = Confined().Read(path, text.size());
+  return held && SameButBlanks(*held, text);
 }
 
-bool DocumentExporter::FileContains(const SFile& file, const std::string& text) const {
-  if (Record(ResolutionResult(file)) != 0 || !file.Exists() || file.IsDirectory()) return false;
-  if (file.GetLength() != std::int64_t(text.size())) return false;
-  return SameButBlanks(file.Read(), text);
+bool DocumentExporter::FileHolds(const std::string& path, const std::string& bytes) const {
+  return Confined().Read(path, bytes.size()) == bytes;
+}
+
+bool DocumentExporter::WriteInPlace(const std::string& path, const std::string& bytes) const {
+  const int result = Record(Confined().Write(path, bytes));
+  if (result != 0) WriteFailed(result);
+  return result == 0;
+}
+
+bool DocumentExporter::MakeFolders(const std::string& path) const {
+  const int result = Record(Confined().MakeFolders(path));
+  if (result != 0) WriteFailed(result);
+  return result == 0;
+}
+
+void DocumentExporter::SetExportFolder(const SFile& folder) {
+  exportFolder_ = folder;
+  confined_.reset();
+}
+
+const ConfinedFolder& DocumentExporter::Confined() const {
+  if (confined_ == nullptr) confined_ = std::make_unique<ConfinedFolder>(exportFolder_.GetSpecifier());
+  return *confined_;
 }
 
 bool DocumentExporter::SameButBlanks(const std::string& content, const std::string& text) {

@@ -19,6 +19,7 @@
 #include "export/templates/Exporter.h"
 #include "foundation/files/SFile.h"
 
+class ConfinedFolder;
 class ExportProgress;
 class ExportTemplate;
 class Hypertext;
@@ -80,18 +81,19 @@ class DocumentExporter : public Exporter {
   const Node* IsExporting(const Node* note);
   // The export file of the path, resolved inside the export folder.
   SFile ExportFile(const std::string& path) const;
+  // Whether a file or folder lies at the path (a link there counts as none).
   bool FileExists(const std::string& path) const;
-  bool FileExists(const SFile& file) const;
-  // The file holds the text, blanks of the file aside.
+  // The regular file at the path holds the text, blanks of the file aside.
   bool FileContains(const std::string& path, const std::string& text) const;
-  bool FileContains(const SFile& file, const std::string& text) const;
+  // The regular file at the path holds exactly these bytes.
+  bool FileHolds(const std::string& path, const std::string& bytes) const;
   // The same length and the same characters wherever the content's is no blank.
   static bool SameButBlanks(const std::string& content, const std::string& text);
   // Creates the folders of the path, the file name left out.
   void MakePathTo(const std::string& path) const;
   int GetErrorCode() const { return errorCode_; }
   Hypertext* GetHypertext() const { return document_; }
-  void SetExportFolder(const SFile& folder) { exportFolder_ = folder; }
+  void SetExportFolder(const SFile& folder);
   bool Cancelled() const { return cancelled_; }
   // The pages that could not be written in this run.
   long FailedWrites() const { return failedWrites_; }
@@ -117,10 +119,15 @@ class DocumentExporter : public Exporter {
   // Resolves the path inside the export folder into `file`, making the
   // folders on its way; the error code (kFileNotFound: only the file is missing).
   int PlaceFor(const std::string& path, SFile& file) const;
-  // The same and OpenFileFor for a file already resolved from the path:
-  // resolving a path inside the folder costs more than writing a page.
+  // The same and OpenFileFor for a file already resolved from the path.
   int Placed(const std::string& path, SFile& file) const;
   int OpenPlaced(const std::string& path, SFile& file) const;
+  // Writes the bytes as the whole file of the path, in place, making the
+  // folders on its way; a failure is counted. False when it was not written.
+  bool WriteInPlace(const std::string& path, const std::string& bytes) const;
+  // Makes the folder of the path and the folders on its way; a failure is
+  // counted. False when the folder is not there.
+  bool MakeFolders(const std::string& path) const;
   // Stores a file result as the error code and answers it.
   int Record(int result) const;
   // A page could not be written: counted, reported when the run ends.
@@ -134,6 +141,9 @@ class DocumentExporter : public Exporter {
   std::string DocumentTemplateName() const;
   // Says the missing templates not yet said.
   void SayMissingTemplates() const;
+  // The export folder, opened on first use in a run: a run's pages are read
+  // and written through it without resolving each path anew.
+  const ConfinedFolder& Confined() const;
 
   Hypertext* document_;
   const Node* current_ = nullptr;
@@ -150,4 +160,5 @@ class DocumentExporter : public Exporter {
   bool walking_ = false;
   mutable std::vector<std::string> unsaid_;
   SFile exportFolder_;
+  mutable std::unique_ptr<ConfinedFolder> confined_;
 };

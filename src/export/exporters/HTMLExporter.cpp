@@ -133,24 +133,6 @@ std::string HTMLExporter::Filtered(const Node* note, const std::string& page) co
   return output.str();
 }
 
-// Written in place, as a site's pages are: an export of thousands of pages
-// cannot wait for each to reach the disk. Every step's failure is counted,
-// so a page cut short never passes for written.
-bool HTMLExporter::WriteFile(const std::string& path, const std::string& text) {
-  return WriteFile(path, ExportFile(path), text);
-}
-
-bool HTMLExporter::WriteFile(const std::string& path, SFile file, const std::string& text) {
-  if (OpenPlaced(path, file) != 0) return false;
-  const int written = Record(file.Write(text));
-  const int closed = file.Close();
-  if (written != 0 || closed != 0) {
-    WriteFailed(Record(written != 0 ? written : closed));
-    return false;
-  }
-  return true;
-}
-
 // A note fed from the network is refreshed before its page is written (the
 // HTML view refreshes the note it moves to, so a preview does not fetch at
 // every redraw). The exporter's notes are its document's own.
@@ -169,11 +151,12 @@ void HTMLExporter::ExportToFile(const Node* note, ExportProgress* progress) {
   const std::string path = GetFileManager()->LocalFileName(note);
   if (path.empty()) return;
   const bool filtered = !note->GetString("HTMLExportCommand").empty();
-  const SFile file = ExportFile(path);
-  if (!filtered && FileContains(file, page)) return;
-  if (!filtered && page.empty() && !FileExists(file)) return;
+  if (!filtered && FileContains(path, page)) return;
+  if (!filtered && page.empty() && !FileExists(path)) return;
   if (filtered) page = Filtered(note, page);
-  WriteFile(path, file, page);
+  // Written in place, as a site's pages are: an export of thousands of pages
+  // cannot wait for each to reach the disk.
+  WriteInPlace(path, page);
 }
 
 void HTMLExporter::WritePictures() {
@@ -195,25 +178,14 @@ void HTMLExporter::WritePicture(const Node* note, int index) {
   if (bytes.empty()) bytes.assign(picture->Data().begin(), picture->Data().end());
   const std::string path = GetFileManager()->ImageLocalFileName(note, index);
   if (path.empty() || FileHolds(path, bytes)) return;
-  WriteFile(path, bytes);
-}
-
-bool HTMLExporter::FileHolds(const std::string& path, const std::string& bytes) const {
-  const SFile file = ExportFile(path);
-  return file.Exists() && !file.IsDirectory() && file.GetLength() == std::int64_t(bytes.size()) &&
-         file.Read() == bytes;
+  WriteInPlace(path, bytes);
 }
 
 void HTMLExporter::ExportChildren(const Node* first, ExportProgress* progress) {
   if (first == nullptr) return;
   const Node* parent = first->Father();
   if (CanExportChildren(parent) && !GetFileManager()->LocalFileName(parent).empty()) {
-    const std::string folder = GetFileManager()->LocalFolderName(parent);
-    MakePathTo(folder);
-    if (!ExportFile(folder).IsDirectory()) {
-      WriteFailed(Record(SFile::kFolderNotFound));
-      return;
-    }
+    if (!MakeFolders(GetFileManager()->LocalFolderName(parent))) return;
   }
   for (const Node* note = first; note != nullptr; note = note->Brother()) {
     if (progress != nullptr) progress->Advance(1);

@@ -57,16 +57,10 @@ class HTMLExporter : public DocumentExporter {
  private:
   // The page's text after the note's command, when it has one it may run.
   std::string Filtered(const Node* note, const std::string& page) const;
-  // Writes the text as the whole file of the path; false when it could not.
-  bool WriteFile(const std::string& path, const std::string& text);
-  // The same into the file already resolved from the path.
-  bool WriteFile(const std::string& path, SFile file, const std::string& text);
   void ShowProgress(const Node* note, ExportProgress* progress) const;
   // Writes the pictures the page just made showed, each once in an export.
   void WritePictures();
   void WritePicture(const Node* note, int index);
-  // The file of the path holds exactly these bytes.
-  bool FileHolds(const std::string& path, const std::string& bytes) const;
 
   using PictureOf = std::pair<const Node*, int>;
   // The pictures the page being made shows, and those written in this export.

@@ -48,18 +48,25 @@ std::string SafePath::CleanName(std::string_view name) {
   return clean;
 }
 
-std::optional<fs::path> SafePath::Inside(const fs::path& folder, std::string_view relative) {
-  fs::path entry = ColonPath::Normal(folder);
-  bool any = false;
+std::vector<std::string> SafePath::Names(std::string_view relative) {
+  std::vector<std::string> names;
   std::size_t start = 0;
   while (start <= relative.size()) {
     std::size_t end = relative.find_first_of(":/", start);
     if (end == std::string_view::npos) end = relative.size();
-    const std::string name = CleanName(relative.substr(start, end - start));
-    if (!name.empty()) entry /= name, any = true;
+    std::string name = CleanName(relative.substr(start, end - start));
+    if (!name.empty()) names.push_back(std::move(name));
     start = end + 1;
   }
-  if (!any || !IsInside(folder, entry)) return std::nullopt;
+  return names;
+}
+
+std::optional<fs::path> SafePath::Inside(const fs::path& folder, std::string_view relative) {
+  const std::vector<std::string> names = Names(relative);
+  if (names.empty()) return std::nullopt;
+  fs::path entry = ColonPath::Normal(folder);
+  for (const std::string& name : names) entry /= name;
+  if (!IsInside(folder, entry)) return std::nullopt;
   return entry;
 }
 

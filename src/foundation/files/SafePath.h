@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SafePath {
  public:
   // The name without "/", ":", NUL bytes and "..", and empty when only "." is
   // left: a name that designates an entry of its folder and nothing else.
   static std::string CleanName(std::string_view name);
+
+  // The names of a relative path: split at ":" and "/", each cleaned, empty
+  // names dropped.
+  static std::vector<std::string> Names(std::string_view relative);
 
   // The entry of folder that the relative path designates: the path is split at
   // ":" and "/", each name is cleaned and empty names are dropped. Nothing when no

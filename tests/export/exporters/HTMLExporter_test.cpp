@@ -264,6 +264,12 @@ TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {
       {"the children's folder links outside",
        [&](const TemporaryFolder& f) { fs::create_directory_symlink(outside.Path(), f / "Aboutus"); },
        "Aboutus/Team.html"},
+      {"a page is a link to a name outside",
+       [&](const TemporaryFolder& f) {
+         fs::create_directories(f / "Aboutus");
+         fs::create_symlink(outside / "Team.html", f / "Aboutus" / "Team.html");
+       },
+       "Aboutus/Team.html"},
   };
   for (const Case& c : cases) {
     TemporaryFolder target;
