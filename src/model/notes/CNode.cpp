@@ -162,6 +162,8 @@ CNode::CNode(const CNode& source)
 }
 
 CNode::~CNode() {
+  // Its words leave the document's profile even when the note cannot be hidden.
+  if (Hypertext* document = GetHypertext()) document->WithdrawLynx(this);
   Hide(true);
   EndAliases();
   DestroyLinks();
