@@ -5,11 +5,14 @@
 // note's text is changed, as a person would between two looks at the palette.
 // The document's word profile is kept in step with each change, so the figures
 // that matter are the longest pass and the longest text change: both are waits
-// of the event loop. The number of passes says how long the list takes to fill.
+// of the event loop. Each is also given in the thread's own processor time,
+// which a busy machine's other work does not lengthen. The number of passes says
+// how long the list takes to fill.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,31 +83,46 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time this thread has had, in milliseconds.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void BM_SimilarNotesInIdlePasses(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double longestPass = 0;
   double longestEdit = 0;
+  double longestPassCpu = 0;
+  double longestEditCpu = 0;
   std::size_t passes = 0;
   std::size_t found = 0;
   int which = 0;
   for (auto _ : state) {
     const Clock::time_point edited = Clock::now();
+    const double editedCpu = ThreadMilliseconds();
     TheLibrary().Note((which * 31 + 5) % kNotes)->SetText(ChangedText(which));
     longestEdit = std::max(longestEdit, MillisecondsSince(edited));
+    longestEditCpu = std::max(longestEditCpu, ThreadMilliseconds() - editedCpu);
     NodeVector similar;
     LynxThread thread(TheLibrary().Note(which++ % kNotes), [&](const NodeVector& notes) { similar = notes; });
     bool running = true;
     while (running) {
       const Clock::time_point start = Clock::now();
+      const double startCpu = ThreadMilliseconds();
       const Clock::time_point stop = start + kPassBudget;
       while (running && Clock::now() < stop) running = thread.Run();
       longestPass = std::max(longestPass, MillisecondsSince(start));
+      longestPassCpu = std::max(longestPassCpu, ThreadMilliseconds() - startCpu);
       ++passes;
     }
     found = similar.size();
   }
   state.counters["longest_pass_ms"] = longestPass;
   state.counters["longest_edit_ms"] = longestEdit;
+  state.counters["longest_pass_cpu_ms"] = longestPassCpu;
+  state.counters["longest_edit_cpu_ms"] = longestEditCpu;
   state.counters["passes_per_ranking"] = double(passes) / double(state.iterations());
   state.counters["notes_listed"] = double(found);
 }
