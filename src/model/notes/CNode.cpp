@@ -143,6 +143,8 @@ CNode::CNode(Hypertext* document, const QnsCellStruct* record) : Node(document, 
 
 CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
+  // A copy holds its original's words from the start.
+  Index();
 }
 
 CNode::CNode(Node* parent, Node* after, Loading)
