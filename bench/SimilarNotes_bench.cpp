@@ -75,12 +75,14 @@ Library& TheLibrary() {
 // A new text for a note: its words shift to others of the vocabulary.
 std::string ChangedText(int round) {
   std::string text;
-  for (int w = 0; w < kWordsPerNote; ++w) text += Word(unsigned(round * 7 + w * 13) % kVocabulary) + " ";
+  for (int w = 0; w < kWordsPerNote; ++w)
+    text += Word(unsigned(round * 7 + w * 13) % kVocabulary) + " ";
   return text;
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The processor time this thread has had, in milliseconds.
@@ -106,7 +108,8 @@ void BM_SimilarNotesInIdlePasses(benchmark::State& state) {
     longestEdit = std::max(longestEdit, MillisecondsSince(edited));
     longestEditCpu = std::max(longestEditCpu, ThreadMilliseconds() - editedCpu);
     NodeVector similar;
-    LynxThread thread(TheLibrary().Note(which++ % kNotes), [&](const NodeVector& notes) { similar = notes; });
+    LynxThread thread(TheLibrary().Note(which++ % kNotes),
+                      [&](const NodeVector& notes) { similar = notes; });
     bool running = true;
     while (running) {
       const Clock::time_point start = Clock::now();
