@@ -1,15 +1,18 @@
-// Similar Notes over a 20,000-note document: the ranking runs as the palette
-// runs it, in idle passes that each take steps of the ranking until four
-// milliseconds have gone by (LynxView::kStepBudget). The figure that matters
-// is the longest pass, the longest the event loop waits: it must stay within
-// one frame (16 ms). Bringing the document's word profile up to date is one
-// step of the ranking, which later rankings skip for a minute: it is timed
-// apart, once. The total time and the number of passes say how long the
-// list takes to fill; the ten notes must come.
+// Similar Notes over a 20,000-note document. Goal: the event loop never waits
+// longer than one frame (16 ms) and the ten notes come. The ranking runs as the
+// palette runs it, in idle passes that each take steps of the ranking until
+// four milliseconds have gone by (LynxView::kStepBudget); before each ranking a
+// note's text is changed, as a person would between two looks at the palette.
+// The document's word profile is kept in step with each change, so the figures
+// that matter are the longest pass and the longest text change: both are waits
+// of the event loop. Each is also given in the thread's own processor time,
+// which a busy machine's other work does not lengthen. The number of passes says
+// how long the list takes to fill.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,20 +58,13 @@ class Library {
       last->SetText(text);
       notes_.push_back(last);
     }
-    // The step that brings the document's profile up to date, timed once:
-    // the rankings below reuse the profile, as the model does for a minute.
-    const auto start = std::chrono::steady_clock::now();
-    document_->PrepareLynx();
-    prepareMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   Node* Note(int i) const { return notes_[std::size_t(i)]; }
-  double PrepareMs() const { return prepareMs_; }
 
  private:
   FakeDocumentServices services_;
   std::unique_ptr<Tovra> document_;
   std::vector<Node*> notes_;
-  double prepareMs_ = 0;
 };
 
 Library& TheLibrary() {
@@ -76,28 +72,60 @@ Library& TheLibrary() {
   return library;
 }
 
+// A new text for a note: its words shift to others of the vocabulary.
+std::string ChangedText(int round) {
+  std::string text;
+  for (int w = 0; w < kWordsPerNote; ++w)
+    text += Word(unsigned(round * 7 + w * 13) % kVocabulary) + " ";
+  return text;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The processor time this thread has had, in milliseconds.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void BM_SimilarNotesInIdlePasses(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  double longest = 0;
+  double longestPass = 0;
+  double longestEdit = 0;
+  double longestPassCpu = 0;
+  double longestEditCpu = 0;
   std::size_t passes = 0;
   std::size_t found = 0;
   int which = 0;
   for (auto _ : state) {
+    const Clock::time_point edited = Clock::now();
+    const double editedCpu = ThreadMilliseconds();
+    TheLibrary().Note((which * 31 + 5) % kNotes)->SetText(ChangedText(which));
+    longestEdit = std::max(longestEdit, MillisecondsSince(edited));
+    longestEditCpu = std::max(longestEditCpu, ThreadMilliseconds() - editedCpu);
     NodeVector similar;
-    LynxThread thread(TheLibrary().Note(which++ % kNotes), [&](const NodeVector& notes) { similar = notes; });
+    LynxThread thread(TheLibrary().Note(which++ % kNotes),
+                      [&](const NodeVector& notes) { similar = notes; });
     bool running = true;
     while (running) {
       const Clock::time_point start = Clock::now();
+      const double startCpu = ThreadMilliseconds();
       const Clock::time_point stop = start + kPassBudget;
       while (running && Clock::now() < stop) running = thread.Run();
-      const double pass = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      longest = std::max(longest, pass);
+      longestPass = std::max(longestPass, MillisecondsSince(start));
+      longestPassCpu = std::max(longestPassCpu, ThreadMilliseconds() - startCpu);
       ++passes;
     }
     found = similar.size();
   }
-  state.counters["longest_pass_ms"] = longest;
-  state.counters["profile_prepare_ms"] = TheLibrary().PrepareMs();
+  state.counters["longest_pass_ms"] = longestPass;
+  state.counters["longest_edit_ms"] = longestEdit;
+  state.counters["longest_pass_cpu_ms"] = longestPassCpu;
+  state.counters["longest_edit_cpu_ms"] = longestEditCpu;
   state.counters["passes_per_ranking"] = double(passes) / double(state.iterations());
   state.counters["notes_listed"] = double(found);
 }

@@ -7,7 +7,6 @@
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/files/SFile.h"
-#include "foundation/time/STime.h"
 #include "foundation/changes/StChanges.h"
 #include "model/agents/AgentManager.h"
 #include "model/attributes/Attribute.h"
@@ -19,6 +18,7 @@
 #include "model/notes/History.h"
 #include "model/links/LinkManager.h"
 #include "model/profiles/Lynx.h"
+#include "model/profiles/LynxProfiles.h"
 #include "model/document/MacroList.h"
 #include "model/notes/Node.h"
 #include "model/attributes/Props.h"
@@ -32,6 +32,12 @@
 
 namespace {
 constexpr const char* kSystem = "System";
+
+// Only the program's own engine makes profiles that are Lynx counts; another
+// engine's profiles are handles of its own, which the document cannot count.
+bool ProfilesAreCounts() {
+  return dynamic_cast<LynxProfiles*>(WordProfiles::Installed()) != nullptr;
+}
 constexpr const char* kQuennscape = "Quennscape";
 constexpr const char* kUser = "User";
 
@@ -76,6 +82,9 @@ Hypertext::~Hypertext() {
   destroying_ = true;
   document_ = nullptr;
   links_->Discard();
+  // Nor is the word profile kept in step with notes that all go.
+  lynx_.reset();
+  lynxCounted_ = std::unordered_set<const Node*>();
   allNotes_ = NodeVector();
   // The notes all go: none need be taken out of the index one at a time.
   index_.Clear();
@@ -85,6 +94,8 @@ Hypertext::~Hypertext() {
 }
 
 void Hypertext::SetRoot(std::unique_ptr<Node> root) {
+  // The root's words are no note's.
+  if (root != nullptr) WithdrawLynx(root.get());
   root_ = std::move(root);
 }
 
@@ -128,12 +139,14 @@ void Hypertext::AddNode(Node* note) {
   // A note is listed once: the list is searched only for notes it holds.
   if (!index_.Add(note)) return;
   allNotes_.Add(note);
+  CountLynx(note);
   header_.SetCellCount(CellCount());
 }
 
 void Hypertext::RemoveNode(Node* note) {
   ThrowIfNot(note != nullptr, "forgetting no note");
   AboutToDelete(note);
+  WithdrawLynx(note);
   if (index_.Has(note)) allNotes_.RemoveOne(note);
   index_.Remove(note);
   history_->Remove(note);
@@ -465,17 +478,23 @@ void Hypertext::DoClose() {
   IgnoreChanges(true);
 }
 
-void Hypertext::RebuildLynxWhenDue() {
-  if (lynx_ == nullptr) lynx_ = std::make_unique<Lynx>();
-  const std::uint32_t now = STime::Ticks();
-  if (CellCount() > kLynxReuseCount && lynxBuilt_ && now - *lynxBuilt_ < kLynxReuseTicks) return;
-  lynx_->clear();
-  Node* root = Root();
-  for (Node* note = root != nullptr ? root->Next() : nullptr; note != nullptr;
-       note = note->Next()) {
-    if (!note->IsAlias()) lynx_->Merge(note->GetLynx());
-  }
-  lynxBuilt_ = now;
+void Hypertext::KeepLynx() {
+  lynx_ = std::make_unique<Lynx>();
+  lynxCounted_.clear();
+  for (Node* note : allNotes_) CountLynx(note);
+}
+
+void Hypertext::WithdrawLynx(const Node* note) {
+  if (lynx_ == nullptr || lynxCounted_.erase(note) == 0) return;
+  lynx_->Unmerge(note->GetLynx());
+}
+
+void Hypertext::CountLynx(const Node* note) {
+  if (lynx_ == nullptr || !ProfilesAreCounts()) return;
+  if (note == Root() || note->IsAlias() || !HasNode(note)) return;
+  const Lynx* profile = note->GetLynx();
+  if (profile == nullptr || !lynxCounted_.insert(note).second) return;
+  lynx_->Merge(profile);
 }
 
 void Hypertext::UpdateHeader(QnsHeader& header) const {

@@ -244,8 +244,15 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Brings the document's word profile up to date when due; nothing here.
   virtual void PrepareLynx() {}
   // The document's word profile, in which each word counts the notes holding it;
-  // null while the model has built none.
+  // null while the model keeps none.
   virtual Lynx* GetLynx() const { return lynx_.get(); }
+  // Keep a kept document profile in step, note by note, so that no step ever
+  // rebuilds it whole: a note's words leave it before the note's profile changes
+  // or the note leaves the document (WithdrawLynx), and are counted again once
+  // it has changed or the note has come (CountLynx). Counted are the listed
+  // notes other than the root and aliases.
+  void WithdrawLynx(const Node* note);
+  void CountLynx(const Node* note);
 
   // Macros. This model keeps its list as it is: a macro reads empty, setting one
   // is accepted and changes nothing.
@@ -434,13 +441,9 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   const MacroList& Macros() const { return *macros_; }
   // Forgets the earlier product's colour attributes, before their definitions go.
   void ForgetQuennscapeColors();
-  // The rule by which the program's model prepares its word profile: made empty
-  // when missing, then rebuilt from the profiles of the notes below the root
-  // that are no aliases, unless the document holds more than kLynxReuseCount
-  // notes and the profile was built less than kLynxReuseTicks ago.
-  void RebuildLynxWhenDue();
-  static constexpr std::size_t kLynxReuseCount = 250;
-  static constexpr std::uint32_t kLynxReuseTicks = 3600;
+  // The program's model keeps a document word profile from the start: made
+  // from the notes listed so far, then kept in step as they change.
+  void KeepLynx();
 
  private:
   // The earlier product's attribute set: the categories "System", "Quennscape"
@@ -476,7 +479,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   bool initializedPreferences_ = false;
   bool destroying_ = false;
   std::unique_ptr<Lynx> lynx_;
-  // The tick count of the profile's last rebuild; none before the first.
-  std::optional<std::uint32_t> lynxBuilt_;
+  // The notes whose words the document profile holds.
+  std::unordered_set<const Node*> lynxCounted_;
   bool busy_ = false;
 };

@@ -56,6 +56,7 @@ void Tovra::Equip(bool root) {
     UpdateRootName();
   }
   SetSelectionPolicy(std::make_unique<TovraSelectionPolicy>(this));
+  KeepLynx();
 }
 
 void Tovra::InitializeProperties() {
@@ -116,10 +117,6 @@ std::unique_ptr<Link> Tovra::CreateLink(const LinkRecord& record) {
 
 bool Tovra::LinkEditor(LinkRecord& record) {
   return CLink::DoEdit(nullptr, record);
-}
-
-void Tovra::PrepareLynx() {
-  RebuildLynxWhenDue();
 }
 
 // ---- Defaults ----

@@ -66,8 +66,6 @@ class Tovra : public Hypertext, public MenuConfigurable {
   [[nodiscard]] std::unique_ptr<Link> CreateLink(const LinkRecord& record) override;
   // The program's link dialog.
   bool LinkEditor(LinkRecord& record) override;
-  // The document's word profile, rebuilt when due.
-  void PrepareLynx() override;
 
   // Creation, when the document can be edited. Kinds: kNote (a separator when
   // `separator`; the dialog offers separators when `allowSeparator`), kAgent,

@@ -143,6 +143,8 @@ CNode::CNode(Hypertext* document, const QnsCellStruct* record) : Node(document, 
 
 CNode::CNode(const Node& source, bool withLinks) : Node(source, withLinks) {
   Start();
+  // A copy holds its original's words from the start.
+  Index();
 }
 
 CNode::CNode(Node* parent, Node* after, Loading)
@@ -162,6 +164,8 @@ CNode::CNode(const CNode& source)
 }
 
 CNode::~CNode() {
+  // Its words leave the document's profile even when the note cannot be hidden.
+  if (Hypertext* document = GetHypertext()) document->WithdrawLynx(this);
   Hide(true);
   EndAliases();
   DestroyLinks();

@@ -227,6 +227,7 @@ class CNode : public Node {
   void UpdateFromNetwork(bool force) override;
 
   // The word profile: the text, the name and the user's text attributes.
+  // Rebuilds the note's profile, keeping the document's in step.
   void Index() override;
   void SuspendIndexing() override;
   void ResumeIndexing() override;
@@ -256,6 +257,8 @@ class CNode : public Node {
   bool HasOwnValue(const std::string& name) const;
   // What the note's destruction does to the aliases that stand for it.
   void EndAliases();
+  // Fills the profile from the text, the name and the user attributes' texts.
+  void Rescan(Hypertext* document);
 
   // Whether the document may run what reaches outside it.
   bool TrustedToRun(const std::string& what) const;

@@ -294,9 +294,17 @@ void CNode::UpdateFromNetwork(bool force) {
 
 void CNode::Index() {
   if (lynx_ == nullptr || !indexing_) return;
-  WordProfiles* engine = lynx_.get_deleter().Engine();
   Hypertext* document = GetHypertext();
-  if (document != nullptr) document->Renamed(this);
+  if (document != nullptr) {
+    document->Renamed(this);
+    document->WithdrawLynx(this);
+  }
+  Rescan(document);
+  if (document != nullptr) document->CountLynx(this);
+}
+
+void CNode::Rescan(Hypertext* document) {
+  WordProfiles* engine = lynx_.get_deleter().Engine();
   engine->Scan(lynx_.get(), GetText());
   engine->Extend(lynx_.get(), Name());
   const std::shared_ptr<Props> registry = document != nullptr ? document->Attributes() : nullptr;

@@ -99,6 +99,15 @@ void Lynx::Merge(const Lynx* other) {
   for (const auto& [word, count] : other->counts_) AddTo(counts_[word], 1);
 }
 
+void Lynx::Unmerge(const Lynx* other) {
+  if (other == nullptr) return;
+  for (const auto& [word, count] : other->counts_) {
+    auto found = counts_.find(word);
+    if (found == counts_.end()) continue;
+    if (--found->second <= 0) counts_.erase(found);
+  }
+}
+
 void Lynx::Add(const Lynx* other) {
   if (other == nullptr) return;
   for (const auto& [word, count] : other->counts_) AddTo(counts_[word], count);

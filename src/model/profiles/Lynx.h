@@ -57,6 +57,8 @@ class Lynx {
   // Adds 1 for every word of the other profile (the document profile's rule).
   // Merge, Add and Subtract do nothing for a null profile.
   virtual void Merge(const Lynx* other);
+  // Undoes a Merge of the other profile: a word no note holds any more goes.
+  virtual void Unmerge(const Lynx* other);
   virtual void Add(const Lynx* other);
   // Words stay, even at 0 or below.
   virtual void Subtract(const Lynx* other);

@@ -19,6 +19,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
+#include "model/profiles/Lynx.h"
 #include "support/DateHelpers.h"
 #include "support/FakeClock.h"
 #include "support/NoteWorld.h"
@@ -84,11 +85,10 @@ TEST_F(TovraTest, LinksAreTheProgramsAndTypedByTheDocumentsTable) {
   EXPECT_EQ(model_.LinkCount(), 1u);
 }
 
-TEST_F(TovraTest, TheWordProfileIsMadeWhenFirstPrepared) {
-  EXPECT_EQ(model_.GetLynx(), nullptr);
-  document_.Make("note").SetText("words to profile");
-  model_.PrepareLynx();
-  EXPECT_NE(model_.GetLynx(), nullptr);
+TEST_F(TovraTest, TheWordProfileIsKeptFromTheStart) {
+  // Made empty with the model and kept in step from then on, never rebuilt.
+  ASSERT_NE(model_.GetLynx(), nullptr);
+  EXPECT_EQ(model_.GetLynx()->size(), 0u);
 }
 
 TEST_F(TovraTest, AModelForAFileWaitsForItsRootButHasItsCatalogue) {

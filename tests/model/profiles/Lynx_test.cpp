@@ -17,7 +17,6 @@
 #include "model/profiles/LynxThread.h"
 #include "model/profiles/WordList.h"
 #include "support/FailureCode.h"
-#include "support/FakeClock.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 #include "support/TemporaryFolder.h"
@@ -151,26 +150,25 @@ TEST_F(LynxTest, ARepeatedWordCountsOnceAndRareWordsWeighMore) {
   const Lynx query = ProfileOf("apple pear");
   const Lynx candidate = ProfileOf("apple apple kiwi");
   FillTo(12);
-  ASSERT_EQ(world.model.GetLynx(), nullptr);
   EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &world.model), 0.5 * std::log(12.0 / 5));
-  // The profile is prepared once, when missing: a third note holding the word
-  // in place of two empty ones leaves it as it was.
+  // The document's profile follows its notes at once: a third note holding the
+  // word in place of two empty ones counts.
   Unfill(2);
   Make("three", "apple");
-  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &world.model), 0.5 * std::log(11.0 / 2));
+  EXPECT_DOUBLE_EQ(query.Similarity(&candidate, &world.model), 0.5 * std::log(11.0 / 3));
   EXPECT_EQ(query.Similarity(nullptr, &world.model), 0);
 
-  // A document now smaller than the number of notes that held the word when its
-  // profile was made.
+  // Holders destroyed leave it as well.
   NoteWorld shrunk;
   std::vector<Node*> holders;
   for (int i = 0; i < 3; ++i) holders.push_back(&shrunk.Make("holder", nullptr));
   for (Node* holder : holders) holder->SetText("apple");
-  shrunk.model.PrepareLynx();
   delete holders[1];
   delete holders[2];
   const Lynx everywhere = ProfileOf("apple");
-  EXPECT_LT(everywhere.Similarity(&candidate, &shrunk.model), 0);
+  EXPECT_EQ(shrunk.model.GetLynx()->CountOf("apple"), 1);
+  EXPECT_DOUBLE_EQ(everywhere.Similarity(&candidate, &shrunk.model),
+                   0.5 * std::log(double(shrunk.model.CellCount())));
 }
 
 TEST_F(LynxTest, ADocumentWithoutProfileIsRefused) {
@@ -294,25 +292,18 @@ TEST_F(CorpusTest, TheDocumentProfileCountsTheNotesHoldingEachWord) {
   EXPECT_EQ(profile->CountOf("cider"), 1) << "an alias adds nothing";
 }
 
-TEST_F(CorpusTest, LargeDocumentsReuseTheirProfileForAMinute) {
-  FakeClockScope clock(STime{});
-  clock.Clock().SetTicks(1000);
+TEST_F(CorpusTest, ALargeDocumentsProfileFollowsItsNotesAtOnce) {
   FillTo(251);
-  world.model.PrepareLynx();
   EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 0);
-  Make("zoo", "zebra");
-  clock.Clock().AdvanceTicks(3599);
-  world.model.PrepareLynx();
-  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 0);
-  clock.Clock().AdvanceTicks(1);
-  world.model.PrepareLynx();
+  CNode& zoo = Make("zoo", "zebra");
   EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 1);
-
-  Unfill(3);
   Make("zoo2", "zebra");
-  ASSERT_EQ(world.model.CellCount(), 250u);
-  world.model.PrepareLynx();
   EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 2);
+  world.Hide(zoo);
+  EXPECT_EQ(world.model.GetLynx()->CountOf("zebra"), 1);
+  Note("orchard").SetText("lion");
+  EXPECT_EQ(world.model.GetLynx()->CountOf("apples"), 1);
+  EXPECT_EQ(world.model.GetLynx()->CountOf("lion"), 1);
 }
 
 TEST_F(CorpusTest, ARankingRunsInStepsAndPassesOverNotesThatLeave) {
@@ -338,10 +329,10 @@ TEST_F(CorpusTest, TheSimilarNotesThreadPreparesRanksAndDelivers) {
   CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
   std::vector<NodeVector> delivered;
   LynxThread thread(&query, [&](const NodeVector& similar) { delivered.push_back(similar); });
-  EXPECT_TRUE(thread.Run());
-  EXPECT_EQ(world.model.GetLynx(), nullptr) << "the first step only pauses";
-  EXPECT_TRUE(thread.Run());
-  EXPECT_NE(world.model.GetLynx(), nullptr) << "then the document's profile is prepared";
+  // A pause, the document's profile prepared (kept up to date already), a pause.
+  for (int step = 0; step < 3; ++step) EXPECT_TRUE(thread.Run()) << step;
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(world.model.GetLynx()->CountOf("harvest"), 1);
   while (thread.Run()) {
   }
   ASSERT_EQ(delivered.size(), 1u);
