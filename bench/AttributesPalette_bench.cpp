@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ContainerNotes.h"
-#include "actions/StampAction.h"
+#include "actions/edits/StampAction.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/SMenu.h"
@@ -24,7 +24,7 @@
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
 #include "palettes/AttributeView.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

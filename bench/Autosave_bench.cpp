@@ -20,7 +20,7 @@
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "foundation/files/SFile.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "actions/CMultipleUndoer.h"
-#include "actions/NodePasteAction.h"
+#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/NodePasteAction.h"
 #include "document/NoteKinds.h"
 #include "document/TovraFormat.h"
 #include "foundation/changes/StChanges.h"

@@ -13,7 +13,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "palettes/DocInfoView.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

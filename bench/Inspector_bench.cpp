@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ContainerNotes.h"
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "foundation/changes/StChanges.h"
@@ -22,7 +22,7 @@
 #include "model/notes/Node.h"
 #include "palettes/InspectorFillPanel.h"
 #include "palettes/InspectorView.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

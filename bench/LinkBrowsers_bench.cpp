@@ -21,7 +21,7 @@
 #include "model/notes/NodeVector.h"
 #include "palettes/LocateView.h"
 #include "palettes/PathView.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

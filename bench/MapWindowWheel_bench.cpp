@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "LinkedGrid.h"
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "mapwindow/TovraMapView.h"
 #include "model/document/Hypertext.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/map/MapPane.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "foundation/changes/StChanges.h"
 #include "document/TovraDoc.h"
 #include "model/document/Hypertext.h"
@@ -17,7 +17,7 @@
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "foundation/files/WellKnownFolders.h"
 #include "model/records/ResourceFork.h"
 #include "platform/PlatformFactoryQt.h"
-#include "prefs/Config.h"
-#include "prefs/Helpers.h"
-#include "prefs/SecretFileStore.h"
-#include "prefs/TovraPrefs.h"
+#include "prefs/desktop/Config.h"
+#include "prefs/desktop/Helpers.h"
+#include "prefs/desktop/SecretFileStore.h"
+#include "prefs/preferences/TovraPrefs.h"
 
 // Fontconfig keeps what it allocates while reading its configuration until the
 // process ends; the leak checker must not count it.

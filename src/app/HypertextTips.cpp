@@ -13,7 +13,7 @@
 #include "model/links/Link.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "framework/controls/LStaticText.h"
 #include "framework/panes/PaneResources.h"
 #include "framework/windows/LDialogBox.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/PaneResources.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 void TipWindow::Register() {
   URegistrar::RegisterClass<TipWindow>(class_ID);

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "actions/ActionTexts.h"
-#include "actions/ApplicationColorMenus.h"
-#include "actions/CreationForms.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/menus/ApplicationColorMenus.h"
+#include "actions/creation/CreationForms.h"
 #include "app/ApplicationMenus.h"
 #include "app/CFontPopupMenu.h"
 #include "app/CHelpMenuAttachment.h"
@@ -71,10 +71,10 @@
 #include "palettes/QuickStamp.h"
 #include "palettes/FillMenu.h"
 #include "textwindow/FontWindowStyle.h"
-#include "prefs/About.h"
-#include "prefs/Config.h"
-#include "prefs/Prefs.h"
-#include "prefs/TovraPrefs.h"
+#include "prefs/desktop/About.h"
+#include "prefs/desktop/Config.h"
+#include "prefs/preferences/Prefs.h"
+#include "prefs/preferences/TovraPrefs.h"
 #include "views/DocumentViewMaker.h"
 #include "views/Roadmap.h"
 #include "views/export/DialogTemplateMenu.h"

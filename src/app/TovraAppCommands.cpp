@@ -18,9 +18,9 @@
 #include "model/notes/Node.h"
 #include "palettes/Toolbar.h"
 #include "palettes/TovraToolbar.h"
-#include "prefs/Browser.h"
-#include "prefs/PreferenceEditor.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/preferences/PreferenceEditor.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/FontWindow.h"
 
 bool TovraApp::ObeyCommand(CommandT command, void* ioParam) {

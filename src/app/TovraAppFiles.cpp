@@ -13,8 +13,8 @@
 #include "foundation/seams/Warn.h"
 #include "framework/windows/StDesktopDeactivator.h"
 #include "palettes/Toolbar.h"
-#include "prefs/Config.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Config.h"
+#include "prefs/preferences/Prefs.h"
 
 void TovraApp::OpenDocument(SFile& file) {
   if (!Route(file)) StartAgainWhenNothingIsOpen();

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "foundation/files/SFile.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 
 SFile UserGuide::File() {
   return SFile::DocFile(kFileName);

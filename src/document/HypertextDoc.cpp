@@ -3,7 +3,7 @@
 #include <utility>
 #include <new>
 
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
 #include "document/DocumentToolbar.h"
 #include "document/DocumentViewWindows.h"
@@ -27,9 +27,9 @@
 #include "model/seams/NoteView.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
-#include "prefs/DocumentTrust.h"
-#include "prefs/PreferenceEditor.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/DocumentTrust.h"
+#include "prefs/preferences/PreferenceEditor.h"
+#include "prefs/preferences/Prefs.h"
 
 // The document's views as the notes look for them.
 class HypertextDoc::DocumentViews : public OpenViews {

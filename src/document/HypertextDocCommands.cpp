@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ColorMenu.h"
-#include "actions/NodeColorAction.h"
+#include "actions/menus/ColorMenu.h"
+#include "actions/edits/NodeColorAction.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "document/ViewFactory.h"
@@ -17,7 +17,7 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

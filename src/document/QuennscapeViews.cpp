@@ -9,7 +9,7 @@
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 using VF = ::ViewFactory;
 

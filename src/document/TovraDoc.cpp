@@ -5,8 +5,8 @@
 #include <new>
 #include <utility>
 
-#include "actions/CreationForms.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/creation/CreationForms.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
 #include "document/DocumentViewWindows.h"
@@ -30,7 +30,7 @@
 #include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 TovraDoc::TovraDoc(LCommander* superCommander) : TovraDoc(superCommander, Counted::kYes) {}
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/ColorMenu.h"
-#include "actions/NodeColorAction.h"
-#include "actions/StampAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/menus/ColorMenu.h"
+#include "actions/edits/NodeColorAction.h"
+#include "actions/edits/StampAction.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
@@ -21,7 +21,7 @@
 #include "model/document/StInscribeAllViews.h"
 #include "model/document/StampMenu.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "model/document/Tovra.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 constexpr const char* kOutOfMemory = "There is not enough memory to open this document.";

@@ -8,8 +8,8 @@
 #include "document/ProgressPlacard.h"
 #include "document/TovraDoc.h"
 #include "foundation/seams/Warn.h"
-#include "prefs/Config.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Config.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/document/Tovra.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

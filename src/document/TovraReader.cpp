@@ -30,7 +30,7 @@
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/TextSpan.h"
 #include "model/values/Value.h"
-#include "prefs/AbstractPrefs.h"
+#include "prefs/preferences/AbstractPrefs.h"
 
 const char* const TovraReader::kNewerVersion =
     "This file was written by a newer version of Lorrimond.";

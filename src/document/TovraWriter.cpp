@@ -26,8 +26,8 @@
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
-#include "prefs/AbstractPrefs.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/AbstractPrefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 constexpr const char* kRoot = "lorrimond";

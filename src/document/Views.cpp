@@ -5,7 +5,7 @@
 #include "document/ViewWindows.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 bool Views::AllowViews() const {
   return document_.GetPreferences().allowViews;

@@ -2,7 +2,7 @@
 
 #include "document/HypertextDoc.h"
 #include "model/document/Hypertext.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

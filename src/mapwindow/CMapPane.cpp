@@ -8,8 +8,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "actions/ResizeAction.h"
-#include "actions/TimelineMoveAction.h"
+#include "actions/edits/ResizeAction.h"
+#include "actions/edits/TimelineMoveAction.h"
 #include "foundation/core/InstallPoint.h"
 #include "foundation/seams/SMouse.h"
 #include "framework/windows/LWindow.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "actions/BorderMenu.h"
-#include "actions/ColorMenu.h"
+#include "actions/menus/BorderMenu.h"
+#include "actions/menus/ColorMenu.h"
 #include "foundation/core/Failure.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"

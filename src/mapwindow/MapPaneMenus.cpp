@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "actions/PrototypeMenu.h"
+#include "actions/menus/PrototypeMenu.h"
 #include "foundation/core/Failure.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "map/DrawingPolicy.h"
@@ -16,7 +16,7 @@
 #include "mapwindow/TovraMapMenus.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/MapPane.h"

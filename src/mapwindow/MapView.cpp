@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/NodeCreateAction.h"
-#include "actions/NodeMoveAction.h"
-#include "actions/BorderMenu.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/NodeCreateAction.h"
+#include "actions/edits/NodeMoveAction.h"
+#include "actions/menus/BorderMenu.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "foundation/changes/StChanges.h"
@@ -36,7 +36,7 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/Editor.h"
 #include "textwindow/FontPanelData.h"
 #include "textwindow/FontWindow.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actions/NodeMoveAction.h"
+#include "actions/edits/NodeMoveAction.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "foundation/changes/StChanges.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "actions/CreateAttributeAction.h"
-#include "actions/EditAttributeAction.h"
+#include "actions/edits/CreateAttributeAction.h"
+#include "actions/edits/EditAttributeAction.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/controls/LCheckBox.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "actions/BundleAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
 #include "foundation/files/DirectoryList.h"
 #include "foundation/files/SafePath.h"
 #include "foundation/files/SFile.h"

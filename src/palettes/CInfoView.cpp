@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "actions/DeleteAttributeAction.h"
-#include "actions/RemoveAttributeAction.h"
+#include "actions/edits/DeleteAttributeAction.h"
+#include "actions/edits/RemoveAttributeAction.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "document/Warnings.h"
@@ -23,8 +23,8 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "palettes/AttributeEditor.h"
-#include "prefs/Clipboard.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Clipboard.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/AttributeTable.h"
 #include "textwindow/TitlePane.h"
 #include "textwindow/ValueEditor.h"

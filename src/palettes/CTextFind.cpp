@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "actions/QueryPane.h"
+#include "actions/creation/QueryPane.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
 #include "document/ViewWindows.h"
@@ -26,7 +26,7 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/CommandPolicy.h"
 #include "views/ViewMaker.h"
 #include "views/map/NodeList.h"

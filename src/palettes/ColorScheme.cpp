@@ -13,7 +13,7 @@
 #include "model/document/Colors.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/document/Colors.h"
 #include "model/document/Hypertext.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "textwindow/ColorDragTask.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "palettes/FillMenu.h"
 
-#include "actions/BundleAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
 #include "foundation/files/DirectoryList.h"
 #include "foundation/files/SafePath.h"
 #include "foundation/files/SFile.h"

@@ -1,7 +1,7 @@
 #include "palettes/InspectorBorderPanel.h"
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleBorderWidthAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleBorderWidthAction.h"
 
 namespace {
 constexpr const char* kAutomatic = "automatic";

@@ -3,7 +3,7 @@
 // every selected note.
 #pragma once
 
-#include "actions/ColorMenus.h"
+#include "actions/menus/ColorMenus.h"
 #include "palettes/InspectorViewPanel.h"
 
 class InspectorBorderPanel : public InspectorViewPanel {

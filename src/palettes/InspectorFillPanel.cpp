@@ -1,6 +1,6 @@
 #include "palettes/InspectorFillPanel.h"
 
-#include "actions/BundleAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/menus/SMacControlMenu.h"

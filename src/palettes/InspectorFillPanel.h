@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "actions/ColorMenus.h"
+#include "actions/menus/ColorMenus.h"
 #include "palettes/InspectorViewPanel.h"
 
 class BadgeMenu;

@@ -1,7 +1,7 @@
 #include "palettes/InspectorNamePanel.h"
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleRemoveAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleRemoveAttributeAction.h"
 
 namespace {
 constexpr const char* kAlignmentName = "NameAlignment";

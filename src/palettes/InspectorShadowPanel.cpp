@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleShadowAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleShadowAction.h"
 #include "framework/commanders/EventRecord.h"
 #include "model/notes/Node.h"
 

@@ -5,7 +5,7 @@
 // check box is clicked, so that typing a number is one change, not one a key.
 #pragma once
 
-#include "actions/ColorMenus.h"
+#include "actions/menus/ColorMenus.h"
 #include "palettes/InspectorViewPanel.h"
 
 class InspectorShadowPanel : public InspectorViewPanel {

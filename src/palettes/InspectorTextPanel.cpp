@@ -1,7 +1,7 @@
 #include "palettes/InspectorTextPanel.h"
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleRemoveAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleRemoveAttributeAction.h"
 #include "framework/controls/LPopupButton.h"
 
 namespace {

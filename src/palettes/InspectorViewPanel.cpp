@@ -1,6 +1,6 @@
 #include "palettes/InspectorViewPanel.h"
 
-#include "actions/ColorMenus.h"
+#include "actions/menus/ColorMenus.h"
 #include "framework/commanders/LAction.h"
 #include "framework/commanders/StDontListen.h"
 #include "model/document/Hypertext.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "actions/LinkPromoteAction.h"
+#include "actions/edits/LinkPromoteAction.h"
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/PColor.h"
 #include "foundation/drawing/StDC.h"
@@ -16,7 +16,7 @@
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "textwindow/LinkDragTask.h"
 #include "views/HypertextView.h"
 #include "views/drag/Drag.h"

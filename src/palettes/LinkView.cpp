@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "actions/DeleteLinkAction.h"
-#include "actions/LinkEditAction.h"
+#include "actions/edits/DeleteLinkAction.h"
+#include "actions/edits/LinkEditAction.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
 #include "document/ViewWindows.h"
@@ -29,7 +29,7 @@
 #include "model/links/LinkTypes.h"
 #include "model/notes/Node.h"
 #include "palettes/LinkList.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 #include "views/ViewMaker.h"
 
 namespace {

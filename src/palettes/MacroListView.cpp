@@ -5,7 +5,7 @@
 #include "framework/panes/SMouseDownEvent.h"
 #include "model/document/MacroList.h"
 #include "palettes/PaneDropFilter.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "textwindow/MacroDragTask.h"
 #include "views/drag/DragKinds.h"
 

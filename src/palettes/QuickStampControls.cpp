@@ -1,7 +1,7 @@
 #include "palettes/QuickStampControls.h"
 
-#include "actions/BundleRemoveAttributeAction.h"
-#include "actions/StampAction.h"
+#include "actions/edits/BundleRemoveAttributeAction.h"
+#include "actions/edits/StampAction.h"
 #include "foundation/seams/SMenu.h"
 #include "foundation/seams/Warn.h"
 #include "framework/commanders/LCommander.h"
@@ -15,7 +15,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/Stamp.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 constexpr const char* kGeneral = "General";

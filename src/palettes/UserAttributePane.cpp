@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "actions/DeleteAttributeAction.h"
+#include "actions/edits/DeleteAttributeAction.h"
 #include "framework/controls/LPopupButton.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"

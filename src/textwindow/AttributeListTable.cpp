@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "actions/ChangeAttributeAction.h"
+#include "actions/edits/ChangeAttributeAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/DC.h"
@@ -24,7 +24,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "textwindow/AttributeTableDragTask.h"
 #include "textwindow/InPlaceValueEditor.h"
 #include "textwindow/PInPlaceHostView.h"

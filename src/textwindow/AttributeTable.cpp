@@ -12,7 +12,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "textwindow/AttributeDragTask.h"
 #include "views/HypertextView.h"
 

@@ -12,7 +12,7 @@
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/Editor.h"
 #include "views/HypertextView.h"
 

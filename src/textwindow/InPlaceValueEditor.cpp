@@ -20,7 +20,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 #include "textwindow/PInPlaceHostView.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 
 namespace {
 constexpr int kSet = 8;

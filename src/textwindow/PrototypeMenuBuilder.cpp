@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "actions/PrototypeMenu.h"
+#include "actions/menus/PrototypeMenu.h"
 #include "foundation/core/InstallPoint.h"
 
 namespace {

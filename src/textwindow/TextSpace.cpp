@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "actions/RenameAction.h"
-#include "actions/StyleMenu.h"
+#include "actions/edits/RenameAction.h"
+#include "actions/menus/StyleMenu.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -24,7 +24,7 @@
 #include "model/content/SoundPolicy.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/EditorPane.h"
 #include "textwindow/FontPanelData.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "actions/StyleMenu.h"
+#include "actions/menus/StyleMenu.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/drawing/PColor.h"
 #include "model/content/TextSpan.h"

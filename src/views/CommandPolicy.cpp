@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "actions/BundleLockAction.h"
+#include "actions/edits/BundleLockAction.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
 #include "framework/commanders/LAction.h"
@@ -19,8 +19,8 @@
 #include "model/notes/NodeVector.h"
 #include "model/seams/CreationDialogs.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Browser.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/TextDisplay.h"
@@ -253,7 +253,7 @@ bool CommandPolicy::MakeWikiNote(const std::string& name) {
   if (model == nullptr || viewed == nullptr || editing == nullptr || dialogs == nullptr) {
     return false;
   }
-  std::unique_ptr<NoteCreationSpec> spec = dialogs->NoteSpec(model);
+  std::unique_ptr<NoteCreationSpec> spec = dialogs->NewNoteSpec(model);
   spec->SetName(name);
   if (!spec->Ask(model)) return false;
   Node* last = viewed->YoungestSon();

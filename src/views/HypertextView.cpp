@@ -23,7 +23,7 @@
 #include "model/document/Tovra.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/CommandPolicy.h"
 #include "views/MapPolicy.h"
 #include "views/TextPolicy.h"

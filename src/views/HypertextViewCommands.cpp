@@ -17,7 +17,7 @@
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/CommandPolicy.h"
 #include "views/FontMenu.h"
 #include "views/HypertextView.h"

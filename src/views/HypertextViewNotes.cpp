@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "actions/BundleAliasAction.h"
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleBorderWidthAction.h"
-#include "actions/NodeCleanupAction.h"
+#include "actions/edits/BundleAliasAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleBorderWidthAction.h"
+#include "actions/edits/NodeCleanupAction.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "foundation/seams/Questions.h"
@@ -29,8 +29,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Browser.h"
-#include "prefs/Clipboard.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/desktop/Clipboard.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/drawing/SFont.h"
 #include "framework/controls/LControl.h"
 #include "model/notes/Node.h"
-#include "prefs/PreferenceValues.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/PreferenceValues.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/ViewMapPane.h"
 

@@ -19,7 +19,7 @@
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/TextPolicy.h"
 #include "views/map/MapPane.h"
 #include "views/map/NodeList.h"

@@ -6,7 +6,7 @@
 
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextDisplay.h"
 

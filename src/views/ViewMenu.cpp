@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/ColorMenu.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/menus/ColorMenu.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenuBar.h"
 #include "model/notes/Node.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "views/CountedMenu.h"
 #include "views/map/MapMenuUser.h"
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "BundleDocument.h"
-#include "actions/BundleAliasAction.h"
-#include "actions/BundleDeleteAction.h"
-#include "actions/ChangeAttributeAction.h"
-#include "actions/NodeDuplicateAction.h"
-#include "actions/RenameAction.h"
+#include "actions/BundleDocument.h"
+#include "actions/edits/BundleAliasAction.h"
+#include "actions/edits/BundleDeleteAction.h"
+#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/NodeDuplicateAction.h"
+#include "actions/edits/RenameAction.h"
 #include "model/profiles/Lynx.h"
 #include "model/profiles/LynxProfiles.h"
 #include "support/ScopedInstall.h"

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "actions/ActionTexts.h"
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "document/TovraDoc.h"
 #include "document/TovraNoteKinds.h"
 #include "document/TovraReader.h"
@@ -23,7 +23,7 @@
 #include "framework/commanders/LAction.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/ScopedInstall.h"
 
 namespace edited_document {

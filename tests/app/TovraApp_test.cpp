@@ -19,7 +19,7 @@
 #include "document/ListedView.h"
 #include "document/PingSender.h"
 #include "model/seams/WeblogServices.h"
-#include "prefs/Config.h"
+#include "prefs/desktop/Config.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
 #include "framework/windows/Window.h"

@@ -24,7 +24,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "foundation/files/SFile.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/Contents.h"
 
 namespace fs = std::filesystem;

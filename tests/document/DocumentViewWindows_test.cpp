@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/ListedView.h"
 #include "document/NoteKinds.h"
@@ -29,7 +29,7 @@
 #include "framework/windows/WindowMenu.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 
 using testing::ElementsAre;

@@ -27,7 +27,7 @@
 #include "model/records/QnsLink.h"
 #include "model/values/Value.h"
 #include "prefs/PrefsTest.h"
-#include "prefs/TovraPrefs.h"
+#include "prefs/preferences/TovraPrefs.h"
 #include "support/FakeDocumentServices.h"
 #include "support/ScopedInstall.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "framework/FrameworkTest.h"
@@ -18,7 +18,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/FakeEditingActions.h"
 #include "support/IsolatedUser.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -21,7 +21,7 @@
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/Contents.h"
 #include "support/IsolatedUser.h"
 #include "support/ReadDocument.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -28,9 +28,9 @@
 #include "model/notes/CNode.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/DocumentTrust.h"
-#include "prefs/PreferenceDialogs.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/DocumentTrust.h"
+#include "prefs/preferences/PreferenceDialogs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FailureCode.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

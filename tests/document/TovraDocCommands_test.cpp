@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/TovraFormat.h"
 #include "document/ViewWindows.h"
 #include "framework/FrameworkTest.h"
@@ -19,7 +19,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "framework/FrameworkTest.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeNetworkServices.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "actions/ActionTexts.h"
-#include "actions/CMultipleUndoer.h"
-#include "actions/ColorMenu.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/CMultipleUndoer.h"
+#include "actions/menus/ColorMenu.h"
 #include "document/TovraDoc.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
@@ -15,7 +15,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeEditingActions.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

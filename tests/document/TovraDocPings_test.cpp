@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/PingSender.h"
 #include "document/ProgressPlacard.h"
 #include "document/TovraDoc.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "prefs/Config.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Config.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 

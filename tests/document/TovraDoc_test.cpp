@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
-#include "actions/CMultipleUndoer.h"
-#include "actions/RenameAction.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/RenameAction.h"
 #include "document/BackupFileManager.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
@@ -30,7 +30,7 @@
 #include "framework/commanders/LPeriodical.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FullDisk.h"
 #include "support/IsolatedUser.h"
 

@@ -34,7 +34,7 @@
 #include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "model/values/Value.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/Contents.h"
 #include "support/FullDisk.h"
 #include "support/IsolatedUser.h"

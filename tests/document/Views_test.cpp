@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
@@ -25,7 +25,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/ScopedInstall.h"
 
 using testing::ElementsAre;

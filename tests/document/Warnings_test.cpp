@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/HypertextDoc.h"
 #include "framework/FrameworkTest.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

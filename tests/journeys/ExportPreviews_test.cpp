@@ -13,7 +13,7 @@
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
 #include "views/text/HTMLPane.h"

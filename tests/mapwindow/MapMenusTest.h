@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/LAttachment.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -33,7 +33,7 @@
 #include "model/seams/CreationDialogs.h"
 #include "model/seams/EditingActions.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "actions/NodeDeleteAction.h"
+#include "actions/edits/NodeDeleteAction.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/UDesktop.h"

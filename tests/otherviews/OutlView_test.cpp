@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "actions/ActionTexts.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -36,7 +36,7 @@
 #include "model/seams/EditingActions.h"
 #include "palettes/Toolbar.h"
 #include "palettes/TovraToolbar.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -36,7 +36,7 @@
 #include "model/notes/Node.h"
 #include "palettes/AttributeView.h"
 #include "palettes/AttributeViewPanel.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/QueryPane.h"
+#include "actions/creation/QueryPane.h"
 #include "document/ViewFactory.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "framework/commanders/EventRecord.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <sstream>
 
-#include "actions/NodeDeleteAction.h"
+#include "actions/edits/NodeDeleteAction.h"
 #include "framework/controls/LControl.h"
 #include "model/notes/History.h"
 #include "views/ViewsTest.h"

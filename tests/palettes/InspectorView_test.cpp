@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "actions/BundleDeleteAction.h"
+#include "actions/edits/BundleDeleteAction.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LGAColorSwatchControl.h"
 #include "palettes/InspectorBorderPanel.h"

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "actions/ActionTexts.h"
-#include "actions/NodeDeleteAction.h"
+#include "actions/edits/ActionTexts.h"
+#include "actions/edits/NodeDeleteAction.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -28,7 +28,7 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
 #include "model/profiles/LynxProfiles.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 #include "views/map/NodeList.h"

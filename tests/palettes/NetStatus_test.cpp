@@ -20,7 +20,7 @@
 #include "framework/windows/UDesktop.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeNetworkServices.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "actions/CreateAttributeAction.h"
+#include "actions/edits/CreateAttributeAction.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/menus/SMacControlMenu.h"
 #include "model/attributes/Attribute.h"

@@ -13,7 +13,7 @@
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "document/DocumentToolbar.h"
 #include "framework/windows/LWindow.h"
 #include "model/links/Link.h"

@@ -21,7 +21,7 @@
 #include "palettes/AttributeTypes.h"
 #include "palettes/CAttributeList.h"
 #include "palettes/PaletteDrags.h"
-#include "actions/CreateAttributeAction.h"
+#include "actions/edits/CreateAttributeAction.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

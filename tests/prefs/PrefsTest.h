@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/GuiApplication.h"
-#include "prefs/Prefs.h"
-#include "prefs/SecretFileStore.h"
-#include "prefs/SecretStore.h"
+#include "prefs/preferences/Prefs.h"
+#include "prefs/desktop/SecretFileStore.h"
+#include "prefs/desktop/SecretStore.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 

@@ -30,14 +30,14 @@ class FakeCreationDialogs : public CreationDialogs {
   // What the Find window built last.
   std::string findQuery;
 
-  std::unique_ptr<NoteCreationSpec> NoteSpec(Hypertext* document) override {
+  std::unique_ptr<NoteCreationSpec> NewNoteSpec(Hypertext* document) override {
     return std::make_unique<NoteSpecFake>(*this, document->DefaultNodeName(),
                                           document->GetDefaultPrototype());
   }
-  std::unique_ptr<AgentCreationSpec> AgentForm(Hypertext*) override {
+  std::unique_ptr<AgentCreationSpec> NewAgentSpec(Hypertext*) override {
     return std::make_unique<AgentSpecFake>(*this);
   }
-  std::unique_ptr<AdornmentCreationSpec> AdornmentForm() override {
+  std::unique_ptr<AdornmentCreationSpec> NewAdornmentSpec() override {
     return std::make_unique<AdornmentSpecFake>(*this);
   }
   std::string LastFindQuery() const override { return findQuery; }

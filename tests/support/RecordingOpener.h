@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 
 class RecordingOpener : public Browser::Opener {
  public:

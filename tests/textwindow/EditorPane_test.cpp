@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/drawing/SFont.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "textwindow/NameEditorTest.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -31,7 +31,7 @@
 #include "framework/menus/SMacMenu.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 #include "textwindow/AttributeListTable.h"

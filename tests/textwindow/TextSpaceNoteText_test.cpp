@@ -15,7 +15,7 @@
 #include "model/content/Content.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 #include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "textwindow/AbstractTitlePane.h"

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <QWidget>
 
-#include "actions/ColorMenu.h"
-#include "actions/StyleMenu.h"
+#include "actions/menus/ColorMenu.h"
+#include "actions/menus/StyleMenu.h"
 #include "document/ViewWindows.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/SMacMenu.h"

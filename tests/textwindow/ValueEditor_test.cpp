@@ -4,7 +4,7 @@
 #include "framework/controls/LCheckBox.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 #include "support/RecordingOpener.h"
 #include "textwindow/ListAutoCompleter.h"
 #include "textwindow/NoteDocumentTest.h"

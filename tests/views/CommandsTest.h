@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/CMultipleUndoer.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "document/HypertextDoc.h"
 #include "framework/commanders/EventRecord.h"
 #include "model/document/Hypertext.h"
@@ -28,8 +28,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Browser.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeClock.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/RecordingOpener.h"

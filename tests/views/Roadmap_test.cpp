@@ -15,7 +15,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/TextDisplay.h"
 #include "views/ViewsTest.h"
 #include "views/map/MapPane.h"

@@ -23,7 +23,7 @@
 #include "framework/menus/SMacMenu.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/ScopedInstall.h"
 #include "views/CommandPolicy.h"
 #include "views/HypertextView.h"

@@ -23,8 +23,8 @@
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
 #include "framework/windows/StDesktopDeactivator.h"
-#include "prefs/DocumentTrust.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/DocumentTrust.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace fs = std::filesystem;
 

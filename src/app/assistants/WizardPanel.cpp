@@ -7,7 +7,7 @@
 #include "framework/commanders/StDontListen.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LEditText.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 
 namespace fs = std::filesystem;
 

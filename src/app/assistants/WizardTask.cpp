@@ -14,7 +14,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace fs = std::filesystem;
 

@@ -11,11 +11,11 @@
 #include <set>
 #include <sstream>
 
-#include "actions/AdornmentForm.h"
-#include "actions/BundleMoveAction.h"
-#include "actions/CreateLinkAction.h"
-#include "actions/MakeAdornmentAction.h"
-#include "actions/NodeCreateAction.h"
+#include "actions/creation/AdornmentSpec.h"
+#include "actions/edits/BundleMoveAction.h"
+#include "actions/edits/CreateLinkAction.h"
+#include "actions/edits/MakeAdornmentAction.h"
+#include "actions/edits/NodeCreateAction.h"
 #include "app/ScriptFiles.h"
 #include "app/tutorials/AnimationPath.h"
 #include "app/tutorials/TutorialWindow.h"
@@ -35,8 +35,8 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/DocumentTrust.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/DocumentTrust.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 
@@ -333,7 +333,7 @@ void Tutorial::Adornment(const XMLItem& step) {
   if (GetHypertext() == nullptr || view_ == nullptr) return;
   Node* parent = view_->GetParentNode();
   if (parent == nullptr) return;
-  AdornmentForm form;
+  AdornmentSpec form;
   form.color = step.Get("color");
   form.name = step.Get("name");
   form.nameColor = "white";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actions/NodeCleanupAction.h"
+#include "actions/edits/NodeCleanupAction.h"
 #include "document/import/HTMLText.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
@@ -12,7 +12,7 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 constexpr double kSpacing = 0.5;

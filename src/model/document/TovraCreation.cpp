@@ -182,7 +182,7 @@ void Tovra::PlaceAsNew(const NodeVector& notes) {
 void Tovra::CreateNote(Node* parent, Node* after, double x, double y, bool separator,
                        bool allowSeparator) {
   if (parent->IsAgent()) return;
-  std::unique_ptr<NoteCreationSpec> spec = CreationDialogs::Current().NoteSpec(this);
+  std::unique_ptr<NoteCreationSpec> spec = CreationDialogs::Current().NewNoteSpec(this);
   if (separator) spec->SetSeparator(true);
   spec->AllowSeparators(allowSeparator);
   if (!spec->Ask(this)) return;
@@ -213,7 +213,7 @@ void Tovra::CreateAgent(Node* parent, Node* after) {
 
 void Tovra::CreateAgent(Node* parent, Node* after, double x, double y) {
   CreationDialogs& dialogs = CreationDialogs::Current();
-  std::unique_ptr<AgentCreationSpec> spec = dialogs.AgentForm(this);
+  std::unique_ptr<AgentCreationSpec> spec = dialogs.NewAgentSpec(this);
   spec->SetName("agent");
   spec->SetQuery(dialogs.LastFindQuery());
   if (!spec->Ask(this)) return;
@@ -233,7 +233,7 @@ void Tovra::CreateAdornment(Node* parent, Node* after) {
 }
 
 void Tovra::CreateAdornment(Node* parent, Node* after, double x, double y) {
-  std::unique_ptr<AdornmentCreationSpec> spec = CreationDialogs::Current().AdornmentForm();
+  std::unique_ptr<AdornmentCreationSpec> spec = CreationDialogs::Current().NewAdornmentSpec();
   if (!spec->Ask(this)) return;
   Selection()->SetSelection(nullptr, false);
   if (EditingActions* editing = Editing()) {

@@ -16,10 +16,10 @@ class CreationDialogs {
   virtual ~CreationDialogs() = default;
 
   // A note form filled with the document's defaults and default prototype.
-  virtual std::unique_ptr<NoteCreationSpec> NoteSpec(Hypertext* document) = 0;
+  virtual std::unique_ptr<NoteCreationSpec> NewNoteSpec(Hypertext* document) = 0;
   // An agent form filled with the document's defaults.
-  virtual std::unique_ptr<AgentCreationSpec> AgentForm(Hypertext* document) = 0;
-  virtual std::unique_ptr<AdornmentCreationSpec> AdornmentForm() = 0;
+  virtual std::unique_ptr<AgentCreationSpec> NewAgentSpec(Hypertext* document) = 0;
+  virtual std::unique_ptr<AdornmentCreationSpec> NewAdornmentSpec() = 0;
   // The query the Find window built last; empty when none.
   virtual std::string LastFindQuery() const = 0;
 

@@ -4,7 +4,7 @@
 #include "foundation/xml/XMLItem.h"
 #include "net/xmlrpc/MovableType.h"
 #include "net/xmlrpc/XmlRpc.h"
-#include "prefs/Config.h"
+#include "prefs/desktop/Config.h"
 
 namespace {
 

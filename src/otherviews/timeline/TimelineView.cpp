@@ -24,7 +24,7 @@
 #include "otherviews/timeline/TimelineScalePane.h"
 #include "otherviews/timeline/TimelineViewLayoutPolicy.h"
 #include "otherviews/timeline/TimelineViewLinkPolicy.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/MapCommandPolicy.h"
 #include "views/map/KeyPolicy.h"
 #include "views/map/MapPane.h"

@@ -4,7 +4,7 @@
 // user chose) and the program's own templates. Installed at start-up.
 #pragma once
 
-#include "prefs/PreferenceTemplateMenu.h"
+#include "prefs/preferences/PreferenceTemplateMenu.h"
 
 class DialogTemplateMenu : public PreferenceTemplateMenu {
  public:

@@ -24,7 +24,7 @@
 #include "model/document/Hypertext.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"
-#include "prefs/ContextualMenu.h"
+#include "prefs/desktop/ContextualMenu.h"
 #include "views/HypertextView.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragFlavors.h"

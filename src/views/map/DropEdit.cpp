@@ -1,6 +1,6 @@
 #include "views/map/DropEdit.h"
 
-#include "actions/CMultipleUndoer.h"
+#include "actions/edits/CMultipleUndoer.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"

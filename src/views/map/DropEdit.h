@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "actions/NodeAction.h"
+#include "actions/edits/NodeAction.h"
 #include "model/content/Content.h"
 #include "model/values/Value.h"
 

@@ -31,7 +31,7 @@
 #include "model/notes/Node.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/EditRequest.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "actions/BundleAttributeAction.h"
-#include "actions/BundleLockAction.h"
-#include "actions/ChangeAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/BundleLockAction.h"
+#include "actions/edits/ChangeAttributeAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/seams/SMouse.h"

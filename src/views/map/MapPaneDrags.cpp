@@ -10,7 +10,7 @@
 
 #include <QMimeData>
 
-#include "actions/TimelineMoveAction.h"
+#include "actions/edits/TimelineMoveAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/DC.h"

@@ -5,9 +5,9 @@
 // edit switches it on again.
 #include <memory>
 
-#include "actions/ChangeAttributeAction.h"
-#include "actions/NodeDeleteAction.h"
-#include "actions/RenameAction.h"
+#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/NodeDeleteAction.h"
+#include "actions/edits/RenameAction.h"
 #include "document/Warnings.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/DC.h"
@@ -21,7 +21,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/CommandPolicy.h"
 #include "views/FontPanelStyle.h"
 #include "views/HypertextView.h"

@@ -16,7 +16,7 @@
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/enactments/FadeEnactments.h"
 #include "views/map/MapPane.h"

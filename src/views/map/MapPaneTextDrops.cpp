@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "actions/BundleAttributeAction.h"
+#include "actions/edits/BundleAttributeAction.h"
 #include "document/import/ImportManager.h"
 #include "document/import/VCard.h"
 #include "foundation/changes/StChanges.h"

@@ -6,7 +6,7 @@
 #include "foundation/geometry/SRect.h"
 #include "framework/print/PrintJob.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/map/MapPane.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/seams/SMouse.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/text/TextTags.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/FontPanelStyle.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"

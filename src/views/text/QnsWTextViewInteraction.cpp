@@ -12,7 +12,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkBrowser.h"
 #include "platform/QuartzDC.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/text/LinkPainter.h"

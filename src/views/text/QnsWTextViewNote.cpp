@@ -19,7 +19,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/text/LinkPainter.h"

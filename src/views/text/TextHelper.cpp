@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "actions/StyleMenu.h"
+#include "actions/menus/StyleMenu.h"
 #include "document/ViewFactory.h"
 #include "foundation/seams/SScrap.h"
 #include "foundation/seams/ScrapFlavors.h"
@@ -17,8 +17,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/seams/EditingActions.h"
-#include "prefs/Browser.h"
-#include "prefs/Prefs.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/ViewMaker.h"

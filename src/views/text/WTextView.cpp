@@ -17,7 +17,7 @@
 #include "framework/commanders/StringLists.h"
 #include "framework/menus/LMenu.h"
 #include "framework/panes/LScrollerView.h"
-#include "prefs/TextTraits.h"
+#include "prefs/desktop/TextTraits.h"
 #include "views/text/InputMethodFilter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "model/links/Link.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/NoteWorld.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"

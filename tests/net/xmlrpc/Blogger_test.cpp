@@ -16,7 +16,7 @@
 #include "net/xmlrpc/MovableType.h"
 #include "net/xmlrpc/WeblogReplies.h"
 #include "net/xmlrpc/XmlRpc.h"
-#include "prefs/Config.h"
+#include "prefs/desktop/Config.h"
 #include "support/FailureCode.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "actions/ActionTexts.h"
+#include "actions/edits/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -30,7 +30,7 @@
 #include "model/content/StyleElement.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 #include "support/StyleRuns.h"
 #include "views/export/HTMLView.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "actions/CMultipleUndoer.h"
-#include "actions/NodeEditingActions.h"
+#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/NodeEditingActions.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/LListener.h"

@@ -31,7 +31,7 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeClock.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"

@@ -27,7 +27,7 @@
 #include "support/ScriptedMouse.h"
 #include "views/drag/DragSenders.h"
 #include "framework/commanders/LListener.h"
-#include "prefs/Prefs.h"
+#include "prefs/preferences/Prefs.h"
 #include "support/FakeEditingActions.h"
 #include "views/ViewsTest.h"
 

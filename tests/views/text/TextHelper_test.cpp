@@ -9,7 +9,7 @@
 #include "foundation/seams/SScrap.h"
 #include "foundation/time/STime.h"
 #include "model/links/LinkRecord.h"
-#include "prefs/Browser.h"
+#include "prefs/desktop/Browser.h"
 #include "support/FakeClock.h"
 #include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"

@@ -1,0 +1,76 @@
+#include "prefs/desktop/About.h"
+
+#include "foundation/core/VersionResource.h"
+#include "framework/windows/LDialogBox.h"
+#include "framework/controls/LPushButton.h"
+#include "framework/controls/LStaticText.h"
+#include "framework/windows/PDialog.h"
+#include "prefs/desktop/Browser.h"
+#include "prefs/desktop/CURLPushButton.h"
+
+namespace {
+
+SPaneInfo PaneAt(PaneIDT paneID, const SRect& frame, LView& window) {
+  SPaneInfo info;
+  info.paneID = paneID;
+  info.frame = frame;
+  info.superView = &window;
+  return info;
+}
+
+bool IsURLButton(MessageT message) {
+  return message >= About::kFirstURLButton && message <= About::kLastURLButton;
+}
+
+}  // namespace
+
+WindowResource About::DialogResource(const Links& links) {
+  WindowResource resource;
+  resource.classID = LDialogBox::class_ID;
+  resource.window.title = "About Lorrimond";
+  resource.window.bounds = SRect(0, 0, 400, 250);
+  resource.window.layer = SWindowInfo::Layer::kModal;
+  resource.window.resizable = false;
+  resource.window.centred = true;
+  resource.window.defaultButton = msg_OK;
+  resource.build = [links](LView& window, LCommander*) {
+    new LStaticText(PaneAt(kLongVersionText, SRect(20, 16, 380, 36), window), "");
+    new LStaticText(PaneAt(kShortVersionText, SRect(20, 40, 380, 58), window), "");
+    new LStaticText(PaneAt(kCallerText, SRect(20, 64, 380, 124), window), "");
+    for (PaneIDT id = kFirstURLButton; id <= kLastURLButton; ++id) {
+      const Link& link = links[std::size_t(id - kFirstURLButton)];
+      const std::int32_t top = 130 + (id - kFirstURLButton) * 24;
+      new CURLPushButton(PaneAt(id, SRect(20, top, 380, top + 20), window), id,
+                         {.title = link.title, .url = link.url});
+    }
+    new LPushButton(PaneAt(msg_OK, SRect(290, 212, 380, 236), window), msg_OK, "OK");
+  };
+  resource.broadcasters = {kFirstURLButton, kFirstURLButton + 1, kLastURLButton, msg_OK};
+  return resource;
+}
+
+void About::Register(const Links& links) {
+  CURLPushButton::RegisterClass();
+  WindowResource::Register(kAboutID, DialogResource(links));
+}
+
+void About::Show(LCommander* commander, ResIDT dialogID, const std::string& text) {
+  PDialog dialog(dialogID, commander);
+  const VersionResource version(VersionResource::kProgram);
+  dialog.SetStaticText(kLongVersionText, version.LongVersion().c_str());
+  dialog.SetStaticText(kShortVersionText, version.ShortVersion().c_str());
+  dialog.SetStaticText(kCallerText, text);
+  dialog.Show();
+  for (;;) {
+    const MessageT message = dialog.DoDialog();
+    if (IsURLButton(message)) {
+      if (auto* button = dialog.Get<CURLPushButton>(message)) LaunchURL(button->GetURL());
+      return;
+    }
+    if (message == msg_OK || message == msg_Cancel) return;
+  }
+}
+
+void About::LaunchURL(const std::string& address) {
+  Browser::Launch(address);
+}

@@ -1,0 +1,187 @@
+#include "prefs/preferences/AbstractPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "foundation/files/SFile.h"
+#include "prefs/preferences/PreferencePane.h"
+#include "prefs/PrefsTest.h"
+#include "support/AppleDouble.h"
+#include "support/Contents.h"
+
+namespace {
+
+// A store of a few keys, one of them shown on two panes, that counts its hooks.
+class SmallPrefs : public AbstractPrefs {
+ public:
+  SmallPrefs() {
+    AddItem(1, &flag, 0, "Flag");
+    AddPopupItem(2, &size, 0, "Size");
+    AddStringItem(3, &name, 1, "Name");
+    AddPopupItem(2, &size, 1, "Size");
+    AddPasswordItem(4, &password, 1, "Password");
+  }
+
+  void Finish() override { ++finished; }
+  void DoFileLoaded(SFile&) override { ++loaded; }
+
+  bool flag = true;
+  int size = 5;
+  std::string name = "first";
+  std::string password = "secret";
+  int finished = 0;
+  int loaded = 0;
+};
+
+constexpr char kSmallXML[] =
+    "<preferences >\n"
+    "   <Flag > 1</Flag>\n"
+    "   <Size > 5</Size>\n"
+    "   <Name > first</Name>\n"
+    "   <Size > 5</Size>\n"
+    "</preferences>\n";
+
+std::string XMLOf(const AbstractPrefs& prefs) {
+  std::ostringstream out;
+  prefs.ToXML(out);
+  return out.str();
+}
+
+class RecordingPane : public PreferencePane {
+ public:
+  void AddPreference(PreferenceItem* item) override { keys.push_back(item->Name()); }
+  std::vector<std::string> keys;
+};
+
+TEST(AbstractPrefsTest, AStoreWithoutItemsWritesTheRootOnly) {
+  AbstractPrefs empty;
+  EXPECT_EQ(XMLOf(empty), "<preferences >\n</preferences>\n");
+}
+
+TEST(AbstractPrefsTest, WritesEveryItemInOrderAndNoPassword) {
+  SmallPrefs prefs;
+  EXPECT_EQ(XMLOf(prefs), kSmallXML);
+}
+
+TEST(AbstractPrefsTest, ReadsKnownKeysAndSkipsOthers) {
+  SmallPrefs prefs;
+  EXPECT_TRUE(prefs.FromXML(
+      "<preferences><Flag> 0</Flag><Unknown> 9</Unknown><Size> 7</Size>"
+      "<Password> stolen</Password><Size> 8</Size><Name>  two  words </Name></preferences>"));
+  EXPECT_FALSE(prefs.flag);
+  EXPECT_EQ(prefs.size, 8);
+  EXPECT_EQ(prefs.name, " two  words ");
+  EXPECT_EQ(prefs.password, "secret");
+  EXPECT_EQ(prefs.finished, 1);
+}
+
+TEST(AbstractPrefsTest, RefusesOtherRootsAndBrokenTextWhole) {
+  SmallPrefs prefs;
+  for (const char* text :
+       {"<settings><Size> 7</Size></settings>", "<preferences><Size> 7</Size>", "", "not xml"}) {
+    EXPECT_FALSE(prefs.FromXML(text)) << text;
+    EXPECT_EQ(prefs.size, 5) << text;
+  }
+  EXPECT_EQ(prefs.finished, 0);
+}
+
+TEST(AbstractPrefsTest, FindsTheFirstItemOfAKey) {
+  SmallPrefs prefs;
+  EXPECT_EQ(prefs.FindItemNamed("Size"), prefs.Items()[1].get());
+  EXPECT_EQ(prefs.FindItemNamed("size"), nullptr);
+  EXPECT_THROW(prefs.AddItem(std::unique_ptr<PreferenceItem>()), Failure);
+
+  RecordingPane pane;
+  prefs.ForPane(&pane, 1);
+  EXPECT_EQ(pane.keys, (std::vector<std::string>{"Name", "Size", "Password"}));
+  prefs.DeleteItems();
+  EXPECT_TRUE(prefs.Items().empty());
+}
+
+TEST(AbstractPrefsTest, OlderLineForm) {
+  SmallPrefs prefs;
+  std::istringstream in(
+      "Other words to skip\n"
+      "Size abc\n"
+      "Flag 0\n"
+      "Name the name\n"
+      "Password stolen\n"
+      "Size 12");
+  prefs.FromStream(in);
+  EXPECT_FALSE(prefs.flag);
+  EXPECT_EQ(prefs.size, 12);
+  EXPECT_EQ(prefs.name, "the name");
+  EXPECT_EQ(prefs.password, "secret");
+
+  std::ostringstream out;
+  prefs.ToStream(out);
+  EXPECT_EQ(out.str(), std::string("Flag 0\nSize 12\nName the name\n\nSize 12\n") + '\0');
+  SmallPrefs again;
+  std::istringstream back(out.str());
+  again.FromStream(back);
+  EXPECT_FALSE(again.flag);
+  EXPECT_EQ(again.size, 12);
+  EXPECT_EQ(again.name, "the name");
+}
+
+class PreferenceFileTest : public PrefsTest {
+ protected:
+  SFile Write(const std::string& name, const std::string& content) {
+    return SFile::At(User().Root().Write(name, content));
+  }
+};
+
+TEST_F(PreferenceFileTest, OnlyFilesOfAHundredBytesAndMoreAreXML) {
+  const std::string shortest = "<preferences><Size> 7</Size></preferences>";
+  const std::string padding(99 - shortest.size(), ' ');
+  SmallPrefs prefs;
+  SFile ninetyNine = Write("99", shortest + padding);
+  EXPECT_FALSE(prefs.FromFile(ninetyNine));
+  EXPECT_EQ(prefs.size, 5);
+  SFile hundred = Write("100", shortest + padding + " ");
+  EXPECT_TRUE(prefs.FromFile(hundred));
+  EXPECT_EQ(prefs.size, 7);
+  EXPECT_EQ(prefs.loaded, 1);
+}
+
+TEST_F(PreferenceFileTest, FallsBackToTheLineFormOfTheResourceFork) {
+  const Bytes fork = apple_double::Fork({{{MakeFourCharCode("pref"), 0}, "Size 9\nName old\n"}});
+  const Bytes companion = apple_double::File(fork);
+  SFile document = Write("Old Notes", std::string(200, 'x'));
+  Write("._Old Notes", std::string(companion.begin(), companion.end()));
+  SmallPrefs prefs;
+  EXPECT_TRUE(prefs.FromFile(document));
+  EXPECT_EQ(prefs.size, 9);
+  EXPECT_EQ(prefs.name, "old");
+  EXPECT_EQ(prefs.loaded, 1);
+
+  SFile plain = Write("Plain", "Size 3\n" + std::string(200, ' '));
+  EXPECT_FALSE(prefs.FromFile(plain));
+  EXPECT_EQ(prefs.size, 9);
+}
+
+TEST_F(PreferenceFileTest, FirstRunCreatesAnEmptyFileThatTheFirstWriteFills) {
+  SmallPrefs prefs;
+  EXPECT_FALSE(prefs.FromPreferencesFile());
+  const auto file = User().UserPreferences() / AbstractPrefs::prefFileName;
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+  EXPECT_EQ(prefs.size, 5);
+
+  prefs.size = 11;
+  EXPECT_TRUE(prefs.ToPreferencesFile());
+  EXPECT_EQ(Contents(file), XMLOf(prefs));
+  SmallPrefs read;
+  EXPECT_TRUE(read.FromPreferencesFile());
+  EXPECT_EQ(read.size, 11);
+  EXPECT_EQ(Names(file.parent_path()).size(), 1u);
+}
+
+TEST_F(PreferenceFileTest, WriteFailuresAreRaised) {
+  User().Root().Write("config/Lorrimond", "a file where the folder belongs");
+  SmallPrefs prefs;
+  EXPECT_THROW(prefs.ToPreferencesFile(), Failure);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "prefs/preferences/DocumentTrust.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+TEST(DocumentTrustTest, AnswersReadBackWhateverThePathHolds) {
+  DocumentTrust trust("");
+  const std::vector<std::string> paths = {"/home/ann/Plans.lrd", "/tmp/a;b%c.lrd",
+                                          "/tmp/line\nbreak\t.lrd",
+                                          "/tmp/Caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D.lrd"};
+  for (std::size_t i = 0; i < paths.size(); ++i) trust.Remember(paths[i], i % 2 == 0);
+  const std::string stored = trust.ToString();
+  EXPECT_EQ(stored.find('\n'), std::string::npos);
+
+  const DocumentTrust read(stored);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    EXPECT_EQ(read.Find(paths[i]), std::optional<bool>(i % 2 == 0)) << paths[i];
+  }
+  EXPECT_EQ(read.Find("/home/ann/Other.lrd"), std::nullopt);
+}
+
+TEST(DocumentTrustTest, AnswersAboutNamedPathsAreKeptApartFromRunning) {
+  DocumentTrust trust("");
+  trust.Remember("/home/ann/Plans.lrd", true);
+  trust.Remember("/home/ann/Plans.lrd", "/etc", false);
+  trust.Remember("/home/ann/Plans.lrd", "/home/ann/site", true);
+  trust.Remember("/home/ann/Plans.lrd\n/etc", true);
+
+  const DocumentTrust read(trust.ToString());
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd"), true);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/etc"), false);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/home/ann/site"), true);
+  EXPECT_EQ(read.Find("/home/ann/Plans.lrd", "/tmp"), std::nullopt);
+  EXPECT_EQ(read.Find("/home/ann/Other.lrd", "/etc"), std::nullopt);
+}
+
+TEST(DocumentTrustTest, ALaterAnswerReplacesTheEarlierOne) {
+  DocumentTrust trust("1:/home/ann/Plans.lrd");
+  trust.Remember("/home/ann/Plans.lrd", false);
+  EXPECT_EQ(trust.ToString(), "0:/home/ann/Plans.lrd");
+}
+
+TEST(DocumentTrustTest, EntriesThatDoNotReadAreDropped) {
+  const DocumentTrust trust("1:/a.lrd;;x:/b.lrd;1/c.lrd;0:/d%2.lrd;0:/e%zz.lrd;1:;0:/f%3Bg.lrd");
+  EXPECT_EQ(trust.ToString(), "1:/a.lrd;0:/f%3Bg.lrd");
+}
+
+TEST(DocumentTrustTest, APathIsKnownByItsPlainForm) {
+  TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "docs");
+  std::filesystem::create_directory_symlink(folder / "docs", folder / "link");
+  DocumentTrust trust("");
+  trust.Remember(folder / "docs" / "Plans.lrd", true);
+
+  EXPECT_EQ(trust.Find(folder / "docs" / ".." / "docs" / "Plans.lrd"), true);
+  EXPECT_EQ(trust.Find(folder / "link" / "Plans.lrd"), true);
+  EXPECT_EQ(trust.Find(folder / "docs" / "plans.lrd"), std::nullopt);
+}
+
+}  // namespace
