@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AppCommands.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
@@ -10,8 +11,10 @@
 #include "framework/windows/WindowMenu.h"
 #include "model/document/BuiltInPrototypes.h"
 #include "model/document/StampMenu.h"
+#include "otherviews/OutlineCommands.h"
 #include "textwindow/FontWindow.h"
 #include "textwindow/TextSpace.h"
+#include "textwindow/TextWindowCommands.h"
 
 namespace {
 
@@ -19,25 +22,25 @@ using Item = MenuResource::Item;
 
 MenuResource FileMenu() {
   return {"File",
-          {{"New", 2},
-           {"Open\u2026", 3},
+          {{"New", cmd_New},
+           {"Open\u2026", cmd_Open},
            {"Open Recent", cmd_Nothing, ApplicationMenus::kRecentFilesMenuID},
            {"-"},
            {"Close", cmd_Close},
-           {"Save", 5},
-           {"Save As\u2026", 6},
-           {"Save a Copy for Reading\u2026", 1075},
-           {"Revert", 7},
+           {"Save", cmd_Save},
+           {"Save As\u2026", cmd_SaveAs},
+           {"Save a Copy for Reading\u2026", cmd_SaveAsReader},
+           {"Revert", cmd_Revert},
            {"-"},
-           {"Export as HTML\u2026", 1021},
-           {"Export as Text\u2026", 1082},
+           {"Export as HTML\u2026", cmd_ExportHTML},
+           {"Export as Text\u2026", cmd_ExportText},
            {"-"},
-           {"Document Settings\u2026", 1011},
-           {"Preferences\u2026", 1058},
-           {"Open Configuration Folder", 1247},
+           {"Document Settings\u2026", cmd_DocumentSettings},
+           {"Preferences\u2026", cmd_AppPreferences},
+           {"Open Configuration Folder", cmd_ConfigurationFolder},
            {"-"},
-           {"Page Setup\u2026", 8},
-           {"Print\u2026", 9},
+           {"Page Setup\u2026", cmd_PageSetup},
+           {"Print\u2026", cmd_Print},
            {"-"},
            {"Quit", cmd_Quit}}};
 }
@@ -47,51 +50,51 @@ MenuResource EditMenu() {
           {{"Undo", cmd_Undo},
            {"Redo", cmd_Redo},
            {"-"},
-           {"Cut", 12},
-           {"Copy", 13},
-           {"Paste", 14},
-           {"Paste Unformatted", 1558},
-           {"Clear", 15},
-           {"Duplicate", 1048},
-           {"Select All", 16},
+           {"Cut", cmd_Cut},
+           {"Copy", cmd_Copy},
+           {"Paste", cmd_Paste},
+           {"Paste Unformatted", cmd_PasteUnformatted},
+           {"Clear", cmd_Clear},
+           {"Duplicate", cmd_Duplicate},
+           {"Select All", cmd_SelectAll},
            {"-"},
-           {"Find Again", TextSpace::cmd_FindAgain},
+           {"Find Again", cmd_FindAgain},
            {"-"},
-           {FontWindow::kShowFonts, FontWindow::cmd_ShowFontPanel}}};
+           {FontWindow::kShowFonts, cmd_ShowFontPanel}}};
 }
 
 MenuResource NoteMenu() {
   return {"Note",
-          {{"New Child", 1046},
-           {"New Sibling", 1045},
-           {"Promote Children", 1067},
-           {"Demote Siblings", 1068},
+          {{"New Child", cmd_NewChild},
+           {"New Sibling", cmd_NewSibling},
+           {"Promote Children", cmd_PromoteChildren},
+           {"Demote Siblings", cmd_DemoteSiblings},
            {"-"},
-           {"Open Selected", 1008},
-           {"Get Info", 1052},
-           {"Document Info", 1054},
-           {"Links", 1053},
-           {"Locate", 1056},
-           {"Paths", 1081},
+           {"Open Selected", cmd_OpenSelected},
+           {"Get Info", cmd_GetInfo},
+           {"Document Info", cmd_DocumentInfo},
+           {"Links", cmd_Links},
+           {"Locate", cmd_Locate},
+           {"Paths", cmd_Paths},
            {"Built-in Prototypes", cmd_Nothing, ApplicationMenus::kPrototypesMenuID},
            {"-"},
-           {"Inspector", 1562},
-           {"Attributes", 1505},
-           {"Keywords", 1078},
-           {"Quickstamp", 1506},
-           {"Explorer", 1508},
-           {"HTML View", 1509},
-           {"Text Export", 1510},
-           {"Similar Notes", 1236},
-           {"Word Cloud", 1237},
-           {"Study", 1512},
+           {"Inspector", cmd_Inspector},
+           {"Attributes", cmd_Attributes},
+           {"Keywords", cmd_Keywords},
+           {"Quickstamp", cmd_Quickstamp},
+           {"Explorer", cmd_Explorer},
+           {"HTML View", cmd_HTMLView},
+           {"Text Export", cmd_TextExport},
+           {"Similar Notes", cmd_SimilarNotes},
+           {"Word Cloud", cmd_WordCloud},
+           {"Study", cmd_Study},
            {"-"},
-           {"History", 1016},
-           {"Read History", 1018},
-           {"Save History", 1019},
+           {"History", cmd_History},
+           {"Read History", cmd_ReadHistory},
+           {"Save History", cmd_SaveHistory},
            {"-"},
-           {"Update Agents Now", 1515},
-           {"Agents Run Automatically", 1514}}};
+           {"Update Agents Now", cmd_UpdateAgents},
+           {"Agents Run Automatically", cmd_AgentsRunAutomatically}}};
 }
 
 MenuResource PrototypesMenu() {
@@ -110,18 +113,18 @@ MenuResource WindowMenuResource() {
            {"Bring All to Front", WindowMenu::kBringAllToFront},
            {"-"},
            {"Show Toolbar", WindowMenu::kToggleToolbar},
-           {"Network Status", 1511},
+           {"Network Status", cmd_NetworkStatus},
            {"-"}}};
 }
 
 MenuResource HelpMenu() {
   return {"Help",
-          {{"Lorrimond User Guide", 1555},
-           {"Release Notes", 1556},
+          {{"Lorrimond User Guide", cmd_Manual},
+           {"Release Notes", cmd_ReleaseNotes},
            {"-"},
-           {"Working with Lorrimond", 1554},
-           {"Lorrimond Wiki", 1557},
-           {"Lorrimond Forum", 1579},
+           {"Working with Lorrimond", cmd_WorkingWithPage},
+           {"Lorrimond Wiki", cmd_WikiPage},
+           {"Lorrimond Forum", cmd_ForumPage},
            {"-"},
            {"About Lorrimond", cmd_About}}};
 }
@@ -131,17 +134,35 @@ const std::vector<ApplicationMenus::KeyEquivalent>& KeyEquivalents() {
   constexpr std::int16_t kUp = 0x68, kDown = 0x6A, kRight = 0x65, kEnter = 0x04,
                          kReturn = 0x0B, kTab = 0x02;
   static const std::vector<ApplicationMenus::KeyEquivalent> keys = {
-      {1206, 0x1E, kUp, 2},     {1201, 0x1E, kUp, 0},        {1242, 0x1E, kUp, 1},
-      {1202, 0x1F, kDown, 0},   {1243, 0x1F, kDown, 1},      {1042, 0x03, kEnter, 8},
-      {1520, 0x1D, kRight, 4},  {1521, 0x1F, kDown, 4},      {1219, 0x0D, kReturn, 2},
-      {1577, 0x09, kTab, 8},    {1578, 0x09, kTab, 9},       {1232, 0x1E, kUp, 6},
-      {1246, 0x0D, kReturn, 1}, {2, u'N', 0, 0},             {3, u'O', 0, 0},
-      {cmd_Close, u'W', 0, 0},  {5, u'S', 0, 0},             {6, u'S', 0, 1},
-      {9, u'P', 0, 0},          {cmd_Quit, u'Q', 0, 0},      {cmd_Undo, u'Z', 0, 0},
-      {cmd_Redo, u'Z', 0, 1},   {12, u'X', 0, 0},            {13, u'C', 0, 0},
-      {14, u'V', 0, 0},         {16, u'A', 0, 0},            {1058, u',', 0, 0},
-      {TextSpace::cmd_FindAgain, u'G', 0, 0},
-      {1052, u'I', 0, 0},
+      {cmd_ExpandView, 0x1E, kUp, 2},
+      {cmd_MoveUp, 0x1E, kUp, 0},
+      {cmd_MoveToTop, 0x1E, kUp, 1},
+      {cmd_MoveDown, 0x1F, kDown, 0},
+      {cmd_MoveToBottom, 0x1F, kDown, 1},
+      {cmd_Rename, 0x03, kEnter, 8},
+      {cmd_ExpandHorizontal, 0x1D, kRight, 4},
+      {cmd_ExpandVertical, 0x1F, kDown, 4},
+      {cmd_RemoveLineBreaks, 0x0D, kReturn, 2},
+      {cmd_Indent, 0x09, kTab, 8},
+      {cmd_Outdent, 0x09, kTab, 9},
+      {cmd_Hoist, 0x1E, kUp, 6},
+      {cmd_EditInPlace, 0x0D, kReturn, 1},
+      {cmd_New, u'N', 0, 0},
+      {cmd_Open, u'O', 0, 0},
+      {cmd_Close, u'W', 0, 0},
+      {cmd_Save, u'S', 0, 0},
+      {cmd_SaveAs, u'S', 0, 1},
+      {cmd_Print, u'P', 0, 0},
+      {cmd_Quit, u'Q', 0, 0},
+      {cmd_Undo, u'Z', 0, 0},
+      {cmd_Redo, u'Z', 0, 1},
+      {cmd_Cut, u'X', 0, 0},
+      {cmd_Copy, u'C', 0, 0},
+      {cmd_Paste, u'V', 0, 0},
+      {cmd_SelectAll, u'A', 0, 0},
+      {cmd_AppPreferences, u',', 0, 0},
+      {cmd_FindAgain, u'G', 0, 0},
+      {cmd_GetInfo, u'I', 0, 0},
   };
   return keys;
 }

@@ -34,20 +34,6 @@ class TovraApp : public LApplication, public LBroadcaster {
   static constexpr ResIDT kTutorialMenuID = 135;
   static constexpr ResIDT kRecentFilesMenuID = 201;
 
-  // Commands.
-  static constexpr CommandT cmd_New = 2;
-  static constexpr CommandT cmd_Open = 3;
-  static constexpr CommandT cmd_ToggleToolbar = 1005;
-  static constexpr CommandT cmd_AppPreferences = 1058;
-  static constexpr CommandT cmd_RecentFilesStatus = 1083;
-  static constexpr CommandT cmd_RememberFile = 1224;
-  static constexpr CommandT cmd_ConfigurationFolder = 1247;
-  static constexpr CommandT cmd_WorkingWithPage = 1554;
-  static constexpr CommandT cmd_Manual = 1555;
-  static constexpr CommandT cmd_ReleaseNotes = 1556;
-  static constexpr CommandT cmd_WikiPage = 1557;
-  static constexpr CommandT cmd_ForumPage = 1579;
-
   // Results of the start screen.
   static constexpr int kStartAsPreferred = 100;
   static constexpr int kStartTutorial = 101;

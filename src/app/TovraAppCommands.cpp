@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "app/AppCommands.h"
 #include "app/CHelpMenuAttachment.h"
 #include "app/UserGuide.h"
 #include "app/tutorials/Tutorial.h"
+#include "document/DocumentCommands.h"
 #include "document/TovraDoc.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
@@ -26,7 +28,7 @@
 bool TovraApp::ObeyCommand(CommandT command, void* ioParam) {
   if (ObeyMenuItem(command)) return true;
   switch (command) {
-    case cmd_ToggleToolbar:
+    case WindowMenu::kToggleToolbar:
       ToggleToolbar();
       return true;
     case cmd_AppPreferences:
@@ -100,7 +102,7 @@ void TovraApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     case cmd_ReleaseNotes:
       enabled = SFile::DocFile(kReleaseNotesName).Exists();
       return;
-    case cmd_ToggleToolbar:
+    case WindowMenu::kToggleToolbar:
       enabled = true;
       name = Toolbar::ToolbarIsVisible() ? "Hide Toolbar" : "Show Toolbar";
       return;

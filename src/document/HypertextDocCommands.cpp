@@ -8,6 +8,7 @@
 
 #include "actions/menus/ColorMenu.h"
 #include "actions/edits/NodeColorAction.h"
+#include "document/DocumentCommands.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "document/ViewFactory.h"
@@ -22,12 +23,6 @@
 namespace {
 
 using VF = ::ViewFactory;
-
-constexpr CommandT kEditPreferences = 1011;
-// Named apart from HypertextDoc's answers to the save-history question
-// (kSaveHistory is one of them), which a member function would see first.
-constexpr CommandT cmd_ReadHistory = 1018;
-constexpr CommandT cmd_SaveHistory = 1019;
 
 // The note a window opens on when no note is selected.
 enum class Fallback { kNone, kFirst, kRoot, kFirstThenRoot, kNoNote };
@@ -47,26 +42,28 @@ const std::vector<ViewCommand>& ViewCommands() {
   using N = Needs;
   using V = QuennscapeViews;
   static const std::vector<ViewCommand> commands = {
-      {1008, VF::kText, F::kFirst, N::kNoteNotRoot, [](V& v, Node* n) { return v.TextSpace(n); }},
-      {1009, VF::kOutline, F::kRoot, N::kViewsAllowed,
+      {cmd_OpenSelected, VF::kText, F::kFirst, N::kNoteNotRoot,
+       [](V& v, Node* n) { return v.TextSpace(n); }},
+      {cmd_Outline, VF::kOutline, F::kRoot, N::kViewsAllowed,
        [](V& v, Node* n) { return v.Outline(n, true); }},
-      {1010, VF::kMap, F::kFirstThenRoot, N::kViewsAllowed,
+      {cmd_Map, VF::kMap, F::kFirstThenRoot, N::kViewsAllowed,
        [](V& v, Node* n) { return v.MapFor(n); }},
-      {1013, VF::kChart, F::kRoot, N::kViewsAllowed, [](V& v, Node* n) { return v.Chart(n); }},
-      {1014, VF::kFind, F::kNoNote, N::kModel,
+      {cmd_Chart, VF::kChart, F::kRoot, N::kViewsAllowed, [](V& v, Node* n) { return v.Chart(n); }},
+      {cmd_Find, VF::kFind, F::kNoNote, N::kModel,
        [](V& v, Node* n) { return v.ViewFactory(VF::kFind, n, false); }},
-      {1016, VF::kHistory, F::kNoNote, N::kModel,
+      {cmd_History, VF::kHistory, F::kNoNote, N::kModel,
        [](V& v, Node* n) { return v.ViewFactory(VF::kHistory, n, false); }},
-      {1017, VF::kTreemap, F::kRoot, N::kViewsAllowed,
+      {cmd_Treemap, VF::kTreemap, F::kRoot, N::kViewsAllowed,
        [](V& v, Node* n) { return v.Treemap(n); }},
-      {1050, VF::kRoadmap, F::kFirst, N::kViewsAllowed,
+      {cmd_Roadmap, VF::kRoadmap, F::kFirst, N::kViewsAllowed,
        [](V& v, Node* n) { return v.Roadmap(n); }},
-      {1054, VF::kDocumentInfo, F::kNone, N::kViewsAllowed,
+      {cmd_DocumentInfo, VF::kDocumentInfo, F::kNone, N::kViewsAllowed,
        [](V& v, Node* n) { return v.DocInfoView(n); }},
-      {1056, VF::kLocate, F::kFirst, N::kNothing, [](V& v, Node* n) { return v.LocateView(n); }},
-      {1078, VF::kKeywords, F::kFirst, N::kNoteNotRoot,
+      {cmd_Locate, VF::kLocate, F::kFirst, N::kNothing,
+       [](V& v, Node* n) { return v.LocateView(n); }},
+      {cmd_Keywords, VF::kKeywords, F::kFirst, N::kNoteNotRoot,
        [](V& v, Node* n) { return v.KeywordView(n); }},
-      {1081, VF::kPaths, F::kFirst, N::kNothing, [](V& v, Node* n) { return v.PathView(n); }},
+      {cmd_Paths, VF::kPaths, F::kFirst, N::kNothing, [](V& v, Node* n) { return v.PathView(n); }},
   };
   return commands;
 }
@@ -95,7 +92,7 @@ Node* NoteFor(const Hypertext* model, Node* selected, Fallback fallback) {
 
 // The fixed colour commands: the selected note takes the command's colour.
 bool IsNoteColorCommand(CommandT command) {
-  return command >= ColorMenu::cmd_NormalColor && command <= ColorMenu::cmd_LastColor;
+  return command >= cmd_NormalColor && command <= cmd_LastColor;
 }
 
 bool IsBuiltInPrototypeCommand(CommandT command) {
@@ -148,7 +145,7 @@ bool HypertextDoc::ObeyCommand(CommandT command, void* ioParam) {
   }
   if (ObeyNoteCommand(*this, command)) return true;
   switch (command) {
-    case kEditPreferences:
+    case cmd_DocumentSettings:
       EditDocumentPreferences(-1);
       return true;
     case cmd_ReadHistory:
@@ -188,7 +185,7 @@ void HypertextDoc::FindCommandStatus(CommandT command, bool& enabled, bool& uses
   }
   if (FindNoteCommandStatus(*this, command, enabled)) return;
   switch (command) {
-    case kEditPreferences:
+    case cmd_DocumentSettings:
       enabled = true;
       return;
     case cmd_ReadHistory:

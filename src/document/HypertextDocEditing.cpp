@@ -3,19 +3,13 @@
 #include <memory>
 
 #include "actions/edits/NodePromoteAction.h"
+#include "document/DocumentCommands.h"
 #include "document/HypertextDoc.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
 
 namespace {
-
-constexpr CommandT kCopy = 13;
-constexpr CommandT kPaste = 14;
-constexpr CommandT kNewSibling = 1045;
-constexpr CommandT kNewChild = 1046;
-constexpr CommandT kPromoteChildren = 1067;
-constexpr CommandT kDemoteSiblings = 1068;
 
 bool HasSelection(Hypertext* model, const Node* selected) {
   SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
@@ -28,10 +22,10 @@ bool HypertextDoc::ObeyEditingCommand(CommandT command, void* ioParam) {
   Hypertext* model = GetHypertext();
   Node* selected = SelectedNote();
   switch (command) {
-    case kCopy:
+    case cmd_Copy:
       if (model != nullptr) model->Copy();
       return true;
-    case kPaste:
+    case cmd_Paste:
       if (model == nullptr) return true;
       if (selected != nullptr && selected->Father() != nullptr) {
         model->DoPaste(selected->Father(), selected);
@@ -39,25 +33,25 @@ bool HypertextDoc::ObeyEditingCommand(CommandT command, void* ioParam) {
         model->DoPaste(model->Root(), model->Root()->YoungestSon());
       }
       return true;
-    case kNewSibling:
-    case kNewChild: {
+    case cmd_NewSibling:
+    case cmd_NewChild: {
       // The command's parameter names the note, when the sender gives one; a
       // note this document does not hold is not acted on.
       Node* note = ioParam != nullptr ? static_cast<Node*>(ioParam) : selected;
       if (model == nullptr || note == nullptr || !model->HasNode(note)) return true;
-      if (command == kNewSibling) {
+      if (command == cmd_NewSibling) {
         model->CreateSiblingFor(note, nullptr);
       } else {
         model->CreateChildFor(note, nullptr);
       }
       return true;
     }
-    case kPromoteChildren:
+    case cmd_PromoteChildren:
       if (model != nullptr && selected != nullptr && CanEdit()) {
         model->PostAction(std::make_unique<NodePromoteAction>(selected));
       }
       return true;
-    case kDemoteSiblings:
+    case cmd_DemoteSiblings:
       if (model != nullptr && selected != nullptr && CanEdit()) {
         model->PostAction(std::make_unique<NodeDemoteAction>(selected));
       }
@@ -73,20 +67,20 @@ bool HypertextDoc::FindEditingCommandStatus(CommandT command, bool& enabled) {
   const bool editable = model != nullptr && CanEdit();
   const bool inner = selected != nullptr && model != nullptr && selected != model->Root();
   switch (command) {
-    case kCopy:
+    case cmd_Copy:
       enabled = HasSelection(model, selected);
       return true;
-    case kPaste:
+    case cmd_Paste:
       enabled = editable;
       return true;
-    case kNewSibling:
-    case kNewChild:
+    case cmd_NewSibling:
+    case cmd_NewChild:
       enabled = editable && selected != nullptr;
       return true;
-    case kPromoteChildren:
+    case cmd_PromoteChildren:
       enabled = editable && inner && selected->HasChildren();
       return true;
-    case kDemoteSiblings:
+    case cmd_DemoteSiblings:
       enabled = editable && inner && selected->Brother() != nullptr &&
                 selected->AcceptsDrop(selected->Brother());
       return true;

@@ -33,8 +33,6 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   static constexpr int kFrontRuleSlice = 50;
   static constexpr int kBackRuleSlice = 1;
   static constexpr double kIdleSeconds = 0.1;
-  // The command that puts a saved file on the application's recent-files list.
-  static constexpr CommandT kRememberRecentFile = 1224;
   // The answers of AskSaveChanges.
   static constexpr int kSaveChanges = 1;
   static constexpr int kCancelClosing = 2;

@@ -10,12 +10,13 @@
 #include "actions/menus/ColorMenu.h"
 #include "actions/edits/NodeColorAction.h"
 #include "actions/edits/StampAction.h"
+#include "document/DocumentCommands.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"
 #include "document/Views.h"
-#include "framework/windows/Window.h"
 #include "foundation/seams/Questions.h"
+#include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/StInscribeAllViews.h"
@@ -26,17 +27,6 @@
 namespace {
 
 using VF = ::ViewFactory;
-
-constexpr CommandT kSave = 5;
-constexpr CommandT kSaveAs = 6;
-constexpr CommandT kRevert = 7;
-constexpr CommandT kExportHTML = 1021;
-constexpr CommandT kSaveAsReader = 1075;
-constexpr CommandT kCloseFile = 1079;
-constexpr CommandT kExport = 1082;
-constexpr CommandT kAutomaticAgents = 1514;
-constexpr CommandT kUpdateAgents = 1515;
-constexpr CommandT kPing = 1519;
 
 // Which note a window opens on.
 enum class NoteChoice { kNone, kSelected, kFirstSelected };
@@ -56,17 +46,17 @@ const std::vector<ViewCommand>& ViewCommands() {
   using C = NoteChoice;
   using N = Needs;
   static const std::vector<ViewCommand> commands = {
-      {1236, VF::kLynx, C::kSelected, N::kAlways, true},
-      {1237, VF::kCloud, C::kSelected, N::kAlways, false},
-      {1505, VF::kAttributePalette, C::kNone, N::kEditable, false},
-      {1506, VF::kQuickStamp, C::kNone, N::kEditable, true},
-      {1507, VF::kAttributePalette, C::kNone, N::kEditable, true},
-      {1508, VF::kExplorer, C::kSelected, N::kSelected, false},
-      {1509, VF::kHTMLView, C::kSelected, N::kSelected, false},
-      {1510, VF::kTextExportView, C::kFirstSelected, N::kFirstSelected, false},
-      {1511, VF::kNetworkStatus, C::kNone, N::kAlways, true},
-      {1512, VF::kStudy, C::kSelected, N::kAlways, false},
-      {1562, VF::kInspector, C::kNone, N::kEditable, true},
+      {cmd_SimilarNotes, VF::kLynx, C::kSelected, N::kAlways, true},
+      {cmd_WordCloud, VF::kCloud, C::kSelected, N::kAlways, false},
+      {cmd_Attributes, VF::kAttributePalette, C::kNone, N::kEditable, false},
+      {cmd_Quickstamp, VF::kQuickStamp, C::kNone, N::kEditable, true},
+      {cmd_AttributePalette, VF::kAttributePalette, C::kNone, N::kEditable, true},
+      {cmd_Explorer, VF::kExplorer, C::kSelected, N::kSelected, false},
+      {cmd_HTMLView, VF::kHTMLView, C::kSelected, N::kSelected, false},
+      {cmd_TextExport, VF::kTextExportView, C::kFirstSelected, N::kFirstSelected, false},
+      {cmd_NetworkStatus, VF::kNetworkStatus, C::kNone, N::kAlways, true},
+      {cmd_Study, VF::kStudy, C::kSelected, N::kAlways, false},
+      {cmd_Inspector, VF::kInspector, C::kNone, N::kEditable, true},
   };
   return commands;
 }
@@ -134,40 +124,40 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     return true;
   }
   switch (command) {
-    case kSave:
+    case cmd_Save:
       if (IsSpecified()) {
         DoSave();
       } else {
         SaveAs();
       }
       return true;
-    case kSaveAs:
+    case cmd_SaveAs:
       SaveAs();
       return true;
-    case kExportHTML:
+    case cmd_ExportHTML:
       ExportHTML(true);
       return true;
-    case kRevert:
+    case cmd_Revert:
       if (Questions::Current().AskToRevert(GetDocumentName())) DoRevert();
       return true;
-    case kSaveAsReader:
+    case cmd_SaveAsReader:
       SaveAsReader();
       return true;
-    case kExport:
+    case cmd_ExportText:
       UpdateAgents(true);
       Export();
       return true;
-    case kCloseFile:
+    case cmd_CloseFile:
       // The document may be gone now.
       CloseFromMenu();
       return true;
-    case kAutomaticAgents:
+    case cmd_AgentsRunAutomatically:
       GetPreferences().automaticAgentUpdate = !GetPreferences().automaticAgentUpdate;
       return true;
-    case kUpdateAgents:
+    case cmd_UpdateAgents:
       UpdateAgents(true);
       return true;
-    case kPing:
+    case cmd_Ping:
       DoPings();
       return true;
     default:
@@ -236,37 +226,37 @@ void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     return;
   }
   switch (command) {
-    case kSave:
+    case cmd_Save:
       enabled = model != nullptr && CanEdit() && !IsLocked(model);
       return;
-    case kSaveAs:
+    case cmd_SaveAs:
       enabled = model != nullptr && CanEdit() && model->CellCount() >= 1;
       return;
-    case kExportHTML:
+    case cmd_ExportHTML:
       enabled = model != nullptr && CanEdit();
       return;
-    case kRevert:
+    case cmd_Revert:
       enabled = IsSpecified() && CanEdit() && model != nullptr && model->CellCount() >= 1;
       return;
-    case kSaveAsReader:
+    case cmd_SaveAsReader:
       if (CanEdit()) enabled = true;
       return;
-    case kExport:
+    case cmd_ExportText:
       enabled = model != nullptr && CanEdit() && GetViewMaker().CanMake(VF::kTextExportView);
       return;
-    case kCloseFile:
+    case cmd_CloseFile:
       enabled = true;
       name = "Close File \"" + GetDocumentName() + "\"";
       return;
-    case kAutomaticAgents:
+    case cmd_AgentsRunAutomatically:
       enabled = true;
       usesMark = true;
       mark = GetPreferences().automaticAgentUpdate ? kCheckMark : 0;
       return;
-    case kUpdateAgents:
+    case cmd_UpdateAgents:
       enabled = true;
       return;
-    case kPing:
+    case cmd_Ping:
       // Only once the ping address is a web address.
       enabled = !GetPreferences().CanPing();
       return;

@@ -4,16 +4,17 @@
 #include <new>
 
 #include "document/BackupFileManager.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentSaver.h"
 #include "document/ListedView.h"
-#include "document/ViewFactory.h"
-#include "document/import/FreemindReader.h"
-#include "document/import/OPMLReader.h"
-#include "document/import/TextImporter.h"
 #include "document/QnsFile.h"
 #include "document/RuleManager.h"
 #include "document/TovraDoc.h"
 #include "document/TovraReader.h"
+#include "document/ViewFactory.h"
+#include "document/import/FreemindReader.h"
+#include "document/import/OPMLReader.h"
+#include "document/import/TextImporter.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Dialogs.h"
@@ -264,7 +265,7 @@ bool TovraDoc::Save(UndoHistory history) {
     SFile file = GetHypertextFile();
     if (!WriteFile()) return false;
     StampFile();
-    ProcessCommand(kRememberRecentFile, &file);
+    ProcessCommand(cmd_RememberFile, &file);
   }
   model->UpdateFontmap();
   try {

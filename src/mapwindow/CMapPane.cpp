@@ -19,6 +19,7 @@
 #include "map/LayoutPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
+#include "mapwindow/MapCommands.h"
 #include "model/adornments/Adornment.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
@@ -236,18 +237,18 @@ void CMapPane::ProcessMenuCommand(CommandT command, const SPoint& where) {
 
 bool CMapPane::ObeyMenuCommand(CommandT command, const SPoint& where) {
   switch (command) {
-    case 0:
+    case cmd_Nothing:
       return true;
-    case 1207:
+    case cmd_NewAgentHere:
       MakeNote(1, where);
       return true;
-    case 1208:
+    case cmd_NewAdornmentHere:
       MakeNote(2, where);
       return true;
-    case 1210:
+    case cmd_NewNoteHere:
       MakeNote(0, where);
       return true;
-    case 1218:
+    case cmd_PastePictureHere:
       PastePictureToMap(where);
       return true;
     default:

@@ -4,6 +4,7 @@
 // selects it; the static items carry the view's commands.
 #pragma once
 
+#include "mapwindow/MapCommands.h"
 #include "model/notes/NodeVector.h"
 #include "views/ViewMenu.h"
 
@@ -15,17 +16,6 @@ class MapMenu : public ViewMenu {
   static constexpr ResIDT kMenuID = 1102;
 
   // Commands of the static items the menus enable, retitle or give keys.
-  static constexpr CommandT cmd_Rename = 1042;
-  static constexpr CommandT cmd_NewSibling = 1045;
-  static constexpr CommandT cmd_NewChild = 1046;
-  static constexpr CommandT cmd_GoUp = 1072;
-  static constexpr CommandT cmd_GoToOriginal = 1205;
-  static constexpr CommandT cmd_NewAgentHere = 1207;
-  static constexpr CommandT cmd_NewAdornmentHere = 1208;
-  static constexpr CommandT cmd_NewNoteHere = 1210;
-  static constexpr CommandT cmd_PastePictureHere = 1218;
-  static constexpr CommandT cmd_Lock = 1231;
-  static constexpr CommandT cmd_MakeAlias = 1500;
 
   using ViewMenu::ViewMenu;
 

@@ -30,6 +30,7 @@
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/Matcher.h"
+#include "mapwindow/MapCommands.h"
 #include "mapwindow/StatusText.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
@@ -318,52 +319,52 @@ bool MapView::ObeyCommand(CommandT command, void* ioParam) {
   }
   Node* selected = GetSelectedCell();
   switch (command) {
-    case 12:
+    case cmd_Cut:
       Cut();
       return true;
-    case 13:
+    case cmd_Copy:
       Copy();
       return true;
-    case 14:
+    case cmd_Paste:
       Paste();
       return true;
-    case 15:
+    case cmd_Clear:
       AttemptToDelete();
       return true;
-    case 16:
+    case cmd_SelectAll:
       SelectAll();
       return true;
-    case 402:
+    case cmd_Bold:
       DoBold();
       return true;
-    case 1048:
+    case cmd_Duplicate:
       Duplicate();
       return true;
-    case 1077:
+    case cmd_Explode:
       GetCommands()->Explode(selected);
       return true;
-    case 1080:
+    case cmd_CopyMapImage:
       CopyMapImage();
       return true;
-    case 1201:
-    case 1202:
-    case 1242:
-    case 1243:
+    case cmd_MoveUp:
+    case cmd_MoveDown:
+    case cmd_MoveToTop:
+    case cmd_MoveToBottom:
       MoveAmongSiblings(command);
       return true;
-    case 1203:
+    case cmd_ExpandNodes:
       ExpandNodes(true, false);
       return true;
-    case 1204:
+    case cmd_CollapseNodes:
       ExpandNodes(false, false);
       return true;
-    case 1244:
+    case cmd_ExpandAll:
       ExpandNodes(true, true);
       return true;
-    case 1246:
+    case cmd_EditInPlace:
       pane_->EditInPlace();
       return true;
-    case 1248:
+    case cmd_Strike:
       DoStrike();
       return true;
     default:
@@ -384,7 +385,7 @@ void MapView::MoveAmongSiblings(CommandT command) {
   const bool adornment = note->IsAdornment();
   Node* after = nullptr;
   switch (command) {
-    case 1201: {
+    case cmd_MoveUp: {
       Node* elder = note->ElderBrother();
       if (elder == nullptr) return;
       if (adornment) {
@@ -394,14 +395,14 @@ void MapView::MoveAmongSiblings(CommandT command) {
       after = elder->ElderBrother();
       break;
     }
-    case 1202: {
+    case cmd_MoveDown: {
       Node* younger = note->Brother();
       if (younger == nullptr) return;
       after = adornment ? NextAdornment(younger) : younger;
       if (after == nullptr) return;
       break;
     }
-    case 1242: {
+    case cmd_MoveToTop: {
       if (note->ElderBrother() == nullptr) return;
       if (adornment) {
         Node* first = NextAdornment(parent->Son());
@@ -410,7 +411,7 @@ void MapView::MoveAmongSiblings(CommandT command) {
       }
       break;
     }
-    case 1243: {
+    case cmd_MoveToBottom: {
       if (note->Brother() == nullptr) return;
       after = parent->YoungestSon();
       if (adornment && !after->IsAdornment()) after = PreviousAdornment(after);
@@ -432,61 +433,61 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
   Node* selected = GetSelectedCell();
   const bool any = !selection.empty();
   switch (command) {
-    case 12:
-    case 15:
+    case cmd_Cut:
+    case cmd_Clear:
       enabled = CanEdit() && any && std::all_of(selection.begin(), selection.end(), [](const Node* note) {
                   return note->CanBeDeleted();
                 });
       return;
-    case 13:
+    case cmd_Copy:
       enabled = any;
       return;
-    case 16:
-    case 202:
-    case 205:
-    case 211:
+    case cmd_SelectAll:
+    case cmd_BorderColorSubmenu:
+    case cmd_BadgeSubmenu:
+    case cmd_FillSubmenu:
       enabled = true;
       return;
-    case 402:
+    case cmd_Bold:
       enabled = any;
       usesMark = true;
       mark = SelectionIsBold() ? kCheckMark : 0;
       return;
-    case 1048:
+    case cmd_Duplicate:
       enabled = CanEdit() && any;
       return;
-    case 1077:
+    case cmd_Explode:
       enabled = CanEdit() && selected != nullptr && selected->HasText();
       return;
-    case 1080:
+    case cmd_CopyMapImage:
       enabled = pane_ != nullptr;
       return;
-    case 1201:
-    case 1242:
+    case cmd_MoveUp:
+    case cmd_MoveToTop:
       enabled = selected != nullptr && selected->ElderBrother() != nullptr;
       return;
-    case 1202:
-    case 1243:
+    case cmd_MoveDown:
+    case cmd_MoveToBottom:
       enabled = selected != nullptr && selected->Brother() != nullptr;
       return;
-    case 1203:
-    case 1204:
-    case 1244:
+    case cmd_ExpandNodes:
+    case cmd_CollapseNodes:
+    case cmd_ExpandAll:
       enabled = CanExpand();
       return;
-    case 1206:
+    case cmd_ExpandView:
       enabled = GetParentNode() != nullptr && GetParentNode() != GetHypertext()->Root();
       return;
-    case 1232:
+    case cmd_Hoist:
       enabled = CanHoist(selected);
       return;
-    case 1233:
+    case cmd_Unhoist:
       enabled = CanUnhoist();
       return;
-    case 1246:
+    case cmd_EditInPlace:
       enabled = selected != nullptr && InPlaceEditing(selected) && !pane_->EditingName();
       return;
-    case 1248:
+    case cmd_Strike:
       enabled = any;
       usesMark = true;
       mark = SelectionIsStrike() ? kCheckMark : 0;

@@ -118,8 +118,8 @@ class MapView : public HypertextView {
   void ListenToMessage(MessageT message, void* ioParam) override;
   virtual bool CanExpand() const;
   virtual void ExpandNodes(bool all, bool deep);
-  // Posts the move of the selected note among its siblings (commands 1201,
-  // 1202, 1242, 1243); an adornment moves among the adornments only.
+  // Posts the move of the selected note among its siblings (up, down, to
+  // the top, to the bottom); an adornment moves among the adornments only.
   virtual void MoveAmongSiblings(CommandT command);
   virtual void SelectAll();
   // After a name change: grows the note by the preference "ExpandMode".

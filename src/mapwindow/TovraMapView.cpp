@@ -9,6 +9,7 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/PaneResources.h"
 #include "mapwindow/CMapPane.h"
+#include "mapwindow/MapCommands.h"
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
@@ -17,23 +18,28 @@
 
 namespace {
 
-// The border styles of commands 1522-1526, the border widths of 1530-1532
-// and the patterns of 1540-1546.
+// The border styles, border widths and patterns the style commands set.
 const std::map<CommandT, std::string>& BorderStyles() {
-  static const std::map<CommandT, std::string> styles = {
-      {1522, "automatic"}, {1523, "raised"}, {1524, "plain"}, {1525, "none"}, {1526, "inherited"}};
+  static const std::map<CommandT, std::string> styles = {{cmd_BorderAutomatic, "automatic"},
+                                                         {cmd_BorderRaised, "raised"},
+                                                         {cmd_BorderPlain, "plain"},
+                                                         {cmd_BorderNone, "none"},
+                                                         {cmd_BorderInherited, "inherited"}};
   return styles;
 }
 
 const std::map<CommandT, int>& BorderWidths() {
-  static const std::map<CommandT, int> widths = {{1530, 1}, {1531, 2}, {1532, 4}};
+  static const std::map<CommandT, int> widths = {
+      {cmd_BorderWidth1, 1}, {cmd_BorderWidth2, 2}, {cmd_BorderWidth4, 4}};
   return widths;
 }
 
 const std::map<CommandT, std::string>& Patterns() {
   static const std::map<CommandT, std::string> patterns = {
-      {1540, "inherited"}, {1541, ""},         {1542, "lines"}, {1543, "gradient"},
-      {1544, "diagonal"},  {1545, "cylinder"}, {1546, "radial"}};
+      {cmd_PatternInherited, "inherited"}, {cmd_PatternNone, ""},
+      {cmd_PatternLines, "lines"},         {cmd_PatternGradient, "gradient"},
+      {cmd_PatternDiagonal, "diagonal"},   {cmd_PatternCylinder, "cylinder"},
+      {cmd_PatternRadial, "radial"}};
   return patterns;
 }
 
@@ -94,18 +100,18 @@ bool TovraMapView::ObeyCommand(CommandT command, void* ioParam) {
   if (ShapeMenu::ObeyCommand(command, GetSelectedCells())) return true;
   if (ObeyStyleCommand(command)) return true;
   switch (command) {
-    case 1207:
+    case cmd_NewAgentHere:
       if (CanEdit()) model->CreateAt(Tovra::kAgent, viewed, GetSelectedCell(), false, false);
       return true;
-    case 1210:
+    case cmd_NewNoteHere:
       if (!CanEdit()) return true;
       model->CreateAt(Tovra::kNote, viewed, GetSelectedCell(), false, false);
       Renamed(viewed->YoungestSon());
       return true;
-    case 1520:
+    case cmd_ExpandHorizontal:
       Pane()->ExpandHorizontal(GetSelectedCells());
       return true;
-    case 1521:
+    case cmd_ExpandVertical:
       Pane()->ExpandVertical(GetSelectedCells());
       return true;
     default:
@@ -131,20 +137,20 @@ void TovraMapView::FindCommandStatus(CommandT command, bool& enabled, bool& uses
   if (GetHypertext() == nullptr) return MapView::FindCommandStatus(command, enabled, usesMark, mark, name);
   if (FindStyleStatus(command, enabled, usesMark, mark)) return;
   switch (command) {
-    case 203:
-    case 206:
+    case cmd_MenuBarSubmenu:
+    case cmd_ShapeSubmenu:
       enabled = true;
       return;
-    case 1207:
+    case cmd_NewAgentHere:
       enabled = CanEdit();
       return;
-    case 1208:
+    case cmd_NewAdornmentHere:
       enabled = CanEdit() && GetMapPolicy()->HasAdornments();
       name = "Create Adornment\u2026";
       return;
-    case 1520:
-    case 1521:
-    case 1540:
+    case cmd_ExpandHorizontal:
+    case cmd_ExpandVertical:
+    case cmd_PatternInherited:
       enabled = !GetSelectedCells().empty();
       return;
     default:
@@ -156,10 +162,12 @@ bool TovraMapView::FindStyleStatus(CommandT command, bool& enabled, bool& usesMa
   const NodeVector selection = GetSelectedCells();
   const bool any = !selection.empty();
   if (const auto style = BorderStyles().find(command); style != BorderStyles().end()) {
-    enabled = any && (command != 1526 || CanEdit());
-    if (command == 1526) return true;
+    enabled = any && (command != cmd_BorderInherited || CanEdit());
+    if (command == cmd_BorderInherited) return true;
     const std::string shared = BorderStyleOf(selection);
-    const bool checked = command == 1522 ? shared == "automatic" || shared == "normal" : shared == style->second;
+    const bool checked = command == cmd_BorderAutomatic
+                             ? shared == "automatic" || shared == "normal"
+                             : shared == style->second;
     usesMark = true;
     mark = any && checked ? kCheckMark : 0;
     return true;
@@ -170,7 +178,8 @@ bool TovraMapView::FindStyleStatus(CommandT command, bool& enabled, bool& usesMa
     mark = any && BorderWidthOf(selection) == width->second ? kCheckMark : 0;
     return true;
   }
-  if (const auto pattern = Patterns().find(command); pattern != Patterns().end() && command != 1540) {
+  if (const auto pattern = Patterns().find(command);
+      pattern != Patterns().end() && command != cmd_PatternInherited) {
     EnablePatternChoice(pattern->second, enabled, usesMark, mark);
     return true;
   }

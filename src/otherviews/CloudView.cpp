@@ -133,14 +133,14 @@ void CloudView::SetParent(Node* note) {
 }
 
 bool CloudView::ObeyCommand(CommandT command, void* ioParam) {
-  if (command != kCopy) return HypertextView::ObeyCommand(command, ioParam);
+  if (command != cmd_Copy) return HypertextView::ObeyCommand(command, ioParam);
   CopyText();
   return true;
 }
 
 void CloudView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
                                   std::uint16_t& mark, std::string& name) {
-  if (command != kCopy) {
+  if (command != cmd_Copy) {
     HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
     return;
   }

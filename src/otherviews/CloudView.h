@@ -24,7 +24,6 @@ class CloudView : public HypertextView {
   static constexpr PaneIDT kNotePane = 1600;
   static constexpr PaneIDT kSectionPane = 1601;
   static constexpr PaneIDT kDocumentPane = 1602;
-  static constexpr CommandT kCopy = 13;
   static constexpr const char* kTitle = "Word Cloud: ";
 
   // The window class, its window and its maker ("CloudView").

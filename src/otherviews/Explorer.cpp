@@ -13,8 +13,8 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
-#include "framework/panes/PaneResources.h"
 #include "framework/panes/LScrollerView.h"
+#include "framework/panes/PaneResources.h"
 #include "framework/windows/LWindow.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
@@ -23,12 +23,13 @@
 #include "model/notes/Node.h"
 #include "otherviews/ChartDrawingPolicy.h"
 #include "otherviews/ChartLayoutPolicy.h"
+#include "otherviews/OutlineCommands.h"
 #include "otherviews/OutlineDrawingPolicy.h"
 #include "otherviews/OutlineKeyPolicy.h"
 #include "otherviews/OutlineLayoutPolicy.h"
 #include "otherviews/PaneSizer.h"
-#include "textwindow/AttributeListTable.h"
 #include "textwindow/AbstractTitlePane.h"
+#include "textwindow/AttributeListTable.h"
 #include "textwindow/Editor.h"
 #include "textwindow/EditorPane.h"
 #include "textwindow/TovraTitlePane.h"
@@ -45,15 +46,6 @@ constexpr std::int32_t kFirstSplit = PaneSizer::kFirstValue + 100;
 constexpr std::int32_t kStripHeight = 24;
 constexpr std::int32_t kTitleTop = 24;
 constexpr int kInteriorScale = 3;
-// The commands the left part answers while it has the keyboard.
-constexpr CommandT cmd_SelectAll = 16;
-constexpr CommandT cmd_MoveUp = 1201;
-constexpr CommandT cmd_MoveDown = 1202;
-constexpr CommandT cmd_Expand = 1203;
-constexpr CommandT cmd_Collapse = 1204;
-constexpr CommandT cmd_ExpandAll = 1244;
-constexpr CommandT cmd_Explorer = 1508;
-constexpr CommandT cmd_Unhoist = 1233;
 // The notices that change what the left part shows.
 constexpr ChangeMask kTextChanged = 0x4;
 constexpr ChangeMask kTreeChanged = 0x02 | 0x40;
@@ -488,8 +480,12 @@ bool Explorer::ObeyCommand(CommandT command, void* ioParam) {
   switch (command) {
     case cmd_MoveUp: MoveAmongSiblings(true); return true;
     case cmd_MoveDown: MoveAmongSiblings(false); return true;
-    case cmd_Expand: ExpandSelected(true, false); return true;
-    case cmd_Collapse: ExpandSelected(false, false); return true;
+    case cmd_ExpandNodes:
+      ExpandSelected(true, false);
+      return true;
+    case cmd_CollapseNodes:
+      ExpandSelected(false, false);
+      return true;
     case cmd_ExpandAll: ExpandSelected(true, true); return true;
     case cmd_SelectAll:
       pane_->ProcessCommand(command, ioParam);
@@ -509,8 +505,10 @@ void Explorer::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
   switch (command) {
     case cmd_MoveUp: enabled = selected != nullptr && selected->ElderBrother() != nullptr; return;
     case cmd_MoveDown: enabled = selected != nullptr && selected->Brother() != nullptr; return;
-    case cmd_Expand:
-    case cmd_Collapse: enabled = CanExpandSelected(); return;
+    case cmd_ExpandNodes:
+    case cmd_CollapseNodes:
+      enabled = CanExpandSelected();
+      return;
     case cmd_SelectAll: enabled = true; return;
     default: TovraTextSpace::FindCommandStatus(command, enabled, usesMark, mark, name);
   }

@@ -14,6 +14,7 @@
 #include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
+#include "otherviews/OutlineCommands.h"
 #include "otherviews/OutlineDrawingPolicy.h"
 #include "otherviews/OutlineKeyPolicy.h"
 #include "otherviews/OutlineLayoutPolicy.h"
@@ -26,12 +27,6 @@
 
 namespace {
 
-constexpr CommandT cmd_NewChild = 1046;
-constexpr CommandT cmd_Separator = 1208;
-constexpr CommandT cmd_Checkboxes = 1575;
-constexpr CommandT cmd_ColumnsShown = 1576;
-constexpr CommandT cmd_Indent = 1577;
-constexpr CommandT cmd_Outdent = 1578;
 constexpr std::uint16_t kMarkCharacter = 18;
 constexpr int kHideColumns = 1;
 constexpr int kAddColumn = 3;
@@ -46,12 +41,18 @@ struct StyleCommand {
   CommandT command;
   const char* value;
 };
-const StyleCommand kBorderStyles[] = {{1522, "automatic"}, {1523, "raised"}, {1524, "plain"},
-                                      {1525, "none"},      {1526, "inherited"}};
-const StyleCommand kPatterns[] = {{1540, "inherited"}, {1541, ""},         {1542, "lines"},
-                                  {1543, "gradient"},  {1544, "diagonal"}, {1545, "cylinder"},
-                                  {1546, "radial"}};
-const std::pair<CommandT, int> kBorderWidths[] = {{1530, 1}, {1531, 2}, {1532, 4}};
+const StyleCommand kBorderStyles[] = {{cmd_BorderAutomatic, "automatic"},
+                                      {cmd_BorderRaised, "raised"},
+                                      {cmd_BorderPlain, "plain"},
+                                      {cmd_BorderNone, "none"},
+                                      {cmd_BorderInherited, "inherited"}};
+const StyleCommand kPatterns[] = {
+    {cmd_PatternInherited, "inherited"}, {cmd_PatternNone, ""},
+    {cmd_PatternLines, "lines"},         {cmd_PatternGradient, "gradient"},
+    {cmd_PatternDiagonal, "diagonal"},   {cmd_PatternCylinder, "cylinder"},
+    {cmd_PatternRadial, "radial"}};
+const std::pair<CommandT, int> kBorderWidths[] = {
+    {cmd_BorderWidth1, 1}, {cmd_BorderWidth2, 2}, {cmd_BorderWidth4, 4}};
 
 // The map window's panes, the column header along the top (hidden until
 // columns show) and its control at the header's right end.
@@ -310,10 +311,11 @@ void OutlView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
   };
   for (const StyleCommand& style : kBorderStyles) {
     if (command != style.command) continue;
-    enabled = selected && (command != 1526 || CanEdit());
-    if (command == 1526) return;
+    enabled = selected && (command != cmd_BorderInherited || CanEdit());
+    if (command == cmd_BorderInherited) return;
     const std::string now = BorderStyleOf(selection);
-    markIf(command == 1522 ? now == "normal" || now == "automatic" : now == style.value);
+    markIf(command == cmd_BorderAutomatic ? now == "normal" || now == "automatic"
+                                          : now == style.value);
     return;
   }
   for (const auto& [number, width] : kBorderWidths) {
@@ -324,7 +326,7 @@ void OutlView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
   }
   for (const StyleCommand& pattern : kPatterns) {
     if (command != pattern.command) continue;
-    if (command == 1540) {
+    if (command == cmd_PatternInherited) {
       enabled = selected;
     } else {
       EnablePatternChoice(pattern.value, enabled, usesMark, mark);
@@ -332,7 +334,7 @@ void OutlView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     return;
   }
   switch (command) {
-    case cmd_Separator:
+    case cmd_NewAdornmentHere:
       enabled = CanEdit() && GetMapPolicy()->HasSeparators();
       name = "Create Separator\u2026";
       return;

@@ -5,13 +5,11 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
+#include "otherviews/OutlineCommands.h"
 #include "views/CommandPolicy.h"
 #include "views/HypertextView.h"
 
 namespace {
-
-// The window's command that makes a child of the note it is given.
-constexpr CommandT cmd_NewChild = 1046;
 
 using E = EventRecord;
 

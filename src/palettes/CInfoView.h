@@ -44,7 +44,6 @@ class CInfoView : public HypertextView {
   static constexpr MessageT msg_DeleteButton = 4002;
   static constexpr MessageT msg_TableClick = 4003;
   static constexpr MessageT msg_EditButton = 4004;
-  static constexpr CommandT cmd_Copy = 13;
   static constexpr std::uint32_t kNameColumn = 1;
   static constexpr std::uint32_t kValueColumn = 2;
   static constexpr std::int32_t kWideNameColumn = 200;

@@ -28,7 +28,6 @@ class LinkList : public LTableView, public LCommander, public LBroadcaster, publ
   static constexpr MessageT msg_SelectionChanged = 3014;
   static constexpr ResIDT kMenuID = 1101;
   static constexpr ResIDT kMenuTextTraits = 135;
-  static constexpr CommandT cmd_Clear = 15;
   // Where the insertion mark stands during a drag.
   enum class DropHalf { kNone = 0, kUpper = 1, kLower = 2 };
 

@@ -24,12 +24,6 @@ class LocateView : public HypertextView {
   static constexpr MessageT msg_Open = 3015;
   static constexpr MessageT msg_Chosen = 3016;
   static constexpr MessageT msg_Delete = 3040;
-  static constexpr CommandT cmd_Cut = 12;
-  static constexpr CommandT cmd_Copy = 13;
-  static constexpr CommandT cmd_Paste = 14;
-  static constexpr CommandT cmd_Clear = 15;
-  static constexpr CommandT cmd_Duplicate = 1048;
-  static constexpr CommandT cmd_Explode = 1077;
 
   // Registers the window class, the window and its maker ("LocateView").
   static void Register();

@@ -10,10 +10,10 @@
 
 #include "foundation/seams/Dialogs.h"
 #include "framework/commanders/Commands.h"
+#include "textwindow/TextWindowCommands.h"
 
 class FontPanelData {
  public:
-  static constexpr CommandT cmd_FontPanelSelection = 1241;
   static constexpr const char* kDefaultFontName = "Lucida Grande";
 
   // What a font-selection event carries; a parameter it lacks is empty.

@@ -74,7 +74,7 @@ void FontWindow::FontPanelChose(const Dialogs::FontStyle& style) {
   LCommander* target = LCommander::GetTarget();
   if (target == nullptr) return;
   FontPanelData choice = FontPanelData::FromEvent(FontPanelData::Event::FromStyle(style));
-  target->ProcessCommand(FontPanelData::cmd_FontPanelSelection, &choice);
+  target->ProcessCommand(cmd_FontPanelSelection, &choice);
 }
 
 void FontWindow::FontPanelClosed() {

@@ -12,10 +12,10 @@
 #include "foundation/drawing/SFont.h"
 #include "foundation/seams/Dialogs.h"
 #include "framework/commanders/Commands.h"
+#include "textwindow/TextWindowCommands.h"
 
 class FontWindow : public Dialogs::FontPanelListener {
  public:
-  static constexpr CommandT cmd_ShowFontPanel = CommandT(MakeFourCharCode("shfp"));
   static constexpr const char* kShowFonts = "Show Fonts";
   static constexpr const char* kHideFonts = "Hide Fonts";
 

@@ -128,7 +128,9 @@ void TextSpace::RemoveMenus() {
 bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {
   switch (command) {
     case cmd_ImportMovie: ImportMovie(); return true;
-    case cmd_OtherFontSize: AskFontSize(); return true;
+    case cmd_OtherSize:
+      AskFontSize();
+      return true;
     case cmd_FindAgain:
       if (CommandPolicy* commands = GetCommands()) commands->FindAgain(false, false);
       return true;

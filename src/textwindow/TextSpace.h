@@ -15,6 +15,7 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/drawing/PColor.h"
 #include "model/content/TextSpan.h"
+#include "textwindow/TextWindowCommands.h"
 #include "views/HypertextView.h"
 
 class AbstractTitlePane;
@@ -32,9 +33,6 @@ class TextSpace : public HypertextView {
   static constexpr PaneIDT kTextArea = 1;
   static constexpr PaneIDT kTextPane = 2000;
   static constexpr PaneIDT titlePaneID = 2001;
-  static constexpr CommandT cmd_ImportMovie = 1063;
-  static constexpr CommandT cmd_OtherFontSize = StyleMenu::cmd_OtherSize;
-  static constexpr CommandT cmd_FindAgain = 1070;
   static constexpr PaneIDT kSoundButton = 3000;
   static constexpr PaneIDT kScriptButton = 3001;
   static constexpr int kKind = 5;

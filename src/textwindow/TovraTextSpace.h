@@ -14,6 +14,7 @@
 #include "textwindow/AttributeListTable.h"
 #include "textwindow/SidebarHolder.h"
 #include "textwindow/TextSpace.h"
+#include "textwindow/TextWindowCommands.h"
 
 class Attribute;
 class AttributeTable;
@@ -49,7 +50,6 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr MessageT msg_EditTable = 4011;
   static constexpr MessageT msg_ViewInBrowser = 4012;
   static constexpr MessageT msg_TitleReturned = 4021;
-  static constexpr CommandT cmd_ToggleSidebar = 1553;
 
   // The note text window's classes and its window (211), and its maker as the
   // document's text window.

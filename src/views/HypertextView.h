@@ -19,21 +19,22 @@
 #include <vector>
 
 #include "document/ListedView.h"
-#include "foundation/drawing/PColor.h"
 #include "foundation/changes/Changeable.h"
+#include "foundation/drawing/PColor.h"
 #include "foundation/seams/Tellable.h"
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/LPeriodical.h"
 #include "framework/panes/EPane.h"
 #include "framework/windows/LWindow.h"
-#include "model/notes/NodeVector.h"
-#include "model/seams/NoteView.h"
 #include "model/content/Bytes.h"
 #include "model/content/Picture.h"
 #include "model/content/TextSpan.h"
+#include "model/notes/NodeVector.h"
 #include "model/profiles/WordList.h"
+#include "model/seams/NoteView.h"
 #include "views/Linkable.h"
+#include "views/ViewCommands.h"
 
 class Attribute;
 class Recipient;
@@ -75,8 +76,6 @@ class HypertextView : public LWindow,
  public:
   // Broadcast as the view is destroyed, with the view: listeners drop it.
   static constexpr MessageT msg_ViewDestroyed = 1209;
-  // The command that opens the text windows of the selected notes.
-  static constexpr CommandT cmd_OpenSelected = 1008;
   // A script dropped on a script button, with a std::unique_ptr<CAppleScript>
   // that the view takes over.
   static constexpr MessageT msg_ScriptDropped = 3025;
@@ -504,15 +503,17 @@ class HypertextView : public LWindow,
   static LBroadcaster* ToolbarBroadcaster();
   // The selected note, else the viewed one, as the easter eggs look at it.
   Node* EasterEggNote() const;
-  // The commands the view answers, each answering whether it
-  // handled the command; none for a command that is not theirs
+  // A command the view answers: when it is enabled and what it does
   // (HypertextViewCommands.cpp).
-  std::optional<bool> ObeyViewCommand(CommandT command, void* ioParam, Node* target);
-  std::optional<bool> ObeyOpenCommand(CommandT command, Node* target);
-  std::optional<bool> ObeyEditCommand(CommandT command, void* ioParam, Node* target);
-  // Set the status and answer true for a command of theirs.
-  bool FindViewCommandStatus(CommandT command, bool& enabled, std::string& name);
-  bool FindEditCommandStatus(CommandT command, bool& enabled, std::string& name);
+  struct CommandRow;
+  // The row of the command; null for a command the view leaves to its window.
+  static const CommandRow* FindCommandRow(CommandT command);
+  // A note of the kind after the note, else (without one, or for the root)
+  // first inside the viewed note.
+  void CreateBeside(int kind, Node* note);
+  // A new note after the target, else first inside the viewed note, whose
+  // name is edited at once.
+  void CreateNoteNear(Node* target);
   void ListenToButton(MessageT message, void* ioParam);
   // Posts the action through the window.
   void PostEdit(std::unique_ptr<LAction> action);

@@ -1,7 +1,9 @@
 // The commands every view handles, their menu status, and the broadcasts the
 // view answers from its buttons, the toolbar and its panes.
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
@@ -22,17 +24,17 @@
 #include "views/FontMenu.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
+#include "views/ViewCommands.h"
 #include "views/ViewMaker.h"
 
 namespace {
 
 using VF = ViewFactory;
 
-// The Edit menu's Paste.
-constexpr CommandT kPaste = 14;
-
 // At most this many text windows open at once from the selection.
 constexpr std::size_t kMostTextWindows = 50;
+// The wheel commands scroll this many pixels per step of the wheel.
+constexpr std::int32_t kWheelStep = 10;
 
 // The document's maker of the older product's and the program's windows.
 QuennscapeViews* MakerOf(const HypertextView& view) {
@@ -84,6 +86,325 @@ void HypertextView::PostEdit(std::unique_ptr<LAction> action) {
 
 // Commands.
 
+// A command of every view: when it is enabled and what it does. A row
+// without a status leaves it to the framework window; one without an action
+// leaves that to the framework window.
+struct HypertextView::CommandRow {
+  CommandT command;
+  bool (*enabled)(HypertextView& view, std::string& name);
+  // Answers whether the command was handled.
+  bool (*obey)(HypertextView& view, void* param, Node* target);
+};
+
+namespace {
+
+// Opens a window through the document's view maker; handled even without one.
+template <typename Make>
+bool OpenThrough(const HypertextView& view, Make make) {
+  if (QuennscapeViews* maker = MakerOf(view)) make(*maker);
+  return true;
+}
+
+// A multi-map of the variant on the target; not handled without a target.
+template <int kVariant>
+bool OpenMultiMap(HypertextView& view, void*, Node* target) {
+  return view.NodeExists(target) &&
+         OpenThrough(view, [&](QuennscapeViews& views) { views.MultiMapFor(target, kVariant); });
+}
+
+}  // namespace
+
+const HypertextView::CommandRow* HypertextView::FindCommandRow(CommandT command) {
+  using V = HypertextView;
+  using Q = QuennscapeViews;
+  using S = std::string;
+  static const auto never = [](V&, S&) { return false; };
+  static const auto always = [](V&, S&) { return true; };
+  static const auto selected = [](V& v, S&) { return v.MyPlace() != nullptr; };
+  static const auto editable = [](V& v, S&) { return v.CanEdit(); };
+  static const auto editableSelected = [](V& v, S&) {
+    return v.CanEdit() && v.MyPlace() != nullptr;
+  };
+  static const std::vector<CommandRow> rows = {
+      // Windows on the target.
+      {cmd_OpenSelected,
+       [](V& v, S&) {
+         const std::size_t count = v.GetSelectedCells().size();
+         return v.model_ != nullptr && v.CanOpen(VF::kText) && count >= 1 &&
+                count <= kMostTextWindows;
+       },
+       [](V& v, void*, Node* t) {
+         if (t != nullptr) v.GetCommands()->OpenTextSpaces(v.GetSelectedCells());
+         return t != nullptr;
+       }},
+      {cmd_Outline, [](V& v, S&) { return v.CanOpen(VF::kOutline); },
+       [](V& v, void*, Node* t) {
+         if (!v.NodeExists(t)) return false;
+         v.OpenOutline(t);
+         return true;
+       }},
+      {cmd_Map, [](V& v, S&) { return v.CanOpen(VF::kMap); },
+       [](V& v, void*, Node* t) {
+         if (!v.NodeExists(t)) return false;
+         v.CloseEditor();
+         return OpenThrough(v, [&](Q& q) { q.MapFor(t); });
+       }},
+      {cmd_Chart, [](V& v, S&) { return v.CanOpen(VF::kChart); },
+       [](V& v, void*, Node* t) {
+         return v.NodeExists(t) && OpenThrough(v, [&](Q& q) { q.Chart(t); });
+       }},
+      {cmd_Treemap, [](V& v, S&) { return v.CanOpen(VF::kTreemap); },
+       [](V& v, void*, Node* t) {
+         return t != nullptr && OpenThrough(v, [&](Q& q) { q.Treemap(t->GetOriginal()); });
+       }},
+      {cmd_Roadmap,
+       [](V& v, S&) {
+         return v.CanOpen(VF::kRoadmap) && v.MyPlace() != nullptr && !v.MyPlace()->IsRoot();
+       },
+       [](V& v, void*, Node* t) {
+         return t != nullptr && OpenThrough(v, [&](Q& q) { q.Roadmap(t); });
+       }},
+      {cmd_GetInfo, [](V& v, S&) { return v.CanOpen(VF::kInfo); },
+       [](V& v, void*, Node* t) { return v.GetInfoFor(t); }},
+      {cmd_Links,
+       [](V& v, S&) {
+         return v.CanOpen(VF::kLinks) && v.MyPlace() != nullptr &&
+                !v.MyPlace()->OutboundLinks().empty();
+       },
+       [](V& v, void*, Node* t) {
+         return t != nullptr && OpenThrough(v, [&](Q& q) { q.LinkView(t); });
+       }},
+      {cmd_HTMLView, nullptr,
+       [](V& v, void*, Node* t) { return OpenThrough(v, [&](Q& q) { q.HTMLView(t); }); }},
+      {cmd_TextExport, nullptr,
+       [](V& v, void*, Node* t) { return OpenThrough(v, [&](Q& q) { q.SmoothTextView(t); }); }},
+      // The multi-maps are views this program does not have.
+      {cmd_FirstMultiMap, never, OpenMultiMap<0>},
+      {cmd_FirstMultiMap + 1, never, OpenMultiMap<1>},
+      {cmd_FirstMultiMap + 2, never, OpenMultiMap<2>},
+      {cmd_LastMultiMap, never, OpenMultiMap<cmd_LastMultiMap - cmd_FirstMultiMap>},
+      {cmd_Timeline, [](V& v, S&) { return v.CanOpen(VF::kTimeline); },
+       [](V& v, void*, Node* t) {
+         return v.NodeExists(t) && OpenThrough(v, [&](Q& q) { q.TimelineView(t); });
+       }},
+
+      // Edits.
+      {cmd_Paste, [](V& v, S&) { return v.CanPaste(); },
+       [](V& v, void*, Node*) {
+         v.Paste();
+         return true;
+       }},
+      {cmd_Rename,
+       [](V& v, S&) { return v.CanEdit() && v.MyPlace() != nullptr && !v.MyPlace()->IsRoot(); },
+       [](V& v, void*, Node* t) {
+         v.GetCommands()->Rename(t, v.AllowSeparators());
+         return true;
+       }},
+      {cmd_NewSibling, editableSelected,
+       [](V& v, void*, Node* t) {
+         v.CreateSiblingFor(t);
+         return true;
+       }},
+      {cmd_NewChild, editableSelected,
+       [](V& v, void*, Node* t) {
+         v.CreateChildFor(t);
+         return true;
+       }},
+      {cmd_PromoteChildrenOf, nullptr,
+       [](V& v, void* p, Node* t) {
+         v.PromoteChildren(p != nullptr ? static_cast<Node*>(p) : t);
+         return true;
+       }},
+      {cmd_DemoteSiblingsOf, nullptr,
+       [](V& v, void* p, Node* t) {
+         v.DemoteSiblings(p != nullptr ? static_cast<Node*>(p) : t);
+         return true;
+       }},
+      {cmd_PromoteChildren,
+       [](V& v, S&) {
+         const Node* s = v.MyPlace();
+         return v.CanEdit() && s != nullptr && !s->IsRoot() && s->HasChildren();
+       },
+       [](V& v, void*, Node* t) {
+         v.PromoteChildren(t);
+         return true;
+       }},
+      {cmd_DemoteSiblings,
+       [](V& v, S&) {
+         Node* s = v.MyPlace();
+         return v.CanEdit() && s != nullptr && !s->IsRoot() && s->Brother() != nullptr &&
+                s->AcceptsDrop(s->Brother());
+       },
+       [](V& v, void*, Node* t) {
+         v.DemoteSiblings(t);
+         return true;
+       }},
+      {cmd_NewLink,
+       [](V& v, S&) {
+         return v.model_ != nullptr && v.CanEdit() && v.GetSelectedCells().size() == 1;
+       },
+       [](V& v, void*, Node*) {
+         v.StartNewLink();
+         return true;
+       }},
+      {cmd_NewAgentHere, editable,
+       [](V& v, void*, Node* t) {
+         v.CreateBeside(Tovra::kAgent, t);
+         return true;
+       }},
+      {cmd_NewAdornmentHere, never,
+       [](V& v, void*, Node*) {
+         v.MakeAdornmentOrSeparator(v.GetSelectedCell());
+         return true;
+       }},
+      {cmd_NewNoteHere, editable,
+       [](V& v, void*, Node* t) {
+         v.CreateNoteNear(t);
+         return true;
+       }},
+      {cmd_Lock,
+       [](V& v, S& name) {
+         name = v.LockMenuString();
+         const bool enabled = !name.empty() && v.CanEdit();
+         if (name.empty()) name = "Lock";
+         return enabled;
+       },
+       [](V& v, void*, Node*) {
+         v.GetCommands()->ToggleLock(v.GetSelectedCells());
+         return true;
+       }},
+      {cmd_Hoist, nullptr,
+       [](V& v, void*, Node*) {
+         if (EditingActions* editing = EditingActions::Installed()) editing->Hoist(v.MyPlace(), &v);
+         return true;
+       }},
+      {cmd_Unhoist, nullptr,
+       [](V& v, void*, Node*) {
+         if (EditingActions* editing = EditingActions::Installed()) editing->Unhoist(&v);
+         return true;
+       }},
+      {cmd_NoteTool, selected,
+       [](V& v, void*, Node*) {
+         v.NoteTool(false);
+         return true;
+       }},
+      {cmd_NoteToolChild,
+       [](V& v, S&) { return v.MyPlace() != nullptr && v.MyPlace()->CanReceiveChildren(); },
+       [](V& v, void*, Node*) {
+         v.NoteTool(true);
+         return true;
+       }},
+      {cmd_MakeAlias, [](V& v, S&) { return v.CanMakeAliases(v.GetSelectedCells()); },
+       [](V& v, void*, Node*) {
+         v.MakeAliasFor(v.GetSelectedCells());
+         return true;
+       }},
+
+      // Printing, navigation, zoom, alignment, the weblog and the wheel.
+      {cmd_Print, [](V& v, S&) { return v.CanPrint(); },
+       [](V& v, void*, Node*) {
+         v.Print();
+         return true;
+       }},
+      {cmd_OtherMenuBarSubmenu, selected, nullptr},
+      {cmd_ViewsSubmenu, always, nullptr},
+      {cmd_Backup,
+       [](V& v, S&) { return v.model_ != nullptr && v.model_->GetHistory().CanBackup(); },
+       [](V& v, void*, Node*) {
+         v.GetCommands()->Backup();
+         return true;
+       }},
+      {cmd_ZoomIn, [](V& v, S&) { return v.GetMapPolicy()->CanMagnify(); },
+       [](V& v, void*, Node*) {
+         v.GetMapPolicy()->Magnify();
+         return true;
+       }},
+      {cmd_ZoomOut, [](V& v, S&) { return v.GetMapPolicy()->CanShrink(); },
+       [](V& v, void*, Node*) {
+         v.GetMapPolicy()->Shrink();
+         return true;
+       }},
+      {cmd_Navigate, [](V& v, S&) { return v.GetCommands()->CanNavigate(); },
+       [](V& v, void*, Node*) {
+         v.GetCommands()->Navigate();
+         return true;
+       }},
+      {cmd_GoUp, [](V& v, S&) { return !(v.MyPlace() != nullptr && v.MyPlace()->IsRoot()); },
+       [](V& v, void*, Node*) {
+         v.GetCommands()->GoUp();
+         return true;
+       }},
+      {cmd_GoToOriginal, [](V& v, S&) { return v.MyPlace() != nullptr && v.MyPlace()->IsAlias(); },
+       [](V& v, void*, Node* t) {
+         v.GoToOriginal(t);
+         return true;
+       }},
+      {cmd_ExpandView, never,
+       [](V& v, void*, Node*) {
+         v.ExpandView();
+         return true;
+       }},
+      {cmd_AlignLeft, selected,
+       [](V& v, void*, Node*) {
+         v.model_->AlignSelection("Left");
+         return true;
+       }},
+      {cmd_AlignCenter, selected,
+       [](V& v, void*, Node*) {
+         v.model_->AlignSelection("Center");
+         return true;
+       }},
+      {cmd_AlignRight, selected,
+       [](V& v, void*, Node*) {
+         v.model_->AlignSelection("Right");
+         return true;
+       }},
+      {cmd_PostToWeblog,
+       [](V& v, S&) { return CanPostToWeblog(v.model_) && !v.GetSelectedCells().empty(); },
+       [](V& v, void*, Node*) {
+         if (Tovra* weblog = Editable(v.model_)) weblog->PostToWeblog();
+         return true;
+       }},
+      {cmd_RecentPosts, [](V& v, S&) { return CanPostToWeblog(v.model_); },
+       [](V& v, void*, Node*) {
+         if (Tovra* weblog = Editable(v.model_)) weblog->GetRecentPosts();
+         return true;
+       }},
+      {cmd_Wheel, always,
+       [](V& v, void* p, Node*) {
+         v.MouseWheel(kWheelStep * IntegerAt(p));
+         return true;
+       }},
+      {cmd_WheelShift, always,
+       [](V& v, void* p, Node*) {
+         v.MouseWheelShift(kWheelStep * IntegerAt(p));
+         return true;
+       }},
+      {cmd_WheelHorizontal, always,
+       [](V& v, void* p, Node*) {
+         v.MouseWheelHorizontal(kWheelStep * IntegerAt(p));
+         return true;
+       }},
+      {cmd_WheelHorizontalShift, always,
+       [](V& v, void* p, Node*) {
+         v.MouseWheelHorizontalShift(kWheelStep * IntegerAt(p));
+         return true;
+       }},
+      {cmd_FontPanelSelection, nullptr,
+       [](V& v, void* p, Node*) {
+         v.FontPanelSelection(static_cast<FontPanelData*>(p));
+         return true;
+       }},
+  };
+  static const std::unordered_map<CommandT, const CommandRow*> byCommand = [] {
+    std::unordered_map<CommandT, const CommandRow*> index;
+    for (const CommandRow& row : rows) index.emplace(row.command, &row);
+    return index;
+  }();
+  const auto found = byCommand.find(command);
+  return found != byCommand.end() ? found->second : nullptr;
+}
+
 // A view without a model still closes: what it cannot handle goes on.
 bool HypertextView::ObeyCommand(CommandT command, void* ioParam) {
   if (model_ == nullptr) return LWindow::ObeyCommand(command, ioParam);
@@ -94,199 +415,20 @@ bool HypertextView::ObeyCommand(CommandT command, void* ioParam) {
     GetCommands()->SetFont(FontMenu::ChosenFont(item));
     return true;
   }
-  Node* target = CommandTarget();
-  if (auto handled = ObeyOpenCommand(command, target)) return *handled;
-  if (auto handled = ObeyEditCommand(command, ioParam, target)) return *handled;
-  if (auto handled = ObeyViewCommand(command, ioParam, target)) return *handled;
-  return LWindow::ObeyCommand(command, ioParam);
+  const CommandRow* row = FindCommandRow(command);
+  if (row == nullptr || row->obey == nullptr) return LWindow::ObeyCommand(command, ioParam);
+  return row->obey(*this, ioParam, CommandTarget());
 }
 
-// The commands that open windows on the target.
-std::optional<bool> HypertextView::ObeyOpenCommand(CommandT command, Node* target) {
-  QuennscapeViews* maker = MakerOf(*this);
-  const bool exists = NodeExists(target);
-  const auto open = [&](auto make) {
-    if (maker != nullptr) make(*maker);
-    return true;
-  };
-  switch (command) {
-    case 1008:
-      if (target == nullptr) return false;
-      GetCommands()->OpenTextSpaces(GetSelectedCells());
-      return true;
-    case 1009:
-      if (!exists) return false;
-      OpenOutline(target);
-      return true;
-    case 1010:
-      if (!exists) return false;
-      CloseEditor();
-      return open([&](QuennscapeViews& views) { views.MapFor(target); });
-    case 1013:
-      return exists && open([&](QuennscapeViews& views) { views.Chart(target); });
-    case 1017:
-      return target != nullptr &&
-             open([&](QuennscapeViews& views) { views.Treemap(target->GetOriginal()); });
-    case 1050:
-      return target != nullptr && open([&](QuennscapeViews& views) { views.Roadmap(target); });
-    case 1052:
-      return GetInfoFor(target);
-    case 1053:
-      return target != nullptr && open([&](QuennscapeViews& views) { views.LinkView(target); });
-    case 1509:
-      return open([&](QuennscapeViews& views) { views.HTMLView(target); });
-    case 1510:
-      return open([&](QuennscapeViews& views) { views.SmoothTextView(target); });
-    case 5000:
-    case 5001:
-    case 5002:
-    case 5003:
-      return exists && open([&](QuennscapeViews& views) {
-        views.MultiMapFor(target, static_cast<int>(command - 5000));
-      });
-    case 5006:
-      return exists && open([&](QuennscapeViews& views) { views.TimelineView(target); });
-    default:
-      return std::nullopt;
-  }
-}
-
-// The commands that change notes.
-std::optional<bool> HypertextView::ObeyEditCommand(CommandT command, void* ioParam, Node* target) {
-  Node* given = ioParam != nullptr ? static_cast<Node*>(ioParam) : target;
+void HypertextView::CreateNoteNear(Node* target) {
   Tovra* model = Editable(model_);
-  EditingActions* editing = EditingActions::Installed();
-  switch (command) {
-    case kPaste:
-      Paste();
-      return true;
-    case 1042:
-      GetCommands()->Rename(target, AllowSeparators());
-      return true;
-    case 1045:
-      CreateSiblingFor(target);
-      return true;
-    case 1046:
-      CreateChildFor(target);
-      return true;
-    case 1065:
-      PromoteChildren(given);
-      return true;
-    case 1066:
-      DemoteSiblings(given);
-      return true;
-    case 1067:
-      PromoteChildren(target);
-      return true;
-    case 1068:
-      DemoteSiblings(target);
-      return true;
-    case 1207:
-      if (model == nullptr) return true;
-      if (target == nullptr || target->IsRoot()) {
-        if (parent_ != nullptr) model->CreateAt(Tovra::kAgent, parent_, nullptr, false, false);
-      } else {
-        model->CreateAt(Tovra::kAgent, target->Father(), target, false, false);
-      }
-      return true;
-    case 1208:
-      MakeAdornmentOrSeparator(GetSelectedCell());
-      return true;
-    case 1210:
-      if (model == nullptr) return true;
-      if (target != nullptr && !target->IsRoot()) {
-        model->CreateAt(Tovra::kNote, target->Father(), target, false, AllowSeparators());
-        Renamed(target->Brother());
-      } else if (parent_ != nullptr) {
-        model->CreateAt(Tovra::kNote, parent_, nullptr, false, AllowSeparators());
-        Renamed(parent_->Son());
-      }
-      return true;
-    case 1231:
-      GetCommands()->ToggleLock(GetSelectedCells());
-      return true;
-    case 1232:
-      if (editing != nullptr) editing->Hoist(MyPlace(), this);
-      return true;
-    case 1233:
-      if (editing != nullptr) editing->Unhoist(this);
-      return true;
-    case 1250:
-      NoteTool(false);
-      return true;
-    case 1251:
-      NoteTool(true);
-      return true;
-    case 1500:
-      MakeAliasFor(GetSelectedCells());
-      return true;
-    default:
-      return std::nullopt;
-  }
-}
-
-// Navigation, zoom, alignment and the wheel.
-std::optional<bool> HypertextView::ObeyViewCommand(CommandT command, void* ioParam, Node* target) {
-  switch (command) {
-    case 9:
-      Print();
-      return true;
-    case 1002:
-      GetCommands()->Backup();
-      return true;
-    case 1040:
-      GetMapPolicy()->Magnify();
-      return true;
-    case 1041:
-      GetMapPolicy()->Shrink();
-      return true;
-    case 1049:
-      GetCommands()->Navigate();
-      return true;
-    case 1072:
-      GetCommands()->GoUp();
-      return true;
-    case 1073:
-      StartNewLink();
-      return true;
-    case 1205:
-      GoToOriginal(target);
-      return true;
-    case 1206:
-      ExpandView();
-      return true;
-    case 1220:
-      model_->AlignSelection("Left");
-      return true;
-    case 1221:
-      model_->AlignSelection("Center");
-      return true;
-    case 1222:
-      model_->AlignSelection("Right");
-      return true;
-    case 1225:
-      if (Tovra* weblog = Editable(model_)) weblog->PostToWeblog();
-      return true;
-    case 1226:
-      if (Tovra* weblog = Editable(model_)) weblog->GetRecentPosts();
-      return true;
-    case 1223:
-      MouseWheel(10 * IntegerAt(ioParam));
-      return true;
-    case 1228:
-      MouseWheelShift(10 * IntegerAt(ioParam));
-      return true;
-    case 1234:
-      MouseWheelHorizontal(10 * IntegerAt(ioParam));
-      return true;
-    case 1235:
-      MouseWheelHorizontalShift(10 * IntegerAt(ioParam));
-      return true;
-    case 1241:
-      FontPanelSelection(static_cast<FontPanelData*>(ioParam));
-      return true;
-    default:
-      return std::nullopt;
+  if (model == nullptr) return;
+  if (target != nullptr && !target->IsRoot()) {
+    model->CreateAt(Tovra::kNote, target->Father(), target, false, AllowSeparators());
+    Renamed(target->Brother());
+  } else if (parent_ != nullptr) {
+    model->CreateAt(Tovra::kNote, parent_, nullptr, false, AllowSeparators());
+    Renamed(parent_->Son());
   }
 }
 
@@ -306,150 +448,12 @@ void HypertextView::FindCommandStatus(CommandT command, bool& enabled, bool& use
     return;
   }
   usesMark = false;
-  if (FindViewCommandStatus(command, enabled, name)) return;
-  if (FindEditCommandStatus(command, enabled, name)) return;
-  LWindow::FindCommandStatus(command, enabled, usesMark, mark, name);
-}
-
-// Windows, navigation and zoom; false for a command not listed here.
-bool HypertextView::FindViewCommandStatus(CommandT command, bool& enabled, std::string&) {
-  const Node* selected = MyPlace();
-  switch (command) {
-    case 9:
-      enabled = CanPrint();
-      return true;
-    case 208:
-      enabled = selected != nullptr;
-      return true;
-    case 212:
-    case 1223:
-    case 1228:
-    case 1234:
-    case 1235:
-      enabled = true;
-      return true;
-    case 1002:
-      enabled = model_ != nullptr && model_->GetHistory().CanBackup();
-      return true;
-    case 1008: {
-      const std::size_t count = GetSelectedCells().size();
-      enabled = model_ != nullptr && CanOpen(VF::kText) && count >= 1 && count <= kMostTextWindows;
-      return true;
-    }
-    case 1009:
-      enabled = CanOpen(VF::kOutline);
-      return true;
-    case 1010:
-      enabled = CanOpen(VF::kMap);
-      return true;
-    case 1013:
-      enabled = CanOpen(VF::kChart);
-      return true;
-    case 1017:
-      enabled = CanOpen(VF::kTreemap);
-      return true;
-    case 1052:
-      enabled = CanOpen(VF::kInfo);
-      return true;
-    case 5006:
-      enabled = CanOpen(VF::kTimeline);
-      return true;
-    // The multi-maps are views this program does not have.
-    case 5000:
-    case 5001:
-    case 5002:
-    case 5003:
-      enabled = false;
-      return true;
-    case 1040:
-      enabled = GetMapPolicy()->CanMagnify();
-      return true;
-    case 1041:
-      enabled = GetMapPolicy()->CanShrink();
-      return true;
-    case 1049:
-      enabled = GetCommands()->CanNavigate();
-      return true;
-    case 1050:
-      enabled = CanOpen(VF::kRoadmap) && selected != nullptr && !selected->IsRoot();
-      return true;
-    case 1053:
-      enabled = CanOpen(VF::kLinks) && selected != nullptr && !selected->OutboundLinks().empty();
-      return true;
-    case 1072:
-      enabled = !(selected != nullptr && selected->IsRoot());
-      return true;
-    case 1205:
-      enabled = selected != nullptr && selected->IsAlias();
-      return true;
-    case 1206:
-      enabled = false;
-      return true;
-    case 1220:
-    case 1221:
-    case 1222:
-      enabled = selected != nullptr;
-      return true;
-    case 1225:
-      enabled = CanPostToWeblog(model_) && !GetSelectedCells().empty();
-      return true;
-    case 1226:
-      enabled = CanPostToWeblog(model_);
-      return true;
-    default:
-      return false;
+  const CommandRow* row = FindCommandRow(command);
+  if (row == nullptr || row->enabled == nullptr) {
+    LWindow::FindCommandStatus(command, enabled, usesMark, mark, name);
+    return;
   }
-}
-
-// Edits; false for a command not listed here.
-bool HypertextView::FindEditCommandStatus(CommandT command, bool& enabled, std::string& name) {
-  Node* selected = MyPlace();
-  const bool editable = CanEdit();
-  const bool inner = editable && selected != nullptr && !selected->IsRoot();
-  switch (command) {
-    case kPaste:
-      enabled = CanPaste();
-      return true;
-    case 1042:
-      enabled = inner;
-      return true;
-    case 1045:
-    case 1046:
-      enabled = editable && selected != nullptr;
-      return true;
-    case 1067:
-      enabled = inner && selected->HasChildren();
-      return true;
-    case 1068:
-      enabled = inner && selected->Brother() != nullptr && selected->AcceptsDrop(selected->Brother());
-      return true;
-    case 1073:
-      enabled = model_ != nullptr && editable && GetSelectedCells().size() == 1;
-      return true;
-    case 1207:
-    case 1210:
-      enabled = editable;
-      return true;
-    case 1208:
-      enabled = false;
-      return true;
-    case 1231:
-      name = LockMenuString();
-      enabled = !name.empty() && editable;
-      if (name.empty()) name = "Lock";
-      return true;
-    case 1250:
-      enabled = selected != nullptr;
-      return true;
-    case 1251:
-      enabled = selected != nullptr && selected->CanReceiveChildren();
-      return true;
-    case 1500:
-      enabled = CanMakeAliases(GetSelectedCells());
-      return true;
-    default:
-      return false;
-  }
+  enabled = row->enabled(*this, name);
 }
 
 // Broadcasts.

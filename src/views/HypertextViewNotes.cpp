@@ -106,13 +106,15 @@ void HypertextView::MakeAdornmentOrSeparator(Node* note) {
   }
 }
 
-void HypertextView::MakeAdornment(Node* note) {
+void HypertextView::MakeAdornment(Node* note) { CreateBeside(Tovra::kAdornment, note); }
+
+void HypertextView::CreateBeside(int kind, Node* note) {
   Tovra* model = Editable(model_);
   if (model == nullptr) return;
   if (note == nullptr || note->IsRoot() || note->Father() == nullptr) {
-    if (parent_ != nullptr) model->CreateAt(Tovra::kAdornment, parent_, nullptr, false, false);
+    if (parent_ != nullptr) model->CreateAt(kind, parent_, nullptr, false, false);
   } else {
-    model->CreateAt(Tovra::kAdornment, note->Father(), note, false, false);
+    model->CreateAt(kind, note->Father(), note, false, false);
   }
 }
 

@@ -255,7 +255,7 @@ bool Roadmap::HandleKeyPress(const EventRecord& event) {
 
 // Opening a view opens it on the note chosen in a list.
 bool Roadmap::ObeyCommand(CommandT command, void* ioParam) {
-  if (command >= 1008 && command <= 1010) {
+  if (command == cmd_OpenSelected || command == cmd_Outline || command == cmd_Map) {
     if (NodeList* list = ListWithChoice()) list->ChosenNode()->Select(false);
   }
   return HypertextView::ObeyCommand(command, ioParam);

@@ -9,15 +9,11 @@
 #include "model/notes/Node.h"
 #include "prefs/desktop/ContextualMenu.h"
 #include "views/CountedMenu.h"
+#include "views/ViewCommands.h"
 #include "views/map/MapMenuUser.h"
 
 namespace {
 
-constexpr CommandT cmd_ExpandNodes = 1203;
-constexpr CommandT cmd_CollapseNodes = 1204;
-constexpr CommandT cmd_ExpandView = 1206;
-constexpr CommandT cmd_ZoomIn = 1040;
-constexpr CommandT cmd_ZoomOut = 1041;
 // Key characters and glyphs of the arrow keys.
 constexpr char16_t kLeftArrowKey = 28;
 constexpr char16_t kRightArrowKey = 29;

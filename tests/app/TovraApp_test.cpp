@@ -9,21 +9,22 @@
 #include <QObject>
 #include <QTimer>
 
+#include "app/AppCommands.h"
 #include "app/AppTest.h"
-#include "framework/commanders/EventRecord.h"
-#include "document/QnsBuilder.h"
 #include "app/HypertextTips.h"
 #include "app/tutorials/Tutorial.h"
-#include "document/TovraDoc.h"
-#include "model/document/SelectionPolicy.h"
 #include "document/ListedView.h"
 #include "document/PingSender.h"
 #include "model/seams/WeblogServices.h"
 #include "prefs/desktop/Config.h"
+#include "document/QnsBuilder.h"
+#include "document/TovraDoc.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
+#include "framework/commanders/EventRecord.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
 
 namespace fs = std::filesystem;
@@ -449,9 +450,9 @@ TEST_F(AppTest, TheHelpCommands) {
     CommandT command;
     bool enabled;
   };
-  for (const Case& c : {Case{TovraApp::cmd_Manual, true}, Case{TovraApp::cmd_ReleaseNotes, true},
-                        Case{TovraApp::cmd_WorkingWithPage, false},
-                        Case{TovraApp::cmd_WikiPage, false}, Case{TovraApp::cmd_ForumPage, false}}) {
+  for (const Case& c :
+       {Case{cmd_Manual, true}, Case{cmd_ReleaseNotes, true}, Case{cmd_WorkingWithPage, false},
+        Case{cmd_WikiPage, false}, Case{cmd_ForumPage, false}}) {
     SCOPED_TRACE(c.command);
     bool enabled = !c.enabled;
     bool usesMark = false;
@@ -461,7 +462,7 @@ TEST_F(AppTest, TheHelpCommands) {
     EXPECT_EQ(enabled, c.enabled);
   }
 
-  ASSERT_TRUE(app_->ProcessCommand(TovraApp::cmd_Manual));
+  ASSERT_TRUE(app_->ProcessCommand(cmd_Manual));
   ASSERT_EQ(opener_->opened.size(), 1u);
   EXPECT_EQ(opener_->opened[0].rfind("file://", 0), 0u);
   EXPECT_NE(opener_->opened[0].find("Lorrimond%20User%20Guide.html"), std::string::npos);

@@ -15,6 +15,7 @@
 
 #include "framework/menus/MenuResource.h"
 #include "map/LayoutInfo.h"
+#include "mapwindow/MapCommands.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapWindowTest.h"
 #include "mapwindow/StatusText.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr CommandT cmd_CopyMapImage = 1080;
 // Lighter than this is the map's white background.
 constexpr int kInk = 200;
 

@@ -149,12 +149,13 @@ TEST_F(EmptyOutlineTest, TheFirstNoteIsMadeAndNamedInPlace) {
       {"Return", [](OutlView& view) { Type(&view, Qt::Key_Return, "\r"); }},
       {"New Child",
        [](OutlView& view) {
-         ASSERT_TRUE(Enabled(&view, MapPane::cmd_CreateChild));
-         view.ProcessCommand(MapPane::cmd_CreateChild, nullptr);
+         ASSERT_TRUE(Enabled(&view, cmd_NewChild));
+         view.ProcessCommand(cmd_NewChild, nullptr);
        }},
       {"the + button",
        [](OutlView& view) { Click(&view, MiddleOf(view.FindPaneByID(MapView::secondButtonID))); }},
-      {"a double click on the empty outline", [](OutlView& view) { DoubleClickInside(view.Pane()); }},
+      {"a double click on the empty outline",
+       [](OutlView& view) { DoubleClickInside(view.Pane()); }},
   };
   for (const Case& c : cases) {
     OutlView* view = Open();

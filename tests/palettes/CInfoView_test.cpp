@@ -213,10 +213,10 @@ TEST_F(InfoWindowTest, AUserAttributeIsDeletedFromItsNameAndComesBackWithUndo) {
 TEST_F(InfoWindowTest, CopyTakesTheSelectedCellsText) {
   CInfoView* window = Open(plans);
   ASSERT_TRUE(ClickCell(window, "Effort", CInfoView::kValueColumn));
-  ASSERT_TRUE(window->ProcessCommand(CInfoView::cmd_Copy));
+  ASSERT_TRUE(window->ProcessCommand(cmd_Copy));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "4");
   ASSERT_TRUE(ClickCell(window, "Effort", CInfoView::kNameColumn));
-  ASSERT_TRUE(window->ProcessCommand(CInfoView::cmd_Copy));
+  ASSERT_TRUE(window->ProcessCommand(cmd_Copy));
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Effort");
 }
 

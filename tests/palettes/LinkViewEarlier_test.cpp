@@ -58,7 +58,7 @@ TEST_F(EarlierLinkViewTest, TheRowsKeepTheLinkOrderAndTheFieldsChangeNameAndGuar
   ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
   EXPECT_THAT(Rows(), ElementsAre("next[]>Beta", "aside[]>Elsewhere"));
   window->List()->SelectCell({1, 1});
-  window->ProcessCommand(LinkView::cmd_Clear);
+  window->ProcessCommand(cmd_Clear);
   EXPECT_THAT(Rows(), ElementsAre("aside[]>Elsewhere"));
   ASSERT_TRUE(document->ProcessCommand(cmd_Undo));
   EXPECT_THAT(Rows(), ElementsAre("next[]>Beta", "aside[]>Elsewhere"));

@@ -169,7 +169,7 @@ TEST_F(LinkViewTest, BackspaceDeletesTheChosenLinkAndUndoBringsItBack) {
   EXPECT_THAT(OutboundNames(plans), ElementsAre("agree>Market", ">Garden", "example>Garden"));
   EXPECT_THAT(Rows(*window), ElementsAre(">Garden", "agree>Market", "example>Garden"));
   Choose(*window, 1);
-  window->ProcessCommand(LinkView::cmd_Clear);
+  window->ProcessCommand(cmd_Clear);
   Hypertext* again = SavedAndReopened();
   ASSERT_NE(again, nullptr);
   EXPECT_THAT(OutboundNames(again->FindNodeNamed("Plans")), ElementsAre("agree>Market", "example>Garden"));

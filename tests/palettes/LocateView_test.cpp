@@ -129,22 +129,22 @@ TEST_F(LocateViewTest, TheEditCommandsWorkOnTheChosenNote) {
   bool enabled = false, usesMark = true;
   std::uint16_t mark = 0;
   std::string name;
-  window->FindCommandStatus(LocateView::cmd_Duplicate, enabled, usesMark, mark, name);
+  window->FindCommandStatus(cmd_Duplicate, enabled, usesMark, mark, name);
   EXPECT_TRUE(enabled);
   EXPECT_FALSE(usesMark);
-  window->FindCommandStatus(LocateView::cmd_Explode, enabled, usesMark, mark, name);
+  window->FindCommandStatus(cmd_Explode, enabled, usesMark, mark, name);
   EXPECT_FALSE(enabled) << "Market has no text";
   const std::size_t notes = window->Notes().size();
-  ASSERT_TRUE(window->ProcessCommand(LocateView::cmd_Duplicate));
+  ASSERT_TRUE(window->ProcessCommand(cmd_Duplicate));
   EXPECT_EQ(window->Notes().size(), notes + 1);
   ASSERT_TRUE(Undo());
   EXPECT_EQ(window->Notes().size(), notes);
 
   TypeName(*window, "Apple");
-  ASSERT_TRUE(window->ProcessCommand(LocateView::cmd_Cut));
+  ASSERT_TRUE(window->ProcessCommand(cmd_Cut));
   EXPECT_EQ(model->FindNodeNamed("Apple"), nullptr);
   TypeName(*window, "Plans");
-  ASSERT_TRUE(window->ProcessCommand(LocateView::cmd_Paste));
+  ASSERT_TRUE(window->ProcessCommand(cmd_Paste));
   EXPECT_NE(model->FindNodeNamed("Apple"), nullptr);
   EXPECT_THAT(Rows(*window), ElementsAre("Apple", "banana", "cat", "Cherry", "Garden", "Market", "Plans"));
   Hypertext* again = SavedAndReopened();

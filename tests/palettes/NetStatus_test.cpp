@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/DocumentCommands.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -26,8 +27,6 @@
 #include "support/ScopedInstall.h"
 
 namespace {
-
-constexpr CommandT cmd_NetworkStatus = 1511;
 
 // Network services that report the progress the test sets.
 class ReportingNetwork : public FakeNetworkServices {

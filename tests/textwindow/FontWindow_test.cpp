@@ -62,7 +62,7 @@ class FontTarget : public LCommander {
  public:
   std::optional<FontPanelData> chosen;
   bool ObeyCommand(CommandT command, void* parameter) override {
-    if (command != FontPanelData::cmd_FontPanelSelection) return LCommander::ObeyCommand(command, parameter);
+    if (command != cmd_FontPanelSelection) return LCommander::ObeyCommand(command, parameter);
     chosen = *static_cast<FontPanelData*>(parameter);
     return true;
   }
@@ -76,8 +76,7 @@ class FontWindowTest : public FrameworkTest {
     std::string name = "unchanged";
     bool usesMark = false;
     std::uint16_t mark = 0;
-    EXPECT_TRUE(FontWindow::FindCommandStatus(FontWindow::cmd_ShowFontPanel, enabled, usesMark,
-                                              mark, name));
+    EXPECT_TRUE(FontWindow::FindCommandStatus(cmd_ShowFontPanel, enabled, usesMark, mark, name));
     return name;
   }
 };
@@ -87,14 +86,14 @@ TEST_F(FontWindowTest, TheMenuItemFollowsThePanelsRealVisibility) {
   bool enabled = false;
   EXPECT_EQ(MenuText(enabled), "Show Fonts");
   EXPECT_TRUE(enabled);
-  EXPECT_TRUE(FontWindow::ObeyCommand(FontWindow::cmd_ShowFontPanel, nullptr));
+  EXPECT_TRUE(FontWindow::ObeyCommand(cmd_ShowFontPanel, nullptr));
   EXPECT_TRUE(FontWindow::IsVisible());
   EXPECT_EQ(MenuText(enabled), "Hide Fonts");
   dialogs.UserClosesFontPanel();
   EXPECT_TRUE(LCommander::GetUpdateCommandStatus());
   EXPECT_EQ(MenuText(enabled), "Show Fonts");
-  FontWindow::ObeyCommand(FontWindow::cmd_ShowFontPanel, nullptr);
-  FontWindow::ObeyCommand(FontWindow::cmd_ShowFontPanel, nullptr);
+  FontWindow::ObeyCommand(cmd_ShowFontPanel, nullptr);
+  FontWindow::ObeyCommand(cmd_ShowFontPanel, nullptr);
   EXPECT_FALSE(FontWindow::IsVisible());
 }
 
@@ -133,7 +132,7 @@ TEST_F(FontWindowTest, TheSelectionsStyleGoesIntoThePanel) {
 TEST_F(FontWindowTest, AChoiceInThePanelGoesToTheTarget) {
   FontTarget view;
   ASSERT_TRUE(LCommander::SwitchTarget(&view));
-  FontWindow::ObeyCommand(FontWindow::cmd_ShowFontPanel, nullptr);
+  FontWindow::ObeyCommand(cmd_ShowFontPanel, nullptr);
   dialogs.UserChoosesFont({"DejaVu Sans Mono", 2, 20, std::nullopt});
   ASSERT_TRUE(view.chosen.has_value());
   EXPECT_TRUE(view.chosen->valid);

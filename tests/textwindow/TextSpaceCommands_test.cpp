@@ -31,7 +31,7 @@ class TextSpaceCommandsTest : public NoteDocumentTest {
     TovraTextSpace::Register();
     plans->SetText("The plans for the year");
     plans->Select();
-    document->ProcessCommand(HypertextView::cmd_OpenSelected);
+    document->ProcessCommand(cmd_OpenSelected);
     window = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, plans));
   }
   ~TextSpaceCommandsTest() override {
@@ -65,7 +65,7 @@ TEST_F(TextSpaceCommandsTest, TextCommandsActOnTheSelectionOfTheViewedNote) {
   EXPECT_TRUE(window->ObeyCommand(413, nullptr));
   EXPECT_EQ(plans->Justification(), 1);
   EXPECT_EQ(Status(413), std::make_pair(true, true));
-  EXPECT_TRUE(Status(TextSpace::cmd_ImportMovie).first);
+  EXPECT_TRUE(Status(cmd_ImportMovie).first);
 }
 
 // Other Size asks for a size and gives it to the selection; a size the
@@ -75,7 +75,7 @@ TEST_F(TextSpaceCommandsTest, OtherSizeGivesTheSelectionTheSizeTheUserTypes) {
   QnsWTextView* pane = window->GetQnsWTextView();
   const int size = pane->GetFontSize(0);
   ASSERT_NE(size, 20);
-  EXPECT_TRUE(Status(TextSpace::cmd_OtherFontSize).first);
+  EXPECT_TRUE(Status(cmd_OtherSize).first);
   struct Case {
     std::optional<std::string> answer;
     int expected;
@@ -84,7 +84,7 @@ TEST_F(TextSpaceCommandsTest, OtherSizeGivesTheSelectionTheSizeTheUserTypes) {
                            Case{" 20 ", 20}}) {
     pane->SetTextSelection(0, 9);
     dialogs_->AnswerText(each.answer);
-    EXPECT_TRUE(window->ObeyCommand(TextSpace::cmd_OtherFontSize, nullptr));
+    EXPECT_TRUE(window->ObeyCommand(cmd_OtherSize, nullptr));
     EXPECT_EQ(pane->GetFontSize(0), each.expected) << each.answer.value_or("cancelled");
     EXPECT_EQ(pane->GetFontSize(12), size);
   }
@@ -96,11 +96,11 @@ TEST_F(TextSpaceCommandsTest, OtherSizeGivesTheSelectionTheSizeTheUserTypes) {
 TEST_F(TextSpaceCommandsTest, FindAgainFindsTheNextOccurrenceOfWhatWasLastFound) {
   ASSERT_NE(window, nullptr);
   plans->SetText("The plans for the year, and plans after");
-  EXPECT_FALSE(Status(TextSpace::cmd_FindAgain).first);
+  EXPECT_FALSE(Status(cmd_FindAgain).first);
   ASSERT_TRUE(window->GetCommands()->FindText("plans", false, true));
   EXPECT_EQ(window->GetTextSelection().Start(), 4);
-  EXPECT_TRUE(Status(TextSpace::cmd_FindAgain).first);
-  EXPECT_TRUE(window->ObeyCommand(TextSpace::cmd_FindAgain, nullptr));
+  EXPECT_TRUE(Status(cmd_FindAgain).first);
+  EXPECT_TRUE(window->ObeyCommand(cmd_FindAgain, nullptr));
   EXPECT_EQ(window->GetTextSelection().Start(), 28);
   EXPECT_EQ(window->GetTextSelection().Length(), 5u);
 }

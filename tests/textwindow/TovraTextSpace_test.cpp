@@ -68,7 +68,7 @@ class NoteWindowTest : public NoteDocumentTest {
   // The note's window, opened as the document opens text windows.
   TovraTextSpace* Open(Node* note) {
     note->Select();
-    EXPECT_TRUE(document->ProcessCommand(HypertextView::cmd_OpenSelected));
+    EXPECT_TRUE(document->ProcessCommand(cmd_OpenSelected));
     auto* window = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, note));
     return window;
   }
@@ -257,7 +257,7 @@ TEST_F(NoteWindowTest, ANarrowWindowHasNoSidebarAndTheNoteRemembersIt) {
   bool enabled = true, usesMark = false;
   std::uint16_t mark = 0;
   std::string name;
-  window->FindCommandStatus(TovraTextSpace::cmd_ToggleSidebar, enabled, usesMark, mark, name);
+  window->FindCommandStatus(cmd_ToggleSidebar, enabled, usesMark, mark, name);
   EXPECT_FALSE(enabled);
   EXPECT_EQ(name, "Too narrow for sidebar");
   window->ToolButton(2);

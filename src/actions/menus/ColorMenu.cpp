@@ -40,13 +40,13 @@ std::string ColorMenu::ChosenColorName(int item) { return GetColorMenu()->GetStr
 
 RGBColor ColorMenu::ChosenColor(CommandT command) {
   switch (command) {
-    case 1031: return {0x0000, 0x0000, 0xD400};  // blue
-    case 1032: return {0x0241, 0xAB54, 0xEAFF};  // cyan
-    case 1033: return {0x0000, 0x8000, 0x11B0};  // green
-    case 1034: return {0xF2D7, 0x0856, 0x84EC};  // magenta
-    case 1035: return {0xDD6B, 0x08C2, 0x06A2};  // red
-    case 1036: return {0xFC00, 0xF37D, 0x052F};  // yellow
-    default: return {0x0000, 0x0000, 0x0000};    // black
+    case cmd_Blue: return {0x0000, 0x0000, 0xD400};
+    case cmd_Cyan: return {0x0241, 0xAB54, 0xEAFF};
+    case cmd_Green: return {0x0000, 0x8000, 0x11B0};
+    case cmd_Magenta: return {0xF2D7, 0x0856, 0x84EC};
+    case cmd_Red: return {0xDD6B, 0x08C2, 0x06A2};
+    case cmd_Yellow: return {0xFC00, 0xF37D, 0x052F};
+    default: return {0x0000, 0x0000, 0x0000};  // black
   }
 }
 

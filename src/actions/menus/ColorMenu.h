@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "actions/ActionCommands.h"
 #include "foundation/drawing/PColor.h"
-#include "framework/commanders/Commands.h"
 
 class Hypertext;
 class SMenu;
@@ -15,12 +15,6 @@ class SMenu;
 class ColorMenu {
  public:
   static constexpr ResIDT kMenuID = 134;
-  // The fixed colour commands: "normal", then blue, cyan, green, magenta, red
-  // and yellow.
-  static constexpr CommandT cmd_NormalColor = 1030;
-  static constexpr CommandT cmd_FirstColor = 1031;
-  static constexpr CommandT cmd_LastColor = 1036;
-
   // The menu; Failure 'nilP' when it cannot be made.
   static SMenu* GetColorMenu();
   // The menu refilled from the document's colour table, when it has one.

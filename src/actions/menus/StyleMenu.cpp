@@ -27,8 +27,9 @@ struct Size {
   CommandT command;
   int points;
 };
-constexpr Size kSizes[] = {{1022, 9},  {1023, 10}, {1024, 12}, {1025, 14}, {1262, 16},
-                           {1026, 18}, {1027, 24}, {1028, 36}, {1263, 48}};
+constexpr Size kSizes[] = {{cmd_Size9, 9},   {cmd_Size10, 10}, {cmd_Size12, 12},
+                           {cmd_Size14, 14}, {cmd_Size16, 16}, {cmd_Size18, 18},
+                           {cmd_Size24, 24}, {cmd_Size36, 36}, {cmd_Size48, 48}};
 
 struct ColorKey {
   const char* name;
@@ -42,7 +43,7 @@ MenuResource Resource() {
   for (const Size& size : kSizes) {
     resource.items.push_back({std::to_string(size.points) + " Point", size.command});
   }
-  resource.items.push_back({"Other Size\u2026", StyleMenu::cmd_OtherSize});
+  resource.items.push_back({"Other Size\u2026", cmd_OtherSize});
   resource.items.push_back({"-"});
   resource.items.push_back({"Color", cmd_Nothing, StyleMenu::kColorMenuID});
   return resource;
@@ -100,7 +101,7 @@ void StyleMenu::DoAddColor(const std::string& name) {
   const std::unique_ptr<SMenu> menu = GetColorMenu();
   if (menu == nullptr) return;
   const bool normal = name == "normal" || name == "Normal";
-  menu->Add(name, normal ? ColorMenu::cmd_NormalColor : cmd_Nothing);
+  menu->Add(name, normal ? cmd_NormalColor : cmd_Nothing);
   for (const ColorKey& key : kColorKeys) {
     if (name != key.name) continue;
     menu->SetCommandKey(menu->GetCount(), key.key);

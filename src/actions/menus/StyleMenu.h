@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "actions/ActionCommands.h"
 #include "foundation/drawing/PColor.h"
-#include "framework/commanders/Commands.h"
 
 class SMenu;
 
@@ -17,8 +17,6 @@ class StyleMenu {
  public:
   static constexpr ResIDT kMenuID = 1009;
   static constexpr ResIDT kColorMenuID = 134;
-  // A size the user types.
-  static constexpr CommandT cmd_OtherSize = 1059;
 
   virtual ~StyleMenu() = default;
 
@@ -41,7 +39,7 @@ class StyleMenu {
   virtual void ClearColors();
   virtual void AddColor(const std::string& name);
   // Menu 134 in the menu bar: emptied, and given one colour ("normal" carries
-  // command 1030; the first colours get Control keys).
+  // cmd_NormalColor; the first colours get Control keys).
   virtual void DoClearColors();
   virtual void DoAddColor(const std::string& name);
 };

@@ -351,7 +351,7 @@ void Tutorial::TextSpace(const XMLItem&) {
     if (note == nullptr) return;
     note->Select();
   }
-  view_->ProcessCommand(HypertextView::cmd_OpenSelected, note);
+  view_->ProcessCommand(cmd_OpenSelected, note);
   if (document_ == nullptr) return;
   if (auto* text = dynamic_cast<LWindow*>(document_->FindView(ViewFactory::kText, nullptr))) {
     text->Select();

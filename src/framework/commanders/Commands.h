@@ -16,9 +16,21 @@ constexpr CommandT cmd_Nothing = 0;
 // as an item without a command has.
 constexpr CommandT cmd_UseMenuItem = -1;
 constexpr CommandT cmd_About = 1;
+constexpr CommandT cmd_New = 2;
+constexpr CommandT cmd_Open = 3;
 constexpr CommandT cmd_Close = 4;
+constexpr CommandT cmd_Save = 5;
+constexpr CommandT cmd_SaveAs = 6;
+constexpr CommandT cmd_Revert = 7;
+constexpr CommandT cmd_PageSetup = 8;
+constexpr CommandT cmd_Print = 9;
 constexpr CommandT cmd_Quit = 10;
 constexpr CommandT cmd_Undo = 11;
+constexpr CommandT cmd_Cut = 12;
+constexpr CommandT cmd_Copy = 13;
+constexpr CommandT cmd_Paste = 14;
+constexpr CommandT cmd_Clear = 15;
+constexpr CommandT cmd_SelectAll = 16;
 constexpr CommandT cmd_Preferences = 27;
 constexpr CommandT cmd_Redo = 28;
 // The four-character form of Redo that some menus carry.

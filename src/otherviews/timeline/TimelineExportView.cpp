@@ -85,7 +85,7 @@ bool TimelineExportView::Ask(Node* container, MapPane* pane) {
       // The fields as they read now, even where a change was not yet heard.
       Update(dialog, container, pane);
       text->SelectAll();
-      text->ObeyCommand(HTMLPane::cmd_Copy, nullptr);
+      text->ObeyCommand(cmd_Copy, nullptr);
       return true;
     } else if (message == kCancel) {  // also the close box
       return false;

@@ -5,14 +5,7 @@
 #include "model/notes/Node.h"
 #include "views/CommandPolicy.h"
 #include "views/HypertextView.h"
-
-namespace {
-
-// The window's commands for a new sibling and a new child of the target.
-constexpr CommandT cmd_NewSibling = 1045;
-constexpr CommandT cmd_NewChild = 1046;
-
-}  // namespace
+#include "views/ViewCommands.h"
 
 Node* KeyPolicy::SelectedCell(const HypertextView& view) const {
   return view.GetSelectedCell();

@@ -25,8 +25,8 @@
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/seams/Recipient.h"
-#include "framework/commanders/LCommander.h"
 #include "framework/commanders/LBroadcaster.h"
+#include "framework/commanders/LCommander.h"
 #include "framework/commanders/LListener.h"
 #include "framework/commanders/LPeriodical.h"
 #include "framework/panes/EPane.h"
@@ -36,10 +36,11 @@
 #include "map/drawing/MapCanvas.h"
 #include "model/content/TextSpan.h"
 #include "model/notes/NodeVector.h"
+#include "views/ViewCommands.h"
 #include "views/ViewMapPane.h"
 #include "views/enactments/EnactedPane.h"
-#include "views/map/KeyPolicy.h"
 #include "views/map/ColumnPane.h"
+#include "views/map/KeyPolicy.h"
 #include "views/map/MapMenuUser.h"
 
 class DC;
@@ -94,8 +95,6 @@ class MapPane : public LView,
   // Broadcast with a note: open its text window; go inside it.
   static constexpr MessageT msg_OpenText = 3000;
   static constexpr MessageT msg_GoInside = 3007;
-  // The command a create-mode click on a note sends: a child of it.
-  static constexpr CommandT cmd_CreateChild = 1046;
   // An armed hover shows once more than this many ticks have passed.
   static constexpr unsigned kHoverDelay = 39;
 

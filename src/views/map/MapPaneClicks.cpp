@@ -198,7 +198,7 @@ void MapPane::ClickOn(const SEvent& event, const MapItem& inner, const MapItem& 
     return GrabbyHandInside(outer.record, event);
   }
   if (CreateMode(event, inner.note)) {
-    ProcessCommand(cmd_CreateChild, inner.note);
+    ProcessCommand(cmd_NewChild, inner.note);
     return;
   }
   SelectAndPerhapsDrag(event, inner, outer);

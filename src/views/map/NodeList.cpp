@@ -153,7 +153,7 @@ bool NodeList::HandleKeyPress(const EventRecord& event) {
 
 // Delete asks the chosen note to go and still lets the command travel on.
 bool NodeList::ObeyCommand(CommandT command, void* parameter) {
-  if (command == cmd_Delete) {
+  if (command == cmd_Clear) {
     Node* note = ChosenNode();
     if (note != nullptr && viewer_ != nullptr && viewer_->CanEdit()) note->AttemptToDelete();
     return false;
@@ -308,7 +308,7 @@ std::unique_ptr<SMenu> NodeList::BuildMenu() {
   std::unique_ptr<SMenu> menu = SMenu::Create(canEdit ? kMenuID : kReadOnlyMenuID);
   if (menu == nullptr) return nullptr;
   const Node* note = ChosenNode();
-  menu->EnableCommand(cmd_Delete, note != nullptr && canEdit);
+  menu->EnableCommand(cmd_Clear, note != nullptr && canEdit);
   menu->EnableCommand(cmd_GoToOriginal, note != nullptr && note->IsAlias());
   return menu;
 }
@@ -325,7 +325,8 @@ void NodeList::DoMenu(const SPoint& where, bool immediate) {
 
 void NodeList::RegisterMenus() {
   if (MenuResource::Find(kMenuID) == nullptr) {
-    MenuResource::Register(kMenuID, {"Note", {{"Delete", cmd_Delete}, {"-"}, {"Go to Original", cmd_GoToOriginal}}});
+    MenuResource::Register(
+        kMenuID, {"Note", {{"Delete", cmd_Clear}, {"-"}, {"Go to Original", cmd_GoToOriginal}}});
   }
   if (MenuResource::Find(kReadOnlyMenuID) == nullptr) {
     MenuResource::Register(kReadOnlyMenuID, {"Note", {{"Go to Original", cmd_GoToOriginal}}});

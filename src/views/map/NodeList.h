@@ -18,6 +18,7 @@
 #include "framework/commanders/LCommander.h"
 #include "framework/tables/LTableView.h"
 #include "model/notes/NodeVector.h"
+#include "views/ViewCommands.h"
 
 class DrawingPolicy;
 class HypertextView;
@@ -30,8 +31,6 @@ struct EventRecord;
 class NodeList : public LTableView, public LCommander, public LBroadcaster, public Recipient {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Sndl");
-  static constexpr CommandT cmd_Delete = 15;
-  static constexpr CommandT cmd_GoToOriginal = 1205;
   // The row menu where the viewer can edit, and where it cannot.
   static constexpr ResIDT kMenuID = 1108;
   static constexpr ResIDT kReadOnlyMenuID = 1107;

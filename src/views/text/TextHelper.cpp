@@ -21,6 +21,7 @@
 #include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
+#include "views/ViewCommands.h"
 #include "views/ViewMaker.h"
 #include "views/text/CSpellCheck.h"
 #include "views/text/QnsWTextView.h"
@@ -31,47 +32,72 @@ constexpr std::uint32_t kLongestSelection = 32767;
 constexpr char16_t kReturn = u'\r';
 constexpr const char* kSearchHost = "https://www.google.com";
 
-// The highlight colours of commands 1563 to 1568 (1567 takes it away).
+// The highlight colours of the highlight commands (Unhighlight takes it away).
 std::optional<std::string> HighlightColor(CommandT command) {
   switch (command) {
-    case 1563: return "light yellow";
-    case 1564: return "light red";
-    case 1565: return "light cyan";
-    case 1566: return "light bright green";
-    case 1568: return "light cool gray";
+    case cmd_HighlightYellow: return "light yellow";
+    case cmd_HighlightRed: return "light red";
+    case cmd_HighlightCyan: return "light cyan";
+    case cmd_HighlightGreen: return "light bright green";
+    case cmd_HighlightGray: return "light cool gray";
     default: return std::nullopt;
   }
 }
 
-// The face bit of commands 401 (plain) to 406.
+// The face bit of the face commands (none for plain).
 std::optional<std::uint8_t> FaceOf(CommandT command) {
   switch (command) {
-    case 401: return 0;
-    case 402: return 1;
-    case 403: return 2;
-    case 404: return 4;
-    case 405: return 8;
-    case 406: return 16;
+    case cmd_Plain: return 0;
+    case cmd_Bold: return 1;
+    case cmd_Italic: return 2;
+    case cmd_Underline: return 4;
+    case cmd_OutlineFace: return 8;
+    case cmd_Shadow: return 16;
     default: return std::nullopt;
   }
 }
 
 std::optional<int> JustificationOf(CommandT command) {
   switch (command) {
-    case 412: return 0;
-    case 413: return 1;
-    case 414: return -1;
+    case cmd_JustifyLeft: return 0;
+    case cmd_JustifyCenter: return 1;
+    case cmd_JustifyRight: return -1;
     default: return std::nullopt;
   }
 }
 
-bool IsSizeCommand(CommandT command) {
-  return (command >= 1022 && command <= 1028) || command == 1262 || command == 1263;
+bool IsSizeCommand(CommandT command) { return StyleMenu().ChosenSize(command) != 0; }
+
+bool IsColorCommand(CommandT command) {
+  return command >= cmd_FirstColor && command <= cmd_LastColor;
 }
 
-bool IsColorCommand(CommandT command) { return command >= 1031 && command <= 1036; }
+// The text commands that need nothing more than the text pane.
+bool IsAlwaysEnabled(CommandT command) {
+  static constexpr CommandT kCommands[] = {cmd_ColorSubmenu,
+                                           cmd_TextTraitsSubmenu,
+                                           cmd_StyleSubmenu,
+                                           cmd_TextSubmenu,
+                                           cmd_Find,
+                                           cmd_ZoomIn,
+                                           cmd_ZoomOut,
+                                           cmd_OtherSize,
+                                           cmd_RemoveLineBreaks,
+                                           cmd_Strike,
+                                           cmd_InsertDate,
+                                           cmd_InsertTime,
+                                           cmd_InsertDateTime,
+                                           cmd_Unhighlight,
+                                           cmd_Subscript,
+                                           cmd_Superscript,
+                                           cmd_IndentText,
+                                           cmd_OutdentText};
+  return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
+}
 
-int Scaled(double size, double scale) { return static_cast<int>(std::lround(size * scale)); }
+int Scaled(double size, double scale) {
+  return static_cast<int>(std::lround(size * scale));
+}
 
 std::string PercentEncoded(const std::string& text) {
   return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
@@ -85,11 +111,11 @@ bool IsBlank(char16_t c) { return c == u' '; }
 
 bool TextHelper::ObeyCommand(Node* note, CommandT command, void* parameter) {
   switch (command) {
-    case 134:
-    case 135:
-    case 200:
-    case 204:
-    case 1059:
+    case cmd_ColorSubmenu:
+    case cmd_TextTraitsSubmenu:
+    case cmd_StyleSubmenu:
+    case cmd_TextSubmenu:
+    case cmd_OtherSize:
       return true;
     default:
       break;
@@ -115,7 +141,7 @@ bool TextHelper::ObeyStyleCommand(Node* note, CommandT command) {
     SetFontSize(note, StyleMenu().ChosenSize(command));
     return true;
   }
-  if (command == 1030) {
+  if (command == cmd_NormalColor) {
     SetFontColor(policy_->TextColor());
     return true;
   }
@@ -123,8 +149,8 @@ bool TextHelper::ObeyStyleCommand(Node* note, CommandT command) {
     SetFontColor(PColor(StyleMenu().ChosenColor(command)));
     return true;
   }
-  if (command == 1040 || command == 1041) {
-    command == 1040 ? Magnify(note) : Shrink(note);
+  if (command == cmd_ZoomIn || command == cmd_ZoomOut) {
+    command == cmd_ZoomIn ? Magnify(note) : Shrink(note);
     return true;
   }
   return false;
@@ -132,18 +158,18 @@ bool TextHelper::ObeyStyleCommand(Node* note, CommandT command) {
 
 bool TextHelper::ObeyInsertCommand(Node* note, CommandT command, void* parameter) {
   switch (command) {
-    case 1219: RemoveLineBreaks(); return true;
-    case 1229: {
+    case cmd_RemoveLineBreaks: RemoveLineBreaks(); return true;
+    case cmd_MakeWebLink: {
       LinkRecord record;
       MakeWebLink(note, parameter != nullptr ? static_cast<LinkRecord*>(parameter) : &record);
       return true;
     }
-    case 1550: InsertShortDate(); return true;
-    case 1551: InsertTime(); return true;
-    case 1552: InsertShortDateTime(); return true;
-    case 1559: EvaluateSelectedText(note); return true;
-    case 1560: Google(); return true;
-    case 1561: Dictionary(); return true;
+    case cmd_InsertDate: InsertShortDate(); return true;
+    case cmd_InsertTime: InsertTime(); return true;
+    case cmd_InsertDateTime: InsertShortDateTime(); return true;
+    case cmd_Evaluate: EvaluateSelectedText(note); return true;
+    case cmd_Google: Google(); return true;
+    case cmd_Dictionary: Dictionary(); return true;
     default: return false;
   }
 }
@@ -154,15 +180,15 @@ bool TextHelper::ObeyPaneCommand(Node* note, CommandT command) {
     return true;
   }
   switch (command) {
-    case 1014:
+    case cmd_Find:
       if (note != nullptr) FindSelectedWord(note);
       return true;
-    case 1248: pane_->Strike(); return true;
-    case 1567: pane_->UnHighlight(); return true;
-    case 1571: pane_->Subscript(); return true;
-    case 1572: pane_->Superscript(); return true;
-    case 1573: pane_->Indent(); return true;
-    case 1574: pane_->Outdent(); return true;
+    case cmd_Strike: pane_->Strike(); return true;
+    case cmd_Unhighlight: pane_->UnHighlight(); return true;
+    case cmd_Subscript: pane_->Subscript(); return true;
+    case cmd_Superscript: pane_->Superscript(); return true;
+    case cmd_IndentText: pane_->Indent(); return true;
+    case cmd_OutdentText: pane_->Outdent(); return true;
     default: return false;
   }
 }
@@ -196,23 +222,12 @@ bool TextHelper::FindCommandStatus(Node* note, CommandT command, bool& enabled, 
   bool checked = false;
   bool found = FindStyleStatus(note, command, enabled, checked) ||
                FindSpellingStatus(command, enabled, checked);
-  if (!found) {
-    switch (command) {
-      case 134: case 135: case 200: case 204: case 1014: case 1040: case 1041: case 1059:
-      case 1219: case 1248: case 1550: case 1551: case 1552: case 1567: case 1571: case 1572:
-      case 1573: case 1574:
-        enabled = true;
-        found = true;
-        break;
-      case 1229:
-        enabled = pane_->GetSelectionSpan().Length() > 0;
-        found = true;
-        break;
-      default:
-        found = HighlightColor(command).has_value();
-        if (found) enabled = true;
-        break;
-    }
+  if (!found && command == cmd_MakeWebLink) {
+    enabled = pane_->GetSelectionSpan().Length() > 0;
+    found = true;
+  } else if (!found && (IsAlwaysEnabled(command) || HighlightColor(command).has_value())) {
+    enabled = true;
+    found = true;
   }
   if (!found) return false;
   usesMark = checked;
@@ -227,7 +242,7 @@ bool TextHelper::FindStyleStatus(const Node* note, CommandT command, bool& enabl
     checked = Justification(note) == *justification;
   } else if (IsSizeCommand(command)) {
     checked = HasFontSize(note, StyleMenu().ChosenSize(command));
-  } else if (command == 1030) {
+  } else if (command == cmd_NormalColor) {
     checked = FontColorIs(policy_->TextColor());
   } else if (IsColorCommand(command)) {
     checked = FontColorIs(PColor(StyleMenu().ChosenColor(command)));

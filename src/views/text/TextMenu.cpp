@@ -30,9 +30,9 @@ std::string Title(const std::string& guess) {
 
 void TextMenu::Register() {
   MenuResource::Register(kMenuID, {"Text",
-                                   {{"Cut", WTextView::cmd_Cut},
-                                    {"Copy", WTextView::cmd_Copy},
-                                    {"Paste", WTextView::cmd_Paste},
+                                   {{"Cut", cmd_Cut},
+                                    {"Copy", cmd_Copy},
+                                    {"Paste", cmd_Paste},
                                     {"-"},
                                     {"Remove Line Breaks", cmd_RemoveLineBreaks},
                                     {"-"},

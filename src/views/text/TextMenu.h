@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/seams/SMenu.h"
+#include "views/ViewCommands.h"
 
 class Spellable;
 
@@ -14,9 +15,6 @@ class TextMenu {
   static constexpr short kMenuID = 1110;
   // The menu bar's Edit menu, whose items may be chosen through this menu.
   static constexpr short kMenuBarMenuID = 204;
-  static constexpr CommandT cmd_RemoveLineBreaks = 1219;
-  static constexpr CommandT cmd_Google = 1560;
-  static constexpr CommandT cmd_Dictionary = 1561;
   // The Return key's glyph in menus.
   static constexpr std::int16_t kReturnGlyph = 0x0B;
 

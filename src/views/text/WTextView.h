@@ -22,6 +22,7 @@
 #include "framework/commanders/LPeriodical.h"
 #include "framework/panes/LView.h"
 #include "framework/text/WText.h"
+#include "views/ViewCommands.h"
 
 class InputMethodFilter;
 class LMenu;
@@ -57,13 +58,6 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   static constexpr std::uint16_t kKeepTopLine = 0x0100;
 
   // The editing commands it answers.
-  static constexpr CommandT cmd_Cut = 12;
-  static constexpr CommandT cmd_Copy = 13;
-  static constexpr CommandT cmd_Paste = 14;
-  static constexpr CommandT cmd_Clear = 15;
-  static constexpr CommandT cmd_SelectAll = 16;
-  static constexpr CommandT cmd_SelectAllEnabled = 201;
-  static constexpr CommandT cmd_PasteUnformatted = 1558;
   // String lists of the Undo and Redo item texts, entry (kind + 1).
   static constexpr ResIDT kUndoStrings = 400;
   static constexpr ResIDT kRedoStrings = 401;

@@ -115,7 +115,7 @@ TEST_F(ApplicationColorMenusTest, TheStyleMenuFillsItsColourSubmenuWhenInstalled
   style.Install();
   if (const std::unique_ptr<SMenu> submenu = style.GetColorMenu()) {
     EXPECT_EQ(Items(*submenu), (std::vector<std::string>{"normal", "red", "teal"}));
-    EXPECT_EQ(submenu->GetCommand(1), ColorMenu::cmd_NormalColor);
+    EXPECT_EQ(submenu->GetCommand(1), cmd_NormalColor);
     EXPECT_EQ(submenu->GetCommandKey(2), u'1');
     EXPECT_EQ(submenu->GetCommandKey(3), 0);
   } else {

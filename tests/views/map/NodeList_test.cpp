@@ -173,10 +173,10 @@ TEST_F(NodeListTest, DeleteAsksTheChosenNoteToGo) {
   ScopedInstall<FakeEditingActions, EditingActions> editing;
   list->Set(notes);
   list->Select(gamma);
-  EXPECT_FALSE(list->ObeyCommand(NodeList::cmd_Delete, nullptr));
+  EXPECT_FALSE(list->ObeyCommand(cmd_Clear, nullptr));
   EXPECT_EQ(editing->edits, std::vector<std::string>{"DeleteNode Gamma"});
   list->UnselectAllCells();
-  EXPECT_FALSE(list->ObeyCommand(NodeList::cmd_Delete, nullptr));
+  EXPECT_FALSE(list->ObeyCommand(cmd_Clear, nullptr));
   EXPECT_EQ(editing->edits.size(), 1u);
 }
 

@@ -469,7 +469,7 @@ TEST_F(QnsWTextViewTest, TheContextualMenuNamesTheSelectedWord) {
     TextMenu menu;
     menu.Prepare(*pane);
     SMenu& items = *menu.GetMenu();
-    EXPECT_EQ(items.GetString(items.FindCommand(TextMenu::cmd_Google)), each.google);
+    EXPECT_EQ(items.GetString(items.FindCommand(cmd_Google)), each.google);
   }
 }
 

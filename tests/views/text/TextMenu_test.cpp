@@ -39,9 +39,9 @@ class TextMenuTest : public FrameworkTest {
     previous_ = SMenu::Maker::Install(SMacMenu::NewMaker());
     MenuResource::Register(TextMenu::kMenuID, {"Text",
                                                {{"Cut", 12},
-                                                {"Remove Line Breaks", TextMenu::cmd_RemoveLineBreaks},
-                                                {"Dictionary", TextMenu::cmd_Dictionary},
-                                                {"Google", TextMenu::cmd_Google}}});
+                                                {"Remove Line Breaks", cmd_RemoveLineBreaks},
+                                                {"Dictionary", cmd_Dictionary},
+                                                {"Google", cmd_Google}}});
   }
   ~TextMenuTest() override { SMenu::Maker::Install(std::move(previous_)); }
 
@@ -70,12 +70,11 @@ TEST_F(TextMenuTest, TheProgramsOwnMenuHasTheEditingLookUpAndLineBreakItems) {
   TextMenu::Register();
   TextMenu menu;
   SMenu& items = *menu.GetMenu();
-  for (const CommandT command : {WTextView::cmd_Cut, WTextView::cmd_Copy, WTextView::cmd_Paste,
-                                 TextMenu::cmd_RemoveLineBreaks, TextMenu::cmd_Dictionary,
-                                 TextMenu::cmd_Google}) {
+  for (const CommandT command :
+       {cmd_Cut, cmd_Copy, cmd_Paste, cmd_RemoveLineBreaks, cmd_Dictionary, cmd_Google}) {
     EXPECT_GT(items.FindCommand(command), 0) << "command " << command;
   }
-  EXPECT_EQ(items.GetCommandKey(items.FindCommand(TextMenu::cmd_RemoveLineBreaks)), 13);
+  EXPECT_EQ(items.GetCommandKey(items.FindCommand(cmd_RemoveLineBreaks)), 13);
 }
 
 // The selected word titles the two look-up items; each guess becomes an item
@@ -107,7 +106,7 @@ TEST_F(TextMenuTest, ChoicesGoToTheSpellable) {
 
 TEST_F(TextMenuTest, RemoveLineBreaksGetsOptionCommandReturn) {
   TextMenu menu;
-  const int item = menu.GetMenu()->FindCommand(TextMenu::cmd_RemoveLineBreaks);
+  const int item = menu.GetMenu()->FindCommand(cmd_RemoveLineBreaks);
   EXPECT_EQ(menu.GetMenu()->GetCommandKey(item), 13);
 }
 

@@ -130,8 +130,8 @@ TEST_F(WTextViewTest, AReadOnlyPaneHandlesEditingCommandsButChangesNothing) {
   pane->SetTextSelection(0, 4);
   pane->Copy();
   pane->FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
-  for (CommandT command : {cmd_Undo, WTextView::cmd_Cut, WTextView::cmd_Paste, WTextView::cmd_Clear, cmd_Redo,
-                           WTextView::cmd_PasteUnformatted}) {
+  for (CommandT command :
+       {cmd_Undo, cmd_Cut, cmd_Paste, cmd_Clear, cmd_Redo, cmd_PasteUnformatted}) {
     EXPECT_TRUE(pane->ObeyCommand(command, nullptr)) << command;
     EXPECT_FALSE(Enabled(command)) << command;
   }
@@ -141,7 +141,7 @@ TEST_F(WTextViewTest, AReadOnlyPaneHandlesEditingCommandsButChangesNothing) {
   Type(window, Qt::Key_Z, "z");
   EXPECT_EQ(pane->GetText(), "read only");
   EXPECT_EQ(log.size(), 1u);  // the application took it
-  EXPECT_TRUE(Enabled(WTextView::cmd_Copy));
+  EXPECT_TRUE(Enabled(cmd_Copy));
 }
 
 TEST_F(WTextViewTest, EditingCommandsChangeTheTextAndTheirStatus) {
@@ -149,15 +149,15 @@ TEST_F(WTextViewTest, EditingCommandsChangeTheTextAndTheirStatus) {
   std::string name;
   EXPECT_TRUE(Enabled(cmd_Undo, &name));
   EXPECT_EQ(name, "Undo Typing");
-  EXPECT_FALSE(Enabled(WTextView::cmd_Cut));
-  pane->ObeyCommand(WTextView::cmd_SelectAll, nullptr);
+  EXPECT_FALSE(Enabled(cmd_Cut));
+  pane->ObeyCommand(cmd_SelectAll, nullptr);
   EXPECT_EQ(Selection(), std::make_pair(0, 3));
-  EXPECT_TRUE(Enabled(WTextView::cmd_Cut));
-  pane->ObeyCommand(WTextView::cmd_Cut, nullptr);
+  EXPECT_TRUE(Enabled(cmd_Cut));
+  pane->ObeyCommand(cmd_Cut, nullptr);
   EXPECT_EQ(pane->GetText(), "");
-  EXPECT_TRUE(Enabled(WTextView::cmd_Paste));
-  pane->ObeyCommand(WTextView::cmd_Paste, nullptr);
-  pane->ObeyCommand(WTextView::cmd_Paste, nullptr);
+  EXPECT_TRUE(Enabled(cmd_Paste));
+  pane->ObeyCommand(cmd_Paste, nullptr);
+  pane->ObeyCommand(cmd_Paste, nullptr);
   EXPECT_EQ(pane->GetText(), "abcabc");
   pane->ObeyCommand(cmd_Undo, nullptr);
   EXPECT_EQ(pane->GetText(), "abc");
