@@ -1,8 +1,7 @@
 #include "textwindow/AttributeListTable.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QObject>
+#include <QPoint>
 #include <QWidget>
 #include <algorithm>
 
@@ -30,9 +29,9 @@
 #include "textwindow/PInPlaceHostView.h"
 #include "views/HypertextView.h"
 #include "views/drag/Drag.h"
-#include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
+#include "views/drag/DropEventFilter.h"
 
 namespace {
 
@@ -40,56 +39,37 @@ constexpr int kURLType = 9;
 constexpr std::uint32_t kNameColumn = 1;
 constexpr std::uint32_t kValueColumn = 2;
 
-// Turns Qt's drag events over the table into its drop calls.
-class TableDropFilter : public QObject {
+// A drop gives the table the drag's first item.
+constexpr std::uint32_t kFirstItem = 1;
+
+// The table's answers to a drag over its widget: the place under the mouse is
+// marked, and the mark goes when the drag leaves or drops.
+class TableDropFilter : public DropEventFilter {
  public:
-  explicit TableDropFilter(AttributeListTable& table) : table_(table) {}
+  explicit TableDropFilter(AttributeListTable& table) : DropEventFilter(nullptr), table_(table) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto& widget = *static_cast<QWidget*>(watched);
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* move = static_cast<QDragMoveEvent*>(event);
-        bool acceptable = false;
-        Guarded([&] {
-          table_.InsideDropArea(LocalOf(*move));
-          const DragReference drag = DragReference::FromEvent(*move, widget);
-          acceptable = move->mimeData() != nullptr && DragFlavors::CountItems(*drag.data) > 0 &&
-                       table_.ItemIsAcceptable(drag, 1);
-        });
-        if (acceptable) move->acceptProposedAction();
-        else move->ignore();
-        return true;
-      }
-      case QEvent::DragLeave:
-        Guarded([this] { table_.UnhiliteDropArea(); });
-        return true;
-      case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        bool taken = false;
-        Guarded([&] {
-          table_.InsideDropArea(LocalOf(*drop));
-          const DragReference drag = DragReference::FromEvent(*drop, widget);
-          if (drop->mimeData() != nullptr) taken = table_.ReceiveDragItem(drag, 1, SRect());
-        });
-        Guarded([this] { table_.UnhiliteDropArea(); });
-        if (taken) drop->acceptProposedAction();
-        else drop->ignore();
-        return true;
-      }
-      default:
-        return false;
-    }
+  void Leave() override { table_.UnhiliteDropArea(); }
+  bool Over(const DragReference& drag) override {
+    table_.InsideDropArea(LocalOf(drag));
+    return table_.ItemIsAcceptable(drag, kFirstItem);
+  }
+  bool Drop(const DragReference& drag) override {
+    bool taken = false;
+    Guarded([&] {
+      table_.InsideDropArea(LocalOf(drag));
+      taken = table_.ReceiveDragItem(drag, kFirstItem, SRect());
+    });
+    table_.UnhiliteDropArea();
+    return taken;
   }
 
  private:
-  // The drop point in the table's image.
-  SPoint LocalOf(const QDropEvent& event) const {
-    const QPointF at = event.position();
+  // The mouse in the table's image.
+  SPoint LocalOf(const DragReference& drag) const {
+    const QPoint at = table_.GetWidget()->mapFromGlobal(QPoint(drag.where.h, drag.where.v));
     const SPoint scroll = table_.GetScrollPosition();
-    return SPoint(std::int32_t(at.x()) + scroll.h, std::int32_t(at.y()) + scroll.v);
+    return SPoint(at.x() + scroll.h, at.y() + scroll.v);
   }
 
   AttributeListTable& table_;

@@ -1,8 +1,6 @@
 #include "textwindow/DropButton.h"
 
 #include <QAction>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
@@ -14,9 +12,9 @@
 #include "foundation/seams/SScrap.h"
 #include "framework/commanders/EntryPoint.h"
 #include "views/drag/Drag.h"
-#include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
+#include "views/drag/DropEventFilter.h"
 
 namespace {
 
@@ -34,83 +32,45 @@ QIcon ThemeIcon(ResIDT icon) {
   return found != kNames.end() ? QIcon::fromTheme(found->second) : QIcon();
 }
 
-// Turns Qt's drag events over the button into the button's drop calls.
-class DropFilter : public QObject {
+// The button's answers to a drag over its widget: it shows its drop highlight
+// from the first look at a drag it takes until the drag leaves or drops.
+class ButtonDropFilter : public ItemsDropFilter {
  public:
-  explicit DropFilter(DropButton& button) : button_(button) {}
+  explicit ButtonDropFilter(DropButton& button) : ItemsDropFilter(nullptr), button_(button) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        bool acceptable = false;
-        Guarded([&] { acceptable = AllAcceptable(*drag, *static_cast<QWidget*>(watched)); });
-        if (acceptable) {
-          drag->acceptProposedAction();
-          if (event->type() == QEvent::DragEnter) Guarded([this] { button_.HiliteDropArea(); });
-        } else {
-          drag->ignore();
-        }
-        return true;
-      }
-      case QEvent::DragLeave:
-        Guarded([this] { button_.UnhiliteDropArea(); });
-        return true;
-      case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        Guarded([&] { Receive(*drop, *static_cast<QWidget*>(watched)); });
-        Guarded([this] { button_.UnhiliteDropArea(); });
-        return true;
-      }
-      default:
-        return false;
-    }
+ protected:
+  bool Over(const DragReference& drag) override {
+    if (!ItemsDropFilter::Over(drag)) return false;
+    if (!hilited_) button_.HiliteDropArea();
+    hilited_ = true;
+    return true;
+  }
+  bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item) override {
+    return button_.ItemIsAcceptable(drag, item);
+  }
+  bool ReceiveDragItem(const DragReference& drag, std::uint32_t item) override {
+    return button_.ReceiveDragItem(drag, item, SRect());
+  }
+  void Forget() override {
+    hilited_ = false;
+    button_.UnhiliteDropArea();
   }
 
  private:
-  bool AllAcceptable(const DragReference& drag) {
-    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-    for (std::uint32_t item = 1; item <= items; ++item) {
-      if (!button_.ItemIsAcceptable(drag, item)) return false;
-    }
-    return true;
-  }
-
-  bool AllAcceptable(const QDropEvent& event, const QWidget& widget) {
-    return event.mimeData() != nullptr && AllAcceptable(DragReference::FromEvent(event, widget));
-  }
-
-  void Receive(QDropEvent& event, const QWidget& widget) {
-    bool taken = false;
-    if (event.mimeData() != nullptr) {
-      const DragReference drag = DragReference::FromEvent(event, widget);
-      if (AllAcceptable(drag)) {
-        const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-        for (std::uint32_t item = 1; item <= items; ++item) {
-          taken = button_.ReceiveDragItem(drag, item, SRect()) || taken;
-        }
-      }
-    }
-    if (taken) {
-      event.acceptProposedAction();
-    } else {
-      event.ignore();
-    }
-  }
-
   DropButton& button_;
+  bool hilited_ = false;
 };
 
 }  // namespace
 
-DropButton::DropButton(const SPaneInfo& info, MessageT valueMessage, ResIDT normalIcon, ResIDT dropIcon,
-                       const std::string& clipboardType, const std::vector<std::string>& menuItems)
+DropButton::DropButton(const SPaneInfo& info, MessageT valueMessage, ResIDT normalIcon,
+                       ResIDT dropIcon, const std::string& clipboardType,
+                       const std::vector<std::string>& menuItems)
     : LBevelButton(info, valueMessage, std::string(), Behavior::kPushButton, menuItems),
       normalIcon_(normalIcon),
       dropIcon_(dropIcon),
       clipboardType_(clipboardType),
-      dropFilter_(std::make_unique<DropFilter>(*this)) {
+      dropFilter_(std::make_unique<ButtonDropFilter>(*this)) {
   GetWidget()->setAcceptDrops(true);
   GetWidget()->installEventFilter(dropFilter_.get());
   QObject::connect(GetMacMenuH(), &QMenu::aboutToShow, GetWidget(), [this] { Guarded([this] { PrepareMenu(); }); });

@@ -56,8 +56,6 @@ Person::Answer TypeValue(const QString& text) {
   };
 }
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
 }  // namespace
 
 TEST_F(Journey, ANotesInfoWindowEditsItsAttributesAndTheDocumentsInfoCountsIt) {
@@ -156,7 +154,7 @@ TEST_F(Journey, ANotesInfoWindowEditsItsAttributesAndTheDocumentsInfoCountsIt) {
 
   // The document's counts.
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Document Info"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return StartsWith(person.FrontWindowTitle(), "Info: "); }))
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle().starts_with("Info: "); }))
       << person.FrontWindowTitle();
   auto* counts = dynamic_cast<DocInfoView*>(LWindow::FetchWindowObject(person.FrontWindow()));
   ASSERT_NE(counts, nullptr);

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "foundation/text/ArgList.h"
 #include "framework/controls/LCheckBox.h"
 #include "model/attributes/Attribute.h"
@@ -201,6 +205,29 @@ TEST_F(AttributeListTableTest, TextDroppedOnAValueCellBecomesTheValueAndElsewher
   EXPECT_FALSE(table->IsAcceptable(static_cast<URLDrag*>(nullptr))) << "Badge is no URL";
   table->InsideDropArea(SPoint(200, 22));
   EXPECT_TRUE(table->IsAcceptable(static_cast<URLDrag*>(nullptr)));
+}
+
+// The drop's place comes from the desktop's event: only a value cell takes text.
+TEST_F(AttributeListTableTest, TextDroppedThroughTheDesktopLandsInTheValueCellUnderTheMouse) {
+  KeyAttributes("Badge;URL");
+  QWidget* widget = table->GetWidget();
+  const std::string before = plans->GetString("Badge");
+  QMimeData text;
+  text.setText("urgent");
+  const struct {
+    QPoint at;
+    bool taken;
+    std::string badge;
+  } cases[] = {{QPoint(10, 4), false, before}, {QPoint(200, 4), true, "urgent"}};
+  for (const auto& c : cases) {
+    QDragEnterEvent enter(c.at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << c.at.x();
+    QDropEvent drop(QPointF(c.at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+    EXPECT_EQ(drop.isAccepted(), c.taken) << c.at.x();
+    EXPECT_EQ(plans->GetString("Badge"), c.badge) << c.at.x();
+  }
 }
 
 }  // namespace

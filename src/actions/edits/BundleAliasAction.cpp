@@ -5,14 +5,14 @@
 
 BundleAliasAction::BundleAliasAction(const NodeVector& notes)
     : PlacedNotesAction(notes, kMakeAlias) {
-  Init(nullptr, nullptr);
+  PlaceEach(nullptr, nullptr, Beside::kAfter);
 }
 
 BundleAliasAction::BundleAliasAction(Node* dragged, const NodeVector& notes, Node* container,
                                      Node* after)
     : PlacedNotesAction(notes, kMakeAlias) {
   DraggedNode(dragged);
-  Init(container, after);
+  PlaceEach(container, after, Beside::kAfter);
 }
 
 BundleAliasAction::BundleAliasAction(Node* dragged, const NodeVector& notes, Node* container,
@@ -30,22 +30,4 @@ Node* BundleAliasAction::PlaceNewFor(Node* note, Node* container, Node* after, d
   Node* alias = AliasNode::CreateFor(note, container, after, x, y, true);
   if (alias != nullptr) Placed(alias, container, after, x, y);
   return alias;
-}
-
-void BundleAliasAction::Init(Node* container, Node* after) {
-  Node* running = after;
-  for (Node* note : Notes()) {
-    if (note == nullptr) continue;
-    Node* target = container;
-    if (target == nullptr) {
-      // In place: the alias goes just after its original.
-      target = note->Father();
-      running = note;
-    }
-    if (target == nullptr) continue;
-    double x = 0, y = 0;
-    PositionFor(note, target, running, x, y);
-    if (Node* alias = PlaceNewFor(note, target, running, x + 0.5, y + 0.5)) running = alias;
-  }
-  MarkDone();
 }

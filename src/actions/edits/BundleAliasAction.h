@@ -18,7 +18,6 @@ class BundleAliasAction : public PlacedNotesAction {
   BundleAliasAction(Node* dragged, const NodeVector& notes, Node* container, double x, double y);
 
  protected:
-  virtual void Init(Node* container, Node* after);
   // Makes and records the alias.
   Node* PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) override;
 };

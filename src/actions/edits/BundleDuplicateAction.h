@@ -19,8 +19,8 @@ class BundleDuplicateAction : public PlacedNotesAction {
                         double y);
 
  protected:
-  virtual void Init(Node* container, Node* after);
-  // A copy in the note's own document, placed and recorded.
+  // A copy in the container's document, placed and recorded; none into an
+  // agent.
   Node* PlaceNewFor(Node* note, Node* container, Node* after, double x, double y) override;
 
  private:

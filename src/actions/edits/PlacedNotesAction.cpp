@@ -67,6 +67,24 @@ void PlacedNotesAction::PlaceDragged(Node* container, Node* after, double x, dou
   MarkDone();
 }
 
+void PlacedNotesAction::PlaceEach(Node* container, Node* after, Beside beside) {
+  constexpr double kOffset = 0.5;
+  Node* running = after;
+  for (Node* note : Notes()) {
+    if (note == nullptr) continue;
+    Node* target = container;
+    if (target == nullptr) {
+      target = note->Father();
+      running = beside == Beside::kAfter ? note : note->ElderBrother();
+    }
+    if (target == nullptr) continue;
+    double x = 0, y = 0;
+    PositionFor(note, target, running, x, y);
+    if (Node* made = PlaceNewFor(note, target, running, x + kOffset, y + kOffset)) running = made;
+  }
+  MarkDone();
+}
+
 void PlacedNotesAction::StartDo() {
   DoMove(newNotes_, placings_, true);
 }

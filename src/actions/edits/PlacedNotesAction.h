@@ -43,6 +43,13 @@ class PlacedNotesAction : public MultipleMoveAction {
   // at (x, y), the others at the same offset, one run after `after`; the edit
   // then counts as done.
   void PlaceDragged(Node* container, Node* after, double x, double y);
+  // Where each new note goes when the set's new notes are placed by their own
+  // notes.
+  enum class Beside { kBefore, kAfter };
+  // The new notes of the set placed half a unit lower right of their notes:
+  // into `container` one run after `after`, or with no container each just
+  // before or after its own note. The edit then counts as done.
+  void PlaceEach(Node* container, Node* after, Beside beside);
 
  private:
   // The position offset of the dragged note moved to (x, y).

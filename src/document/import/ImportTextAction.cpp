@@ -3,7 +3,6 @@
 #include <set>
 
 #include "document/import/ImportManager.h"
-#include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "model/notes/Node.h"
 
@@ -36,7 +35,7 @@ void ImportTextAction::RedoSelf() {
     }
     holding_ = false;
   }
-  Restore(after_);
+  after_.Restore(*target);
 }
 
 void ImportTextAction::UndoSelf() {
@@ -47,7 +46,7 @@ void ImportTextAction::UndoSelf() {
     made->note->Hide(true);
   }
   holding_ = !made_.empty();
-  Restore(before_);
+  before_.Restore(*target);
 }
 
 void ImportTextAction::Import() {
@@ -56,9 +55,9 @@ void ImportTextAction::Import() {
   for (const Node* child = target->Son(); child != nullptr; child = child->Brother()) {
     had.insert(child);
   }
-  before_ = Record();
+  before_ = NoteSnapshot(*target);
   ImportManager(text_, target);
-  after_ = Record();
+  after_ = NoteSnapshot(*target);
   firstDone_ = true;
   for (Node* child = target->Son(); child != nullptr; child = child->Brother()) {
     if (had.contains(child)) continue;
@@ -66,29 +65,4 @@ void ImportTextAction::Import() {
     child->GetPosition(made.x, made.y);
     made_.push_back(made);
   }
-}
-
-ImportTextAction::State ImportTextAction::Record() const {
-  const Node* target = GetNode();
-  State state;
-  state.content = std::make_unique<Content>(target->GetContent());
-  for (const auto& [attribute, value] : target->Properties()) {
-    if (attribute != nullptr && value != nullptr) state.values.emplace_back(attribute, value->Clone());
-  }
-  state.prototype = target->GetPrototype();
-  return state;
-}
-
-void ImportTextAction::Restore(const State& state) {
-  Node* target = GetNode();
-  std::vector<const Attribute*> own;
-  for (const auto& [attribute, value] : target->Properties()) {
-    if (attribute != nullptr && value != nullptr) own.push_back(attribute);
-  }
-  if (target->GetPrototype() != state.prototype) target->SetPrototype(state.prototype, false);
-  for (const Attribute* attribute : own) target->DoRemove(attribute);
-  for (const auto& [attribute, value] : state.values) target->DoSet(attribute, value->Clone());
-  target->GetContent() = *state.content;
-  target->Changed(kChangeText);
-  target->Index();
 }

@@ -4,16 +4,11 @@
 // the imported values again. Attribute definitions the import created stay.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "actions/edits/NodeAction.h"
-#include "model/content/Content.h"
-#include "model/values/Value.h"
-
-class Attribute;
+#include "actions/edits/NoteSnapshot.h"
 
 class ImportTextAction : public NodeAction {
  public:
@@ -30,12 +25,6 @@ class ImportTextAction : public NodeAction {
   void UndoSelf() override;
 
  private:
-  // What the import changes on the note itself.
-  struct State {
-    std::unique_ptr<Content> content;
-    std::vector<std::pair<const Attribute*, OwnedValue>> values;
-    Node* prototype = nullptr;
-  };
   // A note the import made, and where it stood.
   struct Made {
     Node* note;
@@ -44,15 +33,14 @@ class ImportTextAction : public NodeAction {
     double y;
   };
 
-  State Record() const;
-  void Restore(const State& state);
   void Import();
 
   std::string text_;
   bool firstDone_ = false;
   // The made notes are hidden by this action and belong to it.
   bool holding_ = false;
-  State before_;
-  State after_;
+  // The note itself before and after the import.
+  NoteSnapshot before_;
+  NoteSnapshot after_;
   std::vector<Made> made_;
 };

@@ -5,6 +5,7 @@
 
 #include "document/import/ImportText.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/QuoteParser.h"
 #include "foundation/time/DateTranslator.h"
 #include "model/attributes/Attribute.h"
@@ -50,10 +51,6 @@ std::size_t CurrencySign(std::string_view text, std::size_t at) {
     if (text.substr(at, sign.size()) == sign) return sign.size();
   }
   return 0;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
 bool IsDigit(char c) {
@@ -234,7 +231,8 @@ bool Spreadsheet::CouldBeNumeric(std::string_view text) {
     if (c == '.') {
       if (stop) return false;
       stop = true;
-    } else if (!(IsDigit(c) || IsBlank(c) || c == ',' || (c == '-' && i == 0))) {
+    } else if (!(IsDigit(c) || CharClass::IsAsciiWhiteSpace(c) || c == ',' ||
+                 (c == '-' && i == 0))) {
       return false;
     }
     ++i;
@@ -249,7 +247,7 @@ std::string Spreadsheet::PrepareNumeric(std::string_view text) {
       i += sign;
       continue;
     }
-    if (text[i] != ',' && !IsBlank(text[i])) number += text[i];
+    if (text[i] != ',' && !CharClass::IsAsciiWhiteSpace(text[i])) number += text[i];
     ++i;
   }
   return number.empty() ? "0" : number;

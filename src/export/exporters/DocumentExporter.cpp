@@ -1,6 +1,5 @@
 #include "export/exporters/DocumentExporter.h"
 
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/ConfinedFolder.h"
 #include "foundation/seams/Warn.h"
+#include "foundation/text/CharClass.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
@@ -31,10 +31,6 @@ int ResolutionResult(const SFile& file) {
   if (std::filesystem::exists(location, error)) return 0;
   return std::filesystem::is_directory(location.parent_path(), error) ? SFile::kFileNotFound
                                                                      : SFile::kFolderNotFound;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 }  // namespace
@@ -205,7 +201,7 @@ const ConfinedFolder& DocumentExporter::Confined() const {
 bool DocumentExporter::SameButBlanks(const std::string& content, const std::string& text) {
   if (content.size() != text.size()) return false;
   for (std::size_t i = 0; i < content.size(); ++i) {
-    if (content[i] != text[i] && !IsBlank(content[i])) return false;
+    if (content[i] != text[i] && !CharClass::IsAsciiWhiteSpace(content[i])) return false;
   }
   return true;
 }

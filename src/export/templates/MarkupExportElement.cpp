@@ -10,16 +10,11 @@
 #include "export/templates/ExportElementParser.h"
 #include "export/templates/ExportTemplate.h"
 #include "export/templates/LiteralElement.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "model/links/Link.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
-
-namespace {
-bool IsBlank(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-}  // namespace
 
 MarkupExportElement::MarkupExportElement(std::string name, std::string arguments)
     : name_(std::move(name)),
@@ -90,14 +85,17 @@ const Node* MarkupExportElement::ExportTemplateInNote(const Node* note) const {
   return designator.empty() ? nullptr : HTPath(designator).Get(note);
 }
 
+bool MarkupExportElement::IsPlainDesignator(const std::string& designator) {
+  return designator.find_first_of("^\"'") == std::string::npos &&
+         (designator.empty() || (!CharClass::IsAsciiWhiteSpace(designator.front()) &&
+                                 !CharClass::IsAsciiWhiteSpace(designator.back())));
+}
+
 const Node* MarkupExportElement::GetNodeNamed(const Node* note, const std::string& designator,
                                               const ExportTemplate* context, bool strict) const {
   if (note == nullptr) return nullptr;
-  // Most designators are a plain word or name, the same for every note: no
-  // quotes or blanks to trim and no codes to evaluate.
-  const bool plain =
-      designator.find_first_of("^\"'") == std::string::npos &&
-      (designator.empty() || (!IsBlank(designator.front()) && !IsBlank(designator.back())));
+  // Most designators are plain.
+  const bool plain = IsPlainDesignator(designator);
   const std::string evaluated =
       plain ? std::string() : EvaluateArgument(TrimQuotes(designator), note, context);
   const std::string& name = plain ? designator : evaluated;

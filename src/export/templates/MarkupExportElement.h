@@ -37,6 +37,9 @@ class MarkupExportElement : public ExportElement {
   // strict, else the note itself.
   virtual const Node* GetNodeNamed(const Node* note, const std::string& designator,
                                    const ExportTemplate* context, bool strict) const;
+  // A designator that is a plain word or name, the same for every note: no
+  // quotes or blanks to trim and no codes to evaluate.
+  static bool IsPlainDesignator(const std::string& designator);
   // The same with the designator's codes evaluated without a template first.
   virtual const Node* GetNodeNamedUntemplated(const Node* note, const std::string& designator,
                                               const ExportTemplate* context, bool strict) const;

@@ -1,19 +1,12 @@
 #include "export/templates/MarkupNodeRelative.h"
 
-#include <cctype>
-
 #include "model/notes/HTPath.h"
 
 namespace {
-bool IsBlank(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 // The designator resolves alike whatever the note, template and link.
 bool IsFixed(const std::string& designator) {
-  return !designator.empty() && designator.find_first_of("^\"'") == std::string::npos &&
-         !IsBlank(designator.front()) && !IsBlank(designator.back()) && designator != "current" &&
-         designator != "source" && designator != "destination";
+  return !designator.empty() && MarkupExportElement::IsPlainDesignator(designator) &&
+         designator != "current" && designator != "source" && designator != "destination";
 }
 }  // namespace
 

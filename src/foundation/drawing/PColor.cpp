@@ -130,10 +130,6 @@ void ReadRGB(ColourTextReader& reader, RGBColor& out) {
   }
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-  return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
-}
-
 }  // namespace
 
 PColor::PColor(unsigned long red, unsigned long green, unsigned long blue)
@@ -291,12 +287,12 @@ bool PColor::FromString(const std::string& text, RGBColor& out) {
     }
     return true;
   }
-  if (StartsWith(text, "HSV(") || StartsWith(text, "hsv(")) {
+  if (text.starts_with("HSV(") || text.starts_with("hsv(")) {
     ColourTextReader reader(text, 4);
     ReadHSV(reader, out);
     return true;
   }
-  if (StartsWith(text, "RGB(") || StartsWith(text, "rgb(")) {
+  if (text.starts_with("RGB(") || text.starts_with("rgb(")) {
     ColourTextReader reader(text, 4);
     ReadRGB(reader, out);
     return true;

@@ -28,17 +28,13 @@ bool Lists(const List& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
 // Plain text or HTML in any character set other programs offer.
 bool IsTextMimeType(std::string_view mimeType) {
-  return mimeType == "text/plain" || StartsWith(mimeType, "text/plain;");
+  return mimeType == "text/plain" || mimeType.starts_with("text/plain;");
 }
 
 bool IsHTMLMimeType(std::string_view mimeType) {
-  return mimeType == "text/html" || StartsWith(mimeType, "text/html;");
+  return mimeType == "text/html" || mimeType.starts_with("text/html;");
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ std::string ScrapFlavors::MimeType(const std::string& flavor) {
 }
 
 std::string ScrapFlavors::Flavor(const std::string& mimeType) {
-  if (StartsWith(mimeType, kPrivatePrefix)) {
+  if (mimeType.starts_with(kPrivatePrefix)) {
     // Only a name that travels as this very type; a stray type stays itself.
     std::string name = mimeType.substr(std::string_view(kPrivatePrefix).size());
     return MimeType(name) == mimeType ? name : mimeType;

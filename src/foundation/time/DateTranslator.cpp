@@ -40,10 +40,6 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
@@ -140,13 +136,13 @@ void DateTranslator::PreliminaryScan() {
 }
 
 bool DateTranslator::IsNever() {
-  if (!StartsWith(text_, "never") && !StartsWith(text_, "Never")) return false;
+  if (!text_.starts_with("never") && !text_.starts_with("Never")) return false;
   Store(STime(int64_t{0}), true);
   return true;
 }
 
 bool DateTranslator::IsAttributeReference() const {
-  return StartsWith(text_, "$");
+  return text_.starts_with("$");
 }
 
 void DateTranslator::AttributeReference() {
@@ -165,7 +161,7 @@ bool DateTranslator::IsToday() {
   } kWords[] = {{"today", 0},      {"Today", 0},      {"now", 0},      {"Now", 0},
                 {"yesterday", -1}, {"Yesterday", -1}, {"tomorrow", 1}, {"Tomorrow", 1}};
   for (const auto& entry : kWords) {
-    if (StartsWith(text_, entry.word)) {
+    if (text_.starts_with(entry.word)) {
       TodaysDate(entry.word.size(), entry.dayShift);
       return true;
     }
@@ -185,11 +181,11 @@ int DateTranslator::DayOfWeek(std::string* rest) const {
   if (copy[0] >= 'a' && copy[0] <= 'z') copy[0] = char(copy[0] - 'a' + 'A');
   for (int day = 1; day <= 7; ++day) {
     const std::string_view full = STime::weekdayLong[day - 1];
-    if (StartsWith(copy, full)) {
+    if (copy.starts_with(full)) {
       *rest = text_.substr(full.size());
       return day;
     }
-    if (StartsWith(copy, STime::weekday[day - 1]) &&
+    if (copy.starts_with(STime::weekday[day - 1]) &&
         (copy.size() == 3 || CharClass::IsAsciiWhiteSpace(copy[3]) || copy[3] == '.')) {
       *rest = text_.substr(3);
       return day;

@@ -20,10 +20,6 @@ std::optional<std::string> Read(const DragReference& drag, std::uint32_t item,
   return DragFlavors::Read(*drag.data, *drag.urls, item, flavor);
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-  return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
 }  // namespace
 
 Drag::Drag(const DragReference& drag, std::uint32_t item) : drag_(drag), item_(item) {
@@ -46,6 +42,25 @@ bool Drag::ReceiveItem(const DragReference& drag, std::uint32_t item, const SRec
                        Recipient* pane) {
   const std::unique_ptr<Drag> kind(Create(drag, item));
   return kind->Accept(pane, drag.attributes, itemBounds);
+}
+
+bool Drag::TakesEveryItem(const DragReference& drag,
+                          const std::function<bool(std::uint32_t item)>& takes) {
+  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+  for (std::uint32_t item = 1; item <= items; ++item) {
+    if (!takes(item)) return false;
+  }
+  return items > 0;
+}
+
+bool Drag::TakesAnyItem(const DragReference& drag,
+                        const std::function<bool(std::uint32_t item)>& take) {
+  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
+  bool taken = false;
+  for (std::uint32_t item = 1; item <= items; ++item) {
+    taken = take(item) || taken;
+  }
+  return taken;
 }
 
 Drag* Drag::DragFactory(const Drag& drag) {
@@ -117,7 +132,7 @@ bool Drag::HasLeftSenderWindow() const {
 
 bool Drag::IsURL() const {
   if (!HasFlavor(kTextFlavor)) return false;
-  return StartsWith(Parser::Trim(TextDrag(*this).Get()), "http://");
+  return Parser::Trim(TextDrag(*this).Get()).starts_with("http://");
 }
 
 void* Drag::GetObject(const std::string& flavor) const {

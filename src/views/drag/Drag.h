@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/geometry/SPoint.h"
@@ -58,6 +59,12 @@ class Drag {
   static bool IsItemAcceptable(const DragReference& drag, std::uint32_t item, Recipient* pane);
   static bool ReceiveItem(const DragReference& drag, std::uint32_t item, const SRect& itemBounds,
                           Recipient* pane);
+  // A pane's questions for the whole drag, put to each item in turn: does it
+  // take every item, and did it take any when each was offered.
+  static bool TakesEveryItem(const DragReference& drag,
+                             const std::function<bool(std::uint32_t item)>& takes);
+  static bool TakesAnyItem(const DragReference& drag,
+                           const std::function<bool(std::uint32_t item)>& take);
 
   // Reads the data's URL list unless the reference has it already.
   Drag(const DragReference& drag, std::uint32_t item);

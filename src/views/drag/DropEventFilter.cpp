@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "framework/commanders/EntryPoint.h"
+#include "views/drag/Drag.h"
 #include "views/drag/DragReference.h"
 
 bool DropEventFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -31,3 +32,20 @@ bool DropEventFilter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DropEventFilter::Accept(QDropEvent& drop) { drop.acceptProposedAction(); }
+
+bool ItemsDropFilter::Over(const DragReference& drag) {
+  return Drag::TakesEveryItem(drag,
+                              [&](std::uint32_t item) { return ItemIsAcceptable(drag, item); });
+}
+
+bool ItemsDropFilter::Drop(const DragReference& drag) {
+  bool taken = false;
+  // The pane forgets the drag even when taking it fails.
+  Guarded([&] {
+    taken = ItemsDropFilter::Over(drag) && Drag::TakesAnyItem(drag, [&](std::uint32_t item) {
+              return ReceiveDragItem(drag, item);
+            });
+  });
+  Forget();
+  return taken;
+}

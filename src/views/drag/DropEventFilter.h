@@ -2,9 +2,13 @@
 // a subclass says whether the drag may land where it is now (`Over`), takes
 // the drop (`Drop`) and forgets the drag when it leaves (`Leave`). A failure
 // inside them is reported and the drag refused; nothing is thrown into Qt.
+//
+// ItemsDropFilter is the filter of a pane that takes a drag whole: the drag is
+// taken when the pane takes every item, and dropping it offers each item.
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 
 class QDropEvent;
 class QEvent;
@@ -22,4 +26,20 @@ class DropEventFilter : public QObject {
   virtual bool Drop(const DragReference& drag) = 0;
   // How a drag or drop the pane takes is answered.
   virtual void Accept(QDropEvent& drop);
+};
+
+class ItemsDropFilter : public DropEventFilter {
+ public:
+  explicit ItemsDropFilter(QObject* parent) : DropEventFilter(parent) {}
+
+ protected:
+  bool Over(const DragReference& drag) override;
+  // Offers the items when the pane takes them all, then forgets the drag.
+  bool Drop(const DragReference& drag) override;
+  void Leave() override { Forget(); }
+
+  virtual bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item) = 0;
+  virtual bool ReceiveDragItem(const DragReference& drag, std::uint32_t item) = 0;
+  // Takes away what the pane shows of the drag; it left or dropped.
+  virtual void Forget() = 0;
 };

@@ -1,8 +1,5 @@
 #include "views/map/ColumnHeader.h"
 
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <algorithm>
@@ -27,9 +24,9 @@
 #include "prefs/desktop/ContextualMenu.h"
 #include "views/HypertextView.h"
 #include "views/drag/Drag.h"
-#include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
+#include "views/drag/DropEventFilter.h"
 #include "views/map/ColumnDragTask.h"
 #include "views/map/ColumnPane.h"
 
@@ -61,71 +58,25 @@ bool IsAttributeColumn(const ColumnLayout& layout, int column) {
   return column >= 1 && column <= layout.Columns();
 }
 
-// Turns Qt's drag events over the header into its drop calls.
-class ColumnDropFilter : public QObject {
+// The header's answers to a drag over its widget: the highlighted column goes
+// when the drag leaves or drops.
+class ColumnDropFilter : public ItemsDropFilter {
  public:
-  explicit ColumnDropFilter(ColumnHeader& header) : header_(header) {}
+  explicit ColumnDropFilter(ColumnHeader& header) : ItemsDropFilter(nullptr), header_(header) {}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        bool acceptable = false;
-        Guarded([&] { acceptable = Acceptable(*drag, *static_cast<QWidget*>(watched)); });
-        if (acceptable) {
-          drag->acceptProposedAction();
-        } else {
-          drag->ignore();
-        }
-        return true;
-      }
-      case QEvent::DragLeave:
-        Guarded([this] { Unhighlight(); });
-        return true;
-      case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        Guarded([&] { Receive(*drop, *static_cast<QWidget*>(watched)); });
-        Guarded([this] { Unhighlight(); });
-        return true;
-      }
-      default:
-        return false;
-    }
+ protected:
+  bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item) override {
+    return header_.ItemIsAcceptable(drag, item);
   }
-
- private:
-  bool Acceptable(const QDropEvent& event, const QWidget& widget) {
-    if (event.mimeData() == nullptr) return false;
-    const DragReference drag = DragReference::FromEvent(event, widget);
-    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-    for (std::uint32_t item = 1; item <= items; ++item) {
-      if (!header_.ItemIsAcceptable(drag, item)) return false;
-    }
-    return items > 0;
+  bool ReceiveDragItem(const DragReference& drag, std::uint32_t item) override {
+    return header_.ReceiveDragItem(drag, item, SRect());
   }
-
-  void Receive(QDropEvent& event, const QWidget& widget) {
-    bool taken = false;
-    if (Acceptable(event, widget)) {
-      const DragReference drag = DragReference::FromEvent(event, widget);
-      const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-      for (std::uint32_t item = 1; item <= items; ++item) {
-        taken = header_.ReceiveDragItem(drag, item, SRect()) || taken;
-      }
-    }
-    if (taken) {
-      event.acceptProposedAction();
-    } else {
-      event.ignore();
-    }
-  }
-
-  void Unhighlight() {
+  void Forget() override {
     header_.Unhighlight();
     header_.Refresh();
   }
 
+ private:
   ColumnHeader& header_;
 };
 

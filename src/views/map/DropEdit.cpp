@@ -2,7 +2,6 @@
 
 #include "actions/edits/CMultipleUndoer.h"
 #include "document/HypertextDoc.h"
-#include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/ReportException.h"
 #include "framework/commanders/LAttachment.h"
@@ -83,11 +82,11 @@ void DropEdit::Touching(Node* note) {
   for (const Touched& touched : touched_) {
     if (touched.note == note) return;
   }
-  touched_.push_back(Touched{note, Record(note), State{}});
+  touched_.push_back(Touched{note, NoteSnapshot(*note), NoteSnapshot()});
 }
 
 void DropEdit::Finish() {
-  for (Touched& touched : touched_) touched.after = Record(touched.note);
+  for (Touched& touched : touched_) touched.after = NoteSnapshot(*touched.note);
 }
 
 std::unique_ptr<LAction> DropEdit::TakeSoleEdit() {
@@ -113,7 +112,7 @@ void DropEdit::UndoSelf() {
   }
   holding_ = !made_.empty();
   for (const Touched& touched : touched_) {
-    if (InDocument(touched.note)) Restore(touched.note, touched.before);
+    if (InDocument(touched.note)) touched.before.Restore(*touched.note);
   }
 }
 
@@ -129,33 +128,8 @@ void DropEdit::RedoSelf() {
   }
   for (const auto& edit : edits_) edit->Redo();
   for (const Touched& touched : touched_) {
-    if (InDocument(touched.note)) Restore(touched.note, touched.after);
+    if (InDocument(touched.note)) touched.after.Restore(*touched.note);
   }
-}
-
-DropEdit::State DropEdit::Record(const Node* note) {
-  State state;
-  state.content = std::make_unique<Content>(note->GetContent());
-  for (const auto& [attribute, value] : note->Properties()) {
-    if (attribute != nullptr && value != nullptr) state.values.emplace_back(attribute, value->Clone());
-  }
-  state.prototype = note->GetPrototype();
-  return state;
-}
-
-void DropEdit::Restore(Node* note, const State& state) {
-  if (state.content == nullptr) return;
-  StChanges batch(note);
-  std::vector<const Attribute*> own;
-  for (const auto& [attribute, value] : note->Properties()) {
-    if (attribute != nullptr && value != nullptr) own.push_back(attribute);
-  }
-  if (note->GetPrototype() != state.prototype) note->SetPrototype(state.prototype, false);
-  for (const Attribute* attribute : own) note->DoRemove(attribute);
-  for (const auto& [attribute, value] : state.values) note->DoSet(attribute, value->Clone());
-  note->GetContent() = *state.content;
-  note->Changed(kChangeText | kChangeDisplay);
-  note->Index();
 }
 
 StDropEdit::StDropEdit(HypertextDoc* document, Node* anchor)

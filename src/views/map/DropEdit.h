@@ -12,14 +12,11 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "actions/edits/NodeAction.h"
-#include "model/content/Content.h"
-#include "model/values/Value.h"
+#include "actions/edits/NoteSnapshot.h"
 
-class Attribute;
 class HypertextDoc;
 
 class DropEdit : public NodeAction {
@@ -50,16 +47,10 @@ class DropEdit : public NodeAction {
   void UndoSelf() override;
 
  private:
-  // What a drop changes on a note that was there before.
-  struct State {
-    std::unique_ptr<Content> content;
-    std::vector<std::pair<const Attribute*, OwnedValue>> values;
-    Node* prototype = nullptr;
-  };
   struct Touched {
     Node* note;
-    State before;
-    State after;
+    NoteSnapshot before;
+    NoteSnapshot after;
   };
   // A made note, and where it stood when undo took it away.
   struct MadeNote {
@@ -69,9 +60,6 @@ class DropEdit : public NodeAction {
     double x = 0;
     double y = 0;
   };
-
-  static State Record(const Node* note);
-  static void Restore(Node* note, const State& state);
 
   std::vector<std::unique_ptr<LAction>> edits_;
   std::vector<MadeNote> made_;

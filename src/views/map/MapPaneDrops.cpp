@@ -25,11 +25,10 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "platform/Port.h"
+#include "views/HypertextView.h"
 #include "views/drag/Drag.h"
-#include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DropEventFilter.h"
-#include "views/HypertextView.h"
 #include "views/map/DropEdit.h"
 #include "views/map/MapPane.h"
 
@@ -78,11 +77,8 @@ void MapPane::TakeDrops() {
 
 bool MapPane::ItemsAreAcceptable(const DragReference& drag) {
   const StPort focus(nullptr, LocalOriginOnScreen());
-  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-  for (std::uint32_t item = 1; item <= items; ++item) {
-    if (!ItemIsAcceptable(drag, item)) return false;
-  }
-  return items > 0;
+  return Drag::TakesEveryItem(drag,
+                              [&](std::uint32_t item) { return ItemIsAcceptable(drag, item); });
 }
 
 bool MapPane::ReceiveDragItems(const DragReference& drag) {
@@ -93,12 +89,11 @@ bool MapPane::ReceiveDragItems(const DragReference& drag) {
   dropEdit_ = edit.Edit();
   bool taken = false;
   try {
-    const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-    for (std::uint32_t item = 1; item <= items; ++item) {
+    taken = Drag::TakesAnyItem(drag, [&](std::uint32_t item) {
       const Drag kind(drag, item);
       const SRect bounds(kind.WhereLocal(), kind.WhereLocal());
-      taken = ReceiveDragItem(drag, item, bounds) || taken;
-    }
+      return ReceiveDragItem(drag, item, bounds);
+    });
   } catch (...) {
     dropEdit_ = nullptr;
     throw;

@@ -10,7 +10,6 @@
 #include "model/notes/Node.h"
 #include "views/HypertextView.h"
 #include "views/drag/Drag.h"
-#include "views/drag/DragFlavors.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
 #include "views/map/DropEdit.h"
@@ -28,23 +27,16 @@ SPoint LocalPoint(const QnsWTextView& pane, const DragReference& drag) {
 
 // Whether the pane takes every item of the drag as a drop of its own kind.
 bool TakesEveryItem(const DragReference& drag, QnsWTextView& pane) {
-  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-  for (std::uint32_t item = 1; item <= items; ++item) {
-    if (!Drag::IsItemAcceptable(drag, item, &pane)) return false;
-  }
-  return items > 0;
+  return Drag::TakesEveryItem(
+      drag, [&](std::uint32_t item) { return Drag::IsItemAcceptable(drag, item, &pane); });
 }
 
 // Offers each item to the pane; whether it took any.
 bool TakesAnyItem(const DragReference& drag, QnsWTextView& pane) {
   const SPoint where = LocalPoint(pane, drag);
   const SRect bounds(where, where);
-  const std::uint32_t items = DragFlavors::CountItems(*drag.data);
-  bool taken = false;
-  for (std::uint32_t item = 1; item <= items; ++item) {
-    taken = Drag::ReceiveItem(drag, item, bounds, &pane) || taken;
-  }
-  return taken;
+  return Drag::TakesAnyItem(
+      drag, [&](std::uint32_t item) { return Drag::ReceiveItem(drag, item, bounds, &pane); });
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ TEST(BundleDuplicateTest, NewNotesLandInTheirPlacesAndUndoRedoHideAndShowTheSame
                                                         &d.Note("Box"), &d.Note("A"));
        },
        "A C copy E copy B C D", "@A E"},
+      {"copies after a sibling, one run whichever note is dragged",
+       [](BundleDocument& d) {
+         return std::make_unique<BundleDuplicateAction>(&d.Note("E"), d.Notes({"C", "E"}),
+                                                        &d.Note("Box"), &d.Note("A"));
+       },
+       "A C copy E copy B C D", "@A E"},
       {"aliases after a sibling, one run",
        [](BundleDocument& d) {
          return std::make_unique<BundleAliasAction>(&d.Note("C"), d.Notes({"C", "E"}),

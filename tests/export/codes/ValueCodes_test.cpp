@@ -62,6 +62,8 @@ TEST_F(ValueCodesTest, GetWritesTheValueInItsDateFormatThroughTheEntityFilter) {
                           {"^if(^get(Done)^)^done^else^open^endif^", "done"},
                       });
   EXPECT_EQ(Export("^if(^get(Done)^)^done^else^open^endif^", &beta), "open");
+  // An empty format is the default one.
+  EXPECT_EQ(Export("^get(Due,\"\")^", &alpha), Export("^get(Due)^", &alpha));
   alpha.SetBoolean("HTMLEntities", false);
   EXPECT_EQ(Export("^get(Status)^", &alpha), "^title^ & co");
 }
@@ -77,6 +79,7 @@ TEST_F(ValueCodesTest, GetForReadsTheNoteADesignatorNames) {
                           {"^if(^getfor(Beta,Done)^)^yes^else^no^endif^", "no"},
                           {"^if(^getfor(this,Done)^)^yes^else^no^endif^", "yes"},
                       });
+  EXPECT_EQ(Export("^getfor(this,Due,\"\")^", &alpha), Export("^get(Due)^", &alpha));
 }
 
 // One template serves many pages: what it learnt of the document on one page
