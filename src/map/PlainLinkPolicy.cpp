@@ -284,8 +284,9 @@ void PlainLinkPolicy::DrawOutStub(LinkInfo& record) {
 }
 
 std::string PlainLinkPolicy::LabelToDraw(const LinkInfo& record, int minimumSize) const {
-  if (!record.IsVisible() || !record.link->ShowLabel() || TextSize() < minimumSize) return {};
-  if (record.path.Count() < 2) return {};
+  // Cheapest first: most links show no label, and visibility asks the ends.
+  if (TextSize() < minimumSize || record.path.Count() < 2) return {};
+  if (record.link == nullptr || !record.link->ShowLabel() || !record.IsVisible()) return {};
   return record.link->Label();
 }
 

@@ -84,7 +84,6 @@ bool MapArtist::IsSelected(const Node* note) const {
 
 bool MapArtist::IsValid(const LinkInfo* record) const {
   if (record == nullptr || record->link == nullptr) return false;
-  if (!liveLinks_.empty()) return liveLinks_.count(record->link) != 0;
   Hypertext* document = canvas_->GetHypertext();
   return document != nullptr && document->Links()->Has(record->link);
 }
@@ -282,20 +281,13 @@ void MapArtist::DrawItem(DC* dc, const LayoutInfo* record) {
 void MapArtist::DrawLinks() {
   LinkPolicy* links = GetLinkPolicy();
   if (links == nullptr) return;
-  liveLinks_.clear();
-  if (Hypertext* document = canvas_->GetHypertext()) {
-    for (Link* link : document->Links()->All()) liveLinks_.insert(link);
+  for (LinkInfo* record : links_) {
+    if (IsValid(record) && MayShowIn(*record, bounds_)) links->Draw(context_, *record);
   }
-  if (!liveLinks_.empty()) {
-    for (LinkInfo* record : links_) {
-      if (IsValid(record) && MayShowIn(*record, bounds_)) links->Draw(context_, *record);
-    }
-    // Every label lies above every link line.
-    for (LinkInfo* record : links_) {
-      if (IsValid(record)) links->DrawPathname(context_, *record);
-    }
+  // Every label lies above every link line.
+  for (LinkInfo* record : links_) {
+    if (IsValid(record)) links->DrawPathname(context_, *record);
   }
-  liveLinks_.clear();
 }
 
 void MapArtist::DrawHover() {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/geometry/SRect.h"
@@ -108,6 +107,4 @@ class MapArtist {
   std::unique_ptr<DCLayer> adornmentLayer_;
   // The layers hold a past drawing; their memory is kept for the next.
   bool staleLayers_ = false;
-  // The document's links while links are drawn, so that each test is cheap.
-  std::unordered_set<const Link*> liveLinks_;
 };

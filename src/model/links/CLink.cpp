@@ -91,7 +91,10 @@ bool CLink::Visible() const {
 }
 
 bool CLink::ShowLabel() const {
-  return Type().ShowLabel();
+  // Asked of every link at each drawing: read in place, not from a copy.
+  const LinkTypes* types = Document() != nullptr ? Document()->GetLinkTypes() : nullptr;
+  const LinkType* type = types != nullptr ? types->Find(Name()) : nullptr;
+  return type != nullptr ? type->ShowLabel() : LinkTypes::DefaultType(Name()).ShowLabel();
 }
 
 void CLink::SetSourceStart(std::int32_t start) {

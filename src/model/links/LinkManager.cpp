@@ -86,7 +86,8 @@ void LinkManager::Delete(Link* link) {
 }
 
 bool LinkManager::Has(const Link* link) const {
-  return link != nullptr && all_.IndexOf(link) < all_.size();
+  // Every link of the list is owned, and only those: the hash answers at once.
+  return link != nullptr && owned_.count(link) != 0;
 }
 
 LinkBundle LinkManager::HiddenLinks() const {

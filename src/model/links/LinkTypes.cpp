@@ -59,6 +59,11 @@ LinkType LinkTypes::Get(const std::string& name) const {
   return found != types_.end() ? found->second : DefaultType(name);
 }
 
+const LinkType* LinkTypes::Find(const std::string& name) const {
+  auto found = types_.find(name);
+  return found != types_.end() ? &found->second : nullptr;
+}
+
 bool LinkTypes::Has(const std::string& name) const {
   return types_.contains(name);
 }

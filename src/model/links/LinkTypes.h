@@ -48,6 +48,8 @@ class LinkTypes {
   // The same, never storing.
   virtual LinkType Get(const std::string& name) const;
   virtual bool Has(const std::string& name) const;
+  // The stored type, without a copy; null for a name not in the table.
+  const LinkType* Find(const std::string& name) const;
   // Nothing for a name not in the table.
   virtual void Delete(const std::string& name);
   // Keeps only the required types.
