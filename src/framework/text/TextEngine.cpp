@@ -929,6 +929,11 @@ void TextEngine::Key(char32_t character, std::uint16_t modifiers) {
   const std::u16string text = FromQString(QString::fromUcs4(&character, 1));
   const QTextCharFormat format = TypingFormat();
   const std::int32_t start = selStart_;
+  // The paragraph typed into keeps its glyphs through its new layout, for the
+  // caret's point and the next paint.
+  KeepShapes(start, start, true);
+  shapedFrom_ = std::min(shapedFrom_, start);
+  shapedTo_ = std::max(shapedTo_, start);
   ReplaceText(selStart_, selEnd_, text, format, TextUndoKind::kTyping);
   selStart_ = selEnd_ = start + std::int32_t(text.size());
   SetTypingFormat(format);
@@ -1252,9 +1257,32 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
     context.selections.append(selection);
   }
   painter.setPen(ToQColor(caret_));
+  KeepShapesOf(context.clip);
   document_.documentLayout()->draw(&painter, context);
   painter.restore();
   if (auto* restore = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRestore))) restore(this);
+}
+
+void TextEngine::KeepShapesOf(const QRectF& area) {
+  QAbstractTextDocumentLayout* layout = document_.documentLayout();
+  const int top = layout->hitTest(area.topLeft(), Qt::FuzzyHit);
+  const int bottom = layout->hitTest(area.bottomRight(), Qt::FuzzyHit);
+  const std::int32_t from = std::max(top, 0);
+  const std::int32_t to = bottom < 0 ? GetTextLength() : std::max(bottom, from);
+  // Paragraphs out of sight give their glyphs back at their next layout.
+  KeepShapes(shapedFrom_, shapedTo_, false);
+  KeepShapes(from, to, true);
+  shapedFrom_ = from;
+  shapedTo_ = to;
+}
+
+void TextEngine::KeepShapes(std::int32_t from, std::int32_t to, bool keep) {
+  from = std::clamp(from, 0, GetTextLength());
+  to = std::clamp(to, from, GetTextLength());
+  for (QTextBlock block = document_.findBlock(from); block.isValid() && block.position() <= to;
+       block = block.next()) {
+    block.layout()->setCacheEnabled(keep);
+  }
 }
 
 void TextEngine::MoveMarks(std::int32_t offset, std::int32_t delta) {

@@ -29,6 +29,7 @@
 class QInputMethodEvent;
 class QMimeData;
 class QPainter;
+class QRectF;
 class QTextCursor;
 class TextEngine;
 class TextObjectHandler;
@@ -279,6 +280,11 @@ class TextEngine {
   void Changed(std::int32_t offset, std::int32_t delta);
   // Marks follow the text they cover; a mark whose text went goes.
   void MoveMarks(std::int32_t offset, std::int32_t delta);
+  // Qt shapes a paragraph's glyphs again for every paint and caret position
+  // unless its layout keeps them: the paragraphs in the area drawn keep them,
+  // the ones that were drawn before and are no longer in it let them go.
+  void KeepShapesOf(const QRectF& area);
+  void KeepShapes(std::int32_t from, std::int32_t to, bool keep);
   // Formats changed, the text did not.
   void FormatsChanged();
   void Flux(std::int32_t offset, std::int32_t delta);
@@ -333,4 +339,7 @@ class TextEngine {
   QTextBlock preeditBlock_;
   std::int32_t preeditCaret_ = 0;
   bool preeditCaretShown_ = true;
+  // The offsets of the paragraphs that keep their glyphs (KeepShapesOf).
+  std::int32_t shapedFrom_ = 0;
+  std::int32_t shapedTo_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -739,6 +740,43 @@ TEST_F(TextEngineTest, ACompositionIsDrawnUnderlinedWhereItWillGoInTheMethodsOwn
 
   engine.InputMethod(QInputMethodEvent());
   EXPECT_EQ(Drawn(engine), plain);
+}
+
+// The paragraphs a paint shows keep their glyphs for the next paint; what
+// shows after each edit is what a pane that never painted in between shows.
+TEST_F(TextEngineTest, TextDrawnBetweenEditsShowsAsTextDrawnOnceAfterThem) {
+  const std::uint8_t on = 1;
+  const TextFixed size = TextFixedFromInt(18);
+  struct Edit {
+    const char* what;
+    std::function<void(TextEngine&)> apply;
+  };
+  const std::vector<Edit> edits = {
+      {"typing into the first paragraph", [](TextEngine& e) { for (char32_t c : U"typed ") e.Key(c, 0); }},
+      {"a paragraph break typed", [](TextEngine& e) { e.Key(U'\r', 0); }},
+      {"a backspace", [](TextEngine& e) { e.Key(EventRecord::kBackspaceChar, 0); }},
+      {"bold over drawn text", [&](TextEngine& e) { e.SetOneAttribute(2, 9, TextTag::kBold, &on, 1); }},
+      {"a larger size over drawn text", [&](TextEngine& e) { e.SetOneAttribute(0, 4, TextTag::kSize, &size, 4); }},
+      {"a spelling mark", [](TextEngine& e) { e.SetMarks({{1, 5, TextEngine::kSpellingMark}}); }},
+      {"a selection", [](TextEngine& e) { e.SetSelection(3, 12); }},
+      {"undo", [](TextEngine& e) { e.Undo(); }},
+      {"a composition", [](TextEngine& e) { e.InputMethod(Composing(QStringLiteral("WW"))); }},
+  };
+  const char* const text = "one two three\rfour five six seven eight nine ten eleven twelve";
+  engine.UseText(text);
+  engine.Activate();
+  engine.SetSelection(4, 4);
+  Drawn(engine);
+  for (std::size_t done = 1; done <= edits.size(); ++done) {
+    const Edit& edit = edits[done - 1];
+    edit.apply(engine);
+    TextEngine fresh{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9 | (1u << TextFeature::kUndo)};
+    fresh.UseText(text);
+    fresh.Activate();
+    fresh.SetSelection(4, 4);
+    for (std::size_t i = 0; i < done; ++i) edits[i].apply(fresh);
+    EXPECT_EQ(Drawn(engine), Drawn(fresh)) << "after " << edit.what;
+  }
 }
 
 }  // namespace
