@@ -37,6 +37,7 @@
 #include "model/content/TextSpan.h"
 #include "model/notes/NodeVector.h"
 #include "views/ViewMapPane.h"
+#include "views/ViewMessages.h"
 #include "views/enactments/EnactedPane.h"
 #include "views/map/KeyPolicy.h"
 #include "views/map/ColumnPane.h"
@@ -91,9 +92,6 @@ class MapPane : public LView,
   static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
   // The pane ID of a window's in-place name editor.
   static constexpr PaneIDT editorPaneID = 2200;
-  // Broadcast with a note: open its text window; go inside it.
-  static constexpr MessageT msg_OpenText = 3000;
-  static constexpr MessageT msg_GoInside = 3007;
   // The command a create-mode click on a note sends: a child of it.
   static constexpr CommandT cmd_CreateChild = 1046;
   // An armed hover shows once more than this many ticks have passed.
