@@ -248,8 +248,7 @@ void AttributeListTable::AdaptToNewSurroundings() {
 }
 
 void AttributeListTable::ListenToMessage(MessageT message, void* ioParam) {
-  if (message == InPlaceValueEditor::msg_ValueCommitted)
-    Commit(static_cast<InPlaceValueEditor*>(ioParam));
+  if (message == msg_ValueCommitted) Commit(static_cast<InPlaceValueEditor*>(ioParam));
 }
 
 void AttributeListTable::Commit(InPlaceValueEditor* editor) {
@@ -325,7 +324,7 @@ bool AttributeListTable::ClickSelect(const STableCell& cell, const SMouseDownEve
 
 void AttributeListTable::ClickCell(const STableCell&, const SMouseDownEvent& event) {
   const MessageT message = event.clickCount > 1 ? doubleClickMessage_ : clickMessage_;
-  if (message != 0) BroadcastMessage(message, this);
+  if (message != msg_Nothing) BroadcastMessage(message, this);
 }
 
 void AttributeListTable::DrawSelf() {
