@@ -23,6 +23,7 @@ class Editor : public CSpellCheckingWaste, public TextEditedListener, public Nam
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cmlt");
 
+
   Editor(const SPaneInfo& info, const SViewInfo& viewInfo, const STextViewInfo& textInfo,
          LCommander* superCommander);
   ~Editor() override;

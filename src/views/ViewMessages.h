@@ -40,11 +40,11 @@ constexpr MessageT msg_ToolbarShown = 1214;
 constexpr MessageT msg_ViewDestroyed = 1209;  // HypertextView: the view
 
 // A note's panes and buttons.
-constexpr MessageT msg_OpenText = 3000;  // Node: open its text window
-constexpr MessageT msg_GoTo = 3003;      // Node: show it
-constexpr MessageT msg_GoInside = 3007;  // Node: go inside it
+constexpr MessageT msg_OpenText = 3000;   // Node: open its text window
+constexpr MessageT msg_GoTo = 3003;       // Node: show it
+constexpr MessageT msg_GoInside = 3007;   // Node: go inside it
 constexpr MessageT msg_TextChanged = 3008;
-constexpr MessageT msg_SoundMenu = 3020;     // std::int32_t: the sound menu's item
+constexpr MessageT msg_SoundMenu = 3020;  // std::int32_t: the sound menu's item
 constexpr MessageT msg_SoundDropped = 3022;  // const USound: the dropped sound
 constexpr MessageT msg_ScriptMenu = 3024;    // std::int32_t: the script menu's item
 // A script dropped on a script button, that the view takes over.
@@ -73,5 +73,4 @@ constexpr MessageT msg_InboundSelected = 3027;   // NodeList: the list
 constexpr MessageT msg_OutboundSelected = 3028;  // NodeList: the list
 
 // Broadcast after the user changed a styled text pane's text.
-constexpr MessageT msg_StyledTextChanged =
-    MessageT(MakeFourCharCode("TVCH"));  // WTextView: the pane
+constexpr MessageT msg_StyledTextChanged = MessageT(MakeFourCharCode("TVCH"));  // WTextView: the pane
