@@ -5,6 +5,7 @@
 #include "foundation/files/DirectoryList.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/SMenu.h"
+#include "framework/commanders/AttachmentMessages.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
@@ -46,9 +47,9 @@ void CHelpMenuAttachment::ExecuteSelf(MessageT message, void* ioParam) {
   SetExecuteHost(true);
   switch (message) {
     case msg_DrawOrPrint:
-    case 811:
+    case msg_Event:
     case msg_Click:
-    case 813:
+    case msg_AdjustCursor:
     case msg_KeyPress:
     case msg_PostAction:
       return;

@@ -28,11 +28,11 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {StartupWizard::msg_AsPreferred, "Start Lorrimond"},
-    {StartupWizard::msg_LastDocument, "Open My Last Document"},
-    {StartupWizard::msg_Choose, "Open a Document\u2026"},
-    {StartupWizard::msg_Tutorial, "Take the Tutorial"},
-    {StartupWizard::msg_Quit, "Quit"},
+    {msg_AsPreferred, "Start Lorrimond"},
+    {msg_LastDocument, "Open My Last Document"},
+    {msg_Choose, "Open a Document\u2026"},
+    {msg_Tutorial, "Take the Tutorial"},
+    {msg_Quit, "Quit"},
 };
 
 void Build(LView& window, LCommander*) {
@@ -44,12 +44,12 @@ void Build(LView& window, LCommander*) {
                     choice.title);
     top += 34;
   }
-  new LPushButton(PaneAt(StartupWizard::msg_ExperiencedUsers, SRect(280, 76, 456, 102), window),
-                  StartupWizard::msg_ExperiencedUsers, "Tips for Experienced Users");
-  new LPushButton(PaneAt(StartupWizard::msg_WhatsNew, SRect(280, 110, 456, 136), window),
-                  StartupWizard::msg_WhatsNew, "What\u2019s New");
+  new LPushButton(PaneAt(msg_ExperiencedUsers, SRect(280, 76, 456, 102), window),
+                  msg_ExperiencedUsers, "Tips for Experienced Users");
+  new LPushButton(PaneAt(msg_WhatsNew, SRect(280, 110, 456, 136), window), msg_WhatsNew,
+                  "What\u2019s New");
   new LCheckBox(PaneAt(StartupWizard::kDontShowAgain, SRect(24, top + 8, 456, top + 30), window),
-                StartupWizard::msg_Checkbox, LCheckBox::kOff, "Don\u2019t show this window again");
+                msg_DontShowAgain, LCheckBox::kOff, "Don\u2019t show this window again");
 }
 
 WindowResource Resource() {
@@ -60,12 +60,11 @@ WindowResource Resource() {
   resource.window.layer = SWindowInfo::Layer::kModal;
   resource.window.resizable = false;
   resource.window.centred = true;
-  resource.window.defaultButton = StartupWizard::msg_AsPreferred;
+  resource.window.defaultButton = msg_AsPreferred;
   resource.build = Build;
-  resource.broadcasters = {StartupWizard::msg_AsPreferred,      StartupWizard::msg_LastDocument,
-                           StartupWizard::msg_Choose,           StartupWizard::msg_Tutorial,
-                           StartupWizard::msg_Quit,             StartupWizard::msg_ExperiencedUsers,
-                           StartupWizard::msg_WhatsNew,         StartupWizard::kDontShowAgain};
+  resource.broadcasters = {
+      msg_AsPreferred, msg_LastDocument,     msg_Choose,   msg_Tutorial,
+      msg_Quit,        msg_ExperiencedUsers, msg_WhatsNew, StartupWizard::kDontShowAgain};
   return resource;
 }
 
@@ -101,7 +100,7 @@ int StartupWizard::Do() {
     result_ = done_ ? msg_Quit : message;
     switch (result_) {
       case msg_Nothing:
-      case msg_Checkbox:
+      case msg_DontShowAgain:
         break;
       case msg_ExperiencedUsers:
         ExperiencedUsers();
@@ -120,7 +119,7 @@ int StartupWizard::Do() {
 }
 
 void StartupWizard::ListenToMessage(MessageT message, void* ioParam) {
-  PDialog::ListenToMessage(message == msg_DismissStartScreen ? msg_Dismissed : message, ioParam);
+  PDialog::ListenToMessage(message == msg_DismissStartScreen ? msg_Cancel : message, ioParam);
 }
 
 bool StartupWizard::HandleKeyPress(const EventRecord& event) {

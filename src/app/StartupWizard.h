@@ -5,6 +5,7 @@
 // closes itself (result 901) when a document is opened or made meanwhile.
 #pragma once
 
+#include "app/AppMessages.h"
 #include "framework/windows/PDialog.h"
 
 class LBroadcaster;
@@ -14,18 +15,6 @@ class StartupWizard : public PDialog {
   static constexpr ResIDT kWindowID = 254;
   static constexpr PaneIDT kVersionText = 401;
   static constexpr PaneIDT kDontShowAgain = 200;
-  // Messages of the controls, and the dialog's results.
-  static constexpr MessageT msg_AsPreferred = 100;
-  static constexpr MessageT msg_Tutorial = 101;
-  static constexpr MessageT msg_Choose = 103;
-  static constexpr MessageT msg_LastDocument = 104;
-  static constexpr MessageT msg_Quit = 1;
-  static constexpr MessageT msg_Checkbox = 200;
-  static constexpr MessageT msg_ExperiencedUsers = 500;
-  static constexpr MessageT msg_WhatsNew = 501;
-  static constexpr MessageT msg_Dismissed = 901;
-  // The message that dismisses the screen from outside.
-  static constexpr MessageT msg_DismissStartScreen = 4040;
 
   // Registers the dialog's window.
   static void Register();

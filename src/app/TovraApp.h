@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppMessages.h"
 #include "framework/commanders/LApplication.h"
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/panes/LHintMouseTracker.h"
@@ -28,8 +29,6 @@ class TovraDoc;
 
 class TovraApp : public LApplication, public LBroadcaster {
  public:
-  // Broadcast before a document is opened or made: the start screen closes.
-  static constexpr MessageT msg_DismissStartScreen = 4040;
   // Menus whose items carry no command of their own.
   static constexpr ResIDT kTutorialMenuID = 135;
   static constexpr ResIDT kRecentFilesMenuID = 201;

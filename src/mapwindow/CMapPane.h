@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "mapwindow/MapWindowMessages.h"
 #include "views/map/MapPane.h"
 
 class Adornment;
@@ -21,9 +22,6 @@ class CMapPane : public MapPane {
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cmpp");
   // Containers draw their children this many times smaller.
   static constexpr int kInteriorScale = 3;
-  // Broadcast as the pane becomes and stops being the keyboard target.
-  static constexpr MessageT msg_BecameTarget = 1211;
-  static constexpr MessageT msg_StoppedBeingTarget = 1212;
   // The bar ends of a timeline note.
   static constexpr int kBarStart = 10;
   static constexpr int kBarEnd = 11;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/panes/PaneTypes.h"
+#include "mapwindow/MapWindowMessages.h"
 #include "views/HypertextView.h"
 
 class LView;
@@ -32,13 +33,6 @@ class MapView : public HypertextView {
   static constexpr PaneIDT secondButtonID = 8;
   // The height of the status strip at the window's foot.
   static constexpr std::int32_t kStatusHeight = 20;
-  // Messages the window hears from its pane and buttons.
-  static constexpr MessageT msg_ScaleChosen = 3002;
-  static constexpr MessageT msg_Cleanup = 3036;
-  static constexpr MessageT msg_DraggedToTrash = 3040;
-  // The "+" button: a new note next to the selection, as Return makes one.
-  static constexpr MessageT msg_NewNote = 3041;
-  static constexpr MessageT msg_GoUp = 6;
 
   // The classes of the plain map window (the window, its status line, the
   // plain map pane), its window and its maker ("MapView").

@@ -63,8 +63,9 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
   using E = Explorer;
   const std::int32_t right = kWidth - kFirstSplit;
   auto* left = new LView(At(E::kLeftPart, SRect(0, 0, kFirstSplit, kHeight), &window, {true, true, false, true}));
-  new LBevelButton(At(E::kUpButton, SRect(2, 2, 26, kStripHeight - 2), left), E::msg_Up, "\u2191");
-  new LPopupButton(At(E::kFormPopup, SRect(30, 2, 130, kStripHeight - 2), left), E::msg_FormChosen,
+  new LBevelButton(At(E::kUpButton, SRect(2, 2, 26, kStripHeight - 2), left), msg_ExpandView,
+                   "\u2191");
+  new LPopupButton(At(E::kFormPopup, SRect(30, 2, 130, kStripHeight - 2), left), msg_FormChosen,
                    {"Outline", "Map", "Chart"});
   const std::int32_t mapWidth = kFirstSplit - PaneSizer::kWidth;
   auto* scroller = new LScrollerView(
@@ -76,9 +77,9 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
   auto* editor = new Editor(At(MapPane::editorPaneID, SRect(0, 0, 100, 20), pane), SViewInfo{},
                             STextViewInfo{}, commander);
   editor->Hide();
-  new PaneSizer(At(E::kSizer, SRect(kFirstSplit - PaneSizer::kWidth, 0, kFirstSplit, kHeight), &window,
-                   {false, true, false, true}),
-                E::msg_Split);
+  new PaneSizer(At(E::kSizer, SRect(kFirstSplit - PaneSizer::kWidth, 0, kFirstSplit, kHeight),
+                   &window, {false, true, false, true}),
+                msg_Split);
   auto* text = new LView(At(E::kRightPart, SRect(kFirstSplit, 0, kWidth, kHeight), &window, {true, true, true, true}));
   new TovraTitlePane(At(TextSpace::titlePaneID, SRect(0, 0, right, kTitleTop), text), SViewInfo{});
   auto* nameEditor = new Editor(At(EditorPane::kDefaultEditorID, SRect(0, 0, right, kTitleTop), text), SViewInfo{},
@@ -445,7 +446,8 @@ void Explorer::ListenToMessage(MessageT message, void* ioParam) {
     case msg_Split:
       if (ioParam != nullptr) SetPaneSplit(*static_cast<std::int32_t*>(ioParam));
       return;
-    case msg_Up: return GoUp();
+    case msg_ExpandView:
+      return GoUp();
     default: TovraTextSpace::ListenToMessage(message, ioParam);
   }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "otherviews/OtherViewMessages.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/map/MapPane.h"
 
@@ -46,9 +47,6 @@ class Explorer : public TovraTextSpace {
   static constexpr PaneIDT kSizer = 3999;
   static constexpr PaneIDT kUpButton = 6;
   static constexpr PaneIDT kFormPopup = 8;
-  static constexpr MessageT msg_FormChosen = 3043;
-  static constexpr MessageT msg_Split = 3999;
-  static constexpr MessageT msg_Up = 3037;
   // The forms of the left part, as the pop-up's items number them.
   enum Form { kOutlineForm = 1, kMapForm = 2, kChartForm = 3 };
   // The split keeps this much room on either side once laid out.

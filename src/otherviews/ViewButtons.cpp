@@ -8,17 +8,17 @@ namespace ViewButtons {
 bool Navigate(MessageT message, HypertextView& view) {
   CommandPolicy* commands = view.GetCommands();
   switch (message) {
-    case 6:
+    case msg_GoUp:
       commands->GoLeft();
       return true;
-    case 7:
+    case msg_GoRight:
       commands->GoDown();
       return true;
-    case 8:
-    case 3004:
+    case msg_GoDown:
+    case msg_GoDownAlternative:
       commands->GoRight();
       return true;
-    case 9:
+    case msg_GoLeft:
       commands->GoUp();
       return true;
     default:

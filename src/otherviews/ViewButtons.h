@@ -3,12 +3,14 @@
 #pragma once
 
 #include "framework/commanders/Commands.h"
+#include "views/ViewMessages.h"
 
 class HypertextView;
 
 namespace ViewButtons {
 
-// 6 left, 7 down, 8 and 3004 right, 9 up; false for any other message.
+// The map's up, right, down and left buttons go left, down, right and up;
+// false for any other message.
 bool Navigate(MessageT message, HypertextView& view);
 
 }  // namespace ViewButtons

@@ -27,9 +27,9 @@ SPaneInfo At(PaneIDT id, const SRect& frame, LView* super) {
 void BuildEditor(LView& window, LCommander* commander) {
   using E = AttributeEditor;
   new LStaticText(At(0, SRect(12, 16, 92, 36), &window), "Name:");
-  new LEditText(At(E::kName, SRect(96, 12, 328, 36), &window), commander, E::msg_NameChanged);
+  new LEditText(At(E::kName, SRect(96, 12, 328, 36), &window), commander, msg_AttributeNameChanged);
   new LStaticText(At(0, SRect(12, 50, 92, 70), &window), "Type:");
-  new LPopupButton(At(E::kType, SRect(96, 46, 220, 70), &window), E::msg_TypeChanged, AttributeTypes::Names());
+  new LPopupButton(At(E::kType, SRect(96, 46, 220, 70), &window), msg_AttributeTypeChanged, AttributeTypes::Names());
   new LCheckBox(At(E::kSequential, SRect(228, 48, 328, 68), &window), msg_Nothing, 0, "Sequential");
   new LStaticText(At(0, SRect(12, 84, 92, 104), &window), "Default:");
   new LEditText(At(E::kDefault, SRect(96, 80, 328, 104), &window), commander, msg_Nothing);
@@ -65,8 +65,8 @@ void AttributeEditor::Edit(LCommander* commander) {
   dialog.Show();
   while (true) {
     switch (dialog.DoDialog()) {
-      case msg_NameChanged:
-      case msg_TypeChanged:
+      case msg_AttributeNameChanged:
+      case msg_AttributeTypeChanged:
         UpdateSelf(dialog);
         break;
       case msg_OK:

@@ -9,6 +9,7 @@
 
 #include "framework/commanders/Commands.h"
 #include "framework/panes/PaneTypes.h"
+#include "palettes/PaletteMessages.h"
 
 class Attribute;
 class Hypertext;
@@ -24,8 +25,6 @@ class AttributeEditor {
   static constexpr PaneIDT kDefault = 5;
   static constexpr PaneIDT kSequential = 6;
   static constexpr PaneIDT kCancel = 2;
-  static constexpr MessageT msg_NameChanged = 3;
-  static constexpr MessageT msg_TypeChanged = 4;
 
   // Registers the dialog's window.
   static void Register();

@@ -94,10 +94,10 @@ void AttributeView::ListenToMessage(MessageT message, void* ioParam) {
 bool AttributeView::HandleKeyPress(const EventRecord& event) {
   switch (event.character) {
     case EventRecord::kUpArrowChar:
-      BroadcastMessage(AttributeViewPanel::msg_ScrollUp);
+      BroadcastMessage(msg_ScrollUp);
       return true;
     case EventRecord::kDownArrowChar:
-      BroadcastMessage(AttributeViewPanel::msg_ScrollDown);
+      BroadcastMessage(msg_ScrollDown);
       return true;
     default:
       return HypertextViewPalette::HandleKeyPress(event);
@@ -105,10 +105,12 @@ bool AttributeView::HandleKeyPress(const EventRecord& event) {
 }
 
 void AttributeView::MouseWheel(long delta) {
-  BroadcastMessage(delta > 0 ? AttributeViewPanel::msg_ScrollUp : AttributeViewPanel::msg_ScrollDown);
+  BroadcastMessage(delta > 0 ? msg_ScrollUp : msg_ScrollDown);
 }
 
-void AttributeView::DoTypeahead() { BroadcastMessage(AttributeViewPanel::msg_Typeahead); }
+void AttributeView::DoTypeahead() {
+  BroadcastMessage(msg_Typeahead);
+}
 
 bool AttributeView::IsUpdateNeeded(const Node* note, ChangeMask mask) {
   return note == nullptr || (mask & kDefinitionChanges) != 0;

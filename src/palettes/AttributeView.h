@@ -7,6 +7,7 @@
 #pragma once
 
 #include "palettes/HypertextViewPalette.h"
+#include "palettes/PaletteMessages.h"
 
 class AttributeViewPanel;
 class LMultiPanelView;
@@ -27,8 +28,6 @@ class AttributeView : public HypertextViewPalette {
   static constexpr PaneIDT stampPanel = 603;
   static constexpr PaneIDT linkPanel = 604;
   static constexpr PaneIDT macroPanel = 605;
-  // The tab control's message: the user chose the tab its value names.
-  static constexpr MessageT msg_TabChosen = 100;
   // Notices that rebuild the panels when they name a note.
   static constexpr ChangeMask kDefinitionChanges = 0x100;
 

@@ -14,6 +14,7 @@
 #include "framework/panes/EPane.h"
 #include "framework/panes/LView.h"
 #include "framework/tables/LTableView.h"
+#include "palettes/PaletteMessages.h"
 
 class Attribute;
 class Hypertext;
@@ -24,10 +25,6 @@ class AttributeViewPanel : public LView,
                            public LBroadcaster,
                            public LCommander {
  public:
-  // What the palette broadcasts to its panels.
-  static constexpr MessageT msg_Typeahead = 3045;
-  static constexpr MessageT msg_ScrollDown = 3046;
-  static constexpr MessageT msg_ScrollUp = 3047;
   // How far one scroll moves a panel's list, in pixels.
   static constexpr std::int32_t kScrollStep = 16;
 

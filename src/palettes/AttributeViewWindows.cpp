@@ -75,7 +75,7 @@ void CheckBox(LView& panel, PaneIDT id, const char* title, int column, std::int3
 void BuildUserPanel(LView& panel, LCommander* commander) {
   using P = UserAttributePane;
   auto* list = TopList<CAttributeList>(panel, P::kList, 230);
-  list->SetDoubleClickMessage(P::msg_EditChosen);
+  list->SetDoubleClickMessage(msg_EditChosen);
   Field(panel, commander, P::kDefault, "Default:", 238);
   new LStaticText(At(kNoPaneID, SRect(0, 274, kFieldLeft - 4, 294), &panel, {true, false, false, true}), "Type:");
   new LPopupButton(At(P::kType, SRect(kFieldLeft, 270, 200, 294), &panel, {true, false, false, true}), P::kType,
@@ -143,9 +143,10 @@ void BuildMacroPanel(LView& panel, LCommander* commander) {
 }
 
 void BuildPalette(LView& window, LCommander* commander) {
-  new LTabsControl(At(AttributeView::kTabs, SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kTabsHeight), &window,
-                      {true, true, true, false}),
-                   AttributeView::msg_TabChosen, {"User", "Built-in", "Colours", "Stamps", "Links", "Macros"});
+  new LTabsControl(
+      At(AttributeView::kTabs, SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kTabsHeight),
+         &window, {true, true, true, false}),
+      msg_TabChosen, {"User", "Built-in", "Colours", "Stamps", "Links", "Macros"});
   new LMultiPanelView(At(AttributeView::kPanels, SRect(kMargin, kPanelTop, kWidth - kMargin, kHeight - kMargin),
                          &window, {true, true, true, true}),
                       {}, commander);

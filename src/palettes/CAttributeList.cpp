@@ -103,7 +103,7 @@ void CAttributeList::DrawCell(const STableCell& cell, const SRect& rect) {
 
 void CAttributeList::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
   if (event.clickCount > 1) {
-    if (doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+    if (doubleClickMessage_ != msg_Nothing) BroadcastMessage(doubleClickMessage_, this);
     return;
   }
   Attribute* attribute = GetAttribute(cell);

@@ -79,7 +79,7 @@ class CAttributeList : public LTableView, public LBroadcaster, public Recipient 
   Attribute* NamedIn(const AttributeTableDrag* drag) const;
 
   HypertextView* viewer_ = nullptr;
-  MessageT doubleClickMessage_ = 0;
+  MessageT doubleClickMessage_ = msg_Nothing;
   bool flat_ = false;
   bool acceptDrops_ = false;
 };

@@ -77,7 +77,7 @@ void BuildInfoWindow(LView& window, LCommander*) {
   }
   top += 6;
   auto* popup = new LPopupButton(At(V::kCategoryPopup, SRect(kMargin, top, 220, top + 22), &window),
-                                 V::msg_CategoryChosen, {});
+                                 msg_CategoryChosen, {});
   Hint(popup, "The category of attributes the table shows");
   top += 28;
   const std::int32_t bottom = kHeight - kButtonHeight - 2 * kMargin;
@@ -88,16 +88,16 @@ void BuildInfoWindow(LView& window, LCommander*) {
   const SBooleanRect bottomLeft{true, false, false, true};
   auto* made = new LPushButton(At(V::kNewButton, SRect(kMargin, buttonTop, 150, kHeight - kMargin), &window,
                                   bottomLeft),
-                               V::msg_NewAttribute, "New Attribute\u2026");
+                               msg_NewAttribute, "New Attribute\u2026");
   Hint(made, "Define a new user attribute");
   const SBooleanRect bottomRight{false, false, true, true};
   auto* remove = new LPushButton(At(V::kDeleteButton, SRect(kWidth - 250, buttonTop, kWidth - 130, kHeight - kMargin),
                                     &window, bottomRight),
-                                 V::msg_DeleteButton, V::kDelete);
+                                 msg_DeleteButton, V::kDelete);
   Hint(remove, "Delete the selected user attribute, or let the note use its default value");
   auto* edit = new LPushButton(At(V::kEditButton, SRect(kWidth - 122, buttonTop, kWidth - kMargin, kHeight - kMargin),
                                   &window, bottomRight),
-                               V::msg_EditButton, "Edit\u2026");
+                               msg_EditButton, "Edit\u2026");
   Hint(edit, "Edit the selected value, or the attribute itself");
 }
 

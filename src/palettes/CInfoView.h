@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/tables/LTableView.h"
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class Attribute;
@@ -38,12 +39,6 @@ class CInfoView : public HypertextView {
   static constexpr PaneIDT kLinks = 107;
   static constexpr PaneIDT kAllWords = 108;
   static constexpr PaneIDT kCategoryPopup = 80;
-  static constexpr MessageT msg_CategoryChosen = 80;
-  static constexpr MessageT msg_TableDoubleClick = 4000;
-  static constexpr MessageT msg_NewAttribute = 4001;
-  static constexpr MessageT msg_DeleteButton = 4002;
-  static constexpr MessageT msg_TableClick = 4003;
-  static constexpr MessageT msg_EditButton = 4004;
   static constexpr std::uint32_t kNameColumn = 1;
   static constexpr std::uint32_t kValueColumn = 2;
   static constexpr std::int32_t kWideNameColumn = 200;

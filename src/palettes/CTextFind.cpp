@@ -127,8 +127,8 @@ void CTextFind::FinishCreateSelf() {
   list_ = ThrowIfNil(dynamic_cast<NodeList*>(FindPaneByID(kResultList)), "the result list 2000");
   list_->RemoveAllRows();
   list_->SetColWidth(list_->GetFrame().Width(), 1, 1);
-  list_->SetDoubleClickMessage(msg_ResultOpened);
-  list_->SetSelectionMessage(msg_ResultsChosen);
+  list_->SetDoubleClickMessage(msg_ListOpened);
+  list_->SetSelectionMessage(msg_RowsChosen);
   list_->AddListener(this);
   list_->SetViewer(this);
   if (auto* join = dynamic_cast<LControl*>(FindPaneByID(kJoinPopup))) join->SetValue(1);
@@ -323,10 +323,14 @@ void CTextFind::Tell(const std::string& text) {
 
 void CTextFind::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case msg_ResultOpened: return OpenChosen();
-    case msg_ResultsChosen: return UpdateSelection();
-    case QueryPane::kValueChanged: return DoFind(kTypingMinimum);
-    case QueryPane::kConditionChanged: return DoFind(0);
+    case msg_ListOpened:
+      return OpenChosen();
+    case msg_RowsChosen:
+      return UpdateSelection();
+    case msg_QueryValueChanged:
+      return DoFind(kTypingMinimum);
+    case msg_QueryConditionChanged:
+      return DoFind(0);
     case kJoinPopup: return DoFind(kTypingMinimum);
     case kCaseBox: {
       caseSensitive_ = CaseSensitive();

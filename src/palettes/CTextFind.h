@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/notes/NodeVector.h"
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class LControl;
@@ -30,8 +31,6 @@ class CTextFind : public HypertextView {
   static constexpr PaneIDT kLessButton = 1101;
   static constexpr PaneIDT kTooShort = 1002;
   static constexpr PaneIDT kStatus = 2100;
-  static constexpr MessageT msg_ResultOpened = 1001;
-  static constexpr MessageT msg_ResultsChosen = 3016;
   // The fewest characters of find text that start a search as the user types.
   static constexpr int kTypingMinimum = 3;
 

@@ -38,10 +38,10 @@ void BuildHistoryWindow(LView& window, LCommander* commander) {
   const std::int32_t middle = kWidth / 2;
   new LPushButton(At(H::kRewindButton, SRect(kMargin, top, middle - 4, top + kButtonHeight), &window,
                      {true, false, false, true}),
-                  H::msg_Rewind, "Cut Back");
+                  msg_Rewind, "Cut Back");
   new LPushButton(At(H::kClearButton, SRect(middle + 4, top, kWidth - kMargin, top + kButtonHeight), &window,
                      {false, false, true, true}),
-                  H::msg_Clear, "Clear");
+                  msg_ClearHistory, "Clear");
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void HistoryView::FinishCreateSelf() {
   list_ = ThrowIfNil(dynamic_cast<NodeList*>(FindPaneByID(kList)), "the history list 2000");
   list_->RemoveAllRows();
   list_->SetColWidth(list_->GetFrame().Width(), 1, 1);
-  list_->SetDoubleClickMessage(msg_RowOpened);
+  list_->SetDoubleClickMessage(msg_HistoryOpened);
   list_->AddListener(this);
   list_->SetViewer(this);
   list_->AcceptDrags(false);
@@ -140,9 +140,10 @@ void HistoryView::RewindToChosen() {
 
 void HistoryView::ListenToMessage(MessageT message, void*) {
   switch (message) {
-    case msg_RowOpened: return OpenChosen();
+    case msg_HistoryOpened:
+      return OpenChosen();
     case msg_Rewind: return RewindToChosen();
-    case msg_Clear:
+    case msg_ClearHistory:
       if (Hypertext* model = GetHypertext()) model->GetHistory().Reset();
       return;
     default: return;

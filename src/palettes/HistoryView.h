@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/document/ModelBroadcaster.h"
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class HistoryItem;
@@ -21,9 +22,6 @@ class HistoryView : public HypertextView {
   static constexpr PaneIDT kList = 2000;
   static constexpr PaneIDT kClearButton = 3026;
   static constexpr PaneIDT kRewindButton = 3030;
-  static constexpr MessageT msg_RowOpened = 3006;
-  static constexpr MessageT msg_Clear = 3026;
-  static constexpr MessageT msg_Rewind = 3030;
   static constexpr const char* kTitle = "History";
 
   // Registers the window class, the window and its maker ("HistoryView").

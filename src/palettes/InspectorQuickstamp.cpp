@@ -40,8 +40,10 @@ void InspectorQuickstamp::ListenToMessage(MessageT message, void*) {
   switch (message) {
     case QuickStampControls::kAttribute: return controls_.DoAttributeMenu();
     case QuickStampControls::kCategory: return controls_.DoAttributeClassMenu();
-    case QuickStampControls::msg_Apply: return controls_.Apply();
-    case QuickStampControls::msg_UseDefault: return controls_.UseDefault();
+    case msg_OK:
+      return controls_.Apply();
+    case msg_UseDefault:
+      return controls_.UseDefault();
     default: return;
   }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "palettes/HypertextViewPalette.h"
+#include "palettes/PaletteMessages.h"
 
 class InspectorViewPanel;
 class LMultiPanelView;
@@ -26,8 +27,6 @@ class InspectorView : public HypertextViewPalette {
   static constexpr PaneIDT namePanel = 653;
   static constexpr PaneIDT textPanel = 654;
   static constexpr PaneIDT stampPanel = 655;
-  // The tab control's message: the user chose the tab its value names.
-  static constexpr MessageT msg_TabChosen = 100;
 
   // Registers the window, its panels and its maker ("InspectorView").
   static void Register();

@@ -148,9 +148,9 @@ void StampControls(LView& view, LCommander* commander, int first, std::int32_t w
   new LStaticText(At(C::kShared, SRect(kFieldLeft, Line(first + 4) + 4, width, Line(first + 4) + kLineHeight), &view),
                   "");
   const std::int32_t top = Line(first + 5);
-  new LPushButton(At(C::kUseDefault, SRect(0, top, width - 96, top + kButtonHeight), &view), C::msg_UseDefault,
+  new LPushButton(At(C::kUseDefault, SRect(0, top, width - 96, top + kButtonHeight), &view), msg_UseDefault,
                   "use default:");
-  new LPushButton(At(C::kApply, SRect(width - 86, top, width, top + kButtonHeight), &view), C::msg_Apply, "Apply");
+  new LPushButton(At(C::kApply, SRect(width - 86, top, width, top + kButtonHeight), &view), msg_OK, "Apply");
 }
 
 void BuildStampPanel(LView& panel, LCommander*) {
@@ -158,8 +158,9 @@ void BuildStampPanel(LView& panel, LCommander*) {
 }
 
 void BuildInspector(LView& window, LCommander* commander) {
-  new LTabsControl(At(InspectorView::kTabs, SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kTabsHeight), &window),
-                   InspectorView::msg_TabChosen, {"Fill", "Border", "Shadow", "Name", "Text", "Stamp"});
+  new LTabsControl(At(InspectorView::kTabs,
+                      SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kTabsHeight), &window),
+                   msg_TabChosen, {"Fill", "Border", "Shadow", "Name", "Text", "Stamp"});
   new LMultiPanelView(
       At(InspectorView::kPanels, SRect(kMargin, kPanelTop, kWidth - kMargin, kHeight - kMargin), &window), {},
       commander);

@@ -46,19 +46,19 @@ void BuildKeywordWindow(LView& window, LCommander* commander) {
   auto* all = new CAttributeList(At(K::kAllList, SRect(kMargin, kListTop, middle - 4, kListBottom), &window,
                                     {true, true, false, true}));
   all->SetFlat(true);
-  all->SetSelectionMessage(K::msg_AllListChosen);
-  all->SetDoubleClickMessage(K::msg_Assign);
+  all->SetSelectionMessage(msg_AllKeywordsChosen);
+  all->SetDoubleClickMessage(msg_AssignKeyword);
   auto* own = new CAttributeList(At(K::kNoteList, SRect(middle + 4, kListTop, kWidth - kMargin, kListBottom), &window,
                                     {true, true, true, true}));
   own->SetFlat(true);
-  own->SetSelectionMessage(K::msg_NoteListChosen);
-  own->SetDoubleClickMessage(K::msg_Remove);
+  own->SetSelectionMessage(msg_NoteKeywordsChosen);
+  own->SetDoubleClickMessage(msg_RemoveKeyword);
   const std::int32_t top = kListBottom + 10;
   new LEditText(At(K::kEntry, SRect(kMargin, top, kWidth - 110, top + 24), &window, {true, false, true, true}),
-                commander, K::msg_EntryChanged);
+                commander, msg_KeywordEntryChanged);
   new LPushButton(At(K::kCreate, SRect(kWidth - 100, top, kWidth - kMargin, top + 26), &window,
                      {false, false, true, true}),
-                  K::msg_CreateKeyword, "Create");
+                  msg_CreateKeyword, "Create");
 }
 
 }  // namespace
@@ -166,14 +166,17 @@ void KeywordView::ReceiveDraggedAttribute(LPane*, Attribute* attribute, SPoint) 
 
 void KeywordView::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case msg_Assign: return DoAssignAttribute();
-    case msg_Remove: return DoRemoveAttribute();
+    case msg_AssignKeyword:
+      return DoAssignAttribute();
+    case msg_RemoveKeyword:
+      return DoRemoveAttribute();
     case msg_CreateKeyword: return CreateKeyword(GetNameEntry());
-    case msg_EntryChanged: return EnablePane(kCreate, !GetNameEntry().empty());
-    case msg_AllListChosen:
+    case msg_KeywordEntryChanged:
+      return EnablePane(kCreate, !GetNameEntry().empty());
+    case msg_AllKeywordsChosen:
       activeList_ = kAllList;
       return;
-    case msg_NoteListChosen:
+    case msg_NoteKeywordsChosen:
       activeList_ = kNoteList;
       return;
     default: return;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class CAttributeList;
@@ -21,12 +22,6 @@ class KeywordView : public HypertextView {
   static constexpr PaneIDT kNoteList = 21;
   static constexpr PaneIDT kEntry = 100;
   static constexpr PaneIDT kCreate = 101;
-  static constexpr MessageT msg_Assign = 3031;
-  static constexpr MessageT msg_Remove = 3032;
-  static constexpr MessageT msg_CreateKeyword = 3033;
-  static constexpr MessageT msg_EntryChanged = 3034;
-  static constexpr MessageT msg_AllListChosen = 3038;
-  static constexpr MessageT msg_NoteListChosen = 3039;
   static constexpr const char* kTitle = "Keywords: ";
 
   // Registers the window class, the window and its maker ("KeywordView").

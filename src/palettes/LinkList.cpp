@@ -163,7 +163,9 @@ bool LinkList::HandleKeyPress(const EventRecord& event) {
   }
 }
 
-void LinkList::SelectionChanged() { BroadcastMessage(msg_SelectionChanged, this); }
+void LinkList::SelectionChanged() {
+  BroadcastMessage(msg_LinkSelectionChanged, this);
+}
 
 // Drops: a link dragged onto a row moves next to the row's link.
 
@@ -246,7 +248,7 @@ bool LinkList::ClickSelect(const STableCell& cell, const SMouseDownEvent& event)
 // moves drags the row's link out. Neither in a document that cannot be edited.
 void LinkList::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
   if (event.clickCount > 1) {
-    BroadcastMessage(msg_DoubleClick, this);
+    BroadcastMessage(msg_LinkDoubleClick, this);
     return;
   }
   if (!CanEdit()) return;

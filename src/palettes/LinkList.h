@@ -15,6 +15,7 @@
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/tables/LTableView.h"
+#include "palettes/PaletteMessages.h"
 
 class HypertextView;
 class Link;
@@ -24,8 +25,6 @@ struct DragReference;
 class LinkList : public LTableView, public LCommander, public LBroadcaster, public Recipient {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Slcl");
-  static constexpr MessageT msg_DoubleClick = 3013;
-  static constexpr MessageT msg_SelectionChanged = 3014;
   static constexpr ResIDT kMenuID = 1101;
   static constexpr ResIDT kMenuTextTraits = 135;
   // Where the insertion mark stands during a drag.

@@ -93,7 +93,7 @@ void BuildLinkWindow(LView& window, LCommander* commander) {
   new LPopupButton(At(V::kStylePopup, SRect(kLabelWidth, top, kLabelWidth + 140, top + kFieldHeight), area),
                    V::kStylePopup, kStyleItems);
   new LPushButton(At(V::kChangeButton, SRect(width - 100, top, width, top + 26), area, {false, false, true, false}),
-                  V::msg_Change, "Change");
+                  msg_OK, "Change");
 }
 
 SWindowInfo LinkWindowInfo() {
@@ -297,9 +297,11 @@ void LinkView::ShowDestination() {
 
 void LinkView::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case LinkList::msg_DoubleClick: return ShowDestination();
-    case LinkList::msg_SelectionChanged: return UpdateEditFields();
-    case msg_Change:
+    case msg_LinkDoubleClick:
+      return ShowDestination();
+    case msg_LinkSelectionChanged:
+      return UpdateEditFields();
+    case msg_OK:
       if (CanEdit()) ChangeSelectedLink();
       return;
     default: return;

@@ -40,7 +40,6 @@ class LinkView : public HypertextView {
   static constexpr PaneIDT kStylePopup = 210;
   static constexpr PaneIDT kListArea = 1100;
   static constexpr PaneIDT kEditingArea = 1101;
-  static constexpr MessageT msg_Change = 900;
   static constexpr const char* kTitle = "Links: ";
 
   // Registers both window classes, the window and the makers ("LinkView",

@@ -114,8 +114,8 @@ void LocateView::FinishCreateSelf() {
   list_ = ThrowIfNil(Get<NodeList>(kList), "the note list 20");
   list_->AddListener(this);
   list_->SetViewer(this);
-  list_->SetDoubleClickMessage(msg_Open);
-  list_->SetSelectionMessage(msg_Chosen);
+  list_->SetDoubleClickMessage(msg_LocateChosen);
+  list_->SetSelectionMessage(msg_RowsChosen);
 }
 
 // The list.
@@ -245,12 +245,13 @@ void LocateView::Update(const Node* note) {
 
 void LocateView::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case msg_Locate:
-    case msg_Open: return Locate();
-    case msg_Chosen:
+    case msg_OK:
+    case msg_LocateChosen:
+      return Locate();
+    case msg_RowsChosen:
       if (Node* note = ChosenNode(); note != nullptr && !busy_) SelectNode(note);
       return;
-    case msg_Delete:
+    case msg_DeleteLocated:
       if (ioParam != nullptr) AttemptToDelete(static_cast<Node*>(ioParam));
       return;
     default: HypertextView::ListenToMessage(message, ioParam);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/notes/NodeVector.h"
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class NodeList;
@@ -20,10 +21,6 @@ class LocateView : public HypertextView {
   static constexpr int kKind = 13;
   static constexpr PaneIDT kList = 20;
   static constexpr PaneIDT kTypeahead = 2000;
-  static constexpr MessageT msg_Locate = 900;
-  static constexpr MessageT msg_Open = 3015;
-  static constexpr MessageT msg_Chosen = 3016;
-  static constexpr MessageT msg_Delete = 3040;
 
   // Registers the window class, the window and its maker ("LocateView").
   static void Register();

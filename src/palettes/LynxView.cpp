@@ -42,9 +42,10 @@ SPaneInfo At(PaneIDT id, const SRect& frame, LView* super, SBooleanRect bindings
 }
 
 void BuildLynxWindow(LView& window, LCommander* commander) {
-  new LPushButton(At(LynxView::kButton, SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kButtonHeight), &window,
-                     {true, true, true, false}),
-                  LynxView::msg_Button, LynxView::kButtonTitle);
+  new LPushButton(
+      At(LynxView::kButton, SRect(kMargin, kMargin, kWidth - kMargin, kMargin + kButtonHeight),
+         &window, {true, true, true, false}),
+      msg_LynxButton, LynxView::kButtonTitle);
   new NodeList(At(LynxView::kList, SRect(kMargin, kListTop, kWidth - kMargin, kHeight - kMargin), &window,
                   {true, true, true, true}),
                commander);
@@ -94,8 +95,8 @@ void LynxView::FinishCreateSelf() {
   list_ = ThrowIfNil(dynamic_cast<NodeList*>(FindPaneByID(kList)), "the similar notes list 2000");
   list_->RemoveAllRows();
   list_->SetColWidth(list_->GetFrame().Width(), 1, 1);
-  list_->SetDoubleClickMessage(msg_Opened);
-  list_->SetSelectionMessage(msg_Chosen);
+  list_->SetDoubleClickMessage(msg_ListOpened);
+  list_->SetSelectionMessage(msg_RowsChosen);
   list_->AddListener(this);
   list_->SetViewer(this);
   SetLatentSub(list_);
@@ -192,9 +193,12 @@ void LynxView::OpenChosen() {
 
 void LynxView::ListenToMessage(MessageT message, void* ioParam) {
   switch (message) {
-    case msg_Opened: return OpenChosen();
-    case msg_Chosen: return ChangeSelection();
-    case msg_Button: return SwitchToButtonNote();
+    case msg_ListOpened:
+      return OpenChosen();
+    case msg_RowsChosen:
+      return ChangeSelection();
+    case msg_LynxButton:
+      return SwitchToButtonNote();
     default: HypertextViewPalette::ListenToMessage(message, ioParam);
   }
 }

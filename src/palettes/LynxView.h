@@ -12,6 +12,7 @@
 
 #include "model/notes/NodeVector.h"
 #include "palettes/HypertextViewPalette.h"
+#include "palettes/PaletteMessages.h"
 
 class LynxThread;
 class NodeList;
@@ -23,9 +24,6 @@ class LynxView : public HypertextViewPalette {
   static constexpr int kKind = 207;
   static constexpr PaneIDT kList = 2000;
   static constexpr PaneIDT kButton = 1;
-  static constexpr MessageT msg_Button = 1;
-  static constexpr MessageT msg_Opened = 1001;
-  static constexpr MessageT msg_Chosen = 3016;
   static constexpr const char* kTitle = "Similar Notes";
   static constexpr const char* kTitleFor = "Similar to: ";
   static constexpr const char* kButtonTitle = "View notes similar to: ";

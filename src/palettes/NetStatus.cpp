@@ -40,10 +40,11 @@ void BuildPalette(LView& window, LCommander*) {
   top += kLineHeight;
   new LStaticText(At(NetStatus::kAgent, SRect(kMargin, top, kWidth - kMargin, top + kLineHeight), &window), "");
   top += kLineHeight + 6;
-  new LPushButton(At(NetStatus::kUpdateNow, SRect(kWidth - kMargin - kButtonWidth, top, kWidth - kMargin,
-                                                  top + kButtonHeight),
-                     &window),
-                  NetStatus::msg_UpdateNow, "Update Now");
+  new LPushButton(
+      At(NetStatus::kUpdateNow,
+         SRect(kWidth - kMargin - kButtonWidth, top, kWidth - kMargin, top + kButtonHeight),
+         &window),
+      msg_UpdateNow, "Update Now");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "model/document/ModelBroadcaster.h"
 #include "palettes/HypertextViewPalette.h"
+#include "palettes/PaletteMessages.h"
 
 class NetStatus : public HypertextViewPalette {
  public:
@@ -20,8 +21,6 @@ class NetStatus : public HypertextViewPalette {
   static constexpr PaneIDT kProgress = 101;
   static constexpr PaneIDT kUpdateNow = 102;
   static constexpr PaneIDT kAgent = 200;
-  // The update-now button's message.
-  static constexpr MessageT msg_UpdateNow = kUpdateNow;
 
   // Registers the palette's class, its window and its maker ("NetStatus").
   static void Register();

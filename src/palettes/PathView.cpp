@@ -52,7 +52,7 @@ void BuildPathWindow(LView& window, LCommander* commander) {
   new LStaticText(At(0, SRect(middle + 4, kMargin, kWidth - kMargin, top), &window), "Notes on the path");
   auto* paths = new PanelList(At(P::kPathList, SRect(kMargin, top, middle - 4, listBottom), &window,
                                  {true, true, false, true}));
-  paths->SetSelectionMessage(P::msg_PathChosen);
+  paths->SetSelectionMessage(msg_PathChosen);
   new NodeList(At(P::kNoteList, SRect(middle + 4, top, kWidth - kMargin, listBottom), &window, {true, true, true, true}),
                commander);
   const std::int32_t row = listBottom + 10;
@@ -63,7 +63,7 @@ void BuildPathWindow(LView& window, LCommander* commander) {
                 commander, P::kNameField);
   new LPushButton(At(P::kRenameButton, SRect(kWidth - 100, row, kWidth - kMargin, row + 26), &window,
                      {false, false, true, true}),
-                  P::msg_Rename, "Rename");
+                  msg_RenamePath, "Rename");
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void PathView::FinishCreateSelf() {
   noteList_ = ThrowIfNil(Get<NodeList>(kNoteList), "the note list 25");
   noteList_->AddListener(this);
   noteList_->SetViewer(this);
-  noteList_->SetDoubleClickMessage(msg_Open);
-  noteList_->SetSelectionMessage(msg_NoteChosen);
+  noteList_->SetDoubleClickMessage(msg_LocateChosen);
+  noteList_->SetSelectionMessage(msg_RowsChosen);
   noteList_->AcceptDrags(false);
   noteList_->AllowDrags(false);
 }
@@ -171,12 +171,14 @@ void PathView::Locate() {
 
 void PathView::ListenToMessage(MessageT message, void*) {
   switch (message) {
-    case msg_Open: return Locate();
-    case msg_NoteChosen:
+    case msg_LocateChosen:
+      return Locate();
+    case msg_RowsChosen:
       if (Node* note = ChosenNode()) note->Select();
       return;
     case msg_PathChosen: return SelectPath();
-    case msg_Rename: return RenamePath();
+    case msg_RenamePath:
+      return RenamePath();
     default: return;
   }
 }

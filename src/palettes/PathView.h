@@ -7,6 +7,7 @@
 #pragma once
 
 #include "export/paths/PathMap.h"
+#include "palettes/PaletteMessages.h"
 #include "views/HypertextView.h"
 
 class LEditText;
@@ -23,10 +24,6 @@ class PathView : public HypertextView {
   static constexpr PaneIDT kNoteList = 25;
   static constexpr PaneIDT kNameField = 50;
   static constexpr PaneIDT kRenameButton = 60;
-  static constexpr MessageT msg_Open = 3015;
-  static constexpr MessageT msg_NoteChosen = 3016;
-  static constexpr MessageT msg_PathChosen = 3041;
-  static constexpr MessageT msg_Rename = 3042;
 
   // Registers the window class, the window and its maker ("PathView").
   static void Register();

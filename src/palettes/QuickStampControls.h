@@ -13,6 +13,7 @@
 #include "framework/commanders/Commands.h"
 #include "framework/panes/PaneTypes.h"
 #include "model/notes/NodeVector.h"
+#include "palettes/PaletteMessages.h"
 
 class EPane;
 class Hypertext;
@@ -29,8 +30,6 @@ class QuickStampControls {
   static constexpr PaneIDT kUseDefault = 2;
   static constexpr PaneIDT kExpression = 40;
   static constexpr PaneIDT kShared = 101;
-  static constexpr MessageT msg_Apply = 900;
-  static constexpr MessageT msg_UseDefault = 4007;
   // The name of the stamp a quick stamp applies.
   static constexpr const char* kStampName = "**";
 

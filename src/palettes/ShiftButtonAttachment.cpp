@@ -2,6 +2,7 @@
 
 #include "framework/commanders/Commands.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "palettes/PaletteMessages.h"
 #include "palettes/Toolbar.h"
 
 ShiftButtonAttachment::ShiftButtonAttachment(LListener* listener)

@@ -14,6 +14,6 @@ class ShiftButtonAttachment : public LAttachment, public LBroadcaster {
   explicit ShiftButtonAttachment(LListener* listener);
 
  protected:
-  // Broadcasts 3010 with a pointer to a byte holding the Shift state.
+  // Broadcasts msg_ShiftClick with a pointer to a byte holding the Shift state.
   void ExecuteSelf(MessageT message, void* ioParam) override;
 };

@@ -19,6 +19,7 @@
 #include "framework/commanders/LPeriodical.h"
 #include "framework/panes/PaneTypes.h"
 #include "model/links/LinkRecord.h"
+#include "palettes/PaletteMessages.h"
 #include "views/Linkable.h"
 
 class LBevelButton;
@@ -44,25 +45,25 @@ class Toolbar : public ToolbarUpdater,
   };
   // What the buttons send and what the toolbar broadcasts.
   enum Message : MessageT {
-    kTextChanged = 4,
-    kBackButton = 5,
-    kFollowNamedLink = 1001,
-    kGoBack = 1002,
-    kCreateOn = 1020,
-    kCreateOff = 1021,
-    kNoteTool = 1022,
-    kZoomTool = 1024,
-    kLinkTool = 1025,
-    kTunnelClicked = 1026,
-    kNoteToolAlternative = 1027,
-    kMagnify = 1040,
-    kShrink = 1041,
-    kNavigate = 1049,
-    kToolbarHidden = 1213,
-    kToolbarShown = 1214,
-    kYesButton = 1300,
-    kNoButton = 1301,
-    kShiftClick = 3010,
+    kTextChanged = msg_ToolbarTextChanged,
+    kBackButton = msg_ToolbarBack,
+    kFollowNamedLink = msg_FollowWord,
+    kGoBack = msg_GoBack,
+    kCreateOn = msg_CreateOn,
+    kCreateOff = msg_CreateOff,
+    kNoteTool = msg_NoteTool,
+    kZoomTool = msg_ZoomTool,
+    kLinkTool = msg_LinkTool,
+    kTunnelClicked = msg_TunnelClicked,
+    kNoteToolAlternative = msg_NoteToolAlternative,
+    kMagnify = msg_Magnify,
+    kShrink = msg_Shrink,
+    kNavigate = msg_Navigate,
+    kToolbarHidden = msg_ToolbarHidden,
+    kToolbarShown = msg_ToolbarShown,
+    kYesButton = msg_YesButton,
+    kNoButton = msg_NoButton,
+    kShiftClick = msg_ShiftClick,
   };
   // The pictures of the two shift-sensitive buttons, without and with Shift.
   enum Picture : ResIDT {

@@ -66,12 +66,12 @@ void TovraToolbar::ListenToMessage(MessageT message, void* ioParam) {
     case kAdornmentButton:
       Broadcast(kMakeAdornment);
       break;
-    case WebTunnel::kClicked: {
+    case msg_WebTunnelClicked: {
       LinkRecord record = GetWebTunnel();
-      Broadcast(WebTunnel::kClicked, &record);
+      Broadcast(msg_WebTunnelClicked, &record);
       break;
     }
-    case WebTunnel::kFilled:
+    case msg_TunnelFilled:
       MakeWebLink();
       break;
     case kShiftClick:

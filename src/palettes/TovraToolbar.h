@@ -16,11 +16,11 @@ class TovraToolbar : public Toolbar {
  public:
   enum Pane : PaneIDT { kMarqueeButton = 120, kWebTunnel = 30 };
   enum Message : MessageT {
-    kMarqueeOn = 2000,
-    kAgentButton = 2001,
-    kAdornmentButton = 2002,
-    kMakeAgent = 1207,
-    kMakeAdornment = 1208,
+    kMarqueeOn = msg_MarqueeOn,
+    kAgentButton = msg_AgentButton,
+    kAdornmentButton = msg_AdornmentButton,
+    kMakeAgent = msg_MakeAgent,
+    kMakeAdornment = msg_MakeAdornment,
   };
 
   // The toolbar there is, of any kind; else a new one of this kind.

@@ -66,7 +66,7 @@ void Tunnel::HotSpotResult() {
   Linkable::Track(centre, copy);
 }
 
-WebTunnel::WebTunnel(const SPaneInfo& info) : Tunnel(info, kClicked) {
+WebTunnel::WebTunnel(const SPaneInfo& info) : Tunnel(info, msg_WebTunnelClicked) {
   SetDescriptor("Web");
   AdoptValue(0);
 }
@@ -76,7 +76,7 @@ void WebTunnel::Set(const LinkRecord& record) {
   Store(record);
   if (!IsLinkAcceptable(record)) return;
   std::int32_t pane = GetPaneID();
-  BroadcastMessage(kFilled, &pane);
+  BroadcastMessage(msg_TunnelFilled, &pane);
 }
 
 bool WebTunnel::IsLinkAcceptable(const LinkRecord& record) const {

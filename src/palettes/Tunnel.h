@@ -8,6 +8,7 @@
 
 #include "framework/controls/LBevelButton.h"
 #include "model/links/LinkRecord.h"
+#include "palettes/PaletteMessages.h"
 
 class Node;
 struct PColor;
@@ -47,10 +48,8 @@ class Tunnel : public LBevelButton {
 class WebTunnel : public Tunnel {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Ctuw");
-  // Clicked, the web tunnel sends this; filled with a link it can take, it
-  // sends kFilled with a pointer to its pane number.
-  static constexpr MessageT kClicked = 1216;
-  static constexpr MessageT kFilled = 1217;
+  // Clicked, the web tunnel sends msg_WebTunnelClicked; filled with a link it
+  // can take, it sends msg_TunnelFilled.
 
   explicit WebTunnel(const SPaneInfo& info);
 

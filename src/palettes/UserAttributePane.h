@@ -21,8 +21,6 @@ class UserAttributePane : public AttributeViewPanel {
   static constexpr PaneIDT kDelete = 67;
   static constexpr PaneIDT kNew = 68;
   static constexpr PaneIDT kApply = 69;
-  // A double click on a row: the attribute editor for that attribute.
-  static constexpr MessageT msg_EditChosen = 66;
   static constexpr const char* kUserCategory = "User";
 
   using AttributeViewPanel::AttributeViewPanel;

@@ -228,8 +228,7 @@ void AttributeListTable::AdaptToNewSurroundings() {
 }
 
 void AttributeListTable::ListenToMessage(MessageT message, void* ioParam) {
-  if (message == InPlaceValueEditor::msg_ValueCommitted)
-    Commit(static_cast<InPlaceValueEditor*>(ioParam));
+  if (message == msg_ValueCommitted) Commit(static_cast<InPlaceValueEditor*>(ioParam));
 }
 
 void AttributeListTable::Commit(InPlaceValueEditor* editor) {
@@ -305,7 +304,7 @@ bool AttributeListTable::ClickSelect(const STableCell& cell, const SMouseDownEve
 
 void AttributeListTable::ClickCell(const STableCell&, const SMouseDownEvent& event) {
   const MessageT message = event.clickCount > 1 ? doubleClickMessage_ : clickMessage_;
-  if (message != 0) BroadcastMessage(message, this);
+  if (message != msg_Nothing) BroadcastMessage(message, this);
 }
 
 void AttributeListTable::DrawSelf() {

@@ -17,6 +17,7 @@
 #include "framework/commanders/LCommander.h"
 #include "framework/commanders/LListener.h"
 #include "framework/tables/LTableView.h"
+#include "textwindow/TextWindowMessages.h"
 
 class Attribute;
 class HypertextView;
@@ -129,8 +130,8 @@ class AttributeListTable : public LTableView,
 
   HypertextView* viewer_ = nullptr;
   Node* note_ = nullptr;
-  MessageT doubleClickMessage_ = 0;
-  MessageT clickMessage_ = 0;
+  MessageT doubleClickMessage_ = msg_Nothing;
+  MessageT clickMessage_ = msg_Nothing;
   ResIDT textTraitsID_ = 0;
   std::uint32_t dropRow_ = 0;
   std::uint32_t dropCol_ = 0;

@@ -99,7 +99,7 @@ void AttributeTable::DrawCell(const STableCell& cell, const SRect& rect) {
 
 void AttributeTable::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
   if (event.clickCount > 1) {
-    if (doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+    if (doubleClickMessage_ != msg_Nothing) BroadcastMessage(doubleClickMessage_, this);
     return;
   }
   auto* attribute = const_cast<Attribute*>(GetCellValue<const Attribute*>({cell.row, kNameColumn}));
@@ -109,5 +109,5 @@ void AttributeTable::ClickCell(const STableCell& cell, const SMouseDownEvent& ev
     AttributeDragTask drag(event.record, attribute, rect, nullptr);
     drag.DoDrag(GetWidget());
   }
-  if (clickMessage_ != 0) BroadcastMessage(clickMessage_, this);
+  if (clickMessage_ != msg_Nothing) BroadcastMessage(clickMessage_, this);
 }

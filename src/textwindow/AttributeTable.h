@@ -11,6 +11,7 @@
 
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/tables/LTextHierTable.h"
+#include "textwindow/TextWindowMessages.h"
 
 class Attribute;
 class HypertextView;
@@ -46,6 +47,6 @@ class AttributeTable : public LTextHierTable, public LBroadcaster {
 
  private:
   HypertextView* viewer_ = nullptr;
-  MessageT doubleClickMessage_ = 0;
-  MessageT clickMessage_ = 0;
+  MessageT doubleClickMessage_ = msg_Nothing;
+  MessageT clickMessage_ = msg_Nothing;
 };

@@ -12,6 +12,7 @@
 #include "foundation/geometry/SRect.h"
 #include "framework/text/WText.h"
 #include "model/content/TextSpan.h"
+#include "textwindow/TextWindowMessages.h"
 #include "views/map/NameEditor.h"
 #include "views/text/CSpellCheckingWaste.h"
 
@@ -22,19 +23,6 @@ class Editor : public CSpellCheckingWaste, public TextEditedListener, public Nam
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cmlt");
 
-  // What the editor broadcasts (argument null unless said).
-  static constexpr MessageT msg_EditEnded = 4013;     // Return, Escape, Backspace when empty, lost keyboard
-  static constexpr MessageT msg_ShiftReturn = 4014;
-  static constexpr MessageT msg_Tab = 4015;
-  static constexpr MessageT msg_Enter = 4016;
-  static constexpr MessageT msg_Grew = 4017;          // one more line
-  static constexpr MessageT msg_ShiftTab = 4018;
-  static constexpr MessageT msg_Edited = 4019;        // the text changed
-  static constexpr MessageT msg_Return = 4020;        // after msg_EditEnded
-  static constexpr MessageT msg_Backspace = 4022;     // in a non-empty text; it then deletes
-  static constexpr MessageT msg_DownAtEnd = 4023;
-  static constexpr MessageT msg_UpAtStart = 4024;
-  static constexpr MessageT msg_ControlReturn = 4025; // argument: std::int32_t* selection start
 
   Editor(const SPaneInfo& info, const SViewInfo& viewInfo, const STextViewInfo& textInfo,
          LCommander* superCommander);

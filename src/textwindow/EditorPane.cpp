@@ -139,17 +139,17 @@ void EditorPane::CloseEditor() {
 
 void EditorPane::ListenToMessage(MessageT message, void*) {
   switch (message) {
-    case Editor::msg_EditEnded: {
+    case msg_EditEnded: {
       StDontListen quiet(this);
       CloseEditor();
       return;
     }
     case msg_ReturnAfterEdit:
       return;
-    case Editor::msg_Return:
-    case Editor::msg_Backspace:
-    case Editor::msg_DownAtEnd:
-    case Editor::msg_UpAtStart:
+    case msg_Return:
+    case msg_Backspace:
+    case msg_DownAtEnd:
+    case msg_UpAtStart:
       BroadcastMessage(message, this);
       return;
     default:

@@ -16,6 +16,7 @@
 #include "framework/panes/EPane.h"
 #include "framework/panes/LView.h"
 #include "model/content/TextSpan.h"
+#include "textwindow/TextWindowMessages.h"
 
 class DC;
 class Editor;
@@ -26,8 +27,6 @@ class EditorPane : public LView, public EPane, public LListener, public LBroadca
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Todp");
   static constexpr PaneIDT kDefaultEditorID = 2200;
-  // Heard from the title strip's own listeners; never relayed here.
-  static constexpr MessageT msg_ReturnAfterEdit = 4021;
 
   // Registers the editor's and the label's classes.
   static void Register();

@@ -7,7 +7,7 @@
 void FileButton::Register() { URegistrar::RegisterClass<FileButton>(class_ID); }
 
 FileButton::FileButton(const SPaneInfo& info, const std::vector<std::string>& menuItems)
-    : DropButton(info, msg_MenuChoice, kIcon, kIcon + 1, std::string(), menuItems) {
+    : DropButton(info, msg_FileMenu, kIcon, kIcon + 1, std::string(), menuItems) {
   canEdit_ = true;
   HasFile(false);
 }

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "textwindow/DropButton.h"
+#include "textwindow/TextWindowMessages.h"
 
 class SFile;
 
 class FileButton : public DropButton {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cfbt");
-  static constexpr MessageT msg_MenuChoice = 3045;
-  // With a pointer to the dropped SFile.
-  static constexpr MessageT msg_FileDropped = 3044;
   static constexpr ResIDT kIcon = 523;
   static void Register();
 

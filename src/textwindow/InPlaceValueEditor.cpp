@@ -39,11 +39,11 @@ void BuildEditor(LView& editor, LCommander* commander) {
   new PInPlaceHostView(host, commander);
   SPaneInfo box{.paneID = InPlaceValueEditor::kCheckBox, .frame = SRect(2, 0, 22, height),
                 .visible = false, .bindings = {}, .superView = &editor};
-  new LCheckBox(box, InPlaceValueEditor::msg_ValueCommitted, LCheckBox::kOff, "");
+  new LCheckBox(box, msg_ValueCommitted, LCheckBox::kOff, "");
   SPaneInfo button{.paneID = InPlaceValueEditor::kBrowserButton,
                    .frame = SRect(0, 0, kBrowserButtonWidth - 2, height), .visible = false,
                    .bindings = {}, .superView = &editor};
-  new LPushButton(button, InPlaceValueEditor::msg_ViewInBrowser, "\u2197");
+  new LPushButton(button, msg_ValueViewInBrowser, "\u2197");
 }
 
 // Every note of the document from the root down, in tree order.
@@ -84,7 +84,7 @@ void InPlaceValueEditor::FinishCreateSelf() {
   checkBox_ = ThrowIfNil(dynamic_cast<LCheckBox*>(FindPaneByID(kCheckBox)));
   browserButton_ = dynamic_cast<LControl*>(FindPaneByID(kBrowserButton));
   host_->SetValueMessage(msg_ValueCommitted);
-  host_->SetFieldMessages({msg_Edited, msg_Backspace, msg_UpArrow, msg_DownArrow});
+  host_->SetFieldMessages({msg_ValueTyped, msg_Backspace, msg_UpAtStart, msg_DownAtEnd});
   host_->AddListener(this);
   checkBox_->AddListener(this);
   if (browserButton_ != nullptr) browserButton_->AddListener(this);
@@ -208,11 +208,19 @@ void InPlaceValueEditor::Commit() {
 void InPlaceValueEditor::ListenToMessage(MessageT message, void*) {
   switch (message) {
     case msg_ValueCommitted: Commit(); break;
-    case msg_Edited: Typed(); break;
+    case msg_ValueTyped:
+      Typed();
+      break;
     case msg_Backspace: completer_.Inhibit(); break;
-    case msg_DownArrow: Arrow(true); break;
-    case msg_UpArrow: Arrow(false); break;
-    case msg_ViewInBrowser: ViewInBrowser(); break;
+    case msg_DownAtEnd:
+      Arrow(true);
+      break;
+    case msg_UpAtStart:
+      Arrow(false);
+      break;
+    case msg_ValueViewInBrowser:
+      ViewInBrowser();
+      break;
     default: break;
   }
 }

@@ -15,6 +15,7 @@
 #include "framework/commanders/LListener.h"
 #include "framework/panes/LView.h"
 #include "textwindow/ListAutoCompleter.h"
+#include "textwindow/TextWindowMessages.h"
 
 class Attribute;
 class LCheckBox;
@@ -30,12 +31,6 @@ class InPlaceValueEditor : public LView, public LListener, public LBroadcaster {
   static constexpr PaneIDT kHost = 1;
   static constexpr PaneIDT kCheckBox = 2;
   static constexpr PaneIDT kBrowserButton = 3;
-  static constexpr MessageT msg_ValueCommitted = 1215;
-  static constexpr MessageT msg_Edited = 4020;
-  static constexpr MessageT msg_Backspace = 4022;
-  static constexpr MessageT msg_DownArrow = 4023;
-  static constexpr MessageT msg_UpArrow = 4024;
-  static constexpr MessageT msg_ViewInBrowser = 1260;
   // More distinct values than this offer no completion at all.
   static constexpr std::size_t kMostCompletions = 9998;
 

@@ -15,6 +15,7 @@
 #include "model/notes/Node.h"
 #include "platform/QuartzDC.h"
 #include "prefs/desktop/ContextualMenu.h"
+#include "textwindow/TextWindowMessages.h"
 
 namespace {
 constexpr int kSet = 8;
@@ -111,7 +112,7 @@ void PInPlaceHostView::ClickSelf(const SMouseDownEvent& event) {
   if (item < 1 || item == 2 || index >= values.size()) return;
   ChosenValue(values[index]);
   EndEditing();
-  BroadcastMessage(1215, this);
+  BroadcastMessage(msg_ValueCommitted, this);
 }
 
 void PInPlaceHostView::DrawSelf() {

@@ -12,7 +12,7 @@
 void ScriptButton::Register() { URegistrar::RegisterClass<ScriptButton>(class_ID); }
 
 ScriptButton::ScriptButton(const SPaneInfo& info, const std::vector<std::string>& menuItems)
-    : DropButton(info, msg_MenuChoice, kIcon, kIcon + 1, "osas", menuItems) {
+    : DropButton(info, msg_ScriptMenu, kIcon, kIcon + 1, "osas", menuItems) {
   HasScript(false);
 }
 

@@ -7,15 +7,12 @@
 #include <memory>
 
 #include "textwindow/DropButton.h"
+#include "textwindow/TextWindowMessages.h"
 #include "views/HypertextView.h"
 
 class ScriptButton : public DropButton {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Sctn");
-  static constexpr MessageT msg_MenuChoice = 3024;
-  // With a pointer to a std::unique_ptr<CAppleScript>: whoever takes the
-  // script moves it out.
-  static constexpr MessageT msg_ScriptDropped = HypertextView::msg_ScriptDropped;
   static constexpr ResIDT kIcon = 510;
   static constexpr std::int64_t kLargestScriptFile = 16 << 20;
   static void Register();

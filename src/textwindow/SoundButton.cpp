@@ -12,7 +12,7 @@
 void SoundButton::Register() { URegistrar::RegisterClass<SoundButton>(class_ID); }
 
 SoundButton::SoundButton(const SPaneInfo& info, const std::vector<std::string>& menuItems)
-    : DropButton(info, msg_MenuChoice, kIcon, kIcon + 1, "snd ", menuItems) {
+    : DropButton(info, msg_SoundMenu, kIcon, kIcon + 1, "snd ", menuItems) {
   HasSound(false);
 }
 

@@ -6,13 +6,11 @@
 #pragma once
 
 #include "textwindow/DropButton.h"
+#include "textwindow/TextWindowMessages.h"
 
 class SoundButton : public DropButton {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Sbtn");
-  static constexpr MessageT msg_MenuChoice = 3020;
-  // With a pointer to the dropped sound (USound).
-  static constexpr MessageT msg_SoundDropped = 3022;
   static constexpr ResIDT kIcon = 502;
   // A longer file is no sound a note keeps.
   static constexpr std::int64_t kLargestSoundFile = 64 << 20;

@@ -69,7 +69,7 @@ Node* TextSidebar::ChosenPrototype() {
 // ---- the attribute section
 
 void TextSidebar::ListenToMessage(MessageT message, void*) {
-  if (message == MessageT(kAttributeToggle)) ToggleAttributes();
+  if (message == msg_AttributeToggle) ToggleAttributes();
 }
 
 void TextSidebar::HideAttributes() {

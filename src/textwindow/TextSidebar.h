@@ -2,7 +2,7 @@
 // ancestors and a block of facts (created and modified dates, children and
 // descendants, inbound and outbound links) below its subpanes: the prototype
 // pop-up (50), the info button (51) and the attribute section (80 and 81),
-// which control 83 shows and hides.
+// which control 83 (msg_AttributeToggle) shows and hides.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "framework/panes/EPane.h"
 #include "framework/panes/LView.h"
 #include "model/notes/NodeVector.h"
+#include "textwindow/TextWindowMessages.h"
 
 class DC;
 class Node;

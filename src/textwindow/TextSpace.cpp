@@ -691,14 +691,14 @@ bool TextSpace::HandleKeyPress(const EventRecord& event) {
 }
 
 void TextSpace::ListenToMessage(MessageT message, void* ioParam) {
-  if (message == msg_TextEdited) {
+  if (message == msg_TextChanged) {
     edited_ = true;
     SetModified(true);
-  } else if (message == WTextView::msg_TextChanged) {
+  } else if (message == msg_StyledTextChanged) {
     // Styles, drops and the pane's commands; loading a note reports it too
     // and then clears the flag.
     edited_ = true;
-  } else if (message == msg_TitleEdited && ioParam != nullptr) {
+  } else if (message == msg_EditEnded && ioParam != nullptr) {
     DoRename(*static_cast<std::string*>(ioParam));
   } else {
     HypertextView::ListenToMessage(message, ioParam);

@@ -16,6 +16,7 @@
 #include "foundation/drawing/PColor.h"
 #include "model/content/TextSpan.h"
 #include "textwindow/TextWindowCommands.h"
+#include "textwindow/TextWindowMessages.h"
 #include "views/HypertextView.h"
 
 class AbstractTitlePane;
@@ -36,8 +37,6 @@ class TextSpace : public HypertextView {
   static constexpr PaneIDT kSoundButton = 3000;
   static constexpr PaneIDT kScriptButton = 3001;
   static constexpr int kKind = 5;
-  static constexpr MessageT msg_TextEdited = 3008;
-  static constexpr MessageT msg_TitleEdited = 4013;
   // The text window's place comes back inside the screen at least this large.
   static constexpr std::int32_t kLeastWidth = 200;
   static constexpr std::int32_t kLeastHeight = 100;

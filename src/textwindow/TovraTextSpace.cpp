@@ -57,10 +57,11 @@ void Hint(LPane* pane, const char* text) { pane->AddAttachment(new LHintAttachme
 // The sidebar's controls from the top down, each with its hint, then the
 // attribute browser.
 void BuildSidebar(TextSidebar* sidebar, LCommander* commander) {
-  Hint(new LPopupButton(At(TextSidebar::kPrototypePopup, SRect(8, 8, 192, 28), sidebar), 50, {"none", "-"}),
+  Hint(new LPopupButton(At(TextSidebar::kPrototypePopup, SRect(8, 8, 192, 28), sidebar),
+                        msg_PrototypeChosen, {"none", "-"}),
        "The note's prototype, whose values it inherits");
   Hint(new LPopupButton(At(TovraTextSpace::kToolPopup, SRect(8, 32, 192, 52), sidebar),
-                        TovraTextSpace::msg_ToolChosen, {"Hide Key Attributes", "Hide Sidebar", "Hide Title"}),
+                        msg_ToolChosen, {"Hide Key Attributes", "Hide Sidebar", "Hide Title"}),
        "Show or hide the key attributes, this sidebar and the title");
   Hint(new SoundButton(At(TextSpace::kSoundButton, SRect(8, 56, 64, 80), sidebar)),
        "The note's sound: drop one here; its menu plays, records and clears it");
@@ -69,20 +70,22 @@ void BuildSidebar(TextSidebar* sidebar, LCommander* commander) {
   Hint(new FileButton(At(TovraTextSpace::kFileButton, SRect(136, 56, 192, 80), sidebar)),
        "The note's file: drop one here; its menu opens, chooses and clears it");
   auto* links = new LBevelButton(At(TovraTextSpace::kLinkButton, SRect(8, 84, 96, 104), sidebar),
-                                 TovraTextSpace::msg_LinkMenu, "Links", LBevelButton::Behavior::kPushButton,
+                                 msg_LinkMenu, "Links", LBevelButton::Behavior::kPushButton,
                                  {"Make a link\u2026", "Browse links\u2026", "-"});
-  links->SetDragMessage(TovraTextSpace::msg_LinkDrag);
+  links->SetDragMessage(msg_LinkDrag);
   Hint(links, "Make or follow the note's links; drag from here to link");
   Hint(new LPopupButton(At(TovraTextSpace::kKeyAttributesPopup, SRect(100, 84, 192, 104), sidebar),
-                        TovraTextSpace::msg_EditTable, {"none", "normal", "-"}),
+                        msg_EditTable, {"none", "normal", "-"}),
        "The attributes shown above the note's text");
   new LPushButton(At(TovraTextSpace::kWebButton, SRect(8, 108, 192, 128), sidebar),
-                  TovraTextSpace::msg_ViewInBrowser, "(no URL to view)");
-  new LBevelButton(At(TextSidebar::kAttributeToggle, SRect(8, 132, 192, 150), sidebar), 83, "Attributes");
-  Hint(new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 154, 192, 174), sidebar), 51, "Info"),
+                  msg_ViewInBrowser, "(no URL to view)");
+  new LBevelButton(At(TextSidebar::kAttributeToggle, SRect(8, 132, 192, 150), sidebar),
+                   msg_AttributeToggle, "Attributes");
+  Hint(new LPushButton(At(TovraTextSpace::kInfoButton, SRect(8, 154, 192, 174), sidebar),
+                       msg_ShowInfo, "Info"),
        "The note's Info window: its counts and all its attributes");
   new LPopupButton(At(TovraTextSpace::kCategoryPopup, SRect(8, 178, 192, 198), sidebar),
-                   TovraTextSpace::msg_CategoryChosen, {});
+                   msg_CategoryChosen, {});
   auto* list = new LView(At(TextSidebar::kAttributeList, SRect(0, 202, 200, 364), sidebar));
   new AttributeTable(At(TovraTextSpace::kAttributeTable, SRect(0, 0, 200, 162), list, {true, true, true, true}),
                      SViewInfo{});
@@ -642,16 +645,20 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
     case msg_LinkMenu: DoLinkMenu(ioParam != nullptr ? *static_cast<std::int32_t*>(ioParam) : 0); break;
     case msg_LinkDrag: TrackLinkTool(); break;
     case msg_ViewInBrowser: ViewInBrowser(); break;
-    case 51: GetInfoFor(GetParentNode()); break;
-    case 50: ChoosePrototype(); break;
-    case FileButton::msg_FileDropped:
+    case msg_ShowInfo:
+      GetInfoFor(GetParentNode());
+      break;
+    case msg_PrototypeChosen:
+      ChoosePrototype();
+      break;
+    case msg_FileDropped:
       if (Node* note = GetParentNode(); note != nullptr && ioParam != nullptr) {
         note->Set("File", static_cast<SFile*>(ioParam)->UnixPath());
         note->Changed(1);
         EnableFileButton();
       }
       break;
-    case msg_TitleReturned:
+    case msg_ReturnAfterEdit:
       if (ioParam != nullptr) DoRename(*static_cast<std::string*>(ioParam));
       SelectTextPane();
       break;

@@ -15,6 +15,7 @@
 #include "textwindow/SidebarHolder.h"
 #include "textwindow/TextSpace.h"
 #include "textwindow/TextWindowCommands.h"
+#include "textwindow/TextWindowMessages.h"
 
 class Attribute;
 class AttributeTable;
@@ -42,14 +43,6 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr PaneIDT kFileButton = 2906;
   static constexpr std::int32_t kSidebarWidth = 200;
   static constexpr std::int32_t kNarrowestWithSidebar = 450;
-  static constexpr MessageT msg_ToolChosen = 61;
-  static constexpr MessageT msg_ToggleSidebar = 79;
-  static constexpr MessageT msg_CategoryChosen = 80;
-  static constexpr MessageT msg_LinkMenu = 4005;
-  static constexpr MessageT msg_LinkDrag = 4006;
-  static constexpr MessageT msg_EditTable = 4011;
-  static constexpr MessageT msg_ViewInBrowser = 4012;
-  static constexpr MessageT msg_TitleReturned = 4021;
 
   // The note text window's classes and its window (211), and its maker as the
   // document's text window.

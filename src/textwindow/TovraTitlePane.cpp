@@ -43,14 +43,14 @@ void TovraTitlePane::SetBorder(const PColor& color, const std::string& style, in
 }
 
 void TovraTitlePane::ListenToMessage(MessageT message, void* ioParam) {
-  if (message != Editor::msg_EditEnded && message != Editor::msg_Return) {
+  if (message != msg_EditEnded && message != msg_Return) {
     EditorPane::ListenToMessage(message, ioParam);
     return;
   }
   CloseEditor();
   if (note_ == nullptr) return;
   std::string text = GetText();
-  BroadcastMessage(message == Editor::msg_EditEnded ? msg_NameEdited : msg_NameReturned, &text);
+  BroadcastMessage(message == msg_EditEnded ? msg_EditEnded : msg_ReturnAfterEdit, &text);
 }
 
 void TovraTitlePane::DrawBackground(DC* dc, const SRect& rect) {

@@ -11,14 +11,13 @@
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/Editor.h"
 #include "textwindow/EditorPane.h"
+#include "textwindow/TextWindowMessages.h"
 
 class TovraTitlePane : public EditorPane, public AbstractTitlePane {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("TTlc");
-  // Broadcast with a pointer to the edited text (std::string) while a note is
-  // shown: the edit ended; the edit ended with Return.
-  static constexpr MessageT msg_NameEdited = Editor::msg_EditEnded;
-  static constexpr MessageT msg_NameReturned = EditorPane::msg_ReturnAfterEdit;
+  // While a note is shown, broadcasts msg_EditEnded as the edit ends and
+  // msg_ReturnAfterEdit as it ends with Return, with the edited text.
   static void Register();
 
   TovraTitlePane(const SPaneInfo& info, const SViewInfo& viewInfo);

@@ -35,6 +35,7 @@
 #include "model/seams/NoteView.h"
 #include "views/Linkable.h"
 #include "views/ViewCommands.h"
+#include "views/ViewMessages.h"
 
 class Attribute;
 class Recipient;
@@ -74,11 +75,6 @@ class HypertextView : public LWindow,
                       public ListedView,
                       public NoteView {
  public:
-  // Broadcast as the view is destroyed, with the view: listeners drop it.
-  static constexpr MessageT msg_ViewDestroyed = 1209;
-  // A script dropped on a script button, with a std::unique_ptr<CAppleScript>
-  // that the view takes over.
-  static constexpr MessageT msg_ScriptDropped = 3025;
 
   // A hidden window under the super commander, with a type-to-select buffer, a
   // window handle over itself, a NoTextPolicy and the application's

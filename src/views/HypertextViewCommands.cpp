@@ -461,39 +461,39 @@ void HypertextView::FindCommandStatus(CommandT command, bool& enabled, bool& use
 void HypertextView::ListenToMessage(MessageT message, void* ioParam) {
   CommandPolicy* commands = GetCommands();
   switch (message) {
-    case 6:
+    case msg_GoUp:
       return commands->GoUp();
-    case 7:
+    case msg_GoRight:
       return commands->GoRight();
-    case 8:
-    case 3004:
+    case msg_GoDown:
+    case msg_GoDownAlternative:
       return commands->GoDown();
-    case 9:
+    case msg_GoLeft:
       return commands->GoLeft();
-    case 10:
+    case msg_OpenView:
       return commands->OpenView();
-    case 1000:
+    case msg_FollowTextLink:
       commands->FollowTextLink(IntegerAt(ioParam));
       return;
-    case 1001:
+    case msg_FollowWord:
       if (ioParam != nullptr) commands->FollowPlainLink(*static_cast<const std::string*>(ioParam));
       return;
-    case 1002:
+    case msg_GoBack:
       return commands->Backup();
-    case 1006:
+    case msg_BrowseLinks:
       commands->BrowseLinks();
       return;
-    case 1007:
+    case msg_GoToFirstNote:
       if (model_ != nullptr) GoTo(model_->FirstNode(), 0, false);
       return;
-    case 1012:
+    case msg_FollowLink:
       commands->FollowGraphicsLink(static_cast<const Link*>(ioParam));
       return;
-    case 1040:
+    case msg_Magnify:
       return GetMapPolicy()->Magnify();
-    case 1041:
+    case msg_Shrink:
       return GetMapPolicy()->Shrink();
-    case 1049:
+    case msg_Navigate:
       commands->Navigate();
       return;
     default:
@@ -508,18 +508,18 @@ void HypertextView::ListenToButton(MessageT message, void* ioParam) {
   Node* note = static_cast<Node*>(ioParam);
   const std::int32_t value = IntegerAt(ioParam);
   switch (message) {
-    case 1022:
+    case msg_NoteTool:
       NoteTool(false);
       return;
-    case 1025:
+    case msg_LinkTool:
       TrackLinkTool();
       return;
-    case 1027:
+    case msg_NoteToolAlternative:
       NoteTool(true);
       return;
-    case 1207:
-    case 1208: {
-      const int kind = message == 1207 ? Tovra::kAgent : Tovra::kAdornment;
+    case msg_MakeAgent:
+    case msg_MakeAdornment: {
+      const int kind = message == msg_MakeAgent ? Tovra::kAgent : Tovra::kAdornment;
       if (model == nullptr) return;
       if (selected != nullptr && selected->Father() != nullptr) {
         model->CreateAt(kind, selected->Father(), selected, false, false);
@@ -529,20 +529,20 @@ void HypertextView::ListenToButton(MessageT message, void* ioParam) {
       }
       return;
     }
-    case 1213:
-    case 1214:
-      if (model_ != nullptr) model_->ShowingToolbar(message == 1214);
+    case msg_ToolbarHidden:
+    case msg_ToolbarShown:
+      if (model_ != nullptr) model_->ShowingToolbar(message == msg_ToolbarShown);
       return;
-    case 3000:
+    case msg_OpenText:
       if (note != nullptr) ViewMaker::OpenView(VF::kText, note);
       return;
-    case 3003:
+    case msg_GoTo:
       if (note != nullptr) GoTo(note, 0, false);
       return;
-    case 3007:
+    case msg_GoInside:
       if (note != nullptr) GetCommands()->GoInside(note);
       return;
-    case 3020:
+    case msg_SoundMenu:
       if (value == 1) PlaySound();
       if (value == 2) StopSound();
       if (value == 4) CopySound();
@@ -550,23 +550,23 @@ void HypertextView::ListenToButton(MessageT message, void* ioParam) {
       if (value == 6) ClearSound();
       if (value == 8) RecordSound();
       return;
-    case 3022:
+    case msg_SoundDropped:
       if (ioParam != nullptr) SetSound(static_cast<const USound*>(ioParam)->GetSound());
       return;
-    case 3024:
+    case msg_ScriptMenu:
       if (value == 1) PlayScript();
       if (value == 3) ClearScript();
       return;
     case msg_ScriptDropped:
       if (ioParam != nullptr) SetScript(std::move(*static_cast<std::unique_ptr<CAppleScript>*>(ioParam)));
       return;
-    case 3029:
+    case msg_SetScale:
       GetMapPolicy()->SetScale(value);
       return;
-    case 3037:
+    case msg_ExpandView:
       ExpandView();
       return;
-    case 3045:
+    case msg_FileMenu:
       if (value == 1) LaunchFile();
       if (value == 3) ClearFile();
       if (value == 4) BrowseFile();

@@ -25,10 +25,6 @@ class Roadmap : public HypertextView {
   static constexpr PaneIDT kOutboundList = 21;
   static constexpr PaneIDT kMapPane = 50;
   static constexpr PaneIDT kTextPane = 60;
-  static constexpr MessageT msg_InboundChosen = 3011;
-  static constexpr MessageT msg_OutboundChosen = 3012;
-  static constexpr MessageT msg_InboundSelected = 3027;
-  static constexpr MessageT msg_OutboundSelected = 3028;
 
   // Registers the window class, the window and its maker ("Roadmap").
   static void Register();

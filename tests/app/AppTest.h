@@ -59,7 +59,7 @@ class AppTest : public PaneTest {
       LControl* control = wizard->Get<LControl>(button);
       if (control == nullptr) {
         ADD_FAILURE() << "the start screen has no button " << button;
-        wizard->ListenToMessage(StartupWizard::msg_DismissStartScreen, nullptr);
+        wizard->ListenToMessage(msg_DismissStartScreen, nullptr);
         return;
       }
       control->SimulateHotSpotClick();
@@ -90,7 +90,7 @@ class AppTest : public PaneTest {
       ++*clicked;
       if (control == nullptr) {
         ADD_FAILURE() << "start screen " << *clicked << " was not expected, or has no such button";
-        wizard->ListenToMessage(StartupWizard::msg_DismissStartScreen, nullptr);
+        wizard->ListenToMessage(msg_DismissStartScreen, nullptr);
         return;
       }
       control->SimulateHotSpotClick();

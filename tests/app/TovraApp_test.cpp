@@ -41,7 +41,7 @@ bool ShowsAWindow(const HypertextDoc& document) {
 }  // namespace
 
 TEST_F(AppTest, AFreshUserGetsTheUserFoldersTheStartScreenAndANewDocumentInAWindow) {
-  ClickOnStartScreen(StartupWizard::msg_AsPreferred);
+  ClickOnStartScreen(msg_AsPreferred);
   ASSERT_TRUE(app_->Start({}));
 
   EXPECT_TRUE(startScreenShown_);
@@ -70,7 +70,7 @@ TEST_F(AppTest, StartUpWiresTheWeblogThePingsAndTheConfiguration) {
 
 TEST_F(AppTest, TheTipOfTheDayShowsTheFirstTipFromTheUsersCopy) {
   dialogs_->AnswerChooseFiles({});
-  ClickOnStartScreen(StartupWizard::msg_Choose);
+  ClickOnStartScreen(msg_Choose);
   ASSERT_TRUE(app_->Start({}));
 
   HypertextTips* tips = nullptr;
@@ -94,7 +94,7 @@ TEST_F(AppTest, WithoutTheStartScreenTheLastDocumentReopens) {
     recent.Insert(last.string());
     prefs.SaveRecentFiles(&recent);
   });
-  ClickOnStartScreen(StartupWizard::msg_Quit);
+  ClickOnStartScreen(msg_Quit);
   ASSERT_TRUE(app_->Start({}));
 
   EXPECT_FALSE(startScreenShown_);
@@ -132,7 +132,7 @@ TEST_F(AppTest, TheStartScreensCheckboxTurnsItOffForLaterStarts) {
     timer->stop();
     timer->deleteLater();
     wizard->Get<LControl>(StartupWizard::kDontShowAgain)->SimulateHotSpotClick();
-    wizard->Get<LControl>(StartupWizard::msg_AsPreferred)->SimulateHotSpotClick();
+    wizard->Get<LControl>(msg_AsPreferred)->SimulateHotSpotClick();
   });
   timer->start();
   ASSERT_TRUE(app_->Start({}));
@@ -185,7 +185,7 @@ TEST_F(AppTest, ControlQOnTheStartScreenQuits) {
 
 TEST_F(AppTest, TheStartScreensQuitQuits) {
   WritePreferences([](Prefs& prefs) { prefs.dailyTip = false; });
-  ClickOnStartScreen(StartupWizard::msg_Quit);
+  ClickOnStartScreen(msg_Quit);
   ASSERT_TRUE(app_->Start({}));
 
   EXPECT_TRUE(app_->IsQuitting());
@@ -222,7 +222,7 @@ TEST_F(AppTest, FilesOnTheCommandLine) {
     ScopedInstall<ScriptedDialogs> dialogs;
     // With nothing opened, the start screen offers a way on; here its Quit.
     startScreenShown_ = false;
-    if (c.documents == 0) ClickOnStartScreen(StartupWizard::msg_Quit);
+    if (c.documents == 0) ClickOnStartScreen(msg_Quit);
     ASSERT_TRUE(app_->Start(c.files));
     EXPECT_EQ(startScreenShown_, c.documents == 0);
     EXPECT_FALSE(StartupWizard::Showing());
@@ -270,10 +270,10 @@ TEST_F(AppTest, AFileThatCannotBeOpenedLeavesTheStartScreenToGoOnFrom) {
       app_.reset();
       app_ = std::make_unique<TovraApp>();
       ScopedInstall<ScriptedDialogs> dialogs;
-      std::vector<MessageT> buttons = {StartupWizard::msg_AsPreferred};
+      std::vector<MessageT> buttons = {msg_AsPreferred};
       if (chosen) {
         dialogs->AnswerChooseFiles({c.file});
-        buttons.insert(buttons.begin(), StartupWizard::msg_Choose);
+        buttons.insert(buttons.begin(), msg_Choose);
       }
       const auto clicks = ClickEachTimeTheStartScreenShows(buttons);
       ASSERT_TRUE(app_->Start(chosen ? std::vector<std::string>{} : std::vector<std::string>{c.file.string()}));
@@ -360,7 +360,7 @@ TEST_F(AppTest, AFileThatSaysItIsADocumentOpensAsOneOrIsToldOfByTheReader) {
 TEST_F(AppTest, TheFirstNewDocumentAfterTheTipIsNamedAsTheFirst) {
   WritePreferences([](Prefs& prefs) { prefs.dailyTip = true; });
   const int before = HypertextDoc::DocumentCount();
-  ClickOnStartScreen(StartupWizard::msg_AsPreferred);
+  ClickOnStartScreen(msg_AsPreferred);
   ASSERT_TRUE(app_->Start({}));
 
   ASSERT_EQ(app_->Documents().size(), 2u) << "the tips and the new document";

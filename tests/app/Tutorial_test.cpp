@@ -188,7 +188,7 @@ TEST_F(TutorialTest, TheHelpMenuAndTheStartScreenPlayTheTutorial) {
   app_.reset();
   app_ = std::make_unique<TovraApp>();
   WritePreferences([](Prefs& prefs) { prefs.lorrimond5Wizard = true; });
-  ClickOnStartScreen(StartupWizard::msg_Tutorial);
+  ClickOnStartScreen(msg_Tutorial);
   ASSERT_TRUE(app_->Start({}));
   Settle();
   EXPECT_TRUE(startScreenShown_);

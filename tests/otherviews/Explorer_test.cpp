@@ -89,7 +89,7 @@ TEST_F(ExplorerTest, ChangingTheFormKeepsTheNoteAndThePopupShowsTheForm) {
   Explorer* explorer = Open(plans);
   explorer->Pane()->Select(stock, true, false);
   const std::int32_t map = Explorer::kMapForm;
-  explorer->ListenToMessage(Explorer::msg_FormChosen, const_cast<std::int32_t*>(&map));
+  explorer->ListenToMessage(msg_FormChosen, const_cast<std::int32_t*>(&map));
   EXPECT_EQ(explorer->GetForm(), Explorer::kMapForm);
   EXPECT_EQ(explorer->GetDescriptor(), "Stock");
   EXPECT_EQ(explorer->Pane()->GetParent(), desk);

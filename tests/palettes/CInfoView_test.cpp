@@ -54,7 +54,7 @@ class InfoWindowTest : public AttributePaletteTest {
       const Attribute* shown = table->GetAttribute(row);
       if (shown == nullptr || shown->Name() != attribute) continue;
       table->SelectCell({row, column});
-      table->BroadcastMessage(CInfoView::msg_TableClick, table);
+      table->BroadcastMessage(msg_TableClick, table);
       return true;
     }
     return false;

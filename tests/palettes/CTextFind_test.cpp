@@ -159,7 +159,7 @@ TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     row->Set(c.typed);
-    find->ListenToMessage(QueryPane::kValueChanged, nullptr);
+    find->ListenToMessage(msg_QueryValueChanged, nullptr);
     EXPECT_EQ(NamesOf(find->Results()), c.found);
     EXPECT_EQ(hint->IsEnabled(), c.hinted);
   }
@@ -224,7 +224,7 @@ TEST_F(CTextFindTest, OpeningAResultFindsTheTextInTheNotesWindow) {
   list->SelectCell({2, 1});
   log.clear();
   EXPECT_EQ(find->ChosenNode(), elsewhere);
-  find->ListenToMessage(CTextFind::msg_ResultOpened, list);
+  find->ListenToMessage(msg_ListOpened, list);
   EXPECT_EQ(log, (Names{"text of market day", "find market matching case here"}));
 }
 

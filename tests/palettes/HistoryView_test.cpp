@@ -68,7 +68,7 @@ TEST_F(HistoryViewTest, OpeningARowCutsTheHistoryBackToItAndOpensItsText) {
   HistoryView* window = Open();
   window->SelectItem(2);
   log.clear();
-  Press(window, HistoryView::msg_RowOpened);
+  Press(window, msg_HistoryOpened);
   EXPECT_EQ(Rows(window), (Names{"Alpha", "Beta", "-"}));
   EXPECT_EQ(log, (Names{"open 5 Beta"}));
   EXPECT_EQ(history().GetHistoryList().size(), 2u);
@@ -78,10 +78,10 @@ TEST_F(HistoryViewTest, CutBackKeepsTheChosenVisitAndClearEmptiesTheHistory) {
   Visit({alpha, beta, task, elsewhere});
   HistoryView* window = Open();
   window->SelectItem(2);
-  Press(window, HistoryView::msg_Rewind);
+  Press(window, msg_Rewind);
   EXPECT_EQ(Rows(window), (Names{"Alpha", "Beta", "-"}));
   EXPECT_EQ(window->SelectedItem(), 2u);
-  Press(window, HistoryView::msg_Clear);
+  Press(window, msg_ClearHistory);
   EXPECT_EQ(Rows(window), (Names{"-"}));
   EXPECT_TRUE(history().GetHistoryList().empty());
 }
@@ -91,8 +91,8 @@ TEST_F(HistoryViewTest, TheEmptyRowNeitherCutsBackNorOpens) {
   HistoryView* window = Open();
   window->SelectItem(3);
   log.clear();
-  Press(window, HistoryView::msg_RowOpened);
-  Press(window, HistoryView::msg_Rewind);
+  Press(window, msg_HistoryOpened);
+  Press(window, msg_Rewind);
   EXPECT_EQ(Rows(window), (Names{"Alpha", "Beta", "-"}));
   EXPECT_TRUE(log.empty());
 }

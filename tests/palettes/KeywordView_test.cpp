@@ -62,14 +62,15 @@ TEST_F(KeywordViewTest, TheWindowListsTheDocumentsKeywordsBesideTheNotes) {
 
 TEST_F(KeywordViewTest, DoubleClicksGiveAndTakeKeywordsAndBackspaceTakesFromTheNotesList) {
   Choose(KeywordView::kAllList, "later");
-  DoubleClick(KeywordView::kAllList, KeywordView::msg_Assign);
+  DoubleClick(KeywordView::kAllList, msg_AssignKeyword);
   EXPECT_TRUE(alpha->HasKeyword("later"));
   EXPECT_THAT(Names(KeywordView::kNoteList), ElementsAre("later", "urgent"));
   Choose(KeywordView::kNoteList, "urgent");
-  DoubleClick(KeywordView::kNoteList, KeywordView::msg_Remove);
+  DoubleClick(KeywordView::kNoteList, msg_RemoveKeyword);
   EXPECT_FALSE(alpha->HasKeyword("urgent"));
   EXPECT_THAT(Names(KeywordView::kNoteList), ElementsAre("later"));
-  window->Get<CAttributeList>(KeywordView::kNoteList)->BroadcastMessage(KeywordView::msg_NoteListChosen, nullptr);
+  window->Get<CAttributeList>(KeywordView::kNoteList)
+      ->BroadcastMessage(msg_NoteKeywordsChosen, nullptr);
   Choose(KeywordView::kNoteList, "later");
   EXPECT_TRUE(Key(8));
   EXPECT_FALSE(alpha->HasKeyword("later"));

@@ -102,7 +102,7 @@ TEST_F(LinkViewTest, TheRootANoteWithoutLinksAndAReadOnlyDocument) {
   EXPECT_FALSE(Key(*empty, EventRecord::kDownArrowChar) && empty->List()->SelectedLink() != nullptr);
   EXPECT_TRUE(Key(*empty, EventRecord::kBackspaceChar));
   EXPECT_TRUE(Key(*empty, EventRecord::kReturnChar));
-  empty->ListenToMessage(LinkList::msg_DoubleClick, nullptr);
+  empty->ListenToMessage(msg_LinkDoubleClick, nullptr);
   EXPECT_TRUE(opened.empty());
 
   document->GetPreferences().readOnly = true;
@@ -198,13 +198,13 @@ TEST_F(LinkViewTest, ADestinationDeletedWhileTheWindowShowsItsLinkLeavesTheList)
   ASSERT_EQ(window->List()->SelectedLink(), agree);
   model->AttemptToDelete(market);
   EXPECT_THAT(Rows(*window), ElementsAre(">Garden", "example>Garden"));
-  window->ListenToMessage(LinkList::msg_DoubleClick, nullptr);
+  window->ListenToMessage(msg_LinkDoubleClick, nullptr);
   EXPECT_TRUE(Key(*window, EventRecord::kReturnChar));
   EXPECT_TRUE(opened.empty());
   ASSERT_TRUE(Undo());
   EXPECT_THAT(Rows(*window), ElementsAre(">Garden", "agree>Market", "example>Garden"));
   Choose(*window, 2);
-  window->ListenToMessage(LinkList::msg_DoubleClick, nullptr);
+  window->ListenToMessage(msg_LinkDoubleClick, nullptr);
   EXPECT_THAT(opened, ElementsAre("open 5 Market"));
 }
 

@@ -92,7 +92,7 @@ TEST_F(LocateViewTest, ReturnOpensTheChosenNoteAndTheArrowsMoveTheChoice) {
   EXPECT_TRUE(Key(*window, EventRecord::kReturnChar));
   EXPECT_TRUE(Key(*window, EventRecord::kEndChar));
   EXPECT_EQ(Chosen(*window), "Plans");
-  window->ListenToMessage(LocateView::msg_Open, nullptr);
+  window->ListenToMessage(msg_LocateChosen, nullptr);
   EXPECT_THAT(opened, ElementsAre("open 5 banana", "open 5 Plans"));
 }
 

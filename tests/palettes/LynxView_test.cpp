@@ -127,7 +127,7 @@ TEST_F(LynxViewTest, OnlyTheLatestRequestFillsTheList) {
   LynxView* palette = Open(apples);
   ASSERT_TRUE(palette->Ranking());
   Choose(cars);
-  palette->ListenToMessage(LynxView::msg_Button, nullptr);
+  palette->ListenToMessage(msg_LynxButton, nullptr);
   ASSERT_TRUE(Finish(palette));
   EXPECT_EQ(palette->GetDescriptor(), "Similar to: Cars");
   EXPECT_FALSE(Lists(palette, "Cars"));
@@ -143,7 +143,7 @@ TEST_F(LynxViewTest, TheButtonOffersTheSelectedNoteAndSwitchesToIt) {
   Choose(orchard);
   palette->Update(nullptr);
   EXPECT_EQ(Button(palette), "View notes similar to: Orchard");
-  palette->ListenToMessage(LynxView::msg_Button, nullptr);
+  palette->ListenToMessage(msg_LynxButton, nullptr);
   EXPECT_EQ(palette->GetDescriptor(), "Similar to: Orchard");
   ASSERT_TRUE(Finish(palette));
   EXPECT_EQ(Listed(palette).front(), "Apples");
@@ -155,7 +155,7 @@ TEST_F(LynxViewTest, AnOfferedNoteDeletedBeforeThePressRanksTheViewedNoteAgain) 
   Choose(cars);
   palette->Update(nullptr);
   document->PostAction(std::make_unique<NodeDeleteAction>(cars));
-  palette->ListenToMessage(LynxView::msg_Button, nullptr);
+  palette->ListenToMessage(msg_LynxButton, nullptr);
   EXPECT_EQ(palette->GetDescriptor(), "Similar to: Apples");
   EXPECT_TRUE(palette->Ranking());
   ASSERT_TRUE(Finish(palette));

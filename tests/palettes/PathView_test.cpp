@@ -62,9 +62,9 @@ TEST_F(PathViewTest, ThePathsAreListedByNameWithTheNotesOfTheChosenOne) {
   ChoosePath(*window, "<untitled>");
   EXPECT_EQ(window->GetEditText(PathView::kNameField), "");
   window->Get<NodeList>(PathView::kNoteList)->Select(garden);
-  window->ListenToMessage(PathView::msg_NoteChosen, nullptr);
+  window->ListenToMessage(msg_RowsChosen, nullptr);
   EXPECT_TRUE(garden->IsSelected());
-  window->ListenToMessage(PathView::msg_Open, nullptr);
+  window->ListenToMessage(msg_LocateChosen, nullptr);
   EXPECT_THAT(opened, ElementsAre("open 5 Garden"));
 }
 
@@ -110,8 +110,8 @@ TEST_F(PathViewTest, ADocumentWithoutLinksAndOneThatCannotBeEdited) {
   for (Link* link : model->Links()->All()) model->Links()->Delete(link);
   PathView* window = Open();
   EXPECT_TRUE(PathNames(*window).empty());
-  window->ListenToMessage(PathView::msg_Rename, nullptr);
-  window->ListenToMessage(PathView::msg_Open, nullptr);
+  window->ListenToMessage(msg_RenamePath, nullptr);
+  window->ListenToMessage(msg_LocateChosen, nullptr);
   EXPECT_TRUE(opened.empty());
   MakeLink(plans, market, "agree");
   EXPECT_THAT(PathNames(*window), ElementsAre("agree")) << "a new link rebuilds the list";

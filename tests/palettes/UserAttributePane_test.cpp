@@ -157,7 +157,7 @@ TEST_F(UserAttributePaneTest, RenamingInTheEditorTakesTheNotesValuesAlong) {
       dynamic_cast<LControl*>(dialog->FindPaneByID(AttributeEditor::kOK))->SimulateHotSpotClick();
     });
   });
-  list->BroadcastMessage(UserAttributePane::msg_EditChosen, list);
+  list->BroadcastMessage(msg_EditChosen, list);
   EXPECT_EQ(Defined("Mood"), nullptr);
   ASSERT_NE(Defined("Weather"), nullptr);
   EXPECT_EQ(plans->GetString("Weather"), "stormy");

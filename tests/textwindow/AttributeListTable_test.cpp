@@ -131,7 +131,7 @@ TEST_F(AttributeListTableTest, AnUnchangedValuePostsNothingAndDefaultTakesTheOwn
   EXPECT_FALSE(CanUndo());
 
   EditorOf(1)->GetHost()->SetText("#default");
-  EditorOf(1)->ListenToMessage(InPlaceValueEditor::msg_ValueCommitted, nullptr);
+  EditorOf(1)->ListenToMessage(msg_ValueCommitted, nullptr);
   EXPECT_FALSE(plans->HasImmediate("Badge"));
   EXPECT_EQ(table->Get({1, 2}), "") << "the cell shows the default again";
   ASSERT_TRUE(Undo());

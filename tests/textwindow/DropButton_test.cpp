@@ -42,13 +42,13 @@ class DropListener : public LListener {
  public:
   void ListenToMessage(MessageT message, void* parameter) override {
     std::string what = std::to_string(message);
-    if (message == SoundButton::msg_SoundDropped) {
+    if (message == msg_SoundDropped) {
       const Bytes* bytes = static_cast<USound*>(parameter)->GetSound();
       what += " " + std::to_string(bytes != nullptr ? bytes->size() : 0) + " bytes";
-    } else if (message == ScriptButton::msg_ScriptDropped) {
+    } else if (message == msg_ScriptDropped) {
       auto& script = *static_cast<std::unique_ptr<CAppleScript>*>(parameter);
       what += " " + std::string(script->GetScript().begin(), script->GetScript().end());
-    } else if (message == FileButton::msg_FileDropped) {
+    } else if (message == msg_FileDropped) {
       what += " " + static_cast<SFile*>(parameter)->Name();
     }
     heard.push_back(what);
@@ -220,7 +220,7 @@ TEST_F(DropButtonTest, AChosenMenuItemIsBroadcastAndLeftUnmarked) {
   struct Choice : LListener {
     explicit Choice(std::int32_t& chosen) : chosen_(chosen) {}
     void ListenToMessage(MessageT message, void* parameter) override {
-      if (message == ScriptButton::msg_MenuChoice) chosen_ = *static_cast<std::int32_t*>(parameter);
+      if (message == msg_ScriptMenu) chosen_ = *static_cast<std::int32_t*>(parameter);
     }
     std::int32_t& chosen_;
   } choice(chosen);

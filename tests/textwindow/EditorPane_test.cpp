@@ -105,7 +105,7 @@ TEST_F(NameEditorTest, TheEditorsOwnMessagesComeInOrder) {
    public:
     explicit StartOf(std::int32_t& start) : start_(start) {}
     void ListenToMessage(MessageT message, void* parameter) override {
-      if (message == Editor::msg_ControlReturn) start_ = *static_cast<std::int32_t*>(parameter);
+      if (message == msg_ControlReturn) start_ = *static_cast<std::int32_t*>(parameter);
     }
    private:
     std::int32_t& start_;

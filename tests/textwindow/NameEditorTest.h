@@ -20,7 +20,7 @@ class HeardMessages : public LListener {
  public:
   void ListenToMessage(MessageT message, void* parameter) override {
     std::string what = std::to_string(message);
-    const bool textArgument = message == Editor::msg_EditEnded || message == EditorPane::msg_ReturnAfterEdit;
+    const bool textArgument = message == msg_EditEnded || message == msg_ReturnAfterEdit;
     if (textArguments && textArgument && parameter != nullptr) what += " " + *static_cast<std::string*>(parameter);
     heard.push_back(what);
   }

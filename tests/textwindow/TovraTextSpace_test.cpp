@@ -333,7 +333,7 @@ TEST_F(NoteWindowTest, ALinkIsDraggedFromTheSelectedTextOrFromTheWholeNote) {
     window->SelectText(each.start, each.length);
     mouse.Mouse().Script(
         {{SPoint(100, 100), true}, {SPoint(650, 450), true}, {SPoint(650, 450), false}});
-    window->ListenToMessage(TovraTextSpace::msg_LinkDrag, nullptr);
+    window->ListenToMessage(msg_LinkDrag, nullptr);
     ASSERT_EQ(target.made.size(), 1u) << each.length;
     EXPECT_EQ(target.made[0].source, plans);
     EXPECT_EQ(target.made[0].sourceStart, each.sourceStart);
@@ -511,7 +511,7 @@ TEST_F(NoteWindowTest, AFileGivenToTheFileButtonBecomesTheNotesFile) {
   const std::filesystem::path path = user.Home() / "report.txt";
   std::ofstream(path) << "text";
   SFile file = SFile::At(path);
-  window->ListenToMessage(FileButton::msg_FileDropped, &file);
+  window->ListenToMessage(msg_FileDropped, &file);
   EXPECT_EQ(plans->GetString("File"), path.string());
   EXPECT_TRUE(button->HasFile());
   std::filesystem::remove(path);
@@ -571,21 +571,21 @@ TEST_F(NoteWindowTest, TheSoundAndScriptButtonsFollowTheNoteAndTakeWhatIsDropped
   EXPECT_FALSE(script->HasFile());
 
   auto dropped = std::make_unique<CAppleScript>(Bytes{'s'}, CAppleScript::kNoteMode);
-  script->BroadcastMessage(ScriptButton::msg_ScriptDropped, &dropped);
+  script->BroadcastMessage(msg_ScriptDropped, &dropped);
   ASSERT_NE(market->KeptScript(), nullptr);
   EXPECT_EQ(*market->KeptScript(), Bytes{'s'});
   EXPECT_TRUE(script->HasFile());
   USound given(&kept);
-  sound->BroadcastMessage(SoundButton::msg_SoundDropped, &given);
+  sound->BroadcastMessage(msg_SoundDropped, &given);
   EXPECT_TRUE(market->GetSoundPolicy()->HasSound());
   EXPECT_TRUE(sound->HasFile());
 
   std::int32_t clear = 3;
-  script->BroadcastMessage(ScriptButton::msg_MenuChoice, &clear);
+  script->BroadcastMessage(msg_ScriptMenu, &clear);
   EXPECT_EQ(market->KeptScript(), nullptr);
   EXPECT_FALSE(script->HasFile());
   clear = 6;
-  sound->BroadcastMessage(SoundButton::msg_MenuChoice, &clear);
+  sound->BroadcastMessage(msg_SoundMenu, &clear);
   EXPECT_FALSE(market->GetSoundPolicy()->HasSound());
   EXPECT_FALSE(sound->HasFile());
 }
@@ -595,10 +595,10 @@ TEST_F(NoteWindowTest, TheToolMessageWithoutAnItemIsIgnored) {
   TovraTextSpace* window = Open(plans);
   ASSERT_NE(window, nullptr);
   const bool shown = window->KeyAttributesShown();
-  window->ListenToMessage(TovraTextSpace::msg_ToolChosen, nullptr);
+  window->ListenToMessage(msg_ToolChosen, nullptr);
   EXPECT_EQ(window->KeyAttributesShown(), shown);
   std::int32_t item = 1;
-  window->ListenToMessage(TovraTextSpace::msg_ToolChosen, &item);
+  window->ListenToMessage(msg_ToolChosen, &item);
   EXPECT_NE(window->KeyAttributesShown(), shown);
 }
 

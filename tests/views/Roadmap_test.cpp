@@ -63,7 +63,7 @@ TEST_F(RoadmapTest, ListsTheNotesLinkingEachWayAndGoesToAChosenOne) {
 
   // A double click in the inbound list on its second row.
   roadmap->InboundList()->SelectCell({2, 1});
-  roadmap->ListenToMessage(Roadmap::msg_InboundChosen, roadmap->InboundList());
+  roadmap->ListenToMessage(msg_InboundChosen, roadmap->InboundList());
   EXPECT_EQ(roadmap->GetParentNode(), task);
   EXPECT_EQ(roadmap->WindowTitle(), "Roadmap: Task");
   EXPECT_EQ(roadmap->GetRoadmapPane()->GetParent(), task);
@@ -78,10 +78,10 @@ TEST_F(RoadmapTest, OpensOnNoRootAndAChoiceInOneListClearsTheOther) {
   LinkFrom(alpha, gamma);
   Roadmap* roadmap = Open(alpha);
   roadmap->InboundList()->SelectCell({1, 1});
-  roadmap->ListenToMessage(Roadmap::msg_OutboundSelected, roadmap->OutboundList());
+  roadmap->ListenToMessage(msg_OutboundSelected, roadmap->OutboundList());
   EXPECT_EQ(roadmap->InboundList()->ChosenNode(), nullptr);
   roadmap->OutboundList()->SelectCell({1, 1});
-  roadmap->ListenToMessage(Roadmap::msg_InboundSelected, roadmap->InboundList());
+  roadmap->ListenToMessage(msg_InboundSelected, roadmap->InboundList());
   EXPECT_EQ(roadmap->OutboundList()->ChosenNode(), nullptr);
 }
 

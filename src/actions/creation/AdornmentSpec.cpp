@@ -73,7 +73,7 @@ bool AdornmentSpec::Ask(Hypertext* document) {
   const auto heard = [&](MessageT message) {
     if (message == kPrototype) {
       DoChoosePrototype(dialog, document, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
-    } else if (message == kCombination || message == QueryPane::kValueChanged) {
+    } else if (message == kCombination || message == msg_QueryValueChanged) {
       refused = RewriteQuery(dialog);
     }
   };

@@ -51,8 +51,8 @@ bool AgentSpec::Ask(Hypertext* document) {
       QApplication::beep();
     } else if (message == kPrototype) {
       DoChoosePrototype(dialog, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
-    } else if (message == kCombination || message == QueryPane::kValueChanged ||
-               message == QueryPane::kConditionChanged) {
+    } else if (message == kCombination || message == msg_QueryValueChanged ||
+               message == msg_QueryConditionChanged) {
       refused = RewriteQuery(dialog);
     }
   };

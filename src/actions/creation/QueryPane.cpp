@@ -153,18 +153,18 @@ void QueryPane::AddListener(LListener* listener) {
 void QueryPane::ListenToMessage(MessageT message, void*) {
   if (message == kOperatorPopup) {
     ChangedOperator();
-    BroadcastMessage(kConditionChanged, this);
+    BroadcastMessage(msg_QueryConditionChanged, this);
   } else if (message == kValueField) {
-    BroadcastMessage(kValueChanged, this);
+    BroadcastMessage(msg_QueryValueChanged, this);
   } else if (message == kAttributePopup) {
     ChangedKeyword();
-    BroadcastMessage(kConditionChanged, this);
+    BroadcastMessage(msg_QueryConditionChanged, this);
   }
 }
 
 bool QueryPane::HandleKeyPress(const EventRecord& event) {
   if (event.character == EventRecord::kReturnChar || event.character == EventRecord::kEnterChar) {
-    BroadcastMessage(kConditionChanged, this);
+    BroadcastMessage(msg_QueryConditionChanged, this);
     return true;
   }
   return LCommander::HandleKeyPress(event);

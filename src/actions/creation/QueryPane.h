@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "actions/ActionMessages.h"
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/commanders/LListener.h"
@@ -27,8 +28,6 @@ class QueryPane : public LView,
                   public virtual LCommander {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Cqrv");
-  static constexpr MessageT kValueChanged = 4008;
-  static constexpr MessageT kConditionChanged = 4009;
   // The inner controls.
   static constexpr PaneIDT kAttributePopup = 4011;
   static constexpr PaneIDT kOperatorPopup = 4012;

@@ -160,9 +160,9 @@ bool Tutorial::AllowSubRemoval(LCommander* sub) {
 }
 
 void Tutorial::ListenToMessage(MessageT message, void* ioParam) {
-  if (message == TutorialWindow::msg_Next) {
+  if (message == msg_NextStep) {
     NextScene();
-  } else if (message == HypertextView::msg_ViewDestroyed && ioParam != nullptr &&
+  } else if (message == msg_ViewDestroyed && ioParam != nullptr &&
              ioParam == static_cast<void*>(view_)) {
     view_ = nullptr;
     End();

@@ -17,6 +17,7 @@
 #include "framework/commanders/LBroadcaster.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/commanders/LListener.h"
+#include "views/ViewMessages.h"
 
 class HypertextDoc;
 class HypertextView;
@@ -32,8 +33,6 @@ class Tutorial : public LCommander, public LListener, public LBroadcaster {
   static constexpr const char* kExtension = ".tut";
   // The tutorial the start screen plays.
   static constexpr const char* kStartTutorial = "tutorial";
-  // What the view hears when a step takes the note tool.
-  static constexpr MessageT msg_NoteTool = 1022;
   // Where the tutorial's map window goes.
   static constexpr int kViewLeft = 4;
   static constexpr int kViewTop = 42;

@@ -25,7 +25,7 @@ void Build(LView& window, LCommander*) {
   next.paneID = TutorialWindow::kNextButton;
   next.frame = SRect(264, 204, 348, 230);
   next.superView = &window;
-  new LPushButton(next, TutorialWindow::msg_Next, "Next");
+  new LPushButton(next, msg_NextStep, "Next");
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {

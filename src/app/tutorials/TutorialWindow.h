@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/AppMessages.h"
 #include "framework/windows/LWindow.h"
 
 class Tutorial;
@@ -15,7 +16,6 @@ class TutorialWindow : public LWindow {
   static constexpr ResIDT kWindowID = 246;
   static constexpr PaneIDT kTextPane = 2000;
   static constexpr PaneIDT kNextButton = 10;
-  static constexpr MessageT msg_Next = 10;
 
   static void Register();
   // A shown window under the tutorial, its Next button heard by it, telling " ".

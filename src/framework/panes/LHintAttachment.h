@@ -4,7 +4,7 @@
 // a click, after 2.5 s, and while the program is in the background; once gone
 // it shows again only after the pointer has left the pane and come back. At most one hint is on the screen. The pane
 // that owns the attachment hears the mouse through the application's
-// LHintMouseTracker (messages 950 entered, 951 within, 952 left, with the
+// LHintMouseTracker (msg_MouseEntered, msg_MouseWithin, msg_MouseLeft, with the
 // mouse's port point); the box is a widget of the pane's window, so it goes
 // with the pane and the window.
 #pragma once
@@ -18,6 +18,7 @@
 
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
+#include "framework/commanders/AttachmentMessages.h"
 #include "framework/commanders/LAttachment.h"
 #include "framework/panes/PaneTypes.h"
 
@@ -27,9 +28,6 @@ class QFont;
 class LHintAttachment : public LAttachment {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Hint");
-  static constexpr MessageT msg_MouseEntered = 950;
-  static constexpr MessageT msg_MouseWithin = 951;
-  static constexpr MessageT msg_MouseLeft = 952;
   // Ticks from the pointer's arrival to the hint, and from the hint to its end.
   static constexpr std::uint32_t kShowDelay = 90;
   static constexpr std::uint32_t kTimeOutValue = 150;

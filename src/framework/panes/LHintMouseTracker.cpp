@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "framework/commanders/AttachmentMessages.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/panes/LHintAttachment.h"
@@ -60,11 +61,11 @@ void LHintMouseTracker::SpendTime(const EventRecord&) {
   SPoint port = mouse_;
   if (pane != nullptr) pane->GlobalToPortPoint(port);
   if (pane != lastMoused_) {
-    Tell(lastMoused_, LHintAttachment::msg_MouseLeft, nullptr);
-    Tell(pane, LHintAttachment::msg_MouseEntered, &port);
+    Tell(lastMoused_, msg_MouseLeft, nullptr);
+    Tell(pane, msg_MouseEntered, &port);
     lastMoused_ = pane;
   } else {
-    Tell(pane, LHintAttachment::msg_MouseWithin, &port);
+    Tell(pane, msg_MouseWithin, &port);
   }
   if (!LHintAttachment::WantsTime()) StopIdling();
 }

@@ -100,13 +100,13 @@ void LInPlaceEditField::SetFont(const std::string& family, int points) {
 bool LInPlaceEditField::KeyPressed(int key, std::uint16_t modifiers) {
   switch (key) {
     case Qt::Key_Backspace:
-      if (messages_.backspace != 0) BroadcastMessage(messages_.backspace);
+      if (messages_.backspace != msg_Nothing) BroadcastMessage(messages_.backspace);
       return false;
     case Qt::Key_Up:
-      if (messages_.upArrow != 0) BroadcastMessage(messages_.upArrow);
+      if (messages_.upArrow != msg_Nothing) BroadcastMessage(messages_.upArrow);
       return true;
     case Qt::Key_Down:
-      if (messages_.downArrow != 0) BroadcastMessage(messages_.downArrow);
+      if (messages_.downArrow != msg_Nothing) BroadcastMessage(messages_.downArrow);
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

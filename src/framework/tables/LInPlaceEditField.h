@@ -18,10 +18,10 @@ class LInPlaceEditField : public LEditText {
   // Messages the field broadcasts, null argument: the text changed (each
   // user change), Backspace, up arrow, down arrow.
   struct Messages {
-    MessageT edited = 0;
-    MessageT backspace = 0;
-    MessageT upArrow = 0;
-    MessageT downArrow = 0;
+    MessageT edited = msg_Nothing;
+    MessageT backspace = msg_Nothing;
+    MessageT upArrow = msg_Nothing;
+    MessageT downArrow = msg_Nothing;
   };
 
   LInPlaceEditField(const SPaneInfo& info, LInPlaceHostView* host, LCommander* superCommander,

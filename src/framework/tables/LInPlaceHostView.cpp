@@ -59,11 +59,11 @@ void LInPlaceHostView::EndEditing() {
   delete closedField_;
   closedField_ = field;
   Refresh();
-  if (valueMessage_ != 0) BroadcastMessage(valueMessage_, this);
+  if (valueMessage_ != msg_Nothing) BroadcastMessage(valueMessage_, this);
 }
 
 void LInPlaceHostView::ListenToMessage(MessageT message, void*) {
-  if (message == 0) return;
+  if (message == msg_Nothing) return;
   if (message == fieldMessages_.edited || message == fieldMessages_.backspace ||
       message == fieldMessages_.upArrow || message == fieldMessages_.downArrow) {
     BroadcastMessage(message, this);

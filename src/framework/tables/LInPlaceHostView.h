@@ -21,7 +21,7 @@ class LInPlaceHostView : public LView, public LBroadcaster, public LListener {
   static constexpr ClassIDT class_ID = MakeFourCharCode("inpe");
 
   // The field opened over the host works under the commander.
-  LInPlaceHostView(const SPaneInfo& info, LCommander* commander, MessageT valueMessage = 0);
+  LInPlaceHostView(const SPaneInfo& info, LCommander* commander, MessageT valueMessage = msg_Nothing);
   ~LInPlaceHostView() override;
 
   void SetValueMessage(MessageT message) { valueMessage_ = message; }

@@ -37,5 +37,5 @@ void LTextColumn::DrawCell(const STableCell& cell, const SRect& rect) {
 }
 
 void LTextColumn::ClickCell(const STableCell&, const SMouseDownEvent& event) {
-  if (event.clickCount > 1 && doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+  if (event.clickCount > 1 && doubleClickMessage_ != msg_Nothing) BroadcastMessage(doubleClickMessage_, this);
 }

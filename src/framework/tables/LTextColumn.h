@@ -28,5 +28,5 @@ class LTextColumn : public LTableView, public LBroadcaster {
   void ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) override;
 
  private:
-  MessageT doubleClickMessage_ = 0;
+  MessageT doubleClickMessage_ = msg_Nothing;
 };

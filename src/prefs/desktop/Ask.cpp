@@ -12,7 +12,7 @@ int Ask::Do(ResIDT dialogID) {
         return kYes;
       case msg_Cancel:
         return kCancel;
-      case kNoItem:
+      case msg_AnswerNo:
         return kNo;
       default:
         break;

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "framework/commanders/Commands.h"
+#include "prefs/PrefsMessages.h"
 
 class Ask {
  public:
   static constexpr int kCancel = 0;
   static constexpr int kYes = 1;
   static constexpr int kNo = 2;
-  // The item that answers no.
-  static constexpr MessageT kNoItem = 5;
 
   // Runs the dialog registered under the number until one of the three is
   // chosen; other items keep it open. Failure 'nilP' when no such dialog is

@@ -145,7 +145,7 @@ void AddControl(LView& pane, const PreferenceKey& key, int row, LCommander* comm
       new LCheckBox(Info(id, whole, &pane), id, LCheckBox::kOff, label);
       return;
     case Kind::kButton:
-      new LPushButton(Info(id, whole, &pane), id, id == 9100 ? "Restore Defaults" : label);
+      new LPushButton(Info(id, whole, &pane), id, id == msg_RestorePing ? "Restore Defaults" : label);
       return;
     default:
       break;
@@ -204,7 +204,7 @@ void BuildPane(LView& pane, LCommander* commander, int number) {
     const std::int32_t top = 10 + row * kRowHeight;
     new LPushButton(
         Info(PreferenceDialogs::kNotesSiteButton, SRect(10, top, 260, top + kRowHeight - 4), &pane),
-        PreferenceDialogs::msg_NotesSite, "Visit the Simplenote web site");
+        msg_NotesSite, "Visit the Simplenote web site");
   }
 }
 

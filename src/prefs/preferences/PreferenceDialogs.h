@@ -8,6 +8,7 @@
 
 #include "framework/commanders/Commands.h"
 #include "framework/panes/PaneTypes.h"
+#include "prefs/PrefsMessages.h"
 
 class PreferenceDialogs {
  public:
@@ -20,7 +21,6 @@ class PreferenceDialogs {
   static constexpr PaneIDT kPaneArea = 4;
   // The button that opens the note service's web site, on the notes pane.
   static constexpr PaneIDT kNotesSiteButton = 100;
-  static constexpr MessageT msg_NotesSite = 100;
 
   // Registers the three dialogs and the twelve pane views, unless the
   // application's dialog is registered already.

@@ -9,12 +9,11 @@
 #include "prefs/desktop/Browser.h"
 #include "prefs/preferences/PreferenceDialogs.h"
 #include "prefs/preferences/Prefs.h"
+#include "prefs/PrefsMessages.h"
 
 namespace {
 
 constexpr int kPaneCount = 12;
-constexpr MessageT msg_RestorePing = 9100;
-constexpr MessageT msg_CheckMail = 9130;
 
 ResIDT DialogFor(bool application, bool single) {
   if (application) return PreferenceDialogs::kApplicationDialog;
@@ -133,7 +132,7 @@ void PreferenceEditor::ListenToMessage(MessageT message, void*) {
     SetupPane();
   } else if (message == msg_CheckMail) {
     SetupPane();
-  } else if (message == PreferenceDialogs::msg_NotesSite) {
+  } else if (message == msg_NotesSite) {
     Browser::Launch(kNotesSite);
   }
 }

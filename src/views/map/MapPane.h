@@ -38,6 +38,7 @@
 #include "model/notes/NodeVector.h"
 #include "views/ViewCommands.h"
 #include "views/ViewMapPane.h"
+#include "views/ViewMessages.h"
 #include "views/enactments/EnactedPane.h"
 #include "views/map/ColumnPane.h"
 #include "views/map/KeyPolicy.h"
@@ -92,9 +93,6 @@ class MapPane : public LView,
   static constexpr ClassIDT class_ID = MakeFourCharCode("MapP");
   // The pane ID of a window's in-place name editor.
   static constexpr PaneIDT editorPaneID = 2200;
-  // Broadcast with a note: open its text window; go inside it.
-  static constexpr MessageT msg_OpenText = 3000;
-  static constexpr MessageT msg_GoInside = 3007;
   // An armed hover shows once more than this many ticks have passed.
   static constexpr unsigned kHoverDelay = 39;
 

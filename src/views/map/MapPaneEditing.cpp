@@ -317,37 +317,37 @@ void MapPane::ListenToMessage(MessageT message, void* parameter) {
   Node* note = editor_ != nullptr ? editor_->Current() : nullptr;
   CommandPolicy* commands = viewer_ != nullptr ? viewer_->GetCommands() : nullptr;
   switch (message) {
-    case HypertextView::msg_ViewDestroyed:
+    case msg_ViewDestroyed:
       if (parameter == viewer_) viewer_ = nullptr;
       return;
-    case NameEditor::kEditEnded:
+    case msg_EditEnded:
       CloseEditor(true);
       return;
-    case NameEditor::kShiftReturn:
+    case msg_ShiftReturn:
       CloseEditor(true);
       if (note != nullptr && viewer_ != nullptr) viewer_->CreateSiblingFor(note);
       EditSelection();
       return;
-    case NameEditor::kTab:
-    case NameEditor::kDownAtEnd:
+    case msg_Tab:
+    case msg_DownAtEnd:
       CloseEditor(true);
       if (note != nullptr && commands != nullptr) commands->GoNext();
       EditSelection();
       return;
-    case NameEditor::kShiftTab:
-    case NameEditor::kUpAtStart:
+    case msg_ShiftTab:
+    case msg_UpAtStart:
       CloseEditor(true);
       if (note != nullptr && commands != nullptr) commands->GoPrevious();
       EditSelection();
       return;
-    case NameEditor::kEnter:
+    case msg_Enter:
       CloseEditor(true);
       if (note != nullptr && commands != nullptr) commands->Rename(note, viewer_->AllowSeparators());
       return;
-    case NameEditor::kGrew:
+    case msg_Grew:
       GrowEditor(FindInfoFor(note));
       return;
-    case NameEditor::kControlReturn:
+    case msg_ControlReturn:
       if (parameter != nullptr) CloseEditorAndSplit(*static_cast<std::int32_t*>(parameter));
       return;
     default:

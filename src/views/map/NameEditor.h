@@ -3,7 +3,7 @@
 // with the note's value, shows with the keyboard, and reads back when the
 // edit ends. The editor itself lives with the text windows, above the views;
 // it implements this face so the pane can drive it. It reports keys that end
-// or steer an edit as broadcast messages (4013-4025) to its listeners.
+// or steer an edit as broadcast messages (msg_EditEnded ... msg_ControlReturn) to its listeners.
 #pragma once
 
 #include <string>
@@ -20,18 +20,6 @@ class Node;
 
 class NameEditor {
  public:
-  // The messages the editor broadcasts.
-  static constexpr int kEditEnded = 4013;
-  static constexpr int kShiftReturn = 4014;
-  static constexpr int kTab = 4015;
-  static constexpr int kEnter = 4016;
-  static constexpr int kGrew = 4017;
-  static constexpr int kShiftTab = 4018;
-  static constexpr int kDownAtEnd = 4023;
-  static constexpr int kUpAtStart = 4024;
-  // Argument: std::int32_t* caret position.
-  static constexpr int kControlReturn = 4025;
-
   virtual ~NameEditor() = default;
 
   // The note being edited; null while none.

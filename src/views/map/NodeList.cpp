@@ -145,7 +145,7 @@ bool NodeList::HandleKeyPress(const EventRecord& event) {
     case EventRecord::kUpArrowChar: MoveSelection(-1); return true;
     case EventRecord::kDownArrowChar: MoveSelection(1); return true;
     case EventRecord::kReturnChar:
-      if (selectionMessage_ != 0) BroadcastMessage(selectionMessage_, this);
+      if (selectionMessage_ != msg_Nothing) BroadcastMessage(selectionMessage_, this);
       return true;
     default: return LCommander::HandleKeyPress(event);
   }
@@ -247,7 +247,7 @@ bool NodeList::ClickSelect(const STableCell& cell, const SMouseDownEvent& event)
   SwitchTarget(this);
   const bool changed = !(cell == GetFirstSelectedCell());
   LTableView::ClickSelect(cell, event);
-  if (changed && selectionMessage_ != 0) BroadcastMessage(selectionMessage_, this);
+  if (changed && selectionMessage_ != msg_Nothing) BroadcastMessage(selectionMessage_, this);
   return true;
 }
 
@@ -255,7 +255,7 @@ bool NodeList::ClickSelect(const STableCell& cell, const SMouseDownEvent& event)
 // that moves drags the row out.
 void NodeList::ClickCell(const STableCell& cell, const SMouseDownEvent& event) {
   if (event.clickCount > 1) {
-    if (doubleClickMessage_ != 0) BroadcastMessage(doubleClickMessage_, this);
+    if (doubleClickMessage_ != msg_Nothing) BroadcastMessage(doubleClickMessage_, this);
     return;
   }
   if (!ContextualMenu::CheckMouseMoved(event)) {

@@ -113,8 +113,8 @@ class NodeList : public LTableView, public LCommander, public LBroadcaster, publ
 
   HypertextView* viewer_ = nullptr;
   std::unique_ptr<DrawingPolicy> policy_;
-  MessageT doubleClickMessage_ = 0;
-  MessageT selectionMessage_ = 0;
+  MessageT doubleClickMessage_ = msg_Nothing;
+  MessageT selectionMessage_ = msg_Nothing;
   bool acceptsDrags_ = false;
   bool allowsDrags_ = true;
 };

@@ -29,6 +29,7 @@
 #include "model/content/StyleElement.h"
 #include "model/content/TextSpan.h"
 #include "model/links/LinkBundle.h"
+#include "views/ViewMessages.h"
 #include "views/text/LinkHit.h"
 #include "views/text/TextModRecord.h"
 #include "views/text/CSpellCheckingWaste.h"
@@ -50,11 +51,6 @@ class TextPolicy;
 class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, public Recipient {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Qnwt");
-  // Messages to the viewer.
-  static constexpr MessageT msg_FollowTextLink = 1000;  // the link's text offset
-  static constexpr MessageT msg_FollowWord = 1001;      // the clicked word
-  static constexpr MessageT msg_FollowLink = 1012;      // the chosen link
-  static constexpr MessageT msg_TextChanged = 3008;
   // Cursors of the grabber hand and of links.
   static constexpr ResIDT kOpenHandCursor = 9000;
   static constexpr ResIDT kGrabbingHandCursor = 9001;

@@ -569,7 +569,9 @@ void WTextView::SetTextSelection(std::int32_t start, std::int32_t end) {
   SetUpdateCommandStatus(true);
 }
 
-void WTextView::UserChangedText() { BroadcastMessage(msg_TextChanged, this); }
+void WTextView::UserChangedText() {
+  BroadcastMessage(msg_StyledTextChanged, this);
+}
 
 void WTextView::AESetStyle(std::int16_t mode, const TextStyleRecord& style, bool) {
   SetStyle(mode, style);

@@ -23,6 +23,7 @@
 #include "framework/panes/LView.h"
 #include "framework/text/WText.h"
 #include "views/ViewCommands.h"
+#include "views/ViewMessages.h"
 
 class InputMethodFilter;
 class LMenu;
@@ -45,8 +46,6 @@ struct STextViewInfo {
 class WTextView : public LView, public LCommander, public LPeriodical, public WText, public LBroadcaster {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("WTxV");
-  // Broadcast with the pane as argument after the user changed the text.
-  static constexpr MessageT msg_TextChanged = MessageT(MakeFourCharCode("TVCH"));
   // How far outside its frame a pane inside a scroller still takes drops.
   static constexpr std::int32_t sMaxScrollDelta = 32;
 

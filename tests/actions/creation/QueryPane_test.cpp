@@ -184,9 +184,9 @@ TEST_F(QueryPaneTest, ListenersHearThePanesMessagesOnly) {
   EventRecord enter;
   enter.character = EventRecord::kEnterChar;
   EXPECT_TRUE(Field().ProcessKeyPress(enter));
-  EXPECT_EQ(heard_.messages, (std::vector<MessageT>{QueryPane::kConditionChanged,
-                                                   QueryPane::kValueChanged,
-                                                   QueryPane::kConditionChanged}));
+  EXPECT_EQ(heard_.messages, (std::vector<MessageT>{msg_QueryConditionChanged,
+                                                   msg_QueryValueChanged,
+                                                   msg_QueryConditionChanged}));
 }
 
 TEST_F(QueryPaneTest, RebuildingTheAttributesKeepsTheChosenOne) {

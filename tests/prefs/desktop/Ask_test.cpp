@@ -34,11 +34,11 @@ class AskTest : public PaneTest {
     resource.build = [](LView& window, LCommander* commander) {
       new LPushButton(Info(msg_OK, SRect(200, 80, 290, 105), &window), msg_OK, "Save");
       new LPushButton(Info(msg_Cancel, SRect(100, 80, 190, 105), &window), msg_Cancel, "Cancel");
-      new LPushButton(Info(Ask::kNoItem, SRect(10, 80, 90, 105), &window), Ask::kNoItem,
+      new LPushButton(Info(msg_AnswerNo, SRect(10, 80, 90, 105), &window), msg_AnswerNo,
                       "Don't Save");
       new LPushButton(Info(kOther, SRect(10, 10, 90, 35), &window), kOther, "Help");
     };
-    resource.broadcasters = {msg_OK, msg_Cancel, Ask::kNoItem, kOther};
+    resource.broadcasters = {msg_OK, msg_Cancel, msg_AnswerNo, kOther};
     WindowResource::Register(kQuestion, resource);
   }
 
@@ -60,11 +60,11 @@ class AskTest : public PaneTest {
 TEST_F(AskTest, EachOfTheThreeButtonsGivesItsAnswer) {
   EXPECT_EQ(AskPressing({msg_OK}), Ask::kYes);
   EXPECT_EQ(AskPressing({msg_Cancel}), Ask::kCancel);
-  EXPECT_EQ(AskPressing({Ask::kNoItem}), Ask::kNo);
+  EXPECT_EQ(AskPressing({msg_AnswerNo}), Ask::kNo);
 }
 
 TEST_F(AskTest, AnyOtherItemKeepsTheQuestionOpen) {
-  EXPECT_EQ(AskPressing({kOther, Ask::kNoItem}), Ask::kNo);
+  EXPECT_EQ(AskPressing({kOther, msg_AnswerNo}), Ask::kNo);
 }
 
 TEST_F(AskTest, ADialogNobodyRegisteredIsMissing) {

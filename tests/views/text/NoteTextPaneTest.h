@@ -24,12 +24,11 @@ class ListeningView : public RecordingView {
  public:
   using RecordingView::RecordingView;
   void ListenToMessage(MessageT message, void* parameter) override {
-    if (message == WTextView::msg_TextChanged) return;
+    if (message == msg_StyledTextChanged) return;
     std::string what = std::to_string(message);
-    if (message == QnsWTextView::msg_FollowTextLink)
+    if (message == msg_FollowTextLink)
       what += " " + std::to_string(*static_cast<std::int32_t*>(parameter));
-    if (message == QnsWTextView::msg_FollowWord)
-      what += " " + *static_cast<std::string*>(parameter);
+    if (message == msg_FollowWord) what += " " + *static_cast<std::string*>(parameter);
     heard.push_back(what);
   }
   void DoEnterKey() override { heard.push_back("enter"); }

@@ -27,7 +27,7 @@ namespace {
 class TextChanges : public LListener {
  public:
   void ListenToMessage(MessageT message, void* param) override {
-    if (message == WTextView::msg_TextChanged) ++count;
+    if (message == msg_StyledTextChanged) ++count;
   }
   int count = 0;
 };
