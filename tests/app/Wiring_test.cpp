@@ -156,7 +156,7 @@ TEST_F(WiringTest, OpenSelectedAndADoubleClickOnAnOutlineRowOpenTheNotesTextWind
   Node* proto = Named(document, "Proto");
   ASSERT_NE(proto, nullptr);
   proto->Select();
-  outline->ProcessCommand(HypertextView::cmd_OpenSelected, nullptr);
+  outline->ProcessCommand(cmd_OpenSelected, nullptr);
   EXPECT_NE(TextWindow(document, proto), nullptr) << "Open Selected";
 
   Node* projects = Named(document, "Projects");

@@ -252,7 +252,7 @@ TEST_F(CloudWindowTest, PointingAtAWordHighlightsItAndCopyKeepsTheSizes) {
   QCoreApplication::sendEvent(widget, &move);
   EXPECT_EQ(pane->Hovered(), "apple");
 
-  view->ObeyCommand(CloudView::kCopy, nullptr);
+  view->ObeyCommand(cmd_Copy, nullptr);
   SScrapItem item = SScrap().Item(1);
   EXPECT_EQ(item.GetFlavorDataAsString("TEXT"), "apple banana cherry orchard ");
   std::string style = item.GetFlavorDataAsString("styl");
