@@ -37,7 +37,8 @@ TEST_F(CloudCodesTest, WordsOfOneCountShareTheFirstClassAndItsMarkup) {
 
 TEST_F(CloudCodesTest, ANoteWithoutWordsWritesOneBlank) {
   EXPECT_EQ(Page("^cloud^", &separator), " ");
-  EXPECT_EQ(Page("^documentcloud(5)^", &separator), " ") << "the document keeps no profile yet";
+  // The document's words are kept from the start, whichever note asks.
+  EXPECT_EQ(Page("^documentcloud(5)^", &separator), Page("^documentcloud(5)^", &beta));
 }
 
 TEST_F(CloudCodesTest, DocumentCloudCountsTheNotesHoldingEachWord) {
