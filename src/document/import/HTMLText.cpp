@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/text/CharClass.h"
 #include "foundation/text/EntityParser.h"
 #include "foundation/xml/XMLItem.h"
 
@@ -28,15 +29,12 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
   return false;
 }
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 std::string LowerName(std::string_view tag) {
   std::size_t start = tag.starts_with('/') ? 1 : 0;
   std::string name;
   for (std::size_t i = start;
-       i < tag.size() && !IsBlank(tag[i]) && tag[i] != '/' && tag[i] != '>'; ++i) {
+       i < tag.size() && !CharClass::IsHtmlWhiteSpace(tag[i]) && tag[i] != '/' && tag[i] != '>';
+       ++i) {
     const char c = tag[i];
     name += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
   }
@@ -69,7 +67,7 @@ class Lines {
  public:
   void Add(std::string_view text) {
     for (const char c : text) {
-      if (IsBlank(c)) {
+      if (CharClass::IsHtmlWhiteSpace(c)) {
         blank_ = !line_.empty();
       } else {
         if (blank_) line_ += ' ';
@@ -155,7 +153,7 @@ std::string Plain(const XMLItem& element, char lineBreak) {
 
 bool IsMarkup(std::string_view text) {
   std::size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) ++start;
+  while (start < text.size() && CharClass::IsHtmlWhiteSpace(text[start])) ++start;
   return LowerName(text.substr(start).starts_with('<') ? text.substr(start + 1) : "") == "html";
 }
 

@@ -25,6 +25,11 @@ constexpr bool IsAsciiWhiteSpace(char32_t c) {
   return IsSpaceTabOrLineEnd(c) || c == U'\v' || c == U'\f';
 }
 
+// HTML's white space: ASCII white space but the vertical tab.
+constexpr bool IsHtmlWhiteSpace(char32_t c) {
+  return IsAsciiWhiteSpace(c) && c != U'\v';
+}
+
 // The runs of bytes other than ASCII white space, in order. The blanks are
 // ASCII, so a word never splits a UTF-8 character.
 std::vector<std::string_view> WordsOf(std::string_view text);
