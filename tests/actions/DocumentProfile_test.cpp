@@ -40,7 +40,6 @@ class DocumentProfileTest : public testing::Test {
   }
   // The profile as the Similar Notes palette finds it.
   Lynx::Counts Kept() {
-    doc.Model().PrepareLynx();
     const Lynx* profile = doc.Model().GetLynx();
     return profile != nullptr ? profile->Words() : Lynx::Counts{};
   }

@@ -15,7 +15,6 @@ NodeVector MostSimilar(const Node* note, int count, bool exportedOnly) {
   const Lynx* profile = note->GetLynx();
   Hypertext* document = note->GetHypertext();
   if (profile == nullptr || document == nullptr) return {};
-  if (document->GetLynx() == nullptr) document->PrepareLynx();
   if (document->GetLynx() == nullptr) return {};
   return profile->MostSimilarTo(note, count, exportedOnly);
 }

@@ -241,8 +241,6 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
 
   // Similarity.
   //
-  // Brings the document's word profile up to date when due; nothing here.
-  virtual void PrepareLynx() {}
   // The document's word profile, in which each word counts the notes holding it;
   // null while the model keeps none.
   virtual Lynx* GetLynx() const { return lynx_.get(); }

@@ -75,11 +75,7 @@ std::int32_t Lynx::CountOf(const std::string& word) const {
 
 double Lynx::Similarity(const Lynx* other, Hypertext* document) const {
   ThrowIfNil(document, "no document to weigh words by");
-  const Lynx* profile = document->GetLynx();
-  if (profile == nullptr) {
-    document->PrepareLynx();
-    profile = ThrowIfNil(document->GetLynx(), "the document keeps no word profile");
-  }
+  const Lynx* profile = ThrowIfNil(document->GetLynx(), "the document keeps no word profile");
   if (other == nullptr) return 0;
   const double notes = double(document->CellCount());
   const double damping = notes > 11 ? 3 : 0;

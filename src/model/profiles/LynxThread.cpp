@@ -14,14 +14,7 @@ LynxThread::~LynxThread() = default;
 
 bool LynxThread::Run() {
   switch (stage_) {
-    case Stage::kFirstPause:
-      stage_ = Stage::kPrepare;
-      break;
-    case Stage::kPrepare:
-      if (NoteIsHeld()) document_->PrepareLynx();
-      stage_ = Stage::kSecondPause;
-      break;
-    case Stage::kSecondPause:
+    case Stage::kPause:
       stage_ = Stage::kRank;
       break;
     case Stage::kRank: {

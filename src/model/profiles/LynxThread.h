@@ -1,7 +1,8 @@
 // The similar-notes computation of the Similar Notes palette, run as resumable
-// steps from idle time instead of a thread: a pause, the document's word profile
-// brought up to date, a pause, then the ranking of the notes most similar to the
-// note, a slice of notes per step; the finished list goes to the receiver. The
+// steps from idle time instead of a thread: a pause, then the ranking of the
+// notes most similar to the note against the document's word profile (always
+// kept up to date), a slice of notes per step; the finished list goes to the
+// receiver. The
 // owner calls Run until it answers false, and simply drops the object to cancel.
 #pragma once
 
@@ -35,7 +36,7 @@ class LynxThread {
   bool Finished() const { return stage_ == Stage::kFinished; }
 
  private:
-  enum class Stage { kFirstPause, kPrepare, kSecondPause, kRank, kFinished };
+  enum class Stage { kPause, kRank, kFinished };
 
   // The note is still one of its document's.
   bool NoteIsHeld() const;
@@ -44,6 +45,6 @@ class LynxThread {
   Node* note_;
   Hypertext* document_;
   Receiver receiver_;
-  Stage stage_ = Stage::kFirstPause;
+  Stage stage_ = Stage::kPause;
   std::unique_ptr<LynxRanking> ranking_;
 };

@@ -42,7 +42,6 @@ TEST_F(CloudCodesTest, ANoteWithoutWordsWritesOneBlank) {
 }
 
 TEST_F(CloudCodesTest, DocumentCloudCountsTheNotesHoldingEachWord) {
-  document.model.PrepareLynx();
   // Held by two notes each, more than any other word: "garden" (Home and
   // Garden), "open" (Alpha's and Beta's Status), "rose" (Home and Garden) and
   // "roses" (Team and Alpha).

@@ -283,7 +283,6 @@ TEST_F(CorpusTest, AliasesNotesWithoutProfileAndUnexportedNotesAreLeftOut) {
 TEST_F(CorpusTest, TheDocumentProfileCountsTheNotesHoldingEachWord) {
   world.MakeAlias(Note("cider"));
   world.MakeAlias(Note("garage"));
-  world.model.PrepareLynx();
   const Lynx* profile = world.model.GetLynx();
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->CountOf("apples"), 2);
@@ -325,12 +324,12 @@ TEST_F(CorpusTest, ARankingRunsInStepsAndPassesOverNotesThatLeave) {
   EXPECT_TRUE(abandoned.Result().empty());
 }
 
-TEST_F(CorpusTest, TheSimilarNotesThreadPreparesRanksAndDelivers) {
+TEST_F(CorpusTest, TheSimilarNotesThreadPausesRanksAndDelivers) {
   CNode& query = Make("harvest", "Apples, pears, orchard, autumn");
   std::vector<NodeVector> delivered;
   LynxThread thread(&query, [&](const NodeVector& similar) { delivered.push_back(similar); });
-  // A pause, the document's profile prepared (kept up to date already), a pause.
-  for (int step = 0; step < 3; ++step) EXPECT_TRUE(thread.Run()) << step;
+  // A pause first, the document's profile already up to date.
+  EXPECT_TRUE(thread.Run());
   EXPECT_TRUE(delivered.empty());
   EXPECT_EQ(world.model.GetLynx()->CountOf("harvest"), 1);
   while (thread.Run()) {
