@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/FormatDocument.h"
+#include "document/FormatTest.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "support/Contents.h"
@@ -32,22 +32,32 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 namespace format_test {
 namespace {
 
+const char* const kPlans = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="a" >
+<attribute name="Name" >Plans</attribute>
+<item ID="2" Creator="a" >
+<attribute name="Name" >Saved note</attribute>
+</item>
+</item>
+</lorrimond>
+)";
+
 class SaverTest : public FormatTest {
  protected:
   SaverTest() : path_(folder_.Path() / "Plans.lrd") {
     std::ofstream(path_) << "the previous document";
-    Add(document_, "Saved note");
   }
 
   TemporaryFolder folder_;
   std::filesystem::path path_;
-  Document document_;
+  ReadDocument document_{kPlans, Preferences()};
   ScopedInstall<ScriptedDialogs> dialogs_;
 };
 
 TEST_F(SaverTest, SavingReplacesTheOldFileWithTheWholeDocument) {
   SFile file = SFile::At(path_);
-  TovraWriter writer(*document_.model, &document_.sections, &document_.windows);
+  TovraWriter writer(document_.model, &document_.sections);
   DocumentSaver::Save(writer, file);
   EXPECT_EQ(Contents(path_), document_.Written());
   EXPECT_THAT(Names(folder_.Path()), ElementsAre("Plans.lrd"));
@@ -60,7 +70,7 @@ TEST_F(SaverTest, SavingKeepsTheOldFilesModeOrTakesTheUmaskWithoutSettingIt) {
   umaskCalls = 0;
   chmod(path_.c_str(), 0604);
   SFile old = SFile::At(path_);
-  TovraWriter writer(*document_.model);
+  TovraWriter writer(document_.model);
   DocumentSaver::Save(writer, old);
   SFile fresh = SFile::At(folder_.Path() / "New.lrd");
   DocumentSaver::Save(writer, fresh);
@@ -76,7 +86,7 @@ TEST_F(SaverTest, SavingKeepsTheOldFilesModeOrTakesTheUmaskWithoutSettingIt) {
 
 TEST_F(SaverTest, ASaveThatFailsMidwayLeavesThePreviousFileAndSaysWhy) {
   SFile file = SFile::At(path_);
-  TovraWriter writer(*document_.model);
+  TovraWriter writer(document_.model);
   {
     FullDisk full;
     EXPECT_THROW(DocumentSaver::Save(writer, file), Failure);

@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "document/FormatDocument.h"
+#include "document/FormatTest.h"
 #include "document/TovraReader.h"
 #include "model/content/Content.h"
 #include "model/links/Link.h"
@@ -95,10 +95,10 @@ TEST_F(ReadModelTest, EveryNoteHoldsTheValuesTheFixturesAreKnownToReadInto) {
   for (const char* name : {"small", "rich"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path fixtures(DOCUMENT_FIXTURES);
-    Document document;
+    ReadDocument document(Preferences());
     Numbers numbers(NodeID::NextFreeNumber());
     ASSERT_TRUE(document.Read(Contents(fixtures / (std::string(name) + ".lrd"))));
-    const std::string dumped = Dump(*document.model, numbers);
+    const std::string dumped = Dump(document.model, numbers);
     if (std::getenv("WRITE_MODEL_DUMP")) std::ofstream(fixtures / (std::string(name) + ".model")) << dumped;
     EXPECT_EQ(dumped, Contents(fixtures / (std::string(name) + ".model")));
   }

@@ -7,15 +7,19 @@
 #include <array>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "document/FormatDocument.h"
+#include "document/FormatTest.h"
+#include "document/TovraNoteKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/time/STime.h"
+#include "foundation/xml/XMLItem.h"
 #include "model/content/Content.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
+#include "model/notes/CNode.h"
 #include "model/notes/NodeID.h"
 #include "support/Contents.h"
 #include "support/FakeClock.h"
@@ -45,14 +49,23 @@ std::string File(const std::string& version, const std::string& revision, const 
          "</item>\n</lorrimond>\n";
 }
 
-// A document of the given notes followed by the given links.
-std::string FileWithLinks(const std::string& notes, const std::string& links) {
-  return Header("2", "9") + "<item ID=\"1\" Creator=\"a\" >\n" + notes + "</item>\n<links >\n" +
-         links + "</links>\n</lorrimond>\n";
+// A document of the given notes followed by the given links, after the given
+// value definitions.
+std::string FileWithLinks(const std::string& notes, const std::string& links,
+                          const std::string& definitions = "") {
+  return Header("2", "9") + definitions + "<item ID=\"1\" Creator=\"a\" >\n" + notes +
+         "</item>\n<links >\n" + links + "</links>\n</lorrimond>\n";
 }
 
 std::string Item(const std::string& name) {
   return "<item ><attribute name=\"Name\" >" + name + "</attribute></item>\n";
+}
+
+// A document whose note "Parent" holds "Sibling" and "Last".
+std::string ParentOfTwo() {
+  return File("2", "9",
+              "<item ><attribute name=\"Name\" >Parent</attribute>" + Item("Sibling") +
+                  Item("Last") + "</item>\n");
 }
 
 std::vector<std::string> ChildNames(const Node* note) {
@@ -63,15 +76,41 @@ std::vector<std::string> ChildNames(const Node* note) {
   return names;
 }
 
+// The colour of that name in the document's colour table, if it has one.
+std::optional<PColor> ColorNamed(const DocumentSections& sections, const std::string& name) {
+  for (const DocumentSections::NamedColor& color : sections.Colors()) {
+    if (color.name == name) return color.color;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> LinkTypeNames(const DocumentSections& sections) {
+  std::vector<std::string> names;
+  for (const DocumentSections::LinkTypeEntry& type : sections.LinkTypes()) {
+    names.push_back(type.name);
+  }
+  return names;
+}
+
 class ReaderTest : public FormatTest {
  protected:
   ScopedInstall<ScriptedDialogs> dialogs;
 };
 
 TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
-  Document document;
-  document.sections.stamps = {{"Old", "", "gone"}};
-  document.sections.linkTypes["untyped"] = {};
+  ReadDocument document(Preferences());
+  FakeWindows windows;
+  document.windows = &windows;
+  // A stamp and a link type the document had before: the file's own replace them.
+  XMLItem stamp("", "stamp", nullptr);
+  stamp.Set("name", "Old");
+  stamp.Set("action", "gone");
+  document.sections.AddStamp(stamp);
+  XMLItem untyped("", "linkType", nullptr);
+  untyped.Set("name", "untyped");
+  document.sections.AddLinkType(untyped);
+  const std::vector<std::string> before = LinkTypeNames(document.sections);
+  ASSERT_NE(std::find(before.begin(), before.end(), "untyped"), before.end());
   ASSERT_TRUE(document.Read(Fixture("small.lrd")));
 
   Node& root = document.Root();
@@ -91,24 +130,32 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   EXPECT_EQ(alias->GetOriginal(), reply);
   EXPECT_EQ(alias->GetID().GetID(), 504u);
   EXPECT_EQ(alias->GetID().GetCreator(), "ann");
-  EXPECT_EQ(document.model->FindNode(505), nullptr);
+  EXPECT_EQ(document.model.FindNode(505), nullptr);
   EXPECT_EQ(root.Son()->Brother()->Brother()->Brother()->XMLKind(), "agent");
 
-  Attribute* mood = document.model->GetAttribute("Mood");
+  Attribute* mood = document.model.GetAttribute("Mood");
   EXPECT_EQ(mood->GetDefaultValueAsString(), "calm");
   EXPECT_FALSE(mood->VisibleInEditor());
-  Attribute* serial = document.model->GetAttribute("Serial");
+  Attribute* serial = document.model.GetAttribute("Serial");
   EXPECT_TRUE(serial->IsSequential());
   EXPECT_FALSE(serial->CanInherit());
   EXPECT_EQ(serial->GetType(), 2);
 
-  EXPECT_EQ(document.sections.colors.at("dusk"), PColor("#223344"));
-  ASSERT_EQ(document.sections.stamps.size(), 1u);
-  EXPECT_EQ(document.sections.stamps[0].action, "$Mood=\"calm\"");
-  ASSERT_EQ(document.sections.linkTypes.size(), 1u);
-  EXPECT_FALSE(document.sections.linkTypes.at("cites").visible);
+  EXPECT_EQ(ColorNamed(document.sections, "dusk"), PColor("#223344"));
+  const std::vector<DocumentSections::StampEntry> stamps = document.sections.Stamps();
+  ASSERT_EQ(stamps.size(), 1u);
+  EXPECT_EQ(stamps[0].action, "$Mood=\"calm\"");
+  // The types the model always keeps stay; the others give way to the file's.
+  ReadDocument fresh;
+  std::vector<std::string> types = LinkTypeNames(fresh.sections);
+  types.push_back("cites");
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(LinkTypeNames(document.sections), types);
+  for (const DocumentSections::LinkTypeEntry& type : document.sections.LinkTypes()) {
+    EXPECT_EQ(type.visible, type.name != "cites") << type.name;
+  }
 
-  LinkBundle links = document.model->Links()->All();
+  LinkBundle links = document.model.Links()->All();
   ASSERT_EQ(links.size(), 2u);
   EXPECT_EQ(links[0]->Name(), "reply");
   EXPECT_EQ(links[0]->GetSourceStart(), 5);
@@ -118,16 +165,16 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   EXPECT_EQ(links[1]->DestNode(), &root);
   EXPECT_EQ(links[1]->URL(), "https://example.org/");
 
-  EXPECT_EQ(document.model->GetMacro("sig"), "Yours,\rAnn");
-  EXPECT_EQ(document.prefs->creator, "ann");
-  ASSERT_EQ(document.windows.restored.size(), 2u);
-  const SavedWindow& outline = document.windows.restored[0];
+  EXPECT_EQ(document.model.GetMacro("sig"), "Yours,\rAnn");
+  EXPECT_EQ(document.preferences->creator, "ann");
+  ASSERT_EQ(windows.restored.size(), 2u);
+  const SavedWindow& outline = windows.restored[0];
   EXPECT_EQ(outline.note, reply);
   EXPECT_EQ(outline.frame, SRect(0, 20, 600, 420));
   EXPECT_EQ(outline.scale, 3);
   EXPECT_EQ(outline.expanded, NodeVector({letters}));
   EXPECT_EQ(outline.collapsed, NodeVector({reply}));
-  const SavedWindow& map = document.windows.restored[1];
+  const SavedWindow& map = windows.restored[1];
   EXPECT_EQ(map.note, letters);
   EXPECT_FALSE(map.frame.has_value());
   EXPECT_THAT(dialogs->Warnings(), IsEmpty());
@@ -178,11 +225,11 @@ TEST_F(ReaderTest, TheVersionDecidesWhetherAndHowAFileIsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("version ") + c.version + " revision " + c.revision);
-    Document document;
+    ReadDocument document(Preferences());
     const std::size_t warnings = dialogs->Warnings().size();
     EXPECT_EQ(document.Read(File(c.version, c.revision, Item("Inside"))), c.read);
     EXPECT_EQ(document.Root().Son() != nullptr, c.read);
-    EXPECT_EQ(document.model->OpenAsUntitled(), c.untitled);
+    EXPECT_EQ(document.model.OpenAsUntitled(), c.untitled);
     std::vector<std::string> shown = dialogs->Warnings();
     ASSERT_EQ(shown.size(), warnings + (c.warning != nullptr ? 1 : 0));
     if (c.warning != nullptr) {
@@ -196,39 +243,43 @@ TEST_F(ReaderTest, AFileCutAnywhereGivesTheParseMessageAndOpensNothing) {
   const std::size_t end = text.rfind("</lorrimond>") + std::string("</lorrimond>").size();
   TemporaryFolder folder;
   const std::filesystem::path path = folder.Path() / "cut.lrd";
-  Document document;
+  ReadDocument document(Preferences());
+  FakeWindows windows;
+  document.windows = &windows;
   for (std::size_t length = 0; length < end; ++length) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, length);
-    TovraReader reader(document.model->Root(), nullptr, true);
+    TovraReader reader(document.model.Root(), nullptr, true);
     document.Attach(reader);
     ASSERT_FALSE(reader.Parse(SFile::At(path))) << length;
     ASSERT_EQ(reader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u) << length;
     ASSERT_EQ(document.Root().Son(), nullptr) << length;
-    ASSERT_EQ(document.model->CellCount(), 1u) << length;
+    ASSERT_EQ(document.model.CellCount(), 1u) << length;
   }
   EXPECT_EQ(dialogs->Warnings().size(), end);
-  EXPECT_TRUE(document.windows.restored.empty());
-  EXPECT_TRUE(document.sections.colors.empty());
+  EXPECT_TRUE(windows.restored.empty());
+  EXPECT_FALSE(ColorNamed(document.sections, "dusk").has_value());
 }
 
 TEST_F(ReaderTest, TheSectionsAreReadInTheirOrderUntilOneIsOutOfPlace) {
-  Document document;
+  ReadDocument document(Preferences());
+  FakeWindows windows;
+  document.windows = &windows;
   const std::string macros = "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n";
-  const std::string windows = "<windows >\n<window type=\"map\" />\n</windows>\n";
-  const std::string text = Header("2", "9") + Item("Top") + "<links >\n</links>\n" + windows +
-                           macros + "<colors >\n<color name=\"late\" color=\"#000000\" />\n" +
-                           "</colors>\n" + "<preferences >\n<Creator >late</Creator>\n" +
-                           "</preferences>\n</lorrimond>\n";
+  const std::string windowsSection = "<windows >\n<window type=\"map\" />\n</windows>\n";
+  const std::string text =
+      Header("2", "9") + Item("Top") + "<links >\n</links>\n" + windowsSection + macros +
+      "<colors >\n<color name=\"late\" color=\"#000000\" />\n" + "</colors>\n" +
+      "<preferences >\n<Creator >late</Creator>\n" + "</preferences>\n</lorrimond>\n";
   ASSERT_TRUE(document.Read(text));
-  EXPECT_EQ(document.windows.restored.size(), 1u);
-  EXPECT_EQ(document.model->GetMacro("m"), "x");
-  EXPECT_TRUE(document.sections.colors.empty());
-  EXPECT_NE(document.prefs->creator, "late");
-  EXPECT_FALSE(document.model->InitializedPreferences());
+  EXPECT_EQ(windows.restored.size(), 1u);
+  EXPECT_EQ(document.model.GetMacro("m"), "x");
+  EXPECT_FALSE(ColorNamed(document.sections, "late").has_value());
+  EXPECT_NE(document.preferences->creator, "late");
+  EXPECT_FALSE(document.model.InitializedPreferences());
 }
 
 TEST_F(ReaderTest, AnIdentityOfMinusOneIsThePresentSecond) {
-  Document document;
+  ReadDocument document(Preferences());
   const std::int64_t before = STime::CurrentTime();
   ASSERT_TRUE(document.Read(File("2", "9", "<item ID=\"-1\" Creator=\"a\" />\n")));
   const std::int64_t after = STime::CurrentTime();
@@ -252,27 +303,28 @@ TEST_F(ReaderTest, ANumberBeyondTheKeptRangeIsReplacedAndItsReferencesFollow) {
       "scale=\"0\" expanded=\"" + huge + "\" />\n</windows>\n";
   std::string file = File("2", "9", body);
   file.insert(file.rfind("</lorrimond>"), references);
-  Document document;
+  ReadDocument document(Preferences());
+  FakeWindows windows;
+  document.windows = &windows;
   ASSERT_TRUE(document.Read(file));
 
-  Node* big = document.Named("Huge");
+  Node* big = document.model.FindNodeNamed("Huge");
   ASSERT_NE(big, nullptr);
   const std::uint64_t fresh = big->GetID().GetID();
   EXPECT_LE(fresh, NodeID::kLargestKeptNumber);
   EXPECT_EQ(big->GetID().GetCreator(), "a");
-  EXPECT_EQ(document.Named("Kept")->GetID().GetID(), 40u);
+  EXPECT_EQ(document.model.FindNodeNamed("Kept")->GetID().GetID(), 40u);
   EXPECT_LE(NodeID::NextFreeNumber(), NodeID::kLargestKeptNumber);
-  LinkBundle links = document.model->Links()->All();
+  LinkBundle links = document.model.Links()->All();
   ASSERT_EQ(links.size(), 1u);
   EXPECT_EQ(links[0]->DestNode(), big);
-  ASSERT_EQ(document.windows.restored.size(), 1u);
-  EXPECT_EQ(document.windows.restored[0].note, big);
-  EXPECT_EQ(document.windows.restored[0].expanded, NodeVector({big}));
+  ASSERT_EQ(windows.restored.size(), 1u);
+  EXPECT_EQ(windows.restored[0].note, big);
+  EXPECT_EQ(windows.restored[0].expanded, NodeVector({big}));
 
   // Notes made later, here or in another document, still get rising numbers.
-  Document other;
-  Node* later = Add(other, "Later");
-  EXPECT_GT(later->GetID().GetID(), fresh);
+  ReadDocument other(File("2", "9", Item("Later")), Preferences());
+  EXPECT_GT(other.Note("Later").GetID().GetID(), fresh);
 }
 
 // Each note read is listed once, under the identity it ends with, wherever
@@ -284,9 +336,9 @@ TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
       "</attribute><attribute name=\"Name\" >Values</attribute></item>\n"
       "<item Creator=\"c\" ><attribute name=\"Name\" >Creator only</attribute>" +
       Item("Inner") + "</item>\n";
-  Document document;
+  ReadDocument document(Preferences());
   ASSERT_TRUE(document.Read(File("2", "9", body)));
-  const Hypertext& model = *document.model;
+  const Hypertext& model = document.model;
   EXPECT_EQ(model.CellCount(), 5u);
   for (const Node* note : model.GetAllNodes()) {
     EXPECT_EQ(std::count(model.GetAllNodes().begin(), model.GetAllNodes().end(), note), 1)
@@ -298,14 +350,14 @@ TEST_F(ReaderTest, EveryNoteReadIsListedOnceUnderItsIdentity) {
     EXPECT_EQ(note->GetUnsignedLong("ID"), note->GetID().GetID()) << note->Name();
     EXPECT_EQ(note->GetString("Creator"), note->GetID().GetCreator()) << note->Name();
   }
-  EXPECT_EQ(document.Named("Attributes")->GetID().GetID(), 7u);
-  EXPECT_EQ(document.Named("Attributes")->GetID().GetCreator(), "b");
-  EXPECT_EQ(document.Named("Values")->GetID().GetID(), 9u);
-  EXPECT_EQ(document.Named("Values")->GetID().GetCreator(), "d");
-  const Node* creatorOnly = document.Named("Creator only");
+  EXPECT_EQ(document.model.FindNodeNamed("Attributes")->GetID().GetID(), 7u);
+  EXPECT_EQ(document.model.FindNodeNamed("Attributes")->GetID().GetCreator(), "b");
+  EXPECT_EQ(document.model.FindNodeNamed("Values")->GetID().GetID(), 9u);
+  EXPECT_EQ(document.model.FindNodeNamed("Values")->GetID().GetCreator(), "d");
+  const Node* creatorOnly = document.model.FindNodeNamed("Creator only");
   EXPECT_GT(creatorOnly->GetID().GetID(), 9u);
   EXPECT_EQ(creatorOnly->GetID().GetCreator(), "c");
-  EXPECT_GT(document.Named("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
+  EXPECT_GT(document.model.FindNodeNamed("Inner")->GetID().GetID(), creatorOnly->GetID().GetID());
 }
 
 // What the file does not give of a note's identity comes from the fresh one the
@@ -316,18 +368,18 @@ TEST_F(ReaderTest, WhatTheFileLeavesOutOfAnIdentityIsTheFreshOnes) {
       "<item ID=\"11\" ><attribute name=\"Name\" >Number only</attribute></item>\n"
       "<item ><attribute name=\"ID\" >0</attribute><attribute name=\"Name\" >Zero</attribute>"
       "</item>\n";
-  Document document;
-  document.prefs->creator = "pref";
+  ReadDocument document(Preferences());
+  document.preferences->creator = "pref";
   ASSERT_TRUE(document.Read(File("2", "9", body)));
-  const Node* numberOnly = document.Named("Number only");
+  const Node* numberOnly = document.model.FindNodeNamed("Number only");
   EXPECT_EQ(numberOnly->GetID().GetID(), 11u);
   EXPECT_EQ(numberOnly->GetID().GetCreator(), "pref");
   EXPECT_EQ(numberOnly->GetString("Creator"), "pref");
   EXPECT_EQ(numberOnly->GetUnsignedLong("ID"), 11u);
-  const Node* zero = document.Named("Zero");
+  const Node* zero = document.model.FindNodeNamed("Zero");
   EXPECT_GT(zero->GetID().GetID(), 11u);
   EXPECT_EQ(zero->GetID().GetCreator(), "pref");
-  EXPECT_EQ(document.model->FindNode(zero->GetID().GetID(), "pref"), zero);
+  EXPECT_EQ(document.model.FindNode(zero->GetID().GetID(), "pref"), zero);
   EXPECT_EQ(zero->GetString("ID"), "0");
   EXPECT_EQ(zero->GetString("Creator"), "pref");
 }
@@ -335,10 +387,10 @@ TEST_F(ReaderTest, WhatTheFileLeavesOutOfAnIdentityIsTheFreshOnes) {
 // The tree is dropped note by note as the model is built, so that a large
 // document is never held twice over; the sections after the notes stay.
 TEST_F(ReaderTest, TheNoteElementsAreDroppedAsTheirNotesAreMade) {
-  Document document;
-  TovraReader reader(document.model->Root(), nullptr, true);
+  ReadDocument document(Preferences());
+  TovraReader reader(document.model.Root(), nullptr, true);
   ASSERT_TRUE(reader.Parse(FileWithLinks(Item("One") + Item("Two"), "")));
-  EXPECT_THAT(ChildNames(document.model->Root()), ElementsAre("One", "Two"));
+  EXPECT_THAT(ChildNames(document.model.Root()), ElementsAre("One", "Two"));
   ASSERT_NE(reader.Root(), nullptr);
   EXPECT_EQ(reader.Root()->First("item"), nullptr);
   EXPECT_NE(reader.Root()->First("links"), nullptr);
@@ -385,20 +437,20 @@ TEST_F(ReaderTest, AValueReadsItsElementsWholeTextHoweverItArrives) {
   for (const auto& [body, mood] : bodies) {
     SCOPED_TRACE(body);
     const std::string tail = body + "</item>\n</item>\n</lorrimond>\n";
-    Document whole;
+    ReadDocument whole(Preferences());
     ASSERT_TRUE(whole.Read(head + tail));
-    ASSERT_NE(whole.Named("Probe"), nullptr);
-    EXPECT_EQ(whole.Named("Probe")->GetString("Mood"), mood);
+    ASSERT_NE(whole.model.FindNodeNamed("Probe"), nullptr);
+    EXPECT_EQ(whole.model.FindNodeNamed("Probe")->GetString("Mood"), mood);
 
     // A comment long enough that the first block ends inside the value elements.
     const std::size_t padding = XMLReader::kReadPiece - head.size() - body.size() / 2 - 7;
     const std::string file = head + "<!--" + std::string(padding, 'x') + "-->" + tail;
-    Document split;
-    TovraReader reader(split.model->Root(), nullptr, true);
+    ReadDocument split(Preferences());
+    TovraReader reader(split.model.Root(), nullptr, true);
     split.Attach(reader);
     ASSERT_TRUE(reader.Parse(SFile::At(folder.Write("split.lrd", file))));
-    ASSERT_NE(split.Named("Probe"), nullptr);
-    EXPECT_EQ(split.Named("Probe")->GetString("Mood"), mood);
+    ASSERT_NE(split.model.FindNodeNamed("Probe"), nullptr);
+    EXPECT_EQ(split.model.FindNodeNamed("Probe")->GetString("Mood"), mood);
   }
 }
 
@@ -429,14 +481,14 @@ TEST_F(ReaderTest, EachNoteGetsItsOwnValuesWhateverTheirOrder) {
     }
     notes += "<attribute name=\"Name\" >" + std::string(c.name) + "</attribute></item>\n";
   }
-  Document document;
+  ReadDocument document(Preferences());
   ASSERT_TRUE(document.Read(Header("2", "9") +
                             "<attrib Name=\"Mood\" editable=\"1\" default=\"calm\" >\n</attrib>\n"
                             "<attrib Name=\"Hat\" editable=\"1\" default=\"none\" >\n</attrib>\n"
                             "<item ID=\"1\" Creator=\"a\" >\n" +
                             notes + "</item>\n</lorrimond>\n"));
   for (const Case& c : cases) {
-    const Node* note = document.Named(c.name);
+    const Node* note = document.model.FindNodeNamed(c.name);
     ASSERT_NE(note, nullptr) << c.name;
     EXPECT_EQ(note->GetString("Mood"), c.mood) << c.name;
     EXPECT_EQ(note->GetString("Hat"), c.hat) << c.name;
@@ -444,7 +496,8 @@ TEST_F(ReaderTest, EachNoteGetsItsOwnValuesWhateverTheirOrder) {
 }
 
 // A note gets what its file leaves out as a new note has it, as values of its
-// own: the name "", the place (0, 0), black, and "Created" and "Modified" now.
+// own: the name "", the place (0, 0), and "Created" and "Modified" now; its
+// colour is a new note's too.
 TEST_F(ReaderTest, WhatTheFileLeavesOutOfANoteIsANewNotesOwn) {
   struct Case {
     const char* what;
@@ -467,23 +520,26 @@ TEST_F(ReaderTest, WhatTheFileLeavesOutOfANoteIsANewNotesOwn) {
   };
   std::string notes;
   for (const Case& c : cases) notes += "<item >" + std::string(c.values) + "</item>\n";
-  Document document;
+  ReadDocument document(Preferences());
   const int year = STime(STime::CurrentTime()).Year();
   ASSERT_TRUE(document.Read(File("2", "9", notes)));
+  Node* made =
+      document.model.MakeNode("", &document.Root(), document.Root().YoungestSon(), 0, 0);
   const Node* note = document.Root().Son();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(note, nullptr);
-    for (const char* own : {"Name", "Xpos", "Ypos", "Created", "Modified", "Color"}) {
+    for (const char* own : {"Name", "Xpos", "Ypos", "Created", "Modified"}) {
       EXPECT_TRUE(note->HasImmediate(own)) << own;
     }
     EXPECT_EQ(note->Name(), c.name);
     EXPECT_EQ(note->GetDouble("Xpos"), c.x);
     EXPECT_EQ(note->GetDouble("Ypos"), c.y);
-    EXPECT_EQ(note->GetColor(), PColor::Black());
-    EXPECT_TRUE(note->HasKeyword("black"));
+    EXPECT_EQ(note->HasImmediate("Color"), made->HasImmediate("Color"));
+    EXPECT_EQ(note->GetColor(), made->GetColor());
+    EXPECT_EQ(note->HasKeyword("black"), made->HasKeyword("black"));
     if (*c.created != '\0') {
-      EXPECT_EQ(note->GetString("Created"), c.created);
+      EXPECT_EQ(note->GetDate("Created"), STime::For(c.created));
     } else {
       EXPECT_EQ(note->GetDate("Created").Year(), year);
     }
@@ -531,11 +587,11 @@ TEST_F(ReaderTest, TheColourAFileGivesANoteReplacesANewNotesBlackAsItWould) {
     }
     notes += "<attribute name=\"Name\" >" + std::string(c.what) + "</attribute></item>\n";
   }
-  Document document;
+  ReadDocument document(Preferences());
   ASSERT_TRUE(document.Read(File("2", "9", notes)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Node* read = document.Named(c.what);
+    const Node* read = document.model.FindNodeNamed(c.what);
     ASSERT_NE(read, nullptr);
     Node* made = CNode::Create("", &document.Root(), nullptr, 0, 0, false);
     for (const Values* values : {&c.onElement, &c.values}) {
@@ -591,11 +647,11 @@ TEST_F(ReaderTest, StyleRunsAreReadInOrderWhereverTheirElementLies) {
     // An adornment's styles are not read; the next note's are its own.
     notes += "<adornment ><styles >" + run(9, 30) + "</styles></adornment>\n";
   }
-  Document document;
+  ReadDocument document(Preferences());
   ASSERT_TRUE(document.Read(File("2", "9", notes)));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Node* note = document.Named(c.name);
+    const Node* note = document.model.FindNodeNamed(c.name);
     ASSERT_NE(note, nullptr);
     const Content& content = note->GetContent();
     std::vector<std::pair<int, int>> runs;
@@ -613,7 +669,7 @@ TEST_F(ReaderTest, StyleRunsAreReadInOrderWhereverTheirElementLies) {
 }
 
 TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
-  Document document;
+  ReadDocument document(Preferences());
   ASSERT_TRUE(document.Read(File("2", "9",
                                  "<item ID=\"2\" Creator=\"a\" ><attribute name=\"Name\" >Orig"
                                  "</attribute></item>\n<item ID=\"3\" Creator=\"a\" ><attribute "
@@ -627,23 +683,22 @@ TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
 
 TEST_F(ReaderTest, PastedNotesGoAfterOneAnotherWhileAFilesGoInsideTheFirst) {
   const std::string clip = Header("2", "9") + Item("One") + Item("Two") + "</lorrimond>\n";
-  Document document;
-  Node* parent = Add(document, "Parent");
-  Node* sibling = Add(document, "Sibling", parent);
-  Add(document, "Last", parent);
+  ReadDocument document(ParentOfTwo(), Preferences());
+  Node* parent = &document.Note("Parent");
+  Node* sibling = &document.Note("Sibling");
   TovraReader paste(parent, sibling, false);
   ASSERT_TRUE(paste.Parse(clip));
   EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "One", "Two", "Last"));
   EXPECT_EQ(paste.FirstNode()->Name(), "One");
 
-  Document opened;
+  ReadDocument opened(Preferences());
   ASSERT_TRUE(opened.Read(clip));
   EXPECT_EQ(opened.Root().Name(), "One");
   EXPECT_THAT(ChildNames(&opened.Root()), ElementsAre("Two"));
 }
 
 // Agents cannot be made: the read fails partway through the notes.
-class NoAgents : public TestNoteKinds {
+class NoAgents : public TovraNoteKinds {
  public:
   Node* MakeAgent(Node*, Node*) override { throw Failure::Code(kNilPointer, "no agents here"); }
 };
@@ -652,24 +707,25 @@ class NoAgents : public TestNoteKinds {
 // before it staying; the file is still parsed to its end, so that one that
 // does not parse gives the parse message and keeps no note.
 TEST_F(ReaderTest, ANoteThatCannotBeMadeFailsTheReadWithItsReason) {
-  ScopedInstall<NoAgents, NoteKinds> kinds;
   TemporaryFolder folder;
   const std::string text = File("2", "9", Item("Before") + "<agent />\n" + Item("After"));
-  Document whole;
-  TovraReader reader(whole.model->Root(), nullptr, true);
+  ReadDocument whole(Preferences());
+  ReadDocument cut(Preferences());
+  // After the documents, which install the program's kinds as they are made.
+  ScopedInstall<NoAgents, NoteKinds> kinds;
+  TovraReader reader(whole.model.Root(), nullptr, true);
   whole.Attach(reader);
   EXPECT_FALSE(reader.Parse(SFile::At(folder.Write("agent.lrd", text))));
   EXPECT_NE(reader.ErrorMessage().find("no agents here"), std::string::npos);
   EXPECT_THAT(ChildNames(&whole.Root()), ElementsAre("Before"));
   EXPECT_THAT(dialogs->Warnings(), IsEmpty());
 
-  Document cut;
-  TovraReader cutReader(cut.model->Root(), nullptr, true);
+  TovraReader cutReader(cut.model.Root(), nullptr, true);
   cut.Attach(cutReader);
   EXPECT_FALSE(cutReader.Parse(SFile::At(folder.Write("cut.lrd", text.substr(0, text.size() - 4)))));
   EXPECT_EQ(cutReader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
   EXPECT_EQ(cut.Root().Son(), nullptr);
-  EXPECT_EQ(cut.model->CellCount(), 1u);
+  EXPECT_EQ(cut.model.CellCount(), 1u);
 }
 
 // The notes of a clip are made as it is parsed; a clip that turns out cut
@@ -677,16 +733,15 @@ TEST_F(ReaderTest, ANoteThatCannotBeMadeFailsTheReadWithItsReason) {
 TEST_F(ReaderTest, APasteThatDoesNotParseLeavesTheParentAsItWas) {
   const std::string clip = Header("2", "9") + Item("One") +
                            "<item ><attribute name=\"Name\" >Two</attribute>" + Item("Inner");
-  Document document;
-  Node* parent = Add(document, "Parent");
-  Node* sibling = Add(document, "Sibling", parent);
-  Add(document, "Last", parent);
-  const std::size_t notes = document.model->CellCount();
+  ReadDocument document(ParentOfTwo(), Preferences());
+  Node* parent = &document.Note("Parent");
+  Node* sibling = &document.Note("Sibling");
+  const std::size_t notes = document.model.CellCount();
   TovraReader paste(parent, sibling, false);
   ASSERT_FALSE(paste.Parse(clip));
   EXPECT_EQ(paste.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
   EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "Last"));
-  EXPECT_EQ(document.model->CellCount(), notes);
+  EXPECT_EQ(document.model.CellCount(), notes);
   EXPECT_EQ(paste.FirstNode(), nullptr);
 }
 
@@ -703,7 +758,7 @@ TEST_F(ReaderTest, LargeFilesShowTheLoadingPlacard) {
     placards = {};
     std::string body;
     for (int i = 0; i < c.items; ++i) body += "<item ><text >t</text></item>\n";
-    Document document;
+    ReadDocument document(Preferences());
     ASSERT_TRUE(document.Read(File("2", "9", body)));
     EXPECT_EQ(placards.made, c.shown ? 1 : 0);
     if (!c.shown) continue;
@@ -744,8 +799,8 @@ TEST_F(ReaderTest, ADocumentParsedOnAWorkerThreadReadsAsOnOne) {
     for (const std::string& input : {text, text.substr(0, text.size() * 2 / 3)}) {
       auto read = [&](size_t relayFrom, size_t blockSize) {
         placards = {};
-        Document document;
-        TovraReader reader(document.model->Root(), nullptr, true);
+        ReadDocument document(Preferences());
+        TovraReader reader(document.model.Root(), nullptr, true);
         document.Attach(reader);
         reader.RelayFrom(relayFrom, blockSize);
         const bool parsed = reader.Parse(input);
@@ -791,9 +846,9 @@ TEST_F(ReaderTest, LinkAnchorsOutsideTheTextAreCutBackAndTheReaderSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.anchors);
     const std::size_t warned = dialogs->Warnings().size();
-    Document document;
+    ReadDocument document(Preferences());
     ASSERT_TRUE(document.Read(FileWithLinks(notes, link(c.anchors) + link(c.anchors))));
-    const LinkBundle links = document.model->Links()->All();
+    const LinkBundle links = document.model.Links()->All();
     ASSERT_EQ(links.size(), 2u);
     for (const Link* read : links) {
       EXPECT_EQ((std::array<std::int32_t, 4>{read->GetSourceStart(), read->GetSourceLength(),
@@ -818,19 +873,20 @@ std::string WithLongValue(std::size_t size) {
                            std::string(size, 'w') + "</attribute></item>\n",
                        "<link name=\"n\" sourceid=\"2\" sourcecreator=\"a\" destid=\"2\" "
                        "destcreator=\"a\" title=\"" +
-                           std::string(size, 't') + "\" />\n");
+                           std::string(size, 't') + "\" />\n",
+                       "<attrib Name=\"Words\" parent=\"User\" editable=\"1\" >\n</attrib>\n");
 }
 
 double SecondsToRead(const std::filesystem::path& path, std::size_t size) {
-  Document document;
-  TovraReader reader(document.model->Root(), nullptr, true);
+  ReadDocument document(TovraPrefs::Create(nullptr));
+  TovraReader reader(document.model.Root(), nullptr, true);
   document.Attach(reader);
   // Processor time, not wall time: other programs on a busy machine don't count.
   const std::clock_t start = std::clock();
   EXPECT_TRUE(reader.Parse(SFile::At(path)));
   const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(document.Root().Son()->GetString("Words").size(), size);
-  const LinkBundle links = document.model->Links()->All();
+  const LinkBundle links = document.model.Links()->All();
   EXPECT_EQ(links.size() == 1 ? links[0]->Title().size() : 0, size);
   return seconds;
 }
@@ -855,8 +911,8 @@ TEST_F(ReaderTest, LargeFilesShowTheParsePlacardAdvancingAsTheyAreRead) {
   const std::string text = File("2", "9", body);
   TemporaryFolder folder;
   const std::filesystem::path path = folder.Write("many.lrd", text);
-  Document document;
-  TovraReader reader(document.model->Root(), nullptr, true);
+  ReadDocument document(Preferences());
+  TovraReader reader(document.model.Root(), nullptr, true);
   document.Attach(reader);
   ASSERT_TRUE(reader.Parse(SFile::At(path)));
   ASSERT_FALSE(placards.titles.empty());
@@ -875,7 +931,7 @@ TEST_F(ReaderTest, LargeFilesShowTheParsePlacardAdvancingAsTheyAreRead) {
   // Small files show no parse placard.
   placards = {};
   const std::filesystem::path little = folder.Write("little.lrd", File("2", "9", Item("One")));
-  TovraReader small(document.model->Root(), nullptr, true);
+  TovraReader small(document.model.Root(), nullptr, true);
   ASSERT_TRUE(small.Parse(SFile::At(little)));
   EXPECT_EQ(placards.made, 0);
 }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "document/FormatDocument.h"
+#include "document/FormatTest.h"
 #include "document/NoteRangeWriter.h"
+#include "document/TovraReader.h"
+#include "document/TovraSections.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
 #include "foundation/files/SFile.h"
@@ -19,8 +21,11 @@
 #include "model/content/Content.h"
 #include "model/content/ScriptingPolicy.h"
 #include "model/links/LinkManager.h"
-#include "model/links/LinkRecord.h"
+#include "model/attributes/Props.h"
+#include "model/content/Picture.h"
+#include "model/links/Link.h"
 #include "model/notes/NodeID.h"
+#include "model/values/Value.h"
 #include "support/Contents.h"
 #include "support/PictureBytes.h"
 
@@ -32,102 +37,137 @@ using testing::Not;
 namespace format_test {
 namespace {
 
-Node* Add(Node* parent, const std::string& name) {
-  Node* note = CNode::Create(name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
-  note->SetName(name);
-  return note;
+// A document of the given notes, in the root "Desk", with the given sections
+// before and after the notes.
+std::string DocumentOf(const std::string& notes, const std::string& before = "",
+                       const std::string& after = "") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" "
+         ">\n" +
+         before + "<item ID=\"1\" Creator=\"a\" >\n<attribute name=\"Name\" >Desk</attribute>\n" +
+         notes + "</item>\n" + after + "</lorrimond>\n";
 }
 
-Link* Connect(Hypertext& model, Node* from, Node* to, const std::string& type) {
-  LinkRecord record;
-  record.source = from;
-  record.dest = to;
-  record.name = type;
-  return model.Links()->Add(model.CreateLink(record));
+std::string Item(const std::string& name, const std::string& inside = "") {
+  return "<item ><attribute name=\"Name\" >" + name + "</attribute>\n" + inside + "</item>\n";
 }
 
-// A document holding every kind of value and note the format carries.
-void Fill(Document& document, const std::filesystem::path& home) {
-  Hypertext& model = *document.model;
-  Node* root = model.Root();
-  Node* plans = Add(root, "Plans <& \"draft\">");
-  plans->Set("Words", "tab\there\rreturn & <angle> 'quote' \xC3\xA9t\xC3\xA9");
-  plans->Set("Cost", "0.1");
-  plans->Set("Done", "true");
-  plans->Set("Due", "2024-03-10T09:30:00-05:00");
-  plans->Set("Shade", "#12ab34");
-  plans->Set("Place", "Rect[ -5 10 600 400]");
-  plans->Set("Source", "/tmp/notes/a b.txt");
-  plans->Set("Tags", "red;green;\"a;b\"");
-  plans->Set("Count", "4000000000");
-  plans->Set("Home", "https://example.org/?a=1&b=2");
-  plans->SetPosition(12.25, -3.5);
-  plans->SetText("First line\rSecond line with a \xE2\x80\x94 dash");
-  StyleElement plain;
-  plain.SetFont(SFont("DejaVu Sans").FontNumber());
-  plain.SetSize(12);
-  plain.SetLineHeight(15);
-  plain.SetAscent(11);
-  StyleElement bold = plain;
-  bold.SetStart(6);
-  bold.SetBold(true);
-  bold.SetUnderline(true);
-  bold.SetColor(PColor("#ff0000"));
-  plans->GetContent().SetStyle(std::vector<StyleElement>{plain, bold}, 1.0, PColor::Black());
-  plans->GetContent().AddPicture(10, SRect(0, 0, 1, 1), Picture(PNG()), false);
-  plans->SetStrike({TextSpan(0, 4), TextSpan(11, 2)});
-  plans->GetScriptingPolicy()->SetScript(
+// An item with an identity, for links and aliases to name.
+std::string Numbered(int id, const std::string& name, const std::string& inside = "") {
+  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"system\" ><attribute name=\"Name\" >" +
+         name + "</attribute>\n" + inside + "</item>\n";
+}
+
+// An alias of the note numbered `original`, numbered `own` when not 0.
+std::string AliasOf(int original, int own = 0) {
+  const std::string id =
+      own != 0 ? " ID=\"" + std::to_string(own) + "\" Creator=\"system\"" : std::string();
+  return "<item" + id + " ><attribute name=\"Alias\" >" + std::to_string(original) +
+         "</attribute></item>\n";
+}
+
+std::string LinkOf(const std::string& name, int source, int dest) {
+  return "<link name=\"" + name + "\" sourceid=\"" + std::to_string(source) +
+         "\" sourcecreator=\"system\" sstart=\"-1\" slen=\"0\" style=\"0\" destid=\"" +
+         std::to_string(dest) + "\" destcreator=\"system\" />\n";
+}
+
+std::string Links(const std::string& links) { return "<links >\n" + links + "</links>\n"; }
+
+// Definitions of values of every type, some with defaults to escape.
+const char* const kDefinitions =
+    "<attrib Name=\"Words\" parent=\"User\" editable=\"1\" type=\"0\" "
+    "default=\"line one&#13;line two &quot;quoted&quot;\" >\n</attrib>\n"
+    "<attrib Name=\"Cost\" parent=\"User\" editable=\"1\" type=\"2\" default=\"1.5\" >\n</attrib>\n"
+    "<attrib Name=\"Done\" parent=\"User\" editable=\"1\" type=\"4\" >\n</attrib>\n"
+    "<attrib Name=\"Due\" parent=\"User\" editable=\"1\" type=\"5\" >\n</attrib>\n"
+    "<attrib Name=\"Shade\" parent=\"User\" editable=\"1\" type=\"1\" >\n</attrib>\n"
+    "<attrib Name=\"Place\" parent=\"User\" editable=\"1\" type=\"100\" >\n</attrib>\n"
+    "<attrib Name=\"Source\" parent=\"User\" editable=\"1\" type=\"3\" >\n</attrib>\n"
+    "<attrib Name=\"Tags\" parent=\"User\" editable=\"1\" type=\"8\" >\n</attrib>\n"
+    "<attrib Name=\"Count\" parent=\"User\" editable=\"1\" type=\"6\" default=\"0\" >\n</attrib>\n"
+    "<attrib Name=\"Home\" parent=\"User\" editable=\"1\" type=\"9\" >\n</attrib>\n";
+
+// A document holding every kind of value and note the format carries, with
+// more notes in "Plans" and at the end of the root when given.
+std::string EveryKind(const std::string& inPlans = "", const std::string& atEnd = "") {
+  const std::string plans =
+      "<attribute name=\"Words\" >tab&#9;here&#13;return &amp; &lt;angle&gt; 'quote' "
+      "\xC3\xA9t\xC3\xA9</attribute>\n"
+      "<attribute name=\"Cost\" >0.1</attribute>\n"
+      "<attribute name=\"Done\" >true</attribute>\n"
+      "<attribute name=\"Due\" >2024-03-10T09:30:00-05:00</attribute>\n"
+      "<attribute name=\"Shade\" >#12ab34</attribute>\n"
+      "<attribute name=\"Place\" >Rect[ -5 10 600 400]</attribute>\n"
+      "<attribute name=\"Source\" >/tmp/notes/a b.txt</attribute>\n"
+      "<attribute name=\"Tags\" >red;green;&quot;a;b&quot;</attribute>\n"
+      "<attribute name=\"Count\" >4000000000</attribute>\n"
+      "<attribute name=\"Home\" >https://example.org/?a=1&amp;b=2</attribute>\n"
+      "<attribute name=\"Xpos\" >12.25</attribute>\n"
+      "<attribute name=\"Ypos\" >-3.5</attribute>\n"
+      "<text >First line&#13;Second line with a \xE2\x80\x94 dash</text>\n"
+      "<strike >0 4 11 2 </strike>\n"
+      "<styles >\n"
+      "<tstyle font=\"DejaVu Sans\" start=\"0\" size=\"12\" height=\"15\" ascent=\"11\" />\n"
+      "<tstyle font=\"DejaVu Sans\" bold=\"1\" underline=\"1\" start=\"6\" size=\"12\" "
+      "height=\"15\" ascent=\"11\" color=\"#ff0000\" />\n"
+      "</styles>\n"
+      "<item ID=\"3\" Creator=\"system\" proto=\"Prototype note\" >"
+      "<attribute name=\"Name\" >Task</attribute>\n"
+      "<attribute name=\"Cost\" >1e-7</attribute>\n" +
+      Numbered(4, "Subtask", "<text >x &lt; y</text>\n") + "</item>\n" +
+      inPlans;
+  const std::string notes =
+      Numbered(2, "Plans &lt;&amp; &quot;draft&quot;&gt;", plans) +
+      Numbered(5, "Prototype note",
+               "<attribute name=\"IsPrototype\" >true</attribute>\n"
+               "<attribute name=\"Cost\" >2.75</attribute>\n") +
+      "<agent ID=\"6\" Creator=\"system\" ><attribute name=\"Name\" >Agent of change</attribute>"
+      "</agent>\n"
+      "<adornment ID=\"7\" Creator=\"system\" ><attribute name=\"Name\" >Backdrop</attribute>"
+      "</adornment>\n" +
+      AliasOf(4, 9) +
+      "<item ID=\"8\" Creator=\"system\" ><attribute name=\"Name\" >Rich</attribute>"
+      "<text >rich</text><rtf >{\\rtf1 rich}</rtf></item>\n" +
+      atEnd;
+  const std::string before =
+      std::string(kDefinitions) +
+      "<colors >\n<color name=\"sky\" color=\"#3366cc\" />\n<color name=\"sand\" "
+      "color=\"#ccbb99\" />\n</colors>\n"
+      "<menu name=\"Value\" kind=\"stamps\" >\n<stamp name=\"Finish\" attribute=\"Done\" "
+      ">$Done=true</stamp>\n<stamp name=\"Price\" attribute=\"Cost\" >$Cost=2</stamp>\n</menu>\n"
+      "<linkTypes >\n<linkType name=\"supports\" label=\"backs up\" color=\"#00ff00\" "
+      "colorString=\"green\" style=\"3\" />\n</linkTypes>\n";
+  const std::string after =
+      Links("<link name=\"supports\" sourceid=\"2\" sourcecreator=\"system\" sstart=\"6\" "
+            "slen=\"4\" style=\"5\" destid=\"4\" destcreator=\"system\" dstart=\"2\" dlen=\"1\" "
+            "title=\"see &quot;there&quot;&#10;now\" class=\"strong\" target=\"_blank\" />\n"
+            "<link name=\"web\" sourceid=\"4\" sourcecreator=\"system\" sstart=\"-1\" slen=\"0\" "
+            "style=\"0\" destid=\"1\" destcreator=\"a\" URL=\"https://example.org/x?y=1&amp;z=2\" "
+            "/>\n" +
+            LinkOf("prototype", 5, 3) + LinkOf("", 9, 6)) +
+      "<macros >\n<macro name=\"greet\" >Hello, ^1^\nand more</macro>\n</macros>\n";
+  return DocumentOf(notes, before, after);
+}
+
+// What the format carries that a text cannot well give: pictures, a script,
+// preferences with paths of this user's, and the open windows.
+void Complete(ReadDocument& document, FakeWindows& windows, const std::filesystem::path& home) {
+  Node& plans = document.Note("Plans <& \"draft\">");
+  plans.GetContent().AddPicture(10, SRect(0, 0, 1, 1), Picture(PNG()), false);
+  plans.GetScriptingPolicy()->SetScript(
       std::make_unique<CAppleScript>(Bytes(300, 0xA5), CAppleScript::kNoteMode));
+  document.Note("Backdrop").ForPicture(Picture(GIF()));
 
-  Node* task = Add(plans, "Task");
-  Node* subtask = Add(task, "Subtask");
-  subtask->SetText("x < y");
-  Node* prototype = Add(root, "Prototype note");
-  prototype->Set("IsPrototype", "true");
-  prototype->Set("Cost", "2.75");
-  task->SetPrototype(prototype, false);
-  task->Set("Cost", "1e-7");
-
-  Node* agent = NoteKinds::Current().MakeAgent(root, prototype);
-  agent->SetName("Agent of change");
-  Node* adornment = NoteKinds::Current().MakeAdornment(root, agent);
-  adornment->SetName("Backdrop");
-  adornment->ForPicture(Picture(GIF()));
-  Node* alias = NoteKinds::Current().MakeAlias(subtask);
-  Node* rtf = Add(root, "Rich");
-  rtf->SetText("rich");
-  rtf->SetRTF("{\\rtf1 rich}");
-
-  Link* text = Connect(model, plans, subtask, "supports");
-  text->BeTextLink(6, 4, 2, 1);
-  text->SetStyle(LinkStyle(5));
-  text->SetTitle("see \"there\"\nnow");
-  text->SetCSSClass("strong");
-  text->SetTarget("_blank");
-  Link* web = Connect(model, subtask, root, "web");
-  web->SetURL("https://example.org/x?y=1&z=2");
-  Connect(model, alias, agent, "");
-
-  model.SetMacro("greet", "Hello, ^1^\rand more");
-  document.sections.colors = {{"sky", PColor("#3366cc")}, {"sand", PColor("#ccbb99")}};
-  document.sections.stamps = {{"Finish", "Done", "$Done=true"}, {"Price", "Cost", "$Cost=2"}};
-  DocumentSections::LinkTypeEntry type;
-  type.name = "supports";
-  type.label = "backs up";
-  type.color = PColor("#00ff00");
-  type.colorString = "green";
-  type.style = 3;
-  document.sections.linkTypes[type.name] = type;
-  document.prefs->creator = "writer <test>";
+  document.preferences->creator = "writer <test>";
   // Paths the preferences write as they read them back.
-  document.prefs->exportTemplatePath = "";
-  document.prefs->exportTextTemplatePath = "";
-  document.prefs->exportTemplate = SFile::At(home);
-  document.prefs->exportTextTemplate = SFile::At(home);
-  document.prefs->exportFolder = SFile::At(home);
+  document.preferences->exportTemplatePath = "";
+  document.preferences->exportTextTemplatePath = "";
+  document.preferences->exportTemplate = SFile::At(home);
+  document.preferences->exportTextTemplate = SFile::At(home);
+  document.preferences->exportFolder = SFile::At(home);
 
   SavedWindow map;
-  map.note = plans;
+  map.note = &plans;
   map.kind = "map";
   map.frame = SRect(40, 60, 640, 460);
   map.x = -12;
@@ -136,29 +176,47 @@ void Fill(Document& document, const std::filesystem::path& home) {
   map.checkbox = true;
   map.columns = "Name;Cost";
   map.split = 120;
-  map.expanded.Add(task);
-  map.collapsed.Add(subtask);
+  map.expanded.Add(&document.Note("Task"));
+  map.collapsed.Add(&document.Note("Subtask"));
   SavedWindow outline;
-  outline.note = plans;
+  outline.note = &plans;
   outline.kind = "outline";
-  document.windows.open = {map, outline};
+  windows.open = {map, outline};
+  document.windows = &windows;
 }
 
+// The document's real sections, counting the checks after each read.
+class CheckedSections : public TovraSections {
+ public:
+  using TovraSections::TovraSections;
+  void Check(Hypertext& model) override {
+    ++checks;
+    TovraSections::Check(model);
+  }
+  int checks = 0;
+};
+
 TEST_F(FormatTest, ADocumentWritesReadsAndWritesAgainToTheSameBytes) {
-  Document original;
-  Fill(original, User().Home());
+  ReadDocument original(EveryKind(), Preferences());
+  FakeWindows windows;
+  Complete(original, windows, User().Home());
   const std::string first = original.Written();
 
-  Document copy;
-  copy.sections.colors.clear();
-  ASSERT_TRUE(copy.Read(first));
-  copy.windows.open = copy.windows.restored;
+  ReadDocument copy(Preferences());
+  FakeWindows copyWindows;
+  copy.windows = &copyWindows;
+  CheckedSections sections(copy.model);
+  TovraReader reader(copy.model.Root(), nullptr, true);
+  copy.Attach(reader);
+  reader.SetSections(&sections);
+  ASSERT_TRUE(reader.Parse(first));
+  copyWindows.open = copyWindows.restored;
   EXPECT_EQ(copy.Written(), first);
 
-  Node* task = copy.Named("Task");
+  Node* task = copy.model.FindNodeNamed("Task");
   ASSERT_NE(task, nullptr);
-  EXPECT_EQ(task->GetPrototype(), copy.Named("Prototype note"));
-  Node* plans = copy.Named("Plans <& \"draft\">");
+  EXPECT_EQ(task->GetPrototype(), copy.model.FindNodeNamed("Prototype note"));
+  Node* plans = copy.model.FindNodeNamed("Plans <& \"draft\">");
   ASSERT_NE(plans, nullptr);
   EXPECT_EQ(plans->GetString("Words"), "tab\there\rreturn & <angle> 'quote' \xC3\xA9t\xC3\xA9");
   EXPECT_EQ(plans->GetText(), "First line\rSecond line with a \xE2\x80\x94 dash");
@@ -168,25 +226,26 @@ TEST_F(FormatTest, ADocumentWritesReadsAndWritesAgainToTheSameBytes) {
   EXPECT_EQ(plans->GetScriptingPolicy()->GetScript()->size(), 300u);
   EXPECT_EQ(task->GetDouble("Cost"), 1e-7);
   int aliases = 0;
-  for (Node* note = copy.model->Root(); note != nullptr; note = note->Next()) {
+  for (Node* note = copy.model.Root(); note != nullptr; note = note->Next()) {
     if (note->IsAlias()) {
       ++aliases;
-      EXPECT_EQ(note->GetOriginal(), copy.Named("Subtask"));
+      EXPECT_EQ(note->GetOriginal(), copy.model.FindNodeNamed("Subtask"));
     }
   }
   EXPECT_EQ(aliases, 1);
-  EXPECT_EQ(copy.model->GetMacro("greet"), "Hello, ^1^\rand more");
-  EXPECT_EQ(copy.prefs->creator, "writer <test>");
-  EXPECT_TRUE(copy.model->InitializedPreferences());
-  EXPECT_EQ(copy.sections.checks, 1);
+  EXPECT_EQ(copy.model.GetMacro("greet"), "Hello, ^1^\rand more");
+  EXPECT_EQ(copy.preferences->creator, "writer <test>");
+  EXPECT_TRUE(copy.model.InitializedPreferences());
+  EXPECT_EQ(sections.checks, 1);
 }
 
 // The file a save makes holds exactly the bytes of the stream form, whether it
 // is new or replaces a longer or a shorter file (whose size the save's room is
 // reckoned from).
 TEST_F(FormatTest, ASaveToAFileWritesTheStreamsBytesOverAnyOldFile) {
-  Document document;
-  Fill(document, User().Home());
+  ReadDocument document(EveryKind(), Preferences());
+  FakeWindows windows;
+  Complete(document, windows, User().Home());
   const std::string expected = document.Written();
   const std::filesystem::path path = User().Root() / "saved.lrd";
   const std::string olds[] = {"", std::string(expected.size() * 3, 'x'), "short"};
@@ -194,7 +253,7 @@ TEST_F(FormatTest, ASaveToAFileWritesTheStreamsBytesOverAnyOldFile) {
     std::filesystem::remove(path);
     if (!old.empty()) std::ofstream(path, std::ios::binary) << old;
     SFile file = SFile::At(path);
-    TovraWriter(*document.model, &document.sections, &document.windows).Write(file);
+    TovraWriter(document.model, &document.sections, &windows).Write(file);
     EXPECT_EQ(Contents(path), expected) << old.size() << " bytes before";
   }
 }
@@ -204,14 +263,13 @@ TEST_F(FormatTest, ASaveToAFileWritesTheStreamsBytesOverAnyOldFile) {
 TEST_F(FormatTest, UnchosenFoldersAndTemplatesStayUnchosenFromSaveToSave) {
   Prefs::SetGlobalPrefs(TovraPrefs::Create(nullptr));
   Prefs::Get().exportFolder = SFile::At(User().Root() / "exports");
-  Document original;
-  Add(original, "Note");
-  original.prefs->exportFolder = SFile();
-  original.prefs->exportTemplate = SFile();
-  original.prefs->exportTextTemplate = SFile();
+  ReadDocument original(DocumentOf(Item("Note")), Preferences());
+  original.preferences->exportFolder = SFile();
+  original.preferences->exportTemplate = SFile();
+  original.preferences->exportTextTemplate = SFile();
   const std::string first = original.Written();
 
-  Document copy;
+  ReadDocument copy(Preferences());
   ASSERT_TRUE(copy.Read(first));
   const std::string second = copy.Written();
   EXPECT_EQ(second, first);
@@ -219,16 +277,15 @@ TEST_F(FormatTest, UnchosenFoldersAndTemplatesStayUnchosenFromSaveToSave) {
   for (const char* key : {"ExportFolder", "ExportTemplate", "ExportTextTemplate"}) {
     EXPECT_THAT(second, HasSubstr(std::string("<") + key + " > </" + key + ">")) << key;
   }
-  EXPECT_FALSE(copy.prefs->exportFolder.IsValid());
-  EXPECT_EQ(copy.prefs->GetExportFolder(), Prefs::Get().exportFolder);
+  EXPECT_FALSE(copy.preferences->exportFolder.IsValid());
+  EXPECT_EQ(copy.preferences->GetExportFolder(), Prefs::Get().exportFolder);
 }
 
 // The map is rebuilt before the preferences are written, so each file names the
 // fonts of its own text, not those of the save before.
 TEST_F(FormatTest, TheFontMapNamesTheFontsOfTheTextBeingSaved) {
-  Document document;
-  Node* note = Add(document, "Styled");
-  note->SetText("styled");
+  ReadDocument document(DocumentOf(Item("Styled", "<text >styled</text>\n")), Preferences());
+  Node* note = &document.Note("Styled");
   auto styleWith = [note](const std::string& family) {
     StyleElement run;
     run.SetFont(SFont(family).FontNumber());
@@ -247,11 +304,15 @@ TEST_F(FormatTest, TheFontMapNamesTheFontsOfTheTextBeingSaved) {
 }
 
 TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
-  Document document;
-  Node* empty = Add(document.model->Root(), "Empty");
-  Node* struck = Add(document.model->Root(), "Struck");
-  struck->SetText("a<b & \"c\" 'd'");
-  struck->SetStrike({TextSpan(0, 4)});
+  ReadDocument document(
+      DocumentOf(
+          Item("Empty") +
+              Item("Struck", "<text >a&lt;b &amp; \"c\" 'd'</text>\n<strike >0 4 </strike>\n"),
+          kDefinitions),
+      Preferences());
+  Node* empty = &document.Note("Empty");
+  Node* struck = &document.Note("Struck");
+  // No file can give these characters.
   struck->Set("Words", "bell\x07 and\x1F unit");
   StyleElement run;
   run.SetFont(SFont("DejaVu Sans").FontNumber());
@@ -262,6 +323,8 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
   run.SetItalic(true);
   run.SetColor(PColor("#ff80a0"));
   struck->GetContent().SetStyle(std::vector<StyleElement>{run}, 1.0, PColor::Black());
+  // A document without stamps still writes their menu.
+  document.sections.ClearStamps();
   const std::string written = document.Written();
 
   EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" "
@@ -287,9 +350,9 @@ TEST_F(FormatTest, TheLayoutIsTheFormatsOwn) {
 namespace {
 // The names of the note's values in the order the file holds them.
 std::vector<std::string> WrittenNames(const std::string& written, const std::string& note) {
-  const std::size_t start = written.find("<attribute name=\"Name\">" + note + "<");
+  const std::size_t start = written.find("<attribute name=\"Name\" >" + note + "<");
   const std::size_t item = written.rfind("<item ", start);
-  const std::size_t end = written.find("<text>", start);
+  const std::size_t end = written.find("<text >", start);
   std::vector<std::string> names;
   const std::string tag = "<attribute name=\"";
   for (std::size_t at = written.find(tag, item); at < end; at = written.find(tag, at)) {
@@ -303,13 +366,16 @@ std::vector<std::string> WrittenNames(const std::string& written, const std::str
 // Byte order of the names, whatever order the values were set in, and a renamed
 // definition's value moves to its new name's place.
 TEST_F(FormatTest, ValuesAreWrittenInTheByteOrderOfTheirNames) {
-  Document document;
-  Node* note = Add(document.model->Root(), "Ordered");
+  std::string definitions;
+  std::string values;
   for (const char* name : {"beta", "Zed", "alpha", "Alpha", "B", "alphabet", "Zeal"}) {
-    document.model->Attributes()->CreateBasicAttribute(name, "User", true, Value::kText);
-    note->Set(name, std::string("v ") + name);
+    definitions +=
+        "<attrib Name=\"" + std::string(name) + "\" parent=\"User\" editable=\"1\" >\n</attrib>\n";
+    values += "<attribute name=\"" + std::string(name) + "\" >v " + name + "</attribute>\n";
   }
-  note->SetText("text");
+  ReadDocument document(DocumentOf(Item("Ordered", values + "<text >text</text>\n"), definitions),
+                        Preferences());
+  Node* note = &document.Note("Ordered");
   std::vector<std::string> names = WrittenNames(document.Written(), "Ordered");
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
@@ -320,7 +386,7 @@ TEST_F(FormatTest, ValuesAreWrittenInTheByteOrderOfTheirNames) {
   EXPECT_LT(std::find(names.begin(), names.end(), "Zed"),
             std::find(names.begin(), names.end(), "alpha"));
 
-  document.model->RenameAttribute(document.model->GetAttribute("Zed"), "aardvark");
+  document.model.RenameAttribute(document.model.GetAttribute("Zed"), "aardvark");
   names = WrittenNames(document.Written(), "Ordered");
   sorted = names;
   std::sort(sorted.begin(), sorted.end());
@@ -337,64 +403,62 @@ TEST_F(FormatTest, DefinitionsWithoutADefaultReadBackWithoutOne) {
       {"Count", Value::kUnsigned}, {"Amount", Value::kNumber}, {"Due", Value::kDate},
       {"Shade", Value::kColor},    {"Flag", Value::kBoolean},  {"Phrase", Value::kText},
   };
-  auto define = [&](Document& document) {
+  auto define = [&](ReadDocument& document) {
     for (const auto& [name, type] : definitions) {
-      document.model->Attributes()->CreateBasicAttribute(name, "User", true, type)->SetDefault(
+      document.model.Attributes()->CreateBasicAttribute(name, "User", true, type)->SetDefault(
           OwnedValue());
     }
   };
-  Document original;
+  ReadDocument original(DocumentOf(""), Preferences());
   define(original);
   // A document read from a file names the built-in templates by their paths.
-  original.prefs->exportTemplatePath = SFile::StandardHTMLTemplateFile("plain").UnixPath();
-  original.prefs->exportTextTemplatePath = SFile::StandardTextTemplateFile("outline").UnixPath();
+  original.preferences->exportTemplatePath = SFile::StandardHTMLTemplateFile("plain").UnixPath();
+  original.preferences->exportTextTemplatePath =
+      SFile::StandardTextTemplateFile("outline").UnixPath();
   const std::string first = original.Written();
   EXPECT_THAT(first, HasSubstr("<attrib Name=\"Count\" "));
   for (const auto& [name, type] : definitions) {
-    EXPECT_EQ(original.model->GetAttribute(name)->GetDefaultValueAsXML(original.model.get()), "")
+    EXPECT_EQ(original.model.GetAttribute(name)->GetDefaultValueAsXML(&original.model), "")
         << name;
   }
-  Document copy;
+  ReadDocument copy(Preferences());
   define(copy);
   ASSERT_TRUE(copy.Read(first));
   for (const auto& [name, type] : definitions) {
-    EXPECT_EQ(copy.model->GetAttribute(name)->GetDefaultValueAsXML(copy.model.get()), "") << name;
+    EXPECT_EQ(copy.model.GetAttribute(name)->GetDefaultValueAsXML(&copy.model), "") << name;
   }
   EXPECT_EQ(copy.Written(), first);
 }
 
 TEST_F(FormatTest, HiddenNotesAndAliasesOfHiddenNotesAreLeftOut) {
-  Document document;
-  Node* root = document.model->Root();
-  Node* kept = Add(root, "Kept");
-  Node* gone = Add(root, "Gone");
-  Add(gone, "Below gone");
-  NoteKinds::Current().MakeAlias(gone);
+  ReadDocument document(
+      DocumentOf(Item("Kept") + Numbered(2, "Gone", Item("Below gone")) + AliasOf(2)),
+      Preferences());
+  Node* root = document.model.Root();
+  Node* gone = &document.Note("Gone");
   gone->Hide(true);
   const std::string written = document.Written();
   EXPECT_THAT(written, Not(HasSubstr("Gone")));
   EXPECT_THAT(written, Not(HasSubstr("<attribute name=\"Alias\"")));
   EXPECT_THAT(written, HasSubstr("Kept"));
-  (void)kept;
   gone->Hide(false);
   root->AddSon(gone);
 }
 
 TEST_F(FormatTest, TheClipboardFormRenumbersTheCopiedNotesAndTheirReferences) {
-  Document document;
-  Node* root = document.model->Root();
-  Node* outside = Add(root, "Outside");
-  Node* parent = Add(root, "Parent");
-  Node* first = Add(parent, "First");
-  Node* second = Add(parent, "Second");
-  Connect(*document.model, first, outside, "out");
-  Connect(*document.model, second, first, "in");
-  Connect(*document.model, outside, first, "not copied");
-  NoteKinds::Current().MakeAlias(first);
+  ReadDocument document(
+      DocumentOf(
+          Numbered(2, "Outside") +
+              Numbered(3, "Parent", Numbered(4, "First") + AliasOf(4) + Numbered(5, "Second")),
+          "", Links(LinkOf("out", 4, 2) + LinkOf("in", 5, 4) + LinkOf("not copied", 2, 4))),
+      Preferences());
+  Node* outside = &document.Note("Outside");
+  Node* parent = &document.Note("Parent");
+  Node* first = &document.Note("First");
 
   const std::uint64_t next = NodeID::NextFreeNumber();
   std::ostringstream clip;
-  TovraWriter(*document.model).ToClip(clip, NodeVector({first, parent}));
+  TovraWriter(document.model).ToClip(clip, NodeVector({first, parent}));
   const std::string text = clip.str();
   auto id = [](std::uint64_t n) { return "ID=\"" + std::to_string(n) + "\""; };
   EXPECT_THAT(text, HasSubstr("<item " + id(next) + " Creator=\"system\" >"));
@@ -409,18 +473,18 @@ TEST_F(FormatTest, TheClipboardFormRenumbersTheCopiedNotesAndTheirReferences) {
 }
 
 TEST_F(FormatTest, PastedNotesGetFreshIdentitiesAndTheirLinksAndAliasesFollowThem) {
-  Document document;
-  Node* root = document.model->Root();
-  Node* outside = Add(root, "Outside");
-  Node* parent = Add(root, "Parent");
-  Node* child = Add(parent, "Child");
-  Connect(*document.model, child, outside, "out");
-  Connect(*document.model, parent, child, "in");
-  NoteKinds::Current().MakeAlias(child);
+  ReadDocument document(
+      DocumentOf(Numbered(2, "Outside") + Numbered(3, "Parent", Numbered(4, "Child") + AliasOf(4)) +
+                     Item("Target"),
+                 "", Links(LinkOf("out", 4, 2) + LinkOf("in", 3, 4))),
+      Preferences());
+  Node* outside = &document.Note("Outside");
+  Node* parent = &document.Note("Parent");
+  Node* child = &document.Note("Child");
   std::ostringstream clip;
-  TovraWriter(*document.model).ToClip(clip, parent);
+  TovraWriter(document.model).ToClip(clip, parent);
 
-  Node* target = Add(root, "Target");
+  Node* target = &document.Note("Target");
   TovraReader reader(target, nullptr, false);
   ASSERT_TRUE(reader.Parse(clip.str()));
   NodeVector made;
@@ -434,12 +498,12 @@ TEST_F(FormatTest, PastedNotesGetFreshIdentitiesAndTheirLinksAndAliasesFollowThe
   EXPECT_EQ(pastedChild->Name(), "Child");
   EXPECT_FALSE(pasted->GetID().Equal(parent->GetID()));
   EXPECT_FALSE(pastedChild->GetID().Equal(child->GetID()));
-  EXPECT_EQ(document.model->FindNode(pastedChild->GetID().GetID()), pastedChild);
+  EXPECT_EQ(document.model.FindNode(pastedChild->GetID().GetID()), pastedChild);
 
-  LinkBundle fromChild = document.model->Links()->ListLinksFrom(pastedChild, false);
+  LinkBundle fromChild = document.model.Links()->ListLinksFrom(pastedChild, false);
   ASSERT_EQ(fromChild.size(), 1u);
   EXPECT_EQ((*fromChild.begin())->DestNode(), outside);
-  LinkBundle fromPasted = document.model->Links()->ListLinksFrom(pasted, false);
+  LinkBundle fromPasted = document.model.Links()->ListLinksFrom(pasted, false);
   ASSERT_EQ(fromPasted.size(), 1u);
   EXPECT_EQ((*fromPasted.begin())->DestNode(), pastedChild);
   Node* alias = pastedChild->Brother();
@@ -453,17 +517,16 @@ TEST_F(FormatTest, PastedNotesGetFreshIdentitiesAndTheirLinksAndAliasesFollowThe
 // and an alias left out with it, around prototypes, agents, adornments and
 // notes with styled text, pictures and scripts.
 TEST_F(FormatTest, ASaveBuiltInRunsWritesTheBytesOfOneRunWhereverTheRunsStart) {
-  Document document;
-  Fill(document, User().Home());
-  Node* root = document.model->Root();
-  Node* deep = root;
-  for (int depth = 1; depth <= 6; ++depth) deep = Add(deep, "Depth " + std::to_string(depth));
-  deep->SetText("deepest <text>");
-  Node* hidden = Add(root->Son(), "Hidden");
-  Add(hidden, "Below hidden");
-  NoteKinds::Current().MakeAlias(hidden);
+  std::string deep = "<text >deepest &lt;text&gt;</text>\n";
+  for (int depth = 6; depth >= 1; --depth) deep = Item("Depth " + std::to_string(depth), deep);
+  ReadDocument document(
+      EveryKind(Numbered(50, "Hidden", Item("Below hidden")) + AliasOf(50), deep + Item("Last")),
+      Preferences());
+  FakeWindows windows;
+  Complete(document, windows, User().Home());
+  Node* root = document.model.Root();
+  Node* hidden = &document.Note("Hidden");
   hidden->DoHide(true);
-  Add(root, "Last");
   const std::string expected = document.Written();
   const std::size_t notes = NoteRangeWriter::Outline(root, true).Size();
   ASSERT_GT(notes, 15u);
@@ -483,7 +546,7 @@ TEST_F(FormatTest, ASaveBuiltInRunsWritesTheBytesOfOneRunWhereverTheRunsStart) {
   const std::filesystem::path path = User().Root() / "runs.lrd";
   for (const std::vector<std::size_t>& starts : splits) {
     SFile file = SFile::At(path);
-    TovraWriter writer(*document.model, &document.sections, &document.windows);
+    TovraWriter writer(document.model, &document.sections, &windows);
     writer.StartRunsAt(starts);
     writer.Write(file);
     std::string places;
@@ -496,33 +559,37 @@ TEST_F(FormatTest, ASaveBuiltInRunsWritesTheBytesOfOneRunWhereverTheRunsStart) {
 // A document large enough for the writer to build it on several threads of
 // its own choosing is saved with the bytes of the stream form.
 TEST_F(FormatTest, ALargeDocumentIsSavedWithTheBytesOfTheStreamForm) {
-  Document document;
-  Fill(document, User().Home());
-  Node* root = document.model->Root();
+  std::string groups;
   for (int group = 0; group < 60; ++group) {
-    Node* folder = Add(root, "Group " + std::to_string(group));
+    std::string items;
     for (int item = 0; item < 50; ++item) {
-      Node* note = Add(folder, "Item " + std::to_string(item));
-      note->SetText("text of item " + std::to_string(item) + " & more");
-      note->Set("Cost", std::to_string(item) + ".5");
+      items +=
+          Item("Item " + std::to_string(item), "<attribute name=\"Cost\" >" + std::to_string(item) +
+                                                   ".5</attribute>\n<text >text of item " +
+                                                   std::to_string(item) + " &amp; more</text>\n");
     }
+    groups += Item("Group " + std::to_string(group), items);
   }
+  ReadDocument document(EveryKind("", groups), Preferences());
+  FakeWindows windows;
+  Complete(document, windows, User().Home());
   const std::string expected = document.Written();
   const std::filesystem::path path = User().Root() / "large.lrd";
   SFile file = SFile::At(path);
-  TovraWriter(*document.model, &document.sections, &document.windows).Write(file);
+  TovraWriter(document.model, &document.sections, &windows).Write(file);
   EXPECT_EQ(Contents(path), expected);
 }
 
 // A failure while any run is built, on the saving thread or another, fails the
 // save and leaves the old file as it was, with no new file beside it.
 TEST_F(FormatTest, AFailureInAnyRunFailsTheSaveAndKeepsTheOldFile) {
-  Document document;
-  Fill(document, User().Home());
-  Node* root = document.model->Root();
-  Node* broken = Add(root, "Broken");
-  broken->SetText("its runs are gone");
-  Add(root, "After");
+  ReadDocument document(
+      EveryKind("", Item("Broken", "<text >its runs are gone</text>\n") + Item("After")),
+      Preferences());
+  FakeWindows windows;
+  Complete(document, windows, User().Home());
+  Node* root = document.model.Root();
+  Node* broken = &document.Note("Broken");
   const NoteRangeWriter::Outline outline(root, true);
   std::size_t place = 0;
   while (outline.At(place) != broken) ++place;
@@ -543,7 +610,7 @@ TEST_F(FormatTest, AFailureInAnyRunFailsTheSaveAndKeepsTheOldFile) {
   };
   for (const auto& c : cases) {
     SFile file = SFile::At(path);
-    TovraWriter writer(*document.model, &document.sections, &document.windows);
+    TovraWriter writer(document.model, &document.sections, &windows);
     writer.StartRunsAt(c.starts);
     EXPECT_THROW(writer.Write(file), Failure) << c.where;
     EXPECT_EQ(Contents(path), "the old file") << c.where;
