@@ -36,7 +36,7 @@
 #include "views/MapPolicy.h"
 #include "views/map/EditRequest.h"
 #include "views/map/MapMenus.h"
-#include "views/map/NameEditor.h"
+#include "views/map/MapNameEditing.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       linkPolicy_(std::make_unique<PlainLinkPolicy>()),
       mapScale_(std::make_shared<MapScale>(5, nullptr)),
       dc_(std::make_unique<QuickdrawDC>()),
-      wheelFilter_(new WheelFilter(this, GetWidget())) {
+      wheelFilter_(new WheelFilter(this, GetWidget())),
+      nameEditing_(std::make_unique<MapNameEditing>(*this)) {
   GetWidget()->installEventFilter(wheelFilter_);
 }
 
@@ -232,7 +233,7 @@ void MapPane::Layout(bool printing) {
   const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
   needsLayout_ = !model->GetLayoutIsEnabled();
   if (needsLayout_) return;
-  if (EditingName()) return LayoutAroundEditor();
+  if (EditingName()) return nameEditing_->LayoutAroundEditor();
   if (artist_ == nullptr) {
     artist_ = std::make_unique<MapArtist>(this, &layoutMap_);
     artist_->SetLinks(links_);
@@ -275,18 +276,6 @@ void MapPane::Layout(bool printing) {
   if (!marginsInhibited_) Refresh();
   if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
-}
-
-// The editor is closed for the pass and opened again where its note now is.
-void MapPane::LayoutAroundEditor() {
-  Node* note = editor_->Current();
-  const int column = editor_->GetColumn();
-  const std::string attribute = editor_->GetAttribute();
-  const TextSpan span = editor_->Selection();
-  CloseEditor(false);
-  Layout(false);
-  EditName(note, column, attribute);
-  if (editor_->Current() == note) editor_->Select(span);
 }
 
 void MapPane::LayoutLinks(MapLayout& layout, MapLayout::Links previous) {
@@ -475,7 +464,7 @@ void MapPane::DrawSelf() {
   try {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
     DrawMap(frame, portFrame);
-    FrameEditor(dc_.get());
+    nameEditing_->FrameEditor(dc_.get());
     DrawMarquee(dc_.get());
     DrawDropHilite(dc_.get());
   } catch (...) {

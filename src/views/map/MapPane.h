@@ -62,6 +62,7 @@ class MapArtist;
 class MapItem;
 class MapLayout;
 class MapMenus;
+class MapNameEditing;
 class NameEditor;
 struct DragReference;
 class SEvent;
@@ -394,30 +395,21 @@ class MapPane : public LView,
   Node* DoNodeAfter(Node* note) const;
   Node* DoNodeBefore(Node* note) const;
 
-  // In-place name editing (MapPaneEditing.cpp). The editor is the window's
+  // In-place name editing: see MapNameEditing.h. The editor is the window's
   // (not owned); the pane listens to it while it has it.
   void SetEditor(NameEditor* editor);
-  NameEditor* GetEditor() const { return editor_; }
+  NameEditor* GetEditor() const;
   bool EditingName() const;
   void EditName(Node* note, int column, const std::string& attribute);
   void EditInPlace();
-  void EditAt(const SPoint& point);
   void EditorEOL();
-  void ContinueEditing(const TextSpan& span);
   // Ends the edit and posts the change; with `checkMistake`, a new note left
   // without a name goes again.
   void CloseEditor(bool checkMistake);
-  void CloseEditorAndSplit(int position);
-  void GrowEditor(LayoutInfo* info);
   // Drops the edit: nothing is posted, layout runs again.
   void CancelEditor();
-  void FrameEditor(DC* dc);
-  void UnframeEditor();
-  void ReframeEditor();
   void TextWindowForNewNote(Node* note);
   void UpdateTitleRect(Node* note);
-  void DeleteMistakenNote(Node* note, const std::string& newName, const std::string& oldName);
-  void EditBandLabel(int band);
   // Shows the selected notes' name font in the font panel, when they share one.
   void UpdateFontWindow();
   void ListenToMessage(MessageT message, void* parameter) override;
@@ -672,14 +664,7 @@ class MapPane : public LView,
   // as it was however the drawing ends (MapPanePicture.cpp).
   class PictureLayout;
 
-  // Editing, clicks, drags and drops.
-  void EndEditing();
-  void LayoutAroundEditor();
-  // The edited value posted as an undoable change, when it changed.
-  void PostEditedName(bool checkMistake);
-  void EditSelection();
-  void OpenEditor(Node* note, int column, const std::string& attribute);
-  SRect EditingRect(const LayoutInfo& info, int column, int& indent) const;
+  // Clicks, drags and drops.
   void SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
   void OpenMenu(const SEvent& event, const MapItem& outer);
   void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
@@ -695,8 +680,8 @@ class MapPane : public LView,
   void DrawMarquee(DC* dc) const;
   void TakeDrops();
 
-  NameEditor* editor_ = nullptr;
-  Node* textWindowNote_ = nullptr;
+  friend class MapNameEditing;
+  std::unique_ptr<MapNameEditing> nameEditing_;
   std::unique_ptr<EditRequest> editRequest_;
   std::unique_ptr<MapMenus> menus_;
   std::uint32_t holdDelay_ = 30;

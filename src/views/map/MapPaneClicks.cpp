@@ -28,6 +28,7 @@
 #include "views/HypertextView.h"
 #include "views/map/EditRequest.h"
 #include "views/map/MapMenus.h"
+#include "views/map/MapNameEditing.h"
 #include "views/map/MapPane.h"
 #include "views/map/NameEditor.h"
 #include "views/map/SEvent.h"
@@ -105,9 +106,9 @@ void MapPane::CheckEditRequest() {
   if (request->HasMoved(LocalOf(port))) return;
   Node* note = request->GetNote();
   LayoutInfo* info = FindInfoFor(note);
-  if (info == nullptr || editor_ == nullptr) return;
+  if (info == nullptr || GetEditor() == nullptr) return;
   EditName(note, request->GetColumn(), request->GetAttribute());
-  EditAt(request->Where());
+  nameEditing_->EditAt(request->Where());
   Redraw(note);
 }
 
@@ -132,7 +133,7 @@ void MapPane::ClickSelf(const SEvent& event) {
     return ClickOn(event, inner, outer, doubleClick);
   }
   if (doubleClick || CreateMode(event, nullptr)) return AttemptToCreate(event);
-  if (outer.part >= PartCode::kFirstBandLabel) return EditBandLabel(outer.part - PartCode::kFirstBandLabel);
+  if (outer.part >= PartCode::kFirstBandLabel) return nameEditing_->EditBandLabel(outer.part - PartCode::kFirstBandLabel);
   GrabbyHand(event);
 }
 
@@ -236,7 +237,7 @@ void MapPane::SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner,
   if (!command && inner.record != outer.record) DoSelect(outer.record, outer.record, command, shift);
   UpdateNeighborhood(true);
   const bool editable = viewer_ != nullptr && viewer_->InPlaceEditing(outer.note) && !control &&
-                        editor_ != nullptr;
+                        GetEditor() != nullptr;
   if (editable && IsInTitle(outer.part)) {
     if (!command && !shift) StoreEditRequest(event, outer.note, 0, "Name");
     return;
