@@ -34,8 +34,7 @@
 #include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
-#include "views/map/EditRequest.h"
-#include "views/map/MapMenus.h"
+#include "views/map/MapClicks.h"
 #include "views/map/MapNameEditing.h"
 
 namespace {
@@ -71,7 +70,8 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       mapScale_(std::make_shared<MapScale>(5, nullptr)),
       dc_(std::make_unique<QuickdrawDC>()),
       wheelFilter_(new WheelFilter(this, GetWidget())),
-      nameEditing_(std::make_unique<MapNameEditing>(*this)) {
+      nameEditing_(std::make_unique<MapNameEditing>(*this)),
+      clicks_(std::make_unique<MapClicks>(*this)) {
   GetWidget()->installEventFilter(wheelFilter_);
 }
 
@@ -88,7 +88,7 @@ void MapPane::FinishCreateSelf() {
   SetLayoutPolicy(new MapLayoutPolicy(interiorScale_));
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
-  holdDelay_ = 2 * SMouse::DoubleClickTime();
+  clicks_->SetHoldDelay(2 * SMouse::DoubleClickTime());
   TakeDrops();
 }
 

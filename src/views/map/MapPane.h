@@ -59,6 +59,7 @@ class LinkInfo;
 class LinkPolicy;
 class LinkRecord;
 class MapArtist;
+class MapClicks;
 class MapItem;
 class MapLayout;
 class MapMenus;
@@ -414,15 +415,12 @@ class MapPane : public LView,
   void UpdateFontWindow();
   void ListenToMessage(MessageT message, void* parameter) override;
 
-  // Clicks and widgets (MapPaneClicks.cpp).
+  // Clicks and widgets: see MapClicks.h.
   class EditRequest;
   void ClickSelf(const SMouseDownEvent& event) override;
   virtual void ClickSelf(const SEvent& event);
   virtual void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer,
                        bool doubleClick);
-  // Runs one of the drawing policy's widget tracks; whether it was released
-  // on the widget.
-  bool TrackPolicyWidget(const std::function<bool(DrawingPolicy&)>& track);
   virtual void ClickOnWidget(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnCheckbox(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnColumnCheckbox(const SEvent& event, const MapItem& item, int column);
@@ -435,7 +433,7 @@ class MapPane : public LView,
   // Resize handles and the link widget belong to the map view's pane.
   virtual void ClickOnResizeHandle(const SEvent& event, LayoutInfo* info, int handle) {}
   virtual void ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int part) {}
-  // Creating notes and links (MapPaneCreation.cpp). A note where the map was
+  // Creating notes and links (also MapClicks.h). A note where the map was
   // clicked: at the place the layout policy gives, or after the last child
   // when the layout has no free placement; a refused place beeps.
   virtual void AttemptToCreate(const SEvent& event);
@@ -454,14 +452,14 @@ class MapPane : public LView,
   void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
   void DontEditIfMoved(const SPoint& local);
   void CancelEditRequest();
-  const EditRequest* PendingEditRequest() const { return editRequest_.get(); }
+  const EditRequest* PendingEditRequest() const;
   // Fires or cancels the pending edit request; the periodical calls it.
   void CheckEditRequest();
   // The context menus (owned); null: none.
   void SetMenus(std::unique_ptr<MapMenus> menus);
-  MapMenus* GetMenus() const { return menus_.get(); }
+  MapMenus* GetMenus() const;
   // Ticks within which a press must move to become a drag.
-  std::uint32_t HoldDelay() const { return holdDelay_; }
+  std::uint32_t HoldDelay() const;
 
   // Drags (MapPaneDrags.cpp).
   virtual bool StartingDrag(const SEvent& event, const MapItem& inner);
@@ -665,11 +663,6 @@ class MapPane : public LView,
   class PictureLayout;
 
   // Clicks, drags and drops.
-  void SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
-  void OpenMenu(const SEvent& event, const MapItem& outer);
-  void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
-  void DoubleClickOn(const MapItem& outer);
-  bool ShowsInterior(const Node* note) const;
   SPoint LocalOf(SPoint port) const {
     LView::PortToLocalPoint(port);
     return port;
@@ -682,9 +675,8 @@ class MapPane : public LView,
 
   friend class MapNameEditing;
   std::unique_ptr<MapNameEditing> nameEditing_;
-  std::unique_ptr<EditRequest> editRequest_;
-  std::unique_ptr<MapMenus> menus_;
-  std::uint32_t holdDelay_ = 30;
+  friend class MapClicks;
+  std::unique_ptr<MapClicks> clicks_;
   // The marquee being dragged, drawn over the map; empty while none.
   SRect marquee_;
   // The target of the last look during a drag over the pane.

@@ -73,7 +73,7 @@ struct ByIdentity {
 
 bool MapPane::StartingDrag(const SEvent& event, const MapItem& inner) {
   CloseEditor(true);
-  if (!BecomesDrag(event, holdDelay_)) return false;
+  if (!BecomesDrag(event, HoldDelay())) return false;
   if (viewer_ == nullptr || !viewer_->CanEdit()) return false;
   ThrowIfNot(inner.record != nullptr && inner.note != nullptr, "a note drag needs a note");
   if (inner.note->IsLocked()) {
@@ -156,7 +156,7 @@ NodeVector MapPane::AddSticky(const NodeVector& notes) const {
 }
 
 void MapPane::GrabbyHand(const SEvent& event) {
-  if (menus_ != nullptr && menus_->DoContextualMenu(event)) return;
+  if (GetMenus() != nullptr && GetMenus()->DoContextualMenu(event)) return;
   MapCursor().Grab();
   const SPoint grabbed = event.Where();
   SPoint mouse;
@@ -168,7 +168,7 @@ void MapPane::GrabbyHand(const SEvent& event) {
 }
 
 void MapPane::GrabbyHandInside(LayoutInfo* info, const SEvent& event) {
-  if (menus_ != nullptr && menus_->DoContextualMenu(event)) return;
+  if (GetMenus() != nullptr && GetMenus()->DoContextualMenu(event)) return;
   Node* note = info->note;
   const double interior = note->GetDouble("InteriorScale");
   if (interior == 0) return;
@@ -210,7 +210,7 @@ void MapPane::AdjustTitleHeight(LayoutInfo* info, const SEvent&) {
 }
 
 void MapPane::MarqueeSelect(const SEvent& event) {
-  if (menus_ != nullptr && menus_->DoContextualMenu(event)) return;
+  if (GetMenus() != nullptr && GetMenus()->DoContextualMenu(event)) return;
   // The anchor stays on its map point while the view scrolls.
   const SPoint anchor = event.Where();
   SPoint port, lastPort = event.WherePort();
