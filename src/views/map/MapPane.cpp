@@ -35,6 +35,7 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/MapClicks.h"
+#include "views/map/MapDrags.h"
 #include "views/map/MapNameEditing.h"
 
 namespace {
@@ -71,7 +72,8 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       dc_(std::make_unique<QuickdrawDC>()),
       wheelFilter_(new WheelFilter(this, GetWidget())),
       nameEditing_(std::make_unique<MapNameEditing>(*this)),
-      clicks_(std::make_unique<MapClicks>(*this)) {
+      clicks_(std::make_unique<MapClicks>(*this)),
+      drags_(std::make_unique<MapDrags>(*this)) {
   GetWidget()->installEventFilter(wheelFilter_);
 }
 
@@ -465,7 +467,7 @@ void MapPane::DrawSelf() {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
     DrawMap(frame, portFrame);
     nameEditing_->FrameEditor(dc_.get());
-    DrawMarquee(dc_.get());
+    drags_->DrawMarquee(dc_.get());
     DrawDropHilite(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.

@@ -52,7 +52,6 @@ class Picture;
 class SFile;
 class DrawingPolicy;
 class HypertextView;
-class LDragTask;
 class LayoutPolicy;
 class Link;
 class LinkInfo;
@@ -60,6 +59,7 @@ class LinkPolicy;
 class LinkRecord;
 class MapArtist;
 class MapClicks;
+class MapDrags;
 class MapItem;
 class MapLayout;
 class MapMenus;
@@ -461,7 +461,7 @@ class MapPane : public LView,
   // Ticks within which a press must move to become a drag.
   std::uint32_t HoldDelay() const;
 
-  // Drags (MapPaneDrags.cpp).
+  // Drags: see MapDrags.h.
   virtual bool StartingDrag(const SEvent& event, const MapItem& inner);
   virtual NodeVector AddSticky(const NodeVector& notes) const;
   virtual void GrabbyHand(const SEvent& event);
@@ -667,18 +667,16 @@ class MapPane : public LView,
     LView::PortToLocalPoint(port);
     return port;
   }
-  void DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
-  void DropWithinPane(LDragTask& task);
-  void ShowMarquee(const SRect& marquee);
-  void DrawMarquee(DC* dc) const;
   void TakeDrops();
 
+  // The faces the pane hands its editing, click and drag members to; each is
+  // its friend.
   friend class MapNameEditing;
   std::unique_ptr<MapNameEditing> nameEditing_;
   friend class MapClicks;
   std::unique_ptr<MapClicks> clicks_;
-  // The marquee being dragged, drawn over the map; empty while none.
-  SRect marquee_;
+  friend class MapDrags;
+  std::unique_ptr<MapDrags> drags_;
   // The target of the last look during a drag over the pane.
   DropTarget dropTarget_;
   // The drop highlight: its region (local) and whether it is drawn inside
