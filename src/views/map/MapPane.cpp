@@ -34,9 +34,9 @@
 #include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
-#include "views/map/EditRequest.h"
-#include "views/map/MapMenus.h"
-#include "views/map/NameEditor.h"
+#include "views/map/MapClicks.h"
+#include "views/map/MapDrags.h"
+#include "views/map/MapNameEditing.h"
 
 namespace {
 
@@ -70,7 +70,10 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       linkPolicy_(std::make_unique<PlainLinkPolicy>()),
       mapScale_(std::make_shared<MapScale>(5, nullptr)),
       dc_(std::make_unique<QuickdrawDC>()),
-      wheelFilter_(new WheelFilter(this, GetWidget())) {
+      wheelFilter_(new WheelFilter(this, GetWidget())),
+      nameEditing_(std::make_unique<MapNameEditing>(*this)),
+      clicks_(std::make_unique<MapClicks>(*this)),
+      drags_(std::make_unique<MapDrags>(*this)) {
   GetWidget()->installEventFilter(wheelFilter_);
 }
 
@@ -87,7 +90,7 @@ void MapPane::FinishCreateSelf() {
   SetLayoutPolicy(new MapLayoutPolicy(interiorScale_));
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
-  holdDelay_ = 2 * SMouse::DoubleClickTime();
+  clicks_->SetHoldDelay(2 * SMouse::DoubleClickTime());
   TakeDrops();
 }
 
@@ -232,7 +235,7 @@ void MapPane::Layout(bool printing) {
   const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
   needsLayout_ = !model->GetLayoutIsEnabled();
   if (needsLayout_) return;
-  if (EditingName()) return LayoutAroundEditor();
+  if (EditingName()) return nameEditing_->LayoutAroundEditor();
   if (artist_ == nullptr) {
     artist_ = std::make_unique<MapArtist>(this, &layoutMap_);
     artist_->SetLinks(links_);
@@ -275,18 +278,6 @@ void MapPane::Layout(bool printing) {
   if (!marginsInhibited_) Refresh();
   if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
-}
-
-// The editor is closed for the pass and opened again where its note now is.
-void MapPane::LayoutAroundEditor() {
-  Node* note = editor_->Current();
-  const int column = editor_->GetColumn();
-  const std::string attribute = editor_->GetAttribute();
-  const TextSpan span = editor_->Selection();
-  CloseEditor(false);
-  Layout(false);
-  EditName(note, column, attribute);
-  if (editor_->Current() == note) editor_->Select(span);
 }
 
 void MapPane::LayoutLinks(MapLayout& layout, MapLayout::Links previous) {
@@ -475,8 +466,8 @@ void MapPane::DrawSelf() {
   try {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
     DrawMap(frame, portFrame);
-    FrameEditor(dc_.get());
-    DrawMarquee(dc_.get());
+    nameEditing_->FrameEditor(dc_.get());
+    drags_->DrawMarquee(dc_.get());
     DrawDropHilite(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.

@@ -52,16 +52,18 @@ class Picture;
 class SFile;
 class DrawingPolicy;
 class HypertextView;
-class LDragTask;
 class LayoutPolicy;
 class Link;
 class LinkInfo;
 class LinkPolicy;
 class LinkRecord;
 class MapArtist;
+class MapClicks;
+class MapDrags;
 class MapItem;
 class MapLayout;
 class MapMenus;
+class MapNameEditing;
 class NameEditor;
 struct DragReference;
 class SEvent;
@@ -394,43 +396,31 @@ class MapPane : public LView,
   Node* DoNodeAfter(Node* note) const;
   Node* DoNodeBefore(Node* note) const;
 
-  // In-place name editing (MapPaneEditing.cpp). The editor is the window's
+  // In-place name editing: see MapNameEditing.h. The editor is the window's
   // (not owned); the pane listens to it while it has it.
   void SetEditor(NameEditor* editor);
-  NameEditor* GetEditor() const { return editor_; }
+  NameEditor* GetEditor() const;
   bool EditingName() const;
   void EditName(Node* note, int column, const std::string& attribute);
   void EditInPlace();
-  void EditAt(const SPoint& point);
   void EditorEOL();
-  void ContinueEditing(const TextSpan& span);
   // Ends the edit and posts the change; with `checkMistake`, a new note left
   // without a name goes again.
   void CloseEditor(bool checkMistake);
-  void CloseEditorAndSplit(int position);
-  void GrowEditor(LayoutInfo* info);
   // Drops the edit: nothing is posted, layout runs again.
   void CancelEditor();
-  void FrameEditor(DC* dc);
-  void UnframeEditor();
-  void ReframeEditor();
   void TextWindowForNewNote(Node* note);
   void UpdateTitleRect(Node* note);
-  void DeleteMistakenNote(Node* note, const std::string& newName, const std::string& oldName);
-  void EditBandLabel(int band);
   // Shows the selected notes' name font in the font panel, when they share one.
   void UpdateFontWindow();
   void ListenToMessage(MessageT message, void* parameter) override;
 
-  // Clicks and widgets (MapPaneClicks.cpp).
+  // Clicks and widgets: see MapClicks.h.
   class EditRequest;
   void ClickSelf(const SMouseDownEvent& event) override;
   virtual void ClickSelf(const SEvent& event);
   virtual void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer,
                        bool doubleClick);
-  // Runs one of the drawing policy's widget tracks; whether it was released
-  // on the widget.
-  bool TrackPolicyWidget(const std::function<bool(DrawingPolicy&)>& track);
   virtual void ClickOnWidget(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnCheckbox(const SEvent& event, const MapItem& item, bool doubleClick);
   virtual void ClickOnColumnCheckbox(const SEvent& event, const MapItem& item, int column);
@@ -443,7 +433,7 @@ class MapPane : public LView,
   // Resize handles and the link widget belong to the map view's pane.
   virtual void ClickOnResizeHandle(const SEvent& event, LayoutInfo* info, int handle) {}
   virtual void ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int part) {}
-  // Creating notes and links (MapPaneCreation.cpp). A note where the map was
+  // Creating notes and links (also MapClicks.h). A note where the map was
   // clicked: at the place the layout policy gives, or after the last child
   // when the layout has no free placement; a refused place beeps.
   virtual void AttemptToCreate(const SEvent& event);
@@ -462,16 +452,16 @@ class MapPane : public LView,
   void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
   void DontEditIfMoved(const SPoint& local);
   void CancelEditRequest();
-  const EditRequest* PendingEditRequest() const { return editRequest_.get(); }
+  const EditRequest* PendingEditRequest() const;
   // Fires or cancels the pending edit request; the periodical calls it.
   void CheckEditRequest();
   // The context menus (owned); null: none.
   void SetMenus(std::unique_ptr<MapMenus> menus);
-  MapMenus* GetMenus() const { return menus_.get(); }
+  MapMenus* GetMenus() const;
   // Ticks within which a press must move to become a drag.
-  std::uint32_t HoldDelay() const { return holdDelay_; }
+  std::uint32_t HoldDelay() const;
 
-  // Drags (MapPaneDrags.cpp).
+  // Drags: see MapDrags.h.
   virtual bool StartingDrag(const SEvent& event, const MapItem& inner);
   virtual NodeVector AddSticky(const NodeVector& notes) const;
   virtual void GrabbyHand(const SEvent& event);
@@ -672,36 +662,21 @@ class MapPane : public LView,
   // as it was however the drawing ends (MapPanePicture.cpp).
   class PictureLayout;
 
-  // Editing, clicks, drags and drops.
-  void EndEditing();
-  void LayoutAroundEditor();
-  // The edited value posted as an undoable change, when it changed.
-  void PostEditedName(bool checkMistake);
-  void EditSelection();
-  void OpenEditor(Node* note, int column, const std::string& attribute);
-  SRect EditingRect(const LayoutInfo& info, int column, int& indent) const;
-  void SelectAndPerhapsDrag(const SEvent& event, const MapItem& inner, const MapItem& outer);
-  void OpenMenu(const SEvent& event, const MapItem& outer);
-  void StoreEditRequest(const SEvent& event, Node* note, int column, const std::string& attribute);
-  void DoubleClickOn(const MapItem& outer);
-  bool ShowsInterior(const Node* note) const;
+  // Clicks, drags and drops.
   SPoint LocalOf(SPoint port) const {
     LView::PortToLocalPoint(port);
     return port;
   }
-  void DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes);
-  void DropWithinPane(LDragTask& task);
-  void ShowMarquee(const SRect& marquee);
-  void DrawMarquee(DC* dc) const;
   void TakeDrops();
 
-  NameEditor* editor_ = nullptr;
-  Node* textWindowNote_ = nullptr;
-  std::unique_ptr<EditRequest> editRequest_;
-  std::unique_ptr<MapMenus> menus_;
-  std::uint32_t holdDelay_ = 30;
-  // The marquee being dragged, drawn over the map; empty while none.
-  SRect marquee_;
+  // The faces the pane hands its editing, click and drag members to; each is
+  // its friend.
+  friend class MapNameEditing;
+  std::unique_ptr<MapNameEditing> nameEditing_;
+  friend class MapClicks;
+  std::unique_ptr<MapClicks> clicks_;
+  friend class MapDrags;
+  std::unique_ptr<MapDrags> drags_;
   // The target of the last look during a drag over the pane.
   DropTarget dropTarget_;
   // The drop highlight: its region (local) and whether it is drawn inside

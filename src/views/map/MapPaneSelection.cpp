@@ -245,7 +245,7 @@ void MapPane::FadeNeighborhood(double to) {
 
 void MapPane::ScheduleRepeating() {
   if (!IsActive()) return StopRepeating();
-  if (editRequest_ != nullptr || hover_.IsWaiting() || linksAnimating_) {
+  if (PendingEditRequest() != nullptr || hover_.IsWaiting() || linksAnimating_) {
     return StartRepeating(1 / kTicksPerSecond);
   }
   const Prefs* prefs = Preferences();

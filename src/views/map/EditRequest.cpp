@@ -1,0 +1,33 @@
+#include "views/map/EditRequest.h"
+
+#include "foundation/seams/SMouse.h"
+#include "foundation/time/STime.h"
+#include "map/DrawingPolicy.h"
+
+namespace {
+
+// Moving this far from the press (half-open) cancels an edit request.
+constexpr int kEditSlop = 2;
+
+}  // namespace
+
+MapPane::EditRequest::EditRequest(MapPane* pane, Node* note, int column,
+                                  const std::string& attribute, const SPoint& where)
+    : due_(STime::Ticks() + DelayTime(pane)),
+      note_(note),
+      where_(where),
+      column_(column),
+      attribute_(attribute) {}
+
+std::uint32_t MapPane::EditRequest::DelayTime(const MapPane* pane) {
+  const DrawingPolicy* policy = pane != nullptr ? pane->GetDrawingPolicy() : nullptr;
+  return std::uint32_t(policy != nullptr ? policy->EditDelay() : 0) + SMouse::DoubleClickTime();
+}
+
+bool MapPane::EditRequest::HasMoved(const SPoint& local) const {
+  return SMouse::MovedFrom(where_, local, kEditSlop);
+}
+
+bool MapPane::EditRequest::IsDue() const {
+  return std::int32_t(STime::Ticks() - due_) >= 0;
+}
