@@ -35,7 +35,10 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/map/EditRequest.h"
+#include "views/map/MapDrops.h"
+#include "views/map/MapFileDrops.h"
 #include "views/map/MapMenus.h"
+#include "views/map/MapTextDrops.h"
 #include "views/map/NameEditor.h"
 
 namespace {
@@ -72,6 +75,9 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       dc_(std::make_unique<QuickdrawDC>()),
       wheelFilter_(new WheelFilter(this, GetWidget())) {
   GetWidget()->installEventFilter(wheelFilter_);
+  drops_ = std::make_unique<MapDrops>(*this);
+  textDrops_ = std::make_unique<MapTextDrops>(*this, *drops_);
+  fileDrops_ = std::make_unique<MapFileDrops>(*this, *drops_, *textDrops_);
 }
 
 MapPane::~MapPane() {
@@ -88,7 +94,7 @@ void MapPane::FinishCreateSelf() {
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
   holdDelay_ = 2 * SMouse::DoubleClickTime();
-  TakeDrops();
+  drops_->TakeDrops();
 }
 
 // Targeting and identity.
@@ -477,7 +483,7 @@ void MapPane::DrawSelf() {
     DrawMap(frame, portFrame);
     FrameEditor(dc_.get());
     DrawMarquee(dc_.get());
-    DrawDropHilite(dc_.get());
+    drops_->DrawDropHilite(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.
   }

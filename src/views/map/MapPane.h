@@ -46,8 +46,6 @@
 
 class DC;
 class Drag;
-class DropEdit;
-class ImportReader;
 class Picture;
 class SFile;
 class DrawingPolicy;
@@ -59,6 +57,8 @@ class LinkInfo;
 class LinkPolicy;
 class LinkRecord;
 class MapArtist;
+class MapDrops;
+class MapFileDrops;
 class MapItem;
 class MapLayout;
 class MapMenus;
@@ -68,6 +68,7 @@ class SEvent;
 struct SMouseDownEvent;
 class MapPolicy;
 class MapScale;
+class MapTextDrops;
 class Node;
 class Prefs;
 class QImage;
@@ -484,9 +485,8 @@ class MapPane : public LView,
   // point asks for no scrolling.
   bool DoAutoscroll(const SPoint& local);
 
-  // Drops (MapPaneDrops.cpp: targets, acceptance and notes; MapPaneTextDrops.cpp:
-  // text, web addresses, cards, pictures, colours, attributes and macros;
-  // MapPaneFileDrops.cpp: files from the desktop). A drop is one undoable edit.
+  // Drops: see MapDrops.h, MapTextDrops.h and MapFileDrops.h. A drop is one
+  // undoable edit.
   // Where a drop lands: a note and the part of it, or no note and the map.
   struct DropTarget {
     Node* note = nullptr;
@@ -500,37 +500,16 @@ class MapPane : public LView,
   static constexpr int kMapBackground = 3;
   static constexpr int kOutlineBackground = 10;
   static constexpr int kOwnPlace = 11;
-  // Ticks between two autoscroll steps.
-  static constexpr std::uint32_t kAutoscrollInterval = 2;
 
   bool ItemsAreAcceptable(const DragReference& drag);
   bool ReceiveDragItems(const DragReference& drag);
-  // One item: looked at (autoscrolling first) and received.
-  bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item);
-  bool ReceiveDragItem(const DragReference& drag, std::uint32_t item, const SRect& bounds);
   DropTarget FindDropTarget(const SPoint& local, const Node* dragged);
   bool CanAcceptDrop(Node* note, const DropTarget& target) const;
-  // Whether the target note (none: the map) takes the notes at the part.
-  bool CanAcceptDrop(Node* targetNote, int part, const NodeVector& notes) const;
-  bool DroppingURLOn(const DropTarget& target, URLDrag* drag) const;
-  // The look at a drag that makes notes: a target is taken from the second
-  // look over it on.
-  bool CanCreateNodeFrom(Drag* drag);
-  bool NativeItemIsAcceptable(NativeDrag* drag);
-  bool NativeItemIsOurs(NativeDrag* drag) const;
-  bool LorrimondClippingIsAcceptable(Drag* drag);
   void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
               const NodeVector& notes);
-  // Scrolls while a drag of this window lingers near an edge.
-  void Autoscroll(const Drag& drag);
-  // The drop highlight, shown while the pane would take the drag over it:
-  // around the remembered target note (the drawing policy's region for it),
-  // else just inside the pane's frame. A target note that is not laid out
-  // fails 'nilP'.
   void HiliteDropArea(const DragReference& drag);
   void UnhiliteDropArea(const DragReference& drag);
-  bool IsDropAreaHilited() const { return dropHilite_.shown; }
-  void AdjustCursorDrag(int part) const;
+  bool IsDropAreaHilited() const;
   using Recipient::Accept;
   using Recipient::IsAcceptable;
   bool IsAcceptable(NativeDrag* drag) override;
@@ -551,37 +530,8 @@ class MapPane : public LView,
   bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(FileDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
-  // A feed reader's item or feed source becomes a note where it is dropped.
   bool IsAcceptable(SyndicationDrag* drag) override;
   bool Accept(SyndicationDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
-
-  // Receiving notes and text.
-  virtual void ReceiveNativeClipping(Drag* drag, const SRect& bounds);
-  // Text dropped at the drag's point: appended to a note's title or body,
-  // else a new note (named `name`, or after the text when that is empty).
-  virtual void DoReceiveText(const std::string& text, const std::string& style,
-                             const std::string& name, Drag* drag, const SRect& bounds);
-  virtual void DoReceiveText(const DropTarget& target, const std::string& text,
-                             const std::string& style, const std::string& name,
-                             const SRect& bounds);
-  // The destination's child of that name gets the text when it differs;
-  // without one a new note is made.
-  virtual void DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
-                                      const std::string& style, const std::string& name,
-                                      const SRect& bounds);
-  static bool IsURL(const std::string& text);
-
-  // Receiving files (each through symbolic links first). A file that cannot
-  // be read or taken is told of.
-  virtual bool ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds);
-  virtual void ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveColorsFile(const SFile& file);
-  virtual bool ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds);
-  virtual void ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds);
   // The map window's pane imports bookmarks and makes picture adornments
   // (null where none is made); nothing here.
   virtual void ImportWebTamblet(const SFile& file, Node* note) {}
@@ -693,7 +643,6 @@ class MapPane : public LView,
   void DropWithinPane(LDragTask& task);
   void ShowMarquee(const SRect& marquee);
   void DrawMarquee(DC* dc) const;
-  void TakeDrops();
 
   NameEditor* editor_ = nullptr;
   Node* textWindowNote_ = nullptr;
@@ -702,30 +651,11 @@ class MapPane : public LView,
   std::uint32_t holdDelay_ = 30;
   // The marquee being dragged, drawn over the map; empty while none.
   SRect marquee_;
-  // The target of the last look during a drag over the pane.
-  DropTarget dropTarget_;
-  // The drop highlight: its region (local) and whether it is drawn inside
-  // the region rather than around it.
-  struct DropHilite {
-    SRect region;
-    bool inside = false;
-    bool shown = false;
-  };
-  DropHilite dropHilite_;
-  void InvalidateDropHilite();
-  void DrawDropHilite(DC* dc) const;
-  // The edit of the drop being received; null between drops.
-  DropEdit* dropEdit_ = nullptr;
-  // Drops that make notes.
-  Node* MakeDropNote(const std::string& name);
-  void PlaceDropNote(Node* note, const DropTarget& target, const SRect& bounds);
-  void TouchForDrop(Node* note);
-  // Plays the address flying off the note (its attribute's value).
-  void EnactURL(Node* note, const std::string& attribute);
-  void FileFailed(const SFile& file, const std::string& reason) const;
-  // An outline file read into a new note by the reader.
-  void ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
-                      const DropTarget& target, const SRect& bounds);
-  // Takes back a note made for a drop that came to nothing.
-  void DiscardDropNote(Node* note);
+
+  // Drops: see MapDrops.h, MapTextDrops.h and MapFileDrops.h. The shared
+  // face uses the pane's local frame and invalidation.
+  friend class MapDrops;
+  std::unique_ptr<MapDrops> drops_;
+  std::unique_ptr<MapTextDrops> textDrops_;
+  std::unique_ptr<MapFileDrops> fileDrops_;
 };
