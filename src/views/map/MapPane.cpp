@@ -1,7 +1,6 @@
 #include "views/map/MapPane.h"
 
 #include <QImage>
-#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -9,7 +8,6 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/seams/SMouse.h"
-#include "framework/commanders/EntryPoint.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
@@ -38,6 +36,7 @@
 #include "views/map/MapDrops.h"
 #include "views/map/MapFileDrops.h"
 #include "views/map/MapMenus.h"
+#include "views/map/MapScrolling.h"
 #include "views/map/MapTextDrops.h"
 #include "views/map/NameEditor.h"
 
@@ -48,22 +47,6 @@ constexpr int kRedrawMargin = 4;
 // Hits count this close to a note whatever the arrow size.
 constexpr int kMinimumHitTolerance = 14;
 
-// Wheel and trackpad turns over the pane go to it and no further.
-class WheelFilter : public QObject {
- public:
-  WheelFilter(MapPane* pane, QObject* parent) : QObject(parent), pane_(pane) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    Guarded([&] { pane_->Wheel(*static_cast<QWheelEvent*>(event)); });
-    return true;
-  }
-
- private:
-  MapPane* pane_;
-};
-
 }  // namespace
 
 MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
@@ -72,16 +55,14 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       EPane(this),
       linkPolicy_(std::make_unique<PlainLinkPolicy>()),
       mapScale_(std::make_shared<MapScale>(5, nullptr)),
-      dc_(std::make_unique<QuickdrawDC>()),
-      wheelFilter_(new WheelFilter(this, GetWidget())) {
-  GetWidget()->installEventFilter(wheelFilter_);
+      dc_(std::make_unique<QuickdrawDC>()) {
   drops_ = std::make_unique<MapDrops>(*this);
   textDrops_ = std::make_unique<MapTextDrops>(*this, *drops_);
   fileDrops_ = std::make_unique<MapFileDrops>(*this, *drops_, *textDrops_);
+  scrolling_ = std::make_unique<MapScrolling>(*this);
 }
 
 MapPane::~MapPane() {
-  GetWidget()->removeEventFilter(wheelFilter_);
   Cleanup();
   StopRepeating();
   artist_.reset();

@@ -68,13 +68,13 @@ class SEvent;
 struct SMouseDownEvent;
 class MapPolicy;
 class MapScale;
+class MapScrolling;
 class MapTextDrops;
 class Node;
 class Prefs;
 class QImage;
 class QObject;
 class SFont;
-class QWheelEvent;
 
 class MapPane : public LView,
                 public EPane,
@@ -274,11 +274,11 @@ class MapPane : public LView,
   LayoutInfo* GetHover() const override { return hover_.Info(); }
   double GetHoverOpacity() const override { return hover_.Opacity(); }
 
-  // Zoom.
+  // Zoom: see MapScrolling.h.
   void SetScale(int setting, bool animate) override;
   int GetScaleSetting() const override;
   double GetScale() const;
-  double PreviousScale() const { return previousScale_; }
+  double PreviousScale() const;
   void TemporaryScale(double scale) override;
   void EndTemporaryScale() override;
   bool CanAnimateScale() const override;
@@ -289,7 +289,7 @@ class MapPane : public LView,
   double IrisCurvature() const { return irisCurvature_; }
   void SetTimelineScale(double scale);
 
-  // Scrolling and remembered places.
+  // Scrolling and remembered places: see MapScrolling.h.
   void ScrollImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
   bool ScrollPinnedImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
   void ScrollBits(std::int32_t dh, std::int32_t dv) override;
@@ -303,11 +303,8 @@ class MapPane : public LView,
   bool EnactedScrollTo(Node* note);
   void RememberScrollPosition();
   void ScrollToRememberedPlace() override;
-  void DontRecordScroll(bool dontRecord) override { dontRecordScroll_ = dontRecord; }
-  bool DontRecordScroll() const { return dontRecordScroll_; }
-  // A wheel or trackpad turn over the pane: Ctrl zooms, Shift turns a vertical
-  // turn sideways, anything else scrolls by the turn's pixels or notches.
-  void Wheel(const QWheelEvent& event);
+  void DontRecordScroll(bool dontRecord) override;
+  bool DontRecordScroll() const;
   bool ShowingColumns() const { return showingColumns_; }
 
   // Selection.
@@ -563,11 +560,8 @@ class MapPane : public LView,
   void RestoreHover(const Node* hovered);
   // The frame in local coordinates.
   SRect LocalFrame() const;
-  // Runs the zoom from the old scale to the new, frame by frame when enacted.
-  void ChangeScale(double from, double to);
   // The frame's size, at the origin.
   SRect FrameSize() const;
-  void MoveTo(const SPoint& target);
   // The fades: frame by frame when enacted, else at once.
   void FadeHover(bool in);
   void FadeNeighborhood(double to);
@@ -582,7 +576,6 @@ class MapPane : public LView,
   std::shared_ptr<MapScale> mapScale_;
   LayoutMap layoutMap_;
   std::vector<LinkInfo*> links_;
-  double previousScale_ = 0;
   int arrowSize_ = 8;
   SPoint origin_;
   SPoint offset_;
@@ -592,7 +585,6 @@ class MapPane : public LView,
   bool marginsInhibited_ = false;
   bool needsLayout_ = false;
   int interiorScale_ = 6;
-  bool dontRecordScroll_ = false;
   std::unique_ptr<DC> dc_;
   // The caller's context while DrawIn draws into it; never owned.
   DC* lentDC_ = nullptr;
@@ -607,15 +599,10 @@ class MapPane : public LView,
   std::string columnString_ = "ChildCount";
   // The context over the window that ScreenDC handed out, until ToScreen.
   std::unique_ptr<DC> screenDC_;
-  // Wheel turns below one pixel or one zoom notch, kept until they add up.
-  SPoint wheelRemainder_;
-  int zoomRemainder_ = 0;
   // The tick of the last look for animated links while none was animated.
   std::uint32_t lastLinkLook_ = 0;
   // The last look found animated links.
   bool linksAnimating_ = false;
-  // Hands the pane's widget's wheel turns to Wheel.
-  QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;
 
   // Lays the map out without margins for a picture and puts the pane back
@@ -658,4 +645,9 @@ class MapPane : public LView,
   std::unique_ptr<MapDrops> drops_;
   std::unique_ptr<MapTextDrops> textDrops_;
   std::unique_ptr<MapFileDrops> fileDrops_;
+
+  // Scrolling and zoom: see MapScrolling.h. The face changes the map scale,
+  // the iris and timeline scales and asks whether changes run as animations.
+  friend class MapScrolling;
+  std::unique_ptr<MapScrolling> scrolling_;
 };
