@@ -37,6 +37,7 @@
 #include "views/map/MapFileDrops.h"
 #include "views/map/MapMenus.h"
 #include "views/map/MapScrolling.h"
+#include "views/map/MapSelection.h"
 #include "views/map/MapTextDrops.h"
 #include "views/map/NameEditor.h"
 
@@ -60,6 +61,7 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
   textDrops_ = std::make_unique<MapTextDrops>(*this, *drops_);
   fileDrops_ = std::make_unique<MapFileDrops>(*this, *drops_, *textDrops_);
   scrolling_ = std::make_unique<MapScrolling>(*this);
+  selection_ = std::make_unique<MapSelection>(*this);
 }
 
 MapPane::~MapPane() {
@@ -190,7 +192,7 @@ void MapPane::ChangingLayout() {
 
 void MapPane::Cleanup() {
   hover_.Cancel();
-  lastDescribed_ = nullptr;
+  selection_->ForgetDescribed();
   DiscardLinks();
   layoutMap_.Clear();
 }
@@ -240,7 +242,7 @@ void MapPane::Layout(bool printing) {
   if (artist_ != nullptr) artist_->SetLinks(links_);
   layoutMap_.CleanupDeletedNodes(model);
   // A record made in place of a deleted one must not pass for the one told.
-  lastDescribed_ = nullptr;
+  selection_->ForgetDescribed();
   Node* parent = GetParent();
   if (parent == nullptr) {
     layout.CleanupLinks(previous);

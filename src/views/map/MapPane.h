@@ -12,6 +12,10 @@
 //
 // The pane reaches the model, the viewed note, the preferences and the map
 // policy only through its viewer (the view window it sits in).
+//
+// Drops (MapDrops, MapTextDrops, MapFileDrops), scrolling and zoom
+// (MapScrolling) and the selection's faces (MapSelection, MapHover) are
+// classes of their own that the pane owns and hands those members to.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +46,7 @@
 #include "views/enactments/EnactedPane.h"
 #include "views/map/ColumnPane.h"
 #include "views/map/KeyPolicy.h"
+#include "views/map/MapHover.h"
 #include "views/map/MapMenuUser.h"
 
 class DC;
@@ -69,6 +74,7 @@ struct SMouseDownEvent;
 class MapPolicy;
 class MapScale;
 class MapScrolling;
+class MapSelection;
 class MapTextDrops;
 class Node;
 class Prefs;
@@ -96,52 +102,6 @@ class MapPane : public LView,
   static constexpr PaneIDT editorPaneID = 2200;
   // An armed hover shows once more than this many ticks have passed.
   static constexpr unsigned kHoverDelay = 39;
-
-  // The hover: the record under the resting mouse, armed first and shown
-  // after a short rest, with the emphasis the fade sets.
-  class Hover {
-   public:
-    explicit Hover(MapPane* pane) : pane_(pane) {}
-    virtual ~Hover() = default;
-    virtual void Arm(LayoutInfo* info);
-    // Armed, and more than kHoverDelay ticks since.
-    virtual bool IsReadyToFire() const;
-    virtual void Show();
-    virtual void Hide();
-    virtual void Cancel();
-    virtual bool IsActive() const { return info_ != nullptr; }
-    virtual bool IsWaiting() const { return waiting_; }
-    virtual bool IsShowing(const LayoutInfo* info) const { return info == info_; }
-
-    LayoutInfo* Info() const { return info_; }
-    // Points at another record of the same note after a layout pass.
-    void Repoint(LayoutInfo* info) { info_ = info; }
-    double Opacity() const { return opacity_; }
-    void SetOpacity(double opacity) { opacity_ = opacity; }
-
-   private:
-    MapPane* pane_;
-    LayoutInfo* info_ = nullptr;
-    double opacity_ = 1.0;
-    unsigned armTick_ = 0;
-    bool waiting_ = false;
-  };
-
-  // The notes the selection reaches: the selected notes, the destinations of
-  // their visible outbound links, and those links as routed.
-  class Neighborhood {
-   public:
-    Neighborhood(const NodeVector& selection, const std::vector<LinkInfo*>& links);
-    // No notes or no links.
-    bool IsEmpty() const { return notes_.empty() || links_.empty(); }
-    void MarkNodes(MapPane& pane) const;
-    void MarkLinks(MapPane& pane) const;
-    const NodeVector& Notes() const { return notes_; }
-
-   private:
-    NodeVector notes_;
-    std::vector<LinkInfo*> links_;
-  };
 
   // Starts with a plain link policy and a zoom of setting 5 without bounds.
   MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander);
@@ -307,7 +267,7 @@ class MapPane : public LView,
   bool DontRecordScroll() const;
   bool ShowingColumns() const { return showingColumns_; }
 
-  // Selection.
+  // Selection: see MapSelection.h.
   bool IsSelected(const Node* note) const;
   Node* GetSelectedCell() const;
   std::size_t SelectionCount() const override;
@@ -324,24 +284,22 @@ class MapPane : public LView,
   void MenuSelect(Node* note) override;
   void ProcessMenuCommand(CommandT command, const SPoint& point) override;
 
-  // Hover.
+  // Hover: see MapSelection.h and MapHover.h.
   // The record under the resting mouse (null: none) as mouse tracking finds it.
   void SetHover(LayoutInfo* info);
   // Tells the viewer's status line the note of the record under the mouse
   // (none: clears it) when the record differs from the last one told.
   void Describe(const MapItem& item);
-  const Hover& GetHoverState() const { return hover_; }
+  const MapHover& GetHoverState() const { return hover_; }
   void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
 
-  // Neighbourhood.
+  // Neighbourhood: see MapSelection.h.
   void UpdateNeighborhood(bool animate);
-  void ClearNeighborhood(const Neighborhood& neighborhood);
-  bool NeighborhoodIsEmpty() const;
   bool EnactNeighborhoods() const override;
   double NeighborhoodOpacity() const override;
   void SetNeighborhoodOpacity(double opacity) override;
 
-  // Link animation.
+  // Link animation: see MapSelection.h.
   void AnimateLinks();
   // While the pane is active, repeats only while something waits for time: a
   // held click that may become an edit, a hover about to show, links that
@@ -553,7 +511,6 @@ class MapPane : public LView,
   // The port rectangle of a local one, through the viewer's window when there
   // is one, else the pane's own refresh.
   void Invalidate(const SRect& localRect);
-  void SelectRange(Node* note);
   // Routes the links in the records of the previous pass.
   void LayoutLinks(MapLayout& layout, std::vector<LinkInfo*> previous);
   void DiscardLinks();
@@ -562,11 +519,8 @@ class MapPane : public LView,
   SRect LocalFrame() const;
   // The frame's size, at the origin.
   SRect FrameSize() const;
-  // The fades: frame by frame when enacted, else at once.
-  void FadeHover(bool in);
-  void FadeNeighborhood(double to);
 
-  Hover hover_{this};
+  MapHover hover_{this};
   HypertextView* viewer_ = nullptr;
   PColor foreColor_ = PColor::Black();
   PColor backColor_ = PColor::White();
@@ -588,8 +542,6 @@ class MapPane : public LView,
   std::unique_ptr<DC> dc_;
   // The caller's context while DrawIn draws into it; never owned.
   DC* lentDC_ = nullptr;
-  // The record last told to the status line; only compared, never followed.
-  const LayoutInfo* lastDescribed_ = nullptr;
   std::unique_ptr<MapArtist> artist_;
   double irisScale_ = 200.0;
   double irisCurvature_ = 0.0;
@@ -599,10 +551,6 @@ class MapPane : public LView,
   std::string columnString_ = "ChildCount";
   // The context over the window that ScreenDC handed out, until ToScreen.
   std::unique_ptr<DC> screenDC_;
-  // The tick of the last look for animated links while none was animated.
-  std::uint32_t lastLinkLook_ = 0;
-  // The last look found animated links.
-  bool linksAnimating_ = false;
   std::unique_ptr<KeyPolicy> keyPolicy_;
 
   // Lays the map out without margins for a picture and puts the pane back
@@ -650,4 +598,11 @@ class MapPane : public LView,
   // the iris and timeline scales and asks whether changes run as animations.
   friend class MapScrolling;
   std::unique_ptr<MapScrolling> scrolling_;
+
+  // Selection, hover, neighbourhood and link animation: see MapSelection.h
+  // and MapHover.h. They use the pane's hover, preferences and animation
+  // setting.
+  friend class MapHover;
+  friend class MapSelection;
+  std::unique_ptr<MapSelection> selection_;
 };

@@ -1,4 +1,5 @@
-// The map pane's selection, hover, neighbourhood and link animation.
+#include "views/map/MapSelection.h"
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -35,130 +36,100 @@ constexpr std::uint32_t kIdleLinkLookTicks = 15;
 
 // Selection.
 
-bool MapPane::IsSelected(const Node* note) const {
-  return note != nullptr && note->IsSelected();
+Node* MapSelection::GetSelectedCell() const {
+  HypertextView* viewer = pane_.GetViewer();
+  return viewer != nullptr ? viewer->GetSelectedCell() : nullptr;
 }
 
-Node* MapPane::GetSelectedCell() const {
-  return viewer_ != nullptr ? viewer_->GetSelectedCell() : nullptr;
-}
-
-std::size_t MapPane::SelectionCount() const {
-  Hypertext* model = GetHypertext();
+std::size_t MapSelection::SelectionCount() const {
+  Hypertext* model = pane_.GetHypertext();
   return model != nullptr && model->Selection() != nullptr ? model->Selection()->SelectionCount()
                                                             : 0;
 }
 
-NodeVector MapPane::GetSelectedCells() const {
-  Hypertext* model = GetHypertext();
+NodeVector MapSelection::GetSelectedCells() const {
+  Hypertext* model = pane_.GetHypertext();
   return model != nullptr && model->Selection() != nullptr ? model->Selection()->GetSelectedCells()
                                                             : NodeVector();
 }
 
-void MapPane::Select(Node* note, bool scroll, bool extend) {
-  Node* previous = GetSelectedCell();
-  if (viewer_ != nullptr && (note != previous || note == nullptr)) {
-    viewer_->DoSelect(note, extend);
-    if (drawingPolicy_ != nullptr) drawingPolicy_->SelectedNode(this, previous, note, layoutMap_);
-    ViewHasChanged();
-    if (previous != nullptr) RedrawNow(previous);
+void MapSelection::Select(Node* note, bool scroll, bool extend) {
+  Node* previous = pane_.GetSelectedCell();
+  HypertextView* viewer = pane_.GetViewer();
+  if (viewer != nullptr && (note != previous || note == nullptr)) {
+    viewer->DoSelect(note, extend);
+    if (DrawingPolicy* policy = pane_.GetDrawingPolicy()) {
+      policy->SelectedNode(&pane_, previous, note, pane_.GetLayoutMap());
+    }
+    pane_.ViewHasChanged();
+    if (previous != nullptr) pane_.RedrawNow(previous);
     if (note != nullptr) {
-      RedrawNow(note);
+      pane_.RedrawNow(note);
     } else {
       UpdateNeighborhood(true);
     }
   }
-  if (scroll) ScrollTo(note, true);
-  UpdateFontWindow();
+  if (scroll) pane_.ScrollTo(note, true);
+  pane_.UpdateFontWindow();
 }
 
-void MapPane::DoSelect(LayoutInfo* info, LayoutInfo* anchor, bool toggle, bool extend) {
+void MapSelection::DoSelect(LayoutInfo* info, LayoutInfo* anchor, bool toggle, bool extend) {
   if (info == nullptr || info->note == nullptr) return;
   Node* note = info->note;
   if (toggle) {
     note->ToggleSelection();
-    ViewHasChanged();
+    pane_.ViewHasChanged();
   } else if (extend) {
     SelectRange(note);
   } else if (info == anchor) {
-    if (!note->IsSelected()) Select(note, false, false);
+    if (!note->IsSelected()) pane_.Select(note, false, false);
   } else if (anchor != nullptr) {
-    Select(anchor->IsAdornment() ? note : anchor->note, false, false);
+    pane_.Select(anchor->IsAdornment() ? note : anchor->note, false, false);
   }
 }
 
 // From the first selected note to this one, as the layout orders them.
-void MapPane::SelectRange(Node* note) {
-  Hypertext* model = GetHypertext();
+void MapSelection::SelectRange(Node* note) {
+  Hypertext* model = pane_.GetHypertext();
   SelectionPolicy* selection = model != nullptr ? model->Selection() : nullptr;
-  if (selection == nullptr || layoutPolicy_ == nullptr) return;
+  LayoutPolicy* policy = pane_.GetLayoutPolicy();
+  if (selection == nullptr || policy == nullptr) return;
   selection->SetSelection(
-      layoutPolicy_->RangeSelect(selection->GetFirstSelectedCell(), note, layoutMap_), false);
-  ViewHasChanged();
+      policy->RangeSelect(selection->GetFirstSelectedCell(), note, pane_.GetLayoutMap()), false);
+  pane_.ViewHasChanged();
 }
 
-bool MapPane::CanSelect(const Node* note) const {
+bool MapSelection::CanSelect(const Node* note) const {
   if (note == nullptr) return false;
-  const Hypertext* model = GetHypertext();
+  const Hypertext* model = pane_.GetHypertext();
   if (model != nullptr && !model->GetLayoutIsEnabled()) return true;
-  const LayoutInfo* info = FindInfoFor(note);
+  const LayoutInfo* info = pane_.FindInfoFor(note);
   return info != nullptr && info->visible && !info->inside;
 }
 
 // The status line.
 
-void MapPane::Describe(const MapItem& item) {
+void MapSelection::Describe(const MapItem& item) {
   if (item.record == lastDescribed_) return;
   lastDescribed_ = item.record;
-  if (viewer_ != nullptr) viewer_->Tell(item.record != nullptr ? item.note : nullptr);
+  if (HypertextView* viewer = pane_.GetViewer()) viewer->Tell(item.record != nullptr ? item.note : nullptr);
 }
 
 // Hover.
 
-void MapPane::SetHover(LayoutInfo* info) {
+void MapSelection::SetHover(LayoutInfo* info) {
   if (info != nullptr && info->IsAdornment()) info = nullptr;
-  if (hover_.IsShowing(info)) return;
-  if (hover_.IsActive()) hover_.Hide();
-  if (info == nullptr || drawingPolicy_ == nullptr || !drawingPolicy_->CanHover(info)) return;
-  hover_.Arm(info);
+  if (pane_.hover_.IsShowing(info)) return;
+  if (pane_.hover_.IsActive()) pane_.hover_.Hide();
+  const DrawingPolicy* policy = pane_.GetDrawingPolicy();
+  if (info == nullptr || policy == nullptr || !policy->CanHover(info)) return;
+  pane_.hover_.Arm(info);
   ScheduleRepeating();
-}
-
-void MapPane::Hover::Arm(LayoutInfo* info) {
-  info_ = info;
-  armTick_ = STime::Ticks();
-  waiting_ = true;
-}
-
-bool MapPane::Hover::IsReadyToFire() const {
-  return waiting_ && STime::Ticks() - armTick_ > kHoverDelay;
-}
-
-void MapPane::Hover::Show() {
-  waiting_ = false;
-  pane_->FadeHover(true);
-}
-
-void MapPane::Hover::Hide() {
-  if (waiting_) return Cancel();
-  pane_->FadeHover(false);
-  info_ = nullptr;
-}
-
-void MapPane::Hover::Cancel() {
-  waiting_ = false;
-  info_ = nullptr;
-}
-
-void MapPane::FadeHover(bool in) {
-  if (Animates()) return HoverEnactment(viewer_, in).Run();
-  SetHoverOpacity(in ? 1.0 : 0.0);
-  Refresh();
 }
 
 // Neighbourhood.
 
-MapPane::Neighborhood::Neighborhood(const NodeVector& selection,
+MapSelection::Neighborhood::Neighborhood(const NodeVector& selection,
                                     const std::vector<LinkInfo*>& links) {
   for (Node* note : selection) {
     if (note == nullptr || note->IsAdornment()) continue;
@@ -176,89 +147,95 @@ MapPane::Neighborhood::Neighborhood(const NodeVector& selection,
   }
 }
 
-void MapPane::Neighborhood::MarkNodes(MapPane& pane) const {
+void MapSelection::Neighborhood::MarkNodes(MapPane& pane) const {
   for (const Node* note : notes_) {
     if (LayoutInfo* info = pane.FindInfoFor(note)) info->inNeighborhood = true;
   }
 }
 
-void MapPane::Neighborhood::MarkLinks(MapPane&) const {
+void MapSelection::Neighborhood::MarkLinks() const {
   for (LinkInfo* info : links_) info->SetNeighborhood(true);
 }
 
-void MapPane::UpdateNeighborhood(bool animate) {
-  const Prefs* prefs = Preferences();
-  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || viewer_ == nullptr ||
-      !viewer_->EnactNeighborhoods() || !FocusDraw()) {
+void MapSelection::UpdateNeighborhood(bool animate) {
+  const Prefs* prefs = pane_.Preferences();
+  HypertextView* viewer = pane_.GetViewer();
+  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || viewer == nullptr ||
+      !viewer->EnactNeighborhoods() || !pane_.FocusDraw()) {
     return;
   }
   if (animate) FadeNeighborhood(1.0);
-  const NodeVector selection = GetSelectedCells();
-  const Neighborhood neighborhood(selection, links_);
+  const NodeVector selection = pane_.GetSelectedCells();
+  const Neighborhood neighborhood(selection, pane_.GetLinks());
   ClearNeighborhood(neighborhood);
   if (neighborhood.IsEmpty()) return;
-  neighborhood.MarkNodes(*this);
-  neighborhood.MarkLinks(*this);
+  neighborhood.MarkNodes(pane_);
+  neighborhood.MarkLinks();
   if (animate && !selection.empty()) FadeNeighborhood(kFadedNeighborhood);
 }
 
-void MapPane::ClearNeighborhood(const Neighborhood& neighborhood) {
+void MapSelection::ClearNeighborhood(const Neighborhood& neighborhood) {
   const bool in = neighborhood.IsEmpty();
-  for (auto& entry : layoutMap_) {
+  for (auto& entry : pane_.GetLayoutMap()) {
     if (entry.second != nullptr) entry.second->inNeighborhood = in;
   }
-  for (LinkInfo* info : links_) info->SetNeighborhood(false);
+  for (LinkInfo* info : pane_.GetLinks()) info->SetNeighborhood(false);
 }
 
-bool MapPane::NeighborhoodIsEmpty() const {
-  for (const auto& entry : layoutMap_) {
+bool MapSelection::NeighborhoodIsEmpty() const {
+  for (const auto& entry : pane_.GetLayoutMap()) {
     if (entry.second != nullptr && entry.second->inNeighborhood) return false;
   }
   return true;
 }
 
-bool MapPane::EnactNeighborhoods() const {
-  return drawingPolicy_ != nullptr && drawingPolicy_->CanEnactNeighborhoods() &&
-         (viewer_ == nullptr || !viewer_->IsRoadmap()) && !NeighborhoodIsEmpty();
+bool MapSelection::EnactNeighborhoods() const {
+  const DrawingPolicy* policy = pane_.GetDrawingPolicy();
+  const HypertextView* viewer = pane_.GetViewer();
+  return policy != nullptr && policy->CanEnactNeighborhoods() &&
+         (viewer == nullptr || !viewer->IsRoadmap()) && !NeighborhoodIsEmpty();
 }
 
-double MapPane::NeighborhoodOpacity() const {
-  return drawingPolicy_ != nullptr ? drawingPolicy_->NeighborhoodOpacity() : 1.0;
+double MapSelection::NeighborhoodOpacity() const {
+  const DrawingPolicy* policy = pane_.GetDrawingPolicy();
+  return policy != nullptr ? policy->NeighborhoodOpacity() : 1.0;
 }
 
-void MapPane::SetNeighborhoodOpacity(double opacity) {
-  if (drawingPolicy_ == nullptr || linkPolicy_ == nullptr) return;
-  drawingPolicy_->SetNeighborhoodOpacity(opacity);
-  linkPolicy_->SetNeighborhoodOpacity(opacity);
-  ViewHasChanged();
+void MapSelection::SetNeighborhoodOpacity(double opacity) {
+  DrawingPolicy* drawing = pane_.GetDrawingPolicy();
+  LinkPolicy* links = pane_.GetLinkPolicy();
+  if (drawing == nullptr || links == nullptr) return;
+  drawing->SetNeighborhoodOpacity(opacity);
+  links->SetNeighborhoodOpacity(opacity);
+  pane_.ViewHasChanged();
 }
 
-void MapPane::FadeNeighborhood(double to) {
-  if (!EnactNeighborhoods()) return;
-  if (Animates()) return NeighborhoodEnactment(viewer_, to).Run();
-  SetNeighborhoodOpacity(to);
-  Refresh();
+void MapSelection::FadeNeighborhood(double to) {
+  if (!pane_.EnactNeighborhoods()) return;
+  if (pane_.Animates()) return NeighborhoodEnactment(pane_.GetViewer(), to).Run();
+  pane_.SetNeighborhoodOpacity(to);
+  pane_.Refresh();
 }
 
 // Link animation. A routed link gone from the document is never read: the
 // map is laid out again instead.
 
-void MapPane::ScheduleRepeating() {
-  if (!IsActive()) return StopRepeating();
-  if (editRequest_ != nullptr || hover_.IsWaiting() || linksAnimating_) {
-    return StartRepeating(1 / kTicksPerSecond);
+void MapSelection::ScheduleRepeating() {
+  if (!pane_.IsActive()) return pane_.StopRepeating();
+  if (pane_.PendingEditRequest() != nullptr || pane_.hover_.IsWaiting() || linksAnimating_) {
+    return pane_.StartRepeating(1 / MapPane::kTicksPerSecond);
   }
-  const Prefs* prefs = Preferences();
-  if (prefs != nullptr && prefs->GetBoolean("MapEnacted") && !links_.empty() && IsVisible()) {
-    return StartRepeating(kIdleLinkLookTicks / kTicksPerSecond);
+  const Prefs* prefs = pane_.Preferences();
+  if (prefs != nullptr && prefs->GetBoolean("MapEnacted") && !pane_.GetLinks().empty() && pane_.IsVisible()) {
+    return pane_.StartRepeating(kIdleLinkLookTicks / MapPane::kTicksPerSecond);
   }
-  StopRepeating();
+  pane_.StopRepeating();
 }
 
-void MapPane::AnimateLinks() {
-  const Prefs* prefs = Preferences();
-  Hypertext* model = GetHypertext();
-  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || links_.empty() || !IsVisible() ||
+void MapSelection::AnimateLinks() {
+  const Prefs* prefs = pane_.Preferences();
+  Hypertext* model = pane_.GetHypertext();
+  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || pane_.GetLinks().empty() || !pane_.IsVisible() ||
       model == nullptr) {
     linksAnimating_ = false;
     return;
@@ -266,7 +243,7 @@ void MapPane::AnimateLinks() {
   const std::uint32_t now = STime::Ticks();
   if (now - lastLinkLook_ < kIdleLinkLookTicks) return;
   std::vector<LinkInfo*> animated;
-  for (LinkInfo* info : links_) {
+  for (LinkInfo* info : pane_.GetLinks()) {
     if (info->AnimationState() != 0 && info->IsVisible()) animated.push_back(info);
   }
   // Most passes animate nothing: the model's links are not gathered for them.
@@ -282,15 +259,15 @@ void MapPane::AnimateLinks() {
   bool advanced = false;
   for (LinkInfo* info : animated) {
     if (live.count(info->link) == 0) {
-      Layout(false);
+      pane_.Layout(false);
       UpdateNeighborhood(true);
       return;
     }
     info->AdvanceAnimation(kLinkAnimationStep);
     advanced = true;
   }
-  if (advanced && FocusDraw()) {
-    Refresh();
-    ToScreen();
+  if (advanced && pane_.FocusDraw()) {
+    pane_.Refresh();
+    pane_.ToScreen();
   }
 }
