@@ -124,7 +124,8 @@ MapDrops::DropTarget MapDrops::FindDropTarget(const SPoint& local, const Node* d
   const MapItem item = pane_.FindNodeAt(local, false);
   DropTarget target{item.note, item.part == MapPane::kWidgetPart ? MapPane::kIntoPart : item.part};
   if (target.note == nullptr) return target;
-  if (target.note == dragged || target.note->IsAdornment()) return {const_cast<Node*>(dragged), MapPane::kOwnPlace};
+  if (target.note == dragged || target.note->IsAdornment())
+    return {const_cast<Node*>(dragged), MapPane::kOwnPlace};
   if (dragged != nullptr && target.note->IsDescendedFrom(dragged)) return {};
   if (dragged != nullptr && target.part == MapPane::kIntoPart &&
       !target.note->AcceptsDrop(const_cast<Node*>(dragged))) {
@@ -299,7 +300,8 @@ void MapDrops::HiliteDropArea() {
   Hilite hilite;
   hilite.shown = true;
   if (target_.note != nullptr) {
-    const LayoutInfo* info = ThrowIfNil(pane_.FindInfoFor(target_.note), "a drop target not laid out");
+    const LayoutInfo* info =
+        ThrowIfNil(pane_.FindInfoFor(target_.note), "a drop target not laid out");
     pane_.GetDrawingPolicy()->DragHighlightRegionFor(hilite.region, info, target_.part);
   } else {
     hilite.region = pane_.LocalFrame();
@@ -337,8 +339,8 @@ void MapDrops::DrawDropHilite(DC* dc) const {
   dc->Save();
   dc->SetRGBStrokeColor(color.redF(), color.greenF(), color.blueF(), 1.0);
   dc->PenSize(kDropHiliteWidth);
-  dc->StrokeRect(FRect{region.Left() + shift, region.Top() + shift,
-                       region.Width() - 2 * shift, region.Height() - 2 * shift});
+  dc->StrokeRect(FRect{region.Left() + shift, region.Top() + shift, region.Width() - 2 * shift,
+                       region.Height() - 2 * shift});
   dc->Restore();
 }
 
@@ -347,12 +349,12 @@ void MapDrops::AdjustCursorDrag(int part) const {
 }
 
 void MapDrops::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy,
-                     bool alias, const NodeVector& notes) {
+                      bool alias, const NodeVector& notes) {
   const double scale = pane_.GetScale();
   if (target.note == note) target = {nullptr, pane_.GetDrawingPolicy()->BackgroundPart()};
   if (target.note != nullptr) {
-    pane_.GetLayoutPolicy()->MoveTo(scale, target.note, target.part, point, note, pane_.GetLayoutMap(), rect, copy,
-                          alias, notes);
+    pane_.GetLayoutPolicy()->MoveTo(scale, target.note, target.part, point, note,
+                                    pane_.GetLayoutMap(), rect, copy, alias, notes);
     if (pane_.CanExpand()) pane_.ExpandAncestors(note);
     return;
   }
@@ -364,8 +366,8 @@ void MapDrops::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, b
     return;
   }
   if (Node* parent = pane_.GetParent()) {
-    pane_.GetLayoutPolicy()->MoveTo(scale, parent, target.part, point, note, pane_.GetLayoutMap(), rect, copy, alias,
-                          notes);
+    pane_.GetLayoutPolicy()->MoveTo(scale, parent, target.part, point, note, pane_.GetLayoutMap(),
+                                    rect, copy, alias, notes);
   }
 }
 

@@ -133,7 +133,7 @@ void MapFileDrops::ReceiveFreemind(const SFile& file, Drag* drag, const SRect& b
 }
 
 void MapFileDrops::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
-                             const DropTarget& target, const SRect& bounds) {
+                                  const DropTarget& target, const SRect& bounds) {
   if (!reader.ReadFile(file) || note->Son() == nullptr) {
     drops_.DiscardDropNote(note);
     if (!reader.ErrorNeedsWarning()) {

@@ -49,8 +49,8 @@ class MapFileDrops {
   void ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds);
   void ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds);
   // An outline file read into a new note by the reader.
-  void ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
-                      const DropTarget& target, const SRect& bounds);
+  void ReceiveOutline(const SFile& file, ImportReader& reader, Node* note, const DropTarget& target,
+                      const SRect& bounds);
   void FileFailed(const SFile& file, const std::string& reason) const;
 
   MapPane& pane_;

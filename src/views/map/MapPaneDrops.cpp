@@ -22,8 +22,8 @@ bool MapPane::CanAcceptDrop(Node* note, const DropTarget& target) const {
   return drops_->CanAcceptDrop(note, target);
 }
 
-void MapPane::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy,
-                     bool alias, const NodeVector& notes) {
+void MapPane::DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
+                     const NodeVector& notes) {
   drops_->DoDrop(note, target, point, rect, copy, alias, notes);
 }
 

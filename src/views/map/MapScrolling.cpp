@@ -195,8 +195,8 @@ bool MapScrolling::EnactedScrollTo(Node* note) {
   if (!pane_.Animates()) return pane_.ScrollTo(note, false);
   LayoutPolicy* policy = pane_.GetLayoutPolicy();
   if (!pane_.NodeIsVisible(info) && policy != nullptr) {
-    ScrollEnactment(pane_.GetViewer(), policy->ChooseScrollLoc(info->frame),
-                    pane_.ScrollPosition(), pane_.GetOrigin())
+    ScrollEnactment(pane_.GetViewer(), policy->ChooseScrollLoc(info->frame), pane_.ScrollPosition(),
+                    pane_.GetOrigin())
         .Run();
     pane_.RememberScrollPosition();
   }

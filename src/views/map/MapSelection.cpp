@@ -44,13 +44,13 @@ Node* MapSelection::GetSelectedCell() const {
 std::size_t MapSelection::SelectionCount() const {
   Hypertext* model = pane_.GetHypertext();
   return model != nullptr && model->Selection() != nullptr ? model->Selection()->SelectionCount()
-                                                            : 0;
+                                                           : 0;
 }
 
 NodeVector MapSelection::GetSelectedCells() const {
   Hypertext* model = pane_.GetHypertext();
   return model != nullptr && model->Selection() != nullptr ? model->Selection()->GetSelectedCells()
-                                                            : NodeVector();
+                                                           : NodeVector();
 }
 
 void MapSelection::Select(Node* note, bool scroll, bool extend) {
@@ -112,7 +112,8 @@ bool MapSelection::CanSelect(const Node* note) const {
 void MapSelection::Describe(const MapItem& item) {
   if (item.record == lastDescribed_) return;
   lastDescribed_ = item.record;
-  if (HypertextView* viewer = pane_.GetViewer()) viewer->Tell(item.record != nullptr ? item.note : nullptr);
+  if (HypertextView* viewer = pane_.GetViewer())
+    viewer->Tell(item.record != nullptr ? item.note : nullptr);
 }
 
 // Hover.
@@ -130,7 +131,7 @@ void MapSelection::SetHover(LayoutInfo* info) {
 // Neighbourhood.
 
 MapSelection::Neighborhood::Neighborhood(const NodeVector& selection,
-                                    const std::vector<LinkInfo*>& links) {
+                                         const std::vector<LinkInfo*>& links) {
   for (Node* note : selection) {
     if (note == nullptr || note->IsAdornment()) continue;
     notes_.push_back(note);
@@ -226,7 +227,8 @@ void MapSelection::ScheduleRepeating() {
     return pane_.StartRepeating(1 / MapPane::kTicksPerSecond);
   }
   const Prefs* prefs = pane_.Preferences();
-  if (prefs != nullptr && prefs->GetBoolean("MapEnacted") && !pane_.GetLinks().empty() && pane_.IsVisible()) {
+  if (prefs != nullptr && prefs->GetBoolean("MapEnacted") && !pane_.GetLinks().empty() &&
+      pane_.IsVisible()) {
     return pane_.StartRepeating(kIdleLinkLookTicks / MapPane::kTicksPerSecond);
   }
   pane_.StopRepeating();
@@ -235,8 +237,8 @@ void MapSelection::ScheduleRepeating() {
 void MapSelection::AnimateLinks() {
   const Prefs* prefs = pane_.Preferences();
   Hypertext* model = pane_.GetHypertext();
-  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || pane_.GetLinks().empty() || !pane_.IsVisible() ||
-      model == nullptr) {
+  if (prefs == nullptr || !prefs->GetBoolean("MapEnacted") || pane_.GetLinks().empty() ||
+      !pane_.IsVisible() || model == nullptr) {
     linksAnimating_ = false;
     return;
   }

@@ -66,7 +66,7 @@ bool MapTextDrops::DroppingURLOn(const DropTarget& target, URLDrag* drag) const 
 }
 
 void MapTextDrops::DoReceiveText(const std::string& text, const std::string& style,
-                            const std::string& name, Drag* drag, const SRect& bounds) {
+                                 const std::string& name, Drag* drag, const SRect& bounds) {
   const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr && IsTitleOrBody(target.part)) {
     if (!target.note->CanEdit()) return;
@@ -78,9 +78,10 @@ void MapTextDrops::DoReceiveText(const std::string& text, const std::string& sty
 }
 
 void MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& text,
-                            const std::string& style, const std::string& name,
-                            const SRect& bounds) {
-  if (target.note != nullptr && !drops_.CanAcceptDrop(target.note, target.part, NodeVector())) return;
+                                 const std::string& style, const std::string& name,
+                                 const SRect& bounds) {
+  if (target.note != nullptr && !drops_.CanAcceptDrop(target.note, target.part, NodeVector()))
+    return;
   Node* note = drops_.MakeDropNote(name);
   const bool consumed = ImportManager(text, note).IsValid();
   if (style.empty()) {
@@ -99,8 +100,8 @@ void MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& te
 }
 
 void MapTextDrops::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
-                                     const std::string& style, const std::string& name,
-                                     const SRect& bounds) {
+                                          const std::string& style, const std::string& name,
+                                          const SRect& bounds) {
   Node* destination = target.note != nullptr ? target.note : pane_.GetParent();
   if (destination == nullptr || !destination->AcceptsDrop(static_cast<Node*>(nullptr))) return;
   if (Node* child = destination->FindChildNamed(name)) {
