@@ -1,7 +1,6 @@
 #include "views/map/MapPane.h"
 
 #include <QImage>
-#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -9,7 +8,6 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/seams/SMouse.h"
-#include "framework/commanders/EntryPoint.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
@@ -34,9 +32,17 @@
 #include "prefs/preferences/Prefs.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
+#include "views/map/EditRequest.h"
 #include "views/map/MapClicks.h"
 #include "views/map/MapDrags.h"
+#include "views/map/MapDrops.h"
+#include "views/map/MapFileDrops.h"
+#include "views/map/MapMenus.h"
 #include "views/map/MapNameEditing.h"
+#include "views/map/MapScrolling.h"
+#include "views/map/MapSelection.h"
+#include "views/map/MapTextDrops.h"
+#include "views/map/NameEditor.h"
 
 namespace {
 
@@ -44,22 +50,6 @@ namespace {
 constexpr int kRedrawMargin = 4;
 // Hits count this close to a note whatever the arrow size.
 constexpr int kMinimumHitTolerance = 14;
-
-// Wheel and trackpad turns over the pane go to it and no further.
-class WheelFilter : public QObject {
- public:
-  WheelFilter(MapPane* pane, QObject* parent) : QObject(parent), pane_(pane) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
-    Guarded([&] { pane_->Wheel(*static_cast<QWheelEvent*>(event)); });
-    return true;
-  }
-
- private:
-  MapPane* pane_;
-};
 
 }  // namespace
 
@@ -69,16 +59,18 @@ MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* s
       EPane(this),
       linkPolicy_(std::make_unique<PlainLinkPolicy>()),
       mapScale_(std::make_shared<MapScale>(5, nullptr)),
-      dc_(std::make_unique<QuickdrawDC>()),
-      wheelFilter_(new WheelFilter(this, GetWidget())),
-      nameEditing_(std::make_unique<MapNameEditing>(*this)),
-      clicks_(std::make_unique<MapClicks>(*this)),
-      drags_(std::make_unique<MapDrags>(*this)) {
-  GetWidget()->installEventFilter(wheelFilter_);
+      dc_(std::make_unique<QuickdrawDC>()) {
+  nameEditing_ = std::make_unique<MapNameEditing>(*this);
+  clicks_ = std::make_unique<MapClicks>(*this);
+  drags_ = std::make_unique<MapDrags>(*this);
+  drops_ = std::make_unique<MapDrops>(*this);
+  textDrops_ = std::make_unique<MapTextDrops>(*this, *drops_);
+  fileDrops_ = std::make_unique<MapFileDrops>(*this, *drops_, *textDrops_);
+  scrolling_ = std::make_unique<MapScrolling>(*this);
+  selection_ = std::make_unique<MapSelection>(*this);
 }
 
 MapPane::~MapPane() {
-  GetWidget()->removeEventFilter(wheelFilter_);
   Cleanup();
   StopRepeating();
   artist_.reset();
@@ -91,7 +83,7 @@ void MapPane::FinishCreateSelf() {
   SetOrigin();
   SetScale(mapScale_->Setting(), true);
   clicks_->SetHoldDelay(2 * SMouse::DoubleClickTime());
-  TakeDrops();
+  drops_->TakeDrops();
 }
 
 // Targeting and identity.
@@ -206,7 +198,7 @@ void MapPane::ChangingLayout() {
 
 void MapPane::Cleanup() {
   hover_.Cancel();
-  lastDescribed_ = nullptr;
+  selection_->ForgetDescribed();
   DiscardLinks();
   layoutMap_.Clear();
 }
@@ -256,7 +248,7 @@ void MapPane::Layout(bool printing) {
   if (artist_ != nullptr) artist_->SetLinks(links_);
   layoutMap_.CleanupDeletedNodes(model);
   // A record made in place of a deleted one must not pass for the one told.
-  lastDescribed_ = nullptr;
+  selection_->ForgetDescribed();
   Node* parent = GetParent();
   if (parent == nullptr) {
     layout.CleanupLinks(previous);
@@ -468,7 +460,7 @@ void MapPane::DrawSelf() {
     DrawMap(frame, portFrame);
     nameEditing_->FrameEditor(dc_.get());
     drags_->DrawMarquee(dc_.get());
-    DrawDropHilite(dc_.get());
+    drops_->DrawDropHilite(dc_.get());
   } catch (...) {
     // A failed drawing must not escape the update; the next one tries again.
   }

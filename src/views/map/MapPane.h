@@ -12,6 +12,10 @@
 //
 // The pane reaches the model, the viewed note, the preferences and the map
 // policy only through its viewer (the view window it sits in).
+//
+// Drops (MapDrops, MapTextDrops, MapFileDrops), scrolling and zoom
+// (MapScrolling) and the selection's faces (MapSelection, MapHover) are
+// classes of their own that the pane owns and hands those members to.
 #pragma once
 
 #include <cstdint>
@@ -42,12 +46,11 @@
 #include "views/enactments/EnactedPane.h"
 #include "views/map/ColumnPane.h"
 #include "views/map/KeyPolicy.h"
+#include "views/map/MapHover.h"
 #include "views/map/MapMenuUser.h"
 
 class DC;
 class Drag;
-class DropEdit;
-class ImportReader;
 class Picture;
 class SFile;
 class DrawingPolicy;
@@ -60,6 +63,8 @@ class LinkRecord;
 class MapArtist;
 class MapClicks;
 class MapDrags;
+class MapDrops;
+class MapFileDrops;
 class MapItem;
 class MapLayout;
 class MapMenus;
@@ -70,12 +75,14 @@ class SEvent;
 struct SMouseDownEvent;
 class MapPolicy;
 class MapScale;
+class MapScrolling;
+class MapSelection;
+class MapTextDrops;
 class Node;
 class Prefs;
 class QImage;
 class QObject;
 class SFont;
-class QWheelEvent;
 
 class MapPane : public LView,
                 public EPane,
@@ -97,52 +104,6 @@ class MapPane : public LView,
   static constexpr PaneIDT editorPaneID = 2200;
   // An armed hover shows once more than this many ticks have passed.
   static constexpr unsigned kHoverDelay = 39;
-
-  // The hover: the record under the resting mouse, armed first and shown
-  // after a short rest, with the emphasis the fade sets.
-  class Hover {
-   public:
-    explicit Hover(MapPane* pane) : pane_(pane) {}
-    virtual ~Hover() = default;
-    virtual void Arm(LayoutInfo* info);
-    // Armed, and more than kHoverDelay ticks since.
-    virtual bool IsReadyToFire() const;
-    virtual void Show();
-    virtual void Hide();
-    virtual void Cancel();
-    virtual bool IsActive() const { return info_ != nullptr; }
-    virtual bool IsWaiting() const { return waiting_; }
-    virtual bool IsShowing(const LayoutInfo* info) const { return info == info_; }
-
-    LayoutInfo* Info() const { return info_; }
-    // Points at another record of the same note after a layout pass.
-    void Repoint(LayoutInfo* info) { info_ = info; }
-    double Opacity() const { return opacity_; }
-    void SetOpacity(double opacity) { opacity_ = opacity; }
-
-   private:
-    MapPane* pane_;
-    LayoutInfo* info_ = nullptr;
-    double opacity_ = 1.0;
-    unsigned armTick_ = 0;
-    bool waiting_ = false;
-  };
-
-  // The notes the selection reaches: the selected notes, the destinations of
-  // their visible outbound links, and those links as routed.
-  class Neighborhood {
-   public:
-    Neighborhood(const NodeVector& selection, const std::vector<LinkInfo*>& links);
-    // No notes or no links.
-    bool IsEmpty() const { return notes_.empty() || links_.empty(); }
-    void MarkNodes(MapPane& pane) const;
-    void MarkLinks(MapPane& pane) const;
-    const NodeVector& Notes() const { return notes_; }
-
-   private:
-    NodeVector notes_;
-    std::vector<LinkInfo*> links_;
-  };
 
   // Starts with a plain link policy and a zoom of setting 5 without bounds.
   MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander);
@@ -275,11 +236,11 @@ class MapPane : public LView,
   LayoutInfo* GetHover() const override { return hover_.Info(); }
   double GetHoverOpacity() const override { return hover_.Opacity(); }
 
-  // Zoom.
+  // Zoom: see MapScrolling.h.
   void SetScale(int setting, bool animate) override;
   int GetScaleSetting() const override;
   double GetScale() const;
-  double PreviousScale() const { return previousScale_; }
+  double PreviousScale() const;
   void TemporaryScale(double scale) override;
   void EndTemporaryScale() override;
   bool CanAnimateScale() const override;
@@ -290,7 +251,7 @@ class MapPane : public LView,
   double IrisCurvature() const { return irisCurvature_; }
   void SetTimelineScale(double scale);
 
-  // Scrolling and remembered places.
+  // Scrolling and remembered places: see MapScrolling.h.
   void ScrollImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
   bool ScrollPinnedImageBy(std::int32_t dh, std::int32_t dv, bool refresh) override;
   void ScrollBits(std::int32_t dh, std::int32_t dv) override;
@@ -304,14 +265,11 @@ class MapPane : public LView,
   bool EnactedScrollTo(Node* note);
   void RememberScrollPosition();
   void ScrollToRememberedPlace() override;
-  void DontRecordScroll(bool dontRecord) override { dontRecordScroll_ = dontRecord; }
-  bool DontRecordScroll() const { return dontRecordScroll_; }
-  // A wheel or trackpad turn over the pane: Ctrl zooms, Shift turns a vertical
-  // turn sideways, anything else scrolls by the turn's pixels or notches.
-  void Wheel(const QWheelEvent& event);
+  void DontRecordScroll(bool dontRecord) override;
+  bool DontRecordScroll() const;
   bool ShowingColumns() const { return showingColumns_; }
 
-  // Selection.
+  // Selection: see MapSelection.h.
   bool IsSelected(const Node* note) const;
   Node* GetSelectedCell() const;
   std::size_t SelectionCount() const override;
@@ -328,24 +286,22 @@ class MapPane : public LView,
   void MenuSelect(Node* note) override;
   void ProcessMenuCommand(CommandT command, const SPoint& point) override;
 
-  // Hover.
+  // Hover: see MapSelection.h and MapHover.h.
   // The record under the resting mouse (null: none) as mouse tracking finds it.
   void SetHover(LayoutInfo* info);
   // Tells the viewer's status line the note of the record under the mouse
   // (none: clears it) when the record differs from the last one told.
   void Describe(const MapItem& item);
-  const Hover& GetHoverState() const { return hover_; }
+  const MapHover& GetHoverState() const { return hover_; }
   void SetHoverOpacity(double opacity) override { hover_.SetOpacity(opacity); }
 
-  // Neighbourhood.
+  // Neighbourhood: see MapSelection.h.
   void UpdateNeighborhood(bool animate);
-  void ClearNeighborhood(const Neighborhood& neighborhood);
-  bool NeighborhoodIsEmpty() const;
   bool EnactNeighborhoods() const override;
   double NeighborhoodOpacity() const override;
   void SetNeighborhoodOpacity(double opacity) override;
 
-  // Link animation.
+  // Link animation: see MapSelection.h.
   void AnimateLinks();
   // While the pane is active, repeats only while something waits for time: a
   // held click that may become an edit, a hover about to show, links that
@@ -474,9 +430,8 @@ class MapPane : public LView,
   // point asks for no scrolling.
   bool DoAutoscroll(const SPoint& local);
 
-  // Drops (MapPaneDrops.cpp: targets, acceptance and notes; MapPaneTextDrops.cpp:
-  // text, web addresses, cards, pictures, colours, attributes and macros;
-  // MapPaneFileDrops.cpp: files from the desktop). A drop is one undoable edit.
+  // Drops: see MapDrops.h, MapTextDrops.h and MapFileDrops.h. A drop is one
+  // undoable edit.
   // Where a drop lands: a note and the part of it, or no note and the map.
   struct DropTarget {
     Node* note = nullptr;
@@ -490,37 +445,16 @@ class MapPane : public LView,
   static constexpr int kMapBackground = 3;
   static constexpr int kOutlineBackground = 10;
   static constexpr int kOwnPlace = 11;
-  // Ticks between two autoscroll steps.
-  static constexpr std::uint32_t kAutoscrollInterval = 2;
 
   bool ItemsAreAcceptable(const DragReference& drag);
   bool ReceiveDragItems(const DragReference& drag);
-  // One item: looked at (autoscrolling first) and received.
-  bool ItemIsAcceptable(const DragReference& drag, std::uint32_t item);
-  bool ReceiveDragItem(const DragReference& drag, std::uint32_t item, const SRect& bounds);
   DropTarget FindDropTarget(const SPoint& local, const Node* dragged);
   bool CanAcceptDrop(Node* note, const DropTarget& target) const;
-  // Whether the target note (none: the map) takes the notes at the part.
-  bool CanAcceptDrop(Node* targetNote, int part, const NodeVector& notes) const;
-  bool DroppingURLOn(const DropTarget& target, URLDrag* drag) const;
-  // The look at a drag that makes notes: a target is taken from the second
-  // look over it on.
-  bool CanCreateNodeFrom(Drag* drag);
-  bool NativeItemIsAcceptable(NativeDrag* drag);
-  bool NativeItemIsOurs(NativeDrag* drag) const;
-  bool LorrimondClippingIsAcceptable(Drag* drag);
   void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool copy, bool alias,
               const NodeVector& notes);
-  // Scrolls while a drag of this window lingers near an edge.
-  void Autoscroll(const Drag& drag);
-  // The drop highlight, shown while the pane would take the drag over it:
-  // around the remembered target note (the drawing policy's region for it),
-  // else just inside the pane's frame. A target note that is not laid out
-  // fails 'nilP'.
   void HiliteDropArea(const DragReference& drag);
   void UnhiliteDropArea(const DragReference& drag);
-  bool IsDropAreaHilited() const { return dropHilite_.shown; }
-  void AdjustCursorDrag(int part) const;
+  bool IsDropAreaHilited() const;
   using Recipient::Accept;
   using Recipient::IsAcceptable;
   bool IsAcceptable(NativeDrag* drag) override;
@@ -541,37 +475,8 @@ class MapPane : public LView,
   bool Accept(URLDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
   bool Accept(FileDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
-  // A feed reader's item or feed source becomes a note where it is dropped.
   bool IsAcceptable(SyndicationDrag* drag) override;
   bool Accept(SyndicationDrag* drag, std::uint32_t dragAttributes, const SRect& itemBounds) override;
-
-  // Receiving notes and text.
-  virtual void ReceiveNativeClipping(Drag* drag, const SRect& bounds);
-  // Text dropped at the drag's point: appended to a note's title or body,
-  // else a new note (named `name`, or after the text when that is empty).
-  virtual void DoReceiveText(const std::string& text, const std::string& style,
-                             const std::string& name, Drag* drag, const SRect& bounds);
-  virtual void DoReceiveText(const DropTarget& target, const std::string& text,
-                             const std::string& style, const std::string& name,
-                             const SRect& bounds);
-  // The destination's child of that name gets the text when it differs;
-  // without one a new note is made.
-  virtual void DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
-                                      const std::string& style, const std::string& name,
-                                      const SRect& bounds);
-  static bool IsURL(const std::string& text);
-
-  // Receiving files (each through symbolic links first). A file that cannot
-  // be read or taken is told of.
-  virtual bool ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds);
-  virtual void ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveColorsFile(const SFile& file);
-  virtual bool ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds);
-  virtual void ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds);
-  virtual void ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds);
   // The map window's pane imports bookmarks and makes picture adornments
   // (null where none is made); nothing here.
   virtual void ImportWebTamblet(const SFile& file, Node* note) {}
@@ -596,23 +501,16 @@ class MapPane : public LView,
   // The port rectangle of a local one, through the viewer's window when there
   // is one, else the pane's own refresh.
   void Invalidate(const SRect& localRect);
-  void SelectRange(Node* note);
   // Routes the links in the records of the previous pass.
   void LayoutLinks(MapLayout& layout, std::vector<LinkInfo*> previous);
   void DiscardLinks();
   void RestoreHover(const Node* hovered);
   // The frame in local coordinates.
   SRect LocalFrame() const;
-  // Runs the zoom from the old scale to the new, frame by frame when enacted.
-  void ChangeScale(double from, double to);
   // The frame's size, at the origin.
   SRect FrameSize() const;
-  void MoveTo(const SPoint& target);
-  // The fades: frame by frame when enacted, else at once.
-  void FadeHover(bool in);
-  void FadeNeighborhood(double to);
 
-  Hover hover_{this};
+  MapHover hover_{this};
   HypertextView* viewer_ = nullptr;
   PColor foreColor_ = PColor::Black();
   PColor backColor_ = PColor::White();
@@ -622,7 +520,6 @@ class MapPane : public LView,
   std::shared_ptr<MapScale> mapScale_;
   LayoutMap layoutMap_;
   std::vector<LinkInfo*> links_;
-  double previousScale_ = 0;
   int arrowSize_ = 8;
   SPoint origin_;
   SPoint offset_;
@@ -632,12 +529,9 @@ class MapPane : public LView,
   bool marginsInhibited_ = false;
   bool needsLayout_ = false;
   int interiorScale_ = 6;
-  bool dontRecordScroll_ = false;
   std::unique_ptr<DC> dc_;
   // The caller's context while DrawIn draws into it; never owned.
   DC* lentDC_ = nullptr;
-  // The record last told to the status line; only compared, never followed.
-  const LayoutInfo* lastDescribed_ = nullptr;
   std::unique_ptr<MapArtist> artist_;
   double irisScale_ = 200.0;
   double irisCurvature_ = 0.0;
@@ -647,15 +541,6 @@ class MapPane : public LView,
   std::string columnString_ = "ChildCount";
   // The context over the window that ScreenDC handed out, until ToScreen.
   std::unique_ptr<DC> screenDC_;
-  // Wheel turns below one pixel or one zoom notch, kept until they add up.
-  SPoint wheelRemainder_;
-  int zoomRemainder_ = 0;
-  // The tick of the last look for animated links while none was animated.
-  std::uint32_t lastLinkLook_ = 0;
-  // The last look found animated links.
-  bool linksAnimating_ = false;
-  // Hands the pane's widget's wheel turns to Wheel.
-  QObject* wheelFilter_ = nullptr;
   std::unique_ptr<KeyPolicy> keyPolicy_;
 
   // Lays the map out without margins for a picture and puts the pane back
@@ -667,7 +552,6 @@ class MapPane : public LView,
     LView::PortToLocalPoint(port);
     return port;
   }
-  void TakeDrops();
 
   // The faces the pane hands its editing, click and drag members to; each is
   // its friend.
@@ -677,30 +561,23 @@ class MapPane : public LView,
   std::unique_ptr<MapClicks> clicks_;
   friend class MapDrags;
   std::unique_ptr<MapDrags> drags_;
-  // The target of the last look during a drag over the pane.
-  DropTarget dropTarget_;
-  // The drop highlight: its region (local) and whether it is drawn inside
-  // the region rather than around it.
-  struct DropHilite {
-    SRect region;
-    bool inside = false;
-    bool shown = false;
-  };
-  DropHilite dropHilite_;
-  void InvalidateDropHilite();
-  void DrawDropHilite(DC* dc) const;
-  // The edit of the drop being received; null between drops.
-  DropEdit* dropEdit_ = nullptr;
-  // Drops that make notes.
-  Node* MakeDropNote(const std::string& name);
-  void PlaceDropNote(Node* note, const DropTarget& target, const SRect& bounds);
-  void TouchForDrop(Node* note);
-  // Plays the address flying off the note (its attribute's value).
-  void EnactURL(Node* note, const std::string& attribute);
-  void FileFailed(const SFile& file, const std::string& reason) const;
-  // An outline file read into a new note by the reader.
-  void ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
-                      const DropTarget& target, const SRect& bounds);
-  // Takes back a note made for a drop that came to nothing.
-  void DiscardDropNote(Node* note);
+
+  // Drops: see MapDrops.h, MapTextDrops.h and MapFileDrops.h. The shared
+  // face uses the pane's local frame and invalidation.
+  friend class MapDrops;
+  std::unique_ptr<MapDrops> drops_;
+  std::unique_ptr<MapTextDrops> textDrops_;
+  std::unique_ptr<MapFileDrops> fileDrops_;
+
+  // Scrolling and zoom: see MapScrolling.h. The face changes the map scale,
+  // the iris and timeline scales and asks whether changes run as animations.
+  friend class MapScrolling;
+  std::unique_ptr<MapScrolling> scrolling_;
+
+  // Selection, hover, neighbourhood and link animation: see MapSelection.h
+  // and MapHover.h. They use the pane's hover, preferences and animation
+  // setting.
+  friend class MapHover;
+  friend class MapSelection;
+  std::unique_ptr<MapSelection> selection_;
 };

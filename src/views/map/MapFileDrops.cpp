@@ -1,10 +1,5 @@
-// Files from the desktop dropped on the map pane, by kind: text files become
-// notes (or are appended to a note's title or body), a folder gives one note
-// per text file, OPML and mind-map files a note holding their outline,
-// documents of this program and of the earlier product their notes, images a
-// picture note (a picture adornment with Ctrl), colour schemes the document's
-// colours, bookmark collections a note for the map window's pane to fill.
-// A file that vanished or cannot be read is told of, never passed over.
+#include "views/map/MapFileDrops.h"
+
 #include "document/ClipboardReader.h"
 #include "document/ClipboardWriter.h"
 #include "document/DocumentFormat.h"
@@ -21,9 +16,9 @@
 #include "model/notes/Node.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
-#include "views/map/DropEdit.h"
 #include "views/map/DroppedFile.h"
-#include "views/map/MapPane.h"
+#include "views/map/MapDrops.h"
+#include "views/map/MapTextDrops.h"
 
 namespace {
 
@@ -44,23 +39,23 @@ Node* ReadDocument(const SFile& file, DroppedFile::Kind kind, HypertextDoc& read
 
 }  // namespace
 
-void MapPane::FileFailed(const SFile& file, const std::string& reason) const {
+void MapFileDrops::FileFailed(const SFile& file, const std::string& reason) const {
   warn("\"" + file.Name() + "\" could not be dropped: " + reason + ".");
 }
 
-bool MapPane::IsAcceptable(FileDrag* drag) {
-  if (!CanCreateNodeFrom(drag)) return false;
+bool MapFileDrops::IsAcceptable(FileDrag* drag) {
+  if (!drops_.CanCreateNodeFrom(drag)) return false;
   std::string path;
   return drag->GetFileInfo(path) && DroppedFile(path).IsAcceptable();
 }
 
-bool MapPane::Accept(FileDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapFileDrops::Accept(FileDrag* drag, const SRect& itemBounds) {
   std::string path;
   if (!drag->GetFileInfo(path)) return false;
   return ReceiveFile(DroppedFile(path).File(), drag, itemBounds);
 }
 
-bool MapPane::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds) {
+bool MapFileDrops::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds) {
   using Kind = DroppedFile::Kind;
   switch (DroppedFile(file.UnixPath()).GetKind()) {
     case Kind::kMissing:
@@ -97,17 +92,17 @@ bool MapPane::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& bounds
   return false;
 }
 
-void MapPane::ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds) {
+void MapFileDrops::ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds) {
   const std::optional<std::string> text = TextImporter::TextFromFile(file);
   if (!text) {
     FileFailed(file, "it cannot be read");
     return;
   }
-  DoReceiveText(*text, std::string(), file.Name(), drag, bounds);
+  text_.DoReceiveText(*text, std::string(), file.Name(), drag, bounds);
 }
 
-void MapPane::ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+void MapFileDrops::ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   SRect place = bounds;
   for (const SFile& file : DroppedFile::TextFilesIn(folder)) {
     const std::optional<std::string> text = TextImporter::TextFromFile(file);
@@ -116,31 +111,31 @@ void MapPane::ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds
       FileFailed(file, "it cannot be read");
       return;
     }
-    DoReceiveOrReplaceText(target, *text, std::string(), file.Name(), place);
+    text_.DoReceiveOrReplaceText(target, *text, std::string(), file.Name(), place);
     place.Offset(1, 1);
   }
 }
 
-void MapPane::ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+void MapFileDrops::ReceiveOPML(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr && !target.note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
-  Node* note = MakeDropNote(file.Name());
+  Node* note = drops_.MakeDropNote(file.Name());
   OPMLReader reader(note);
   ReceiveOutline(file, reader, note, target, bounds);
 }
 
-void MapPane::ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+void MapFileDrops::ReceiveFreemind(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr && !target.note->AcceptsDrop(static_cast<Node*>(nullptr))) return;
-  Node* note = MakeDropNote(file.Name());
+  Node* note = drops_.MakeDropNote(file.Name());
   FreemindReader reader(note);
   ReceiveOutline(file, reader, note, target, bounds);
 }
 
-void MapPane::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
-                             const DropTarget& target, const SRect& bounds) {
+void MapFileDrops::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note,
+                                  const DropTarget& target, const SRect& bounds) {
   if (!reader.ReadFile(file) || note->Son() == nullptr) {
-    DiscardDropNote(note);
+    drops_.DiscardDropNote(note);
     if (!reader.ErrorNeedsWarning()) {
       const std::string reason = !reader.Problem().empty()        ? reader.Problem()
                                  : !reader.ErrorMessage().empty() ? reader.ErrorMessage()
@@ -149,17 +144,17 @@ void MapPane::ReceiveOutline(const SFile& file, ImportReader& reader, Node* note
     }
     return;
   }
-  PlaceDropNote(note, target, bounds);
+  drops_.PlaceDropNote(note, target, bounds);
 }
 
-void MapPane::ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-  Node* note = MakeDropNote(file.Name());
-  ImportWebTamblet(file, note);
-  PlaceDropNote(note, target, bounds);
+void MapFileDrops::ReceiveWebTambletFile(const SFile& file, Drag* drag, const SRect& bounds) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = drops_.MakeDropNote(file.Name());
+  pane_.ImportWebTamblet(file, note);
+  drops_.PlaceDropNote(note, target, bounds);
 }
 
-void MapPane::ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds) {
+void MapFileDrops::ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& bounds) {
   // Read into documents that are never shown, gone again at the end.
   HypertextDoc reader(nullptr);
   std::unique_ptr<Hypertext> model;
@@ -176,19 +171,19 @@ void MapPane::ReceiveQuennscapeFile(const SFile& file, Drag* drag, const SRect& 
     return;
   }
   const Bytes scrap = ClipboardWriter(root).Get();
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-  Node* destination = target.note != nullptr ? target.note : GetParent();
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* destination = target.note != nullptr ? target.note : pane_.GetParent();
   if (destination == nullptr) return;
   Node* first = ClipboardReader(&scrap, destination, nullptr).Result();
   if (first == nullptr) {
     FileFailed(file, "its notes could not be read");
     return;
   }
-  if (dropEdit_ != nullptr) dropEdit_->Made(first);
-  PlaceDropNote(first, target, bounds);
+  drops_.MadeByDrop(first);
+  drops_.PlaceDropNote(first, target, bounds);
 }
 
-bool MapPane::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds) {
+bool MapFileDrops::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bounds) {
   std::string bytes;
   try {
     bytes = file.Read();
@@ -202,20 +197,20 @@ bool MapPane::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& bound
     return true;
   }
   if (drag->CommandKey()) {
-    if (CreatePictureAdornment(bounds.Center(), picture) == nullptr) {
+    if (pane_.CreatePictureAdornment(bounds.Center(), picture) == nullptr) {
       FileFailed(file, "no picture adornment can be made there");
     }
     return true;
   }
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-  Node* note = MakeDropNote(file.Name());
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = drops_.MakeDropNote(file.Name());
   note->ForPicture(picture);
-  PlaceDropNote(note, target, bounds);
+  drops_.PlaceDropNote(note, target, bounds);
   return true;
 }
 
-void MapPane::ReceiveColorsFile(const SFile& file) {
-  Hypertext* model = GetHypertext();
+void MapFileDrops::ReceiveColorsFile(const SFile& file) {
+  Hypertext* model = pane_.GetHypertext();
   if (model == nullptr) return;
   TovraColorReader reader(model);
   if (!reader.Parse(file)) {

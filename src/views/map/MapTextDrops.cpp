@@ -1,8 +1,5 @@
-// Drops on the map pane that are not notes or files: text (appended to a
-// note's title or body, else a new note that the import recognisers may fill
-// with a table or an outline), web addresses (onto a note, else a new web
-// note named by the address), address-book cards, pictures, colours,
-// attributes and macros.
+#include "views/map/MapTextDrops.h"
+
 #include <QApplication>
 #include <algorithm>
 
@@ -10,7 +7,6 @@
 #include "document/import/ImportManager.h"
 #include "document/import/VCard.h"
 #include "foundation/changes/StChanges.h"
-#include "foundation/core/Failure.h"
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "model/content/Picture.h"
@@ -21,8 +17,7 @@
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
 #include "views/enactments/URLEnactment.h"
-#include "views/map/DropEdit.h"
-#include "views/map/MapPane.h"
+#include "views/map/MapDrops.h"
 
 namespace {
 
@@ -59,60 +54,35 @@ bool IsTitleOrBody(int part) {
   return part == 1 || part == 2;
 }
 
-}  // namespace
-
-bool MapPane::IsURL(const std::string& text) {
+bool IsURL(const std::string& text) {
   return text.compare(0, std::char_traits<char>::length(kWebPrefix), kWebPrefix) == 0;
 }
 
-bool MapPane::DroppingURLOn(const DropTarget& target, URLDrag* drag) const {
-  return target.note != nullptr && !drag->IsEmail() && target.part != kBeforePart &&
-         target.part != kAfterPart;
+}  // namespace
+
+bool MapTextDrops::DroppingURLOn(const DropTarget& target, URLDrag* drag) const {
+  return target.note != nullptr && !drag->IsEmail() && target.part != MapPane::kBeforePart &&
+         target.part != MapPane::kAfterPart;
 }
 
-Node* MapPane::MakeDropNote(const std::string& name) {
-  Node* parent = ThrowIfNil(GetParent(), "a drop needs a viewed note");
-  Hypertext* model = ThrowIfNil(GetHypertext(), "a drop needs a document");
-  Node* note = ThrowIfNil(model->MakeNode(name, parent, parent->YoungestSon(), 0, 0),
-                          "the document made no note");
-  if (dropEdit_ != nullptr) dropEdit_->Made(note);
-  return note;
-}
-
-void MapPane::PlaceDropNote(Node* note, const DropTarget& target, const SRect& bounds) {
-  DoDrop(note, target, bounds.Center(), bounds, false, false, NodeVector());
-  Select(note, false, false);
-}
-
-void MapPane::DiscardDropNote(Node* note) {
-  note->Hide(true);
-  // A note the document would not let go stays with the drop's edit.
-  if (!note->IsHidden() || note->Father() != nullptr) return;
-  if (dropEdit_ != nullptr) dropEdit_->Unmade(note);
-  delete note;
-}
-
-void MapPane::TouchForDrop(Node* note) {
-  if (dropEdit_ != nullptr) dropEdit_->Touching(note);
-}
-
-void MapPane::DoReceiveText(const std::string& text, const std::string& style,
-                            const std::string& name, Drag* drag, const SRect& bounds) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+void MapTextDrops::DoReceiveText(const std::string& text, const std::string& style,
+                                 const std::string& name, Drag* drag, const SRect& bounds) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr && IsTitleOrBody(target.part)) {
     if (!target.note->CanEdit()) return;
-    TouchForDrop(target.note);
+    drops_.TouchForDrop(target.note);
     target.note->AppendText(text);
     return;
   }
   DoReceiveText(target, text, style, name, bounds);
 }
 
-void MapPane::DoReceiveText(const DropTarget& target, const std::string& text,
-                            const std::string& style, const std::string& name,
-                            const SRect& bounds) {
-  if (target.note != nullptr && !CanAcceptDrop(target.note, target.part, NodeVector())) return;
-  Node* note = MakeDropNote(name);
+void MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& text,
+                                 const std::string& style, const std::string& name,
+                                 const SRect& bounds) {
+  if (target.note != nullptr && !drops_.CanAcceptDrop(target.note, target.part, NodeVector()))
+    return;
+  Node* note = drops_.MakeDropNote(name);
   const bool consumed = ImportManager(text, note).IsValid();
   if (style.empty()) {
     note->SetText(text);
@@ -126,17 +96,17 @@ void MapPane::DoReceiveText(const DropTarget& target, const std::string& text,
   if (consumed) note->SetText(std::string());
   const std::string word = FirstWord(note->GetText());
   if (IsURL(word)) note->Set("URL", word);
-  PlaceDropNote(note, target, bounds);
+  drops_.PlaceDropNote(note, target, bounds);
 }
 
-void MapPane::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
-                                     const std::string& style, const std::string& name,
-                                     const SRect& bounds) {
-  Node* destination = target.note != nullptr ? target.note : GetParent();
+void MapTextDrops::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
+                                          const std::string& style, const std::string& name,
+                                          const SRect& bounds) {
+  Node* destination = target.note != nullptr ? target.note : pane_.GetParent();
   if (destination == nullptr || !destination->AcceptsDrop(static_cast<Node*>(nullptr))) return;
   if (Node* child = destination->FindChildNamed(name)) {
     if (child->GetText() == text) return;
-    TouchForDrop(child);
+    drops_.TouchForDrop(child);
     const Bytes textBytes(text.begin(), text.end());
     const Bytes styleBytes(style.begin(), style.end());
     child->SetText(&textBytes, style.empty() ? nullptr : &styleBytes, nullptr);
@@ -145,34 +115,34 @@ void MapPane::DoReceiveOrReplaceText(const DropTarget& target, const std::string
   DoReceiveText(target, text, style, name, bounds);
 }
 
-bool MapPane::IsAcceptable(TextDrag* drag) {
-  return CanCreateNodeFrom(drag);
+bool MapTextDrops::IsAcceptable(TextDrag* drag) {
+  return drops_.CanCreateNodeFrom(drag);
 }
 
-bool MapPane::Accept(TextDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapTextDrops::Accept(TextDrag* drag, const SRect& itemBounds) {
   DoReceiveText(drag->Get(), drag->GetStyle(), std::string(), drag, itemBounds);
   return true;
 }
 
-bool MapPane::IsAcceptable(URLDrag* drag) {
-  return CanCreateNodeFrom(drag);
+bool MapTextDrops::IsAcceptable(URLDrag* drag) {
+  return drops_.CanCreateNodeFrom(drag);
 }
 
-bool MapPane::Accept(URLDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapTextDrops::Accept(URLDrag* drag, const SRect& itemBounds) {
   const std::string url = drag->GetURLData();
   if (url.empty()) return false;
   const std::string name = drag->GetURLName();
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (DroppingURLOn(target, drag)) {
-    TouchForDrop(target.note);
+    drops_.TouchForDrop(target.note);
     target.note->Set("URL", url);
     AddKeyAttribute(target.note, "URL");
     EnactURL(target.note, "URL");
     return true;
   }
-  const Node* before = GetSelectedCell();
+  const Node* before = pane_.GetSelectedCell();
   DoReceiveText(url, std::string(), name.empty() ? url : name, drag, itemBounds);
-  Node* made = GetSelectedCell();
+  Node* made = pane_.GetSelectedCell();
   if (made == nullptr || made == before) return true;
   // The page's title names the note once the network fetches it; until then
   // the address does.
@@ -189,22 +159,18 @@ bool MapPane::Accept(URLDrag* drag, std::uint32_t, const SRect& itemBounds) {
   return true;
 }
 
-bool MapPane::IsAcceptable(ColorDrag* drag) {
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-  AdjustCursorDrag(target.part);
-  if (target.note != dropTarget_.note) {
-    dropTarget_ = target;
-    return false;
-  }
-  return target.note != nullptr;
+bool MapTextDrops::IsAcceptable(ColorDrag* drag) {
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+  drops_.AdjustCursorDrag(target.part);
+  return drops_.LookedAgainAt(target) && target.note != nullptr;
 }
 
-bool MapPane::Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect&) {
+bool MapTextDrops::Accept(ColorDrag* drag, std::uint32_t dragAttributes) {
   if ((dragAttributes & Drag::kInsideSenderApplication) == 0) {
     QApplication::beep();
     return false;
   }
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note == nullptr) return false;
   NodeVector notes;
   notes.push_back(target.note);
@@ -212,92 +178,89 @@ bool MapPane::Accept(ColorDrag* drag, std::uint32_t dragAttributes, const SRect&
   return true;
 }
 
-bool MapPane::IsAcceptable(AttributeDrag* drag) {
+bool MapTextDrops::IsAcceptable(AttributeDrag* drag) {
   const std::string name = drag->Get();
-  const Hypertext* model = GetHypertext();
+  const Hypertext* model = pane_.GetHypertext();
   return !name.empty() && model != nullptr && model->HasAttribute(name);
 }
 
-bool MapPane::Accept(AttributeDrag* drag, std::uint32_t, const SRect&) {
+bool MapTextDrops::Accept(AttributeDrag* drag) {
   const std::string name = drag->Get();
   if (name.empty()) return false;
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr) {
-    TouchForDrop(target.note);
+    drops_.TouchForDrop(target.note);
     AddKeyAttribute(target.note, name);
   }
   return true;
 }
 
-bool MapPane::IsAcceptable(MacroDrag*) {
-  return true;
-}
-
-bool MapPane::Accept(MacroDrag* drag, std::uint32_t dragAttributes, const SRect&) {
+bool MapTextDrops::Accept(MacroDrag* drag, std::uint32_t dragAttributes) {
   if ((dragAttributes & Drag::kInsideSenderApplication) == 0) {
     QApplication::beep();
     return false;
   }
-  Hypertext* model = GetHypertext();
+  Hypertext* model = pane_.GetHypertext();
   if (model == nullptr) return false;
   model->SetMacro(drag->GetName(), drag->GetValue());
   if (Node* root = model->Root()) root->Changed(0x100);
   return true;
 }
 
-bool MapPane::IsAcceptable(VCardDrag* drag) {
-  return CanCreateNodeFrom(drag);
+bool MapTextDrops::IsAcceptable(VCardDrag* drag) {
+  return drops_.CanCreateNodeFrom(drag);
 }
 
-bool MapPane::Accept(VCardDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapTextDrops::Accept(VCardDrag* drag, const SRect& itemBounds) {
   const VCard card(CardText(drag->Get()));
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr) {
-    TouchForDrop(target.note);
+    drops_.TouchForDrop(target.note);
     card.For(target.note);
     EnactURL(target.note, "vCard");
     return true;
   }
-  Node* note = MakeDropNote(std::string());
+  Node* note = drops_.MakeDropNote(std::string());
   card.For(note);
-  PlaceDropNote(note, target, itemBounds);
+  drops_.PlaceDropNote(note, target, itemBounds);
   return true;
 }
 
-bool MapPane::IsAcceptable(PictureDrag* drag) {
-  return CanCreateNodeFrom(drag);
+bool MapTextDrops::IsAcceptable(PictureDrag* drag) {
+  return drops_.CanCreateNodeFrom(drag);
 }
 
-bool MapPane::Accept(PictureDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapTextDrops::Accept(PictureDrag* drag, const SRect& itemBounds) {
   const std::string bytes = drag->GetPicture();
   if (bytes.empty()) return false;
-  const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-  Node* note = MakeDropNote(std::string());
+  const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+  Node* note = drops_.MakeDropNote(std::string());
   note->ForPicture(Picture(Bytes(bytes.begin(), bytes.end())));
-  PlaceDropNote(note, target, itemBounds);
+  drops_.PlaceDropNote(note, target, itemBounds);
   return true;
 }
 
-bool MapPane::IsAcceptable(SyndicationDrag* drag) {
-  return CanCreateNodeFrom(drag);
+bool MapTextDrops::IsAcceptable(SyndicationDrag* drag) {
+  return drops_.CanCreateNodeFrom(drag);
 }
 
 // A feed source is looked for before an item.
-bool MapPane::Accept(SyndicationDrag* drag, std::uint32_t, const SRect& itemBounds) {
+bool MapTextDrops::Accept(SyndicationDrag* drag, const SRect& itemBounds) {
   for (const char* flavor : {Drag::kFeedSourceFlavor, Drag::kFeedItemFlavor}) {
     const std::string data = drag->GetDataHandle(flavor);
     if (data.empty()) continue;
-    const DropTarget target = FindDropTarget(drag->WhereLocal(), nullptr);
-    Node* note = MakeDropNote(std::string());
+    const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
+    Node* note = drops_.MakeDropNote(std::string());
     NetNewsWireReader(data).SetNode(flavor, note);
-    PlaceDropNote(note, target, itemBounds);
+    drops_.PlaceDropNote(note, target, itemBounds);
     return true;
   }
   return false;
 }
 
-void MapPane::EnactURL(Node* note, const std::string& attribute) {
-  const LayoutInfo* info = FindInfoFor(note);
-  if (info == nullptr || viewer_ == nullptr) return;
-  URLEnactment(viewer_, info->frame.Center(), note->GetString(attribute)).Run();
+void MapTextDrops::EnactURL(Node* note, const std::string& attribute) {
+  const LayoutInfo* info = pane_.FindInfoFor(note);
+  HypertextView* viewer = pane_.GetViewer();
+  if (info == nullptr || viewer == nullptr) return;
+  URLEnactment(viewer, info->frame.Center(), note->GetString(attribute)).Run();
 }
