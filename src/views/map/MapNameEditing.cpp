@@ -161,7 +161,7 @@ void MapNameEditing::LayoutAroundEditor() {
   CloseEditor(false);
   pane_.Layout(false);
   EditName(note, column, attribute);
-  if (editor_->Current() == note) editor_->Select(span);
+  if (editor_->Current() == note) ContinueEditing(span);
 }
 
 // The editor let go without posting anything, and the map laid out again.
@@ -252,7 +252,7 @@ void MapNameEditing::GrowEditor(LayoutInfo* info) {
   if (note == nullptr) return;
   pane_.RedrawNow(note);
   EditName(note, column, attribute);
-  editor_->Select(span);
+  ContinueEditing(span);
 }
 
 void MapNameEditing::CancelEditor() {
@@ -275,22 +275,6 @@ void MapNameEditing::FrameEditor(DC* dc) {
   ShapePath::RoundedRect(rect, 5, 5).AddTo(*dc);
   dc->StrokePath();
   dc->Restore();
-}
-
-void MapNameEditing::UnframeEditor() {
-  if (editor_ == nullptr || editor_->Composing() || !EditingName()) return;
-  if (const LayoutInfo* info = pane_.FindInfoFor(editor_->Current())) {
-    pane_.Invalidate(Inflated(info->frame, kEditMargin));
-  }
-}
-
-void MapNameEditing::ReframeEditor() {
-  if (editor_ == nullptr || editor_->Composing() || !EditingName()) return;
-  const LayoutInfo* info = pane_.FindInfoFor(editor_->Current());
-  if (info == nullptr) return;
-  SRect rect = editor_->FrameSize();
-  rect.Offset(info->titleRect.TopLeft());
-  pane_.Invalidate(Inflated(rect, kFrameOutset));
 }
 
 void MapNameEditing::TextWindowForNewNote(Node* note) {

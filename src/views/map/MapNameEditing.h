@@ -47,8 +47,6 @@ class MapNameEditing {
   // The layout pass while a name is edited.
   void LayoutAroundEditor();
   void FrameEditor(DC* dc);
-  void UnframeEditor();
-  void ReframeEditor();
   void TextWindowForNewNote(Node* note);
   void UpdateTitleRect(Node* note);
   void EditBandLabel(int band);
