@@ -11,7 +11,6 @@
 #include "actions/edits/ResizeAction.h"
 #include "actions/edits/TimelineMoveAction.h"
 #include "foundation/core/InstallPoint.h"
-#include "foundation/seams/SMouse.h"
 #include "framework/windows/LWindow.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/DrawingPolicy.h"
@@ -57,13 +56,6 @@ void ClampSize(double& width, double& height) {
   width = std::max(width, 0.0);
   height = std::max(height, 0.0);
   if (width == 0 && height == 0) width = height = 0.25;
-}
-
-// The mouse, local to the pane, while the button is down; false once it is up.
-bool TrackMouse(const MapPane& pane, SPoint& local) {
-  const bool down = SMouse::IsDown(local);
-  pane.PortToLocalPoint(local);
-  return down;
 }
 
 }  // namespace
@@ -133,7 +125,7 @@ void CMapPane::ClickOnResizeHandle(const SEvent& event, LayoutInfo* info, int ha
   double width = w0;
   double height = h0;
   SPoint mouse;
-  while (TrackMouse(*this, mouse)) {
+  while (TrackMouse(mouse)) {
     const SPoint scrolled = startOffset - GetOffset();
     AdjustResizeFrame(frame, handle, mouse);
     double w = Quarters(frame.Width() - scrolled.h + 4, scale);
@@ -190,7 +182,7 @@ void CMapPane::TimelineResizeHandle(const SEvent&, LayoutInfo* info, int handle)
   info->bandHandle = handle;
   map.timeline.spare = note;
   SPoint mouse;
-  while (info != nullptr && TrackMouse(*this, mouse)) {
+  while (info != nullptr && TrackMouse(mouse)) {
     if (handle == kBarStart) {
       GetLayoutPolicy()->TrackStartDate(*info, map, mouse.h);
     } else {

@@ -41,15 +41,6 @@ bool IsPrototypePart(int part) {
   return part >= PartCode::kPrototypeTab && part <= 16;
 }
 
-// The mouse, local to the pane, while the button is down; false once it is up.
-bool TrackMouse(const MapPane& pane, SPoint& local) {
-  SPoint port;
-  const bool down = SMouse::IsDown(port);
-  local = port;
-  pane.PortToLocalPoint(local);
-  return down;
-}
-
 }  // namespace
 
 MapClicks::MapClicks(MapPane& pane) : pane_(pane) {}
@@ -340,7 +331,7 @@ void MapClicks::ClickOnLeafWidget(const SEvent&, const MapItem& item, bool) {
   if (frame.IsEmpty() || item.note == nullptr) return;
   std::int32_t last = 0;
   SPoint mouse;
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     const std::int32_t v = std::clamp(mouse.v, frame.Top(), frame.Bottom());
     if (v == last) continue;
     last = v;
@@ -357,7 +348,7 @@ void MapClicks::ClickOnLeafShapeWidget(const SEvent&, const MapItem& item, bool)
   const SRect box(frame.Right() - 2 * kLeafBox, frame.Bottom() + kLeafBox, frame.Right() - kLeafBox,
                   frame.Bottom() + 2 * kLeafBox);
   SPoint last(-1, -1), mouse;
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     const SPoint at(std::clamp(mouse.h, box.Left(), box.Right()),
                     std::clamp(mouse.v, box.Top(), box.Bottom()));
     if (at == last) continue;
@@ -378,7 +369,7 @@ void MapClicks::ClickOnLeafDirectionWidget(const SEvent&, const MapItem& item, b
   const bool original = item.note->GetBoolean("LeafDirection");
   bool inside = false;
   SPoint mouse;
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     if (box.PtInRect(mouse) == inside) continue;
     inside = !inside;
     item.note->SetBoolean("LeafDirection", inside ? !original : original);

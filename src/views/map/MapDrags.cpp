@@ -33,15 +33,6 @@
 
 namespace {
 
-// The mouse, local to the pane, while the button is down; false once it is up.
-bool TrackMouse(const MapPane& pane, SPoint& local) {
-  SPoint port;
-  const bool down = SMouse::IsDown(port);
-  local = port;
-  pane.PortToLocalPoint(local);
-  return down;
-}
-
 // The press becomes a drag when the mouse leaves the threshold square within
 // the hold delay, the button still down; a Control-press never does.
 bool BecomesDrag(const SEvent& event, std::uint32_t holdDelay) {
@@ -162,7 +153,7 @@ void MapDrags::GrabbyHand(const SEvent& event) {
   const SPoint grabbed = event.Where();
   SPoint mouse;
   // Local points follow the image, so the grabbed point stays under the mouse.
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     if (mouse != grabbed) pane_.ScrollPinnedImageBy(grabbed.h - mouse.h, grabbed.v - mouse.v, true);
   }
   if (HypertextView* viewer = pane_.GetViewer()) viewer->Scrolling();
@@ -178,7 +169,7 @@ void MapDrags::GrabbyHandInside(LayoutInfo* info, const SEvent& event) {
   const double scale = pane_.GetScale();
   const double x0 = note->GetDouble("MapScrollX"), y0 = note->GetDouble("MapScrollY");
   SPoint last = start, mouse;
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     if (mouse == last) continue;
     note->SetDouble("MapScrollX", x0 + interior * (start.h - mouse.h) / scale);
     note->SetDouble("MapScrollY", y0 + interior * (start.v - mouse.v) / scale);
@@ -200,7 +191,7 @@ void MapDrags::AdjustTitleHeight(LayoutInfo* info, const SEvent&) {
   const double height = note->GetDouble("Height");
   std::int32_t last = INT32_MIN;
   SPoint mouse;
-  while (TrackMouse(pane_, mouse)) {
+  while (pane_.TrackMouse(mouse)) {
     if (mouse.v == last) continue;
     last = mouse.v;
     const double t = note->IsAgent() ? (info->frame.Bottom() - mouse.v) / scale
@@ -300,7 +291,7 @@ void MapDrags::TimelineDrag(const SEvent& event, LayoutInfo* info, const NodeVec
   // pane lays out after each step itself, so that the record's bar, whose
   // length the end keeps (not the title's width), is the last layout's.
   const StChanges batch(model);
-  while (info != nullptr && TrackMouse(pane_, mouse)) {
+  while (info != nullptr && pane_.TrackMouse(mouse)) {
     const double x = mouse.h - grab;
     LayoutPolicy& policy = *pane_.GetLayoutPolicy();
     policy.TrackStartDate(*info, layoutMap, x);

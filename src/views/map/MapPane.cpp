@@ -86,6 +86,12 @@ void MapPane::FinishCreateSelf() {
   drops_->TakeDrops();
 }
 
+bool MapPane::TrackMouse(SPoint& local) const {
+  const bool down = SMouse::IsDown(local);
+  LView::PortToLocalPoint(local);
+  return down;
+}
+
 // Targeting and identity.
 
 void MapPane::SetViewer(HypertextView* viewer) {

@@ -161,6 +161,8 @@ class MapPane : public LView,
   void InhibitMargins(bool inhibit);
 
   // Geometry.
+  // The mouse, local to the pane, while the button is down; false once it is up.
+  bool TrackMouse(SPoint& local) const;
   void SetOrigin();
   void SetOrigin(long h, long v) { origin_ = SPoint(h, v); }
   SPoint GetOrigin() const { return origin_; }
