@@ -7,9 +7,8 @@
 //
 // The pane owns this face and hands its selection, hover, neighbourhood and
 // link-animation members to it. The face reaches the pane through its public
-// interface, and as the pane's friend for its hover, its preferences,
-// whether changes run as animations and its pending edit request, which the
-// pane keeps private.
+// interface, and as the pane's friend for its hover, its preferences and
+// whether changes run as animations, which the pane keeps private.
 #pragma once
 
 #include <cstddef>
