@@ -96,21 +96,22 @@ void MapScrolling::EndTemporaryScale() {
   pane_.Layout(false);
 }
 
-void MapScrolling::SetTextSize(double size) {
-  if (MapPolicy* policy = pane_.GetMapPolicy()) policy->SetTextSize(int(std::lround(size)));
+void MapScrolling::LayOutAndShow() {
   pane_.Layout(false);
   pane_.ViewHasChanged();
   pane_.Refresh();
   pane_.ToScreen();
 }
 
+void MapScrolling::SetTextSize(double size) {
+  if (MapPolicy* policy = pane_.GetMapPolicy()) policy->SetTextSize(int(std::lround(size)));
+  LayOutAndShow();
+}
+
 void MapScrolling::SetIrisScale(double scale) {
   if (scale == pane_.irisScale_) return;
   pane_.irisScale_ = scale;
-  pane_.Layout(false);
-  pane_.ViewHasChanged();
-  pane_.Refresh();
-  pane_.ToScreen();
+  LayOutAndShow();
 }
 
 void MapScrolling::SetIrisCurvature(double curvature) {

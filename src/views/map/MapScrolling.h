@@ -57,6 +57,8 @@ class MapScrolling {
   // Runs the zoom from the old scale to the new, frame by frame when enacted.
   void ChangeScale(double from, double to);
   void MoveTo(const SPoint& target);
+  // A new layout at the new size, shown at once.
+  void LayOutAndShow();
 
   MapPane& pane_;
   double previousScale_ = 0;
