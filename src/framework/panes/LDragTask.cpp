@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "foundation/core/InstallPoint.h"
 #include "foundation/seams/LiveObjects.h"
 #include "platform/MimeFlavors.h"
 #include "platform/Port.h"
@@ -18,9 +19,10 @@ double Opacity(std::uint32_t flags) {
   return kOpacities[flags & 0x3];
 }
 
-LDragTask::Runner& InstalledRunner() {
-  static LDragTask::Runner runner;
-  return runner;
+// Empty while the desktop runs drags.
+InstallPoint<LDragTask::Runner>& RunnerPoint() {
+  static InstallPoint<LDragTask::Runner> point(install_point::Optional{});
+  return point;
 }
 
 QRect ToQRect(const SRect& rect) {
@@ -34,14 +36,13 @@ LDragTask::LDragTask(const EventRecord& event) : event_(event) {}
 LDragTask::~LDragTask() = default;
 
 LDragTask::Runner LDragTask::InstallRunner(Runner runner) {
-  std::swap(runner, InstalledRunner());
-  return runner;
+  return RunnerPoint().Install(std::move(runner));
 }
 
 Qt::DropAction LDragTask::DoDrag(QWidget* source) {
   std::unique_ptr<QMimeData> data = MakeData();
   MakeRegion();
-  if (InstalledRunner()) return InstalledRunner()(*this, *data);
+  if (const Runner& runner = RunnerPoint().Installed()) return runner(*this, *data);
   auto* drag = new QDrag(source);
   drag->setMimeData(data.release());
   SPoint topLeft;
