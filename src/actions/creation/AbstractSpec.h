@@ -1,11 +1,11 @@
-// The common base of the creation forms: what the user fills in when making or
-// editing a note, an agent or an adornment. It holds the chosen prototype, the
-// prototypes the dialog offers and the IsPrototype flag, and the rules every
-// form follows: a value is written into a note only where it differs from what
-// the note would inherit from the form's prototype (or the document's
-// default), and a chosen prototype carries its values into the dialog's fields.
-// Forms are copied by value; their note references are plain pointers into
-// the document.
+// The common base of the creation specs: each spec describes one note, agent
+// or adornment as the user fills it in when making or editing it. It holds the
+// chosen prototype, the prototypes the dialog offers and the IsPrototype flag,
+// and the rules every spec follows: a value is written into a note only where
+// it differs from what the note would inherit from the spec's prototype (or
+// the document's default), and a chosen prototype carries its values into the
+// dialog's fields. Specs are copied by value; their note references are plain
+// pointers into the document.
 #pragma once
 
 #include <cstdint>

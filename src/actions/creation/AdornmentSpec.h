@@ -1,4 +1,4 @@
-// The form of an adornment: its colour, name with its own colour and
+// The creation spec of an adornment: its colour, name with its own colour and
 // alignment, Lock and Sticky, and the query, actions and sorting of an
 // adornment that gathers notes, filled in by the adornment dialog and written
 // into the adornment by the make and modify actions.
@@ -13,8 +13,8 @@
 class AdornmentSpec : public AbstractSpec, public AdornmentCreationSpec, public AdornmentSettings {
  public:
   static constexpr ResIDT windowID = 245;
-  // The colour last chosen in the dialog; "blue" until then. Nothing reads it
-  // yet: a new adornment starts "normal".
+  // The colour last chosen in the dialog; "blue" until then. Nothing reads it:
+  // a new adornment starts "normal".
   static std::string lastColor;
 
   // A new adornment; its transforms start "normal".

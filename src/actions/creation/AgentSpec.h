@@ -1,6 +1,6 @@
-// The form of an agent: its name, query (which two query builders can write),
-// action, sorting, colour, priority and flags, filled in by the agent dialog
-// and written into the agent by the make and modify actions.
+// The creation spec of an agent: its name, query (which two query builders
+// can write), action, sorting, colour, priority and flags, filled in by the
+// agent dialog and written into the agent by the make and modify actions.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
-// The form of an ordinary note: its name, actions, display expression, colour,
-// sorting, key attributes and flags, filled in by the note dialog ("Create
-// note" for a new note, "Rename" for an existing one) and written into the note
-// by the make and modify actions.
+// The creation spec of an ordinary note: its name, actions, display
+// expression, colour, sorting, key attributes and flags, filled in by the note
+// dialog ("Create note" for a new note, "Rename" for an existing one) and
+// written into the note by the make and modify actions.
 #pragma once
 
 #include <string>
