@@ -12,7 +12,7 @@ TEST_F(Journey, AnImportedOutlineOrMapIsEditedSavedAsADocumentAndOpensAgain) {
     const char* file;
     const char* firstNote;
   };
-  for (const Case& c : {Case{"feedlist_bg.opml", nullptr}, Case{"mm2wordml_utf8_TEMPLATE.mm", "Example of map exportable to Word"}}) {
+  for (const Case& c : {Case{"greek_feeds.opml", nullptr}, Case{"garden_plan.mm", "Garden plan for spring"}}) {
     SCOPED_TRACE(c.file);
     const fs::path imported = person.Files() / c.file;
     fs::copy_file(fs::path(IMPORT_FIXTURES) / c.file, imported, fs::copy_options::overwrite_existing);

@@ -87,15 +87,24 @@ TEST_F(FreemindReaderTest, TextThatIsNoMapBuildsNothing) {
   }
 }
 
-TEST_F(FreemindReaderTest, AMapWrittenByAMindMapperKeepsItsNesting) {
+TEST_F(FreemindReaderTest, AMapWrittenByAMindMapperKeepsItsNestingTitlesNotesAndLinks) {
   ScopedInstall<ScriptedDialogs> dialogs;
-  ASSERT_TRUE(reader.Parse(SFile::At(Fixture("mm2wordml_utf8_TEMPLATE.mm"))));
-  EXPECT_EQ(CountBelow(world.Root()), 24);
-  EXPECT_EQ(Note("Chapter 1.1.1.1")->Father()->Name(), "Chapter 1.1.1");
-  EXPECT_NE(Note("is exported with \"Normal\" style."), nullptr);
-  EXPECT_NE(Note("this node becomes a normal paragraph\neven though it's above the defaultlevel"),
-            nullptr);
-  EXPECT_EQ(Tree(world.Root()).substr(0, 44), "Example of map exportable to Word{Chapter 1{");
+  ASSERT_TRUE(reader.Parse(SFile::At(Fixture("garden_plan.mm"))));
+  EXPECT_EQ(CountBelow(world.Root()), 18);
+  EXPECT_EQ(Tree(world.Root()).substr(0, 55), "Garden plan for spring{Beds{North bed{Leaves{Lettuce, ");
+  EXPECT_EQ(Note("Spinach")->Father()->Name(), "Leaves");
+  EXPECT_NE(Note("Rocket, the \"wild\" kind"), nullptr);
+  EXPECT_NE(Note("A trowel that's not bent"), nullptr);
+  EXPECT_NE(Note("Herbs along the path\nwhere the hose reaches"), nullptr);
+  // A title written as rich content, its markup gone.
+  const Node* tomatoes = Note("Tomatoes, staked");
+  ASSERT_NE(tomatoes, nullptr);
+  EXPECT_EQ(tomatoes->Father()->Name(), "South bed");
+  EXPECT_EQ(tomatoes->GetString("NameFont"), "DejaVu Serif");
+  EXPECT_EQ(tomatoes->GetString("plants"), "12");
+  EXPECT_EQ(Note("Herbs along the path\nwhere the hose reaches")->GetString("water"), "daily");
+  EXPECT_EQ(Note("Seeds")->GetString("URL"), "https://seeds.example.org/catalogue?season=spring&sort=name");
+  EXPECT_NE(Note("Dates")->GetText().find("Sow indoors in March"), std::string::npos);
 }
 
 // What mind-map programs write that the first map above does not: titles and

@@ -135,21 +135,38 @@ TEST_F(OPMLReaderTest, TextThatIsNoOutlineBuildsNothing) {
   }
 }
 
-TEST_F(OPMLReaderTest, AFeedListWrittenByAFeedReaderKeepsItsLettersNestingAndAttributes) {
+TEST_F(OPMLReaderTest, AFeedListInGreekKeepsItsLettersNestingAndAttributes) {
   ScopedInstall<ScriptedDialogs> dialogs;
-  ASSERT_TRUE(reader.Parse(SFile::At(Fixture("feedlist_bg.opml"))));
-  EXPECT_EQ(CountBelow(world.Root()), 24);
-  const Node* news = Note("\u041D\u0435\u0442\u0418\u043D\u0444\u043E - \u041D\u043E\u0432\u0438\u043D\u0438");
+  ASSERT_TRUE(reader.Parse(SFile::At(Fixture("greek_feeds.opml"))));
+  EXPECT_EQ(CountBelow(world.Root()), 18);
+  // Kathimerina Nea - Eidiseis, written as character references.
+  const Node* news = Note("\u039A\u03B1\u03B8\u03B7\u03BC\u03B5\u03C1\u03B9\u03BD\u03AC "
+                          "\u039D\u03AD\u03B1 - \u0395\u03B9\u03B4\u03AE\u03C3\u03B5\u03B9\u03C2");
   ASSERT_NE(news, nullptr);
-  EXPECT_EQ(news->GetString("URL"), "http://news.netinfo.bg");
+  EXPECT_EQ(news->GetString("URL"), "https://news.example.gr");
+  EXPECT_EQ(news->GetString("xmlUrl"), "https://news.example.gr/rss.php?cat=1&n=20&lang=el");
   EXPECT_EQ(news->GetString("type"), "rss");
   EXPECT_EQ(news->GetText(), news->Name());
-  EXPECT_EQ(Note("xkcd")->Father()->Name(), "Comics");
-  EXPECT_EQ(Note("Comics")->Father()->Name(), "International");
+  // Written as raw UTF-8, with a description of its own for its text.
+  const Node* weather = Note("\u039C\u03B5\u03C4\u03B5\u03C9\u03C1\u03BF\u03BB\u03BF\u03B3\u03AF\u03B1: "
+                             "\u03A0\u03C1\u03CC\u03B3\u03BD\u03C9\u03C3\u03B7");
+  ASSERT_NE(weather, nullptr);
+  EXPECT_EQ(weather->GetText(), "\u03A0\u03C1\u03CC\u03B3\u03BD\u03C9\u03C3\u03B7 "
+                                "\u03BA\u03B1\u03B9\u03C1\u03BF\u03CD \u03B3\u03B9\u03B1 "
+                                "\u03C0\u03AD\u03BD\u03C4\u03B5 \u03B7\u03BC\u03AD\u03C1\u03B5\u03C2");
+  EXPECT_EQ(news->Father(), weather->Father());
+  // A feed with no page address is linked to its feed.
+  EXPECT_EQ(Note("Kernel Letters")->GetString("URL"), "https://letters.example.net/rss");
+  const char* const comics = "\u039A\u03CC\u03BC\u03B9\u03BA\u03C2";
+  EXPECT_EQ(Note("Stick Figures Daily")->Father()->Name(), comics);
+  EXPECT_EQ(Note(comics)->Father()->Name(), "\u0394\u03B9\u03B5\u03B8\u03BD\u03AE");
   EXPECT_EQ(DefaultKeys(), "URL");
   // Its search folders' "rule" is a user attribute, never the note's own rule.
-  EXPECT_EQ(Note("Read status")->GetString("rule"), "unread");
-  EXPECT_EQ(Note("Read status")->GetString("Rule"), "");
+  const Node* readStatus = Note("\u039A\u03B1\u03C4\u03AC\u03C3\u03C4\u03B1\u03C3\u03B7 "
+                                "\u03B1\u03BD\u03AC\u03B3\u03BD\u03C9\u03C3\u03B7\u03C2");
+  ASSERT_NE(readStatus, nullptr);
+  EXPECT_EQ(readStatus->GetString("rule"), "unread");
+  EXPECT_EQ(readStatus->GetString("Rule"), "");
 }
 
 TEST_F(OPMLReaderTest, DeepNestingIsReadWithoutRecursion) {
