@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,6 +153,20 @@ TEST_F(PropsTest, SonsStayInNameOrder) {
   props_.CreateBasicAttribute("Agent", system_, false, 0);
   EXPECT_EQ(SonsOf(system_), (std::vector<std::string>{"Agent", "General", "Map"}));
   EXPECT_EQ(SonsOf(props_.Root()), (std::vector<std::string>{"NoSuchAttribute", "System", "User"}));
+}
+
+// A file or an outline may declare tens of thousands, named as a program
+// numbers them: each finds its place without its category sorted again.
+TEST_F(PropsTest, DeclaringManyKeepsNameOrderWithoutSortingEachTime) {
+  constexpr int kMany = 20000;
+  std::vector<std::string> names;
+  for (int i = 0; i < kMany; ++i) names.push_back("field" + std::to_string(i));
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& name : names) props_.CreateBasicAttribute(name, "User", true, 0);
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(SonsOf(user_), names);
+  EXPECT_LT(took, std::chrono::seconds(5));
 }
 
 TEST_F(PropsTest, RenamingRefilesTheDefinition) {
