@@ -100,7 +100,10 @@ Node* TovraReader::FindRenumbered(std::uint64_t id, const std::string& creator) 
 void TovraReader::MakeAliases() {
   if (!readAliases_) return;
   droppedAliases_ = 0;
-  if (wholeDocument_ && AliasTarget(readParent_) != 0) readParent_->Remove("Alias");
+  if (wholeDocument_ && AliasTarget(readParent_) != 0) {
+    readParent_->Remove("Alias");
+    ++droppedAliases_;
+  }
   for (Node* note = model_->Root(); note != nullptr;) {
     if (!IsProxyForAlias(note)) {
       note = note->Next();

@@ -177,7 +177,8 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   const SavedWindow& map = windows.restored[1];
   EXPECT_EQ(map.note, letters);
   EXPECT_FALSE(map.frame.has_value());
-  EXPECT_THAT(dialogs->Warnings(), IsEmpty());
+  // The alias of the missing note 999 was left out.
+  EXPECT_THAT(dialogs->Warnings(), ElementsAre(TovraReader::kDroppedAliases));
 }
 
 // However long the prologue before the root, and whatever follows its start tag.
@@ -706,7 +707,7 @@ TEST_F(ReaderTest, AnAliasWithoutAnOriginalIsLeftOutAndTheRootIsNeverOne) {
     ReadDocument document(Preferences());
     ASSERT_TRUE(document.Read(c.text));
     EXPECT_EQ(ChildNames(&document.Root()), c.children);
-    EXPECT_EQ(document.Root().GetString("Alias"), "");
+    EXPECT_EQ(document.Written().find("name=\"Alias\""), std::string::npos);
     std::vector<std::string> said = dialogs->Warnings();
     said.erase(said.begin(), said.begin() + long(before.size()));
     EXPECT_THAT(said, ElementsAre(TovraReader::kDroppedAliases));

@@ -70,5 +70,5 @@ TEST_F(Journey, ADocumentWhoseFirstNoteIsAnAliasOfItselfOpensRepairedAndSaysSo) 
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->SameFile(SFile::At(file)));
-  EXPECT_EQ(document->GetHypertext()->Root()->GetString("Alias"), "");
+  EXPECT_FALSE(document->GetHypertext()->Root()->IsAlias());
 }

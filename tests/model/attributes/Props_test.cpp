@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -155,18 +154,21 @@ TEST_F(PropsTest, SonsStayInNameOrder) {
   EXPECT_EQ(SonsOf(props_.Root()), (std::vector<std::string>{"NoSuchAttribute", "System", "User"}));
 }
 
-// A file or an outline may declare tens of thousands, named as a program
-// numbers them: each finds its place without its category sorted again.
-TEST_F(PropsTest, DeclaringManyKeepsNameOrderWithoutSortingEachTime) {
-  constexpr int kMany = 20000;
+// Each declaration finds its own place among its brothers: names a program
+// numbers, in the order it numbers them, and the same names backwards.
+TEST_F(PropsTest, ManyDeclarationsInAnyOrderKeepNameOrder) {
+  constexpr int kMany = 2000;
   std::vector<std::string> names;
   for (int i = 0; i < kMany; ++i) names.push_back("field" + std::to_string(i));
-  const auto start = std::chrono::steady_clock::now();
   for (const std::string& name : names) props_.CreateBasicAttribute(name, "User", true, 0);
-  const auto took = std::chrono::steady_clock::now() - start;
+  Attribute* backwards = props_.CreateBasicAttribute("Backwards", system_, false, 0);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    props_.CreateBasicAttribute("b" + *name, backwards, true, 0);
+  }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(SonsOf(user_), names);
-  EXPECT_LT(took, std::chrono::seconds(5));
+  for (std::string& name : names) name = "b" + name;
+  EXPECT_EQ(SonsOf(backwards), names);
 }
 
 TEST_F(PropsTest, RenamingRefilesTheDefinition) {

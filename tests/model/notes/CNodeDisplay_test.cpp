@@ -412,6 +412,8 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
 }
 
 TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
+  world.Define("Latitude", Value::kNumber);
+  world.Define("Longitude", Value::kNumber);
   CNode& home = Make("home");
   CNode& nowhere = Make("nowhere");
   CNode& placed = Make("placed");
