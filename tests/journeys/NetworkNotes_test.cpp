@@ -59,8 +59,9 @@ void WriteDocument(const std::filesystem::path& file, const std::string& address
 
 void WriteCard(const std::filesystem::path& file) {
   std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
-                         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Ann Lee</attribute>\n"
-                         "<attribute name=\"Address\" >12 Elm St., Town</attribute></item>\n</lorrimond>\n";
+                         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Cards</attribute>\n"
+                         "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >Ann Lee</attribute>\n"
+                         "<attribute name=\"Address\" >12 Elm St., Town</attribute></item>\n</item>\n</lorrimond>\n";
 }
 
 }  // namespace

@@ -255,13 +255,14 @@ TEST_F(FetchedNotes, NothingInAFetchedPageFeedOrTitleRuns) {
   feed->Set("URL", hostileServer.Endpoint("/feed"));
   network_->FetchNote(page);
   network_->FetchNote(feed);
-  network_->NameAfterPage(&document_.Note("Other"), hostileServer.Endpoint("/titled"));
+  Node* named = &document_.Note("Other");
+  network_->NameAfterPage(named, hostileServer.Endpoint("/titled"));
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(std::filesystem::is_empty(ran.Path()));
   EXPECT_TRUE(document_.services.askedToRun.empty());
   EXPECT_EQ(page->GetText(), "Lorrimond: /Plain [$Text=" + run + "]\r`" + command + "`\r^value(" + run + ")^");
   EXPECT_NE(feed->GetText().find(run), std::string::npos) << feed->GetText();
-  EXPECT_NE(document_.model.FindNodeNamed(run), nullptr);
+  EXPECT_NE(named->Name().find("runCommand"), std::string::npos) << named->Name();
 }
 
 // What a status display of the document hears from it, and the progress the
