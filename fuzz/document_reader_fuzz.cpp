@@ -1,7 +1,9 @@
 // Reads arbitrary bytes as a whole document and as pasted notes. Nothing may
 // crash or leak; text that does not parse builds nothing; a document that was
 // read writes text that settles: read and written again, it stays the same;
-// pasted notes all get identities of their own.
+// pasted notes all get identities of their own. The program's own model reads
+// it too, with the repairs it makes once a document is read (identities,
+// aliases without an original).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "model/document/Hypertext.h"
 #include "model/values/Value.h"
 #include "support/FakeDocumentServices.h"
+#include "support/ReadDocument.h"
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
@@ -90,6 +93,13 @@ void CheckSettles(const std::string& text) {
   Check(third.Written() == settled);
 }
 
+void CheckProgramModel(const std::string& text) {
+  ReadDocument document;
+  if (!document.Read(text)) return;
+  Check(document.model.Root() != nullptr);
+  static_cast<void>(document.Written());
+}
+
 void CheckPaste(const std::string& text) {
   Model target;
   TovraReader reader(target.model.Root(), nullptr, false);
@@ -109,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // caller, as they do when a document is opened.
   try {
     CheckSettles(text);
+    CheckProgramModel(text);
     CheckPaste(text);
   } catch (const Failure&) {
   }

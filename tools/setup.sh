@@ -8,7 +8,7 @@ LORRIMOND_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata xvfb xauth poppler-utils
-  openssl dovecot-pop3d nodejs
+  openssl dovecot-pop3d nodejs clang
 )
 
 lorrimond_missing_packages() {

@@ -44,6 +44,11 @@ void HypertextDoc::DoExportHTML(bool ask) {
   try {
     exporter.Export(ask);
   } catch (const Failure& failure) {
+    // Pages that could not be written did not stop the rest: the message says which and why.
+    if (exporter.FailedWrites() > 0) {
+      warn(exporter.FailedWritesMessage());
+      return;
+    }
     const int error = exporter.GetErrorCode() != 0 ? exporter.GetErrorCode() : failure.GetOSError();
     warn(ExportFailedWarning(exporter.Exporting(), error));
   } catch (const std::exception&) {

@@ -40,6 +40,12 @@ const char* const TovraReader::kOlderVersion =
 const char* const TovraReader::kRepairedAnchors =
     "Some links in this file were anchored outside their notes' text. Lorrimond has moved "
     "those anchors back inside the text.";
+const char* const TovraReader::kDroppedAliases =
+    "Some aliases in this file had no original: it was missing, or was the alias itself. Lorrimond "
+    "has left those aliases out.";
+const char* const TovraReader::kDroppedPastedAliases =
+    "Some pasted notes were aliases with no original in the clip or in this document, or aliases "
+    "of themselves; they were not pasted.";
 
 namespace {
 // Scripts read from documents are kept in this mode.

@@ -84,6 +84,9 @@ class TovraReader : public XMLReader {
   // Said once after reading links some of whose anchors lay outside their
   // notes' text: each such anchor was cut back to the text.
   static const char* const kRepairedAnchors;
+  // Said when aliases without an original were left out of a document or a paste.
+  static const char* const kDroppedAliases;
+  static const char* const kDroppedPastedAliases;
 
   // Reads into the parent's model; Failure 'nilP' for a parent without one.
   TovraReader(Node* parent, Node* after, bool wholeDocument);
@@ -312,6 +315,7 @@ class TovraReader : public XMLReader {
   bool readAliases_ = false;
   std::map<const Node*, long> textSizes_;
   int repairedLinks_ = 0;
+  int droppedAliases_ = 0;
   std::unique_ptr<ProgressPlacard> placard_;
   // The blocks the parse placard shows as parsed.
   std::int32_t blocksShown_ = 0;

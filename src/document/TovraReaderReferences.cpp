@@ -77,8 +77,11 @@ Node* TovraReader::IndexedNodeVector::Find(std::uint64_t id, const std::string& 
   return nullptr;
 }
 
+// The note read into (a whole document's root) stands for no alias, whatever
+// its values say: it cannot be replaced.
 bool TovraReader::IsProxyForAlias(const Node* note) const {
-  return note != nullptr && !note->IsAlias() && note->Son() == nullptr && AliasTarget(note) != 0;
+  return note != nullptr && note != readParent_ && !note->IsAlias() && note->Son() == nullptr &&
+         AliasTarget(note) != 0;
 }
 
 Node* TovraReader::FindOriginal(std::uint64_t id) const {
@@ -96,6 +99,11 @@ Node* TovraReader::FindRenumbered(std::uint64_t id, const std::string& creator) 
 
 void TovraReader::MakeAliases() {
   if (!readAliases_) return;
+  droppedAliases_ = 0;
+  if (wholeDocument_ && AliasTarget(readParent_) != 0) {
+    readParent_->Remove("Alias");
+    ++droppedAliases_;
+  }
   for (Node* note = model_->Root(); note != nullptr;) {
     if (!IsProxyForAlias(note)) {
       note = note->Next();
@@ -127,6 +135,7 @@ void TovraReader::MakeAliases() {
     nodeList_ = NodeVector(list);
     note = DeleteProxy(note);
   }
+  if (droppedAliases_ != 0) warn(wholeDocument_ ? kDroppedAliases : kDroppedPastedAliases);
 }
 
 void TovraReader::CopyIDToAlias(Node* proxy, Node* alias) {
@@ -157,6 +166,7 @@ Node* TovraReader::DeleteProxy(Node* proxy) {
 }
 
 Node* TovraReader::DeleteUnresolvableAlias(Node* proxy) {
+  ++droppedAliases_;
   nodeList_.Remove(proxy);
   for (auto entry = renumbered_.begin(); entry != renumbered_.end();) {
     entry = entry->second == proxy ? renumbered_.erase(entry) : std::next(entry);

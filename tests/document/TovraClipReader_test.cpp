@@ -199,7 +199,8 @@ TEST_F(ClipTest, AClipThatDoesNotParsePastesNothingAndSaysSo) {
 }
 
 // An alias item that names itself, or another alias item still to come, has no
-// note to stand for: it pastes as nothing, and the rest of the clip pastes whole.
+// note to stand for: it pastes as nothing, saying so, and the rest of the clip
+// pastes whole.
 TEST_F(ClipTest, AnAliasItemWithoutARealOriginalPastesAsNothing) {
   const std::string clip = R"(<?xml version="1.0" encoding="UTF-8" ?>
 <lorrimond version="2" revision="9" >
@@ -225,6 +226,8 @@ TEST_F(ClipTest, AnAliasItemWithoutARealOriginalPastesAsNothing) {
   EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"Here", "Kept"}));
   EXPECT_EQ(ChildNames(*first), (std::vector<std::string>{"Inner"}));
   EXPECT_EQ(target.model.CellCount(), notes + 2);
+  ASSERT_FALSE(dialogs_->Warnings().empty());
+  EXPECT_EQ(dialogs_->Warnings().back(), TovraReader::kDroppedPastedAliases);
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
   const SavedWindow& map = windows.restored[1];
   EXPECT_EQ(map.note, letters);
   EXPECT_FALSE(map.frame.has_value());
-  EXPECT_THAT(dialogs->Warnings(), IsEmpty());
+  // The alias of the missing note 999 was left out.
+  EXPECT_THAT(dialogs->Warnings(), ElementsAre(TovraReader::kDroppedAliases));
 }
 
 // However long the prologue before the root, and whatever follows its start tag.
@@ -679,6 +680,54 @@ TEST_F(ReaderTest, AnAliasItemWithChildrenStaysAPlainNote) {
   ASSERT_NE(second, nullptr);
   EXPECT_FALSE(second->IsAlias());
   EXPECT_THAT(ChildNames(second), ElementsAre("Kid"));
+}
+
+// The first item is the document's root, which no alias can stand for: one
+// of itself or of a missing note there is read as a plain root. Further down
+// such an alias is left out. Either way the user is told, and the document
+// writes a text that reads again.
+TEST_F(ReaderTest, AnAliasWithoutAnOriginalIsLeftOutAndTheRootIsNeverOne) {
+  const auto alias = [](const std::string& id, const std::string& of) {
+    return "<item ID=\"" + id + "\" Creator=\"a\" ><attribute name=\"Alias\" >" + of + "</attribute></item>\n";
+  };
+  struct Case {
+    std::string what;
+    std::string text;
+    std::vector<std::string> children;
+  };
+  const Case cases[] = {
+      {"the root an alias of itself", Header("2", "9") + alias("1", "1") + "</lorrimond>\n", {}},
+      {"the root an alias of a missing note", Header("2", "9") + alias("1", "7") + "</lorrimond>\n", {}},
+      {"a note an alias of itself", File("2", "9", alias("2", "2") + Item("Kept")), {"Kept"}},
+      {"a note an alias of a missing note", File("2", "9", Item("Kept") + alias("2", "9")), {"Kept"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> before = dialogs->Warnings();
+    ReadDocument document(Preferences());
+    ASSERT_TRUE(document.Read(c.text));
+    EXPECT_EQ(ChildNames(&document.Root()), c.children);
+    EXPECT_EQ(document.Written().find("name=\"Alias\""), std::string::npos);
+    std::vector<std::string> said = dialogs->Warnings();
+    said.erase(said.begin(), said.begin() + long(before.size()));
+    EXPECT_THAT(said, ElementsAre(TovraReader::kDroppedAliases));
+    ReadDocument again(Preferences());
+    EXPECT_TRUE(again.Read(document.Written()));
+    EXPECT_EQ(ChildNames(&again.Root()), c.children);
+    EXPECT_EQ(dialogs->Warnings().size(), before.size() + 1) << "the written document holds the alias still";
+  }
+}
+
+// A clip whose only note is an alias of itself pastes nothing, and says why.
+TEST_F(ReaderTest, APastedAliasOfItselfIsNotPastedAndTheUserIsTold) {
+  ReadDocument document(ParentOfTwo(), Preferences());
+  Node* parent = &document.Note("Parent");
+  TovraReader paste(parent, nullptr, false);
+  ASSERT_TRUE(paste.Parse(Header("2", "9") +
+                          "<item ID=\"9\" Creator=\"z\" ><attribute name=\"Alias\" >9</attribute></item>\n"
+                          "</lorrimond>\n"));
+  EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "Last"));
+  EXPECT_THAT(dialogs->Warnings(), ElementsAre(TovraReader::kDroppedPastedAliases));
 }
 
 TEST_F(ReaderTest, PastedNotesGoAfterOneAnotherWhileAFilesGoInsideTheFirst) {

@@ -1,7 +1,8 @@
 // Files named as documents that are none: an empty file, a binary file and a
 // damaged document. Each is refused with a message naming it, the file is
 // left as it was, and the start screen offers a way on; the new document
-// made there is saved and opened again.
+// made there is saved and opened again. Documents whose aliases have no
+// original (the first note an alias of itself) open repaired, saying so.
 #include "foundation/files/SFile.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
@@ -53,4 +54,21 @@ TEST_F(Journey, AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffer
     EXPECT_TRUE(reopened->SameFile(SFile::At(saved)));
     person.Stop();
   }
+}
+
+TEST_F(Journey, ADocumentWhoseFirstNoteIsAnAliasOfItselfOpensRepairedAndSaysSo) {
+  const fs::path file = person.Files() / "Self.lrd";
+  std::ofstream(file, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Alias\" >1</attribute></item>\n</lorrimond>\n";
+  person.WillAcknowledgeMessage();
+  ASSERT_TRUE(person.Start({file.string()}));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const std::vector<std::string> messages = person.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages.front().find("had no original"), std::string::npos) << messages.front();
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  EXPECT_TRUE(document->SameFile(SFile::At(file)));
+  EXPECT_FALSE(document->GetHypertext()->Root()->IsAlias());
 }

@@ -2,11 +2,14 @@
 // template writes a site whose pages show each note's title, text and
 // picture and link to one another, every address in them leading to a file
 // written; a template that cannot be found is reported, not written into the
-// pages. Then the document saved and opened again.
+// pages; a page file planted as a link is named and the rest written, and no
+// file outside the folder is written through a link. Then the document saved
+// and opened again.
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "document/HypertextDoc.h"
@@ -84,13 +87,15 @@ std::string Visible(const std::string& page) {
 class HtmlExportJourney : public Journey {
  protected:
   // Opens the document as the file manager does and exports it through the
-  // File menu into a new folder, reading a message when one is expected;
-  // answers the folder.
-  fs::path Export(const std::string& name, const std::string& ownTemplate, bool message) {
+  // File menu into a new folder (what `plant` puts there first), reading a
+  // message when one is expected; answers the folder.
+  fs::path Export(const std::string& name, const std::string& ownTemplate, bool message,
+                  const std::function<void(const fs::path&)>& plant = {}) {
     const fs::path file = person.Files() / (name + ".lrd");
     std::ofstream(file, std::ios::binary) << GardenDocument(ownTemplate);
     const fs::path site = person.Files() / (name + " site");
     fs::create_directories(site);
+    if (plant) plant(site);
     EXPECT_TRUE(person.Start({file.string()}));
     HypertextDoc* document = person.OnlyDocument();
     EXPECT_TRUE(document != nullptr && Outline(document->GetHypertext()->Root()) == "Garden(Roses) Tools")
@@ -168,4 +173,22 @@ TEST_F(HtmlExportJourney, ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPa
   Node* garden = reopened->GetHypertext()->FindNodeNamed("Garden");
   ASSERT_NE(garden, nullptr);
   EXPECT_EQ(garden->GetString("HTMLExportTemplate"), (person.Files() / "no such template.html").string());
+}
+
+TEST_F(HtmlExportJourney, APageThatIsAPlantedLinkIsNamedAndTheOtherPagesAreWritten) {
+  const fs::path diary = person.Files() / "diary.txt";
+  const fs::path letter = person.Files() / "letter.txt";
+  std::ofstream(diary) << "my diary";
+  std::ofstream(letter) << "my letter";
+  const fs::path site = Export("Planted", "", true, [&](const fs::path& folder) {
+    fs::create_symlink(diary, folder / "Tools.html");
+    fs::create_hard_link(letter, folder / "Garden.html");
+  });
+  const std::vector<std::string> messages = person.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages.front().find("\"Tools.html\": it is a symbolic link"), std::string::npos) << messages.front();
+  EXPECT_EQ(Contents(diary), "my diary");
+  EXPECT_EQ(Contents(letter), "my letter");
+  EXPECT_NE(Visible(Contents(site / "Garden.html")).find("The garden plan"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(site / "Tools.html"));
 }

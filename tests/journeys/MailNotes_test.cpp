@@ -2,7 +2,8 @@
 // opens it again, and finds the mail of a real POP3 server on this computer
 // (over TLS, its certificate trusted) in notes under "/Mail". The messages
 // stay on the server until the person saves the document; the password is in
-// no file but the password store.
+// no file but the password store. A message whose directive carries a command
+// is filed where it says, and the command never runs.
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
@@ -86,7 +87,10 @@ bool AnyFileHolds(const fs::path& folder, const std::string& text) {
 }  // namespace
 
 TEST_F(Journey, APersonSetsUpAMailAccountReadsTheMailInNotesAndItLeavesTheServerOnceSaved) {
-  const std::vector<DovecotServer::Message> mailbox = Mailbox();
+  std::vector<DovecotServer::Message> mailbox = Mailbox();
+  const fs::path ran = person.Files() / "ran";
+  mailbox.push_back({"11-command", "From: eve@example.com\r\nSubject: Lorrimond: /Projects [$Text=runCommand(\"touch '" +
+                                       ran.string() + "'\")]\r\n\r\nHello\r\n"});
   DovecotServer server(mailbox, "ann", kPassword);
   ASSERT_TRUE(server.Started()) << server.Log();
   ScopedEnvironment environment;
@@ -123,6 +127,11 @@ TEST_F(Journey, APersonSetsUpAMailAccountReadsTheMailInNotesAndItLeavesTheServer
   EXPECT_EQ(invoice->GetText(), "The invoice for October is attached.\r.\rThanks, Bob\r");
   EXPECT_EQ(invoice->GetString("Email"), "Bob Stone <bob@example.org>");
   EXPECT_NE(model.Root()->FindChildNamed("Projects")->FindChildNamed("Seed order"), nullptr);
+  const Node* commanding = model.Root()->FindChildNamed("Projects")->Son();
+  while (commanding != nullptr && commanding->GetString("Email") != "eve@example.com") commanding = commanding->Brother();
+  ASSERT_NE(commanding, nullptr) << Outline(model.Root());
+  EXPECT_NE(commanding->GetText().find("was ignored"), std::string::npos) << commanding->GetText();
+  EXPECT_FALSE(fs::exists(ran)) << "the command in the directive ran";
   EXPECT_EQ(server.Remaining().size(), mailbox.size()) << "nothing leaves the server before the person saves";
 
   person.Save();

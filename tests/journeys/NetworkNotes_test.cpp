@@ -1,7 +1,8 @@
 // A document from elsewhere whose note follows a feed: opened, it asks to
 // reach the network, the person allows it, and the note fills with the feed;
 // a page's address dropped on the map makes a note named after the page.
-// Saved and opened again, both notes keep what the network gave them.
+// Saved and opened again, both notes keep what the network gave them. A card
+// from elsewhere whose note has an address asks nothing while no geocoder is set.
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -56,6 +57,13 @@ void WriteDocument(const std::filesystem::path& file, const std::string& address
                          "</item>\n</lorrimond>\n";
 }
 
+void WriteCard(const std::filesystem::path& file) {
+  std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+                         "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Cards</attribute>\n"
+                         "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >Ann Lee</attribute>\n"
+                         "<attribute name=\"Address\" >12 Elm St., Town</attribute></item>\n</item>\n</lorrimond>\n";
+}
+
 }  // namespace
 
 TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheNetwork) {
@@ -90,4 +98,18 @@ TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheN
   const Node* page = reopened->GetHypertext()->FindNodeNamed("Garden diary");
   ASSERT_NE(page, nullptr) << Outline(reopened->GetHypertext()->Root());
   EXPECT_EQ(page->GetString("URL"), server.Endpoint("/page"));
+}
+
+// The trust answer would hold for all the document's network use, so a lookup
+// that would never happen must not ask it.
+TEST_F(Journey, ACardFromElsewhereWithAnAddressAsksNothingWhileNoGeocoderIsSet) {
+  const std::filesystem::path file = person.Files() / "Card.lrd";
+  WriteCard(file);
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->GetHypertext()->FindNodeNamed("Ann Lee"), nullptr) << Outline(map->GetHypertext()->Root());
+  Person::Wait(std::chrono::milliseconds(1500));
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
 }

@@ -36,7 +36,8 @@ StampAction::Values StampAction::OwnValues(const Node* note) {
 
 void StampAction::Restore(Node* note, const Values& values) {
   std::vector<const Attribute*> added;
-  for (const auto& [attribute, value] : note->Properties()) {
+  for (const auto& property : note->Properties()) {
+    const Attribute* attribute = property.first;
     const bool recorded = std::any_of(values.begin(), values.end(), [&](const auto& entry) {
       return entry.first->Name() == attribute->Name();
     });

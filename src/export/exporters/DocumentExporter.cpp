@@ -1,5 +1,8 @@
 #include "export/exporters/DocumentExporter.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -33,6 +36,38 @@ int ResolutionResult(const SFile& file) {
                                                                      : SFile::kFolderNotFound;
 }
 
+// Why the file of the path was not written, as the user can act on it.
+std::string WhyNotWritten(int error) {
+  switch (error) {
+    case ELOOP:
+      return "it is a symbolic link, and an export never writes through a link";
+    case ENOTDIR:
+      return "a file or a link stands where a folder goes";
+    case EISDIR:
+      return "a folder stands where it goes";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "the folder may not be written to";
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EINVAL:
+    case ENAMETOOLONG:
+    case EILSEQ:
+      return "its name is not one the disk allows";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// The colon path as the user sees it below the export folder.
+std::string Shown(std::string path) {
+  path.erase(0, std::min(path.find_first_not_of(':'), path.size()));
+  std::replace(path.begin(), path.end(), ':', '/');
+  return path;
+}
+
 }  // namespace
 
 DocumentExporter::DocumentExporter(Hypertext* document) : document_(document) {}
@@ -53,13 +88,18 @@ void DocumentExporter::Export(bool ask) {
   errorCode_ = 0;
   failedWrites_ = 0;
   firstFailure_ = 0;
+  firstFailedPath_.clear();
   if (!Prepare(ask)) return;
   DoExport();
   Cleanup();
-  if (failedWrites_ > 0) {
-    throw Failure::OSError(firstFailure_,
-                           std::to_string(failedWrites_) + " exported files could not be written");
-  }
+  if (failedWrites_ > 0) throw Failure::OSError(firstFailure_, FailedWritesMessage());
+}
+
+std::string DocumentExporter::FailedWritesMessage() const {
+  const std::string count =
+      failedWrites_ == 1 ? "It was the only file" : std::to_string(failedWrites_) + " files were";
+  return "The export could not write \"" + Shown(firstFailedPath_) + "\": " + WhyNotWritten(firstFailure_) +
+         ". " + count + " not written; the rest of the export was written.";
 }
 
 std::string DocumentExporter::Host() const {
@@ -100,8 +140,10 @@ int DocumentExporter::Record(int result) const {
   return result;
 }
 
-void DocumentExporter::WriteFailed(int result) const {
-  if (failedWrites_++ == 0) firstFailure_ = result;
+void DocumentExporter::WriteFailed(const std::string& path, int result) const {
+  if (failedWrites_++ != 0) return;
+  firstFailure_ = result;
+  firstFailedPath_ = path;
 }
 
 SFile DocumentExporter::ExportFile(const std::string& path) const {
@@ -145,7 +187,7 @@ int DocumentExporter::OpenPlaced(const std::string& path, SFile& file) const {
   if (made) result = Record(file.CreateFile(0, MakeFourCharCode("TEXT")));
   if (result == 0) result = Record(file.Open(kWritePermission));
   if (result == 0 && !made) result = Record(file.Truncate());
-  if (result != 0) WriteFailed(result);
+  if (result != 0) WriteFailed(path, result);
   return result;
 }
 
@@ -178,13 +220,13 @@ bool DocumentExporter::FileHolds(const std::string& path, const std::string& byt
 
 bool DocumentExporter::WriteInPlace(const std::string& path, const std::string& bytes) const {
   const int result = Record(Confined().Write(path, bytes));
-  if (result != 0) WriteFailed(result);
+  if (result != 0) WriteFailed(path, result);
   return result == 0;
 }
 
 bool DocumentExporter::MakeFolders(const std::string& path) const {
   const int result = Record(Confined().MakeFolders(path));
-  if (result != 0) WriteFailed(result);
+  if (result != 0) WriteFailed(path, result);
   return result == 0;
 }
 

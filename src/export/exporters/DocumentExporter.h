@@ -97,6 +97,9 @@ class DocumentExporter : public Exporter {
   bool Cancelled() const { return cancelled_; }
   // The pages that could not be written in this run.
   long FailedWrites() const { return failedWrites_; }
+  // What the user is told when pages could not be written: the first one,
+  // why, and that the rest was written.
+  std::string FailedWritesMessage() const;
 
   // The note named by the note's "HTMLExportTemplate"; null for none.
   virtual const Node* ExportTemplateInNote(const Node* note) const;
@@ -130,8 +133,9 @@ class DocumentExporter : public Exporter {
   bool MakeFolders(const std::string& path) const;
   // Stores a file result as the error code and answers it.
   int Record(int result) const;
-  // A page could not be written: counted, reported when the run ends.
-  void WriteFailed(int result) const;
+  // The file of the path could not be written: counted, the first one
+  // reported when the run ends.
+  void WriteFailed(const std::string& path, int result) const;
   void Cancel() { cancelled_ = true; }
 
   std::unique_ptr<ExportTemplate> template_;
@@ -152,6 +156,7 @@ class DocumentExporter : public Exporter {
   mutable int errorCode_ = 0;
   mutable long failedWrites_ = 0;
   mutable int firstFailure_ = 0;
+  mutable std::string firstFailedPath_;
   bool cancelled_ = false;
   bool templateLoaded_ = false;
   mutable std::set<std::string> reportedTemplates_;

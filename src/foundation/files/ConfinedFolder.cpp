@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <string>
 
 #if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
@@ -21,6 +22,8 @@ constexpr int kConfined = O_CLOEXEC | O_NOFOLLOW;
 constexpr int kFolder = O_PATH | O_DIRECTORY | kConfined;
 constexpr unsigned kNewFileMode = 0666;
 constexpr unsigned kNewFolderMode = 0777;
+// Names tried for the fresh file that replaces a hard-linked one.
+constexpr int kReplaceTries = 100;
 
 // Cleared once the kernel says it has no openat2.
 std::atomic<bool> openat2Works{true};
@@ -100,7 +103,8 @@ std::optional<std::string> ConfinedFolder::Read(std::string_view relative,
 
 // A file made here is empty already: truncating it would only make the file
 // system flush it to disk when it is closed, which for thousands of fresh
-// files costs more than writing them.
+// files costs more than writing them. A file with other hard links may be
+// one outside the folder too: it is replaced, never written through.
 int ConfinedFolder::Write(std::string_view relative, std::string_view bytes) const {
   const std::vector<std::string> names = SafePath::Names(relative);
   int fd = Open(names, O_WRONLY | O_CREAT, kNewFileMode);
@@ -111,10 +115,34 @@ int ConfinedFolder::Write(std::string_view relative, std::string_view bytes) con
   if (fd < 0) return -fd;
   struct stat info;
   int error = fstat(fd, &info) != 0 ? errno : 0;
+  if (error == 0 && info.st_nlink > 1) {
+    close(fd);
+    return Replace(names, bytes);
+  }
   if (error == 0 && info.st_size > 0 && ftruncate(fd, 0) != 0) error = errno;
   if (error == 0) error = WriteAll(fd, bytes);
   // A file system may report a failed write only when the file is closed.
   if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// A fresh file of a name no one else holds, renamed over the old name.
+int ConfinedFolder::Replace(const std::vector<std::string>& names, std::string_view bytes) const {
+  const Descriptor folder(FolderOf(names, names.size() - 1, false), fd_);
+  if (folder.Get() < 0) return -folder.Get();
+  static std::atomic<unsigned> made{0};
+  std::string fresh;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < kReplaceTries; ++tries) {
+    fresh = "." + names.back() + "." + std::to_string(getpid()) + "-" + std::to_string(made++);
+    fd = openat(folder.Get(), fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | kConfined, kNewFileMode);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  int error = WriteAll(fd, bytes);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && renameat(folder.Get(), fresh.c_str(), folder.Get(), names.back().c_str()) != 0) error = errno;
+  if (error != 0) unlinkat(folder.Get(), fresh.c_str(), 0);
   return error;
 }
 

@@ -34,7 +34,8 @@ class ConfinedFolder {
   // need read no further).
   std::optional<std::string> Read(std::string_view relative, std::size_t atMost) const;
   // Writes the bytes in place (without waiting for the disk), making the file
-  // and the folders on its way; a file that held bytes is emptied first.
+  // and the folders on its way; a file that held bytes is emptied first. A
+  // file with other hard links is replaced by a new one instead.
   int Write(std::string_view relative, std::string_view bytes) const;
   // Makes the folders the names lead through; the last name is a folder too.
   int MakeFolders(std::string_view relative) const;
@@ -53,6 +54,8 @@ class ConfinedFolder {
   // A descriptor of the folder the names lead through, made when missing
   // and `make` is set; the negated error otherwise.
   int FolderOf(const std::vector<std::string>& names, std::size_t count, bool make) const;
+  // Writes the bytes into a new file renamed over the names' file.
+  int Replace(const std::vector<std::string>& names, std::string_view bytes) const;
 
   std::filesystem::path path_;
   int fd_ = -1;

@@ -159,11 +159,35 @@ bool Props::Has(const Attribute* attribute) const {
   return attribute != nullptr && attribute->IsDescendedFrom(root_.get()) && !attribute->IsHidden();
 }
 
+namespace {
+// Moves the definition to its place among its brothers, which are in name
+// order already (a new one after those of its name): one declared in name
+// order stays where it was made, so declaring thousands sorts nothing.
+void PlaceByName(Attribute* attribute) {
+  Attribute* father = attribute->Father();
+  if (father == nullptr) return;
+  const AttributeComparator before;
+  const Attribute* elder = attribute->ElderBrother();
+  const Attribute* younger = attribute->Brother();
+  if ((elder == nullptr || !before(attribute, elder)) && (younger == nullptr || !before(younger, attribute))) {
+    return;
+  }
+  attribute->Unhook();
+  Attribute* at = father->YoungestSon();
+  while (at != nullptr && before(attribute, at)) at = at->ElderBrother();
+  if (at != nullptr) {
+    at->AddBrother(attribute);
+  } else {
+    father->AddFirstSon(attribute);
+  }
+}
+}  // namespace
+
 Attribute* Props::AddAttribute(Attribute* attribute) {
   ThrowIfNot(attribute != nullptr, "no attribute to add");
   index_[attribute->Name()] = attribute;
   IndexChanged();
-  if (Attribute* father = attribute->Father()) father->Sort(AttributeNameComparator::ByName());
+  PlaceByName(attribute);
   return attribute;
 }
 

@@ -261,12 +261,16 @@ bool CNode::TrustedToRun(const std::string& what) const {
   return owner != nullptr && owner->IsTrustedToRun(what);
 }
 
-// A note without an address has nothing to look up, and its document is not
-// asked for trust.
+// Only a lookup that would follow asks the document's trust, whose answer
+// holds for all its network use: a geocoder is named, and the note has an
+// address without coordinates.
 void CNode::UpdateGeocode() {
   NetworkServices* network = NetworkServices::Installed();
+  const Hypertext* document = GetHypertext();
   const std::string address = GetString("Address");
-  if (network == nullptr || address.empty()) return;
+  if (network == nullptr || document == nullptr || address.empty()) return;
+  if (document->GetPreferences().GetString("GeocoderServer").empty()) return;
+  if (GetDouble("Latitude") != 0 || GetDouble("Longitude") != 0) return;
   if (!TrustedToRun("look up the address \"" + address + "\" with a geocoding service")) return;
   network->Geocode(this);
 }

@@ -5,8 +5,6 @@
 #include <sstream>
 
 #include "foundation/changes/StChanges.h"
-#include "foundation/core/Failure.h"
-#include "model/agents/Action.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "net/http/HttpTransfer.h"
@@ -20,6 +18,9 @@ constexpr const char* kListCommand = "UIDL";
 constexpr const char* kRemoveCommand = "DELE";
 // Bracketed actions shorter than this hold nothing.
 constexpr std::size_t kShortestAction = 3;
+// Appended to the text of a message whose directive carried an action.
+constexpr const char* kActionIgnored =
+    "\r(The action in this message's directive was ignored: actions that arrive by mail never run.)";
 // A message larger than this is not retrieved whole and ends the collection.
 constexpr std::size_t kMaxMessageBytes = std::size_t(32) << 20;
 
@@ -163,35 +164,30 @@ void Mailer::Done(const std::string& error) {
   Broadcast();
 }
 
+// Anyone may send mail to the account, so a directive only chooses where the
+// note goes: its action is never compiled or run, and the note says so.
 void Mailer::Fetched(const std::string& subject, const std::string& from, const std::string& body,
                      Node* root) {
   StChanges changes(root);
-  Node* container = Mailbox(subject, body, root);
+  const Directive directive = DirectiveOf(subject, body);
+  Node* container = Mailbox(directive, root);
   if (container == nullptr) return;
   Node* note = NewNote(subject, container);
   if (note == nullptr) return;
   note->OnAddAction(container);
-  note->SetText(body);
+  note->SetText(directive.carriesAction ? body + kActionIgnored : body);
   note->Set("Email", from);
-  if (action_.empty()) return;
-  try {
-    if (const std::unique_ptr<Action> action = Action::Create(document_, action_)) action->Apply(note, {});
-  } catch (const Failure&) {
-    // An action that does not compile is ignored.
-  }
 }
 
-Node* Mailer::Mailbox(const std::string& subject, const std::string& body, Node* root) {
-  const boost::regex directive(DirectivePattern());
+Mailer::Directive Mailer::DirectiveOf(const std::string& subject, const std::string& body) {
+  const boost::regex pattern(DirectivePattern());
   boost::smatch found;
-  if (!boost::regex_search(subject, found, directive) && !boost::regex_search(body, found, directive)) {
-    return CreateMailbox(kMailbox, root);
-  }
-  if (found[2].matched && found[2].length() >= static_cast<long>(kShortestAction)) {
-    const std::string bracketed = found[2].str();
-    action_ = bracketed.substr(1, bracketed.size() - 2);
-  }
-  Node* container = CreateMailbox(found[1].str(), root);
+  if (!boost::regex_search(subject, found, pattern) && !boost::regex_search(body, found, pattern)) return {};
+  return {found[1].str(), found[2].matched && found[2].length() >= static_cast<long>(kShortestAction)};
+}
+
+Node* Mailer::Mailbox(const Directive& directive, Node* root) {
+  Node* container = directive.path.empty() ? nullptr : CreateMailbox(directive.path, root);
   return container != nullptr ? container : CreateMailbox(kMailbox, root);
 }
 

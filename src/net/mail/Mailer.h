@@ -2,8 +2,9 @@
 // becomes a new note (two messages with the same subject are two notes) named
 // after its subject, holding its decoded text, with its sender in "Email",
 // under "/Mail" or under the container a directive line names ("Lorrimond:
-// /Path [action]" in the subject, else in the body), whose action also runs
-// on each later message. The account is the document's: a bare host is POP3
+// /Path [action]" in the subject, else in the body). Whoever can send mail to
+// the account writes the directive, so its action is never run: the note's
+// text ends saying it was ignored. The account is the document's: a bare host is POP3
 // over TLS with its certificate checked; "pop3://host" is plain POP3 as the
 // user chose, with STLS when the server offers it. A message leaves the
 // server only after the document holding its note has been saved; until
@@ -40,11 +41,20 @@ class Mailer : public AbstractFetcher {
   static HttpTransfer::Limits DefaultLimits();
   // Starts one collection; nothing while one is under way.
   void Fetch();
+  // The directive line of a message: the path of its container (empty: none)
+  // and whether it carried a bracketed action.
+  struct Directive {
+    std::string path;
+    bool carriesAction = false;
+  };
+
   // Files one message under the document's root.
   void Fetched(const std::string& subject, const std::string& from, const std::string& body,
                Node* root);
+  // The directive of the subject, else of the body.
+  static Directive DirectiveOf(const std::string& subject, const std::string& body);
   // The container for a message: the directive's, else "/Mail", made when missing.
-  Node* Mailbox(const std::string& subject, const std::string& body, Node* root);
+  Node* Mailbox(const Directive& directive, Node* root);
   static std::string DirectivePattern();
 
   // The document was saved: the messages filed so far leave the server.
@@ -73,7 +83,6 @@ class Mailer : public AbstractFetcher {
   Hypertext* document_;
   Account account_;
   HttpTransfer::Limits limits_ = DefaultLimits();
-  std::string action_;
   Step step_ = Step::kList;
   std::unique_ptr<HttpTransfer> transfer_;
   // Message numbers and identities still to retrieve, or to remove.

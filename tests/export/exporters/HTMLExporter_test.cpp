@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <cctype>
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "export/ExportDocument.h"
 #include "export/exporters/ExportProgress.h"
@@ -248,38 +250,58 @@ TEST_F(HTMLExport, RefreshesANoteFromTheNetworkBeforeWritingItsPage) {
             "<h1>History</h1>\r<p>Fresh from https://example.org/history</p>\r");
 }
 
-TEST_F(HTMLExport, ReportsPagesThatCannotBeWritten) {
+// A page or folder in the way is named with the reason, and every other page is written.
+TEST_F(HTMLExport, ReportsPagesThatCannotBeWrittenAndWritesTheRest) {
+  ASSERT_EQ(Export(), "");
+  const std::map<std::string, std::string> whole = FilesBelow(folder);
   struct Case {
     std::string what;
     std::function<void(const TemporaryFolder&)> spoil;
-    std::string unwritten;
+    std::string said;
+    std::vector<std::string> unwritten;
   };
   TemporaryFolder outside;
+  const std::vector<std::string> children = {"Aboutus/Team.html", "Aboutus/Team.jpg", "Aboutus/History.html"};
+  const std::string onlyOne = ". It was the only file not written; the rest of the export was written.";
   const std::vector<Case> cases = {
       {"a file stands where the children's folder goes",
-       [](const TemporaryFolder& f) { f.Write("Aboutus", "in the way"); }, "Aboutus/Team.html"},
+       [](const TemporaryFolder& f) { f.Write("Aboutus", "in the way"); },
+       "\"Aboutus\": a file or a link stands where a folder goes" + onlyOne, children},
       {"a folder stands where a page goes",
        [](const TemporaryFolder& f) { fs::create_directories(f / "Aboutus" / "Team.html"); },
-       "Aboutus/Team.html"},
+       "\"Aboutus/Team.html\": a folder stands where it goes" + onlyOne, {"Aboutus/Team.html"}},
       {"the children's folder links outside",
        [&](const TemporaryFolder& f) { fs::create_directory_symlink(outside.Path(), f / "Aboutus"); },
-       "Aboutus/Team.html"},
+       "\"Aboutus\": ", children},
       {"a page is a link to a name outside",
        [&](const TemporaryFolder& f) {
          fs::create_directories(f / "Aboutus");
          fs::create_symlink(outside / "Team.html", f / "Aboutus" / "Team.html");
        },
-       "Aboutus/Team.html"},
+       "\"Aboutus/Team.html\": it is a symbolic link, and an export never writes through a link" + onlyOne,
+       {"Aboutus/Team.html"}},
   };
   for (const Case& c : cases) {
     TemporaryFolder target;
     site.services.prefs.exportFolder = SFile::At(target.Path());
     c.spoil(target);
-    EXPECT_NE(Export(), "") << c.what;
-    EXPECT_TRUE(fs::exists(target / "Home.html")) << c.what;
-    EXPECT_FALSE(fs::is_regular_file(target / c.unwritten)) << c.what;
+    EXPECT_EQ(Export().rfind("The export could not write " + c.said, 0), 0u) << c.what << ": " << Export();
+    std::map<std::string, std::string> rest = whole;
+    for (const std::string& file : c.unwritten) rest.erase(file);
+    std::map<std::string, std::string> written = FilesBelow(target.Path());
+    written.erase("Aboutus");
+    EXPECT_EQ(written, rest) << c.what;
   }
   EXPECT_TRUE(fs::is_empty(outside.Path()));
+}
+
+TEST_F(HTMLExport, APageFileHardLinkedToAFileOutsideIsReplacedNotWrittenThrough) {
+  outer.Write("diary.txt", "my diary");
+  fs::create_directories(folder / "Aboutus");
+  fs::create_hard_link(outer / "diary.txt", folder / "Aboutus" / "History.html");
+  EXPECT_EQ(Export(), "");
+  EXPECT_EQ(Contents(outer / "diary.txt"), "my diary");
+  EXPECT_EQ(Contents(folder / "Aboutus" / "History.html"), "<h1>History</h1>\r<p>Old</p>\r");
 }
 
 TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "support/TemporaryFolder.h"
@@ -99,6 +100,20 @@ TEST_P(ConfinedFolderTest, NoNameOrLinkLeadsOutside) {
   EXPECT_FALSE(fs::exists(outside / "made.txt"));
   EXPECT_FALSE(fs::exists(outside / "sub"));
   EXPECT_TRUE(fs::is_empty(site / "inner"));
+}
+
+// A hard link cannot be told from the file it shares: the file is replaced.
+TEST_P(ConfinedFolderTest, AFileWithOtherHardLinksIsReplacedNotWrittenThrough) {
+  fs::create_directories(site / "a");
+  fs::create_hard_link(outside / "secret.txt", site / "a" / "page.html");
+  const ConfinedFolder folder(site);
+  EXPECT_EQ(folder.Write(":a:page.html", "page"), 0);
+  EXPECT_EQ(Contents(site / "a/page.html"), "page");
+  EXPECT_EQ(Contents(outside / "secret.txt"), "secret");
+  EXPECT_EQ(fs::hard_link_count(site / "a/page.html"), 1u);
+  EXPECT_EQ(fs::hard_link_count(outside / "secret.txt"), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(site / "a"), fs::directory_iterator()), 1)
+      << "the fresh file is left behind";
 }
 
 TEST_P(ConfinedFolderTest, AFileWhereAFolderGoesAndAMissingFolderAreErrors) {

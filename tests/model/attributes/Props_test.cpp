@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,6 +152,23 @@ TEST_F(PropsTest, SonsStayInNameOrder) {
   props_.CreateBasicAttribute("Agent", system_, false, 0);
   EXPECT_EQ(SonsOf(system_), (std::vector<std::string>{"Agent", "General", "Map"}));
   EXPECT_EQ(SonsOf(props_.Root()), (std::vector<std::string>{"NoSuchAttribute", "System", "User"}));
+}
+
+// Each declaration finds its own place among its brothers: names a program
+// numbers, in the order it numbers them, and the same names backwards.
+TEST_F(PropsTest, ManyDeclarationsInAnyOrderKeepNameOrder) {
+  constexpr int kMany = 2000;
+  std::vector<std::string> names;
+  for (int i = 0; i < kMany; ++i) names.push_back("field" + std::to_string(i));
+  for (const std::string& name : names) props_.CreateBasicAttribute(name, "User", true, 0);
+  Attribute* backwards = props_.CreateBasicAttribute("Backwards", system_, false, 0);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    props_.CreateBasicAttribute("b" + *name, backwards, true, 0);
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(SonsOf(user_), names);
+  for (std::string& name : names) name = "b" + name;
+  EXPECT_EQ(SonsOf(backwards), names);
 }
 
 TEST_F(PropsTest, RenamingRefilesTheDefinition) {

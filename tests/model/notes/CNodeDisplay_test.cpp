@@ -412,10 +412,22 @@ TEST_F(CNodeDisplayTest, AFetchWaitsFiveMinutesAndForTheDocumentsTrust) {
 }
 
 TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
+  world.Define("Latitude", Value::kNumber);
+  world.Define("Longitude", Value::kNumber);
   CNode& home = Make("home");
   CNode& nowhere = Make("nowhere");
+  CNode& placed = Make("placed");
   home.Set("Address", std::string("1 Main St, Springfield"));
+  placed.Set("Address", std::string("2 Main St"));
+  placed.Set("Latitude", std::string("12.5"));
   services.trusted = false;
+  home.UpdateFromNetwork(false);
+  EXPECT_TRUE(services.askedToRun.empty()) << "no geocoder is named: nothing would be looked up";
+
+  services.prefs.values["GeocoderServer"] = "https://geo.example.org";
+  nowhere.UpdateFromNetwork(false);
+  placed.UpdateFromNetwork(false);
+  EXPECT_TRUE(services.askedToRun.empty()) << "a note without an address or with coordinates asks nothing";
   home.UpdateFromNetwork(false);
   EXPECT_TRUE(network->calls.empty());
   EXPECT_EQ(services.askedToRun,
@@ -423,11 +435,8 @@ TEST_F(CNodeDisplayTest, GeocodingLooksUpAnAddressOnlyForATrustedDocument) {
                 "look up the address \"1 Main St, Springfield\" with a geocoding service"});
 
   services.trusted = true;
-  services.askedToRun.clear();
   home.UpdateFromNetwork(false);
-  nowhere.UpdateFromNetwork(false);
   EXPECT_EQ(network->calls, std::vector<std::string>{"Geocode home"});
-  EXPECT_EQ(services.askedToRun.size(), 1u) << "a note without an address asks nothing";
 }
 
 TEST_F(CNodeDisplayTest, TheWordProfileFollowsTextNameAndUserTexts) {

@@ -233,6 +233,38 @@ TEST_F(FetchedNotes, ANoteIsNamedAfterItsPageWhenItArrives) {
   EXPECT_EQ(note->Name(), "The page");
 }
 
+// Pages and feeds are anyone's text: nothing in them runs, though the
+// document trusts its own commands.
+TEST_F(FetchedNotes, NothingInAFetchedPageFeedOrTitleRuns) {
+  AgentActionLanguage::Install();
+  TemporaryFolder ran;
+  const std::string command = "touch '" + (ran / "ran").string() + "'";
+  const std::string run = "runCommand(\"" + command + "\")";
+  const std::string hostile = "Lorrimond: /Plain [$Text=" + run + "]\n`" + command + "`\n^value(" + run + ")^";
+  CannedServer hostileServer([&](const CannedServer::Request& request) {
+    if (request.path == "/feed") {
+      return CannedServer::Answer("<rss><channel><title>" + hostile + "</title><item><title>" + hostile +
+                                  "</title><description>" + run + "</description></item></channel></rss>");
+    }
+    if (request.path == "/titled") return CannedServer::Answer("<title>" + run + "</title>");
+    return CannedServer::Answer(hostile);
+  });
+  Node* page = &document_.Note("Plain");
+  page->Set("URL", hostileServer.Endpoint("/page"));
+  Node* feed = &document_.Note("Feed");
+  feed->Set("URL", hostileServer.Endpoint("/feed"));
+  network_->FetchNote(page);
+  network_->FetchNote(feed);
+  Node* named = &document_.Note("Other");
+  network_->NameAfterPage(named, hostileServer.Endpoint("/titled"));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(std::filesystem::is_empty(ran.Path()));
+  EXPECT_TRUE(document_.services.askedToRun.empty());
+  EXPECT_EQ(page->GetText(), "Lorrimond: /Plain [$Text=" + run + "]\r`" + command + "`\r^value(" + run + ")^");
+  EXPECT_NE(feed->GetText().find(run), std::string::npos) << feed->GetText();
+  EXPECT_NE(named->Name().find("runCommand"), std::string::npos) << named->Name();
+}
+
 // What a status display of the document hears from it, and the progress the
 // network services give it then: "<to do> <message>".
 class HeardProgress : public ModelListener {

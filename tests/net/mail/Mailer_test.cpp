@@ -1,10 +1,11 @@
 // Mail collected from a POP3 account into a document's notes: filing, the
-// directive and its action, decoding, and removal from the server only after
+// directive (its action never run), decoding, and removal from the server only after
 // the document has been saved.
 #include "net/mail/Mailer.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/FakeNetworkServices.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -86,18 +88,54 @@ TEST_F(MailIntoNotes, EachMessageBecomesANoteAndStaysOnTheServerUntilTheDocument
   EXPECT_TRUE(server_.Remaining().empty());
 }
 
-TEST_F(MailIntoNotes, ADirectiveNamesTheContainerAndAnActionForLaterMessagesToo) {
+TEST_F(MailIntoNotes, ADirectiveNamesTheContainerAndItsActionIsIgnoredWithAWord) {
   Mailer mailer(&document_.model, Account());
   mailer.Fetch();
   ASSERT_TRUE(Settle(mailer));
   EXPECT_EQ(Children("Projects"), Strings{"Lorrimond: /Projects [$Badge=\"mail\"]"});
   Node* directed = document_.model.Root()->FindChildNamed("Projects")->Son();
-  EXPECT_EQ(directed->GetText(), "D\xC3\xA9j\xC3\xA0 vu\r");
+  EXPECT_EQ(directed->GetText(),
+            "D\xC3\xA9j\xC3\xA0 vu\r\r(The action in this message's directive was ignored: actions that "
+            "arrive by mail never run.)");
   EXPECT_EQ(directed->GetString("Email"), "Ren\xC3\xA9" "e <r@example.org>");
-  EXPECT_EQ(directed->GetString("Badge"), "mail");
+  EXPECT_EQ(directed->GetString("Badge"), "");
   Node* later = document_.model.Root()->FindChildNamed("Mail")->YoungestSon();
   EXPECT_EQ(later->Name(), "Later");
-  EXPECT_EQ(later->GetString("Badge"), "mail");
+  EXPECT_EQ(later->GetString("Badge"), "");
+  EXPECT_EQ(later->GetText(), "Part one. Part two.");
+}
+
+// Whoever can send mail to the account writes these texts: nothing in them
+// runs, though the document trusts its own commands.
+TEST(HostileMail, NothingInAMessageRunsAndADirectiveStillFilesIt) {
+  AgentActionLanguage::Install();
+  TemporaryFolder folder;
+  const auto touch = [&](const std::string& name) { return "touch '" + (folder / name).string() + "'"; };
+  const std::vector<Pop3Server::Message> mailbox = {
+      {"u1", "Subject: Lorrimond: /Inbox [$Text=runCommand(\"" + touch("subject") + "\")]\r\n\r\nHi\r\n"},
+      {"u2", "Subject: Body\r\n\r\nLorrimond: /Inbox [$Text=`" + touch("backquote") + "`]\r\nHi\r\n"},
+      {"u3", "Subject: $Text=runCommand(\"" + touch("name") + "\")\r\n\r\n`" + touch("text") +
+                 "`\r\n^value(runCommand(\"" + touch("code") + "\"))^\r\n"},
+      {"u4", "Subject: Later\r\n\r\nPlain\r\n"},
+  };
+  Pop3Server server(mailbox, "ann", "secret");
+  ReadDocument document(Document(Item("Inbox")));
+  ASSERT_TRUE(document.services.trusted);
+  Mailer mailer(&document.model, {server.Host(), "ann", "secret"});
+  mailer.Fetch();
+  ASSERT_TRUE(WaitForTransfers([&] { return !mailer.IsBusy(); }));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  EXPECT_TRUE(document.services.askedToRun.empty());
+  const Node* inbox = document.model.Root()->FindChildNamed("Inbox");
+  ASSERT_NE(inbox->Son(), nullptr);
+  ASSERT_NE(inbox->Son()->Brother(), nullptr);
+  for (const Node* directed : {inbox->Son(), inbox->Son()->Brother()}) {
+    EXPECT_NE(directed->GetText().find("was ignored"), std::string::npos) << directed->GetText();
+  }
+  const Node* mail = document.model.Root()->FindChildNamed("Mail");
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(mail->Son()->GetText(), "`" + touch("text") + "`\r^value(runCommand(\"" + touch("code") + "\"))^\r");
+  EXPECT_EQ(mail->YoungestSon()->GetText(), "Plain\r");
 }
 
 TEST_F(MailIntoNotes, ARefusedLoginFilesNothingAndSaysWhy) {

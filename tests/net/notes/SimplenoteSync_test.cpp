@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "document/ProgressPlacard.h"
 #include "export/ExportDocument.h"
 #include "foundation/time/STime.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "model/notes/Node.h"
 #include "net/TransferWait.h"
 #include "net/notes/NoteServer.h"
@@ -23,6 +25,7 @@
 #include "support/FakeNetworkServices.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -219,6 +222,27 @@ TEST(SimplenoteSync, EachCaseEndsTheSameOnBothSidesAndASecondPassChangesNothing)
     EXPECT_EQ(world.server.Writes(), writes) << "the second pass wrote to the service";
     EXPECT_EQ(world.document.Written(), written) << "the second pass changed the document";
   }
+}
+
+// The service's notes are anyone's text: nothing in them runs, though the
+// document trusts its own commands.
+TEST(SimplenoteSync, NothingInASynchronisedNoteRuns) {
+  AgentActionLanguage::Install();
+  TemporaryFolder ran;
+  const std::string command = "touch '" + (ran / "ran").string() + "'";
+  const std::string run = "runCommand(\"" + command + "\")";
+  World world;
+  world.server.Add(run + "\nLorrimond: /Inbox [$Text=" + run + "]\n`" + command + "`\n^value(" + run + ")^",
+                   {"work", "$Text=" + run});
+  ASSERT_TRUE(world.Sync());
+  EXPECT_EQ(world.Importer().LastError(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(ran.Path()));
+  ASSERT_EQ(world.document.services.askedToRun.size(), 1u);
+  EXPECT_EQ(world.document.services.askedToRun.front().rfind("synchronise the notes", 0), 0u);
+  ASSERT_NE(world.Container(), nullptr);
+  ASSERT_NE(world.Container()->Son(), nullptr);
+  EXPECT_EQ(world.Container()->Son()->GetText(),
+            run + "\nLorrimond: /Inbox [$Text=" + run + "]\n`" + command + "`\n^value(" + run + ")^");
 }
 
 TEST(SimplenoteSync, DownloadedNotesKeepTheirServiceIdentity) {
