@@ -738,10 +738,12 @@ void MapView::Print() {
   if (!job.Confirm(1)) return;
   BeginPrinting(job);
   const std::unique_ptr<MapView, void (*)(MapView*)> ending(this, [](MapView* view) { view->EndPrinting(); });
-  // The page shows no selection; the window shows it again afterwards.
+  // The page shows no selection; the window shows it again afterwards, also
+  // when printing fails.
   SelectionPolicy* selection = GetHypertext() != nullptr ? GetHypertext()->Selection() : nullptr;
   const NodeVector selected = GetSelectedCells();
   if (selection != nullptr) selection->SetSelection(nullptr, false);
+  const auto reselect = [&selected](SelectionPolicy* policy) { policy->SetSelection(selected, false); };
+  const std::unique_ptr<SelectionPolicy, decltype(reselect)> restoring(selection, reselect);
   MapPrinting(pane_).PrintMap(job);
-  if (selection != nullptr) selection->SetSelection(selected, false);
 }

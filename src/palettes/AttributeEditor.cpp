@@ -5,6 +5,7 @@
 #include "actions/edits/CreateAttributeAction.h"
 #include "actions/edits/EditAttributeAction.h"
 #include "foundation/core/Failure.h"
+#include "foundation/seams/Warn.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
@@ -15,6 +16,7 @@
 #include "framework/windows/LDialogBox.h"
 #include "framework/windows/PDialog.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "palettes/AttributeTypes.h"
 
@@ -70,6 +72,7 @@ void AttributeEditor::Edit(LCommander* commander) {
         UpdateSelf(dialog);
         break;
       case msg_OK:
+        if (!NameIsFree(dialog)) break;
         Finish(dialog);
         if (target != nullptr) LCommander::SwitchTarget(target);
         return;
@@ -92,6 +95,15 @@ void AttributeEditor::Fill(PDialog& dialog) {
 void AttributeEditor::UpdateSelf(PDialog& dialog) {
   dialog.ShowPane(kSequential, dialog.GetCurrentMenuItem(kType) == AttributeTypes::ItemOf(AttributeTypes::kNumber));
   dialog.Enable(kOK, Attribute::IsValidAttributeName(dialog.GetEditText(kName)));
+}
+
+// Renaming onto another attribute would lose its values on every note that
+// has both.
+bool AttributeEditor::NameIsFree(PDialog& dialog) {
+  if (defaultOnly_ || document_ == nullptr) return true;
+  const std::string refusal = document_->Attributes()->RenameRefusal(attribute_, dialog.GetEditText(kName));
+  warn(refusal);
+  return refusal.empty();
 }
 
 void AttributeEditor::Finish(PDialog& dialog) {

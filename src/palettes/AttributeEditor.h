@@ -2,7 +2,8 @@
 // user attribute (name, type, default value and, for numbers, whether values
 // are numbered in sequence) or changes an existing one, or only its default.
 // The dialog changes nothing itself: confirmed, it posts one undoable edit to
-// the document that creates or changes the definition.
+// the document that creates or changes the definition. A name another
+// attribute holds is refused with a message, and the dialog stays.
 #pragma once
 
 #include <string>
@@ -40,6 +41,8 @@ class AttributeEditor {
   // Posts the creation or the change the fields describe; 'nilP' without a
   // document.
   virtual void Finish(PDialog& dialog);
+  // False, after telling the user why, when the name typed belongs to another attribute.
+  bool NameIsFree(PDialog& dialog);
 
  private:
   void Fill(PDialog& dialog);

@@ -12,6 +12,8 @@
 #include "model/notes/Node.h"
 #include "palettes/AttributeViewPanel.h"
 #include "palettes/AttributeViewWindows.h"
+#include "palettes/ColorScheme.h"
+#include "views/map/ColorSchemeDrop.h"
 
 void AttributeView::Register() {
   AttributeViewWindows::Register();
@@ -20,6 +22,8 @@ void AttributeView::Register() {
     palette->ShowPanel(stampPanel);
     return palette;
   });
+  // A scheme dropped on a map is read as the colours panel's Load reads one.
+  ColorSchemeDrop::Install(&ColorScheme::Load);
 }
 
 AttributeView* AttributeView::Create(Hypertext* document, LCommander* commander) {

@@ -3,6 +3,8 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "palettes/AttributeView.h"
 
 AttributeViewPanel::AttributeViewPanel(const SPaneInfo& info, const SViewInfo& viewInfo,
                                        LCommander* commander)
@@ -53,4 +55,9 @@ void AttributeViewPanel::Show() {
     ResizeFrameBy(room.Width() - frame.Width(), room.Height() - frame.Height(), false);
   }
   LView::Show();
+}
+
+void AttributeViewPanel::DefinitionsChanged() {
+  Node* root = document_ != nullptr ? document_->Root() : nullptr;
+  if (root != nullptr) root->Changed(AttributeView::kDefinitionChanges);
 }

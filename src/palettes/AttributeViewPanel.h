@@ -56,6 +56,11 @@ class AttributeViewPanel : public LView,
   // Fills the multi-panel view before showing.
   void Show() override;
 
+ protected:
+  // An edit of the document's definitions: the document is marked changed
+  // and its windows (this palette among them) are told.
+  void DefinitionsChanged();
+
  private:
   Hypertext* document_ = nullptr;
 };

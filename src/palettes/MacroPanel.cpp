@@ -67,8 +67,11 @@ void MacroPanel::ChangedSelection() {
 }
 
 void MacroPanel::AddMacro(const std::string& name, const std::string& value) {
-  if (Hypertext* document = GetHypertext()) document->SetMacro(name, value);
+  Hypertext* document = GetHypertext();
+  if (document == nullptr) return;
+  document->SetMacro(name, value);
   Build();
+  DefinitionsChanged();
 }
 
 void MacroPanel::Apply() {
@@ -77,6 +80,10 @@ void MacroPanel::Apply() {
 }
 
 void MacroPanel::Delete() {
-  if (Hypertext* document = GetHypertext()) document->DeleteMacro(SelectedName());
+  Hypertext* document = GetHypertext();
+  const std::string name = SelectedName();
+  if (document == nullptr || name.empty()) return;
+  document->DeleteMacro(name);
   Build();
+  DefinitionsChanged();
 }

@@ -134,23 +134,8 @@ void QuickStampControls::EnablePanes() {
   for (const PaneIDT pane : {kApply, kUseDefault, kValue}) owner_.panes->EnablePane(pane, on);
 }
 
-std::string QuickStampControls::EscapeQuotes(const std::string& text, char quote) {
-  std::string escaped;
-  for (const char c : text) {
-    if (c == quote) escaped += '\\';
-    escaped += c;
-  }
-  return escaped;
-}
-
-std::string QuickStampControls::ActionText(const std::string& attribute, const std::string& value,
-                                           bool expression, bool isSet) {
-  if (expression && !isSet) return attribute + "=" + value;
-  // The language keeps a quotation mark of the other kind as it is.
-  const char quote = value.find('"') != std::string::npos ? '\'' : '"';
-  return attribute + "=" + quote + EscapeQuotes(value, quote) + quote;
-}
-
+// A typed value is stamped exactly as typed: the action language would read
+// backslashes in it as escapes.
 void QuickStampControls::Apply() {
   Hypertext* document = owner_.document();
   const NodeVector selection = owner_.selection();
@@ -158,11 +143,13 @@ void QuickStampControls::Apply() {
   const std::string attribute = ChosenAttribute();
   const bool isSet = document->Attributes()->GetAttribute(attribute)->IsSet();
   const std::string value = owner_.panes->GetEditText(kValue);
-  const bool expression = owner_.panes->GetCheckbox(kExpression) && !isSet;
-  const std::string action = ActionText(attribute, value, expression, isSet);
+  if (!owner_.panes->GetCheckbox(kExpression) || isSet) {
+    owner_.commander->PostAction(std::make_unique<StampAction>(selection, attribute, value));
+    return;
+  }
   // An expression that does not compile would still write what could be read of it.
-  if (expression && !Readable(value)) return warn(kUnreadable + value + "\u201D.");
-  owner_.commander->PostAction(std::make_unique<StampAction>(selection, Stamp(kStampName, action)));
+  if (!Readable(value)) return warn(kUnreadable + value + "\u201D.");
+  owner_.commander->PostAction(std::make_unique<StampAction>(selection, Stamp(kStampName, attribute + "=" + value)));
 }
 
 void QuickStampControls::UseDefault() {

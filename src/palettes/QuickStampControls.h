@@ -61,13 +61,6 @@ class QuickStampControls {
   // Takes the attribute's own value away from the selected notes.
   void UseDefault();
 
-  // The action a quick stamp runs: "attribute=value", the value quoted unless
-  // it is to be read as an expression (never for a set): in double quotation
-  // marks, or in single ones when it holds a double one.
-  static std::string ActionText(const std::string& attribute, const std::string& value, bool expression,
-                                bool isSet);
-  // The text with a backslash before every quotation mark of that kind.
-  static std::string EscapeQuotes(const std::string& text, char quote);
   // The category pop-up's item for a document with or without user attributes.
   static int DefaultAttributeChoice(Hypertext& document, const SMenu& categories);
 

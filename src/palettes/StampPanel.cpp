@@ -101,15 +101,17 @@ void StampPanel::Apply() {
   }
   if (action.empty()) return QApplication::beep();
   Stamp::StampList* stamps = GetStamps();
-  if (stamps != nullptr) stamps->Put(Stamp(name, action));
+  if (stamps == nullptr) return;
+  stamps->Put(Stamp(name, action));
   Rebuild();
+  DefinitionsChanged();
 }
 
 void StampPanel::Delete() {
   PanelList* list = List();
   Stamp::StampList* stamps = GetStamps();
-  if (list != nullptr && list->GetSelectedRow() != 0 && stamps != nullptr) {
-    stamps->Remove(list->SelectedText());
-  }
+  const bool removed =
+      list != nullptr && list->GetSelectedRow() != 0 && stamps != nullptr && stamps->Remove(list->SelectedText());
   Rebuild();
+  if (removed) DefinitionsChanged();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "actions/edits/DeleteAttributeAction.h"
+#include "actions/edits/EditAttributeAction.h"
 #include "framework/controls/LPopupButton.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
@@ -76,10 +77,12 @@ void UserAttributePane::ChangedSelection() {
 
 void UserAttributePane::Apply() {
   Attribute* chosen = GetSelectedAttribute(kList);
-  if (chosen == nullptr) return;
-  chosen->SetType(AttributeTypes::TypeOf(GetCurrentMenuItem(kType)));
-  chosen->SetDefault(GetEditText(kDefault));
-  chosen->BeSequential(GetCheckbox(kSequential));
+  Hypertext* document = GetHypertext();
+  if (chosen == nullptr || !chosen->IsValid() || document == nullptr) return;
+  const int type = AttributeTypes::TypeOf(GetCurrentMenuItem(kType));
+  const bool sequential = GetCheckbox(kSequential) && type == AttributeTypes::kNumber;
+  document->PostAction(
+      std::make_unique<EditAttributeAction>(document, chosen, chosen->Name(), type, sequential, GetEditText(kDefault)));
 }
 
 void UserAttributePane::CreateNewAttribute() {

@@ -1,8 +1,8 @@
 // The user attributes panel of the Attributes palette: the attributes the user
 // defined, listed under "User". New ones are made, and a chosen one renamed or
 // retyped, through the attribute editor; the chosen one's type, default and
-// sequential flag can also be changed in place, and it can be deleted as one
-// undoable edit.
+// sequential flag can also be changed in place, and it can be deleted, each
+// as one undoable edit.
 #pragma once
 
 #include <vector>
@@ -36,7 +36,8 @@ class UserAttributePane : public AttributeViewPanel {
   virtual void CreateNewAttribute();
   // The attribute editor for the chosen attribute: name, type and default.
   virtual void EditChosen();
-  // Gives the chosen definition the type, default and flag of the fields.
+  // Posts the change of the chosen definition to the type, default and flag
+  // of the fields, its notes' values converted: one undoable edit.
   virtual void Apply();
   virtual void ChangedSelection();
 

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+
 #include "app/AppTest.h"
 #include "document/ListedView.h"
 #include "document/QnsFile.h"
@@ -31,6 +33,7 @@
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
 #include "map/MapItem.h"
+#include "model/document/Colors.h"
 #include "mapwindow/MapView.h"
 #include "model/document/Hypertext.h"
 #include "model/content/Bytes.h"
@@ -41,6 +44,7 @@
 #include "platform/PlatformFactoryQt.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
+#include "views/drag/DragReference.h"
 #include "views/map/MapPane.h"
 #include "views/map/SEvent.h"
 #include "views/text/WTextView.h"
@@ -145,6 +149,42 @@ TEST_F(WiringTest, StartUpFillsEveryServiceSlotThatHasNoDefault) {
   for (const char* window : kProgramWindows) {
     EXPECT_TRUE(ViewWindows::IsRegistered(window)) << "no maker of the window " << window;
   }
+}
+
+// A colour scheme from the file manager dropped on a map is read as the
+// Attributes palette's Load reads one: a damaged file is not applied halfway.
+TEST_F(WiringTest, AColourSchemeDroppedOnAMapIsReadWholeOrRefusedWithTheReason) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  auto* outline = dynamic_cast<MapView*>(Outline(document));
+  ASSERT_NE(outline, nullptr);
+  MapPane* pane = outline->Pane();
+  ASSERT_NE(pane, nullptr);
+  Colors* colors = document->GetHypertext()->GetColors();
+  ASSERT_NE(colors, nullptr);
+  const auto drop = [&](const std::string& name, const std::string& text) {
+    const fs::path file = file_.parent_path() / name;
+    std::ofstream(file, std::ios::binary) << text;
+    QMimeData data;
+    data.setData("text/uri-list", QByteArray::fromStdString("file://" + file.string() + "\r\n"));
+    const DragReference drag{&data, SPoint(10, 10) + pane->LocalOriginOnScreen(), 0, 0, nullptr};
+    ASSERT_TRUE(pane->ItemsAreAcceptable(drag));
+    pane->ReceiveDragItems(drag);
+  };
+  const int size = document->GetPreferences().GetMapLabelSize();
+  const std::size_t warned = dialogs_->Warnings().size();
+  drop("damaged.lrc", "<colors version=\"1\" >\n<color name=\"dropped\" color=\"#112233\" />\n"
+                      "<mapfontsize >\nhuge</mapfontsize>\n</colors>\n");
+  EXPECT_FALSE(colors->Has("dropped")) << "nothing of a damaged scheme";
+  EXPECT_EQ(document->GetPreferences().GetMapLabelSize(), size);
+  ASSERT_EQ(dialogs_->Warnings().size(), warned + 1);
+  EXPECT_THAT(dialogs_->Warnings().back(), testing::HasSubstr("\"damaged.lrc\" was not read: the size \"huge\""));
+
+  drop("sound.lrc", "<colors version=\"1\" >\n<color name=\"dropped\" color=\"#112233\" />\n"
+                    "<mapfontsize >\n14</mapfontsize>\n</colors>\n");
+  EXPECT_TRUE(colors->Has("dropped"));
+  EXPECT_EQ(document->GetPreferences().GetMapLabelSize(), 14);
+  EXPECT_EQ(dialogs_->Warnings().size(), warned + 1);
 }
 
 TEST_F(WiringTest, OpenSelectedAndADoubleClickOnAnOutlineRowOpenTheNotesTextWindow) {

@@ -201,6 +201,29 @@ TEST_F(TovraFormatTest, ASavedDocumentReopensIdentical) {
   EXPECT_THAT(dialogs_->Warnings(), IsEmpty());
 }
 
+// Paths into this installation's templates would travel with the document to
+// other machines, and make each save after an opening differ from the last.
+TEST_F(TovraFormatTest, BuiltInTemplatesStayNamedByTheirNamesThroughSaveAndReopen) {
+  auto document = std::make_unique<HypertextDoc>(nullptr);
+  Fill(ModelOf(*document));
+  ASSERT_EQ(document->GetPreferences().exportTemplatePath, Prefs::kPlainTemplate);
+  ASSERT_EQ(document->GetPreferences().exportTextTemplatePath, Prefs::kOutlineTemplate);
+  ASSERT_TRUE(SFile::StandardHTMLTemplateFile(Prefs::kPlainTemplate).Exists()) << "the program's templates";
+  document->SetSpecifier(path_);
+  ASSERT_TRUE(document->DoSaveInternal());
+  const std::string first = Contents(path_);
+  for (const SFile& folder : {SFile::StandardHTMLTemplateFolder(), SFile::StandardTextTemplateFolder()}) {
+    EXPECT_EQ(first.find(folder.UnixPath()), std::string::npos) << folder.UnixPath();
+  }
+
+  std::unique_ptr<HypertextDoc> copy = Reopened();
+  EXPECT_EQ(copy->GetPreferences().exportTemplatePath, Prefs::kPlainTemplate);
+  EXPECT_EQ(copy->GetPreferences().exportTextTemplatePath, Prefs::kOutlineTemplate);
+  EXPECT_EQ(copy->GetPreferences().GetExportTemplateFile(), SFile::StandardHTMLTemplateFile(Prefs::kPlainTemplate));
+  ASSERT_TRUE(copy->DoSaveInternal());
+  EXPECT_EQ(Contents(path_), first);
+}
+
 // A file is read in blocks: notes, texts and a link title (one XML token)
 // that run across them read back whole.
 TEST_F(TovraFormatTest, ADocumentOfManyBlocksReopensIdentical) {

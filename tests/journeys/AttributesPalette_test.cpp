@@ -1,9 +1,12 @@
 // The Attributes palette from the Note menu: a stamp made in its Stamps panel
 // and applied from the Stamps menu to three notes chosen on the map (undone and
 // redone as one edit), a user attribute made through the attribute editor, and
-// both found again in the saved document once it is opened again.
+// both found again in the saved document once it is opened again; and a stamp,
+// then a macro, made there as the only change, which closing asks to save.
 #include <QTabBar>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "document/HypertextDoc.h"
@@ -125,4 +128,53 @@ TEST_F(Journey, AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
     EXPECT_EQ(note->GetString("Color"), "red") << name;
     EXPECT_EQ(note->GetString("Effort"), "3") << name;
   }
+}
+
+// A stamp made, then a macro added, each the only change since the document
+// was opened: closing the document asks to save it, and the saved file keeps it.
+TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSave) {
+  const std::filesystem::path file = person.Files() / "Palette.lrd";
+  std::ofstream(file, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Desk</attribute>\n"
+         "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Letters</attribute>\n</item>\n"
+         "</item>\n</lorrimond>\n";
+  const auto editInPalette = [this](const char* tab, const char* second, const char* name, const char* text) {
+    MapPane* map = person.FrontMapPane();
+    ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
+    const std::string mapTitle = person.FrontWindowTitle();
+    ASSERT_TRUE(person.ChooseMenuItem("Note", "Attributes"));
+    ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), kPaletteTitle); }))
+        << person.FrontWindowTitle();
+    QWidget* palette = person.FrontWindow();
+    ASSERT_TRUE(ClickTab(palette, tab));
+    ASSERT_TRUE(Person::FillField(*palette, "Name:", name));
+    ASSERT_TRUE(Person::FillField(*palette, second, text));
+    ASSERT_TRUE(Person::ClickButton(palette, "Create"));
+    // Back to the document's window, whose File menu closes it.
+    Person::Click(map->GetWidget(), QPoint(300, 400));
+    ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == mapTitle; })) << person.FrontWindowTitle();
+    const std::size_t askedBefore = person.Messages().size();
+    person.WillClickButton("Save");
+    ASSERT_TRUE(person.ChooseMenuItem("File", "Close"));
+    ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().empty(); }));
+    EXPECT_TRUE(person.AnsweredAll());
+    ASSERT_EQ(person.Messages().size(), askedBefore + 1) << "closing asked nothing";
+    EXPECT_NE(person.Messages().back().find("Do you want to save the changes"), std::string::npos)
+        << person.Messages().back();
+  };
+
+  ASSERT_TRUE(person.Start({file.string()}));
+  editInPalette("Stamps", "Action:", "Urgent", "$Color=\"red\"");
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(dynamic_cast<Tovra&>(*reopened->GetHypertext()).GetStamp("Urgent").GetAction(), "$Color=\"red\"");
+
+  editInPalette("Macros", "Text:", "sig", "Yours, ^0^");
+  reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  auto& again = dynamic_cast<Tovra&>(*reopened->GetHypertext());
+  EXPECT_EQ(again.GetMacro("sig"), "Yours, ^0^");
+  EXPECT_EQ(again.GetStamp("Urgent").GetAction(), "$Color=\"red\"");
+  person.Stop();
 }

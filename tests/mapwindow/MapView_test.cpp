@@ -11,6 +11,8 @@
 #include "mapwindow/StatusText.h"
 #include "views/PdfPrinting.h"
 #include "model/document/SelectionPolicy.h"
+#include "foundation/core/Failure.h"
+#include "support/ScriptedDialogs.h"
 
 using testing::ElementsAre;
 
@@ -118,6 +120,31 @@ int FirstDarkRun(const QImage& sheet, int y) {
   int width = 0;
   while (x + width < sheet.width() && qGray(sheet.pixel(x + width, y)) < kDark) ++width;
   return width;
+}
+
+// The user's warning fails in turn, so that printing fails halfway.
+class FailingWarnings : public ScriptedDialogs {
+ public:
+  void Warn(const std::string& text) override { throw Failure::Code(MakeFourCharCode("test"), text); }
+};
+
+// The page shows no selection, but the window shows the user's again however
+// printing ends.
+TEST_F(MapViewTest, PrintingThatFailsLeavesTheSelectionAsItWas) {
+  MapView* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  model->Selection()->SetSelection(NodeVector(std::vector<Node*>{draft, market}), false);
+  PdfPrintScope print;
+  print.Next();
+  print.dialog->file = print.folder / "no such folder" / "printed.pdf";
+  {
+    ScopedInstall<FailingWarnings, Dialogs> failing;
+    EXPECT_THROW(window->Print(), Failure);
+  }
+  EXPECT_FALSE(window->IsPrinting());
+  std::vector<std::string> selected;
+  for (const Node* note : window->GetSelectedCells()) selected.push_back(note->Name());
+  EXPECT_THAT(selected, testing::UnorderedElementsAre("Draft", "Market"));
 }
 
 // The map window prints through the print dialog at the printer's best

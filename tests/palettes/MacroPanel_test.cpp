@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "palettes/AttributePaletteTest.h"
 #include "palettes/PaletteDrags.h"
 #include "palettes/MacroListView.h"
@@ -51,6 +53,38 @@ TEST_F(MacroPanelTest, MacrosAreMadeListedByNameChangedAndDeleted) {
   EXPECT_EQ(model->GetMacro("sig"), "Best, ^0^");
   Press(panel, MacroPanel::kDelete);
   EXPECT_EQ(model->GetMacro("sig"), "");
+  EXPECT_THAT(Rows(), ElementsAre("hello"));
+}
+
+// Otherwise closing the document, or autosaving it, would pass over the edit.
+TEST_F(MacroPanelTest, EveryEditOfTheMacrosMarksTheDocumentChanged) {
+  const struct {
+    const char* edit;
+    std::function<void()> make;
+  } edits[] = {
+      {"made", [&] { Make("sig", "Yours, ^0^"); }},
+      {"changed",
+       [&] {
+         ASSERT_TRUE(list->SelectText("sig"));
+         panel->SetEditText(MacroPanel::kText, "Best, ^0^");
+         Press(panel, MacroPanel::kApply);
+       }},
+      {"dropped",
+       [&] {
+         MacroDragTask greeting(EventRecord(), "hello", "Dear ^0^,", SRect(0, 0, 80, 16), nullptr);
+         EXPECT_TRUE(palette_drags::DropOwn(*list, *greeting.MakeData()));
+       }},
+      {"deleted",
+       [&] {
+         ASSERT_TRUE(list->SelectText("sig"));
+         Press(panel, MacroPanel::kDelete);
+       }},
+  };
+  for (const auto& [edit, make] : edits) {
+    document->SetModified(false);
+    make();
+    EXPECT_TRUE(document->IsModified()) << "a macro " << edit;
+  }
   EXPECT_THAT(Rows(), ElementsAre("hello"));
 }
 

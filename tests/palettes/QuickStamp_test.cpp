@@ -1,6 +1,6 @@
 // Quick Stamp and the Inspector's stamp panel: one typed value stamped on
-// every selected note as one undoable edit, quoted unless it is to be read as
-// an expression, the notes' own value taken away, the category the palette
+// every selected note as one undoable edit, exactly as typed unless it is to
+// be read as an expression, the notes' own value taken away, the category the palette
 // opens on, and a value whose action does not parse changing nothing.
 #include "palettes/QuickStamp.h"
 
@@ -57,13 +57,15 @@ TEST_F(QuickStampTest, ATypedValueIsStampedOnEverySelectedNoteAsOneEdit) {
 TEST_F(QuickStampTest, QuotationMarksAndBackslashesAreStampedAsTyped) {
   Select({plans, market});
   QuickStamp* palette = OpenOn("General", "Name");
-  for (const std::string name : {"it's", "say \"hi\"", "back\\slash"}) {
+  // The action language would read "\t" as a tab and let a backslash at the
+  // end escape the closing quotation mark.
+  for (const std::string name : {"it's", "say \"hi\"", "back\\slash", "C:\\temp", "ends in \\",
+                                 "\\\"both\\'", "a\\nb \\\\ c", "'single' and \"double\""}) {
     palette->SetEditText(C::kValue, name);
     Press(palette, C::kApply);
     EXPECT_EQ(plans->Name(), name);
     EXPECT_EQ(market->Name(), name);
   }
-  EXPECT_EQ(C::ActionText("Name", "a\"b", false, false), "Name='a\"b'");
 }
 
 TEST_F(QuickStampTest, AnExpressionIsRunUnlessTheAttributeIsASet) {
@@ -73,8 +75,14 @@ TEST_F(QuickStampTest, AnExpressionIsRunUnlessTheAttributeIsASet) {
   palette->SetEditText(C::kValue, "2+3");
   Press(palette, C::kApply);
   EXPECT_EQ(Values("Width"), (Strings{"5", "5", "5"}));
-  EXPECT_EQ(C::ActionText("Tags", "a;b", true, true), "Tags=\"a;b\"");
-  EXPECT_EQ(C::ActionText("Width", "2+3", true, false), "Width=2+3");
+
+  // A set takes the typed members as they are, expression or not.
+  document->PostAction(std::make_unique<CreateAttributeAction>(model, "Tags", 8, false, ""));
+  palette = OpenOn("User", "Tags");
+  palette->SetCheckbox(C::kExpression, true);
+  palette->SetEditText(C::kValue, "a+b;c");
+  Press(palette, C::kApply);
+  EXPECT_EQ(Values("Tags"), (Strings{"a+b;c", "a+b;c", "a+b;c"}));
 }
 
 TEST_F(QuickStampTest, AValueWhoseActionDoesNotParseChangesNothing) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/menus/MenuResource.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/StampMenu.h"
@@ -100,6 +102,40 @@ TEST_F(StampPanelTest, DeletingRemovesOnlyTheFirstStampOfTheName) {
   Press(panel, StampPanel::kDelete);
   ASSERT_EQ(Model().GetStamps().size(), 1u);
   EXPECT_EQ(Model().GetStamps()[0].GetAction(), "$Color=\"blue\"");
+}
+
+// Otherwise closing the document, or autosaving it, would pass over the edit.
+TEST_F(StampPanelTest, EveryEditOfTheStampsMarksTheDocumentChanged) {
+  Model().ClearStamps();
+  Make("Done", "$Checked=true");
+  const struct {
+    const char* edit;
+    std::function<void()> make;
+  } edits[] = {
+      {"made", [&] { Make("Urgent", "$Color=\"red\""); }},
+      {"changed",
+       [&] {
+         ASSERT_TRUE(list->SelectText("Done"));
+         panel->SetEditText(StampPanel::kAction, "$Checked=false");
+         Press(panel, StampPanel::kApply);
+       }},
+      {"deleted",
+       [&] {
+         ASSERT_TRUE(list->SelectText("Urgent"));
+         Press(panel, StampPanel::kDelete);
+       }},
+  };
+  for (const auto& [edit, make] : edits) {
+    document->SetModified(false);
+    make();
+    EXPECT_TRUE(document->IsModified()) << "a stamp " << edit;
+  }
+  EXPECT_THAT(Names(), ElementsAre("Done"));
+
+  // A stamp without an action is not made: nothing changed.
+  document->SetModified(false);
+  Make("Empty", "");
+  EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(StampPanelTest, TheStampsMadeAreSavedWithTheDocument) {

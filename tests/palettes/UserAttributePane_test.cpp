@@ -143,6 +143,58 @@ TEST_F(UserAttributePaneTest, TheChosenAttributesDefaultAndTypeChangeInPlaceAndA
   EXPECT_THAT(Saved(), HasSubstr("default=\"sunny\""));
 }
 
+TEST_F(UserAttributePaneTest, ApplyIsOneUndoableEditThatConvertsTheNotesValuesAndMarksTheDocumentChanged) {
+  RunEditor(UserAttributePane::kNew, {"Effort", 0, "1"});
+  plans->Set("Effort", std::string("3"));
+  ASSERT_TRUE(list->Select(Defined("Effort")));
+  document->SetModified(false);
+  panel->SelectPopupButtonChoice(UserAttributePane::kType, AttributeTypes::ItemOf(AttributeTypes::kNumber));
+  panel->SetEditText(UserAttributePane::kDefault, "2");
+  Press(panel, UserAttributePane::kApply);
+  EXPECT_TRUE(document->IsModified());
+  Attribute* effort = Defined("Effort");
+  ASSERT_NE(effort, nullptr);
+  EXPECT_EQ(effort->GetType(), AttributeTypes::kNumber);
+  EXPECT_EQ(effort->GetDefaultValueAsString(), "2");
+  EXPECT_EQ(plans->Get(effort)->AsNumber(), 3.0) << "the note's own value is a number now";
+  EXPECT_EQ(market->GetString("Effort"), "2");
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(effort->GetType(), 0);
+  EXPECT_EQ(effort->GetDefaultValueAsString(), "1");
+  EXPECT_EQ(plans->Get(effort)->AsNumber(), std::nullopt) << "the note's own value is text again";
+  EXPECT_EQ(plans->GetString("Effort"), "3");
+}
+
+// The other attribute's values would be lost on every note that has both.
+TEST_F(UserAttributePaneTest, RenamingOntoANameAnotherAttributeHoldsIsRefusedWithAMessage) {
+  RunEditor(UserAttributePane::kNew, {"Mood", 0, "calm"});
+  RunEditor(UserAttributePane::kNew, {"Weather", 0, "fair"});
+  plans->Set("Mood", std::string("stormy"));
+  plans->Set("Weather", std::string("rain"));
+  ASSERT_TRUE(list->Select(Defined("Mood")));
+  bool stayed = false;
+  WhenDialogShows([&stayed] {
+    LWindow* dialog = ModalDialog();
+    ASSERT_NE(dialog, nullptr);
+    TypeName(dialog, "Weather");
+    QTimer::singleShot(50, [dialog, &stayed] {
+      dynamic_cast<LControl*>(dialog->FindPaneByID(AttributeEditor::kOK))->SimulateHotSpotClick();
+      // Refused, the dialog is still there for another name; the user gives up.
+      QTimer::singleShot(50, [dialog, &stayed] {
+        stayed = ModalDialog() == dialog;
+        if (stayed) dynamic_cast<LControl*>(dialog->FindPaneByID(AttributeEditor::kCancel))->SimulateHotSpotClick();
+      });
+    });
+  });
+  list->BroadcastMessage(msg_EditChosen, list);
+  EXPECT_TRUE(stayed);
+  EXPECT_THAT(dialogs_->Warnings(), testing::Contains(HasSubstr("\u201CWeather\u201D")));
+  ASSERT_NE(Defined("Mood"), nullptr);
+  EXPECT_EQ(plans->GetString("Mood"), "stormy");
+  EXPECT_EQ(plans->GetString("Weather"), "rain");
+}
+
 TEST_F(UserAttributePaneTest, RenamingInTheEditorTakesTheNotesValuesAlong) {
   RunEditor(UserAttributePane::kNew, {"Mood", 0, "calm"});
   plans->Set("Mood", std::string("stormy"));

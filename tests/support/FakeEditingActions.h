@@ -64,10 +64,16 @@ class FakeEditingActions : public EditingActions {
                                             parent->YoungestSon(), x, y);
   }
   // "PasteNotes <clip> under parent after sibling", "PasteText <text> styled|plain
-  // under ..."; the paste makes nothing.
+  // under ...", "PasteNote <note's name> under ..."; the paste makes nothing,
+  // and a pasted note is kept in `pastedNotes`.
   void PasteNotes(const std::string& clip, Node* parent, Node* after) override {
     edits.push_back("PasteNotes " + clip + " under " + parent->Name() + After(after));
   }
+  void PasteNote(std::unique_ptr<Node> note, Node* parent, Node* after) override {
+    edits.push_back("PasteNote " + note->Name() + " under " + parent->Name() + After(after));
+    pastedNotes.push_back(std::move(note));
+  }
+  std::vector<std::unique_ptr<Node>> pastedNotes;
   void PasteText(const std::string& text, const Bytes* style, Node* parent, Node* after) override {
     edits.push_back("PasteText " + text + (style != nullptr ? " styled" : " plain") + " under " +
                     parent->Name() + After(after));

@@ -1,9 +1,11 @@
 #include "actions/edits/CreateAttributeAction.h"
 
+#include "actions/edits/EditAttributeAction.h"
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
 
 CreateAttributeAction::CreateAttributeAction(Hypertext* model, const std::string& name,
                                              std::int32_t type, bool sequential,
@@ -37,12 +39,17 @@ void CreateAttributeAction::RedoSelf() {
   } else {
     definition_ = Define();
   }
-  model_->UpdateAllViews();
+  Notify();
 }
 
 void CreateAttributeAction::UndoSelf() {
   if (definition_ == nullptr || existed_) return;
   model_->Attributes()->RemoveAttribute(definition_);
   definition_->Hide(true);
+  Notify();
+}
+
+void CreateAttributeAction::Notify() const {
+  if (Node* root = model_->Root()) root->Changed(EditAttributeAction::kDefinitionChanged);
   model_->UpdateAllViews();
 }

@@ -28,6 +28,8 @@ class CreateAttributeAction : public NodeAction {
   // A new definition in "User" with the action's default and flags; 'asrt'
   // when the registry cannot make one.
   Attribute* Define();
+  // The document is marked changed and its windows are told.
+  void Notify() const;
 
   Hypertext* model_;
   std::string name_;

@@ -4,6 +4,7 @@
 
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeName.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
@@ -24,8 +25,9 @@ EditAttributeAction::EditAttributeAction(Hypertext* model, Attribute* definition
 void EditAttributeAction::Apply(const Shape& shape, std::int32_t from) {
   if (definition_ == nullptr) return;
   // Renaming through the document carries the notes' values, which are filed
-  // by the definition's name.
+  // by the definition's name; it refuses a name another definition holds.
   model_->RenameAttribute(definition_, shape.name);
+  if (definition_->Name() != AttributeName::Clean(shape.name)) return;
   // The type first: the default is read as a value of the new type.
   const bool retyped = shape.type != from;
   if (retyped) definition_->SetType(shape.type);
@@ -35,6 +37,7 @@ void EditAttributeAction::Apply(const Shape& shape, std::int32_t from) {
     UpdateAttributeValues(model_->Root(), definition_, shape.type);
     model_->Sort();
   }
+  if (Node* root = model_->Root()) root->Changed(kDefinitionChanged);
   model_->RedrawAllViews();
 }
 

@@ -9,11 +9,17 @@
 #include <string>
 
 #include "actions/edits/NodeAction.h"
+#include "foundation/changes/ChangeKinds.h"
 
 class Attribute;
 
 class EditAttributeAction : public NodeAction {
  public:
+  // The notice of an edit of a definition, which marks the document changed:
+  // display, text, the document's definitions and map appearance, since the
+  // attribute may have shown in any of them.
+  static constexpr ChangeMask kDefinitionChanged = 0x305;
+
   EditAttributeAction(Hypertext* model, Attribute* definition, const std::string& newName,
                       std::int32_t newType, bool newSequential, const std::string& newDefault);
 

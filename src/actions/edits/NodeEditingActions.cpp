@@ -76,6 +76,11 @@ void NodeEditingActions::PasteText(const std::string& text, const Bytes* style, 
   parent->PostAction(std::make_unique<NodePasteAction>(text, style, parent, after));
 }
 
+void NodeEditingActions::PasteNote(std::unique_ptr<Node> note, Node* parent, Node* after) {
+  if (parent == nullptr || note == nullptr) return;
+  parent->PostAction(std::make_unique<NodePasteAction>(std::move(note), parent, after));
+}
+
 void NodeEditingActions::DeleteNode(Node* note) {
   if (note != nullptr) note->PostAction(std::make_unique<NodeDeleteAction>(note));
 }

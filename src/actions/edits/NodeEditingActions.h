@@ -23,6 +23,7 @@ class NodeEditingActions : public EditingActions {
   Node* CreateNode(const std::string& name, Node* parent, double x, double y) override;
   void PasteNotes(const std::string& clip, Node* parent, Node* after) override;
   void PasteText(const std::string& text, const Bytes* style, Node* parent, Node* after) override;
+  void PasteNote(std::unique_ptr<Node> note, Node* parent, Node* after) override;
   void DeleteNode(Node* note) override;
   void DeleteSelection(const NodeVector& notes) override;
   void DuplicateSelection(const NodeVector& notes) override;

@@ -64,6 +64,18 @@ NodePasteAction::NodePasteAction(const std::string& text, const Bytes* style, No
   SetNode(unplaced_.get());
 }
 
+NodePasteAction::NodePasteAction(std::unique_ptr<Node> note, Node* parent, Node* after)
+    : NodeAction(nullptr, kPaste), parent_(parent), after_(after) {
+  Hypertext* model = parent != nullptr ? parent->GetHypertext() : nullptr;
+  if (model == nullptr || note == nullptr) return;
+  SetModel(model);
+  Node* next = after != nullptr ? after->Brother() : parent->Son();
+  parent->FindAPlaceNear(after, next, x_, y_);
+  unplaced_ = std::move(note);
+  pasted_.Add(unplaced_.get());
+  SetNode(unplaced_.get());
+}
+
 NodePasteAction::~NodePasteAction() {
   if (IsDone()) return;
   NodeVector aliases;

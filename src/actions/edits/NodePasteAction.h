@@ -1,6 +1,7 @@
 // Pasting notes as one undoable edit: the notes of a clip in the model's
 // clipboard flavour, made and placed while the edit is built (it is posted
-// done), or one note holding pasted text, placed when the edit is first done.
+// done), or one note holding pasted text or made from a feed reader's item,
+// placed when the edit is first done.
 // The pasted notes stand left to right after the place of the paste, each
 // half a unit beyond the one before; undo hides them all and redo shows the
 // same notes again. Hidden pasted notes belong to the action, which destroys
@@ -23,6 +24,10 @@ class NodePasteAction : public NodeAction {
   // after its first sentence, under `parent` after `after` at (0, 0). The
   // installed text importer works the text into the note. No text, no note.
   NodePasteAction(const std::string& text, const Bytes* style, Node* parent, Node* after);
+  // One note made outside the tree and filled already (a feed reader's item),
+  // placed under `parent` after `after` at a free place there when the edit
+  // is first done. No note, no edit.
+  NodePasteAction(std::unique_ptr<Node> note, Node* parent, Node* after);
   ~NodePasteAction() override;
 
   // The pasted notes, in the order they were placed.

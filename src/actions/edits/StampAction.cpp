@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/changes/ChangeKinds.h"
 #include "model/agents/Action.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
@@ -9,14 +10,35 @@
 StampAction::StampAction(const NodeVector& notes, const Stamp& stamp)
     : NodeBundleAction(notes, kStamp, false, false), stamp_(stamp) {}
 
+StampAction::StampAction(const NodeVector& notes, const std::string& attribute, const std::string& value)
+    : NodeBundleAction(notes, kStamp, false, false), exact_(Exact{attribute, value}) {}
+
 StampAction::~StampAction() = default;
 
-void StampAction::StartDo() { compiled_ = stamp_.Compile(GetDocument()); }
+void StampAction::StartDo() {
+  if (!exact_) compiled_ = stamp_.Compile(GetDocument());
+}
 
 void StampAction::DoOne(Node* note) {
   if (note == nullptr) return;
   before_[note] = OwnValues(note);
+  if (exact_) return StampExactly(note);
   Stamp::DoApply(note, *compiled_);
+}
+
+void StampAction::StampExactly(Node* note) const {
+  const std::string& name = exact_->attribute;
+  const Attribute* attribute = note->GetAttribute(name);
+  if (attribute == nullptr || !attribute->IsValid() || !attribute->IsEditable()) return;
+  const std::string before = note->GetExactString(attribute);
+  if (attribute->IsSet()) {
+    note->SetSet(name, exact_->value);
+  } else {
+    note->Set(attribute, exact_->value);
+  }
+  if (note->GetExactString(attribute) != before) note->HasBeenModified();
+  note->ChangedAttribute(name);
+  note->Changed(kChangeDisplay | kChangeAdornment);
 }
 
 void StampAction::FinishDo() { compiled_.reset(); }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,6 +23,10 @@ class Attribute;
 class StampAction : public NodeBundleAction {
  public:
   StampAction(const NodeVector& notes, const Stamp& stamp);
+  // Stamps exactly the text as the attribute's value (a set's members, for a
+  // set), as an assignment of it would, without the action language reading
+  // it: backslashes and quotation marks stay as they are.
+  StampAction(const NodeVector& notes, const std::string& attribute, const std::string& value);
   ~StampAction() override;
 
  protected:
@@ -35,8 +41,16 @@ class StampAction : public NodeBundleAction {
   static Values OwnValues(const Node* note);
   // Makes the note's own values those recorded, touching only those that differ.
   static void Restore(Node* note, const Values& values);
+  // The exact value on the note, its change noticed and dated as an action's.
+  void StampExactly(Node* note) const;
 
   Stamp stamp_;
+  struct Exact {
+    std::string attribute;
+    std::string value;
+  };
+  // Set: the exact value stamped instead of the stamp's action.
+  std::optional<Exact> exact_;
   // Held only during a pass.
   std::unique_ptr<Action> compiled_;
   std::unordered_map<const Node*, Values> before_;

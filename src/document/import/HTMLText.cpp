@@ -1,9 +1,11 @@
 #include "document/import/HTMLText.h"
 
 #include <array>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "document/import/HTMLReferences.h"
 #include "foundation/text/CharClass.h"
 #include "foundation/text/EntityParser.h"
 #include "foundation/xml/XMLItem.h"
@@ -15,11 +17,6 @@ constexpr std::array<std::string_view, 14> kBlocks = {"p",  "div", "br", "li", "
                                                       "h3", "h4",  "h5", "h6", "ul", "ol", "pre"};
 // Elements whose content is never shown.
 constexpr std::array<std::string_view, 4> kHidden = {"head", "script", "style", "title"};
-// Named references that HTML written by mind-map programs uses; numeric ones
-// go through EntityParser.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed = {{
-    {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
-    {"&nbsp;", " "}}};
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -41,25 +38,70 @@ std::string LowerName(std::string_view tag) {
   return name;
 }
 
-std::string Decoded(std::string_view text) {
-  std::string named;
-  named.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    if (text[i] == '&') {
-      for (const auto& [reference, character] : kNamed) {
-        if (text.substr(i).starts_with(reference)) {
-          named += character;
-          i += reference.size();
-          replaced = true;
-          break;
-        }
-      }
+bool IsAsciiAlphanumeric(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The numeric reference at the start of the text ("&#60;", "&#x3C"), decoded;
+// its length is set to what it spans. Nothing when it is none.
+std::optional<std::string> Numeric(std::string_view text, std::size_t& length) {
+  if (!text.starts_with("&#")) return std::nullopt;
+  std::size_t end = 2;
+  if (end < text.size() && (text[end] == 'x' || text[end] == 'X')) ++end;
+  while (end < text.size() && IsAsciiAlphanumeric(text[end])) ++end;
+  if (end < text.size() && text[end] == ';') ++end;
+  std::istringstream in{std::string(text.substr(0, end))};
+  std::string decoded = EntityParser(in).Token();
+  if (decoded.starts_with('&')) return std::nullopt;
+  length = end;
+  return decoded;
+}
+
+// The named reference at the start of the text, decoded as HTML reads it: the
+// whole name and its semicolon, else the longest older name HTML reads
+// without one ("&eacutex" is "éx"). Its length is set to what it spans.
+std::optional<std::string_view> Named(std::string_view text, std::size_t& length) {
+  std::size_t end = 1;
+  while (end < text.size() && end <= HTMLReferences::kLongestName && IsAsciiAlphanumeric(text[end])) ++end;
+  if (end < text.size() && text[end] == ';') {
+    if (auto named = HTMLReferences::Named(text.substr(1, end))) {
+      length = end + 1;
+      return named;
     }
-    if (!replaced) named += text[i++];
   }
-  std::istringstream in(named);
-  return EntityParser(in).Token();
+  for (; end > 1; --end) {
+    if (auto named = HTMLReferences::Named(text.substr(1, end - 1))) {
+      length = end;
+      return named;
+    }
+  }
+  return std::nullopt;
+}
+
+// Character references decoded once: what one gives is never read again.
+std::string Decoded(std::string_view text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t amp = text.find('&', i);
+    if (amp == std::string_view::npos) {
+      decoded += text.substr(i);
+      break;
+    }
+    decoded += text.substr(i, amp - i);
+    std::size_t length = 0;
+    const std::string_view rest = text.substr(amp);
+    if (auto numeric = Numeric(rest, length)) {
+      decoded += *numeric;
+    } else if (auto named = Named(rest, length)) {
+      decoded += *named;
+    } else {
+      decoded += '&';
+      length = 1;
+    }
+    i = amp + length;
+  }
+  return decoded;
 }
 
 // Gathers lines: blanks collapse, a block boundary ends a line that has text.

@@ -4,6 +4,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
+#include "model/attributes/AttributeName.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/attributes/ParentAttribute.h"
@@ -202,7 +203,19 @@ Attribute* Props::RemoveAttribute(Attribute* attribute) {
   return attribute;
 }
 
+Attribute* Props::OtherHolder(const Attribute* attribute, const std::string& name) const {
+  Attribute* holder = GetAttribute(AttributeName::Clean(name));
+  return holder != sentinel_ && holder != attribute ? holder : nullptr;
+}
+
+std::string Props::RenameRefusal(const Attribute* attribute, const std::string& name) const {
+  const Attribute* holder = OtherHolder(attribute, name);
+  if (holder == nullptr) return {};
+  return "Another attribute is already named \u201C" + holder->Name() + "\u201D: choose another name.";
+}
+
 Attribute* Props::Rename(Attribute* attribute, const std::string& name) {
+  if (OtherHolder(attribute, name) != nullptr) return nullptr;
   RemoveAttribute(attribute);
   attribute->SetName(name);
   return AddAttribute(attribute);

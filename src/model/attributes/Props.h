@@ -66,7 +66,14 @@ class Props {
   Attribute* RemoveAttribute(Attribute* attribute);
   // Files the definition under its new (cleaned) name. Notes' values are keyed
   // by name: while notes hold values, rename through Hypertext::RenameAttribute.
+  // A name another definition holds is refused: null, and nothing changes.
   Attribute* Rename(Attribute* attribute, const std::string& name);
+  // The definition other than `attribute` (null: any) that holds the name as
+  // names are cleaned; null when none does.
+  Attribute* OtherHolder(const Attribute* attribute, const std::string& name) const;
+  // Why the definition (null: a new one) cannot take the name, in the user's
+  // words: another holds it. Empty when it can.
+  std::string RenameRefusal(const Attribute* attribute, const std::string& name) const;
 
   // Changes whenever a name comes to stand for another definition (filing,
   // dropping, renaming, clearing), and differs between any two registries of the

@@ -6,6 +6,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/Questions.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/files/SFile.h"
 #include "foundation/changes/StChanges.h"
 #include "model/agents/AgentManager.h"
@@ -240,8 +241,11 @@ Attribute* Hypertext::GetAttribute(const std::string& name) const {
 }
 
 // Values are kept in name order, so they leave their notes while the name
-// changes and come back in the new name's place.
+// changes and come back in the new name's place. A name another definition
+// holds is refused, with a warning saying so: its values would be lost.
 void Hypertext::RenameAttribute(Attribute* attribute, const std::string& name) {
+  const std::string refusal = Attributes()->RenameRefusal(attribute, name);
+  if (!refusal.empty()) return warn(refusal);
   std::vector<std::pair<Node*, const Value*>> carried;
   for (Node* note : GetAllNodes()) {
     Node::PropertyMap& values = note->Properties();

@@ -1,5 +1,4 @@
-// Reads a colour configuration ("colors.xml", or a colour-scheme file dropped on
-// a map) into a document model: each child of the root is one entry, handled in
+// Reads a colour configuration ("colors.xml") into a document model: each child of the root is one entry, handled in
 // order, and other elements are ignored:
 //   <color name="..." color="#rrggbb"/>  a named colour of the colour table;
 //   <mapfont>, <textfont>                 the preferences "MapFont", "TextFont";

@@ -9,6 +9,7 @@
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
+#include "model/seams/EditingActions.h"
 #include "model/seams/NetworkServices.h"
 
 void Tovra::UpdateAllFromNetwork(bool force) {
@@ -67,14 +68,18 @@ void Tovra::FetchFromNetwork(Node* note) {
   if (network != nullptr && !note->GetString("URL").empty()) network->FetchNote(note);
 }
 
-// An item is looked for before a source; the note is made empty, then filled.
+// An item is looked for before a source; the note is made empty and filled
+// outside the tree, then pasted as one undoable edit like any other paste.
 bool Tovra::DoNetNewsWirePaste(Node* parent, Node* after) {
+  EditingActions* editing = EditingActions::Installed();
   SScrapItem item = SScrap().Item(1);
   for (const char* flavor :
        {NetNewsWireReader::kNetNewsWireItemFlavor, NetNewsWireReader::kNetNewsWireSourceFlavor}) {
     if (!item.HasFlavor(flavor)) continue;
-    const NetNewsWireReader reader(item.GetFlavorDataAsString(flavor));
-    reader.SetNode(flavor, MakeNode(std::string(), parent, after, 0, 0));
+    if (editing == nullptr) return true;
+    std::unique_ptr<Node> note = MakeNode();
+    NetNewsWireReader(item.GetFlavorDataAsString(flavor)).SetNode(flavor, note.get());
+    editing->PasteNote(std::move(note), parent, after);
     return true;
   }
   return false;

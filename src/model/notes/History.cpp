@@ -1,6 +1,7 @@
 #include "model/notes/History.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -33,18 +34,48 @@ bool ReadWord(std::istream& stream, const char* expected) {
 // Where reading a line of the text form ended.
 enum class Line { kRead, kEnd, kBad };
 
-// "number [ creator ] time", the creator possibly empty. The zero byte after
-// the last line, or the end of the text, ends the list.
+// No creator comes near this many bytes; a count beyond it is damage.
+constexpr std::size_t kLongestCreator = std::size_t{1} << 20;
+
+// A creator the word form keeps: one word that is not the closing bracket.
+bool IsOneWord(const std::string& creator) {
+  if (creator == "]") return false;
+  return std::none_of(creator.begin(), creator.end(),
+                      [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
+}
+
+// The counted form's creator: "count] " and that many bytes, after the "[".
+bool ReadCountedCreator(std::istream& stream, std::string& creator) {
+  std::size_t count = 0;
+  char c = 0;
+  while (stream.get(c) && c >= '0' && c <= '9') {
+    count = count * 10 + std::size_t(c - '0');
+    if (count > kLongestCreator) return false;
+  }
+  if (!stream || c != ']' || !stream.get(c) || c != ' ') return false;
+  creator.resize(count);
+  return count == 0 || stream.read(creator.data(), std::streamsize(count));
+}
+
+// "number [ creator ] time" for a creator of one word or none, else
+// "number [count] creator time" with the creator's byte count. The zero byte
+// after the last line, or the end of the text, ends the list.
 Line ReadLine(std::istream& stream, std::uint64_t& id, std::string& creator, std::int64_t& time) {
   stream >> std::ws;
   if (stream.peek() == std::char_traits<char>::eof() || stream.peek() == '\0') return Line::kEnd;
-  if (!ReadNumber(stream, id) || !ReadWord(stream, "[")) return Line::kBad;
-  std::string word;
-  if (!(stream >> word)) return Line::kBad;
+  if (!ReadNumber(stream, id)) return Line::kBad;
+  stream >> std::ws;
+  if (stream.get() != '[') return Line::kBad;
   creator.clear();
-  if (word != "]") {
-    creator = word;
-    if (!ReadWord(stream, "]")) return Line::kBad;
+  if (std::isdigit(stream.peek())) {
+    if (!ReadCountedCreator(stream, creator)) return Line::kBad;
+  } else {
+    std::string word;
+    if (!(stream >> word)) return Line::kBad;
+    if (word != "]") {
+      creator = word;
+      if (!ReadWord(stream, "]")) return Line::kBad;
+    }
   }
   return ReadNumber(stream, time) ? Line::kRead : Line::kBad;
 }
@@ -118,8 +149,14 @@ void History::ToStream(std::ostream& stream) const {
   for (const HistoryItem& item : items_) {
     if (!stream.good()) break;
     const Node* note = item.GetNote();
-    stream << note->GetQuennscapeID() << " [ " << note->Creator() << " ] " << item.GetTime()
-           << '\n';
+    const std::string& creator = note->Creator();
+    stream << note->GetQuennscapeID();
+    if (creator.empty() || IsOneWord(creator)) {
+      stream << " [ " << creator << " ] ";
+    } else {
+      stream << " [" << creator.size() << "] " << creator << ' ';
+    }
+    stream << item.GetTime() << '\n';
   }
   stream << '\0';
   stream.flush();

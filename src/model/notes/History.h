@@ -4,10 +4,10 @@
 // what was read, and the history window listens for kChanged, sent after each
 // change of the list. Notes that leave the document leave the history at once.
 //
-// It is saved with the document, in its text form (ToStream: one line per visit,
-// "number [ creator ] time", then one zero byte; a creator must be one word) as
-// the resource 'Hist' 0 of the document file's resource fork (ToFile), or as an
-// XML element (WriteXML, which keeps any creator).
+// It is saved with the document, in its text form (ToStream: a line a visit, "number
+// [ creator ] time" for a creator of one word or none, else "number [count] creator
+// time" with its length in bytes; then a zero byte) as the resource 'Hist' 0 of the
+// document file's resource fork (ToFile), or as an XML element (WriteXML).
 #pragma once
 
 #include <cstdint>

@@ -37,6 +37,10 @@ class EditingActions {
   // `style` is not null or empty, as one new note under `parent` after `after`.
   virtual void PasteText(const std::string& text, const Bytes* style, Node* parent,
                          Node* after) = 0;
+  // Makes and posts the undoable paste of one note made outside the tree (the
+  // model's MakeNode(), already filled) under `parent` after `after` (null:
+  // first), at a free place there. The edit takes the note.
+  virtual void PasteNote(std::unique_ptr<Node> note, Node* parent, Node* after) = 0;
   // Makes and posts the undoable deletion (hiding) of the note.
   virtual void DeleteNode(Node* note) = 0;
   // Makes and posts the undoable deletion (hiding) of the selected notes, as one

@@ -444,14 +444,11 @@ void Prefs::DoFileLoaded(SFile&) {
   Finish();
 }
 
+// A built-in template stays named by its name ("plain", "outline"), which
+// the template lookups resolve: a path into this installation's templates
+// would be saved into the document.
 void Prefs::Finish() {
   readOnly = becomeReadOnly;
-  if (exportTemplatePath == kPlainTemplate && exportTemplate.Exists()) {
-    exportTemplatePath = exportTemplate.UnixPath();
-  }
-  if (exportTextTemplatePath == kOutlineTemplate && exportTextTemplate.Exists()) {
-    exportTextTemplatePath = exportTextTemplate.UnixPath();
-  }
   version = ProgramVersion();
   RestorePasswords();
 }

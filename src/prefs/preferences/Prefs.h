@@ -168,8 +168,8 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
 
   bool IsGlobalPreferences() const override;
   void DoFileLoaded(SFile& file) override;
-  // After reading: ReadOnly from BecomeReadOnly, the built-in templates by their
-  // paths, the program's version, and the passwords of the accounts read.
+  // After reading: ReadOnly from BecomeReadOnly, the program's version, and
+  // the passwords of the accounts read. Built-in templates keep their names.
   void Finish() override;
   // The application preferences file keeps no font map.
   void PrepareToSave() override;

@@ -12,7 +12,7 @@
 #include "foundation/seams/Warn.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
-#include "model/document/TovraColorReader.h"
+#include "views/map/ColorSchemeDrop.h"
 #include "model/notes/Node.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
@@ -209,13 +209,10 @@ bool MapFileDrops::ReceiveImageFile(const SFile& file, Drag* drag, const SRect& 
   return true;
 }
 
+// Read as the palette's Load reads a scheme: a damaged file changes nothing.
 void MapFileDrops::ReceiveColorsFile(const SFile& file) {
   Hypertext* model = pane_.GetHypertext();
-  if (model == nullptr) return;
-  TovraColorReader reader(model);
-  if (!reader.Parse(file)) {
-    if (!reader.ErrorNeedsWarning()) FileFailed(file, reader.ErrorMessage());
-    return;
-  }
-  model->RedrawAllViews();
+  const ColorSchemeDrop::Reader& read = ColorSchemeDrop::Installed();
+  if (model == nullptr || !read) return;
+  if (read(file.UnixPath(), model)) model->RedrawAllViews();
 }

@@ -2,6 +2,7 @@
 // checked by the document as written after each step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "actions/edits/DeleteAttributeAction.h"
 #include "actions/edits/EditAttributeAction.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
 #include "model/values/Value.h"
 
 namespace {
@@ -108,6 +110,56 @@ TEST_F(AttributeDefinitionTest, RenamingCarriesTheValuesAndUndoRestoresNameAndDe
   EXPECT_FALSE(Defined("Weather"));
   EXPECT_EQ(mood->GetDefaultValueAsString(), "calm");
   EXPECT_EQ(Difference(Text(), before), "");
+}
+
+// The other definition's values would be lost on every note that has both,
+// with no undo to bring them back.
+TEST_F(AttributeDefinitionTest, RenamingOntoANameAnotherAttributeHoldsIsRefusedWithAMessage) {
+  Post(std::make_unique<CreateAttributeAction>(&Model(), "Weather", kString, false, "fair"));
+  Attribute* mood = Definition("Mood");
+  Attribute* weather = Definition("Weather");
+  Note("Proto").Set("Weather", "rain");
+  const std::string before = Text();
+  Post(std::make_unique<EditAttributeAction>(&Model(), mood, "Weather", kNumber, false, "1"));
+  EXPECT_EQ(Definition("Mood"), mood);
+  EXPECT_EQ(Definition("Weather"), weather);
+  EXPECT_EQ(mood->GetType(), kString);
+  EXPECT_EQ(Note("Proto").GetString("Mood"), "sunny");
+  EXPECT_EQ(Note("Proto").GetString("Weather"), "rain");
+  EXPECT_EQ(Difference(Text(), before), "");
+  ASSERT_EQ(dialogs_->Warnings().size(), 1u);
+  EXPECT_NE(dialogs_->Warnings()[0].find("\u201CWeather\u201D"), std::string::npos) << dialogs_->Warnings()[0];
+
+  // Undo of a rename finds its old name taken since: refused the same way.
+  Post(std::make_unique<EditAttributeAction>(&Model(), mood, "Climate", kString, false, "calm"));
+  Attribute* newMood = Model().Attributes()->CreateBasicAttribute("Mood", "User", true, kString);
+  Note("Proto").Set("Mood", "kept");
+  Undoer().UndoAction();
+  EXPECT_EQ(Definition("Mood"), newMood);
+  EXPECT_EQ(Note("Proto").GetString("Mood"), "kept");
+  EXPECT_EQ(Note("Proto").GetString("Climate"), "sunny");
+  EXPECT_EQ(dialogs_->Warnings().size(), 2u);
+}
+
+// Otherwise closing the document, or autosaving it, would pass over the edit.
+TEST_F(AttributeDefinitionTest, EveryEditOfADefinitionAndItsUndoMarkTheDocumentChanged) {
+  const struct {
+    const char* edit;
+    std::function<std::unique_ptr<LAction>()> make;
+  } edits[] = {
+      {"creation", [&] { return std::make_unique<CreateAttributeAction>(&Model(), "Weight", kNumber, false, ""); }},
+      {"new default", [&] { return std::make_unique<EditAttributeAction>(&Model(), Definition("Mood"), "Mood", kString, false, "grey"); }},
+      {"deletion", [&] { return std::make_unique<DeleteAttributeAction>(&Note("Alpha"), "Mood"); }},
+  };
+  for (const auto& [edit, make] : edits) {
+    document->SetModified(false);
+    Post(make());
+    EXPECT_TRUE(document->IsModified()) << edit;
+    document->SetModified(false);
+    Undoer().UndoAction();
+    EXPECT_TRUE(document->IsModified()) << edit << " undone";
+    Undoer().RedoAction();
+  }
 }
 
 TEST_F(AttributeDefinitionTest, RetypingConvertsOwnValuesOnlyAndUndoConvertsThemBack) {

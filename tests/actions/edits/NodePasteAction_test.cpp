@@ -226,6 +226,42 @@ TEST_F(PasteTest, PastedTextBecomesOneNoteWithoutItsControlCharacters) {
   EXPECT_EQ(archive.Son(), note);
 }
 
+// A news item a feed reader put on the clipboard is pasted as every paste is:
+// placed clear of its neighbours, and undone on its own.
+TEST_F(PasteTest, AFeedReadersItemIsOnePasteAtAFreePlaceThatUndoTakesAlone) {
+  Node& archive = Note("Archive");
+  EditingActions::Installed()->CreateNode("Existing", &archive, nullptr);
+  Node* existing = archive.Son();
+  ASSERT_NE(existing, nullptr);
+  double x = 0;
+  double y = 0;
+  archive.FindAPlaceNear(existing, nullptr, x, y);
+  ASSERT_TRUE(x != 0 || y != 0) << "a free place the note would miss at the map's corner";
+  PutOnClipboard("RSSi",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array><dict>"
+                 "<key>rssItemTitle</key><string>Rain</string><key>rssItemLink</key>"
+                 "<string>https://example.org/rain</string><key>rssItemDescription</key>"
+                 "<string>Wet.</string></dict></array></plist>");
+  const std::size_t edits = Undoer().Count();
+  Model().DoPaste(&archive, existing);
+  SScrap().Clear();
+  const std::vector<Node*> children = Children(archive);
+  ASSERT_EQ(children.size(), 2u);
+  Node* pasted = children[1];
+  EXPECT_EQ(pasted->Name(), "Rain");
+  EXPECT_EQ(pasted->GetText(), "Wet.");
+  EXPECT_EQ(pasted->GetString("URL"), "https://example.org/rain");
+  EXPECT_EQ(pasted->GetDouble("Xpos"), x);
+  EXPECT_EQ(pasted->GetDouble("Ypos"), y);
+  EXPECT_EQ(Undoer().Count(), edits + 1);
+  EXPECT_EQ(UndoText(), "Undo Paste");
+
+  Undoer().UndoAction();
+  EXPECT_EQ(Children(archive), std::vector<Node*>{existing}) << "the edit before stays";
+  Undoer().RedoAction();
+  EXPECT_EQ(Children(archive), children);
+}
+
 TEST_F(PasteTest, NotesOnTheClipboardWinOverItsText) {
   Copy({&Note("Beta")});
   EXPECT_TRUE(SScrap().Item(1).HasFlavor("TEXT"));

@@ -155,6 +155,13 @@ TEST_F(FreemindReaderTest, TitlesNotesLinksAttributesAndArrowsOfMapsAreKept) {
   EXPECT_EQ(linksFrom(cups), std::vector<const Node*>{beans});
 }
 
+// A title's references are decoded once: one written out stays as written.
+TEST_F(FreemindReaderTest, AnHTMLTitlesReferencesAreDecodedOnceWithEveryNamedOne) {
+  ASSERT_TRUE(reader.Parse(std::string(
+      R"(<map version="1.0.1"><node TEXT="&lt;html&gt;&lt;body&gt;&lt;p&gt;&amp;amp;#60;b&amp;gt; &amp;eacute;t&amp;eacute; &amp;mdash; &amp;#x2615;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;"/></map>)")));
+  EXPECT_EQ(Tree(world.Root()), "&#60;b> \u00E9t\u00E9 \u2014 \u2615");
+}
+
 TEST_F(FreemindReaderTest, AMapThatNamesNoEncodingIsReadAsLatin1WhenItIsNotUTF8) {
   ScopedInstall<ScriptedDialogs> dialogs;
   TemporaryFolder folder;

@@ -181,6 +181,22 @@ TEST_F(PropsTest, RenamingRefilesTheDefinition) {
   EXPECT_EQ(SonsOf(user_), (std::vector<std::string>{"Gamma", "Zetapole"}));
 }
 
+TEST_F(PropsTest, RenamingOntoANameAnotherDefinitionHoldsIsRefused) {
+  Attribute* beta = props_.CreateBasicAttribute("Beta", "User", true, 0);
+  Attribute* gamma = props_.CreateBasicAttribute("Gamma", "User", true, 0);
+  for (const char* taken : {"Gamma", " Gamma ", "Color", "User"}) {
+    EXPECT_EQ(props_.Rename(beta, taken), nullptr) << taken;
+    EXPECT_EQ(beta->Name(), "Beta") << taken;
+  }
+  EXPECT_EQ(props_.GetAttribute("Beta"), beta);
+  EXPECT_EQ(props_.GetAttribute("Gamma"), gamma);
+  EXPECT_EQ(props_.OtherHolder(beta, "Gam ma"), gamma);
+  EXPECT_EQ(props_.OtherHolder(nullptr, "Beta"), beta) << "a new definition";
+  // Its own name, however written, is no other's.
+  EXPECT_EQ(props_.OtherHolder(beta, "Be ta"), nullptr);
+  EXPECT_EQ(props_.Rename(beta, "Beta"), beta);
+}
+
 TEST_F(PropsTest, RemovingKeepsTheDefinitionInTheTree) {
   Attribute* beta = props_.CreateBasicAttribute("Beta", "User", true, 0);
   EXPECT_EQ(props_.RemoveAttribute(beta), beta);

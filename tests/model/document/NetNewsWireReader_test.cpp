@@ -8,6 +8,7 @@
 #include "foundation/seams/SScrap.h"
 #include "model/document/Tovra.h"
 #include "platform/GuiApplication.h"
+#include "support/FakeEditingActions.h"
 #include "support/FakeNetworkServices.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
@@ -69,17 +70,24 @@ TEST_F(FeedReaderNotes, DataThatDoesNotReadLeavesTheNoteAlone) {
   }
 }
 
-TEST_F(FeedReaderNotes, APastedItemBecomesANewNoteAfterTheNote) {
+// Posted like every other paste, so that it is placed as pastes are and
+// undone on its own.
+TEST_F(FeedReaderNotes, APastedItemIsPostedAsThePasteOfAFilledNoteAfterTheNote) {
   EnsureGuiApplication();
+  ScopedInstall<FakeEditingActions> editing;
   SScrap scrap;
   scrap.Clear();
   scrap.AddFlavor(scrap.Identifier(1), NetNewsWireReader::kNetNewsWireItemFlavor, PropertyList(kItem));
   world_.model.DoPaste(world_.Root(), &note_);
-  Node* pasted = note_.Brother();
-  ASSERT_NE(pasted, nullptr);
-  EXPECT_EQ(pasted->Name(), "Rain & more");
-  EXPECT_EQ(pasted->GetText(), "Wet.");
   scrap.Clear();
+  EXPECT_EQ(note_.Brother(), nullptr) << "nothing made outside the edit";
+  EXPECT_EQ(editing->edits,
+            std::vector<std::string>{"PasteNote Rain & more under " + world_.Root()->Name() + " after dropped"});
+  ASSERT_EQ(editing->pastedNotes.size(), 1u);
+  const Node& pasted = *editing->pastedNotes[0];
+  EXPECT_EQ(pasted.GetText(), "Wet.");
+  EXPECT_EQ(pasted.GetString("URL"), "https://example.org/rain");
+  EXPECT_EQ(pasted.Father(), nullptr);
 }
 
 }  // namespace

@@ -143,6 +143,30 @@ TEST_F(HistoryTest, TheTextFormReadsBackTheSameVisits) {
   }
 }
 
+// Creators are free text: the user's full name has blanks.
+TEST_F(HistoryTest, TheTextFormKeepsCreatorsOfAnyText) {
+  const std::string creators[] = {"Ann Example", "two\nlines", "]", " leading", "tab\there",
+                                  "trailing ", "[ bracket ]", "Zo\xC3\xAB \xC3\x9Cnal", "5 ] 7",
+                                  std::string("nul\0inside", 11)};
+  for (const std::string& creator : creators) {
+    SCOPED_TRACE(creator);
+    history_.Reset();
+    b_->SetID(12, creator);
+    for (Node* note : {a_, b_, c_}) history_.Remember(note);
+    std::istringstream in(Text());
+    History restored;
+    EXPECT_TRUE(restored.FromStream(in, &model_));
+    std::vector<Node*> read;
+    for (const HistoryItem& item : restored.GetHistoryList()) read.push_back(item.GetNote());
+    EXPECT_EQ(read, (std::vector<Node*>{a_, b_, c_}));
+  }
+  b_->SetID(12, "Ann Example");
+  history_.Reset();
+  FakeClockScope clock(STime(1, 1, 2010));
+  history_.Remember(b_);
+  EXPECT_EQ(Text(), std::string("12 [11] Ann Example 1262322000\n") + '\0');
+}
+
 TEST_F(HistoryTest, ReadingSkipsLinesOfNotesThatAreGone) {
   history_.Remember(c_);
   std::istringstream in("11 [ ann ] 100\n99 [ ann ] 200\n11 [ bob ] 250\n12 [  ] 300\n");
@@ -158,7 +182,10 @@ TEST_F(HistoryTest, ReadingStopsAtALineItCannotRead) {
   };
   for (const Case& c : {Case{"11 [ ann ] 100\n12 [ two words ] 200\n13 [ cy ] 300\n", {a_}},
                         Case{"11 [ ann ] 100\n-12 [  ] 200\n", {a_}}, Case{"11 ann ] 100\n", {}},
-                        Case{"11 [ ann ] soon\n", {}}, Case{"13 [ cy ] 100\n12 [ ", {c_}}}) {
+                        Case{"11 [ ann ] soon\n", {}}, Case{"13 [ cy ] 100\n12 [ ", {c_}},
+                        // Counted creators that do not hold together.
+                        Case{"11 [ ann ] 100\n12 [9] short 200\n", {a_}}, Case{"12 [0]200\n", {}},
+                        Case{"12 [2x] ab 200\n", {}}, Case{"12 [99999999999999999999] a 200\n", {}}}) {
     std::istringstream in(c.text);
     EXPECT_FALSE(history_.FromStream(in, &model_)) << c.text;
     EXPECT_EQ(Notes(), c.kept) << c.text;

@@ -238,12 +238,15 @@ TEST(NodeAttributesTest, RenamingADefinitionCarriesItsValues) {
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "Budget"), 0);
   }
 
-  // Onto a name a note already holds a value under: the carried value replaces it.
+  // Onto a name another definition holds: refused, since the other's values
+  // would be lost; both keep their own.
   world.model.Attributes()->CreateBasicAttribute("Cost", "User", true, Value::kNumber);
   b->SetDouble("Cost", 1);
   world.model.RenameAttribute(budget, "Cost");
-  EXPECT_EQ(b->GetDouble("Cost"), 8);
-  EXPECT_EQ(a->GetDouble("Cost"), 7);
+  EXPECT_EQ(budget->Name(), "Zebra");
+  EXPECT_EQ(b->GetDouble("Cost"), 1);
+  EXPECT_EQ(b->GetDouble("Zebra"), 8);
+  EXPECT_EQ(a->GetDouble("Zebra"), 7);
   const std::vector<std::string> keys = KeysOf(*b);
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "Cost"), 1);
 }
