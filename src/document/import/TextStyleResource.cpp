@@ -5,6 +5,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/text/UTF8.h"
+#include "model/content/MacStyleHandle.h"
 #include "model/records/ByteOrder.h"
 #include "model/records/ResourceFork.h"
 
@@ -12,19 +13,6 @@ namespace {
 
 constexpr FourCharCode kStyleResource = MakeFourCharCode("styl");
 constexpr std::size_t kCountSize = 2;
-constexpr std::size_t kElementSize = 20;
-
-StyleElement ReadElement(const BigEndianReader& in, std::size_t at) {
-  StyleElement element;
-  element.SetStart(in.I32(at));
-  element.SetLineHeight(in.I16(at + 4));
-  element.SetAscent(in.I16(at + 6));
-  element.SetFont(in.I16(at + 8));
-  element.SetFace(in.U8(at + 10));
-  element.SetSize(in.I16(at + 12));
-  element.SetColor(PColor(in.U16(at + 14), in.U16(at + 16), in.U16(at + 18)));
-  return element;
-}
 
 // The UTF-16 units the importer's text holds before the byte at `offset`.
 class UnitCounter {
@@ -68,9 +56,9 @@ std::vector<StyleElement> TextStyleResource::Runs(const Bytes& resource, std::st
     const BigEndianReader in(resource, "The text's style resource");
     const std::int16_t count = in.I16(0);
     if (count <= 0) return {};
-    in.Need(kCountSize, std::size_t(count) * kElementSize);
+    in.Need(kCountSize, std::size_t(count) * MacStyleHandle::kElementSize);
     for (std::size_t i = 0; i < std::size_t(count); ++i)
-      runs.push_back(ReadElement(in, kCountSize + i * kElementSize));
+      runs.push_back(MacStyleHandle::ReadElement(in, kCountSize + i * MacStyleHandle::kElementSize));
   } catch (const Failure&) {
     return {};
   }
