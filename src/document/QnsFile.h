@@ -6,8 +6,9 @@
 // a Failure 'crpt' with a message saying what is wrong, never a read outside it.
 // A file's kind comes from its name and content: there is no Finder type here.
 //
-// Sounds, compiled scripts and movies lived in the file's resource fork, which
-// keeps no resource names here; they are neither read nor written.
+// Sounds and compiled scripts lived in the file's resource fork, which copies
+// here carry in the companion "._" file: they are read from it (scripts are
+// kept, never run), not written back. A long file shows its progress.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <filesystem>
 
 #include "model/content/Bytes.h"
+#include "model/records/ResourceFork.h"
 
 class Hypertext;
 class QnsHeader;
@@ -53,6 +55,8 @@ class QnsFile {
   // documents are small, and a larger file is refused before it is read.
   static constexpr std::uintmax_t kBytesPerMegabyte = std::uintmax_t{1} << 20;
   static constexpr std::uintmax_t kLargestFile = 64 * kBytesPerMegabyte;
+  // A file longer than this shows the progress of its reading.
+  static constexpr std::size_t kPlacardBytes = 65536;
 
   // A file that says it is one: its name holds ".qns" or ".QNS" anywhere, or
   // its content starts as one does. Such a file that fails to read is told of
@@ -69,8 +73,10 @@ class QnsFile {
   // failure leaves what was read in the model, for the caller to discard; a
   // file larger than kLargestFile is a Failure 'rang' saying so, nothing read.
   static void DoRead(Hypertext* model);
-  // Reads a whole file's bytes into the model.
-  static void Read(Hypertext* model, const Bytes& file);
+  // Reads a whole file's bytes into the model, with the sounds and scripts of its
+  // resource fork. A note whose entry script names a sound the fork lacks loses
+  // the script.
+  static void Read(Hypertext* model, const Bytes& file, const ResourceFork& fork = ResourceFork());
 
   // Writes the model into its file, which is replaced only once the new one is
   // complete.

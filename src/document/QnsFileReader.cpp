@@ -5,15 +5,21 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "document/ProgressPlacard.h"
 #include "document/QnsFile.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
+#include "model/content/CAppleScript.h"
 #include "model/content/Content.h"
+#include "model/content/ScriptingPolicy.h"
+#include "model/content/SoundPolicy.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -23,6 +29,7 @@
 #include "model/records/LegacyString.h"
 #include "model/records/QnsCellStruct.h"
 #include "model/records/QnsHeader.h"
+#include "model/records/QnsLink.h"
 #include "model/records/QnsPair.h"
 #include "model/records/QuennscapeColor.h"
 
@@ -34,6 +41,9 @@ constexpr std::size_t kCreatorField = 8;
 constexpr std::size_t kLinkStructSize = 60;
 constexpr std::size_t kKeywordNoteSize = 12;
 constexpr const char* kKeywordCategory = "Quennscape";
+constexpr std::string_view kPlayPrefix = "PL ";
+constexpr FourCharCode kSoundResource = MakeFourCharCode("snd ");
+constexpr FourCharCode kScriptResource = MakeFourCharCode("osas");
 
 constexpr RGBColor kColors[] = {QuennscapeColor::red,     QuennscapeColor::blue,
                                 QuennscapeColor::green,   QuennscapeColor::cyan,
@@ -54,25 +64,45 @@ std::int64_t Signed(const QnsHeader& header, std::size_t offset) {
 // reading's until the structure places them; those it never places go with it.
 class Reading {
  public:
-  Reading(Hypertext* model, const Bytes& file)
-      : model_(ThrowIfNil(model, "no model to read into")), file_(file) {}
+  Reading(Hypertext* model, const Bytes& file, const ResourceFork& fork)
+      : model_(ThrowIfNil(model, "no model to read into")), file_(file), fork_(fork) {}
 
   void Run() {
     if (file_.size() < QnsHeader::kSize) ThrowCorrupt(kDocument, "is shorter than its header");
+    if (file_.size() > QnsFile::kPlacardBytes) {
+      placard_ = ProgressPlacard::Make();
+      placard_->SetTitle("Reading...");
+      placard_->SetRange(0, kSteps);
+    }
     header_ = HeaderOf(file_.data());
     QnsFile::CheckHeader(header_, std::int64_t(file_.size()));
     model_->SetQuennscapeHeader(header_);
     text_ = SectionOf(QnsFile::kText);
+    Bump();
     ReadCells();
+    Bump();
     ReadLinks();
+    Bump();
     ReadStructure();
+    Bump();
     ReadKeywords();
+    Bump();
     const Bytes windows = SectionOf(QnsFile::kWindows);
     model_->SetWindowData(&windows);
+    Bump();
+    ReadSounds();
+    ReadScripts();
+    Bump();
     Prepare();
   }
 
  private:
+  static constexpr std::int32_t kSteps = 7;
+
+  void Bump() const {
+    if (placard_ != nullptr) placard_->Bump(1);
+  }
+
   Bytes SectionOf(const QnsFile::Section& section) const {
     const std::int64_t offset = Signed(header_, section.offset);
     const std::int64_t length = Signed(header_, section.length);
@@ -154,7 +184,8 @@ class Reading {
       if (source == nullptr || dest == nullptr) continue;
       record.source = source;
       record.dest = dest;
-      model_->Links()->Add(model_->CreateLink(record));
+      // Their own kind whatever the model: it follows guards and keeps graphic anchors.
+      model_->Links()->Add(std::make_unique<QnsLink>(record));
     }
   }
 
@@ -224,6 +255,32 @@ class Reading {
     }
   }
 
+  // A note whose entry script plays a sound ("PL " and the sound's name) takes
+  // that sound from the fork; without it the script goes.
+  void ReadSounds() const {
+    for (Node* note = model_->Root(); note != nullptr; note = note->Next()) {
+      const std::string script = note->GetString(Node::kEntryScript);
+      if (script.size() <= kPlayPrefix.size() || script.compare(0, kPlayPrefix.size(), kPlayPrefix) != 0) continue;
+      if (const Bytes* sound = fork_.FindNamed(kSoundResource, script.substr(kPlayPrefix.size())))
+        note->GetSoundPolicy()->SetSound(sound);
+      else
+        note->Remove(Node::kEntryScript);
+    }
+  }
+
+  // A compiled script is named by its note: the number in hexadecimal, blanks and
+  // the creator. Scripts are kept with their notes, never run.
+  void ReadScripts() const {
+    for (const auto& [name, bytes] : fork_.Named(kScriptResource)) {
+      std::istringstream words(name);
+      std::uint32_t id = 0;
+      std::string creator;
+      if (!(words >> std::hex >> id >> creator)) continue;
+      if (Node* note = Find(id, creator))
+        note->GetScriptingPolicy()->SetScript(std::make_unique<CAppleScript>(*bytes, CAppleScript::kNoteMode));
+    }
+  }
+
   void Prepare() const {
     for (Node* note = model_->Root(); note != nullptr; note = note->Next()) {
       note->GetContent().TranslateFonts(model_->GetPreferences());
@@ -241,6 +298,8 @@ class Reading {
 
   Hypertext* model_;
   const Bytes& file_;
+  const ResourceFork& fork_;
+  std::unique_ptr<ProgressPlacard> placard_;
   QnsHeader header_;
   Bytes text_;
   std::map<Node*, std::unique_ptr<Node>> unplaced_;
@@ -307,9 +366,9 @@ void QnsFile::DoRead(Hypertext* model) {
                                          " MB, the most Lorrimond reads of such a document");
   }
   // A file that grows meanwhile is read only as far as the limit, and fails its checks.
-  Read(model, ReadWhole(path, std::size_t(kLargestFile)));
+  Read(model, ReadWhole(path, std::size_t(kLargestFile)), ResourceFork::Of(path));
 }
 
-void QnsFile::Read(Hypertext* model, const Bytes& file) {
-  Reading(model, file).Run();
+void QnsFile::Read(Hypertext* model, const Bytes& file, const ResourceFork& fork) {
+  Reading(model, file, fork).Run();
 }

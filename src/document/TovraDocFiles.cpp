@@ -138,6 +138,8 @@ void TovraDoc::AfterReading(const SFile& file) {
 // program's own files, so it opens untitled and is saved in the program's format.
 bool TovraDoc::OpenQuennscapeFile(SFile& file) {
   std::unique_ptr<Hypertext> model = CreateHypertext(file);
+  // Its own preferences, from its companion file, before its notes translate their fonts.
+  GetPreferences().FromFile(file);
   try {
     QnsFile::DoRead(model.get());
   } catch (const Failure& failure) {

@@ -120,23 +120,15 @@ bool TovraReader::Finish() {
 }
 
 void TovraReader::ReadingStarted(std::uint64_t size) {
-  placard_.reset();
-  blocksShown_ = 0;
-  if (size <= kPlacardBytes) return;
-  placard_ = ProgressPlacard::Make();
-  placard_->SetTitle("Reading XML...");
-  placard_->SetRange(0, std::int32_t(std::min<std::uint64_t>(size / kBlockSize, INT32_MAX)));
+  reading_.Started(size);
 }
 
 void TovraReader::ReadingAdvanced(std::uint64_t parsed) {
-  if (placard_ == nullptr) return;
-  const auto blocks = std::int32_t(std::min<std::uint64_t>(parsed / kBlockSize, INT32_MAX));
-  if (blocks > blocksShown_) placard_->Bump(blocks - blocksShown_);
-  blocksShown_ = std::max(blocks, blocksShown_);
+  reading_.Advanced(parsed);
 }
 
 void TovraReader::ReadingEnded() {
-  placard_.reset();
+  reading_.Ended();
 }
 
 void TovraReader::Bump() {

@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/XMLReadingPlacard.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/xml/XMLReader.h"
@@ -77,8 +78,6 @@ class TovraReader : public XMLReader {
   static constexpr std::size_t kPlacardElements = 100;
   static constexpr std::size_t kManyElements = 1000;
   static constexpr int kBumpStep = 10;
-  // Files larger than this show a placard while they are parsed.
-  static constexpr std::uint64_t kPlacardBytes = 65536;
   static const char* const kNewerVersion;
   static const char* const kOlderVersion;
   // Said once after reading links some of whose anchors lay outside their
@@ -117,8 +116,7 @@ class TovraReader : public XMLReader {
   void Bump();
 
  protected:
-  // The placard "Reading XML..." while a large file is parsed, advancing a
-  // step for each block of kBlockSize bytes.
+  // The placard "Reading XML..." while a large file is parsed.
   void ReadingStarted(std::uint64_t size) override;
   void ReadingAdvanced(std::uint64_t parsed) override;
   void ReadingEnded() override;
@@ -319,9 +317,8 @@ class TovraReader : public XMLReader {
   std::map<const Node*, long> textSizes_;
   int repairedLinks_ = 0;
   int droppedAliases_ = 0;
+  XMLReadingPlacard reading_;
   std::unique_ptr<ProgressPlacard> placard_;
-  // The blocks the parse placard shows as parsed.
-  std::int32_t blocksShown_ = 0;
   int bumpCount_ = 0;
   int bumpStep_ = kBumpStep;
   bool hasImage_ = false;

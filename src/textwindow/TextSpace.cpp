@@ -235,6 +235,7 @@ void TextSpace::DoGoTo(Node* note, long position) {
   if (scriptButton_ != nullptr) scriptButton_->CanEdit(CanEdit());
   ChooseColors(note);
   const bool otherNote = note != GetParentNode();
+  if (otherNote) StopSound();
   SetParent(note);
   const bool wasVisible = IsVisible();
   GoToWindowPlace(note, otherNote);
@@ -248,6 +249,13 @@ void TextSpace::DoGoTo(Node* note, long position) {
   SetWindowTitle();
   edited_ = inscribed_ = linksNeedRestoring_ = false;
   selectionStart_ = selectionEnd_ = position;
+  const Prefs* prefs = GetPreferences();
+  if (otherNote && prefs != nullptr && prefs->soundOn) PlaySound();
+}
+
+void TextSpace::DoClose() {
+  StopSound();
+  HypertextView::DoClose();
 }
 
 // A note that never had a place keeps the window where it is; a new window

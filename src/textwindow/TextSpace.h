@@ -53,7 +53,11 @@ class TextSpace : public HypertextView {
   ~TextSpace() override;
 
   // HypertextView.
+  // Going to another note stops the sound of the one left and, where the
+  // "SoundOn" preference asks, plays the new note's.
   void DoGoTo(Node* note, long position) override;
+  // Closing stops the note's sound.
+  void DoClose() override;
   bool CanGoTo(Node* note, long position) const override;
   bool CanGoInside(const Node* note) const override;
   bool IsInView(const Node* note) const override;

@@ -19,6 +19,7 @@ class QnsBuilder {
     std::string creator;
     std::string name;
     std::string text;  // Mac OS Roman
+    std::string entryScript;
     Bytes style;
     double x = 0;
     double y = 0;
@@ -37,6 +38,8 @@ class QnsBuilder {
     std::string name, guard;
     std::int16_t sourceStart, sourceLength;
     std::uint32_t missingDest;  // not 0: the destination is this unknown number
+    // A picture's frame: a right edge of 0 or more makes a text link a graphic link.
+    std::int16_t top = -1, left = -1, bottom = -1, right = -1;
   };
   struct Keyword {
     std::string name;
@@ -161,7 +164,7 @@ class QnsBuilder {
     const std::size_t start = out.size();
     Identity(out, note);
     String(out, note.name, 26);
-    String(out, "", 22);
+    String(out, note.entryScript, 22);
     String(out, "", 12);
     Append32(out, 0);
     for (std::int32_t v : {textAt, std::int32_t(note.text.size()), styleAt,
@@ -193,7 +196,7 @@ class QnsBuilder {
     Append16(out, 0xFFFF);
     Append16(out, 0);
     Append32(out, 0);
-    for (std::int16_t v : {-1, -1, -1, -1}) Append16(out, std::uint16_t(v));
+    for (std::int16_t v : {link.top, link.left, link.bottom, link.right}) Append16(out, std::uint16_t(v));
     Append32(out, 0);
     Text64(out, link.guard);
   }

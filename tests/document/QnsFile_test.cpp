@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "document/PlacardRecord.h"
 #include "document/QnsBuilder.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
@@ -22,9 +23,12 @@
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "model/records/ByteRecord.h"
+#include "model/content/SoundPolicy.h"
+#include "model/records/ResourceFork.h"
 #include "model/records/QnsHeader.h"
 #include "model/records/QuennscapeColor.h"
 #include "model/values/Value.h"
+#include "support/AppleDouble.h"
 #include "support/FakeDocumentServices.h"
 
 namespace {
@@ -125,6 +129,58 @@ TEST(QnsFileTest, ReadingOrdersSiblingsByPositionAndDropsLinksToMissingNotes) {
   EXPECT_EQ(read.model.FirstNode()->Brother()->Name(), "Alpha");
   ASSERT_EQ(read.model.Links()->All().size(), 1u);
   EXPECT_EQ(read.model.Links()->All()[0]->Name(), "kept");
+}
+
+// The resource fork that copies carry in the companion file gives notes their
+// sounds and scripts: an entry script that plays a sound the fork lacks goes,
+// and a script's name says its note (hexadecimal number, blanks, creator).
+TEST(QnsFileTest, SoundsAndScriptsComeFromTheResourceFork) {
+  const FourCharCode snd = MakeFourCharCode("snd ");
+  const FourCharCode osas = MakeFourCharCode("osas");
+  QnsBuilder file = Sample();
+  file.notes[1].entryScript = "PL 5f3a dosa";
+  file.notes[2].entryScript = "PL lost";
+  file.notes[3].entryScript = "GO Beta";
+  const ResourceFork fork = ResourceFork::FromForkData(apple_double::Fork(
+      {{{snd, 128}, "beep"}, {{osas, 128}, "compiled"}, {{osas, 129}, "stray"}, {{osas, 130}, "odd"}},
+      {{{snd, 128}, "5f3a dosa"}, {{osas, 128}, "3  dosa"}, {{osas, 129}, "63 dosa"}, {{osas, 130}, "x"}}));
+  Read read;
+  QnsFile::Read(&read.model, file.Build(), fork);
+  struct Case {
+    std::uint32_t id;
+    const char* creator;
+    const char* sound;
+    bool entryScript;
+    const char* script;
+  };
+  for (const Case& c : {Case{1, "dosa", nullptr, false, nullptr}, Case{2, "dosa", "beep", true, nullptr},
+                        Case{3, "dosa", nullptr, false, "compiled"}, Case{4, "kin", nullptr, true, nullptr}}) {
+    SCOPED_TRACE(c.id);
+    const Node* note = read.model.FindNode(c.id, c.creator);
+    ASSERT_NE(note, nullptr);
+    const Bytes* sound = note->GetSoundPolicy()->GetSound();
+    EXPECT_EQ(sound != nullptr ? std::string(sound->begin(), sound->end()) : "", c.sound ? c.sound : "");
+    EXPECT_EQ(!note->GetString(Node::kEntryScript).empty(), c.entryScript);
+    const Bytes* script = note->KeptScript();
+    EXPECT_EQ(script != nullptr ? std::string(script->begin(), script->end()) : "", c.script ? c.script : "");
+  }
+  EXPECT_EQ(read.model.FindNode(4, "kin")->GetString(Node::kEntryScript), "GO Beta");
+}
+
+// A long file shows its reading, a step for each part read.
+TEST(QnsFileTest, ALongFileShowsItsReading) {
+  PlacardRecord placards;
+  Read small;
+  QnsFile::Read(&small.model, Sample().Build());
+  EXPECT_TRUE(placards.All().empty());
+  QnsBuilder file = Sample();
+  file.notes[1].text = std::string(QnsFile::kPlacardBytes, 'a');
+  Read large;
+  QnsFile::Read(&large.model, file.Build());
+  ASSERT_EQ(placards.All().size(), 1u);
+  EXPECT_EQ(placards.All()[0]->title, "Reading...");
+  EXPECT_EQ(placards.All()[0]->high, 7);
+  EXPECT_EQ(placards.All()[0]->bumped, 7);
 }
 
 TEST(QnsFileTest, AWrittenDocumentReadsBackToTheSameNotesAndBytes) {

@@ -29,8 +29,10 @@
 #include "framework/TestCommander.h"
 #include "framework/commanders/LPeriodical.h"
 #include "model/document/Hypertext.h"
+#include "model/links/Link.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/AppleDouble.h"
 #include "support/FullDisk.h"
 #include "support/IsolatedUser.h"
 
@@ -600,6 +602,77 @@ TEST_F(TovraDocTest, AQuennscapeDocumentOpensUntitledAndADamagedOneNotAtAll) {
   EXPECT_EQ(Open(write("Damaged.qns", damaged)), nullptr);
   EXPECT_THAT(Dialogs().Warnings(), ElementsAre("Damaged.qns could not be opened: The structure "
                                                 "section ends inside a record"));
+}
+
+// Its preferences come from the older line form its companion file keeps; the
+// application's stay as they were, and a document without one takes theirs.
+TEST_F(TovraDocTest, AQuennscapeDocumentOpensWithThePreferencesOfItsCompanionFile) {
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}};
+  old.tree = {{0, 0}};
+  const Bytes bytes = old.Build();
+  const std::string text(bytes.begin(), bytes.end());
+  const Bytes companion =
+      apple_double::File(apple_double::Fork({{{MakeFourCharCode("pref"), 0}, "LeftMargin 24\nSoundOn 0\n"}}));
+  WriteFile(user_.Home() / "._Own.qns", std::string(companion.begin(), companion.end()));
+  TovraDoc* own = Open(WriteFile(user_.Home() / "Own.qns", text));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetPreferences().leftMargin, 24);
+  EXPECT_FALSE(own->GetPreferences().soundOn);
+  EXPECT_EQ(Prefs::Get().leftMargin, 2);
+
+  TovraDoc* plain = Open(WriteFile(user_.Home() / "Plain.qns", text));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetPreferences().leftMargin, 2);
+  EXPECT_TRUE(plain->GetPreferences().soundOn);
+}
+
+// Its links keep their own kind in the program's model: a guard decides with
+// which text a link is followed, a picture's frame makes a graphic link, and a
+// link's dialog edits its name and guard; a deleted link comes back whole.
+TEST_F(TovraDocTest, AQuennscapeDocumentsLinksFollowTheirGuardsAndKeepTheirPictureFrames) {
+  QnsBuilder old;
+  old.notes = {{1, "dosa", "Old", ""}, {2, "dosa", "Letters", "Dear you"}, {3, "dosa", "Reply", ""}};
+  old.tree = {{0, 0}, {0, 1}, {0, 2}};
+  QnsBuilder::Link graphic(1, 0, "picture", "", 0, 1);
+  graphic.top = 4;
+  graphic.left = 6;
+  graphic.bottom = 40;
+  graphic.right = 60;
+  old.links = {{1, 2, "answer", "onward"}, graphic};
+  const Bytes bytes = old.Build();
+  TovraDoc* document = Open(WriteFile(user_.Home() / "Linked.qns", std::string(bytes.begin(), bytes.end())));
+  ASSERT_NE(document, nullptr);
+  Hypertext* model = document->GetHypertext();
+  Node* letters = model->FindNodeNamed("Letters");
+  ASSERT_NE(letters, nullptr);
+
+  EXPECT_EQ(model->ChoosePlainLink(letters, ""), nullptr);
+  Link* answer = model->ChoosePlainLink(letters, "Onward");
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->DestNode()->Name(), "Reply");
+  const Link* picture = model->ChooseTextLink(letters, 0, false);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->IsGraphicLink());
+  EXPECT_EQ(picture->GetGraphicRect(), SRect(6, 4, 60, 40));
+
+  Questions().AnswerEditLink(Questions::LinkChoice::kOK, {"reply", "later"});
+  EXPECT_TRUE(answer->Edit());
+  EXPECT_EQ(answer->Name(), "reply");
+  EXPECT_EQ(model->ChoosePlainLink(letters, "onward"), nullptr);
+  EXPECT_EQ(model->ChoosePlainLink(letters, "later"), answer);
+
+  Questions().AnswerEditLink(Questions::LinkChoice::kDelete);
+  EXPECT_FALSE(answer->Edit());
+  EXPECT_EQ(model->ChoosePlainLink(letters, "later"), nullptr);
+  document->GetUndoer()->UndoAction();
+  const Link* back = model->ChoosePlainLink(letters, "later");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Guard(), "later");
+  EXPECT_EQ(model->ChoosePlainLink(letters, ""), nullptr);
+  EXPECT_THAT(Questions().AskedQuestions(),
+              ElementsAre(ScriptedQuestions::Asked{"EditLink", "Letters -> Reply (can delete)"},
+                          ScriptedQuestions::Asked{"EditLink", "Letters -> Reply (can delete)"}));
 }
 
 TEST_F(TovraDocTest, AQuennscapeDocumentIsBackedUpValidatedAndRunsItsRulesAsEveryOpenDoes) {

@@ -29,8 +29,8 @@ inline void Set32(Bytes& out, std::size_t at, std::uint32_t value) {
 using Resources = std::map<std::pair<FourCharCode, std::int16_t>, std::string>;
 
 // A resource fork: header, the data of each resource, then the map with one
-// type entry per type and one reference per resource.
-inline Bytes Fork(const Resources& resources) {
+// type entry per type, one reference per resource and the names given.
+inline Bytes Fork(const Resources& resources, const Resources& names = {}) {
   constexpr std::uint32_t kDataOffset = 16;
   Bytes fork(kDataOffset, 0);
   std::map<FourCharCode, std::map<std::int16_t, std::uint32_t>> offsets;
@@ -51,14 +51,23 @@ inline Bytes Fork(const Resources& resources) {
     Put16(fork, std::uint32_t(references));
     references += ids.size() * 12;
   }
+  Bytes nameList;
   for (const auto& [type, ids] : offsets) {
     for (const auto& [id, offset] : ids) {
       Put16(fork, std::uint16_t(id));
-      Put16(fork, 0xFFFF);
+      const auto name = names.find({type, id});
+      Put16(fork, name == names.end() ? 0xFFFF : std::uint32_t(nameList.size()));
+      if (name != names.end()) {
+        nameList.push_back(std::uint8_t(name->second.size()));
+        nameList.insert(nameList.end(), name->second.begin(), name->second.end());
+      }
       Put32(fork, offset & 0x00FFFFFF);
       Put32(fork, 0);
     }
   }
+  fork[mapOffset + 26] = std::uint8_t((fork.size() - mapOffset) >> 8);
+  fork[mapOffset + 27] = std::uint8_t(fork.size() - mapOffset);
+  fork.insert(fork.end(), nameList.begin(), nameList.end());
   Set32(fork, 0, kDataOffset);
   Set32(fork, 4, mapOffset);
   Set32(fork, 8, mapOffset - kDataOffset);

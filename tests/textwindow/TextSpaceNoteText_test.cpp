@@ -3,21 +3,24 @@
 // themselves; writing back keeps the styles of a text that held NUL or ETX;
 // making a link from the selection shows the note again without reading it
 // anew; the windows read their document's preferences; typed text dates the
-// note's last change.
+// note's last change; a note's sound plays as its window comes to it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "document/ViewWindows.h"
+#include "foundation/sound/AudioOutput.h"
 #include "framework/commanders/LCommander.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/content/Content.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
+#include "model/content/SoundPolicy.h"
 #include "prefs/desktop/Browser.h"
 #include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
+#include "support/SoundFiles.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/NoteDocumentTest.h"
 #include "textwindow/TovraTextSpace.h"
@@ -166,6 +169,52 @@ TEST_F(NoteTextWindowsTest, ALinkFromTheSelectionNeitherCountsAReadingNorRunsThe
   EXPECT_EQ(opener_->opened.size(), opened);
   EXPECT_EQ(window->GetTextSelection().Start(), 4);
   EXPECT_EQ(window->GetTextSelection().Length(), 5u);
+}
+
+// The audio output in place of the system's: what it was asked to do.
+class CountingOutput : public AudioOutput {
+ public:
+  void Play(const PCMSound&) override { ++plays; }
+  void Stop() override { ++stops; }
+  int plays = 0;
+  int stops = 0;
+};
+
+// A note's sound plays as a window comes to it where "SoundOn" asks, once,
+// and stops as the window leaves it for another note or closes.
+TEST_F(NoteTextWindowsTest, ANotesSoundPlaysAsItsWindowComesToItAndStopsAsItLeaves) {
+  ScopedInstall<CountingOutput> output;
+  const sound_files::Data wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0});
+  const Bytes sound(wav.begin(), wav.end());
+  plans->GetSoundPolicy()->SetSound(&sound);
+  // Another window keeps the document open while the note's windows close.
+  ASSERT_NE(OpenWindow(draft), nullptr);
+  struct Case {
+    bool soundOn;
+    int plays;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.soundOn);
+    output->plays = output->stops = 0;
+    document->GetPreferences().soundOn = c.soundOn;
+    TovraTextSpace* window = OpenWindow(plans);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(output->plays, c.plays);
+    TypeAtEnd(window, U"!");
+    window->Inscribe();
+    window->UpdateAfterInscribe();
+    EXPECT_EQ(output->plays, c.plays);
+    if (!c.soundOn) {
+      window->DoClose();
+      continue;
+    }
+    window->DoGoTo(market, 0);
+    EXPECT_EQ(output->stops, 1);
+    window->DoGoTo(plans, 0);
+    EXPECT_EQ(output->plays, 2);
+    window->DoClose();
+    EXPECT_EQ(output->stops, 2);
+  }
 }
 
 TEST_F(NoteTextWindowsTest, TheWindowReadsItsDocumentsPreferences) {

@@ -8,6 +8,7 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
+#include "model/records/QnsLink.h"
 
 namespace {
 void LinksChanged(Node* note) {
@@ -19,6 +20,7 @@ DeleteLinkAction::DeleteLinkAction(Link* link)
     : NodeAction(link != nullptr ? link->SourceNode() : nullptr, kDeleteLink),
       link_(link),
       record_(link != nullptr ? std::make_unique<LinkRecord>(link) : nullptr),
+      earlierKind_(dynamic_cast<QnsLink*>(link) != nullptr),
       priority_(0) {
   // The link's own style, not the one its type lends it.
   if (record_ != nullptr) record_->style = link->GetStyleImmediate();
@@ -44,7 +46,8 @@ void DeleteLinkAction::UndoSelf() {
   Hypertext* model = Model();
   if (link_ != nullptr || model == nullptr) return;
   StChanges batch(model);
-  link_ = model->Links()->Add(model->CreateLink(*record_));
+  link_ = model->Links()->Add(earlierKind_ ? std::make_unique<QnsLink>(*record_)
+                                           : model->CreateLink(*record_));
   if (priority_ > 0) model->Links()->Insert(link_, priority_ - 1, false);
   LinksChanged(link_->SourceNode());
   LinksChanged(link_->DestNode());

@@ -1,6 +1,7 @@
 // Deleting a link as one undoable edit. The edit keeps a record of the link
 // and its place in the document's link order; undo makes an equal link from
-// the record and puts it back at that place.
+// the record, of the deleted link's own kind (an earlier product's link keeps
+// its guard and picture frame), and puts it back at that place.
 #pragma once
 
 #include <cstddef>
@@ -27,5 +28,6 @@ class DeleteLinkAction : public NodeAction {
  private:
   Link* link_;
   std::unique_ptr<LinkRecord> record_;
+  bool earlierKind_;
   std::size_t priority_;
 };

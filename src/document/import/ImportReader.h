@@ -2,12 +2,14 @@
 // parses but lacks what the importer needs is refused with a reason in the
 // user's words, which the parse's failure alone would not give. Older files
 // that name no encoding and hold Latin-1 bytes are read as the text importer
-// reads them.
+// reads them. A large file shows its parse, as documents do.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "document/XMLReadingPlacard.h"
 #include "foundation/xml/XMLReader.h"
 
 class Node;
@@ -55,6 +57,12 @@ class ImportReader : public XMLReader {
   // its own is left alone, so that a file cannot rename or move its notes.
   static void SetUserAttribute(Node* note, const std::string& name, const std::string& value);
 
+  // A large file shows its parse ("Reading XML...").
+  void ReadingStarted(std::uint64_t size) override { reading_.Started(size); }
+  void ReadingAdvanced(std::uint64_t parsed) override { reading_.Advanced(parsed); }
+  void ReadingEnded() override { reading_.Ended(); }
+
  private:
   std::string problem_;
+  XMLReadingPlacard reading_;
 };

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "document/import/ImportText.h"
+#include "document/import/TextStyleResource.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/text/UTF8.h"
+#include "model/content/Content.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -37,14 +39,22 @@ Node* TextImporter::Import() {
   problem_ = Problem::kNone;
   if (parent_ == nullptr || parent_->GetHypertext() == nullptr) return nullptr;
   std::string text;
-  problem_ = ReadText(file_, text);
+  problem_ = ReadBytes(file_, text);
   if (problem_ != Problem::kNone) return nullptr;
+  // The runs start at the file's bytes, so they are placed before the text is made.
+  const std::vector<StyleElement> runs = TextStyleResource::RunsOf(file_, text);
+  MakeText(text);
+  Hypertext* model = parent_->GetHypertext();
   StChanges batch(parent_);
-  std::unique_ptr<Node> made = parent_->GetHypertext()->MakeNode();
+  std::unique_ptr<Node> made = model->MakeNode();
   if (made == nullptr) return nullptr;
   Node* note = made.get();
   note->SetName(std::string(UTF8::CutToBytes(file_.Name(), kLongestName)));
   note->SetText(text);
+  if (!runs.empty()) {
+    note->GetContent().SetStyle(runs);
+    note->GetContent().TranslateFonts(model->GetPreferences());
+  }
   note->DoMoveTo(parent_, after_);
   made.release();
   return note;
@@ -61,6 +71,17 @@ std::optional<std::string> TextImporter::TextFromFile(const SFile& file) {
 }
 
 TextImporter::Problem TextImporter::ReadText(const SFile& file, std::string& text) {
+  const Problem problem = ReadBytes(file, text);
+  if (problem == Problem::kNone) MakeText(text);
+  return problem;
+}
+
+void TextImporter::MakeText(std::string& bytes) {
+  ImportText::MakeUTF8(bytes);
+  ImportText::UseLineBreaks(bytes, '\r');
+}
+
+TextImporter::Problem TextImporter::ReadBytes(const SFile& file, std::string& text) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file.GetSpecifier(), error);
   if (!error && size > kLargestText) return Problem::kTooLarge;
@@ -79,8 +100,6 @@ TextImporter::Problem TextImporter::ReadText(const SFile& file, std::string& tex
   if (in.bad()) return Problem::kUnreadable;
   if (text.size() > kLargestText) return Problem::kTooLarge;
   if (!IsText(text)) return Problem::kNotText;
-  ImportText::MakeUTF8(text);
-  ImportText::UseLineBreaks(text, '\r');
   return Problem::kNone;
 }
 

@@ -1,8 +1,10 @@
 // Turns one text file into one note: the note is named after the file and its
 // text is the file's whole content, read as UTF-8 (as Latin-1 when it is not
-// UTF-8) with its line ends made the program's line break. Files here have no
-// resource fork, so the text comes without styles. Its reading step is also
-// offered alone, for those who need a file's text without a note.
+// UTF-8) with its line ends made the program's line break. Its styles are the
+// file's 'styl' resource, from the companion "._" file that copies of Mac
+// files carry their resource fork in (TextStyleResource); without one the text
+// is plain. Its reading step is also offered alone, for those who need a
+// file's text without a note.
 //
 // Only text is taken: a file holding NUL bytes or more than a few other
 // control characters is refused, and so is one larger than kLargestText,
@@ -52,6 +54,11 @@ class TextImporter {
   static bool IsText(const std::string& bytes);
 
  private:
+  // The file's bytes, checked for size and for being text, not yet made UTF-8.
+  static Problem ReadBytes(const SFile& file, std::string& bytes);
+  // What ReadText does to those bytes: UTF-8 with the program's line breaks.
+  static void MakeText(std::string& bytes);
+
   SFile file_;
   Node* parent_;
   Node* after_;

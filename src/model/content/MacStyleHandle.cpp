@@ -12,19 +12,6 @@ namespace {
 constexpr std::size_t kCountSize = 2;
 constexpr std::size_t kMaxElements = 32767;
 
-StyleElement ReadElement(const LittleEndianReader& in, std::size_t at) {
-  StyleElement element;
-  element.SetStart(in.I32(at));
-  element.SetLineHeight(in.I16(at + 4));
-  element.SetAscent(in.I16(at + 6));
-  element.SetFont(in.I16(at + 8));
-  element.SetFace(in.U8(at + 10));
-  element.SetFiller(in.U8(at + 11));
-  element.SetSize(in.I16(at + 12));
-  element.SetColor(PColor(in.U16(at + 14), in.U16(at + 16), in.U16(at + 18)));
-  return element;
-}
-
 void WriteElement(LittleEndianWriter& out, const StyleElement& element) {
   out.U32(std::uint32_t(element.Start()));
   out.U16(std::uint16_t(element.LineHeight()));

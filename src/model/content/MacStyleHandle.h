@@ -48,6 +48,21 @@ class MacStyleHandle {
   // Runs look the same when font, size, face and the high byte of each colour
   // channel agree; starts, line heights, ascents and the low bytes do not count.
   static bool DifferentStyles(const StyleElement& a, const StyleElement& b);
+  // The element at `at` in the reader's byte order (the same layout most
+  // significant byte first is the 'styl' resource of the classic text files).
+  template <typename Reader>
+  static StyleElement ReadElement(const Reader& in, std::size_t at) {
+    StyleElement element;
+    element.SetStart(in.I32(at));
+    element.SetLineHeight(in.I16(at + 4));
+    element.SetAscent(in.I16(at + 6));
+    element.SetFont(in.I16(at + 8));
+    element.SetFace(in.U8(at + 10));
+    element.SetFiller(in.U8(at + 11));
+    element.SetSize(in.I16(at + 12));
+    element.SetColor(PColor(in.U16(at + 14), in.U16(at + 16), in.U16(at + 18)));
+    return element;
+  }
 
  private:
   // Every element, checked; none without a handle.

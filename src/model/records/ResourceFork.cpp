@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "foundation/files/SafeSave.h"
+#include "foundation/text/UnicodeString.h"
 #include "model/records/ByteOrder.h"
 
 namespace fs = std::filesystem;
@@ -151,18 +153,20 @@ void ResourceFork::ReadFork(const BigEndianReader& fork) {
   const std::size_t data = fork.U32(0);
   const std::size_t map = fork.U32(4);
   const std::size_t typeList = map + fork.U16(map + kMapTypeListOffset);
+  const std::size_t nameList = map + fork.U16(map + kMapTypeListOffset + 2);
   // The stored count is one less than the number of types; 0xFFFF means none.
   const int types = fork.I16(typeList) + 1;
   // Reference lists may not overlap, so a fork holds no more references than fit
   // in it; a crafted one must not make the reader loop for long.
   std::size_t budget = fork.Size() / kReferenceEntry;
   for (int t = 0; t < types; ++t) {
-    ReadType(fork, typeList, typeList + 2 + std::size_t(t) * kTypeEntry, data, budget);
+    ReadType(fork, typeList, nameList, typeList + 2 + std::size_t(t) * kTypeEntry, data, budget);
   }
 }
 
-void ResourceFork::ReadType(const BigEndianReader& fork, std::size_t typeList, std::size_t entry,
-                            std::size_t data, std::size_t& budget) {
+void ResourceFork::ReadType(const BigEndianReader& fork, std::size_t typeList,
+                            std::size_t nameList, std::size_t entry, std::size_t data,
+                            std::size_t& budget) {
   const FourCharCode type = fork.U32(entry);
   const std::size_t count = std::size_t(fork.U16(entry + 4)) + 1;
   if (count > budget) ThrowCorrupt(fork.What(), "has more references than fit in it");
@@ -175,7 +179,33 @@ void ResourceFork::ReadType(const BigEndianReader& fork, std::size_t typeList, s
     const std::size_t length = fork.U32(offset);
     const std::uint8_t* bytes = fork.At(offset + 4, length);
     resources_.try_emplace(Key(type, id), bytes, bytes + length);
+    const std::uint16_t name = fork.U16(reference + 2);
+    if (name == kNoName) continue;
+    const std::size_t at = nameList + name;
+    const std::uint8_t* text = fork.At(at + 1, fork.U8(at));
+    const std::string macRoman(reinterpret_cast<const char*>(text), fork.U8(at));
+    names_.try_emplace(Key(type, id), UnicodeString(macRoman, false).UTF8());
   }
+}
+
+const Bytes* ResourceFork::First(FourCharCode type) const {
+  const auto found = resources_.lower_bound(Key(type, INT16_MIN));
+  return found != resources_.end() && found->first.first == type ? &found->second : nullptr;
+}
+
+const Bytes* ResourceFork::FindNamed(FourCharCode type, const std::string& name) const {
+  for (const auto& [key, each] : names_) {
+    if (key.first == type && each == name) return &resources_.at(key);
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<std::string, const Bytes*>> ResourceFork::Named(FourCharCode type) const {
+  std::vector<std::pair<std::string, const Bytes*>> named;
+  for (const auto& [key, name] : names_) {
+    if (key.first == type) named.emplace_back(name, &resources_.at(key));
+  }
+  return named;
 }
 
 bool ResourceFork::Has(FourCharCode type, std::int16_t id) const {

@@ -1,8 +1,9 @@
 // The resources of a Mac file's resource fork, as copies of the earlier
 // product's files carry it here: in the AppleDouble companion "._name" beside
 // the file, the form archivers and foreign file systems give resource forks.
-// Every offset and length is checked; a damaged fork reads as empty. A fork is
-// written back whole into the companion (resources keep their type, id and
+// Every offset and length is checked; a damaged fork reads as empty. Names are
+// read (Mac OS Roman, held as UTF-8), for the resources found by name. A fork
+// is written back whole into the companion (resources keep their type, id and
 // bytes; names and attributes are not kept).
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "model/content/Bytes.h"
@@ -39,6 +41,13 @@ class ResourceFork {
   bool Has(FourCharCode type, std::int16_t id) const;
   // The resource's bytes; empty when the fork has no such resource.
   Bytes Get(FourCharCode type, std::int16_t id) const;
+  // The resource of the type with the lowest id; null when the fork has none.
+  const Bytes* First(FourCharCode type) const;
+  // The first resource of the type with exactly that name, in id order; null
+  // when the fork has none.
+  const Bytes* FindNamed(FourCharCode type, const std::string& name) const;
+  // The names and bytes of the resources of the type that have a name, in id order.
+  std::vector<std::pair<std::string, const Bytes*>> Named(FourCharCode type) const;
   // Adds the resource, replacing one of the same type and id.
   void Set(FourCharCode type, std::int16_t id, Bytes bytes);
 
@@ -56,8 +65,9 @@ class ResourceFork {
   // Throws 'crpt' for a damaged fork.
   void ReadFork(const BigEndianReader& fork);
   // Reads the resources of one type-list entry, taking their number from budget.
-  void ReadType(const BigEndianReader& fork, std::size_t typeList, std::size_t entry,
-                std::size_t data, std::size_t& budget);
+  void ReadType(const BigEndianReader& fork, std::size_t typeList, std::size_t nameList,
+                std::size_t entry, std::size_t data, std::size_t& budget);
 
   std::map<Key, Bytes> resources_;
+  std::map<Key, std::string> names_;
 };

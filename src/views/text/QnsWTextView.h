@@ -251,6 +251,8 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
                 std::int32_t size);
   bool SelectionHas(FourCharCode tag, std::int32_t size, const void* value);
   void SetSelectionAttribute(FourCharCode tag, const void* value, std::int32_t size);
+  // The note's own text with its runs, or in its text font when it has none.
+  void LayoutText(const Node* note, std::int16_t textFont);
   void DoTextStyles(const Node* note);
   void PasteLinks(const TextSpan& at);
   void CopyLinks(const TextSpan& selection);

@@ -12,6 +12,8 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SScrap.h"
+#include "foundation/text/RTFReader.h"
+#include "foundation/text/RTFWriter.h"
 #include "foundation/text/UnicodeString.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
@@ -28,6 +30,7 @@
 #include "views/text/TextLinkManager.h"
 #include "views/text/TextPaneLinks.h"
 #include "views/text/TextPanePictures.h"
+#include "views/text/TextPaneRTF.h"
 
 namespace {
 
@@ -90,30 +93,14 @@ void QnsWTextView::Layout(Node* note) {
   DefaultRuler(note, 0, left, right, spacing);
 
   const Content& content = note->GetContent();
-  std::vector<TextFlavorData> flavors;
-  if (content.HasStyle()) {
-    const Bytes scrap = content.MakeStyleHandle(textColor, scale);
-    flavors.push_back({TextFlavor::kStyles, std::string(scrap.begin(), scrap.end())});
-  }
-  if (!content.GetText().empty()) {
-    Put(0, GetTextLength(), content.GetText(), TextFlavor::kUTF8, 0, flavors);
-  } else {
-    SetTextSelection(0, GetTextLength());
-    WText::Delete();
-  }
-  if (flavors.empty()) {
-    SetTextSelection(0, GetTextLength());
-    const Prefs* prefs = Viewer().GetPreferences();
-    TextStyleRecord style;
-    style.font = std::int16_t(prefs != nullptr ? prefs->GetFontNumber(note->TextFont()) : 1);
-    style.size = Scaled(note->TextFontSize(), scale);
-    style.color = textColor.Channels();
-    SetStyle(TextStyleMode::kFont | TextStyleMode::kFace | TextStyleMode::kSize |
-                 TextStyleMode::kColor,
-             style);
-  } else {
-    DoTextStyles(note);
-  }
+  const Prefs* prefs = Viewer().GetPreferences();
+  const auto textFont = std::int16_t(prefs != nullptr ? prefs->GetFontNumber(note->TextFont()) : 1);
+  // A note that holds RTF shows it; RTF that gives no text shows the note's text.
+  const RTFText rtf = content.HasRTF() ? RTFReader::Read(content.GetRTF()) : RTFText();
+  if (!rtf.text.empty())
+    TextPaneRTF::Lay(*this, rtf, textFont, scale, textColor);
+  else
+    LayoutText(note, textFont);
   // Pictures go in before anchors are followed: placing them is no edit the
   // links should move for.
   const std::int32_t widest = pictures_->InstallPicturesFor(note);
@@ -133,6 +120,34 @@ void QnsWTextView::Layout(Node* note) {
   ClearUndo();
   HighlightSearchString();
   Refresh();
+}
+
+void QnsWTextView::LayoutText(const Node* note, std::int16_t textFont) {
+  const Content& content = note->GetContent();
+  const double scale = ScaleFactor();
+  const PColor textColor = GetTextPolicy()->TextColor();
+  std::vector<TextFlavorData> flavors;
+  if (content.HasStyle()) {
+    const Bytes scrap = content.MakeStyleHandle(textColor, scale);
+    flavors.push_back({TextFlavor::kStyles, std::string(scrap.begin(), scrap.end())});
+  }
+  if (!content.GetText().empty()) {
+    Put(0, GetTextLength(), content.GetText(), TextFlavor::kUTF8, 0, flavors);
+  } else {
+    SetTextSelection(0, GetTextLength());
+    WText::Delete();
+  }
+  if (!flavors.empty()) {
+    DoTextStyles(note);
+    return;
+  }
+  SetTextSelection(0, GetTextLength());
+  TextStyleRecord style;
+  style.font = textFont;
+  style.size = Scaled(note->TextFontSize(), scale);
+  style.color = textColor.Channels();
+  SetStyle(TextStyleMode::kFont | TextStyleMode::kFace | TextStyleMode::kSize | TextStyleMode::kColor,
+           style);
 }
 
 void QnsWTextView::DoTextStyles(const Node* note) {
@@ -210,6 +225,7 @@ void QnsWTextView::UpdateAfterInscribe() {
 
 bool QnsWTextView::InscribeInto(Node* note) {
   if (note == nullptr || !note->CanEdit()) return false;
+  const bool keptRTF = note->GetContent().HasRTF();
   PrepareToInscribe();
   const std::u16string text = GetWEHandle()->GetText(0, GetTextLength());
   const double scale = ScaleFactor();
@@ -258,6 +274,8 @@ bool QnsWTextView::InscribeInto(Node* note) {
     }
     content.AddPicture(at, frame, Picture(Bytes(data.begin(), data.end())), false);
   }
+  // A note that kept RTF keeps it, made from the edited text.
+  if (keptRTF && !plain.empty()) content.SetRTF(RTFWriter::Write(TextPaneRTF::Of(*this, content, objects)));
   note->Changed(kChangeText);
   if (AlwaysShowsLinks()) {
     painter_->LinkColorsAreHidden(false);

@@ -4,7 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "document/PlacardRecord.h"
+#include "document/XMLReadingPlacard.h"
 #include "document/import/FreemindReader.h"
 #include "document/import/ImportManager.h"
 #include "document/import/ImportedTree.h"
@@ -122,6 +125,37 @@ TEST_F(ImportRobustnessTest, EachReaderImportsSoundlyOrNotAtAll) {
   };
   for (const Case& each : cases) {
     EXPECT_EQ(Imported(*each.reader, each.text), each.notes) << each.what;
+  }
+}
+
+// A large outline or map shows its parse as a large document does, through
+// whichever form its file is read in; a small one shows nothing.
+TEST_F(ImportRobustnessTest, LargeOutlinesAndMapsShowTheirReading) {
+  struct Case {
+    const char* what;
+    std::function<bool(Node*)> read;
+    bool shown;
+  };
+  const std::string large = LargeOutline();
+  const std::string latin1 = "<opml><body><outline text=\"caf\xE9\" description=\"" +
+                             std::string(2 * XMLReadingPlacard::kPlacardBytes, 'w') + "\"/></body></opml>";
+  for (const Case& c : {
+           Case{"outline", [&](Node* into) { return OPMLReader(into).ReadFile(File(kOutline)); }, false},
+           Case{"large outline", [&](Node* into) { return OPMLReader(into).ReadFile(File(large)); }, true},
+           Case{"large Latin-1 outline", [&](Node* into) { return OPMLReader(into).ReadFile(File(latin1)); }, true},
+           Case{"large map", [&](Node* into) { return FreemindReader(into).ReadFile(File(LargeMap())); }, true},
+       }) {
+    SCOPED_TRACE(c.what);
+    PlacardRecord placards;
+    NoteWorld world;
+    EXPECT_TRUE(c.read(&world.Make("Into")));
+    if (!c.shown) {
+      EXPECT_TRUE(placards.All().empty());
+      continue;
+    }
+    ASSERT_EQ(placards.Titles(), std::vector<std::string>{"Reading XML..."});
+    EXPECT_GT(placards.All()[0]->bumped, 0);
+    EXPECT_LE(placards.All()[0]->bumped, placards.All()[0]->high);
   }
 }
 

@@ -30,6 +30,31 @@ TEST(ResourceForkTest, ReadsEveryResourceOfTheFork) {
   EXPECT_TRUE(fork.Get(kStyl, 0).empty());
 }
 
+TEST(ResourceForkTest, FindsResourcesByTheirNames) {
+  const FourCharCode kSnd = MakeFourCharCode("snd ");
+  const ResourceFork fork = ResourceFork::FromForkData(apple_double::Fork(
+      {{{kSnd, 128}, "beep"}, {{kSnd, 129}, "chime"}, {{kSnd, 130}, "bare"}, {{kPref, 0}, "x"}},
+      {{{kSnd, 128}, "5f3a dosa"}, {{kSnd, 129}, "Bell"}, {{kPref, 0}, "Bell"}}));
+  ASSERT_NE(fork.FindNamed(kSnd, "Bell"), nullptr);
+  EXPECT_EQ(*fork.FindNamed(kSnd, "Bell"), AsBytes("chime"));
+  EXPECT_EQ(fork.FindNamed(kSnd, "bell"), nullptr);
+  EXPECT_EQ(fork.FindNamed(kStyl, "Bell"), nullptr);
+  const auto named = fork.Named(kSnd);
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0].first, "5f3a dosa");
+  EXPECT_EQ(*named[0].second, AsBytes("beep"));
+  EXPECT_EQ(named[1].first, "Bell");
+  EXPECT_EQ(fork.Get(kSnd, 130), AsBytes("bare"));
+  ASSERT_NE(fork.First(kSnd), nullptr);
+  EXPECT_EQ(*fork.First(kSnd), AsBytes("beep"));
+  EXPECT_EQ(fork.First(kStyl), nullptr);
+
+  // A name that runs past the end of the fork damages it.
+  Bytes cut = apple_double::Fork({{{kSnd, 128}, "beep"}}, {{{kSnd, 128}, "long name"}});
+  cut.resize(cut.size() - 3);
+  EXPECT_TRUE(ResourceFork::FromForkData(cut).Empty());
+}
+
 TEST(ResourceForkTest, FindsTheForkInTheCompanionFile) {
   TemporaryFolder folder;
   const Bytes file = apple_double::File(apple_double::Fork(Sample()));

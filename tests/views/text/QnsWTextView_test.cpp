@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/RTFReader.h"
 #include "model/content/Picture.h"
 #include "model/notes/History.h"
 #include "support/PictureBytes.h"
@@ -136,6 +137,69 @@ struct Typing {
   std::u32string keys;
   std::int32_t start, length;  // of the link first at [6, 11) of "Go to Paris now"
 };
+
+// A note that holds RTF shows it styled; once edited it keeps RTF made from
+// the edited text, where a note without RTF gains none.
+TEST_F(QnsWTextViewTest, ANotesRTFShowsStyledAndIsWrittenBackFromTheEditedText) {
+  alpha->SetText("Title\ra bold red caf\u00E9");
+  alpha->GetContent().SetRTF(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Nowhere Sans;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "\\pard\\qc\\li360 \\f0\\fs28 Title\\par\\pard \\fs24 a \\b bold\\b0  \\cf1 red\\cf0  caf\\u233?}");
+  pane->Layout(alpha);
+  EXPECT_EQ(pane->GetText(), "Title\ra bold red caf\u00E9");
+  struct Look {
+    std::int32_t at;
+    std::uint8_t bold;
+    int size;
+    std::uint16_t red;
+    FourCharCode alignment;
+    int left;
+  };
+  for (const Look& look : {Look{0, 0, 14, 0, TextTag::kAlignCenter, 18}, Look{6, 0, 12, 0, TextTag::kAlignLeft, 0},
+                           Look{9, 1, 12, 0, TextTag::kAlignLeft, 0}, Look{14, 0, 12, 0xFFFF, TextTag::kAlignLeft, 0}}) {
+    SCOPED_TRACE(look.at);
+    std::uint8_t bold = 0;
+    TextFixed size = 0, left = 0;
+    RGBColor color{};
+    FourCharCode alignment = 0;
+    pane->GetOneAttribute(look.at, TextTag::kBold, &bold, 1);
+    pane->GetOneAttribute(look.at, TextTag::kSize, &size, 4);
+    pane->GetOneAttribute(look.at, TextTag::kColor, &color, 6);
+    pane->GetOneAttribute(look.at, TextTag::kAlignment, &alignment, 4);
+    pane->GetOneAttribute(look.at, TextTag::kLeftIndent, &left, 4);
+    EXPECT_EQ(bold, look.bold);
+    EXPECT_EQ(size, TextFixedFromInt(look.size));
+    EXPECT_EQ(color.red, look.red);
+    EXPECT_EQ(alignment, look.alignment);
+    EXPECT_EQ(left, TextFixedFromInt(look.left));
+  }
+
+  pane->SetTextSelection(pane->GetTextLength(), pane->GetTextLength());
+  Type(U"!");
+  ASSERT_TRUE(pane->InscribeInto(alpha));
+  EXPECT_EQ(alpha->GetText(), "Title\ra bold red caf\u00E9!");
+  ASSERT_TRUE(alpha->GetContent().HasRTF());
+  const RTFText back = RTFReader::Read(alpha->GetRTF());
+  EXPECT_EQ(back.text, "Title\ra bold red caf\u00E9!");
+  std::vector<std::string> faces;
+  for (const RTFText::Run& run : back.runs) {
+    faces.push_back(std::to_string(run.start) + (run.bold ? " bold" : "") +
+                    (run.color != PColor::Black() ? " " + run.color.AsString() : "") + " " +
+                    std::to_string(int(run.size)));
+  }
+  EXPECT_EQ(faces, (std::vector<std::string>{"0 14", "6 12", "8 bold 12", "12 12", "13 #ff0000 12", "16 12"}));
+  ASSERT_EQ(back.paragraphs.size(), 2u);
+  EXPECT_EQ(back.paragraphs[0].alignment, RTFText::Alignment::kCentre);
+  EXPECT_EQ(back.paragraphs[0].leftIndent, 18);
+  EXPECT_EQ(back.paragraphs[1].start, 6);
+  EXPECT_EQ(back.paragraphs[1].alignment, RTFText::Alignment::kLeft);
+
+  beta->SetText("plain");
+  pane->Layout(beta);
+  Type(U"!");
+  ASSERT_TRUE(pane->InscribeInto(beta));
+  EXPECT_FALSE(beta->GetContent().HasRTF());
+}
 
 TEST_F(QnsWTextViewTest, TypingAndDeletingMoveALinksAnchorByTheRightAmount) {
   const Typing cases[] = {

@@ -1,0 +1,24 @@
+// Reads RTF into styled text (RTFText): the characters (bytes in the
+// document's or a font's code page, and Unicode escapes), fonts, sizes, bold,
+// italic, underline, colours, and paragraphs with their alignment and indents.
+// Pictures, objects, headers, style sheets and other destinations are skipped;
+// a field shows its result. RTF comes from outside: nesting past kDeepestGroup
+// reads on as the group it is in, tables keep at most kMostEntries entries, a
+// binary run never reads past the end, and nothing throws.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "foundation/text/RTFText.h"
+
+class RTFReader {
+ public:
+  static constexpr std::size_t kDeepestGroup = 200;
+  static constexpr std::size_t kMostEntries = 4096;
+
+  // The text of the RTF; the empty text for bytes that do not start "{\rtf".
+  static RTFText Read(std::string_view rtf);
+  // Whether the bytes start as RTF does.
+  static bool IsRTF(std::string_view bytes);
+};
