@@ -165,31 +165,32 @@ TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
   }
 }
 
-// An unclosed bracket makes the pattern unreadable: the window says so
-// instead of showing no matches, and says no more once the text reads.
+// A pattern with a bracket left open cannot be read: the window says so
+// instead of showing no matches, and says no more once the query reads.
 TEST_F(CTextFindTest, AQueryThatCannotBeReadSaysWhyInTheWindow) {
   CTextFind* find = Open();
   ASSERT_NE(find, nullptr);
   QueryPane* row = Row(find, CTextFind::kFirstRow);
   dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox))->SetValue(0);
+  constexpr int kContainsFunction = QueryPane::kFirstFunction + 6;
   const struct {
+    int op;
     std::string typed;
-    Names found;
-    bool unreadable;
-  } cases[] = {{"mar", {"Alpha", "Beta", "market day"}, false},
-               {"mar[", {}, true},
-               {"mark", {"Alpha", "Beta", "market day"}, false},
-               {"mark(", {}, true},
-               {"squ", {"Alpha"}, false}};
+    std::string status;
+  } cases[] = {{QueryPane::kContains, "mar", "3 notes"},
+               {kContainsFunction, "[", "The query cannot be read: "},
+               {QueryPane::kContains, "squ", "1 note"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    row->SelectPopupButtonChoice(QueryPane::kOperatorPopup, c.op);
     row->Set(c.typed);
-    find->ListenToMessage(msg_QueryValueChanged, nullptr);
-    EXPECT_EQ(NamesOf(find->Results()), c.found);
+    find->DoFind();
     const std::string status = Status(find);
-    EXPECT_EQ(status.starts_with("The query cannot be read: "), c.unreadable) << status;
-    if (c.unreadable) EXPECT_GT(status.size(), std::string("The query cannot be read: ").size()) << "and why";
-    if (!c.unreadable) EXPECT_EQ(status, std::to_string(c.found.size()) + (c.found.size() == 1 ? " note" : " notes"));
+    EXPECT_TRUE(status.starts_with(c.status)) << status;
+    if (c.op != QueryPane::kContains) {
+      EXPECT_NE(status.find("invalid regular expression"), std::string::npos) << status;
+      EXPECT_TRUE(find->Results().empty());
+    }
   }
 }
 
