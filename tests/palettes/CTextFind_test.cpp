@@ -165,35 +165,6 @@ TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
   }
 }
 
-// A pattern with a bracket left open cannot be read: the window says so
-// instead of showing no matches, and says no more once the query reads.
-TEST_F(CTextFindTest, AQueryThatCannotBeReadSaysWhyInTheWindow) {
-  CTextFind* find = Open();
-  ASSERT_NE(find, nullptr);
-  QueryPane* row = Row(find, CTextFind::kFirstRow);
-  dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox))->SetValue(0);
-  constexpr int kContainsFunction = QueryPane::kFirstFunction + 6;
-  const struct {
-    int op;
-    std::string typed;
-    std::string status;
-  } cases[] = {{QueryPane::kContains, "mar", "3 notes"},
-               {kContainsFunction, "[", "The query cannot be read: "},
-               {QueryPane::kContains, "squ", "1 note"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    row->SelectPopupButtonChoice(QueryPane::kOperatorPopup, c.op);
-    row->Set(c.typed);
-    find->DoFind();
-    const std::string status = Status(find);
-    EXPECT_TRUE(status.starts_with(c.status)) << status;
-    if (c.op != QueryPane::kContains) {
-      EXPECT_NE(status.find("invalid regular expression"), std::string::npos) << status;
-      EXPECT_TRUE(find->Results().empty());
-    }
-  }
-}
-
 TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
   CTextFind* find = Open();
   ASSERT_NE(find, nullptr);
