@@ -17,7 +17,6 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/Warn.h"
 #include "model/attributes/Attribute.h"
-#include "model/attributes/AttributeName.h"
 #include "model/content/CAppleScript.h"
 #include "model/notes/CNode.h"
 #include "model/content/Content.h"
@@ -436,7 +435,6 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   }
   auto [place, added] = attributes_.try_emplace(name, nullptr);
   if (added) place->second = note.GetAttribute(name);
-  if (added && place->second != nullptr && !place->second->IsValid()) place->second = Undeclared(name);
   if (orderAt_ < lastOrder_.size()) {
     lastOrder_[orderAt_] = {name, place->second};
   } else {
@@ -444,20 +442,6 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   }
   ++orderAt_;
   return place->second;
-}
-
-// A value of an attribute the file does not declare is kept, as an import
-// keeps one: in a string user attribute of that name, saved with the
-// document from then on. Making it files a new name only, so the names
-// looked up so far still stand.
-const Attribute* TovraReader::Undeclared(const std::string& name) {
-  Props& props = *model_->Attributes();
-  if (name.empty() || AttributeName::Clean(name) != name) return props.Sentinel();
-  Attribute* made = props.CreateBasicAttribute(name, "User", true, Value::kText);
-  if (made == nullptr) return props.Sentinel();
-  made->SetDefault("");
-  attributesGeneration_ = props.Generation();
-  return made;
 }
 
 Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool first) {

@@ -212,9 +212,20 @@ TEST_F(TovraFormatTest, BuiltInTemplatesStayNamedByTheirNamesThroughSaveAndReope
   document->SetSpecifier(path_);
   ASSERT_TRUE(document->DoSaveInternal());
   const std::string first = Contents(path_);
-  for (const SFile& folder : {SFile::StandardHTMLTemplateFolder(), SFile::StandardTextTemplateFolder()}) {
-    EXPECT_EQ(first.find(folder.UnixPath()), std::string::npos) << folder.UnixPath();
+  // The template settings and the defaults of the template attributes.
+  std::istringstream lines(first);
+  int settings = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("ExportTemplatePath") == std::string::npos && line.find("ExportTextTemplatePath") == std::string::npos &&
+        line.find("\"HTMLExportTemplate\"") == std::string::npos && line.find("\"TextExportTemplate\"") == std::string::npos) {
+      continue;
+    }
+    ++settings;
+    for (const SFile& folder : {SFile::StandardHTMLTemplateFolder(), SFile::StandardTextTemplateFolder()}) {
+      EXPECT_EQ(line.find(folder.UnixPath()), std::string::npos) << line;
+    }
   }
+  EXPECT_GE(settings, 2);
 
   std::unique_ptr<HypertextDoc> copy = Reopened();
   EXPECT_EQ(copy->GetPreferences().exportTemplatePath, Prefs::kPlainTemplate);

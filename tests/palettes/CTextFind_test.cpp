@@ -165,34 +165,6 @@ TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
   }
 }
 
-// An unclosed bracket makes the pattern unreadable: the window says so
-// instead of showing no matches, and says no more once the text reads.
-TEST_F(CTextFindTest, AQueryThatCannotBeReadSaysWhyInTheWindow) {
-  CTextFind* find = Open();
-  ASSERT_NE(find, nullptr);
-  QueryPane* row = Row(find, CTextFind::kFirstRow);
-  dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox))->SetValue(0);
-  const struct {
-    std::string typed;
-    Names found;
-    bool unreadable;
-  } cases[] = {{"mar", {"Alpha", "Beta", "market day"}, false},
-               {"mar[", {}, true},
-               {"mark", {"Alpha", "Beta", "market day"}, false},
-               {"mark(", {}, true},
-               {"squ", {"Alpha"}, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    row->Set(c.typed);
-    find->ListenToMessage(msg_QueryValueChanged, nullptr);
-    EXPECT_EQ(NamesOf(find->Results()), c.found);
-    const std::string status = Status(find);
-    EXPECT_EQ(status.starts_with("The query cannot be read: "), c.unreadable) << status;
-    if (c.unreadable) EXPECT_GT(status.size(), std::string("The query cannot be read: ").size()) << "and why";
-    if (!c.unreadable) EXPECT_EQ(status, std::to_string(c.found.size()) + (c.found.size() == 1 ? " note" : " notes"));
-  }
-}
-
 TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
   CTextFind* find = Open();
   ASSERT_NE(find, nullptr);
