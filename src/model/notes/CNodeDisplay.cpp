@@ -268,7 +268,10 @@ void CNode::UpdateGeocode() {
   NetworkServices* network = NetworkServices::Installed();
   const Hypertext* document = GetHypertext();
   const std::string address = GetString("Address");
-  if (network == nullptr || document == nullptr || address.empty()) return;
+  if (network == nullptr || document == nullptr || document->GetDocument() == nullptr ||
+      address.empty()) {
+    return;
+  }
   if (document->GetPreferences().GetString("GeocoderServer").empty()) return;
   if (GetDouble("Latitude") != 0 || GetDouble("Longitude") != 0) return;
   if (!TrustedToRun("look up the address \"" + address + "\" with a geocoding service")) return;

@@ -446,9 +446,18 @@ void Prefs::DoFileLoaded(SFile&) {
 
 // A built-in template stays named by its name ("plain", "outline"), which
 // the template lookups resolve: a path into this installation's templates
-// would be saved into the document.
+// would be saved into the document. A template file of the user's own that
+// the document names is taken by its path.
 void Prefs::Finish() {
   readOnly = becomeReadOnly;
+  if (exportTemplatePath == kPlainTemplate && exportTemplate.Exists() &&
+      exportTemplate != SFile::StandardHTMLTemplateFile(kPlainTemplate)) {
+    exportTemplatePath = exportTemplate.UnixPath();
+  }
+  if (exportTextTemplatePath == kOutlineTemplate && exportTextTemplate.Exists() &&
+      exportTextTemplate != SFile::StandardTextTemplateFile(kOutlineTemplate)) {
+    exportTextTemplatePath = exportTextTemplate.UnixPath();
+  }
   version = ProgramVersion();
   RestorePasswords();
 }

@@ -91,7 +91,8 @@ TEST_F(FreemindReaderTest, AMapWrittenByAMindMapperKeepsItsNestingTitlesNotesAnd
   ScopedInstall<ScriptedDialogs> dialogs;
   ASSERT_TRUE(reader.Parse(SFile::At(Fixture("garden_plan.mm"))));
   EXPECT_EQ(CountBelow(world.Root()), 18);
-  EXPECT_EQ(Tree(world.Root()).substr(0, 55), "Garden plan for spring{Beds{North bed{Leaves{Lettuce, ");
+  const std::string start = "Garden plan for spring{Beds{North bed{Leaves{Lettuce, two rows, Spinach";
+  EXPECT_EQ(Tree(world.Root()).substr(0, start.size()), start);
   EXPECT_EQ(Note("Spinach")->Father()->Name(), "Leaves");
   EXPECT_NE(Note("Rocket, the \"wild\" kind"), nullptr);
   EXPECT_NE(Note("A trowel that's not bent"), nullptr);

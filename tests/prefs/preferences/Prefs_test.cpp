@@ -555,8 +555,8 @@ TEST_F(PrefsObjectTest, FinishingAReadAppliesTheSettingsOfTheFile) {
                      "<Version> 0.1</Version></preferences>"));
   EXPECT_TRUE(prefs->IsReadOnly());
   EXPECT_EQ(prefs->exportTemplatePath, plain.string());
-  // The file names no text template: the program's own "outline" is taken by its path.
-  EXPECT_EQ(prefs->exportTextTemplatePath, SFile::StandardTextTemplateFile("outline").UnixPath());
+  // The file names no text template: the program's own "outline" stays named by its name.
+  EXPECT_EQ(prefs->exportTextTemplatePath, "outline");
   EXPECT_EQ(prefs->version, Prefs::ProgramVersion());
   EXPECT_EQ(prefs->version, LORRIMOND_VERSION);
 }
