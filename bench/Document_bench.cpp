@@ -95,6 +95,18 @@ void BM_CloseDocument(benchmark::State& state) {
   state.counters["notes"] = double(state.range(0));
 }
 
+// The same for a document as a person's might be, with as many links as notes.
+void BM_CloseLinkedDocument(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bench = std::make_unique<BenchModel>();
+    FillLinkedBenchModel(bench->model, int(state.range(0)));
+    state.ResumeTiming();
+    bench.reset();
+  }
+  state.counters["notes"] = double(state.range(0));
+}
+
 void BM_WriteSameBytesSafely(benchmark::State& state) {
   const std::string text = FileText();
   const std::filesystem::path target = BenchDocumentFile().parent_path() / "bytes.lrd";
@@ -126,6 +138,11 @@ BENCHMARK(BM_LoadDocument)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_CloseDocument)
+    ->Arg(2'000)
+    ->Arg(kBenchNotes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CloseLinkedDocument)
     ->Arg(2'000)
     ->Arg(kBenchNotes)
     ->Unit(benchmark::kMillisecond)
