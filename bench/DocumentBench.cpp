@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/ProgressPlacard.h"
 #include "document/TovraWriter.h"
@@ -71,6 +72,82 @@ void FillBenchModel(Hypertext& model, int notes) {
       model.Links()->Add(model.CreateLink(record));
     }
     previous = note;
+  }
+}
+
+namespace {
+
+// About three hundred characters naming the note, with the word the link from
+// it is anchored on at `anchor`.
+std::string LinkedText(int i, std::int32_t& anchor) {
+  std::string text = "Note " + std::to_string(i) +
+                     " keeps what was said at the meeting about the garden, the roof and the "
+                     "budget for the spring, with \xC3\xA9 accents. ";
+  anchor = std::int32_t(text.size());
+  text += "See also the next part of the plan, which follows on from this one and says who "
+          "does what, by when, and what it costs; the list of open questions closes it, "
+          "and each answer is kept where it belongs.";
+  return text;
+}
+
+void AddLink(Hypertext& model, Node* from, Node* to, const std::string& name,
+             std::int32_t start = -1, std::int32_t length = 0) {
+  LinkRecord record;
+  record.source = from;
+  record.dest = to;
+  record.name = name;
+  record.sourceStart = start;
+  record.sourceLength = length;
+  model.Links()->Add(model.CreateLink(record));
+}
+
+}  // namespace
+
+void FillLinkedBenchModel(Hypertext& model, int notes) {
+  Props& props = *model.Attributes();
+  if (props.GetAttribute("Cost") == nullptr)
+    props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);
+  if (props.GetAttribute("Tags") == nullptr)
+    props.CreateBasicAttribute("Tags", "User", true, Value::kSet);
+  std::vector<Node*> prototypes;
+  for (int k = 0; k < 3; ++k) {
+    Node* prototype = CNode::Create(("Kind " + std::to_string(k)).c_str(), model.Root(),
+                                    model.Root()->YoungestSon(), 0, k, false);
+    prototype->Set("Cost", std::to_string(k) + ".5");
+    prototype->Set("Tags", "kind;" + std::to_string(k));
+    prototypes.push_back(prototype);
+  }
+  std::vector<Node*> made;
+  Node* container = nullptr;
+  for (int i = 0; i < notes; ++i) {
+    const bool opens = i % 20 == 0;
+    Node* under = opens ? model.Root() : container;
+    Node* note = CNode::Create(("Note " + std::to_string(i)).c_str(), under, under->YoungestSon(),
+                               i % 20, i / 20, false);
+    note->SetName("Note " + std::to_string(i));
+    std::int32_t anchor = 0;
+    note->SetText(LinkedText(i, anchor));
+    note->Set("Tags", "alpha;beta");
+    if (opens) {
+      container = note;
+      AddLink(model, prototypes[std::size_t(i / 20) % prototypes.size()], note, "prototype");
+    } else {
+      note->Set("Cost", std::to_string(i) + ".25");
+    }
+    made.push_back(note);
+  }
+  // One link from each note that is no container, to a note some way off: nine
+  // in ten anchored on a word of its text, the rest plain.
+  for (int i = 0; i < notes; ++i) {
+    if (i % 20 == 0) continue;
+    Node* to = made[std::size_t(i * 7 + 3) % made.size()];
+    if (i % 10 == 9) {
+      AddLink(model, made[std::size_t(i)], to, "see");
+    } else {
+      std::int32_t anchor = 0;
+      LinkedText(i, anchor);
+      AddLink(model, made[std::size_t(i)], to, "next", anchor, 8);
+    }
   }
 }
 

@@ -22,5 +22,9 @@ struct BenchModel {
 void SetUpDocumentBench();
 // Fills the model with the benchmark's notes and links.
 void FillBenchModel(Hypertext& model, int notes = kBenchNotes);
+// Fills the model as a person's document might be: containers of twenty notes
+// made from three prototypes, a few hundred characters of text and two user
+// values each, and as many links as notes, most of them anchored in the text.
+void FillLinkedBenchModel(Hypertext& model, int notes);
 // The benchmark document, written once; the caller removes its folder.
 const std::filesystem::path& BenchDocumentFile();

@@ -84,15 +84,24 @@ void BM_SaveDocument(benchmark::State& state) {
 
 // Closing a document of 2,000 and of 20,000 notes: the time should grow in
 // step with the notes.
-void BM_CloseDocument(benchmark::State& state) {
+void CloseDocument(benchmark::State& state, void (*fill)(Hypertext&, int)) {
   for (auto _ : state) {
     state.PauseTiming();
     auto bench = std::make_unique<BenchModel>();
-    FillBenchModel(bench->model, int(state.range(0)));
+    fill(bench->model, int(state.range(0)));
     state.ResumeTiming();
     bench.reset();
   }
   state.counters["notes"] = double(state.range(0));
+}
+
+void BM_CloseDocument(benchmark::State& state) {
+  CloseDocument(state, FillBenchModel);
+}
+
+// The same for a document as a person's might be, with as many links as notes.
+void BM_CloseLinkedDocument(benchmark::State& state) {
+  CloseDocument(state, FillLinkedBenchModel);
 }
 
 void BM_WriteSameBytesSafely(benchmark::State& state) {
@@ -126,6 +135,11 @@ BENCHMARK(BM_LoadDocument)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_CloseDocument)
+    ->Arg(2'000)
+    ->Arg(kBenchNotes)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_CloseLinkedDocument)
     ->Arg(2'000)
     ->Arg(kBenchNotes)
     ->Unit(benchmark::kMillisecond)

@@ -2,6 +2,9 @@
 // pages in a fresh folder, and again over unchanged pages, which are compared
 // and left alone; against making the same folders and writing the same bytes
 // to the same files through plain streams (goal: the fresh export within 2x).
+// Then a document with as many links as notes, at 2,000 and 20,000 notes: the
+// export should grow in step with the notes (20,000 within 12x of 2,000) and
+// stay within 3x of writing its files at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,10 +39,12 @@ class BenchExporter : public HTMLExporter {
   }
 };
 
+using Fill = void (*)(Hypertext&, int);
+
 // The program's own model, with its catalogue of export attributes.
 struct Site {
-  Site() {
-    FillBenchModel(model, kNotes);
+  Site(Fill fill, int notes) {
+    fill(model, notes);
     services.prefs.values["HTMLParagraphStyle"] = "1";
   }
   void ExportTo(const std::filesystem::path& folder) {
@@ -56,8 +61,17 @@ struct Site {
 };
 
 Site& SharedSite() {
-  static Site site;
+  static Site site(FillBenchModel, kNotes);
   return site;
+}
+
+// Made once per size and never destroyed: taking 20,000 notes apart at exit
+// would only lengthen the run.
+Site& LinkedSite(int notes) {
+  static std::map<int, Site*> sites;
+  Site*& site = sites[notes];
+  if (site == nullptr) site = new Site(FillLinkedBenchModel, notes);
+  return *site;
 }
 
 // The pages below the folder.
@@ -68,8 +82,7 @@ long CountPages(const std::filesystem::path& folder) {
   return count;
 }
 
-void BM_ExportToFreshFolder(benchmark::State& state) {
-  Site& site = SharedSite();
+void ExportToFreshFolder(benchmark::State& state, Site& site) {
   long pages = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -84,6 +97,14 @@ void BM_ExportToFreshFolder(benchmark::State& state) {
   state.counters["pages"] = double(pages);
 }
 
+void BM_ExportToFreshFolder(benchmark::State& state) {
+  ExportToFreshFolder(state, SharedSite());
+}
+
+void BM_ExportLinkedToFreshFolder(benchmark::State& state) {
+  ExportToFreshFolder(state, LinkedSite(int(state.range(0))));
+}
+
 void BM_ExportOverUnchangedPages(benchmark::State& state) {
   Site& site = SharedSite();
   TemporaryFolder folder;
@@ -93,9 +114,9 @@ void BM_ExportOverUnchangedPages(benchmark::State& state) {
 }
 
 // The pages of one export, by their paths inside the folder.
-std::map<std::filesystem::path, std::string> ExportedPages() {
+std::map<std::filesystem::path, std::string> ExportedPages(Site& site) {
   TemporaryFolder folder;
-  SharedSite().ExportTo(folder.Path());
+  site.ExportTo(folder.Path());
   std::map<std::filesystem::path, std::string> pages;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
     if (!entry.is_regular_file()) continue;
@@ -107,8 +128,8 @@ std::map<std::filesystem::path, std::string> ExportedPages() {
   return pages;
 }
 
-void BM_WriteSamePagesToFreshFolder(benchmark::State& state) {
-  const std::map<std::filesystem::path, std::string> pages = ExportedPages();
+void WriteSamePagesToFreshFolder(benchmark::State& state, Site& site) {
+  const std::map<std::filesystem::path, std::string> pages = ExportedPages(site);
   for (auto _ : state) {
     state.PauseTiming();
     auto folder = std::make_unique<TemporaryFolder>();
@@ -126,6 +147,14 @@ void BM_WriteSamePagesToFreshFolder(benchmark::State& state) {
   state.counters["pages"] = double(pages.size());
 }
 
+void BM_WriteSamePagesToFreshFolder(benchmark::State& state) {
+  WriteSamePagesToFreshFolder(state, SharedSite());
+}
+
+void BM_WriteLinkedPagesToFreshFolder(benchmark::State& state) {
+  WriteSamePagesToFreshFolder(state, LinkedSite(int(state.range(0))));
+}
+
 double Fastest(const std::vector<double>& times) {
   return *std::min_element(times.begin(), times.end());
 }
@@ -141,6 +170,18 @@ BENCHMARK(BM_ExportOverUnchangedPages)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_WriteSamePagesToFreshFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ExportLinkedToFreshFolder)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_WriteLinkedPagesToFreshFolder)
+    ->Arg(2'000)
+    ->Arg(20'000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("min", Fastest);

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,7 +26,7 @@ const SRect kWindow(0, 0, 1200, 800);
 // N notes on a loose grid, each the source of one link to a note some way off.
 class BenchMap {
  public:
-  explicit BenchMap(int count) {
+  explicit BenchMap(int count) : count(count) {
     std::vector<Node*> notes;
     const int columns = 60;
     for (int i = 0; i < count; ++i) {
@@ -39,17 +38,27 @@ class BenchMap {
     }
   }
 
+  int count;
   map_test::MapWorld world;
   LinkBundle links;
 };
 
-// Made once per size: the benchmark runs each size several times, and making
-// the notes is no part of laying them out.
+// The map of the size running: the benchmark runs each size several times in a
+// row, and making the notes is no part of laying them out. One map at a time,
+// so that each world puts back the services it replaced before the next one
+// installs its own, and main lets the last one go while they are all there.
+std::unique_ptr<BenchMap>& CurrentMap() {
+  static std::unique_ptr<BenchMap> map;
+  return map;
+}
+
 BenchMap& SharedMap(int count) {
-  static std::map<int, std::unique_ptr<BenchMap>> maps;
-  std::unique_ptr<BenchMap>& made = maps[count];
-  if (made == nullptr) made = std::make_unique<BenchMap>(count);
-  return *made;
+  std::unique_ptr<BenchMap>& map = CurrentMap();
+  if (map == nullptr || map->count != count) {
+    map.reset();
+    map = std::make_unique<BenchMap>(count);
+  }
+  return *map;
 }
 
 // One pass; with `reuse`, the links are routed in the previous pass's records.
@@ -118,5 +127,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  CurrentMap().reset();
   return 0;
 }

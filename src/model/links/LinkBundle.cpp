@@ -55,18 +55,18 @@ LinkBundle LinkBundle::Filtered(Keep keep) const {
 
 LinkBundle LinkBundle::ListLinks(const Linked* end, bool withHidden) const {
   return Filtered([=](const Link* link) {
-    return (withHidden || !link->IsHidden()) && (link->Source() == end || link->Dest() == end);
+    return (link->Source() == end || link->Dest() == end) && (withHidden || !link->IsHidden());
   });
 }
 
 LinkBundle LinkBundle::ListLinksFrom(const Linked* end, bool withHidden) const {
   return Filtered(
-      [=](const Link* link) { return (withHidden || !link->IsHidden()) && link->Source() == end; });
+      [=](const Link* link) { return link->Source() == end && (withHidden || !link->IsHidden()); });
 }
 
 LinkBundle LinkBundle::ListLinksTo(const Linked* end, bool withHidden) const {
   return Filtered(
-      [=](const Link* link) { return (withHidden || !link->IsHidden()) && link->Dest() == end; });
+      [=](const Link* link) { return link->Dest() == end && (withHidden || !link->IsHidden()); });
 }
 
 LinkBundle LinkBundle::ListBasicLinksFrom(const Linked* end, bool withHidden) const {

@@ -164,29 +164,23 @@ LinkBundle LinkManager::ListLinksTo(const Linked* end, bool includeHidden) const
 }
 
 LinkBundle LinkManager::ListTextLinksFrom(const Linked* end, bool includeHidden) const {
-  return Filtered(end, includeHidden,
-                  [&](const LinkBundle& all) { return all.ListTextLinksFrom(end, includeHidden); });
+  return ListLinksFrom(end, includeHidden).ListTextLinksFrom(end, true);
 }
 
 LinkBundle LinkManager::ListTextLinksTo(const Linked* end, bool includeHidden) const {
-  return Filtered(end, includeHidden,
-                  [&](const LinkBundle& all) { return all.ListTextLinksTo(end, includeHidden); });
+  return ListLinksTo(end, includeHidden).ListTextLinksTo(end, true);
 }
 
 LinkBundle LinkManager::ListBasicLinksFrom(const Linked* end, bool includeHidden) const {
-  return Filtered(end, includeHidden, [&](const LinkBundle& all) {
-    return all.ListBasicLinksFrom(end, includeHidden);
-  });
+  return ListLinksFrom(end, includeHidden).ListBasicLinksFrom(end, true);
 }
 
 LinkBundle LinkManager::ListBasicLinksTo(const Linked* end, bool includeHidden) const {
-  return Filtered(end, includeHidden,
-                  [&](const LinkBundle& all) { return all.ListBasicLinksTo(end, includeHidden); });
+  return ListLinksTo(end, includeHidden).ListBasicLinksTo(end, true);
 }
 
 LinkBundle LinkManager::ListWebLinksFrom(const Linked* end, bool includeHidden) const {
-  return Filtered(end, includeHidden,
-                  [&](const LinkBundle& all) { return all.ListWebLinksFrom(end, includeHidden); });
+  return ListLinksFrom(end, includeHidden).ListWebLinksFrom(end, true);
 }
 
 LinkBundle LinkManager::LinksOnPath(const LinkPath* path, bool includeHidden) const {

@@ -484,7 +484,8 @@ void CNode::Initialize() {
 }
 
 bool CNode::SortNow() {
-  if (ChildCount() <= 1) return false;
+  // Asked of every note after each change: fewer than two sons without counting them.
+  if (Son() == nullptr || Son()->Brother() == nullptr) return false;
   const Attribute* first = SortAttribute();
   if (first == nullptr || !first->IsValid()) return false;
   const AttributeValueComparator order(first, GetAttribute(GetString("SortAlso")),

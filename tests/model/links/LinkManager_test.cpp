@@ -188,6 +188,8 @@ TEST_F(LinkManagerTest, AnEndThatMovesLeavesOneListAndJoinsTheOther) {
   EXPECT_EQ(Names(links.ListLinksFrom(&d, false)), "ab");
   EXPECT_EQ(Names(links.ListLinksTo(&b, false)), "cb");
   EXPECT_EQ(Names(links.ListLinksTo(&c, false)), "ab");
+  EXPECT_EQ(Names(links.ListBasicLinksFrom(&d, false)), "ab");
+  EXPECT_EQ(Names(links.ListBasicLinksTo(&b, false)), "cb");
   // A link added afterwards to an end never asked about is listed too.
   Make(*world.Root(), a, "root-a");
   EXPECT_EQ(Names(links.ListLinksFrom(world.Root(), false)), "root-a");
