@@ -7,7 +7,7 @@ LORRIMOND_PACKAGES=(
   libhunspell-dev hunspell-en-us libcurl4-openssl-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales tzdata xvfb xauth poppler-utils
+  fonts-dejavu-core locales tzdata xvfb xauth poppler-utils evilwm xdotool
   openssl dovecot-pop3d nodejs clang
 )
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 
 #include "app/StartupWizard.h"
 #include "app/TovraApp.h"
@@ -130,8 +131,8 @@ class ShownWindows : public QObject {
 }  // namespace
 
 Person::Person() : context_((Desktop(), new QObject)) {
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    // The window manager's part: a window shown comes to the front.
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && std::getenv("LORRIMOND_WINDOW_MANAGER") == nullptr) {
+    // The window manager's part, where none runs: a window shown comes to the front.
     new ShownWindows(context_, [](QWidget* window) {
       QTimer::singleShot(0, window, [window] { window->activateWindow(); });
     });

@@ -76,6 +76,9 @@ LBevelButton::LBevelButton(const SPaneInfo& info, MessageT valueMessage, const s
       behavior_(behavior) {
   Button()->setText(ControlText(title));
   Button()->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // A bevel button is clicked, never given the keyboard: the window's arrows
+  // and Tab stay with the pane that takes them.
+  Button()->setFocusPolicy(Qt::NoFocus);
   Button()->setCheckable(behavior_ == Behavior::kToggleButton);
   MenuItemsChanged();
   QObject::connect(Button(), &QToolButton::clicked, Button(),

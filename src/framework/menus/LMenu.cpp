@@ -28,6 +28,11 @@ std::string Plain(QString text) {
   return text.replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
 }
 
+bool HasItems(const QMenu& menu) {
+  const QList<QAction*> actions = menu.actions();
+  return std::any_of(actions.begin(), actions.end(), [](const QAction* action) { return !action->isSeparator(); });
+}
+
 }  // namespace
 
 LMenu::LMenu(ResIDT menuId) : LMenu(menuId, std::string()) {
@@ -124,6 +129,13 @@ void LMenu::UpdateCommandStatus(LCommander* target) {
   for (int index = 1; index <= CountItems(); ++index) {
     const QPointer<QAction> action = GetItemAction(index);
     if (action->isSeparator()) continue;
+    const QMenu* submenu = action->menu();
+    if (submenu != nullptr && action->data().toInt() == cmd_Nothing) {
+      // Without a command of its own the item is there to enter its submenu,
+      // by the mouse or the keys; the submenu's items have their own status.
+      action->setEnabled(target != nullptr && HasItems(*submenu));
+      continue;
+    }
     bool enabled = false;
     bool usesMark = false;
     std::uint16_t mark = 0;

@@ -222,9 +222,11 @@ void LWindow::InvalPortRect(const SRect& portRect) {
 void LWindow::UpdatePort() {
   if (!IsVisible()) return;
   const QWindow* handle = frame_->windowHandle();
-  if (handle != nullptr && !handle->isExposed()) {
+  if (handle != nullptr && !handle->isExposed() && frame_->FirstWaitSinceShown()) {
     // A window just shown can be drawn once the desktop has shown it: let
-    // that news in now (and no input, timers or sockets).
+    // that news in now (and no input, timers or sockets), once. A window the
+    // desktop hides behind others is drawn when it shows again: waiting on
+    // every drawing would hold back the person's keys and clicks meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::ExcludeSocketNotifiers |
                                     QEventLoop::X11ExcludeTimers);

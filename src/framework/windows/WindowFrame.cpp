@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "framework/commanders/EntryPoint.h"
+#include "framework/panes/PaneWidget.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/UDesktop.h"
 
@@ -28,6 +29,17 @@ int WindowFrame::MenuBarHeight() const {
 
 void WindowFrame::resizeEvent(QResizeEvent*) {
   Layout();
+}
+
+void WindowFrame::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  waitedSinceShown_ = false;
+}
+
+bool WindowFrame::FirstWaitSinceShown() {
+  const bool first = !waitedSinceShown_;
+  waitedSinceShown_ = true;
+  return first;
 }
 
 void WindowFrame::Layout() {
@@ -55,6 +67,11 @@ void WindowFrame::keyPressEvent(QKeyEvent* event) {
   bool handled = false;
   if (window_ != nullptr) Guarded([&] { handled = window_->KeyPressed(*event); });
   if (!handled) event->ignore();
+}
+
+bool WindowFrame::focusNextPrevChild(bool next) {
+  if (dynamic_cast<PaneWidget*>(focusWidget()) != nullptr) return false;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void WindowFrame::closeEvent(QCloseEvent* event) {

@@ -19,12 +19,19 @@ class WindowFrame : public QWidget {
   // Shows the menu bar above the content.
   void SetMenuBar(QMenuBar* menuBar);
   int MenuBarHeight() const;
+  // True the first time it is asked since the window was shown: drawing waits
+  // for the desktop to show a new window once, not while it stays hidden.
+  bool FirstWaitSinceShown();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Tab moves between the controls of the window, but for a pane with the
+  // keyboard, whose Tab is its own (the outline indents with it).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Layout();
@@ -32,4 +39,5 @@ class WindowFrame : public QWidget {
   LWindow* window_;
   QWidget* content_;
   QMenuBar* menuBar_ = nullptr;
+  bool waitedSinceShown_ = false;
 };

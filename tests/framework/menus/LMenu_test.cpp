@@ -245,3 +245,32 @@ TEST(LMenuTest, PopUpMenuLeavesTheChoiceToWhoeverShowsIt) {
 }
 
 }  // namespace
+
+// An item without a command of its own that opens a submenu is there to enter
+// it: the keyboard enters only enabled items.
+TEST_F(MenuTest, AnItemWithoutACommandOpeningASubmenuIsEnabledWhileTheSubmenuHasItems) {
+  constexpr ResIDT kNoteMenu = 310;
+  constexpr ResIDT kPrototypes = 311;
+  constexpr ResIDT kEmpty = 312;
+  MenuResource::Register(kNoteMenu, {"Note",
+                                     {{"Built-in Prototypes", cmd_Nothing, kPrototypes},
+                                      {"Nothing Yet", cmd_Nothing, kEmpty}}});
+  MenuResource::Register(kPrototypes, {"Built-in Prototypes", {{"Person", 1580}}});
+  MenuResource::Register(kEmpty, {"Nothing Yet", {}});
+  LMenu notes(kNoteMenu);
+  LMenu prototypes(kPrototypes);
+  LMenu empty(kEmpty);
+  menuBar->InstallMenu(&notes, 0);
+  menuBar->InstallMenu(&prototypes, LMenuBar::kHierarchical);
+  menuBar->InstallMenu(&empty, LMenuBar::kHierarchical);
+  const struct {
+    bool hasTarget;
+    int item;
+    bool enabled;
+  } cases[] = {{true, 1, true}, {true, 2, false}, {false, 1, false}};
+  for (const auto& c : cases) {
+    LCommander::SwitchTarget(c.hasTarget ? &window : nullptr);
+    AboutToShow(kNoteMenu);
+    EXPECT_EQ(Item(kNoteMenu, c.item).isEnabled(), c.enabled) << "item " << c.item << " target " << c.hasTarget;
+  }
+}

@@ -1,0 +1,445 @@
+// The program on a desktop with a window manager, its mouse and keys going
+// through the X server: a user attribute defined in its dialog, notes dragged
+// in the outline and on the map, the outline's arrows and Tab after a click
+// on a row, the Links, Explorer and Paths windows painted, and the Note and
+// File menus' submenus entered from the keyboard. Menu items are found by
+// their commands; what was done is read from the saved document.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "document/DocumentCommands.h"
+#include "document/HypertextDoc.h"
+#include "document/ListedView.h"
+#include "framework/windows/Window.h"
+#include "journeys/Journey.h"
+#include "journeys/XServer.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
+#include "model/document/BuiltInPrototypes.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
+#include "map/LayoutInfo.h"
+#include "framework/commanders/Commands.h"
+#include "views/ViewCommands.h"
+#include "views/map/MapPane.h"
+
+namespace {
+
+constexpr const char* kPantry = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" >
+<attribute name="Name" >Pantry</attribute>
+<item ID="2" Creator="test" >
+<attribute name="Name" >Apples</attribute>
+<attribute name="Xpos" >1</attribute>
+<attribute name="Ypos" >1</attribute>
+</item>
+<item ID="3" Creator="test" >
+<attribute name="Name" >Bread</attribute>
+<attribute name="Xpos" >10</attribute>
+<attribute name="Ypos" >1</attribute>
+</item>
+<item ID="4" Creator="test" >
+<attribute name="Name" >Cheese</attribute>
+<attribute name="Xpos" >1</attribute>
+<attribute name="Ypos" >10</attribute>
+</item>
+</item>
+<links >
+<link name="see" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
+</links>
+</lorrimond>
+)";
+
+constexpr std::chrono::milliseconds kPaintPatience{8000};
+// A dialog is answered well inside the patience a person has with it.
+constexpr std::chrono::milliseconds kDialogPaintPatience{3000};
+
+std::string Plain(const QString& text) {
+  QString plain = text;
+  plain.remove(QLatin1Char('&'));
+  return plain.toStdString();
+}
+
+// The item of the command in the menu, or in one of its submenus.
+QAction* ItemOf(const QMenu& menu, int command) {
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator() && action->menu() == nullptr && action->data().toInt() == command) return action;
+    if (action->menu() != nullptr && ItemOf(*action->menu(), command) != nullptr) return action;
+  }
+  return nullptr;
+}
+
+// The title in the window's menu bar of the menu that holds the command.
+QAction* TitleOf(QMenuBar& bar, int command) {
+  for (QAction* title : bar.actions()) {
+    if (title->menu() != nullptr && ItemOf(*title->menu(), command) != nullptr) return title;
+  }
+  return nullptr;
+}
+
+class XInput : public Journey {
+ protected:
+  void SetUp() override {
+    std::string whyNot;
+    if (!XServer::Available(whyNot)) GTEST_SKIP() << whyNot;
+  }
+
+  // Opens the pantry as a person opens a document from the file manager, and
+  // clicks on its window, in front of the tip the program shows at start.
+  HypertextDoc* OpenPantry(const std::filesystem::path& file) {
+    if (!person.Start({file.string()})) return nullptr;
+    HypertextDoc* document = person.OnlyDocument();
+    QWidget* window = nullptr;
+    for (int i = 0; document != nullptr && i < document->CountViews() && window == nullptr; ++i) {
+      const Window* shown = document->GetView(i)->GetWindow();
+      if (shown != nullptr && shown->GetMacWindow()->isVisible()) window = shown->GetMacWindow();
+    }
+    QMenuBar* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr) {
+      ADD_FAILURE() << "the document shows no window";
+      return nullptr;
+    }
+    XServer::Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
+    if (!Person::WaitUntil([&] { return person.FrontWindow() == window; })) {
+      ADD_FAILURE() << "a click did not bring the document's window to the front: " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    return document;
+  }
+
+  std::filesystem::path Pantry() {
+    const std::filesystem::path file = person.Files() / "Pantry.lrd";
+    std::ofstream(file) << kPantry;
+    return file;
+  }
+
+  // Opens the menu of the window in front that holds the command by a click
+  // on its title; the menu, or null.
+  QMenu* OpenMenuHolding(int command) {
+    QWidget* front = person.FrontWindow();
+    QMenuBar* bar = front != nullptr ? front->findChild<QMenuBar*>() : nullptr;
+    QAction* title = bar != nullptr ? TitleOf(*bar, command) : nullptr;
+    if (title == nullptr) {
+      ADD_FAILURE() << "no menu of \"" << person.FrontWindowTitle() << "\" holds the command " << command;
+      return nullptr;
+    }
+    XServer::Click(bar, bar->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    if (!Person::WaitUntil([menu] { return menu->isVisible(); })) {
+      ADD_FAILURE() << "the menu " << Plain(title->text()) << " did not open";
+      return nullptr;
+    }
+    return menu;
+  }
+
+  // Chooses the command's item from the menu bar of the window in front.
+  bool ChooseCommand(int command) {
+    QMenu* menu = OpenMenuHolding(command);
+    QAction* item = menu != nullptr ? ItemOf(*menu, command) : nullptr;
+    if (item == nullptr || !item->isEnabled()) {
+      if (menu != nullptr) XServer::Key("Escape");
+      return false;
+    }
+    XServer::Click(menu, menu->actionGeometry(item).center());
+    return Person::WaitUntil([menu] { return !menu->isVisible(); });
+  }
+
+  // The window in front once its title ends so.
+  QWidget* FrontWindowEndingWith(const std::string& end) {
+    const auto endsSo = [&] {
+      const std::string title = person.FrontWindowTitle();
+      return title.size() >= end.size() && title.compare(title.size() - end.size(), end.size(), end) == 0;
+    };
+    if (!Person::WaitUntil(endsSo)) {
+      ADD_FAILURE() << "no window \"…" << end << "\" came to the front: " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    return person.FrontWindow();
+  }
+
+  static QAbstractButton* ButtonIn(QWidget& window, const std::string& text) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (button->isVisible() && Plain(button->text()) == text) return button;
+    }
+    return nullptr;
+  }
+
+  // The field on the same line as the label and right of it.
+  static QLineEdit* FieldBeside(QWidget& window, const std::string& label) {
+    for (QWidget* name : window.findChildren<QWidget*>()) {
+      const QByteArray text = name->property("text").toString().toUtf8();
+      if (!name->isVisible() || qobject_cast<QLineEdit*>(name) != nullptr || text.toStdString() != label) continue;
+      const QPoint at = name->mapTo(&window, name->rect().center());
+      for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+        const QPoint centre = field->mapTo(&window, field->rect().center());
+        if (field->isVisible() && centre.x() > at.x() && std::abs(centre.y() - at.y()) <= 12) return field;
+      }
+    }
+    return nullptr;
+  }
+
+  // Where the note's row or box shows in the window in front's pane.
+  static QPoint NoteIn(MapPane& pane, const Node* note) { return Person::NoteOnMap(pane, note); }
+};
+
+// Runs the step once a pop-up menu shows: a pop-up runs a loop of its own
+// from the click that opens it.
+void WhenMenuPopsUp(const std::function<void(QMenu&)>& step) {
+  auto* watch = new QTimer(QApplication::instance());
+  watch->setInterval(10);
+  QObject::connect(watch, &QTimer::timeout, [watch, step] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible()) return;
+    watch->stop();
+    watch->deleteLater();
+    step(*menu);
+  });
+  watch->start();
+}
+
+}  // namespace
+
+TEST_F(XInput, AUserAttributeIsDefinedThroughItsDialog) {
+  const std::filesystem::path file = Pantry();
+  ASSERT_NE(OpenPantry(file), nullptr);
+  ASSERT_TRUE(ChooseCommand(cmd_Attributes));
+  QWidget* palette = FrontWindowEndingWith(": Attributes");
+  ASSERT_NE(palette, nullptr);
+  auto* tabs = palette->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  int user = 0;
+  while (user < tabs->count() && tabs->tabText(user) != "User") ++user;
+  ASSERT_LT(user, tabs->count());
+  XServer::Click(tabs, tabs->tabRect(user).center());
+  QAbstractButton* make = ButtonIn(*palette, "New\u2026");
+  ASSERT_NE(make, nullptr);
+
+  // The dialog takes one step at a time: it updates itself between them.
+  bool painted = false;
+  person.WillAnswer([&painted](QWidget& dialog) {
+    painted = Person::WaitUntil([&dialog] { return XServer::Painted(&dialog); }, kDialogPaintPatience);
+    QLineEdit* name = FieldBeside(dialog, "Name:");
+    if (name == nullptr) return false;
+    XServer::Click(name, name->rect().center());
+    XServer::Type("Effort");
+    return true;
+  });
+  person.WillAnswer([](QWidget& dialog) {
+    QAbstractButton* type = ButtonIn(dialog, "string");
+    if (type == nullptr) return false;
+    WhenMenuPopsUp([](QMenu& types) {
+      for (QAction* action : types.actions()) {
+        if (Plain(action->text()) == "number") XServer::Click(&types, types.actionGeometry(action).center());
+      }
+    });
+    XServer::Click(type, type->rect().center());
+    return true;
+  });
+  person.WillAnswer([](QWidget& dialog) {
+    QLineEdit* value = FieldBeside(dialog, "Default:");
+    if (value == nullptr || ButtonIn(dialog, "number") == nullptr) return false;
+    XServer::Click(value, value->rect().center());
+    XServer::Type("3");
+    return true;
+  });
+  person.WillAnswer([](QWidget& dialog) {
+    QAbstractButton* ok = ButtonIn(dialog, "OK");
+    if (ok == nullptr || !ok->isEnabled()) return false;
+    XServer::Click(ok, ok->rect().center());
+    return true;
+  });
+  XServer::Click(make, make->rect().center());
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll() && QApplication::activeModalWidget() == nullptr; },
+                                std::chrono::milliseconds(20000)));
+  EXPECT_TRUE(painted) << "the Attribute dialog showed black";
+
+  XServer::Key("ctrl+s");
+  ASSERT_TRUE(Person::WaitUntil([&] { return !person.OnlyDocument()->IsModified(); }));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  const Attribute* effort = reopened->GetHypertext()->Attributes()->GetAttribute("Effort");
+  ASSERT_TRUE(effort->IsValid());
+  EXPECT_EQ(effort->GetType(), 2) << "a number";
+  EXPECT_EQ(effort->GetDefaultValueAsString(), "3");
+}
+
+namespace {
+
+// A point of the note's row or box in the pane: across from its left edge,
+// down as the fraction of its height.
+QPoint InNote(const MapPane& pane, const Node* note, int across, double down) {
+  const LayoutInfo* info = pane.FindInfoFor(note);
+  if (info == nullptr) return {-1, -1};
+  const SRect& frame = info->frame;
+  return Person::OnWidget(pane, frame.Left() + across, frame.Top() + int(frame.Height() * down));
+}
+
+std::string Selected(Hypertext& model) {
+  const Node* note = model.Selection()->GetSelectedCell();
+  return note != nullptr ? note->Name() : "none";
+}
+
+}  // namespace
+
+// Open fault: a row dragged with the X server's pointer (the desktop's drag
+// and drop within one window) is not always taken by the outline.
+TEST_F(XInput, DISABLED_ANoteDraggedWithThePointerMovesInTheOutline) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  ASSERT_EQ(Outline(model.Root()), "Apples Bread Cheese");
+
+  // Cheese onto the upper half of Apples' row goes above it.
+  XServer::Drag(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Cheese"), 30, 0.5),
+                InNote(*outline, model.FindNodeNamed("Apples"), 30, 0.2));
+  EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Cheese Apples Bread"; }))
+      << Outline(model.Root());
+
+  XServer::Key("ctrl+s");
+  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Cheese Apples Bread");
+}
+
+TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Node* bread = model.FindNodeNamed("Bread");
+  const QPoint from = Person::NoteOnMap(*map, bread);
+  const double yBefore = bread->GetDouble("Ypos");
+  XServer::Drag(map->GetWidget(), from, from + QPoint(0, 160));
+  EXPECT_TRUE(Person::WaitUntil([&] { return bread->GetDouble("Ypos") > yBefore; }))
+      << "Bread stayed at " << bread->GetDouble("Ypos");
+  const double yMoved = bread->GetDouble("Ypos");
+
+  XServer::Key("ctrl+s");
+  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_NE(reopened->GetHypertext()->FindNodeNamed("Bread"), nullptr);
+  EXPECT_EQ(reopened->GetHypertext()->FindNodeNamed("Bread")->GetDouble("Ypos"), yMoved);
+}
+
+TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+
+  XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Bread"), 30, 0.5));
+  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
+  const struct {
+    const char* key;
+    const char* selected;
+  } steps[] = {{"Down", "Cheese"}, {"Up", "Bread"}, {"Up", "Apples"}, {"Down", "Bread"}};
+  for (const auto& step : steps) {
+    XServer::Key(step.key);
+    EXPECT_TRUE(Person::WaitUntil([&] { return Selected(model) == step.selected; }))
+        << step.key << " selected " << Selected(model) << ", not " << step.selected;
+  }
+  XServer::Key("Tab");
+  EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Apples(Bread) Cheese"; }))
+      << Outline(model.Root());
+
+  XServer::Key("ctrl+s");
+  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Apples(Bread) Cheese");
+}
+
+TEST_F(XInput, TheLinksExplorerAndPathsWindowsShowPainted) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  QWidget* outlineWindow = person.FrontWindow();
+  Hypertext& model = *document->GetHypertext();
+
+  for (const int command : {cmd_Links, cmd_Explorer, cmd_Paths}) {
+    XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Apples"), 30, 0.5));
+    ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == outlineWindow; }));
+    ASSERT_TRUE(ChooseCommand(command)) << command;
+    ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() != outlineWindow; })) << command;
+    const QPointer<QWidget> opened = person.FrontWindow();
+    const std::string title = person.FrontWindowTitle();
+    EXPECT_TRUE(Person::WaitUntil([opened] { return XServer::Painted(opened); }, kPaintPatience))
+        << "\"" << title << "\" showed black";
+    XServer::Key("ctrl+w");
+    ASSERT_TRUE(Person::WaitUntil([&opened] { return opened == nullptr || !opened->isVisible(); }))
+        << "\"" << title << "\" stayed open";
+  }
+}
+
+TEST_F(XInput, SubmenusAreEnteredFromTheKeyboard) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+
+  // Note > Built-in Prototypes > Person, by the arrows and Return.
+  QMenu* notes = OpenMenuHolding(BuiltInPrototypes::cmd_PersonPrototype);
+  ASSERT_NE(notes, nullptr);
+  QAction* prototypes = ItemOf(*notes, BuiltInPrototypes::cmd_PersonPrototype);
+  for (int i = 0; i < notes->actions().size() && notes->activeAction() != prototypes; ++i) XServer::Key("Down");
+  ASSERT_EQ(notes->activeAction(), prototypes);
+  XServer::Key("Right");
+  QMenu* submenu = prototypes->menu();
+  ASSERT_TRUE(Person::WaitUntil([submenu] { return submenu->isVisible() && submenu->activeAction() != nullptr; }))
+      << "the submenu did not open from the keyboard";
+  QAction* person_ = ItemOf(*submenu, BuiltInPrototypes::cmd_PersonPrototype);
+  for (int i = 0; i < submenu->actions().size() && submenu->activeAction() != person_; ++i) XServer::Key("Down");
+  ASSERT_EQ(submenu->activeAction(), person_);
+  XServer::Key("Return");
+  Hypertext& model = *document->GetHypertext();
+  EXPECT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("Person") != nullptr; })) << Outline(model.Root());
+
+  // File > Open Recent, which lists the document, entered the same way.
+  QMenu* files = OpenMenuHolding(cmd_SaveAs);
+  ASSERT_NE(files, nullptr);
+  QAction* recent = nullptr;
+  for (QAction* action : files->actions()) {
+    QMenu* inner = action->menu();
+    if (inner == nullptr) continue;
+    for (const QAction* item : inner->actions()) {
+      if (Plain(item->text()).find("Pantry") != std::string::npos) recent = action;
+    }
+  }
+  ASSERT_NE(recent, nullptr) << "no submenu of the File menu lists Pantry";
+  for (int i = 0; i < files->actions().size() && files->activeAction() != recent; ++i) XServer::Key("Down");
+  ASSERT_EQ(files->activeAction(), recent);
+  XServer::Key("Right");
+  QMenu* recentFiles = recent->menu();
+  EXPECT_TRUE(Person::WaitUntil([recentFiles] { return recentFiles->isVisible() && recentFiles->activeAction() != nullptr; }))
+      << "Open Recent did not open from the keyboard";
+  XServer::Key("Escape");
+  XServer::Key("Escape");
+
+  XServer::Key("ctrl+s");
+  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_NE(reopened->GetHypertext()->FindNodeNamed("Person"), nullptr) << Outline(reopened->GetHypertext()->Root());
+}

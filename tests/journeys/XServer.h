@@ -1,0 +1,41 @@
+// The X server's own pointer and keyboard, driven by xdotool, and what the
+// server shows of a window: input that takes the paths a person's mouse and
+// keys take (the window manager's focus, the desktop's drags, menus' keyboard
+// grabs), which Qt's test events pass over. Only where a window manager runs
+// on the X server the program shows on (LORRIMOND_WINDOW_MANAGER names it).
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class QWidget;
+
+class XServer {
+ public:
+  // Whether the program shows on an X server with a window manager and
+  // xdotool; the reason when not.
+  static bool Available(std::string& whyNot);
+
+  // The pointer: clicks the widget at a point of its own.
+  static void Click(QWidget* widget, QPoint at);
+  // Presses there, moves the pointer in steps and releases at the other point.
+  static void Drag(QWidget* widget, QPoint from, QPoint to);
+  // A key by its X name ("Down", "Tab", "alt+n", "Return") to the window
+  // that has the keyboard.
+  static void Key(const QString& keys);
+  static void Type(const QString& text);
+
+  // What the X server shows where the window is.
+  static QImage Shown(const QWidget* window);
+  // Whether the window shows what it painted, not the black of a window
+  // nothing was drawn in.
+  static bool Painted(const QWidget* window);
+
+ private:
+  // Runs xdotool, letting the program take the input meanwhile or after.
+  static void Run(const QStringList& arguments, bool meanwhile);
+  static void Settle();
+};
