@@ -74,6 +74,8 @@ HypertextDoc::HypertextDoc(LCommander* superCommander, Counted counted)
 }
 
 HypertextDoc::~HypertextDoc() {
+  // Before the undo history goes: it may hold the last of a parked note.
+  if (model_ != nullptr) ToolbarUpdater::DocumentClosing(model_.get());
   undoer_.reset();
   closing_ = true;
   CloseViews();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "map/LayoutInfo.h"
 #include "map/Matcher.h"
 #include "mapwindow/MapCommands.h"
+#include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/StatusText.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
@@ -72,12 +74,6 @@ SPaneInfo At(PaneIDT id, SRect frame, LView* super, SBooleanRect bindings = {}) 
 
 // The zoom pop-up's items, one for each setting: "Zoom 1" to "Zoom 9", so
 // that the button says what it chooses.
-std::vector<std::string> ZoomChoices() {
-  std::vector<std::string> items;
-  for (int setting = 1; setting <= kZoomSettings; ++setting) items.push_back("Zoom " + std::to_string(setting));
-  return items;
-}
-
 Node* NextAdornment(Node* note) {
   while (note != nullptr && !note->IsAdornment()) note = note->Brother();
   return note;
@@ -123,7 +119,7 @@ void MapView::BuildMapWindow(LView& window, LCommander* commander, ClassIDT pane
                    "\u2191");
   auto* scale = new LPopupButton(At(scaleButtonID, SRect(kButtonWidth, foot, kButtonWidth + kScaleWidth, height),
                                     &window, alongFoot),
-                                 msg_ScaleChosen, ZoomChoices());
+                                 msg_ScaleChosen, MapView::ZoomChoices());
   scale->SetValue(5);
   const std::int32_t statusLeft = kButtonWidth + kScaleWidth;
   const SPaneInfo secondPane = At(secondButtonID, SRect(width - kButtonWidth, foot, width, height), &window,
@@ -170,12 +166,21 @@ void MapView::FinishCreateSelf() {
   if (pane_->GetEditor() == nullptr) {
     if (auto* editor = dynamic_cast<NameEditor*>(FindPaneByID(MapPane::editorPaneID))) pane_->SetEditor(editor);
   }
+  // The map's own pane has the map view's menus already; the others (outline,
+  // chart, treemap, Iris, the earlier product's map) take the common ones.
+  if (pane_->GetMenus() == nullptr) pane_->SetMenus(std::make_unique<MapPaneMenus>(*pane_));
   pane_->AddListener(this);
   SetLatentSub(pane_);
   if (secondButton_ != nullptr && !CanEdit()) {
     secondButton_->Hide();
     if (status_ != nullptr) status_->ResizeFrameBy(secondButton_->GetFrame().Width(), 0, true);
   }
+}
+
+std::vector<std::string> MapView::ZoomChoices() {
+  std::vector<std::string> items;
+  for (int setting = 1; setting <= kZoomSettings; ++setting) items.push_back("Zoom " + std::to_string(setting));
+  return items;
 }
 
 ViewMapPane* MapView::GetMapPane() const { return pane_; }

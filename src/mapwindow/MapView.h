@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/panes/PaneTypes.h"
 #include "mapwindow/MapWindowMessages.h"
@@ -48,6 +49,8 @@ class MapView : public HypertextView {
   // above them, and the hidden in-place name editor.
   static void BuildMapWindow(LView& window, LCommander* commander, ClassIDT paneClass,
                              SecondButton second = SecondButton::kPlain);
+  // The scale pop-up's items, one for each of the map's scale settings.
+  static std::vector<std::string> ZoomChoices();
 
   MapView(const SWindowInfo& info, LCommander* superCommander);
   ~MapView() override;

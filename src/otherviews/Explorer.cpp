@@ -1,8 +1,10 @@
 #include "otherviews/Explorer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "actions/edits/NodeMoveAction.h"
+#include "actions/menus/StyleMenu.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
 #include "foundation/changes/StChanges.h"
@@ -19,7 +21,12 @@
 #include "map/BezierLinkPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
+#include "mapwindow/MapPaneMenus.h"
+#include "mapwindow/MapView.h"
+#include "mapwindow/MapWindowMessages.h"
+#include "foundation/geometry/AbstractView.h"
 #include "model/document/Hypertext.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "otherviews/ChartDrawingPolicy.h"
 #include "otherviews/ChartLayoutPolicy.h"
@@ -33,6 +40,7 @@
 #include "textwindow/Editor.h"
 #include "textwindow/EditorPane.h"
 #include "textwindow/TovraTitlePane.h"
+#include "views/Linkable.h"
 #include "views/MapPolicy.h"
 #include "views/TextCommandPolicy.h"
 #include "views/map/KeyPolicy.h"
@@ -67,6 +75,8 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
                    "\u2191");
   new LPopupButton(At(E::kFormPopup, SRect(30, 2, 130, kStripHeight - 2), left), msg_FormChosen,
                    {"Outline", "Map", "Chart"});
+  new LPopupButton(At(E::kScaleButton, SRect(134, 2, 214, kStripHeight - 2), left), msg_ScaleChosen,
+                   MapView::ZoomChoices());
   const std::int32_t mapWidth = kFirstSplit - PaneSizer::kWidth;
   auto* scroller = new LScrollerView(
       At(0, SRect(0, kStripHeight, mapWidth, kHeight), left, {true, true, true, true}));
@@ -113,6 +123,16 @@ bool ExplorerPane::HandleKeyPress(const EventRecord& event) {
   return MapPane::HandleKeyPress(event);
 }
 
+void ExplorerPane::BeTarget() {
+  MapPane::BeTarget();
+  BroadcastMessage(msg_BecameTarget, this);
+}
+
+void ExplorerPane::DontBeTarget() {
+  MapPane::DontBeTarget();
+  BroadcastMessage(msg_StoppedBeingTarget, this);
+}
+
 // ---- the window
 
 void Explorer::Register() {
@@ -121,7 +141,7 @@ void Explorer::Register() {
   info.title = kUntitled;
   info.bounds = SRect(50, 50, 50 + kWidth, 50 + kHeight);
   info.minimumWidth = kLeastLeft + kLeastRight;
-  WindowResource::Register(kWindow, {class_ID, info, BuildExplorerWindow, {kUpButton, kFormPopup, kSizer}});
+  WindowResource::Register(kWindow, {class_ID, info, BuildExplorerWindow, {kUpButton, kFormPopup, kScaleButton, kSizer}});
   ViewWindows::Register("Explorer", [](HypertextDoc& document, Node* note) -> ListedView* {
     return Create(document.GetHypertext(), note, &document, true);
   });
@@ -156,7 +176,12 @@ void Explorer::FinishCreateSelf() {
   formPopup_ = dynamic_cast<LPopupButton*>(FindPaneByID(kFormPopup));
   pane_->SetViewer(this);
   if (auto* editor = dynamic_cast<NameEditor*>(FindPaneByID(MapPane::editorPaneID))) pane_->SetEditor(editor);
+  pane_->SetMenus(std::make_unique<MapPaneMenus>(*pane_));
   pane_->AddListener(this);
+  if (LControl* scale = GetScaleButton()) {
+    const StDontListen quiet(this);
+    scale->SetValue(pane_->GetScaleSetting());
+  }
 }
 
 // ---- the forms
@@ -246,6 +271,24 @@ void Explorer::DoGoTo(Node* note, long position) {
     if (pane_->CanSelect(note)) pane_->Select(note, true, false);
   }
   EnableUpButton();
+  EnableTextPane();
+}
+
+void Explorer::ActivateSelf() {
+  TovraTextSpace::ActivateSelf();
+  EnableTextPane();
+}
+
+void Explorer::EnableTextPane() {
+  QnsWTextView* text = GetQnsWTextView();
+  HypertextDoc* document = GetDocument();
+  const Node* current = Current();
+  if (text == nullptr) return;
+  if (current != nullptr && document != nullptr && document->FindView(TextSpace::kKind, current) != nullptr) {
+    text->Disable();
+  } else {
+    text->Enable();
+  }
 }
 
 void Explorer::DoSelect(Node* note, bool extend) {
@@ -372,6 +415,43 @@ Node* Explorer::NodeForToolAction() const {
   return selected != nullptr && pane_->IsInView(selected) ? selected : nullptr;
 }
 
+bool Explorer::InMapPane(SPoint where) const {
+  if (pane_ == nullptr) return false;
+  SRect frame;
+  pane_->CalcPortFrameRect(frame);
+  const AbstractView& view = *pane_;
+  return frame.PtInRect(view.GlobalToPortPoint(where));
+}
+
+SPoint Explorer::MapLocal(SPoint where) const {
+  const AbstractView& view = *pane_;
+  return view.PortToLocalPoint(view.GlobalToPortPoint(where));
+}
+
+void Explorer::TrackLinkTool() {
+  if (!MapIsActive()) return TovraTextSpace::TrackLinkTool();
+  Node* note = NodeForToolAction();
+  SPoint from;
+  if (note == nullptr || !pane_->Locate(note, from)) return;
+  LinkRecord record(note, -1, 0, SRect(-1, -1, -1, -1));
+  Linkable::Track(from, record);
+}
+
+bool Explorer::TrackingLink(SPoint where, const LinkRecord& record) {
+  if (!InMapPane(where)) return record.SourceNode() != Current();
+  SelectWhileTracking();
+  const Node* note = pane_->NodeAt(MapLocal(where));
+  return note != nullptr && note != Current() && note != record.SourceNode() && note->CanLink();
+}
+
+void Explorer::MakeLink(SPoint where, LinkRecord& record) {
+  if (InMapPane(where)) {
+    pane_->MakeLink(where, record);
+  } else {
+    TovraTextSpace::MakeLink(where, record);
+  }
+}
+
 long Explorer::GetSplitPosition() const { return left_ != nullptr ? left_->GetFrame().Width() : 0; }
 
 void Explorer::SetPaneSplit(std::int32_t x) {
@@ -448,6 +528,16 @@ void Explorer::ListenToMessage(MessageT message, void* ioParam) {
       return;
     case msg_ExpandView:
       return GoUp();
+    case msg_ScaleChosen:
+      if (ioParam != nullptr) pane_->SetScale(*static_cast<const std::int32_t*>(ioParam), true);
+      return;
+    // The text's Style menu goes while the left part has the keyboard.
+    case msg_BecameTarget:
+      if (CanEdit()) StyleMenu().Remove();
+      return;
+    case msg_StoppedBeingTarget:
+      if (CanEdit()) StyleMenu().Install();
+      return;
     default: TovraTextSpace::ListenToMessage(message, ioParam);
   }
 }
@@ -522,4 +612,24 @@ void Explorer::MouseWheel(long delta) {
     return;
   }
   TovraTextSpace::MouseWheel(delta);
+}
+
+void Explorer::MouseWheelShift(long delta) {
+  if (MapIsActive()) pane_->ScrollPinnedImageBy(std::int32_t(10 * delta), 0, true);
+}
+
+void Explorer::MouseWheelHorizontal(long delta) {
+  if (MapIsActive()) {
+    pane_->ScrollPinnedImageBy(std::int32_t(-3 * delta), 0, true);
+    return;
+  }
+  TovraTextSpace::MouseWheel(-delta);
+}
+
+void Explorer::MouseWheelHorizontalShift(long delta) {
+  if (MapIsActive()) pane_->ScrollPinnedImageBy(0, std::int32_t(10 * delta), true);
+}
+
+LControl* Explorer::GetScaleButton() const {
+  return dynamic_cast<LControl*>(const_cast<Explorer*>(this)->FindPaneByID(kScaleButton));
 }

@@ -31,6 +31,9 @@ class ExplorerPane : public MapPane {
   void ShowParent(Node* note);
   Node* GetParent() const override { return parent_; }
   bool HandleKeyPress(const EventRecord& event) override;
+  // Tells the window when the keyboard comes and goes, as the map's pane does.
+  void BeTarget() override;
+  void DontBeTarget() override;
 
  private:
   Node* parent_ = nullptr;
@@ -46,6 +49,7 @@ class Explorer : public TovraTextSpace {
   static constexpr PaneIDT kRightPart = 4000;
   static constexpr PaneIDT kSizer = 3999;
   static constexpr PaneIDT kUpButton = 6;
+  static constexpr PaneIDT kScaleButton = 7;
   static constexpr PaneIDT kFormPopup = 8;
   // The forms of the left part, as the pop-up's items number them.
   enum Form { kOutlineForm = 1, kMapForm = 2, kChartForm = 3 };
@@ -82,6 +86,8 @@ class Explorer : public TovraTextSpace {
   // HypertextView and the note text window.
   void DoGoTo(Node* note, long position) override;
   bool CanGoTo(Node* note, long position) const override { return true; }
+  // The Explorer goes from note to note as its left part chooses them.
+  bool KeepsItsNote(const Node* note) const override { return false; }
   void DoSelect(Node* note, bool extend) override;
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
@@ -99,18 +105,31 @@ class Explorer : public TovraTextSpace {
   std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;
   std::unique_ptr<MapPolicy> CreateMapPolicy() override;
   Node* NodeForToolAction() const override;
+  // While the left part has the keyboard, the link tool drags a link from the
+  // note chosen there; a link dragged over the left part ends on the note under
+  // the pointer, elsewhere as in the note text window.
+  using TovraTextSpace::TrackLinkTool;
+  void TrackLinkTool() override;
+  bool TrackingLink(SPoint where, const LinkRecord& record) override;
+  void MakeLink(SPoint where, LinkRecord& record) override;
   bool HandleKeyPress(const EventRecord& event) override;
   void ListenToMessage(MessageT message, void* ioParam) override;
   bool ObeyCommand(CommandT command, void* ioParam) override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
   void MouseWheel(long delta) override;
+  void MouseWheelShift(long delta) override;
+  void MouseWheelHorizontal(long delta) override;
+  void MouseWheelHorizontalShift(long delta) override;
+  LControl* GetScaleButton() const override;
   std::string WindowTitle() const override;
   bool HasColorMenu() const override { return true; }
   virtual void EnableUpButton();
 
  protected:
   void FinishCreateSelf() override;
+  // The note's own window may have opened or closed meanwhile.
+  void ActivateSelf() override;
 
  private:
   // The pane's policies for a form, and the window's map policy.
@@ -122,6 +141,11 @@ class Explorer : public TovraTextSpace {
   void MoveAmongSiblings(bool up);
   void ExpandSelected(bool expand, bool all);
   bool CanExpandSelected() const;
+  // Whether the global point lies over the left part's pane, and where there.
+  bool InMapPane(SPoint where) const;
+  SPoint MapLocal(SPoint where) const;
+  // The text pane takes no typing while another text window shows the note.
+  void EnableTextPane();
 
   ExplorerPane* pane_ = nullptr;
   PaneSizer* sizer_ = nullptr;

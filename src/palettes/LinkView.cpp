@@ -1,6 +1,7 @@
 #include "palettes/LinkView.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "actions/edits/DeleteLinkAction.h"
@@ -30,9 +31,21 @@
 #include "model/notes/Node.h"
 #include "palettes/LinkList.h"
 #include "prefs/desktop/Browser.h"
+#include "views/CommandPolicy.h"
 #include "views/ViewMaker.h"
 
 namespace {
+
+// The arrow keys belong to the list: what the list leaves of them moves
+// nothing, neither the document's selection nor the window's note.
+class LinkViewCommands : public CommandPolicy {
+ public:
+  using CommandPolicy::CommandPolicy;
+  void GoLeft() override {}
+  void GoRight() override {}
+  void GoUp() override {}
+  void GoDown() override {}
+};
 
 constexpr std::int32_t kWidth = 600;
 constexpr std::int32_t kHeight = 400;
@@ -318,6 +331,10 @@ void LinkView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
                                  std::string& name) {
   if (command != cmd_Clear) return HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
   enabled = CanEdit() && SelectedLink() != nullptr;
+}
+
+std::unique_ptr<CommandPolicy> LinkView::CreateCommandPolicy() {
+  return std::make_unique<LinkViewCommands>(this);
 }
 
 bool LinkView::HandleKeyPress(const EventRecord& event) {

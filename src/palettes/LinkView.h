@@ -12,6 +12,7 @@
 // pop-up, web-link fields, title, style class and drawing style.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/links/LinkBundle.h"
@@ -71,6 +72,8 @@ class LinkView : public HypertextView {
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
   bool HandleKeyPress(const EventRecord& event) override;
+  // Arrow keys the list does not take do nothing.
+  std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;
   void DoGoTo(Node* note, long anchor) override;
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;

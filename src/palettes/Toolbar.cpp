@@ -270,6 +270,10 @@ void Toolbar::UpdateSelf(const Node* note) {
   }
 }
 
+void Toolbar::ForgetDocument(const Hypertext* document) {
+  if (parked_.HasEndIn(document)) ClearTunnel();
+}
+
 void Toolbar::AddToTunnel(const LinkRecord& record) {
   if (&record != &parked_) parked_ = record;
   if (tunnelButton_ == nullptr) return;

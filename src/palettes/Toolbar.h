@@ -101,6 +101,8 @@ class Toolbar : public ToolbarUpdater,
   // What the map asks while it handles a click.
   bool IsCreating() const override { return isCreating(); }
   bool IsMarquee() const override { return MarqueeMode(); }
+  // Empties the tunnel when its link has an end in the closing document.
+  void ForgetDocument(const Hypertext* document) override;
   void ShowSelf() override;
   void HideSelf() override;
   SPoint LocationSelf() const override { return GetLocation(); }

@@ -108,6 +108,12 @@ void TovraToolbar::ClearTunnel() {
   for (Tunnel* tunnel : Tunnels()) tunnel->Clear();
 }
 
+void TovraToolbar::ForgetDocument(const Hypertext* document) {
+  for (Tunnel* tunnel : Tunnels()) {
+    if (tunnel->Get().HasEndIn(document)) tunnel->Clear();
+  }
+}
+
 void TovraToolbar::UpdateSelf(const Node* note) {
   for (Tunnel* tunnel : Tunnels()) tunnel->UpdateSelf(note);
 }

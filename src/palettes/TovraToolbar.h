@@ -35,6 +35,7 @@ class TovraToolbar : public Toolbar {
   void EndLinkTracking() override;
   void ClearTunnel() override;
   void UpdateSelf(const Node* note) override;
+  void ForgetDocument(const Hypertext* document) override;
   bool MarqueeMode() const override { return marquee_; }
   void ListenToMessage(MessageT message, void* ioParam) override;
   void HandleShiftKey(bool shift) override { SetShiftFlag(shift); }

@@ -23,6 +23,7 @@
 #include "model/content/CAppleScript.h"
 #include "model/content/SoundPolicy.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/History.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
 #include "textwindow/AbstractTitlePane.h"
@@ -36,6 +37,7 @@
 #include "views/FontMenu.h"
 #include "views/TextCommandPolicy.h"
 #include "views/TextPolicy.h"
+#include "views/ViewMaker.h"
 #include "views/text/QnsWTextView.h"
 #include "views/text/TextHelper.h"
 #include "views/text/TextPrinting.h"
@@ -214,6 +216,22 @@ TextDisplay* TextSpace::GetTextPane() const {
 
 bool TextSpace::CanGoTo(Node* note, long) const {
   return note != nullptr && GetHypertext() != nullptr && note != GetHypertext()->Root();
+}
+
+bool TextSpace::KeepsItsNote(const Node* note) const {
+  const Node* shown = GetParentNode();
+  const Prefs* prefs = GetPreferences();
+  return note != nullptr && shown != nullptr && prefs != nullptr && prefs->keepWindowsOpen &&
+         note->GetOriginal() != shown;
+}
+
+void TextSpace::GoTo(Node* note, long anchor, bool flag) {
+  if (!CanGoTo(note, anchor) || !KeepsItsNote(note)) return HypertextView::GoTo(note, anchor, flag);
+  note = note->GetOriginal();
+  GetHypertext()->GetHistory().Remember(note);
+  if (auto* own = dynamic_cast<TextSpace*>(ViewMaker::OpenView(kKind, note)); own != nullptr && own != this) {
+    own->SelectText(std::max(anchor, 0L), 0);
+  }
 }
 
 bool TextSpace::CanGoInside(const Node* note) const {

@@ -59,6 +59,12 @@ class TextSpace : public HypertextView {
   // Closing stops the note's sound.
   void DoClose() override;
   bool CanGoTo(Node* note, long position) const override;
+  // A window that keeps its note (KeepWindowsOpen) opens the note asked for in
+  // that note's own window, or brings that one forward, and stays as it is.
+  void GoTo(Node* note, long anchor, bool flag) override;
+  // Whether going to the note opens its own window instead: the preference
+  // is on and this window already shows another note.
+  virtual bool KeepsItsNote(const Node* note) const;
   bool CanGoInside(const Node* note) const override;
   bool IsInView(const Node* note) const override;
   bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;

@@ -1,5 +1,6 @@
 #include "textwindow/TovraTextSpace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/HypertextDoc.h"
@@ -103,6 +104,11 @@ void BuildNoteWindow(LView& window, LCommander* commander) {
   BuildSidebar(sidebar, commander);
   new AttributeListTable(At(TovraTextSpace::kKeyAttributeTable, SRect(200, kTitleTop, width, kTitleTop), &window),
                          SViewInfo{}, commander);
+  // Beside a hidden sidebar, so that it can always come back.
+  Hint(new LBevelButton(At(TovraTextSpace::kSidebarButton,
+                           SRect(0, kTitleTop, TovraTextSpace::kSidebarButtonWidth, height), &window),
+                        msg_ToggleSidebar, "\u00BB", LBevelButton::Behavior::kToggleButton),
+       "Show the sidebar (in a window at least 450 pixels wide)");
   auto* area = new LView(At(TextSpace::kTextArea, SRect(200, kTitleTop, width, height), &window));
   new QnsWTextView(At(TextSpace::kTextPane, SRect(0, 0, width - 200, height - kTitleTop), area,
                       {true, true, true, true}),
@@ -154,10 +160,11 @@ void TovraTextSpace::FinishCreateSelf() {
     keyTable_->SetTextTraitsID(135);
     keyTable_->AddListener(this);
   }
+  sidebarButton_ = dynamic_cast<LControl*>(FindPaneByID(kSidebarButton));
   fileButton_ = dynamic_cast<FileButton*>(FindPaneByID(kFileButton));
   if (fileButton_ != nullptr) fileButton_->AddListener(this);
   for (const PaneIDT id : {kLinkButton, kKeyAttributesPopup, titlePaneID, kToolPopup, kCategoryPopup, kInfoButton,
-                           kWebButton, TextSidebar::kPrototypePopup})
+                           kWebButton, TextSidebar::kPrototypePopup, kSidebarButton})
     ListenTo(id);
   attributeTable_ = dynamic_cast<AttributeTable*>(FindPaneByID(kAttributeTable));
   if (attributeTable_ != nullptr) {
@@ -253,6 +260,21 @@ std::int32_t TovraTextSpace::SidebarWidth() const {
   return sidebar_ != nullptr && sidebarVisible_ ? kSidebarWidth : 0;
 }
 
+std::int32_t TovraTextSpace::SidebarButtonWidth() const {
+  return sidebarButton_ != nullptr && sidebar_ != nullptr && !sidebarVisible_ ? kSidebarButtonWidth : 0;
+}
+
+void TovraTextSpace::AdjustSidebarButton() {
+  if (sidebarButton_ == nullptr) return;
+  const StDontListen quiet(this);
+  sidebarButton_->SetValue(SidebarVisible() ? 1 : 0);
+  if (TooNarrowForSidebar()) {
+    sidebarButton_->Disable();
+  } else {
+    sidebarButton_->Enable();
+  }
+}
+
 bool TovraTextSpace::TooNarrowForSidebar() const {
   return GetFrame().Width() < kNarrowestWithSidebar;
 }
@@ -284,7 +306,15 @@ void TovraTextSpace::AdjustPanePositions() {
   } else if (sidebar_ != nullptr) {
     sidebar_->Hide();
   }
-  const std::int32_t left = frame.Left() + SidebarWidth();
+  if (sidebarButton_ != nullptr && SidebarButtonWidth() != 0) {
+    sidebarButton_->PlaceInSuperImageAt(frame.Left(), frame.Top() + title, false);
+    sidebarButton_->ResizeFrameTo(kSidebarButtonWidth, frame.Height() - title, false);
+    sidebarButton_->Show();
+  } else if (sidebarButton_ != nullptr) {
+    sidebarButton_->Hide();
+  }
+  AdjustSidebarButton();
+  const std::int32_t left = frame.Left() + SidebarWidth() + SidebarButtonWidth();
   const std::int32_t width = frame.Right() - left;
   std::int32_t table = 0;
   if (keyTable_ != nullptr) {
@@ -424,15 +454,20 @@ void TovraTextSpace::UpdateLinkMenu(Node* note) {
   const StDontListen quiet(this);
   button->DeleteAllMenuItems();
   for (const char* item : {"Make a link\u2026", "Browse links\u2026", "-"}) button->AppendMenu(item);
-  menuLinks_ = LinkBundle();
   if (note == nullptr || GetHypertext() == nullptr) return;
-  const auto links = GetHypertext()->Links()->ListLinksFrom(note, false);
-  button->SetIconFile(SFile::ResourceFile(links.empty() ? kNoLinksIcon : kLinksIcon).UnixPath());
-  for (Link* link : links) {
-    if (link->IsWebLink() || link->IsHidden() || link->DestNode() == nullptr) continue;
-    button->AppendMenu(" -->" + link->DestNode()->Name());
-    menuLinks_.push_back(link);
+  const bool links = !GetHypertext()->Links()->ListLinksFrom(note, false).empty();
+  button->SetIconFile(SFile::ResourceFile(links ? kLinksIcon : kNoLinksIcon).UnixPath());
+  for (const Link* link : MenuLinks(note)) button->AppendMenu(" -->" + link->DestNode()->Name());
+}
+
+LinkBundle TovraTextSpace::MenuLinks(const Node* note) const {
+  LinkBundle shown;
+  if (note == nullptr || GetHypertext() == nullptr) return shown;
+  for (Link* link : GetHypertext()->Links()->ListLinksFrom(note, false)) {
+    const Node* dest = link->DestNode();
+    if (!link->IsWebLink() && !link->IsHidden() && dest != nullptr && !dest->IsHidden()) shown.push_back(link);
   }
+  return shown;
 }
 
 void TovraTextSpace::TrackLinkTool() {
@@ -452,7 +487,14 @@ void TovraTextSpace::TrackLinkTool() {
 void TovraTextSpace::DoLinkMenu(long item) {
   if (item == 1) StartNewLink();
   else if (item == 2 && GetCommands() != nullptr) GetCommands()->BrowseLinks();
-  else if (item >= 4 && std::size_t(item - 4) < menuLinks_.size()) GoTo(menuLinks_[std::size_t(item - 4)]->DestNode(), 0, true);
+  else if (item >= 4) FollowMenuLink(std::size_t(item - 4));
+}
+
+// The links are listed afresh: the menu shows them as they stand, since every
+// change of the note's links rebuilds it.
+void TovraTextSpace::FollowMenuLink(std::size_t index) {
+  const LinkBundle links = MenuLinks(GetParentNode());
+  if (index < links.size()) GoTo(links[index]->DestNode(), 0, true);
 }
 
 const Attribute* TovraTextSpace::SelectedAttribute() const {
@@ -616,11 +658,21 @@ bool TovraTextSpace::IsLayoutNeeded(const Node* note, ChangeMask mask) {
 
 bool TovraTextSpace::IsUpdateNeeded(const Node* note, ChangeMask mask) {
   if (note != nullptr && note == GetParentNode() && (mask & (0x100 | 0x04 | 0x01)) != 0) return true;
+  // A destination deleted or brought back changes the link menu.
+  if (note != nullptr && (mask & kChangeHidden) != 0 && LinksTo(note)) return true;
   return TextSpace::IsUpdateNeeded(note, mask);
+}
+
+bool TovraTextSpace::LinksTo(const Node* note) const {
+  const Node* viewed = GetParentNode();
+  if (viewed == nullptr || GetHypertext() == nullptr) return false;
+  const LinkBundle links = GetHypertext()->Links()->ListLinksFrom(viewed, true);
+  return std::any_of(links.begin(), links.end(), [note](const Link* link) { return link->DestNode() == note; });
 }
 
 void TovraTextSpace::Update(const Node* note) {
   TextSpace::Update(note);
+  UpdateLinkMenu(GetParentNode());
   if (QnsWTextView* text = TextSpace::GetQnsWTextView()) text->UpdateLinks();
   LayoutTable(GetParentNode());
   UpdateAttributeList();

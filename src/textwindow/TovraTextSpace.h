@@ -42,6 +42,8 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   static constexpr PaneIDT kWebButton = 2905;
   static constexpr PaneIDT kFileButton = 2906;
   static constexpr std::int32_t kSidebarWidth = 200;
+  // The sidebar button's strip at the left while the sidebar is hidden.
+  static constexpr std::int32_t kSidebarButtonWidth = 16;
   static constexpr std::int32_t kNarrowestWithSidebar = 450;
 
   // The note text window's classes and its window (211), and its maker as the
@@ -89,6 +91,11 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
 
   // Layout and the parts that come and go.
   virtual std::int32_t SidebarWidth() const;
+  // The sidebar button's width beside a hidden sidebar, else 0.
+  virtual std::int32_t SidebarButtonWidth() const;
+  // The sidebar button is on while the sidebar shows, and takes no clicks in a
+  // window too narrow for it.
+  virtual void AdjustSidebarButton();
   virtual bool TooNarrowForSidebar() const;
   virtual bool SidebarVisible() const;
   virtual void SidebarVisible(bool visible) { sidebarVisible_ = visible; }
@@ -135,12 +142,17 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   // The note's text, buttons, menus and tables.
   void ShowNote(Node* note, long position);
   LPopupButton* Popup(PaneIDT paneID) const;
+  // The links the link button's menu lists after its first three items.
+  LinkBundle MenuLinks(const Node* note) const;
+  // Whether a link from the shown note ends at the note.
+  bool LinksTo(const Node* note) const;
+  void FollowMenuLink(std::size_t index);
 
   AttributeListTable* keyTable_ = nullptr;
   AttributeTable* attributeTable_ = nullptr;
   std::vector<std::string> keyAttributes_;
-  LinkBundle menuLinks_;
   FileButton* fileButton_ = nullptr;
+  LControl* sidebarButton_ = nullptr;
   TextSidebar* sidebar_ = nullptr;
   bool sidebarVisible_ = true;
   bool keyAttributesShown_ = true;

@@ -11,6 +11,16 @@
 #include <memory>
 
 #include "actions/edits/NodeDeleteAction.h"
+#include "actions/menus/StyleMenu.h"
+#include "document/DocumentCommands.h"
+#include "framework/controls/LControl.h"
+#include "framework/menus/LMenuBar.h"
+#include "model/links/Link.h"
+#include "model/links/LinkRecord.h"
+#include "views/MapPolicy.h"
+#include "model/links/LinkManager.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedQuestions.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/UDesktop.h"
@@ -176,6 +186,77 @@ TEST_F(ExplorerTest, AShownNoteDeletedLeavesNoTextBehind) {
   EXPECT_NE(Text(explorer), "Stalls and prices");
   EXPECT_TRUE(Undo());
   EXPECT_EQ(market->GetText(), "Stalls and prices");
+}
+
+// The scale pop-up beside the form pop-up scales the left part, and follows
+// the scale the commands set.
+TEST_F(ExplorerTest, TheScalePopUpScalesTheLeftPart) {
+  Explorer* explorer = Open(plans);
+  auto* scale = dynamic_cast<LControl*>(explorer->FindPaneByID(Explorer::kScaleButton));
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(explorer->GetScaleButton(), scale);
+  EXPECT_EQ(scale->GetValue(), explorer->Pane()->GetScaleSetting());
+  scale->SetValue(3);
+  EXPECT_EQ(explorer->Pane()->GetScaleSetting(), 3);
+  explorer->SelectMapPane();
+  explorer->GetMapPolicy()->Magnify();
+  EXPECT_EQ(explorer->Pane()->GetScaleSetting(), 4);
+  EXPECT_EQ(scale->GetValue(), 4);
+}
+
+// While the note's own text window is open the Explorer's text takes no
+// typing, so that the two never write the note over each other.
+TEST_F(ExplorerTest, TheTextTakesNoTypingWhileTheNotesOwnWindowIsOpen) {
+  model->Selection()->SetSelection(plans, false);
+  ASSERT_TRUE(document->ProcessCommand(cmd_OpenSelected));
+  ASSERT_NE(document->FindView(TextSpace::kKind, plans), nullptr);
+  Explorer* explorer = Open(plans);
+  ASSERT_NE(explorer, nullptr);
+  EXPECT_FALSE(explorer->GetQnsWTextView()->IsEnabled());
+  explorer->Pane()->Select(market, true, false);
+  ASSERT_EQ(explorer->Current(), market);
+  EXPECT_TRUE(explorer->GetQnsWTextView()->IsEnabled());
+}
+
+// The text's Style menu is in the menu bar only while the text part has the
+// keyboard.
+TEST_F(ExplorerTest, TheStyleMenuGoesWhileTheLeftPartHasTheKeyboard) {
+  LMenuBar bar;
+  Explorer* explorer = Open(plans);
+  const auto styleShown = [] { return SMacMenu::FromMenuBar(StyleMenu::kMenuID) != nullptr; };
+  explorer->SelectTextPane();
+  explorer->SelectMapPane();
+  EXPECT_FALSE(styleShown());
+  explorer->SelectTextPane();
+  EXPECT_TRUE(styleShown());
+}
+
+// With the left part at the keyboard, the link tool drags a new link from the
+// note chosen there; let go over another note there, it links the two.
+TEST_F(ExplorerTest, TheLinkToolLinksTheChosenNoteToANoteOnTheLeft) {
+  Explorer* explorer = Open(plans);
+  explorer->Show();
+  explorer->SelectMapPane();
+  ASSERT_TRUE(explorer->MapIsActive());
+  SPoint from, to;
+  ASSERT_TRUE(explorer->Pane()->Locate(plans, from));
+  ASSERT_TRUE(explorer->Pane()->Locate(stock, to));
+  EXPECT_TRUE(explorer->TrackingLink(to, LinkRecord(plans, -1, 0, SRect(-1, -1, -1, -1))));
+  EXPECT_FALSE(explorer->TrackingLink(from, LinkRecord(plans, -1, 0, SRect(-1, -1, -1, -1))))
+      << "a link from the shown note cannot end on it";
+  ScopedInstall<ScriptedQuestions, Questions> questions;
+  questions->AnswerEditLink(Questions::LinkChoice::kOK, {"agree", ""});
+  ScriptedMouseScope mouse;
+  FakeClockScope clock{STime(0)};
+  mouse.Mouse().OnLook([&clock] { clock.Clock().AdvanceTicks(1); });
+  mouse.Mouse().Script({{from, true}, {to, true}, {to, false}});
+  explorer->TrackLinkTool();
+  const LinkBundle made = model->Links()->ListLinksFrom(plans, false);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->DestNode(), stock);
+  EXPECT_EQ(made[0]->Name(), "agree");
+  ASSERT_TRUE(Undo());
+  EXPECT_TRUE(model->Links()->ListLinksFrom(plans, false).empty());
 }
 
 }  // namespace

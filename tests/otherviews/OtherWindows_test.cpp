@@ -1,7 +1,13 @@
 #include "otherviews/OutlView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -9,7 +15,13 @@
 #include "map/LayoutInfo.h"
 #include "mapwindow/MapWindowTest.h"
 #include "model/document/SelectionPolicy.h"
+#include "mapwindow/MapMenuResources.h"
+#include "mapwindow/MapView.h"
 #include "otherviews/ChartView.h"
+#include "otherviews/Explorer.h"
+#include "otherviews/IrisView.h"
+#include "otherviews/TreemapView.h"
+#include "textwindow/TovraTextSpace.h"
 #include "views/map/ColumnHeader.h"
 
 namespace {
@@ -172,6 +184,78 @@ TEST_F(OtherWindowsTest, TheChartGoesToNotesInPlaceOrReRoots) {
   chart->DoGoTo(stock, 0);
   EXPECT_EQ(chart->GetParentNode(), desk);
   EXPECT_TRUE(chart->CanHoist(plans));
+}
+
+// What a person does in the next pop-up: notes its items ("(text)" for a
+// disabled one) and chooses the item of that text, or closes it for none.
+void ThenChoose(std::vector<std::string>& shown, const std::string& item) {
+  QTimer::singleShot(0, [&shown, item] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << "no pop-up";
+    QAction* chosen = nullptr;
+    for (QAction* action : popup->actions()) {
+      if (action->isSeparator()) continue;
+      const std::string text = action->text().toStdString();
+      shown.push_back(action->isEnabled() ? text : "(" + text + ")");
+      if (text == item) chosen = action;
+    }
+    if (chosen == nullptr) {
+      popup->close();
+      return;
+    }
+    popup->setActiveAction(chosen);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(popup, &press);
+  });
+}
+
+// Every window that shows notes in a map-like pane pops up a note's menu at a
+// right-click on the note, as the map does; in the outline its item is used.
+TEST_F(OtherWindowsTest, ARightClickOnANotePopsUpItsMenuInEveryMapLikeWindow) {
+  MapMenuResources::Register();
+  TovraTextSpace::Register();
+  TreemapView::Register();
+  IrisView::Register();
+  MapView::Register();
+  Explorer::Register();
+  for (const char* kind : {"TovraOutlineView", "TovraChartView", "TovraTreemapView", "IrisView", "MapView",
+                           "Explorer"}) {
+    SCOPED_TRACE(kind);
+    auto* view = dynamic_cast<HypertextView*>(ViewWindows::Make(kind, kind, *document, desk));
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    auto* pane = dynamic_cast<MapPane*>(view->GetMapPane());
+    ASSERT_NE(pane, nullptr);
+    pane->Layout(false);
+    const LayoutInfo* info = nullptr;
+    for (const Node* note : {market, plans, stock}) {
+      if (info == nullptr || !info->visible) info = pane->FindInfoFor(note);
+    }
+    ASSERT_NE(info, nullptr);
+    SPoint at = info->frame.Center();
+    pane->LocalToPortPoint(at);
+    std::vector<std::string> shown;
+    ThenChoose(shown, "");
+    Click(view, at, Qt::RightButton);
+    EXPECT_THAT(shown, testing::IsSupersetOf({"Rename", "Lock"}));
+    view->Hide();
+  }
+  for (const char* name : {"TreemapView", "TovraTreemapView", "IrisView", "Explorer", "TovraTextSpace", "TextSpace"}) {
+    ViewWindows::Register(name, {});
+  }
+
+  OutlView* outline = Outline(desk);
+  ASSERT_NE(outline, nullptr);
+  outline->Show();
+  SPoint at = outline->Pane()->FindInfoFor(market)->frame.Center();
+  outline->Pane()->LocalToPortPoint(at);
+  std::vector<std::string> shown;
+  ThenChoose(shown, "Lock");
+  Click(outline, at, Qt::RightButton);
+  EXPECT_TRUE(market->GetBoolean("Lock")) << testing::PrintToString(shown);
+  EXPECT_FALSE(plans->GetBoolean("Lock"));
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(market->GetBoolean("Lock"));
 }
 
 }  // namespace

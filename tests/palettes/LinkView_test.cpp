@@ -11,6 +11,7 @@
 #include "document/ViewFactory.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/controls/LEditText.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/links/LinkTypes.h"
 #include "palettes/LinkBrowserTest.h"
 #include "palettes/LinkList.h"
@@ -220,6 +221,24 @@ TEST_F(LinkViewTest, KeysMoveTheChosenRowWithinTheList) {
   EXPECT_TRUE(Key(*window, EventRecord::kPageDownChar));
   EXPECT_EQ(list.GetFirstSelectedCell().row, 1u + std::uint32_t(list.GetFrame().Height() / list.GetRowHeight()));
   EXPECT_EQ(window->Get<LEditText>(LinkView::kNameField)->GetText(), list.SelectedLink()->Name());
+}
+
+// The arrow keys move among the rows and nothing else: neither the document's
+// selection nor the note the window shows, whether or not the list has rows.
+TEST_F(LinkViewTest, ArrowKeysNeverMoveTheDocumentsSelectionOrTheWindowsNote) {
+  for (Node* shown : {plans, market}) {
+    SCOPED_TRACE(shown->Name());
+    CLinkView* window = Open(shown);
+    ASSERT_NE(window, nullptr);
+    model->Selection()->SetSelection(market, false);
+    for (const char32_t key : {EventRecord::kLeftArrowChar, EventRecord::kRightArrowChar, EventRecord::kUpArrowChar,
+                               EventRecord::kDownArrowChar}) {
+      Key(*window, key);
+      EXPECT_EQ(model->Selection()->GetSelectedCell(), market) << std::uint32_t(key);
+      EXPECT_EQ(window->GetParentNode(), shown) << std::uint32_t(key);
+    }
+  }
+  EXPECT_TRUE(opened.empty());
 }
 
 // The text link's anchor shows in its own blue in the fourth column.

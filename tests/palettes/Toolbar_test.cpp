@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "framework/controls/LEditText.h"
 #include "actions/edits/NodeEditingActions.h"
 #include "document/DocumentToolbar.h"
+#include "document/HypertextDoc.h"
 #include "framework/windows/LWindow.h"
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
@@ -284,6 +287,43 @@ TEST_F(ToolbarTest, TovraTunnelsParkLinksDroppedOnThem) {
   Toolbar::Update(alpha);
   EXPECT_TRUE(second->IsEmpty());
   delete beta;  // out of the tree since it was hidden
+}
+
+// A parked link must not outlive its document: once the document closes, the
+// next change anywhere, or a click on the tunnel, would read its freed note.
+TEST_F(ToolbarTest, ClosingADocumentEmptiesTheTunnelsHoldingItsNotes) {
+  const auto closeOther = [this](const std::function<void(Node* far, Node* near)>& park) {
+    auto other = std::make_unique<HypertextDoc>(nullptr);
+    Hypertext* otherModel = other->GetHypertext();
+    Node* far = otherModel->MakeNode("Far", otherModel->Root(), nullptr, 0, 0);
+    park(far, alpha);
+    other.reset();
+    alpha->SetName("Alpha again");
+    Toolbar::Update(alpha);
+  };
+
+  Toolbar* earlier = Make(2);
+  closeOther([&](Node* far, Node*) { earlier->AddToTunnel(From(far)); });
+  EXPECT_EQ(earlier->ParkedLink().source, nullptr);
+  EXPECT_FALSE(Button(earlier, Toolbar::kTunnelButton)->IsEnabled());
+  earlier->DoTunnel();
+
+  Toolbar::Create(0, nullptr);
+  auto* toolbar = dynamic_cast<TovraToolbar*>(TovraToolbar::Create(document.get()));
+  ASSERT_NE(toolbar, nullptr);
+  toolbar->ShowSelf();
+  closeOther([&](Node* far, Node* near) {
+    LinkRecord toFar = From(near);
+    toFar.dest = far;
+    LinkRecord fromFar = From(far);
+    LinkRecord fromNear = From(near);
+    toolbar->MakeLink(CentreOf(toolbar->GetTunnel(26)), fromFar);
+    toolbar->MakeLink(CentreOf(toolbar->GetTunnel(27)), toFar);
+    toolbar->MakeLink(CentreOf(toolbar->GetTunnel(28)), fromNear);
+  });
+  EXPECT_TRUE(toolbar->GetTunnel(26)->IsEmpty());
+  EXPECT_TRUE(toolbar->GetTunnel(27)->IsEmpty()) << "its destination was in the closed document";
+  EXPECT_EQ(toolbar->GetTunnel(28)->GetDescriptor(), "Alpha again") << "this document's link stays";
 }
 
 TEST_F(ToolbarTest, TheWebTunnelTakesLinksFromSelectedTextOnly) {

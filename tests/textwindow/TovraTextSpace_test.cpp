@@ -15,6 +15,7 @@
 #include <fstream>
 #include <QWidget>
 
+#include "actions/edits/NodeDeleteAction.h"
 #include "actions/menus/ColorMenu.h"
 #include "actions/menus/StyleMenu.h"
 #include "document/ViewWindows.h"
@@ -27,6 +28,10 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
+#include "model/notes/History.h"
+#include "views/CommandPolicy.h"
+#include "views/DocumentViewMaker.h"
+#include "support/ScopedInstall.h"
 #include "model/attributes/Attribute.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedMouse.h"
@@ -270,6 +275,47 @@ TEST_F(NoteWindowTest, ANarrowWindowHasNoSidebarAndTheNoteRemembersIt) {
   EXPECT_TRUE(plans->GetBoolean("TextSidebar"));
 }
 
+// The sidebar button stands beside a hidden sidebar and brings it back; in a
+// window too narrow for the sidebar it takes no clicks until the window is
+// made wide enough again. Command 1553 brings it back too.
+TEST_F(NoteWindowTest, AHiddenSidebarComesBackFromItsButtonAndItsCommand) {
+  plans->SetBoolean("TextSidebar", true);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  window->ResizeWindowTo(600, 400);
+  auto* button = dynamic_cast<LBevelButton*>(window->FindPaneByID(TovraTextSpace::kSidebarButton));
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsVisible()) << "the sidebar shows";
+
+  window->ToolButton(2);
+  ASSERT_FALSE(window->SidebarVisible());
+  EXPECT_TRUE(button->IsVisible());
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_EQ(FrameOf(button).Left(), 0);
+  EXPECT_EQ(FrameOf(window->GetTextArea()).Left(), TovraTextSpace::kSidebarButtonWidth);
+  button->SimulateHotSpotClick();
+  EXPECT_TRUE(window->SidebarVisible());
+  EXPECT_TRUE(plans->GetBoolean("TextSidebar"));
+  EXPECT_FALSE(button->IsVisible());
+  EXPECT_EQ(FrameOf(window->GetTextArea()).Left(), TovraTextSpace::kSidebarWidth);
+
+  window->ResizeWindowTo(449, 400);
+  ASSERT_FALSE(window->SidebarVisible());
+  EXPECT_TRUE(button->IsVisible());
+  EXPECT_FALSE(button->IsEnabled()) << "too narrow";
+  window->ResizeWindowTo(500, 400);
+  EXPECT_TRUE(button->IsEnabled());
+  EXPECT_FALSE(window->SidebarVisible()) << "widening alone leaves it hidden";
+  button->SimulateHotSpotClick();
+  EXPECT_TRUE(window->SidebarVisible());
+
+  ASSERT_TRUE(window->ProcessCommand(cmd_ToggleSidebar));
+  EXPECT_FALSE(window->SidebarVisible());
+  ASSERT_TRUE(window->ProcessCommand(cmd_ToggleSidebar));
+  EXPECT_TRUE(window->SidebarVisible());
+  EXPECT_EQ(button->GetValue(), 1);
+}
+
 // One window goes from note to note; each note brings it back where it stood
 // while the note was shown.
 TEST_F(NoteWindowTest, EachNoteRemembersWhereItsWindowStoodWhileThePreferenceIsOn) {
@@ -484,8 +530,71 @@ TEST_F(NoteWindowTest, TheLinkButtonListsThePlainOutboundLinksAndFollowsThem) {
   ASSERT_NE(button, nullptr);
   ASSERT_EQ(button->CountMenuItems(), 4) << "make, browse, a separator and the link";
   EXPECT_EQ(button->GetMenuItemText(4), " -->Market");
+  document->GetPreferences().keepWindowsOpen = false;
   window->DoLinkMenu(4);
   EXPECT_EQ(window->GetParentNode(), market);
+}
+
+// With KeepWindowsOpen on (as it is unless the user turns it off), a note
+// reached from a note window opens in its own window, at the link's anchor,
+// and the window it was reached from keeps its note.
+TEST_F(NoteWindowTest, ALinkFollowedWhileWindowsStayOpenOpensTheDestinationInItsOwnWindow) {
+  market->SetText("Fish and bread");
+  LinkRecord toMarket(plans, -1, 0, SRect(-1, -1, -1, -1));
+  toMarket.dest = market;
+  toMarket.destStart = 5;
+  toMarket.destLength = 3;
+  model->Links()->Add(model->CreateLink(toMarket));
+  ScopedInstall<DocumentViewMaker, ViewMaker> maker;
+  ASSERT_TRUE(document->GetPreferences().keepWindowsOpen);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+
+  ASSERT_TRUE(window->GetCommands()->FollowDefaultLink());
+  EXPECT_EQ(window->GetParentNode(), plans);
+  auto* own = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, market));
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, window);
+  EXPECT_EQ(own->GetTextSelection().Start(), 5);
+
+  // Once more: the open window comes forward; no third opens.
+  own->SelectText(9, 0);
+  window->DoLinkMenu(4);
+  EXPECT_EQ(document->FindView(TextSpace::kKind, market), own);
+  EXPECT_EQ(window->GetParentNode(), plans);
+  EXPECT_EQ(own->GetTextSelection().Start(), 0) << "the menu goes to the note's start";
+}
+
+// The menu lists the links as they stand: one deleted elsewhere, or whose
+// destination is deleted, leaves it and can no longer be chosen; a new one
+// joins it.
+TEST_F(NoteWindowTest, TheLinkMenuFollowsTheNotesLinksAsTheyChange) {
+  const auto linkTo = [this](Node* dest) {
+    LinkRecord record(plans, -1, 0, SRect(-1, -1, -1, -1));
+    record.dest = dest;
+    return model->Links()->Add(model->CreateLink(record));
+  };
+  Link* toMarket = linkTo(market);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  auto* button = dynamic_cast<LBevelButton*>(window->FindPaneByID(TovraTextSpace::kLinkButton));
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(button->CountMenuItems(), 4);
+
+  model->Links()->Delete(toMarket);
+  EXPECT_EQ(button->CountMenuItems(), 3) << "the deleted link is still listed";
+  window->DoLinkMenu(4);
+  EXPECT_EQ(window->GetParentNode(), plans);
+  EXPECT_EQ(document->FindView(TextSpace::kKind, market), nullptr);
+
+  linkTo(draft);
+  ASSERT_EQ(button->CountMenuItems(), 4) << "the new link is missing";
+  EXPECT_EQ(button->GetMenuItemText(4), " -->Draft");
+  linkTo(market);
+  document->PostAction(std::make_unique<NodeDeleteAction>(draft));
+  ASSERT_TRUE(draft->IsHidden());
+  ASSERT_EQ(button->CountMenuItems(), 4) << "the deleted destination is still listed";
+  EXPECT_EQ(button->GetMenuItemText(4), " -->Market");
 }
 
 TEST_F(NoteWindowTest, TheLinkButtonsPictureSaysWhetherTheNoteLinksElsewhere) {

@@ -22,6 +22,10 @@ void ToolbarUpdater::Update(const Node* note) {
   if (ToolbarUpdater* toolbar = Installed()) toolbar->UpdateSelf(note);
 }
 
+void ToolbarUpdater::DocumentClosing(const Hypertext* document) {
+  if (ToolbarUpdater* toolbar = Installed()) toolbar->ForgetDocument(document);
+}
+
 bool ToolbarUpdater::ToolbarIsVisible() {
   ToolbarUpdater* toolbar = Installed();
   return toolbar != nullptr && toolbar->IsVisibleSelf();

@@ -8,6 +8,7 @@
 
 #include "foundation/geometry/SPoint.h"
 
+class Hypertext;
 class Node;
 
 class ToolbarUpdater {
@@ -26,6 +27,9 @@ class ToolbarUpdater {
   // its background draw a marquee.
   virtual bool IsCreating() const { return false; }
   virtual bool IsMarquee() const { return false; }
+  // The document is closing: whatever the toolbar keeps of its notes goes,
+  // so that nothing it holds outlives them.
+  virtual void ForgetDocument(const Hypertext* document) {}
 
   // Installs the toolbar (not owned) until another one, or null, is installed;
   // returns the one it replaces.
@@ -34,6 +38,8 @@ class ToolbarUpdater {
   static ToolbarUpdater* Installed();
   // Asks the installed toolbar, if any, to bring itself up to date for the note.
   static void Update(const Node* note);
+  // Tells the installed toolbar, if any, that the document is closing.
+  static void DocumentClosing(const Hypertext* document);
   // Whether a toolbar is installed and shows.
   static bool ToolbarIsVisible();
   static void Show();

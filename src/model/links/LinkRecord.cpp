@@ -136,6 +136,13 @@ Node* LinkRecord::DestNode() const {
   return dynamic_cast<Node*>(dest);
 }
 
+bool LinkRecord::HasEndIn(const Hypertext* document) const {
+  for (const Linked* end : {source, dest}) {
+    if (end != nullptr && end->GetHypertext() == document) return true;
+  }
+  return false;
+}
+
 bool LinkRecord::FromStream(std::istream& stream, Hypertext* document) {
   LinkRecord read(*this);
   std::int32_t left = 0, top = 0, right = 0, bottom = 0;

@@ -47,6 +47,8 @@ class LinkRecord {
   // The notes at the ends; null for no end or an end that is not a note.
   virtual Node* SourceNode() const;
   virtual Node* DestNode() const;
+  // Either end belongs to the document.
+  virtual bool HasEndIn(const Hypertext* document) const;
   virtual void SetStyle(const LinkStyle& linkStyle) { style = linkStyle; }
 
   Linked* source = nullptr;
