@@ -116,14 +116,22 @@ CTextFind* FrontFind(const Person& person) {
 
 }  // namespace
 
+class MenuKeysJourney : public Journey {
+ protected:
+  // The program started on the map of a copy of a small document.
+  MapPane* StartOnTheMapOfACopy(const std::filesystem::path& file) {
+    std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
+    person.WillClickOnStartScreen("Open a Document\u2026");
+    person.WillChooseFile(file);
+    return StartOnTheMap();
+  }
+};
+
 // In each window, each enabled item's key is pressed where the keyboard goes;
 // the command must arrive, and nothing of it is carried out.
-TEST_F(Journey, EveryKeyOfTheMenusReachesItsCommandInTheWindowsWhereItApplies) {
+TEST_F(MenuKeysJourney, EveryKeyOfTheMenusReachesItsCommandInTheWindowsWhereItApplies) {
   const std::filesystem::path file = person.Files() / "Keys.lrd";
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfACopy(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   Node* a = model.FindNodeNamed("A");
@@ -171,12 +179,9 @@ TEST_F(Journey, EveryKeyOfTheMenusReachesItsCommandInTheWindowsWhereItApplies) {
   }
 }
 
-TEST_F(Journey, CtrlUpMovesANoteUpInTheMapAndInTheOutline) {
+TEST_F(MenuKeysJourney, CtrlUpMovesANoteUpInTheMapAndInTheOutline) {
   const std::filesystem::path file = person.Files() / "Order.lrd";
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfACopy(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   Node* inbox = model.FindNodeNamed("Inbox");
@@ -214,12 +219,9 @@ TEST_F(Journey, CtrlUpMovesANoteUpInTheMapAndInTheOutline) {
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), moved);
 }
 
-TEST_F(Journey, CtrlFOpensTheFindWindowWhichFindsANoteAsItsNameIsTyped) {
+TEST_F(MenuKeysJourney, CtrlFOpensTheFindWindowWhichFindsANoteAsItsNameIsTyped) {
   const std::filesystem::path file = person.Files() / "Found.lrd";
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfACopy(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   Node* deep = model.FindNodeNamed("A1a");
