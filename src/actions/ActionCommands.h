@@ -28,3 +28,6 @@ constexpr CommandT cmd_Red = 1035;
 constexpr CommandT cmd_Yellow = 1036;
 constexpr CommandT cmd_FirstColor = cmd_Blue;
 constexpr CommandT cmd_LastColor = cmd_Yellow;
+
+// The style menu's Color item: enabled so that the colour submenu opens.
+constexpr CommandT cmd_ColorSubmenu = 134;

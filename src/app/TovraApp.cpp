@@ -40,7 +40,6 @@
 #include "language/parser/AgentActionLanguage.h"
 #include "palettes/BadgeMenu.h"
 #include "mapwindow/CMapPane.h"
-#include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/ShapeMenu.h"
 #include "mapwindow/TovraMapView.h"
@@ -197,7 +196,6 @@ int TovraApp::StartScreen() {
 void TovraApp::MakeMenuBar() {
   ApplicationMenus::Register();
   LApplication::MakeMenuBar();
-  ApplicationMenus::SetKeyEquivalents(*GetMenuBar());
 }
 
 void TovraApp::Initialize() {
@@ -270,7 +268,6 @@ void TovraApp::RegisterClasses() {
   Roadmap::Register();
   HTMLView::Register();
   SmoothTextView::Register();
-  MapMenuResources::Register();
   TipWindow::Register();
   TovraToolbar::Register();
   CTextFind::Register();

@@ -334,6 +334,10 @@ void OutlView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     return;
   }
   switch (command) {
+    case cmd_MenuBarSubmenu:
+      // The border and pattern submenus open.
+      enabled = true;
+      return;
     case cmd_NewAdornmentHere:
       enabled = CanEdit() && GetMapPolicy()->HasSeparators();
       name = "Create Separator\u2026";

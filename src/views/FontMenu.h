@@ -1,6 +1,6 @@
-// The Font menu of the menu bar: the installed font families, shared by the
-// text windows that install it while active, with a check mark on the font of
-// the current selection. An item chosen in it reaches the views as a synthetic
+// The Font menu of the menu bar (the Text menu's submenu): the installed font
+// families, shared by the text windows that install it while active, with a
+// check mark on the font of the current selection. An item chosen in it reaches the views as a synthetic
 // command of its menu number, turned back into a font number here.
 #pragma once
 
@@ -11,8 +11,8 @@ class SMenu;
 class FontMenu {
  public:
   static constexpr short kMenuId = 1010;
-  // The menu it is inserted before.
-  static constexpr short kBeforeMenuId = 133;
+  // Installed as a submenu: the Text menu's Font item opens it.
+  static constexpr short kBeforeMenuId = -1;
 
   // The menu, filled with the installed fonts when first made; 'asrt' when it
   // cannot be made.

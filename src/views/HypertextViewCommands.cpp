@@ -183,6 +183,11 @@ const HypertextView::CommandRow* HypertextView::FindCommandRow(CommandT command)
       {cmd_FirstMultiMap + 1, never, OpenMultiMap<1>},
       {cmd_FirstMultiMap + 2, never, OpenMultiMap<2>},
       {cmd_LastMultiMap, never, OpenMultiMap<cmd_LastMultiMap - cmd_FirstMultiMap>},
+      {cmd_Iris, [](V& v, S&) { return v.CanOpen(VF::kIris) && v.EasterEggNote() != nullptr; },
+       [](V& v, void*, Node*) {
+         v.EasterEgg();
+         return true;
+       }},
       {cmd_Timeline, [](V& v, S&) { return v.CanOpen(VF::kTimeline); },
        [](V& v, void*, Node* t) {
          return v.NodeExists(t) && OpenThrough(v, [&](Q& q) { q.TimelineView(t); });

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/DocumentCommands.h"
+#include "foundation/core/Failure.h"
 
 // Reading and moving about.
 constexpr CommandT cmd_Backup = 1002;
@@ -23,6 +24,8 @@ constexpr CommandT cmd_Unhoist = 1233;
 constexpr CommandT cmd_FirstMultiMap = 5000;
 constexpr CommandT cmd_LastMultiMap = 5003;
 constexpr CommandT cmd_Timeline = 5006;
+// The Iris of the selected note's original, as typing Control-E twice opens it.
+constexpr CommandT cmd_Iris = 5007;
 
 // The wheel; the parameter points at the 32-bit delta.
 constexpr CommandT cmd_Wheel = 1223;
@@ -99,9 +102,14 @@ constexpr CommandT cmd_Subscript = 1571;
 constexpr CommandT cmd_Superscript = 1572;
 constexpr CommandT cmd_IndentText = 1573;
 constexpr CommandT cmd_OutdentText = 1574;
+// Spelling: checked while typing (a mark), the word at the selection ignored
+// or learned, the next misspelled word found.
+constexpr CommandT cmd_CheckSpellingWhileTyping = CommandT(MakeFourCharCode("DySp"));
+constexpr CommandT cmd_IgnoreSpelling = CommandT(MakeFourCharCode("ISpl"));
+constexpr CommandT cmd_LearnSpelling = CommandT(MakeFourCharCode("LSpl"));
+constexpr CommandT cmd_CheckSpelling = CommandT(MakeFourCharCode("Spel"));
 
 // Items that carry a submenu: enabled so that their submenu opens.
-constexpr CommandT cmd_ColorSubmenu = 134;
 constexpr CommandT cmd_TextTraitsSubmenu = 135;
 constexpr CommandT cmd_StyleSubmenu = 200;
 constexpr CommandT cmd_TextSubmenu = 204;

@@ -64,7 +64,10 @@ SMenu* ViewMenu::GetMenu() {
 void ViewMenu::Install() {
   if (Menu().InstallCount() == 0) {
     if (SMenu* menu = GetMenu()) {
-      SetArrowKey(*menu, cmd_ExpandView, kUpArrowKey, kUpArrowGlyph, SMenu::kOptionModifier);
+      // Ctrl+Alt with an arrow is the desktop's own (workspaces): Alt+Up, as
+      // file managers go up a folder.
+      SetArrowKey(*menu, cmd_ExpandView, kUpArrowKey, kUpArrowGlyph,
+                  SMenu::kOptionModifier | SMenu::kNoCommandModifier);
       SetArrowKey(*menu, cmd_ExpandNodes, kRightArrowKey, kRightArrowGlyph, 0);
       SetArrowKey(*menu, cmd_CollapseNodes, kLeftArrowKey, kLeftArrowGlyph, 0);
       SetZoomKey(*menu, cmd_ZoomIn, u'+');

@@ -26,8 +26,8 @@ class MapMenuUser;
 class ViewMenu {
  public:
   static constexpr short kMenuId = 132;
-  // The Window menu, which the View menu goes before.
-  static constexpr short kInstallBefore = 133;
+  // The Map menu, which the View menu goes before.
+  static constexpr short kInstallBefore = 137;
   // The text style of the pop-ups.
   static constexpr ResIDT kTextTraits = 129;
   // The submenus a choice can come from besides the menu itself.
@@ -42,8 +42,8 @@ class ViewMenu {
   // The View menu. Null when its resource cannot be made.
   static SMenu* GetMenu();
   // The first install gives the expand and collapse items their arrow keys
-  // and the zoom items Ctrl with plus and minus, and puts the menu before the
-  // Window menu; later ones only count.
+  // (Up to Container Alt+Up) and the zoom items Ctrl with plus and minus, and
+  // puts the menu before the Map menu; later ones only count.
   static void Install();
   static void Remove();
   static int InstallCount();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/AppCommands.h"
+#include "app/ApplicationMenus.h"
 #include "app/AppTest.h"
 #include "app/HypertextTips.h"
 #include "app/tutorials/Tutorial.h"
@@ -21,6 +22,7 @@
 #include "document/TovraDoc.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/SFile.h"
+#include "foundation/seams/SMenu.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/windows/Window.h"
 #include "model/document/Hypertext.h"
@@ -450,9 +452,7 @@ TEST_F(AppTest, TheHelpCommands) {
     CommandT command;
     bool enabled;
   };
-  for (const Case& c :
-       {Case{cmd_Manual, true}, Case{cmd_ReleaseNotes, true}, Case{cmd_WorkingWithPage, false},
-        Case{cmd_WikiPage, false}, Case{cmd_ForumPage, false}}) {
+  for (const Case& c : {Case{cmd_Manual, true}, Case{cmd_ReleaseNotes, true}}) {
     SCOPED_TRACE(c.command);
     bool enabled = !c.enabled;
     bool usesMark = false;
@@ -461,6 +461,14 @@ TEST_F(AppTest, TheHelpCommands) {
     app_->ProcessCommandStatus(c.command, enabled, usesMark, mark, name);
     EXPECT_EQ(enabled, c.enabled);
   }
+
+  // Only items that lead somewhere: no page the program does not have.
+  const std::unique_ptr<SMenu> help = SMenu::FromMenuBar(ApplicationMenus::kHelpMenuID);
+  ASSERT_NE(help, nullptr);
+  std::vector<std::string> items;
+  for (int item = 1; item <= help->GetCount(); ++item) items.push_back(help->GetString(item));
+  EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 4),
+            (std::vector<std::string>{"Lorrimond User Guide", "Release Notes", "-", "About Lorrimond"}));
 
   ASSERT_TRUE(app_->ProcessCommand(cmd_Manual));
   ASSERT_EQ(opener_->opened.size(), 1u);

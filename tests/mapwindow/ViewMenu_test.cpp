@@ -22,15 +22,15 @@ using Strings = std::vector<std::string>;
 
 constexpr ResIDT kMenuBar = 3600;
 constexpr ResIDT kFileMenu = 3601;
-constexpr ResIDT kWindowMenu = ViewMenu::kInstallBefore;
+constexpr ResIDT kMapMenu = ViewMenu::kInstallBefore;
 
 class ViewMenuTest : public PaneTest {
  protected:
   ViewMenuTest() {
     MapMenuResources::Register();
     MenuResource::Register(kFileMenu, {"File", {}});
-    MenuResource::Register(kWindowMenu, {"Window", {}});
-    LMenuBar::RegisterResource(kMenuBar, {kFileMenu, kWindowMenu});
+    MenuResource::Register(kMapMenu, {"Map", {}});
+    LMenuBar::RegisterResource(kMenuBar, {kFileMenu, kMapMenu});
     bar_ = std::make_unique<LMenuBar>(kMenuBar);
     bar_->AttachTo(&shown_);
   }
@@ -58,22 +58,22 @@ class ViewMenuTest : public PaneTest {
   std::unique_ptr<LMenuBar> bar_;
 };
 
-TEST_F(ViewMenuTest, TwoWindowsInstallItOnceBeforeTheWindowMenuAndItLeavesWithTheLast) {
+TEST_F(ViewMenuTest, TwoWindowsInstallItOnceBeforeTheMapMenuAndItLeavesWithTheLast) {
   HypertextView* first = View();
   HypertextView* second = View();
   first->AddMenus();
   second->AddMenus();
   EXPECT_EQ(ViewMenu::InstallCount(), 2);
-  EXPECT_EQ(Titles(), (Strings{"File", "View", "Window"}));
+  EXPECT_EQ(Titles(), (Strings{"File", "View", "Map"}));
 
   first->RemoveMenus();
-  EXPECT_EQ(Titles(), (Strings{"File", "View", "Window"}));
+  EXPECT_EQ(Titles(), (Strings{"File", "View", "Map"}));
   second->RemoveMenus();
-  EXPECT_EQ(Titles(), (Strings{"File", "Window"}));
+  EXPECT_EQ(Titles(), (Strings{"File", "Map"}));
   EXPECT_EQ(ViewMenu::InstallCount(), 0);
 
   second->AddMenus();
-  EXPECT_EQ(Titles(), (Strings{"File", "View", "Window"}));
+  EXPECT_EQ(Titles(), (Strings{"File", "View", "Map"}));
   second->RemoveMenus();
 }
 
@@ -84,7 +84,7 @@ TEST_F(ViewMenuTest, ExpandingAndCollapsingTakeTheArrowKeysAndZoomingCtrlPlusAnd
   const struct {
     CommandT command;
     const char* keys;
-  } cases[] = {{1203, "Ctrl+Right"}, {1204, "Ctrl+Left"}, {1206, "Ctrl+Alt+Up"},
+  } cases[] = {{1203, "Ctrl+Right"}, {1204, "Ctrl+Left"}, {1206, "Alt+Up"},
                {1040, "Ctrl++"},     {1041, "Ctrl+-"}};
   for (const auto& c : cases) {
     const int item = menu->FindCommand(c.command);

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr ResIDT kInstallBefore = 133;
+// Installed as a submenu: the Text menu's Size item opens it.
+constexpr ResIDT kInstallBefore = -1;
 
 std::unique_ptr<SMenu>& Menu() {
   static std::unique_ptr<SMenu> menu;
@@ -45,7 +46,7 @@ MenuResource Resource() {
   }
   resource.items.push_back({"Other Size\u2026", cmd_OtherSize});
   resource.items.push_back({"-"});
-  resource.items.push_back({"Color", cmd_Nothing, StyleMenu::kColorMenuID});
+  resource.items.push_back({"Color", cmd_ColorSubmenu, StyleMenu::kColorMenuID});
   return resource;
 }
 
@@ -105,6 +106,7 @@ void StyleMenu::DoAddColor(const std::string& name) {
   for (const ColorKey& key : kColorKeys) {
     if (name != key.name) continue;
     menu->SetCommandKey(menu->GetCount(), key.key);
-    menu->SetModifiers(menu->GetCount(), SMenu::kControlModifier);
+    // Ctrl with Alt: Meta is the desktop's own key (Super).
+    menu->SetModifiers(menu->GetCount(), SMenu::kOptionModifier);
   }
 }

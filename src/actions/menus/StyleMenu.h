@@ -22,7 +22,8 @@ class StyleMenu {
 
   // The menu; Failure 'nilP' when it cannot be made.
   virtual SMenu* Get();
-  // Puts the menu into the menu bar and refills its colour submenu from the
+  // Puts the menu into the menu bar (as the Text menu's Size submenu) and
+  // refills its colour submenu from the
   // colour list (left alone while the list is empty).
   virtual void Install();
   virtual void Remove();

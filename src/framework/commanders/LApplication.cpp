@@ -33,14 +33,20 @@ class InputWatch : public QObject {
     if (IsInput(event->type())) LPeriodical::InputArrived();
     // Qt matches a key to the menus' items after this event: they must say
     // what the last command left, not what the last idle pass saw.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+    if (event->type() == QEvent::ShortcutOverride && MayBeMenuKey(*static_cast<QKeyEvent*>(event))) {
       beforeCommandKey_();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  // The menus' keys hold Ctrl, Alt or Meta, or are function keys (F1).
+  static bool MayBeMenuKey(const QKeyEvent& key) {
+    constexpr Qt::KeyboardModifiers kMenuModifiers =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (key.modifiers() & kMenuModifiers) || (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35);
+  }
+
   static bool IsInput(QEvent::Type type) {
     switch (type) {
       case QEvent::KeyPress:

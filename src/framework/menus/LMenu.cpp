@@ -10,11 +10,13 @@
 #include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuKeys.h"
 #include "framework/menus/MenuResource.h"
 
 namespace {
 
 constexpr char kSubmenuProperty[] = "lorrimondSubmenu";
+constexpr char kSubmenuOwnedProperty[] = "lorrimondSubmenuInstalledByOwner";
 
 // Qt reads "&" as a mnemonic mark and a tab as the start of a shortcut text.
 QString Literal(const std::string& text) {
@@ -45,7 +47,7 @@ LMenu::LMenu(ResIDT menuId) : LMenu(menuId, std::string()) {
       continue;
     }
     InsertCommandNoMetachars(item.text, item.command, CountItems());
-    if (item.submenu != 0) SetSubmenuID(CountItems(), item.submenu);
+    if (item.submenu != 0) SetSubmenuID(CountItems(), item.submenu, item.submenuInstalledByOwner);
   }
 }
 
@@ -94,6 +96,7 @@ void LMenu::InsertCommandNoMetachars(const std::string& text, CommandT command, 
   action->setText(Literal(text));
   action->setData(command);
   action->setShortcutContext(Qt::ApplicationShortcut);
+  MenuKeys::Apply(*action, command);
   QObject::connect(action, &QAction::triggered, [this, action] { ItemChosen(action); });
 }
 
@@ -165,8 +168,16 @@ int LMenu::IndexOf(const QAction* action) const {
   return position + 1;
 }
 
-void LMenu::SetSubmenuID(int index, ResIDT submenuId) {
-  if (QAction* action = GetItemAction(index)) action->setProperty(kSubmenuProperty, submenuId);
+bool LMenu::MakesSubmenu(int index) const {
+  const QAction* action = GetItemAction(index);
+  return GetSubmenuID(index) != 0 && !action->property(kSubmenuOwnedProperty).toBool();
+}
+
+void LMenu::SetSubmenuID(int index, ResIDT submenuId, bool installedByOwner) {
+  QAction* action = GetItemAction(index);
+  if (action == nullptr) return;
+  action->setProperty(kSubmenuProperty, submenuId);
+  action->setProperty(kSubmenuOwnedProperty, installedByOwner);
 }
 
 void LMenu::AboutToShow() {

@@ -46,6 +46,9 @@ class LMenu {
   int IndexFromCommand(CommandT command) const;
   // The menu that the item opens (0: none).
   ResIDT GetSubmenuID(int index) const;
+  // Whether the menu bar makes that menu with this one (not when the
+  // submenu's owner installs it).
+  bool MakesSubmenu(int index) const;
 
   // Inserts an item after item `afterIndex` (0: first; past the end: last).
   // The text is shown literally: no character in it has a meaning.
@@ -67,7 +70,7 @@ class LMenu {
 
   QAction* InsertAction(int afterIndex);
   int IndexOf(const QAction* action) const;
-  void SetSubmenuID(int index, ResIDT submenuId);
+  void SetSubmenuID(int index, ResIDT submenuId, bool installedByOwner);
   void AboutToShow();
   void ItemChosen(QAction* action);
 

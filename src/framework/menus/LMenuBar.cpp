@@ -121,7 +121,7 @@ void LMenuBar::MakeMenu(ResIDT menuId, ResIDT beforeId) {
   LMenu* menu = owned_.back().get();
   InstallMenu(menu, beforeId);
   for (int index = 1; index <= menu->CountItems(); ++index) {
-    if (ResIDT submenu = menu->GetSubmenuID(index)) MakeMenu(submenu, kHierarchical);
+    if (menu->MakesSubmenu(index)) MakeMenu(menu->GetSubmenuID(index), kHierarchical);
   }
 }
 

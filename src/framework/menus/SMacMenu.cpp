@@ -12,15 +12,12 @@
 #include "foundation/seams/SNoMenu.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuKeys.h"
 #include "framework/menus/MenuResource.h"
-#include "platform/MenuShortcut.h"
 #include "platform/SIconQt.h"
 
 namespace {
 // What an item keeps beside its Qt state.
-constexpr const char* kKey = "lorrimondKey";
-constexpr const char* kGlyph = "lorrimondGlyph";
-constexpr const char* kModifiers = "lorrimondModifiers";
 constexpr const char* kMark = "lorrimondMark";
 
 constexpr const char* kSeparatorText = "-";
@@ -140,29 +137,20 @@ void SMacMenu::EnableCommand(CommandT command, bool on) {
 }
 
 void SMacMenu::SetCommandKey(int index, char16_t key) {
-  if (QAction* item = Item(index)) item->setProperty(kKey, int(key)), UpdateShortcut(item);
+  if (QAction* item = Item(index)) MenuKeys::SetCharacter(*item, key);
 }
 
 void SMacMenu::SetCommandGlyph(int index, std::int16_t glyph) {
-  if (QAction* item = Item(index)) item->setProperty(kGlyph, int(glyph)), UpdateShortcut(item);
+  if (QAction* item = Item(index)) MenuKeys::SetGlyph(*item, glyph);
 }
 
 char16_t SMacMenu::GetCommandKey(int index) const {
   const QAction* item = Item(index);
-  return item ? char16_t(Property(item, kKey)) : 0;
+  return item ? MenuKeys::Character(*item) : 0;
 }
 
 void SMacMenu::SetModifiers(int index, std::uint8_t modifiers) {
-  if (QAction* item = Item(index)) {
-    item->setProperty(kModifiers, int(modifiers));
-    UpdateShortcut(item);
-  }
-}
-
-void SMacMenu::UpdateShortcut(QAction* item) const {
-  item->setShortcut(MenuShortcut::For(char16_t(Property(item, kKey)),
-                                      std::int16_t(Property(item, kGlyph)),
-                                      std::uint8_t(Property(item, kModifiers))));
+  if (QAction* item = Item(index)) MenuKeys::SetModifiers(*item, modifiers);
 }
 
 void SMacMenu::SetStyle(int index, std::uint8_t face) {

@@ -89,8 +89,6 @@ class SMacMenu : public SMenu {
   static std::string NeverSeparator(const std::string& text);
 
  private:
-  void UpdateShortcut(QAction* item) const;
-
   LMenu* menu_;
   // The LMenu's Qt menu, watched to notice the LMenu go.
   QPointer<QMenu> watched_;

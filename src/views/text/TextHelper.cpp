@@ -201,16 +201,16 @@ void TextHelper::FindSelectedWord(Node* note) {
 
 bool TextHelper::ObeySpellingCommand(CommandT command) {
   switch (command) {
-    case MakeFourCharCode("DySp"): {
+    case cmd_CheckSpellingWhileTyping: {
       pane_->ToggleSpellCheckLive();
       HypertextView* view = pane_->GetView();
       if (Prefs* prefs = view != nullptr ? view->GetPreferences() : nullptr)
         prefs->dynamicSpelling = pane_->CheckingSpelling();
       return true;
     }
-    case MakeFourCharCode("ISpl"): pane_->DoIgnoreSpelling(); return true;
-    case MakeFourCharCode("LSpl"): pane_->DoLearnSpelling(); return true;
-    case MakeFourCharCode("Spel"): pane_->DoSpellCheck(); return true;
+    case cmd_IgnoreSpelling: pane_->DoIgnoreSpelling(); return true;
+    case cmd_LearnSpelling: pane_->DoLearnSpelling(); return true;
+    case cmd_CheckSpelling: pane_->DoSpellCheck(); return true;
     default: return false;
   }
 }
@@ -256,15 +256,15 @@ bool TextHelper::FindStyleStatus(const Node* note, CommandT command, bool& enabl
 bool TextHelper::FindSpellingStatus(CommandT command, bool& enabled, bool& checked) {
   const bool available = CSpellCheck::SpellCheckingIsAvailable();
   switch (command) {
-    case MakeFourCharCode("DySp"):
+    case cmd_CheckSpellingWhileTyping:
       enabled = available;
       checked = pane_->CheckingSpelling();
       return true;
-    case MakeFourCharCode("ISpl"):
-    case MakeFourCharCode("LSpl"):
+    case cmd_IgnoreSpelling:
+    case cmd_LearnSpelling:
       enabled = available && InMisspelledWord();
       return true;
-    case MakeFourCharCode("Spel"):
+    case cmd_CheckSpelling:
       enabled = available;
       return true;
     default:
