@@ -501,6 +501,8 @@ TEST(HTMLExportSite, EveryAddressOfEveryPageLeadsToAFileTheExportWrote) {
       TemporaryFolder folder;
       ReadDocument site(d.document);
       site.services.prefs.exportFolder = SFile::At(folder.Path());
+      // The template a new document names: the program's own.
+      site.services.prefs.values["ExportTemplatePath"] = "plain";
       if (!templateName.empty()) site.Root().Set("HTMLExportTemplate", templateName);
       for (const char* pictured : {"Budget", "Buy paint"})
         site.Note(pictured).GetContent().AddPicture(2, SRect(0, 0, 2, 2), Picture(picture_bytes::PNG()), false);
