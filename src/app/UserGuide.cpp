@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "foundation/files/SFile.h"
+#include "foundation/seams/Warn.h"
 #include "prefs/desktop/Browser.h"
 
 SFile UserGuide::File() {
@@ -17,10 +18,17 @@ std::string UserGuide::Address(const std::string& section) {
   return url.toString(QUrl::FullyEncoded).toStdString();
 }
 
+// A guide that cannot be shown is said, never passed over in silence.
 bool UserGuide::Open(const std::string& section) {
   const std::string address = Address(section);
-  if (address.empty()) return false;
+  const std::string page = "\u201C" + File().GetSpecifier().string() + "\u201D";
+  if (address.empty()) {
+    warn("The user guide cannot be shown: " + page + " is missing.");
+    return false;
+  }
   // The program's own page: the question Browser::Launch puts for addresses a
   // document names is not needed here.
-  return Browser::Opener::Installed()->Open(address);
+  if (Browser::Opener::Installed()->Open(address)) return true;
+  warn("The user guide cannot be shown: no web browser on this desktop opened it. It is the page " + page + ".");
+  return false;
 }

@@ -17,7 +17,7 @@ class UserGuide {
   static SFile File();
   // The page's file address, with the section's anchor; empty without the page.
   static std::string Address(const std::string& section);
-  // Hands the address to the browser; false when the page is missing or the
-  // desktop did not take it.
+  // Hands the address to the browser; false, said to the user, when the page
+  // is missing or the desktop did not take it.
   static bool Open(const std::string& section);
 };

@@ -272,13 +272,16 @@ std::string HypertextDoc::UntitledDocumentName() const {
   return name;
 }
 
+// An untitled document keeps the name it was given when it became untitled,
+// whatever documents came after it.
 std::string HypertextDoc::GetDescriptor() const {
-  if (model_ != nullptr && IsSpecified()) return model_->GetFile().Name();
+  const std::string named = model_ != nullptr ? model_->GetFile().Name() : std::string();
+  if (!named.empty() || (model_ != nullptr && IsSpecified())) return named;
   return UntitledDocumentName() + Extension();
 }
 
 std::string HypertextDoc::GetDocumentName() const {
-  std::string name = IsSpecified() ? GetDescriptor() : UntitledDocumentName();
+  std::string name = GetDescriptor();
   const std::size_t extension = name.find(Extension());
   if (extension != std::string::npos) name.erase(extension);
   return name;

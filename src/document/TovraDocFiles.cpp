@@ -12,6 +12,7 @@
 #include "document/TovraDoc.h"
 #include "document/TovraReader.h"
 #include "document/ViewFactory.h"
+#include "document/ViewManager.h"
 #include "document/import/FreemindReader.h"
 #include "document/import/OPMLReader.h"
 #include "document/import/TextImporter.h"
@@ -65,7 +66,8 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
   }
   if (restoreViews) {
     RestoreViews();
-    if (CountViews() == 0) OpenDefaultView();
+    // Palettes alone give no window onto the notes.
+    if (Views().CountDocumentWindows(this) == 0) OpenDefaultView();
   } else {
     KeepSavedWindows({});
   }

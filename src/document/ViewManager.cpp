@@ -155,16 +155,25 @@ void ViewManager::SelectNextView() {
   }
 }
 
+namespace {
+// A palette works on the document of the window behind it: it is no window
+// onto the notes, and keeps no document open once those have closed.
+bool ShowsNotes(const ListedView& view) {
+  return dynamic_cast<const PaletteWindow*>(view.GetWindow()) == nullptr;
+}
+}  // namespace
+
 int ViewManager::CountDocumentWindows(const HypertextDoc* document) const {
   const WindowMenu menu;
   return int(std::count_if(views_.begin(), views_.end(), [&](const ListedView* view) {
-    return view->IsIn(document) && menu.CanShow(view->GetWindow());
+    return view->IsIn(document) && menu.CanShow(view->GetWindow()) && ShowsNotes(*view);
   }));
 }
 
 bool ViewManager::IsLastWindow(const HypertextDoc* document, const ListedView* view) const {
   const WindowMenu menu;
-  return view != nullptr && menu.CountWindowsFor(document) <= 1 && menu.Has(view->GetWindow());
+  return view != nullptr && ShowsNotes(*view) && menu.Has(view->GetWindow()) &&
+         CountDocumentWindows(document) <= 1;
 }
 
 void ViewManager::DoDeferredLayouts() {

@@ -187,7 +187,8 @@ void Study::LinkStats() {
   const std::size_t count = links.size();
   int textLinks = 0, guarded = 0, clauses = 0;
   for (const Link* link : links) {
-    if (link->IsTextLink()) ++textLinks;
+    // A link anchored at a caret starts in no text.
+    if (link->IsTextLink() && !link->IsPlainLink()) ++textLinks;
     const std::string guard = link->Guard();
     if (guard.empty() || guard == kTextLinkGuard) continue;
     ++guarded;

@@ -379,6 +379,8 @@ void TextSpace::MakeLink(SPoint, LinkRecord& record) {
   if (note == nullptr) return;
   long start = -1, length = 0;
   AnchorForToolAction(start, length);
+  // A caret anchors no text: the link starts from the note.
+  if (length <= 0) start = -1;
   record.source = note;
   record.sourceStart = std::int32_t(start);
   record.sourceLength = std::int32_t(length);

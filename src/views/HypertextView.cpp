@@ -15,6 +15,7 @@
 #include "foundation/seams/ToolbarUpdater.h"
 #include "framework/commanders/Typeaheader.h"
 #include "framework/commanders/UReanimator.h"
+#include "framework/windows/TitleMark.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowPlacement.h"
 #include "model/document/Hypertext.h"
@@ -432,7 +433,7 @@ void HypertextView::ValidateAll() {
 }
 
 void HypertextView::SetModified(bool modified) {
-  GetMacWindow()->setWindowModified(modified);
+  TitleMark::Show(*GetMacWindow(), modified);
 }
 
 void HypertextView::UpdateMenus() {

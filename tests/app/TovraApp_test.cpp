@@ -479,4 +479,11 @@ TEST_F(AppTest, TheHelpCommands) {
   app_->ProcessCommand(LCommander::SyntheticCommandForMenuItem(TovraApp::kTutorialMenuID, 99));
   EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
   for (LCommander* sub : app_->GetSubCommanders()) EXPECT_EQ(dynamic_cast<Tutorial*>(sub), nullptr);
+
+  // A desktop without a browser: the person is told, and where the page is.
+  opener_->takes = false;
+  ASSERT_TRUE(app_->ProcessCommand(cmd_Manual));
+  ASSERT_EQ(dialogs_->Warnings().size(), 1u);
+  EXPECT_NE(dialogs_->Warnings()[0].find("no web browser"), std::string::npos) << dialogs_->Warnings()[0];
+  EXPECT_NE(dialogs_->Warnings()[0].find("Lorrimond User Guide.html"), std::string::npos);
 }

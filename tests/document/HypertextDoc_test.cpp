@@ -121,6 +121,19 @@ TEST_F(HypertextDocTest, DocumentsMadeForTheApplicationAreCountedAndNamedAfterTh
   EXPECT_EQ(first.GetDocumentName(), expected);
 }
 
+// The name it took when it became untitled, not the count of a later one.
+TEST_F(HypertextDocTest, AnUntitledDocumentKeepsItsNameWhileOthersAreMade) {
+  HypertextDoc first(&application);
+  first.GetHypertext()->BeUntitled();
+  const std::string name = first.GetDocumentName();
+  HypertextDoc second(&application);
+  second.GetHypertext()->BeUntitled();
+  EXPECT_EQ(first.GetDocumentName(), name);
+  EXPECT_EQ(first.GetDescriptor(), name + ".qns");
+  EXPECT_NE(second.GetDocumentName(), name);
+  EXPECT_EQ(second.GetDocumentName(), second.UntitledDocumentName());
+}
+
 TEST_F(HypertextDocTest, ADocumentWithAFileIsNamedAfterIt) {
   HypertextDoc document(nullptr);
   document.SetSpecifier(user_.Home() / "Plans.qns");

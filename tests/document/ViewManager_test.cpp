@@ -51,14 +51,14 @@ SWindowInfo InfoFor(const std::string& title, SWindowInfo::Layer layer) {
 class ViewWindow : public LWindow, public ListedView, public Changeable {
  public:
   ViewWindow(const std::string& name, int type, Node* note, std::vector<std::string>& log,
-             SWindowInfo::Layer layer)
+             SWindowInfo::Layer layer, bool palette = false)
       : LWindow(InfoFor(name, layer), nullptr),
-        handle_(this),
+        handle_(palette ? std::unique_ptr<Window>(std::make_unique<PaletteWindow>(this)) : std::make_unique<Window>(this)),
         name_(name),
         type_(type),
         note_(note),
         log_(log) {}
-  ~ViewWindow() override { WindowMenu().Remove(&handle_); }
+  ~ViewWindow() override { WindowMenu().Remove(handle_.get()); }
 
   const HypertextDoc* document = nullptr;
   // Called from DoClose, as a closing window takes itself out of the list.
@@ -66,7 +66,7 @@ class ViewWindow : public LWindow, public ListedView, public Changeable {
 
   int GetType() const override { return type_; }
   Node* Viewing() const override { return note_; }
-  Window* GetWindow() const override { return &handle_; }
+  Window* GetWindow() const override { return handle_.get(); }
   bool IsIn(const HypertextDoc* d) const override { return d == nullptr || d == document; }
   Changeable* GetChangeable() override { return this; }
   void Update(const Node*) override { Log("Update"); }
@@ -90,7 +90,7 @@ class ViewWindow : public LWindow, public ListedView, public Changeable {
  private:
   void Log(const std::string& call) { log_.push_back(name_ + "." + call); }
 
-  mutable Window handle_;
+  std::unique_ptr<Window> handle_;
   std::string name_;
   int type_;
   Node* note_;
@@ -116,8 +116,8 @@ class ViewManagerTest : public PaneTest {
   }
 
   ViewWindow& View(const std::string& name, int type, Node* note,
-                   SWindowInfo::Layer layer = SWindowInfo::Layer::kRegular) {
-    windows_.push_back(std::make_unique<ViewWindow>(name, type, note, log, layer));
+                   SWindowInfo::Layer layer = SWindowInfo::Layer::kRegular, bool palette = false) {
+    windows_.push_back(std::make_unique<ViewWindow>(name, type, note, log, layer, palette));
     return *windows_.back();
   }
   // The titles of the windows the Window menu lists, in its order.
@@ -241,6 +241,23 @@ TEST_F(ViewManagerTest, TheLastWindowOfADocumentIsTheOnlyOneListed) {
   EXPECT_FALSE(views.IsLastWindow(mine, &palette));  // never listed
   EXPECT_FALSE(views.IsLastWindow(mine, &text1));    // no longer listed
   EXPECT_FALSE(views.IsLastWindow(mine, nullptr));
+}
+
+// The program's palettes are regular windows of the desktop: a document whose
+// last window onto its notes closes goes, whatever palettes it has.
+TEST_F(ViewManagerTest, APaletteIsNoWindowOfItsDocument) {
+  const char mineTag = 0;
+  const HypertextDoc* mine = Document(mineTag);
+  ViewWindow& palette =
+      View("palette", ViewFactory::kAttributePalette, nullptr, SWindowInfo::Layer::kRegular, true);
+  map.document = palette.document = mine;
+  views.Add(&map);
+  views.Add(&palette);
+  EXPECT_EQ(views.CountDocumentWindows(mine), 1);
+  EXPECT_TRUE(views.IsLastWindow(mine, &map));
+  EXPECT_FALSE(views.IsLastWindow(mine, &palette));
+  views.Remove(&map);
+  EXPECT_EQ(views.CountDocumentWindows(mine), 0);
 }
 
 TEST_F(ViewManagerTest, TheNextViewIsTheFrontWindowUnlessItIsOnDutyAlready) {

@@ -2,7 +2,9 @@
 // and applied from the Stamps menu to three notes chosen on the map (undone and
 // redone as one edit), a user attribute made through the attribute editor, and
 // both found again in the saved document once it is opened again; and a stamp,
-// then a macro, made there as the only change, which closing asks to save.
+// then a macro, made there as the only change, which closing asks to save;
+// closing the last window onto the notes closes the document, palettes and all.
+#include <QPointer>
 #include <QTabBar>
 #include <QWidget>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "document/HypertextDoc.h"
+#include "document/ViewFactory.h"
 #include "journeys/Journey.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
@@ -177,4 +180,44 @@ TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSa
   EXPECT_EQ(again.GetMacro("sig"), "Yours, ^0^");
   EXPECT_EQ(again.GetStamp("Urgent").GetAction(), "$Color=\"red\"");
   person.Stop();
+// A palette works on the document of the window behind it: closing the last
+// window onto the notes closes the document, asking to save, and the palette
+// goes with it. A file saved with a palette alone opens its outline as well.
+TEST_F(Journey, ClosingTheLastWindowOntoTheNotesClosesTheDocumentWhateverPalettesAreOpen) {
+  person.WillClickOnStartScreen("Start Lorrimond");
+  ASSERT_TRUE(person.Start());
+  QWidget* outline = person.FrontWindow();
+  ASSERT_NE(person.FrontMapPane(), nullptr) << person.FrontWindowTitle();
+  person.Press(Qt::Key_Return);
+  person.Type("Kept");
+  person.Press(Qt::Key_Return);
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Attributes"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), kPaletteTitle); }))
+      << person.FrontWindowTitle();
+  const QPointer<QWidget> palette = person.FrontWindow();
+  outline->activateWindow();
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == outline; }));
+
+  const std::filesystem::path file = person.Files() / "Kept.lrd";
+  person.WillClickButton("Save");
+  person.WillChooseFile(file);
+  person.CommandKey('w');
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().empty(); })) << "the palette kept the document open";
+  EXPECT_TRUE(person.AnsweredAll()) << "closing did not ask to save";
+  EXPECT_TRUE(palette.isNull() || !palette->isVisible()) << "the palette stayed";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_NE(Contents(file).find("Kept"), std::string::npos);
+
+  // A file whose windows are a palette alone.
+  const std::filesystem::path palettesOnly = person.Files() / "Palettes only.lrd";
+  std::string text = Contents(file);
+  const std::size_t windows = text.find("<windows");
+  ASSERT_NE(windows, std::string::npos) << text;
+  text = text.substr(0, windows) + "<windows >\n<window type=\"attributePalette\" />\n</windows>\n</lorrimond>\n";
+  std::ofstream(palettesOnly, std::ios::binary) << text;
+  HypertextDoc* reopened = person.Reopen(palettesOnly);
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_TRUE(Person::WaitUntil([&] { return reopened->FindView(ViewFactory::kOutline, nullptr) != nullptr; }))
+      << "no window onto the notes";
+  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Kept");
 }

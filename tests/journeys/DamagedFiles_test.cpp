@@ -38,6 +38,10 @@ TEST_F(Journey, AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffer
     ASSERT_FALSE(shown.empty()) << "nothing was said";
     EXPECT_NE(shown.front().Text().find(c.name), std::string::npos)
         << "the message does not name the file: " << shown.front().Text();
+    // What the reader said reads apart from the words before it.
+    const std::string text = shown.front().Text();
+    const std::size_t said = text.find("said:");
+    EXPECT_TRUE(said == std::string::npos || text.compare(said, 6, "said: ") == 0) << text;
     EXPECT_TRUE(person.AnsweredAll()) << "no start screen followed the message";
     EXPECT_FALSE(person.App().IsQuitting());
     EXPECT_EQ(Contents(file), c.contents) << "the file was changed";

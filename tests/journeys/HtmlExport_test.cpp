@@ -91,15 +91,21 @@ class HtmlExportJourney : public Journey {
   // message when one is expected; answers the folder.
   fs::path Export(const std::string& name, const std::string& ownTemplate, bool message,
                   const std::function<void(const fs::path&)>& plant = {}) {
+    return ExportDocument(name, GardenDocument(ownTemplate), "Garden(Roses) Tools", message, plant);
+  }
+  // The same for a document of that text, whose outline opens as given.
+  fs::path ExportDocument(const std::string& name, const std::string& text, const std::string& outline,
+                          bool message, const std::function<void(const fs::path&)>& plant = {}) {
     const fs::path file = person.Files() / (name + ".lrd");
-    std::ofstream(file, std::ios::binary) << GardenDocument(ownTemplate);
+    std::ofstream(file, std::ios::binary) << text;
     const fs::path site = person.Files() / (name + " site");
     fs::create_directories(site);
     if (plant) plant(site);
     EXPECT_TRUE(person.Start({file.string()}));
     HypertextDoc* document = person.OnlyDocument();
-    EXPECT_TRUE(document != nullptr && Outline(document->GetHypertext()->Root()) == "Garden(Roses) Tools")
-        << "the document did not open as written";
+    EXPECT_TRUE(document != nullptr && Outline(document->GetHypertext()->Root()) == outline)
+        << "the document did not open as written: "
+        << (document != nullptr ? Outline(document->GetHypertext()->Root()) : std::string());
     person.WillChooseFile(site);
     if (message) person.WillAcknowledgeMessage();
     EXPECT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
@@ -191,4 +197,55 @@ TEST_F(HtmlExportJourney, APageThatIsAPlantedLinkIsNamedAndTheOtherPagesAreWritt
   EXPECT_EQ(Contents(letter), "my letter");
   EXPECT_NE(Visible(Contents(site / "Garden.html")).find("The garden plan"), std::string::npos);
   EXPECT_TRUE(fs::is_symlink(site / "Tools.html"));
+}
+
+namespace {
+
+// A prototype at the top, a note and its alias, a container whose note
+// inherits from the prototype, and an agent gathering that note.
+std::string ErrandsDocument() {
+  const auto item = [](int id, const std::string& name, const std::string& more) {
+    return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" + name +
+           "</attribute>\n" + more;
+  };
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
+         item(100, "root", "") + item(1, "Task", "<attribute name=\"IsPrototype\" >true</attribute>\n</item>\n") +
+         item(2, "Budget", "<text >Money for paint</text>\n</item>\n") +
+         "<item ID=\"3\" Creator=\"me\" >\n<attribute name=\"Alias\" >2</attribute>\n</item>\n" +
+         item(4, "Chores", item(5, "Buy paint", "<text >Red</text>\n</item>\n") + "</item>\n") +
+         "<agent ID=\"6\" Creator=\"me\" >\n<attribute name=\"Name\" >Shopping</attribute>\n"
+         "<attribute name=\"AgentQuery\" >$Prototype==&quot;Task&quot;</attribute>\n"
+         "<item ID=\"7\" Creator=\"me\" >\n<attribute name=\"Alias\" >5</attribute>\n</item>\n</agent>\n</item>\n"
+         "<links >\n"
+         "<link name=\"prototype\" sourceid=\"5\" sourcecreator=\"me\" sstart=\"-1\" slen=\"0\" style=\"0\" "
+         "destid=\"1\" destcreator=\"me\" />\n</links>\n</lorrimond>\n";
+}
+
+}  // namespace
+
+// The agent's match, the alias and the prototype each lead to a page that was
+// written, and the site's home link leads to its first page, not the prototype.
+TEST_F(HtmlExportJourney, ASiteOfAnAgentAliasesAndAPrototypeLeadsOnlyToPagesItWrote) {
+  const fs::path site = ExportDocument("Errands", ErrandsDocument(), "Task Budget Budget Chores(Buy paint) Shopping(Buy paint)", false);
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+  const std::vector<fs::path> pages = Pages(site);
+  ASSERT_FALSE(pages.empty()) << "no page was written";
+  static const QRegularExpression home(QStringLiteral("class=\"site\" href=\"([^\"]*)\""));
+  for (const fs::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    const std::string html = Contents(page);
+    for (const std::string& address : LocalAddresses(html)) {
+      EXPECT_TRUE(fs::is_regular_file(page.parent_path() / address)) << address << " leads nowhere";
+    }
+    const QRegularExpressionMatch link = home.match(QString::fromStdString(html));
+    ASSERT_TRUE(link.hasMatch()) << "the page has no home link";
+    const fs::path target = page.parent_path() / link.captured(1).toStdString();
+    if (link.captured(1) != QStringLiteral("#")) {
+      EXPECT_NE(Visible(Contents(target)).find("Money for paint"), std::string::npos)
+          << "home leads to " << link.captured(1).toStdString();
+    }
+  }
+  // The agent lists its match, leading to the page of the note it stands for.
+  const std::string shopping = Contents(site / "Shopping.html");
+  EXPECT_NE(shopping.find("href=\"Chores/Buypaint.html\""), std::string::npos) << shopping;
 }

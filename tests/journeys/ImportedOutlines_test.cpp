@@ -1,5 +1,9 @@
 // An OPML outline and a FreeMind map opened as documents, edited in their
-// outline, saved as documents of the program's own and opened again.
+// outline, saved as documents of the program's own and opened again; a text
+// file opened untitled, whose save question and Save As name it.
+#include <QFileDialog>
+#include <QLineEdit>
+
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
@@ -49,4 +53,55 @@ TEST_F(Journey, AnImportedOutlineOrMapIsEditedSavedAsADocumentAndOpensAgain) {
     EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), edited);
     person.Stop();
   }
+}
+
+// A text file opens as an untitled document; a document made and closed
+// after it leaves the name that its save question and Save As give it.
+TEST_F(Journey, AnImportedTextKeepsItsUntitledNameWhenClosedAndSaved) {
+  const fs::path text = person.Files() / "Shopping list.txt";
+  std::ofstream(text) << "Paint\nBrushes\n";
+  ASSERT_TRUE(person.Start({text.string()}));
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  const std::string name = document->GetDocumentName();
+  ASSERT_EQ(name.rfind("untitled", 0), 0u) << name;
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  QWidget* window = person.FrontWindow();
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, model.Root()->Son()));
+  person.Press(Qt::Key_Return);
+  person.Type("Rollers");
+  person.Press(Qt::Key_Return);
+  ASSERT_TRUE(document->IsModified());
+
+  // Another document comes and goes.
+  ASSERT_TRUE(person.ChooseMenuItem("File", "New"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().size() == 2; }));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() != window; }));
+  person.CommandKey('w');
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().size() == 1; }));
+  window->activateWindow();
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == window; }));
+
+  // Closing asks about this document; Save proposes its name, and Cancel keeps it.
+  std::string proposed;
+  person.WillClickButton("Save");
+  person.WillAnswer([&proposed](QWidget& modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+    auto* field = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (field == nullptr) return false;
+    proposed = field->text().toStdString();
+    dialog->reject();
+    return true;
+  });
+  person.CommandKey('w');
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const std::vector<std::string> messages = person.Messages();
+  ASSERT_FALSE(messages.empty()) << "closing asked nothing";
+  EXPECT_NE(messages.back().find("\u201C" + name + "\u201D"), std::string::npos) << messages.back();
+  EXPECT_EQ(proposed, name + ".lrd");
+  ASSERT_EQ(person.Documents().size(), 1u) << "cancelling the save closed the document";
+  EXPECT_TRUE(document->IsModified());
+  person.Stop();
 }

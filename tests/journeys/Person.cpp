@@ -78,6 +78,15 @@ std::string Plain(const QString& text) {
   return plain.toStdString();
 }
 
+// A window's title as the desktop shows it, its mark of unsaved changes "*"
+// where the title holds the placeholder (left out unless asked for).
+std::string ShownTitle(const QWidget& window, bool marked = false) {
+  QString title = window.windowTitle();
+  const QString mark = marked && window.isWindowModified() ? QStringLiteral("*") : QString();
+  title.replace(QStringLiteral("[*][*]"), QStringLiteral("\x01")).replace(QStringLiteral("[*]"), mark);
+  return Plain(title.replace(QStringLiteral("\x01"), QStringLiteral("[*]")));
+}
+
 QAction* ActionNamed(const QList<QAction*>& actions, const std::string& text) {
   for (QAction* action : actions) {
     if (!action->isSeparator() && Plain(action->text()) == text) return action;
@@ -330,7 +339,12 @@ QWidget* Person::DocumentWindow() const {
 
 std::string Person::FrontWindowTitle() const {
   const QWidget* front = FrontWindow();
-  return front != nullptr ? Plain(front->windowTitle()) : std::string();
+  return front != nullptr ? ShownTitle(*front) : std::string();
+}
+
+std::string Person::FrontWindowShownTitle() const {
+  const QWidget* front = FrontWindow();
+  return front != nullptr ? ShownTitle(*front, true) : std::string();
 }
 
 std::vector<std::string> Person::WindowTitles() const {
@@ -338,7 +352,7 @@ std::vector<std::string> Person::WindowTitles() const {
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
     const Qt::WindowType type = widget->windowType();
     if (!widget->isVisible() || type == Qt::Tool || type == Qt::Popup || type == Qt::ToolTip) continue;
-    titles.push_back(Plain(widget->windowTitle()));
+    titles.push_back(ShownTitle(*widget));
   }
   return titles;
 }

@@ -83,7 +83,10 @@ class Person {
   HypertextDoc* OnlyDocument() const;
   // The window in front, where the keyboard goes.
   QWidget* FrontWindow() const;
+  // Titles without the desktop's mark of unsaved changes.
   std::string FrontWindowTitle() const;
+  // The title as the desktop shows it: "*" marks unsaved changes.
+  std::string FrontWindowShownTitle() const;
   // The visible windows' titles (tool windows and the tips left out).
   std::vector<std::string> WindowTitles() const;
   // The map pane of the window in front (a map or an outline); null when it has none.

@@ -69,6 +69,9 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   person.Press(Qt::Key_Return);
   ASSERT_EQ(Outline(model.Root()), "Plans");
   Node* plans = model.Root()->Son();
+  // The title says, the desktop's way, that there are changes to save.
+  const std::string shown = person.FrontWindowShownTitle();
+  EXPECT_EQ(shown, outlineTitle + "*");
 
   // A child of it, and a sibling.
   person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
@@ -112,6 +115,7 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_FALSE(document->IsModified());
   EXPECT_NE(Contents(file).find("Budget"), std::string::npos);
+  EXPECT_EQ(person.FrontWindowShownTitle().find('*'), std::string::npos) << person.FrontWindowShownTitle();
 
   HypertextDoc* reopened = person.Reopen(file);
   ASSERT_NE(reopened, nullptr);

@@ -172,6 +172,24 @@ TEST(StudyEdges, ADocumentOfItsRootAloneDividesByOne) {
             (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 
+// Of a text link, a plain link and one dropped at a caret, one starts in text.
+TEST(StudyEdges, OnlyLinksAnchoredInTextCountAsTextLinks) {
+  const auto link = [](int start, int length) {
+    return "<link name=\"\" sourceid=\"2\" sourcecreator=\"test\" sstart=\"" + std::to_string(start) +
+           "\" slen=\"" + std::to_string(length) + "\" style=\"0\" destid=\"3\" destcreator=\"test\" />\n";
+  };
+  ReadDocument document(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+      "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >root</attribute>\n"
+      "<item ID=\"2\" Creator=\"test\" >\n<attribute name=\"Name\" >A</attribute>\n<text >see B</text>\n</item>\n"
+      "<item ID=\"3\" Creator=\"test\" >\n<attribute name=\"Name\" >B</attribute>\n</item>\n</item>\n"
+      "<links >\n" + link(4, 1) + link(-1, 0) + link(2, 0) + "</links>\n</lorrimond>\n");
+  Study study;
+  study.For(&document.model);
+  EXPECT_NE(study.ViewText().find("Total links: 3     text links 33.33%"), std::string::npos) << study.ViewText();
+  EXPECT_EQ(Fields(study.FileText())[16], "0.3333");
+}
+
 TEST(StudyEdges, WordCountsFallIntoTheirBuckets) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"

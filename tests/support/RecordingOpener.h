@@ -1,5 +1,5 @@
 // Stands in for the desktop's browser: keeps each address the program asks
-// to open, in order, and opens nothing.
+// to open, in order, and opens nothing; a desktop without a browser takes none.
 #pragma once
 
 #include <string>
@@ -11,7 +11,8 @@ class RecordingOpener : public Browser::Opener {
  public:
   bool Open(const std::string& address) override {
     opened.push_back(address);
-    return true;
+    return takes;
   }
   std::vector<std::string> opened;
+  bool takes = true;
 };

@@ -13,6 +13,7 @@
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/ExportedPages.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
@@ -38,13 +39,18 @@ ExportFileManager* HTMLExporter::GetFileManager() const {
   return files_.get();
 }
 
+// A link leads to a page the export writes: an alias without a page of its
+// own to its original's; a note with neither has no address.
 std::string HTMLExporter::RelativeURL(const Node* note, const Node* from) const {
   ExportFileManager* files = GetFileManager();
-  return files->RelativeURL(note, from, files->GetHTMLExtension(note));
+  const Node* page = note != nullptr && note != from ? ExportedPages::PageFor(note) : note;
+  if (note != nullptr && page == nullptr) return {};
+  return files->RelativeURL(page, from, files->GetHTMLExtension(page));
 }
 
 std::string HTMLExporter::FileNameFor(const Node* note) const {
-  return GetFileManager()->FileNameFor(note);
+  const Node* page = ExportedPages::PageFor(note);
+  return GetFileManager()->FileNameFor(page != nullptr ? page : note);
 }
 
 std::string HTMLExporter::NameOfFile(const Node* note) const {

@@ -69,8 +69,8 @@ class HTMLMarkup {
   // The HTML of the converted text.
   std::string ToString() const;
   const Node* GetNode() const { return note_; }
-  // The note gets a page of its own: it may be exported, and so may the
-  // children of each of its ancestors below the top.
+  // A link to the note leads to a page the export writes: the note's own, or
+  // for an alias its original's.
   static bool IsExported(const Node* note);
 
   // The UTF-8 text escaped for HTML: "&" becomes "&amp;" unless `keepAmpersands`

@@ -9,6 +9,7 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
+#include "model/notes/ExportedPages.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -32,12 +33,7 @@ std::vector<const Link*> TextLinksFrom(const Node* note) {
 }  // namespace
 
 bool HTMLMarkup::IsExported(const Node* note) {
-  if (note == nullptr || !note->CanBeExported()) return false;
-  for (const Node* parent = note->Father(); parent != nullptr && !parent->Tree::IsRoot();
-       parent = parent->Father()) {
-    if (!parent->CanExportChildren()) return false;
-  }
-  return true;
+  return ExportedPages::PageFor(note) != nullptr;
 }
 
 void HTMLMarkup::AddImages() {

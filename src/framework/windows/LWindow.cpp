@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/core/Failure.h"
+#include "framework/windows/TitleMark.h"
 #include "framework/commanders/EntryPoint.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/menus/LMenuBar.h"
@@ -123,11 +124,11 @@ QWidget* LWindow::GetMacWindow() const {
 }
 
 std::string LWindow::GetDescriptor() const {
-  return frame_->windowTitle().toStdString();
+  return TitleMark::Plain(frame_->windowTitle()).toStdString();
 }
 
 void LWindow::SetDescriptor(const std::string& title) {
-  frame_->setWindowTitle(QString::fromStdString(title));
+  frame_->setWindowTitle(TitleMark::Held(QString::fromStdString(title), frame_->windowTitle()));
 }
 
 void LWindow::GetGlobalBounds(SRect& bounds) const {

@@ -36,6 +36,8 @@ struct Size {
 };
 // What a new note is given.
 constexpr Size kNewNote{kPlaceWidth, kPlaceHeight};
+// What a new agent takes on the map.
+constexpr Size kNewAgent{3, 3};
 
 // Whether the child leaves the box of that size at (x, y) free; the
 // comparisons are deliberately strict on one side and not on the other. A
@@ -204,10 +206,12 @@ void Tovra::CreateAgent(Node* parent, double x, double y) {
   CreateAgent(parent, parent->YoungestSon(), x, y);
 }
 
+// An agent made without a place is put where no note stands, as a note is.
 void Tovra::CreateAgent(Node* parent, Node* after) {
   double x = 0;
   double y = 0;
   Node* reference = RightOf(parent, after, x, y);
+  MoveToFreeBox(*parent, kNewAgent, x, y, [](const Node& child) { return !child.IsHidden(); });
   CreateAgent(parent, reference, x, y);
 }
 

@@ -13,6 +13,7 @@
 #include "model/agents/Action.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/ExportedPages.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -133,6 +134,17 @@ Node* FatherBelowRoot(const Node* note) {
   return father != nullptr && !father->IsRoot() ? father : nullptr;
 }
 
+// The document's first top-level note; for an export, its home page: the
+// first top-level note it writes that no note inherits from.
+Node* Cover(Hypertext* document, bool exportOnly) {
+  Node* first = document != nullptr ? document->FirstNode() : nullptr;
+  if (!exportOnly) return first;
+  for (Node* note = first; note != nullptr; note = note->Brother()) {
+    if (ExportedPages::HasPage(note) && !note->GetBoolean("IsPrototype")) return note;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HTPath::HTPath(const std::string& text, bool exportOnly) : exportOnly_(exportOnly) {
@@ -231,7 +243,7 @@ bool HTPath::ResolveWord(const Node* start, int word, Node*& result) const {
       result = Mutable(start);
       break;
     case Word::kCover:
-      result = document != nullptr ? document->FirstNode() : nullptr;
+      result = Cover(document, exportOnly_);
       break;
     case Word::kAgent:
       result = document != nullptr ? document->CurrentAgent() : nullptr;
@@ -273,7 +285,7 @@ template <typename Step>
 Node* HTPath::Walk(const Node* from, Step step, const Node* region) const {
   if (from == nullptr) return nullptr;
   for (Node* at = step(from); at != nullptr; at = step(at)) {
-    if (!exportOnly_ || at->CanBeExported()) return at;
+    if (!exportOnly_ || ExportedPages::HasPage(at)) return at;
     if (region == nullptr || !at->IsDescendedFrom(region)) return nullptr;
   }
   return nullptr;

@@ -171,7 +171,7 @@ void NodeList::TrackLinkTool() {
   SPoint centre((rect.Left() + rect.Right()) / 2, (rect.Top() + rect.Bottom()) / 2);
   LocalToPortPoint(centre);
   PortToGlobalPoint(centre);
-  long start = 0, length = 0;
+  long start = -1, length = 0;
   viewer_->AnchorForToolAction(start, length);
   LinkRecord record(note, static_cast<std::int32_t>(start), static_cast<std::int32_t>(length), SRect());
   Linkable::Track(centre, record);

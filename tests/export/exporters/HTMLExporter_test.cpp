@@ -429,3 +429,123 @@ TEST(HTMLExportPictures, ANoteOfPicturesAloneWritesTheirElements) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link between two notes anchored in no text; "prototype" makes the source
+// inherit from the destination.
+std::string PlainLink(long source, long dest, const std::string& name) {
+  return "<link name=\"" + name + "\" sourceid=\"" + std::to_string(source) +
+         "\" sourcecreator=\"test\" sstart=\"-1\" slen=\"0\" style=\"0\" destid=\"" +
+         std::to_string(dest) + "\" destcreator=\"test\" />\n";
+}
+
+std::string Alias(long original, long id) {
+  return Item("alias", {}, Attribute("Alias", std::to_string(original)), id);
+}
+
+std::string Agent(const std::string& name, const std::string& children, long id) {
+  return "<agent ID=\"" + std::to_string(id) + "\" Creator=\"test\" >\n" + Attribute("Name", name) +
+         Attribute("AgentQuery", "$Name==&quot;never&quot;") + children + "</agent>\n";
+}
+
+// A container of prototypes as the program makes one: neither it nor its
+// children have pages.
+std::string Prototypes(const std::string& children, long id) {
+  return Item("Prototypes", children,
+              Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), id);
+}
+
+std::string Prototype(const std::string& name, long id) {
+  return Item(name, Text("kind of note"), Attribute("IsPrototype", "true"), id);
+}
+
+// Notes of every kind with links of every kind between them; `first` stands
+// before them at the top, `last` after.
+std::string EveryKind(const std::string& first, const std::string& last) {
+  return Document(
+      first +
+          Item("Budget", Text("Costs: buy paint, see task, fix door, web"), {}, 20) + Alias(20, 21) +
+          Item("Chores",
+               Item("Buy paint", Text("Red paint"), Attribute("Prototype", "Task"), 31) +
+                   Item("Fix door", Text("Hinges"), {}, 32),
+               {}, 30) +
+          Agent("Shopping", Alias(31, 41) + Alias(32, 42), 40) +
+          Item("Closed", Item("Inside", Text("kept in"), {}, 51),
+               Attribute("HTMLExportChildren", "false"), 50) +
+          Item("Line", {}, Attribute("Separator", "true"), 60) +
+          "<adornment ID=\"70\" Creator=\"test\" >\n" + Attribute("Name", "Area") + "</adornment>\n" +
+          Item("Templates",
+               Item("Every",
+                    Text("^title^ ^text^ ^childlinks^ ^siblings^ ^ancestors^ ^outboundlinks^ "
+                         "^inboundlinks^ ^inboundtextlinks^ ^outboundtextlinks^ ^outboundweblinks^ "
+                         "^coverurl^ ^parenturl^ ^childurl^ ^prevsibling^ ^nextsibling^ "
+                         "^previousurl^ ^nexturl^ ^linkto(Buy paint)^ ^url(/Shopping/alias)^ "
+                         "&lt;a href=&quot;^url(Task)^&quot;&gt;"),
+                    Attribute("IsTemplate", "true"), 81),
+               Attribute("HTMLDontExport", "true") + Attribute("HTMLExportChildren", "false"), 80) +
+          last,
+      TextLink(20, 41, 10, 9) + TextLink(20, 90, 19, 4) + TextLink(20, 42, 25, 8) +
+          TextLink(20, 1, 35, 3, "URL=\"https://example.org/\" ") + PlainLink(30, 41, "see") +
+          PlainLink(32, 40, "") + PlainLink(42, 51, "inside") + PlainLink(31, 90, "prototype") +
+          PlainLink(21, 20, "same"));
+}
+
+// The addresses of every link, picture and stylesheet of a page that name a
+// file of the site, as a browser opens them.
+std::vector<std::string> LocalAddresses(const std::string& page) {
+  static const std::regex address("(?:href|HREF|src|SRC)\\s*=\\s*\"([^\"]*)\"");
+  std::vector<std::string> found;
+  for (std::sregex_iterator it(page.begin(), page.end(), address), end; it != end; ++it) {
+    const std::string path = BrowserPath((*it)[1]);
+    if (!path.empty() && path.find(':') == std::string::npos) found.push_back(path);
+  }
+  return found;
+}
+
+// A site is whole when every address of every page leads to a file the export
+// wrote. Documents begin with a prototype, with the container of prototypes,
+// with an ordinary note; each is exported through the built-in template and
+// through one that writes every kind of address.
+TEST(HTMLExportSite, EveryAddressOfEveryPageLeadsToAFileTheExportWrote) {
+  const std::string task = Prototype("Task", 90);
+  const struct {
+    const char* what;
+    std::string document;
+  } documents[] = {
+      {"a prototype first", EveryKind(task, Prototypes(Prototype("Plain", 91), 92))},
+      {"the prototypes first", EveryKind(Prototypes(task, 92), {})},
+      {"a page first", EveryKind(Item("Home", Text("Welcome"), {}, 10), Prototypes(task, 92))},
+  };
+  for (const auto& d : documents) {
+    for (const std::string templateName : {"", "/Templates/Every"}) {
+      SCOPED_TRACE(std::string(d.what) + " through \"" + templateName + "\"");
+      TemporaryFolder folder;
+      ReadDocument site(d.document);
+      site.services.prefs.exportFolder = SFile::At(folder.Path());
+      // The template a new document names: the program's own.
+      site.services.prefs.values["ExportTemplatePath"] = "plain";
+      if (!templateName.empty()) site.Root().Set("HTMLExportTemplate", templateName);
+      for (const char* pictured : {"Budget", "Buy paint"})
+        site.Note(pictured).GetContent().AddPicture(2, SRect(0, 0, 2, 2), Picture(picture_bytes::PNG()), false);
+      HTMLExporter exporter(&site.model);
+      exporter.Export(false);
+
+      std::size_t addresses = 0;
+      for (const auto& [page, text] : FilesBelow(folder.Path())) {
+        if (fs::path(page).extension() != ".html") continue;
+        for (const std::string& address : LocalAddresses(text)) {
+          ++addresses;
+          const fs::path target = (folder / fs::path(page).parent_path() / address).lexically_normal();
+          EXPECT_TRUE(fs::is_regular_file(target)) << page << " leads to " << address;
+        }
+      }
+      EXPECT_GE(addresses, 10u) << "the pages lead nowhere at all";
+      // The agent's matches lead to the pages of the notes they stand for.
+      const std::string shopping = Contents(folder / "Shopping.html");
+      EXPECT_NE(shopping.find("Chores/Buypaint.html"), std::string::npos) << shopping;
+    }
+  }
+}
+
+}  // namespace

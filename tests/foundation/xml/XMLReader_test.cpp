@@ -17,7 +17,7 @@ namespace {
 std::string Failed(const std::string& said, int line, const std::string& file = "") {
   return std::string(
              "Lorrimond was unable to parse this file. It may be damaged, or you may need a "
-             "newer version of Lorrimond.  The XML parser said:") +
+             "newer version of Lorrimond.  The XML parser said: ") +
          said + " (line " + std::to_string(line) + (file.empty() ? "" : " of \u201C" + file + "\u201D") + ")";
 }
 

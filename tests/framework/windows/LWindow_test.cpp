@@ -16,6 +16,7 @@
 #include "framework/PaneTest.h"
 #include "framework/RecordingPane.h"
 #include "framework/TestCommander.h"
+#include "framework/windows/TitleMark.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
@@ -105,6 +106,36 @@ TEST_F(WindowTest, AWindowIsBuiltByNumberAndItsPanesAreFoundById) {
   LWindow* second = LWindow::CreateWindow(kTestWindow, application.get());
   EXPECT_NE(second->FindPaneByID(kCanvas), nullptr);
   EXPECT_NE(second->FindPaneByID(kCanvas), window->FindPaneByID(kCanvas));
+}
+
+// Qt warns on every change mark set on a title without its placeholder, and
+// the desktop then shows no mark at all.
+TEST_F(WindowTest, TheTitleShowsUnsavedChangesTheDesktopsWayAndKeepsItsOwnText) {
+  LWindow* window = LWindow::CreateWindow(kTestWindow, application.get());
+  QWidget* frame = window->GetMacWindow();
+  std::vector<std::string> warnings;
+  static std::vector<std::string>* heard = nullptr;
+  heard = &warnings;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { heard->push_back(text.toStdString()); });
+  const struct {
+    std::string title;
+    bool unsaved;
+  } cases[] = {{"Notes", true}, {"Notes", false}, {"odd [*] name", true}, {"", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    window->SetDescriptor(c.title);
+    TitleMark::Show(*frame, c.unsaved);
+    EXPECT_EQ(window->GetDescriptor(), c.title);
+    EXPECT_EQ(frame->isWindowModified(), c.unsaved);
+    EXPECT_TRUE(frame->windowTitle().endsWith(QStringLiteral("[*]")));
+  }
+  // A title set while the mark shows keeps the mark's place.
+  window->SetDescriptor("Renamed");
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("Renamed[*]"));
+  EXPECT_EQ(window->GetDescriptor(), "Renamed");
+  qInstallMessageHandler(previous);
+  EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(WindowTest, MissingResourcesAndClassesAreNilFailures) {

@@ -229,6 +229,31 @@ TEST_F(TovraCreationTest, AgentsAndAdornmentsGoRightOfTheReference) {
                               "MakeAdornment under root after last at 12.5 4 size 5 5"}));
 }
 
+// An agent is three lines high: a note below its first line is in its way too.
+TEST_F(TovraCreationTest, AnAgentStepsPastTheNotesInItsPlace) {
+  const struct {
+    const char* what;
+    double x, y;
+    const char* edit;
+  } cases[] = {
+      {"nothing in the way", 100, 100, "at 12.5 4"},
+      {"a note on the spot", 12.5, 4, "at 15.5 5"},
+      {"a note two lines down", 13, 6, "at 15.5 5"},
+      {"a deleted note on the spot", -1, -1, "at 12.5 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoteWorld document;
+    document.Root()->SetName("root");
+    CNode& other = document.Make("other", nullptr, c.x < 0 ? 12.5 : c.x, c.y < 0 ? 4 : c.y, 2, 1);
+    if (c.x < 0) other.Hide(true);
+    document.Make("last", nullptr, 10, 4, 2, 1);
+    document.dialogs->answers.push_back({});
+    document.model.CreateAt(Tovra::kAgent, document.Root(), nullptr, false, false);
+    EXPECT_EQ(document.editing->edits, Strings{std::string("MakeAgent under root after last ") + c.edit});
+  }
+}
+
 TEST_F(TovraCreationTest, AgentsAndAdornmentsInAnEmptyParentGoToTheOrigin) {
   CNode& box = document_.Make("box", nullptr, 5, 5, 4, 2);
   Confirm();
