@@ -180,6 +180,8 @@ TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSa
   EXPECT_EQ(again.GetMacro("sig"), "Yours, ^0^");
   EXPECT_EQ(again.GetStamp("Urgent").GetAction(), "$Color=\"red\"");
   person.Stop();
+}
+
 // A palette works on the document of the window behind it: closing the last
 // window onto the notes closes the document, asking to save, and the palette
 // goes with it. A file saved with a palette alone opens its outline as well.

@@ -300,7 +300,7 @@ TEST(XMLEventRelayTest, AFailingHandlerStopsTheWorker) {
     if (relayed) reader.RelayFrom(0, 4096);
     EXPECT_FALSE(reader.Parse(text)) << relayed;
     EXPECT_EQ(reader.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u) << relayed;
-    EXPECT_NE(reader.ErrorMessage().find("said:out of patience (line "), std::string::npos)
+    EXPECT_NE(reader.ErrorMessage().find("said: out of patience (line "), std::string::npos)
         << reader.ErrorMessage();
     EXPECT_TRUE(reader.abandoned) << relayed;
     EXPECT_EQ(reader.Root(), nullptr) << relayed;

@@ -246,7 +246,10 @@ TEST_F(TovraCreationTest, AnAgentStepsPastTheNotesInItsPlace) {
     NoteWorld document;
     document.Root()->SetName("root");
     CNode& other = document.Make("other", nullptr, c.x < 0 ? 12.5 : c.x, c.y < 0 ? 4 : c.y, 2, 1);
-    if (c.x < 0) other.Hide(true);
+    if (c.x < 0) {
+      other.Hide(true);
+      document.Root()->AddSon(&other);  // kept in the tree, as a deleted note is
+    }
     document.Make("last", nullptr, 10, 4, 2, 1);
     document.dialogs->answers.push_back({});
     document.model.CreateAt(Tovra::kAgent, document.Root(), nullptr, false, false);
