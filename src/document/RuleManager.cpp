@@ -15,6 +15,8 @@ void RuleManager::RunAll() {
   if (model == nullptr) return;
   StHoldChanges hold(model);
   current_ = nullptr;
+  // A read or a repair may have made the attributes anew since the last pass.
+  rule_ = nullptr;
   while (Node* note = Next()) RunFor(note);
 }
 
@@ -29,6 +31,7 @@ void RuleManager::Run(int n) {
   Hypertext* model = document_->GetHypertext();
   if (model == nullptr) return;
   StHoldChanges hold(model);
+  rule_ = nullptr;
   for (int i = 0; i < n; ++i) {
     Run();
     if (current_ == nullptr) break;

@@ -117,14 +117,15 @@ class PeriodicalQueue {
   int walking_ = 0;
 };
 
+// Never destroyed: a periodical that is itself a static may end after them.
 PeriodicalQueue& Idlers() {
-  static PeriodicalQueue queue;
-  return queue;
+  static auto* queue = new PeriodicalQueue;
+  return *queue;
 }
 
 PeriodicalQueue& Repeaters() {
-  static PeriodicalQueue queue;
-  return queue;
+  static auto* queue = new PeriodicalQueue;
+  return *queue;
 }
 
 std::uint32_t IntervalTicks(double seconds) {
