@@ -59,11 +59,6 @@ bool OutlineKeyPolicy::DoTreeKey(const EventRecord& event, HypertextView& view) 
 
 bool OutlineKeyPolicy::Do(const EventRecord& event, HypertextView& view) {
   if (event.Has(E::kCommandKey)) return false;
-  // Tab and Shift+Tab are the keys of the Indent and Outdent items.
-  if (event.character == E::kTabChar && !event.Has(E::kOptionKey)) {
-    view.ProcessCommand(event.Has(E::kShiftKey) ? cmd_Outdent : cmd_Indent);
-    return true;
-  }
   if (DoTreeKey(event, view)) return true;
   const bool shift = event.Has(E::kShiftKey);
   switch (event.character) {

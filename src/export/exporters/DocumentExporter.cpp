@@ -64,6 +64,7 @@ std::string WhyNotWritten(int error) {
 // The colon path as the user sees it below the export folder.
 std::string Shown(std::string path) {
   path.erase(0, std::min(path.find_first_not_of(':'), path.size()));
+  while (!path.empty() && path.back() == ':') path.pop_back();
   std::replace(path.begin(), path.end(), ':', '/');
   return path;
 }

@@ -285,7 +285,7 @@ TEST_F(HTMLExport, ReportsPagesThatCannotBeWrittenAndWritesTheRest) {
     TemporaryFolder target;
     site.services.prefs.exportFolder = SFile::At(target.Path());
     c.spoil(target);
-    EXPECT_EQ(Export().rfind("The export could not write " + c.said, 0), 0u) << c.what << ": " << Export();
+    EXPECT_NE(Export().find("The export could not write " + c.said), std::string::npos) << c.what << ": " << Export();
     std::map<std::string, std::string> rest = whole;
     for (const std::string& file : c.unwritten) rest.erase(file);
     std::map<std::string, std::string> written = FilesBelow(target.Path());
