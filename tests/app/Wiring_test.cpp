@@ -156,9 +156,9 @@ TEST_F(WiringTest, StartUpFillsEveryServiceSlotThatHasNoDefault) {
 TEST_F(WiringTest, AColourSchemeDroppedOnAMapIsReadWholeOrRefusedWithTheReason) {
   TovraDoc* document = StartWith("Projects.lrd");
   ASSERT_NE(document, nullptr);
-  auto* outline = dynamic_cast<MapView*>(Outline(document));
-  ASSERT_NE(outline, nullptr);
-  MapPane* pane = outline->Pane();
+  auto* map = dynamic_cast<MapView*>(ViewMaker::OpenView(ViewFactory::kMap, document->GetHypertext()->Root()));
+  ASSERT_NE(map, nullptr);
+  MapPane* pane = map->Pane();
   ASSERT_NE(pane, nullptr);
   Colors* colors = document->GetHypertext()->GetColors();
   ASSERT_NE(colors, nullptr);
