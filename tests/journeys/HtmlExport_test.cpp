@@ -217,8 +217,8 @@ std::string ErrandsDocument() {
          "<attribute name=\"AgentQuery\" >$Prototype==&quot;Task&quot;</attribute>\n"
          "<item ID=\"7\" Creator=\"me\" >\n<attribute name=\"Alias\" >5</attribute>\n</item>\n</agent>\n</item>\n"
          "<links >\n"
-         "<link name=\"prototype\" sourceid=\"5\" sourcecreator=\"me\" sstart=\"-1\" slen=\"0\" style=\"0\" "
-         "destid=\"1\" destcreator=\"me\" />\n</links>\n</lorrimond>\n";
+         "<link name=\"prototype\" sourceid=\"1\" sourcecreator=\"me\" sstart=\"-1\" slen=\"0\" style=\"0\" "
+         "destid=\"5\" destcreator=\"me\" />\n</links>\n</lorrimond>\n";
 }
 
 }  // namespace

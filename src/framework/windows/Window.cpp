@@ -1,5 +1,6 @@
 #include "framework/windows/Window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -231,10 +232,15 @@ SRect Window::ScreenBounds() {
 }
 
 bool PaletteWindow::ToggleIfPalette() {
-  if (window_->IsVisible()) {
+  // A palette left behind other windows comes back rather than going away.
+  // Floating windows count as active whenever shown, so the desktop says
+  // whether another window is in front of this one.
+  const QWidget* active = QApplication::activeWindow();
+  if (window_->IsVisible() && (active == nullptr || active == GetMacWindow())) {
     window_->Hide();
   } else {
     window_->Show();
+    window_->Select();
   }
   return true;
 }

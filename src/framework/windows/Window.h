@@ -63,8 +63,9 @@ class Window {
   virtual bool IsOnDuty() const;
   // The front regular window.
   virtual bool IsTopWindow() const;
-  // A palette shows when hidden and hides when shown, and answers true; any
-  // other window does nothing and answers false.
+  // A palette hides when shown and no other window is active, and otherwise
+  // shows in front; it answers true. Any other window does nothing and
+  // answers false.
   virtual bool ToggleIfPalette() { return false; }
   virtual LCommander* AsCommander() const;
   virtual void SetSuperCommander(LCommander* superCommander);
