@@ -18,31 +18,6 @@
 
 namespace {
 
-constexpr const char* kTrip = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Trip</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Harbour</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Market</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-<links >
-<link name="yes" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-</links>
-</lorrimond>
-)";
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 int ChildCount(const Node* note) {
   int count = 0;
   for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) ++count;
@@ -54,7 +29,7 @@ int ChildCount(const Node* note) {
 TEST_F(Journey, AnEarlierProductsDocumentShowsItsToolbarWhoseCreateModeMakesNotesAndWhoseYesFollowsALink) {
   // The earlier product's file, written from a document of the program's.
   const std::filesystem::path xml = person.Files() / "Trip.lrd";
-  std::ofstream(xml) << kTrip;
+  std::ofstream(xml) << HarbourToMarket("yes");
   person.WillClickOnStartScreen("Open a Document\u2026");
   person.WillChooseFile(xml);
   ASSERT_TRUE(person.Start());

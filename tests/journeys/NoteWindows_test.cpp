@@ -17,37 +17,12 @@
 
 namespace {
 
-constexpr const char* kHarbour = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Trip</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Harbour</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Market</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-<links >
-<link name="agree" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-</links>
-</lorrimond>
-)";
-
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 class NoteWindowJourney : public Journey {
  protected:
   // Opens the document and the note's own window from the Note menu; the
   // window, or null (and a failure).
   TovraTextSpace* OpenNoteWindow(const std::string& name) {
-    std::ofstream(file) << kHarbour;
+    std::ofstream(file) << HarbourToMarket("agree");
     person.WillClickOnStartScreen("Open a Document\u2026");
     person.WillChooseFile(file);
     if (!person.Start() || person.OnlyDocument() == nullptr) {
