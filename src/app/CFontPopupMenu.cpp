@@ -1,5 +1,8 @@
 #include "app/CFontPopupMenu.h"
 
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "foundation/drawing/SFont.h"
@@ -7,10 +10,14 @@
 #include "framework/commanders/URegistrar.h"
 #include "views/FontMenu.h"
 
+// Made by a dialog's resource: the desktop's font families, the pane's number
+// as the message that sends the chosen name.
 void CFontPopupMenu::Register() {
   URegistrar::RegisterPaneCreator(
       class_ID, [](const SPaneInfo& info, const SViewInfo&, LCommander*) -> LPane* {
-        return new CFontPopupMenu(info, msg_Nothing, {});
+        std::vector<std::string> families;
+        for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
+        return new CFontPopupMenu(info, info.paneID, families);
       });
 }
 

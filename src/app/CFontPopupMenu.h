@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "framework/controls/LPopupButton.h"
+#include "prefs/preferences/PreferenceDialogs.h"
 
 class CFontPopupMenu : public LPopupButton {
  public:
-  static constexpr ClassIDT class_ID = MakeFourCharCode("fpop");
+  static constexpr ClassIDT class_ID = PreferenceDialogs::kFontPopup;
 
   static void Register();
 

@@ -22,6 +22,6 @@ const DocumentToolbar::Maker& DocumentToolbar::Installed() {
   return Point().Installed();
 }
 
-void DocumentToolbar::Make(LCommander* commander) {
-  if (const Maker& maker = Installed()) maker(commander);
+void DocumentToolbar::Make(LCommander* commander, int kind) {
+  if (const Maker& maker = Installed()) maker(commander, kind);
 }

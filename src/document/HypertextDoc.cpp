@@ -220,7 +220,8 @@ void HypertextDoc::UpdatePreferences() {
 }
 
 void HypertextDoc::ShowToolbar() {
-  DocumentToolbar::Make(GetSuperCommander());
+  DocumentToolbar::Make(GetSuperCommander(), fromEarlierProduct_ ? prefs_->GetToolbarKind(CanEdit())
+                                                                : DocumentToolbar::kProgramsOwn);
   ShowOrHideToolbar();
 }
 

@@ -125,8 +125,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // effect only on opening, so ReadOnly set without BecomeReadOnly is cleared;
   // the toolbar shows or hides after "ToolbarVisible"; the views redraw.
   virtual void UpdatePreferences();
-  // Makes the program's toolbar (DocumentToolbar) and shows it when
-  // "ToolbarVisible" is on, else hides it.
+  // Makes the program's toolbar (DocumentToolbar), or the earlier product's of
+  // the kind "ToolbarKind" says for a document read from that product's file,
+  // and shows it when "ToolbarVisible" is on, else hides it.
   virtual void ShowToolbar();
   // Runs the preferences dialog on this document's preferences, opening at
   // `pane` when it is not negative; only the reader pane when the document
@@ -267,6 +268,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // What the document holds came from a file not made here: it asks before
   // it runs anything.
   void ReadFromElsewhere() { madeHere_ = false; }
+  // What the document holds was read from one of the earlier product's files:
+  // it shows that product's toolbar.
+  void ReadFromEarlierProduct() { fromEarlierProduct_ = true; }
 
  private:
   class DocumentViews;
@@ -295,6 +299,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool madeHere_ = true;
   // The user refused to let it run what it carries.
   bool refused_ = false;
+  bool fromEarlierProduct_ = false;
   // Attached to the document, which does not own it.
   std::unique_ptr<CMultipleUndoer> undoer_;
   std::vector<SavedWindow> savedWindows_;

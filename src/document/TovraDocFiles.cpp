@@ -150,6 +150,7 @@ bool TovraDoc::OpenQuennscapeFile(SFile& file) {
     return false;
   }
   ReadFromElsewhere();
+  ReadFromEarlierProduct();
   SetFile(std::move(model));
   OpenAsUntitled(file);
   AfterReading(file);

@@ -55,6 +55,8 @@ Toolbar::~Toolbar() {
   delete window_;
   window_ = nullptr;
   if (theToolbar == this) theToolbar = nullptr;
+  // A toolbar goes with its commander: none is made under that one again.
+  if (defaultCommander == GetSuperCommander()) defaultCommander = nullptr;
   if (ToolbarUpdater::Installed() == this) ToolbarUpdater::Install(nullptr);
 }
 

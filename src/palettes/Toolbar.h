@@ -5,7 +5,7 @@
 // the map asks about while it handles a click (making notes, marquee
 // selection), keeps itself on the screen, and parks dragged links in its
 // tunnel. Only one toolbar exists at a time; this is the general one of the
-// earlier product's documents, in three kinds (windows 206, 1211 and 205), and
+// earlier product's documents, in three kinds (windows 206, 1211 and 1205), and
 // TovraToolbar is the program's own.
 #pragma once
 
@@ -75,7 +75,7 @@ class Toolbar : public ToolbarUpdater,
 
   ~Toolbar() override;
 
-  // The toolbar of that kind (1, 2, 3: windows 206, 1211, 205): the one there
+  // The toolbar of that kind (1, 2, 3: windows 206, 1211, 1205): the one there
   // is when it is of that kind, else a new one replacing it; another kind
   // leaves no toolbar and answers null.
   static Toolbar* Create(int kind, LCommander* commander);

@@ -6,7 +6,8 @@
 
 class ToolbarWindows {
  public:
-  static constexpr ResIDT kLargeToolbar = 205;
+  // Not 205, the number of the Similar Notes window.
+  static constexpr ResIDT kLargeToolbar = 1205;
   static constexpr ResIDT kSmallToolbar = 206;
   // Not 211, the number of the note text window.
   static constexpr ResIDT kMediumToolbar = 1211;

@@ -23,7 +23,13 @@ Toolbar* TovraToolbar::Create(LCommander* commander) {
 }
 
 void TovraToolbar::InstallMaker() {
-  DocumentToolbar::Install([](LCommander* commander) { Create(commander); });
+  DocumentToolbar::Install([](LCommander* commander, int kind) {
+    if (kind == DocumentToolbar::kProgramsOwn) {
+      Create(commander);
+    } else {
+      Toolbar::Create(kind, commander);
+    }
+  });
 }
 
 void TovraToolbar::Register() {

@@ -336,9 +336,14 @@ void TovraTextSpace::AdjustPanePositions() {
 
 void TovraTextSpace::DoSetBounds(const SRect& globalBounds) {
   TextSpace::DoSetBounds(globalBounds);
-  if (TooNarrowForSidebar() && SidebarVisible()) ToggleSidebar();
   AdjustPanePositions();
   OnlyZoomVertically(globalBounds);
+}
+
+void TovraTextSpace::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) {
+  TextSpace::ResizeFrameBy(dWidth, dHeight, refresh);
+  if (TooNarrowForSidebar() && SidebarVisible()) ToggleSidebar();
+  AdjustPanePositions();
 }
 
 void TovraTextSpace::ToggleSidebar() {

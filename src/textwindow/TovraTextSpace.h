@@ -65,6 +65,9 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   PColor TitleBackgroundColor() const override;
   void AdjustPanePositions() override;
   void DoSetBounds(const SRect& globalBounds) override;
+  // A person's resizing reaches the window here, not through DoSetBounds: a
+  // window narrowed too far hides its sidebar either way.
+  void ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) override;
   void LayoutTable(Node* note) override;
   void EditTable() override;
   void KeyAttributesChanged() override;

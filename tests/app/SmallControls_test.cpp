@@ -10,8 +10,12 @@
 #include "foundation/text/PString.h"
 #include "framework/PaneTest.h"
 #include "framework/commanders/LListener.h"
+#include "framework/commanders/UReanimator.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/windows/LWindow.h"
+#include "prefs/preferences/PreferenceDialogs.h"
+#include "prefs/preferences/PreferencePane.h"
+#include "prefs/preferences/Prefs.h"
 #include "views/FontMenu.h"
 
 namespace {
@@ -94,4 +98,32 @@ TEST_F(SmallControlsTest, TheFontPopUpChoosesByFontNumberAndBroadcastsTheName) {
   // A font the menu lacks, with no item of the application font: the choice stays.
   popup->SetInitialValue(FontMenu::GetFNum("No Such Family"));
   EXPECT_EQ(popup->GetValue(), 2);
+}
+
+// The preferences' text and title fonts are chosen with the font pop-up: it
+// lists the desktop's fonts, and a choice sends the control's message with the
+// font's name, whose number the pop-up answers.
+TEST_F(SmallControlsTest, ThePreferencesFontPopUpsAreTheFontPopUp) {
+  CFontPopupMenu::Register();
+  PreferenceDialogs::Register();
+  LWindow* window = MakeWindow(SRect(100, 100, 800, 700));
+  const struct Case {
+    int pane;
+    PaneIDT control;
+  } cases[] = {{Prefs::kTextWindowPane, 9044}, {Prefs::kTitlePane, 9027}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    LView* view = UReanimator::CreateView(ResIDT(PreferencePane::kFirstViewID + c.pane), window, nullptr);
+    ASSERT_NE(view, nullptr);
+    auto* popup = dynamic_cast<CFontPopupMenu*>(view->FindPaneByID(c.control));
+    ASSERT_NE(popup, nullptr);
+    const int last = popup->CountMenuItems();
+    ASSERT_GT(last, 1);
+    Heard heard;
+    popup->AddListener(&heard);
+    popup->SetValue(1);
+    popup->SetValue(last);
+    EXPECT_EQ(heard.messages.back(), c.control);
+    EXPECT_EQ(popup->GetFontValue(), FontMenu::GetFNum(popup->GetMenuItemText(last)));
+  }
 }

@@ -41,6 +41,8 @@
 #include "model/notes/Node.h"
 #include "palettes/CAttributeList.h"
 #include "palettes/KeywordView.h"
+#include "palettes/Toolbar.h"
+#include "palettes/TovraToolbar.h"
 #include "platform/PlatformFactoryQt.h"
 #include "views/HypertextView.h"
 #include "views/ViewMaker.h"
@@ -282,6 +284,35 @@ TEST_F(WiringTest, TheEarlierProductsWindowListReopensTheWindowsWithTheActiveOne
   EXPECT_NE(Outline(document), nullptr) << "the outline reopens";
   EXPECT_TRUE(projects->IsSelected()) << "the text window's note is selected";
   EXPECT_EQ(UDesktop::FetchTopRegular(), WindowOf(reopened)) << "the window that was active is in front";
+}
+
+// A document read from one of the earlier product's files shows that
+// product's toolbar, of the kind the preferences name: Yes and No alone, then
+// the tools and the tunnel, then Create mode too.
+TEST_F(WiringTest, AnEarlierProductsDocumentShowsThatProductsToolbarOfTheKindThePreferencesName) {
+  TovraDoc* document = StartWith("Projects.lrd");
+  ASSERT_NE(document, nullptr);
+  EXPECT_NE(dynamic_cast<TovraToolbar*>(Toolbar::Get()), nullptr) << "the program's own documents show its own";
+  const fs::path earlier = user_.Root() / "files" / "Toolbar.qns";
+  const Bytes bytes = QnsFile::Write(document->GetHypertext());
+  std::ofstream(earlier, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 std::streamsize(bytes.size()));
+  constexpr PaneIDT kYes = 12;
+  for (const int kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    Prefs::Get().toolbarKind = kind;
+    document = Reopen(document, earlier);
+    ASSERT_NE(document, nullptr);
+    Toolbar* toolbar = Toolbar::Get();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(dynamic_cast<TovraToolbar*>(toolbar), nullptr);
+    LWindow* window = toolbar->GetWindow();
+    EXPECT_NE(window->FindPaneByID(kYes), nullptr);
+    EXPECT_EQ(window->FindPaneByID(Toolbar::kNoteButton) != nullptr, kind >= 2);
+    EXPECT_EQ(window->FindPaneByID(Toolbar::kTunnelButton) != nullptr, kind >= 2);
+    EXPECT_EQ(window->FindPaneByID(Toolbar::kCreateButton) != nullptr, kind == 3);
+    EXPECT_EQ(Toolbar::ToolbarIsVisible(), document->GetPreferences().toolbarVisible);
+  }
 }
 
 TEST_F(WiringTest, AnEarlierProductsDocumentListsANotesKeywordsInTheKeywordsWindow) {

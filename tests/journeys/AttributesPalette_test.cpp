@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kPaletteTitle = " : Attributes";
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // Clicks the tab of that title in the window.
 bool ClickTab(QWidget* window, const QString& title) {
   auto* tabs = window->findChild<QTabBar*>();

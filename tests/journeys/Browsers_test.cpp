@@ -53,10 +53,6 @@ std::string FourNotes() {
   return out.str();
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 template <class View>
 View* Open(HypertextDoc* document, int kind) {
   return dynamic_cast<View*>(document->FindView(kind, nullptr));

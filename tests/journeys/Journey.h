@@ -38,6 +38,35 @@ class Journey : public testing::Test {
     return person.OnlyDocument() != nullptr ? person.SwitchToMap() : nullptr;
   }
 
+  static bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+
+  // A document of two notes, Harbour above Market, and a link of that name
+  // from Harbour to Market.
+  static std::string HarbourToMarket(const std::string& link) {
+    return R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" >
+<attribute name="Name" >Trip</attribute>
+<item ID="2" Creator="test" >
+<attribute name="Name" >Harbour</attribute>
+<attribute name="Xpos" >1</attribute>
+<attribute name="Ypos" >1</attribute>
+</item>
+<item ID="3" Creator="test" >
+<attribute name="Name" >Market</attribute>
+<attribute name="Xpos" >1</attribute>
+<attribute name="Ypos" >10</attribute>
+</item>
+</item>
+<links >
+<link name=")" + link + R"(" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
+</links>
+</lorrimond>
+)";
+  }
+
   static std::string Contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream contents;

@@ -55,10 +55,6 @@ constexpr const char* kTrip = R"(<?xml version="1.0" encoding="UTF-8" ?>
 </lorrimond>
 )";
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The links from the note as "name>destination", in the document's order.
 std::vector<std::string> LinksFrom(Hypertext& model, const std::string& note) {
   std::vector<std::string> links;

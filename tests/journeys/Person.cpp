@@ -1,5 +1,7 @@
 #include "journeys/Person.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -91,6 +94,13 @@ QAction* ActionNamed(const QList<QAction*>& actions, const std::string& text) {
   for (QAction* action : actions) {
     if (!action->isSeparator() && Plain(action->text()) == text) return action;
   }
+  return nullptr;
+}
+
+// The menu a push button or a tool button pops up; null for none.
+QMenu* MenuOf(const QAbstractButton& button) {
+  if (const auto* push = qobject_cast<const QPushButton*>(&button)) return push->menu();
+  if (const auto* tool = qobject_cast<const QToolButton*>(&button)) return tool->menu();
   return nullptr;
 }
 
@@ -493,10 +503,10 @@ class Gesture {
         handle_(widget->window()->windowHandle()),
         steps_(std::make_shared<std::vector<std::function<void()>>>()) {}
 
-  Gesture& Press(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+  Gesture& Press(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint point = InWindow(at);
     QWindow* handle = handle_;
-    steps_->push_back([handle, point, modifiers] { QTest::mousePress(handle, Qt::LeftButton, modifiers, point); });
+    steps_->push_back([handle, point, modifiers, button] { QTest::mousePress(handle, button, modifiers, point); });
     return *this;
   }
   Gesture& Move(QPoint to) {
@@ -512,10 +522,10 @@ class Gesture {
     steps_->push_back([] { QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; });
     return *this;
   }
-  Gesture& Release(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+  Gesture& Release(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
     const QPoint point = InWindow(at);
     QWindow* handle = handle_;
-    steps_->push_back([handle, point, modifiers] { QTest::mouseRelease(handle, Qt::LeftButton, modifiers, point); });
+    steps_->push_back([handle, point, modifiers, button] { QTest::mouseRelease(handle, button, modifiers, point); });
     return *this;
   }
   // Runs the gesture and waits until the mouse is up again and the program
@@ -608,8 +618,8 @@ bool Person::FillField(QWidget& window, const std::string& label, const QString&
 }
 
 bool Person::ChooseFromPopup(QWidget& window, const std::string& item) {
-  for (QPushButton* button : window.findChildren<QPushButton*>()) {
-    QMenu* menu = button->menu();
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    QMenu* menu = MenuOf(*button);
     QAction* chosen = menu != nullptr ? ActionNamed(menu->actions(), item) : nullptr;
     if (!button->isVisible() || chosen == nullptr) continue;
     // The menu runs a loop of its own once the button is pressed.
@@ -627,6 +637,31 @@ bool Person::ChooseFromPopup(QWidget& window, const std::string& item) {
     return true;
   }
   return false;
+}
+
+bool Person::ChooseFromContextMenu(QWidget* widget, QPoint at, const std::string& item) {
+  auto chosen = std::make_shared<bool>(false);
+  // The menu runs a loop of its own while the press is handled.
+  auto* picker = new QTimer(widget);
+  picker->setInterval(kWatchInterval);
+  QObject::connect(picker, &QTimer::timeout, [picker, item, chosen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible()) return;
+    picker->stop();
+    picker->deleteLater();
+    QAction* action = ActionNamed(menu->actions(), item);
+    if (action == nullptr || !action->isEnabled()) {
+      menu->close();
+      return;
+    }
+    *chosen = true;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  });
+  picker->start();
+  const QPointer<QTimer> left(picker);
+  Gesture(widget).Press(at, {}, Qt::RightButton).Release(at, {}, Qt::RightButton).Do();
+  if (left != nullptr) left->deleteLater();
+  return *chosen;
 }
 
 QPoint Person::OnWidget(const LPane& pane, int h, int v) {

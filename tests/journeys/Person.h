@@ -128,6 +128,9 @@ class Person {
   static bool FillField(QWidget& window, const std::string& label, const QString& text);
   // Clicks a pop-up button of the window whose menu holds the item, then the item.
   static bool ChooseFromPopup(QWidget& window, const std::string& item);
+  // Right-clicks the widget at the point and chooses the item of the context
+  // menu that shows; false when no menu showed the item enabled.
+  static bool ChooseFromContextMenu(QWidget* widget, QPoint at, const std::string& item);
   // The point of a pane's own coordinates on its widget.
   static QPoint OnWidget(const LPane& pane, int h, int v);
   // Where a note shows in a map pane, on the pane's widget; (-1, -1) when it does not.

@@ -98,6 +98,18 @@ TEST_F(ToolbarTest, OneToolbarAtATimeByKind) {
   EXPECT_NE(Toolbar::Get(1), own) << "the earlier product's documents replace it";
 }
 
+// The commander a toolbar was made under goes, and the toolbar with it: the
+// next toolbar asked for is not made under the commander that went.
+TEST_F(ToolbarTest, NoToolbarIsMadeUnderACommanderThatWent) {
+  for (const int kind : {1, 2, 3}) {
+    SCOPED_TRACE(kind);
+    auto* commander = new LCommander(nullptr);
+    ASSERT_NE(Toolbar::Create(kind, commander), nullptr);
+    delete commander;
+    EXPECT_EQ(Toolbar::Get(), nullptr);
+  }
+}
+
 TEST_F(ToolbarTest, ADocumentShowsTheProgramsToolbarAsItsPreferenceSays) {
   const DocumentToolbar::Maker previous = DocumentToolbar::Install({});
   document->ShowToolbar();

@@ -111,6 +111,7 @@ Questions::SaveChoice DialogQuestions::AskSaveChanges(const std::string& documen
                   "\n\nYour changes will be lost if you don't save them.";
   question.okButton = "Save";
   question.otherButton = "Don't Save";
+  question.saveButtons = true;
   return AskSaveChoice(question);
 }
 

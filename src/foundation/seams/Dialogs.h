@@ -50,6 +50,9 @@ class Dialogs {
     std::string cancelButton = "Cancel";
     std::string otherButton;
     std::string dontAskAgainBox;
+    // The desktop's own Save, Don't Save and Cancel buttons, in its order and
+    // with its keys, stand for OK, the other button and Cancel.
+    bool saveButtons = false;
   };
   enum class Button { kOK, kCancel, kOther };
   struct Answer {

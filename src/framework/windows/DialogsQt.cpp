@@ -15,14 +15,41 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/commanders/EntryPoint.h"
 #include "framework/windows/StandardWindows.h"
 
 namespace {
+
+// A button whose desktop text has no key (Alt and a letter) takes the text
+// given, keyed on its first letter that no other button of the row uses.
+void GiveMnemonics(const std::vector<std::pair<QAbstractButton*, std::string>>& buttons) {
+  QString used;
+  for (const auto& [button, text] : buttons) {
+    const QString shown = button->text();
+    const qsizetype at = shown.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+    if (at >= 0) used += shown.at(at + 1).toLower();
+  }
+  for (const auto& [button, text] : buttons) {
+    if (QRegularExpression(QStringLiteral("&[^&]")).match(button->text()).hasMatch()) continue;
+    QString keyed = QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < keyed.size(); ++i) {
+      const QChar letter = keyed.at(i);
+      if (!letter.isLetter() || used.contains(letter.toLower())) continue;
+      used += letter.toLower();
+      keyed.insert(i, QLatin1Char('&'));
+      break;
+    }
+    button->setText(keyed);
+  }
+}
 
 const QString kTitle = QStringLiteral("Lorrimond");
 
@@ -119,26 +146,56 @@ void DialogsQt::Warn(const std::string& text) {
   RunWarningDialog(text);
 }
 
-Dialogs::Answer DialogsQt::Ask(const Question& question) {
-  QMessageBox box(QMessageBox::Question, kTitle, Text(question.text));
+namespace {
+
+struct AskButtons {
+  QAbstractButton* ok = nullptr;
+  QAbstractButton* cancel = nullptr;
+  QAbstractButton* other = nullptr;
+};
+
+// The desktop's own Save, Don't Save and Cancel, in its order.
+AskButtons AddSaveButtons(QMessageBox& box, const Dialogs::Question& question) {
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  const AskButtons buttons{box.button(QMessageBox::Save), box.button(QMessageBox::Cancel),
+                           box.button(QMessageBox::Discard)};
+  GiveMnemonics({{buttons.ok, question.okButton},
+                 {buttons.other, question.otherButton},
+                 {buttons.cancel, question.cancelButton}});
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(buttons.cancel);
+  return buttons;
+}
+
+AskButtons AddButtons(QMessageBox& box, const Dialogs::Question& question) {
+  AskButtons buttons;
   QPushButton* ok = box.addButton(Text(question.okButton), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
-  QPushButton* cancel = nullptr;
+  buttons.ok = ok;
   if (!question.cancelButton.empty()) {
-    cancel = box.addButton(Text(question.cancelButton), QMessageBox::RejectRole);
-    box.setEscapeButton(cancel);
+    buttons.cancel = box.addButton(Text(question.cancelButton), QMessageBox::RejectRole);
+    box.setEscapeButton(buttons.cancel);
   }
-  QPushButton* other = nullptr;
   if (!question.otherButton.empty()) {
-    other = box.addButton(Text(question.otherButton), QMessageBox::DestructiveRole);
+    buttons.other = box.addButton(Text(question.otherButton), QMessageBox::DestructiveRole);
   }
+  return buttons;
+}
+
+}  // namespace
+
+Dialogs::Answer DialogsQt::Ask(const Question& question) {
+  QMessageBox box(QMessageBox::Question, kTitle, Text(question.text));
+  const AskButtons buttons = question.saveButtons ? AddSaveButtons(box, question) : AddButtons(box, question);
   if (!question.dontAskAgainBox.empty()) {
     box.setCheckBox(new QCheckBox(Text(question.dontAskAgainBox)));
   }
   box.exec();
   Answer answer;
   const QAbstractButton* clicked = box.clickedButton();
-  answer.button = clicked == ok ? Button::kOK : clicked == other ? Button::kOther : Button::kCancel;
+  answer.button = clicked == buttons.ok      ? Button::kOK
+                  : clicked == buttons.other ? Button::kOther
+                                             : Button::kCancel;
   answer.dontAskAgain = box.checkBox() != nullptr && box.checkBox()->isChecked();
   return answer;
 }

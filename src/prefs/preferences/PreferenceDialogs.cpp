@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/commanders/URegistrar.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
 #include "framework/controls/LGAColorSwatchControl.h"
@@ -96,6 +97,16 @@ Items FontNames() {
   return names;
 }
 
+// The program's font pop-up where the program registered it; a plain pop-up
+// of the fonts' names where it did not (the dialog alone).
+void MakeFontPopup(const SPaneInfo& info) {
+  if (URegistrar::IsRegistered(PreferenceDialogs::kFontPopup)) {
+    URegistrar::CreatePane(PreferenceDialogs::kFontPopup, info);
+  } else {
+    new LPopupButton(info, info.paneID, FontNames(), 1);
+  }
+}
+
 // The items of each pop-up, in the order of the values the field keeps (from 1).
 Items PopupItems(const std::string& key) {
   static const std::map<std::string, Items> lists = {
@@ -168,7 +179,7 @@ void AddControl(LView& pane, const PreferenceKey& key, int row, LCommander* comm
       new LEditText(Info(id, field, &pane), commander, id);
       break;
     case Kind::kFont:
-      new LPopupButton(Info(id, field, &pane), id, FontNames(), 1);
+      MakeFontPopup(Info(id, field, &pane));
       break;
     case Kind::kAlias:
     case Kind::kFolder:

@@ -19,6 +19,9 @@ class PreferenceDialogs {
   static constexpr ResIDT kReaderDialog = 221;
   static constexpr PaneIDT kTabs = 3;
   static constexpr PaneIDT kPaneArea = 4;
+  // The class of the font pop-ups, which the program registers: a pop-up of
+  // the fonts' names that answers font numbers and sends the chosen name.
+  static constexpr ClassIDT kFontPopup = MakeFourCharCode("fpop");
   // The button that opens the note service's web site, on the notes pane.
   static constexpr PaneIDT kNotesSiteButton = 100;
 

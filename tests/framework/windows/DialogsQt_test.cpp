@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "framework/FrameworkTest.h"
@@ -121,6 +123,56 @@ TEST_F(DialogsQtTest, QuestionAnswersTheButtonPressedAndTheBox) {
   question.otherButton = "Don't Save";
   ThenPress("Don't Save", false);
   EXPECT_EQ(dialogs.Ask(question), (Dialogs::Answer{Dialogs::Button::kOther, false}));
+}
+
+// The save question shows the desktop's own Save, Don't Save and Cancel
+// buttons, each keyed on a letter of its own: Alt and that letter answers as
+// a click does.
+TEST_F(DialogsQtTest, TheSaveQuestionsButtonsAreTheDesktopsOwnEachWithItsKey) {
+  Dialogs::Question question;
+  question.text = "Do you want to save the changes you made in the document \u201CTasks\u201D?";
+  question.okButton = "Save";
+  question.otherButton = "Don't Save";
+  question.saveButtons = true;
+  const struct Case {
+    QMessageBox::StandardButton pressed;
+    Dialogs::Button answer;
+  } cases[] = {
+      {QMessageBox::Save, Dialogs::Button::kOK},
+      {QMessageBox::Discard, Dialogs::Button::kOther},
+      {QMessageBox::Cancel, Dialogs::Button::kCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressed);
+    QStringList keys;
+    bool unheard = false;
+    QTimer::singleShot(0, [&keys, &unheard, pressed = c.pressed] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      // Should the key go unheard, the box closes unanswered.
+      QTimer::singleShot(2000, box, [box, &unheard] {
+        unheard = true;
+        box->done(0);
+      });
+      ASSERT_EQ(box->buttons().size(), 3);
+      for (const QAbstractButton* button : box->buttons()) {
+        keys << QKeySequence::mnemonic(button->text()).toString();
+      }
+      QAbstractButton* button = box->button(pressed);
+      ASSERT_NE(button, nullptr);
+      const QKeySequence key = QKeySequence::mnemonic(button->text());
+      ASSERT_FALSE(key.isEmpty()) << button->text().toStdString();
+      // A button's key is heard in the active window only, as on a desktop.
+      box->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+      QTest::keySequence(box, key);
+    });
+    EXPECT_EQ(dialogs.Ask(question).button, c.answer);
+    EXPECT_FALSE(unheard);
+    EXPECT_EQ(keys.size(), 3);
+    EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
+    EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(' ').toStdString();
+  }
 }
 
 TEST_F(DialogsQtTest, FormAnswersTheButtonPressedAndTheTextsAsLeft) {

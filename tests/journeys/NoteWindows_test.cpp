@@ -1,0 +1,110 @@
+// A note's own window: its sidebar hidden from the tool pop-up and shown
+// again from the sidebar button, which takes no clicks while the window is too
+// narrow for a sidebar; a link chosen from the window's link menu opening the
+// destination in a window of its own while the first keeps its note.
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "document/HypertextDoc.h"
+#include "framework/windows/LWindow.h"
+#include "journeys/Journey.h"
+#include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
+#include "textwindow/TovraTextSpace.h"
+
+namespace {
+
+class NoteWindowJourney : public Journey {
+ protected:
+  // Opens the document and the note's own window from the Note menu; the
+  // window, or null (and a failure).
+  TovraTextSpace* OpenNoteWindow(const std::string& name) {
+    std::ofstream(file) << HarbourToMarket("agree");
+    person.WillClickOnStartScreen("Open a Document\u2026");
+    person.WillChooseFile(file);
+    if (!person.Start() || person.OnlyDocument() == nullptr) {
+      ADD_FAILURE() << "the document did not open";
+      return nullptr;
+    }
+    Hypertext& model = *person.OnlyDocument()->GetHypertext();
+    MapPane* map = person.FrontMapPane();
+    Node* note = model.FindNodeNamed(name);
+    if (map == nullptr || note == nullptr) {
+      ADD_FAILURE() << "no map shows " << name << ": " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    Person::Click(map->GetWidget(), Person::NoteOnMap(*map, note));
+    if (!person.ChooseMenuItem("Note", "Open Selected") ||
+        !Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), name); })) {
+      ADD_FAILURE() << "the note's window did not open: " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    return dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+  }
+
+  const std::filesystem::path file = person.Files() / "Trip.lrd";
+};
+
+}  // namespace
+
+TEST_F(NoteWindowJourney, AHiddenSidebarIsShownAgainFromItsButton) {
+  TovraTextSpace* window = OpenNoteWindow("Harbour");
+  ASSERT_NE(window, nullptr);
+  QWidget* shown = person.FrontWindow();
+  ASSERT_TRUE(window->SidebarVisible());
+
+  ASSERT_TRUE(Person::ChooseFromPopup(*shown, "Hide Sidebar"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return !window->SidebarVisible(); }));
+  EXPECT_FALSE(Person::ClickButton(shown, "Info")) << "the sidebar's buttons went with it";
+  ASSERT_TRUE(Person::ClickButton(shown, "\u00BB"));
+  ASSERT_TRUE(window->SidebarVisible());
+
+  // Narrowed, the window hides its sidebar, and the button waits until the
+  // window is wide enough again.
+  shown->resize(400, shown->height());
+  ASSERT_TRUE(Person::WaitUntil([&] { return !window->SidebarVisible(); }));
+  EXPECT_FALSE(Person::ClickButton(shown, "\u00BB"));
+  shown->resize(620, shown->height());
+  ASSERT_TRUE(Person::WaitUntil([&] { return Person::ClickButton(shown, "\u00BB"); }));
+  ASSERT_TRUE(window->SidebarVisible());
+  ASSERT_TRUE(Person::ClickButton(shown, "Info"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Info: Harbour"; }))
+      << person.FrontWindowTitle();
+  person.CommandKey('w');
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  const Node* harbour = reopened->GetHypertext()->FindNodeNamed("Harbour");
+  ASSERT_NE(harbour, nullptr);
+  EXPECT_TRUE(harbour->GetBoolean("TextSidebar"));
+}
+
+TEST_F(NoteWindowJourney, ANoteWindowsLinkOpensTheDestinationInItsOwnWindow) {
+  TovraTextSpace* window = OpenNoteWindow("Harbour");
+  ASSERT_NE(window, nullptr);
+  QWidget* harbourWindow = person.FrontWindow();
+
+  ASSERT_TRUE(Person::ChooseFromPopup(*harbourWindow, " -->Market"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), "Market"); }))
+      << person.FrontWindowTitle();
+  EXPECT_NE(person.FrontWindow(), harbourWindow);
+  EXPECT_TRUE(harbourWindow->isVisible());
+  EXPECT_EQ(window->GetParentNode()->Name(), "Harbour") << "the first window kept its note";
+  const std::vector<std::string> titles = person.WindowTitles();
+  EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [](const std::string& t) { return EndsWith(t, "Harbour"); }),
+            1);
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Hypertext& again = *reopened->GetHypertext();
+  for (const char* name : {"Harbour", "Market"}) {
+    const Node* note = again.FindNodeNamed(name);
+    ASSERT_NE(note, nullptr) << name;
+    EXPECT_GE(note->GetLong("ReadCount"), 1) << name << " was read, in its own window";
+  }
+}
