@@ -163,6 +163,11 @@ void BuildQuickStamp(LView& window, LCommander* commander) {
   new LStaticText(At(QuickStamp::kInfo, SRect(kMargin, kMargin, width, kMargin + kLineHeight), &window), "");
   auto* body = new LView(At(kNoPaneID, SRect(kMargin, kMargin + kLineHeight, width, kStampHeight), &window), {});
   StampControls(*body, commander, 0, width - kMargin);
+  const std::int32_t bottom = kStampHeight - kMargin;
+  SPaneInfo stamping = At(QuickStamp::kStamping, SRect(kMargin, bottom - kLineHeight, width / 2, bottom), &window);
+  stamping.visible = false;
+  stamping.bindings = {true, false, false, true};
+  new LStaticText(stamping, "Stamping\u2026");
 }
 
 void RegisterPanel(PaneIDT number, ClassIDT classID, PaneBuilder build) {
