@@ -143,4 +143,27 @@ inline Data ExtendedHeader(std::uint32_t channels, std::uint32_t frames, std::ui
   return header;
 }
 
+// A compressed sound header of `frames` frames (packets, for IMA) in the
+// compression `format` names.
+inline Data CompressedHeader(std::uint32_t channels, std::uint32_t frames, std::uint32_t fixedRate,
+                             const std::string& format, const Data& samples) {
+  Data header;
+  BigEndian(header, 0, 4);
+  BigEndian(header, channels, 4);
+  BigEndian(header, fixedRate, 4);
+  BigEndian(header, 0, 8);
+  header.push_back(0xFE);
+  header.push_back(60);
+  BigEndian(header, frames, 4);
+  ExtendedRate(header, fixedRate >> 16);
+  BigEndian(header, 0, 4);  // Marker chunk.
+  Tag(header, format);
+  BigEndian(header, 0, 12);  // Reserved, state and left-over samples.
+  BigEndian(header, 0xFFFF, 2);  // Compression named by the format.
+  BigEndian(header, 0, 4);  // Packet size and synthesizer.
+  BigEndian(header, 16, 2);
+  Append(header, samples);
+  return header;
+}
+
 }  // namespace sound_files
