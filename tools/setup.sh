@@ -4,7 +4,7 @@
 LORRIMOND_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   libicu-dev libboost-regex-dev libexpat1-dev libsecret-1-dev
-  libhunspell-dev hunspell-en-us libcurl4-openssl-dev
+  libhunspell-dev hunspell-en-us libcurl4-openssl-dev libsndfile1-dev
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-speechd-plugin libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata xvfb xauth poppler-utils evilwm xdotool

@@ -19,3 +19,6 @@ constexpr MessageT msg_WhatsNew = 501;
 
 // The tutorial window's Next button.
 constexpr MessageT msg_NextStep = 10;
+
+// The tip window's box that turns the tip of the day off.
+constexpr MessageT msg_NoDailyTip = 3019;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/menus/ColorMenus.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
@@ -13,7 +14,6 @@
 #include "framework/controls/LTabsControl.h"
 #include "framework/panes/LMultiPanelView.h"
 #include "framework/panes/PaneResources.h"
-#include "model/document/Colors.h"
 #include "palettes/InspectorBorderPanel.h"
 #include "palettes/InspectorFillPanel.h"
 #include "palettes/InspectorNamePanel.h"
@@ -70,20 +70,12 @@ void Field(LView& panel, LCommander* commander, PaneIDT id, const char* label, i
                 msg_Nothing);
 }
 
-std::vector<std::string> Modifiers() {
-  std::vector<std::string> items;
-  for (const std::string_view modifier : Colors::kModifiers) items.emplace_back(modifier);
-  // No modifier, between the lighter and the darker ones.
-  items.insert(items.begin() + 3, " ");
-  return items;
-}
-
 // A colour pop-up, its modifier pop-up and its swatch on one line.
 void ColorLine(LView& panel, const char* label, int line, PaneIDT color, PaneIDT modifier, PaneIDT swatch) {
   Popup(panel, color, label, line, {"normal"});
   const std::int32_t left = kFieldLeft + kPopupWidth + 6;
   new LPopupButton(At(modifier, SRect(left, Line(line), left + kModifierWidth, Line(line) + kLineHeight), &panel),
-                   modifier, Modifiers());
+                   modifier, ColorMenus::ModifierItems());
   const std::int32_t swatchLeft = left + kModifierWidth + 6;
   new LGAColorSwatchControl(
       At(swatch, SRect(swatchLeft, Line(line) + 1, swatchLeft + kSwatchSize, Line(line) + 1 + kSwatchSize), &panel),
@@ -171,6 +163,11 @@ void BuildQuickStamp(LView& window, LCommander* commander) {
   new LStaticText(At(QuickStamp::kInfo, SRect(kMargin, kMargin, width, kMargin + kLineHeight), &window), "");
   auto* body = new LView(At(kNoPaneID, SRect(kMargin, kMargin + kLineHeight, width, kStampHeight), &window), {});
   StampControls(*body, commander, 0, width - kMargin);
+  const std::int32_t bottom = kStampHeight - kMargin;
+  SPaneInfo stamping = At(QuickStamp::kStamping, SRect(kMargin, bottom - kLineHeight, width / 2, bottom), &window);
+  stamping.visible = false;
+  stamping.bindings = {true, false, false, true};
+  new LStaticText(stamping, "Stamping\u2026");
 }
 
 void RegisterPanel(PaneIDT number, ClassIDT classID, PaneBuilder build) {

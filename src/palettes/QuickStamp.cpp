@@ -71,7 +71,7 @@ void QuickStamp::ListenToMessage(MessageT message, void*) {
     case QuickStampControls::kAttribute: return controls_->DoAttributeMenu();
     case QuickStampControls::kCategory: return controls_->DoAttributeClassMenu();
     case msg_OK:
-      return controls_->Apply();
+      return Apply();
     case msg_UseDefault:
       return controls_->UseDefault();
     default: return;
@@ -82,8 +82,19 @@ bool QuickStamp::HandleKeyPress(const EventRecord& event) {
   if (event.character != EventRecord::kReturnChar && event.character != EventRecord::kEnterChar) {
     return HypertextViewPalette::HandleKeyPress(event);
   }
-  controls_->Apply();
+  Apply();
   return true;
+}
+
+void QuickStamp::Apply() {
+  ShowPane(kStamping, true);
+  // A long stamp keeps the window busy: the indicator is drawn before it starts.
+  ProcessEvents();
+  struct Hidden {
+    QuickStamp& palette;
+    ~Hidden() { palette.ShowPane(kStamping, false); }
+  } hidden{*this};
+  controls_->Apply();
 }
 
 void QuickStamp::Update(const Node* note) {

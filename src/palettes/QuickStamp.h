@@ -17,6 +17,8 @@ class QuickStamp : public HypertextViewPalette {
   static constexpr int kKind = 201;
   // Which notes are selected.
   static constexpr PaneIDT kInfo = 100;
+  // Shown only while a stamp is being applied.
+  static constexpr PaneIDT kStamping = 50;
 
   // Registers the window and its maker ("QuickStamp").
   static void Register();
@@ -30,6 +32,8 @@ class QuickStamp : public HypertextViewPalette {
   // Empty with no selection, the note's name with one, else the count.
   virtual void SetInfoPane();
   QuickStampControls& Controls() { return *controls_; }
+  // Stamps the value, the stamping indicator shown meanwhile.
+  virtual void Apply();
 
   std::string WindowTitle() const override { return "Quick Stamp"; }
   void ListenToMessage(MessageT message, void* ioParam) override;

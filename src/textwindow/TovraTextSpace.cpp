@@ -35,6 +35,7 @@
 #include "textwindow/TextSidebar.h"
 #include "textwindow/TovraTitlePane.h"
 #include "views/CommandPolicy.h"
+#include "views/ViewCommands.h"
 #include "views/TextDisplay.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
@@ -715,6 +716,7 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
         EnableFileButton();
       }
       break;
+    case cmd_NewNoteHere: MakeNote(); break;
     case msg_ReturnAfterEdit:
       if (ioParam != nullptr) DoRename(*static_cast<std::string*>(ioParam));
       SelectTextPane();
@@ -724,9 +726,19 @@ void TovraTextSpace::ListenToMessage(MessageT message, void* ioParam) {
 }
 
 bool TovraTextSpace::ObeyCommand(CommandT command, void* ioParam) {
+  if (command == cmd_NewNoteHere) {
+    MakeNote();
+    return true;
+  }
   if (command != cmd_ToggleSidebar) return TextSpace::ObeyCommand(command, ioParam);
   ToggleSidebar();
   return true;
+}
+
+// Without a selection the view's own command makes the new note.
+void TovraTextSpace::MakeNote() {
+  if (GetTextSelection().Length() > 0) return NoteTool(false);
+  TextSpace::ObeyCommand(cmd_NewNoteHere, nullptr);
 }
 
 void TovraTextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,

@@ -125,6 +125,9 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   // Applies the pop-up's choice to the note's "KeyAttributes".
   virtual void UpdateKeyAttributesMenu();
   virtual void ViewInBrowser();
+  // New Note Here (command and message 1210): a note made of the selected
+  // text, linked from it; with none, a new note as the view makes one.
+  virtual void MakeNote();
 
   // The attribute browser.
   virtual void BuildAttributeMenu();

@@ -13,6 +13,9 @@
 #include "app/ApplicationMenus.h"
 #include "app/AppTest.h"
 #include "app/HypertextTips.h"
+#include "app/TipWindow.h"
+#include "framework/controls/LCheckBox.h"
+#include "prefs/preferences/Prefs.h"
 #include "app/tutorials/Tutorial.h"
 #include "document/ListedView.h"
 #include "document/PingSender.h"
@@ -84,6 +87,19 @@ TEST_F(AppTest, TheTipOfTheDayShowsTheFirstTipFromTheUsersCopy) {
   ASSERT_EQ(tips->CountViews(), 1);
   EXPECT_EQ(tips->GetView(0)->Viewing(), tips->GetHypertext()->FirstNode());
   EXPECT_TRUE(Documents().empty());
+
+  // The window's box turns the tip of the day off, in the preferences file at once.
+  auto* window = dynamic_cast<TipWindow*>(tips->GetView(0));
+  ASSERT_NE(window, nullptr);
+  auto* box = window->Get<LCheckBox>(TipWindow::kNoDailyTipBox);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetValue(), LCheckBox::kOff);
+  for (const bool daily : {false, true}) {
+    box->SimulateHotSpotClick();
+    Prefs::Get().dailyTip = !daily;
+    ASSERT_TRUE(Prefs::Get().FromPreferencesFile());
+    EXPECT_EQ(Prefs::Get().dailyTip, daily);
+  }
 }
 
 TEST_F(AppTest, WithoutTheStartScreenTheLastDocumentReopens) {

@@ -20,6 +20,10 @@
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
 #include "model/notes/Node.h"
+#include "foundation/drawing/SFont.h"
+#include "foundation/files/SFile.h"
+#include "framework/text/TextTags.h"
+#include "views/text/WTextView.h"
 #include "views/HypertextView.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +101,50 @@ TEST(TutorialWindowText, BlankLinesPartParagraphsAndLineBreaksBecomeSpaces) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TutorialWindow::Layout(c.text), c.shown);
   }
+}
+
+// The text is the window's read-only styled text: paragraphs in the
+// application font at 9 points, indented and spaced, scrolling when longer
+// than the pane, which follows the window as the user resizes it.
+TEST_F(TutorialTest, TheTextScrollsReadOnlyAndStyledInAWindowThatResizes) {
+  StartWithoutStartScreen();
+  std::string paragraphs;
+  for (int n = 1; n <= 30; ++n) paragraphs += "Paragraph " + std::to_string(n) + " goes on.\n\n";
+  Tutorial* tutorial = Tutorial::Create(
+      SFile::At(Script("long", "<tutorial><scene><text>" + paragraphs + "</text></scene></tutorial>")), app_.get());
+  Settle();
+  TutorialWindow* window = tutorial->GetWindow();
+  auto* text = dynamic_cast<WTextView*>(window->FindPaneByID(TutorialWindow::kTextPane));
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->FeatureFlag(TextFeature::kReadOnly, TextFeature::kTest), 0);
+  EXPECT_EQ(text->GetText().substr(0, 42), "Paragraph 1 goes on.\rParagraph 2 goes on.\r");
+  const auto attribute = [text](std::int32_t offset, FourCharCode tag) {
+    std::int32_t value = 0;
+    text->GetOneAttribute(offset, tag, &value, sizeof value);
+    return value / 65536.0;
+  };
+  std::int16_t font = 0;
+  text->GetOneAttribute(30, TextTag::kFont, &font, sizeof font);
+  EXPECT_EQ(font, SFont::kApplicationFont);
+  EXPECT_EQ(attribute(30, TextTag::kSize), 9.0);
+  EXPECT_EQ(attribute(30, TextTag::kLeftIndent), 12.0);
+  EXPECT_EQ(attribute(30, TextTag::kRightIndent), 12.0);
+  EXPECT_EQ(attribute(30, TextTag::kSpaceBefore), 8.0);
+  std::int32_t start = -1, end = -1;
+  text->GetTextSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+  EXPECT_GT(text->GetImageSize().height, text->GetFrame().Height());
+
+  const std::int32_t width = text->GetFrame().Width();
+  window->ResizeWindowTo(window->GetFrame().Width() + 100, window->GetFrame().Height() + 80);
+  Settle();
+  EXPECT_EQ(text->GetFrame().Width(), width + 100);
+  SRect next;
+  ASSERT_TRUE(window->FindPaneByID(TutorialWindow::kNextButton)->CalcPortFrameRect(next));
+  EXPECT_EQ(next.Bottom(), window->GetFrame().Height() - 10);
+  tutorial->End();
+  Settle();
 }
 
 // The program's own tutorial, played to its end: each scene's effect on the

@@ -1,11 +1,13 @@
 // The Inspector from the Note menu: three notes made on the map each given a
 // colour of their own, then chosen together and given one fill colour, border
 // width, shadow, bold name and line spacing with the mouse and keys, a badge
-// stamped from the Inspector's stamp tab with Return and from Quick Stamp,
-// each change undone note by note, and what remains found in the saved
-// document once it is opened again.
+// stamped from the Inspector's stamp tab with Return and from Quick Stamp
+// (which says it is stamping meanwhile), each change undone note by note,
+// and what remains found in the saved document once it is opened again.
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
 #include <QTabBar>
 #include <QWidget>
 #include <vector>
@@ -22,6 +24,15 @@ constexpr const char* kMenuItem = "Inspector";
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+
+// Counts the times a widget is shown.
+struct ShowsCounted : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++count;
+    return false;
+  }
+};
 
 // The visible window whose title ends so; null when none.
 QWidget* WindowEnding(const std::string& end) {
@@ -133,8 +144,19 @@ TEST_F(Journey, TheInspectorChangesTheLookOfSelectedNotesOneUndoableStepAtATime)
   ASSERT_TRUE(Person::ChooseFromPopup(*quickStamp, "Appearance"));
   ASSERT_TRUE(Person::ChooseFromPopup(*quickStamp, "Badge"));
   ASSERT_TRUE(Person::FillField(*quickStamp, "Value:", "star"));
+  // "Stamping…" shows at the foot of the palette while the stamp is applied.
+  QLabel* stamping = nullptr;
+  for (QLabel* label : quickStamp->findChildren<QLabel*>()) {
+    if (label->text() == QString::fromUtf8("Stamping\u2026")) stamping = label;
+  }
+  ASSERT_NE(stamping, nullptr);
+  EXPECT_FALSE(stamping->isVisible());
+  ShowsCounted shows;
+  stamping->installEventFilter(&shows);
   ASSERT_TRUE(Person::ClickButton(quickStamp, "Apply"));
   EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, "star"));
+  EXPECT_EQ(shows.count, 1);
+  EXPECT_FALSE(stamping->isVisible());
 
   const std::filesystem::path file = person.Files() / "Inspected.lrd";
   person.Save(file);

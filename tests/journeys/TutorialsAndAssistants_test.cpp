@@ -1,4 +1,5 @@
-// The program's tutorial, taken from the start screen and from the Help menu,
+// The program's tutorial, taken from the start screen (its window made larger
+// to read, its text taking no typing) and from the Help menu,
 // and its assistant opened with File > Open and run to its end: what each
 // does to the documents is there when they open again.
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "app/tutorials/TutorialWindow.h"
 #include "document/HypertextDoc.h"
 #include "foundation/files/SFile.h"
 #include "journeys/Journey.h"
@@ -55,6 +57,21 @@ TEST_F(Journey, TheTutorialFromTheStartScreenAndTheHelpMenuMakesNotesThatStay) {
   ASSERT_TRUE(person.Start());
   ASSERT_TRUE(SceneDone());
   EXPECT_TRUE(person.Documents().empty());
+
+  // The person makes the window larger to read more at once: the text
+  // follows it, and typing into the text changes nothing.
+  QWidget* shown = WindowTitled("tutorial.tut");
+  auto* tutorialWindow = dynamic_cast<TutorialWindow*>(LWindow::FetchWindowObject(shown));
+  ASSERT_NE(tutorialWindow, nullptr);
+  QWidget* text = tutorialWindow->FindPaneByID(TutorialWindow::kTextPane)->GetWidget();
+  const int width = text->width();
+  shown->resize(shown->width() + 120, shown->height() + 60);
+  EXPECT_TRUE(Person::WaitUntil([&] { return text->width() == width + 120; }));
+  const std::string told = tutorialWindow->Told();
+  EXPECT_NE(told.find("Welcome to Lorrimond."), std::string::npos);
+  Person::Click(text, QPoint(30, 20));
+  person.Type("xyz");
+  EXPECT_EQ(tutorialWindow->Told(), told);
 
   // Scene by scene, as the person reads: a new map, two notes, a link, a note
   // moved inside another, a search by typing and the text window.

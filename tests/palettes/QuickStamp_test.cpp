@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #include "actions/edits/CreateAttributeAction.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/menus/SMacControlMenu.h"
@@ -52,6 +56,36 @@ TEST_F(QuickStampTest, ATypedValueIsStampedOnEverySelectedNoteAsOneEdit) {
   EXPECT_EQ(palette->GetStaticText(C::kShared), "yellow");
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Values("Color"), (Strings{"red", "green", "blue"}));
+}
+
+// The stamping indicator is drawn before the stamp starts and hidden once it
+// ends, whether the value was stamped or refused.
+TEST_F(QuickStampTest, TheStampingIndicatorShowsOnlyWhileTheStampIsApplied) {
+  Select(notes);
+  QuickStamp* palette = OpenOn("Appearance", "Color");
+  LPane* indicator = palette->FindPaneByID(QuickStamp::kStamping);
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->IsVisible());
+  EXPECT_EQ(palette->GetStaticText(QuickStamp::kStamping), "Stamping\u2026");
+  struct Seen : QObject {
+    Strings events;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show) events.push_back("shown");
+      if (event->type() == QEvent::Paint) events.push_back("drawn");
+      if (event->type() == QEvent::Hide) events.push_back("hidden");
+      return false;
+    }
+  } seen;
+  indicator->GetWidget()->installEventFilter(&seen);
+  for (const bool expression : {false, true}) {
+    seen.events.clear();
+    palette->SetCheckbox(C::kExpression, expression);
+    palette->SetEditText(C::kValue, expression ? ".size" : "yellow");
+    Press(palette, C::kApply);
+    EXPECT_EQ(seen.events, (Strings{"shown", "drawn", "hidden"})) << expression;
+    EXPECT_FALSE(indicator->IsVisible());
+  }
+  EXPECT_EQ(Values("Color"), (Strings{"yellow", "yellow", "yellow"}));
 }
 
 TEST_F(QuickStampTest, QuotationMarksAndBackslashesAreStampedAsTyped) {

@@ -124,21 +124,44 @@ inline Data StandardHeader(std::uint32_t fixedRate, const Data& samples,
   return header;
 }
 
-// An extended sound header of `frames` frames.
-inline Data ExtendedHeader(std::uint32_t channels, std::uint32_t frames, std::uint32_t fixedRate,
-                           std::uint16_t bits, const Data& samples) {
+// The fields an extended and a compressed sound header share, up to their
+// marker chunk.
+inline Data LongHeaderStart(std::uint32_t channels, std::uint32_t frames, std::uint32_t fixedRate,
+                            std::uint8_t encoding) {
   Data header;
   BigEndian(header, 0, 4);
   BigEndian(header, channels, 4);
   BigEndian(header, fixedRate, 4);
   BigEndian(header, 0, 8);
-  header.push_back(0xFF);
+  header.push_back(encoding);
   header.push_back(60);
   BigEndian(header, frames, 4);
   ExtendedRate(header, fixedRate >> 16);
+  return header;
+}
+
+// An extended sound header of `frames` frames.
+inline Data ExtendedHeader(std::uint32_t channels, std::uint32_t frames, std::uint32_t fixedRate,
+                           std::uint16_t bits, const Data& samples) {
+  Data header = LongHeaderStart(channels, frames, fixedRate, 0xFF);
   BigEndian(header, 0, 12);  // Marker, instrument and recording chunks.
   BigEndian(header, bits, 2);
   BigEndian(header, 0, 14);  // Reserved.
+  Append(header, samples);
+  return header;
+}
+
+// A compressed sound header of `frames` frames (packets, for IMA) in the
+// compression `format` names.
+inline Data CompressedHeader(std::uint32_t channels, std::uint32_t frames, std::uint32_t fixedRate,
+                             const std::string& format, const Data& samples) {
+  Data header = LongHeaderStart(channels, frames, fixedRate, 0xFE);
+  BigEndian(header, 0, 4);  // Marker chunk.
+  Tag(header, format);
+  BigEndian(header, 0, 12);  // Reserved, state and left-over samples.
+  BigEndian(header, 0xFFFF, 2);  // Compression named by the format.
+  BigEndian(header, 0, 4);  // Packet size and synthesizer.
+  BigEndian(header, 16, 2);
   Append(header, samples);
   return header;
 }

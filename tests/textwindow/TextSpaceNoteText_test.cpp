@@ -19,12 +19,15 @@
 #include "model/content/SoundPolicy.h"
 #include "prefs/desktop/Browser.h"
 #include "support/RecordingOpener.h"
+#include "support/FakeCreationDialogs.h"
 #include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 #include "textwindow/AbstractTitlePane.h"
 #include "textwindow/NoteDocumentTest.h"
 #include "textwindow/TovraTextSpace.h"
+#include "views/ViewCommands.h"
 #include "views/text/QnsWTextView.h"
+#include "model/links/LinkBundle.h"
 
 namespace {
 
@@ -87,6 +90,48 @@ TEST_F(NoteTextWindowsTest, TwoWindowsOfOneNoteShowEachOthersEditsAndKeepThem) {
   EXPECT_EQ(Shown(first), "The plans grow fast");
   ActivateAndDeactivate(first);
   EXPECT_EQ(plans->GetText(), "The plans grow fast");
+}
+
+// The window that goes behind and comes to the front again shows the text
+// selected as it was, whether it wrote an edit back or had none.
+TEST_F(NoteTextWindowsTest, AWindowComingToTheFrontKeepsItsSelection) {
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "after an edit" : "without an edit");
+    window->Activate();
+    if (typed) TypeAtEnd(window, U"!");
+    window->SelectText(4, 5);
+    window->Deactivate();
+    window->Activate();
+    EXPECT_EQ(window->GetTextSelection().Start(), 4);
+    EXPECT_EQ(window->GetTextSelection().Length(), 5u);
+    window->Deactivate();
+  }
+  EXPECT_EQ(plans->GetText(), "The plans!");
+}
+
+// New Note Here in a note's window makes a note of the selected text, linked
+// from it; with no text selected, a new note as in any view.
+TEST_F(NoteTextWindowsTest, NewNoteHereTakesTheSelectedText) {
+  ScopedInstall<FakeCreationDialogs> creation;
+  TovraTextSpace* window = OpenWindow(plans);
+  ASSERT_NE(window, nullptr);
+  window->Activate();
+  window->SelectText(4, 5);
+  ASSERT_TRUE(window->ObeyCommand(cmd_NewNoteHere, nullptr));
+  Node* made = model->FindNodeNamed("plans");
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(plans->OutboundLinks().size(), 1u);
+  EXPECT_EQ(plans->OutboundLinks()[0]->DestNode(), made);
+  EXPECT_TRUE(creation->shown.empty());
+
+  // Without a selection, the note dialog of a new note is asked.
+  window->SelectText(2, 0);
+  ASSERT_TRUE(window->ObeyCommand(cmd_NewNoteHere, nullptr));
+  EXPECT_EQ(creation->shown.size(), 1u);
+  EXPECT_EQ(plans->OutboundLinks().size(), 1u);
+  window->Deactivate();
 }
 
 TEST_F(NoteTextWindowsTest, TextARuleSetsShowsInTheOpenWindowAndStays) {

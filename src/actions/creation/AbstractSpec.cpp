@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "actions/menus/ColorMenus.h"
 #include "actions/menus/PrototypeMenu.h"
 #include "actions/creation/QueryPane.h"
 #include "framework/controls/LPopupButton.h"
@@ -15,7 +16,6 @@
 #include "foundation/seams/Warn.h"
 #include "model/agents/Action.h"
 #include "model/attributes/Props.h"
-#include "model/document/Colors.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
@@ -266,35 +266,24 @@ void AbstractSpec::SetSorting(Node* note) const {
   SetIfNotInherited(note, "SortBackwardAlso", sortBackwardAlso);
 }
 
-void AbstractSpec::FillColorPopup(PDialog& dialog, PaneIDT id, Hypertext* document,
-                                  const std::string& color, bool automatic, bool transparent) {
-  LPopupButton* popup = dialog.GetPopupButton(id);
-  if (popup == nullptr) return;
-  SMacControlMenu menu(*popup);
-  if (document != nullptr && document->GetColors() != nullptr) {
-    document->GetColors()->BuildMenu(&menu);
-  } else {
-    menu.Clear();
-    menu.Add("normal", 0);
-    menu.Add("custom", 0);
-  }
-  if (transparent) menu.Insert("transparent", 0, 1);
-  if (automatic) menu.Insert("automatic", 0, 1);
-  const int shown = menu.IndexOf(color);
-  if (shown > 0) {
-    popup->SetCurrentMenuItem(shown);
-    return;
-  }
-  const int custom = menu.IndexOf("custom");
-  menu.Insert(color, 0, custom);
-  menu.Remove(custom);
-  popup->SetCurrentMenuItem(custom);
+std::unique_ptr<ColorMenus> AbstractSpec::ShowColor(PDialog& dialog, Hypertext* document,
+                                                    const form_panes::ColorPanes& panes,
+                                                    const std::string& color, bool automatic,
+                                                    bool transparent) {
+  auto menus = std::make_unique<ColorMenus>(&dialog, document, panes.popup, panes.modifier,
+                                            panes.swatch);
+  menus->Initialize();
+  if (transparent) menus->CanBeTransparent();
+  if (automatic) menus->CanBeAutomatic();
+  menus->Set(color);
+  return menus;
 }
 
-std::string AbstractSpec::ColorChoice(PDialog& dialog, PaneIDT popup,
+std::string AbstractSpec::ColorChoice(PDialog& dialog, const form_panes::ColorPanes& panes,
                                       const std::string& previous) {
-  const std::string choice = dialog.GetPopupButtonChoice(popup);
-  return choice == "custom" || choice.empty() ? previous : choice;
+  const std::string choice =
+      ColorMenus(&dialog, nullptr, panes.popup, panes.modifier, panes.swatch).Get();
+  return choice.empty() ? previous : choice;
 }
 
 int AbstractSpec::PriorityItem(long priority) {

@@ -11,12 +11,15 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "actions/creation/FormWindows.h"
 #include "framework/commanders/Commands.h"
 #include "framework/panes/PaneTypes.h"
 #include "model/notes/NodeVector.h"
 
+class ColorMenus;
 class Hypertext;
 class LMenuController;
 class Node;
@@ -104,13 +107,17 @@ class AbstractSpec {
   void AdaptSortingToPrototype(PDialog& dialog, Node* chosen);
   // Writes each sorting field the note would not inherit anyway.
   void SetSorting(Node* note) const;
-  // A colour pop-up on the document's colour table ("normal", "custom", a
-  // separator, the names), with "automatic" and "transparent" when asked,
-  // showing the colour text; a text the table lacks shows in place of "custom".
-  static void FillColorPopup(PDialog& dialog, PaneIDT popup, Hypertext* document,
-                             const std::string& color, bool automatic, bool transparent);
-  // The colour the pop-up shows; "custom" itself keeps `previous`.
-  static std::string ColorChoice(PDialog& dialog, PaneIDT popup, const std::string& previous);
+  // The dialog's shared colour controls of one colour (pop-up, modifier and
+  // swatch) showing the colour text, with "automatic" and "transparent" when
+  // asked; they hear the user, "custom" opening the colour picker, for as
+  // long as the answer lives.
+  static std::unique_ptr<ColorMenus> ShowColor(PDialog& dialog, Hypertext* document,
+                                               const form_panes::ColorPanes& panes,
+                                               const std::string& color, bool automatic,
+                                               bool transparent);
+  // The colour the controls show; `previous` when the dialog shows none.
+  static std::string ColorChoice(PDialog& dialog, const form_panes::ColorPanes& panes,
+                                 const std::string& previous);
   // The priority pop-up's items stand for 0, 1, 4, 10 and -1; another
   // priority has no item (0).
   static int PriorityItem(long priority);

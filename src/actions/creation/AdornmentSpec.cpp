@@ -2,6 +2,7 @@
 
 #include "actions/creation/QueryPane.h"
 #include "actions/creation/FormWindows.h"
+#include "actions/menus/ColorMenus.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LCommander.h"
@@ -69,6 +70,8 @@ bool AdornmentSpec::Ask(Hypertext* document) {
     sticky = document->Root()->GetDefaultAsBoolean("Sticky");
   }
   Fill(dialog, document);
+  const auto colour = ShowColor(dialog, document, kColorPanes, color, false, true);
+  const auto nameColour = ShowColor(dialog, document, kNameColorPanes, nameColor, true, false);
   QueryPane* refused = nullptr;
   const auto heard = [&](MessageT message) {
     if (message == kPrototype) {
@@ -95,8 +98,6 @@ void AdornmentSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetCheckbox(kLock, locked);
   dialog.SetCheckbox(kSticky, sticky);
   FillPrototypePopup(dialog, document, note);
-  FillColorPopup(dialog, kColor, document, color, false, true);
-  FillColorPopup(dialog, kNameColor, document, nameColor, true, false);
   SetUpBuilders(dialog, document);
   FillSorting(dialog, document);
   if (const int item = PriorityItem(priority)) dialog.SelectPopupButtonChoice(kPriority, item);
@@ -110,9 +111,9 @@ bool AdornmentSpec::Validate(PDialog& dialog, Hypertext* document) const {
 }
 
 void AdornmentSpec::Read(PDialog& dialog) {
-  color = ColorChoice(dialog, kColor, color);
+  color = ColorChoice(dialog, kColorPanes, color);
   name = dialog.GetEditText(kName);
-  nameColor = ColorChoice(dialog, kNameColor, nameColor);
+  nameColor = ColorChoice(dialog, kNameColorPanes, nameColor);
   locked = dialog.GetCheckbox(kLock);
   sticky = dialog.GetCheckbox(kSticky);
   alignment = AlignmentOf(dialog.GetPopupButtonChoice(kAlignment));

@@ -5,6 +5,7 @@
 
 #include "actions/creation/QueryPane.h"
 #include "actions/creation/FormWindows.h"
+#include "actions/menus/ColorMenus.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/windows/PDialog.h"
@@ -45,6 +46,7 @@ AgentSpec::AgentSpec(Node* agent) : note(ThrowIfNil(agent, "an agent form needs 
 bool AgentSpec::Ask(Hypertext* document) {
   PDialog dialog(WindowID, LCommander::GetTarget());
   Fill(dialog, document);
+  const auto colour = ShowColor(dialog, document, kColorPanes, color, false, false);
   QueryPane* refused = nullptr;
   const auto heard = [&](MessageT message) {
     if (message == kPriority) {
@@ -72,7 +74,6 @@ void AgentSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetCheckbox(kIsPrototype, isPrototype);
   dialog.SetCheckbox(kIgnoreCase, !caseSensitive);
   FillPrototypePopup(dialog, document, note);
-  FillColorPopup(dialog, kColor, document, color, false, false);
   SetUpBuilders(dialog, document);
   FillSorting(dialog, document);
   if (const int item = PriorityItem(priority)) dialog.SelectPopupButtonChoice(kPriority, item);
@@ -90,7 +91,7 @@ void AgentSpec::Read(PDialog& dialog) {
   action = dialog.GetEditText(kAction);
   displayExpression = dialog.GetEditText(kDisplayExpression);
   ReadSorting(dialog);
-  color = ColorChoice(dialog, kColor, color);
+  color = ColorChoice(dialog, kColorPanes, color);
   caseSensitive = !dialog.GetCheckbox(kIgnoreCase);
   rule = dialog.GetEditText(kRule);
   isPrototype = dialog.GetCheckbox(kIsPrototype);

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "actions/creation/QueryPane.h"
+#include "actions/menus/ColorMenus.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/controls/LEditText.h"
+#include "framework/controls/LGAColorSwatchControl.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LPushButton.h"
 #include "framework/controls/LStaticText.h"
@@ -27,6 +29,9 @@ constexpr std::int32_t kControlHeight = 22;
 constexpr std::int32_t kColumn = 280;
 constexpr std::int32_t kRightField = 380;
 constexpr std::int32_t kLabelDrop = 3;
+constexpr std::int32_t kColorPopupWidth = 140;
+constexpr std::int32_t kModifierWidth = 100;
+constexpr std::int32_t kSwatchSize = 20;
 
 const std::vector<std::string> kTransforms = {"normal", "case-sensitive", "case-insensitive",
                                               "last word", "original note"};
@@ -75,6 +80,20 @@ class Rows {
       new LPopupButton(At(id, kFieldLeft, kColumn), id, items, current);
     }
   }
+  // A colour pop-up, its modifier pop-up and its swatch on a row of their own.
+  void Color(const ColorPanes& panes, const std::string& label, const std::string& first) {
+    Label(label);
+    std::int32_t left = kFieldLeft;
+    new LPopupButton(At(panes.popup, left, left + kColorPopupWidth), panes.popup, {first});
+    left += kColorPopupWidth + 6;
+    new LPopupButton(At(panes.modifier, left, left + kModifierWidth), panes.modifier,
+                     ColorMenus::ModifierItems());
+    left += kModifierWidth + 6;
+    SPaneInfo swatch = At(panes.swatch, left, left + kSwatchSize);
+    swatch.frame = SRect(left, top_ + 1, left + kSwatchSize, top_ + 1 + kSwatchSize);
+    new LGAColorSwatchControl(swatch, panes.swatch, RGBColor{}, label + ":");
+    Skip();
+  }
   void Check(PaneIDT id, const std::string& title, std::int32_t left) {
     new LCheckBox(At(id, left, left + 170), msg_Nothing, LCheckBox::kOff, title);
   }
@@ -113,8 +132,8 @@ void BuildNoteDialog(LView& window, LCommander* commander) {
   Rows rows(window, commander);
   rows.Field(kName, "Name");
   rows.Popup(kPrototype, "Prototype", {"none"});
-  rows.Popup(kColor, "Colour", {"normal"}, true);
   rows.Skip();
+  rows.Color(kColorPanes, "Colour", "normal");
   rows.Label("Key attributes");
   new LBevelButton(rows.At(kKeyAttributes, kFieldLeft, kColumn), kKeyAttributes,
                    "Key attributes", LBevelButton::Behavior::kPushButton, {"none"});
@@ -133,8 +152,8 @@ void BuildAgentDialog(LView& window, LCommander* commander) {
   Rows rows(window, commander);
   rows.Field(kName, "Name");
   rows.Popup(kPrototype, "Prototype", {"none"});
-  rows.Popup(kColor, "Colour", {"normal"}, true);
   rows.Skip();
+  rows.Color(kColorPanes, "Colour", "normal");
   rows.Field(kQuery, "Query");
   rows.Popup(kCombination, "Build", {"one condition", "both conditions", "either condition"});
   rows.Check(kIgnoreCase, "Ignore case", kRightField);
@@ -153,12 +172,11 @@ void BuildAgentDialog(LView& window, LCommander* commander) {
 void BuildAdornmentDialog(LView& window, LCommander* commander) {
   Rows rows(window, commander);
   rows.Field(kName, "Name");
-  rows.Popup(kNameColor, "Name colour", {"automatic"});
+  rows.Color(kNameColorPanes, "Name colour", "automatic");
+  rows.Popup(kPrototype, "Prototype", {"none"});
   rows.Popup(kAlignment, "Alignment", {"Normal", "Left", "Center", "Right"}, true);
   rows.Skip();
-  rows.Popup(kPrototype, "Prototype", {"none"});
-  rows.Popup(kColor, "Colour", {"normal"}, true);
-  rows.Skip();
+  rows.Color(kColorPanes, "Colour", "normal");
   rows.Check(kLock, "Lock", kFieldLeft);
   rows.Check(kSticky, "Sticky", kFieldLeft + 150);
   rows.Check(kIsPrototype, "Is prototype", kFieldLeft + 300);
@@ -195,7 +213,7 @@ void RegisterDialog(ResIDT id, const char* title, std::int32_t rows, PaneBuilder
 
 void FormWindows::Register() {
   URegistrar::RegisterClass<QueryPane>(QueryPane::class_ID);
-  RegisterDialog(kNoteDialog, "Create note", 12, BuildNoteDialog);
-  RegisterDialog(kAgentDialog, "Agent", 15, BuildAgentDialog);
-  RegisterDialog(kAdornmentDialog, "Adornment", 16, BuildAdornmentDialog);
+  RegisterDialog(kNoteDialog, "Create note", 13, BuildNoteDialog);
+  RegisterDialog(kAgentDialog, "Agent", 16, BuildAgentDialog);
+  RegisterDialog(kAdornmentDialog, "Adornment", 17, BuildAdornmentDialog);
 }

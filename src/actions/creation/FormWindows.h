@@ -37,9 +37,23 @@ constexpr PaneIDT kCombination = 27;
 constexpr PaneIDT kAlignment = 28;
 constexpr PaneIDT kNameColor = 29;
 constexpr PaneIDT kKeyAttributes = 30;
+// The modifier pop-ups and swatches beside the colour pop-ups.
+constexpr PaneIDT kColorModifier = 31;
+constexpr PaneIDT kColorSwatch = 32;
+constexpr PaneIDT kNameColorModifier = 33;
+constexpr PaneIDT kNameColorSwatch = 34;
 // The query builders.
 constexpr PaneIDT kFirstBuilder = 40;
 constexpr PaneIDT kSecondBuilder = 41;
+
+// The controls of one colour choice.
+struct ColorPanes {
+  PaneIDT popup;
+  PaneIDT modifier;
+  PaneIDT swatch;
+};
+constexpr ColorPanes kColorPanes{kColor, kColorModifier, kColorSwatch};
+constexpr ColorPanes kNameColorPanes{kNameColor, kNameColorModifier, kNameColorSwatch};
 }  // namespace form_panes
 
 class FormWindows {

@@ -1,6 +1,7 @@
 #include "actions/creation/NodeSpec.h"
 
 #include "actions/creation/FormWindows.h"
+#include "actions/menus/ColorMenus.h"
 #include "actions/menus/KeyAttributesMenu.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
@@ -52,6 +53,7 @@ bool NodeSpec::Ask(Hypertext* document) {
   PDialog dialog(FormWindows::kNoteDialog, LCommander::GetTarget());
   dialog.SetDescriptor(note != nullptr ? "Rename" : "Create note");
   Fill(dialog, document);
+  const auto colour = ShowColor(dialog, document, kColorPanes, color, false, false);
   const auto heard = [&](MessageT message) {
     if (message == kPrototype) {
       DoChoosePrototype(dialog, PrototypeAt(dialog.GetCurrentMenuItem(kPrototype)));
@@ -75,7 +77,6 @@ void NodeSpec::Fill(PDialog& dialog, Hypertext* document) {
   dialog.SetCheckbox(kIsTemplate, isTemplate);
   dialog.SetCheckbox(kSeparator, separator);
   dialog.Enable(kSeparator, allowSeparator);
-  FillColorPopup(dialog, kColor, document, color, false, false);
   FillPrototypePopup(dialog, document, note);
   if (auto* button = dialog.Get<LBevelButton>(kKeyAttributes)) {
     KeyAttributesMenu(button).Build(document, keyAttributes);
@@ -108,7 +109,7 @@ bool NodeSpec::Validate(PDialog& dialog, Hypertext* document) const {
 
 void NodeSpec::Read(PDialog& dialog) {
   name = dialog.GetEditText(kName);
-  color = ColorChoice(dialog, kColor, color);
+  color = ColorChoice(dialog, kColorPanes, color);
   onAdd = dialog.GetEditText(kOnAdd);
   displayExpression = dialog.GetEditText(kDisplayExpression);
   rule = dialog.GetEditText(kRule);

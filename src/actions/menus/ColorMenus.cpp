@@ -1,7 +1,9 @@
 #include "actions/menus/ColorMenus.h"
 
 #include <memory>
+#include <optional>
 
+#include "foundation/seams/Dialogs.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/controls/LGAColorSwatchControl.h"
@@ -89,6 +91,14 @@ void ColorMenus::CannotBeTransparent() {
   if (const int item = ItemOf(*colorMenu, kTransparent)) colorMenu->DeleteMenuItem(item);
 }
 
+std::vector<std::string> ColorMenus::ModifierItems() {
+  std::vector<std::string> items;
+  for (const std::string_view modifier : Colors::kModifiers) items.emplace_back(modifier);
+  // No modifier, between the lighter and the darker ones.
+  items.insert(items.begin() + kNoModifierItem - 1, " ");
+  return items;
+}
+
 bool ColorMenus::IsCustomColor(const std::string& text) const {
   return text.find("custom") != std::string::npos || (!text.empty() && text.front() == '#');
 }
@@ -105,7 +115,11 @@ void ColorMenus::Set(const std::string& text) {
     name = text.substr(std::min(text.size(), text.find(modifier) + modifier.size() + 1));
   }
   if (name == "auto") name = kAutomatic;
-  if (name == "custom") name = PColor::PickColor().AsString();
+  if (name == "custom") {
+    const std::optional<PColor> picked = PickStartingAtSwatch();
+    if (!picked) return Set(shown_.empty() ? "normal" : shown_);
+    name = picked->AsString();
+  }
   if (name == "normal") {
     pane_->SelectPopupButtonChoice(colorMenuID_, 1);
   } else if (IsCustomColor(name)) {
@@ -117,7 +131,19 @@ void ColorMenus::Set(const std::string& text) {
     pane_->SelectPopupButtonChoice(colorMenuID_, name);
   }
   ShowSwatch(text, name);
+  shown_ = IsCustomColor(name) ? name : text;
   Update();
+}
+
+std::optional<PColor> ColorMenus::PickStartingAtSwatch() {
+  if (!Dialogs::Installed()) return std::nullopt;
+  // The swatch still shows the colour shown before "custom".
+  const LGAColorSwatchControl* swatch = GetColorSwatch();
+  const RGBColor start = swatch != nullptr ? swatch->GetSwatchColor() : RGBColor{};
+  const std::optional<Dialogs::RGB> chosen =
+      Dialogs::Current().PickColor("Color:", {start.red, start.green, start.blue});
+  if (!chosen) return std::nullopt;
+  return PColor(chosen->red, chosen->green, chosen->blue);
 }
 
 void ColorMenus::ShowSwatch(const std::string& text, const std::string& name) {

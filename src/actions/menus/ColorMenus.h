@@ -10,7 +10,9 @@
 // "transparent".
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/drawing/PColor.h"
 #include "framework/commanders/LBroadcaster.h"
@@ -42,7 +44,8 @@ class ColorMenus : public LListener, public LBroadcaster {
   virtual void CannotBeTransparent();
   virtual void CanBeAutomatic();
   virtual void CannotBeAutomatic();
-  // Shows the colour text in the controls; "custom" asks the colour picker.
+  // Shows the colour text in the controls; "custom" asks the colour picker,
+  // whose Cancel shows the colour shown before.
   virtual void Set(const std::string& text);
   // The colour text the controls show.
   virtual std::string Get();
@@ -55,6 +58,8 @@ class ColorMenus : public LListener, public LBroadcaster {
   virtual void Pick(const RGBColor& color);
   // Whether the text is a custom colour: it holds "custom" or begins with "#".
   virtual bool IsCustomColor(const std::string& text) const;
+  // The items of a modifier pop-up.
+  static std::vector<std::string> ModifierItems();
 
  private:
   static constexpr const char* kAutomatic = "automatic";
@@ -69,6 +74,8 @@ class ColorMenus : public LListener, public LBroadcaster {
   // Whether the message is the value message of the control.
   static bool Says(const LControl* control, MessageT message);
   void ShowSwatch(const std::string& text, const std::string& name);
+  // The colour picker's choice, from the swatch's colour; nothing when cancelled.
+  std::optional<PColor> PickStartingAtSwatch();
 
   EPane* pane_;
   Hypertext* document_;
@@ -76,4 +83,6 @@ class ColorMenus : public LListener, public LBroadcaster {
   PaneIDT modMenuID_;
   PaneIDT swatchID_;
   bool initialized_ = false;
+  // The colour text last shown, which a cancelled "custom" shows again.
+  std::string shown_;
 };

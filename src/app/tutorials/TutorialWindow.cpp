@@ -1,31 +1,50 @@
 #include "app/tutorials/TutorialWindow.h"
 
 #include <boost/regex.hpp>
+#include <cmath>
 
 #include "app/tutorials/Tutorial.h"
 #include "foundation/core/Failure.h"
+#include "foundation/drawing/SFont.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LPushButton.h"
-#include "framework/controls/LStaticText.h"
+#include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/text/TextTags.h"
+#include "views/text/WTextView.h"
 
 namespace {
 
 constexpr const char* kBullet = "\xE2\x80\xA2";
 constexpr const char* kBlanks = " \t\r\n";
 
-void Build(LView& window, LCommander*) {
-  SPaneInfo text;
-  text.paneID = TutorialWindow::kTextPane;
-  text.frame = SRect(12, 12, 348, 196);
-  text.superView = &window;
-  new LStaticText(text, " ");
-  SPaneInfo next;
-  next.paneID = TutorialWindow::kNextButton;
-  next.frame = SRect(264, 204, 348, 230);
-  next.superView = &window;
-  new LPushButton(next, msg_NextStep, "Next");
+constexpr std::int32_t kWidth = 360;
+constexpr std::int32_t kHeight = 240;
+constexpr std::int32_t kButtonTop = kHeight - 36;
+// The text's style and paragraphs, in points.
+constexpr std::int16_t kTextSize = 9;
+constexpr double kSideIndent = 12;
+constexpr double kSpaceBefore = 8;
+
+TextFixed Fixed(double points) { return TextFixed(std::lround(points * 65536.0)); }
+
+// The text scrolls above the Next button; both follow the window's size.
+void Build(LView& window, LCommander* commander) {
+  auto* scroller = new LScrollerView({.frame = SRect(0, 0, kWidth, kButtonTop - 8),
+                                      .bindings = {true, true, true, true},
+                                      .superView = &window});
+  auto* text = new WTextView({.paneID = TutorialWindow::kTextPane,
+                              .frame = SRect(0, 0, kWidth, kButtonTop - 8),
+                              .bindings = {true, true, true, true},
+                              .superView = scroller},
+                             SViewInfo{}, STextViewInfo{}, commander);
+  scroller->InstallView(text);
+  new LPushButton({.paneID = TutorialWindow::kNextButton,
+                   .frame = SRect(kWidth - 96, kButtonTop, kWidth - 12, kButtonTop + 26),
+                   .bindings = {false, false, true, true},
+                   .superView = &window},
+                  msg_NextStep, "Next");
 }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -42,9 +61,11 @@ void TutorialWindow::Register() {
   WindowResource resource;
   resource.classID = class_ID;
   resource.window.title = "Tutorial";
-  resource.window.bounds = SRect(700, 60, 1060, 300);
+  resource.window.bounds = SRect(700, 60, 700 + kWidth, 60 + kHeight);
   resource.window.layer = SWindowInfo::Layer::kFloating;
-  resource.window.resizable = false;
+  resource.window.resizable = true;
+  resource.window.minimumWidth = 200;
+  resource.window.minimumHeight = 120;
   resource.build = Build;
   resource.broadcasters = {kNextButton};
   WindowResource::Register(kWindowID, resource);
@@ -61,6 +82,11 @@ TutorialWindow* TutorialWindow::Create(Tutorial* tutorial) {
 }
 
 TutorialWindow::TutorialWindow(const SWindowInfo& info, LCommander* super) : LWindow(info, super) {}
+
+void TutorialWindow::FinishCreateSelf() {
+  text_ = dynamic_cast<WTextView*>(FindPaneByID(kTextPane));
+  if (text_ != nullptr) text_->FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
+}
 
 TutorialWindow::~TutorialWindow() {
   if (tutorial_ != nullptr) tutorial_->Close(this);
@@ -79,13 +105,36 @@ std::string TutorialWindow::Layout(const std::string& text) {
 }
 
 void TutorialWindow::Tell(const std::string& text) {
-  auto* pane = dynamic_cast<LStaticText*>(FindPaneByID(kTextPane));
-  if (pane != nullptr) pane->SetText(ReplaceAll(Layout(text), "\r", "\n\n"));
+  if (text_ == nullptr) return;
+  StFeatureFlag writable(text_, TextFeature::kReadOnly, TextFeature::kClear);
+  text_->Put(0, text_->GetTextLength(), Layout(text), TextFlavor::kUTF8, 0, {});
+  DefaultStyle();
+  DefaultRuler();
+  text_->SetTextSelection(0, 0);
+  text_->AdjustImageToText();
+  text_->Refresh();
 }
 
-std::string TutorialWindow::Told() {
-  auto* pane = dynamic_cast<LStaticText*>(FindPaneByID(kTextPane));
-  return pane != nullptr ? pane->GetText() : std::string();
+std::string TutorialWindow::Told() { return text_ != nullptr ? text_->GetText() : std::string(); }
+
+void TutorialWindow::DefaultStyle() {
+  TextStyleRecord style;
+  style.font = SFont::kApplicationFont;
+  style.face = 0;
+  style.size = kTextSize;
+  text_->SetTextSelection(0, text_->GetTextLength());
+  text_->SetStyle(TextStyleMode::kFont | TextStyleMode::kFace | TextStyleMode::kSize, style);
+}
+
+void TutorialWindow::DefaultRuler() {
+  TextRuler ruler;
+  ruler.leftIndent = Fixed(kSideIndent);
+  ruler.rightIndent = Fixed(kSideIndent);
+  ruler.spaceBefore = Fixed(kSpaceBefore);
+  text_->SetRuler(0, text_->GetTextLength(),
+                  TextStyleMode::kLeftIndent | TextStyleMode::kRightIndent | TextStyleMode::kFirstIndent |
+                      TextStyleMode::kSpaceBefore | TextStyleMode::kSpaceAfter,
+                  ruler);
 }
 
 void TutorialWindow::EnableNextButton(bool enable) {

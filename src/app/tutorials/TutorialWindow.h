@@ -1,6 +1,7 @@
-// The floating window a tutorial tells its texts in: the text (pane 2000) and
-// the Next button (pane 10), whose click the tutorial hears. Closing the
-// window ends the tutorial.
+// The floating window a tutorial tells its texts in: the read-only styled text
+// (pane 2000), which scrolls and follows the window's size, and the Next
+// button (pane 10), whose click the tutorial hears. Closing the window ends
+// the tutorial.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/windows/LWindow.h"
 
 class Tutorial;
+class WTextView;
 
 class TutorialWindow : public LWindow {
  public:
@@ -24,7 +26,9 @@ class TutorialWindow : public LWindow {
   TutorialWindow(const SWindowInfo& info, LCommander* super);
   ~TutorialWindow() override;
 
+  // Shows the laid-out text in its style, from the top.
   void Tell(const std::string& text);
+  // The text shown, its paragraphs ended by "\r".
   std::string Told();
   void EnableNextButton(bool enable);
 
@@ -33,6 +37,15 @@ class TutorialWindow : public LWindow {
   // the indentation after it becomes one space.
   static std::string Layout(const std::string& text);
 
+ protected:
+  void FinishCreateSelf() override;
+
  private:
+  // The application font in plain 9 points; paragraphs indented 12 points at
+  // both sides with 8 points before each.
+  void DefaultStyle();
+  void DefaultRuler();
+
   Tutorial* tutorial_ = nullptr;
+  WTextView* text_ = nullptr;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+
+#include "foundation/sound/CompressedSoundDecoder.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr std::uint16_t kBufferCmd = 81;
 // The encodings of a sound header.
 constexpr std::uint8_t kStandardHeader = 0x00;
 constexpr std::uint8_t kExtendedHeader = 0xFF;
+constexpr std::uint8_t kCompressedHeader = 0xFE;
+constexpr std::size_t kCompressedFormatOffset = 40;
 constexpr std::size_t kStandardHeaderSize = 22;
 constexpr std::size_t kExtendedHeaderSize = 64;
 
@@ -160,10 +165,15 @@ std::optional<std::uint32_t> SoundHeaderOffset(Reader& bytes) {
 
 std::optional<PCMSound> SoundDecoder::Decode(const std::uint8_t* data, std::size_t size) {
   const Reader bytes(data, size);
-  if (bytes.Is(0, "RIFF") && bytes.Is(8, "WAVE")) return DecodeWAV(data, size);
-  if (bytes.Is(0, "FORM") && (bytes.Is(8, "AIFF") || bytes.Is(8, "AIFC")))
-    return DecodeAIFF(data, size);
-  return DecodeSoundResource(data, size);
+  std::optional<PCMSound> sound;
+  if (bytes.Is(0, "RIFF") && bytes.Is(8, "WAVE")) {
+    sound = DecodeWAV(data, size);
+  } else if (bytes.Is(0, "FORM") && (bytes.Is(8, "AIFF") || bytes.Is(8, "AIFC"))) {
+    sound = DecodeAIFF(data, size);
+  } else {
+    return DecodeSoundResource(data, size);
+  }
+  return sound ? sound : CompressedSoundDecoder::Decode(data, size);
 }
 
 std::optional<PCMSound> SoundDecoder::DecodeSoundResource(const std::uint8_t* data,
@@ -188,7 +198,16 @@ std::optional<PCMSound> SoundDecoder::DecodeSoundResource(const std::uint8_t* da
       layout.bytesPerSample = bytes.BigEndian(*header + 48, 2) / 8;
       samples = *header + kExtendedHeaderSize;
       break;
-    default:  // Compressed.
+    case kCompressedHeader: {
+      const std::uint64_t format = *header + kCompressedFormatOffset;
+      if (!bytes.Has(*header + kExtendedHeaderSize, 0)) return std::nullopt;
+      const std::string_view compression(reinterpret_cast<const char*>(data + format), 4);
+      const std::uint64_t start = *header + kExtendedHeaderSize;
+      return CompressedSoundDecoder::DecodeSamples(
+          compression, std::uint16_t(std::min<std::uint64_t>(bytes.BigEndian(*header + 4, 4), 0xFFFF)),
+          bytes.BigEndian(*header + 22, 4), layout.sampleRate, data + start, size - start);
+    }
+    default:
       return std::nullopt;
   }
   if (bytes.Failed()) return std::nullopt;

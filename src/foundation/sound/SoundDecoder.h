@@ -1,9 +1,10 @@
 // Turns the sound formats a note may carry into PCM for the audio output: the
 // Mac's sampled sound resources ('snd ' formats 1 and 2 whose sound command
-// points at a standard or extended sound header), WAV (integer PCM of 8 to 32
-// bits and 32-bit float) and AIFF or AIFC (uncompressed). Anything else, a
-// compressed or damaged sound included, decodes to nothing: such a sound stays
-// silent and its bytes are kept as they are. Every offset and count is checked
+// points at a standard, extended or compressed sound header), WAV (integer PCM of 8 to 32
+// bits and 32-bit float) and AIFF or AIFC (uncompressed); compressed ones go
+// to CompressedSoundDecoder. Anything else, a damaged sound or a compression
+// no decoder reads included, decodes to nothing: such a sound stays silent and
+// its bytes are kept as they are. Every offset and count is checked
 // against the bytes; a count that runs past them is cut to the whole frames
 // that are there.
 #pragma once

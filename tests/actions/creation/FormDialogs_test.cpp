@@ -259,6 +259,40 @@ TEST_F(SpecDialogTest, AnAdornmentIsMadeAndChanged) {
   UndoesAndRedoes(made, "Undo Adornment Changes");
 }
 
+// Each dialog's colours are the shared colour controls: "custom" and the
+// swatch open the colour picker, the modifier pop-up qualifies a named colour,
+// and a stored colour shows split into its name and modifier.
+TEST_F(SpecDialogTest, EachDialogsColoursAreTheSharedColourControls) {
+  const auto shows = [](PaneIDT popup, PaneIDT modifier, std::string& seen) -> Step {
+    return [=, &seen](LWindow& dialog) {
+      seen = Pane<LPopupButton>(dialog, popup).GetMenuItemText(Pane<LPopupButton>(dialog, popup).GetValue()) +
+             "/" + Pane<LPopupButton>(dialog, modifier).GetMenuItemText(Pane<LPopupButton>(dialog, modifier).GetValue());
+    };
+  };
+  Node& alpha = Note("Alpha");
+  alpha.SetColor("dark red");
+  std::string seen;
+  dialogs_->AnswerColor(Dialogs::RGB{0xFF00, 0x8000, 0x0000});
+  Answering({shows(kColor, kColorModifier, seen), Choose(kColor, "custom"), Ok()},
+            [&] { alpha.Rename(false); });
+  EXPECT_EQ(seen, "red/dark");
+  EXPECT_EQ(alpha.GetString("Color"), "#ff8000");
+
+  Answering({Type(kName, "Sunny"), Choose(kColor, "blue"), Choose(kColorModifier, "lighter"), Ok()},
+            [&] { Document().CreateAt(Tovra::kAgent, &Note("Desk"), 24.0, 0.0, false, false); });
+  EXPECT_EQ(Note("Sunny").GetString("Color"), "lighter blue");
+
+  dialogs_->AnswerColor(Dialogs::RGB{0x1200, 0x3400, 0x5600});
+  dialogs_->AnswerColor(std::nullopt);
+  Answering({Type(kName, "Zone"), Click(kColorSwatch), Choose(kNameColor, "custom"), Ok()},
+            [&] { Document().CreateAt(Tovra::kAdornment, &Note("Desk"), 0.0, 8.0, false, false); });
+  EXPECT_EQ(Note("Zone").GetString("Color"), "#123456");
+  // A cancelled picker, which started from the swatch, keeps the colour
+  // shown before.
+  EXPECT_FALSE(Note("Zone").HasImmediate("NameColor"));
+  EXPECT_EQ(dialogs_->ColorStarts().back(), (Dialogs::RGB{0xFFFF, 0xFFFF, 0xFFFF}));
+}
+
 // The dialogs share one place in the document's preferences: each opens where
 // the last one closed, by OK or by Cancel.
 TEST_F(SpecDialogTest, EachDialogOpensWhereTheLastOneClosed) {

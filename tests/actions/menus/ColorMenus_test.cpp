@@ -104,6 +104,16 @@ TEST_F(ColorMenusTest, ChoosingCustomAsksForAColourAndTellsTheOwnerOnce) {
   EXPECT_EQ(owner.heard, std::vector<MessageT>{kColor});
 }
 
+TEST_F(ColorMenusTest, ACancelledCustomColourKeepsTheColourShownBefore) {
+  colors.Set("dark red");
+  dialogs_->AnswerColor(std::nullopt);
+  colorPopup->SetValue(2);  // the user chooses "custom", then cancels the picker
+  EXPECT_EQ(dialogs_->ColorStarts().back(),
+            (Dialogs::RGB{Translated("dark red").red, Translated("dark red").green, Translated("dark red").blue}));
+  EXPECT_EQ(colors.Get(), "dark red");
+  EXPECT_EQ(colorPopup->GetMenuItemText(2), "custom");
+}
+
 TEST_F(ColorMenusTest, ChangesInThePopupsAndTheSwatchReachTheOwner) {
   colors.Set("blue");
   modifierPopup->SetValue(2);  // "lighter"
