@@ -2,13 +2,17 @@
 // search, and through hand-written loops making the same reads through the
 // model's public interface. The notes are the program's own, in its own document
 // model with the built-in catalogue, so that both sides pay what a real document
-// costs.
+// costs. Then a document of 1,500 notes whose every rule counts the notes of
+// each note of each note: a pass of its rules, as opening it runs, ends once
+// each rule has used its evaluation's work (goal: within 10 s).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/changes/StChanges.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "language/queries/AgentQuery.h"
 #include "model/attributes/Props.h"
 #include "model/document/Tovra.h"
@@ -101,6 +105,30 @@ void BM_HandLoopByName(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_HandLoopByName)->Unit(benchmark::kMillisecond);
+
+constexpr int kRuleNotes = 1500;
+constexpr const char* kCubicRule =
+    "$Text=count(collect(all,count(collect(all,count(collect(all,$Name))))))";
+
+void BM_RulesThatRunOutOfWork(benchmark::State& state) {
+  AgentActionLanguage::Install();
+  FakeDocumentServices services;
+  Tovra document{&services};
+  std::vector<Node*> notes;
+  Node* previous = nullptr;
+  for (int i = 0; i < kRuleNotes; ++i) {
+    const std::string name = "note " + std::to_string(i);
+    previous = CNode::Create(name.c_str(), document.Root(), previous, 0, 0, false);
+    previous->Set("Rule", kCubicRule);
+    notes.push_back(previous);
+  }
+  // Once: a rule that ran out is not run again.
+  for (auto _ : state) {
+    for (Node* note : notes) note->RunRule();
+  }
+  state.SetItemsProcessed(state.iterations() * kRuleNotes);
+}
+BENCHMARK(BM_RulesThatRunOutOfWork)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/Warn.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeName.h"
 #include "model/content/CAppleScript.h"
 #include "model/notes/CNode.h"
 #include "model/content/Content.h"
@@ -24,6 +25,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
 #include "model/notes/NodeID.h"
+#include "model/records/QuennscapeColor.h"
 #include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/Picture.h"
 #include "model/attributes/Props.h"
@@ -435,6 +437,7 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   }
   auto [place, added] = attributes_.try_emplace(name, nullptr);
   if (added) place->second = note.GetAttribute(name);
+  if (added && place->second != nullptr && !place->second->IsValid()) place->second = Undeclared(name);
   if (orderAt_ < lastOrder_.size()) {
     lastOrder_[orderAt_] = {name, place->second};
   } else {
@@ -442,6 +445,28 @@ const Attribute* TovraReader::AttributeNamed(const std::string& name, const Node
   }
   ++orderAt_;
   return place->second;
+}
+
+// A value of an attribute the file does not declare is kept, as an import
+// keeps one: in a string user attribute of that name, saved with the
+// document from then on. Making it files a new name only, so the names
+// looked up so far still stand. A colour keyword of the earlier product is
+// read only where the document's colours make it one.
+const Attribute* TovraReader::Undeclared(const std::string& name) {
+  Props& props = *model_->Attributes();
+  if (name.empty() || AttributeName::Clean(name) != name || IsColorKeyword(name)) {
+    return props.Sentinel();
+  }
+  Attribute* made = props.CreateBasicAttribute(name, "User", true, Value::kText);
+  if (made == nullptr) return props.Sentinel();
+  made->SetDefault("");
+  attributesGeneration_ = props.Generation();
+  return made;
+}
+
+bool TovraReader::IsColorKeyword(const std::string& name) {
+  return std::any_of(std::begin(QuennscapeColor::kKeywords), std::end(QuennscapeColor::kKeywords),
+                     [&name](const QuennscapeColor::Keyword& keyword) { return name == keyword.name; });
 }
 
 Node* TovraReader::MakeNote(XMLItem& element, Node* parent, Node* after, bool first) {

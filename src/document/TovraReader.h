@@ -194,6 +194,11 @@ class TovraReader : public XMLReader {
   // The attribute the note finds under that name, remembered while the names
   // of the document's registry stand for the same definitions.
   const Attribute* AttributeNamed(const std::string& name, const Node& note);
+  // The string user attribute made for a name the file does not declare; the
+  // registry's invalid stand-in for a name no attribute can have.
+  const Attribute* Undeclared(const std::string& name);
+  // Whether the name is one of the earlier product's colour keywords.
+  static bool IsColorKeyword(const std::string& name);
   // Gives the note the identity read (or a fresh one); a note still
   // `unregistered` is registered under it.
   void SetIdentity(Node* note, std::uint64_t id, CNode* unregistered);

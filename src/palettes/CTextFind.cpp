@@ -44,6 +44,7 @@ constexpr std::int32_t kSecondRowHeight = 32;
 constexpr std::int32_t kListTop = 2 * kMargin + 2 * kRowHeight + kSecondRowHeight;
 // The position is saved at most this often, in ticks.
 constexpr std::uint32_t kSaveInterval = 120;
+constexpr const char* kUnreadable = "The query cannot be read: ";
 // The status line sits below the line drawn this far above the bottom.
 constexpr std::int32_t kFooter = 15;
 
@@ -185,7 +186,8 @@ void CTextFind::DoFind(int minimum) {
   }
 }
 
-// A query that fails to build or run keeps what it found until then.
+// A query that fails to build or run keeps what it found until then, and
+// the window says why it failed rather than showing no matches.
 void CTextFind::DoFind() {
   Hypertext* document = GetHypertext();
   if (document == nullptr) return;
@@ -193,17 +195,25 @@ void CTextFind::DoFind() {
   if (FirstRow().GetFindString().empty()) return Tell("");
   const std::string query = GetQueryString();
   NodeVector searched;
+  AgentQuery search(document, nullptr, query, !CaseSensitive());
+  std::string failure;
   try {
-    AgentQuery(document, nullptr, query, !CaseSensitive()).Search(searched);
-  } catch (const std::exception&) {
+    search.Search(searched);
+  } catch (const std::exception& thrown) {
+    failure = thrown.what();
   }
+  if (!search.Error().empty()) failure = search.Error();
   // Byte by byte: capitals before small letters.
   std::vector<Node*> sorted(searched.begin(), searched.end());
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const Node* a, const Node* b) { return a->Name() < b->Name(); });
   const NodeVector found(sorted);
-  if (found == results_) return;
-  ShowResults(found);
+  if (found != results_) {
+    ShowResults(found);
+  } else {
+    TellCount();
+  }
+  if (!failure.empty()) Tell(kUnreadable + failure);
 }
 
 void CTextFind::ShowResults(const NodeVector& found) {
@@ -211,6 +221,10 @@ void CTextFind::ShowResults(const NodeVector& found) {
   results_ = found;
   list_->Set(results_);
   list_->Refresh();
+  TellCount();
+}
+
+void CTextFind::TellCount() {
   const std::size_t count = results_.size();
   Tell(count == 0 ? std::string() : std::to_string(count) + " note" + (count > 1 ? "s" : ""));
 }

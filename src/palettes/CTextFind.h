@@ -94,6 +94,8 @@ class CTextFind : public HypertextView {
   QueryPane& FirstRow() const;
   bool CaseSensitive() const;
   void ShowResults(const NodeVector& found);
+  // The number of notes found, in the status line.
+  void TellCount();
   void OpenChosen();
   void ShowRows(bool two);
 

@@ -182,6 +182,57 @@ TEST_F(ReaderTest, AHandWrittenFileReadsIntoTheNotesItDescribes) {
 }
 
 // However long the prologue before the root, and whatever follows its start tag.
+// A file written by hand, or by a program that leaves declarations out, loses
+// nothing: its values are kept as an import keeps them, and saved from then on.
+TEST_F(ReaderTest, ValuesOfAttributesTheFileDoesNotDeclareAreKeptAsStringUserAttributes) {
+  const std::string large(8 << 20, 'v');
+  ReadDocument document(Preferences());
+  ASSERT_TRUE(document.Read(File("2", "9",
+                                 "<item Mood=\"calm &amp; &lt;dry&gt;\" Cost=\"3.25\" ><attribute name=\"Name\" >Plans</attribute>"
+                                 "<attribute name=\"Weather\" >rain\nand wind</attribute>"
+                                 "<attribute name=\"Huge\" >" + large + "</attribute>"
+                                 "<attribute name=\"not-a-name\" >lost</attribute></item>\n" +
+                                 Item("Market"))));
+  Node& plans = document.Note("Plans");
+  const struct {
+    const char* name;
+    std::string value;
+  } kept[] = {{"Mood", "calm & <dry>"}, {"Cost", "3.25"}, {"Weather", "rain\nand wind"}, {"Huge", large}};
+  for (const auto& [name, value] : kept) {
+    SCOPED_TRACE(name);
+    const Attribute* attribute = document.model.GetAttribute(name);
+    ASSERT_TRUE(attribute->IsValid());
+    EXPECT_TRUE(attribute->IsUserAttribute());
+    EXPECT_EQ(attribute->GetType(), Value::kText);
+    EXPECT_EQ(attribute->GetDefaultValueAsString(), "");
+    EXPECT_EQ(plans.GetString(name), value);
+    EXPECT_EQ(document.Note("Market").GetString(name), "");
+  }
+  EXPECT_FALSE(document.model.GetAttribute("not-a-name")->IsValid()) << "no attribute can have that name";
+
+  const std::string written = document.Written();
+  ReadDocument again(Preferences());
+  ASSERT_TRUE(again.Read(written));
+  for (const auto& [name, value] : kept) {
+    EXPECT_EQ(again.Note("Plans").GetString(name), value) << name;
+  }
+  EXPECT_EQ(again.Written(), written);
+}
+
+// Each undeclared name is filed once, and the names read before it still
+// stand: every value lands under its own name.
+TEST_F(ReaderTest, ManyUndeclaredNamesOnOneNoteAreEachKept) {
+  constexpr int kNames = 2000;
+  std::string values;
+  for (int i = 0; i < kNames; ++i) values += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  ReadDocument document(Preferences());
+  ASSERT_TRUE(document.Read(File("2", "9", "<item" + values + " ><attribute name=\"Name\" >Many</attribute></item>\n")));
+  Node& many = document.Note("Many");
+  for (int i = 0; i < kNames; ++i) {
+    ASSERT_EQ(many.GetString("a" + std::to_string(i)), std::to_string(i)) << i;
+  }
+}
+
 TEST_F(ReaderTest, OnlyFilesWhoseFirstElementIsTheFormatsRootCouldBeDocuments) {
   TemporaryFolder folder;
   const std::string comment = "<!--" + std::string(100000, 'c') + "-->\n";

@@ -14,6 +14,7 @@
 #include "framework/controls/LEditText.h"
 #include "framework/tables/LTableView.h"
 #include "framework/windows/Window.h"
+#include "language/parser/AgentActionExpressionParser.h"
 #include "views/CommandPolicy.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextHelper.h"
@@ -165,6 +166,36 @@ TEST_F(CTextFindTest, TypingSearchesFromThreeCharacters) {
   }
 }
 
+// The designator operators put the typed text into the query as it is, so
+// that text can make a query that cannot be read: the window says why
+// instead of showing no matches, and says no more once the query reads.
+TEST_F(CTextFindTest, AQueryThatCannotBeReadSaysWhyInTheWindow) {
+  CTextFind* find = Open();
+  ASSERT_NE(find, nullptr);
+  QueryPane* row = Row(find, CTextFind::kFirstRow);
+  dynamic_cast<LControl*>(find->FindPaneByID(CTextFind::kCaseBox))->SetValue(0);
+  std::string operators;
+  for (int i = 0; i < 2 * AgentActionExpressionParser::kMaxOperators; ++i) operators += "+1";
+  const struct {
+    int op;
+    std::string typed;
+    std::string status;
+  } cases[] = {{QueryPane::kContains, "mar", "3 notes"},
+               {QueryPane::kFirstFunction, "x)|$Name.replace(\"[\",\"\")",
+                "The query cannot be read: invalid regular expression \"[\""},
+               {QueryPane::kContains, "squ", "1 note"},
+               {QueryPane::kFirstFunction, "x)" + operators, "The query cannot be read: expression too long"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.substr(0, 40));
+    row->Set(c.typed);
+    row->SelectPopupButtonChoice(QueryPane::kOperatorPopup, c.op);
+    find->DoFind();
+    const std::string status = Status(find);
+    EXPECT_TRUE(status.starts_with(c.status)) << status;
+    if (c.op != QueryPane::kContains) EXPECT_TRUE(find->Results().empty());
+  }
+}
+
 TEST_F(CTextFindTest, TwoRowsJoinByAndOrOr) {
   CTextFind* find = Open();
   ASSERT_NE(find, nullptr);
@@ -265,3 +296,4 @@ TEST_F(CTextFindTest, TabMovesThroughTheRowsToTheResults) {
 }
 
 }  // namespace
+

@@ -15,10 +15,11 @@ AACollect::AACollect(const std::string& designator, const std::string& expressio
 
 std::string AACollect::Value(Node* note, Groups& groups) {
   ArgList items;
-  for (Node* chosen : Chosen(note)) {
+  const bool whole = ForEachChosen(note, [&](Node* chosen) {
     if (Included(chosen, groups)) items.Add(ValueFor(chosen, groups), ';');
-  }
-  return items.ToString(";");
+    return true;
+  });
+  return whole ? items.ToString(";") : std::string();
 }
 
 int AACollect::ResultType(Node* note) {

@@ -5,6 +5,9 @@
 // value is split at ";" and its non-empty items joined into one list, duplicates
 // kept.
 //
+// Each chosen note takes a unit of the evaluation's work (EvaluationWork): once
+// it runs out, the function answers the empty text.
+//
 // The designator is read as an assignment target is: a leading "$" and a facet
 // after the last ")" are dropped; name(path) chooses by name from the first note
 // the path names; find(...) is taken whole.
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "language/parser/AAExpression.h"
+#include "language/parser/EvaluationWork.h"
 #include "language/functions/UnaryFunction.h"
 #include "model/notes/NodeVector.h"
 
@@ -36,8 +40,20 @@ class AACollect : public AAExpression {
                     Node* note, Groups& groups);
 
  protected:
-  // The notes the designator chooses from the context note.
-  NodeVector Chosen(Node* context) const { return ChooseNotes(context, designator_); }
+  // Calls `each` for the notes the designator chooses from the context note,
+  // until it answers false; false when the evaluation's work ran out.
+  template <typename Each>
+  bool ForEachChosen(Node* context, Each each) {
+    const EvaluationWork::Scope work;
+    if (EvaluationWork::RanOut()) return false;
+    const NodeVector chosen = ChooseNotes(context, designator_);
+    if (!EvaluationWork::Take(static_cast<long>(chosen.GetCount()), Token())) return false;
+    for (Node* note : chosen) {
+      if (!each(note)) break;
+      if (EvaluationWork::RanOut()) return false;
+    }
+    return !EvaluationWork::RanOut();
+  }
   // The value expression's text for the note; empty without one.
   std::string ValueFor(Node* note, Groups& groups);
 

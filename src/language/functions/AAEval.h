@@ -2,9 +2,9 @@
 // as expression text and evaluated in turn, for the note or for the note the
 // designator names from it. Text that evaluates itself again gives up, empty,
 // past a fixed depth; and since text that evaluates itself twice per level
-// doubles its work at each level, one evaluation (from its outermost eval) also
-// runs a bounded number of evals: past it, the whole evaluation answers the
-// empty text and reports "eval: too much work".
+// doubles its work at each level, each eval takes from the evaluation's work
+// (EvaluationWork), so one evaluation runs a bounded number of evals: past it,
+// the whole evaluation answers the empty text and reports "eval: too much work".
 #pragma once
 
 #include <memory>
@@ -17,8 +17,6 @@ class AAEval : public AAUnaryOperator {
  public:
   // How deep evals may run inside one another.
   static constexpr int kMaxDepth = 64;
-  // How many evals one evaluation may run, nested ones included.
-  static constexpr int kMaxEvaluations = 4096;
 
   // designator: empty for the note itself; tree: the expression giving the text.
   AAEval(const std::string& designator, std::unique_ptr<AAExpression> tree);

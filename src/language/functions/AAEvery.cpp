@@ -7,10 +7,13 @@ AAEvery::AAEvery(const std::string& designator, const std::string& condition)
     : AACollect(designator, ""), conditionText_(Parser::TrimQuotes(condition)) {}
 
 std::string AAEvery::Value(Node* note, Groups& groups) {
-  for (Node* chosen : Chosen(note)) {
-    if (!Test(chosen, groups)) return kFalse;
-  }
-  return kTrue;
+  bool all = true;
+  const bool whole = ForEachChosen(note, [&](Node* chosen) {
+    all = Test(chosen, groups);
+    return all;
+  });
+  if (!whole) return {};
+  return all ? kTrue : kFalse;
 }
 
 bool AAEvery::Test(Node* note, Groups& groups) {
@@ -18,10 +21,13 @@ bool AAEvery::Test(Node* note, Groups& groups) {
 }
 
 std::string AAAny::Value(Node* note, Groups& groups) {
-  for (Node* chosen : Chosen(note)) {
-    if (Test(chosen, groups)) return kTrue;
-  }
-  return kFalse;
+  bool some = false;
+  const bool whole = ForEachChosen(note, [&](Node* chosen) {
+    some = Test(chosen, groups);
+    return !some;
+  });
+  if (!whole) return {};
+  return some ? kTrue : kFalse;
 }
 
 namespace {

@@ -6,7 +6,8 @@
 #include "language/parser/ResultKind.h"
 
 std::string AASum::Value(Node* note, Groups& groups) {
-  return NumberText::Computed(Add(note, groups).sum);
+  const Total total = Add(note, groups);
+  return EvaluationWork::RanOut() ? std::string() : NumberText::Computed(total.sum);
 }
 
 int AASum::ResultType(Node* note) {
@@ -15,17 +16,19 @@ int AASum::ResultType(Node* note) {
 
 AASum::Total AASum::Add(Node* note, Groups& groups) {
   Total total;
-  for (Node* chosen : Chosen(note)) {
+  const bool whole = ForEachChosen(note, [&](Node* chosen) {
     ++total.chosen;
-    if (!Included(chosen, groups)) continue;
+    if (!Included(chosen, groups)) return true;
     ++total.included;
     total.sum += NumberText::ReadDouble(ValueFor(chosen, groups));
-  }
-  return total;
+    return true;
+  });
+  return whole ? total : Total();
 }
 
 std::string AAAvg::Value(Node* note, Groups& groups) {
   const Total total = Add(note, groups);
+  if (EvaluationWork::RanOut()) return {};
   return NumberText::Computed(total.chosen == 0 ? total.sum
                                                 : total.sum / static_cast<double>(total.chosen));
 }

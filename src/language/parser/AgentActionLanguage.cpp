@@ -5,6 +5,7 @@
 
 #include "language/queries/AgentAction.h"
 #include "language/parser/AgentActionExpressionParser.h"
+#include "language/parser/EvaluationWork.h"
 
 void AgentActionLanguage::Install() {
   ActionLanguage::Install(std::make_unique<AgentActionLanguage>());
@@ -16,8 +17,7 @@ std::unique_ptr<Action> AgentActionLanguage::Create(Hypertext* document, const s
 
 std::string AgentActionLanguage::Evaluate(Node* note, const std::string& expression,
                                           bool caseSensitive, bool throwOnFailure) {
-  std::unique_ptr<AAExpression> tree =
-      AgentActionExpressionParser::Parse(expression, caseSensitive);
+  std::unique_ptr<AAValue> tree = Parse(expression, caseSensitive);
   if (!tree) return "syntax error: " + expression;
   std::vector<std::string> groups;
   if (throwOnFailure) return tree->Value(note, groups);
@@ -30,5 +30,7 @@ std::string AgentActionLanguage::Evaluate(Node* note, const std::string& express
 
 std::unique_ptr<AAValue> AgentActionLanguage::Parse(const std::string& expression,
                                                     bool caseSensitive) {
-  return AgentActionExpressionParser::Parse(expression, caseSensitive);
+  std::unique_ptr<AAValue> tree = AgentActionExpressionParser::Parse(expression, caseSensitive);
+  if (!tree) return nullptr;
+  return std::make_unique<BoundedValue>(std::move(tree));
 }

@@ -4,10 +4,17 @@
 #include "foundation/text/ArgList.h"
 #include "language/statements/ActionDeletedException.h"
 #include "language/parser/ActionErrors.h"
+#include "language/parser/EvaluationWork.h"
 #include "language/statements/NoAction.h"
+#include "model/notes/Node.h"
 
 namespace {
 const char* const kTooDeep = "action nested too deeply";
+
+std::string Stopped(const Node* note) {
+  return "an action on \u201C" + (note != nullptr ? note->Name() : std::string()) +
+         "\u201D stopped: too much work";
+}
 
 // One level of action nesting for as long as it lives.
 class Nesting {
@@ -57,8 +64,11 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
     ActionErrors::Report(kTooDeep);
     return;
   }
+  if (ranOut_) return;
   // An owner that lets the action go during the run leaves it to this share.
   const std::shared_ptr<Action> running = weak_from_this().lock();
+  // The run is one evaluation: its statements share one count of work.
+  const EvaluationWork::Scope work;
   AAToken::Groups runGroups(groups);
   for (const std::unique_ptr<AAToken>& statement : statements_) {
     try {
@@ -70,11 +80,19 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
       ActionErrors::Report(failure.what());
     }
     if (discarded_) return;
+    if (EvaluationWork::RanOut()) return RunOutOfWork(note);
   }
 }
 
+// As a query that fails is invalid for good, so is an action that ran out of
+// work: a rule would run out again on every pass of the rules.
+void AgentAction::RunOutOfWork(const Node* note) {
+  ranOut_ = true;
+  ActionErrors::Report(Stopped(note));
+}
+
 bool AgentAction::IsValid() const {
-  if (statements_.empty()) return false;
+  if (statements_.empty() || ranOut_) return false;
   for (const std::unique_ptr<AAToken>& statement : statements_) {
     if (!statement->IsValid()) return false;
   }

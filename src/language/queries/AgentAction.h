@@ -7,6 +7,8 @@
 //
 // Actions may run actions (action(), if branches); compiling and running are
 // each bounded in depth, so text that runs itself cannot exhaust the stack.
+// A run is one evaluation (EvaluationWork): once its work runs out the run
+// stops, says so, and the action is invalid for good, as a failing query is.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +30,8 @@ class AgentAction : public Action {
   ~AgentAction() override;
 
   void Apply(Node* note, const std::vector<std::string>& groups) override;
-  // False without statements; otherwise whether every statement is valid.
+  // False without statements and once a run ran out of work; otherwise
+  // whether every statement is valid.
   bool IsValid() const override;
   // Discards the statements too; a run in progress stops after its statement.
   void Discard() override;
@@ -43,8 +46,12 @@ class AgentAction : public Action {
   static std::unique_ptr<Action> Compile(Hypertext* document, const std::string& text);
 
  private:
+  // Ends the run that ran out of work on the note.
+  void RunOutOfWork(const Node* note);
+
   std::string text_;
   Hypertext* document_;
   std::vector<std::unique_ptr<AAToken>> statements_;
   bool discarded_ = false;
+  bool ranOut_ = false;
 };

@@ -7,6 +7,7 @@
 #include "foundation/time/STime.h"
 #include "language/parser/AAExpression.h"
 #include "language/parser/AttributeToken.h"
+#include "language/parser/EvaluationWork.h"
 #include "model/attributes/Attribute.h"
 #include "model/notes/Node.h"
 
@@ -86,7 +87,8 @@ bool SetHSVPart(Node* target, const std::string& name, const std::string& facet,
 std::string AAExpression::DoAssign(Node* target, Node* context, const AttributeToken& token,
                                    Groups& groups) {
   const std::string text = Value(context, groups);
-  if (target == nullptr) return {};
+  // A value cut short by the evaluation's work would store a wrong result.
+  if (target == nullptr || EvaluationWork::RanOut()) return {};
   if (!token.Facet().empty()) return SetFacet(target, token, text);
   const std::string& name = token.Name();
   const Attribute* attribute = target->GetAttribute(name);

@@ -534,11 +534,7 @@ void Hypertext::InitializeProperties() {
 
   Attribute* category = props.GetAttribute(kQuennscape);
   std::vector<QuennscapeColorAttribute*> colors;
-  for (const auto& [name, color] :
-       {std::pair{"red", QuennscapeColor::red}, std::pair{"blue", QuennscapeColor::blue},
-        std::pair{"green", QuennscapeColor::green}, std::pair{"cyan", QuennscapeColor::cyan},
-        std::pair{"magenta", QuennscapeColor::magenta},
-        std::pair{"yellow", QuennscapeColor::yellow}, std::pair{"black", QuennscapeColor::black}}) {
+  for (const auto& [name, color] : QuennscapeColor::kKeywords) {
     auto* attribute = new QuennscapeColorAttribute(name, category, color);
     props.AddAttribute(attribute);
     colors.push_back(attribute);
