@@ -160,6 +160,25 @@ TEST_F(MapArtistTest, LayersAreDrawnAgainOnlyAfterALayoutChangeOrNewBounds) {
   EXPECT_EQ(DrawOnce(artist, SRect(0, 0, 300, 180)), rendered) << "new bounds";
 }
 
+// While the layout keeps changing, each drawing goes straight onto the
+// context: the layers are filled only when the same drawing is asked for again.
+TEST_F(MapArtistTest, ADrawingAfterALayoutChangeLeavesTheLayersToTheNextDraw) {
+  CNode& note = world.Make("note");
+  Place(note, SRect(20, 20, 120, 70));
+  Canvas image(300, 200);
+  QuartzDC dc(&image.image);
+  FakeMapCanvas canvas(world, &drawing, &linkPolicy, &dc);
+  MapArtist artist(&canvas, &map);
+  const Log rendered{"text size 12", "background", "note note"};
+  EXPECT_EQ(DrawOnce(artist), rendered);
+  for (int change = 0; change < 2; ++change) {
+    artist.ChangedLayout();
+    EXPECT_EQ(DrawOnce(artist), rendered) << "after change " << change;
+  }
+  EXPECT_EQ(DrawOnce(artist), rendered) << "the layers are drawn now";
+  EXPECT_EQ(DrawOnce(artist), Log{"text size 12"}) << "copied from the layers";
+}
+
 TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   CNode& note = world.Make("note");
   Place(note, SRect(20, 20, 120, 70));
@@ -183,6 +202,35 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   }
   EXPECT_TRUE(image.Near(60, 40, QColor(255, 0, 0))) << image.Describe(60, 40);
   EXPECT_TRUE(image.IsWhite(200, 150)) << image.Describe(200, 150);
+}
+
+TEST_F(MapArtistTest, TheDrawingsAroundALayoutChangeShowTheNotesAsTheyAre) {
+  CNode& note = world.Make("note");
+  Place(note, SRect(20, 20, 120, 70));
+  note.Set("Color", "#ff0000");
+
+  // Paints each note's frame in its colour.
+  class Painter : public DrawingPolicy {
+   public:
+    void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
+      frame.Fill(GetDC(), info->note->GetColor(), 1);
+    }
+  } painter;
+  Canvas image(300, 200);
+  QuartzDC dc(&image.image);
+  FakeMapCanvas canvas(world, &painter, nullptr, &dc);
+  MapArtist artist(&canvas, &map);
+  const SRect bounds(0, 0, 300, 200);
+  artist.Draw(bounds, bounds, 0);
+  note.Set("Color", "#0000ff");
+  artist.ChangedLayout();
+  // Straight onto the context, then into the layers, then copied from them.
+  for (const char* drawing : {"after the change", "into the layers", "from the layers"}) {
+    image.image.fill(Qt::white);
+    artist.Draw(bounds, bounds, 0);
+    EXPECT_TRUE(image.Near(60, 40, QColor(0, 0, 255))) << drawing << ": " << image.Describe(60, 40);
+    EXPECT_TRUE(image.IsWhite(200, 150)) << drawing << ": " << image.Describe(200, 150);
+  }
 }
 
 TEST_F(MapArtistTest, TheGridHasALineEveryScalePixelsAcrossTheImage) {
