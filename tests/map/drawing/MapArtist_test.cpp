@@ -93,6 +93,13 @@ class MapArtistTest : public ::testing::Test {
     artist.Draw(bounds, bounds, 0);
     return log;
   }
+  // A red note at (20, 20) - (120, 70).
+  CNode& RedNote() {
+    CNode& note = world.Make("note");
+    Place(note, SRect(20, 20, 120, 70));
+    note.Set("Color", "#ff0000");
+    return note;
+  }
 
   MapWorld world;
   LayoutMap map;
@@ -179,18 +186,17 @@ TEST_F(MapArtistTest, ADrawingAfterALayoutChangeLeavesTheLayersToTheNextDraw) {
   EXPECT_EQ(DrawOnce(artist), Log{"text size 12"}) << "copied from the layers";
 }
 
-TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
-  CNode& note = world.Make("note");
-  Place(note, SRect(20, 20, 120, 70));
-  note.Set("Color", "#ff0000");
+// Paints each note's frame in its colour.
+class ColourPainter : public DrawingPolicy {
+ public:
+  void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
+    frame.Fill(GetDC(), info->note->GetColor(), 1);
+  }
+};
 
-  // Paints each note's frame in its colour.
-  class Painter : public DrawingPolicy {
-   public:
-    void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
-      frame.Fill(GetDC(), info->note->GetColor(), 1);
-    }
-  } painter;
+TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
+  RedNote();
+  ColourPainter painter;
   Canvas image(300, 200);
   {
     QuartzDC dc(&image.image);
@@ -205,17 +211,8 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
 }
 
 TEST_F(MapArtistTest, TheDrawingsAroundALayoutChangeShowTheNotesAsTheyAre) {
-  CNode& note = world.Make("note");
-  Place(note, SRect(20, 20, 120, 70));
-  note.Set("Color", "#ff0000");
-
-  // Paints each note's frame in its colour.
-  class Painter : public DrawingPolicy {
-   public:
-    void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
-      frame.Fill(GetDC(), info->note->GetColor(), 1);
-    }
-  } painter;
+  CNode& note = RedNote();
+  ColourPainter painter;
   Canvas image(300, 200);
   QuartzDC dc(&image.image);
   FakeMapCanvas canvas(world, &painter, nullptr, &dc);
