@@ -12,7 +12,6 @@
 #include "document/import/OPMLReader.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
-#include "platform/PlatformFactoryQt.h"
 #include "support/FakeDocumentServices.h"
 
 namespace {
@@ -82,12 +81,3 @@ BENCHMARK(BM_OPMLRead)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  PlatformFactoryQt::InstallPlatform();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

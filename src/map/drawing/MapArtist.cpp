@@ -90,7 +90,10 @@ bool MapArtist::IsValid(const LinkInfo* record) const {
 
 void MapArtist::SetBackgroundColor() { canvas_->SetBackgroundColor(canvas_->GetBackgroundColor()); }
 
-void MapArtist::ChangedLayout() { staleLayers_ = true; }
+void MapArtist::ChangedLayout() {
+  staleLayers_ = true;
+  changedLayout_ = true;
+}
 
 void MapArtist::ReleaseLayers() {
   itemLayer_.reset();
@@ -101,17 +104,21 @@ void MapArtist::ReleaseLayers() {
 void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   StChanges changes(canvas_->GetHypertext());
   if (!canvas_->HasMapPolicy()) return;
-  // Bounds that moved keep their size (the pane scrolled): this drawing goes
-  // straight onto the context, and the layers, drawn again only when the same
-  // bounds are drawn once more, cost nothing while the scrolling goes on.
+  // Bounds that moved keep their size (the pane scrolled), or the layout
+  // changed: this drawing goes straight onto the context, and the layers,
+  // drawn again only when the same drawing is asked for once more, cost
+  // nothing while the scrolling or the changes go on.
   const bool resized = bounds.Width() != bounds_.Width() || bounds.Height() != bounds_.Height();
   const bool scrolled = !resized && bounds != bounds_;
   if (resized) ReleaseLayers();
-  const bool redraw = staleLayers_ && !scrolled;
-  staleLayers_ = scrolled;
+  if (scrolled) staleLayers_ = true;
+  const bool direct = scrolled || changedLayout_;
+  changedLayout_ = false;
+  const bool redraw = staleLayers_ && !direct;
+  if (!direct) staleLayers_ = false;
   bounds_ = bounds;
   update_ = update;
-  Paint(!scrolled, redraw);
+  Paint(!direct, redraw);
 }
 
 void MapArtist::DrawWhole(const SRect& bounds, double) {

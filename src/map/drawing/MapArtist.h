@@ -41,8 +41,8 @@ class MapArtist {
   virtual void UseTreeOrder(bool on) { treeOrder_ = on; }
   virtual bool NotDrawingLinks() const;
   virtual void Prepare();
-  // The cached layers are drawn again at the next Draw: any note's look or place
-  // may have changed.
+  // Any note's look or place may have changed: the next Draw paints straight
+  // onto the context, and the cached layers are drawn again at the Draw after.
   virtual void ChangedLayout();
   virtual void SetLinks(const std::vector<LinkInfo*>& links) { links_ = links; }
   virtual void SetLayout(LayoutMap* map) { map_ = map; }
@@ -107,4 +107,6 @@ class MapArtist {
   std::unique_ptr<DCLayer> adornmentLayer_;
   // The layers hold a past drawing; their memory is kept for the next.
   bool staleLayers_ = false;
+  // The layout changed since the last Draw.
+  bool changedLayout_ = false;
 };

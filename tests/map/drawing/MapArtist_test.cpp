@@ -93,6 +93,13 @@ class MapArtistTest : public ::testing::Test {
     artist.Draw(bounds, bounds, 0);
     return log;
   }
+  // A red note at (20, 20) - (120, 70).
+  CNode& RedNote() {
+    CNode& note = world.Make("note");
+    Place(note, SRect(20, 20, 120, 70));
+    note.Set("Color", "#ff0000");
+    return note;
+  }
 
   MapWorld world;
   LayoutMap map;
@@ -160,18 +167,36 @@ TEST_F(MapArtistTest, LayersAreDrawnAgainOnlyAfterALayoutChangeOrNewBounds) {
   EXPECT_EQ(DrawOnce(artist, SRect(0, 0, 300, 180)), rendered) << "new bounds";
 }
 
-TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
+// While the layout keeps changing, each drawing goes straight onto the
+// context: the layers are filled only when the same drawing is asked for again.
+TEST_F(MapArtistTest, ADrawingAfterALayoutChangeLeavesTheLayersToTheNextDraw) {
   CNode& note = world.Make("note");
   Place(note, SRect(20, 20, 120, 70));
-  note.Set("Color", "#ff0000");
+  Canvas image(300, 200);
+  QuartzDC dc(&image.image);
+  FakeMapCanvas canvas(world, &drawing, &linkPolicy, &dc);
+  MapArtist artist(&canvas, &map);
+  const Log rendered{"text size 12", "background", "note note"};
+  EXPECT_EQ(DrawOnce(artist), rendered);
+  for (int change = 0; change < 2; ++change) {
+    artist.ChangedLayout();
+    EXPECT_EQ(DrawOnce(artist), rendered) << "after change " << change;
+  }
+  EXPECT_EQ(DrawOnce(artist), rendered) << "the layers are drawn now";
+  EXPECT_EQ(DrawOnce(artist), Log{"text size 12"}) << "copied from the layers";
+}
 
-  // Paints each note's frame in its colour.
-  class Painter : public DrawingPolicy {
-   public:
-    void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
-      frame.Fill(GetDC(), info->note->GetColor(), 1);
-    }
-  } painter;
+// Paints each note's frame in its colour.
+class ColourPainter : public DrawingPolicy {
+ public:
+  void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
+    frame.Fill(GetDC(), info->note->GetColor(), 1);
+  }
+};
+
+TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
+  RedNote();
+  ColourPainter painter;
   Canvas image(300, 200);
   {
     QuartzDC dc(&image.image);
@@ -183,6 +208,26 @@ TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   }
   EXPECT_TRUE(image.Near(60, 40, QColor(255, 0, 0))) << image.Describe(60, 40);
   EXPECT_TRUE(image.IsWhite(200, 150)) << image.Describe(200, 150);
+}
+
+TEST_F(MapArtistTest, TheDrawingsAroundALayoutChangeShowTheNotesAsTheyAre) {
+  CNode& note = RedNote();
+  ColourPainter painter;
+  Canvas image(300, 200);
+  QuartzDC dc(&image.image);
+  FakeMapCanvas canvas(world, &painter, nullptr, &dc);
+  MapArtist artist(&canvas, &map);
+  const SRect bounds(0, 0, 300, 200);
+  artist.Draw(bounds, bounds, 0);
+  note.Set("Color", "#0000ff");
+  artist.ChangedLayout();
+  // Straight onto the context, then into the layers, then copied from them.
+  for (const char* drawing : {"after the change", "into the layers", "from the layers"}) {
+    image.image.fill(Qt::white);
+    artist.Draw(bounds, bounds, 0);
+    EXPECT_TRUE(image.Near(60, 40, QColor(0, 0, 255))) << drawing << ": " << image.Describe(60, 40);
+    EXPECT_TRUE(image.IsWhite(200, 150)) << drawing << ": " << image.Describe(200, 150);
+  }
 }
 
 TEST_F(MapArtistTest, TheGridHasALineEveryScalePixelsAcrossTheImage) {
