@@ -6,6 +6,7 @@
 // document once it is opened again.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QWidget>
 #include <vector>
@@ -49,6 +50,14 @@ bool ClickCheckBox(QWidget* window, const QString& title) {
     if (!box->isVisible() || box->text() != title) continue;
     Person::Click(box, QPoint(box->height() / 2, box->height() / 2));
     return true;
+  }
+  return false;
+}
+
+// Whether a label of the window reads the text.
+bool ShowsLabel(const QWidget& window, const QString& text) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == text) return true;
   }
   return false;
 }
@@ -135,6 +144,15 @@ TEST_F(Journey, TheInspectorChangesTheLookOfSelectedNotesOneUndoableStepAtATime)
   ASSERT_TRUE(Person::FillField(*quickStamp, "Value:", "star"));
   ASSERT_TRUE(Person::ClickButton(quickStamp, "Apply"));
   EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, "star"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return ShowsLabel(*quickStamp, "star"); })) << "Quick Stamp shows no shared value";
+  // Undo and Redo: Quick Stamp shows the value the notes have.
+  person.CommandKey('z');
+  EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, ""));
+  EXPECT_TRUE(Person::WaitUntil([&] { return !ShowsLabel(*quickStamp, "star"); }))
+      << "Quick Stamp still shows the value Undo took back";
+  person.CommandKey('z', true);
+  EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, "star"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return ShowsLabel(*quickStamp, "star"); })) << "Redo did not show";
 
   const std::filesystem::path file = person.Files() / "Inspected.lrd";
   person.Save(file);

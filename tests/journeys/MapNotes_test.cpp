@@ -159,3 +159,32 @@ TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
   EXPECT_EQ(Person::NoteOnMap(*again, reopened->GetHypertext()->FindNodeNamed("North")), shown);
   EXPECT_EQ(again->GetScrollPosition(), scroll);
 }
+
+// A note made on the map and left with Escape while it is being named goes
+// at once, and Undo then takes back the edit before it instead of bringing
+// the note back empty.
+TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
+                             person.Files() / "Map.lrd");
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(person.Files() / "Map.lrd");
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  std::vector<QPoint> spots = EmptySpots(*map, model.Root());
+  ASSERT_FALSE(spots.empty()) << "no room on the map";
+  // A note before, so that there is an edit for Undo to take back after.
+  ASSERT_NE(person.MakeNoteOnMap(*map, spots.front(), "Kept"), nullptr);
+  const std::string kept = Outline(model.Root());
+  const int notes = model.Root()->ChildCount();
+  Person::DoubleClick(map->GetWidget(), spots.back());
+  ASSERT_EQ(model.Root()->ChildCount(), notes + 1) << "the double-click made no note";
+  person.Type("Half");
+  person.Press(Qt::Key_Escape);
+  EXPECT_EQ(Outline(model.Root()), kept) << "Escape left the unnamed note";
+  person.CommandKey('z');
+  EXPECT_EQ(model.Root()->ChildCount(), notes) << "Undo brought the unnamed note back";
+  EXPECT_EQ(model.FindNodeNamed("Kept"), nullptr) << "Undo did not take back the edit before";
+  person.CommandKey('z', true);
+  EXPECT_EQ(Outline(model.Root()), kept) << "Redo did not bring Kept back";
+}
