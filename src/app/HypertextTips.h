@@ -26,6 +26,8 @@ class HypertextTips : public TovraDoc {
   Node* ChooseTip() const;
 
   bool IsTips() const override { return true; }
+  // The toolbar stays as the program's preference left it.
+  void ShowToolbar() override {}
   void RestoreViews() override {}
   void OpenDefaultView() override {}
   bool AskReadHistory() override { return false; }

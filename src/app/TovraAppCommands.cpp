@@ -137,8 +137,13 @@ void TovraApp::ToggleToolbar() {
 void TovraApp::DoPreferences() {
   Prefs& prefs = GetGlobalPrefs();
   PreferenceEditor editor(this, prefs, false);
+  const bool toolbarWas = prefs.toolbarVisible;
   if (editor.Edit(true)) {
-    // The toolbar follows the preference the user may just have changed.
+    // The toolbar follows the preference the user may just have changed, and
+    // so do the open documents, whose windows would otherwise bring it back.
+    if (prefs.toolbarVisible != toolbarWas) {
+      for (HypertextDoc* document : Documents()) document->GetPreferences().SetToolbarVisible(prefs.toolbarVisible);
+    }
     if (prefs.toolbarVisible) {
       ShowToolbar();
     } else {

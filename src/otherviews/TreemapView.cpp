@@ -93,6 +93,8 @@ void TreemapView::ExpandViewSelf(Node* note) {
 }
 
 void TreemapView::ListenToMessage(MessageT message, void* parameter) {
+  // The up button shows the container, as View > Up to Container does.
+  if (message == msg_GoUp) return ExpandView();
   if (!ViewButtons::Navigate(message, *this)) MapView::ListenToMessage(message, parameter);
 }
 

@@ -1,5 +1,6 @@
-// The navigation buttons of the chart and outline windows: their messages go
-// to the window's command policy.
+// The navigation buttons of the outline and chart windows: their messages go
+// to the window's command policy (the chart's up button shows the container
+// instead).
 #pragma once
 
 #include "framework/commanders/Commands.h"

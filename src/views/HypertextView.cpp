@@ -540,7 +540,9 @@ void HypertextView::ScheduleIdleTime() {
 
 void HypertextView::ActivateSelf() {
   if (LBroadcaster* toolbar = ToolbarBroadcaster()) toolbar->AddListener(this);
-  if (preferences_ != nullptr) {
+  // The tips' windows leave the toolbar as the program's preference left it.
+  const HypertextDoc* document = GetDocument();
+  if (preferences_ != nullptr && (document == nullptr || !document->IsTips())) {
     if (preferences_->GetBoolean("ToolbarVisible")) {
       ToolbarUpdater::Show();
     } else {

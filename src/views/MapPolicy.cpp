@@ -117,8 +117,8 @@ void MapMapPolicy::GetMapScrollPosition(SPoint& position) const {
   if (const ViewMapPane* pane = GetMapPane()) position = pane->GetScrollPosition();
 }
 
-void MapMapPolicy::SetMapScrollPosition(const SPoint&) {
-  if (ViewMapPane* pane = GetMapPane()) pane->ScrollToRememberedPlace();
+void MapMapPolicy::SetMapScrollPosition(const SPoint& position) {
+  if (ViewMapPane* pane = GetMapPane()) pane->ScrollTopLeftTo(position);
 }
 
 void MapMapPolicy::ScrollTo(const Node* note) {

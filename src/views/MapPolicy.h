@@ -101,7 +101,8 @@ class MapMapPolicy : public MapPolicy {
   bool CanShrink() const override { return GetScale() > kSmallestSetting; }
   bool CanItemMenuCreateChildren() const override { return false; }
   void GetMapScrollPosition(SPoint& position) const override;
-  // The pane scrolls to the place it remembers for the viewed container.
+  // The pane scrolls back to a position GetMapScrollPosition gave (a saved
+  // window's), so that a reopened map shows what it showed.
   void SetMapScrollPosition(const SPoint& position) override;
   void ScrollTo(const Node* note) override;
   void DontRecordScroll(bool dontRecord) override;

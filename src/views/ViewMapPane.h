@@ -19,6 +19,8 @@ class ViewMapPane {
   virtual SPoint GetScrollPosition() const = 0;
   // Scrolls to the place remembered for the viewed container.
   virtual void ScrollToRememberedPlace() = 0;
+  // Scrolls to a position GetScrollPosition gave, recording no remembered place.
+  virtual void ScrollTopLeftTo(const SPoint& position) = 0;
   virtual void ScrollTo(const Node* note, bool animate) = 0;
   // While set, scrolling records no remembered place.
   virtual void DontRecordScroll(bool dontRecord) = 0;

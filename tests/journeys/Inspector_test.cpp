@@ -64,6 +64,14 @@ bool ClickCheckBox(QWidget* window, const QString& title) {
   return false;
 }
 
+// Whether a label of the window reads the text.
+bool ShowsLabel(const QWidget& window, const QString& text) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == text) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> Values(const std::vector<Node*>& notes, const char* attribute) {
   std::vector<std::string> values;
   for (const Node* note : notes) values.push_back(note->GetString(attribute));
@@ -157,6 +165,15 @@ TEST_F(Journey, TheInspectorChangesTheLookOfSelectedNotesOneUndoableStepAtATime)
   EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, "star"));
   EXPECT_EQ(shows.count, 1);
   EXPECT_FALSE(stamping->isVisible());
+  EXPECT_TRUE(Person::WaitUntil([&] { return ShowsLabel(*quickStamp, "star"); })) << "Quick Stamp shows no shared value";
+  // Undo and Redo: Quick Stamp shows the value the notes have.
+  person.CommandKey('z');
+  EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, ""));
+  EXPECT_TRUE(Person::WaitUntil([&] { return !ShowsLabel(*quickStamp, "star"); }))
+      << "Quick Stamp still shows the value Undo took back";
+  person.CommandKey('z', true);
+  EXPECT_EQ(Values(notes, "Badge"), std::vector<std::string>(3, "star"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return ShowsLabel(*quickStamp, "star"); })) << "Redo did not show";
 
   const std::filesystem::path file = person.Files() / "Inspected.lrd";
   person.Save(file);

@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
+#include "mapwindow/MapView.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -129,4 +130,61 @@ TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
   ASSERT_NE(southAgain, nullptr);
   EXPECT_EQ(LinksFrom(again, northAgain), std::vector<std::string>{"South"});
   EXPECT_EQ(PlaceOf(southAgain), moved);
+}
+
+// A map never scrolled, saved and opened again, shows its notes where they
+// were, not an empty part of the map.
+TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
+                             person.Files() / "Map.lrd");
+  const std::filesystem::path file = person.Files() / "Map.lrd";
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  std::vector<QPoint> spots = EmptySpots(*map, model.Root());
+  ASSERT_FALSE(spots.empty()) << "no room on the map";
+  ASSERT_NE(person.MakeNoteOnMap(*map, spots.front(), "North"), nullptr);
+  const QPoint shown = Person::NoteOnMap(*map, model.FindNodeNamed("North"));
+  const SPoint scroll = map->GetScrollPosition();
+  person.Save();
+
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  auto* view = dynamic_cast<MapView*>(reopened->FindView(1, nullptr));
+  ASSERT_NE(view, nullptr) << "the map did not open again";
+  MapPane* again = view->Pane();
+  ASSERT_TRUE(Person::WaitUntil([&] { return again->FindInfoFor(reopened->GetHypertext()->FindNodeNamed("North")) != nullptr; }));
+  EXPECT_EQ(Person::NoteOnMap(*again, reopened->GetHypertext()->FindNodeNamed("North")), shown);
+  EXPECT_EQ(again->GetScrollPosition(), scroll);
+}
+
+// A note made on the map and left with Escape while it is being named goes
+// at once, and Undo then takes back the edit before it instead of bringing
+// the note back empty.
+TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
+                             person.Files() / "Map.lrd");
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(person.Files() / "Map.lrd");
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  std::vector<QPoint> spots = EmptySpots(*map, model.Root());
+  ASSERT_FALSE(spots.empty()) << "no room on the map";
+  // A note before, so that there is an edit for Undo to take back after.
+  ASSERT_NE(person.MakeNoteOnMap(*map, spots.front(), "Kept"), nullptr);
+  const std::string kept = Outline(model.Root());
+  const int notes = model.Root()->ChildCount();
+  Person::DoubleClick(map->GetWidget(), spots.back());
+  ASSERT_EQ(model.Root()->ChildCount(), notes + 1) << "the double-click made no note";
+  person.Type("Half");
+  person.Press(Qt::Key_Escape);
+  EXPECT_EQ(Outline(model.Root()), kept) << "Escape left the unnamed note";
+  person.CommandKey('z');
+  EXPECT_EQ(model.Root()->ChildCount(), notes) << "Undo brought the unnamed note back";
+  EXPECT_EQ(model.FindNodeNamed("Kept"), nullptr) << "Undo did not take back the edit before";
+  person.CommandKey('z', true);
+  EXPECT_EQ(Outline(model.Root()), kept) << "Redo did not bring Kept back";
 }

@@ -10,9 +10,11 @@
 
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
+#include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
 #include "journeys/Journey.h"
 #include "map/LayoutInfo.h"
+#include "mapwindow/MapView.h"
 #include "model/document/Hypertext.h"
 #include "otherviews/CloudPane.h"
 #include "otherviews/CloudView.h"
@@ -30,17 +32,20 @@ Place IrisPlaceOf(const Node* note) {
   return {note->GetDouble("IrisRadius"), note->GetDouble("IrisAngle")};
 }
 
-// The word cloud window in front, or null.
-CloudView* FrontCloud(Person& person) {
+// The window of the document in front, or null.
+LWindow* FrontView(Person& person) {
   HypertextDoc* document = person.OnlyDocument();
   if (document == nullptr) return nullptr;
   for (int i = 0; i < document->CountViews(); ++i) {
     const Window* window = document->GetView(i)->GetWindow();
-    if (window != nullptr && window->GetMacWindow() == person.FrontWindow()) {
-      return dynamic_cast<CloudView*>(window->AsLWindow());
-    }
+    if (window != nullptr && window->GetMacWindow() == person.FrontWindow()) return window->AsLWindow();
   }
   return nullptr;
+}
+
+// The word cloud window in front, or null.
+CloudView* FrontCloud(Person& person) {
+  return dynamic_cast<CloudView*>(FrontView(person));
 }
 
 }  // namespace
@@ -139,4 +144,52 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
   Node* betaAgain = again.FindNodeNamed("Beta");
   ASSERT_NE(betaAgain, nullptr);
   EXPECT_EQ(IrisPlaceOf(betaAgain), dragged);
+}
+
+// A treemap and a chart opened on a leaf note: the window's up button, and
+// View > Up to Container, show the note's container.
+TEST_F(Journey, TheTreemapAndTheChartGoUpFromALeafNoteToItsContainer) {
+  const std::filesystem::path file = person.Files() / "Projects.lrd";
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Projects.lrd", file);
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  Node* projects = model.FindNodeNamed("Projects");
+  Node* alpha = model.FindNodeNamed("Alpha");
+  ASSERT_NE(alpha, nullptr);
+  ASSERT_EQ(alpha->Son(), nullptr);
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, projects));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
+      << person.FrontWindowTitle();
+  MapPane* treemap = person.FrontMapPane();
+  ASSERT_NE(treemap, nullptr);
+
+  // The chart of the selected Alpha, then View > Up to Container.
+  Person::Click(treemap->GetWidget(), Person::NoteOnMap(*treemap, alpha));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Chart"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Chart: Alpha"; }))
+      << person.FrontWindowTitle();
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Up to Container"));
+  EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Chart: Projects"; }))
+      << person.FrontWindowTitle();
+
+  // The treemap of Alpha, then its up button.
+  MapPane* chart = person.FrontMapPane();
+  ASSERT_NE(chart, nullptr);
+  Person::Click(chart->GetWidget(), Person::NoteOnMap(*chart, alpha));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Alpha"; }))
+      << person.FrontWindowTitle();
+  LWindow* window = FrontView(person);
+  ASSERT_NE(window, nullptr);
+  LPane* up = window->FindPaneByID(MapView::upButtonID);
+  ASSERT_NE(up, nullptr);
+  SRect frame;
+  up->CalcLocalFrameRect(frame);
+  Person::Click(up->GetWidget(), Person::OnWidget(*up, frame.Center().h, frame.Center().v));
+  EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
+      << person.FrontWindowTitle();
 }

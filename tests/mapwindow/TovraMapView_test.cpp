@@ -233,6 +233,34 @@ TEST_F(TovraMapViewTest, ANoteMadeNamedLinkedResizedAndMovedOnTheMapIsSavedAsMad
   delete reopened;
 }
 
+// A map, never scrolled or scrolled, opens again showing what it showed when
+// it was saved.
+TEST_F(TovraMapViewTest, AReopenedMapShowsThePartItShowedWhenSaved) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  window->Show();
+  pane->Layout(false);
+  for (const SPoint scroll : {SPoint(0, 0), SPoint(-60, -40)}) {
+    SCOPED_TRACE(testing::Message() << "scrolled by " << scroll.h << "," << scroll.v);
+    pane->ScrollPinnedImageBy(scroll.h, scroll.v, false);
+    const SPoint scrolled = pane->GetScrollPosition();
+    const SRect plansFrame = Record(plans).frame;
+    ASSERT_FALSE(Saved().empty());
+    SFile file = SFile::At(user.Home() / "Saved.lrd");
+    TovraDoc* reopened = TovraDoc::Create(&application, file, true);
+    ASSERT_NE(reopened, nullptr);
+    auto* again = dynamic_cast<TovraMapView*>(reopened->FindView(1, nullptr));
+    ASSERT_NE(again, nullptr);
+    MapPane* againPane = again->Pane();
+    againPane->Layout(false);
+    const LayoutInfo* info = againPane->FindInfoFor(Named(reopened->GetHypertext()->Root(), "Plans"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(againPane->GetScrollPosition(), scrolled);
+    EXPECT_EQ(info->frame, plansFrame);
+    delete reopened;
+  }
+}
+
 TEST_F(TovraMapViewTest, BorderWidthItemsAreCheckedOnlyWhenEverySelectedNoteSharesTheWidth) {
   TovraMapView* window = Open(nullptr);
   ASSERT_NE(window, nullptr);

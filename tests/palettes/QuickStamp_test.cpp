@@ -54,8 +54,12 @@ TEST_F(QuickStampTest, ATypedValueIsStampedOnEverySelectedNoteAsOneEdit) {
   PressReturn(*palette);
   EXPECT_EQ(Values("Color"), (Strings{"yellow", "yellow", "yellow"}));
   EXPECT_EQ(palette->GetStaticText(C::kShared), "yellow");
+  // The shared value follows the notes through Undo and Redo.
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Values("Color"), (Strings{"red", "green", "blue"}));
+  EXPECT_EQ(palette->GetStaticText(C::kShared), "");
+  ASSERT_TRUE(Redo());
+  EXPECT_EQ(palette->GetStaticText(C::kShared), "yellow");
 }
 
 // The stamping indicator is drawn before the stamp starts and hidden once it

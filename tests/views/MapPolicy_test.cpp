@@ -30,6 +30,9 @@ class FakeMapPane : public ViewMapPane {
   }
   SPoint GetScrollPosition() const override { return SPoint(40, 70000); }
   void ScrollToRememberedPlace() override { log_.push_back("remembered place"); }
+  void ScrollTopLeftTo(const SPoint& position) override {
+    log_.push_back("scroll to " + std::to_string(position.h) + "," + std::to_string(position.v));
+  }
   void ScrollTo(const Node* note, bool) override { log_.push_back("scroll to " + NameOf(note)); }
   void DontRecordScroll(bool dontRecord) override {
     log_.push_back(dontRecord ? "don't record" : "record");
@@ -147,7 +150,7 @@ TEST_F(MapPolicyTest, TheMapPaneKeepsTheMapsScrollPosition) {
   plain.SetMapScrollPosition(SPoint(3, 4));
   plain.GetMapScrollPosition(position);
   EXPECT_EQ(position, SPoint(3, 4));
-  EXPECT_THAT(log, ElementsAre("remembered place", "scroll to Alpha", "don't record"));
+  EXPECT_THAT(log, ElementsAre("scroll to 1,2", "scroll to Alpha", "don't record"));
 }
 
 TEST_F(MapPolicyTest, ExpansionIsReportedForTheNotesWithChildrenFromTheViewedNoteDown) {

@@ -260,7 +260,7 @@ class MapPane : public LView,
   SPoint GetScrollPosition() const override { return LView::GetScrollPosition(); }
   SPoint ScrollPosition() const override { return LView::GetScrollPosition(); }
   void ScrollTo(const SPoint& point);
-  void ScrollTopLeftTo(const SPoint& point);
+  void ScrollTopLeftTo(const SPoint& point) override;
   void ScrollTo(long h, long v, bool refresh) override;
   bool ScrollTo(Node* note, bool enacted);
   void ScrollTo(const Node* note, bool animate) override;

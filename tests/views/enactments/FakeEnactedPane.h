@@ -76,6 +76,7 @@ class FakeEnactedPane : public ViewMapPane, public EnactedPane {
   void SetScale(int, bool) override {}
   SPoint GetScrollPosition() const override { return shown.scroll; }
   void ScrollToRememberedPlace() override {}
+  void ScrollTopLeftTo(const SPoint&) override {}
   void ScrollTo(const Node*, bool) override {}
   void DontRecordScroll(bool) override {}
   bool IsExpanded(const Node*) const override { return false; }
