@@ -9,6 +9,7 @@
 #include "actions/menus/StyleMenu.h"
 #include "document/ViewFactory.h"
 #include "foundation/seams/SScrap.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/seams/ScrapFlavors.h"
 #include "foundation/time/STime.h"
 #include "framework/text/TextTags.h"
@@ -446,9 +447,13 @@ void TextHelper::Google() {
   if (!word.empty()) Browser::Launch(SearchAddress(word));
 }
 
+// The program's own address, the word percent-encoded in it: the question
+// Browser::Launch puts for addresses a document names is not needed here. A
+// look-up that nothing takes is said, never passed over in silence.
 void TextHelper::Dictionary() {
   const std::string word = pane_->SelectedWord();
-  if (!word.empty()) Browser::Launch(DictionaryAddress(word));
+  if (word.empty() || Browser::Opener::Installed()->Open(DictionaryAddress(word))) return;
+  warn("\u201C" + word + "\u201D cannot be looked up: no dictionary program is installed on this desktop.");
 }
 
 std::string TextHelper::ScanForURL(const std::string& text) {

@@ -12,8 +12,10 @@
 #include "prefs/desktop/Browser.h"
 #include "support/FakeClock.h"
 #include "support/RecordingOpener.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
+#include "views/ViewCommands.h"
 #include "views/text/NoteTextPaneTest.h"
 
 namespace {
@@ -215,6 +217,26 @@ TEST_F(TextHelperTest, WebSearchAndDictionaryEncodeTheSelectedWords) {
   Load("");
   EXPECT_TRUE(Obey(1560, alpha));
   EXPECT_EQ(addresses->opened.size(), 1u);
+}
+
+// The look-up is the program's own address, handed to the desktop without a
+// question; a desktop where no program takes it says so.
+TEST_F(TextHelperTest, ADictionaryLookUpGoesToTheDesktopAndSaysSoWhenNothingTakesIt) {
+  ScopedInstall<RecordingOpener, Browser::Opener> addresses;
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
+  ScopedInstall<ScriptedQuestions> questions;
+  Load("look up serendipity now");
+  pane->SetTextSelection(8, 19);
+  EXPECT_TRUE(Obey(cmd_Dictionary, alpha));
+  EXPECT_EQ(addresses->opened, std::vector<std::string>{"dict:///serendipity"});
+  EXPECT_TRUE(dialogs->Warnings().empty());
+  addresses->takes = false;
+  EXPECT_TRUE(Obey(cmd_Dictionary, alpha));
+  EXPECT_EQ(addresses->opened.size(), 2u);
+  EXPECT_EQ(dialogs->Warnings(),
+            std::vector<std::string>{"\u201Cserendipity\u201D cannot be looked up: no dictionary program is "
+                                     "installed on this desktop."});
+  EXPECT_TRUE(questions->AskedQuestions().empty());
 }
 
 TEST_F(TextHelperTest, AWebLinkProposesTheAddressInTheSelectionOrTheClipboard) {
