@@ -124,7 +124,7 @@ TEST_F(TextHelperTest, AnswersItsOwnCommandsAlsoWithoutANoteAndNoOthers) {
     EXPECT_FALSE(Obey(command, alpha)) << command;
     EXPECT_FALSE(Status(command).has_value()) << command;
   }
-  // The look-ups are not answered here, and a web link needs a selection.
+  // The web search is not answered here, and a web link needs a selection.
   EXPECT_FALSE(Status(1560).has_value());
   EXPECT_EQ(Status(1229), std::make_pair(true, false));
   pane->SetTextSelection(2, 2);
@@ -227,6 +227,7 @@ TEST_F(TextHelperTest, ADictionaryLookUpGoesToTheDesktopAndSaysSoWhenNothingTake
   ScopedInstall<ScriptedQuestions> questions;
   Load("look up serendipity now");
   pane->SetTextSelection(8, 19);
+  EXPECT_EQ(Status(cmd_Dictionary), std::make_pair(true, false));
   EXPECT_TRUE(Obey(cmd_Dictionary, alpha));
   EXPECT_EQ(addresses->opened, std::vector<std::string>{"dict:///serendipity"});
   EXPECT_TRUE(dialogs->Warnings().empty());
@@ -237,6 +238,8 @@ TEST_F(TextHelperTest, ADictionaryLookUpGoesToTheDesktopAndSaysSoWhenNothingTake
             std::vector<std::string>{"\u201Cserendipity\u201D cannot be looked up: no dictionary program is "
                                      "installed on this desktop."});
   EXPECT_TRUE(questions->AskedQuestions().empty());
+  Load("");
+  EXPECT_EQ(Status(cmd_Dictionary), std::make_pair(false, false));
 }
 
 TEST_F(TextHelperTest, AWebLinkProposesTheAddressInTheSelectionOrTheClipboard) {
