@@ -177,8 +177,10 @@ void HypertextDoc::ReadHistory(const SFile& file) {
   History& history = model_->GetHistory();
   history.FromFile(file, model_.get());
   const HistoryItem* current = nullptr;
-  if (history.Current(current) && current->GetNote() != nullptr) {
-    SelectView(::ViewFactory::kText, current->GetNote());
+  if (!history.Current(current) || current->GetNote() == nullptr) return;
+  // The current note's window, opened when it is not open yet, comes to the front.
+  if (ListedView* view = ViewFactory(::ViewFactory::kText, current->GetNote(), false)) {
+    view->GetWindow()->Select();
   }
 }
 

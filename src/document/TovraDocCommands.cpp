@@ -144,7 +144,6 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
       SaveAsReader();
       return true;
     case cmd_ExportText:
-      UpdateAgents(true);
       Export();
       return true;
     case cmd_CloseFile:

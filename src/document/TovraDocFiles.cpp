@@ -60,16 +60,17 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
   stamped_.reset();
   if (read && IsSpecified()) stamped_ = Stamped{GetHypertextFile().GetSpecifier(), *read};
   ShowToolbar();
-  if (GetPreferences().readingReminders && GetHypertext()->GetHistory().CanReadFrom(GetHypertextFile()) &&
-      AskReadHistory()) {
-    ReadHistory(GetHypertextFile());
-  }
   if (restoreViews) {
     RestoreViews();
     // Palettes alone give no window onto the notes.
     if (Views().CountDocumentWindows(this) == 0) OpenDefaultView();
   } else {
     KeepSavedWindows({});
+  }
+  // After the saved windows, so that the current note's window comes in front of them.
+  if (GetPreferences().readingReminders && GetHypertext()->GetHistory().CanReadFrom(GetHypertextFile()) &&
+      AskReadHistory()) {
+    ReadHistory(GetHypertextFile());
   }
   SetModified(false);
   // Notes that fetch themselves ask for trust first; pages arrive later.

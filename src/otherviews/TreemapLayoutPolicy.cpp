@@ -63,9 +63,9 @@ void TreemapLayoutPolicy::PrepareChildren(Node* note, LayoutInfo& record, Layout
   } else {
     cell.SetBottom(std::int32_t(cell.Top() + h));
   }
-  // Only the share along the split matters: children side by side fit
-  // whatever their share of the height would have been.
-  if (cell.IsEmpty() || (sideBySide ? w : h) < 0) {
+  // Either share below zero: the children would be slivers, so the box is
+  // shaded instead.
+  if (cell.IsEmpty() || w < 0 || h < 0) {
     record.expanded = false;
     return;
   }

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +388,26 @@ TEST_F(WizardTest, PicturesFromBesideTheScript) {
   EXPECT_EQ(picture->Path(), "");
   ASSERT_EQ(dialogs_->Warnings().size(), 1u);
   EXPECT_NE(dialogs_->Warnings()[0].find("may not use"), std::string::npos);
+}
+
+// The picture is read when its panel shows, not at every paint: a file
+// changed afterwards does not change what the pane draws.
+TEST_F(WizardTest, APictureIsReadOnceAndDrawnFromWhatWasRead) {
+  const auto write = [&](Qt::GlobalColor color) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(color);
+    ASSERT_TRUE(image.save(QString::fromStdString((Files() / "p.png").string())));
+  };
+  write(Qt::red);
+  Wizard* wizard = Wizard::Create(Script("<wizard><textPanel><picture>p.png</picture></textPanel></wizard>"),
+                                  app_.get());
+  ASSERT_NE(wizard, nullptr);
+  JPEGImage* picture = wizard->GetView()->GetPicture();
+  ASSERT_NE(picture, nullptr);
+  write(Qt::blue);
+  const QImage shown = picture->GetWidget()->grab().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
 }
 
 // Scripts that cannot run, or run nothing: an empty panel list opens a window

@@ -240,6 +240,26 @@ TEST_F(CommandsTest, ExportOpensTheRootsTextExportWindowOnceThatWindowIsPartOfTh
   EXPECT_FALSE(StatusOf(1082).enabled);
 }
 
+// A document that counts how often its agents are brought up to date.
+class AgentCountingDoc : public TovraDoc {
+ public:
+  using TovraDoc::TovraDoc;
+  void UpdateAgents(bool always) override {
+    ++updates;
+    TovraDoc::UpdateAgents(always);
+  }
+  int updates = 0;
+};
+
+TEST_F(CommandsTest, ExportAsTextBringsTheAgentsUpToDateOnce) {
+  RegisterWindows();
+  auto* counted = new AgentCountingDoc(&application);
+  counted->Testing(true);
+  EXPECT_TRUE(counted->ProcessCommand(1082));
+  EXPECT_EQ(counted->updates, 1);
+  delete counted;
+}
+
 TEST_F(CommandsTest, AFailedExportsWarningNamesTheNoteAndWhatTheErrorMeans) {
   struct Case {
     int error;

@@ -199,4 +199,7 @@ TEST_F(Journey, TheExplorerHistorySimilarNotesAndStudyAreUsedFromTheNoteMenu) {
   ASSERT_TRUE(Person::WaitUntil([&] { return !person.FrontWindowTitle().empty(); }));
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Read History"));
   EXPECT_EQ(Visits(again), kept);
+  // The current note's window opens in front.
+  EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == kept.back(); }))
+      << person.FrontWindowTitle();
 }

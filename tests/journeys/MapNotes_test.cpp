@@ -1,8 +1,12 @@
 // A document's map: notes made by double-clicks, a link dragged between them,
 // a note moved, the move and the link undone and redone by their command
 // keys, the window closed by its command key, then the document saved and
-// opened again.
+// opened again. A Markdown file and a folder of notes in other formats
+// dropped from the file manager become notes.
+#include <QUrl>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "document/HypertextDoc.h"
@@ -187,4 +191,43 @@ TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
   EXPECT_EQ(model.FindNodeNamed("Kept"), nullptr) << "Undo did not take back the edit before";
   person.CommandKey('z', true);
   EXPECT_EQ(Outline(model.Root()), kept) << "Redo did not bring Kept back";
+}
+
+// The file manager names each file by its address, whatever its name says.
+TEST_F(Journey, AMarkdownFileAndAFolderOfNotesDroppedFromTheFileManagerBecomeNotes) {
+  const std::filesystem::path plan = person.Files() / "plan.md";
+  std::ofstream(plan) << "# Plan\n\n* sow the beans\n";
+  const std::filesystem::path folder = person.Files() / "Garden";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "beds.csv") << "bed,crop\n1,beans\n";
+  std::ofstream(folder / "diary.org") << "* Sown\n";
+  std::ofstream(folder / "tool.bin", std::ios::binary) << std::string("\0\1\2", 3);
+  person.WillClickOnStartScreen("Start Lorrimond");
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  std::vector<QPoint> spots = EmptySpots(*map, model.Root());
+  ASSERT_GE(spots.size(), 2u) << "no room on the map";
+  const auto address = [](const std::filesystem::path& file) {
+    return QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+  };
+
+  Person::DropFromElsewhere(map->GetWidget(), spots.front(), {address(plan)});
+  ASSERT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("plan.md") != nullptr; }))
+      << Outline(model.Root());
+  EXPECT_EQ(model.FindNodeNamed("plan.md")->GetText(), "# Plan\r\r* sow the beans\r");
+  Person::DropFromElsewhere(map->GetWidget(), spots.back(), {address(folder)});
+  ASSERT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("diary.org") != nullptr; }))
+      << Outline(model.Root());
+  EXPECT_EQ(Outline(model.Root()), "plan.md beds.csv diary.org");
+
+  const std::filesystem::path file = person.Files() / "Dropped.lrd";
+  person.Save(file);
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  Hypertext& again = *reopened->GetHypertext();
+  EXPECT_EQ(Outline(again.Root()), "plan.md beds.csv diary.org");
+  ASSERT_NE(again.FindNodeNamed("beds.csv"), nullptr);
+  EXPECT_EQ(again.FindNodeNamed("beds.csv")->GetText(), "bed,crop\r1,beans\r");
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
 }

@@ -2,12 +2,8 @@
 // reach the network, the person allows it, and the note fills with the feed;
 // a page's address dropped on the map makes a note named after the page.
 // Saved and opened again, both notes keep what the network gave them. A card
-// from elsewhere whose note has an address asks nothing while no geocoder is set.
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
+// from elsewhere whose note has an address asks nothing while no geocoder is set;
+// once the person names one, an address beyond ASCII is looked up whole.
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -35,18 +31,6 @@ CannedServer::Reply Serve(const CannedServer::Request& request) {
   return CannedServer::Answer(request.path == "/page" ? kPage : kFeed);
 }
 
-// Drags the address in from another program and drops it at the point of the widget.
-void DropAddress(QWidget* widget, QPoint at, const std::string& address) {
-  QMimeData data;
-  data.setData("text/uri-list", QByteArray::fromStdString(address + "\r\n"));
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &enter);
-  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &move);
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &drop);
-}
-
 void WriteDocument(const std::filesystem::path& file, const std::string& address) {
   std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
                          "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Feeds</attribute>\n"
@@ -57,12 +41,17 @@ void WriteDocument(const std::filesystem::path& file, const std::string& address
                          "</item>\n</lorrimond>\n";
 }
 
-void WriteCard(const std::filesystem::path& file) {
+void WriteCard(const std::filesystem::path& file, const std::string& address = "12 Elm St., Town") {
   std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
                          "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Cards</attribute>\n"
                          "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >Ann Lee</attribute>\n"
-                         "<attribute name=\"Address\" >12 Elm St., Town</attribute></item>\n</item>\n</lorrimond>\n";
+                         "<attribute name=\"Address\" >"
+                      << address << "</attribute></item>\n</item>\n</lorrimond>\n";
 }
+
+const char* const kKoeln =
+    "<?xml version=\"1.0\"?><GeocodeResponse><status>OK</status><result><geometry><location>"
+    "<lat>50.9375</lat><lng>6.9603</lng></location></geometry></result></GeocodeResponse>";
 
 }  // namespace
 
@@ -85,7 +74,7 @@ TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheN
   EXPECT_TRUE(person.AnsweredAll()) << "the document did not ask to reach the network";
 
   QWidget* canvas = map->GetWidget();
-  DropAddress(canvas, QPoint(canvas->width() - 80, canvas->height() - 80), server.Endpoint("/page"));
+  Person::DropFromElsewhere(canvas, QPoint(canvas->width() - 80, canvas->height() - 80), {server.Endpoint("/page")});
   EXPECT_TRUE(Person::WaitUntil([&] { return model.FindNodeNamed("Garden diary") != nullptr; }))
       << Outline(model.Root());
 
@@ -112,4 +101,35 @@ TEST_F(Journey, ACardFromElsewhereWithAnAddressAsksNothingWhileNoGeocoderIsSet) 
   ASSERT_NE(map->GetHypertext()->FindNodeNamed("Ann Lee"), nullptr) << Outline(map->GetHypertext()->Root());
   Person::Wait(std::chrono::milliseconds(1500));
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+}
+
+TEST_F(Journey, AnAddressBeyondASCIIIsLookedUpWholeOnceThePersonNamesAGeocoder) {
+  CannedServer geocoder([](const CannedServer::Request&) { return CannedServer::Answer(kKoeln); });
+  const std::filesystem::path file = person.Files() / "Card.lrd";
+  WriteCard(file, "Domkloster 4, K\xC3\xB6ln");
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Node* card = map->GetHypertext()->FindNodeNamed("Ann Lee");
+  ASSERT_NE(card, nullptr) << Outline(map->GetHypertext()->Root());
+
+  person.WillAnswer([](QWidget& settings) { return Person::ClickTab(settings, "Notes"); });
+  person.WillAnswer([&](QWidget& settings) {
+    return Person::FillField(settings, "Geocoder server:", QString::fromStdString(geocoder.Endpoint("")));
+  });
+  person.WillClickButton("OK");
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Document Settings\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+
+  // The card's window asks for its address once the person allows the document the network.
+  person.WillClickButton("Allow");
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, card));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return card->GetDouble("Latitude") != 0; }))
+      << "the geocoder heard " << geocoder.Requests().size() << " requests";
+  EXPECT_EQ(card->GetDouble("Longitude"), 6.9603);
+  ASSERT_EQ(geocoder.Requests().size(), 1u);
+  EXPECT_EQ(geocoder.Requests()[0].path,
+            "/maps/api/geocode/xml?sensor=false&address=Domkloster%204%2C%20K%C3%B6ln");
 }

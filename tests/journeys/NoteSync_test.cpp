@@ -3,9 +3,7 @@
 // saving the document sends the edit to the service.
 #include <chrono>
 #include <QCheckBox>
-#include <QTabBar>
 #include <QTest>
-#include <QToolButton>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -19,25 +17,6 @@
 #include "views/map/MapPane.h"
 
 namespace {
-
-// The tabs that do not fit come into view through the bar's right arrow.
-bool ClickTab(QWidget* window, const QString& title) {
-  auto* tabs = window->findChild<QTabBar*>();
-  if (tabs == nullptr) return false;
-  for (int tab = 0; tab < tabs->count(); ++tab) {
-    if (tabs->tabText(tab) != title) continue;
-    for (int scroll = 0; scroll < tabs->count() && !tabs->rect().contains(tabs->tabRect(tab)); ++scroll) {
-      for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
-        if (arrow->arrowType() == Qt::RightArrow && arrow->isEnabled()) {
-          Person::Click(arrow, arrow->rect().center());
-        }
-      }
-    }
-    Person::Click(tabs, tabs->tabRect(tab).center());
-    return tabs->currentIndex() == tab;
-  }
-  return false;
-}
 
 // A check box takes a click on its box, at its left.
 bool Tick(QWidget& window, const QString& text) {
@@ -61,7 +40,7 @@ TEST_F(Journey, APersonNamesANoteServiceSeesItsNotesArriveAndSendsAnEditBack) {
   Hypertext& model = *map->GetHypertext();
   const std::string mapTitle = person.FrontWindowTitle();
 
-  person.WillAnswer([](QWidget& settings) { return ClickTab(&settings, "Notes"); });
+  person.WillAnswer([](QWidget& settings) { return Person::ClickTab(settings, "Notes"); });
   person.WillAnswer([&](QWidget& settings) {
     return Person::FillField(settings, "Simplenote server:", QString::fromStdString(server.Address())) &&
            Person::FillField(settings, "Simplenote email:", QString::fromStdString(server.Email())) &&

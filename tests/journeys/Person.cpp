@@ -6,14 +6,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -577,6 +582,37 @@ void Person::DoubleClick(QWidget* widget, QPoint at) {
 
 void Person::Drag(QWidget* widget, QPoint from, QPoint to) {
   Gesture(widget).Press(from).Move(from + QPoint(6, 6)).Move((from + to) / 2).Move(to).Release(to).Do();
+}
+
+void Person::DropFromElsewhere(QWidget* widget, QPoint at, const std::vector<std::string>& addresses) {
+  std::string list;
+  for (const std::string& address : addresses) list += address + "\r\n";
+  QMimeData data;
+  data.setData("text/uri-list", QByteArray::fromStdString(list));
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &drop);
+}
+
+bool Person::ClickTab(QWidget& window, const QString& title) {
+  auto* tabs = window.findChild<QTabBar*>();
+  if (tabs == nullptr) return false;
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    if (tabs->tabText(tab) != title) continue;
+    for (int scroll = 0; scroll < tabs->count() && !tabs->rect().contains(tabs->tabRect(tab)); ++scroll) {
+      for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+        if (arrow->arrowType() == Qt::RightArrow && arrow->isEnabled()) {
+          Click(arrow, arrow->rect().center());
+        }
+      }
+    }
+    Click(tabs, tabs->tabRect(tab).center());
+    return tabs->currentIndex() == tab;
+  }
+  return false;
 }
 
 bool Person::ClickButton(QWidget* window, const std::string& text) {

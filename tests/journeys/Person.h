@@ -120,12 +120,18 @@ class Person {
   static void Click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   static void DoubleClick(QWidget* widget, QPoint at);
   static void Drag(QWidget* widget, QPoint from, QPoint to);
+  // Drags the addresses (a "text/uri-list": web pages, files, folders) in from
+  // another program and drops them at the point of the widget.
+  static void DropFromElsewhere(QWidget* widget, QPoint at, const std::vector<std::string>& addresses);
   // Clicks the button of that text somewhere in the window.
   static bool ClickButton(QWidget* window, const std::string& text);
   // Clicks the button of that text in whichever visible window has one.
   static bool ClickButtonAnywhere(const std::string& text);
   // Types the text into the field beside the label, replacing what it held.
   static bool FillField(QWidget& window, const std::string& label, const QString& text);
+  // Clicks the tab of that title, first bringing it into view through the
+  // tab bar's right arrow where the tabs do not fit.
+  static bool ClickTab(QWidget& window, const QString& title);
   // Clicks a pop-up button of the window whose menu holds the item, then the item.
   static bool ChooseFromPopup(QWidget& window, const std::string& item);
   // Right-clicks the widget at the point and chooses the item of the context

@@ -1,6 +1,7 @@
 // A new user's first notes: the start screen, the first note of an empty
 // outline, a child and a sibling, a text with a word in bold, then the
-// document saved and opened again.
+// document saved and opened again; a word looked up in the dictionary on a
+// desktop where no dictionary program takes it.
 #include <QApplication>
 #include <QListView>
 #include <QWidget>
@@ -125,4 +126,32 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   EXPECT_EQ(again.Root()->Son()->GetText(), std::string(kFirstParagraph) + "\r" + kSecondParagraph);
   EXPECT_EQ(BoldText(*again.Root()->Son()), "bold");
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+}
+
+TEST_F(Journey, AWordLookedUpWhereNoDictionaryProgramTakesItSaysSo) {
+  person.WillClickOnStartScreen("Start Lorrimond");
+  ASSERT_TRUE(person.Start());
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
+  const std::string outlineTitle = person.FrontWindowTitle();
+  person.Press(Qt::Key_Return);
+  person.Type("Words");
+  person.Press(Qt::Key_Return);
+  Node* words = person.OnlyDocument()->GetHypertext()->FindNodeNamed("Words");
+  ASSERT_NE(words, nullptr);
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, words));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
+      << "no text window came to the front";
+  person.Type("serendipity");
+  person.Press(Qt::Key_Home, Qt::ShiftModifier);
+
+  // This desktop has no program for dictionary addresses.
+  person.WillAcknowledgeMessage();
+  ASSERT_TRUE(person.ChooseMenuItem("Text", "Look Up in Dictionary"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); })) << "nothing was said";
+  ASSERT_EQ(person.Messages().size(), 1u);
+  EXPECT_NE(person.Messages().front().find("no dictionary program is installed"), std::string::npos)
+      << person.Messages().front();
+  EXPECT_NE(person.Messages().front().find("serendipity"), std::string::npos) << person.Messages().front();
 }

@@ -89,6 +89,22 @@ TEST_F(TreemapLayoutTest, ABoxWithoutRoomForItsChildrenIsShadedAndTheirsAreLeftO
   EXPECT_TRUE(Shown(beta));
 }
 
+// A share of either side below zero shades the box, even where the cells
+// along the split would be wide enough: the children are not laid out.
+TEST_F(TreemapLayoutTest, AShareOfTheHeightBelowZeroShadesTheBoxOfChildrenSideBySide) {
+  // Inner height 35 - 10 - 10 - 12 = 3: a share of (3 - 15 + 5) / 3 = -2,
+  // though each width share is (780 - 15 + 5) / 3 = 256.
+  LayOut(projects, SRect(0, 0, 800, 35));
+  EXPECT_TRUE(Record(projects).spare);
+  EXPECT_FALSE(Record(projects).expanded);
+  EXPECT_EQ(map.size(), 1U);
+  // Stacked in an inner width of 23 - 20 = 3, a width share below zero does the same.
+  LayOut(projects, SRect(0, 0, 23, 800));
+  EXPECT_FALSE(Record(projects).spare);
+  EXPECT_FALSE(Record(projects).expanded);
+  EXPECT_EQ(map.size(), 1U);
+}
+
 TEST_F(TreemapLayoutTest, PanesTooSmallOrEmptyLayNothingOut) {
   for (const SRect& pane : {SRect(0, 0, 0, 0), SRect(0, 0, 9, 400), SRect(0, 0, 400, 9)}) {
     LayOut(projects, pane);
@@ -118,11 +134,11 @@ TEST_F(TreemapLayoutTest, TenThousandChildrenShadeTheBoxInsteadOfHanging) {
   LayOut(elsewhere, SRect(0, 0, 800, 400));
   EXPECT_FALSE(Record(elsewhere).expanded);
   EXPECT_EQ(map.size(), 1U);
-  // A pane wide enough gives each child a sliver of at least 5 pixels, side
-  // by side, however little height a share of it would leave.
+  // Wide enough for a 5-pixel cell each side by side, the share of the
+  // height is still below zero: slivers are not laid out.
   LayOut(elsewhere, SRect(0, 0, 200000, 400));
-  EXPECT_TRUE(Record(elsewhere).expanded);
-  EXPECT_EQ(map.size(), 10001U);
+  EXPECT_FALSE(Record(elsewhere).expanded);
+  EXPECT_EQ(map.size(), 1U);
 }
 
 TEST_F(TreemapLayoutTest, APointFindsTheDeepestBoxUnderIt) {

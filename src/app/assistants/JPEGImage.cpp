@@ -1,7 +1,5 @@
 #include "app/assistants/JPEGImage.h"
 
-#include <QImage>
-
 #include "foundation/geometry/FPoint.h"
 #include "framework/panes/PaneDrawing.h"
 #include "platform/QuartzDC.h"
@@ -11,11 +9,13 @@ JPEGImage::JPEGImage(const SPaneInfo& info) : LPane(info) {}
 void JPEGImage::Set(const std::string& path) {
   if (path == path_) return;
   path_ = path;
+  picture_ = path.empty() ? QImage() : QImage(QString::fromStdString(path));
   Refresh();
 }
 
 void JPEGImage::Clear() {
   path_.clear();
+  picture_ = QImage();
   Refresh();
 }
 
@@ -24,8 +24,5 @@ void JPEGImage::DrawSelf() {
   if (dc == nullptr) return;
   SRect frame = LocalFrame(this);
   frame.Erase(dc.get());
-  if (path_.empty()) return;
-  const QImage picture(QString::fromStdString(path_));
-  if (picture.isNull()) return;
-  dc->DrawImage(picture, frame.AsCGRect());
+  if (!picture_.isNull()) dc->DrawImage(picture_, frame.AsCGRect());
 }

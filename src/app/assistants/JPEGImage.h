@@ -1,8 +1,10 @@
 // The picture pane of an assistant's panels: shows a picture file (any still
 // format the desktop reads) scaled to fill the pane; nothing when it holds no
-// file or the file does not read as a picture.
+// file or the file does not read as a picture. The file is read once, when it
+// is set, and drawn from then on from what was read.
 #pragma once
 
+#include <QImage>
 #include <string>
 
 #include "framework/panes/LPane.h"
@@ -23,4 +25,5 @@ class JPEGImage : public LPane {
 
  private:
   std::string path_;
+  QImage picture_;
 };

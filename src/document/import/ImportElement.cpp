@@ -22,16 +22,18 @@ std::string Lowered(std::string text) {
 
 // The container.
 
-bool ImportElement::Read(std::istream& in, char& c) {
+bool ImportElement::Read(std::istream& in, char& c, bool& escaped) {
+  escaped = false;
   if (!in.get(c)) return false;
   if (c != '\\') return true;
-  char escaped;
-  if (!in.get(escaped)) {
+  char next;
+  if (!in.get(next)) {
     // A backslash at the very end stays.
     in.clear(in.rdstate() & ~std::ios::failbit);
     return true;
   }
-  c = escaped == 'n' || escaped == 'r' ? '\r' : escaped;
+  escaped = true;
+  c = next == 'n' || next == 'r' ? '\r' : next;
   return true;
 }
 
@@ -49,8 +51,9 @@ void ImportElement::ReadInto(std::istream& in, ImportElement& into, int depth) {
     literal.clear();
   };
   char c;
-  while (Read(in, c)) {
-    if (c != kCaret) {
+  bool escaped;
+  while (Read(in, c, escaped)) {
+    if (c != kCaret || escaped) {
       literal += c;
     } else if (in.peek() == kCaret) {
       in.get();
@@ -116,9 +119,10 @@ std::unique_ptr<ImportFieldElement> ImportFieldElement::FromStream(std::istream&
     // White space ends the name unread: it begins the literal that follows.
     if (IsWhiteSpace(in.peek())) return Create(name, "", depth);
     char c;
-    if (!Read(in, c)) return name.empty() ? nullptr : Create(name, "", depth);
-    if (c == kCaret) return Create(name, "", depth);
-    if (c == '(') break;
+    bool escaped;
+    if (!Read(in, c, escaped)) return name.empty() ? nullptr : Create(name, "", depth);
+    if (c == kCaret && !escaped) return Create(name, "", depth);
+    if (c == '(' && !escaped) break;
     name += c;
   }
   std::string arguments = ReadArguments(in);
@@ -131,8 +135,12 @@ std::string ImportFieldElement::ReadArguments(std::istream& in) {
   int depth = 1;
   char quote = 0;
   char c;
-  while (Read(in, c)) {
-    if (quote != 0) {
+  bool escaped;
+  while (Read(in, c, escaped)) {
+    if (escaped) {
+      // Kept as written, so that the arguments read again as a template take it literally too.
+      arguments += '\\';
+    } else if (quote != 0) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;

@@ -2,7 +2,7 @@
 // turn a feed's channel or item into note text. A template is literal runs
 // and field references written ^name^ (or ^name(arguments)^); a field writes
 // the value the import map holds under its name, nothing when the map has
-// none. In the template text a backslash escapes the byte after it
+// none. In the template text a backslash takes the byte after it literally
 // (backslash-n and backslash-r give a carriage return) and two carets in a
 // row stand for one literal caret.
 #pragma once
@@ -28,8 +28,9 @@ class ImportElement {
 
   // The template read from the stream; null when the stream has failed already.
   static std::unique_ptr<ImportElement> FromStream(std::istream& in);
-  // One byte of template text, its escape resolved; false at the end.
-  static bool Read(std::istream& in, char& c);
+  // One byte of template text, its escape resolved, and whether it was
+  // escaped (an escaped caret or parenthesis is literal); false at the end.
+  static bool Read(std::istream& in, char& c, bool& escaped);
 
   virtual int Type() const { return 0; }
   // Writes the element's output; always 0.
@@ -94,7 +95,8 @@ class ImportFieldElement : public ImportElement {
 
  private:
   ImportFieldElement(std::string name, std::string arguments);
-  // The arguments after the opening parenthesis, up to the balancing one.
+  // The arguments after the opening parenthesis, up to the balancing one,
+  // their escapes as written.
   static std::string ReadArguments(std::istream& in);
 
   std::string name_;

@@ -1,7 +1,9 @@
 #include "net/http/URL.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 void URL::Add(const std::string& key, const std::string& value) {
   keys_.push_back(key);
@@ -19,6 +21,20 @@ std::string URL::URLWithQuery() const {
     address += (i == 0 ? "?" : "&") + keys_[i] + "=" + values_[i];
   }
   return address;
+}
+
+std::string URL::QueryValue(const std::string& value) {
+  std::string escaped;
+  for (unsigned char c : value) {
+    if ((c < 0x80 && std::isalnum(c) != 0) || c == '-' || c == '.' || c == '_' || c == '~') {
+      escaped += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      escaped += hex;
+    }
+  }
+  return escaped;
 }
 
 std::string URL::SentBody(const std::string& body) {

@@ -36,6 +36,10 @@ class URL {
   [[nodiscard]] virtual std::unique_ptr<HttpTransfer> GetNew(double timeoutSeconds,
                                                              HttpTransfer::Completion done) const;
 
+  // The value escaped for a query: every byte but ASCII letters, digits and
+  // "-._~" as %XX, so that it cannot end its pair or add another.
+  static std::string QueryValue(const std::string& value);
+
   // The body as a shell's double quotes would hand it on: each doubled
   // backslash becomes one.
   static std::string SentBody(const std::string& body);

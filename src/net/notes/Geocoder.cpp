@@ -1,6 +1,5 @@
 #include "net/notes/Geocoder.h"
 
-#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -31,12 +30,7 @@ bool Geocoder::NeedsUpdate() const {
 }
 
 std::string Geocoder::ConstructURL(const std::string& server) const {
-  std::string address = note_->GetString("Address");
-  for (char& c : address) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0 || static_cast<unsigned char>(c) > 0x7f) {
-      c = '+';
-    }
-  }
+  const std::string address = URL::QueryValue(note_->GetString("Address"));
   std::string base = server;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + kPath + kQuery + address;

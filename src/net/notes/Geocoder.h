@@ -20,8 +20,8 @@ class Geocoder {
 
   // An address, and both coordinates exactly 0.
   virtual bool NeedsUpdate() const;
-  // The service's address, the request's path and the address as its query:
-  // every byte but ASCII letters and digits becomes "+".
+  // The service's address, the request's path and the address as its query,
+  // percent-encoded as a query value.
   virtual std::string ConstructURL(const std::string& server) const;
   // The request of a lookup (null when none is needed); its completion hears the reply.
   [[nodiscard]] std::unique_ptr<HttpTransfer> Lookup(const std::string& server,

@@ -63,20 +63,6 @@ bool SimpleNote::TokenIsCached() const {
   return tokenTime_ != 0 && Now() - tokenTime_ < kTokenSeconds;
 }
 
-std::string SimpleNote::QueryValue(const std::string& value) {
-  std::string escaped;
-  for (unsigned char c : value) {
-    if (std::isalnum(c) != 0 || c == '-' || c == '.' || c == '_' || c == '~') {
-      escaped += char(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      escaped += hex;
-    }
-  }
-  return escaped;
-}
-
 // A backslash is four: the body writer halves them into JSON's two.
 std::string SimpleNote::Quoted(const std::string& content) {
   std::string quoted = "\"";
@@ -111,7 +97,7 @@ std::string SimpleNote::Quoted(const std::string& content) {
 }
 
 std::string SimpleNote::LoginBody(const std::string& email, const std::string& password) {
-  std::string text = "email=" + QueryValue(email) + "&password=" + QueryValue(password);
+  std::string text = "email=" + URL::QueryValue(email) + "&password=" + URL::QueryValue(password);
   std::string body = Base64::Encode(text);
   Wipe(text);
   return body;
@@ -130,7 +116,7 @@ std::string SimpleNote::CreationBody(const std::string& content, const std::stri
 void SimpleNote::Send(const std::string& path, const Query& query, bool post,
                       const std::string& body, Done done) {
   URL url(account_.server + path);
-  for (const auto& [key, value] : query) url.Add(key, QueryValue(value));
+  for (const auto& [key, value] : query) url.Add(key, URL::QueryValue(value));
   const int id = ++lastTransfer_;
   auto answered = [this, id, done = std::move(done)](const HttpReply& reply) { Answered(id, reply, done); };
   transfers_[id] = post ? url.Post(body, std::move(answered)) : url.Get(std::move(answered));
@@ -222,12 +208,12 @@ void SimpleNote::RequestPage(const SetList& tags, const std::string& mark, int p
 }
 
 void SimpleNote::GetNote(const std::string& key, Done done) {
-  Request(std::string(kNotePath) + "/" + QueryValue(key), {}, {}, false, {}, std::move(done));
+  Request(std::string(kNotePath) + "/" + URL::QueryValue(key), {}, {}, false, {}, std::move(done));
 }
 
 void SimpleNote::Upload(int i, const std::string& content, unsigned long version,
                         const std::string& tags, Done done) {
-  Request(std::string(kNotePath) + "/" + QueryValue(index_.Key(i)), {}, {}, true,
+  Request(std::string(kNotePath) + "/" + URL::QueryValue(index_.Key(i)), {}, {}, true,
           UpdateBody(content, version, tags), std::move(done));
 }
 

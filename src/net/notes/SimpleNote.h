@@ -80,8 +80,6 @@ class SimpleNote {
   static std::string UpdateBody(const std::string& content, unsigned long version,
                                 const std::string& tags);
   static std::string CreationBody(const std::string& content, const std::string& tags);
-  // The value escaped for a query: everything but letters, digits and "-._~" as %XX.
-  static std::string QueryValue(const std::string& value);
 
  protected:
   // Now, in seconds; tests move the clock.

@@ -1,7 +1,8 @@
 // A file from the desktop dropped on a map, as the map takes it: through
 // symbolic links to the file they end at, and sorted into the kinds a map
-// makes notes of, in the order in which they are told apart. Only the file
-// itself is ever read; its name never becomes part of another path.
+// makes notes of, in the order in which they are told apart. Text and
+// pictures are told by what the file begins with, whatever its name. Only the
+// file itself is ever read; its name never becomes part of another path.
 #pragma once
 
 #include <string>
@@ -21,8 +22,9 @@ class DroppedFile {
     kColors,      // a colour scheme
     kOPML,
     kMindMap,
-    kOther,       // any other file that is not text: an image, if anything
-    kText,
+    kPicture,     // a JPEG, PNG or GIF image
+    kText,        // UTF-8 without NUL, or 8-bit text that its name says is text
+    kOther,
   };
 
   explicit DroppedFile(const std::string& path);
@@ -31,15 +33,17 @@ class DroppedFile {
   const SFile& File() const { return file_; }
   Kind GetKind() const { return kind_; }
   // Whether a map takes a drop of the file: a kind it reads, or a name that
-  // says image or earlier document.
+  // says image (so that the user hears why it shows none).
   bool IsAcceptable() const;
 
-  // The entries of a folder that are text files, in name order; links that
-  // lead out of the folder are not listed.
+  // The entries of a folder that are text files by kind, in name order; links
+  // that lead out of the folder are not listed.
   static std::vector<SFile> TextFilesIn(const SFile& folder);
 
  private:
   static Kind KindOf(const SFile& file);
+  // A regular file told by its first bytes: a picture, text, or neither.
+  static Kind ContentKindOf(const SFile& file);
 
   SFile file_;
   Kind kind_;

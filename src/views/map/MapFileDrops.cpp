@@ -83,6 +83,7 @@ bool MapFileDrops::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& b
     case Kind::kMindMap:
       ReceiveFreemind(file, drag, bounds);
       return true;
+    case Kind::kPicture:
     case Kind::kOther:
       return ReceiveImageFile(file, drag, bounds);
     case Kind::kText:

@@ -9,6 +9,7 @@
 #include "actions/menus/StyleMenu.h"
 #include "document/ViewFactory.h"
 #include "foundation/seams/SScrap.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/seams/ScrapFlavors.h"
 #include "foundation/time/STime.h"
 #include "framework/text/TextTags.h"
@@ -224,6 +225,10 @@ bool TextHelper::FindCommandStatus(Node* note, CommandT command, bool& enabled, 
                FindSpellingStatus(command, enabled, checked);
   if (!found && command == cmd_MakeWebLink) {
     enabled = pane_->GetSelectionSpan().Length() > 0;
+    found = true;
+  } else if (!found && command == cmd_Dictionary) {
+    // The Text menu's look-up needs a word at the selection.
+    enabled = !pane_->SelectedWord().empty();
     found = true;
   } else if (!found && (IsAlwaysEnabled(command) || HighlightColor(command).has_value())) {
     enabled = true;
@@ -446,9 +451,13 @@ void TextHelper::Google() {
   if (!word.empty()) Browser::Launch(SearchAddress(word));
 }
 
+// The program's own address, the word percent-encoded in it: the question
+// Browser::Launch puts for addresses a document names is not needed here. A
+// look-up that nothing takes is said, never passed over in silence.
 void TextHelper::Dictionary() {
   const std::string word = pane_->SelectedWord();
-  if (!word.empty()) Browser::Launch(DictionaryAddress(word));
+  if (word.empty() || Browser::Opener::Installed()->Open(DictionaryAddress(word))) return;
+  warn("\u201C" + word + "\u201D cannot be looked up: no dictionary program is installed on this desktop.");
 }
 
 std::string TextHelper::ScanForURL(const std::string& text) {

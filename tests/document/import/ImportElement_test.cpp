@@ -30,7 +30,7 @@ TEST(ImportElementTest, TemplatesWriteLiteralsAndTheMapsFields) {
            Case{"^Title^", ""},
            Case{"^title(plain)^", "News"},
            Case{"^title(\"a)b\" (c))^|", "News|"},
-           Case{"x\\^title^y", "xNewsy"},
+           Case{"x\\^title^y", "x^title"},
            Case{"^title ^link^", "News http://x"},
            Case{"\\n\\t\\\\", "\rt\\"},
            Case{"end\\", "end\\"},
@@ -40,6 +40,32 @@ TEST(ImportElementTest, TemplatesWriteLiteralsAndTheMapsFields) {
        }) {
     EXPECT_EQ(Written(each.templateText, map), each.written) << each.templateText;
   }
+}
+
+// A backslash takes the next byte literally: an escaped caret neither starts
+// nor ends a field, and an escaped parenthesis or quote does not end arguments.
+TEST(ImportElementTest, AnEscapedCaretIsWrittenAndWhatFollowsIsKept) {
+  const ImportMap map = {{"title", "News"}, {"a^b", "caret"}};
+  struct Case {
+    const char* templateText;
+    const char* written;
+  };
+  for (const Case& each : {
+           Case{"a\\^b", "a^b"},
+           Case{"\\^title\\^ is ^title^", "^title^ is News"},
+           Case{"^a\\^b^!", "caret!"},
+           Case{"^title(a\\)b)^.", "News."},
+           Case{"^title(\\\"x)^.", "News."},
+           Case{"1 \\^ 2 \\\\ 3", "1 ^ 2 \\ 3"},
+       }) {
+    EXPECT_EQ(Written(each.templateText, map), each.written) << each.templateText;
+  }
+  std::istringstream in("^title(a\\^b)^");
+  const std::unique_ptr<ImportElement> root = ImportElement::FromStream(in);
+  ASSERT_EQ(root->Children().size(), 1u);
+  const ImportElement& field = *root->Children()[0];
+  ASSERT_EQ(field.Children().size(), 1u);
+  EXPECT_EQ(field.Children()[0]->ImportValue(map), "a^b");
 }
 
 TEST(ImportElementTest, FieldsKeepTheirArgumentsAsTextAndAsElements) {

@@ -32,7 +32,15 @@ TEST_F(CloudCodesTest, WordsAreSetInSizeClassesBySquareRootOfTheirCount) {
 TEST_F(CloudCodesTest, WordsOfOneCountShareTheFirstClassAndItsMarkup) {
   home.Set("HTMLCloud1Start", "<small>");
   home.Set("HTMLCloud1End", "</small>");
-  EXPECT_EQ(Page("^cloud^", &home), " <small> garden home rose the to welcome </small> ");
+  EXPECT_EQ(Page("^cloud^", &home), " <small> garden home rose welcome </small> ");
+}
+
+// The stop list the program ships leaves out the words every text is full of.
+TEST_F(CloudCodesTest, TheProgramsStopListLeavesOutCommonWords) {
+  home.SetText("The garden and the rose, and a path to the gate; it is here.");
+  home.Set("HTMLCloud1Start", "<small>");
+  home.Set("HTMLCloud1End", "</small>");
+  EXPECT_EQ(Page("^cloud^", &home), " <small> garden gate home path rose </small> ");
 }
 
 TEST_F(CloudCodesTest, ANoteWithoutWordsWritesOneBlank) {

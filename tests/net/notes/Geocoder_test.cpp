@@ -48,9 +48,25 @@ TEST_F(Geocoding, OnlyANoteWithAnAddressAndNoCoordinatesIsLookedUp) {
   EXPECT_FALSE(Geocoder(&document_.Note("Nowhere")).NeedsUpdate());
   EXPECT_FALSE(Geocoder(&document_.Note("Placed")).NeedsUpdate());
   EXPECT_EQ(Geocoder(&Home()).ConstructURL("https://maps.example.com/"),
-            "https://maps.example.com/maps/api/geocode/xml?sensor=false&address=12+Elm+St+++Town");
-  Home().Set("Address", "caf\xC3\xA9 & co");
-  EXPECT_EQ(Geocoder(&Home()).ConstructURL("h"), "h/maps/api/geocode/xml?sensor=false&address=caf+++++co");
+            "https://maps.example.com/maps/api/geocode/xml?sensor=false&address=12%20Elm%20St.%2C%20Town");
+}
+
+// The address goes out whole, as a query value: letters beyond ASCII as their
+// UTF-8 bytes, and nothing in it can end the value or add a parameter.
+TEST_F(Geocoding, TheAddressIsPercentEncodedAsAQueryValue) {
+  const std::pair<std::string, std::string> addresses[] = {
+      {"K\xC3\xB6ln", "K%C3%B6ln"},
+      {"caf\xC3\xA9 & co", "caf%C3%A9%20%26%20co"},
+      {"1+2 Rue de l'\xC3\x89glise", "1%2B2%20Rue%20de%20l%27%C3%89glise"},
+      {"a=b&key=x#top?", "a%3Db%26key%3Dx%23top%3F"},
+      {"100% Main_St.-East~2", "100%25%20Main_St.-East~2"},
+      {"\xE6\x9D\xB1\xE4\xBA\xAC/\xE6\xB8\x8B\xE8\xB0\xB7", "%E6%9D%B1%E4%BA%AC%2F%E6%B8%8B%E8%B0%B7"},
+  };
+  for (const auto& [address, query] : addresses) {
+    Home().Set("Address", address);
+    EXPECT_EQ(Geocoder(&Home()).ConstructURL("h"), "h/maps/api/geocode/xml?sensor=false&address=" + query)
+        << address;
+  }
 }
 
 TEST_F(Geocoding, TheFirstResultsLocationBecomesTheCoordinates) {
@@ -96,7 +112,8 @@ TEST_F(Geocoding, TheServicesLookUpANoteOnceItsGeocoderIsNamed) {
   ASSERT_TRUE(WaitForTransfers([&] { return !network->IsGeocoding(); }));
   EXPECT_EQ(Coordinates(), std::make_pair(42.3601, -71.0589));
   ASSERT_EQ(geocoder.Requests().size(), 1u);
-  EXPECT_EQ(geocoder.Requests()[0].path, "/maps/api/geocode/xml?sensor=false&address=12+Elm+St+++Town");
+  EXPECT_EQ(geocoder.Requests()[0].path,
+            "/maps/api/geocode/xml?sensor=false&address=12%20Elm%20St.%2C%20Town");
 }
 
 TEST_F(Geocoding, AGeocoderThatFailsLeavesTheNoteForTheNextTry) {

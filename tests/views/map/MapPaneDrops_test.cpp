@@ -337,7 +337,10 @@ TEST_F(MapPaneDropsTest, FilesFromAFileManagerByKind) {
   const Bytes pngBytes = picture_bytes::PNG();
   const std::string png(pngBytes.begin(), pngBytes.end());
   folder.Write("picture.png", png);
-  folder.Write("broken.png", "not a picture at all");
+  // A picture cut short after its signature.
+  folder.Write("broken.png", png.substr(0, 16));
+  folder.Write("plan.md", "# Plan\n\n* sow the seeds\n");
+  folder.Write("snapshot.dat", png);
   folder.Write("gone.txt", "soon gone");
   std::filesystem::create_symlink(folder / "notes.txt", folder / "link.txt");
   std::filesystem::create_symlink(folder / "nowhere.txt", folder / "dangling.txt");
@@ -360,6 +363,9 @@ TEST_F(MapPaneDropsTest, FilesFromAFileManagerByKind) {
            Case{"a mind map", "mind.mm", Spot::kBackground, 0, "Alpha Beta[Inside] Gamma mind.mm[Hub[Spoke]]",
                 ""},
            Case{"a picture", "picture.png", Spot::kBackground, 0, "Alpha Beta[Inside] Gamma picture.png", ""},
+           Case{"a picture by another name", "snapshot.dat", Spot::kBackground, 0,
+                "Alpha Beta[Inside] Gamma snapshot.dat", ""},
+           Case{"a Markdown file", "plan.md", Spot::kBackground, 0, "Alpha Beta[Inside] Gamma plan.md", ""},
            Case{"a broken picture", "broken.png", Spot::kBackground, 0, "Alpha Beta[Inside] Gamma",
                 "\"broken.png\" could not be dropped: it is not a picture that can be shown."},
            Case{"a broken outline", "bad.opml", Spot::kBackground, 0, "Alpha Beta[Inside] Gamma", "*"},
@@ -416,6 +422,8 @@ TEST_F(MapPaneDropsTest, AFolderGivesANoteAFileAndADropAgainReplacesOnlyChangedT
   }
   const Bytes png = picture_bytes::PNG();
   folder.Write("Letters/picture.png", std::string(png.begin(), png.end()));
+  folder.Write("Letters/plan.md", "# Plan");
+  expected += " plan.md";
   const auto data = Files({folder / "Letters"});
   const SPoint at = PointAt(Spot::kBackground);
   EXPECT_TRUE(Drop(*data, at));

@@ -12,8 +12,10 @@
 #include "prefs/desktop/Browser.h"
 #include "support/FakeClock.h"
 #include "support/RecordingOpener.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedQuestions.h"
+#include "views/ViewCommands.h"
 #include "views/text/NoteTextPaneTest.h"
 
 namespace {
@@ -122,7 +124,7 @@ TEST_F(TextHelperTest, AnswersItsOwnCommandsAlsoWithoutANoteAndNoOthers) {
     EXPECT_FALSE(Obey(command, alpha)) << command;
     EXPECT_FALSE(Status(command).has_value()) << command;
   }
-  // The look-ups are not answered here, and a web link needs a selection.
+  // The web search is not answered here, and a web link needs a selection.
   EXPECT_FALSE(Status(1560).has_value());
   EXPECT_EQ(Status(1229), std::make_pair(true, false));
   pane->SetTextSelection(2, 2);
@@ -215,6 +217,29 @@ TEST_F(TextHelperTest, WebSearchAndDictionaryEncodeTheSelectedWords) {
   Load("");
   EXPECT_TRUE(Obey(1560, alpha));
   EXPECT_EQ(addresses->opened.size(), 1u);
+}
+
+// The look-up is the program's own address, handed to the desktop without a
+// question; a desktop where no program takes it says so.
+TEST_F(TextHelperTest, ADictionaryLookUpGoesToTheDesktopAndSaysSoWhenNothingTakesIt) {
+  ScopedInstall<RecordingOpener, Browser::Opener> addresses;
+  ScopedInstall<ScriptedDialogs, Dialogs> dialogs;
+  ScopedInstall<ScriptedQuestions> questions;
+  Load("look up serendipity now");
+  pane->SetTextSelection(8, 19);
+  EXPECT_EQ(Status(cmd_Dictionary), std::make_pair(true, false));
+  EXPECT_TRUE(Obey(cmd_Dictionary, alpha));
+  EXPECT_EQ(addresses->opened, std::vector<std::string>{"dict:///serendipity"});
+  EXPECT_TRUE(dialogs->Warnings().empty());
+  addresses->takes = false;
+  EXPECT_TRUE(Obey(cmd_Dictionary, alpha));
+  EXPECT_EQ(addresses->opened.size(), 2u);
+  EXPECT_EQ(dialogs->Warnings(),
+            std::vector<std::string>{"\u201Cserendipity\u201D cannot be looked up: no dictionary program is "
+                                     "installed on this desktop."});
+  EXPECT_TRUE(questions->AskedQuestions().empty());
+  Load("");
+  EXPECT_EQ(Status(cmd_Dictionary), std::make_pair(false, false));
 }
 
 TEST_F(TextHelperTest, AWebLinkProposesTheAddressInTheSelectionOrTheClipboard) {
