@@ -63,14 +63,20 @@ Place PlaceOf(const Node* note) {
   return {note->GetDouble("Xpos"), note->GetDouble("Ypos")};
 }
 
+// A copy of the test document of designators, which the person will open
+// from the start screen; answers the copy.
+std::filesystem::path WillOpenMapDocument(Person& person) {
+  const std::filesystem::path file = person.Files() / "Map.lrd";
+  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  return file;
+}
+
 }  // namespace
 
 TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
-                             person.Files() / "Map.lrd");
-  const std::filesystem::path file = person.Files() / "Map.lrd";
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
+  const std::filesystem::path file = WillOpenMapDocument(person);
   MapPane* map = StartOnTheMap();
   ASSERT_NE(map, nullptr);
   HypertextDoc* document = person.OnlyDocument();
@@ -139,11 +145,7 @@ TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
 // A map never scrolled, saved and opened again, shows its notes where they
 // were, not an empty part of the map.
 TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
-                             person.Files() / "Map.lrd");
-  const std::filesystem::path file = person.Files() / "Map.lrd";
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
+  const std::filesystem::path file = WillOpenMapDocument(person);
   MapPane* map = StartOnTheMap();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
@@ -168,10 +170,7 @@ TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
 // at once, and Undo then takes back the edit before it instead of bringing
 // the note back empty.
 TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd",
-                             person.Files() / "Map.lrd");
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(person.Files() / "Map.lrd");
+  WillOpenMapDocument(person);
   MapPane* map = StartOnTheMap();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();

@@ -1,11 +1,6 @@
 // A compressed sound (a mu-law WAV from another program) dropped on the sound
 // button of a note's window becomes the note's sound; the document is saved
 // and opened again.
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
@@ -19,23 +14,6 @@
 #include "support/SoundFiles.h"
 #include "textwindow/TextSpace.h"
 #include "views/map/MapPane.h"
-
-namespace {
-
-// Drags the file in from the desktop and drops it on the middle of the widget.
-void DropFile(QWidget* widget, const std::filesystem::path& file) {
-  QMimeData data;
-  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
-  const QPoint at = widget->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &enter);
-  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &move);
-  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &drop);
-}
-
-}  // namespace
 
 TEST_F(Journey, ACompressedSoundDroppedOnANotesWindowBecomesItsSound) {
   person.WillClickOnStartScreen("Start Lorrimond");
@@ -54,7 +32,8 @@ TEST_F(Journey, ACompressedSoundDroppedOnANotesWindowBecomesItsSound) {
   const std::filesystem::path sound = person.Files() / "bell.wav";
   const sound_files::Data ulaw = sound_files::WAV(7, 1, 8000, 8, sound_files::Data(800, 0x80));
   std::ofstream(sound, std::ios::binary).write(reinterpret_cast<const char*>(ulaw.data()), std::streamsize(ulaw.size()));
-  DropFile(button->GetWidget(), sound);
+  Person::DropFromElsewhere(button->GetWidget(), button->GetWidget()->rect().center(),
+                            {QUrl::fromLocalFile(QString::fromStdString(sound.string())).toString().toStdString()});
   EXPECT_TRUE(bell->GetSoundPolicy()->HasSound());
 
   const std::filesystem::path file = person.Files() / "Sounds.lrd";

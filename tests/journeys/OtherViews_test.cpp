@@ -48,6 +48,14 @@ CloudView* FrontCloud(Person& person) {
   return dynamic_cast<CloudView*>(FrontView(person));
 }
 
+// Chooses the note in the pane, then View > that kind, and waits for a window
+// of that title; answers whether it came.
+bool ViewNoteAs(Person& person, MapPane& pane, const Node* note, const char* kind, const std::string& title) {
+  Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
+  return person.ChooseMenuItem("View", kind) &&
+         Person::WaitUntil([&] { return person.FrontWindowTitle() == title; });
+}
+
 }  // namespace
 
 TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUndo) {
@@ -64,10 +72,7 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
   ASSERT_EQ(Outline(projects), "Alpha Beta Gamma");
 
   // View > Treemap on the selected Projects: its children in boxes.
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, projects));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
-      << person.FrontWindowTitle();
+  ASSERT_TRUE(ViewNoteAs(person, *map, projects, "Treemap", "Treemap: Projects")) << person.FrontWindowTitle();
   MapPane* treemap = person.FrontMapPane();
   ASSERT_NE(treemap, nullptr);
   Node* gamma = model.FindNodeNamed("Gamma");
@@ -160,18 +165,12 @@ TEST_F(Journey, TheTreemapAndTheChartGoUpFromALeafNoteToItsContainer) {
   Node* alpha = model.FindNodeNamed("Alpha");
   ASSERT_NE(alpha, nullptr);
   ASSERT_EQ(alpha->Son(), nullptr);
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, projects));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
-      << person.FrontWindowTitle();
+  ASSERT_TRUE(ViewNoteAs(person, *map, projects, "Treemap", "Treemap: Projects")) << person.FrontWindowTitle();
   MapPane* treemap = person.FrontMapPane();
   ASSERT_NE(treemap, nullptr);
 
   // The chart of the selected Alpha, then View > Up to Container.
-  Person::Click(treemap->GetWidget(), Person::NoteOnMap(*treemap, alpha));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Chart"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Chart: Alpha"; }))
-      << person.FrontWindowTitle();
+  ASSERT_TRUE(ViewNoteAs(person, *treemap, alpha, "Chart", "Chart: Alpha")) << person.FrontWindowTitle();
   ASSERT_TRUE(person.ChooseMenuItem("View", "Up to Container"));
   EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Chart: Projects"; }))
       << person.FrontWindowTitle();
@@ -179,10 +178,7 @@ TEST_F(Journey, TheTreemapAndTheChartGoUpFromALeafNoteToItsContainer) {
   // The treemap of Alpha, then its up button.
   MapPane* chart = person.FrontMapPane();
   ASSERT_NE(chart, nullptr);
-  Person::Click(chart->GetWidget(), Person::NoteOnMap(*chart, alpha));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Treemap"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Alpha"; }))
-      << person.FrontWindowTitle();
+  ASSERT_TRUE(ViewNoteAs(person, *chart, alpha, "Treemap", "Treemap: Alpha")) << person.FrontWindowTitle();
   LWindow* window = FrontView(person);
   ASSERT_NE(window, nullptr);
   LPane* up = window->FindPaneByID(MapView::upButtonID);
