@@ -5,7 +5,6 @@
 // then a macro, made there as the only change, which closing asks to save;
 // closing the last window onto the notes closes the document, palettes and all.
 #include <QPointer>
-#include <QTabBar>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -23,18 +22,6 @@
 namespace {
 
 constexpr const char* kPaletteTitle = " : Attributes";
-
-// Clicks the tab of that title in the window.
-bool ClickTab(QWidget* window, const QString& title) {
-  auto* tabs = window->findChild<QTabBar*>();
-  if (tabs == nullptr) return false;
-  for (int tab = 0; tab < tabs->count(); ++tab) {
-    if (tabs->tabText(tab) != title) continue;
-    Person::Click(tabs, tabs->tabRect(tab).center());
-    return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -73,7 +60,7 @@ TEST_F(Journey, AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
   ASSERT_TRUE(Person::ClickButton(palette, "Create"));
 
   // A user attribute, from the User tab through the attribute editor.
-  ASSERT_TRUE(ClickTab(palette, "User"));
+  ASSERT_TRUE(Person::ClickTab(*palette, "User"));
   person.WillAnswer([](QWidget& dialog) {
     return Person::FillField(dialog, "Name:", "Effort") && Person::ChooseFromPopup(dialog, "number") &&
            Person::FillField(dialog, "Default:", "3") && Person::ClickButton(&dialog, "OK");
@@ -146,7 +133,7 @@ TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSa
     ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), kPaletteTitle); }))
         << person.FrontWindowTitle();
     QWidget* palette = person.FrontWindow();
-    ASSERT_TRUE(ClickTab(palette, tab));
+    ASSERT_TRUE(Person::ClickTab(*palette, tab));
     ASSERT_TRUE(Person::FillField(*palette, "Name:", name));
     ASSERT_TRUE(Person::FillField(*palette, second, text));
     ASSERT_TRUE(Person::ClickButton(palette, "Create"));

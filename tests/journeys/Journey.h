@@ -38,6 +38,15 @@ class Journey : public testing::Test {
     return person.OnlyDocument() != nullptr ? person.SwitchToMap() : nullptr;
   }
 
+  // The program started on the map of a copy, at that path, of the small test
+  // document of designators, opened from the start screen.
+  MapPane* StartOnTheMapOfACopy(const std::filesystem::path& file) {
+    std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
+    person.WillClickOnStartScreen("Open a Document\u2026");
+    person.WillChooseFile(file);
+    return StartOnTheMap();
+  }
+
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }

@@ -63,21 +63,11 @@ Place PlaceOf(const Node* note) {
   return {note->GetDouble("Xpos"), note->GetDouble("Ypos")};
 }
 
-// A copy of the test document of designators, which the person will open
-// from the start screen; answers the copy.
-std::filesystem::path WillOpenMapDocument(Person& person) {
-  const std::filesystem::path file = person.Files() / "Map.lrd";
-  std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  return file;
-}
-
 }  // namespace
 
 TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
-  const std::filesystem::path file = WillOpenMapDocument(person);
-  MapPane* map = StartOnTheMap();
+  const std::filesystem::path file = person.Files() / "Map.lrd";
+  MapPane* map = StartOnTheMapOfACopy(file);
   ASSERT_NE(map, nullptr);
   HypertextDoc* document = person.OnlyDocument();
   Hypertext& model = *map->GetHypertext();
@@ -145,8 +135,8 @@ TEST_F(Journey, NotesMadeLinkedAndMovedOnTheMapUndoRedoAndKeepTheirPlaces) {
 // A map never scrolled, saved and opened again, shows its notes where they
 // were, not an empty part of the map.
 TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
-  const std::filesystem::path file = WillOpenMapDocument(person);
-  MapPane* map = StartOnTheMap();
+  const std::filesystem::path file = person.Files() / "Map.lrd";
+  MapPane* map = StartOnTheMapOfACopy(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   std::vector<QPoint> spots = EmptySpots(*map, model.Root());
@@ -170,8 +160,7 @@ TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
 // at once, and Undo then takes back the edit before it instead of bringing
 // the note back empty.
 TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
-  WillOpenMapDocument(person);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfACopy(person.Files() / "Map.lrd");
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   std::vector<QPoint> spots = EmptySpots(*map, model.Root());

@@ -116,16 +116,7 @@ CTextFind* FrontFind(const Person& person) {
 
 }  // namespace
 
-class MenuKeysJourney : public Journey {
- protected:
-  // The program started on the map of a copy of a small document.
-  MapPane* StartOnTheMapOfACopy(const std::filesystem::path& file) {
-    std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
-    person.WillClickOnStartScreen("Open a Document\u2026");
-    person.WillChooseFile(file);
-    return StartOnTheMap();
-  }
-};
+class MenuKeysJourney : public Journey {};
 
 // In each window, each enabled item's key is pressed where the keyboard goes;
 // the command must arrive, and nothing of it is carried out.

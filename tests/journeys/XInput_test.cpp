@@ -119,6 +119,17 @@ class XInput : public Journey {
     return document;
   }
 
+  // Saves the only document with Ctrl+S through the X server and opens the
+  // file again; null, with a failure, when either does not happen.
+  HypertextDoc* SaveByKeyAndReopen(const std::filesystem::path& file) {
+    XServer::Key("ctrl+s");
+    if (!Person::WaitUntil([&] { return !person.OnlyDocument()->IsModified(); })) {
+      ADD_FAILURE() << "Ctrl+S did not save";
+      return nullptr;
+    }
+    return person.Reopen(file);
+  }
+
   std::filesystem::path Pantry() {
     const std::filesystem::path file = person.Files() / "Pantry.lrd";
     std::ofstream(file) << kPantry;
@@ -265,9 +276,7 @@ TEST_F(XInput, AUserAttributeIsDefinedThroughItsDialog) {
                                 std::chrono::milliseconds(20000)));
   EXPECT_TRUE(painted) << "the Attribute dialog showed black";
 
-  XServer::Key("ctrl+s");
-  ASSERT_TRUE(Person::WaitUntil([&] { return !person.OnlyDocument()->IsModified(); }));
-  HypertextDoc* reopened = person.Reopen(file);
+  HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   const Attribute* effort = reopened->GetHypertext()->Attributes()->GetAttribute("Effort");
   ASSERT_TRUE(effort->IsValid());
@@ -310,9 +319,7 @@ TEST_F(XInput, DISABLED_ANoteDraggedWithThePointerMovesInTheOutline) {
   EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Cheese Apples Bread"; }))
       << Outline(model.Root());
 
-  XServer::Key("ctrl+s");
-  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
-  HypertextDoc* reopened = person.Reopen(file);
+  HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Cheese Apples Bread");
 }
@@ -332,9 +339,7 @@ TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
       << "Bread stayed at " << bread->GetDouble("Ypos");
   const double yMoved = bread->GetDouble("Ypos");
 
-  XServer::Key("ctrl+s");
-  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
-  HypertextDoc* reopened = person.Reopen(file);
+  HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   ASSERT_NE(reopened->GetHypertext()->FindNodeNamed("Bread"), nullptr);
   EXPECT_EQ(reopened->GetHypertext()->FindNodeNamed("Bread")->GetDouble("Ypos"), yMoved);
@@ -363,9 +368,7 @@ TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
   EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Apples(Bread) Cheese"; }))
       << Outline(model.Root());
 
-  XServer::Key("ctrl+s");
-  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
-  HypertextDoc* reopened = person.Reopen(file);
+  HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Apples(Bread) Cheese");
 }
@@ -437,9 +440,7 @@ TEST_F(XInput, SubmenusAreEnteredFromTheKeyboard) {
   XServer::Key("Escape");
   XServer::Key("Escape");
 
-  XServer::Key("ctrl+s");
-  ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
-  HypertextDoc* reopened = person.Reopen(file);
+  HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   EXPECT_NE(reopened->GetHypertext()->FindNodeNamed("Person"), nullptr) << Outline(reopened->GetHypertext()->Root());
 }
