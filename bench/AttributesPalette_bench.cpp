@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ContainerNotes.h"
-#include "actions/edits/StampAction.h"
+#include "actions/edits/bundles/StampAction.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/SMenu.h"
@@ -23,7 +23,7 @@
 #include "model/document/Stamp.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
-#include "palettes/AttributeView.h"
+#include "palettes/attributes/AttributeView.h"
 #include "prefs/preferences/Prefs.h"
 
 namespace {

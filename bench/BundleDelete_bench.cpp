@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "actions/edits/BundleDeleteAction.h"
+#include "actions/edits/bundles/BundleDeleteAction.h"
 #include "foundation/changes/StChanges.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"

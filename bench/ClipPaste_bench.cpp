@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "actions/edits/CMultipleUndoer.h"
-#include "actions/edits/NodePasteAction.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "actions/edits/notes/NodePasteAction.h"
 #include "document/NoteKinds.h"
 #include "document/TovraFormat.h"
 #include "foundation/changes/StChanges.h"

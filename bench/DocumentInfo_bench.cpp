@@ -12,7 +12,7 @@
 #include "framework/menus/SMacMenu.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "palettes/DocInfoView.h"
+#include "palettes/info/DocInfoView.h"
 #include "prefs/preferences/Prefs.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ContainerNotes.h"
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "foundation/changes/StChanges.h"
@@ -20,8 +20,8 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"
-#include "palettes/InspectorFillPanel.h"
-#include "palettes/InspectorView.h"
+#include "palettes/inspector/InspectorFillPanel.h"
+#include "palettes/inspector/InspectorView.h"
 #include "prefs/preferences/Prefs.h"
 
 namespace {

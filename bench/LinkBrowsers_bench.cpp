@@ -19,8 +19,8 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
-#include "palettes/LocateView.h"
-#include "palettes/PathView.h"
+#include "palettes/browsers/LocateView.h"
+#include "palettes/browsers/PathView.h"
 #include "prefs/preferences/Prefs.h"
 
 namespace {

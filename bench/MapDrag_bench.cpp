@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/HypertextDoc.h"
 #include "framework/commanders/Commands.h"
 #include "framework/panes/LDragTask.h"

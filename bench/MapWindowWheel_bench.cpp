@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "LinkedGrid.h"
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "mapwindow/TovraMapView.h"

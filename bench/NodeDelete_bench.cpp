@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "foundation/changes/StChanges.h"
 #include "document/TovraDoc.h"
 #include "model/document/Hypertext.h"

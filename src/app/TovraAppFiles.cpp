@@ -12,7 +12,7 @@
 #include "foundation/seams/Dialogs.h"
 #include "foundation/seams/Warn.h"
 #include "framework/windows/StDesktopDeactivator.h"
-#include "palettes/Toolbar.h"
+#include "palettes/toolbar/Toolbar.h"
 #include "prefs/desktop/Config.h"
 #include "prefs/preferences/Prefs.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <new>
 
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
 #include "document/DocumentToolbar.h"
 #include "document/DocumentViewWindows.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actions/menus/ColorMenu.h"
-#include "actions/edits/NodeColorAction.h"
+#include "actions/edits/notes/NodeColorAction.h"
 #include "document/DocumentCommands.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"

@@ -2,7 +2,7 @@
 // before it in the commander chain took them, and act on the selected note.
 #include <memory>
 
-#include "actions/edits/NodePromoteAction.h"
+#include "actions/edits/notes/NodePromoteAction.h"
 #include "document/DocumentCommands.h"
 #include "document/HypertextDoc.h"
 #include "model/document/Hypertext.h"

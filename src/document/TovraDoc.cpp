@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "actions/creation/CreationForms.h"
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/AutosaveManager.h"
 #include "document/BackupFileManager.h"
 #include "document/DocumentViewWindows.h"

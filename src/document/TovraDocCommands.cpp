@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
 #include "actions/menus/ColorMenu.h"
-#include "actions/edits/NodeColorAction.h"
-#include "actions/edits/StampAction.h"
+#include "actions/edits/notes/NodeColorAction.h"
+#include "actions/edits/bundles/StampAction.h"
 #include "document/DocumentCommands.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <cmath>
 
-#include "actions/edits/ResizeAction.h"
-#include "actions/edits/TimelineMoveAction.h"
+#include "actions/edits/notes/ResizeAction.h"
+#include "actions/edits/bundles/TimelineMoveAction.h"
 #include "foundation/core/InstallPoint.h"
 #include "framework/windows/LWindow.h"
 #include "map/BezierLinkPolicy.h"

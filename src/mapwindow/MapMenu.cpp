@@ -11,7 +11,7 @@
 #include "framework/menus/SMacMenu.h"
 #include "mapwindow/ShapeMenu.h"
 #include "model/notes/Node.h"
-#include "palettes/FillMenu.h"
+#include "palettes/inspector/FillMenu.h"
 #include "views/map/MapMenuUser.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "mapwindow/MapLinkMenu.h"
 #include "mapwindow/MapMenu.h"
 #include "mapwindow/ShapeMenu.h"
-#include "palettes/BadgeMenu.h"
-#include "palettes/FillMenu.h"
+#include "palettes/inspector/BadgeMenu.h"
+#include "palettes/inspector/FillMenu.h"
 #include "views/ViewMenu.h"
 
 namespace {

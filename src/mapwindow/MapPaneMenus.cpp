@@ -10,7 +10,7 @@
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutPolicy.h"
-#include "palettes/BadgeMenu.h"
+#include "palettes/inspector/BadgeMenu.h"
 #include "mapwindow/MapLinkMenu.h"
 #include "mapwindow/MapMenu.h"
 #include "mapwindow/TovraMapMenus.h"

@@ -1,6 +1,6 @@
 #include "mapwindow/MapView.h"
-#include "palettes/BadgeMenu.h"
-#include "palettes/FillMenu.h"
+#include "palettes/inspector/BadgeMenu.h"
+#include "palettes/inspector/FillMenu.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/BundleAttributeAction.h"
-#include "actions/edits/NodeCreateAction.h"
-#include "actions/edits/NodeMoveAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
+#include "actions/edits/notes/NodeCreateAction.h"
+#include "actions/edits/notes/NodeMoveAction.h"
 #include "actions/menus/BorderMenu.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "actions/edits/BundleShapeAction.h"
+#include "actions/edits/bundles/BundleShapeAction.h"
 #include "foundation/drawing/SIcon.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/SMenu.h"

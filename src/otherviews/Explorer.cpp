@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "actions/edits/NodeMoveAction.h"
+#include "actions/edits/notes/NodeMoveAction.h"
 #include "actions/menus/StyleMenu.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"

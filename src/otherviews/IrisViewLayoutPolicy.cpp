@@ -8,7 +8,7 @@
 #include <numbers>
 #include <unordered_set>
 
-#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
 #include "foundation/core/Failure.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/DC.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "actions/edits/RenameAction.h"
+#include "actions/edits/notes/RenameAction.h"
 #include "actions/menus/StyleMenu.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <memory>
 
-#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
 #include "document/Warnings.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Dialogs.h"

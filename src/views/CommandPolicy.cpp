@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "actions/edits/BundleLockAction.h"
+#include "actions/edits/bundles/BundleLockAction.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
 #include "framework/commanders/LAction.h"

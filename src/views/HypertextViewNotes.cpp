@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "actions/edits/BundleAliasAction.h"
-#include "actions/edits/BundleAttributeAction.h"
-#include "actions/edits/BundleBorderWidthAction.h"
-#include "actions/edits/NodeCleanupAction.h"
+#include "actions/edits/bundles/BundleAliasAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
+#include "actions/edits/bundles/BundleBorderWidthAction.h"
+#include "actions/edits/notes/NodeCleanupAction.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
 #include "foundation/seams/Questions.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
 #include "actions/menus/ColorMenu.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenuBar.h"

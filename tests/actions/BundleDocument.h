@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "framework/commanders/LAction.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/notes/Node.h"

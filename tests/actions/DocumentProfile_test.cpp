@@ -8,11 +8,11 @@
 #include <string>
 
 #include "actions/BundleDocument.h"
-#include "actions/edits/BundleAliasAction.h"
-#include "actions/edits/BundleDeleteAction.h"
-#include "actions/edits/ChangeAttributeAction.h"
-#include "actions/edits/NodeDuplicateAction.h"
-#include "actions/edits/RenameAction.h"
+#include "actions/edits/bundles/BundleAliasAction.h"
+#include "actions/edits/bundles/BundleDeleteAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
+#include "actions/edits/notes/NodeDuplicateAction.h"
+#include "actions/edits/notes/RenameAction.h"
 #include "model/profiles/Lynx.h"
 #include "model/profiles/LynxProfiles.h"
 #include "support/ScopedInstall.h"

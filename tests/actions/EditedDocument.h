@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/TovraDoc.h"
 #include "document/TovraNoteKinds.h"
 #include "document/TovraReader.h"

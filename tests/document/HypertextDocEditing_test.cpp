@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"
 #include "framework/FrameworkTest.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"

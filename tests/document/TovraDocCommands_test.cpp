@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/TovraFormat.h"
 #include "document/ViewWindows.h"
 #include "framework/FrameworkTest.h"

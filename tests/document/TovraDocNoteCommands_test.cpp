@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "actions/menus/ColorMenu.h"
 #include "document/TovraDoc.h"
 #include "framework/FrameworkTest.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/PingSender.h"
 #include "document/ProgressPlacard.h"
 #include "document/TovraDoc.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/CMultipleUndoer.h"
-#include "actions/edits/RenameAction.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "actions/edits/notes/RenameAction.h"
 #include "document/BackupFileManager.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"

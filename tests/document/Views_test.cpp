@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/ListedView.h"
 #include "document/TovraDoc.h"
 #include "document/ViewFactory.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/HypertextDoc.h"
 #include "framework/FrameworkTest.h"
 #include "model/document/Hypertext.h"

@@ -13,8 +13,8 @@
 #include "journeys/Journey.h"
 #include "model/content/Bytes.h"
 #include "model/document/Hypertext.h"
-#include "palettes/Toolbar.h"
-#include "palettes/TovraToolbar.h"
+#include "palettes/toolbar/Toolbar.h"
+#include "palettes/toolbar/TovraToolbar.h"
 
 namespace {
 

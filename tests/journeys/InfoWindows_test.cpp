@@ -14,8 +14,8 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
-#include "palettes/CInfoView.h"
-#include "palettes/DocInfoView.h"
+#include "palettes/info/CInfoView.h"
+#include "palettes/info/DocInfoView.h"
 #include "textwindow/AttributeTable.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
-#include "palettes/LinkList.h"
-#include "palettes/LinkView.h"
-#include "palettes/PanelList.h"
-#include "palettes/PathView.h"
+#include "palettes/browsers/LinkList.h"
+#include "palettes/browsers/LinkView.h"
+#include "palettes/attributes/PanelList.h"
+#include "palettes/browsers/PathView.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
 #include "framework/windows/Window.h"
-#include "palettes/CTextFind.h"
+#include "palettes/toolbar/CTextFind.h"
 #include "framework/commanders/LAttachment.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenu.h"

@@ -9,7 +9,7 @@
 
 #include "journeys/Journey.h"
 #include "framework/windows/LWindow.h"
-#include "palettes/Toolbar.h"
+#include "palettes/toolbar/Toolbar.h"
 #include "prefs/preferences/Prefs.h"
 
 namespace {

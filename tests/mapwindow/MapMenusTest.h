@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/LAttachment.h"
 #include "framework/menus/SMacMenu.h"
-#include "palettes/BadgeMenu.h"
-#include "palettes/FillMenu.h"
+#include "palettes/inspector/BadgeMenu.h"
+#include "palettes/inspector/FillMenu.h"
 #include "mapwindow/MapMenuResources.h"
 #include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/ShapeMenu.h"

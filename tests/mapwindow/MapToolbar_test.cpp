@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "mapwindow/MapWindowTest.h"
-#include "palettes/Toolbar.h"
-#include "palettes/TovraToolbar.h"
+#include "palettes/toolbar/Toolbar.h"
+#include "palettes/toolbar/TovraToolbar.h"
 
 namespace {
 

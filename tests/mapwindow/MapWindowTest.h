@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "actions/edits/NodeEditingActions.h"
-#include "actions/edits/RenameAction.h"
+#include "actions/edits/notes/NodeEditingActions.h"
+#include "actions/edits/notes/RenameAction.h"
 #include "foundation/files/SFile.h"
 #include "framework/controls/LBevelButton.h"
 #include "framework/panes/SMouseDownEvent.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "actions/edits/NodeDeleteAction.h"
+#include "actions/edits/notes/NodeDeleteAction.h"
 #include "actions/menus/StyleMenu.h"
 #include "document/DocumentCommands.h"
 #include "framework/controls/LControl.h"

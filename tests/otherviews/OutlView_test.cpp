@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "actions/edits/ActionTexts.h"
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -34,8 +34,8 @@
 #include "model/notes/Node.h"
 #include "model/seams/CreationDialogs.h"
 #include "model/seams/EditingActions.h"
-#include "palettes/Toolbar.h"
-#include "palettes/TovraToolbar.h"
+#include "palettes/toolbar/Toolbar.h"
+#include "palettes/toolbar/TovraToolbar.h"
 #include "prefs/preferences/Prefs.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"

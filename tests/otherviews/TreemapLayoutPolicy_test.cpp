@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "model/seams/EditingActions.h"
 #include "otherviews/OutlineWorld.h"
 #include "support/ScopedInstall.h"

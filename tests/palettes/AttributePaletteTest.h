@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/ActionTexts.h"
+#include "actions/edits/undo/ActionTexts.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -34,8 +34,8 @@
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
-#include "palettes/AttributeView.h"
-#include "palettes/AttributeViewPanel.h"
+#include "palettes/attributes/AttributeView.h"
+#include "palettes/attributes/AttributeViewPanel.h"
 #include "prefs/preferences/Prefs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"

@@ -12,9 +12,9 @@
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/SelectionPolicy.h"
 #include "palettes/AttributePaletteTest.h"
-#include "palettes/InspectorView.h"
-#include "palettes/InspectorViewPanel.h"
-#include "palettes/QuickStamp.h"
+#include "palettes/inspector/InspectorView.h"
+#include "palettes/inspector/InspectorViewPanel.h"
+#include "palettes/inspector/QuickStamp.h"
 #include "support/ReadDocument.h"
 
 namespace inspector_test {

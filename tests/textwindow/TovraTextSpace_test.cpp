@@ -15,7 +15,7 @@
 #include <fstream>
 #include <QWidget>
 
-#include "actions/edits/NodeDeleteAction.h"
+#include "actions/edits/notes/NodeDeleteAction.h"
 #include "actions/menus/ColorMenu.h"
 #include "actions/menus/StyleMenu.h"
 #include "document/ViewWindows.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/CMultipleUndoer.h"
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/HypertextDoc.h"
 #include "framework/commanders/EventRecord.h"
 #include "model/document/Hypertext.h"

@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "actions/creation/AdornmentSpec.h"
-#include "actions/edits/BundleMoveAction.h"
-#include "actions/edits/CreateLinkAction.h"
-#include "actions/edits/MakeAdornmentAction.h"
-#include "actions/edits/NodeCreateAction.h"
+#include "actions/edits/bundles/BundleMoveAction.h"
+#include "actions/edits/links/CreateLinkAction.h"
+#include "actions/edits/notes/MakeAdornmentAction.h"
+#include "actions/edits/notes/NodeCreateAction.h"
 #include "app/ScriptFiles.h"
 #include "app/tutorials/AnimationPath.h"
 #include "app/tutorials/TutorialWindow.h"

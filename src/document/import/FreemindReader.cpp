@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actions/edits/NodeCleanupAction.h"
+#include "actions/edits/notes/NodeCleanupAction.h"
 #include "document/import/HTMLText.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"

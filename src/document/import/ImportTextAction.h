@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/NodeAction.h"
-#include "actions/edits/NoteSnapshot.h"
+#include "actions/edits/notes/NodeAction.h"
+#include "actions/edits/notes/NoteSnapshot.h"
 
 class ImportTextAction : public NodeAction {
  public:

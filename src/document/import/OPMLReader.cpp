@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/edits/NodeCleanupAction.h"
+#include "actions/edits/notes/NodeCleanupAction.h"
 #include "document/import/ImportText.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"

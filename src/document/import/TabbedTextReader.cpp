@@ -1,6 +1,6 @@
 #include "document/import/TabbedTextReader.h"
 
-#include "actions/edits/NodeCleanupAction.h"
+#include "actions/edits/notes/NodeCleanupAction.h"
 #include "document/import/ImportText.h"
 #include "foundation/changes/StChanges.h"
 #include "model/document/Hypertext.h"

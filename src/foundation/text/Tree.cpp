@@ -40,6 +40,10 @@ bool Tree::ValidateInternal(std::vector<Tree*>& met) {
       if (son->father_ != node) return false;
       pending.push_back(son);
     }
+    if (node->brother_ == nullptr && node->father_ != nullptr &&
+        node->father_->youngestSon_ != node) {
+      return false;
+    }
   }
   return true;
 }
@@ -54,12 +58,13 @@ void Tree::AddSon(Tree* node) {
   if (node == this) return;
   node->Unhook();
   node->father_ = this;
-  if (Tree* youngest = YoungestSon()) {
-    youngest->brother_ = node;
-    node->elderBrother_ = youngest;
+  if (youngestSon_ != nullptr) {
+    youngestSon_->brother_ = node;
+    node->elderBrother_ = youngestSon_;
   } else {
     son_ = node;
   }
+  youngestSon_ = node;
   SonLinked(node);
 }
 
@@ -69,6 +74,7 @@ void Tree::AddFirstSon(Tree* node) {
   node->father_ = this;
   node->brother_ = son_;
   if (son_ != nullptr) son_->elderBrother_ = node;
+  if (son_ == nullptr) youngestSon_ = node;
   son_ = node;
   SonLinked(node);
 }
@@ -79,7 +85,11 @@ void Tree::AddBrother(Tree* node) {
   node->father_ = father_;
   node->elderBrother_ = this;
   node->brother_ = brother_;
-  if (brother_ != nullptr) brother_->elderBrother_ = node;
+  if (brother_ != nullptr) {
+    brother_->elderBrother_ = node;
+  } else if (father_ != nullptr) {
+    father_->youngestSon_ = node;
+  }
   brother_ = node;
   if (father_ != nullptr) father_->SonLinked(node);
 }
@@ -135,7 +145,11 @@ Tree* Tree::Unhook() {
   } else if (father_ != nullptr && father_->son_ == this) {
     father_->son_ = brother_;
   }
-  if (brother_ != nullptr) brother_->elderBrother_ = elderBrother_;
+  if (brother_ != nullptr) {
+    brother_->elderBrother_ = elderBrother_;
+  } else if (father_ != nullptr && father_->youngestSon_ == this) {
+    father_->youngestSon_ = elderBrother_;
+  }
   father_ = nullptr;
   brother_ = nullptr;
   elderBrother_ = nullptr;
@@ -165,13 +179,8 @@ void Tree::SortChildren(TreeComparator comparator) {
   }
   elder->brother_ = nullptr;
   son_ = sons.front();
+  youngestSon_ = elder;
   SonsReordered();
-}
-
-Tree* Tree::YoungestSon() const {
-  Tree* node = son_;
-  while (node != nullptr && node->brother_ != nullptr) node = node->brother_;
-  return node;
 }
 
 Tree* Tree::Next() const {

@@ -1,5 +1,6 @@
 // An intrusive ordered tree: every object that takes part is itself a node and
-// carries its links to its father, eldest son and neighbouring brothers. The order
+// carries its links to its father, eldest and youngest sons and neighbouring
+// brothers. The order
 // of a node's sons is meaningful (outline order of notes, order of attribute
 // categories). The tree owns nothing: linking never creates or destroys nodes, and
 // destroying a node does not touch its relatives; the nodes' owner unlinks them.
@@ -57,7 +58,7 @@ class Tree {
   Tree* Son() const { return son_; }
   Tree* Brother() const { return brother_; }
   Tree* ElderBrother() const { return elderBrother_; }
-  Tree* YoungestSon() const;
+  Tree* YoungestSon() const { return youngestSon_; }
   // Preorder successor; never climbs past the first root met.
   Tree* Next() const;
   // Preorder predecessor; null for a root.
@@ -78,6 +79,9 @@ class Tree {
   Tree* father_ = nullptr;
   Tree* brother_ = nullptr;
   Tree* son_ = nullptr;
+  // Kept so that appending a son, as readers do for every note, is not a walk
+  // along its elder brothers.
+  Tree* youngestSon_ = nullptr;
   Tree* elderBrother_ = nullptr;
 };
 

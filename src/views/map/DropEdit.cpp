@@ -1,6 +1,6 @@
 #include "views/map/DropEdit.h"
 
-#include "actions/edits/CMultipleUndoer.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/HypertextDoc.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/ReportException.h"

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "actions/edits/NodeAction.h"
-#include "actions/edits/NoteSnapshot.h"
+#include "actions/edits/notes/NodeAction.h"
+#include "actions/edits/notes/NoteSnapshot.h"
 
 class HypertextDoc;
 

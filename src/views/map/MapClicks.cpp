@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "actions/edits/BundleAttributeAction.h"
-#include "actions/edits/BundleLockAction.h"
-#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
+#include "actions/edits/bundles/BundleLockAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/seams/SMouse.h"

@@ -7,7 +7,7 @@
 
 #include <QMimeData>
 
-#include "actions/edits/TimelineMoveAction.h"
+#include "actions/edits/bundles/TimelineMoveAction.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/DC.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "actions/edits/ChangeAttributeAction.h"
-#include "actions/edits/CMultipleUndoer.h"
-#include "actions/edits/NodeCreateAction.h"
-#include "actions/edits/NodeDeleteAction.h"
-#include "actions/edits/RenameAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "actions/edits/notes/NodeCreateAction.h"
+#include "actions/edits/notes/NodeDeleteAction.h"
+#include "actions/edits/notes/RenameAction.h"
 #include "document/HypertextDoc.h"
 #include "document/Warnings.h"
 #include "foundation/changes/StChanges.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "actions/edits/BundleAttributeAction.h"
+#include "actions/edits/bundles/BundleAttributeAction.h"
 #include "document/import/ImportManager.h"
 #include "document/import/VCard.h"
 #include "foundation/changes/StChanges.h"

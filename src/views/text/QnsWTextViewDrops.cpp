@@ -4,7 +4,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "actions/edits/ChangeAttributeAction.h"
+#include "actions/edits/attributes/ChangeAttributeAction.h"
 #include "foundation/text/ArgList.h"
 #include "foundation/text/Parser.h"
 #include "model/notes/Node.h"

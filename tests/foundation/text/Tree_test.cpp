@@ -99,6 +99,20 @@ TEST(TreeTest, LinkingPlacesNodes) {
        [](Forest& f) { f.Find("b").AddElderBrother(&f.Find("a")); }, "p(a b c)"},
       {"moving a son under a brother in one call",
        [](Forest& f) { f.Find("b").AddSon(&f.Find("a")); }, "p(b(a) c)"},
+      {"moving the youngest away leaves its elder brother the youngest",
+       [](Forest& f) {
+         f.Find("b").AddSon(&f.Find("c"));
+         f.Find("p").AddSon(&f.Make("x"));
+       },
+       "p(a b(c) x)"},
+      {"a father emptied of sons takes new ones from the start",
+       [](Forest& f) {
+         Item& x = f.Make("x");
+         for (const char* name : {"c", "a", "b"}) x.AddSon(&f.Find(name));
+         f.Find("p").AddSon(&f.Make("y"));
+         f.Find("p").AddSon(&x);
+       },
+       "p(y x(c a b))"},
       {"moving a subtree keeps its sons",
        [](Forest& f) {
          f.Find("a").AddSon(&f.Make("a1"));

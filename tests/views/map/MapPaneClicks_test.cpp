@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "actions/edits/CMultipleUndoer.h"
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "foundation/drawing/QuickdrawDC.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/LListener.h"

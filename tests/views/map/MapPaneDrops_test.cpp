@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/NodeEditingActions.h"
+#include "actions/edits/notes/NodeEditingActions.h"
 #include "document/QnsBuilder.h"
 #include "document/TovraClipReader.h"
 #include "document/TovraClipWriter.h"

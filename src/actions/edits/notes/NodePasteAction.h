@@ -1,0 +1,57 @@
+// Pasting notes as one undoable edit: the notes of a clip in the model's
+// clipboard flavour, made and placed while the edit is built (it is posted
+// done), or one note holding pasted text or made from a feed reader's item,
+// placed when the edit is first done.
+// The pasted notes stand left to right after the place of the paste, each
+// half a unit beyond the one before; undo hides them all and redo shows the
+// same notes again. Hidden pasted notes belong to the action, which destroys
+// them when it leaves the undo stack undone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "actions/edits/notes/NodeAction.h"
+#include "model/content/Bytes.h"
+#include "model/notes/NodeVector.h"
+
+class NodePasteAction : public NodeAction {
+ public:
+  // The notes of `clip` (read by the model's FromScrap) under `parent` after
+  // `after` (null: first), from a free place there.
+  NodePasteAction(const std::string& clip, Node* parent, Node* after);
+  // One note holding `text` and its style runs (null or empty: plain), named
+  // after its first sentence, under `parent` after `after` at (0, 0). The
+  // installed text importer works the text into the note. No text, no note.
+  NodePasteAction(const std::string& text, const Bytes* style, Node* parent, Node* after);
+  // One note made outside the tree and filled already (a feed reader's item),
+  // placed under `parent` after `after` at a free place there when the edit
+  // is first done. No note, no edit.
+  NodePasteAction(std::unique_ptr<Node> note, Node* parent, Node* after);
+  ~NodePasteAction() override;
+
+  // The pasted notes, in the order they were placed.
+  const NodeVector& Pasted() const { return pasted_; }
+
+  // The name of a note made from pasted text: its text up to the first ".",
+  // "?" or "!", that included; when that comes beyond 256 bytes, up to the
+  // first space from there (byte 255 when none); trimmed.
+  static std::string ChooseName(const std::string& text);
+
+ protected:
+  void RedoSelf() override;
+  // Selects the sibling the notes follow, then hides them.
+  void UndoSelf() override;
+
+ private:
+  // Places each pasted note after the one before, from (x, y) rightwards.
+  void Place(bool fromClip);
+
+  Node* parent_;
+  Node* after_;
+  double x_ = 0;
+  double y_ = 0;
+  NodeVector pasted_;
+  // A pasted note not yet placed: the action's.
+  std::unique_ptr<Node> unplaced_;
+};
