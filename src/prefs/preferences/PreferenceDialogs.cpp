@@ -53,8 +53,11 @@ SPaneInfo Info(PaneIDT id, const SRect& frame, LView* super) {
   return info;
 }
 
-// "TextLinkColor" reads "Text link color", "HTMLViewFont" "HTML view font".
+// "TextLinkColor" reads "Text link color", "HTMLViewFont" "HTML view font",
+// "MapBackgroundColor2" "Map background color 2";
+// a key whose name does not read as words has its label here.
 std::string Label(const std::string& key) {
+  if (key == "Lorrimond5Wizard") return "Show the start screen";
   std::string label;
   for (std::size_t i = 0; i < key.size(); ++i) {
     const bool upper = std::isupper(static_cast<unsigned char>(key[i])) != 0;
@@ -62,7 +65,9 @@ std::string Label(const std::string& key) {
     const bool endsAcronym =
         i > 0 && upper && std::isupper(static_cast<unsigned char>(key[i - 1])) &&
         i + 1 < key.size() && std::islower(static_cast<unsigned char>(key[i + 1])) != 0;
-    if (upper && (afterLower || endsAcronym)) label += ' ';
+    const bool digitAfterLetter = i > 0 && std::isdigit(static_cast<unsigned char>(key[i])) != 0 &&
+                                  std::isalpha(static_cast<unsigned char>(key[i - 1])) != 0;
+    if ((upper && (afterLower || endsAcronym)) || digitAfterLetter) label += ' ';
     label += key[i];
   }
   // Words that are not acronyms are lowered after the first.

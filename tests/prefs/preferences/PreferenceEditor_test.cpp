@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -208,6 +209,33 @@ TEST_F(PreferenceEditorTest, EveryTabShowsAControlForEachOfItsItemsInsideThePane
                     frame.Right() <= view->GetFrame().Width() &&
                     frame.Bottom() <= view->GetFrame().Height())
             << "pane " << pane.Number() << " control " << control->GetPaneID();
+      }
+    });
+  }
+  steps.push_back(Cancel());
+  Run(editor, true, std::move(steps));
+}
+
+// A label made from a key's name that did not split into words shows the key
+// itself ("Lorrimond5Wizard", "color2"): a lower-case letter run into a digit or
+// a capital.
+TEST_F(PreferenceEditorTest, EveryControlIsLabelledInWords) {
+  Prefs& global = Prefs::Get();
+  global.preferencePane = kStartupTab;
+  PreferenceEditor editor(nullptr, global, false);
+  std::vector<std::function<void()>> steps;
+  for (int tab = 0; tab < 11; ++tab) {
+    steps.push_back(ClickTab(tab));
+    steps.push_back([this] {
+      for (const LPane* control : editor_->CurrentPane()->GetView()->GetSubPanes()) {
+        if (dynamic_cast<const LEditText*>(control) != nullptr) continue;  // a value, no label
+        const std::string label = control->GetDescriptor();
+        for (std::size_t i = 1; i < label.size(); ++i) {
+          const bool runOn = std::islower(static_cast<unsigned char>(label[i - 1])) != 0 &&
+                             (std::isdigit(static_cast<unsigned char>(label[i])) != 0 ||
+                              std::isupper(static_cast<unsigned char>(label[i])) != 0);
+          EXPECT_FALSE(runOn) << "control " << control->GetPaneID() << " reads \"" << label << '"';
+        }
       }
     });
   }
