@@ -130,7 +130,7 @@ TEST_F(ExportAsHTML, TheBuiltInTemplateWritesASiteWhoseEveryAddressLeadsToAWritt
       EXPECT_TRUE(targets.contains(target)) << page.file << " does not lead to " << target;
     }
   }
-  for (const std::string& picture : {"Welcome.jpg", "Welcome/Aboutus/Team.jpg"}) {
+  for (const char* picture : {"Welcome.jpg", "Welcome/Aboutus/Team.jpg"}) {
     EXPECT_EQ(Contents(site / picture).substr(0, 3), "\xFF\xD8\xFF") << picture << " is no JPEG";
   }
 }
