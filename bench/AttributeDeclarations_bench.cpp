@@ -1,10 +1,9 @@
-// Declaring many attributes at once: an OPML outline whose outlines carry
-// 5,000 to 20,000 attributes of their own, imported into a document, and a
-// document file declaring as many, opened through the real reader. Either is
-// one batch of declarations (goal: linear, under a second for 20,000). The
-// names come in no order, as people's files give them. Beside them, the same
-// names declared straight into the registry, one at a time, each finding its
-// place, and in one batch.
+// Declaring many attributes at once: a document file declaring 5,000 to
+// 20,000 attributes, opened through the real reader, one batch of
+// declarations (goal: linear, under a second for 20,000; Import_bench imports
+// an outline declaring as many). The names come in no order, as people's
+// files give them. Beside it, the same names declared straight into the
+// registry, one at a time, each finding its place, and in one batch.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,31 +13,15 @@
 
 #include "DocumentBench.h"
 #include "document/TovraReader.h"
-#include "document/import/OPMLReader.h"
 #include "foundation/files/SFile.h"
 #include "foundation/files/WellKnownFolders.h"
 #include "model/attributes/Props.h"
-#include "model/document/Tovra.h"
 #include "model/values/Value.h"
 
 namespace {
-constexpr int kPerOutline = 10;
-
 // The i-th of n names, in an order scattered over the alphabet.
 std::string ScatteredName(int i, int n) {
   return "Field" + std::to_string((long(i) * 7919) % n);
-}
-
-std::string OPMLText(int attributes) {
-  std::string text = "<?xml version=\"1.0\"?>\n<opml version=\"2.0\"><head/><body>\n";
-  for (int i = 0; i < attributes; i += kPerOutline) {
-    text += "<outline text=\"Outline " + std::to_string(i) + "\"";
-    for (int k = i; k < i + kPerOutline && k < attributes; ++k) {
-      text += " " + ScatteredName(k, attributes) + "=\"" + std::to_string(k) + "\"";
-    }
-    text += "/>\n";
-  }
-  return text + "</body></opml>\n";
 }
 
 std::filesystem::path DeclaringDocument(int attributes) {
@@ -87,26 +70,6 @@ void BM_DeclaringInABatch(benchmark::State& state) {
   DeclareInto(state, true);
 }
 BENCHMARK(BM_DeclaringInABatch)
-    ->Arg(5'000)->Arg(10'000)->Arg(20'000)
-    ->Unit(benchmark::kMillisecond)->Complexity();
-
-void BM_OPMLImportDeclaring(benchmark::State& state) {
-  SetUpDocumentBench();
-  const std::string text = OPMLText(int(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto services = std::make_unique<FakeDocumentServices>();
-    auto model = std::make_unique<Tovra>(services.get());
-    state.ResumeTiming();
-    OPMLReader reader(model->Root());
-    benchmark::DoNotOptimize(reader.Parse(text));
-    state.PauseTiming();
-    model.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_OPMLImportDeclaring)
     ->Arg(5'000)->Arg(10'000)->Arg(20'000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
