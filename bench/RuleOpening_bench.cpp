@@ -30,8 +30,11 @@ std::filesystem::path RuleDocument(int notes) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
          "<item ID=\"1\" Creator=\"bench\" >\n<attribute name=\"Name\" >Desk</attribute>\n";
   for (int i = 0; i < notes; ++i) {
+    // Placed, as a saved document's notes are: placing new ones is not opening.
     out << "<item ID=\"" << 2 + i << "\" Creator=\"bench\" >\n<attribute name=\"Name\" >Note " << i
-        << "</attribute>\n<attribute name=\"Rule\" >" << kCubicRule << "</attribute>\n</item>\n";
+        << "</attribute>\n<attribute name=\"Xpos\" >" << i % 40 * 6 << "</attribute>\n"
+        << "<attribute name=\"Ypos\" >" << i / 40 * 3 << "</attribute>\n<attribute name=\"Rule\" >"
+        << kCubicRule << "</attribute>\n</item>\n";
   }
   out << "</item>\n</lorrimond>\n";
   return file;
