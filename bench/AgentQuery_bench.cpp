@@ -3,8 +3,9 @@
 // model's public interface. The notes are the program's own, in its own document
 // model with the built-in catalogue, so that both sides pay what a real document
 // costs. Then a document of 1,500 notes whose every rule counts the notes of
-// each note of each note: a pass of its rules, as opening it runs, ends once
-// each rule has used its evaluation's work (goal: within 10 s).
+// each note of each note: a whole pass of its rules ends once each rule has
+// used its evaluation's work. Opening runs such a pass for a second only and
+// idle time the rest, a few ticks at a time (rule_opening_bench times it).
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -2,7 +2,9 @@
 // an OPML file read into a document (OPMLReader), each at three sizes so that
 // the growth shows: the goal is linear time, and under a second for 20,000
 // indented lines and for 10,000 outlines. The outlines nest up to three
-// levels, ten lines to a top-level entry, each line with a short text.
+// levels, ten lines to a top-level entry, each line with a short text. Then
+// flat outlines carrying 5,000 to 20,000 attributes of their own, ten to an
+// outline, named in no order: one batch of declarations (same goal).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,8 +63,7 @@ BENCHMARK(BM_IndentedTextPaste)
     ->Arg(5'000)->Arg(10'000)->Arg(20'000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_OPMLRead(benchmark::State& state) {
-  const std::string text = OPMLText(int(state.range(0)));
+void ReadOPML(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     state.PauseTiming();
     auto services = std::make_unique<FakeDocumentServices>();
@@ -76,8 +77,36 @@ void BM_OPMLRead(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
+
+void BM_OPMLRead(benchmark::State& state) {
+  ReadOPML(state, OPMLText(int(state.range(0))));
+}
 BENCHMARK(BM_OPMLRead)
     ->Arg(2'500)->Arg(5'000)->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+// The i-th of n names, in an order scattered over the alphabet.
+std::string ScatteredName(int i, int n) {
+  return "Field" + std::to_string((long(i) * 7919) % n);
+}
+
+std::string DeclaringOPMLText(int attributes) {
+  std::string text = "<?xml version=\"1.0\"?>\n<opml version=\"2.0\"><head/><body>\n";
+  for (int i = 0; i < attributes; i += 10) {
+    text += "<outline text=\"Outline " + std::to_string(i) + "\"";
+    for (int k = i; k < i + 10 && k < attributes; ++k) {
+      text += " " + ScatteredName(k, attributes) + "=\"" + std::to_string(k) + "\"";
+    }
+    text += "/>\n";
+  }
+  return text + "</body></opml>\n";
+}
+
+void BM_OPMLReadDeclaring(benchmark::State& state) {
+  ReadOPML(state, DeclaringOPMLText(int(state.range(0))));
+}
+BENCHMARK(BM_OPMLReadDeclaring)
+    ->Arg(5'000)->Arg(10'000)->Arg(20'000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

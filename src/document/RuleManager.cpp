@@ -17,7 +17,11 @@ void RuleManager::RunAll() {
   current_ = nullptr;
   // A read or a repair may have made the attributes anew since the last pass.
   rule_ = nullptr;
-  while (Node* note = Next()) RunFor(note);
+  const std::uint32_t start = STime::Ticks();
+  while (Node* note = Next()) {
+    RunFor(note);
+    if (STime::Ticks() - start >= kOpeningTicks) return;
+  }
 }
 
 void RuleManager::Run() {
@@ -32,9 +36,10 @@ void RuleManager::Run(int n) {
   if (model == nullptr) return;
   StHoldChanges hold(model);
   rule_ = nullptr;
+  const std::uint32_t start = STime::Ticks();
   for (int i = 0; i < n; ++i) {
     Run();
-    if (current_ == nullptr) break;
+    if (current_ == nullptr || STime::Ticks() - start >= kSliceTicks) break;
   }
 }
 

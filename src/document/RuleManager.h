@@ -3,6 +3,11 @@
 // tree in order a few notes at a time from idle time, and after each complete
 // pass tells the views, at most every 15 s, to refresh what rules may have
 // changed. Aliases, hidden notes and the root never run their rules.
+//
+// Each rule's evaluation is bounded by its work; a walk is bounded by its time
+// too, as an agents' update is, so that many costly rules share one budget and
+// the program keeps answering: the walk stops there and resumes at the next
+// note.
 #pragma once
 
 #include <cstdint>
@@ -16,18 +21,22 @@ class RuleManager {
  public:
   // Views are told of an ended pass at most this often.
   static constexpr std::uint32_t kNoticeTicks = 900;
+  // How long the pass of opening, and one idle call's steps, may run (ticks).
+  static constexpr std::uint32_t kOpeningTicks = 60;
+  static constexpr std::uint32_t kSliceTicks = 5;
 
   explicit RuleManager(HypertextDoc* document);
   virtual ~RuleManager() = default;
   RuleManager(const RuleManager&) = delete;
   RuleManager& operator=(const RuleManager&) = delete;
 
-  // Every valid rule once, from the top; no end-of-pass notice.
+  // Every valid rule once, from the top, until kOpeningTicks have passed: the
+  // rest of the pass runs from idle time. No end-of-pass notice.
   virtual void RunAll();
   // One step of the walk: the next rule note runs.
   virtual void Run();
-  // Up to n steps, stopping where the pass ends; their change notices wait
-  // for the model's next delivery.
+  // Up to n steps, stopping where the pass ends or once kSliceTicks have
+  // passed; their change notices wait for the model's next delivery.
   virtual void Run(int n);
   // The note leaves the document: a walk standing on it starts over.
   virtual void Remove(Node* note);

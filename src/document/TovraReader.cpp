@@ -197,6 +197,7 @@ void TovraReader::StartBuilding() {
 void TovraReader::MakeDefinitions(XMLItem& root) {
   if (definitionsMade_) return;
   definitionsMade_ = true;
+  const Props::Batch declarations(*model_->Attributes());
   for (XMLItem* child = root.Son(); child != nullptr && child->Is("attrib");
        child = child->Brother()) {
     MakeAttribute(*child, nullptr);
@@ -298,6 +299,7 @@ void TovraReader::Abandon() {
 void TovraReader::Make(XMLItem& root) {
   StIgnoreChanges ignore(model_);
   StChanges changes(model_);
+  const Props::Batch declarations(*model_->Attributes());
   loading_ = true;
   // Every element of the file, counted as the parser met them.
   const std::size_t elements = ElementCount();

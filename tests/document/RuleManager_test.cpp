@@ -117,6 +117,23 @@ TEST_F(RuleManagerTest, RulesRunAllAtOnceAfterReadingThenAFewNotesPerIdleCall) {
   EXPECT_EQ(document->notices, 2);
 }
 
+// Many costly rules share the time of a pass, as agents share an update's:
+// opening runs them for a second, each idle call for a few ticks, and the
+// walk goes on from the note where it stopped.
+TEST_F(RuleManagerTest, SlowRulesRunForASecondOnOpeningThenAFewTicksPerIdleCall) {
+  clock_.SetTicks(1000);
+  language_->ticksPerAction = 20;
+  std::unique_ptr<CountingDoc> document = Open(RuleNotes(10));
+  document->GetPreferences().automaticAgentUpdate = false;
+  EXPECT_EQ(Applied(), std::size_t(RuleManager::kOpeningTicks / 20));
+  IdleOnce(*document);
+  EXPECT_EQ(Applied(), std::size_t(RuleManager::kOpeningTicks / 20) + 1);
+  for (int call = 0; call < 20 && Applied() < 10; ++call) IdleOnce(*document);
+  std::vector<std::string> eachOnceInOrder;
+  for (int i = 0; i < 10; ++i) eachOnceInOrder.push_back("$Seen=yes -> n" + std::to_string(i) + " []");
+  EXPECT_EQ(language_->applied, eachOnceInOrder);
+}
+
 TEST_F(RuleManagerTest, ADocumentBehindOthersRunsOneRuleAtATime) {
   clock_.SetTicks(1000);
   std::unique_ptr<CountingDoc> document = Open(RuleNotes(5));

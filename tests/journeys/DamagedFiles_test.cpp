@@ -2,12 +2,17 @@
 // damaged document. Each is refused with a message naming it, the file is
 // left as it was, and the start screen offers a way on; the new document
 // made there is saved and opened again. Documents whose aliases have no
-// original (the first note an alias of itself) open repaired, saying so.
+// original (the first note an alias of itself) open repaired, saying so. A
+// document whose every rule would count for minutes opens at once, and the
+// note's own window says what stopped its rule.
 #include "foundation/files/SFile.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
+#include "framework/windows/LWindow.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "textwindow/TovraTextSpace.h"
+#include "views/text/QnsWTextView.h"
 
 namespace fs = std::filesystem;
 
@@ -75,4 +80,42 @@ TEST_F(Journey, ADocumentWhoseFirstNoteIsAnAliasOfItselfOpensRepairedAndSaysSo) 
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->SameFile(SFile::At(file)));
   EXPECT_FALSE(document->GetHypertext()->Root()->IsAlias());
+}
+
+TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedItsRule) {
+  const fs::path file = person.Files() / "Counting.lrd";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+           "<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Desk</attribute>\n";
+    for (int i = 0; i < 120; ++i) {
+      out << "<item ID=\"" << 2 + i << "\" Creator=\"me\" ><attribute name=\"Name\" >n" << i
+          << "</attribute><attribute name=\"Xpos\" >" << i % 10 * 6 << "</attribute>"
+          << "<attribute name=\"Ypos\" >" << i / 10 * 3 << "</attribute><attribute name=\"Rule\" >"
+          << "$Text=count(collect(all,count(collect(all,count(collect(all,$Name))))))"
+          << "</attribute></item>\n";
+    }
+    out << "</item>\n</lorrimond>\n";
+  }
+  person.WillClickOnStartScreen("Open a Document\u2026");
+  person.WillChooseFile(file);
+  MapPane* map = StartOnTheMap();
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *person.OnlyDocument()->GetHypertext();
+  int ran = 0;
+  for (Node* each = model.Root()->Son(); each != nullptr; each = each->Brother()) {
+    if (each->HasText()) ++ran;
+  }
+  EXPECT_LT(ran, 120) << "the map waited for every rule to run out";
+
+  Node* note = model.FindNodeNamed("n0");
+  ASSERT_NE(note, nullptr);
+  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, note));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), "n0"); }))
+      << person.FrontWindowTitle();
+  auto* window = dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->GetQnsWTextView(), nullptr);
+  EXPECT_EQ(window->GetQnsWTextView()->GetText(), "collect: too much work");
 }

@@ -7,7 +7,7 @@
 //   anything else  does not compile.
 //
 // Actions record "text -> note [groups]"; an action "$Attr=text" also sets Attr
-// on the note it runs on.
+// on the note it runs on; each run costs `ticksPerAction` ticks.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,7 @@ class QueryLanguage : public ActionLanguage {
   std::set<std::string> failing;
   std::vector<std::string> applied;
   unsigned ticksPerQuery = 0;
+  unsigned ticksPerAction = 0;
   int evaluations = 0;
 
   std::unique_ptr<Action> Create(Hypertext* document, const std::string& text) override {
@@ -80,6 +81,7 @@ class QueryLanguage : public ActionLanguage {
       std::string joined;
       for (const std::string& group : groups) joined += (joined.empty() ? "" : " ") + group;
       language_.applied.push_back(text_ + " -> " + note->Name() + " [" + joined + "]");
+      language_.clock_.AdvanceTicks(language_.ticksPerAction);
       const std::size_t equals = text_.find('=');
       if (text_.rfind('$', 0) == 0 && equals != std::string::npos) {
         note->Set(text_.substr(1, equals - 1), text_.substr(equals + 1));

@@ -7,6 +7,7 @@
 #include "document/import/HTMLText.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
+#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -32,6 +33,7 @@ bool FreemindReader::Finish() {
   if (root == nullptr) return false;
   Require(parent_, "there is no note to read it into");
   StChanges batch(parent_);
+  const Props::Batch declarations(*parent_->GetHypertext()->Attributes());
   DoMap(root);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/text/EntityParser.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -51,6 +52,7 @@ bool OPMLReader::Finish() {
   Require(body, "the outline has no body");
   Require(parent_, "there is no note to read it into");
   StChanges batch(parent_);
+  const Props::Batch declarations(*parent_->GetHypertext()->Attributes());
   for (const XMLItem* child : body->Children()) {
     if (child->Is("outline")) Prescan(child);
   }

@@ -159,6 +159,7 @@ void Spreadsheet::ProposeNewAttributes(Node* note) {
   if (columns_ == 0 || note == nullptr || note->GetHypertext() == nullptr) return;
   names_[0] = "Name";
   Props& props = *note->GetHypertext()->Attributes();
+  const Props::Batch declarations(props);
   for (std::size_t col = 1; col < columns_; ++col) {
     const std::string& header = rows_[0].at(col);
     if (header.empty()) continue;

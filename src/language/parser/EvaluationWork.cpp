@@ -7,6 +7,7 @@ struct State {
   int depth = 0;
   long work = 0;
   bool ranOut = false;
+  std::string report;
 };
 
 State& Current() {
@@ -33,12 +34,17 @@ bool EvaluationWork::Take(long units, const std::string& what) {
     return true;
   }
   state.ranOut = true;
-  ActionErrors::Report(what + ": too much work");
+  state.report = what + ": too much work";
+  ActionErrors::Report(state.report);
   return false;
 }
 
 bool EvaluationWork::RanOut() {
   return Current().ranOut;
+}
+
+const std::string& EvaluationWork::Report() {
+  return Current().report;
 }
 
 BoundedValue::BoundedValue(std::unique_ptr<AAValue> tree) : tree_(std::move(tree)) {}

@@ -5,8 +5,9 @@
 // the program for minutes. Each such step takes from one count that the
 // outermost scope of the evaluation starts: an eval takes kEvalWork, a collect
 // or find one for each note it chooses. Once the count runs out, every step of
-// that evaluation answers the empty text, an assignment stores nothing, and
-// ActionErrors hears once what ran out ("collect: too much work").
+// that evaluation answers the empty text, ActionErrors hears once what ran out
+// ("collect: too much work"), and an assignment stores that report where the
+// attribute holds text (the note says so) and nothing elsewhere.
 #pragma once
 
 #include <memory>
@@ -37,6 +38,8 @@ class EvaluationWork {
   static bool Take(long units, const std::string& what);
   // Whether the present evaluation (or, outside one, the last) ran out.
   static bool RanOut();
+  // What ran out, as reported ("collect: too much work"); empty while nothing has.
+  static const std::string& Report();
 };
 
 // An expression the model evaluates by itself (a display expression, an agent's

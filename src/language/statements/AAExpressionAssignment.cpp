@@ -82,16 +82,28 @@ bool SetHSVPart(Node* target, const std::string& name, const std::string& facet,
   target->Set(name, PColor::ToString(PColor::HSV(hsv[0], hsv[1], hsv[2])));
   return true;
 }
+
+// A value cut short by the evaluation's work would store a wrong result: a
+// text attribute gets the report instead, so the note says what stopped it;
+// any other attribute or facet keeps its value.
+std::string StoreReport(Node* target, const AttributeToken& token, const Attribute* attribute) {
+  if (!token.Facet().empty() || attribute == nullptr || !attribute->IsValid() ||
+      !attribute->IsString()) {
+    return {};
+  }
+  target->Set(token.Name(), EvaluationWork::Report());
+  return EvaluationWork::Report();
+}
 }  // namespace
 
 std::string AAExpression::DoAssign(Node* target, Node* context, const AttributeToken& token,
                                    Groups& groups) {
   const std::string text = Value(context, groups);
-  // A value cut short by the evaluation's work would store a wrong result.
-  if (target == nullptr || EvaluationWork::RanOut()) return {};
-  if (!token.Facet().empty()) return SetFacet(target, token, text);
+  if (target == nullptr) return {};
   const std::string& name = token.Name();
   const Attribute* attribute = target->GetAttribute(name);
+  if (EvaluationWork::RanOut()) return StoreReport(target, token, attribute);
+  if (!token.Facet().empty()) return SetFacet(target, token, text);
   if (attribute != nullptr && attribute->IsSet()) {
     target->SetSet(name, text);
     return target->GetString(name);

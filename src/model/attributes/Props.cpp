@@ -29,6 +29,7 @@ void Props::Start() {
 
 void Props::Clear() {
   index_.clear();
+  unplaced_.clear();
   IndexChanged();
   root_.reset();
   Start();
@@ -188,8 +189,28 @@ Attribute* Props::AddAttribute(Attribute* attribute) {
   ThrowIfNot(attribute != nullptr, "no attribute to add");
   index_[attribute->Name()] = attribute;
   IndexChanged();
-  PlaceByName(attribute);
+  if (batches_ == 0) {
+    PlaceByName(attribute);
+  } else if (attribute->Father() != nullptr) {
+    unplaced_.insert(attribute->Father());
+  }
   return attribute;
+}
+
+Props::Batch::Batch(Props& props) : props_(props) {
+  ++props_.batches_;
+}
+
+Props::Batch::~Batch() {
+  if (--props_.batches_ == 0) props_.PlaceBatch();
+}
+
+// A stable sort leaves the order one placing at a time makes: brothers already
+// in name order, each new one after those of its name.
+void Props::PlaceBatch() {
+  const TreeComparator byName = AttributeNameComparator::ByName();
+  for (Attribute* category : unplaced_) category->SortChildren(byName);
+  unplaced_.clear();
 }
 
 Attribute* Props::RemoveAttribute(Attribute* attribute) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 class Attribute;
 class Node;
@@ -60,8 +61,24 @@ class Props {
   // True for a definition below the root (or the root) that is not hidden.
   bool Has(const Attribute* attribute) const;
   // Registers the definition under its name, replacing an earlier one of that
-  // name in the index only, then sorts its father's sons by name. 'asrt' for null.
+  // name in the index only, then places it among its father's sons by name
+  // (within a Batch, once the batch ends). 'asrt' for null.
   Attribute* AddAttribute(Attribute* attribute);
+
+  // Declarations made while one lives (a file read, an import) are placed
+  // by name once, when the outermost batch ends: each category's sons are
+  // sorted once instead of each new one looking for its place among them.
+  // Until then the new definitions stand after their brothers.
+  class Batch {
+   public:
+    explicit Batch(Props& props);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Props& props_;
+  };
   // Drops the definition's index entry; it stays in the tree. 'asrt' for null.
   Attribute* RemoveAttribute(Attribute* attribute);
   // Files the definition under its new (cleaned) name. Notes' values are keyed
@@ -119,6 +136,8 @@ class Props {
   NullAttribute* sentinel_ = nullptr;
   // Marks a change of the index with a number no registry has had.
   void IndexChanged();
+  // Sorts the sons of the categories that a batch added to.
+  void PlaceBatch();
 
   // Hashes any text of a name, so that lookups need no copy of it.
   struct NameHash {
@@ -130,4 +149,7 @@ class Props {
   // Hashed: values are read by name for every note a page or a query visits.
   std::unordered_map<std::string, Attribute*, NameHash, std::equal_to<>> index_;
   std::uint64_t generation_ = 0;
+  // Open batches, and the categories whose new sons wait for their place.
+  int batches_ = 0;
+  std::unordered_set<Attribute*> unplaced_;
 };

@@ -99,7 +99,8 @@ TEST_F(EvaluationWorkTest, ARuleWithinTheWorkRunsAndOnePastItStopsSaysSoAndRunsN
   ReadDocument document(Notes(within + 1, "$Text=" + std::string(kCubic) + ";$Checked=true"));
   Node& counter = document.Note("Counter");
   counter.RunRule();
-  EXPECT_EQ(counter.GetString("Text"), "") << "a count cut short is not stored";
+  EXPECT_EQ(counter.GetString("Text"), "collect: too much work")
+      << "a count cut short is not stored: the note says what stopped it";
   EXPECT_FALSE(counter.GetBoolean("Checked")) << "the run stops at the statement that ran out";
   EXPECT_TRUE(Reported("collect: too much work"));
   EXPECT_TRUE(Reported("\u201CCounter\u201D stopped: too much work"));
@@ -135,7 +136,8 @@ TEST_F(EvaluationWorkTest, ALargeDocumentWhoseRuleRunsAwayOpensWithOneEvaluation
 }
 
 // Whatever runs the text, the work stops and the program says so; what the
-// text would have given is not shown or stored.
+// text would have given is not shown or stored, and an action's assignment
+// leaves the report in the note instead.
 TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
   ReadDocument document(Notes(LargestWithinWork() + 1, "$Text=" + std::string(kCubic)));
   Node& box = document.Note("Box");
@@ -150,13 +152,14 @@ TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
          plain.DoMoveTo(&box, nullptr);
          return plain.GetString("Text");
        },
-       ""},
+       "collect: too much work"},
       {"stamp",
        [&] {
+         plain.SetText("");
          Stamp("Count", "$Text=" + std::string(kCubic)).ApplyTo(&plain);
          return plain.GetString("Text");
        },
-       ""},
+       "collect: too much work"},
       {"display expression",
        [&] {
          plain.Set("DisplayExpression", kCubic);
@@ -177,6 +180,33 @@ TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
     reports.clear();
     EXPECT_EQ(c.run(), c.shown);
     EXPECT_TRUE(Reported("collect: too much work"));
+  }
+}
+
+// The report goes only where text is kept: an attribute of another kind, or
+// a facet, keeps its value rather than take a wrong one.
+TEST_F(EvaluationWorkTest, OnlyAnAttributeThatHoldsTextTakesTheReport) {
+  ReadDocument document(Notes(LargestWithinWork() + 1, ""));
+  Node& note = document.Note("n9");
+  const struct {
+    const char* assigned;
+    const char* attribute;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"$Name", "Name", "n9", "collect: too much work"},
+      {"$Email", "Email", "old@example.org", "collect: too much work"},
+      {"$Xpos", "Xpos", "3", "3"},
+      {"$Checked", "Checked", "true", "true"},
+      {"$Created.year", "Created", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assigned);
+    if (*c.before != '\0') note.Set(c.attribute, std::string(c.before));
+    const std::string before = note.GetString(c.attribute);
+    Stamp("Count", std::string(c.assigned) + "=" + kCubic).ApplyTo(&note);
+    EXPECT_EQ(note.GetString(c.attribute), *c.after != '\0' ? std::string(c.after) : before);
+    note.Set("Name", std::string("n9"));
   }
 }
 

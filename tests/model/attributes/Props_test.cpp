@@ -171,6 +171,62 @@ TEST_F(PropsTest, ManyDeclarationsInAnyOrderKeepNameOrder) {
   EXPECT_EQ(SonsOf(backwards), names);
 }
 
+namespace {
+// Every definition below the root in document order, with its depth and kind.
+std::vector<std::string> Walk(const Props& props) {
+  std::vector<std::string> lines;
+  for (const Attribute* a = props.Root(); a != nullptr; a = a->Next()) {
+    int depth = 0;
+    for (const Attribute* up = a->Father(); up != nullptr; up = up->Father()) ++depth;
+    lines.push_back(std::string(std::size_t(depth), ' ') + a->Name() + " " +
+                    std::to_string(a->GetType()));
+  }
+  return lines;
+}
+
+// Declares into the registry: categories and definitions in no order, names
+// that differ only in case or in a byte past ASCII, shadows of a name twice,
+// a name declared again, and definitions filed under a category made within.
+void DeclareMixed(Props& props) {
+  props.CreateBasicAttribute("User");
+  Attribute* extra = props.CreateBasicAttribute("Extra");
+  for (int i = 0; i < 300; ++i) {
+    props.CreateBasicAttribute("f" + std::to_string((i * 37) % 300), "User", true, i % 9);
+  }
+  for (const char* name : {"zeta", "Zeta", "\xC3\xA9t\xC3\xA9", "alpha", "Alpha", "f7", "_x"}) {
+    props.CreateBasicAttribute(name, "User", true, 0);
+  }
+  props.CreateShadowAttribute("Shade", "User", true, 1);
+  props.CreateShadowAttribute("Shade", "User", true, 2);
+  Attribute* inner = props.CreateBasicAttribute("Inner", extra, false, 0);
+  for (int i = 20; i > 0; --i) props.CreateBasicAttribute("in" + std::to_string(i), inner, true, 2);
+  props.CreateBasicAttribute("Aardvark", extra, true, 0);
+}
+}  // namespace
+
+// A batch sorts each category once at its end, and leaves the tree exactly as
+// declaring one at a time does; nested batches wait for the outermost.
+TEST_F(PropsTest, ABatchOfDeclarationsEndsInTheOrderOneAtATimeGives) {
+  Props oneAtATime;
+  DeclareMixed(oneAtATime);
+  Props batched;
+  {
+    const Props::Batch outer(batched);
+    {
+      const Props::Batch inner(batched);
+      DeclareMixed(batched);
+    }
+    EXPECT_NE(Walk(batched), Walk(oneAtATime)) << "placed only once the outer batch ends";
+    batched.CreateBasicAttribute("late", "User", true, 0);
+  }
+  oneAtATime.CreateBasicAttribute("late", "User", true, 0);
+  EXPECT_EQ(Walk(batched), Walk(oneAtATime));
+  EXPECT_EQ(batched.GetAttribute("f123")->Father(), batched.GetAttribute("User"));
+  batched.CreateBasicAttribute("after", "User", true, 0);
+  oneAtATime.CreateBasicAttribute("after", "User", true, 0);
+  EXPECT_EQ(Walk(batched), Walk(oneAtATime)) << "after the batch each finds its place again";
+}
+
 TEST_F(PropsTest, RenamingRefilesTheDefinition) {
   Attribute* beta = props_.CreateBasicAttribute("Beta", "User", true, 0);
   props_.CreateBasicAttribute("Gamma", "User", true, 0);
