@@ -51,8 +51,7 @@ void SetUpDocumentBench() {
 }
 
 void FillBenchModel(Hypertext& model, int notes) {
-  // One delivery of notices for the whole set-up, as a document being read
-  // has: one for each change would re-sort every note after each.
+  // One delivery of notices for the whole set-up, as a document being read has.
   const StChanges batch(&model);
   Node* parent = model.Root();
   Node* section = nullptr;
