@@ -9,6 +9,7 @@
 
 #include "document/ProgressPlacard.h"
 #include "document/TovraWriter.h"
+#include "foundation/changes/StChanges.h"
 #include "foundation/files/WellKnownFolders.h"
 #include "model/notes/CNode.h"
 #include "model/links/Link.h"
@@ -50,6 +51,8 @@ void SetUpDocumentBench() {
 }
 
 void FillBenchModel(Hypertext& model, int notes) {
+  // One delivery of notices for the whole set-up, as a document being read has.
+  const StChanges batch(&model);
   Node* parent = model.Root();
   Node* section = nullptr;
   Node* previous = nullptr;
@@ -104,6 +107,7 @@ void AddLink(Hypertext& model, Node* from, Node* to, const std::string& name,
 }  // namespace
 
 void FillLinkedBenchModel(Hypertext& model, int notes) {
+  const StChanges batch(&model);
   Props& props = *model.Attributes();
   if (props.GetAttribute("Cost") == nullptr)
     props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);

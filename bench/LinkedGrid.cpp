@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -12,6 +13,8 @@
 namespace bench {
 
 void FillLinkedGrid(Hypertext* model) {
+  // One delivery for the set-up: one a change would re-sort every note after each.
+  const StChanges batch(model);
   Node* root = model->Root();
   std::vector<Node*> notes;
   for (int i = 0; i < kGridNotes; ++i) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "map/BezierLinkPolicy.h"
 #include "map/LayoutMap.h"
 #include "map/MapLayout.h"
@@ -27,6 +28,8 @@ const SRect kWindow(0, 0, 1200, 800);
 class BenchMap {
  public:
   explicit BenchMap(int count) : count(count) {
+    // One delivery for the set-up: one a change would re-sort every note after each.
+    const StChanges batch(&world.model);
     std::vector<Node*> notes;
     const int columns = 60;
     for (int i = 0; i < count; ++i) {

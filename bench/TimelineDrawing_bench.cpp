@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/changes/StChanges.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/MapWorld.h"
@@ -34,6 +35,8 @@ constexpr int kBands = 5;
 class BenchTimeline {
  public:
   explicit BenchTimeline(int count) {
+    // One delivery for the set-up: one a change would re-sort every note after each.
+    const StChanges batch(&world.model);
     for (int i = 0; i < count; ++i) {
       CNode& note = world.Make("event " + std::to_string(i));
       const STime start(1, 1 + (i * 7) % 365, 2020);

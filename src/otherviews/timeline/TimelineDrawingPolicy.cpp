@@ -96,7 +96,7 @@ void TimelineDrawingPolicy::DrawBackground(LayoutMap& map, const Node* container
             kOutOfRangeFill);
   }
   const SRect dated = column(timeline.third, timeline.third + std::max(timeline.fourth, 0.0));
-  dated.Fill(dc, background_, 1.0);
+  BelowBands(map, dated).Fill(dc, background_, 1.0);
   DrawBands(map, background_, dated);
   DrawGuides(map);
 }
@@ -123,6 +123,16 @@ SRect TimelineDrawingPolicy::BandRect(int band, const LayoutMap& map, const SRec
   const std::int32_t top = band == 0 || band >= count ? 0 : std::int32_t(bottoms[band - 1]) - kBandOverlap;
   const std::int32_t bottom = band >= count ? 0 : std::int32_t(bottoms[band]) - kBandOverlap;
   return SRect(area.Left(), top, area.Right() + kBandReach, bottom);
+}
+
+// The opaque bands cover the dated area from its top down to the last band's
+// foot: filling under them as well would paint a whole image twice.
+SRect TimelineDrawingPolicy::BelowBands(const LayoutMap& map, const SRect& area) const {
+  const std::vector<double>& bottoms = map.timeline.bands;
+  if (bottoms.empty() || !std::is_sorted(bottoms.begin(), bottoms.end())) return area;
+  SRect below = area;
+  below.SetTop(std::clamp(BandRect(int(bottoms.size()) - 1, map, area).Bottom(), area.Top(), area.Bottom()));
+  return below;
 }
 
 std::string TimelineDrawingPolicy::BandLabel(int band, const LayoutMap& map) {

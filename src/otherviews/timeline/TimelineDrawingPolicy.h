@@ -41,6 +41,8 @@ class TimelineDrawingPolicy : public DrawingPolicy {
   // Band n's rectangle across the area, its label and the label's rectangle
   // (all before the dated area's left edge is added).
   SRect BandRect(int band, const LayoutMap& map, const SRect& area) const;
+  // The part of the dated area that no band covers.
+  SRect BelowBands(const LayoutMap& map, const SRect& area) const;
   static std::string BandLabel(int band, const LayoutMap& map);
   SRect BandLabelRect(int band, const LayoutMap& map, const SRect& area) const;
   // 1 + the band whose label lies under the point; 0 for none.

@@ -53,14 +53,20 @@ void TimelineViewLayoutPolicy::Prepare(double, Node* container, LayoutMap& map, 
   if (container == nullptr) return;
   NodeVector notes;
   Collect(container, notes);
+  // Each note's band is read once: a read by name costs more than the rest.
+  std::vector<std::int32_t> bandOf;
+  bandOf.reserve(notes.size());
+  for (const Node* note : notes) bandOf.push_back(BandOf(note));
   std::int32_t highest = 0;
-  for (const Node* note : notes) highest = std::max(highest, BandOf(note));
+  for (const std::int32_t band : bandOf) highest = std::max(highest, band);
   for (std::int32_t band = 0; band <= (highest <= kLastEmptyBand ? highest : 0); ++band) bands_[band];
   bool dated = false;
+  auto noteBand = bandOf.begin();
   for (Node* note : notes) {
     const bool undated = note->GetDate(start_).IsNever();
     dated = dated || !undated;
-    bands_[undated ? 0 : BandOf(note)].push_back(note);
+    bands_[undated ? 0 : *noteBand].push_back(note);
+    ++noteBand;
   }
   ChooseRange(container, notes);
   if (!dated) {

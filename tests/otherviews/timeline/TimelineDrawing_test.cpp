@@ -87,6 +87,31 @@ TEST_F(TimelineDrawingTest, ClicksMeetHandlesOfSelectedNotesTitlesBodiesAndBandL
   EXPECT_EQ(drawing.GetPart(nullptr, map, SPoint(left + 900, 5)), TimelineDrawingPolicy::kBackground);
 }
 
+// The bands and the dated area below them are painted whole, over whatever
+// the image held, in alternating colours.
+TEST_F(TimelineDrawingTest, TheBackgroundCoversTheDatedAreaInBandsAndBelowThem) {
+  QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+  const QRgb stale = qRgb(255, 0, 0);
+  image.fill(stale);
+  {
+    QuartzDC dc(&image);
+    drawing.UseDC(&dc);
+    drawing.DrawBackground(map, &plans, SRect(0, 0, 1200, 600), false);
+    drawing.SetDC(new QuickdrawDC);
+  }
+  ASSERT_EQ(map.timeline.bands.size(), 2U);
+  const int x = 1000;
+  const int secondBand = int(map.timeline.bands[0]);
+  const int belowBands = int(map.timeline.bands[1]);
+  const QRgb base = image.pixel(x, 1);
+  for (const int y : {1, secondBand - 12, secondBand, belowBands - 12, belowBands, 599}) {
+    EXPECT_NE(image.pixel(x, y), stale) << y;
+  }
+  for (const int y : {secondBand - 12, belowBands, 599}) EXPECT_EQ(image.pixel(x, y), base) << y;
+  EXPECT_NE(image.pixel(x, secondBand), base);
+  EXPECT_EQ(image.pixel(x, secondBand), image.pixel(x, belowBands - 12));
+}
+
 TEST_F(TimelineDrawingTest, TheScaleListsItsMarksForTheGridExceptInAPortsContext) {
   TimelineScalePane pane(SPaneInfo{});
   QuickdrawDC port;
