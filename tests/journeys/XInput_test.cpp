@@ -302,9 +302,9 @@ std::string Selected(Hypertext& model) {
 
 }  // namespace
 
-// Open fault: a row dragged with the X server's pointer (the desktop's drag
-// and drop within one window) is not always taken by the outline.
-TEST_F(XInput, DISABLED_ANoteDraggedWithThePointerMovesInTheOutline) {
+// The desktop's drag enters the outline where it starts, over the dragged
+// row itself, and must be let in there to reach the row it is dropped on.
+TEST_F(XInput, ANoteDraggedWithThePointerMovesInTheOutline) {
   const std::filesystem::path file = Pantry();
   HypertextDoc* document = OpenPantry(file);
   ASSERT_NE(document, nullptr);

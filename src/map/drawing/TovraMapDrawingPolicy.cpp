@@ -236,8 +236,10 @@ void TovraMapDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& rect,
   ChooseFont(note).Use(dc, int(size));
   info->textSize = int(size);
 
-  const PColor text = container != nullptr ? foreground.Mix(container->GetColor("Color"), 0.75)
-                                           : ChooseTextColor(note, foreground);
+  // A title inside a container keeps the contrast with its own body, only
+  // tinted towards the container: mixed from the body's colour it would vanish.
+  const PColor legible = ChooseTextColor(note, foreground);
+  const PColor text = container != nullptr ? legible.Mix(container->GetColor("Color"), 0.75) : legible;
   text.Fill(dc, 1);
   text.Stroke(dc, 1);
   text.Foreground();

@@ -21,7 +21,7 @@ bool DropEventFilter::eventFilter(QObject* watched, QEvent* event) {
   Guarded([&] {
     if (drop->mimeData() == nullptr) return;
     const DragReference drag = DragReference::FromEvent(*drop, *static_cast<QWidget*>(watched));
-    taken = type == QEvent::Drop ? Drop(drag) : Over(drag);
+    taken = type == QEvent::Drop ? Drop(drag) : type == QEvent::DragEnter ? Enter(drag) : Over(drag);
   });
   if (taken) {
     Accept(*drop);

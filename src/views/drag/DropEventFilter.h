@@ -1,5 +1,6 @@
 // Turns Qt's drag events over a pane's widget into the pane's own drop calls:
-// a subclass says whether the drag may land where it is now (`Over`), takes
+// a subclass says whether the drag may land where it is now (`Over`; on
+// entering, `Enter`, whether it is let in at all), takes
 // the drop (`Drop`) and forgets the drag when it leaves (`Leave`). A failure
 // inside them is reported and the drag refused; nothing is thrown into Qt.
 //
@@ -23,6 +24,9 @@ class DropEventFilter : public QObject {
 
   virtual void Leave() = 0;
   virtual bool Over(const DragReference& drag) = 0;
+  // Whether the drag is let in where it enters; Qt hands a widget that
+  // refused the enter no moves and no drop. By default, as over that point.
+  virtual bool Enter(const DragReference& drag) { return Over(drag); }
   virtual bool Drop(const DragReference& drag) = 0;
   // How a drag or drop the pane takes is answered.
   virtual void Accept(QDropEvent& drop);

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QPalette>
 #include <QWidget>
+#include <memory>
 
 #include "document/HypertextDoc.h"
 #include "foundation/core/Failure.h"
@@ -61,6 +62,10 @@ class MapDropFilter : public DropEventFilter {
     }
     return taken;
   }
+  // A drag the pane knows is let in wherever it enters (a note's drag over
+  // its own row, say): the move Qt sends at once answers for that point, and
+  // the moves after it for the points the drag goes on to.
+  bool Enter(const DragReference& drag) override { return Over(drag) || drops_->KnowsEveryItem(drag); }
 
  private:
   MapDrops* drops_;
@@ -78,6 +83,13 @@ bool MapDrops::ItemsAreAcceptable(const DragReference& drag) {
   const StPort focus(nullptr, pane_.LocalOriginOnScreen());
   return Drag::TakesEveryItem(drag,
                               [&](std::uint32_t item) { return ItemIsAcceptable(drag, item); });
+}
+
+bool MapDrops::KnowsEveryItem(const DragReference& drag) const {
+  return Drag::TakesEveryItem(drag, [&](std::uint32_t item) {
+    const std::unique_ptr<Drag> kind(Drag::Create(drag, item));
+    return dynamic_cast<const UnknownDrag*>(kind.get()) == nullptr;
+  });
 }
 
 bool MapDrops::ReceiveDragItems(const DragReference& drag) {

@@ -41,6 +41,8 @@ class MapDrops {
   void TakeDrops();
 
   bool ItemsAreAcceptable(const DragReference& drag);
+  // Whether every item of the drag is of a kind the pane knows, wherever it is.
+  bool KnowsEveryItem(const DragReference& drag) const;
   bool ReceiveDragItems(const DragReference& drag);
 
   DropTarget FindDropTarget(const SPoint& local, const Node* dragged);

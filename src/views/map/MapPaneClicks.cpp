@@ -1,11 +1,18 @@
 // The pane's click, widget and creation members, handed to its MapClicks.
 #include "framework/panes/SMouseDownEvent.h"
+#include "platform/Port.h"
 #include "views/map/MapClicks.h"
 #include "views/map/MapMenus.h"
 #include "views/map/MapPane.h"
 #include "views/map/SEvent.h"
 
+// The map follows a held mouse in its port's points (TrackMouse, the drag
+// threshold, the marquee), so the mouse is told in them: told in local
+// points, a scrolled map would see the mouse jump by its scroll position.
 void MapPane::ClickSelf(const SMouseDownEvent& event) {
+  SPoint portOrigin;
+  PortToGlobalPoint(portOrigin);
+  const StPort focus(nullptr, portOrigin);
   ClickSelf(SEvent(event));
 }
 

@@ -167,6 +167,35 @@ TEST_F(RendererTest, AnAgentsTitleBarIsAtItsFoot) {
   EXPECT_TRUE(canvas.Near(140, 20, QColor(255, 191, 191), 12)) << canvas.Describe(140, 20);
 }
 
+// A note drawn inside an agent or a container names itself in a colour that
+// stands out from its own body, whatever the two colours.
+TEST_F(RendererTest, NotesInsideAContainerShowTheirNamesAgainstTheirBodies) {
+  const struct {
+    const char* container;
+    const char* note;
+  } cases[] = {
+      {"#706a64", "#706a64"}, {"#706a64", "#dddddd"}, {"#dddddd", "#706a64"}, {"#dddddd", "#eeeeee"},
+  };
+  for (const auto& c : cases) {
+    for (const bool agentLook : {true, false}) {
+      map.Clear();
+      Node& holder = agentLook ? static_cast<Node&>(world.MakeAgent("Holder")) : world.Make("Holder");
+      holder.Set("Color", c.container);
+      holder.SetDouble("InteriorScale", 1);
+      Place(holder, SRect(0, 0, 216, 144));
+      Flat("Inner", SRect(30, 30, 150, 66), c.note, &holder, true);
+      const Canvas canvas = Rendered({&holder}, "inside");
+      // Pixels of the name's letters stand out from the body beside them.
+      const int body = qGray(canvas.At(140, 48).rgb());
+      int ink = 0;
+      for (int y = 34; y < 63; ++y) {
+        for (int x = 34; x < 110; ++x) ink += std::abs(qGray(canvas.At(x, y).rgb()) - body) > 80;
+      }
+      EXPECT_GT(ink, 20) << c.note << " inside " << c.container << (agentLook ? " (agent)" : "");
+    }
+  }
+}
+
 TEST_F(RendererTest, HandlesAreFilledOnDutyAndHollowOtherwise) {
   CNode& note = Flat("picked", SRect(40, 40, 140, 100), "#ffffff");
   world.Select(note);
