@@ -1,10 +1,10 @@
-// Typing into a 1 MB note: 1,000 characters typed one at a time into the
-// middle of a megabyte of text through the text pane's key handling (the
-// engine's insert, undo, layout, image fitting and scrolling), with and
-// without drawing the pane after each key. The goal is under 1 ms per key on
-// a Release build. The text is paragraphs of about 400 characters; the last
-// case is one paragraph of a megabyte, the worst case for relayout, typed for
-// 100 keys, since each costs a hundred times as much there.
+// Typing into a 1 MB note: characters typed one at a time into the middle of
+// a megabyte of text through the text pane's key handling (the engine's
+// insert, undo, layout, image fitting and scrolling), with and without drawing
+// the pane after each key. Goals on a Release build: under 1 ms per drawn key
+// in paragraphs of about 400 characters; within a frame (16 ms) in one
+// paragraph of a megabyte, the worst case for relayout, where fewer keys give
+// the same figure per key in far less time.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -40,7 +40,7 @@ std::string Megabyte(std::size_t paragraph) {
 void BM_TypeIntoMegabyteNote(benchmark::State& state) {
   const bool draw = state.range(0) != 0;
   const std::string text = Megabyte(std::size_t(state.range(1)));
-  const int keys = int(state.range(2));
+  const auto keys = int(state.range(2));
   SWindowInfo windowInfo;
   windowInfo.bounds = SRect(0, 0, 600, 500);
   LWindow window(windowInfo, nullptr);
@@ -80,7 +80,8 @@ BENCHMARK(BM_TypeIntoMegabyteNote)
     ->Args({0, 400, 1000})
     ->Args({1, 400, 1000})
     ->Args({0, 4000, 1000})
-    ->Args({0, 0, 100})
+    ->Args({0, 0, 40})
+    ->Args({1, 0, 40})
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

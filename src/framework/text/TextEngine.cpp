@@ -94,10 +94,15 @@ TextEngine::TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32
   document_.setTextWidth(std::max(1, destRect.Width()));
   QTextCursor(&document_).setBlockCharFormat(typingFormat_);
   typingFormatSet_ = true;
+  layoutChanges_ = QObject::connect(document_.documentLayout(), &QAbstractTextDocumentLayout::update,
+                                    [this](const QRectF& area) { drawCache_.LayoutChanged(area); });
   LiveEngines().insert(this);
 }
 
-TextEngine::~TextEngine() { LiveEngines().erase(this); }
+TextEngine::~TextEngine() {
+  QObject::disconnect(layoutChanges_);
+  LiveEngines().erase(this);
+}
 
 bool TextEngine::IsLive(const TextEngine* engine) {
   return engine != nullptr && LiveEngines().count(engine) != 0;
@@ -651,7 +656,11 @@ void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment&
 void TextEngine::Changed(std::int32_t offset, std::int32_t delta) {
   ++modCount_;
   runsValid_ = false;
-  MoveMarks(offset, delta);
+  marks_ = MovedMarks(marks_, offset, delta);
+  // The marks drawn moved with the text too: where they show, the text is as
+  // drawn. A selection drawn stays at its offsets over moved text.
+  drawnLook_.marks = MovedMarks(drawnLook_.marks, offset, delta);
+  if (drawnLook_.hilite != 0) drawCache_.Forget();
   Flux(offset, delta);
   RequestRedraw();
 }
@@ -1224,19 +1233,55 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
   const SRect area = clip.Intersect(viewRect_);
   if (area.IsEmpty()) return;
   if (auto* prepare = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kPrepare))) prepare(this);
+  KeepShapesOf(QRectF(ToQRect(area)).translated(-destRect_.Left(), -destRect_.Top()));
+  DrawnLook look = LookNow();
+  if (!(look == drawnLook_)) {
+    drawCache_.Forget();
+    drawnLook_ = std::move(look);
+  }
+  const bool kept = drawCache_.Draw(painter, ToQRect(viewRect_), QPoint(destRect_.Left(), destRect_.Top()),
+                                    ToQRect(area), [this](QPainter& into, const QRect& part) {
+                                      PaintText(into, part, -1);
+                                    });
+  if (kept) {
+    PaintCaret(painter, ToQRect(area));
+  } else {
+    PaintText(painter, ToQRect(area), CaretPosition());
+  }
+  if (auto* restore = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRestore))) restore(this);
+}
+
+int TextEngine::CaretPosition() const {
+  const bool showCaret = active_ && caretShown_ && selStart_ == selEnd_ && !Feature(TextFeature::kReadOnly);
+  if (dropCaret_ >= 0) return dropCaret_;
+  if (!showCaret) return -1;
+  // The layout draws a caret inside the composition for a position below -1.
+  if (InlineSession()) return preeditCaretShown_ ? -(preeditCaret_ + 2) : -1;
+  return selStart_;
+}
+
+TextEngine::DrawnLook TextEngine::LookNow() const {
+  DrawnLook look;
+  if (selStart_ != selEnd_ && (active_ || Feature(TextFeature::kOutlineHilite))) {
+    look.selStart = selStart_;
+    look.selEnd = selEnd_;
+    look.hilite = active_ ? 1 : 2;
+  }
+  look.marks = marks_;
+  look.background = background_;
+  look.text = caret_;
+  return look;
+}
+
+void TextEngine::PaintText(QPainter& painter, const QRect& area, int caretPosition) {
   painter.save();
-  painter.fillRect(ToQRect(area), ToQColor(background_));
-  painter.setClipRect(ToQRect(area));
+  painter.fillRect(area, ToQColor(background_));
+  painter.setClipRect(area);
   painter.translate(destRect_.Left(), destRect_.Top());
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = QRectF(ToQRect(area)).translated(-destRect_.Left(), -destRect_.Top());
+  context.clip = QRectF(area).translated(-destRect_.Left(), -destRect_.Top());
   context.palette.setColor(QPalette::Text, ToQColor(caret_));
-  const bool showCaret = active_ && caretShown_ && selStart_ == selEnd_ && !Feature(TextFeature::kReadOnly);
-  context.cursorPosition = dropCaret_ >= 0 ? dropCaret_ : showCaret ? selStart_ : -1;
-  // The layout draws a caret inside the composition for a position below -1.
-  if (dropCaret_ < 0 && showCaret && InlineSession()) {
-    context.cursorPosition = preeditCaretShown_ ? -(preeditCaret_ + 2) : -1;
-  }
+  context.cursorPosition = caretPosition;
   for (const auto& mark : marks_) {
     QAbstractTextDocumentLayout::Selection selection;
     selection.cursor = CursorAt(mark.start);
@@ -1257,10 +1302,24 @@ void TextEngine::Draw(QPainter& painter, const SRect& clip) {
     context.selections.append(selection);
   }
   painter.setPen(ToQColor(caret_));
-  KeepShapesOf(context.clip);
   document_.documentLayout()->draw(&painter, context);
   painter.restore();
-  if (auto* restore = reinterpret_cast<TextViewProc>(GetInfo(TextInfo::kRestore))) restore(this);
+}
+
+// The caret as the layout draws it, over the kept text.
+void TextEngine::PaintCaret(QPainter& painter, const QRect& area) {
+  const int position = CaretPosition();
+  if (position == -1) return;
+  const QTextBlock block = position < -1 ? preeditBlock_ : document_.findBlock(position);
+  if (!block.isValid()) return;
+  QTextLayout* layout = block.layout();
+  const int at = position < -1 ? layout->preeditAreaPosition() - (position + 2) : position - block.position();
+  painter.save();
+  painter.setClipRect(area);
+  painter.translate(destRect_.Left(), destRect_.Top());
+  painter.setPen(ToQColor(caret_));
+  layout->drawCursor(&painter, QPointF(), at, 1);
+  painter.restore();
 }
 
 void TextEngine::KeepShapesOf(const QRectF& area) {
@@ -1285,19 +1344,20 @@ void TextEngine::KeepShapes(std::int32_t from, std::int32_t to, bool keep) {
   }
 }
 
-void TextEngine::MoveMarks(std::int32_t offset, std::int32_t delta) {
+std::vector<TextMark> TextEngine::MovedMarks(const std::vector<TextMark>& marks, std::int32_t offset,
+                                             std::int32_t delta) {
   const auto moved = [offset, delta](std::int32_t at) {
     if (delta > 0) return at > offset ? at + delta : at;
     return at > offset ? std::max(offset, at + delta) : at;
   };
   std::vector<TextMark> kept;
-  for (TextMark mark : marks_) {
+  for (TextMark mark : marks) {
     // Text typed at a mark's start goes before it; inside it, into it.
     mark.start = delta > 0 && mark.start == offset ? mark.start + delta : moved(mark.start);
     mark.end = moved(mark.end);
     if (mark.end > mark.start) kept.push_back(mark);
   }
-  marks_ = std::move(kept);
+  return kept;
 }
 
 void TextEngine::SetMarks(std::vector<TextMark> marks) {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QTextBlock>
+#include <QMetaObject>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include "foundation/drawing/PColor.h"
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
+#include "framework/text/TextDrawCache.h"
 #include "framework/text/TextTags.h"
 
 class QInputMethodEvent;
@@ -279,12 +281,32 @@ class TextEngine {
   void KeyDelete(bool forward, std::uint16_t modifiers);
   void Changed(std::int32_t offset, std::int32_t delta);
   // Marks follow the text they cover; a mark whose text went goes.
-  void MoveMarks(std::int32_t offset, std::int32_t delta);
+  static std::vector<TextMark> MovedMarks(const std::vector<TextMark>& marks, std::int32_t offset,
+                                          std::int32_t delta);
   // Qt shapes a paragraph's glyphs again for every paint and caret position
   // unless its layout keeps them: the paragraphs in the area drawn keep them,
   // the ones that were drawn before and are no longer in it let them go.
   void KeepShapesOf(const QRectF& area);
   void KeepShapes(std::int32_t from, std::int32_t to, bool keep);
+  // Draws the text of the area (pane coordinates) with the caret at the
+  // position (CaretPosition's values).
+  void PaintText(QPainter& painter, const QRect& area, int caretPosition);
+  void PaintCaret(QPainter& painter, const QRect& area);
+  // Where the layout draws the caret: an offset, -1 for none, below -1 inside
+  // the composition.
+  int CaretPosition() const;
+  // What the kept drawing shows besides the layout: the selection and how it
+  // is hilited, the marks and the colours.
+  struct DrawnLook {
+    std::int32_t selStart = 0;
+    std::int32_t selEnd = 0;
+    int hilite = 0;
+    std::vector<TextMark> marks;
+    RGBColor background;
+    RGBColor text;
+    bool operator==(const DrawnLook&) const = default;
+  };
+  DrawnLook LookNow() const;
   // Formats changed, the text did not.
   void FormatsChanged();
   void Flux(std::int32_t offset, std::int32_t delta);
@@ -342,4 +364,7 @@ class TextEngine {
   // The offsets of the paragraphs that keep their glyphs (KeepShapesOf).
   std::int32_t shapedFrom_ = 0;
   std::int32_t shapedTo_ = 0;
+  TextDrawCache drawCache_;
+  DrawnLook drawnLook_;
+  QMetaObject::Connection layoutChanges_;
 };

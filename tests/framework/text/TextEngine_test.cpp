@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPicture>
 #include <QString>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -705,6 +706,20 @@ QImage Drawn(TextEngine& engine) {
   return image;
 }
 
+// Drawn through a picture, which keeps drawing commands and never pixels: the
+// text is painted afresh, nothing kept from an earlier paint.
+QImage DrawnAfresh(TextEngine& engine) {
+  QPicture picture;
+  QPainter recorder(&picture);
+  engine.Draw(recorder, SRect(0, 0, 300, 60));
+  recorder.end();
+  QImage image(300, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.drawPicture(0, 0, picture);
+  return image;
+}
+
 // The longest row of dark pixels in the image.
 int LongestDarkRun(const QImage& image) {
   int longest = 0;
@@ -742,8 +757,9 @@ TEST_F(TextEngineTest, ACompositionIsDrawnUnderlinedWhereItWillGoInTheMethodsOwn
   EXPECT_EQ(Drawn(engine), plain);
 }
 
-// The paragraphs a paint shows keep their glyphs for the next paint; what
-// shows after each edit is what a pane that never painted in between shows.
+// The paragraphs a paint shows keep their glyphs, and the pixels it drew are
+// kept, for the next paint; what shows after each edit is what a pane that
+// never painted in between shows.
 TEST_F(TextEngineTest, TextDrawnBetweenEditsShowsAsTextDrawnOnceAfterThem) {
   const std::uint8_t on = 1;
   const TextFixed size = TextFixedFromInt(18);
@@ -754,6 +770,8 @@ TEST_F(TextEngineTest, TextDrawnBetweenEditsShowsAsTextDrawnOnceAfterThem) {
   const std::vector<Edit> edits = {
       {"typing into the first paragraph", [](TextEngine& e) { for (char32_t c : U"typed ") e.Key(c, 0); }},
       {"a paragraph break typed", [](TextEngine& e) { e.Key(U'\r', 0); }},
+      {"scrolling", [](TextEngine& e) { e.Scroll(0, -3); }},
+      {"typing after scrolling", [](TextEngine& e) { for (char32_t c : U"more") e.Key(c, 0); }},
       {"a backspace", [](TextEngine& e) { e.Key(EventRecord::kBackspaceChar, 0); }},
       {"bold over drawn text", [&](TextEngine& e) { e.SetOneAttribute(2, 9, TextTag::kBold, &on, 1); }},
       {"a larger size over drawn text", [&](TextEngine& e) { e.SetOneAttribute(0, 4, TextTag::kSize, &size, 4); }},
@@ -761,6 +779,10 @@ TEST_F(TextEngineTest, TextDrawnBetweenEditsShowsAsTextDrawnOnceAfterThem) {
       {"a selection", [](TextEngine& e) { e.SetSelection(3, 12); }},
       {"undo", [](TextEngine& e) { e.Undo(); }},
       {"a composition", [](TextEngine& e) { e.InputMethod(Composing(QStringLiteral("WW"))); }},
+      {"the composition taken back", [](TextEngine& e) { e.InputMethod(QInputMethodEvent()); }},
+      {"typing inside a spelling mark", [](TextEngine& e) { e.SetSelection(3, 3); e.Key(U'x', 0); }},
+      {"a new background colour", [](TextEngine& e) { e.SetBackColor({0xFFFF, 0xEEEE, 0xDDDD}); }},
+      {"a selection, then deactivating", [](TextEngine& e) { e.SetSelection(2, 6); e.Deactivate(); }},
   };
   const char* const text = "one two three\rfour five six seven eight nine ten eleven twelve";
   engine.UseText(text);
@@ -776,6 +798,34 @@ TEST_F(TextEngineTest, TextDrawnBetweenEditsShowsAsTextDrawnOnceAfterThem) {
     fresh.SetSelection(4, 4);
     for (std::size_t i = 0; i < done; ++i) edits[i].apply(fresh);
     EXPECT_EQ(Drawn(engine), Drawn(fresh)) << "after " << edit.what;
+  }
+}
+
+// The caret goes over the pixels kept from the last paint: it shows where and
+// as it shows when all is painted afresh, and never stays where it was.
+TEST_F(TextEngineTest, TheCaretOverKeptTextShowsAsInTextPaintedAfresh) {
+  struct Caret {
+    const char* where;
+    std::function<void(TextEngine&)> put;
+  };
+  const std::vector<Caret> carets = {
+      {"inside a word", [](TextEngine& e) { e.SetSelection(2, 2); }},
+      {"after a typed key", [](TextEngine& e) { e.Key(U'x', 0); }},
+      {"at a paragraph's end", [](TextEngine& e) { e.SetSelection(13, 13); }},
+      {"in the empty last paragraph", [](TextEngine& e) { e.SetSelection(e.GetTextLength(), e.GetTextLength()); }},
+      {"inside a composition", [](TextEngine& e) {
+         e.SetSelection(5, 5);
+         e.InputMethod(Composing(QStringLiteral("WWW"), 1));
+       }},
+      {"back after the composition", [](TextEngine& e) { e.InputMethod(QInputMethodEvent()); }},
+      {"gone with the keyboard", [](TextEngine& e) { e.Deactivate(); }},
+  };
+  engine.UseText("one two three\rfour five six\r");
+  engine.Activate();
+  Drawn(engine);
+  for (const Caret& caret : carets) {
+    caret.put(engine);
+    EXPECT_EQ(Drawn(engine), DrawnAfresh(engine)) << caret.where;
   }
 }
 
