@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "document/HypertextDoc.h"
 #include "framework/text/TextEngine.h"
 #include "journeys/Journey.h"
 #include "model/content/Content.h"
+#include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "support/MovieFiles.h"
@@ -70,6 +72,8 @@ TEST_F(Journey, AnImportedMovieShowsItsFirstFrameAndPlaysOnAClick) {
   const Content& content = kept->GetContent();
   ASSERT_EQ(content.CountPictures(), 1);
   EXPECT_TRUE(content.IsMovie(0));
-  const Bytes& data = content.GetPicture(0)->Data();
+  const std::optional<Picture> picture = content.GetPicture(0);
+  ASSERT_TRUE(picture.has_value());
+  const Bytes& data = picture->Data();
   EXPECT_EQ(MovieMedia(std::string(data.begin(), data.end())).GetPath(), movie.string());
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -115,7 +116,9 @@ TEST_F(TextSpaceMoviesTest, AnImportedMovieKeepsItsPathAndSizeThroughSaveAndOpen
   const SRect frame = content.GetPictureFrame(0);
   EXPECT_EQ(frame.Right() - frame.Left(), 64);
   EXPECT_EQ(frame.Bottom(), 48);
-  const Bytes& data = content.GetPicture(0)->Data();
+  const std::optional<Picture> picture = content.GetPicture(0);
+  ASSERT_TRUE(picture.has_value());
+  const Bytes& data = picture->Data();
   EXPECT_EQ(MovieMedia(std::string(data.begin(), data.end())).GetPath(), path.string());
 
   // The note's window shows it again from what the note keeps.
@@ -139,9 +142,10 @@ TEST_F(TextSpaceMoviesTest, AMovieWhoseFileCannotBeFoundStaysAPlaceholder) {
   window->GoTo(market, 0, false);
   window->GoTo(plans, 0, false);
   TextEngine* engine = window->GetQnsWTextView()->GetWEHandle();
-  const QRgb dark = MovieObjects::Placeholder(SPoint(8, 8)).pixel(0, 0);
   for (const std::int32_t at : {3, 8}) {
     ASSERT_EQ(engine->GetObjectType(at), TextObjectType::kMovie) << at;
+    const SPoint size = engine->GetObjectSize(at);
+    const QRgb dark = MovieObjects::Placeholder(size).pixel(size.h / 2, size.v / 2);
     Pause(300);
     EXPECT_EQ(ShownAt(window, at), dark) << at;
     Click(window, MiddleOf(window, at));
