@@ -5,6 +5,7 @@
 #include "platform/AudioOutputQt.h"
 #include "platform/ClockMac.h"
 #include "platform/MapCursorMac.h"
+#include "platform/MoviePlayerQt.h"
 #include "platform/PColorMac.h"
 #include "platform/ImageQt.h"
 #include "platform/PictureMac.h"
@@ -21,6 +22,7 @@
 #include "platform/SoundRecorderQt.h"
 
 void PlatformFactoryQt::InstallPlatform() {
+  MoviePlayerQt::ChooseBackend();
   Platform::Install(std::make_unique<PlatformFactoryQt>());
   AudioOutput::Install(std::make_unique<AudioOutputQt>());
   SoundRecorder::Install(std::make_unique<SoundRecorderQt>());

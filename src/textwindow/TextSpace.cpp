@@ -439,7 +439,11 @@ void TextSpace::ImportMovie() {
 
 void TextSpace::ImportMovie(SFile& file) {
   if (!CanEdit() || textPane_ == nullptr) return;
-  textPane_->AddMovie(file, 0);
+  try {
+    textPane_->AddMovie(file, 0);
+  } catch (const Failure&) {
+    QApplication::beep();  // not a movie that can be played
+  }
 }
 
 // ---- sound and script

@@ -119,7 +119,7 @@ class TextSpace : public HypertextView {
   virtual void LinkSelectionTo(Node* note);
 
   // A movie file the user chooses goes into the text at the insertion point,
-  // when the window can edit.
+  // when the window can edit; a file with no movie to play beeps instead.
   void ImportMovie() override;
   void ImportMovie(SFile& file) override;
 

@@ -9,9 +9,10 @@
 #include "platform/PlatformFactoryQt.h"
 
 // Fontconfig keeps what it allocates while reading its configuration until the
-// process ends (Qt never calls FcFini); the leak checker must not count it.
+// process ends (Qt never calls FcFini); Qt Multimedia's FFmpeg backend drops
+// the options of a file it fails to open. The leak checker must not count them.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\nleak:libavutil.so\n";
 }
 
 int main(int argc, char** argv) {

@@ -34,6 +34,7 @@
 #include "support/ScopedInstall.h"
 #include "model/attributes/Attribute.h"
 #include "support/FakeClock.h"
+#include "support/MovieFiles.h"
 #include "support/ScriptedMouse.h"
 #include "textwindow/NoteDocumentTest.h"
 #include "views/Linkable.h"
@@ -460,8 +461,8 @@ TEST_F(NoteWindowTest, TheSelectedTextLinksToANoteAsOneUndoableEdit) {
 }
 
 TEST_F(NoteWindowTest, AMovieGoesIntoTheTextAtTheInsertionPointOnlyWhenEditable) {
-  const std::filesystem::path path = user.Home() / "clip.mov";
-  std::ofstream(path) << "movie";
+  const std::filesystem::path path = user.Home() / "clip.avi";
+  movie_files::Write(path, movie_files::MJPEG({Qt::red}, 16, 16));
   SFile file = SFile::At(path);
   const std::string object = "\xEF\xBF\xBC";
   TovraTextSpace* window = Open(plans);

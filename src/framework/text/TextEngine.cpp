@@ -447,6 +447,17 @@ QTextCharFormat TextEngine::ObjectFormat(const QTextCharFormat& base, FourCharCo
   return format;
 }
 
+void TextEngine::RenderObjectsAgain(FourCharCode type) {
+  TextObjectHandler* handler = ObjectHandler(type);
+  if (handler == nullptr) return;
+  for (std::int32_t at = FindNextObject(0); at >= 0; at = FindNextObject(at + 1)) {
+    if (GetObjectType(at) != type) continue;
+    const QTextCharFormat format = FormatAt(at);
+    document_.addResource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()),
+                          handler->Render(GetObjectData(at), GetObjectSize(at)));
+  }
+}
+
 void TextEngine::InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler) {
   handlers_[type] = std::move(handler);
 }

@@ -226,6 +226,9 @@ class TextEngine {
   // Pictures ('PICT': image files' bytes) drawn as the images they hold.
   void InstallStandardObjectHandlers();
   TextObjectHandler* ObjectHandler(FourCharCode type) const;
+  // The objects of the type take their handler's image again (a movie's frame
+  // changes as it plays); the pane redraws them when it next draws.
+  void RenderObjectsAgain(FourCharCode type);
   // Inserts an object at the selection (replacing it).
   std::int16_t InsertObject(FourCharCode type, const std::string& data, SPoint size);
   // The offset of the first object at or after the offset; -1 for none.

@@ -1,13 +1,17 @@
 #include "views/text/MovieMedia.h"
 
-#include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+
+#include "platform/MoviePlayerQt.h"
 
 namespace {
 
 constexpr std::size_t kNameBytes = 63;
+constexpr std::size_t kPathTagSize = 4;
+// A local file opens in milliseconds; a file that takes longer is not waited for.
+constexpr std::chrono::milliseconds kOpenWait(5000);
 
 void PutBE(std::string& out, std::size_t at, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[at + std::size_t(i)] = char((value >> (8 * (bytes - 1 - i))) & 0xFF);
@@ -30,7 +34,9 @@ std::string CutName(const std::string& name) {
 
 MovieMedia::MovieMedia(LPane* view, const std::string& filePath, std::int16_t resourceID)
     : MovieMedia(view, MovieFileReference{0, 0, std::filesystem::path(filePath).filename().string()},
-                 resourceID) {}
+                 resourceID == 0 ? kFirstMovie : resourceID) {
+  path_ = filePath;
+}
 
 MovieMedia::MovieMedia(LPane* view, const MovieFileReference& file, std::int16_t resourceID)
     : view_(view), fileBased_(true), valid_(true), file_(file), resourceID_(resourceID) {
@@ -38,7 +44,9 @@ MovieMedia::MovieMedia(LPane* view, const MovieFileReference& file, std::int16_t
 }
 
 MovieMedia::MovieMedia(const std::string& data) {
-  if (data.size() != kRecordSize || GetBE(data, 0, 4) != kTag) return;
+  const bool withPath = data.size() > kRecordSize + kPathTagSize && GetBE(data, kRecordSize, 4) == kPathTag;
+  if ((data.size() != kRecordSize && !withPath) || GetBE(data, 0, 4) != kTag) return;
+  if (withPath) path_ = data.substr(kRecordSize + kPathTagSize);
   bounds_ = SRect(std::int16_t(GetBE(data, 18, 2)), std::int16_t(GetBE(data, 16, 2)),
                   std::int16_t(GetBE(data, 22, 2)), std::int16_t(GetBE(data, 20, 2)));
   active_ = false;
@@ -78,22 +86,40 @@ void MovieMedia::CopyTo(std::string* handle) const {
 std::string MovieMedia::MakeDataHandle() const {
   std::string handle(kRecordSize, '\0');
   CopyTo(&handle);
-  return handle;
+  if (path_.empty()) return handle;
+  handle.resize(kRecordSize + kPathTagSize);
+  PutBE(handle, kRecordSize, kPathTag, 4);
+  return handle + path_;
 }
 
 void MovieMedia::Load() {
   valid_ = false;
   loaded_ = false;
+  player_.reset();
   if (!HasQuickTime()) return;
-  // A player would open the file here; a stored ID of -1 means the first movie.
-  if (resourceID_ == -1) resourceID_ = 0;
+  std::error_code error;
+  if (path_.empty() || !std::filesystem::is_regular_file(path_, error))
+    throw Failure::Code(kAssertionFailed, "the movie's file cannot be found");
+  auto player = std::make_unique<MoviePlayerQt>(path_);
+  if (!player->Open(kOpenWait)) throw Failure::Code(kAssertionFailed, "the movie cannot be played");
+  bounds_ = SRect(0, 0, player->Size().width(), player->Size().height());
+  player_ = std::move(player);
   active_ = false;
   loaded_ = valid_ = true;
+}
+
+QImage MovieMedia::Frame() const { return player_ != nullptr ? player_->Frame() : QImage(); }
+
+bool MovieMedia::IsPlaying() const { return player_ != nullptr && player_->IsPlaying(); }
+
+void MovieMedia::OnFrame(std::function<void()> changed) {
+  if (player_ != nullptr) player_->OnFrame(std::move(changed));
 }
 
 SPoint MovieMedia::GetSize() const { return SPoint(bounds_.Width(), bounds_.Height()); }
 
 void MovieMedia::Dispose() {
+  player_.reset();
   view_ = nullptr;
   loaded_ = false;
 }
@@ -118,19 +144,8 @@ void MovieMedia::DrawSelf(const SRect& rect) {
   if (!active_) Activate(true);
 }
 
-// Clicks would go to the movie's controller; without a player there is none.
-void MovieMedia::Click(SPoint, std::uint16_t, std::uint32_t) {}
-
-QImage MoviePlaceholder::Render(const std::string&, SPoint size) {
-  QImage image(std::max(8, size.h), std::max(8, size.v), QImage::Format_ARGB32_Premultiplied);
-  image.fill(QColor(40, 40, 40));
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(QColor(220, 220, 220));
-  painter.setPen(Qt::NoPen);
-  const double side = std::min(image.width(), image.height()) / 3.0;
-  const QPointF middle(image.width() / 2.0, image.height() / 2.0);
-  painter.drawPolygon(QPolygonF({middle + QPointF(-side / 2, -side / 2), middle + QPointF(-side / 2, side / 2),
-                                 middle + QPointF(side / 2, 0)}));
-  return image;
+// A click plays a paused movie and pauses a playing one.
+void MovieMedia::Click(SPoint, std::uint16_t, std::uint32_t) {
+  if (loaded_ && valid_ && player_ != nullptr) player_->Toggle();
 }
+

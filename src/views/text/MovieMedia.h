@@ -11,19 +11,26 @@
 // Integers are big-endian. The movie, controller, clip region and view fields
 // mean something only inside a running program: they are written as zero and
 // never read back, so a record from a document is loaded again before use.
-// This system has no movie player: a movie shows as a placeholder (the
-// handler below) and keeps its record unchanged through the text.
+//
+// A movie imported here names its file by its whole path, which the record has
+// no room for: its data is the record, the tag 'path' and the path's UTF-8
+// bytes. Its number is -1 (the file's first movie), so that the picture's
+// frame marks it a movie. A record of the earlier product names its file by
+// volume and folder numbers, which mean nothing here: it never loads.
 #pragma once
 
+#include <QImage>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/core/Failure.h"
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
-#include "framework/text/TextObjectHandler.h"
 
 class LPane;
+class MoviePlayerQt;
 
 struct MovieFileReference {
   std::int16_t volume = 0;
@@ -37,26 +44,33 @@ class MovieMedia {
  public:
   static constexpr std::size_t kRecordSize = 108;
   static constexpr FourCharCode kTag = MakeFourCharCode("MOov");
+  static constexpr FourCharCode kPathTag = MakeFourCharCode("path");
+  static constexpr std::int16_t kFirstMovie = -1;
   // Controller actions.
   static constexpr int kActionDraw = 2;
   static constexpr int kActionActivate = 3;
   static constexpr int kActionDeactivate = 4;
 
-  // A movie of a file (its path) and resource ID: file-based and valid.
+  // A movie of a file (its whole path) and resource ID (0: the file's first
+  // movie): file-based and valid.
   MovieMedia(LPane* view, const std::string& filePath, std::int16_t resourceID);
   MovieMedia(LPane* view, const MovieFileReference& file, std::int16_t resourceID);
-  // The record of an object's data: copied when it has exactly 108 bytes and
-  // starts with the tag; otherwise the movie stays invalid.
+  // The record of an object's data: copied when it has exactly 108 bytes, or
+  // is followed by the tag 'path' and a path, and starts with the tag;
+  // otherwise the movie stays invalid.
   explicit MovieMedia(const std::string& data);
   virtual ~MovieMedia();
 
-  virtual bool HasQuickTime() const { return false; }
+  virtual bool HasQuickTime() const { return true; }
   // Writes the record into a handle of exactly 108 bytes ('asrt' for any
   // other size); nothing for no handle.
   virtual void CopyTo(std::string* handle) const;
+  // The object's data: the record, and the path when there is one.
   virtual std::string MakeDataHandle() const;
   virtual bool IsValid() const { return valid_; }
-  // Without a movie player the movie cannot be loaded: it becomes invalid.
+  // Opens the movie's file: the bounds become the movie's own size and its
+  // first frame follows. 'asrt' when the file is missing or holds no movie
+  // that can be played; the movie stays invalid then.
   virtual void Load();
   virtual SPoint GetSize() const;
   virtual void Dispose();
@@ -66,7 +80,14 @@ class MovieMedia {
   virtual void DoAction(int action, void* parameter);
   virtual void Activate(bool on);
 
+  // The frame the movie shows now; null before it has one.
+  QImage Frame() const;
+  bool IsPlaying() const;
+  // Called whenever the frame shown changes.
+  void OnFrame(std::function<void()> changed);
+
   const MovieFileReference& GetFile() const { return file_; }
+  const std::string& GetPath() const { return path_; }
   std::int16_t GetResourceID() const { return resourceID_; }
   SRect GetBounds() const { return bounds_; }
   bool IsFileBased() const { return fileBased_; }
@@ -82,10 +103,6 @@ class MovieMedia {
   bool valid_ = false;
   MovieFileReference file_;
   std::int16_t resourceID_ = 0;
-};
-
-// How a movie object looks in the text: a dark frame with a play mark.
-class MoviePlaceholder : public TextObjectHandler {
- public:
-  QImage Render(const std::string& data, SPoint size) override;
+  std::string path_;
+  std::unique_ptr<MoviePlayerQt> player_;
 };

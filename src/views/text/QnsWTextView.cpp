@@ -28,6 +28,7 @@
 #include "views/text/LinkPainter.h"
 #include "views/text/MacTextDisplay.h"
 #include "views/text/MovieMedia.h"
+#include "views/text/MovieObjects.h"
 #include "views/text/TextPaneLinks.h"
 #include "views/text/TextPanePictures.h"
 #include "views/text/UserDictionary.h"
@@ -96,7 +97,11 @@ void QnsWTextView::SetViewer(HypertextView* viewer) {
   viewer_ = viewer;
   SetView(viewer);
   GetWEHandle()->InstallStandardObjectHandlers();
-  GetWEHandle()->InstallObjectHandler(TextObjectType::kMovie, std::make_shared<MoviePlaceholder>());
+  movies_ = std::make_shared<MovieObjects>([this] {
+    GetWEHandle()->RenderObjectsAgain(TextObjectType::kMovie);
+    Refresh();
+  });
+  GetWEHandle()->InstallObjectHandler(TextObjectType::kMovie, movies_);
   std::unique_ptr<CSpellCheckIgnoreList>& shared = SharedIgnoreList();
   if (!shared) shared = std::make_unique<CSpellCheckIgnoreList>(UserDictionary::File());
   SetIgnoreList(shared.get());
@@ -295,7 +300,8 @@ void QnsWTextView::AddMovie(const Bytes& movie, const SPoint& size, std::int16_t
 }
 
 void QnsWTextView::AddMovie(SFile& file, std::int16_t id) {
-  const MovieMedia movie(this, file.UnixPath(), id);
+  MovieMedia movie(this, file.UnixPath(), id);
+  movie.Load();  // its own size; 'asrt' when the file holds no movie to play
   const std::string record = movie.MakeDataHandle();
   const SPoint size = movie.GetSize();
   AddMovie(Bytes(record.begin(), record.end()), size, id);

@@ -37,6 +37,7 @@
 class Hypertext;
 class HypertextView;
 class Link;
+class MovieObjects;
 class LinkPainter;
 class LinkRecord;
 class MacTextDisplay;
@@ -225,7 +226,6 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   void GrabbyHand(SPoint start);
   bool UrlAt(SPoint point);
   bool IsResizeHandle(SPoint point);
-  bool GetObjectFrameAt(std::int32_t offset, SRect& frame);
   void AdjustMouseSelf(SPoint portPoint, const EventRecord& event) override;
   void SpendTime(const EventRecord& event) override;
   bool FramesShown() const { return framesShown_; }
@@ -250,6 +250,8 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   void SetRange(std::int32_t start, std::int32_t end, FourCharCode tag, const void* value,
                 std::int32_t size);
   bool SelectionHas(FourCharCode tag, std::int32_t size, const void* value);
+  // The offset of the movie object under the point; -1 for none.
+  std::int32_t MovieAt(SPoint where);
   void SetSelectionAttribute(FourCharCode tag, const void* value, std::int32_t size);
   // The note's own text with its runs, or in its text font when it has none.
   void LayoutText(const Node* note, std::int16_t textFont);
@@ -276,6 +278,7 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   std::unique_ptr<TextPanePictures> pictures_;
   std::unique_ptr<TextPaneLinks> links_;
   std::unique_ptr<LinkPainter> painter_;
+  std::shared_ptr<MovieObjects> movies_;
   std::int32_t leftMargin_ = 0;
   std::int32_t rightMargin_ = 0;
   std::int32_t width_ = 0;

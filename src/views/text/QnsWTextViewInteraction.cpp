@@ -1,6 +1,6 @@
 // How the note text pane answers the user directly: its key filter, clicks
-// (editing, the grabber hand, links, resize handles, plain words), the cursor,
-// its idle work and its drawing.
+// (editing, the grabber hand, movies, links, resize handles, plain words), the
+// cursor, its idle work and its drawing.
 #include <QCursor>
 #include <QPainter>
 #include <QWidget>
@@ -17,6 +17,7 @@
 #include "views/TextPolicy.h"
 #include "views/text/LinkPainter.h"
 #include "views/text/MacTextDisplay.h"
+#include "views/text/MovieObjects.h"
 #include "views/text/QnsWTextView.h"
 #include "views/text/TextLinkHighlighter.h"
 #include "views/text/TextPaneLinks.h"
@@ -122,16 +123,21 @@ void QnsWTextView::ClickSelf(const SMouseDownEvent& event) {
     GrabbyHand(event.whereLocal);
     return;
   }
-  if (CmdKeyOnly(modifiers) || (!framesShown_ && editable_)) {
+  if (CmdKeyOnly(modifiers)) {
     CSpellCheckingWaste::ClickSelf(event);
     return;
   }
-  if (!framesShown_ && !editable_) {
-    SRect frame;
-    const std::int32_t offset = TextOffset(event.whereLocal);
-    if (GetWEHandle()->GetObjectType(offset) == TextObjectType::kMovie &&
-        GetObjectFrameAt(offset, frame) && frame.PtInRect(event.whereLocal))
-      return;  // the movie takes the click
+  // A movie under the click plays or pauses: in editable text after the
+  // ordinary click, in read-only text instead of it.
+  const std::int32_t movie = framesShown_ ? -1 : MovieAt(event.whereLocal);
+  if (!framesShown_ && editable_) {
+    CSpellCheckingWaste::ClickSelf(event);
+    if (movie >= 0) movies_->Click(GetWEHandle()->GetObjectData(movie));
+    return;
+  }
+  if (movie >= 0) {
+    movies_->Click(GetWEHandle()->GetObjectData(movie));
+    return;
   }
   if (!IsTarget()) SwitchTarget(this);
   ChooseLink(event.whereLocal);
@@ -223,12 +229,16 @@ bool QnsWTextView::IsResizeHandle(SPoint point) {
   return !links_->ResizeHandleAt(point).IsEmpty();
 }
 
-bool QnsWTextView::GetObjectFrameAt(std::int32_t offset, SRect& frame) {
-  if (offset < 0 || GetWEHandleOrNull() == nullptr) return false;
-  const std::int32_t at = GetWEHandle()->FindNextObject(offset);
-  if (at < 0) return false;
-  frame = GetWEHandle()->GetObjectFrame(at);
-  return true;
+std::int32_t QnsWTextView::MovieAt(SPoint where) {
+  if (movies_ == nullptr || GetWEHandleOrNull() == nullptr) return -1;
+  // The offset nearest the point lies after an object clicked on its right half.
+  const std::int32_t offset = TextOffset(where);
+  for (const std::int32_t at : {offset, offset - 1}) {
+    if (at >= 0 && GetWEHandle()->GetObjectType(at) == TextObjectType::kMovie &&
+        GetWEHandle()->GetObjectFrame(at).PtInRect(where))
+      return at;
+  }
+  return -1;
 }
 
 // ---- the cursor

@@ -18,6 +18,7 @@
 #include "framework/text/TextEngine.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/MovieMedia.h"
+#include "views/text/MovieObjects.h"
 #include "views/text/TextPaneWindowTest.h"
 
 using testing::ElementsAre;
@@ -260,7 +261,7 @@ TEST_F(WTextViewTest, EmbeddedObjectsAreDrawnInTheirFrames) {
   red.save(&buffer, "PNG");
   TextEngine* engine = pane->GetWEHandle();
   engine->InstallStandardObjectHandlers();
-  engine->InstallObjectHandler(MovieMedia::kTag, std::make_shared<MoviePlaceholder>());
+  engine->InstallObjectHandler(MovieMedia::kTag, std::make_shared<MovieObjects>(nullptr));
   pane->UseText("a  b");
   pane->SetTextSelection(1, 1);
   engine->InsertObject(TextObjectType::kPicture, png.toStdString(), SPoint(24, 16));
