@@ -29,8 +29,7 @@ std::vector<std::string> Gathered(const Node* agent) {
 }  // namespace
 
 TEST_F(Journey, AnAgentGathersTheNotesThatInheritItsValueAndLetsGoOfOneThatChanges) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   QWidget* pane = map->GetWidget();
