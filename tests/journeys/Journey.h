@@ -49,21 +49,16 @@ class Journey : public testing::Test {
 
   // As StartOnTheDocument, its only document then switched to the map; the
   // map pane, or null (and a failure) where a step fails.
-  MapPane* StartOnTheMap() { return StartOnTheDocument() != nullptr ? person.SwitchToMap() : nullptr; }
-  MapPane* StartOnTheMapOfANewDocument() {
-    person.WillClickOnStartScreen("Start Lorrimond");
-    return StartOnTheMap();
-  }
-  MapPane* StartOnTheMapOf(const std::filesystem::path& file) {
-    WillOpenFromTheStartScreen(file);
-    return StartOnTheMap();
-  }
+  MapPane* StartOnTheMap() { return OnTheMap(StartOnTheDocument()); }
+  MapPane* StartOnTheMapOfANewDocument() { return OnTheMap(StartOnANewDocument()); }
+  MapPane* StartOnTheMapOf(const std::filesystem::path& file) { return OnTheMap(StartOnTheDocumentOf(file)); }
   // The program started on the map of a copy, at that path, of the small test
   // document of designators, opened from the start screen.
   MapPane* StartOnTheMapOfACopy(const std::filesystem::path& file) {
     std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
     return StartOnTheMapOf(file);
   }
+  MapPane* OnTheMap(const HypertextDoc* document) { return document != nullptr ? person.SwitchToMap() : nullptr; }
   void WillOpenFromTheStartScreen(const std::filesystem::path& file) {
     person.WillClickOnStartScreen("Open a Document\u2026");
     person.WillChooseFile(file);
