@@ -140,8 +140,7 @@ TEST_F(Journey, AnAgentsInsideFollowsTheMouseOnAScrolledMap) {
 }
 
 TEST_F(Journey, AnAgentGathersTheNotesThatInheritItsValueAndLetsGoOfOneThatChanges) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   QWidget* pane = map->GetWidget();

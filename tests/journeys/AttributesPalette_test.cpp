@@ -26,9 +26,7 @@ constexpr const char* kPaletteTitle = " : Attributes";
 }  // namespace
 
 TEST_F(Journey, AStampAndAnAttributeMadeInTheAttributesPaletteAreUsedAndSaved) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnANewDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   const std::string firstWindow = person.FrontWindowTitle();
@@ -169,8 +167,7 @@ TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSa
 // window onto the notes closes the document, asking to save, and the palette
 // goes with it. A file saved with a palette alone opens its outline as well.
 TEST_F(Journey, ClosingTheLastWindowOntoTheNotesClosesTheDocumentWhateverPalettesAreOpen) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   QWidget* outline = person.FrontWindow();
   ASSERT_NE(person.FrontMapPane(), nullptr) << person.FrontWindowTitle();
   person.Press(Qt::Key_Return);

@@ -84,9 +84,7 @@ std::vector<std::string> Fields(const std::string& row) {
 TEST_F(Journey, TheExplorerHistorySimilarNotesAndStudyAreUsedFromTheNoteMenu) {
   const std::filesystem::path file = person.Files() / "Shelf.lrd";
   std::ofstream(file) << FourNotes();
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   HypertextDoc* document = person.OnlyDocument();
   Hypertext& model = *map->GetHypertext();

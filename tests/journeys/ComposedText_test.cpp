@@ -31,9 +31,7 @@ const std::string kAdded = " and tea";
 }  // namespace
 
 TEST_F(Journey, TextComposedWithAnInputMethodIsKeptInTheNoteAndTheFile) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnANewDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();

@@ -6,9 +6,7 @@
 #include "model/document/Hypertext.h"
 
 TEST_F(Journey, ANoteIsLockedFromItsContextMenuInTheOutline) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnANewDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();

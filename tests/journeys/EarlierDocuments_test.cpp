@@ -30,10 +30,7 @@ TEST_F(Journey, AnEarlierProductsDocumentShowsItsToolbarWhoseCreateModeMakesNote
   // The earlier product's file, written from a document of the program's.
   const std::filesystem::path xml = person.Files() / "Trip.lrd";
   std::ofstream(xml) << HarbourToMarket("yes");
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(xml);
-  ASSERT_TRUE(person.Start());
-  ASSERT_NE(person.OnlyDocument(), nullptr);
+  ASSERT_NE(StartOnTheDocumentOf(xml), nullptr);
   const std::filesystem::path earlier = person.Files() / "Trip.qns";
   const Bytes bytes = QnsFile::Write(person.OnlyDocument()->GetHypertext());
   std::ofstream(earlier, std::ios::binary)

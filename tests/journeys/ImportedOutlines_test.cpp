@@ -20,10 +20,7 @@ TEST_F(Journey, AnImportedOutlineOrMapIsEditedSavedAsADocumentAndOpensAgain) {
     SCOPED_TRACE(c.file);
     const fs::path imported = person.Files() / c.file;
     fs::copy_file(fs::path(IMPORT_FIXTURES) / c.file, imported, fs::copy_options::overwrite_existing);
-    person.WillClickOnStartScreen("Open a Document\u2026");
-    person.WillChooseFile(imported);
-    ASSERT_TRUE(person.Start());
-    HypertextDoc* document = person.OnlyDocument();
+    HypertextDoc* document = StartOnTheDocumentOf(imported);
     ASSERT_NE(document, nullptr);
     Hypertext& model = *document->GetHypertext();
     Node* first = model.Root()->Son();

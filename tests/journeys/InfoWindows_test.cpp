@@ -59,9 +59,7 @@ Person::Answer TypeValue(const QString& text) {
 }  // namespace
 
 TEST_F(Journey, ANotesInfoWindowEditsItsAttributesAndTheDocumentsInfoCountsIt) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnANewDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();

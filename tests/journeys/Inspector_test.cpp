@@ -81,8 +81,7 @@ std::vector<std::string> Values(const std::vector<Node*>& notes, const char* att
 }  // namespace
 
 TEST_F(Journey, TheInspectorChangesTheLookOfSelectedNotesOneUndoableStepAtATime) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   std::vector<Node*> notes;
   for (const char* name : {"Ann", "Bob", "Cy"}) {

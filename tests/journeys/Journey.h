@@ -27,24 +27,41 @@ class Journey : public testing::Test {
     return outline;
   }
 
-  // Starts the program, whose start screen the answers lined up get past,
-  // and switches its only document to the map; the map pane, or null (and a
-  // failure) where a step fails.
-  MapPane* StartOnTheMap() {
+  // Starts the program, whose start screen the answers lined up get past; its
+  // only document, or null (and a failure) where a step fails.
+  HypertextDoc* StartOnTheDocument() {
     if (!person.Start()) {
       ADD_FAILURE() << "the program did not start";
       return nullptr;
     }
-    return person.OnlyDocument() != nullptr ? person.SwitchToMap() : nullptr;
+    return person.OnlyDocument();
+  }
+  // The program started on a new document from the start screen.
+  HypertextDoc* StartOnANewDocument() {
+    person.WillClickOnStartScreen("Start Lorrimond");
+    return StartOnTheDocument();
+  }
+  // The program started on the file, opened from the start screen.
+  HypertextDoc* StartOnTheDocumentOf(const std::filesystem::path& file) {
+    WillOpenFromTheStartScreen(file);
+    return StartOnTheDocument();
   }
 
+  // As StartOnTheDocument, its only document then switched to the map; the
+  // map pane, or null (and a failure) where a step fails.
+  MapPane* StartOnTheMap() { return OnTheMap(StartOnTheDocument()); }
+  MapPane* StartOnTheMapOfANewDocument() { return OnTheMap(StartOnANewDocument()); }
+  MapPane* StartOnTheMapOf(const std::filesystem::path& file) { return OnTheMap(StartOnTheDocumentOf(file)); }
   // The program started on the map of a copy, at that path, of the small test
   // document of designators, opened from the start screen.
   MapPane* StartOnTheMapOfACopy(const std::filesystem::path& file) {
     std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Designators.lrd", file);
+    return StartOnTheMapOf(file);
+  }
+  MapPane* OnTheMap(const HypertextDoc* document) { return document != nullptr ? person.SwitchToMap() : nullptr; }
+  void WillOpenFromTheStartScreen(const std::filesystem::path& file) {
     person.WillClickOnStartScreen("Open a Document\u2026");
     person.WillChooseFile(file);
-    return StartOnTheMap();
   }
 
   static bool EndsWith(const std::string& text, const std::string& end) {

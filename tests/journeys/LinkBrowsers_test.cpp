@@ -83,10 +83,7 @@ using Strings = std::vector<std::string>;
 TEST_F(Journey, LocateFindsANoteWhoseLinksAreFollowedAndEditedAndAPathIsRenamed) {
   const std::filesystem::path file = person.Files() / "Trip.lrd";
   std::ofstream(file) << kTrip;
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnTheDocumentOf(file);
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   const auto frontEndsWith = [&](const std::string& end) {

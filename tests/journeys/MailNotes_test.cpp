@@ -96,9 +96,7 @@ TEST_F(Journey, APersonSetsUpAMailAccountReadsTheMailInNotesAndItLeavesTheServer
   ScopedEnvironment environment;
   environment.Set("SSL_CERT_FILE", server.Certificate());
 
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  ASSERT_NE(person.OnlyDocument(), nullptr);
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   person.WillAnswer([](QWidget& settings) { return ClickTab(settings, "Mail"); });
   person.WillAnswer([](QWidget& settings) { return TickBox(settings, "Check mail"); });
   person.WillAnswer([&](QWidget& settings) {

@@ -190,8 +190,7 @@ TEST_F(Journey, AMarkdownFileAndAFolderOfNotesDroppedFromTheFileManagerBecomeNot
   std::ofstream(folder / "beds.csv") << "bed,crop\n1,beans\n";
   std::ofstream(folder / "diary.org") << "* Sown\n";
   std::ofstream(folder / "tool.bin", std::ios::binary) << std::string("\0\1\2", 3);
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   std::vector<QPoint> spots = EmptySpots(*map, model.Root());

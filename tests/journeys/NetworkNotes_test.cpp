@@ -59,8 +59,7 @@ TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheN
   CannedServer server(Serve);
   const std::filesystem::path file = person.Files() / "Feeds.lrd";
   WriteDocument(file, server.Endpoint("/feed"));
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
+  WillOpenFromTheStartScreen(file);
   person.WillClickButton("Allow");
   MapPane* map = StartOnTheMap();
   ASSERT_NE(map, nullptr);
@@ -94,9 +93,7 @@ TEST_F(Journey, AFeedNoteFillsAndADroppedPageNamesItsNoteOnceThePersonAllowsTheN
 TEST_F(Journey, ACardFromElsewhereWithAnAddressAsksNothingWhileNoGeocoderIsSet) {
   const std::filesystem::path file = person.Files() / "Card.lrd";
   WriteCard(file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->GetHypertext()->FindNodeNamed("Ann Lee"), nullptr) << Outline(map->GetHypertext()->Root());
   Person::Wait(std::chrono::milliseconds(1500));
@@ -107,9 +104,7 @@ TEST_F(Journey, AnAddressBeyondASCIIIsLookedUpWholeOnceThePersonNamesAGeocoder) 
   CannedServer geocoder([](const CannedServer::Request&) { return CannedServer::Answer(kKoeln); });
   const std::filesystem::path file = person.Files() / "Card.lrd";
   WriteCard(file, "Domkloster 4, K\xC3\xB6ln");
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   Node* card = map->GetHypertext()->FindNodeNamed("Ann Lee");
   ASSERT_NE(card, nullptr) << Outline(map->GetHypertext()->Root());

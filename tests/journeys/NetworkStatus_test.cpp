@@ -70,11 +70,9 @@ TEST_F(Journey, APersonWatchesTheNetworkStatusWhileFeedsComeInAndFetchesThemAllA
   CannedServer server(SlowFeed);
   const std::filesystem::path file = person.Files() / "Feeds.lrd";
   WriteDocument(file, server);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
+  WillOpenFromTheStartScreen(file);
   person.WillClickButton("Allow");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnTheDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
 

@@ -11,8 +11,7 @@
 #include "views/map/MapPane.h"
 
 TEST_F(Journey, ANotesDialogQualifiesItsColourAndTakesOneFromTheColourDialog) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Node* sky = person.MakeNoteOnMap(*map, QPoint(80, 60), "Sky");
   ASSERT_NE(sky, nullptr);

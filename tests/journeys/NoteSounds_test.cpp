@@ -16,8 +16,7 @@
 #include "views/map/MapPane.h"
 
 TEST_F(Journey, ACompressedSoundDroppedOnANotesWindowBecomesItsSound) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Node* bell = person.MakeNoteOnMap(*map, QPoint(80, 60), "Bell");
   ASSERT_NE(bell, nullptr);

@@ -34,8 +34,7 @@ TEST_F(Journey, APersonNamesANoteServiceSeesItsNotesArriveAndSendsAnEditBack) {
   NoteServer server("ann@example.com", "garden & gate");
   server.Add("Groceries\nmilk\neggs");
   server.Add("Ideas\nwrite more");
-  person.WillClickOnStartScreen("Start Lorrimond");
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOfANewDocument();
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   const std::string mapTitle = person.FrontWindowTitle();

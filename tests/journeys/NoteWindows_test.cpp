@@ -23,13 +23,9 @@ class NoteWindowJourney : public Journey {
   // window, or null (and a failure).
   TovraTextSpace* OpenNoteWindow(const std::string& name) {
     std::ofstream(file) << HarbourToMarket("agree");
-    person.WillClickOnStartScreen("Open a Document\u2026");
-    person.WillChooseFile(file);
-    if (!person.Start() || person.OnlyDocument() == nullptr) {
-      ADD_FAILURE() << "the document did not open";
-      return nullptr;
-    }
-    Hypertext& model = *person.OnlyDocument()->GetHypertext();
+    HypertextDoc* document = StartOnTheDocumentOf(file);
+    if (document == nullptr) return nullptr;
+    Hypertext& model = *document->GetHypertext();
     MapPane* map = person.FrontMapPane();
     Node* note = model.FindNodeNamed(name);
     if (map == nullptr || note == nullptr) {

@@ -61,9 +61,7 @@ bool ViewNoteAs(Person& person, MapPane& pane, const Node* note, const char* kin
 TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUndo) {
   const std::filesystem::path file = person.Files() / "Projects.lrd";
   std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Projects.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   HypertextDoc* document = person.OnlyDocument();
   Hypertext& model = *map->GetHypertext();
@@ -156,9 +154,7 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
 TEST_F(Journey, TheTreemapAndTheChartGoUpFromALeafNoteToItsContainer) {
   const std::filesystem::path file = person.Files() / "Projects.lrd";
   std::filesystem::copy_file(std::filesystem::path(TEST_DOCUMENTS) / "Projects.lrd", file);
-  person.WillClickOnStartScreen("Open a Document\u2026");
-  person.WillChooseFile(file);
-  MapPane* map = StartOnTheMap();
+  MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   Node* projects = model.FindNodeNamed("Projects");

@@ -40,8 +40,7 @@ bool ClickCheckBox(QWidget& window, const QString& title) {
 }  // namespace
 
 TEST_F(Journey, TheToolbarTurnedOffInThePreferencesStaysOffAtTheNextStart) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   ASSERT_TRUE(Toolbar::ToolbarIsVisible()) << "a new user has no toolbar";
   person.WillAnswer([](QWidget& preferences) { return ClickCheckBox(preferences, "Toolbar visible"); });
   person.WillClickButton("OK");
@@ -66,8 +65,7 @@ TEST_F(Journey, TheToolbarTurnedOffInThePreferencesStaysOffAtTheNextStart) {
 }
 
 TEST_F(Journey, NewWindowsOpenBelowTheToolbar) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   QWidget* toolbar = ToolbarWindow();
   ASSERT_NE(toolbar, nullptr);
   ASSERT_TRUE(toolbar->isVisible());

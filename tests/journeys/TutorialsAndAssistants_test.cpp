@@ -116,8 +116,7 @@ TEST_F(Journey, TheTutorialFromTheStartScreenAndTheHelpMenuMakesNotesThatStay) {
 }
 
 TEST_F(Journey, TheNewProjectAssistantFromFileOpenMakesTheProjectsDocument) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   person.WillChooseFile(SFile::FromApplication("assistants").GetSpecifier() / "New Project.lwiz");
   ASSERT_TRUE(person.ChooseMenuItem("File", "Open\u2026"));
   ASSERT_TRUE(Person::WaitUntil([] { return WindowTitled("New Project") != nullptr; }));

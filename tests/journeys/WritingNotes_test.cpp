@@ -54,9 +54,7 @@ constexpr const char* kSecondParagraph = "Then the budget.";
 }  // namespace
 
 TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgain) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
-  HypertextDoc* document = person.OnlyDocument();
+  HypertextDoc* document = StartOnANewDocument();
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();
@@ -129,8 +127,7 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
 }
 
 TEST_F(Journey, AWordLookedUpWhereNoDictionaryProgramTakesItSaysSo) {
-  person.WillClickOnStartScreen("Start Lorrimond");
-  ASSERT_TRUE(person.Start());
+  ASSERT_NE(StartOnANewDocument(), nullptr);
   MapPane* outline = person.FrontMapPane();
   ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
   const std::string outlineTitle = person.FrontWindowTitle();

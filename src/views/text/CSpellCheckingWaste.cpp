@@ -7,6 +7,7 @@
 #include "framework/menus/LMenu.h"
 #include "framework/menus/SMacMenu.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "framework/text/TextEngine.h"
 #include "views/HypertextView.h"
 #include "views/text/CSpellCheckIgnoreList.h"
 #include "views/text/TextMenu.h"
@@ -169,7 +170,14 @@ void CSpellCheckingWaste::SetSelectionSpan(const TextSpan& span) {
 
 std::int32_t CSpellCheckingWaste::TextOffset(SPoint point) {
   std::int16_t edge = 0;
-  return GetOffset(point, edge);
+  const std::int32_t offset = GetOffset(point, edge);
+  // The engine answers the nearest boundary, which over a picture's right half
+  // is past it; the picture is still what lies under the point.
+  TextEngine* engine = GetWEHandleOrNull();
+  if (offset > 0 && engine != nullptr && engine->GetObjectType(offset - 1) != 0 &&
+      engine->GetObjectFrame(offset - 1).PtInRect(point))
+    return offset - 1;
+  return offset;
 }
 
 void CSpellCheckingWaste::ContextualMenuInsertionPoint(const SMouseDownEvent& event) {

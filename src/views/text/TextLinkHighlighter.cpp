@@ -7,7 +7,6 @@
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/StColorPenState.h"
 #include "foundation/seams/SMouse.h"
-#include "foundation/time/Clock.h"
 #include "framework/panes/LPane.h"
 #include "model/links/Link.h"
 #include "views/TextDisplay.h"
@@ -16,6 +15,8 @@
 #include "views/text/TextPanePictures.h"
 
 namespace {
+
+constexpr double kTicksPerSecond = 60;
 
 std::int32_t Round(double value) {
   return std::int32_t(std::lround(value));
@@ -109,12 +110,13 @@ bool TextLinkHighlighter::TrackLink(const Link* link) {
   Frame(frame, active);
   SPoint where;
   bool inside = true;
-  while (SMouse::IsDown(where, 0)) {
+  // Between looks the mouse is waited for, not slept through: its release
+  // only arrives while the events are let in.
+  while (SMouse::IsDown(where, kTrackingPause / kTicksPerSecond)) {
     ToLocal(where);
     const bool now = frame.IsInside(where);
     if (now != inside) Frame(frame, now ? active : normal);
     inside = now;
-    Clock::Current().Delay(kTrackingPause);
   }
   ToLocal(where);
   inside = frame.IsInside(where);

@@ -7,6 +7,9 @@
 #include "framework/InputMethodEvents.h"
 #include "framework/PaintCounter.h"
 #include "framework/commanders/Commands.h"
+#include "model/content/Picture.h"
+#include "model/records/QnsLink.h"
+#include "support/PictureBytes.h"
 #include "support/ScriptedMouse.h"
 #include "views/text/NoteTextPaneTest.h"
 #include "views/text/TextPaneLinks.h"
@@ -128,6 +131,30 @@ TEST_F(NoteTextPaneInteractionTest, HoldingCommandAndOptionFramesLinksAndClicksF
   viewer->heard.clear();
   ClickAt(Inside(7));
   EXPECT_TRUE(viewer->heard.empty());
+}
+
+// A click on either half of a picture is a click on the picture, not on the
+// text past it: the link over the picture is followed from both.
+TEST_F(NoteTextPaneInteractionTest, AClickAnywhereOnAPictureFollowsTheLinkOverIt) {
+  alpha->SetText("Gate");
+  alpha->GetContent().AddPicture(0, SRect(0, 0, 80, 60), Picture(picture_bytes::PNG()), false);
+  pane->Layout(alpha);
+  SRect picture;
+  ASSERT_TRUE(pane->GetObjectFrameAt(0, picture));
+  LinkRecord record(alpha, 0, 1, SRect(picture.Left(), 0, picture.Right(), picture.Height()));
+  record.dest = beta;
+  model->Links()->Add(std::make_unique<QnsLink>(record));
+  pane->UpdateLinks();
+  LCommander::SwitchTarget(pane);
+  EventRecord held = EventRecord::Null();
+  held.modifiers = EventRecord::kCommandKey | EventRecord::kOptionKey;
+  pane->SpendTime(held);
+  for (const std::int32_t h : {picture.Left() + 10, picture.Right() - 10}) {
+    EXPECT_EQ(pane->TextOffset(SPoint(h, picture.Center().v)), 0) << h;
+    viewer->heard.clear();
+    ClickAt(SPoint(h, picture.Center().v));
+    EXPECT_EQ(viewer->heard, std::vector<std::string>{std::to_string(msg_FollowLink)}) << h;
+  }
 }
 
 TEST_F(NoteTextPaneInteractionTest, TheCursorTellsTextLinksURLsAndTheGrabberHandApart) {
