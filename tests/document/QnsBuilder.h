@@ -1,6 +1,7 @@
 // Bytes of the earlier product's documents, laid out field by field in the
 // tests, apart from the program's writer: notes with text and styles, their
-// tree, links, keywords and saved windows. Notes are named by their index.
+// tree, links, keywords, pictures and saved windows. Notes are named by their
+// index.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,12 @@
 
 class QnsBuilder {
  public:
+  // A picture of a note's text: its bytes, at a position of the text, in a frame.
+  struct Picture {
+    std::int16_t position;
+    std::int16_t top, left, bottom, right;
+    Bytes data;
+  };
   struct Note {
     Note(std::uint32_t id, std::string creator, std::string name, std::string text)
         : id(id), creator(std::move(creator)), name(std::move(name)), text(std::move(text)) {}
@@ -21,6 +28,7 @@ class QnsBuilder {
     std::string text;  // Mac OS Roman
     std::string entryScript;
     Bytes style;
+    std::vector<Picture> pictures;
     double x = 0;
     double y = 0;
     std::int16_t top = 40, left = 30, bottom = 340, right = 430;
@@ -68,15 +76,22 @@ class QnsBuilder {
     Put16(out, kLinkCount, std::uint16_t(links.size()));
     // Text section.
     const std::size_t text = out.size();
-    std::vector<std::int32_t> textAt, styleAt;
+    std::vector<Blocks> blocks;
     for (const Note& note : notes) {
-      textAt.push_back(note.text.empty() ? -1 : Block(out, text, Bytes(note.text.begin(), note.text.end())));
-      styleAt.push_back(note.style.empty() ? -1 : Block(out, text, note.style));
+      Blocks& at = blocks.emplace_back();
+      if (!note.text.empty()) at.text = Block(out, text, Bytes(note.text.begin(), note.text.end()));
+      if (!note.style.empty()) at.style = Block(out, text, note.style);
+      if (note.pictures.empty()) continue;
+      const auto [data, descriptors] = PictureBlocks(note.pictures);
+      at.pictures = Block(out, text, data);
+      at.picturesLength = std::int32_t(data.size());
+      at.descriptors = Block(out, text, descriptors);
+      at.descriptorsLength = std::int32_t(descriptors.size());
     }
     while ((out.size() - text) % 4 != 0) out.push_back(0);
     Section(out, kText, text);
     const std::size_t cells = out.size();
-    for (std::size_t i = 0; i < notes.size(); ++i) Cell(out, notes[i], textAt[i], styleAt[i]);
+    for (std::size_t i = 0; i < notes.size(); ++i) Cell(out, notes[i], blocks[i]);
     Section(out, kCells, cells);
     const std::size_t structure = out.size();
     for (const Pair& pair : tree) {
@@ -133,6 +148,12 @@ class QnsBuilder {
   }
 
  private:
+  // Where a note's blocks start in the text section; -1 for none.
+  struct Blocks {
+    std::int32_t text = -1, style = -1, pictures = -1, picturesLength = 0, descriptors = -1,
+                 descriptorsLength = 0;
+  };
+
   static void Append16(Bytes& out, std::uint16_t v) {
     out.push_back(std::uint8_t(v));
     out.push_back(std::uint8_t(v >> 8));
@@ -160,15 +181,27 @@ class QnsBuilder {
     Put32(out, field, std::uint32_t(start));
     Put32(out, field + 4, std::uint32_t(out.size() - start));
   }
-  static void Cell(Bytes& out, const Note& note, std::int32_t textAt, std::int32_t styleAt) {
+  // The pictures' bytes one after another, and an 18-byte descriptor of each.
+  static std::pair<Bytes, Bytes> PictureBlocks(const std::vector<Picture>& pictures) {
+    Bytes data, descriptors;
+    for (const Picture& picture : pictures) {
+      Append32(descriptors, std::uint32_t(picture.data.size()));
+      Append32(descriptors, std::uint32_t(data.size()));
+      for (std::int16_t v : {picture.position, picture.top, picture.left, picture.bottom, picture.right})
+        Append16(descriptors, std::uint16_t(v));
+      data.insert(data.end(), picture.data.begin(), picture.data.end());
+    }
+    return {data, descriptors};
+  }
+  static void Cell(Bytes& out, const Note& note, const Blocks& at) {
     const std::size_t start = out.size();
     Identity(out, note);
     String(out, note.name, 26);
     String(out, note.entryScript, 22);
     String(out, "", 12);
     Append32(out, 0);
-    for (std::int32_t v : {textAt, std::int32_t(note.text.size()), styleAt,
-                           std::int32_t(note.style.size()), -1, 0, -1, 0})
+    for (std::int32_t v : {at.text, std::int32_t(note.text.size()), at.style, std::int32_t(note.style.size()),
+                           at.pictures, at.picturesLength, at.descriptors, at.descriptorsLength})
       Append32(out, std::uint32_t(v));
     Append32(out, std::uint32_t(std::int32_t(note.x * 65536)));
     Append32(out, std::uint32_t(std::int32_t(note.y * 65536)));

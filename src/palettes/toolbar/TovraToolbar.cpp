@@ -17,6 +17,9 @@ TovraToolbar::TovraToolbar(LCommander* commander)
 
 Toolbar* TovraToolbar::Create(LCommander* commander) {
   if (theToolbar != nullptr) return theToolbar;
+  // Else the kind of a toolbar that went would be taken for this one, and an
+  // earlier product's document asking for that kind would get this toolbar.
+  theToolbarKind = DocumentToolbar::kProgramsOwn;
   auto* toolbar = new TovraToolbar(commander);
   toolbar->FinishCreateSelf();
   return toolbar;

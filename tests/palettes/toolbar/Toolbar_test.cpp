@@ -98,6 +98,15 @@ TEST_F(ToolbarTest, OneToolbarAtATimeByKind) {
   EXPECT_NE(Toolbar::Get(1), own) << "the earlier product's documents replace it";
 }
 
+TEST_F(ToolbarTest, TheOwnToolbarMadeAfterAnEarlierKindWentGivesWayToThatKind) {
+  delete Make(2);
+  Toolbar* own = TovraToolbar::Create(document.get());
+  ASSERT_NE(dynamic_cast<TovraToolbar*>(own), nullptr);
+  Toolbar* small = Toolbar::Create(2, document.get());
+  EXPECT_NE(small, nullptr);
+  EXPECT_EQ(dynamic_cast<TovraToolbar*>(small), nullptr) << "the own toolbar was taken for kind 2";
+}
+
 // The commander a toolbar was made under goes, and the toolbar with it: the
 // next toolbar asked for is not made under the commander that went.
 TEST_F(ToolbarTest, NoToolbarIsMadeUnderACommanderThatWent) {
