@@ -13,6 +13,7 @@
 #include "document/HypertextDoc.h"
 #include "document/QnsBuilder.h"
 #include "document/QnsFile.h"
+#include "framework/text/TextEngine.h"
 #include "framework/windows/LWindow.h"
 #include "journeys/Journey.h"
 #include "map/DrawingPolicy.h"

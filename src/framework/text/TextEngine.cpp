@@ -450,12 +450,16 @@ QTextCharFormat TextEngine::ObjectFormat(const QTextCharFormat& base, FourCharCo
 void TextEngine::RenderObjectsAgain(FourCharCode type) {
   TextObjectHandler* handler = ObjectHandler(type);
   if (handler == nullptr) return;
+  bool rendered = false;
   for (std::int32_t at = FindNextObject(0); at >= 0; at = FindNextObject(at + 1)) {
     if (GetObjectType(at) != type) continue;
     const QTextCharFormat format = FormatAt(at);
     document_.addResource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()),
                           handler->Render(GetObjectData(at), GetObjectSize(at)));
+    rendered = true;
   }
+  // A new image changes no layout, so the kept drawing would never hear of it.
+  if (rendered) drawCache_.Forget();
 }
 
 void TextEngine::InstallObjectHandler(FourCharCode type, std::shared_ptr<TextObjectHandler> handler) {

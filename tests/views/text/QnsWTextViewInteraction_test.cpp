@@ -7,6 +7,7 @@
 #include "framework/InputMethodEvents.h"
 #include "framework/PaintCounter.h"
 #include "framework/commanders/Commands.h"
+#include "framework/text/TextEngine.h"
 #include "model/content/Picture.h"
 #include "model/records/QnsLink.h"
 #include "support/PictureBytes.h"
@@ -139,8 +140,8 @@ TEST_F(NoteTextPaneInteractionTest, AClickAnywhereOnAPictureFollowsTheLinkOverIt
   alpha->SetText("Gate");
   alpha->GetContent().AddPicture(0, SRect(0, 0, 80, 60), Picture(picture_bytes::PNG()), false);
   pane->Layout(alpha);
-  SRect picture;
-  ASSERT_TRUE(pane->GetObjectFrameAt(0, picture));
+  ASSERT_EQ(pane->GetWEHandle()->FindNextObject(0), 0);
+  const SRect picture = pane->GetWEHandle()->GetObjectFrame(0);
   LinkRecord record(alpha, 0, 1, SRect(picture.Left(), 0, picture.Right(), picture.Height()));
   record.dest = beta;
   model->Links()->Add(std::make_unique<QnsLink>(record));
