@@ -19,7 +19,7 @@
 #include "model/content/Picture.h"
 #include "support/MovieFiles.h"
 #include "support/ReadDocument.h"
-#include "textwindow/NoteDocumentTest.h"
+#include "textwindow/NoteWindowBase.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/text/MovieMedia.h"
 #include "views/text/MovieObjects.h"
@@ -29,24 +29,8 @@ namespace {
 
 const QRgb kRed = QColor(Qt::red).rgb();
 
-class TextSpaceMoviesTest : public NoteDocumentTest {
+class TextSpaceMoviesTest : public NoteWindowBase {
  protected:
-  TextSpaceMoviesTest() {
-    TovraTextSpace::Register();
-    plans->SetText("The plans");
-    document->SetModified(false);
-  }
-  ~TextSpaceMoviesTest() override {
-    LCommander::SwitchTarget(nullptr);
-    ViewWindows::Register("TovraTextSpace", {});
-    ViewWindows::Register("TextSpace", {});
-  }
-
-  TovraTextSpace* Open(Node* note) {
-    note->Select();
-    EXPECT_TRUE(document->ProcessCommand(cmd_OpenSelected));
-    return dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, note));
-  }
   // A movie of 30 frames of 64 by 48 pixels, red first, each of its own hue.
   std::filesystem::path MovieFile(const std::filesystem::path& name) {
     const std::filesystem::path path = user.Home() / name;

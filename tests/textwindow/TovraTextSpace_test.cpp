@@ -36,7 +36,7 @@
 #include "support/FakeClock.h"
 #include "support/MovieFiles.h"
 #include "support/ScriptedMouse.h"
-#include "textwindow/NoteDocumentTest.h"
+#include "textwindow/NoteWindowBase.h"
 #include "views/Linkable.h"
 #include "foundation/files/SFile.h"
 #include "textwindow/FileButton.h"
@@ -58,25 +58,11 @@ using testing::HasSubstr;
 
 namespace {
 
-class NoteWindowTest : public NoteDocumentTest {
+class NoteWindowTest : public NoteWindowBase {
  protected:
   NoteWindowTest() {
-    TovraTextSpace::Register();
-    plans->SetText("The plans");
     plans->Set("KeyAttributes", std::string("Badge;Checked;URL;Color"));
     document->SetModified(false);
-  }
-  ~NoteWindowTest() override {
-    LCommander::SwitchTarget(nullptr);
-    ViewWindows::Register("TovraTextSpace", {});
-    ViewWindows::Register("TextSpace", {});
-  }
-  // The note's window, opened as the document opens text windows.
-  TovraTextSpace* Open(Node* note) {
-    note->Select();
-    EXPECT_TRUE(document->ProcessCommand(cmd_OpenSelected));
-    auto* window = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, note));
-    return window;
   }
   static SRect FrameOf(const LPane* pane) {
     SRect frame;
