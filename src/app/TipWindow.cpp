@@ -7,6 +7,7 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/controls/LCheckBox.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/windows/WindowPlacement.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
 
@@ -70,8 +71,13 @@ void TipWindow::ListenToMessage(MessageT message, void* ioParam) {
 TipWindow::TipWindow(const SWindowInfo& info, LCommander* super) : TextSpace(info, super) {}
 
 void TipWindow::DoGoTo(Node* note, long position) {
+  const bool opening = !IsVisible();
   TextSpace::DoGoTo(note, position);
-  if (note != nullptr) SetSize(GetWindowPositionFor(note));
+  if (note == nullptr) return;
+  SetSize(GetWindowPositionFor(note));
+  // The remembered corner may lie under the toolbar: opening, the window is
+  // placed as every new window is.
+  if (opening) WindowPlacement::PlaceNew(*this);
 }
 
 SRect TipWindow::GetWindowPositionFor(const Node* note) const {

@@ -1,8 +1,9 @@
 // The tip of the day's window: a note text window on one note of the tips
 // document that places itself, whenever it goes to a note, at the corner the
 // user last left it ("TipWindowX", "TipWindowY" of the tips document) with the
-// size of that note's own text window. Below the text, a box turns the tip of
-// the day off at start-up (the application's "DailyTip").
+// size of that note's own text window, and opens clear of the toolbar and of
+// the open windows' titles as new windows do. Below the text, a box turns the
+// tip of the day off at start-up (the application's "DailyTip").
 #pragma once
 
 #include "app/AppMessages.h"

@@ -1,9 +1,12 @@
 // The floating toolbar at start and beside the windows: "Toolbar visible"
 // turned off in the Preferences holds at the next start, and windows open
-// below the toolbar, never under it.
+// below the toolbar, never under it, the tip of the day's too.
+#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -74,4 +77,24 @@ TEST_F(Journey, NewWindowsOpenBelowTheToolbar) {
   ASSERT_NE(map, nullptr);
   QWidget* window = person.FrontWindow();
   EXPECT_FALSE(Overlap(*window, *toolbar)) << "the map opened under the toolbar";
+}
+
+TEST_F(Journey, TheTipOfTheDayOpensBelowTheToolbar) {
+  const std::filesystem::path file = person.Files() / "Trip.lrd";
+  std::ofstream(file) << HarbourToMarket("see");
+  ASSERT_TRUE(person.Start({file.string()}));
+  QWidget* toolbar = ToolbarWindow();
+  ASSERT_NE(toolbar, nullptr);
+  ASSERT_TRUE(toolbar->isVisible());
+  // The tip's window is the one with the box that turns tips off.
+  QWidget* tip = nullptr;
+  ASSERT_TRUE(Person::WaitUntil([&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (const QCheckBox* box : window->findChildren<QCheckBox*>()) {
+        if (window->isVisible() && box->text() == "Don't show tips at start-up") tip = window;
+      }
+    }
+    return tip != nullptr;
+  })) << "no tip of the day: " << testing::PrintToString(person.WindowTitles());
+  EXPECT_FALSE(Overlap(*tip, *toolbar)) << "the tip opened under the toolbar";
 }
