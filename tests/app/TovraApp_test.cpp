@@ -369,7 +369,9 @@ TEST_F(AppTest, AFileThatSaysItIsADocumentOpensAsOneOrIsToldOfByTheReader) {
     }
     const std::size_t documents = c.warning.empty() ? 2u : 1u;
     EXPECT_EQ(Documents().size(), documents) << "a refused file became a document";
-    if (auto* document = dynamic_cast<TovraDoc*>(opened)) EXPECT_TRUE(document->AttemptClose(false));
+    if (auto* document = dynamic_cast<TovraDoc*>(opened)) {
+      EXPECT_TRUE(document->AttemptClose(false));
+    }
   }
 }
 

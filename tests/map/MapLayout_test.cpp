@@ -229,7 +229,9 @@ TEST_F(MapLayoutTest, LinksRoutedInThePreviousRecordsAreRoutedAsInNewOnes) {
     const LinkInfo* last = links.empty() ? nullptr : links.back();
     links = layout.LayoutLinks(map, *bundle, &linkPolicy, std::move(links));
     ASSERT_EQ(links.size(), fresh.size());
-    if (last != nullptr) EXPECT_EQ(links.front(), last);
+    if (last != nullptr) {
+      EXPECT_EQ(links.front(), last);
+    }
     for (std::size_t i = 0; i < fresh.size(); ++i) {
       EXPECT_EQ(links[i]->link, fresh[i]->link) << i;
       EXPECT_EQ(Routed(*links[i]), Routed(*fresh[i])) << i;

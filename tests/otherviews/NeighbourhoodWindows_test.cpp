@@ -272,7 +272,7 @@ TEST_F(CloudWindowTest, ASetPaneCountsItsNotesTakesTheStopListAndFramesItself) {
   ASSERT_NE(view, nullptr);
   WordList stop;
   stop.insert("grove");
-  CloudPaneSet set(SPaneInfo{.paneID = 1603, .frame = SRect(0, 0, 300, 200), .superView = view});
+  CloudPaneSet set(SPaneInfo{.paneID = 1603, .frame = SRect(0, 0, 300, 200), .bindings = {}, .superView = view});
   set.Install(model, view);
   set.SetStopList(stop);
   NodeVector notes;

@@ -184,7 +184,9 @@ TEST_F(FreemindReaderTest, AMapThatNamesNoEncodingIsReadAsLatin1WhenItIsNotUTF8)
     FreemindReader reading(fresh.Root());
     const SFile file = SFile::At(folder.Write(each.name, each.bytes));
     EXPECT_EQ(reading.ReadFile(file), each.read);
-    if (each.read) EXPECT_EQ(Tree(fresh.Root()), "Caf\u00E9");
+    if (each.read) {
+      EXPECT_EQ(Tree(fresh.Root()), "Caf\u00E9");
+    }
   }
 }
 

@@ -87,7 +87,9 @@ TEST_P(ConfinedFolderTest, NoNameOrLinkLeadsOutside) {
     } else {
       EXPECT_EQ(result, c.error) << c.path;
     }
-    if (c.written != nullptr) EXPECT_EQ(Contents(site / c.written), "written") << c.path;
+    if (c.written != nullptr) {
+      EXPECT_EQ(Contents(site / c.written), "written") << c.path;
+    }
     EXPECT_EQ(folder.Read(c.path, 100), c.written ? std::optional<std::string>("written")
                                                    : std::nullopt)
         << c.path;

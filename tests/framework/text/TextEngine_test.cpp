@@ -602,10 +602,10 @@ QString PreeditShown(TextEngine& engine) {
 TEST_F(TextEngineTest, ComposedTextShowsInPlaceAndGoesInAsTyped) {
   struct Step {
     QString composing;       // shown, not committed
-    QString commit;          // committed (with the range it replaces)
+    QString commit = {};     // committed (with the range it replaces)
     int replaceFrom = 0;
     int replaceLength = 0;
-    std::u32string typedAfter;
+    std::u32string typedAfter = {};
   };
   struct Case {
     const char* name;

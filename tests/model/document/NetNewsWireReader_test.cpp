@@ -62,7 +62,7 @@ TEST_F(FeedReaderNotes, ReadsOnlyStringsOfTheFirstDictionary) {
 }
 
 TEST_F(FeedReaderNotes, DataThatDoesNotReadLeavesTheNoteAlone) {
-  for (const std::string data : {std::string("not xml <"), std::string("<plist/>"), std::string()}) {
+  for (const std::string& data : {std::string("not xml <"), std::string("<plist/>"), std::string()}) {
     const NetNewsWireReader reader(data);
     EXPECT_FALSE(reader.IsValid()) << data;
     reader.SetNode(NetNewsWireReader::kNetNewsWireItemFlavor, &note_);

@@ -93,7 +93,9 @@ TEST_F(TimelineLayoutTest, NotesTakeTheirBandsColumnsAndFrames) {
     EXPECT_EQ(info.frame.Left(), row.left) << row.note->Name();
     EXPECT_EQ(info.frame.Top(), row.top) << row.note->Name();
     EXPECT_EQ(info.frame.Height(), h) << row.note->Name();
-    if (row.width > 0) EXPECT_EQ(info.frame.Width(), row.width) << row.note->Name();
+    if (row.width > 0) {
+      EXPECT_EQ(info.frame.Width(), row.width) << row.note->Name();
+    }
     EXPECT_DOUBLE_EQ(info.width, row.bar) << row.note->Name();
     EXPECT_EQ(info.timeline, row.kind >= 0) << row.note->Name();
   }

@@ -192,7 +192,9 @@ TEST_F(CTextFindTest, AQueryThatCannotBeReadSaysWhyInTheWindow) {
     find->DoFind();
     const std::string status = Status(find);
     EXPECT_TRUE(status.starts_with(c.status)) << status;
-    if (c.op != QueryPane::kContains) EXPECT_TRUE(find->Results().empty());
+    if (c.op != QueryPane::kContains) {
+      EXPECT_TRUE(find->Results().empty());
+    }
   }
 }
 
