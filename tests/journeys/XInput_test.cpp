@@ -1,9 +1,10 @@
 // The program on a desktop with a window manager, its mouse and keys going
 // through the X server: a user attribute defined in its dialog, notes dragged
-// in the outline and on the map, the outline's arrows and Tab after a click
-// on a row, the Links, Explorer and Paths windows painted, and the Note and
-// File menus' submenus entered from the keyboard. Menu items are found by
-// their commands; what was done is read from the saved document.
+// in the outline and on the map, a quick click on the map's empty space, the
+// outline's arrows and Tab after a click on a row, the Links, Explorer and
+// Paths windows painted, and the Note and File menus' submenus entered from
+// the keyboard. Menu items are found by their commands; what was done is read
+// from the saved document.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -343,6 +345,39 @@ TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
   ASSERT_NE(reopened, nullptr);
   ASSERT_NE(reopened->GetHypertext()->FindNodeNamed("Bread"), nullptr);
   EXPECT_EQ(reopened->GetHypertext()->FindNodeNamed("Bread")->GetDouble("Ypos"), yMoved);
+}
+
+// A quick click on the map's empty space chooses nothing; only a press held
+// there opens the map's menu. The click's release is already queued when the
+// press is handled, as after a person's quick hand.
+TEST_F(XInput, AClickOnTheMapsEmptySpaceChoosesNothingAndOpensNoMenu) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenPantry(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  XServer::Click(map->GetWidget(), NoteIn(*map, model.FindNodeNamed("Bread")));
+  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
+
+  // A menu that opened would hold the program in its loop: the watch closes it.
+  bool menuOpened = false;
+  QTimer watch;
+  watch.setInterval(50);
+  QObject::connect(&watch, &QTimer::timeout, [&menuOpened] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menuOpened = true;
+      popup->close();
+    }
+  });
+  watch.start();
+  // Below Bread and right of Cheese: no note there.
+  const QPoint empty(NoteIn(*map, model.FindNodeNamed("Bread")).x(), NoteIn(*map, model.FindNodeNamed("Cheese")).y());
+  XServer::Click(map->GetWidget(), empty);
+  EXPECT_TRUE(Person::WaitUntil([&] { return Selected(model) == "none"; })) << Selected(model);
+  // Past the time a press held still takes to open the menu.
+  QTest::qWait(int(map->HoldDelay() * 1000 / 60) + 500);
+  EXPECT_FALSE(menuOpened) << "a quick click opened the map's menu";
 }
 
 TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {

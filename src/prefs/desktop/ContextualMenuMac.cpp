@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr double kLookSeconds = 1.0 / 60;
+
 // The menu's font replaced by the text traits' for one pop-up.
 class StMenuFont {
  public:
@@ -71,7 +73,9 @@ bool ContextualMenuMac::CheckMouseMoved(const SMouseDownEvent& event, int limit)
   if (event.record.Has(EventRecord::kControlKey)) return false;
   const std::uint32_t ticks = limit > 0 ? std::uint32_t(limit) : 2 * SMouse::DoubleClickTime();
   SPoint where;
-  while (SMouse::IsDown(where, 0)) {
+  // Each look waits a moment for the mouse's news: the release of a quick
+  // click is already on its way and ends the press, not held past the limit.
+  while (SMouse::IsDown(where, kLookSeconds)) {
     if (SMouse::MovedFrom(event.whereLocal, where)) return true;
     if (STime::Ticks() - event.record.when > ticks) return false;
     STime::SlowDown(1);
