@@ -121,6 +121,15 @@ class XInput : public Journey {
     return document;
   }
 
+  // Opens the pantry as OpenPantry does and brings its map to the front; null,
+  // with a failure, when either does not happen.
+  MapPane* OpenPantryOnTheMap(const std::filesystem::path& file) {
+    if (OpenPantry(file) == nullptr) return nullptr;
+    MapPane* map = person.SwitchToMap();
+    if (map == nullptr) ADD_FAILURE() << "the pantry shows no map";
+    return map;
+  }
+
   // Saves the only document with Ctrl+S through the X server and opens the
   // file again; null, with a failure, when either does not happen.
   HypertextDoc* SaveByKeyAndReopen(const std::filesystem::path& file) {
@@ -328,12 +337,9 @@ TEST_F(XInput, ANoteDraggedWithThePointerMovesInTheOutline) {
 
 TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  MapPane* map = person.SwitchToMap();
+  MapPane* map = OpenPantryOnTheMap(file);
   ASSERT_NE(map, nullptr);
-  Node* bread = model.FindNodeNamed("Bread");
+  Node* bread = map->GetHypertext()->FindNodeNamed("Bread");
   const QPoint from = Person::NoteOnMap(*map, bread);
   const double yBefore = bread->GetDouble("Ypos");
   XServer::Drag(map->GetWidget(), from, from + QPoint(0, 160));
@@ -351,12 +357,9 @@ TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
 // there opens the map's menu. The click's release is already queued when the
 // press is handled, as after a person's quick hand.
 TEST_F(XInput, AClickOnTheMapsEmptySpaceChoosesNothingAndOpensNoMenu) {
-  const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  MapPane* map = person.SwitchToMap();
+  MapPane* map = OpenPantryOnTheMap(Pantry());
   ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
   XServer::Click(map->GetWidget(), NoteIn(*map, model.FindNodeNamed("Bread")));
   ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
 
