@@ -8,7 +8,6 @@
 #include "foundation/files/SFile.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
-#include "framework/windows/LWindow.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
 #include "textwindow/TovraTextSpace.h"
@@ -110,11 +109,7 @@ TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedIt
 
   Node* note = model.FindNodeNamed("n0");
   ASSERT_NE(note, nullptr);
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, note));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), "n0"); }))
-      << person.FrontWindowTitle();
-  auto* window = dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+  TovraTextSpace* window = OpenNoteWindow(*map, note);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->GetQnsWTextView(), nullptr);
   EXPECT_EQ(window->GetQnsWTextView()->GetText(), "collect: too much work");

@@ -25,7 +25,9 @@ TEST_F(Journey, AnImportedOutlineOrMapIsEditedSavedAsADocumentAndOpensAgain) {
     Hypertext& model = *document->GetHypertext();
     Node* first = model.Root()->Son();
     ASSERT_NE(first, nullptr) << "nothing was imported";
-    if (c.firstNote != nullptr) EXPECT_EQ(first->Name(), c.firstNote);
+    if (c.firstNote != nullptr) {
+      EXPECT_EQ(first->Name(), c.firstNote);
+    }
     const std::string importedOutline = Outline(model.Root());
 
     // A note added after the first in the outline.

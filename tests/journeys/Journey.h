@@ -10,8 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "framework/windows/LWindow.h"
 #include "journeys/Person.h"
 #include "model/notes/Node.h"
+#include "textwindow/TovraTextSpace.h"
 #include "views/map/MapPane.h"
 
 class Journey : public testing::Test {
@@ -66,6 +68,19 @@ class Journey : public testing::Test {
 
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+  }
+
+  // The note's window, opened as a person opens it: a click on the note in the
+  // pane, then Note > Open Selected; null (and a failure) when it does not
+  // come to the front.
+  TovraTextSpace* OpenNoteWindow(MapPane& pane, const Node* note) {
+    Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
+    if (!person.ChooseMenuItem("Note", "Open Selected") ||
+        !Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), note->Name()); })) {
+      ADD_FAILURE() << "the window of " << note->Name() << " did not open: " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    return dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
   }
 
   // A document of two notes, Harbour above Market, and a link of that name

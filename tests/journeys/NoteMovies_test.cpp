@@ -42,10 +42,7 @@ TEST_F(Journey, AnImportedMovieShowsItsFirstFrameAndPlaysOnAClick) {
   ASSERT_NE(map, nullptr);
   Node* reel = person.MakeNoteOnMap(*map, QPoint(80, 60), "Reel");
   ASSERT_NE(reel, nullptr);
-  person.Click(map->GetWidget(), Person::NoteOnMap(*map, reel));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Reel"; })) << person.FrontWindowTitle();
-  auto* window = dynamic_cast<TextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+  TextSpace* window = OpenNoteWindow(*map, reel);
   ASSERT_NE(window, nullptr);
   QnsWTextView* pane = window->GetQnsWTextView();
   ASSERT_NE(pane, nullptr);

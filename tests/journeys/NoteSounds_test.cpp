@@ -20,10 +20,7 @@ TEST_F(Journey, ACompressedSoundDroppedOnANotesWindowBecomesItsSound) {
   ASSERT_NE(map, nullptr);
   Node* bell = person.MakeNoteOnMap(*map, QPoint(80, 60), "Bell");
   ASSERT_NE(bell, nullptr);
-  person.Click(map->GetWidget(), Person::NoteOnMap(*map, bell));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Bell"; })) << person.FrontWindowTitle();
-  auto* window = dynamic_cast<TextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+  TextSpace* window = OpenNoteWindow(*map, bell);
   ASSERT_NE(window, nullptr);
   LPane* button = window->FindPaneByID(TextSpace::kSoundButton);
   ASSERT_NE(button, nullptr);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "document/HypertextDoc.h"
-#include "framework/windows/LWindow.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
@@ -32,13 +31,7 @@ class NoteWindowJourney : public Journey {
       ADD_FAILURE() << "no map shows " << name << ": " << person.FrontWindowTitle();
       return nullptr;
     }
-    Person::Click(map->GetWidget(), Person::NoteOnMap(*map, note));
-    if (!person.ChooseMenuItem("Note", "Open Selected") ||
-        !Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), name); })) {
-      ADD_FAILURE() << "the note's window did not open: " << person.FrontWindowTitle();
-      return nullptr;
-    }
-    return dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+    return Journey::OpenNoteWindow(*map, note);
   }
 
   const std::filesystem::path file = person.Files() / "Trip.lrd";

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "document/ViewWindows.h"
 #include "foundation/sound/AudioOutput.h"
 #include "framework/commanders/LCommander.h"
 #include "language/parser/AgentActionLanguage.h"
@@ -23,7 +22,7 @@
 #include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 #include "textwindow/AbstractTitlePane.h"
-#include "textwindow/NoteDocumentTest.h"
+#include "textwindow/NoteWindowBase.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/ViewCommands.h"
 #include "views/text/QnsWTextView.h"
@@ -31,19 +30,9 @@
 
 namespace {
 
-class NoteTextWindowsTest : public NoteDocumentTest {
+class NoteTextWindowsTest : public NoteWindowBase {
  protected:
-  NoteTextWindowsTest() {
-    AgentActionLanguage::Install();
-    TovraTextSpace::Register();
-    plans->SetText("The plans");
-    document->SetModified(false);
-  }
-  ~NoteTextWindowsTest() override {
-    LCommander::SwitchTarget(nullptr);
-    ViewWindows::Register("TovraTextSpace", {});
-    ViewWindows::Register("TextSpace", {});
-  }
+  NoteTextWindowsTest() { AgentActionLanguage::Install(); }
 
   // Another text window of the note, as a second view of it.
   TovraTextSpace* OpenWindow(Node* note) {
