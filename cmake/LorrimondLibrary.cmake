@@ -13,13 +13,32 @@ endfunction()
 # of the current folder, registered with CTest as one test: starting a
 # sanitized Qt program costs about a second, which one process per case would
 # pay two thousand times. One case runs with GTEST_FILTER=Suite.Case.
+# SHARDED: the folder registers its own entries (lorrimond_test_shards).
 function(lorrimond_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARDED" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} lorrimond_test_support GTest::gmock)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "TZ=America/New_York;LANG=en_US.UTF-8;QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SHARDED)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "TZ=America/New_York;LANG=en_US.UTF-8;QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# lorrimond_test_shards(NAME COUNT n TIMEOUT s ENVIRONMENT vars COMMAND cmd...):
+# n CTest entries NAME_1 … NAME_n, each running its share of the cases
+# (GoogleTest's own sharding), so that a long suite runs side by side and each
+# entry stays well inside its time limit on a busy machine. "@SHARD@" in the
+# command becomes the entry's number.
+function(lorrimond_test_shards name)
+  cmake_parse_arguments(ARG "" "COUNT;TIMEOUT" "ENVIRONMENT;COMMAND" ${ARGN})
+  foreach(shard RANGE 1 ${ARG_COUNT})
+    math(EXPR index "${shard} - 1")
+    string(REPLACE "@SHARD@" "${shard}" command "${ARG_COMMAND}")
+    add_test(NAME ${name}_${shard} COMMAND ${command})
+    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+      ENVIRONMENT "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${ARG_COUNT};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
