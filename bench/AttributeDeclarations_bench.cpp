@@ -3,7 +3,10 @@
 // declarations (goal: linear, under a second for 20,000; Import_bench imports
 // an outline declaring as many). The names come in no order, as people's
 // files give them. Beside it, the same names declared straight into the
-// registry, one at a time, each finding its place, and in one batch.
+// registry, one at a time, each finding its place, and in one batch. Then one
+// note carrying 25,000 to 100,000 values of attributes its file never
+// declares (4 MB at the most), each made a user attribute as it is read (goal:
+// linear).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -90,6 +93,40 @@ void BM_DocumentDeclaring(benchmark::State& state) {
 }
 BENCHMARK(BM_DocumentDeclaring)
     ->Arg(5'000)->Arg(10'000)->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+std::filesystem::path UndeclaredDocument(int attributes) {
+  const std::filesystem::path folder = WellKnownFolders::PrivateTemporary() / "declarations-bench";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / ("undeclared-" + std::to_string(attributes) + ".lrd");
+  std::ofstream out(file, std::ios::binary);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"bench\" >\n<attribute name=\"Name\" >Desk</attribute>\n"
+         "<item ID=\"2\" Creator=\"bench\" >\n<attribute name=\"Name\" >Crowded</attribute>\n";
+  for (int i = 0; i < attributes; ++i) {
+    out << "<attribute name=\"" << ScatteredName(i, attributes) << "\" >v" << i << "</attribute>\n";
+  }
+  out << "</item>\n</item>\n</lorrimond>\n";
+  return file;
+}
+
+void BM_NoteOfUndeclaredValues(benchmark::State& state) {
+  SetUpDocumentBench();
+  const SFile file = SFile::At(UndeclaredDocument(int(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bench = std::make_unique<BenchModel>();
+    state.ResumeTiming();
+    TovraReader reader(bench->model.Root(), nullptr, true);
+    if (!reader.Parse(file)) state.SkipWithError(reader.ErrorMessage().c_str());
+    state.PauseTiming();
+    bench.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_NoteOfUndeclaredValues)
+    ->Arg(25'000)->Arg(50'000)->Arg(100'000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -488,8 +488,10 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
                                              const std::function<bool()>& ask) {
   const SFile file = GetHypertextFile();
   if (!file.IsValid()) return std::nullopt;
-  Prefs& application = Prefs::Get();
-  DocumentTrust trust(application.trustedDocuments);
+  // An untitled document's path is its folder's "untitled", which every other
+  // document opened untitled from there shares: its answers stay with it.
+  std::string& answers = IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
+  DocumentTrust trust(answers);
   if (const std::optional<bool> kept = trust.Find(file.UnixPath(), use)) return kept;
   bool allowed = false;
   try {
@@ -499,7 +501,7 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
     return std::nullopt;
   }
   trust.Remember(file.UnixPath(), use, allowed);
-  application.trustedDocuments = trust.ToString();
+  answers = trust.ToString();
   return allowed;
 }
 

@@ -222,8 +222,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
 
   // Trust: a document made here, or saved here while no refusal is on record,
   // may run what it carries; another is asked about once, by its path, and the
-  // answer kept in the application's preferences. A refusal stays until the
-  // user changes it: saving never grants trust.
+  // answer kept in the application's preferences, or while it is untitled, for
+  // as long as it is open. A refusal stays until the user changes it: saving
+  // never grants trust.
   //
   bool IsTrustedToRun(const std::string& what) override;
   // A folder or file the document's preferences name is used as trust is
@@ -299,6 +300,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool madeHere_ = true;
   // The user refused to let it run what it carries.
   bool refused_ = false;
+  // The answers given while untitled, in the stored form of the application's
+  // (DocumentTrust); they go with the document.
+  std::string untitledTrust_;
   bool fromEarlierProduct_ = false;
   // Attached to the document, which does not own it.
   std::unique_ptr<CMultipleUndoer> undoer_;

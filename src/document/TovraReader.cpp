@@ -92,7 +92,8 @@ TovraReader::TovraReader(Node* parent, Node* after, bool wholeDocument)
 
 TovraReader::~TovraReader() = default;
 
-TovraReader::Building::Building(Hypertext* model) : ignore(model), changes(model) {}
+TovraReader::Building::Building(Hypertext* model)
+    : ignore(model), changes(model), declarations(*model->Attributes()) {}
 
 bool TovraReader::CouldBeXML(const SFile& file) {
   XMLReader probe;
@@ -529,17 +530,46 @@ void TovraReader::SetAttributes(const XMLItem& element, Node* note, std::uint64_
   orderAt_ = 0;
   colorChosen_ = false;
   placeGiven_ = false;
+  userValues_.clear();
   for (const auto& [name, text] : element.Attributes()) {
     if (name == "ID") {
       id = ReadID(text);
     } else if (name == "proto") {
       note->RequestPrototype(text);
     } else if (const Attribute* attribute = AttributeNamed(name, *note)) {
-      SetOn(note, attribute, text);
+      SetOrHold(note, attribute, text);
     }
   }
   const std::size_t waiting = std::exchange(waitingCount_, 0);
-  for (std::size_t i = 0; i < waiting; ++i) SetValue(waiting_[i].name, waiting_[i].text, note);
+  for (std::size_t i = 0; i < waiting; ++i) {
+    const WaitingValue& value = waiting_[i];
+    if (value.name == "Alias") readAliases_ = true;
+    if (const Attribute* attribute = AttributeNamed(value.name, *note)) {
+      SetOrHold(note, attribute, value.text);
+    }
+  }
+  SetUserValues(note);
+}
+
+void TovraReader::SetOrHold(Node* note, const Attribute* attribute, const std::string& text) {
+  if (attribute->IsUserAttribute()) {
+    userValues_.emplace_back(attribute, &text);
+  } else {
+    SetOn(note, attribute, text);
+  }
+}
+
+// A note keeps its values in name order: each value given out of that order
+// moved all those after it, and a note of 100,000 took many seconds.
+void TovraReader::SetUserValues(Node* note) {
+  const auto byName = [](const HeldValue& a, const HeldValue& b) {
+    return AttributeComparator()(a.first, b.first);
+  };
+  if (!std::is_sorted(userValues_.begin(), userValues_.end(), byName)) {
+    std::stable_sort(userValues_.begin(), userValues_.end(), byName);
+  }
+  for (const auto& [attribute, text] : userValues_) SetOn(note, attribute, *text);
+  userValues_.clear();
 }
 
 void TovraReader::SetIdentity(Node* note, std::uint64_t id, CNode* unregistered) {

@@ -41,6 +41,7 @@
 #include "foundation/changes/StChanges.h"
 #include "foundation/geometry/SRect.h"
 #include "foundation/xml/XMLReader.h"
+#include "model/attributes/Props.h"
 #include "model/notes/NodeVector.h"
 #include "model/content/StyleElement.h"
 
@@ -190,6 +191,12 @@ class TovraReader : public XMLReader {
   void SetValue(const std::string& name, const std::string& text, Node* note);
   // Sets the value, noting a colour chosen (colorChosen_).
   void SetOn(Node* note, const Attribute* attribute, const std::string& text);
+  // Sets the value, or holds it for SetUserValues when it is a user
+  // attribute's: those have no say in any other value.
+  void SetOrHold(Node* note, const Attribute* attribute, const std::string& text);
+  // Sets the user attributes' values held, in name order (the same name in
+  // the order read).
+  void SetUserValues(Node* note);
   void FindColorKeywords();
   // The attribute the note finds under that name, remembered while the names
   // of the document's registry stand for the same definitions.
@@ -255,6 +262,9 @@ class TovraReader : public XMLReader {
   // waitingCount_ of them.
   std::vector<WaitingValue> waiting_;
   std::size_t waitingCount_ = 0;
+  // The user attributes' values of the note being made, held by SetOrHold.
+  using HeldValue = std::pair<const Attribute*, const std::string*>;
+  std::vector<HeldValue> userValues_;
   // The name of the value element being read.
   std::string valueName_;
   // The styles element of the innermost open note element, whose style runs
@@ -293,11 +303,13 @@ class TovraReader : public XMLReader {
   // whether the note being read was given one.
   NodeVector unplaced_;
   bool placeGiven_ = false;
-  // Notices are ignored, and batched, while the notes are made.
+  // Notices are ignored, and batched, while the notes are made; the
+  // attributes their values make are placed by name once, at the end.
   struct Building {
     explicit Building(Hypertext* model);
     StIgnoreChanges ignore;
     StChanges changes;
+    Props::Batch declarations;
   };
   std::optional<Building> building_;
   // The elements counted toward the placard while the parse went on.

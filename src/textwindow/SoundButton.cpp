@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "foundation/files/SFile.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/sound/SoundDecoder.h"
 #include "framework/commanders/URegistrar.h"
 #include "model/content/USound.h"
@@ -59,7 +61,11 @@ bool SoundButton::Accept(SoundDrag* drag, std::uint32_t, const SRect&) {
 
 bool SoundButton::TakeSound(const std::string& bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  if (!SoundDecoder::Decode(data, bytes.size())) return false;
+  if (!SoundDecoder::Decode(data, bytes.size())) {
+    const std::string refusal = SoundDecoder::Refusal(data, bytes.size());
+    if (!refusal.empty()) warn("The sound was not taken: " + refusal + ".");
+    return false;
+  }
   const Bytes block(data, data + bytes.size());
   USound sound(&block);
   BroadcastMessage(msg_SoundDropped, &sound);

@@ -93,8 +93,22 @@ Node* OPMLReader::DoOutline(const XMLItem* item, Node* parent, Node* after) {
   return top;
 }
 
+// The note's word profile is made once, from all its values: remade for each
+// attribute set, an outline of many attributes took minutes.
 Node* OPMLReader::MakeNote(const XMLItem* item, Node* parent, Node* after) {
   Node* note = PlaceNewNote(parent, after, "no parent for the outline");
+  note->SuspendIndexing();
+  try {
+    SetValues(note, item);
+  } catch (...) {
+    note->ResumeIndexing();
+    throw;
+  }
+  note->ResumeIndexing();
+  return note;
+}
+
+void OPMLReader::SetValues(Node* note, const XMLItem* item) {
   const std::string& text = item->Get("text");
   const std::string name = MakeName(text);
   note->SetName(name);
@@ -115,7 +129,6 @@ Node* OPMLReader::MakeNote(const XMLItem* item, Node* parent, Node* after) {
   }
   if (!linked && !item->Get("_status").empty()) note->SetBoolean("Checked", true);
   ImportUserAttributes(note, item);
-  return note;
 }
 
 std::string OPMLReader::MakeName(const std::string& text) const {

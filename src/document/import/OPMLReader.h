@@ -49,6 +49,8 @@ class OPMLReader : public ImportReader {
  private:
   // One note for one element, without its children.
   Node* MakeNote(const XMLItem* item, Node* parent, Node* after);
+  // The note's name, text, link and attributes from the element.
+  void SetValues(Node* note, const XMLItem* item);
   void SetKeyAttributes(const std::string& names);
 
   Node* parent_;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMaxChannels = 8;
-constexpr int kMaxSampleRate = 384000;
 // Ten minutes of stereo at 48 kHz: a longer sound is cut there.
 constexpr std::size_t kMaxSamples = std::size_t(48000) * 60 * 10 * 2;
 constexpr sf_count_t kBlockFrames = 4096;
@@ -88,7 +87,9 @@ std::optional<PCMSound> CompressedSoundDecoder::Decode(const std::uint8_t* data,
   const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
   if (file == nullptr || !IsWAVOrAIFF(info.format)) return std::nullopt;
   if (info.channels < 1 || info.channels > kMaxChannels) return std::nullopt;
-  if (info.samplerate < 1 || info.samplerate > kMaxSampleRate) return std::nullopt;
+  if (info.samplerate < int(PCMSound::kLowestRate) || info.samplerate > int(PCMSound::kHighestRate)) {
+    return std::nullopt;
+  }
   PCMSound sound{std::uint32_t(info.samplerate), std::uint16_t(info.channels), {}};
   std::vector<short> block(std::size_t(kBlockFrames * info.channels));
   while (sound.samples.size() < kMaxSamples) {
@@ -105,6 +106,7 @@ std::optional<PCMSound> CompressedSoundDecoder::DecodeSamples(std::string_view c
                                                               std::uint32_t sampleRate,
                                                               const std::uint8_t* samples, std::size_t size) {
   if (channels == 0 || channels > kMaxChannels) return std::nullopt;
+  if (sampleRate < PCMSound::kLowestRate || sampleRate > PCMSound::kHighestRate) return std::nullopt;
   // A count that runs past the bytes is cut to the whole packets that are there.
   const std::size_t packetBytes = SampleBytes(compression, channels, 1);
   if (packetBytes == 0) return std::nullopt;

@@ -6,6 +6,11 @@
 #include <vector>
 
 struct PCMSound {
+  // The rates a sound may play at: below the lowest no sound is heard, only
+  // hours of a hum (a damaged header's rate of 0 reads as 1).
+  static constexpr std::uint32_t kLowestRate = 1000;
+  static constexpr std::uint32_t kHighestRate = 384000;
+
   std::uint32_t sampleRate = 0;
   std::uint16_t channels = 0;
   std::vector<std::int16_t> samples;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iomanip>
+#include <sstream>
 #include <string_view>
 
 #include "foundation/sound/CompressedSoundDecoder.h"
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr std::uint32_t kMaxChannels = 8;
-constexpr std::uint32_t kMaxSampleRate = 384000;
 
 // Sound commands that play the sound header at their second parameter, an
 // offset into the resource when the high bit of the command is set.
@@ -106,7 +107,9 @@ std::int16_t SampleAt(const std::uint8_t* at, std::uint32_t bytes, Encoding enco
 std::optional<PCMSound> Samples(const Reader& bytes, std::uint64_t offset, std::uint64_t frames,
                                 const Layout& layout) {
   if (layout.channels == 0 || layout.channels > kMaxChannels) return std::nullopt;
-  if (layout.sampleRate == 0 || layout.sampleRate > kMaxSampleRate) return std::nullopt;
+  if (layout.sampleRate < PCMSound::kLowestRate || layout.sampleRate > PCMSound::kHighestRate) {
+    return std::nullopt;
+  }
   if (offset > bytes.Size()) return std::nullopt;
   const std::uint64_t frameBytes = std::uint64_t(layout.channels) * layout.bytesPerSample;
   frames = std::min<std::uint64_t>(frames, (bytes.Size() - offset) / frameBytes);
@@ -126,14 +129,19 @@ std::uint32_t FixedRate(std::uint32_t fixed) {
   return std::uint32_t((std::uint64_t(fixed) + 0x8000) >> 16);
 }
 
-// The 80-bit extended float of AIFF, to the nearest whole; 0 when out of range.
-std::uint32_t ExtendedRate(Reader& bytes, std::uint64_t offset) {
+// The 80-bit extended float of AIFF; 0 for a negative one.
+double ExtendedNumber(Reader& bytes, std::uint64_t offset) {
   const std::uint32_t signAndExponent = bytes.BigEndian(offset, 2);
   const std::uint64_t mantissa =
       std::uint64_t(bytes.BigEndian(offset + 2, 4)) << 32 | bytes.BigEndian(offset + 6, 4);
   if ((signAndExponent & 0x8000) != 0 || mantissa == 0) return 0;
-  const double rate = std::ldexp(double(mantissa), int(signAndExponent & 0x7FFF) - 16383 - 63);
-  return rate >= 1 && rate <= kMaxSampleRate ? std::uint32_t(std::lround(rate)) : 0;
+  return std::ldexp(double(mantissa), int(signAndExponent & 0x7FFF) - 16383 - 63);
+}
+
+// The rate to the nearest whole; 0 when out of range.
+std::uint32_t ExtendedRate(Reader& bytes, std::uint64_t offset) {
+  const double rate = ExtendedNumber(bytes, offset);
+  return rate >= 1 && rate <= PCMSound::kHighestRate ? std::uint32_t(std::lround(rate)) : 0;
 }
 
 // The offset of the sound header that the resource's first sound or buffer
@@ -161,9 +169,51 @@ std::optional<std::uint32_t> SoundHeaderOffset(Reader& bytes) {
   return std::nullopt;
 }
 
+// The sample rate the first chunk of that kind gives, of a chunked file whose
+// chunk lengths are read by `length`.
+template <typename Length, typename Rate>
+std::optional<double> ChunkRate(Reader& bytes, const char (&kind)[5], Length length, Rate rate) {
+  for (std::uint64_t chunk = 12; bytes.Has(chunk, 8);) {
+    const std::uint64_t size = length(chunk + 4);
+    if (bytes.Is(chunk, kind)) return rate(chunk + 8);
+    chunk += 8 + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
+// The sample rate the header of a sound gives; nothing where it has none.
+std::optional<double> DeclaredRate(Reader& bytes) {
+  std::optional<double> rate;
+  if (bytes.Is(0, "RIFF") && bytes.Is(8, "WAVE")) {
+    rate = ChunkRate(
+        bytes, "fmt ", [&](std::uint64_t at) { return bytes.LittleEndian(at, 4); },
+        [&](std::uint64_t body) { return double(bytes.LittleEndian(body + 4, 4)); });
+  } else if (bytes.Is(0, "FORM") && (bytes.Is(8, "AIFF") || bytes.Is(8, "AIFC"))) {
+    rate = ChunkRate(
+        bytes, "COMM", [&](std::uint64_t at) { return bytes.BigEndian(at, 4); },
+        [&](std::uint64_t body) { return ExtendedNumber(bytes, body + 8); });
+  } else if (const std::optional<std::uint32_t> header = SoundHeaderOffset(bytes)) {
+    rate = bytes.BigEndian(*header + 8, 4) / 65536.0;
+  }
+  if (bytes.Failed()) return std::nullopt;
+  return rate;
+}
+
 }  // namespace
 
+std::string SoundDecoder::Refusal(const std::uint8_t* data, std::size_t size) {
+  Reader bytes(data, size);
+  const std::optional<double> rate = DeclaredRate(bytes);
+  if (!rate || (*rate >= PCMSound::kLowestRate && *rate <= PCMSound::kHighestRate)) return {};
+  std::ostringstream text;
+  text << "its sample rate of " << std::setprecision(6) << *rate << " Hz is not one from "
+       << PCMSound::kLowestRate << " to " << PCMSound::kHighestRate << " Hz";
+  return text.str();
+}
+
 std::optional<PCMSound> SoundDecoder::Decode(const std::uint8_t* data, std::size_t size) {
+  // libsndfile reads a rate below 1 as 1, so a refused rate never reaches it.
+  if (!Refusal(data, size).empty()) return std::nullopt;
   const Reader bytes(data, size);
   std::optional<PCMSound> sound;
   if (bytes.Is(0, "RIFF") && bytes.Is(8, "WAVE")) {

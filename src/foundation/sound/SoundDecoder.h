@@ -12,13 +12,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "foundation/sound/PCMSound.h"
 
 class SoundDecoder {
  public:
-  // The sound in whichever of the three formats its bytes are.
+  // The sound in whichever of the three formats its bytes are; nothing for a
+  // sound Refusal refuses.
   static std::optional<PCMSound> Decode(const std::uint8_t* data, std::size_t size);
+  // Why a sound of one of the three formats is refused, for the person: the
+  // sample rate its header gives is outside the rates a sound plays at. Empty
+  // for any other sound.
+  static std::string Refusal(const std::uint8_t* data, std::size_t size);
 
   static std::optional<PCMSound> DecodeSoundResource(const std::uint8_t* data, std::size_t size);
   static std::optional<PCMSound> DecodeWAV(const std::uint8_t* data, std::size_t size);

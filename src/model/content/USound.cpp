@@ -3,6 +3,7 @@
 #include "foundation/sound/AudioOutput.h"
 #include "foundation/core/Failure.h"
 #include "foundation/sound/SoundDecoder.h"
+#include "foundation/seams/Warn.h"
 
 bool USound::sInhibitSound = false;
 
@@ -34,7 +35,12 @@ void USound::Play() {
   played_ = true;
   AudioOutput* output = AudioOutput::Installed();
   if (output == nullptr) return;
-  if (const auto pcm = SoundDecoder::Decode(data_->data(), data_->size())) output->Play(*pcm);
+  if (const auto pcm = SoundDecoder::Decode(data_->data(), data_->size())) {
+    output->Play(*pcm);
+    return;
+  }
+  const std::string refusal = SoundDecoder::Refusal(data_->data(), data_->size());
+  if (!refusal.empty()) warn("The sound was not played: " + refusal + ".");
 }
 
 void USound::Stop() {

@@ -1,7 +1,8 @@
 // The holder of one note's sound: the bytes of a sound (a Mac sound resource,
 // WAV or AIFF), kept exactly as they came so that they round-trip. Playing
 // decodes them to PCM and starts them on the program's one audio output; a
-// sound that does not decode stays silent. While any StBeQuiet scope is open
+// sound that does not decode stays silent, and one whose header gives a rate
+// no sound plays at is refused with a message. While any StBeQuiet scope is open
 // no sound plays.
 #pragma once
 

@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "foundation/files/SafeSave.h"
 #include "foundation/seams/Dialogs.h"
@@ -84,6 +86,17 @@ bool ReadColor(const std::string& text, RGBColor& color) {
   return PColor::FromString(text, color);
 }
 
+bool ReadFont(const XMLItem& entry, std::string& font, std::string& reason) {
+  std::string name = Trimmed(entry.Text());
+  if (name.size() > ColorScheme::kLongestFontName) {
+    reason = "the font name of <" + entry.Kind() + "> is longer than " +
+             std::to_string(ColorScheme::kLongestFontName) + " bytes";
+    return false;
+  }
+  font = std::move(name);
+  return true;
+}
+
 // One child of the root into the scheme; false, with the reason, when it is unsound.
 bool ReadEntry(const XMLItem& entry, ColorScheme& scheme, std::string& reason) {
   if (entry.Children().begin() != entry.Children().end()) {
@@ -97,6 +110,11 @@ bool ReadEntry(const XMLItem& entry, ColorScheme& scheme, std::string& reason) {
       reason = "a colour has no name";
       return false;
     }
+    // Names are looked up before colours written out: such a name would change one.
+    if (PColor::FromString(name, color)) {
+      reason = "the name \"" + name + "\" is a colour of its own";
+      return false;
+    }
     if (!ReadColor(entry.Get("color"), color)) {
       reason = "the colour \"" + entry.Get("color") + "\" of \"" + name + "\" is no colour";
       return false;
@@ -107,8 +125,8 @@ bool ReadEntry(const XMLItem& entry, ColorScheme& scheme, std::string& reason) {
     }
     return true;
   }
-  if (entry.Is(kMapFont)) scheme.type.mapFont = Trimmed(entry.Text());
-  if (entry.Is(kTextFont)) scheme.type.textFont = Trimmed(entry.Text());
+  if (entry.Is(kMapFont)) return ReadFont(entry, scheme.type.mapFont, reason);
+  if (entry.Is(kTextFont)) return ReadFont(entry, scheme.type.textFont, reason);
   if (entry.Is(kMapFontSize)) return ReadSize(entry, scheme.type.mapFontSize, reason);
   if (entry.Is(kTextSize)) return ReadSize(entry, scheme.type.textSize, reason);
   if (entry.Is(kParagraphSpacing)) return ReadSize(entry, scheme.type.paragraphSpacing, reason);

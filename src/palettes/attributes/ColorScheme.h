@@ -11,9 +11,12 @@
 //
 // Reading checks the whole file before anything changes: a file too large,
 // not XML, nested or shaped otherwise, a colour that does not read, a name
-// given twice or a size that is no number is refused with a message saying why.
+// given twice or one that is itself a colour ("#ff0000"), a font name longer
+// than any family's or a size that is no number is refused with a message
+// saying why.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,6 +35,8 @@ class ColorScheme {
   static constexpr std::uintmax_t kLargestFile = std::uintmax_t{1} << 20;
   // The largest font size or spacing a scheme may give.
   static constexpr long kLargestSize = 1000;
+  // No font family's name comes near this many bytes.
+  static constexpr std::size_t kLongestFontName = 255;
 
   // What a scheme holds besides its colours.
   struct Type {

@@ -180,6 +180,12 @@ TEST_F(SystemColorPanelTest, FilesThatAreNoSoundSchemeAreRefusedWithAMessageAndC
        "given twice"},
       {"bad size", "<colors><color name=\"zz\" color=\"#ffffff\"/><textsize>12pt</textsize></colors>", "is not a number"},
       {"other root", "<document><color name=\"zz\" color=\"#ffffff\"/></document>", "not a colour scheme"},
+      {"literal colour redefined", "<colors><color name=\"#ff0000\" color=\"#00ff00\"/></colors>",
+       "\"#ff0000\" is a colour of its own"},
+      {"colour function redefined", "<colors><color name=\"rgb(0,0,0)\" color=\"#ffffff\"/></colors>",
+       "is a colour of its own"},
+      {"huge font name", "<colors><textfont>" + std::string(900 << 10, 'a') + "</textfont></colors>",
+       "<textfont> is longer than 255 bytes"},
   };
   const std::string before = ColorScheme::Of(model).Text();
   for (const Case& c : cases) {

@@ -1,0 +1,91 @@
+// A note carrying many values of attributes its file never declares, in no
+// order: each is kept, the attributes they make stand in name order, and the
+// time to read grows with the file, not with its square.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "document/FormatTest.h"
+#include "model/attributes/Attribute.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
+
+namespace format_test {
+namespace {
+
+// The i-th of n names, in an order scattered over the alphabet.
+std::string ScatteredName(int i, int n) {
+  return "Field" + std::to_string((long(i) * 7919) % n);
+}
+
+// One note of n values as value elements, the first tenth in its start tag.
+std::string Crowded(int n) {
+  std::string tag = "<item ID=\"2\" Creator=\"a\"";
+  std::string values;
+  for (int i = 0; i < n; ++i) {
+    const std::string pair = ScatteredName(i, n);
+    if (i < n / 10) {
+      tag += " " + pair + "=\"v" + std::to_string(i) + "\"";
+    } else {
+      values += "<attribute name=\"" + pair + "\" >v" + std::to_string(i) + "</attribute>\n";
+    }
+  }
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"a\" >\n<attribute name=\"Name\" >Desk</attribute>\n" +
+         tag + " >\n<attribute name=\"Name\" >Crowded</attribute>\n" + values +
+         "</item>\n</item>\n</lorrimond>\n";
+}
+
+class UndeclaredValuesTest : public FormatTest {
+ protected:
+  // Seconds to read the text, the best of two reads.
+  double SecondsToRead(const std::string& text) {
+    double best = 0;
+    for (int run = 0; run < 2; ++run) {
+      ReadDocument document(Preferences());
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(document.Read(text));
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      best = run == 0 ? seconds : std::min(best, seconds);
+    }
+    return best;
+  }
+
+  ScopedInstall<ScriptedDialogs> dialogs;
+};
+
+TEST_F(UndeclaredValuesTest, EachValueIsKeptAndTheAttributesStandInNameOrder) {
+  constexpr int kValues = 3000;
+  ReadDocument document(Preferences());
+  ASSERT_TRUE(document.Read(Crowded(kValues)));
+  const Node& crowded = document.Note("Crowded");
+  for (int i = 0; i < kValues; ++i) {
+    ASSERT_EQ(crowded.GetString(ScatteredName(i, kValues)), "v" + std::to_string(i)) << i;
+  }
+  std::vector<std::string> names;
+  const Attribute* user = document.model.GetAttribute("User");
+  for (const Attribute* each = user->Son(); each != nullptr; each = each->Brother()) {
+    if (each->Name().starts_with("Field")) names.push_back(each->Name());
+  }
+  EXPECT_EQ(names.size(), std::size_t(kValues));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  const std::string written = document.Written();
+  ReadDocument again(Preferences());
+  ASSERT_TRUE(again.Read(written));
+  EXPECT_EQ(again.Written(), written);
+}
+
+// Four times the values take about four times as long; each placed among the
+// others as it came took sixteen.
+TEST_F(UndeclaredValuesTest, ReadingGrowsWithTheNumberOfValues) {
+  const double small = SecondsToRead(Crowded(10'000));
+  const double large = SecondsToRead(Crowded(40'000));
+  EXPECT_LT(large, 9 * small) << small << " s for 10,000 values, " << large << " s for 40,000";
+}
+
+}  // namespace
+}  // namespace format_test
