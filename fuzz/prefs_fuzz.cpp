@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as a preferences file in the XML form and in the older
 // line form, as an AppleDouble resource fork, as the configuration files, and
-// as Base64. Nothing may crash; what the preferences read must write back to a
-// form that reads back to itself; Base64 of any bytes decodes to them and keeps
-// its line layout.
+// as Base64. Nothing may crash; a resource fork holds no more than twice the
+// bytes it was read from; what the preferences read must write back to a form that
+// reads back to itself; Base64 of any bytes decodes to them and keeps its line
+// layout.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadBase64(text);
   ReadConfiguration(text);
   const Bytes bytes(data, data + size);
-  ResourceFork::FromAppleDouble(bytes);
-  ResourceFork::FromForkData(bytes);
+  Check(ResourceFork::FromAppleDouble(bytes).HeldBytes() <= ResourceFork::kHeldPerByte * size);
+  Check(ResourceFork::FromForkData(bytes).HeldBytes() <= ResourceFork::kHeldPerByte * size);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "document/QuennscapeViews.h"
 #include "document/QuennscapeWindows.h"
 #include "document/ViewManager.h"
+#include "foundation/files/SafeSave.h"
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/ToolbarUpdater.h"
 #include "foundation/files/SFile.h"
@@ -128,6 +129,8 @@ bool HypertextDoc::OpenFile(SFile& file) {
   // What a file brings may come from elsewhere: it asks before it runs anything,
   // even while it is read.
   madeHere_ = false;
+  // Saves of it that were killed before they finished leave their new files.
+  SafeSave::RemoveLeftovers(file.GetSpecifier());
   return format->Read(*this, file);
 }
 

@@ -14,6 +14,7 @@
 #include "document/QnsFile.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
+#include "foundation/seams/Warn.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/content/CAppleScript.h"
@@ -256,12 +257,13 @@ class Reading {
   }
 
   // A note whose entry script plays a sound ("PL " and the sound's name) takes
-  // that sound from the fork; without it the script goes.
+  // that sound from the fork, shared with the other notes that play it; without
+  // it the script goes.
   void ReadSounds() const {
     for (Node* note = model_->Root(); note != nullptr; note = note->Next()) {
       const std::string script = note->GetString(Node::kEntryScript);
       if (script.size() <= kPlayPrefix.size() || script.compare(0, kPlayPrefix.size(), kPlayPrefix) != 0) continue;
-      if (const Bytes* sound = fork_.FindNamed(kSoundResource, script.substr(kPlayPrefix.size())))
+      if (std::shared_ptr<const Bytes> sound = fork_.FindNamed(kSoundResource, script.substr(kPlayPrefix.size())))
         note->GetSoundPolicy()->SetSound(sound);
       else
         note->Remove(Node::kEntryScript);
@@ -366,7 +368,12 @@ void QnsFile::DoRead(Hypertext* model) {
                                          " MB, the most Lorrimond reads of such a document");
   }
   // A file that grows meanwhile is read only as far as the limit, and fails its checks.
-  Read(model, ReadWhole(path, std::size_t(kLargestFile)), ResourceFork::Of(path));
+  const ResourceFork fork = ResourceFork::Of(path);
+  if (!fork.Refusal().empty()) {
+    warn("The sounds and scripts in \"" + ResourceFork::CompanionOf(path).filename().string() +
+         "\" were not read. " + fork.Refusal());
+  }
+  Read(model, ReadWhole(path, std::size_t(kLargestFile)), fork);
 }
 
 void QnsFile::Read(Hypertext* model, const Bytes& file, const ResourceFork& fork) {

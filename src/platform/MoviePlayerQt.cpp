@@ -1,6 +1,7 @@
 #include "platform/MoviePlayerQt.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QEventLoop>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -9,6 +10,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <cstdlib>
+
+#include "platform/MovieFile.h"
 
 namespace {
 
@@ -19,7 +22,8 @@ bool Settled(QMediaPlayer::MediaStatus status) {
 }  // namespace
 
 MoviePlayerQt::MoviePlayerQt(const std::filesystem::path& file)
-    : player_(std::make_unique<QMediaPlayer>()),
+    : file_(MovieFile::Open(file)),
+      player_(std::make_unique<QMediaPlayer>()),
       sink_(std::make_unique<QVideoSink>()),
       audio_(std::make_unique<QAudioOutput>()) {
   audio_->setMuted(true);
@@ -27,7 +31,10 @@ MoviePlayerQt::MoviePlayerQt(const std::filesystem::path& file)
   player_->setVideoSink(sink_.get());
   QObject::connect(sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
                    [this](const QVideoFrame& frame) { Show(frame); });
-  player_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  // The backend reads the file opened here, never its name.
+  if (file_ != nullptr) {
+    player_->setSourceDevice(file_.get(), QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  }
 }
 
 MoviePlayerQt::~MoviePlayerQt() {
@@ -37,6 +44,7 @@ MoviePlayerQt::~MoviePlayerQt() {
 }
 
 bool MoviePlayerQt::Open(std::chrono::milliseconds wait) {
+  if (file_ == nullptr) return false;
   if (!Settled(player_->mediaStatus()) && player_->error() == QMediaPlayer::NoError) {
     QEventLoop loop;
     QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&loop](auto status) {

@@ -1,5 +1,6 @@
 // One movie file played through Qt Multimedia: its size, the frame it shows
-// (the first until it plays) and playing and pausing. Its sound stays silent
+// (the first until it plays) and playing and pausing. Only a file MovieFile
+// opens is played: the backend reads it, and never opens a name. Its sound stays silent
 // until the user plays it, so that fetching the first frame makes no noise.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QAudioOutput;
+class QFile;
 class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
@@ -23,7 +25,7 @@ class MoviePlayerQt {
   MoviePlayerQt& operator=(const MoviePlayerQt&) = delete;
 
   // Waits at most `wait` for the file to open; false when it holds no movie
-  // that can be played. Once open, the first frame follows by itself.
+  // that can be played, at once for a file MovieFile refuses. Once open, the first frame follows by itself.
   bool Open(std::chrono::milliseconds wait);
   // The movie's own size in pixels.
   QSize Size() const { return size_; }
@@ -42,6 +44,8 @@ class MoviePlayerQt {
  private:
   void Show(const QVideoFrame& frame);
 
+  // Outlives the player, which reads it.
+  std::unique_ptr<QFile> file_;
   std::unique_ptr<QMediaPlayer> player_;
   std::unique_ptr<QVideoSink> sink_;
   std::unique_ptr<QAudioOutput> audio_;

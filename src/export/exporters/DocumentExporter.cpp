@@ -41,6 +41,8 @@ std::string WhyNotWritten(int error) {
   switch (error) {
     case ELOOP:
       return "it is a symbolic link, and an export never writes through a link";
+    case ConfinedFolder::kNotAFile:
+      return "a pipe, a device or a socket stands where it goes";
     case ENOTDIR:
       return "a file or a link stands where a folder goes";
     case EISDIR:

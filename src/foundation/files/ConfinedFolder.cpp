@@ -19,6 +19,9 @@ namespace {
 
 // Flags every open here carries: a link as last name is refused, never followed.
 constexpr int kConfined = O_CLOEXEC | O_NOFOLLOW;
+// A pipe or a device named like a page must not hold the open: it is refused
+// once open, as no regular file.
+constexpr int kNoWait = O_NONBLOCK | O_NOCTTY;
 constexpr int kFolder = O_PATH | O_DIRECTORY | kConfined;
 constexpr unsigned kNewFileMode = 0666;
 constexpr unsigned kNewFolderMode = 0777;
@@ -84,7 +87,7 @@ bool ConfinedFolder::Exists(std::string_view relative) const {
 
 std::optional<std::string> ConfinedFolder::Read(std::string_view relative,
                                                 std::size_t atMost) const {
-  const Descriptor file(Open(SafePath::Names(relative), O_RDONLY, 0), fd_);
+  const Descriptor file(Open(SafePath::Names(relative), O_RDONLY | kNoWait, 0), fd_);
   struct stat info;
   if (file.Get() < 0 || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
       std::size_t(info.st_size) > atMost) {
@@ -107,14 +110,18 @@ std::optional<std::string> ConfinedFolder::Read(std::string_view relative,
 // one outside the folder too: it is replaced, never written through.
 int ConfinedFolder::Write(std::string_view relative, std::string_view bytes) const {
   const std::vector<std::string> names = SafePath::Names(relative);
-  int fd = Open(names, O_WRONLY | O_CREAT, kNewFileMode);
+  constexpr int kFlags = O_WRONLY | O_CREAT | kNoWait;
+  int fd = Open(names, kFlags, kNewFileMode);
   if (fd == -ENOENT && names.size() > 1) {
     const Descriptor folder(FolderOf(names, names.size() - 1, true), fd_);
-    fd = folder.Get() < 0 ? folder.Get() : Open(names, O_WRONLY | O_CREAT, kNewFileMode);
+    fd = folder.Get() < 0 ? folder.Get() : Open(names, kFlags, kNewFileMode);
   }
+  // A pipe without a reader, or a socket, cannot be opened at all.
+  if (fd == -ENXIO) return kNotAFile;
   if (fd < 0) return -fd;
   struct stat info;
   int error = fstat(fd, &info) != 0 ? errno : 0;
+  if (error == 0 && !S_ISREG(info.st_mode)) error = kNotAFile;
   if (error == 0 && info.st_nlink > 1) {
     close(fd);
     return Replace(names, bytes);

@@ -6,9 +6,11 @@
 // file is reached outside the folder.
 //
 // Results are error codes: 0, or the OS error (ENOENT for a missing file,
-// ELOOP for a link on the way, EINVAL for a path without names).
+// ELOOP for a link on the way, EINVAL for a path without names, kNotAFile
+// for a pipe, device or socket where the file goes).
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +19,10 @@
 
 class ConfinedFolder {
  public:
+  // The error of a write whose name holds something other than a regular file
+  // or a folder: it is never opened to wait on.
+  static constexpr int kNotAFile = ENXIO;
+
   // Opens the folder (a link naming the folder itself is followed).
   explicit ConfinedFolder(const std::filesystem::path& folder);
   ~ConfinedFolder();

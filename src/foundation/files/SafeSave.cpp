@@ -72,7 +72,7 @@ bool Before(const timespec& a, const timespec& b) {
 }
 
 // Removes the file if it is a save's new file left behind: a plain file of this
-// user, older than the save now running, that no running save holds locked.
+// user, older than the moment `started`, that no running save holds locked.
 void RemoveIfStale(const std::filesystem::path& file, const timespec& started) {
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return;
@@ -104,7 +104,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& path, const timespec& s
 class SafeSave::TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& near) {
-    clock_gettime(CLOCK_REALTIME, &started_);
+    timespec started{};
+    clock_gettime(CLOCK_REALTIME, &started);
+    RemoveStaleTemporaries(near, started);
     pattern_ = (near.parent_path() / (TemporaryPrefix(near) + "XXXXXX")).string();
     fd_ = mkstemp(pattern_.data());
     if (fd_ < 0) throw Failure::OSError(errno, "cannot create a file beside " + near.string());
@@ -125,17 +127,22 @@ class SafeSave::TemporaryFile {
     if (close(fd) != 0) throw Failure::OSError(errno, "cannot close " + pattern_);
   }
   void Keep() { kept_ = true; }
-  const timespec& Started() const { return started_; }
 
  private:
-  timespec started_{};
   std::string pattern_;
   int fd_ = -1;
   bool kept_ = false;
 };
 
 void SafeSave::Write(const std::filesystem::path& link, std::string_view content, mode_t mode) {
-  const std::filesystem::path path = Target(link);
+  WriteAt(Target(link), content, mode);
+}
+
+void SafeSave::WriteHere(const std::filesystem::path& path, std::string_view content, mode_t mode) {
+  WriteAt(path, content, mode);
+}
+
+void SafeSave::WriteAt(const std::filesystem::path& path, std::string_view content, mode_t mode) {
   TemporaryFile temporary(path);
   if (fchmod(temporary.Descriptor(), mode) != 0) throw Failure::OSError(errno, path.string());
   if (const int error = WriteAll(InstalledWriteCall(), temporary.Descriptor(), content);
@@ -153,7 +160,12 @@ void SafeSave::PutInPlace(TemporaryFile& temporary, const std::filesystem::path&
     throw Failure::OSError(error, "cannot replace " + path.string());
   }
   temporary.Keep();
-  RemoveStaleTemporaries(path, temporary.Started());
+}
+
+void SafeSave::RemoveLeftovers(const std::filesystem::path& path) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  RemoveStaleTemporaries(Target(path), now);
 }
 
 std::filesystem::path SafeSave::Target(const std::filesystem::path& path) {

@@ -1,7 +1,8 @@
 // Writing a whole file so that a failure never damages the old one: the content
 // goes into a new file in the same folder, is flushed to disk and only then is
 // renamed over the old file. A symbolic link stays: its target is replaced. Each
-// save removes the new files that killed saves of the same file left beside it.
+// save, before it begins, removes the new files that killed saves of the same
+// file left beside it; a document being opened does so too.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +23,10 @@ class SafeSave {
   // fails; the old file is then as it was and no temporary file is left.
   static void Write(const std::filesystem::path& path, std::string_view content,
                     mode_t mode = 0600);
+  // The same for a file that must never be written through a link: a link
+  // that stands at path when the file is put in place is itself replaced.
+  static void WriteHere(const std::filesystem::path& path, std::string_view content,
+                        mode_t mode = 0600);
 
   // An output stream buffer that makes the whole file at path: a stream's
   // pieces go straight into one block of memory, and Commit writes what is
@@ -76,6 +81,11 @@ class SafeSave {
     off_t written_ = 0;
   };
 
+  // Removes the new files that saves of path (where a link leads) were killed
+  // before finishing and left beside it: only files named as a save of that
+  // file names them, of this user, that no running save holds.
+  static void RemoveLeftovers(const std::filesystem::path& path);
+
   // The permission bits a save of path should give: those of the file there, or
   // for a new file `newFileMode` less the process's umask. The umask is read,
   // never set: other threads create files meanwhile.
@@ -92,6 +102,8 @@ class SafeSave {
   static WriteCall InstalledWriteCall();
 
  private:
+  // Writes the content to a new file beside path and renames it over path.
+  static void WriteAt(const std::filesystem::path& path, std::string_view content, mode_t mode);
   // 0, or the OS error of the write that failed.
   static int WriteAll(WriteCall call, int fd, std::string_view content);
   // Flushes the new file to disk and renames it over the file at path.

@@ -8,6 +8,11 @@
 #include "model/notes/Node.h"
 
 void SoundPolicy::SetSound(const Bytes* data) {
+  if (data == nullptr) return SetSound(std::shared_ptr<const Bytes>());
+  SetSound(data == GetSound() ? SharedSound() : std::make_shared<const Bytes>(*data));
+}
+
+void SoundPolicy::SetSound(std::shared_ptr<const Bytes> data) {
   ThrowIfNil(note_, "a sound policy without its note");
   sound_.Stop();
   sound_.SetSound(data);

@@ -3,6 +3,7 @@
 // earlier product's sound resources and points the note's entry script at it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/content/Bytes.h"
@@ -24,6 +25,10 @@ class SoundPolicy {
   // Stops the sound, keeps a copy of `data` (null clears it), sets or removes the
   // note's "EntryScript" to match and reports the change 0x80.
   void SetSound(const Bytes* data);
+  // The same, sharing the bytes instead of copying them.
+  void SetSound(std::shared_ptr<const Bytes> data);
+  // The held sound, to share; null when there is none.
+  const std::shared_ptr<const Bytes>& SharedSound() const { return sound_.Shared(); }
   void PlaySound() { sound_.Play(); }
   void StopSound() { sound_.Stop(); }
   // The note's creation date in seconds as lower-case hexadecimal, a space and its

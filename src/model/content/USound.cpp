@@ -13,10 +13,13 @@ USound::USound(const Bytes* data) {
 
 void USound::SetSound(const Bytes* data) {
   if (data == GetSound()) return;
-  std::optional<Bytes> copy;
-  if (data != nullptr) copy = *data;
+  SetSound(data != nullptr ? std::make_shared<const Bytes>(*data) : nullptr);
+}
+
+void USound::SetSound(std::shared_ptr<const Bytes> data) {
+  if (data == data_) return;
   Free();
-  data_ = std::move(copy);
+  data_ = std::move(data);
 }
 
 void USound::Free() {
@@ -25,7 +28,7 @@ void USound::Free() {
 }
 
 bool USound::HasSound(const Bytes* data) const {
-  return data_ && data != nullptr && (data == &*data_ || *data == *data_);
+  return data_ && data != nullptr && (data == data_.get() || *data == *data_);
 }
 
 void USound::Play() {

@@ -1,12 +1,14 @@
 // The holder of one note's sound: the bytes of a sound (a Mac sound resource,
-// WAV or AIFF), kept exactly as they came so that they round-trip. Playing
+// WAV or AIFF), kept exactly as they came so that they round-trip. The bytes
+// never change once held, so holders of one sound (the notes of a document
+// that play it) share them. Playing
 // decodes them to PCM and starts them on the program's one audio output; a
 // sound that does not decode stays silent, and one whose header gives a rate
 // no sound plays at is refused with a message. While any StBeQuiet scope is open
 // no sound plays.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "model/content/Bytes.h"
 
@@ -21,17 +23,21 @@ class USound {
 
   // Frees the held sound and keeps a copy of `data`; null keeps none.
   void SetSound(const Bytes* data);
-  // A copy of the other's sound.
-  void SetSound(const USound& other) { SetSound(other.GetSound()); }
+  // Frees the held sound and shares `data`; null keeps none.
+  void SetSound(std::shared_ptr<const Bytes> data);
+  // Shares the other's sound.
+  void SetSound(const USound& other) { SetSound(other.data_); }
   void Clear() { SetSound(nullptr); }
   // Lets the sound go and clears the played flag.
   void Free();
   // True when data is held and `data` is that block or holds the same bytes.
   bool HasSound(const Bytes* data) const;
   // Data is held.
-  bool IsValid() const { return data_.has_value(); }
+  bool IsValid() const { return data_ != nullptr; }
   // The held data; null when there is none.
-  const Bytes* GetSound() const { return data_ ? &*data_ : nullptr; }
+  const Bytes* GetSound() const { return data_.get(); }
+  // The held data, to share; null when there is none.
+  const std::shared_ptr<const Bytes>& Shared() const { return data_; }
   // Nothing without data or while sounds are silenced; a held block without
   // bytes is a Failure 'asrt'. Otherwise the sound counts as played and starts
   // on the audio output, cutting off what was playing.
@@ -48,7 +54,7 @@ class USound {
 
   static bool sInhibitSound;
 
-  std::optional<Bytes> data_;
+  std::shared_ptr<const Bytes> data_;
   bool played_ = false;
 };
 

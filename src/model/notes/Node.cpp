@@ -166,7 +166,7 @@ Node::Node(const Node& source, bool withLinks)
 
 void Node::CopyPolicies(const Node& source) {
   const SoundPolicy* sound = source.soundPolicy_.get();
-  if (sound != nullptr && sound->HasSound()) GetSoundPolicy()->SetSound(sound->GetSound());
+  if (sound != nullptr && sound->HasSound()) GetSoundPolicy()->SetSound(sound->SharedSound());
   const ScriptingPolicy* scripting = source.scriptingPolicy_.get();
   if (scripting != nullptr && scripting->HasScript()) {
     GetScriptingPolicy()->SetScript(

@@ -1,14 +1,15 @@
 #include "model/records/ResourceFork.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -39,20 +40,48 @@ constexpr std::uint16_t kNoName = 0xFFFF;
 constexpr std::uint16_t kTypeListOffset = 28;
 // A companion written where none was, when the file itself has no mode to copy.
 constexpr mode_t kCompanionMode = 0600;
+// A fork that would hold more bytes than it has is refused with this code.
+constexpr FourCharCode kHoldsTooMuch = MakeFourCharCode("rang");
 
 using Entry = std::pair<std::uint32_t, Bytes>;
 
-// The bytes of the companion; none when there is no companion. Failure 'crpt'
-// when it is too large to read.
-std::optional<Bytes> ReadCompanion(const fs::path& companion) {
-  std::error_code error;
-  if (!fs::exists(companion, error)) return std::nullopt;
-  const std::uintmax_t size = fs::file_size(companion, error);
-  if (error || size > ResourceFork::kMaxCompanionSize) {
-    ThrowCorrupt(companion.string(), "cannot be read");
+// The bytes of the companion, a regular file of at most the largest size: a
+// pipe or device named so is never waited on. None when it is missing; the OS
+// error (EFBIG for one too large, EINVAL for no regular file) otherwise.
+std::optional<Bytes> ReadRegular(const fs::path& companion, int& error) {
+  error = 0;
+  const int fd = open(companion.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = errno == ENOENT ? 0 : errno;
+    return std::nullopt;
   }
-  std::ifstream in(companion, std::ios::binary);
-  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      std::uintmax_t(info.st_size) > ResourceFork::kMaxCompanionSize) {
+    error = !S_ISREG(info.st_mode) ? EINVAL : EFBIG;
+    close(fd);
+    return std::nullopt;
+  }
+  Bytes bytes(std::size_t(info.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t count = read(fd, bytes.data() + got, bytes.size() - got);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    got += std::size_t(count);
+  }
+  close(fd);
+  bytes.resize(got);
+  return bytes;
+}
+
+// The bytes of the companion; none when there is no companion. Failure 'crpt'
+// when it cannot be read or is too large to read.
+std::optional<Bytes> ReadCompanion(const fs::path& companion) {
+  int error = 0;
+  std::optional<Bytes> bytes = ReadRegular(companion, error);
+  if (error != 0) ThrowCorrupt(companion.string(), "cannot be read");
+  return bytes;
 }
 
 // The entries of an AppleDouble file other than the resource fork, in order;
@@ -110,13 +139,9 @@ fs::path ResourceFork::CompanionOf(const fs::path& file) {
 
 ResourceFork ResourceFork::Of(const fs::path& file) {
   if (file.empty()) return {};
-  const fs::path companion = CompanionOf(file);
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(companion, error);
-  if (error || size > kMaxCompanionSize) return {};
-  std::ifstream in(companion, std::ios::binary);
-  const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return FromAppleDouble(bytes);
+  int error = 0;
+  const std::optional<Bytes> bytes = ReadRegular(CompanionOf(file), error);
+  return bytes ? FromAppleDouble(*bytes) : ResourceFork();
 }
 
 ResourceFork ResourceFork::FromAppleDouble(const Bytes& bytes) {
@@ -142,8 +167,10 @@ ResourceFork ResourceFork::FromForkData(const Bytes& bytes) {
   ResourceFork result;
   try {
     result.ReadFork(BigEndianReader(bytes, "The resource fork"));
-  } catch (const Failure&) {
-    return {};
+  } catch (const Failure& failure) {
+    ResourceFork refused;
+    if (failure.GetCode() == kHoldsTooMuch) refused.refusal_ = failure.Detail();
+    return refused;
   }
   return result;
 }
@@ -157,8 +184,10 @@ void ResourceFork::ReadFork(const BigEndianReader& fork) {
   // The stored count is one less than the number of types; 0xFFFF means none.
   const int types = fork.I16(typeList) + 1;
   // Reference lists may not overlap, so a fork holds no more references than fit
-  // in it; a crafted one must not make the reader loop for long.
-  std::size_t budget = fork.Size() / kReferenceEntry;
+  // in it; a crafted one must not make the reader loop for long. Nor do
+  // resources and names overlap, so they hold no more bytes than it, but for
+  // names that grow as UTF-8.
+  Budget budget{fork.Size() / kReferenceEntry, ResourceFork::kHeldPerByte * fork.Size(), {}};
   for (int t = 0; t < types; ++t) {
     ReadType(fork, typeList, nameList, typeList + 2 + std::size_t(t) * kTypeEntry, data, budget);
   }
@@ -166,36 +195,56 @@ void ResourceFork::ReadFork(const BigEndianReader& fork) {
 
 void ResourceFork::ReadType(const BigEndianReader& fork, std::size_t typeList,
                             std::size_t nameList, std::size_t entry, std::size_t data,
-                            std::size_t& budget) {
+                            Budget& budget) {
   const FourCharCode type = fork.U32(entry);
   const std::size_t count = std::size_t(fork.U16(entry + 4)) + 1;
-  if (count > budget) ThrowCorrupt(fork.What(), "has more references than fit in it");
-  budget -= count;
+  if (count > budget.references) ThrowCorrupt(fork.What(), "has more references than fit in it");
+  budget.references -= count;
   const std::size_t references = typeList + fork.U16(entry + 6);
   for (std::size_t r = 0; r < count; ++r) {
     const std::size_t reference = references + r * kReferenceEntry;
-    const std::int16_t id = fork.I16(reference);
-    const std::size_t offset = data + (fork.U32(reference + 4) & 0x00FFFFFF);
-    const std::size_t length = fork.U32(offset);
-    const std::uint8_t* bytes = fork.At(offset + 4, length);
-    resources_.try_emplace(Key(type, id), bytes, bytes + length);
+    const Key key(type, fork.I16(reference));
+    if (resources_.count(key) != 0) continue;
+    resources_.emplace(key, Block(fork, data + (fork.U32(reference + 4) & 0x00FFFFFF), budget));
     const std::uint16_t name = fork.U16(reference + 2);
     if (name == kNoName) continue;
     const std::size_t at = nameList + name;
     const std::uint8_t* text = fork.At(at + 1, fork.U8(at));
     const std::string macRoman(reinterpret_cast<const char*>(text), fork.U8(at));
-    names_.try_emplace(Key(type, id), UnicodeString(macRoman, false).UTF8());
+    std::string utf8 = UnicodeString(macRoman, false).UTF8();
+    Take(fork, utf8.size(), budget);
+    names_.emplace(key, std::move(utf8));
   }
+}
+
+std::shared_ptr<const Bytes> ResourceFork::Block(const BigEndianReader& fork, std::size_t offset,
+                                                 Budget& budget) {
+  std::shared_ptr<const Bytes>& block = budget.blocks[offset];
+  if (block != nullptr) return block;
+  const std::size_t length = fork.U32(offset);
+  const std::uint8_t* bytes = fork.At(offset + 4, length);
+  Take(fork, length, budget);
+  block = std::make_shared<const Bytes>(bytes, bytes + length);
+  return block;
+}
+
+void ResourceFork::Take(const BigEndianReader& fork, std::size_t bytes, Budget& budget) {
+  if (bytes > budget.bytes) {
+    throw Failure::Code(kHoldsTooMuch, "Its resources overlap so that reading them would take "
+                                       "more memory than the " + std::to_string(fork.Size()) +
+                                       " bytes of the fork allow.");
+  }
+  budget.bytes -= bytes;
 }
 
 const Bytes* ResourceFork::First(FourCharCode type) const {
   const auto found = resources_.lower_bound(Key(type, INT16_MIN));
-  return found != resources_.end() && found->first.first == type ? &found->second : nullptr;
+  return found != resources_.end() && found->first.first == type ? found->second.get() : nullptr;
 }
 
-const Bytes* ResourceFork::FindNamed(FourCharCode type, const std::string& name) const {
+std::shared_ptr<const Bytes> ResourceFork::FindNamed(FourCharCode type, const std::string& name) const {
   for (const auto& [key, each] : names_) {
-    if (key.first == type && each == name) return &resources_.at(key);
+    if (key.first == type && each == name) return resources_.at(key);
   }
   return nullptr;
 }
@@ -203,9 +252,19 @@ const Bytes* ResourceFork::FindNamed(FourCharCode type, const std::string& name)
 std::vector<std::pair<std::string, const Bytes*>> ResourceFork::Named(FourCharCode type) const {
   std::vector<std::pair<std::string, const Bytes*>> named;
   for (const auto& [key, name] : names_) {
-    if (key.first == type) named.emplace_back(name, &resources_.at(key));
+    if (key.first == type) named.emplace_back(name, resources_.at(key).get());
   }
   return named;
+}
+
+std::size_t ResourceFork::HeldBytes() const {
+  std::size_t held = 0;
+  std::set<const Bytes*> counted;
+  for (const auto& [key, bytes] : resources_) {
+    if (counted.insert(bytes.get()).second) held += bytes->size();
+  }
+  for (const auto& [key, name] : names_) held += name.size();
+  return held;
 }
 
 bool ResourceFork::Has(FourCharCode type, std::int16_t id) const {
@@ -214,18 +273,19 @@ bool ResourceFork::Has(FourCharCode type, std::int16_t id) const {
 
 Bytes ResourceFork::Get(FourCharCode type, std::int16_t id) const {
   auto found = resources_.find(Key(type, id));
-  return found == resources_.end() ? Bytes() : found->second;
+  return found == resources_.end() ? Bytes() : *found->second;
 }
 
 void ResourceFork::Set(FourCharCode type, std::int16_t id, Bytes bytes) {
-  resources_[Key(type, id)] = std::move(bytes);
+  resources_[Key(type, id)] = std::make_shared<const Bytes>(std::move(bytes));
 }
 
 Bytes ResourceFork::ToForkData() const {
   Bytes data;
   BigEndianWriter dataWriter(data);
   std::map<FourCharCode, std::vector<std::pair<std::int16_t, std::uint32_t>>> types;
-  for (const auto& [key, bytes] : resources_) {
+  for (const auto& [key, held] : resources_) {
+    const Bytes& bytes = *held;
     if (data.size() + 4 + bytes.size() > kMaxForkData) {
       ThrowCorrupt("The resource fork", "would be too large");
     }
@@ -276,13 +336,18 @@ Bytes ResourceFork::ToForkData() const {
 void ResourceFork::WriteTo(const fs::path& file) const {
   if (file.empty()) throw Failure::OSError(ENOENT, "no file to write the resource fork of");
   const fs::path companion = CompanionOf(file);
+  // Saving replaces where a link leads, which may be any file of the user's.
+  std::error_code linkError;
+  if (fs::is_symlink(fs::symlink_status(companion, linkError))) {
+    throw Failure::OSError(ELOOP, companion.string() + " is a symbolic link");
+  }
   std::vector<Entry> entries;
   if (const std::optional<Bytes> existing = ReadCompanion(companion)) {
     entries = OtherEntries(*existing);
   }
   entries.emplace_back(kResourceForkEntry, ToForkData());
   const Bytes bytes = AppleDouble(entries);
-  SafeSave::Write(companion,
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                  CompanionMode(companion, file));
+  SafeSave::WriteHere(companion,
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                      CompanionMode(companion, file));
 }
