@@ -1,6 +1,7 @@
 // Throws arbitrary bytes at the RTF reader and checks what must hold for any
-// input: no crash, UTF-8 text, runs and paragraphs in order inside it, and
-// that what the writer makes of it reads back to the same text.
+// input: no crash, UTF-8 text, runs and paragraphs in order inside it, fonts
+// named from the text's table, and that what the writer makes of it reads
+// back to the same text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(UTF8::IsValid(read.text));
   const long units = UnicodeString(read.text, true).size();
   CheckOrder(read.runs, units);
+  for (const RTFText::Run& run : read.runs) Check(run.font < long(read.fonts.size()));
   CheckOrder(read.paragraphs, units);
   std::string lines = read.text;
   for (char& c : lines) {

@@ -246,9 +246,9 @@ void NoteRangeWriter::WriteContent(std::ostream& out, const Node* note) {
     EndTag(out, true);
     PutText(out, content.GetRTF());
     Close(out, "rtf");
-  } else {
-    WritePictures(out, content);
   }
+  // The RTF keeps no pictures: a note's pictures are written beside it.
+  WritePictures(out, content);
   const std::vector<TextSpan> spans = content.GetStrike();
   if (spans.empty()) return;
   Open(out, "strike");

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -19,6 +20,10 @@ constexpr int kMacCodePage = 10000;
 constexpr std::size_t kLongestWord = 32;
 constexpr int kLongestNumber = 10;
 constexpr double kTwipsPerPoint = 20;
+constexpr double kHalfPointsPerPoint = 2;
+// What \up and \dn shift by without a number, in half-points.
+constexpr long kDefaultShift = 6;
+constexpr double kLargestShift = 1638;
 
 // Destinations whose text is not the document's.
 const std::set<std::string, std::less<>> kSkipped = {
@@ -46,6 +51,9 @@ int CodePageOfCharset(int charset, int document) {
 }
 
 std::u16string Decode(const std::string& bytes, int codePage) {
+  // ASCII is the same in every code page the reader meets; most text is.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
+    return std::u16string(bytes.begin(), bytes.end());
   const std::string name = codePage == kMacCodePage ? "macintosh" : "cp" + std::to_string(codePage);
   icu::UnicodeString text(bytes.data(), std::int32_t(bytes.size()), name.c_str());
   if (text.isBogus()) text = icu::UnicodeString(bytes.data(), std::int32_t(bytes.size()), "cp1252");
@@ -59,8 +67,10 @@ struct GroupState {
   Destination destination = Destination::kText;
   int font = -1;
   double size = 12;
-  bool bold = false, italic = false, underline = false;
+  bool bold = false, italic = false, underline = false, strike = false;
   int color = 0;
+  int highlight = 0;  // 0: none
+  double shift = 0;
   RTFText::Paragraph paragraph;
   int unicodeSkip = 1;
 };
@@ -125,7 +135,10 @@ class Parser {
 
   void EndGroup() {
     const Destination ending = State().destination;
+    // The document's group closing ends its last paragraph, in the looks it had.
+    const RTFText::Paragraph paragraph = State().paragraph;
     states_.pop_back();
+    if (states_.size() == 1) State().paragraph = paragraph;
     if (ending == Destination::kFonts && State().destination != Destination::kFonts) FinishFont();
   }
 
@@ -232,6 +245,11 @@ class Parser {
              word == "ulth" || word == "ulwave")
       state.underline = on;
     else if (word == "ulnone") state.underline = false;
+    else if (word == "strike") state.strike = on;
+    else if (word == "highlight" || word == "cb") state.highlight = int(n);
+    else if (word == "up") state.shift = Shift(number ? n : kDefaultShift);
+    else if (word == "dn") state.shift = -Shift(number ? n : kDefaultShift);
+    else if (word == "nosupersub") state.shift = 0;
     else if (word == "fs") state.size = number ? std::clamp(n / 2.0, 1.0, 1638.0) : 12;
     else if (word == "f") state.font = int(n);
     else if (word == "cf") state.color = int(n);
@@ -252,6 +270,10 @@ class Parser {
   static bool Known(const std::string& word) { return word == "ud" || word == "upr"; }
 
   static double Points(long twips) { return double(twips) / kTwipsPerPoint; }
+  // Half-points as points, no further than the largest size.
+  static double Shift(long halfPoints) {
+    return std::clamp(double(halfPoints) / kHalfPointsPerPoint, -kLargestShift, kLargestShift);
+  }
 
   void Become(Destination destination) {
     Flush();
@@ -262,8 +284,9 @@ class Parser {
   void Plain(GroupState& state) {
     state.font = -1;
     state.size = 12;
-    state.bold = state.italic = state.underline = false;
-    state.color = 0;
+    state.bold = state.italic = state.underline = state.strike = false;
+    state.color = state.highlight = 0;
+    state.shift = 0;
   }
 
   void SkipBinary(long count) {
@@ -294,7 +317,10 @@ class Parser {
       icu::UnicodeString(fontName_.data(), std::int32_t(fontName_.size())).toUTF8String(utf8);
       utf8.erase(0, utf8.find_first_not_of(' '));
       utf8.erase(utf8.find_last_not_of(' ') + 1);
-      fonts_.try_emplace(fontNumber_, utf8);
+      // Each name is kept once, however many numbers or runs use it.
+      const auto [known, added] = fontPlaces_.try_emplace(utf8, std::int32_t(result_.fonts.size()));
+      if (added) result_.fonts.push_back(utf8);
+      fonts_.try_emplace(fontNumber_, known->second);
     }
     fontName_.clear();
   }
@@ -378,7 +404,12 @@ class Parser {
     }
   }
 
-  // The run for the next character: a new one when the look changed.
+  std::optional<PColor> Color(int number) const {
+    return number > 0 && std::size_t(number) < colors_.size() ? colors_[std::size_t(number)] : std::nullopt;
+  }
+
+  // The run for the next character: a new one when the look changed. Called
+  // for every character, so it copies no names.
   void Look() {
     const GroupState& state = State();
     RTFText::Run run;
@@ -389,14 +420,19 @@ class Parser {
     run.bold = state.bold;
     run.italic = state.italic;
     run.underline = state.underline;
-    if (state.color > 0 && std::size_t(state.color) < colors_.size() && colors_[std::size_t(state.color)])
-      run.color = *colors_[std::size_t(state.color)];
+    run.strike = state.strike;
+    run.color = Color(state.color).value_or(PColor::Black());
+    run.highlight = Color(state.highlight);
+    run.shift = state.shift;
     std::vector<RTFText::Run>& runs = result_.runs;
     if (!runs.empty()) {
-      RTFText::Run last = runs.back();
+      RTFText::Run& last = runs.back();
+      const std::int32_t lastStart = last.start;
       last.start = run.start;
-      if (last == run) return;
-      if (runs.back().start == run.start) runs.pop_back();
+      const bool same = last == run;
+      last.start = lastStart;
+      if (same) return;
+      if (lastStart == run.start) runs.pop_back();
     }
     runs.push_back(run);
   }
@@ -425,7 +461,8 @@ class Parser {
   int defaultFont_ = 0;
   std::string pending_;
   int pendingPage_ = kDefaultCodePage;
-  std::map<int, std::string> fonts_;
+  std::map<int, std::int32_t> fonts_;  // RTF's font numbers to places in the result's names
+  std::unordered_map<std::string, std::int32_t> fontPlaces_;
   std::map<int, int> fontPages_;
   int fontNumber_ = -1;
   std::u16string fontName_;

@@ -1,10 +1,12 @@
 // Reads RTF into styled text (RTFText): the characters (bytes in the
 // document's or a font's code page, and Unicode escapes), fonts, sizes, bold,
-// italic, underline, colours, and paragraphs with their alignment and indents.
+// italic, underline, strike, colours, highlight, baseline shift, and
+// paragraphs with their alignment and indents.
 // Pictures, objects, headers, style sheets and other destinations are skipped;
 // a field shows its result. RTF comes from outside: nesting past kDeepestGroup
 // reads on as the group it is in, tables keep at most kMostEntries entries, a
-// binary run never reads past the end, and nothing throws.
+// binary run never reads past the end, and nothing throws. The time taken
+// grows as the input does, however long its font names or many its runs.
 #pragma once
 
 #include <cstddef>

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
+constexpr double kHalfPointsPerPoint = 2;
 
 long Twips(double points) {
   return std::lround(points * kTwipsPerPoint);
@@ -38,18 +38,19 @@ void PutUnit(std::string& out, char16_t unit) {
   }
 }
 
+// The font table is the text's own names after the default font (0); the
+// colour table every colour and highlight the runs use.
 class Tables {
  public:
-  explicit Tables(const RTFText& text) {
+  explicit Tables(const RTFText& text) : fonts_(text.fonts) {
     for (const RTFText::Run& run : text.runs) {
-      fonts_.try_emplace(run.font, int(fonts_.size()));
-      if (run.color != PColor::Black() && std::find(colors_.begin(), colors_.end(), run.color) == colors_.end())
-        colors_.push_back(run.color);
+      if (run.color != PColor::Black()) Add(run.color);
+      // A black highlight needs its own entry: 0 is no highlight.
+      if (run.highlight) Add(*run.highlight);
     }
-    if (fonts_.empty()) fonts_.try_emplace(std::string(), 0);
   }
 
-  int Font(const std::string& name) const { return fonts_.at(name); }
+  static int Font(const RTFText::Run& run) { return run.font >= 0 ? run.font + 1 : 0; }
   // 0, the automatic colour, for black.
   int Color(const PColor& color) const {
     const auto found = std::find(colors_.begin(), colors_.end(), color);
@@ -57,12 +58,10 @@ class Tables {
   }
 
   void Put(std::string& out) const {
-    std::vector<const std::string*> byNumber(fonts_.size());
-    for (const auto& [name, number] : fonts_) byNumber[std::size_t(number)] = &name;
-    out += "{\\fonttbl";
-    for (std::size_t i = 0; i < byNumber.size(); ++i) {
-      out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
-      for (const char16_t unit : UTF16(*byNumber[i])) {
+    out += "{\\fonttbl{\\f0\\fnil\\fcharset0 ;}";
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+      out += "{\\f" + std::to_string(i + 1) + "\\fnil\\fcharset0 ";
+      for (const char16_t unit : UTF16(fonts_[i])) {
         if (unit == u';') out += "\\'3b";
         else PutUnit(out, unit);
       }
@@ -77,7 +76,11 @@ class Tables {
   }
 
  private:
-  std::map<std::string, int> fonts_;
+  void Add(const PColor& color) {
+    if (std::find(colors_.begin(), colors_.end(), color) == colors_.end()) colors_.push_back(color);
+  }
+
+  const std::vector<std::string>& fonts_;
   std::vector<PColor> colors_;
 };
 
@@ -93,13 +96,18 @@ void PutParagraph(std::string& out, const RTFText::Paragraph& paragraph) {
 }
 
 void PutRun(std::string& out, const RTFText::Run& run, const Tables& tables) {
-  out += "\\plain\\f" + std::to_string(tables.Font(run.font)) + "\\fs" +
+  out += "\\plain\\f" + std::to_string(Tables::Font(run)) + "\\fs" +
          std::to_string(std::max(1L, std::lround(run.size * 2)));
   if (run.bold) out += "\\b";
   if (run.italic) out += "\\i";
   if (run.underline) out += "\\ul";
+  if (run.strike) out += "\\strike";
   const int color = tables.Color(run.color);
   if (color > 0) out += "\\cf" + std::to_string(color);
+  if (run.highlight) out += "\\highlight" + std::to_string(tables.Color(*run.highlight));
+  const long shift = std::lround(run.shift * kHalfPointsPerPoint);
+  if (shift > 0) out += "\\up" + std::to_string(shift);
+  if (shift < 0) out += "\\dn" + std::to_string(-shift);
   out += " ";
 }
 

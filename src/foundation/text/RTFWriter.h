@@ -1,8 +1,8 @@
 // Writes styled text (RTFText) as RTF that RTFReader, and other programs,
 // read back to the same text, runs and paragraphs: a font table and a colour
 // table of what the runs use, each paragraph's alignment and indents, each
-// run's font, size, face and colour, and every character beyond ASCII as a
-// Unicode escape.
+// run's font, size, faces, colour, highlight and baseline shift, and every
+// character beyond ASCII as a Unicode escape.
 #pragma once
 
 #include <string>

@@ -367,6 +367,59 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
   return TextError::kNoError;
 }
 
+std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& runs) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  const std::int32_t length = GetTextLength();
+  QTextCursor edit(&document_);
+  edit.beginEditBlock();
+  std::int16_t result = TextError::kNoError;
+  for (const TextAttributeRun& run : runs) {
+    const std::int32_t start = std::clamp(run.start, 0, length);
+    const std::int32_t end = std::clamp(run.end, start, length);
+    if (end > start && !SetRunFormat(edit, start, end, run)) result = TextError::kParam;
+    SetRunBlocks(edit, start, end, run);
+  }
+  edit.endEditBlock();
+  typingFormatSet_ = false;
+  FormatsChanged();
+  return result;
+}
+
+bool TextEngine::SetRunFormat(QTextCursor& edit, std::int32_t start, std::int32_t end,
+                              const TextAttributeRun& run) {
+  // The cursor finds the format at a position without walking the paragraph.
+  edit.setPosition(start + 1);
+  QTextCharFormat format = TextFormats::WithoutObject(edit.charFormat());
+  bool any = false;
+  for (int i = 0; i < run.count; ++i) {
+    if (TextFormats::IsParagraphTag(run.tags[i])) continue;
+    if (!TextFormats::ApplyChar(format, run.tags[i], run.values[i], run.sizes[i])) return false;
+    any = true;
+  }
+  if (!any) return true;
+  edit.setPosition(start);
+  edit.setPosition(end, QTextCursor::KeepAnchor);
+  edit.setCharFormat(format);
+  return true;
+}
+
+void TextEngine::SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end,
+                              const TextAttributeRun& run) {
+  const bool any = std::any_of(run.tags, run.tags + run.count, TextFormats::IsParagraphTag);
+  if (!any) return;
+  const QTextBlock last = document_.findBlock(std::max(start, end - 1));
+  for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    for (int i = 0; i < run.count; ++i) {
+      if (TextFormats::IsParagraphTag(run.tags[i]))
+        TextFormats::ApplyBlock(format, run.tags[i], run.values[i], run.sizes[i]);
+    }
+    edit.setPosition(block.position());
+    edit.setBlockFormat(format);
+    if (block == last) break;
+  }
+}
+
 std::int16_t TextEngine::SetOneAttribute(std::int32_t start, std::int32_t end, FourCharCode tag,
                                          const void* value, std::int32_t size) {
   return SetAttributes(start, end, 1, &tag, &value, &size);

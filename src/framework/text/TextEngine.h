@@ -51,6 +51,17 @@ struct TextFlavorData {
   std::string bytes;
 };
 
+// Attributes for one range, as SetAttributes takes them; the arrays stay the
+// caller's.
+struct TextAttributeRun {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  int count = 0;
+  const FourCharCode* tags = nullptr;
+  const void* const* values = nullptr;
+  const std::int32_t* sizes = nullptr;
+};
+
 // A range marked for drawing apart from the selection (spelling, search
 // hits); marks move with edits of the text.
 struct TextMark {
@@ -136,6 +147,11 @@ class TextEngine {
                              const void* const* values, const std::int32_t* sizes);
   std::int16_t SetOneAttribute(std::int32_t start, std::int32_t end, FourCharCode tag, const void* value,
                                std::int32_t size);
+  // Sets the attributes of many ranges in one pass and one layout, each range
+  // taking the look of its first character with the attributes set: how a
+  // text just put gets its looks, however many runs it has. Records no undo;
+  // a shift goes after the size it is a share of.
+  std::int16_t SetAttributeRuns(const std::vector<TextAttributeRun>& runs);
   // The value at an offset (kTextTypingStyleOffset: the typing style).
   std::int16_t GetOneAttribute(std::int32_t offset, FourCharCode tag, void* value, std::int32_t size);
   // The value at the start of the range, and whether the whole range has it.
@@ -265,6 +281,9 @@ class TextEngine {
   // The pieces of a range with one format each: (start, format).
   std::vector<std::pair<std::int32_t, QTextCharFormat>> Pieces(std::int32_t start, std::int32_t end) const;
   void SetFormat(std::int32_t start, std::int32_t end, const QTextCharFormat& format);
+  // One range of SetAttributeRuns: its characters' look, its paragraphs'.
+  bool SetRunFormat(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
+  void SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
   std::int16_t PutText(std::int32_t start, std::int32_t end, std::u16string text,
                        const std::vector<TextFlavorData>& flavors, std::int16_t undoKind,
                        std::uint32_t options);

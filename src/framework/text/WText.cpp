@@ -163,6 +163,12 @@ std::int16_t WText::SetAttributes(std::int32_t start, std::int32_t end, int coun
   return result;
 }
 
+std::int16_t WText::SetAttributeRuns(const std::vector<TextAttributeRun>& runs) {
+  const std::int16_t result = Engine().SetAttributeRuns(runs);
+  UserChangedText();
+  return result;
+}
+
 std::int16_t WText::UseStyleScrap(const std::string& styles) {
   const std::int16_t result = Engine().UseStyleScrap(styles);
   UserChangedText();

@@ -119,6 +119,7 @@ class WText {
   virtual std::int16_t SetStyle(std::int16_t mode, const TextStyleRecord& style);
   virtual std::int16_t SetAttributes(std::int32_t start, std::int32_t end, int count, const FourCharCode* tags,
                                      const void* const* values, const std::int32_t* sizes);
+  virtual std::int16_t SetAttributeRuns(const std::vector<TextAttributeRun>& runs);
   virtual std::int16_t UseStyleScrap(const std::string& styles);
   virtual std::int16_t UseText(const std::string& utf8);
   virtual std::int16_t Undo();

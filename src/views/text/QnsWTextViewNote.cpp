@@ -225,7 +225,6 @@ void QnsWTextView::UpdateAfterInscribe() {
 
 bool QnsWTextView::InscribeInto(Node* note) {
   if (note == nullptr || !note->CanEdit()) return false;
-  const bool keptRTF = note->GetContent().HasRTF();
   PrepareToInscribe();
   const std::u16string text = GetWEHandle()->GetText(0, GetTextLength());
   const double scale = ScaleFactor();
@@ -274,8 +273,9 @@ bool QnsWTextView::InscribeInto(Node* note) {
     }
     content.AddPicture(at, frame, Picture(Bytes(data.begin(), data.end())), false);
   }
-  // A note that kept RTF keeps it, made from the edited text.
-  if (keptRTF && !plain.empty()) content.SetRTF(RTFWriter::Write(TextPaneRTF::Of(*this, content, objects)));
+  // The RTF keeps what the runs cannot (highlight, baseline shift, strike,
+  // paragraphs); an empty text keeps none.
+  if (!plain.empty()) content.SetRTF(RTFWriter::Write(TextPaneRTF::Of(*this, content, objects, scale)));
   note->Changed(kChangeText);
   if (AlwaysShowsLinks()) {
     painter_->LinkColorsAreHidden(false);

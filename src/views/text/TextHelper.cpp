@@ -6,12 +6,14 @@
 #include <optional>
 #include <sstream>
 
+#include "actions/menus/ColorMenu.h"
 #include "actions/menus/StyleMenu.h"
 #include "document/ViewFactory.h"
 #include "foundation/seams/SScrap.h"
 #include "foundation/seams/Warn.h"
 #include "foundation/seams/ScrapFlavors.h"
 #include "foundation/time/STime.h"
+#include "framework/commanders/LCommander.h"
 #include "framework/text/TextTags.h"
 #include "model/agents/Action.h"
 #include "model/document/Hypertext.h"
@@ -71,6 +73,15 @@ bool IsSizeCommand(CommandT command) { return StyleMenu().ChosenSize(command) !=
 
 bool IsColorCommand(CommandT command) {
   return command >= cmd_FirstColor && command <= cmd_LastColor;
+}
+
+// The name of the colour menu's item a command stands for.
+std::optional<std::string> ColorMenuName(CommandT command) {
+  ResIDT menu = 0;
+  int item = 0;
+  if (!LCommander::IsSyntheticCommand(command, menu, item) || !ColorMenu::IsColorMenuID(menu))
+    return std::nullopt;
+  return ColorMenu::ChosenColorName(item);
 }
 
 // The text commands that need nothing more than the text pane.
@@ -150,6 +161,11 @@ bool TextHelper::ObeyStyleCommand(Node* note, CommandT command) {
     SetFontColor(PColor(StyleMenu().ChosenColor(command)));
     return true;
   }
+  // The colour menu's named colours colour the text, not the note.
+  if (const std::optional<std::string> name = ColorMenuName(command)) {
+    if (note != nullptr) SetFontColor(note->TranslateColor(*name));
+    return true;
+  }
   if (command == cmd_ZoomIn || command == cmd_ZoomOut) {
     command == cmd_ZoomIn ? Magnify(note) : Shrink(note);
     return true;
@@ -221,8 +237,10 @@ bool TextHelper::ObeySpellingCommand(CommandT command) {
 bool TextHelper::FindCommandStatus(Node* note, CommandT command, bool& enabled, bool& usesMark,
                                    std::uint16_t& mark, std::string&) {
   bool checked = false;
-  bool found = FindStyleStatus(note, command, enabled, checked) ||
-               FindSpellingStatus(command, enabled, checked);
+  // A mark the menu once showed stays unless it is cleared.
+  const bool marked = FindStyleStatus(note, command, enabled, checked) ||
+                      FindSpellingStatus(command, enabled, checked);
+  bool found = marked;
   if (!found && command == cmd_MakeWebLink) {
     enabled = pane_->GetSelectionSpan().Length() > 0;
     found = true;
@@ -235,7 +253,7 @@ bool TextHelper::FindCommandStatus(Node* note, CommandT command, bool& enabled, 
     found = true;
   }
   if (!found) return false;
-  usesMark = checked;
+  usesMark = marked;
   mark = checked ? kCheckMark : 0;
   return true;
 }
@@ -251,6 +269,8 @@ bool TextHelper::FindStyleStatus(const Node* note, CommandT command, bool& enabl
     checked = FontColorIs(policy_->TextColor());
   } else if (IsColorCommand(command)) {
     checked = FontColorIs(PColor(StyleMenu().ChosenColor(command)));
+  } else if (const std::optional<std::string> name = ColorMenuName(command)) {
+    checked = note != nullptr && FontColorIs(note->TranslateColor(*name));
   } else {
     return false;
   }

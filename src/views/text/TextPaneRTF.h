@@ -1,6 +1,6 @@
 // A note's RTF in a text pane: a note that holds RTF shows it styled (its
-// fonts, sizes, faces, colours and paragraphs), and once edited it keeps RTF
-// made from the edited text. Fonts the desktop lacks show in the note's text
+// fonts, sizes, faces, colours, highlights, baseline shifts and paragraphs),
+// and an edited note keeps RTF made from the edited text. Fonts the desktop lacks show in the note's text
 // font, and are written back as that font.
 #pragma once
 
@@ -20,8 +20,10 @@ class TextPaneRTF {
   // `textColor`, unknown fonts as `fallbackFont`.
   static void Lay(WText& pane, const RTFText& rtf, std::int16_t fallbackFont, double scale,
                   const PColor& textColor);
-  // The RTF of what the pane handed to the note: the content's text and runs,
-  // and the pane's paragraphs, whose offsets count `objects` (the pane's
+  // The RTF of what the pane handed to the note: the content's text and the
+  // looks of its runs, the pane's strike, highlight and baseline shift (at
+  // `scale`) and its paragraphs. The pane's offsets count `objects` (its
   // offsets of its pictures, which the content keeps beside its text).
-  static RTFText Of(WText& pane, const Content& content, const std::vector<std::int32_t>& objects);
+  static RTFText Of(WText& pane, const Content& content, const std::vector<std::int32_t>& objects,
+                    double scale);
 };

@@ -12,8 +12,8 @@ namespace {
 using Alignment = RTFText::Alignment;
 
 // A run as a line: start, font, size in tenths of points, faces, colour.
-std::string Describe(const RTFText::Run& run) {
-  std::string out = std::to_string(run.start) + " " + run.font + " " + std::to_string(int(run.size * 10));
+std::string Describe(const RTFText& text, const RTFText::Run& run) {
+  std::string out = std::to_string(run.start) + " " + text.FontOf(run) + " " + std::to_string(int(run.size * 10));
   if (run.bold) out += " b";
   if (run.italic) out += " i";
   if (run.underline) out += " u";
@@ -23,7 +23,7 @@ std::string Describe(const RTFText::Run& run) {
 
 std::vector<std::string> Runs(const RTFText& text) {
   std::vector<std::string> runs;
-  for (const RTFText::Run& run : text.runs) runs.push_back(Describe(run));
+  for (const RTFText::Run& run : text.runs) runs.push_back(Describe(text, run));
   return runs;
 }
 
@@ -96,10 +96,10 @@ TEST(RTFWriterTest, WrittenTextReadsBackToTheSameTextRunsAndParagraphs) {
   RTFText text;
   text.text = "Caf\u00E9 {x}\\ \u65E5\U0001F600\tend\rsecond\r";
   RTFText::Run plain;
-  plain.font = "Times; New";
+  plain.font = text.FontNumber("Times; New");
   RTFText::Run bold = plain;
   bold.start = 5;
-  bold.font = "DejaVu Sans";
+  bold.font = text.FontNumber("DejaVu Sans");
   bold.size = 13.5;
   bold.bold = bold.italic = bold.underline = true;
   bold.color = PColor(0x1111, 0x2222, 0x3333);
@@ -121,6 +121,7 @@ TEST(RTFWriterTest, WrittenTextReadsBackToTheSameTextRunsAndParagraphs) {
   text.paragraphs = {first, second, last};
   const RTFText read = RTFReader::Read(RTFWriter::Write(text));
   EXPECT_EQ(read.text, text.text);
+  EXPECT_EQ(read.fonts, text.fonts);
   EXPECT_EQ(read.runs, text.runs);
   EXPECT_EQ(read.paragraphs, text.paragraphs);
 }

@@ -139,7 +139,7 @@ struct Typing {
 };
 
 // A note that holds RTF shows it styled; once edited it keeps RTF made from
-// the edited text, where a note without RTF gains none.
+// the edited text, as a note without RTF now does.
 TEST_F(QnsWTextViewTest, ANotesRTFShowsStyledAndIsWrittenBackFromTheEditedText) {
   alpha->SetText("Title\ra bold red caf\u00E9");
   alpha->GetContent().SetRTF(
@@ -198,7 +198,7 @@ TEST_F(QnsWTextViewTest, ANotesRTFShowsStyledAndIsWrittenBackFromTheEditedText) 
   pane->Layout(beta);
   Type(U"!");
   ASSERT_TRUE(pane->InscribeInto(beta));
-  EXPECT_FALSE(beta->GetContent().HasRTF());
+  EXPECT_TRUE(beta->GetContent().HasRTF());
 }
 
 TEST_F(QnsWTextViewTest, TypingAndDeletingMoveALinksAnchorByTheRightAmount) {

@@ -34,7 +34,7 @@ class TextHelperTest : public NoteTextPaneTest {
     std::uint16_t mark = 0;
     std::string name;
     if (!helper.FindCommandStatus(alpha, command, enabled, usesMark, mark, name)) return std::nullopt;
-    EXPECT_EQ(usesMark, mark == TextHelper::kCheckMark) << command;
+    EXPECT_TRUE(usesMark || mark == 0) << command;
     return std::make_pair(enabled, mark == TextHelper::kCheckMark);
   }
 

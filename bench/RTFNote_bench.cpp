@@ -1,0 +1,124 @@
+// Opening notes that keep RTF. A note of about 1 MB of RTF laid out in the
+// note text pane: style changes every few characters (a highlight, a face, a
+// baseline shift), with short font names and with a font name of 100 KB;
+// goal: under a second on a Release build. And reading a document of 2,000
+// notes each edited in the pane (so each keeps its RTF), against the same
+// notes unedited.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "document/HypertextDoc.h"
+#include "document/TovraReader.h"
+#include "document/TovraWriter.h"
+#include "model/content/Content.h"
+#include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "prefs/preferences/Prefs.h"
+#include "views/HypertextView.h"
+#include "views/TextPolicy.h"
+#include "views/text/QnsWTextView.h"
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr int kEditedNotes = 2000;
+
+std::string MegabyteOfRTF(std::size_t fontName) {
+  const std::string name(fontName, 'N');
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + name + ";}{\\f1 Serif;}}"
+                    "{\\colortbl;\\red255\\green255\\blue0;\\red200\\green0\\blue0;}\n";
+  rtf.reserve(kMegabyte + 256);
+  static const char* const kChanges[] = {"\\b ", "\\b0\\highlight1 ", "\\highlight0\\up6 ", "\\up0\\cf2\\f1 ",
+                                         "\\cf0\\f0 ", "\\i\\strike ", "\\i0\\strike0 "};
+  for (std::size_t i = 0; rtf.size() < kMegabyte; ++i) {
+    rtf += kChanges[i % 7];
+    rtf += "styled ";
+    if (i % 60 == 59) rtf += "\\par\n";
+  }
+  return rtf + "}";
+}
+
+// A document with a note text pane that shows its notes.
+struct PaneWorld {
+  PaneWorld() {
+    Prefs::SetGlobalPrefs(nullptr);
+    model = document->GetHypertext();
+    SWindowInfo windowInfo;
+    windowInfo.bounds = SRect(0, 0, 600, 500);
+    view = new HypertextView(windowInfo, document.get());
+    view->ForHypertext(model);
+    view->SetParent(model->Root());
+    view->SetTextPolicy(std::make_unique<TextPolicy>(view));
+    SPaneInfo info;
+    info.frame = SRect(0, 0, 600, 500);
+    info.superView = view;
+    pane = new QnsWTextView(info, SViewInfo{}, STextViewInfo{}, view);
+    pane->FinishCreate();
+    pane->SetViewer(view);
+  }
+
+  std::unique_ptr<HypertextDoc> document = std::make_unique<HypertextDoc>(nullptr);
+  Hypertext* model = nullptr;
+  HypertextView* view = nullptr;
+  QnsWTextView* pane = nullptr;
+};
+
+void BM_OpenMegabyteRTFNote(benchmark::State& state) {
+  PaneWorld world;
+  Node* note = world.model->MakeNode("Styled", world.model->Root(), nullptr, 0, 0);
+  const std::string rtf = MegabyteOfRTF(std::size_t(state.range(0)));
+  note->SetText("placeholder");
+  note->GetContent().SetRTF(rtf);
+  for (auto _ : state) world.pane->Layout(note);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(rtf.size()));
+  state.counters["characters"] = double(world.pane->GetTextLength());
+}
+
+BENCHMARK(BM_OpenMegabyteRTFNote)
+    ->ArgName("font_name")
+    ->Arg(10)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The document of 2,000 notes written out, each note edited in the pane
+// (a word highlighted, one raised) or not.
+std::string NotesDocument(bool edited) {
+  PaneWorld world;
+  for (int i = 0; i < kEditedNotes; ++i) {
+    Node* note = world.model->MakeNode("Note " + std::to_string(i), world.model->Root(), nullptr, 0, 0);
+    note->SetText("A few lines of a note's text, some words marked and some raised.\r"
+                  "A second paragraph, a little longer than the first one is.");
+    if (!edited) continue;
+    world.pane->Layout(note);
+    world.pane->SetTextSelection(6, 11);
+    world.pane->Highlight(PColor::Yellow());
+    world.pane->SetTextSelection(40, 45);
+    world.pane->Superscript();
+    world.pane->InscribeInto(note);
+  }
+  std::ostringstream out;
+  TovraWriter(*world.model).Write(out);
+  return out.str();
+}
+
+void BM_OpenDocumentOfEditedNotes(benchmark::State& state) {
+  const std::string text = NotesDocument(state.range(0) != 0);
+  for (auto _ : state) {
+    auto document = std::make_unique<HypertextDoc>(nullptr);
+    TovraReader reader(document->GetHypertext()->Root(), nullptr, true);
+    if (!reader.Parse(text)) state.SkipWithError("the document does not read");
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+
+BENCHMARK(BM_OpenDocumentOfEditedNotes)->ArgName("edited")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
