@@ -1,0 +1,285 @@
+// What an agent's update leaves behind, on small documents read from text: the
+// aliases each agent holds and the notes lying on each smart adornment, after a
+// first update and after an edit that adds, removes or moves matches. Agents tidy
+// with the program's real grid cleanup and smart adornments run their own query.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "actions/edits/notes/NodeEditingActions.h"
+#include "foundation/changes/StChanges.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/agents/AgentDocument.h"
+#include "model/agents/AgentManager.h"
+#include "model/seams/EditingActions.h"
+#include "support/DateHelpers.h"
+#include "support/FakeClock.h"
+#include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
+
+namespace {
+
+// The pieces of a document text: notes with a Status and a Flag, agents and
+// adornments with a query, each at a place.
+struct Place {
+  double x, y, width, height;
+};
+
+class Text {
+ public:
+  Text& Note(const std::string& name, const std::string& status, Place at,
+             const std::string& flag = {}) {
+    Open("item", name, at);
+    Attribute("Status", status);
+    if (!flag.empty()) Attribute("Flag", flag);
+    return Close("item");
+  }
+  Text& Adornment(const std::string& name, const std::string& query, Place at) {
+    Open("adornment", name, at);
+    Attribute("AgentQuery", query);
+    return Close("adornment");
+  }
+  // The agent's adornments follow until EndAgent.
+  Text& Agent(const std::string& name, const std::string& query, const std::string& cleanup,
+              Place at) {
+    Open("agent", name, at);
+    Attribute("AgentQuery", query);
+    Attribute("CleanupAction", cleanup);
+    return *this;
+  }
+  Text& EndAgent() { return Close("agent"); }
+
+  std::string Document() const {
+    return R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<attrib Name="Status" parent="User" editable="1" type="0" default="" />
+<attrib Name="Flag" parent="User" editable="1" type="0" default="" />
+<item ID="1" Creator="t" ><attribute name="Name" >root</attribute>
+)" + body_ + "</item>\n</lorrimond>\n";
+  }
+
+ private:
+  void Open(const std::string& element, const std::string& name, Place at) {
+    body_ += "<" + element + " ID=\"" + std::to_string(++id_) + "\" Creator=\"t\" >\n";
+    Attribute("Name", name);
+    Attribute("Xpos", std::to_string(at.x));
+    Attribute("Ypos", std::to_string(at.y));
+    Attribute("Width", std::to_string(at.width));
+    Attribute("Height", std::to_string(at.height));
+  }
+  Text& Close(const std::string& element) {
+    body_ += "</" + element + ">\n";
+    return *this;
+  }
+  void Attribute(const std::string& name, const std::string& value) {
+    std::string escaped;
+    for (char c : value) escaped += c == '"' ? std::string("&quot;") : std::string(1, c);
+    body_ += "<attribute name=\"" + name + "\" >" + escaped + "</attribute>\n";
+  }
+
+  std::string body_;
+  int id_ = 1;
+};
+
+constexpr Place kSmall{0, 0, 3, 1};
+constexpr Place kAgentPlace{20, 0, 3, 3};
+// Far from where the grid puts aliases.
+constexpr Place kFarTray{40, 40, 5, 5};
+// Over the agent's origin, where a new alias of a grid agent is made.
+constexpr Place kOriginTray{-2, -2, 6, 6};
+
+// The document's agent updates, as the document object runs them; the notes
+// changed since the last update are those the model's notices named.
+class Updater : public AgentDocument {
+ public:
+  explicit Updater(ReadDocument& document) : document_(document) {}
+  Hypertext* GetHypertext() const override { return &document_.model; }
+  NodeVector ChangedNotes() const override {
+    NodeVector notes;
+    for (const Node* note : document_.services.agentList) notes.push_back(const_cast<Node*>(note));
+    return notes;
+  }
+  // Every note brought up to date, as the Update Agents Now command does.
+  void Run() {
+    document_.model.UpdateOutlineOrder();
+    manager_.UpdateAll(this);
+  }
+ private:
+  ReadDocument& document_;
+  AgentManager manager_;
+};
+
+// The original note of that name among the root's children.
+Node& Original(ReadDocument& document, const std::string& name) {
+  for (Node* note = document.Root().Son(); note != nullptr; note = note->Brother()) {
+    if (note->Name() == name && !note->IsAlias()) return *note;
+  }
+  throw std::runtime_error("no note named " + name);
+}
+
+Node& Alias(ReadDocument& document, const std::string& agent, const std::string& name) {
+  for (Node* note = document.Note(agent).Son(); note != nullptr; note = note->Brother()) {
+    if (note->Name() == name && note->IsAlias()) return *note;
+  }
+  throw std::runtime_error("no alias named " + name);
+}
+
+// Each agent's aliases in order, as "Agent: A B".
+std::string Aliases(ReadDocument& document) {
+  std::string out;
+  for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
+    if (!note->IsAgent() || note->IsAlias()) continue;
+    out += (out.empty() ? "" : "; ") + note->Name() + ":";
+    for (Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+      if (child->IsAlias()) out += " " + child->Name();
+    }
+  }
+  return out;
+}
+
+// The notes on each smart adornment, in order, as "Tray: A B".
+std::string Members(ReadDocument& document) {
+  std::string out;
+  for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
+    if (!note->IsAdornment() || note->GetString("AgentQuery").empty()) continue;
+    out += (out.empty() ? "" : "; ") + note->Name() + ":";
+    for (Node* other = note->Father()->Son(); other != nullptr; other = other->Brother()) {
+      if (!other->IsAdornment() && other->OnAdornment(note)) out += " " + other->Name();
+    }
+  }
+  return out;
+}
+
+using Edit = std::function<void(ReadDocument&)>;
+
+void SetStatus(ReadDocument& document, const std::string& name, const std::string& status) {
+  Original(document, name).Set("Status", status);
+}
+
+struct Case {
+  const char* what;
+  std::string document;
+  std::string aliasesFirst, membersFirst;
+  Edit edit;
+  std::string aliasesAfter, membersAfter;
+};
+
+std::vector<Case> Cases() {
+  const std::string open = R"($Status=="open")";
+  const std::string flagged = R"($Flag=="yes")";
+  return {
+      {"a grid agent gathers a new match, clear of a tray far off",
+       Text()
+           .Note("A", "open", kSmall)
+           .Note("B", "closed", kSmall)
+           .Note("C", "open", kSmall)
+           .Agent("Finder", open, "grid", kAgentPlace)
+           .Adornment("Tray", open, kFarTray)
+           .EndAgent()
+           .Document(),
+       "Finder: A C", "Tray:",
+       [](ReadDocument& d) { SetStatus(d, "B", "open"); },
+       "Finder: B A C", "Tray:"},
+      {"a grid agent's new aliases made on a tray at its origin stay on it",
+       Text()
+           .Note("A", "open", kSmall)
+           .Note("B", "closed", kSmall)
+           .Note("C", "open", kSmall)
+           .Agent("Finder", open, "grid", kAgentPlace)
+           .Adornment("Tray", open, kOriginTray)
+           .EndAgent()
+           .Document(),
+       "Finder: A C", "Tray: A C",
+       [](ReadDocument& d) {
+         SetStatus(d, "A", "closed");
+         SetStatus(d, "B", "open");
+       },
+       "Finder: B C", "Tray: B C"},
+      {"an alias the user moved onto a tray keeps its place when others come and go",
+       Text()
+           .Note("A", "open", kSmall)
+           .Note("B", "closed", kSmall)
+           .Note("C", "open", kSmall)
+           .Agent("Finder", open, "grid", kAgentPlace)
+           .Adornment("Tray", open, kFarTray)
+           .EndAgent()
+           .Document(),
+       "Finder: A C", "Tray:",
+       [](ReadDocument& d) {
+         Alias(d, "Finder", "C").SetPosition(41, 41);
+         SetStatus(d, "A", "closed");
+         SetStatus(d, "B", "open");
+       },
+       "Finder: B C", "Tray: C"},
+      {"a match that stops matching takes its alias off the tray",
+       Text()
+           .Note("A", "open", kSmall)
+           .Note("C", "open", kSmall)
+           .Agent("Finder", open, "grid", kAgentPlace)
+           .Adornment("Tray", open, kOriginTray)
+           .EndAgent()
+           .Document(),
+       "Finder: A C", "Tray: A C",
+       [](ReadDocument& d) { SetStatus(d, "C", "closed"); },
+       "Finder: A", "Tray: A"},
+      {"without a cleanup the tray's own query gathers the aliases it matches",
+       Text()
+           .Note("A", "open", kSmall, "yes")
+           .Note("B", "closed", kSmall, "yes")
+           .Note("C", "open", kSmall, "no")
+           .Agent("Finder", open, "none", kAgentPlace)
+           .Adornment("Tray", flagged, kFarTray)
+           .EndAgent()
+           .Document(),
+       "Finder: A C", "Tray: A",
+       [](ReadDocument& d) {
+         Original(d, "C").Set("Flag", "yes");
+         Original(d, "A").Set("Flag", "no");
+         SetStatus(d, "B", "open");
+       },
+       "Finder: B A C", "Tray: B C"},
+      {"a tray on the root's map gathers the notes it matches and lets go of the rest",
+       Text()
+           .Note("A", "open", kSmall)
+           .Note("B", "closed", {10, 10, 3, 1})
+           .Adornment("Tray", open, kFarTray)
+           .Document(),
+       "", "Tray: A",
+       [](ReadDocument& d) {
+         SetStatus(d, "A", "closed");
+         SetStatus(d, "B", "open");
+       },
+       "", "Tray: B"},
+  };
+}
+
+class AgentCleanupTest : public testing::Test {
+ protected:
+  AgentCleanupTest() { AgentActionLanguage::Install(); }
+  FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
+  ScopedInstall<NodeEditingActions, EditingActions> editing;
+};
+
+TEST_F(AgentCleanupTest, AgentsAndSmartAdornmentsHoldTheirMatchesAcrossEdits) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.what);
+    ReadDocument document(c.document);
+    Updater agents(document);
+    agents.Run();
+    EXPECT_EQ(Aliases(document), c.aliasesFirst);
+    EXPECT_EQ(Members(document), c.membersFirst);
+    c.edit(document);
+    agents.Run();
+    EXPECT_EQ(Aliases(document), c.aliasesAfter);
+    EXPECT_EQ(Members(document), c.membersAfter);
+    agents.Run();
+    EXPECT_EQ(Aliases(document), c.aliasesAfter) << "a further update changes nothing";
+    EXPECT_EQ(Members(document), c.membersAfter) << "a further update changes nothing";
+  }
+}
+
+}  // namespace
+
