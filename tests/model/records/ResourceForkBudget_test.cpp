@@ -84,9 +84,9 @@ TEST(ResourceForkBudgetTest, OverlappingResourcesAreRefusedWithAReason) {
   EXPECT_NE(read.Refusal().find("more memory than the " + std::to_string(fork.size()) + " bytes of the fork allow"),
             std::string::npos)
       << read.Refusal();
-  // A fork that is merely damaged is no refusal.
+  // A fork that is merely damaged (cut before its map) is no refusal.
   Bytes cut = fork;
-  cut.resize(fork.size() / 2);
+  cut.resize(16 + data.size());
   EXPECT_TRUE(ResourceFork::FromForkData(cut).Refusal().empty());
 }
 
