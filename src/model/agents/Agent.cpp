@@ -136,12 +136,12 @@ bool Agent::IsOff() const {
 // ---- Scanning ----
 
 bool Agent::Do(NodeVector& changed, bool force) {
-  if (IsOff()) return true;
+  if (IsOff()) return false;
   if (!force) {
     if (skipCounter_ >= GetLong("AgentPriority")) skipCounter_ = 0;
     if (skipCounter_ != 0) {
       ++skipCounter_;
-      return true;
+      return false;
     }
   }
   Hypertext* document = GetHypertext();
@@ -163,9 +163,10 @@ bool Agent::Do(NodeVector& changed, bool force) {
     scanCursor_ = scanCursor_->Next();
     if (!force && STime::Ticks() - sliceStart_ > kSliceTicks) break;
   }
-  // What one slice found counts for the whole scan, which may end slices later.
+  // What one slice found counts for the whole scan, which may end slices later;
+  // the aliases change only when it ends.
   scanFoundWork_ = scanFoundWork_ || found;
-  if (scanCursor_ != nullptr) return found;
+  if (scanCursor_ != nullptr) return false;
   return FinishScan(changed, force);
 }
 
@@ -179,28 +180,33 @@ bool Agent::FinishScan(NodeVector& changed, bool force) {
     document->CurrentAgent(nullptr);
     return false;
   }
-  ApplyMatches();
-  if (GetString("CleanupAction") == "grid") {
+  const bool aliasesChanged = ApplyMatches();
+  if (GetString("CleanupAction") != "grid") {
+    CNode::Do(changed, force);
+  } else if (aliasesChanged) {
+    // The grid of unchanged aliases is the one the last cleanup left.
     if (EditingActions* editing = EditingActions::Installed()) {
       editing->CleanUpNow(this, kGridSpacing, false);
     }
-  } else {
-    CNode::Do(changed, force);
   }
   PerformActions(matchGroups_);
+  const std::vector<Node*> order = ChildrenOf(this);
   SortNow();
+  const bool changedResult = aliasesChanged || ChildrenOf(this) != order;
   Finalize();
-  Changed(kChangeStructure);
+  if (changedResult) Changed(kChangeStructure);
   document->CurrentAgent(nullptr);
-  return true;
+  return changedResult;
 }
 
-void Agent::ApplyMatches() {
+bool Agent::ApplyMatches() {
   ForgetDepartedMatches();
+  bool changedAliases = false;
   for (Node* original : previousMatches_) {
     if (currentMatches_.contains(original)) continue;
     RemoveAliasOf(original);
     knownOriginals_.erase(original);
+    changedAliases = true;
   }
   Node* after = nullptr;
   for (Node* original : currentMatches_) {
@@ -208,8 +214,10 @@ void Agent::ApplyMatches() {
     if (Node* alias = Add(original, after)) {
       after = alias;
       knownOriginals_.insert(original);
+      changedAliases = true;
     }
   }
+  return changedAliases;
 }
 
 void Agent::ForgetDepartedMatches() {

@@ -46,7 +46,8 @@ class Agent : public CNode {
   // A new query takes effect when the next scan starts.
   void ChangedQuery() override;
   // One visit of the scheduler: a slice of the scan (the whole scan when forced).
-  // True when the agent's children may have changed, and while it is off.
+  // True only when a scan ended with aliases added, removed or put in another
+  // order; false mid-scan, while skipping and while off.
   bool Do(NodeVector& changed, bool force) override;
   // True when no scan is under way, and while the agent is switched off, so that
   // the scheduler goes on to the other notes.
@@ -94,10 +95,13 @@ class Agent : public CNode {
   void InitializeSelf();
   // "AgentPriority" below 0.
   bool IsOff() const;
-  // The end of a scan: aliases added and removed, clean-up, actions, sorting.
+  // The end of a scan: aliases added and removed, clean-up, actions, sorting;
+  // whether the aliases or their order changed. Only a changed set of aliases
+  // is tidied again.
   bool FinishScan(NodeVector& changed, bool force);
-  // Brings the aliases in line with the matches of the scan.
-  void ApplyMatches();
+  // Brings the aliases in line with the matches of the scan; whether any was
+  // added or removed.
+  bool ApplyMatches();
   // Evaluates the query for one note.
   bool Holds(const Node* note, std::vector<std::string>& groups) const;
   // The sets hold plain pointers: a note that left the document since it was

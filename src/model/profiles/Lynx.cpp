@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "foundation/core/Failure.h"
 #include "foundation/text/CharClass.h"
@@ -59,7 +58,10 @@ void Lynx::Scan(const std::string& text) {
 void Lynx::Extend(const std::string& text) {
   const std::string filtered = Filter(text);
   for (std::string_view word : CharClass::WordsOf(filtered)) {
-    if (word.size() >= minimumLength_) AddTo(counts_[std::string(word)], 1);
+    if (word.size() < minimumLength_) continue;
+    auto found = counts_.find(word);
+    if (found == counts_.end()) found = counts_.emplace(std::string(word), 0).first;
+    AddTo(found->second, 1);
   }
 }
 
@@ -145,14 +147,13 @@ std::vector<WordRecord> Lynx::MostCommon(std::vector<WordRecord> records, int n)
 }
 
 std::string Lynx::Filter(const std::string& text) const {
-  std::istringstream in(text);
   std::string out;
   out.reserve(text.size());
-  bool first = true;
-  char c = 0;
-  while (in.get(c)) {
+  for (std::size_t at = 0; at < text.size();) {
+    const bool first = at == 0;
+    const char c = text[at++];
     if (c == '^') {
-      SkipMarkup(in);
+      at = SkipMarkup(text, at);
       out += ' ';
     } else if (IsAsciiLetter(c)) {
       out += char(c | 0x20);
@@ -163,22 +164,22 @@ std::string Lynx::Filter(const std::string& text) const {
     } else {
       out += c;
     }
-    first = false;
   }
   return out;
 }
 
-void Lynx::SkipMarkup(std::istream& stream) const {
+std::size_t Lynx::SkipMarkup(const std::string& text, std::size_t at) const {
   bool inArguments = false;
-  char c = 0;
-  while (stream.get(c)) {
-    if (c == '^') return;
+  while (at < text.size()) {
+    const char c = text[at++];
+    if (c == '^') return at;
     if (c == '(') {
       inArguments = true;
     } else if (inArguments ? (c == ')' || c == ',') : CharClass::IsAsciiWhiteSpace(c)) {
-      return;
+      return at;
     }
   }
+  return at;
 }
 
 double Lynx::TextLengthFactor(const Node* a, const Node* b) const {

@@ -28,7 +28,8 @@ class WordList;
 
 class Lynx {
  public:
-  using Counts = std::map<std::string, std::int32_t>;
+  // Looked up by a word's view too, so counting a text copies only new words.
+  using Counts = std::map<std::string, std::int32_t, std::less<>>;
 
   // Below this a candidate's score drops it from a ranking.
   static constexpr double kLeastScore = 0.0001;
@@ -80,8 +81,9 @@ class Lynx {
   // The note is exported itself and none of its ancestors below the root keeps
   // its children from export.
   virtual bool IsExportable(const Node* note) const;
-  // Drops an export code whose "^" was just read.
-  virtual void SkipMarkup(std::istream& stream) const;
+  // Drops an export code whose "^" was just read, the text's next character
+  // being at `at`; where the text goes on after it.
+  virtual std::size_t SkipMarkup(const std::string& text, std::size_t at) const;
 
   // The counts, by word.
   const Counts& Words() const { return counts_; }

@@ -137,6 +137,24 @@ TEST_F(AgentTest, AliasesFollowTheMatchesAcrossEdits) {
   EXPECT_TRUE(NoteNamed("Alpha")->Aliases().empty()) << "the removed alias is gone";
 }
 
+TEST_F(AgentTest, OnlyAScanThatChangesTheAliasesTidiesThem) {
+  const auto cleanups = [this] {
+    return std::count_if(editing->edits.begin(), editing->edits.end(),
+                         [](const std::string& edit) { return edit.starts_with("CleanUpNow"); });
+  };
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(cleanups(), 1);
+  EXPECT_FALSE(RunScan(*agent));
+  EXPECT_FALSE(RunScan(*agent));
+  EXPECT_EQ(cleanups(), 1) << "the same matches: the grid stays as it was";
+  NoteNamed("Beta")->Set("Status", "open");
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(cleanups(), 2);
+  NoteNamed("Beta")->Set("Status", "closed");
+  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_EQ(cleanups(), 3) << "an alias taken away is tidied after too";
+}
+
 TEST_F(AgentTest, AScanThatFindsNothingToDoAnswersFalse) {
   RunScan(*agent);
   for (CNode* note : notes) note->Set("Status", "closed");
@@ -163,7 +181,7 @@ TEST_F(AgentTest, AnAgentSwitchedOffKeepsItsAliasesAndItsPlace) {
   agent->SetLong("AgentPriority", -1);
   for (CNode* note : notes) note->Set("Status", "closed");
   const int before = query->evaluations;
-  EXPECT_TRUE(agent->Do(changed, false));
+  EXPECT_FALSE(agent->Do(changed, false)) << "nothing changes while it is off";
   EXPECT_EQ(query->evaluations, before) << "it scans nothing";
   EXPECT_EQ(Children(*agent), kOpen);
 
@@ -192,7 +210,7 @@ TEST_F(AgentTest, APriorityAboveOneSkipsCallsAfterTheFirstSlice) {
     const bool answer = agent->Do(changed, false);
     evaluated.push_back(query->evaluations - before);
     if (call == 1 || call == 2) {
-      EXPECT_TRUE(answer) << "a skipped call answers true";
+      EXPECT_FALSE(answer) << "a skipped call changes nothing";
     }
   }
   EXPECT_EQ(evaluated, (std::vector<int>{7, 0, 0, 7, 7}));
@@ -235,7 +253,7 @@ TEST_F(AgentTest, WhatAnAgentNeverAliasesAndWhatItDoes) {
   EXPECT_EQ(Children(*agent), (Names{"Alpha", "Delta", "Epsilon", "Inner", "Other"}))
       << "not itself, nor the adornment; the other agent, and Inner once";
   EXPECT_FALSE(agent->CanSearch(agent->Son())) << "nor its own aliases";
-  EXPECT_TRUE(RunScan(*agent));
+  EXPECT_FALSE(RunScan(*agent)) << "a second scan finding the same changes nothing";
   EXPECT_EQ(Children(*agent).size(), 5u) << "a second scan keeps them";
 }
 

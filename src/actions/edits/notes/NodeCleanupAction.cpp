@@ -77,7 +77,7 @@ NodeVector NodeCleanupAction::MovedNodes(const NodeVector& children) const {
   NodeVector selected;
   for (Node* child : children) {
     if (child->IsLocked() || child->IsAdornment() || child->IsSeparator() ||
-        OnSmartAdornment(child, children)) {
+        OnSmartAdornment(child)) {
       continue;
     }
     candidates.push_back(child);
@@ -87,10 +87,10 @@ NodeVector NodeCleanupAction::MovedNodes(const NodeVector& children) const {
 }
 
 // Only an adornment gathers notes lying on it; an agent's query does not.
-bool NodeCleanupAction::OnSmartAdornment(const Node* note, const NodeVector& children) const {
-  return std::any_of(children.begin(), children.end(), [note](const Node* other) {
-    return other != note && other->IsAdornment() && !other->GetString("AgentQuery").empty() &&
-           note->OnAdornment(other);
+bool NodeCleanupAction::OnSmartAdornment(const Node* note) const {
+  const NodeVector lying = note->OnAdornments();
+  return std::any_of(lying.begin(), lying.end(), [](const Node* adornment) {
+    return !adornment->GetString("AgentQuery").empty();
   });
 }
 

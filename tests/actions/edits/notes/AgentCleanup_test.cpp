@@ -4,19 +4,17 @@
 // with the program's real grid cleanup and smart adornments run their own query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "actions/edits/notes/NodeEditingActions.h"
-#include "foundation/changes/StChanges.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
 #include "model/seams/EditingActions.h"
-#include "support/DateHelpers.h"
-#include "support/FakeClock.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
 
@@ -127,28 +125,35 @@ Node& Alias(ReadDocument& document, const std::string& agent, const std::string&
   throw std::runtime_error("no alias named " + name);
 }
 
-// Each agent's aliases in order, as "Agent: A B".
+// Each agent's aliases by name, as "Agent: A B": the order new aliases are
+// made in follows where their originals happen to lie in memory.
 std::string Aliases(ReadDocument& document) {
   std::string out;
   for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
     if (!note->IsAgent() || note->IsAlias()) continue;
     out += (out.empty() ? "" : "; ") + note->Name() + ":";
+    std::vector<std::string> names;
     for (Node* child = note->Son(); child != nullptr; child = child->Brother()) {
-      if (child->IsAlias()) out += " " + child->Name();
+      if (child->IsAlias()) names.push_back(child->Name());
     }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) out += " " + name;
   }
   return out;
 }
 
-// The notes on each smart adornment, in order, as "Tray: A B".
+// The notes on each smart adornment by name, as "Tray: A B".
 std::string Members(ReadDocument& document) {
   std::string out;
   for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
     if (!note->IsAdornment() || note->GetString("AgentQuery").empty()) continue;
     out += (out.empty() ? "" : "; ") + note->Name() + ":";
+    std::vector<std::string> names;
     for (Node* other = note->Father()->Son(); other != nullptr; other = other->Brother()) {
-      if (!other->IsAdornment() && other->OnAdornment(note)) out += " " + other->Name();
+      if (!other->IsAdornment() && other->OnAdornment(note)) names.push_back(other->Name());
     }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) out += " " + name;
   }
   return out;
 }
@@ -182,7 +187,7 @@ std::vector<Case> Cases() {
            .Document(),
        "Finder: A C", "Tray:",
        [](ReadDocument& d) { SetStatus(d, "B", "open"); },
-       "Finder: B A C", "Tray:"},
+       "Finder: A B C", "Tray:"},
       {"a grid agent's new aliases made on a tray at its origin stay on it",
        Text()
            .Note("A", "open", kSmall)
@@ -240,7 +245,7 @@ std::vector<Case> Cases() {
          Original(d, "A").Set("Flag", "no");
          SetStatus(d, "B", "open");
        },
-       "Finder: B A C", "Tray: B C"},
+       "Finder: A B C", "Tray: B C"},
       {"a tray on the root's map gathers the notes it matches and lets go of the rest",
        Text()
            .Note("A", "open", kSmall)
@@ -259,7 +264,6 @@ std::vector<Case> Cases() {
 class AgentCleanupTest : public testing::Test {
  protected:
   AgentCleanupTest() { AgentActionLanguage::Install(); }
-  FakeClockScope clock{MakeTime(2024, 6, 1, 12, 0)};
   ScopedInstall<NodeEditingActions, EditingActions> editing;
 };
 
