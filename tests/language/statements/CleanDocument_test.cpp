@@ -73,14 +73,16 @@ class CleanDocumentTest : public FrameworkTest {
     return document;
   }
   // Idle time long enough for several passes of the rules and several
-  // updates of the agents.
-  void Idle() {
+  // updates of the agents; then the notices the rules left wait for are
+  // delivered, as the next notice of a view or an edit delivers them.
+  void Idle(TovraDoc& document, bool deliver = true) {
     for (std::uint32_t spent = 0; spent < 4 * TovraDoc::kAgentInterval; spent += 6) {
       clock_.AdvanceTicks(6);
       EventRecord event;
       event.when = clock_.Ticks();
       LPeriodical::DevoteTimeToIdlers(event);
     }
+    if (deliver) document.GetHypertext()->DoChanges();
   }
 
   std::vector<std::string> reports;
@@ -98,7 +100,7 @@ TEST_F(CleanDocumentTest, RulesAndAgentsThatStoreWhatNotesHoldLeaveTheDocumentCl
   ASSERT_NE(document, nullptr);
   Node* ruled = document->GetHypertext()->FindNodeNamed("Ruled");
   ASSERT_NE(ruled, nullptr);
-  Idle();
+  Idle(*document);
   Node* watcher = document->GetHypertext()->FindNodeNamed("Watcher");
   ASSERT_NE(watcher, nullptr);
   ASSERT_NE(watcher->Son(), nullptr) << "the agent ran";
@@ -106,12 +108,12 @@ TEST_F(CleanDocumentTest, RulesAndAgentsThatStoreWhatNotesHoldLeaveTheDocumentCl
 
   document->SetModified(true);
   ASSERT_TRUE(document->DoSave());
-  Idle();
+  Idle(*document);
   EXPECT_FALSE(document->IsModified()) << "after saving";
 
   document->SetModified(true);
   document->DoRevert();
-  Idle();
+  Idle(*document);
   EXPECT_FALSE(document->IsModified()) << "after reverting";
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
@@ -140,7 +142,8 @@ TEST_F(CleanDocumentTest, ARuleOrAnAgentThatChangesAValueMarksTheDocument) {
     ruled->Set(c.attribute, std::string(c.value));
     ASSERT_TRUE(document->DoSave());
     ASSERT_FALSE(document->IsModified());
-    Idle();
+    // Marked by the change itself, not by a later delivery.
+    Idle(*document, false);
     EXPECT_EQ(ruled->GetString(c.watched), c.changed);
     EXPECT_TRUE(document->IsModified());
     document->SetModified(false);
