@@ -15,7 +15,9 @@
 #include "foundation/changes/StChanges.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "language/queries/AgentQuery.h"
+#include "model/agents/Agent.h"
 #include "model/attributes/Props.h"
+#include "model/document/Stamp.h"
 #include "model/document/Tovra.h"
 #include "model/notes/CNode.h"
 #include "model/values/Value.h"
@@ -35,6 +37,8 @@ class BenchDocument {
     Props& props = *document.Attributes();
     status = props.CreateBasicAttribute("Status", "User", true, Value::kText);
     cost = props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);
+    props.CreateBasicAttribute("Count", "User", true, Value::kNumber);
+    props.CreateBasicAttribute("Total", "User", true, Value::kNumber);
     // One delivery at the end, as when a document is read: each one looks at
     // every note.
     const StChanges batch(&document);
@@ -107,6 +111,60 @@ void BM_HandLoopByName(benchmark::State& state) {
 }
 BENCHMARK(BM_HandLoopByName)->Unit(benchmark::kMillisecond);
 
+// One pass over every note for each of a count and a sum, as a rule, a stamp
+// and an agent's query run it: ordinary work, never cut by the work limit.
+constexpr const char* kPasses = "$Count=count(collect(all,$Name));$Total=sum(all,$Cost)";
+// Costs run 0 to 4.
+constexpr long kCostTotal = kNotes / 5 * 10;
+
+void CheckPasses(benchmark::State& state, const Node& note) {
+  if (note.GetString("Total") != std::to_string(kCostTotal)) state.SkipWithError("wrong sum");
+}
+
+void BM_RuleOverEveryNote(benchmark::State& state) {
+  AgentActionLanguage::Install();
+  Node* note = Document().document.Root()->Son();
+  note->Set("Rule", kPasses);
+  for (auto _ : state) {
+    note->Set("Total", Value::ForInt(0));
+    note->RunRule();
+    CheckPasses(state, *note);
+  }
+  state.SetItemsProcessed(state.iterations() * kNotes * 2);
+}
+BENCHMARK(BM_RuleOverEveryNote)->Unit(benchmark::kMillisecond);
+
+void BM_StampOverEveryNote(benchmark::State& state) {
+  AgentActionLanguage::Install();
+  Node* note = Document().document.Root()->Son()->Brother();
+  const Stamp stamp("Totals", kPasses);
+  for (auto _ : state) {
+    note->Set("Total", Value::ForInt(0));
+    stamp.ApplyTo(note);
+    CheckPasses(state, *note);
+  }
+  state.SetItemsProcessed(state.iterations() * kNotes * 2);
+}
+BENCHMARK(BM_StampOverEveryNote)->Unit(benchmark::kMillisecond);
+
+void BM_AgentQueryOverEveryNote(benchmark::State& state) {
+  AgentActionLanguage::Install();
+  Node* note = Document().document.Root()->Son();
+  // Made once: the other benchmarks' searches go on finding what they find.
+  static Agent* agent = [] {
+    Agent* made = Agent::Create("Totals", Document().document.Root(), nullptr, 0, 0, true);
+    made->Set("AgentQuery", "count(collect(all,$Name))>" + std::to_string(kNotes - 1) +
+                                " & sum(all,$Cost)==" + std::to_string(kCostTotal));
+    return made;
+  }();
+  for (auto _ : state) {
+    std::vector<std::string> groups;
+    if (!agent->Match(note, groups)) state.SkipWithError("the query failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kNotes * 2);
+}
+BENCHMARK(BM_AgentQueryOverEveryNote)->Unit(benchmark::kMillisecond);
+
 constexpr int kRuleNotes = 1500;
 constexpr const char* kCubicRule =
     "$Text=count(collect(all,count(collect(all,count(collect(all,$Name))))))";
@@ -123,7 +181,7 @@ void BM_RulesThatRunOutOfWork(benchmark::State& state) {
     previous->Set("Rule", kCubicRule);
     notes.push_back(previous);
   }
-  // Once: a rule that ran out is not run again.
+  // Once: a rule that ran out is not run again on its note.
   for (auto _ : state) {
     for (Node* note : notes) note->RunRule();
   }

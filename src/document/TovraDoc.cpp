@@ -1,6 +1,7 @@
 #include "document/TovraDoc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <new>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/notes/ValueEdits.h"
 #include "prefs/preferences/Prefs.h"
 
 TovraDoc::TovraDoc(LCommander* superCommander) : TovraDoc(superCommander, Counted::kYes) {}
@@ -188,14 +190,16 @@ void TovraDoc::DoRules() {
 
 void TovraDoc::UpdateAgents(bool always) {
   const bool modified = IsModified();
+  const std::uint64_t edits = ValueEdits::Count();
   try {
     DoUpdateAgents(always);
   } catch (...) {
     // Agent work never stops the document; the agent that failed is let go.
     if (Hypertext* model = GetHypertext()) model->CurrentAgent(nullptr);
   }
-  // Gathering aliases is not an edit of the user's.
-  SetModified(modified);
+  // Gathering aliases is not an edit of the user's; a value an agent's action
+  // changed is.
+  SetModified(modified || ValueEdits::Count() != edits);
 }
 
 void TovraDoc::DoUpdateAgents(bool always) {

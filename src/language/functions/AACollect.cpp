@@ -8,8 +8,9 @@
 #include "model/notes/HTPath.h"
 #include "model/values/LogicalResult.h"
 
-AACollect::AACollect(const std::string& designator, const std::string& expression)
-    : AAExpression("collect"),
+AACollect::AACollect(const std::string& designator, const std::string& expression,
+                     const std::string& name)
+    : AAExpression(name),
       designator_(designator),
       expression_(AgentActionExpressionParser::Parse(expression, false)) {}
 
@@ -57,8 +58,8 @@ std::string AACollect::ValueFor(Node* note, Groups& groups) {
 }
 
 AACollectIf::AACollectIf(const std::string& designator, const std::string& condition,
-                         const std::string& expression)
-    : AACollect(designator, expression), conditionText_(condition) {}
+                         const std::string& expression, const std::string& name)
+    : AACollect(designator, expression, name), conditionText_(condition) {}
 
 bool AACollectIf::Included(Node* note, Groups& groups) {
   return Holds(condition_, conditionText_, note, groups);
@@ -92,5 +93,5 @@ std::unique_ptr<ExpressionElement> FindFunction::Clone() const {
 
 std::unique_ptr<AAExpression> FindFunction::Parse(AgentActionExpressionParser& parser) {
   const std::string condition = parser.NextCharIs('(') ? parser.ReadGroup() : std::string();
-  return std::make_unique<AACollectIf>("all", condition, "$Path");
+  return std::make_unique<AACollectIf>("all", condition, "$Path", "find");
 }

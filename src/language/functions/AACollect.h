@@ -6,7 +6,7 @@
 // kept.
 //
 // Each chosen note takes a unit of the evaluation's work (EvaluationWork): once
-// it runs out, the function answers the empty text.
+// it runs out, the function answers the empty text and the report names it.
 //
 // The designator is read as an assignment target is: a leading "$" and a facet
 // after the last ")" are dropped; name(path) chooses by name from the first note
@@ -23,8 +23,10 @@
 
 class AACollect : public AAExpression {
  public:
-  // The value expression is compiled at once.
-  AACollect(const std::string& designator, const std::string& expression);
+  // The value expression is compiled at once; the name is the function's, as
+  // the report of its work running out says it.
+  AACollect(const std::string& designator, const std::string& expression,
+            const std::string& name = "collect");
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
@@ -47,7 +49,9 @@ class AACollect : public AAExpression {
     const EvaluationWork::Scope work;
     if (EvaluationWork::RanOut()) return false;
     const NodeVector chosen = ChooseNotes(context, designator_);
-    if (!EvaluationWork::Take(static_cast<long>(chosen.GetCount()), Token())) return false;
+    if (!EvaluationWork::Take(static_cast<long>(chosen.GetCount()), Token(), context)) {
+      return false;
+    }
     for (Node* note : chosen) {
       if (!each(note)) break;
       if (EvaluationWork::RanOut()) return false;
@@ -66,7 +70,7 @@ class AACollect : public AAExpression {
 class AACollectIf : public AACollect {
  public:
   AACollectIf(const std::string& designator, const std::string& condition,
-              const std::string& expression);
+              const std::string& expression, const std::string& name = "collect_if");
 
   bool Included(Node* note, Groups& groups) override;
 

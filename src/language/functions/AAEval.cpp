@@ -36,7 +36,9 @@ std::string AAEval::Value(Node* note, Groups& groups) {
   // would stop it: the evaluation's work runs out.
   const EvaluationWork::Scope work;
   const EvalDepth depth;
-  if (depth.TooDeep() || !EvaluationWork::Take(EvaluationWork::kEvalWork, "eval")) return {};
+  if (depth.TooDeep() || !EvaluationWork::Take(EvaluationWork::kEvalWork, "eval", subject)) {
+    return {};
+  }
   const std::unique_ptr<AAExpression> computed =
       AgentActionExpressionParser::Parse(tree->Value(subject, groups), false);
   const std::string value = computed ? computed->Value(subject, groups) : std::string();

@@ -3,8 +3,9 @@
 #include "foundation/text/Parser.h"
 #include "language/parser/AAStringValue.h"
 
-AAEvery::AAEvery(const std::string& designator, const std::string& condition)
-    : AACollect(designator, ""), conditionText_(Parser::TrimQuotes(condition)) {}
+AAEvery::AAEvery(const std::string& designator, const std::string& condition,
+                 const std::string& name)
+    : AACollect(designator, "", name), conditionText_(Parser::TrimQuotes(condition)) {}
 
 std::string AAEvery::Value(Node* note, Groups& groups) {
   bool all = true;
@@ -34,7 +35,7 @@ namespace {
 template <typename Test>
 std::unique_ptr<AAExpression> Build(const ArgList& arguments, const std::string& name) {
   if (arguments.size() < 2) return std::make_unique<AAInvalid>(name + ": syntax error");
-  return std::make_unique<Test>(arguments.at(0), arguments.at(1));
+  return std::make_unique<Test>(arguments.at(0), arguments.at(1), name);
 }
 }  // namespace
 

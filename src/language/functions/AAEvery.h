@@ -11,7 +11,8 @@
 
 class AAEvery : public AACollect {
  public:
-  AAEvery(const std::string& designator, const std::string& condition);
+  AAEvery(const std::string& designator, const std::string& condition,
+          const std::string& name = "every");
 
   std::string Value(Node* note, Groups& groups) override;
 

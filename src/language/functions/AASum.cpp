@@ -34,8 +34,8 @@ std::string AAAvg::Value(Node* note, Groups& groups) {
 }
 
 AASumIf::AASumIf(const std::string& designator, const std::string& condition,
-                 const std::string& expression)
-    : AASum(designator, expression), conditionText_(condition) {}
+                 const std::string& expression, const std::string& name)
+    : AASum(designator, expression, name), conditionText_(condition) {}
 
 bool AASumIf::Included(Node* note, Groups& groups) {
   return Holds(condition_, conditionText_, note, groups);
@@ -43,6 +43,7 @@ bool AASumIf::Included(Node* note, Groups& groups) {
 
 std::string AAAvgIf::Value(Node* note, Groups& groups) {
   const Total total = Add(note, groups);
+  if (EvaluationWork::RanOut()) return {};
   return NumberText::Computed(
       total.included == 0 ? 0 : total.sum / static_cast<double>(total.included));
 }
@@ -51,13 +52,13 @@ namespace {
 template <typename Total>
 std::unique_ptr<AAExpression> Build(const ArgList& arguments, const std::string& name) {
   if (arguments.size() < 2) return std::make_unique<AAInvalid>(name + ": syntax error");
-  return std::make_unique<Total>(arguments.at(0), arguments.at(1));
+  return std::make_unique<Total>(arguments.at(0), arguments.at(1), name);
 }
 
 template <typename Total>
 std::unique_ptr<AAExpression> BuildIf(const ArgList& arguments, const std::string& name) {
   if (arguments.size() < 3) return std::make_unique<AAInvalid>(name + ": syntax error");
-  return std::make_unique<Total>(arguments.at(0), arguments.at(1), arguments.at(2));
+  return std::make_unique<Total>(arguments.at(0), arguments.at(1), arguments.at(2), name);
 }
 }  // namespace
 

@@ -38,7 +38,7 @@ class AAAvg : public AASum {
 class AASumIf : public AASum {
  public:
   AASumIf(const std::string& designator, const std::string& condition,
-          const std::string& expression);
+          const std::string& expression, const std::string& name = "sum_if");
 
   bool Included(Node* note, Groups& groups) override;
 

@@ -11,9 +11,9 @@
 namespace {
 const char* const kTooDeep = "action nested too deeply";
 
-std::string Stopped(const Node* note) {
+std::string Stopped(const Node* note, const std::string& report) {
   return "an action on \u201C" + (note != nullptr ? note->Name() : std::string()) +
-         "\u201D stopped: too much work";
+         "\u201D stopped: " + report;
 }
 
 // One level of action nesting for as long as it lives.
@@ -64,11 +64,12 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
     ActionErrors::Report(kTooDeep);
     return;
   }
-  if (ranOut_) return;
+  if (stopped_.Has(note)) return;
   // An owner that lets the action go during the run leaves it to this share.
   const std::shared_ptr<Action> running = weak_from_this().lock();
   // The run is one evaluation: its statements share one count of work.
   const EvaluationWork::Scope work;
+  if (EvaluationWork::RanOut()) return;
   AAToken::Groups runGroups(groups);
   for (const std::unique_ptr<AAToken>& statement : statements_) {
     try {
@@ -84,15 +85,18 @@ void AgentAction::Apply(Node* note, const std::vector<std::string>& groups) {
   }
 }
 
-// As a query that fails is invalid for good, so is an action that ran out of
-// work: a rule would run out again on every pass of the rules.
+// A rule would run out again on every pass of the rules: the action that
+// started the evaluation runs no more on the note, and the terminal hears it
+// once, with the note.
 void AgentAction::RunOutOfWork(const Node* note) {
-  ranOut_ = true;
-  ActionErrors::Report(Stopped(note));
+  if (!EvaluationWork::Outermost()) return;
+  stopped_.Add(note);
+  const std::string report = EvaluationWork::TakeReport();
+  if (!report.empty()) ActionErrors::Report(Stopped(note, report));
 }
 
 bool AgentAction::IsValid() const {
-  if (statements_.empty() || ranOut_) return false;
+  if (statements_.empty()) return false;
   for (const std::unique_ptr<AAToken>& statement : statements_) {
     if (!statement->IsValid()) return false;
   }

@@ -8,7 +8,9 @@
 // Actions may run actions (action(), if branches); compiling and running are
 // each bounded in depth, so text that runs itself cannot exhaust the stack.
 // A run is one evaluation (EvaluationWork): once its work runs out the run
-// stops, says so, and the action is invalid for good, as a failing query is.
+// stops and says so, and the action runs no more on that note; on every other
+// note it still runs (a rule or OnAdd action many notes share, a stamp on the
+// next selected note).
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "language/parser/AAToken.h"
+#include "language/parser/EvaluationWork.h"
 #include "model/agents/Action.h"
 
 class Hypertext;
@@ -30,8 +33,7 @@ class AgentAction : public Action {
   ~AgentAction() override;
 
   void Apply(Node* note, const std::vector<std::string>& groups) override;
-  // False without statements and once a run ran out of work; otherwise
-  // whether every statement is valid.
+  // False without statements; otherwise whether every statement is valid.
   bool IsValid() const override;
   // Discards the statements too; a run in progress stops after its statement.
   void Discard() override;
@@ -52,6 +54,6 @@ class AgentAction : public Action {
   std::string text_;
   Hypertext* document_;
   std::vector<std::unique_ptr<AAToken>> statements_;
+  StoppedNotes stopped_;
   bool discarded_ = false;
-  bool ranOut_ = false;
 };

@@ -31,19 +31,20 @@ void AAAssign::ApplyTo(Node* target, Node* context, const AttributeToken& token,
   if (target == nullptr) return;
   const Attribute* attribute = target->GetAttribute(token.Name());
   if (attribute == nullptr || !attribute->IsEditable()) return;
-  target->ChangedAttribute(token.Name());
   if (IsValid()) AssignAndMarkModified(target, context, token, groups);
   if (Discarded()) throw ActionDeletedException();
 }
 
 // A value an action changes is an edit of the user's document: without the
 // mark, closing would not offer to save it. An assignment that leaves the
-// value as it was (a rule run again) marks nothing.
+// value as it was (a rule run again) tells the views nothing and marks nothing.
 void AAAssign::AssignAndMarkModified(Node* target, Node* context, const AttributeToken& token,
                                      Groups& groups) {
   const std::string before = target->GetExactString(token.Name());
   tree_->DoAssign(target, context, token, groups);
-  if (!Discarded() && target->GetExactString(token.Name()) != before) target->HasBeenModified();
+  if (Discarded() || target->GetExactString(token.Name()) == before) return;
+  target->ChangedAttribute(token.Name());
+  target->HasBeenModified();
 }
 
 void AAOrAssign::ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups) {

@@ -12,6 +12,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/notes/ValueEdits.h"
 #include "model/attributes/Props.h"
 #include "model/values/Value.h"
 
@@ -20,6 +21,17 @@ namespace {
 // The category of the attributes that notes make when a value is set under a
 // name the document does not know.
 constexpr const char* kMadeCategory = "Quennscape";
+
+// Whether the new value would be saved as the stored one is: the same text in
+// the document file, whatever kind of value holds it.
+bool SameStoredForm(const Value* stored, const Value* value) {
+  if (stored == nullptr || value == nullptr) return false;
+  if (stored == value) return true;
+  const std::string* storedText = stored->KeptText();
+  const std::string* text = value->KeptText();
+  if (storedText != nullptr && text != nullptr) return *storedText == *text;
+  return stored->AsXML() == value->AsXML();
+}
 
 // The notes met on a walk along prototypes. Chains are short, so the first few
 // are kept in place and looked up in order; only a long chain allocates.
@@ -394,8 +406,11 @@ void Node::SetWindowPosition(const SRect& rectangle) {
   Set("WindowPlace", Value::ForRectangle(rectangle));
 }
 
+// A value stored as the note's own one already is (a rule run again) changes
+// nothing and tells nobody.
 void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   const Value*& stored = properties_[attribute];
+  if (SameStoredForm(stored, value.get())) return;
   Value::Release(stored);
   stored = value.release();
   Changed(attribute);
@@ -409,12 +424,12 @@ void Node::Remove(const std::string& name) {
   Remove(GetAttribute(name));
 }
 
+// Only a value the note held of its own is news.
 void Node::DoRemove(const Attribute* attribute) {
   auto found = properties_.find(attribute);
-  if (found != properties_.end()) {
-    Value::Release(found->second);
-    properties_.erase(found);
-  }
+  if (found == properties_.end()) return;
+  Value::Release(found->second);
+  properties_.erase(found);
   Changed(attribute);
 }
 
@@ -422,6 +437,7 @@ void Node::DoRemove(const Attribute* attribute) {
 // counts as later.
 void Node::HasBeenModified() {
   Set("Modified", Value::ForDate(STime(STime::CurrentTime())));
+  ValueEdits::Add();
   if (Hypertext* document = GetHypertext()) document->SetModified(true);
 }
 

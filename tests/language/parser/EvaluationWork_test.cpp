@@ -2,6 +2,7 @@
 // program runs it by itself (a rule, an OnAdd action, a stamp, a display
 // expression, an agent's query): each evaluation is bounded by its work, stops,
 // and says so, so that a document holding such text opens and stays usable.
+// The work grows with the document: one pass over every note is never cut.
 #include "language/parser/EvaluationWork.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "model/agents/Agent.h"
 #include "model/document/Stamp.h"
 #include "model/notes/CNode.h"
+#include "model/notes/NodeVector.h"
 #include "support/ReadDocument.h"
 
 namespace {
@@ -45,11 +47,16 @@ std::string Notes(int notes, const std::string& rule) {
   return text + "</item>\n</lorrimond>";
 }
 
-// The largest number of notes for which the text's work, n + n² + n³ notes
-// chosen, stays within one evaluation's.
+// The work of the text over n notes: n + n² + n³ notes chosen.
+long CubicWork(long n) {
+  return n + n * n + n * n * n;
+}
+
+// The largest number of notes for which the text's work stays within one
+// evaluation's, in a document of those notes and its root.
 int LargestWithinWork() {
   long n = 1;
-  while ((n + 1) + (n + 1) * (n + 1) + (n + 1) * (n + 1) * (n + 1) <= EvaluationWork::kMaxWork) ++n;
+  while (CubicWork(n + 1) <= EvaluationWork::LimitFor(std::size_t(n + 2))) ++n;
   return static_cast<int>(n);
 }
 
@@ -87,10 +94,11 @@ class EvaluationWorkTest : public testing::Test {
   ProgressPlacard::Maker previousPlacard_;
 };
 
-TEST_F(EvaluationWorkTest, ARuleWithinTheWorkRunsAndOnePastItStopsSaysSoAndRunsNoMore) {
+TEST_F(EvaluationWorkTest, ARuleWithinTheWorkRunsAndOnePastItStopsSaysSoOnceAndRunsNoMore) {
   const int within = LargestWithinWork();
   {
     ReadDocument document(Notes(within, "$Text=" + std::string(kCubic)));
+    ASSERT_EQ(document.model.CellCount(), std::size_t(within + 1)) << "the notes and the root";
     Node& counter = document.Note("Counter");
     counter.RunRule();
     EXPECT_EQ(counter.GetString("Text"), std::to_string(within));
@@ -102,37 +110,57 @@ TEST_F(EvaluationWorkTest, ARuleWithinTheWorkRunsAndOnePastItStopsSaysSoAndRunsN
   EXPECT_EQ(counter.GetString("Text"), "collect: too much work")
       << "a count cut short is not stored: the note says what stopped it";
   EXPECT_FALSE(counter.GetBoolean("Checked")) << "the run stops at the statement that ran out";
-  EXPECT_TRUE(Reported("collect: too much work"));
-  EXPECT_TRUE(Reported("\u201CCounter\u201D stopped: too much work"));
-  const Action* rule = counter.GetAction("Rule");
-  ASSERT_NE(rule, nullptr);
-  EXPECT_FALSE(rule->IsValid()) << "the rule passes of the document skip it from now on";
+  EXPECT_EQ(
+      reports,
+      std::vector<std::string>{"an action on \u201CCounter\u201D stopped: collect: too much work"})
+      << "one line for the action and the note";
   reports.clear();
   counter.RunRule();
-  EXPECT_TRUE(reports.empty()) << "it does not run again";
+  EXPECT_TRUE(reports.empty()) << "it does not run again on the note";
 }
 
-// The rule of every note of a large document, as a document default: opening
-// it runs each note's rule once. The first run uses one evaluation's work and
-// stops; the others find the rule stopped and run nothing.
-TEST_F(EvaluationWorkTest, ALargeDocumentWhoseRuleRunsAwayOpensWithOneEvaluationsWork) {
-  constexpr int kNotes = 1500;
-  std::string text = Notes(kNotes, "");
+// The rule of every note of a document, as a document default: the rule runs
+// out on each note it runs on, says so once for each, and runs no more on
+// them; a note it has not run on yet still runs it.
+TEST_F(EvaluationWorkTest, ASharedRuleThatRunsAwayStopsOnlyOnTheNoteItRanOutOn) {
+  std::string text = Notes(LargestWithinWork() + 1, "");
   const std::string declared =
       "<attrib Name=\"Rule\" parent=\"Agents\" editable=\"1\" type=\"0\" default=\"$Text=" +
       std::string(kCubic) + "\" />\n";
   text.insert(text.find("<item"), declared);
   ReadDocument document(text);
-  int ran = 0;
-  for (Node* note = document.Root().Next(); note != nullptr; note = note->Next()) {
-    note->RunRule();
-    ++ran;
+  const std::vector<std::string> ran = {"n9", "n10"};
+  for (const std::string& name : ran) document.Note(name).RunRule();
+  for (const std::string& name : ran) document.Note(name).RunRule();
+  ASSERT_EQ(reports.size(), ran.size()) << "one line for each note, however often it runs";
+  for (std::size_t i = 0; i < ran.size(); ++i) {
+    EXPECT_EQ(reports.at(i),
+              "an action on \u201C" + ran.at(i) + "\u201D stopped: collect: too much work");
+    EXPECT_EQ(document.Note(ran.at(i)).GetString("Text"), "collect: too much work");
   }
-  EXPECT_GE(ran, kNotes);
-  EXPECT_EQ(reports.size(), 2u) << "one report of the work running out, one of the rule stopping";
-  EXPECT_TRUE(Reported("collect: too much work"));
-  EXPECT_EQ(document.Note("n9").GetString("Text"), "");
-  EXPECT_EQ(document.Note("n1500").GetString("Text"), "");
+  EXPECT_EQ(document.Note("n20").GetString("Text"), "") << "not run yet";
+}
+
+// The report names the function whose step ran out.
+TEST_F(EvaluationWorkTest, TheReportNamesTheFunctionThatRanOut) {
+  ReadDocument document(Notes(LargestWithinWork() + 1, ""));
+  Node& note = document.Note("n9");
+  const struct {
+    const char* innermost;
+    const char* report;
+  } cases[] = {
+      {"count(find($Name!=\"\"))", "find: too much work"},
+      {"sum(all,1)", "sum: too much work"},
+      {"every(all,true)", "every: too much work"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.innermost);
+    reports.clear();
+    Stamp("Count", std::string("$Text=count(collect(all,count(collect(all,") + c.innermost + "))))")
+        .ApplyTo(&note);
+    EXPECT_EQ(note.GetString("Text"), c.report);
+    EXPECT_EQ(reports.size(), 1u);
+  }
 }
 
 // Whatever runs the text, the work stops and the program says so; what the
@@ -142,6 +170,7 @@ TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
   ReadDocument document(Notes(LargestWithinWork() + 1, "$Text=" + std::string(kCubic)));
   Node& box = document.Note("Box");
   Node& plain = document.Note("n9");
+  Node& next = document.Note("n10");
   const struct {
     const char* what;
     std::function<std::string()> run;
@@ -153,13 +182,16 @@ TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
          return plain.GetString("Text");
        },
        "collect: too much work"},
-      {"stamp",
+      {"stamp, on the next selected note too",
        [&] {
          plain.SetText("");
-         Stamp("Count", "$Text=" + std::string(kCubic)).ApplyTo(&plain);
-         return plain.GetString("Text");
+         NodeVector selected;
+         selected.Add(&plain);
+         selected.Add(&next);
+         Stamp("Count", "$Text=" + std::string(kCubic)).ApplyTo(selected, nullptr);
+         return plain.GetString("Text") + "; " + next.GetString("Text");
        },
-       "collect: too much work"},
+       "collect: too much work; collect: too much work"},
       {"display expression",
        [&] {
          plain.Set("DisplayExpression", kCubic);
@@ -181,6 +213,10 @@ TEST_F(EvaluationWorkTest, OnAddStampsDisplayExpressionsAndQueriesStopToo) {
     EXPECT_EQ(c.run(), c.shown);
     EXPECT_TRUE(Reported("collect: too much work"));
   }
+  // Drawn again, the note shows its name without the expression running out again.
+  reports.clear();
+  EXPECT_EQ(plain.DisplayName(), "n9");
+  EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 // The report goes only where text is kept: an attribute of another kind, or
