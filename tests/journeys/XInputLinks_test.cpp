@@ -4,6 +4,7 @@
 // on it.
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "document/HypertextDoc.h"
+#include "document/ListedView.h"
 #include "framework/windows/LWindow.h"
+#include "framework/windows/Window.h"
 #include "journeys/Journey.h"
 #include "journeys/XServer.h"
 #include "map/LinkInfo.h"
@@ -63,7 +66,18 @@ class XInputLinks : public Journey {
   MapPane* OpenThePaintingsMap() {
     const std::filesystem::path file = person.Files() / "Painting.lrd";
     std::ofstream(file) << kPainting;
-    if (!person.Start({file.string()}) || person.OnlyDocument() == nullptr) return nullptr;
+    if (!person.Start({file.string()})) return nullptr;
+    HypertextDoc* document = person.OnlyDocument();
+    QWidget* window = nullptr;
+    for (int i = 0; document != nullptr && i < document->CountViews() && window == nullptr; ++i) {
+      const Window* shown = document->GetView(i)->GetWindow();
+      if (shown != nullptr && shown->GetMacWindow()->isVisible()) window = shown->GetMacWindow();
+    }
+    QMenuBar* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr) return nullptr;
+    // In front of the tip the program shows at start.
+    XServer::Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
+    if (!Person::WaitUntil([&] { return person.FrontWindow() == window; })) return nullptr;
     MapPane* map = person.SwitchToMap();
     if (map == nullptr) return nullptr;
     Person::WaitUntil([map] { return !map->GetLinks().empty(); });
