@@ -26,6 +26,7 @@ void LinkInfo::Reuse(Link* link, double scale, int arrowSize, int kind, int prio
   this->priority = priority;
   spareInt = 0;
   inNeighborhood = false;
+  selected = false;
   path.Clear();
   arrow.reset();
 }

@@ -47,6 +47,8 @@ class LinkInfo {
   int priority;
   int spareInt = 0;
   bool inNeighborhood = false;
+  // Chosen by a click: drawn wider, at full strength.
+  bool selected = false;
   SLine path;
   // Made on the first draw after routing.
   std::unique_ptr<Arrow> arrow;

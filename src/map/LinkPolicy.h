@@ -3,6 +3,8 @@
 // draw to paint it with its arrowhead and label.
 #pragma once
 
+#include "foundation/geometry/SPoint.h"
+
 class DC;
 class LinkInfo;
 class LPane;
@@ -26,6 +28,10 @@ class LinkPolicy {
   // The label; the painter draws every label again above all link lines.
   virtual void DrawPathname(LinkInfo& record) = 0;
   virtual void DrawPathname(DC* dc, LinkInfo& record) = 0;
+
+  // Whether a click at the point (in the pane's pixels) lands on the drawn
+  // link or its label.
+  virtual bool HitBy(const LinkInfo& record, SPoint point) const { return false; }
 
   virtual void SetTextSize(int size) { textSize_ = size; }
   virtual void SetViewer(LPane* viewer) { viewer_ = viewer; }

@@ -1,5 +1,6 @@
 #include "map/PlainLinkPolicy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -34,6 +35,20 @@ constexpr int kPortLabelBaseline = 3;
 // Context labels need more than 6 points; port labels at least 7.
 constexpr int kContextLabelMinimum = 7;
 constexpr int kPortLabelMinimum = 7;
+
+// How near a click must come to a link's line to hit it, in pixels; how much
+// wider a selected link is drawn.
+constexpr double kHitSlop = 4;
+constexpr double kSelectedExtraWidth = 2;
+
+// The distance from the point to the segment from a to b.
+double DistanceToSegment(SPoint point, SPoint a, SPoint b) {
+  const double dx = double(b.h) - a.h, dy = double(b.v) - a.v;
+  const double px = double(point.h) - a.h, py = double(point.v) - a.v;
+  const double length = dx * dx + dy * dy;
+  const double t = length == 0 ? 0 : std::clamp((px * dx + py * dy) / length, 0.0, 1.0);
+  return std::hypot(px - t * dx, py - t * dy);
+}
 
 // Coordinates far apart must not overflow when subtracted.
 double Mid(std::int32_t a, std::int32_t b) {
@@ -167,7 +182,7 @@ void PlainLinkPolicy::Draw(LinkInfo& record) {
 
 void PlainLinkPolicy::ChooseLineStyle(DC* dc, LinkInfo& record) {
   const LinkStyle style = record.link != nullptr ? record.link->GetStyle() : LinkStyle(0);
-  dc->PenSize(style.IsBold() ? kBoldWidth : 1);
+  dc->PenSize((style.IsBold() ? kBoldWidth : 1) + (record.selected ? kSelectedExtraWidth : 0));
   if (record.Neighborhood()) {
     dc->LineDash(kMarchCycle - record.AnimationState(), {27, 4});
     record.AnimationCycle(kMarchCycle);
@@ -201,7 +216,7 @@ void PlainLinkPolicy::Solid(DC* dc) {
 }
 
 void PlainLinkPolicy::ChooseOpacity(DC* dc, LinkInfo& record) {
-  dc->Opacity(record.Neighborhood() ? 1.0 : NeighborhoodOpacity());
+  dc->Opacity(record.Neighborhood() || record.selected ? 1.0 : NeighborhoodOpacity());
 }
 
 void PlainLinkPolicy::DoDrawLink(DC* dc, LinkInfo& record) {
@@ -301,6 +316,18 @@ SRect PlainLinkPolicy::LabelBox(const LinkInfo& record, int labelWidth) {
   box.Inflate(labelWidth / 2 + kLabelPadding, kLabelHalfHeight);
   box.Offset(0, kLabelStep * record.priority);
   return box;
+}
+
+bool PlainLinkPolicy::HitBy(const LinkInfo& record, SPoint point) const {
+  if (!record.IsVisible() || record.path.Count() < 2) return false;
+  for (int i = 1; i < record.path.Count(); ++i) {
+    if (DistanceToSegment(point, record.path[i - 1], record.path[i]) <= kHitSlop) return true;
+  }
+  const std::string label = LabelToDraw(record, kContextLabelMinimum);
+  if (label.empty()) return false;
+  SFont font;
+  font.Size(TextSize());
+  return LabelBox(record, font.NeededWidth(UnicodeString(label, true))).PtInRect(point);
 }
 
 void PlainLinkPolicy::DrawPathname(DC* dc, LinkInfo& record) {

@@ -27,6 +27,8 @@ class PlainLinkPolicy : public LinkPolicy {
   void DrawOutStub(LinkInfo& record) override;
   void DrawPathname(LinkInfo& record) override;
   void DrawPathname(DC* dc, LinkInfo& record) override;
+  // Near the line or on the label.
+  bool HitBy(const LinkInfo& record, SPoint point) const override;
 
   virtual void DrawInStub(DC* dc, LinkInfo& record);
   virtual void DrawOutStub(DC* dc, LinkInfo& record);

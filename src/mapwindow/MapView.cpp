@@ -572,7 +572,7 @@ void MapView::Renamed(Node* note) {
 
 // Typeahead and keys.
 
-void MapView::ShowTypeahead() { Tell(TypeaheadString()); }
+void MapView::ShowTypeahead() { Tell(TypeaheadShown()); }
 
 void MapView::DoTypeahead() {
   const std::string typed = TypeaheadString();

@@ -72,8 +72,6 @@ ChartView::ChartView(const SWindowInfo& info, LCommander* superCommander)
 }
 
 void ChartView::ListenToMessage(MessageT message, void* parameter) {
-  // The up button shows the container, as View > Up to Container does.
-  if (message == msg_GoUp) return ExpandView();
   if (!ViewButtons::Navigate(message, *this)) HMapView::ListenToMessage(message, parameter);
 }
 

@@ -14,7 +14,6 @@
 #include "otherviews/OutlineKeyPolicy.h"
 #include "otherviews/TreemapDrawingPolicy.h"
 #include "otherviews/TreemapLayoutPolicy.h"
-#include "otherviews/ViewButtons.h"
 #include "views/MapCommandPolicy.h"
 #include "views/map/MapPane.h"
 
@@ -90,12 +89,6 @@ std::unique_ptr<MapPolicy> TreemapView::CreateMapPolicy() {
 
 void TreemapView::ExpandViewSelf(Node* note) {
   if (note != nullptr && note->Father() != nullptr) MapView::DoSelect(note->Father(), false);
-}
-
-void TreemapView::ListenToMessage(MessageT message, void* parameter) {
-  // The up button shows the container, as View > Up to Container does.
-  if (message == msg_GoUp) return ExpandView();
-  if (!ViewButtons::Navigate(message, *this)) MapView::ListenToMessage(message, parameter);
 }
 
 std::string TreemapView::WindowTitle() const {

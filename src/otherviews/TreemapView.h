@@ -30,7 +30,6 @@ class TreemapView : public HMapView {
   std::unique_ptr<MapPolicy> CreateMapPolicy() override;
   // Selects the note's parent.
   void ExpandViewSelf(Node* note) override;
-  void ListenToMessage(MessageT message, void* parameter) override;
   std::string WindowTitle() const override;
 };
 

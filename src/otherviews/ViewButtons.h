@@ -1,6 +1,5 @@
 // The navigation buttons of the outline and chart windows: their messages go
-// to the window's command policy (the chart's up button shows the container
-// instead).
+// to the window's command policy, turned a quarter.
 #pragma once
 
 #include "framework/commanders/Commands.h"

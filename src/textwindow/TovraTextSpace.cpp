@@ -1,5 +1,6 @@
 #include "textwindow/TovraTextSpace.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -261,8 +262,8 @@ std::int32_t TovraTextSpace::SidebarWidth() const {
   return sidebar_ != nullptr && sidebarVisible_ ? kSidebarWidth : 0;
 }
 
-std::int32_t TovraTextSpace::SidebarButtonWidth() const {
-  return sidebarButton_ != nullptr && sidebar_ != nullptr && !sidebarVisible_ ? kSidebarButtonWidth : 0;
+bool TovraTextSpace::ShowsSidebarButton() const {
+  return sidebarButton_ != nullptr && sidebar_ != nullptr && !sidebarVisible_;
 }
 
 void TovraTextSpace::AdjustSidebarButton() {
@@ -307,15 +308,18 @@ void TovraTextSpace::AdjustPanePositions() {
   } else if (sidebar_ != nullptr) {
     sidebar_->Hide();
   }
-  if (sidebarButton_ != nullptr && SidebarButtonWidth() != 0) {
-    sidebarButton_->PlaceInSuperImageAt(frame.Left(), frame.Top() + title, false);
-    sidebarButton_->ResizeFrameTo(kSidebarButtonWidth, frame.Height() - title, false);
+  // Beside a hidden sidebar the button takes no strip of its own: it sits at
+  // the title strip's left end, or without a title over the text's corner.
+  if (ShowsSidebarButton()) {
+    sidebarButton_->PlaceInSuperImageAt(frame.Left(), frame.Top(), false);
+    sidebarButton_->ResizeFrameTo(kSidebarButtonWidth, title != 0 ? title : kSidebarButtonWidth, false);
     sidebarButton_->Show();
+    sidebarButton_->GetWidget()->raise();
   } else if (sidebarButton_ != nullptr) {
     sidebarButton_->Hide();
   }
   AdjustSidebarButton();
-  const std::int32_t left = frame.Left() + SidebarWidth() + SidebarButtonWidth();
+  const std::int32_t left = frame.Left() + SidebarWidth();
   const std::int32_t width = frame.Right() - left;
   std::int32_t table = 0;
   if (keyTable_ != nullptr) {

@@ -90,12 +90,13 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   // SidebarHolder.
   void UpdateAttributeList() override;
   QnsWTextView* GetQnsWTextView() override { return TextSpace::GetQnsWTextView(); }
-  void SetBackground(const PColor& color) override { background_ = color; }
+  // The window keeps its own grey: the sidebar's colour changes nothing.
+  void SetBackground(const PColor&) override {}
 
   // Layout and the parts that come and go.
   virtual std::int32_t SidebarWidth() const;
-  // The sidebar button's width beside a hidden sidebar, else 0.
-  virtual std::int32_t SidebarButtonWidth() const;
+  // The sidebar button shows while the sidebar is hidden.
+  bool ShowsSidebarButton() const;
   // The sidebar button is on while the sidebar shows, and takes no clicks in a
   // window too narrow for it.
   virtual void AdjustSidebarButton();
@@ -162,5 +163,4 @@ class TovraTextSpace : public TextSpace, public SidebarHolder {
   TextSidebar* sidebar_ = nullptr;
   bool sidebarVisible_ = true;
   bool keyAttributesShown_ = true;
-  PColor background_ = PColor(0xE000, 0xE000, 0xE000);
 };

@@ -500,6 +500,10 @@ std::string HypertextView::TypeaheadString() const {
   return typeaheader_ != nullptr ? typeaheader_->Get() : std::string();
 }
 
+std::string HypertextView::TypeaheadShown() const {
+  return typeaheader_ != nullptr ? typeaheader_->Shown() : std::string();
+}
+
 void HypertextView::ClearTypeahead() {
   if (typeaheader_ != nullptr) typeaheader_->Clear();
   ScheduleIdleTime();

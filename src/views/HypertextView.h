@@ -239,6 +239,8 @@ class HypertextView : public LWindow,
   bool HandleKeyPress(const EventRecord& event) override;
   virtual bool Typeahead(const EventRecord& event);
   virtual std::string TypeaheadString() const;
+  // What the status line shows of it.
+  std::string TypeaheadShown() const;
   void ShowTypeahead() override {}
   void DoTypeahead() override {}
   void ClearTypeahead() override;

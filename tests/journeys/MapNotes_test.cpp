@@ -157,15 +157,15 @@ TEST_F(Journey, AReopenedMapShowsItsNotesWhereTheyWere) {
 }
 
 // A note made on the map and left with Escape while it is being named goes
-// at once, and Undo then takes back the edit before it instead of bringing
-// the note back empty.
-TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
+// at once by an undoable removal: Undo brings it back, a second Undo takes
+// back its making, and the edit before stays.
+TEST_F(Journey, ANewNoteLeftWithEscapeGoesAndUndoBringsItBack) {
   MapPane* map = StartOnTheMapOfACopy(person.Files() / "Map.lrd");
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   std::vector<QPoint> spots = EmptySpots(*map, model.Root());
   ASSERT_FALSE(spots.empty()) << "no room on the map";
-  // A note before, so that there is an edit for Undo to take back after.
+  // A note before, so that an Undo too many would show.
   ASSERT_NE(person.MakeNoteOnMap(*map, spots.front(), "Kept"), nullptr);
   const std::string kept = Outline(model.Root());
   const int notes = model.Root()->ChildCount();
@@ -175,10 +175,10 @@ TEST_F(Journey, ANewNoteLeftWithEscapeGoesWithOneUndo) {
   person.Press(Qt::Key_Escape);
   EXPECT_EQ(Outline(model.Root()), kept) << "Escape left the unnamed note";
   person.CommandKey('z');
-  EXPECT_EQ(model.Root()->ChildCount(), notes) << "Undo brought the unnamed note back";
-  EXPECT_EQ(model.FindNodeNamed("Kept"), nullptr) << "Undo did not take back the edit before";
-  person.CommandKey('z', true);
-  EXPECT_EQ(Outline(model.Root()), kept) << "Redo did not bring Kept back";
+  EXPECT_EQ(model.Root()->ChildCount(), notes + 1) << "Undo did not bring the removed note back";
+  EXPECT_NE(model.FindNodeNamed("Kept"), nullptr) << "Undo took back the edit before";
+  person.CommandKey('z');
+  EXPECT_EQ(Outline(model.Root()), kept) << "the second Undo did not take back the note's making";
 }
 
 // The file manager names each file by its address, whatever its name says.

@@ -65,6 +65,12 @@ void XServer::Click(QWidget* widget, QPoint at) {
   Settle();
 }
 
+void XServer::RightClick(QWidget* widget, QPoint at) {
+  const QPoint global = widget->mapToGlobal(at);
+  Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05", "click", "3"}, true);
+  Settle();
+}
+
 void XServer::Drag(QWidget* widget, QPoint from, QPoint to) {
   const QPoint start = widget->mapToGlobal(from);
   const QPoint end = widget->mapToGlobal(to);

@@ -21,6 +21,8 @@ class XServer {
 
   // The pointer: clicks the widget at a point of its own.
   static void Click(QWidget* widget, QPoint at);
+  // The same with the right button.
+  static void RightClick(QWidget* widget, QPoint at);
   // Presses there, moves the pointer in steps and releases at the other point.
   static void Drag(QWidget* widget, QPoint from, QPoint to);
   // A key by its X name ("Down", "Tab", "alt+n", "Return") to the window

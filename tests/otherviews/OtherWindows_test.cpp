@@ -186,32 +186,21 @@ TEST_F(OtherWindowsTest, TheChartGoesToNotesInPlaceOrReRoots) {
   EXPECT_TRUE(chart->CanHoist(plans));
 }
 
-// The up button and View > Up to Container show the viewed note's container
-// in the chart and the treemap, from a window opened on a leaf note.
-TEST_F(OtherWindowsTest, TheUpButtonAndUpToContainerShowTheContainer) {
+// View > Up to Container shows the viewed note's container in the chart and
+// the treemap, from a window opened on a leaf note.
+TEST_F(OtherWindowsTest, UpToContainerShowsTheContainer) {
   TreemapView::Register();
   for (const char* kind : {"TovraChartView", "TovraTreemapView"}) {
-    for (const bool button : {true, false}) {
-      SCOPED_TRACE(std::string(kind) + (button ? " button" : " menu"));
-      auto* view = dynamic_cast<MapView*>(ViewWindows::Make(kind, kind, *document, draft));
-      ASSERT_NE(view, nullptr);
-      view->Show();
-      ASSERT_EQ(view->GetParentNode(), draft);
-      if (button) {
-        LPane* up = view->FindPaneByID(MapView::upButtonID);
-        ASSERT_NE(up, nullptr);
-        ASSERT_TRUE(up->IsEnabled());
-        SRect frame;
-        up->CalcPortFrameRect(frame);
-        Click(view, frame.Center());
-      } else {
-        ASSERT_TRUE(StatusOf(view, cmd_ExpandView).enabled);
-        ASSERT_TRUE(view->ProcessCommand(cmd_ExpandView));
-      }
-      EXPECT_EQ(view->GetParentNode(), plans);
-      EXPECT_EQ(view->WindowTitle().substr(view->WindowTitle().find(':')), ": Plans");
-      view->Hide();
-    }
+    SCOPED_TRACE(kind);
+    auto* view = dynamic_cast<MapView*>(ViewWindows::Make(kind, kind, *document, draft));
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    ASSERT_EQ(view->GetParentNode(), draft);
+    ASSERT_TRUE(StatusOf(view, cmd_ExpandView).enabled);
+    ASSERT_TRUE(view->ProcessCommand(cmd_ExpandView));
+    EXPECT_EQ(view->GetParentNode(), plans);
+    EXPECT_EQ(view->WindowTitle().substr(view->WindowTitle().find(':')), ": Plans");
+    view->Hide();
   }
   for (const char* name : {"TreemapView", "TovraTreemapView"}) ViewWindows::Register(name, {});
 }

@@ -262,7 +262,8 @@ TEST_F(NoteWindowTest, ANarrowWindowHasNoSidebarAndTheNoteRemembersIt) {
   EXPECT_TRUE(plans->GetBoolean("TextSidebar"));
 }
 
-// The sidebar button stands beside a hidden sidebar and brings it back; in a
+// The sidebar button stands beside a hidden sidebar, over the text's corner
+// rather than in a strip of its own, and brings it back; in a
 // window too narrow for the sidebar it takes no clicks until the window is
 // made wide enough again. Command 1553 brings it back too.
 TEST_F(NoteWindowTest, AHiddenSidebarComesBackFromItsButtonAndItsCommand) {
@@ -279,7 +280,7 @@ TEST_F(NoteWindowTest, AHiddenSidebarComesBackFromItsButtonAndItsCommand) {
   EXPECT_TRUE(button->IsVisible());
   EXPECT_TRUE(button->IsEnabled());
   EXPECT_EQ(FrameOf(button).Left(), 0);
-  EXPECT_EQ(FrameOf(window->GetTextArea()).Left(), TovraTextSpace::kSidebarButtonWidth);
+  EXPECT_EQ(FrameOf(window->GetTextArea()).Left(), 0) << "the button took a strip of its own";
   button->SimulateHotSpotClick();
   EXPECT_TRUE(window->SidebarVisible());
   EXPECT_TRUE(plans->GetBoolean("TextSidebar"));

@@ -8,6 +8,7 @@
 
 #include "document/import/ImportText.h"
 #include "document/import/TextStyleResource.h"
+#include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/text/UTF8.h"
 #include "model/content/Content.h"
@@ -38,12 +39,10 @@ TextImporter::TextImporter(const SFile& file, Node* parent, Node* after)
 Node* TextImporter::Import() {
   problem_ = Problem::kNone;
   if (parent_ == nullptr || parent_->GetHypertext() == nullptr) return nullptr;
+  std::vector<StyleElement> runs;
   std::string text;
-  problem_ = ReadBytes(file_, text);
+  problem_ = ReadStyledText(file_, text, runs);
   if (problem_ != Problem::kNone) return nullptr;
-  // The runs start at the file's bytes, so they are placed before the text is made.
-  const std::vector<StyleElement> runs = TextStyleResource::RunsOf(file_, text);
-  MakeText(text);
   Hypertext* model = parent_->GetHypertext();
   StChanges batch(parent_);
   std::unique_ptr<Node> made = model->MakeNode();
@@ -51,10 +50,7 @@ Node* TextImporter::Import() {
   Node* note = made.get();
   note->SetName(std::string(UTF8::CutToBytes(file_.Name(), kLongestName)));
   note->SetText(text);
-  if (!runs.empty()) {
-    note->GetContent().SetStyle(runs);
-    note->GetContent().TranslateFonts(model->GetPreferences());
-  }
+  Style(note, runs);
   note->DoMoveTo(parent_, after_);
   made.release();
   return note;
@@ -68,6 +64,30 @@ std::optional<std::string> TextImporter::TextFromFile(const SFile& file) {
   std::string text;
   if (ReadText(file, text) != Problem::kNone) return std::nullopt;
   return text;
+}
+
+std::optional<std::string> TextImporter::StyledTextFromFile(const SFile& file, std::vector<StyleElement>& runs) {
+  std::string text;
+  if (ReadStyledText(file, text, runs) != Problem::kNone) return std::nullopt;
+  return text;
+}
+
+TextImporter::Problem TextImporter::ReadStyledText(const SFile& file, std::string& text,
+                                                   std::vector<StyleElement>& runs) {
+  const Problem problem = ReadBytes(file, text);
+  if (problem != Problem::kNone) return problem;
+  // The runs start at the file's bytes, so they are placed before the text is made.
+  runs = TextStyleResource::RunsOf(file, text);
+  MakeText(text);
+  return problem;
+}
+
+void TextImporter::Style(Node* note, const std::vector<StyleElement>& runs) {
+  Hypertext* model = note != nullptr ? note->GetHypertext() : nullptr;
+  if (runs.empty() || model == nullptr) return;
+  note->GetContent().SetStyle(runs);
+  note->GetContent().TranslateFonts(model->GetPreferences());
+  note->Changed(kChangeText);
 }
 
 TextImporter::Problem TextImporter::ReadText(const SFile& file, std::string& text) {

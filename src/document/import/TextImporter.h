@@ -16,7 +16,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "foundation/files/SFile.h"
+#include "model/content/StyleElement.h"
 
 class Node;
 
@@ -46,6 +49,11 @@ class TextImporter {
   // The file's text; none when the file gives none.
   virtual std::optional<std::string> TextFromFile() const;
   static std::optional<std::string> TextFromFile(const SFile& file);
+  // The file's text and the style runs of its companion, placed on that text.
+  static std::optional<std::string> StyledTextFromFile(const SFile& file, std::vector<StyleElement>& runs);
+  // Gives the note's text the runs (none: it stays as it is), its fonts made
+  // the ones the document's preferences put for them.
+  static void Style(Node* note, const std::vector<StyleElement>& runs);
   // Reads the file's text into `text`; what kept it from being read otherwise.
   static Problem ReadText(const SFile& file, std::string& text);
   // What the problem means, to follow "... could not be opened: ".
@@ -56,6 +64,8 @@ class TextImporter {
  private:
   // The file's bytes, checked for size and for being text, not yet made UTF-8.
   static Problem ReadBytes(const SFile& file, std::string& bytes);
+  // ReadText with the runs of the file's companion.
+  static Problem ReadStyledText(const SFile& file, std::string& text, std::vector<StyleElement>& runs);
   // What ReadText does to those bytes: UTF-8 with the program's line breaks.
   static void MakeText(std::string& bytes);
 

@@ -38,6 +38,15 @@ bool Typeaheader::Typeahead(char32_t key) {
   return true;
 }
 
+std::string Typeaheader::Shown() const {
+  std::string shown;
+  for (const char c : text_) {
+    const auto byte = char32_t(static_cast<unsigned char>(c));
+    if (byte >= U' ' && byte != EventRecord::kDeleteChar) shown += c;
+  }
+  return shown;
+}
+
 void Typeaheader::Clear() {
   lastKeyTime_ = STime::Ticks();
   text_.clear();

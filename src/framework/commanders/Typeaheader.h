@@ -22,6 +22,9 @@ class Typeaheader {
   const std::string& Get() const { return text_; }
   std::string Get() { return text_; }
   bool empty() const { return text_.empty(); }
+  // The text as a view shows it: without the control characters that keys
+  // held with Control type (the status line would draw them as boxes).
+  std::string Shown() const;
 
   // Takes one typed character; answers whether it was used. Escape clears the
   // text; backspace goes to the view; space, enter and return are left for the

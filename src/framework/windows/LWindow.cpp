@@ -18,6 +18,7 @@
 #include "framework/panes/PortBuffer.h"
 #include "framework/windows/TypingWatch.h"
 #include "framework/windows/UDesktop.h"
+#include "framework/windows/WindowPlacement.h"
 #include "framework/commanders/URegistrar.h"
 #include "framework/windows/WindowFrame.h"
 #include "platform/QuartzDC.h"
@@ -127,8 +128,12 @@ std::string LWindow::GetDescriptor() const {
   return TitleMark::Plain(frame_->windowTitle()).toStdString();
 }
 
+// A title is one line: the desktop draws a line break in it as a box.
 void LWindow::SetDescriptor(const std::string& title) {
-  frame_->setWindowTitle(TitleMark::Held(QString::fromStdString(title), frame_->windowTitle()));
+  QString line = QString::fromStdString(title);
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (const QChar lineBreak : {QChar('\r'), QChar('\n'), QChar(0x2028), QChar(0x2029)}) line.replace(lineBreak, QLatin1Char(' '));
+  frame_->setWindowTitle(TitleMark::Held(line, frame_->windowTitle()));
 }
 
 void LWindow::GetGlobalBounds(SRect& bounds) const {
@@ -326,5 +331,6 @@ void LWindow::PlaceWidget() {
 }
 
 void LWindow::ShowWidget(bool show) {
+  if (show && layer_ == SWindowInfo::Layer::kModal && !frame_->isVisible()) WindowPlacement::PlaceDialog(*this);
   frame_->setVisible(show);
 }

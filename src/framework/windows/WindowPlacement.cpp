@@ -87,6 +87,21 @@ void WindowPlacement::PlaceNew(LWindow& window) {
   window.DoSetBounds(SRect(placed.Left(), placed.Top() + window.GetMenuBarHeight(), placed.Right(), placed.Bottom()));
 }
 
+void WindowPlacement::PlaceDialog(LWindow& window) {
+  std::vector<SRect> keepClear;
+  for (const LWindow* other : UDesktop::GetWindows()) {
+    if (other != &window && other->IsVisible() && KeptClear().count(other) != 0) {
+      keepClear.push_back(other->GetStructureRect());
+    }
+  }
+  const SRect structure = StructureOf(window);
+  SRect placed = structure;
+  BelowKeptClear(placed, keepClear);
+  FitFoot(placed, Window::AvailableBounds(structure));
+  if (placed == structure) return;
+  window.DoSetBounds(SRect(placed.Left(), placed.Top() + window.GetMenuBarHeight(), placed.Right(), placed.Bottom()));
+}
+
 void WindowPlacement::KeepClear(const LWindow* window, bool keep) {
   if (keep) {
     KeptClear().insert(window);

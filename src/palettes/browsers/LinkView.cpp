@@ -32,20 +32,10 @@
 #include "palettes/browsers/LinkList.h"
 #include "prefs/desktop/Browser.h"
 #include "views/CommandPolicy.h"
+#include "views/MapCommandPolicy.h"
 #include "views/ViewMaker.h"
 
 namespace {
-
-// The arrow keys belong to the list: what the list leaves of them moves
-// nothing, neither the document's selection nor the window's note.
-class LinkViewCommands : public CommandPolicy {
- public:
-  using CommandPolicy::CommandPolicy;
-  void GoLeft() override {}
-  void GoRight() override {}
-  void GoUp() override {}
-  void GoDown() override {}
-};
 
 constexpr std::int32_t kWidth = 600;
 constexpr std::int32_t kHeight = 400;
@@ -334,7 +324,8 @@ void LinkView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
 }
 
 std::unique_ptr<CommandPolicy> LinkView::CreateCommandPolicy() {
-  return std::make_unique<LinkViewCommands>(this);
+  // The arrow keys belong to the list: what it leaves of them moves nothing.
+  return std::make_unique<LinkViewCommandPolicy>(this);
 }
 
 bool LinkView::HandleKeyPress(const EventRecord& event) {

@@ -199,7 +199,7 @@ void LocateView::Tell(const std::string& text) {
   if (LPane* typed = GetPane(kTypeahead)) typed->SetDescriptor(text);
 }
 
-void LocateView::ShowTypeahead() { Tell(TypeaheadString()); }
+void LocateView::ShowTypeahead() { Tell(TypeaheadShown()); }
 
 void LocateView::DoTypeahead() { Find(TypeaheadString()); }
 

@@ -17,6 +17,7 @@
 #include "framework/controls/LPushButton.h"
 #include "framework/controls/LStaticText.h"
 #include "framework/panes/LHintAttachment.h"
+#include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
@@ -81,9 +82,11 @@ void BuildInfoWindow(LView& window, LCommander*) {
   Hint(popup, "The category of attributes the table shows");
   top += 28;
   const std::int32_t bottom = kHeight - kButtonHeight - 2 * kMargin;
-  auto* list = new LView(At(0, SRect(kMargin, top, kWidth - kMargin, bottom), &window, {true, true, true, true}));
-  new AttributeTable(At(V::kTable, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), list, {true, true, true, true}),
-                     SViewInfo{});
+  // More rows than the window shows: the table scrolls, by its bar and the wheel.
+  auto* list = new LScrollerView(At(0, SRect(kMargin, top, kWidth - kMargin, bottom), &window, {true, true, true, true}),
+                                 SViewInfo{}, false, true);
+  list->InstallView(new AttributeTable(
+      At(V::kTable, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), list, {true, true, true, true}), SViewInfo{}));
   const std::int32_t buttonTop = kHeight - kButtonHeight - kMargin;
   const SBooleanRect bottomLeft{true, false, false, true};
   auto* made = new LPushButton(At(V::kNewButton, SRect(kMargin, buttonTop, 150, kHeight - kMargin), &window,

@@ -20,6 +20,7 @@
 #include "framework/controls/LStaticText.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/windows/WindowPlacement.h"
 #include "framework/windows/Window.h"
 #include "language/queries/AgentQuery.h"
 #include "model/document/Hypertext.h"
@@ -114,6 +115,8 @@ CTextFind* CTextFind::Find(Hypertext* document, Node* note, LCommander* commande
   if (document != nullptr && note != nullptr) note->Select();
   window->SetParent(document != nullptr ? document->Root() : nullptr);
   if (prefs != nullptr) window->MoveWindowTo(prefs->findWindowX, prefs->findWindowY);
+  // The remembered corner may lie under the toolbar.
+  WindowPlacement::PlaceNew(*window);
   window->Show();
   return window;
 }

@@ -15,10 +15,12 @@
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutPolicy.h"
+#include "map/LinkInfo.h"
 #include "map/MapCursor.h"
 #include "map/MapItem.h"
 #include "map/PartCode.h"
 #include "model/document/Hypertext.h"
+#include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "views/HypertextView.h"
@@ -93,6 +95,11 @@ void MapClicks::ClickSelf(const SEvent& event) {
   const MapItem outer = inner.record != nullptr && inner.record->inside
                             ? pane_.FindNodeAt(event.Where(), false)
                             : inner;
+  // Links are drawn over adornments and under notes.
+  const bool bare = inner.record == nullptr || inner.record->IsAdornment();
+  LinkInfo* link = bare ? pane_.FindLinkAt(event.Where()) : nullptr;
+  pane_.SelectLink(link != nullptr ? link->link : nullptr);
+  if (link != nullptr) return ClickOnLink(event, *link);
   if (pane_.UsingMarquee(inner, event)) return pane_.MarqueeSelect(event);
   if (inner.record != nullptr && outer.record != nullptr) {
     return pane_.ClickOn(event, inner, outer, doubleClick);
@@ -102,6 +109,17 @@ void MapClicks::ClickSelf(const SEvent& event) {
     return pane_.nameEditing_->EditBandLabel(outer.part - PartCode::kFirstBandLabel);
   }
   pane_.GrabbyHand(event);
+}
+
+// A right-click opens the link menu of the link's source, or of its
+// destination when only that end is shown.
+void MapClicks::ClickOnLink(const SEvent& event, const LinkInfo& link) {
+  if (!event.ControlKey() || menus_ == nullptr || link.link == nullptr) return;
+  LayoutInfo* end = pane_.FindInfoFor(link.link->SourceNode());
+  if (end == nullptr) end = pane_.FindInfoFor(link.link->DestNode());
+  if (end == nullptr) return;
+  if (HypertextView* viewer = pane_.GetViewer()) viewer->UpdateMenus();
+  menus_->DoLinkMenu(event.Where(), end, true);
 }
 
 bool MapClicks::CreateMode(const SEvent& event, const Node* target) const {

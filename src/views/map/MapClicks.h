@@ -23,6 +23,7 @@
 
 class DrawingPolicy;
 class LinkRecord;
+class LinkInfo;
 class MapItem;
 class MapMenus;
 class Node;
@@ -39,6 +40,8 @@ class MapClicks {
   // The click.
   void ClickSelf(const SEvent& event);
   void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer, bool doubleClick);
+  // A click on a drawn link or its label has chosen it.
+  void ClickOnLink(const SEvent& event, const LinkInfo& link);
   bool CreateMode(const SEvent& event, const Node* target) const;
   bool UsingMarquee(const MapItem& item, const SEvent& event) const;
 

@@ -93,26 +93,29 @@ bool MapFileDrops::ReceiveFile(const SFile& file, FileDrag* drag, const SRect& b
   return false;
 }
 
+// The text's styles come from the file's "._" companion, as when it is opened.
 void MapFileDrops::ReceiveTextFile(const SFile& file, Drag* drag, const SRect& bounds) {
-  const std::optional<std::string> text = TextImporter::TextFromFile(file);
+  std::vector<StyleElement> runs;
+  const std::optional<std::string> text = TextImporter::StyledTextFromFile(file, runs);
   if (!text) {
     FileFailed(file, "it cannot be read");
     return;
   }
-  text_.DoReceiveText(*text, std::string(), file.Name(), drag, bounds);
+  TextImporter::Style(text_.DoReceiveText(*text, std::string(), file.Name(), drag, bounds), runs);
 }
 
 void MapFileDrops::ReceiveFolder(const SFile& folder, Drag* drag, const SRect& bounds) {
   const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   SRect place = bounds;
   for (const SFile& file : DroppedFile::TextFilesIn(folder)) {
-    const std::optional<std::string> text = TextImporter::TextFromFile(file);
+    std::vector<StyleElement> runs;
+    const std::optional<std::string> text = TextImporter::StyledTextFromFile(file, runs);
     if (!text) {
       // The notes made so far stay.
       FileFailed(file, "it cannot be read");
       return;
     }
-    text_.DoReceiveOrReplaceText(target, *text, std::string(), file.Name(), place);
+    TextImporter::Style(text_.DoReceiveOrReplaceText(target, *text, std::string(), file.Name(), place), runs);
     place.Offset(1, 1);
   }
 }

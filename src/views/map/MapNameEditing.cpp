@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "actions/edits/attributes/ChangeAttributeAction.h"
-#include "actions/edits/undo/CMultipleUndoer.h"
-#include "actions/edits/notes/NodeCreateAction.h"
 #include "actions/edits/notes/NodeDeleteAction.h"
 #include "actions/edits/notes/RenameAction.h"
 #include "document/HypertextDoc.h"
@@ -225,20 +223,9 @@ void MapNameEditing::DeleteMistakenNote(Node* note, const std::string& newName,
     return;
   }
   Node* elder = note->ElderBrother();
-  if (!UndoMaking(note)) pane_.PostAction(std::make_unique<NodeDeleteAction>(note));
+  // An undoable removal: Undo brings the note back, a second Undo unmakes it.
+  pane_.PostAction(std::make_unique<NodeDeleteAction>(note));
   if (elder != nullptr) pane_.Select(elder, false, false);
-}
-
-// A note just made and left unnamed is taken back by undoing its making, so
-// that the next Undo does not bring it back empty.
-bool MapNameEditing::UndoMaking(const Node* note) {
-  HypertextView* viewer = pane_.GetViewer();
-  HypertextDoc* document = viewer != nullptr ? viewer->GetDocument() : nullptr;
-  CMultipleUndoer* undoer = document != nullptr ? document->GetUndoer() : nullptr;
-  return undoer != nullptr && undoer->UndoNewestIf([note](const LAction& action) {
-    const auto* making = dynamic_cast<const NodeCreateAction*>(&action);
-    return making != nullptr && making->CreatedNode() == note;
-  });
 }
 
 void MapNameEditing::CloseEditorAndSplit(int position) {

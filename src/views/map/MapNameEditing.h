@@ -60,7 +60,6 @@ class MapNameEditing {
   // The edited value posted as an undoable change, when it changed.
   void PostEditedName(bool checkMistake);
   void DeleteMistakenNote(Node* note, const std::string& newName, const std::string& oldName);
-  bool UndoMaking(const Node* note);
   void EditSelection();
   void OpenEditor(Node* note, int column, const std::string& attribute);
   SRect EditingRect(const LayoutInfo& info, int column, int& indent) const;

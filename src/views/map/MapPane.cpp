@@ -374,9 +374,15 @@ void MapPane::SetOrigin() {
   origin_ = SPoint(GetFrame().Width() / 2, GetFrame().Height() / 2);
 }
 
+// Outlines and treemaps fill the pane's width: they are laid out again.
 void MapPane::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) {
   LView::ResizeFrameBy(dWidth, dHeight, refresh);
   SetOrigin();
+  if ((dWidth != 0 || dHeight != 0) && layoutPolicy_ != nullptr && layoutPolicy_->LayoutAfterResize() &&
+      GetParent() != nullptr) {
+    layoutPolicy_->ChangedSize(layoutMap_);
+    Layout(false);
+  }
 }
 
 void MapPane::AdaptToNewSurroundings() {
@@ -527,8 +533,24 @@ void MapPane::ShiftNode(const Node* note, int pixels) {
   info->titleRect.Offset(by, 0);
 }
 
+LinkInfo* MapPane::FindLinkAt(const SPoint& where) const {
+  if (linkPolicy_ == nullptr) return nullptr;
+  for (auto info = links_.rbegin(); info != links_.rend(); ++info) {
+    if (*info != nullptr && linkPolicy_->HitBy(**info, where)) return *info;
+  }
+  return nullptr;
+}
+
+void MapPane::SelectLink(Link* link) {
+  if (link == selectedLink_) return;
+  selectedLink_ = link;
+  if (link != nullptr && GetSelectedCell() != nullptr) Select(nullptr, false, false);
+  Refresh();
+}
+
 void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
   if (artist_ == nullptr || layoutPolicy_ == nullptr) return;
+  for (LinkInfo* info : links_) info->selected = selectedLink_ != nullptr && info->link == selectedLink_;
   GetDC()->Save();
   artist_->SetLinks(links_);
   artist_->SetLayout(&layoutMap_);

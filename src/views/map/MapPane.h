@@ -143,6 +143,13 @@ class MapPane : public LView,
   void ChangedSize(Node* note);
   LayoutMap& GetLayoutMap() { return layoutMap_; }
   const std::vector<LinkInfo*>& GetLinks() const { return links_; }
+  // The link drawn under the point (local), the one drawn last first; null
+  // when none is.
+  LinkInfo* FindLinkAt(const SPoint& where) const;
+  // A link chosen by a click is drawn chosen; choosing one leaves no note
+  // selected. Null: none.
+  void SelectLink(Link* link);
+  Link* SelectedLink() const { return selectedLink_; }
   LayoutInfo* FindInfoFor(const Node* note) const;
   SRect GetRect(const Node* note) const override;
   bool IsInView(const Node* note) const;
@@ -522,6 +529,7 @@ class MapPane : public LView,
   std::shared_ptr<MapScale> mapScale_;
   LayoutMap layoutMap_;
   std::vector<LinkInfo*> links_;
+  Link* selectedLink_ = nullptr;
   int arrowSize_ = 8;
   SPoint origin_;
   SPoint offset_;

@@ -65,23 +65,23 @@ bool MapTextDrops::DroppingURLOn(const DropTarget& target, URLDrag* drag) const 
          target.part != MapPane::kAfterPart;
 }
 
-void MapTextDrops::DoReceiveText(const std::string& text, const std::string& style,
-                                 const std::string& name, Drag* drag, const SRect& bounds) {
+Node* MapTextDrops::DoReceiveText(const std::string& text, const std::string& style,
+                                  const std::string& name, Drag* drag, const SRect& bounds) {
   const DropTarget target = drops_.FindDropTarget(drag->WhereLocal(), nullptr);
   if (target.note != nullptr && IsTitleOrBody(target.part)) {
-    if (!target.note->CanEdit()) return;
+    if (!target.note->CanEdit()) return nullptr;
     drops_.TouchForDrop(target.note);
     target.note->AppendText(text);
-    return;
+    return nullptr;
   }
-  DoReceiveText(target, text, style, name, bounds);
+  return DoReceiveText(target, text, style, name, bounds);
 }
 
-void MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& text,
-                                 const std::string& style, const std::string& name,
-                                 const SRect& bounds) {
+Node* MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& text,
+                                  const std::string& style, const std::string& name,
+                                  const SRect& bounds) {
   if (target.note != nullptr && !drops_.CanAcceptDrop(target.note, target.part, NodeVector()))
-    return;
+    return nullptr;
   Node* note = drops_.MakeDropNote(name);
   const bool consumed = ImportManager(text, note).IsValid();
   if (style.empty()) {
@@ -97,22 +97,23 @@ void MapTextDrops::DoReceiveText(const DropTarget& target, const std::string& te
   const std::string word = FirstWord(note->GetText());
   if (IsURL(word)) note->Set("URL", word);
   drops_.PlaceDropNote(note, target, bounds);
+  return consumed ? nullptr : note;
 }
 
-void MapTextDrops::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
-                                          const std::string& style, const std::string& name,
-                                          const SRect& bounds) {
+Node* MapTextDrops::DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
+                                           const std::string& style, const std::string& name,
+                                           const SRect& bounds) {
   Node* destination = target.note != nullptr ? target.note : pane_.GetParent();
-  if (destination == nullptr || !destination->AcceptsDrop(static_cast<Node*>(nullptr))) return;
+  if (destination == nullptr || !destination->AcceptsDrop(static_cast<Node*>(nullptr))) return nullptr;
   if (Node* child = destination->FindChildNamed(name)) {
-    if (child->GetText() == text) return;
+    if (child->GetText() == text) return nullptr;
     drops_.TouchForDrop(child);
     const Bytes textBytes(text.begin(), text.end());
     const Bytes styleBytes(style.begin(), style.end());
     child->SetText(&textBytes, style.empty() ? nullptr : &styleBytes, nullptr);
-    return;
+    return child;
   }
-  DoReceiveText(target, text, style, name, bounds);
+  return DoReceiveText(target, text, style, name, bounds);
 }
 
 bool MapTextDrops::IsAcceptable(TextDrag* drag) {

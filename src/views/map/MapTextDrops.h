@@ -55,14 +55,17 @@ class MapTextDrops {
   bool Accept(SyndicationDrag* drag, const SRect& itemBounds);
 
   // Text dropped at the drag's point: appended to a note's title or body,
-  // else a new note (named `name`, or after the text when that is empty).
-  void DoReceiveText(const std::string& text, const std::string& style, const std::string& name,
-                     Drag* drag, const SRect& bounds);
-  void DoReceiveText(const DropTarget& target, const std::string& text, const std::string& style,
-                     const std::string& name, const SRect& bounds);
+  // else a new note (named `name`, or after the text when that is empty),
+  // which it answers (null when none was made).
+  Node* DoReceiveText(const std::string& text, const std::string& style, const std::string& name,
+                      Drag* drag, const SRect& bounds);
+  // The note made; null when none was.
+  Node* DoReceiveText(const DropTarget& target, const std::string& text, const std::string& style,
+                      const std::string& name, const SRect& bounds);
   // The destination's child of that name gets the text when it differs;
-  // without one a new note is made.
-  void DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
+  // without one a new note is made. The note that took the text; null when
+  // none did.
+  Node* DoReceiveOrReplaceText(const DropTarget& target, const std::string& text,
                               const std::string& style, const std::string& name,
                               const SRect& bounds);
 

@@ -129,6 +129,16 @@ TEST_F(TypeaheaderTest, CharactersAreAddedAsUTF8) {
   EXPECT_EQ(list_.typeahead.Get(), "caf\xC3\xA9");
 }
 
+// Keys held with Control type control characters: kept (two of one kind
+// make a view's shortcut), never shown.
+TEST_F(TypeaheaderTest, ControlCharactersAreKeptButNotShown) {
+  for (const char32_t key : {char32_t(U'b'), char32_t(5), char32_t(5), char32_t(0x7F), char32_t(U'l')}) {
+    list_.typeahead.Typeahead(key);
+  }
+  EXPECT_EQ(list_.typeahead.Get(), "b\x05\x05\x7Fl");
+  EXPECT_EQ(list_.typeahead.Shown(), "bl");
+}
+
 TEST_F(TypeaheaderTest, NeedsAView) {
   EXPECT_THROW(Typeaheader(nullptr), Failure);
 }

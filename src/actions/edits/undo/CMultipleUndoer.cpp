@@ -78,13 +78,6 @@ void CMultipleUndoer::RedoAction() {
   LCommander::SetUpdateCommandStatus(true);
 }
 
-bool CMultipleUndoer::UndoNewestIf(const std::function<bool(const LAction&)>& test) {
-  const LAction* action = ActionAt(index_);
-  if (action == nullptr || !action->CanUndo() || !test(*action)) return false;
-  UndoAction();
-  return true;
-}
-
 void CMultipleUndoer::ClearActionList(std::size_t from, std::size_t to) {
   if (from < 1) from = 1;
   if (to > actions_.size()) to = actions_.size();

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,9 +37,6 @@ class CMultipleUndoer : public LUndoer {
   virtual void UndoAction();
   // Does the oldest undone action again; nothing when there is none.
   virtual void RedoAction();
-  // Undoes the newest done action when the test holds for it, as Undo would;
-  // answers whether it did.
-  bool UndoNewestIf(const std::function<bool(const LAction&)>& test);
 
   // Destroys the actions at positions `from` to `to` (from 1; clipped to the
   // list), newest first, without finalizing them. The place is left alone.

@@ -76,23 +76,6 @@ TEST_F(MultipleUndoerTest, UndoesNewestFirstAndRedoesInOrder) {
                                "move undone", "move done"));
 }
 
-// The newest done action is undone only when the test picks it, as Undo
-// would: the one before it stays done and it can be redone.
-TEST_F(MultipleUndoerTest, TheNewestActionIsUndoneWhenTheTestPicksIt) {
-  Post("make", 1);
-  Post("name", 3);
-  const LAction* make = undoer->ActionAt(1);
-  const LAction* name = undoer->ActionAt(2);
-  const auto is = [](const LAction* wanted) { return [wanted](const LAction& action) { return &action == wanted; }; };
-  log.clear();
-  EXPECT_FALSE(undoer->UndoNewestIf(is(make)));
-  EXPECT_THAT(log, IsEmpty());
-  EXPECT_TRUE(undoer->UndoNewestIf(is(name)));
-  EXPECT_THAT(log, ElementsAre("name undone"));
-  EXPECT_EQ(undoer->Index(), 1u);
-  EXPECT_EQ(Status(cmd_Redo), (Item{true, "Redo Move"}));
-}
-
 TEST_F(MultipleUndoerTest, PostingAfterUndoDropsTheUndoneActionsNewestFirst) {
   Post("A");
   Post("B");

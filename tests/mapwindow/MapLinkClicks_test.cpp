@@ -1,0 +1,103 @@
+// Clicks on a link drawn on the map: on its line or its label a click
+// chooses the link (and no note), a right-click opens the link menu of its
+// source, and a click elsewhere lets it go.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/drawing/SFont.h"
+#include "foundation/text/UnicodeString.h"
+#include "framework/panes/SMouseDownEvent.h"
+#include "map/LinkInfo.h"
+#include "map/MapItem.h"
+#include "map/PlainLinkPolicy.h"
+#include "mapwindow/MapMenusTest.h"
+#include "views/map/SEvent.h"
+
+namespace map_menus_test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::Not;
+
+SEvent Press(const SPoint& local, std::uint16_t modifiers = 0) {
+  SMouseDownEvent event;
+  event.record.what = EventRecord::kMouseDown;
+  event.record.modifiers = modifiers;
+  event.whereLocal = local;
+  event.wherePort = local;
+  return SEvent(event);
+}
+
+const SPoint kBackgroundPoint(350, 250);
+
+class MapLinkClicksTest : public MapMenusTest {
+ protected:
+  MapLinkClicksTest() {
+    link = model->Links()->ListLinksFrom(alpha, false)[0];
+    link->SetName("supports");
+    pane->Layout(false);
+  }
+  const LinkInfo* Drawn() const {
+    for (const LinkInfo* info : pane->GetLinks()) {
+      if (info->link == link) return info;
+    }
+    return nullptr;
+  }
+  // The middle of the middle stretch of the line between Alpha and Beta.
+  SPoint OnTheLine() const {
+    const SLine& path = Drawn()->path;
+    const int middle = (path.Count() - 1) / 2;
+    return SPoint((path[middle].h + path[middle + 1].h) / 2, (path[middle].v + path[middle + 1].v) / 2);
+  }
+  // Inside the label's box, above the line by more than a click's slop.
+  SPoint OnTheLabel() const {
+    SFont font;
+    font.Size(pane->GetLinkPolicy()->TextSize());
+    const SRect box = PlainLinkPolicy::LabelBox(*Drawn(), font.NeededWidth(UnicodeString("supports", true)));
+    return SPoint(box.Center().h, box.Top() + 1);
+  }
+  void Click(const SPoint& where, std::uint16_t modifiers = 0) {
+    mouse.Script({{where, false}});
+    pane->ClickSelf(Press(where, modifiers));
+  }
+
+  Link* link = nullptr;
+};
+
+TEST_F(MapLinkClicksTest, AClickOnTheLineOrTheLabelChoosesTheLink) {
+  ASSERT_NE(Drawn(), nullptr) << "the link is not drawn";
+  for (const bool label : {false, true}) {
+    SCOPED_TRACE(label ? "label" : "line");
+    const SPoint where = label ? OnTheLabel() : OnTheLine();
+    // The adornment Area lies under the link, as adornments do.
+    const Node* under = pane->FindNodeAt(where, true).note;
+    ASSERT_TRUE(under == nullptr || under->IsAdornment()) << "a note lies under the point";
+    pane->Select(alpha, false, false);
+    Click(where);
+    EXPECT_EQ(pane->SelectedLink(), link);
+    EXPECT_TRUE(pane->GetSelectedCells().empty()) << "a note stayed selected beside the link";
+    Click(kBackgroundPoint);
+    EXPECT_EQ(pane->SelectedLink(), nullptr) << "a click elsewhere kept the link";
+  }
+}
+
+// The link menu lists Alpha's links, the clicked one among them; the
+// background menu's notes are not there.
+TEST_F(MapLinkClicksTest, ARightClickOnTheLineOrTheLabelOpensTheLinkMenu) {
+  ASSERT_NE(Drawn(), nullptr) << "the link is not drawn";
+  for (const bool label : {false, true}) {
+    SCOPED_TRACE(label ? "label" : "line");
+    ThenChoose({});
+    Click(label ? OnTheLabel() : OnTheLine(), EventRecord::kControlKey);
+    EXPECT_THAT(shown, Contains("supports -> Beta"));
+    EXPECT_THAT(shown, Not(Contains("Gamma")));
+    EXPECT_EQ(pane->SelectedLink(), link);
+  }
+}
+
+}  // namespace
+}  // namespace map_menus_test

@@ -1,0 +1,70 @@
+// The note Info window's attribute table at the window's own size: more rows
+// than it shows scroll, by the scroll bar and by the wheel, so that the last
+// row can be reached.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "document/ViewFactory.h"
+#include "framework/controls/LPopupButton.h"
+#include "framework/panes/LScrollerView.h"
+#include "palettes/AttributePaletteTest.h"
+#include "palettes/info/CInfoView.h"
+#include "textwindow/AttributeTable.h"
+
+namespace {
+
+class InfoWindowScrollingTest : public AttributePaletteTest {
+ protected:
+  InfoWindowScrollingTest() { CInfoView::Register(); }
+
+  // The category that fills the most rows.
+  static void ShowLongestCategory(CInfoView* window) {
+    auto* popup = window->Get<LPopupButton>(CInfoView::kCategoryPopup);
+    int longest = popup->GetValue();
+    std::uint32_t most = 0;
+    for (int item = 1; item <= popup->CountMenuItems(); ++item) {
+      popup->SetValue(item);
+      if (window->GetTable()->CountRows() > most) {
+        most = window->GetTable()->CountRows();
+        longest = item;
+      }
+    }
+    popup->SetValue(longest);
+  }
+  // Whether the row shows whole within the table's frame.
+  static bool RowShows(const AttributeTable* table, std::uint32_t row) {
+    SRect cell, frame;
+    table->GetLocalCellRect({row, 1}, cell);
+    table->CalcLocalFrameRect(frame);
+    return cell.Top() >= frame.Top() && cell.Bottom() <= frame.Bottom();
+  }
+};
+
+TEST_F(InfoWindowScrollingTest, EveryRowIsReachedByTheBarAndTheWheel) {
+  auto* window = dynamic_cast<CInfoView*>(ViewFactory::Create(model, ViewFactory::kInfo, plans, false));
+  ASSERT_NE(window, nullptr);
+  window->Show();
+  ShowLongestCategory(window);
+  AttributeTable* table = window->GetTable();
+  const std::uint32_t last = table->CountRows();
+  ASSERT_FALSE(RowShows(table, last)) << "every row fits: nothing to scroll";
+  auto* scroller = dynamic_cast<LScrollerView*>(table->GetSuperView());
+  ASSERT_NE(scroller, nullptr) << "the table does not scroll";
+  QScrollBar* bar = scroller->GetVerticalBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isEnabled());
+
+  QWheelEvent wheel(QPointF(20, 20), table->GetWidget()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(table->GetWidget(), &wheel);
+  EXPECT_GT(bar->value(), 0) << "the wheel did not scroll the table";
+
+  bar->setValue(bar->maximum());
+  EXPECT_TRUE(RowShows(table, last)) << "the last row cannot be reached";
+}
+
+}  // namespace
