@@ -42,6 +42,9 @@ class ListedView : public DocumentView {
   // Marks the window modified or not.
   virtual void SetModified(bool modified) = 0;
   virtual void DoClose() = 0;
+  // Brings a panel of the view (its number or its tab's) to the front;
+  // nothing in views without panels.
+  virtual void ShowPanel(int panel) {}
 
   // What the document's file keeps of the view beyond its kind, note and
   // frame (scroll position, scale, columns, expanded notes, ...): the view

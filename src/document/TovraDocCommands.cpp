@@ -120,7 +120,10 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
     Node* note = row->note == NoteChoice::kSelected        ? SelectedNote()
                  : row->note == NoteChoice::kFirstSelected ? FirstSelected(model)
                                                            : nullptr;
-    ViewFactory(row->kind, note, false);
+    ListedView* view = ViewFactory(row->kind, note, false);
+    if (command == cmd_Attributes && view != nullptr && view->GetWindow()->IsVisible()) {
+      view->ShowPanel(VF::kStampsPanel);
+    }
     return true;
   }
   switch (command) {

@@ -23,6 +23,8 @@ class ViewFactory {
   static constexpr int kInfo = 10;
   static constexpr int kQuickStamp = 201;
   static constexpr int kAttributePalette = 202;
+  // The Attributes palette's Stamps panel, which Note > Attributes shows.
+  static constexpr int kStampsPanel = 603;
   static constexpr int kExplorer = 203;
   static constexpr int kLynx = 207;
   static constexpr int kCloud = 208;

@@ -505,9 +505,12 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
 bool MapView::FindMenuItemStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark) {
   ResIDT menu = 0;
   int item = 0;
-  if (!IsSyntheticCommand(command, menu, item) || !BorderMenu::IsBorderMenuID(menu)) return false;
+  if (!IsSyntheticCommand(command, menu, item)) return false;
+  const bool border = BorderMenu::IsBorderMenuID(menu);
+  if (!border && !FillMenu::IsFillMenu(menu) && !BadgeMenu::IsBadgeMenu(menu)) return false;
   const NodeVector selection = GetSelectedCells();
   enabled = GetSelectedCell() != nullptr || !selection.empty();
+  if (!border) return true;
   usesMark = true;
   const std::string shared = selection.empty() ? std::string() : selection.SharedValue("BorderColor");
   mark = !shared.empty() && shared == BorderMenu::ChosenColorName(item) ? kCheckMark : 0;

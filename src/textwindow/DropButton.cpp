@@ -11,6 +11,7 @@
 #include "foundation/files/SFile.h"
 #include "foundation/seams/SScrap.h"
 #include "framework/commanders/EntryPoint.h"
+#include "framework/controls/ControlText.h"
 #include "views/drag/Drag.h"
 #include "views/drag/DragKinds.h"
 #include "views/drag/DragReference.h"
@@ -156,5 +157,6 @@ bool DropButton::IsMenuItemEnabled(int item) const {
 
 void DropButton::SetMenuItemText(int item, const std::string& text) {
   const QList<QAction*> actions = GetMacMenuH()->actions();
-  if (item >= 1 && item <= actions.size()) actions[item - 1]->setText(QString::fromStdString(text));
+  // A file's name may hold "&", which Qt would read as a mnemonic mark.
+  if (item >= 1 && item <= actions.size()) actions[item - 1]->setText(ControlText(text));
 }

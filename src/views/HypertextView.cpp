@@ -483,8 +483,11 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
 }
 
 bool HypertextView::Typeahead(const EventRecord& event) {
-  // A modifier key alone types nothing.
-  if (event.Has(EventRecord::kCommandKey) || event.character == 0) return false;
+  // A modifier key alone types nothing; keys held with Ctrl or Alt are the
+  // menus' (Alt and a letter opens a menu).
+  if (event.Has(EventRecord::kCommandKey) || event.Has(EventRecord::kOptionKey) || event.character == 0) {
+    return false;
+  }
   const bool used = typeaheader_->Typeahead(TypedCharacter(event));
   ScheduleIdleTime();
   const std::string typed = TypeaheadString();

@@ -324,7 +324,6 @@ class HypertextView : public LWindow,
   virtual void DoSwitchPanes() {}
   virtual long GetSplitPosition() const { return 0; }
   virtual void SetSplitPosition(long position) {}
-  virtual void ShowPanel(int panel) {}
   virtual void Scrolling() {}
   void ScrollTo(Node* note) override {}
   virtual void ScrollColumnHeaderBy(long pixels) {}
@@ -491,6 +490,8 @@ class HypertextView : public LWindow,
   void SetType(int type) { type_ = type; }
 
  private:
+  // Flips the yes-or-no attribute of every selected note as one undoable edit.
+  void PostToggle(const std::string& attribute);
   // The steps shared by both ways of closing, inside the batch when given.
   bool LeaveDocument();
   // Puts off closing until the change delivery under way is over.

@@ -9,6 +9,7 @@
 #include "actions/edits/bundles/BundleAliasAction.h"
 #include "actions/edits/bundles/BundleAttributeAction.h"
 #include "actions/edits/bundles/BundleBorderWidthAction.h"
+#include "actions/edits/bundles/BundleToggleAction.h"
 #include "actions/edits/notes/NodeCleanupAction.h"
 #include "document/HypertextDoc.h"
 #include "document/QuennscapeViews.h"
@@ -412,12 +413,19 @@ std::string HypertextView::KeyAttributesFor(const Node* note) const {
   return kept.ToString(";");
 }
 
+// Each selected note flips its own bold name, as one edit that Undo takes back.
 void HypertextView::DoBold() {
-  for (Node* note : GetSelectedCells()) note->ToggleBold();
+  PostToggle("NameBold");
 }
 
 void HypertextView::DoStrike() {
-  for (Node* note : GetSelectedCells()) note->ToggleStrike();
+  PostToggle("NameStrike");
+}
+
+void HypertextView::PostToggle(const std::string& attribute) {
+  const NodeVector selected = GetSelectedCells();
+  if (selected.empty()) return;
+  selected.at(0)->PostAction(std::make_unique<BundleToggleAction>(selected, attribute));
 }
 
 bool HypertextView::AllSelectedHave(const std::string& attribute) const {

@@ -20,6 +20,7 @@
 #include "foundation/seams/Questions.h"
 #include "foundation/seams/SMenu.h"
 #include "framework/commanders/LAttachment.h"
+#include "framework/menus/Mnemonics.h"
 #include "framework/menus/SMacMenu.h"
 #include "palettes/inspector/BadgeMenu.h"
 #include "palettes/inspector/FillMenu.h"
@@ -75,7 +76,7 @@ class MapMenusTest : public map_pane_test::MapPaneTest {
         items.push_back("-");
         continue;
       }
-      std::string text = action->text().replace("&&", "&").toStdString();
+      std::string text = Mnemonics::Plain(action->text()).toStdString();
       if (action->isChecked()) text += "*";
       items.push_back(action->isEnabled() ? text : "(" + text + ")");
     }
@@ -109,7 +110,7 @@ class MapMenusTest : public map_pane_test::MapPaneTest {
     }
     QAction* chosen = nullptr;
     for (QAction* action : popup->actions()) {
-      if (!action->isSeparator() && action->text().replace("&&", "&").toStdString() == path[depth]) {
+      if (!action->isSeparator() && Mnemonics::Plain(action->text()).toStdString() == path[depth]) {
         chosen = action;
       }
     }

@@ -11,6 +11,7 @@
 #include "framework/PaneTest.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuResource.h"
+#include "framework/menus/Mnemonics.h"
 #include "framework/menus/SMacMenu.h"
 #include "mapwindow/MapMenuResources.h"
 #include "support/ScopedInstall.h"
@@ -48,7 +49,7 @@ class ViewMenuTest : public PaneTest {
   }
   Strings Titles() const {
     Strings titles;
-    for (const QAction* menu : shown_.actions()) titles.push_back(menu->text().toStdString());
+    for (const QAction* menu : shown_.actions()) titles.push_back(Mnemonics::Plain(menu->text()).toStdString());
     return titles;
   }
 

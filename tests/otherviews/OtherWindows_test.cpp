@@ -1,3 +1,4 @@
+#include "framework/menus/Mnemonics.h"
 #include "otherviews/OutlView.h"
 
 #include <gmock/gmock.h>
@@ -214,7 +215,7 @@ void ThenChoose(std::vector<std::string>& shown, const std::string& item) {
     QAction* chosen = nullptr;
     for (QAction* action : popup->actions()) {
       if (action->isSeparator()) continue;
-      const std::string text = action->text().toStdString();
+      const std::string text = Mnemonics::Plain(action->text()).toStdString();
       shown.push_back(action->isEnabled() ? text : "(" + text + ")");
       if (text == item) chosen = action;
     }

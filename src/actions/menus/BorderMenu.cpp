@@ -46,7 +46,16 @@ void BorderMenu::ClearColors() {
   for (int item = menu->GetCount(); item > kFixedItems; --item) menu->Remove(item);
 }
 
-void BorderMenu::Add(const std::string& name) { GetBorderMenu()->Add(name, cmd_Nothing); }
+// The configuration's separators carry no name, and its first colours repeat
+// fixed items: neither makes a row of its own.
+void BorderMenu::Add(const std::string& name) {
+  SMenu* menu = GetBorderMenu();
+  if (name.empty()) return;
+  for (int item = 1; item <= menu->GetCount(); ++item) {
+    if (menu->GetString(item) == name) return;
+  }
+  menu->Add(name, cmd_Nothing);
+}
 
 void BorderMenu::Update() {
   const LMenuBar* bar = LMenuBar::GetCurrentMenuBar();

@@ -26,7 +26,8 @@ class BorderMenu {
   static void Remove();
   // Removes every item after the fixed ones.
   static void ClearColors();
-  // Appends an item of that text; a leading "-" is shown, never a separator.
+  // Appends an item of that text, unless it is empty or the menu lists it
+  // already; a leading "-" is shown, never a separator.
   static void Add(const std::string& name);
   // Makes the border menu the submenu of menu 131's item for it, when the menu
   // bar has that menu and item.

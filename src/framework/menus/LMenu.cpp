@@ -12,6 +12,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuKeys.h"
 #include "framework/menus/MenuResource.h"
+#include "framework/menus/Mnemonics.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ QString Literal(const std::string& text) {
   return literal;
 }
 
-std::string Plain(QString text) {
-  return text.replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
+// The text shown with the item's underlined letter, when it has one.
+void ShowText(QAction& action, const std::string& text) {
+  Mnemonics::SetText(action, Mnemonics::Plain(Literal(text)));
 }
 
 bool HasItems(const QMenu& menu) {
@@ -49,6 +51,8 @@ LMenu::LMenu(ResIDT menuId) : LMenu(menuId, std::string()) {
     InsertCommandNoMetachars(item.text, item.command, CountItems());
     if (item.submenu != 0) SetSubmenuID(CountItems(), item.submenu, item.submenuInstalledByOwner);
   }
+  const QList<QAction*> actions = menu_->actions();
+  Mnemonics::Give(std::vector<QAction*>(actions.begin(), actions.end()));
 }
 
 LMenu::LMenu(ResIDT menuId, const std::string& title)
@@ -119,11 +123,11 @@ void LMenu::RemoveCommand(CommandT command) {
 
 std::string LMenu::GetItemText(int index) const {
   const QAction* action = GetItemAction(index);
-  return action != nullptr ? Plain(action->text()) : std::string();
+  return action != nullptr ? Mnemonics::Plain(action->text()).toStdString() : std::string();
 }
 
 void LMenu::SetItemText(int index, const std::string& text) {
-  if (QAction* action = GetItemAction(index)) action->setText(Literal(text));
+  if (QAction* action = GetItemAction(index)) ShowText(*action, text);
 }
 
 void LMenu::UpdateCommandStatus(LCommander* target) {
@@ -152,7 +156,7 @@ void LMenu::UpdateCommandStatus(LCommander* target) {
       action->setCheckable(true);
       action->setChecked(mark != 0);
     }
-    if (!name.empty()) action->setText(Literal(name));
+    if (!name.empty()) ShowText(*action, name);
   }
 }
 

@@ -6,15 +6,30 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "foundation/core/Failure.h"
 #include "framework/menus/LMenu.h"
+#include "framework/menus/Mnemonics.h"
 
 namespace {
 
 std::map<ResIDT, std::vector<ResIDT>>& Resources() {
   static std::map<ResIDT, std::vector<ResIDT>> resources;
   return resources;
+}
+
+constexpr char kF10Name[] = "lorrimondF10";
+
+// F10 opens the bar's first menu, as on the Linux desktops.
+void OpenFirstMenuOnF10(QMenuBar& bar) {
+  if (bar.findChild<QShortcut*>(kF10Name, Qt::FindDirectChildrenOnly) != nullptr) return;
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &bar);
+  f10->setObjectName(kF10Name);
+  QObject::connect(f10, &QShortcut::activated, &bar, [&bar] {
+    const QList<QAction*> titles = bar.actions();
+    if (!titles.isEmpty()) bar.setActiveAction(titles.first());
+  });
 }
 
 }  // namespace
@@ -112,6 +127,7 @@ void LMenuBar::AttachTo(QMenuBar* bar) {
   if (bar == nullptr) return;
   bars_.erase(std::remove(bars_.begin(), bars_.end(), nullptr), bars_.end());
   bars_.emplace_back(bar);
+  OpenFirstMenuOnF10(*bar);
   FillBar(*bar);
 }
 
@@ -150,7 +166,17 @@ void LMenuBar::FillBars() {
 
 void LMenuBar::FillBar(QMenuBar& bar) const {
   bar.clear();
+  std::vector<QMenu*> shown;
+  std::vector<QString> titles;
   for (const Installed& installed : menus_) {
-    if (!installed.hierarchical) bar.addMenu(installed.menu->GetQMenu());
+    if (installed.hierarchical) continue;
+    shown.push_back(installed.menu->GetQMenu());
+    titles.push_back(Mnemonics::Plain(shown.back()->title()));
+  }
+  // Each title's letter is its own among the bar's titles.
+  const std::vector<QChar> letters = Mnemonics::Choose(titles);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->setTitle(Mnemonics::Marked(titles[i], letters[i]));
+    bar.addMenu(shown[i]);
   }
 }

@@ -14,6 +14,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/MenuKeys.h"
 #include "framework/menus/MenuResource.h"
+#include "framework/menus/Mnemonics.h"
 #include "platform/SIconQt.h"
 
 namespace {
@@ -23,10 +24,9 @@ constexpr const char* kMark = "lorrimondMark";
 constexpr const char* kSeparatorText = "-";
 constexpr const char* kEnDash = "\xE2\x80\x93";
 
-// Qt reads "&" as a mnemonic mark and a tab as the start of the shortcut text.
+// Qt reads a tab as the start of the shortcut text.
 QString DisplayText(const std::string& text) {
   QString display = QString::fromStdString(SMenu::MenuText(text));
-  display.replace(QLatin1Char('&'), QLatin1String("&&"));
   display.replace(QLatin1Char('\t'), QLatin1Char(' '));
   return display;
 }
@@ -110,7 +110,7 @@ std::string SMacMenu::GetString(int index) const {
   const QAction* item = Item(index);
   if (item == nullptr) return {};
   if (item->isSeparator()) return kSeparatorText;
-  return item->text().replace(QLatin1String("&&"), QLatin1String("&")).toStdString();
+  return Mnemonics::Plain(item->text()).toStdString();
 }
 
 void SMacMenu::Clear() {
@@ -182,7 +182,7 @@ char16_t SMacMenu::GetMark(int index) const {
 
 void SMacMenu::SetText(int index, const std::string& text) {
   QAction* item = Item(std::min(index, GetCount()));
-  if (item != nullptr && !item->isSeparator()) item->setText(DisplayText(text));
+  if (item != nullptr && !item->isSeparator()) Mnemonics::SetText(*item, DisplayText(text));
 }
 
 void SMacMenu::Enable(int index) {

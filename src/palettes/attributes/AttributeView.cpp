@@ -1,6 +1,7 @@
 #include "palettes/attributes/AttributeView.h"
 
 #include "document/HypertextDoc.h"
+#include "document/ViewFactory.h"
 #include "document/ViewWindows.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/EventRecord.h"
@@ -15,11 +16,23 @@
 #include "palettes/attributes/ColorScheme.h"
 #include "views/map/ColorSchemeDrop.h"
 
+static_assert(AttributeView::stampPanel == ViewFactory::kStampsPanel);
+
+namespace {
+
+// The tab a palette showed last, which the next palette opens on (0: none yet).
+int& LastTab() {
+  static int tab = 0;
+  return tab;
+}
+
+}  // namespace
+
 void AttributeView::Register() {
   AttributeViewWindows::Register();
   ViewWindows::Register("AttributeView", [](HypertextDoc& document, Node*) -> ListedView* {
     AttributeView* palette = Create(document.GetHypertext(), &document);
-    palette->ShowPanel(stampPanel);
+    if (LastTab() != 0) palette->ShowPanel(LastTab());
     return palette;
   });
   // A scheme dropped on a map is read as the colours panel's Load reads one.
@@ -91,6 +104,7 @@ std::string AttributeView::WindowTitle() const {
 
 void AttributeView::ListenToMessage(MessageT message, void* ioParam) {
   if (message != msg_TabChosen) return;
+  LastTab() = CurrentTab();
   BroadcastMessage(msg_TabChosen, ioParam);
   Set();
 }

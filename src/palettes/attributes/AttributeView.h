@@ -32,7 +32,8 @@ class AttributeView : public HypertextViewPalette {
   static constexpr ChangeMask kDefinitionChanges = 0x100;
 
   // Registers the palette's classes, its window and panels, and its maker
-  // ("AttributeView"), which opens it on the Stamps panel.
+  // ("AttributeView"), which opens it on the panel a palette showed last
+  // (Note > Attributes then brings the Stamps panel to the front).
   static void Register();
   // The palette of the document, shown; 'nilP' when its window cannot be made.
   static AttributeView* Create(Hypertext* document, LCommander* commander);

@@ -86,11 +86,21 @@ TEST_F(ApplicationColorMenusTest, TheConfigurationFillsTheThreeMenus) {
   EXPECT_EQ(Items(*ColorMenu::GetColorMenu()), (std::vector<std::string>{"red", "-", "blue", "-"}));
   EXPECT_FALSE(ColorMenu::GetColorMenu()->IsEnabled(2));
   SMenu& border = *BorderMenu::GetBorderMenu();
-  EXPECT_EQ(border.GetCount(), BorderMenu::kFixedItems + 4);
   EXPECT_EQ(Items(border, BorderMenu::kFixedItems + 1),
-            (std::vector<std::string>{"red", "", "blue", "\xE2\x80\x93" "dash"}));
+            (std::vector<std::string>{"red", "blue", "\xE2\x80\x93" "dash"}));
   BorderMenu::ClearColors();
   EXPECT_EQ(border.GetCount(), BorderMenu::kFixedItems);
+}
+
+// The program's own configuration starts with "normal" and ends with black,
+// gray and white, which the border menu lists among its fixed items.
+TEST_F(ApplicationColorMenusTest, TheBorderMenuListsEachColourOnceAndNoBlankRow) {
+  Read(R"(<menus><menu kind="color"><item name="normal"/><separator/><item name="red"/>)"
+       R"(<separator/><item name="black"/><item name="gray"/><item name="cool gray"/>)"
+       R"(<item name="white"/><item name="red"/></menu></menus>)");
+  const std::vector<std::string> items = Items(*BorderMenu::GetBorderMenu());
+  EXPECT_EQ(std::vector<std::string>(items.begin() + BorderMenu::kFixedItems, items.end()),
+            (std::vector<std::string>{"red", "cool gray"}));
 }
 
 TEST_F(ApplicationColorMenusTest, AMissingOrBrokenConfigurationLeavesTheMenusAsTheyWere) {

@@ -63,13 +63,14 @@ TEST_F(MenuTest, MenuBarIsBuiltFromItsResourcesWithSubmenus) {
   EXPECT_EQ(Menu(kViewMenu).CommandFromIndex(2), kOutline);
   EXPECT_EQ(Item(kViewMenu, 3).menu(), Menu(kRecentMenu).GetQMenu());
   EXPECT_EQ(Menu(kRecentMenu).GetItemText(2), "Plans & Ideas.lrd");
-  EXPECT_EQ(Item(kRecentMenu, 2).text().toStdString(), "Plans && Ideas.lrd");
+  // Qt shows the ampersand doubled and the item's underlined letter marked.
+  EXPECT_EQ(Item(kRecentMenu, 2).text().toStdString(), "&Plans && Ideas.lrd");
 
   QMenuBar bar;
   menuBar->AttachTo(&bar);
   ASSERT_EQ(bar.actions().size(), 2);
-  EXPECT_EQ(bar.actions()[0]->text(), "Edit");
-  EXPECT_EQ(bar.actions()[1]->text(), "View");
+  EXPECT_EQ(bar.actions()[0]->text(), "&Edit");
+  EXPECT_EQ(bar.actions()[1]->text(), "&View");
 }
 
 TEST_F(MenuTest, StatusIsAskedAlongTheChainWhenTheMenuIsAboutToShow) {
@@ -82,7 +83,7 @@ TEST_F(MenuTest, StatusIsAskedAlongTheChainWhenTheMenuIsAboutToShow) {
   EXPECT_FALSE(Item(kViewMenu, 1).isChecked());
   EXPECT_TRUE(Item(kViewMenu, 2).isEnabled());
   EXPECT_TRUE(Item(kViewMenu, 2).isChecked());
-  EXPECT_EQ(Item(kViewMenu, 2).text(), "Outline");
+  EXPECT_EQ(Item(kViewMenu, 2).text(), "&Outline");
   EXPECT_FALSE(Item(kViewMenu, 3).isEnabled());  // Nobody claims it.
 
   application.statuses[kOutline] = {true, true, 0, ""};
@@ -180,8 +181,8 @@ TEST_F(MenuTest, MenusAreInstalledBeforeAnotherOrAsSubmenusAndRemoved) {
   menuBar->InstallMenu(&notes, 0);  // Installed already: stays.
 
   ASSERT_EQ(bar.actions().size(), 4);
-  EXPECT_EQ(bar.actions()[1]->text(), "Note");
-  EXPECT_EQ(bar.actions()[3]->text(), "Window");
+  EXPECT_EQ(bar.actions()[1]->text(), "&Note");
+  EXPECT_EQ(bar.actions()[3]->text(), "&Window");
   EXPECT_EQ(menuBar->FetchMenu(310), &notes);
 
   menuBar->RemoveMenu(&notes);

@@ -324,7 +324,7 @@ TEST_F(SMacMenuTest, MenusInTheMenuBar) {
   font->Install(0);
   file->Install(kFontMenu);
   ASSERT_EQ(shown.actions().size(), 2);
-  EXPECT_EQ(shown.actions()[0]->text(), "File");
+  EXPECT_EQ(shown.actions()[0]->text(), "&File");
 
   std::unique_ptr<SMenu> fetched = SMenu::FromMenuBar(kFileMenu);
   ASSERT_NE(fetched, nullptr);

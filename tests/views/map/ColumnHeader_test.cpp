@@ -1,3 +1,4 @@
+#include "framework/menus/Mnemonics.h"
 #include "views/map/ColumnHeader.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ class ColumnHeaderTest : public ViewsTest {
       shownItems.clear();
       QAction* chosen = nullptr;
       for (QAction* action : popup->actions()) {
-        const std::string item = action->isSeparator() ? "-" : action->text().toStdString();
+        const std::string item = action->isSeparator() ? "-" : Mnemonics::Plain(action->text()).toStdString();
         shownItems.push_back(action->isChecked() ? item + " *" : item);
         if (item == text && chosen == nullptr) chosen = action;
       }

@@ -2,6 +2,7 @@
 // choice moved by keys and the wheel within the list, Return and double
 // clicks told to the window, the one column widened to the frame, and rows
 // painted by the drawing policy.
+#include "framework/menus/Mnemonics.h"
 #include "views/map/NodeList.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ class NodeListClickTest : public NodeListTest {
       QAction* chosen = nullptr;
       for (QAction* action : popup->actions()) {
         if (action->isSeparator()) continue;
-        const std::string text = action->text().toStdString();
+        const std::string text = Mnemonics::Plain(action->text()).toStdString();
         shown.push_back(action->isEnabled() ? text : "(" + text + ")");
         if (text == item) chosen = action;
       }
