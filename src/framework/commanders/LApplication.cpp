@@ -20,6 +20,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "framework/commanders/LPeriodical.h"
 #include "framework/menus/SMacMenu.h"
+#include "framework/print/PrintJob.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ LApplication::~LApplication() {
     application->removeEventFilter(inputWatch_.get());
   }
   idleTimer_->stop();
+  // The font panel of the desktop's dialogs is a window of this QApplication.
+  if (ownDialogs_ != nullptr && Dialogs::Installed() == ownDialogs_) Dialogs::Install(nullptr);
 }
 
 int LApplication::Run() {
@@ -102,7 +105,11 @@ int LApplication::Run() {
 }
 
 bool LApplication::PrepareToRun() {
-  if (!Dialogs::Installed()) Dialogs::Install(std::make_unique<DialogsQt>());
+  if (!Dialogs::Installed()) {
+    auto dialogs = std::make_unique<DialogsQt>();
+    ownDialogs_ = dialogs.get();
+    Dialogs::Install(std::move(dialogs));
+  }
   if (!Questions::Installed()) Questions::Install(std::make_unique<DialogQuestions>());
   if (!SMenu::Maker::Installed()) SMenu::Maker::Install(SMacMenu::NewMaker());
   CommandStatus::Install([] { LCommander::SetUpdateCommandStatus(true); });
@@ -182,6 +189,9 @@ bool LApplication::ObeyCommand(CommandT command, void* ioParam) {
     case cmd_Preferences:
       DoPreferences();
       return true;
+    case cmd_PageSetup:
+      PrintJob::SetUpPage();
+      return true;
     default:
       return LCommander::ObeyCommand(command, ioParam);
   }
@@ -189,7 +199,7 @@ bool LApplication::ObeyCommand(CommandT command, void* ioParam) {
 
 void LApplication::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
                                      std::uint16_t& mark, std::string& name) {
-  if (command == cmd_About || command == cmd_Quit || command == cmd_Preferences) {
+  if (command == cmd_About || command == cmd_Quit || command == cmd_Preferences || command == cmd_PageSetup) {
     enabled = true;
   } else {
     LCommander::FindCommandStatus(command, enabled, usesMark, mark, name);

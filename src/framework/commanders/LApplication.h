@@ -1,7 +1,8 @@
 // The application object: the top of the commander chain, the owner of the
 // menu bar and of the one idle timer that gives periodicals their time. It
-// answers the framework's own commands (About, Quit, Preferences) and keeps
-// the menus' command status up to date. A QApplication must exist first.
+// answers the framework's own commands (About, Quit, Preferences, Page
+// Setup) and keeps the menus' command status up to date. A QApplication
+// must exist first.
 // The idle timer runs only while something is due (a periodical, the menus'
 // status, a pass after the user's input), so an idle program sleeps.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "framework/commanders/LCommander.h"
 
+class Dialogs;
 class LMenuBar;
 class QObject;
 class QTimer;
@@ -30,7 +32,9 @@ class LApplication : public LCommander {
   // Makes the menu bar, initialises the program, becomes the target, brings
   // the menus up to date and schedules idle time. Installs the desktop's
   // dialogs and questions, and the maker of SMenu's menus, unless others are
-  // installed already. A failure is reported and the answer is false.
+  // installed already; the desktop's dialogs go with the application, so
+  // that none of their windows outlives the QApplication. A failure is
+  // reported and the answer is false.
   bool PrepareToRun();
 
   LMenuBar* GetMenuBar() const { return menuBar_.get(); }
@@ -73,6 +77,8 @@ class LApplication : public LCommander {
   std::unique_ptr<LMenuBar> menuBar_;
   std::unique_ptr<QTimer> idleTimer_;
   std::unique_ptr<QObject> inputWatch_;
+  // The desktop's dialogs this application installed; null when others were.
+  Dialogs* ownDialogs_ = nullptr;
   bool running_ = false;
   bool paused_ = false;
   bool inIdleTime_ = false;

@@ -1,11 +1,14 @@
 #include "framework/print/PrintJob.h"
 
+#include <QApplication>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "foundation/core/InstallPoint.h"
 #include "foundation/seams/Warn.h"
@@ -20,6 +23,12 @@ class DesktopPrintDialog : public PrintJob::Dialog {
 
 std::unique_ptr<PrintJob::Dialog> MakeDesktopDialog() { return std::make_unique<DesktopPrintDialog>(); }
 
+// What the page setup chose last; none before it is first confirmed.
+std::optional<QPageLayout>& ChosenLayout() {
+  static std::optional<QPageLayout> layout;
+  return layout;
+}
+
 InstallPoint<PrintJob::Dialog>& DialogPoint() {
   static InstallPoint<PrintJob::Dialog> point(&MakeDesktopDialog);
   return point;
@@ -33,7 +42,27 @@ std::unique_ptr<PrintJob::Dialog> PrintJob::Dialog::Install(std::unique_ptr<Dial
 
 PrintJob::Dialog* PrintJob::Dialog::Installed() { return DialogPoint().Installed(); }
 
-PrintJob::PrintJob() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+bool PrintJob::Dialog::SetUpPage(QPageLayout& layout, QWidget* over) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(layout);
+  QPageSetupDialog dialog(&printer, over);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  layout = printer.pageLayout();
+  return true;
+}
+
+PrintJob::PrintJob() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  if (ChosenLayout().has_value()) printer_->setPageLayout(*ChosenLayout());
+}
+
+bool PrintJob::SetUpPage() {
+  QPageLayout layout = PrintJob().PageLayout();
+  if (!Dialog::Installed()->SetUpPage(layout, QApplication::activeWindow())) return false;
+  ChosenLayout() = layout;
+  return true;
+}
+
+QPageLayout PrintJob::PageLayout() const { return printer_->pageLayout(); }
 
 // A painter still open is closed before its printer goes.
 PrintJob::~PrintJob() {

@@ -2,17 +2,20 @@
 // painter that draws its pages. Drawing is in points, in the coordinates of
 // the page's printable rectangle (its top left is the origin). The dialog is
 // reached through the installed Dialog, which tests replace with one that
-// prints to a PDF file. A job that cannot open its printer or start a page
+// prints to a PDF file. The page setup's choice holds for every job after
+// it. A job that cannot open its printer or start a page
 // says so once with warn() and prints nothing more. No header shows Qt's
 // printer, so only this library compiles against Qt PrintSupport.
 #pragma once
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QRect>
 #include <memory>
 #include <string>
 
 class QPrinter;
+class QWidget;
 
 class PrintJob {
  public:
@@ -23,6 +26,9 @@ class PrintJob {
     // Settles the job's printer and pages; the pages offered are 1 to
     // pageCount.
     virtual bool Confirm(PrintJob& job, int pageCount) = 0;
+    // Lets the user choose the paper, its orientation and margins, over the
+    // window (null: none); false when they cancel. The desktop's page setup.
+    virtual bool SetUpPage(QPageLayout& layout, QWidget* over);
 
     // Installs the dialog used from now on (null: the desktop's); returns the
     // one it replaces.
@@ -31,8 +37,15 @@ class PrintJob {
     static Dialog* Installed();
   };
 
+  // The page setup's paper and margins, when the user chose any.
   PrintJob();
   ~PrintJob();
+
+  // The page setup over the window in front: the paper every job after it
+  // prints on; false when the user cancels.
+  static bool SetUpPage();
+  // The page the job prints on: its paper, orientation and margins.
+  QPageLayout PageLayout() const;
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 

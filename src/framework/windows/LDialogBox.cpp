@@ -1,6 +1,7 @@
 #include "framework/windows/LDialogBox.h"
 
 #include "framework/controls/LControl.h"
+#include "framework/controls/LEditText.h"
 #include "framework/controls/LPushButton.h"
 
 LDialogBox::LDialogBox(const SWindowInfo& info, LCommander* superCommander)
@@ -8,8 +9,24 @@ LDialogBox::LDialogBox(const SWindowInfo& info, LCommander* superCommander)
       defaultButton_(info.defaultButton),
       cancelButton_(info.cancelButton) {}
 
+namespace {
+
+// The first text field of the view or of a view inside it, in the order they were made.
+LEditText* FirstField(const LView& view) {
+  for (LPane* pane : view.GetSubPanes()) {
+    if (auto* field = dynamic_cast<LEditText*>(pane)) return field;
+    if (const auto* inner = dynamic_cast<const LView*>(pane)) {
+      if (LEditText* field = FirstField(*inner)) return field;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void LDialogBox::FinishCreateSelf() {
   SetDefaultButton(defaultButton_);
+  if (LEditText* first = FirstField(*this)) SetLatentSub(first);
 }
 
 void LDialogBox::SetDefaultButton(PaneIDT buttonID) {

@@ -1,6 +1,7 @@
 // A dialog's window: Return and Enter click its default button, Escape and
 // Command-period its cancel button (the buttons its window info names), and
-// its close box clicks the cancel button, else the default button.
+// its close box clicks the cancel button, else the default button. Its first
+// text field takes the keyboard, unless the dialog names another.
 #pragma once
 
 #include "framework/windows/LWindow.h"

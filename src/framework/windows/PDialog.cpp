@@ -1,14 +1,18 @@
 #include "framework/windows/PDialog.h"
 
 #include "framework/commanders/LBroadcaster.h"
+#include "framework/controls/LEditText.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
 
 PDialog::PDialog(ResIDT windowID, LCommander* superCommander)
     : StDialogHandler(windowID, superCommander), EPane(GetDialog()) {}
 
+// What the person types first replaces the text of the field that takes the keyboard.
 void PDialog::Show() {
-  GetDialog()->Select();
+  LWindow* window = GetDialog();
+  if (auto* field = dynamic_cast<LEditText*>(window->GetLatentSub())) field->SelectAll();
+  window->Select();
 }
 
 void PDialog::Hide() {
@@ -37,4 +41,8 @@ void PDialog::SetWindowSize(std::int32_t width, std::int32_t height) {
 
 void PDialog::ListenTo(PaneIDT paneID) {
   if (auto* broadcaster = Get<LBroadcaster>(paneID)) broadcaster->AddListener(this);
+}
+
+void PDialog::LatentSub(PaneIDT paneID) {
+  if (auto* sub = Get<LCommander>(paneID)) GetDialog()->SetLatentSub(sub);
 }

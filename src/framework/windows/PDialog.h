@@ -23,7 +23,8 @@ class PDialog : public StDialogHandler, public EPane {
   // Failure 'nilP' when no window is registered under the number.
   PDialog(ResIDT windowID, LCommander* superCommander);
 
-  // Shows the dialog in front, active, with the target in it.
+  // Shows the dialog in front, active, with the target in it: the field that
+  // takes the keyboard, its text selected.
   virtual void Show();
   virtual void Hide();
   // The window's title.
@@ -37,4 +38,6 @@ class PDialog : public StDialogHandler, public EPane {
   virtual void SetWindowSize(std::int32_t width, std::int32_t height);
   // The dialog's loop hears the pane from now on, when it broadcasts.
   virtual void ListenTo(PaneIDT paneID);
+  // The pane takes the keyboard whenever the dialog's window comes to the front.
+  void LatentSub(PaneIDT paneID) override;
 };
