@@ -636,14 +636,17 @@ void HypertextView::DoClose() {
 }
 
 // Answers whether the document closes with this window; then the view lets go
-// of the model.
+// of the model and of its note, both gone with the document.
 bool HypertextView::LeaveDocument() {
+  if (leftDocument_) return false;
   Deactivate();
   Hide();
   if (mapPolicy_ != nullptr) mapPolicy_->UpdateScrollPosition();
   HypertextDoc* document = GetDocument();
   if (document == nullptr || !document->RemoveView(this)) return false;
   model_ = nullptr;
+  parent_ = nullptr;
+  leftDocument_ = true;
   return true;
 }
 

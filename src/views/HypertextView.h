@@ -419,6 +419,7 @@ class HypertextView : public LWindow,
   virtual void SetSound(const Bytes* sound);
   // Takes the script over; null clears it.
   virtual void SetScript(std::unique_ptr<CAppleScript> script);
+  // Nothing for a note gone with its document or deleted for good.
   virtual void StopSound();
   virtual void ClearSound();
   // When editable: the user records a new sound for the note in the
@@ -529,6 +530,8 @@ class HypertextView : public LWindow,
   std::unique_ptr<MapPolicy> mapPolicy_;
   std::unique_ptr<CommandPolicy> commandPolicy_;
   Node* parent_ = nullptr;
+  // Set once the document closed with this window: its preferences are gone.
+  bool leftDocument_ = false;
   int type_ = 0;
   Prefs* preferences_;
   bool printing_ = false;

@@ -286,8 +286,12 @@ void HypertextView::PlaySound() {
   if (SoundPolicy* sound = SoundOf(MyPlace())) sound->PlaySound();
 }
 
+// The note may have gone with its document, or out of it for good: only a
+// note the view's model still holds is asked.
 void HypertextView::StopSound() {
-  if (SoundPolicy* sound = SoundOf(MyPlace())) sound->StopSound();
+  Node* note = MyPlace();
+  if (model_ == nullptr || !model_->HasNode(note)) return;
+  if (SoundPolicy* sound = SoundOf(note)) sound->StopSound();
 }
 
 void HypertextView::SetSound(const Bytes* data) {

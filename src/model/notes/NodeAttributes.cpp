@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/core/Failure.h"
@@ -22,11 +23,13 @@ namespace {
 // name the document does not know.
 constexpr const char* kMadeCategory = "Quennscape";
 
-// Whether the new value would be saved as the stored one is: the same text in
-// the document file, whatever kind of value holds it.
+// Whether the new value is the stored one again: the same kind of value, saved
+// as the same text. A number and the text "5" differ: retyping converts one
+// into the other.
 bool SameStoredForm(const Value* stored, const Value* value) {
   if (stored == nullptr || value == nullptr) return false;
   if (stored == value) return true;
+  if (typeid(*stored) != typeid(*value)) return false;
   const std::string* storedText = stored->KeptText();
   const std::string* text = value->KeptText();
   if (storedText != nullptr && text != nullptr) return *storedText == *text;
