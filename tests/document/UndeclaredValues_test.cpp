@@ -79,12 +79,12 @@ TEST_F(UndeclaredValuesTest, EachValueIsKeptAndTheAttributesStandInNameOrder) {
   EXPECT_EQ(again.Written(), written);
 }
 
-// Four times the values take about four times as long; each placed among the
-// others as it came took sixteen.
+// Eight times the values take about eight times as long; each placed among
+// the others as it came took over twenty.
 TEST_F(UndeclaredValuesTest, ReadingGrowsWithTheNumberOfValues) {
-  const double small = SecondsToRead(Crowded(10'000));
+  const double small = SecondsToRead(Crowded(5'000));
   const double large = SecondsToRead(Crowded(40'000));
-  EXPECT_LT(large, 9 * small) << small << " s for 10,000 values, " << large << " s for 40,000";
+  EXPECT_LT(large, 16 * small) << small << " s for 5,000 values, " << large << " s for 40,000";
 }
 
 }  // namespace
