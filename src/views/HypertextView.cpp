@@ -81,7 +81,9 @@ HypertextView::HypertextView(const SWindowInfo& info, LCommander* superCommander
 // The view leaves its document's list before its window handle goes: the list
 // takes the handle out of the Window menu.
 HypertextView::~HypertextView() {
-  Hide();
+  // A view whose document closed with it was hidden then; its panes may not
+  // ask the gone document's preferences again.
+  if (!leftDocument_) Hide();
   BroadcastMessage(msg_ViewDestroyed, static_cast<HypertextView*>(this));
   if (model_ != nullptr) {
     if (HypertextDoc* document = GetDocument()) document->RemoveView(this);
