@@ -76,9 +76,10 @@ BENCHMARK(BM_DeclaringInABatch)
     ->Arg(5'000)->Arg(10'000)->Arg(20'000)
     ->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_DocumentDeclaring(benchmark::State& state) {
+// Reads the file into a new model each time, timing the reading only.
+void ReadEachTime(benchmark::State& state, const std::filesystem::path& path) {
   SetUpDocumentBench();
-  const SFile file = SFile::At(DeclaringDocument(int(state.range(0))));
+  const SFile file = SFile::At(path);
   for (auto _ : state) {
     state.PauseTiming();
     auto bench = std::make_unique<BenchModel>();
@@ -90,6 +91,10 @@ void BM_DocumentDeclaring(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetComplexityN(state.range(0));
+}
+
+void BM_DocumentDeclaring(benchmark::State& state) {
+  ReadEachTime(state, DeclaringDocument(int(state.range(0))));
 }
 BENCHMARK(BM_DocumentDeclaring)
     ->Arg(5'000)->Arg(10'000)->Arg(20'000)
@@ -111,19 +116,7 @@ std::filesystem::path UndeclaredDocument(int attributes) {
 }
 
 void BM_NoteOfUndeclaredValues(benchmark::State& state) {
-  SetUpDocumentBench();
-  const SFile file = SFile::At(UndeclaredDocument(int(state.range(0))));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto bench = std::make_unique<BenchModel>();
-    state.ResumeTiming();
-    TovraReader reader(bench->model.Root(), nullptr, true);
-    if (!reader.Parse(file)) state.SkipWithError(reader.ErrorMessage().c_str());
-    state.PauseTiming();
-    bench.reset();
-    state.ResumeTiming();
-  }
-  state.SetComplexityN(state.range(0));
+  ReadEachTime(state, UndeclaredDocument(int(state.range(0))));
 }
 BENCHMARK(BM_NoteOfUndeclaredValues)
     ->Arg(25'000)->Arg(50'000)->Arg(100'000)

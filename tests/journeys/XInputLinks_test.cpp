@@ -18,6 +18,7 @@
 #include "framework/windows/LWindow.h"
 #include "framework/windows/Window.h"
 #include "journeys/Journey.h"
+#include "journeys/XInputJourney.h"
 #include "journeys/XServer.h"
 #include "map/LinkInfo.h"
 #include "model/document/Hypertext.h"
@@ -55,29 +56,13 @@ constexpr const char* kPainting = R"(<?xml version="1.0" encoding="UTF-8" ?>
 </lorrimond>
 )";
 
-class XInputLinks : public Journey {
+class XInputLinks : public XInputJourney {
  protected:
-  void SetUp() override {
-    std::string whyNot;
-    if (!XServer::Available(whyNot)) GTEST_SKIP() << whyNot;
-  }
-
   // The painting's map, in front.
   MapPane* OpenThePaintingsMap() {
     const std::filesystem::path file = person.Files() / "Painting.lrd";
     std::ofstream(file) << kPainting;
-    if (!person.Start({file.string()})) return nullptr;
-    HypertextDoc* document = person.OnlyDocument();
-    QWidget* window = nullptr;
-    for (int i = 0; document != nullptr && i < document->CountViews() && window == nullptr; ++i) {
-      const Window* shown = document->GetView(i)->GetWindow();
-      if (shown != nullptr && shown->GetMacWindow()->isVisible()) window = shown->GetMacWindow();
-    }
-    QMenuBar* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
-    if (bar == nullptr) return nullptr;
-    // In front of the tip the program shows at start.
-    XServer::Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
-    if (!Person::WaitUntil([&] { return person.FrontWindow() == window; })) return nullptr;
+    if (OpenInFront(file) == nullptr) return nullptr;
     MapPane* map = person.SwitchToMap();
     if (map == nullptr) return nullptr;
     Person::WaitUntil([map] { return !map->GetLinks().empty(); });

@@ -25,6 +25,7 @@
 #include "document/ListedView.h"
 #include "framework/windows/Window.h"
 #include "journeys/Journey.h"
+#include "journeys/XInputJourney.h"
 #include "journeys/XServer.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
@@ -91,40 +92,12 @@ QAction* TitleOf(QMenuBar& bar, int command) {
   return nullptr;
 }
 
-class XInput : public Journey {
+class XInput : public XInputJourney {
  protected:
-  void SetUp() override {
-    std::string whyNot;
-    if (!XServer::Available(whyNot)) GTEST_SKIP() << whyNot;
-  }
-
-  // Opens the pantry as a person opens a document from the file manager, and
-  // clicks on its window, in front of the tip the program shows at start.
-  HypertextDoc* OpenPantry(const std::filesystem::path& file) {
-    if (!person.Start({file.string()})) return nullptr;
-    HypertextDoc* document = person.OnlyDocument();
-    QWidget* window = nullptr;
-    for (int i = 0; document != nullptr && i < document->CountViews() && window == nullptr; ++i) {
-      const Window* shown = document->GetView(i)->GetWindow();
-      if (shown != nullptr && shown->GetMacWindow()->isVisible()) window = shown->GetMacWindow();
-    }
-    QMenuBar* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
-    if (bar == nullptr) {
-      ADD_FAILURE() << "the document shows no window";
-      return nullptr;
-    }
-    XServer::Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
-    if (!Person::WaitUntil([&] { return person.FrontWindow() == window; })) {
-      ADD_FAILURE() << "a click did not bring the document's window to the front: " << person.FrontWindowTitle();
-      return nullptr;
-    }
-    return document;
-  }
-
-  // Opens the pantry as OpenPantry does and brings its map to the front; null,
-  // with a failure, when either does not happen.
+  // Opens the pantry in front and brings its map to the front; null, with a
+  // failure, when either does not happen.
   MapPane* OpenPantryOnTheMap(const std::filesystem::path& file) {
-    if (OpenPantry(file) == nullptr) return nullptr;
+    if (OpenInFront(file) == nullptr) return nullptr;
     MapPane* map = person.SwitchToMap();
     if (map == nullptr) ADD_FAILURE() << "the pantry shows no map";
     return map;
@@ -235,7 +208,7 @@ void WhenMenuPopsUp(const std::function<void(QMenu&)>& step) {
 
 TEST_F(XInput, AUserAttributeIsDefinedThroughItsDialog) {
   const std::filesystem::path file = Pantry();
-  ASSERT_NE(OpenPantry(file), nullptr);
+  ASSERT_NE(OpenInFront(file), nullptr);
   ASSERT_TRUE(ChooseCommand(cmd_Attributes));
   QWidget* palette = FrontWindowEndingWith(": Attributes");
   ASSERT_NE(palette, nullptr);
@@ -317,7 +290,7 @@ std::string Selected(Hypertext& model) {
 // row itself, and must be let in there to reach the row it is dropped on.
 TEST_F(XInput, ANoteDraggedWithThePointerMovesInTheOutline) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
+  HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();
@@ -385,7 +358,7 @@ TEST_F(XInput, AClickOnTheMapsEmptySpaceChoosesNothingAndOpensNoMenu) {
 
 TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
+  HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();
@@ -413,7 +386,7 @@ TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
 
 TEST_F(XInput, TheLinksExplorerAndPathsWindowsShowPainted) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
+  HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
   MapPane* outline = person.FrontMapPane();
   ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
@@ -437,7 +410,7 @@ TEST_F(XInput, TheLinksExplorerAndPathsWindowsShowPainted) {
 
 TEST_F(XInput, SubmenusAreEnteredFromTheKeyboard) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenPantry(file);
+  HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
 
   // Note > Built-in Prototypes > Person, by the arrows and Return.

@@ -23,17 +23,6 @@ using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::Not;
 
-SEvent Press(const SPoint& local, std::uint16_t modifiers = 0) {
-  SMouseDownEvent event;
-  event.record.what = EventRecord::kMouseDown;
-  event.record.modifiers = modifiers;
-  event.whereLocal = local;
-  event.wherePort = local;
-  return SEvent(event);
-}
-
-const SPoint kBackgroundPoint(350, 250);
-
 class MapLinkClicksTest : public MapMenusTest {
  protected:
   MapLinkClicksTest() {
@@ -80,7 +69,7 @@ TEST_F(MapLinkClicksTest, AClickOnTheLineOrTheLabelChoosesTheLink) {
     Click(where);
     EXPECT_EQ(pane->SelectedLink(), link);
     EXPECT_TRUE(pane->GetSelectedCells().empty()) << "a note stayed selected beside the link";
-    Click(kBackgroundPoint);
+    Click(kBackground);
     EXPECT_EQ(pane->SelectedLink(), nullptr) << "a click elsewhere kept the link";
   }
 }

@@ -22,6 +22,7 @@
 #include "framework/commanders/LAttachment.h"
 #include "framework/menus/Mnemonics.h"
 #include "framework/menus/SMacMenu.h"
+#include "framework/panes/SMouseDownEvent.h"
 #include "palettes/inspector/BadgeMenu.h"
 #include "palettes/inspector/FillMenu.h"
 #include "mapwindow/MapMenuResources.h"
@@ -30,8 +31,22 @@
 #include "support/ScriptedMouse.h"
 #include "support/ScriptedQuestions.h"
 #include "views/map/MapPaneTest.h"
+#include "views/map/SEvent.h"
 
 namespace map_menus_test {
+
+// A press on the pane at a local point, on tick 0.
+inline SEvent Press(const SPoint& local, std::uint16_t modifiers = 0) {
+  SMouseDownEvent event;
+  event.record.what = EventRecord::kMouseDown;
+  event.record.modifiers = modifiers;
+  event.whereLocal = local;
+  event.wherePort = local;
+  return SEvent(event);
+}
+
+// A point of the pane's background, clear of every note and link.
+inline const SPoint kBackground(350, 250);
 
 // The map window's answer to the badge, shape and fill menus' choices.
 class ChooserAnswers : public LAttachment {

@@ -22,18 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Strings = std::vector<std::string>;
 
-// A press on the pane at a local point, on tick 0.
-SEvent Press(const SPoint& local, std::uint16_t modifiers = 0) {
-  SMouseDownEvent event;
-  event.record.what = EventRecord::kMouseDown;
-  event.record.modifiers = modifiers;
-  event.whereLocal = local;
-  event.wherePort = local;
-  return SEvent(event);
-}
-
-const SPoint kBackground(350, 250);
-
 class MapPaneMenusTest : public MapMenusTest {
  protected:
   Link* AddLink(Node* source, Node* destination, const std::string& name,

@@ -80,13 +80,13 @@ TEST_F(OutlineKeysTest, TabAndShiftTabIndentAndOutdentUndoably) {
     int undos;  // each moved note is one undoable move
   };
   const std::vector<Case> cases = {
-      {"Tab indents under the previous sibling", Key(E::kTabChar), {beta},
+      {"Tab indents under the previous sibling", KeyDown(E::kTabChar), {beta},
        "Projects\n  Alpha\n    Task\n    Beta\n  Gamma\n", 1},
-      {"Tab indents a selection", Key(E::kTabChar), {beta, gamma},
+      {"Tab indents a selection", KeyDown(E::kTabChar), {beta, gamma},
        "Projects\n  Alpha\n    Task\n    Beta\n    Gamma\n", 2},
-      {"Shift-Tab outdents after the parent", Key(E::kTabChar, E::kShiftKey), {task},
+      {"Shift-Tab outdents after the parent", KeyDown(E::kTabChar, E::kShiftKey), {task},
        "Projects\n  Alpha\n  Task\n  Beta\n  Gamma\n", 1},
-      {"Tab on a first child does nothing", Key(E::kTabChar), {alpha}, kStart, 0},
+      {"Tab on a first child does nothing", KeyDown(E::kTabChar), {alpha}, kStart, 0},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Outline(), kStart) << c.what;
@@ -116,10 +116,10 @@ TEST_F(OutlineKeysTest, ReturnMakesASiblingAndShiftReturnAChild) {
     std::string made;
   };
   const std::vector<Case> cases = {
-      {"Return", Key(E::kReturnChar), {beta}, "sibling of Beta"},
-      {"Shift-Return", Key(E::kReturnChar, E::kShiftKey), {beta}, "child of Beta"},
-      {"Return on the viewed note", Key(E::kReturnChar), {projects}, "child of Projects"},
-      {"Shift-Return without a selection", Key(E::kReturnChar, E::kShiftKey), {},
+      {"Return", KeyDown(E::kReturnChar), {beta}, "sibling of Beta"},
+      {"Shift-Return", KeyDown(E::kReturnChar, E::kShiftKey), {beta}, "child of Beta"},
+      {"Return on the viewed note", KeyDown(E::kReturnChar), {projects}, "child of Projects"},
+      {"Shift-Return without a selection", KeyDown(E::kReturnChar, E::kShiftKey), {},
        "child of Projects"},
   };
   for (const Case& c : cases) {
@@ -139,13 +139,13 @@ TEST_F(OutlineKeysTest, TheArrowsWalkTheRows) {
     std::vector<std::string> selected;
   };
   const std::vector<Case> cases = {
-      {"Down", Key(E::kDownArrowChar), {alpha}, {"Beta"}},
-      {"Up", Key(E::kUpArrowChar), {gamma}, {"Beta"}},
-      {"Right goes into the children", Key(E::kRightArrowChar), {alpha}, {"Task"}},
-      {"Left goes to the parent", Key(E::kLeftArrowChar), {task}, {"Alpha"}},
-      {"Shift-Down extends", Key(E::kDownArrowChar, E::kShiftKey), {beta}, {"Beta", "Gamma"}},
-      {"Shift-Up extends", Key(E::kUpArrowChar, E::kShiftKey), {gamma}, {"Beta", "Gamma"}},
-      {"Shift-Down on the last row stays", Key(E::kDownArrowChar, E::kShiftKey), {gamma},
+      {"Down", KeyDown(E::kDownArrowChar), {alpha}, {"Beta"}},
+      {"Up", KeyDown(E::kUpArrowChar), {gamma}, {"Beta"}},
+      {"Right goes into the children", KeyDown(E::kRightArrowChar), {alpha}, {"Task"}},
+      {"Left goes to the parent", KeyDown(E::kLeftArrowChar), {task}, {"Alpha"}},
+      {"Shift-Down extends", KeyDown(E::kDownArrowChar, E::kShiftKey), {beta}, {"Beta", "Gamma"}},
+      {"Shift-Up extends", KeyDown(E::kUpArrowChar, E::kShiftKey), {gamma}, {"Beta", "Gamma"}},
+      {"Shift-Down on the last row stays", KeyDown(E::kDownArrowChar, E::kShiftKey), {gamma},
        {"Gamma"}},
   };
   for (const Case& c : cases) {
@@ -162,8 +162,8 @@ TEST_F(OutlineKeysTest, TheArrowsWalkTheRows) {
 TEST_F(OutlineKeysTest, CommandKeysGoToTheMenus) {
   Select({beta});
   for (char32_t key : {E::kTabChar, E::kDownArrowChar, E::kReturnChar}) {
-    EXPECT_FALSE(OutlineKeyPolicy().Do(Key(key, E::kCommandKey), *view)) << int(key);
-    EXPECT_FALSE(ChartKeyPolicy().Do(Key(key, E::kCommandKey), *view)) << int(key);
+    EXPECT_FALSE(OutlineKeyPolicy().Do(KeyDown(key, E::kCommandKey), *view)) << int(key);
+    EXPECT_FALSE(ChartKeyPolicy().Do(KeyDown(key, E::kCommandKey), *view)) << int(key);
   }
   EXPECT_EQ(Outline(), kStart);
 }
@@ -171,11 +171,11 @@ TEST_F(OutlineKeysTest, CommandKeysGoToTheMenus) {
 TEST_F(OutlineKeysTest, TheChartAndTreemapKeysDiffer) {
   // Shift-Down in a chart moves instead of extending.
   Select({beta});
-  EXPECT_TRUE(ChartKeyPolicy().Do(Key(E::kDownArrowChar, E::kShiftKey), *view));
+  EXPECT_TRUE(ChartKeyPolicy().Do(KeyDown(E::kDownArrowChar, E::kShiftKey), *view));
   EXPECT_EQ(SelectedNames(), std::vector<std::string>{"Gamma"});
   // Return in a treemap is taken and does nothing.
   const int before = projects->ChildCount();
-  EXPECT_TRUE(TreemapKeyPolicy().Do(Key(E::kReturnChar), *view));
+  EXPECT_TRUE(TreemapKeyPolicy().Do(KeyDown(E::kReturnChar), *view));
   EXPECT_EQ(projects->ChildCount(), before);
   EXPECT_EQ(Outline(), kStart);
 }

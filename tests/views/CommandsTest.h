@@ -32,6 +32,7 @@
 #include "prefs/preferences/Prefs.h"
 #include "support/FakeClock.h"
 #include "support/FakeCreationDialogs.h"
+#include "support/KeyDown.h"
 #include "support/RecordingOpener.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
@@ -140,13 +141,5 @@ class CommandsTest : public PaneTest {
   CommandsView* view;
   MapPane* pane;
 };
-
-inline EventRecord Key(char32_t character, std::uint16_t modifiers = 0) {
-  EventRecord event;
-  event.what = EventRecord::kKeyDown;
-  event.character = character;
-  event.modifiers = modifiers;
-  return event;
-}
 
 }  // namespace commands_test

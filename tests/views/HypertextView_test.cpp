@@ -1,3 +1,4 @@
+#include "support/KeyDown.h"
 #include "views/HypertextView.h"
 
 #include <gmock/gmock.h>
@@ -28,14 +29,6 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
-
-EventRecord Key(char32_t character, std::uint16_t modifiers = 0) {
-  EventRecord event;
-  event.what = EventRecord::kKeyDown;
-  event.character = character;
-  event.modifiers = modifiers;
-  return event;
-}
 
 using HypertextViewTest = ViewsTest;
 
@@ -114,12 +107,12 @@ TEST_F(HypertextViewTest, NavigationKeysGoToTheCommandPolicyAndOtherKeysToTypeTo
   for (char32_t key : {EventRecord::kPageUpChar, EventRecord::kPageDownChar,
                        EventRecord::kLeftArrowChar, EventRecord::kRightArrowChar,
                        EventRecord::kUpArrowChar, EventRecord::kDownArrowChar}) {
-    EXPECT_TRUE(view->HandleKeyPress(Key(key)));
+    EXPECT_TRUE(view->HandleKeyPress(KeyDown(key)));
   }
-  EXPECT_TRUE(view->HandleKeyPress(Key(U'b')));
-  EXPECT_TRUE(view->HandleKeyPress(Key(U'e')));
+  EXPECT_TRUE(view->HandleKeyPress(KeyDown(U'b')));
+  EXPECT_TRUE(view->HandleKeyPress(KeyDown(U'e')));
   // With Command held a key selects nothing, and still counts as handled.
-  EXPECT_TRUE(view->HandleKeyPress(Key(U'x', EventRecord::kCommandKey)));
+  EXPECT_TRUE(view->HandleKeyPress(KeyDown(U'x', EventRecord::kCommandKey)));
 
   EXPECT_THAT(log, ElementsAre("PageUp", "PageDown", "GoLeft", "GoRight", "GoUp", "GoDown"));
   EXPECT_EQ(view->TypeaheadString(), "be");
@@ -128,24 +121,24 @@ TEST_F(HypertextViewTest, NavigationKeysGoToTheCommandPolicyAndOtherKeysToTypeTo
 TEST_F(HypertextViewTest, SpaceOpensTheSelectedNotesAndWithoutASelectionIsTyped) {
   RecordingView* view = View("map", projects);
 
-  view->HandleKeyPress(Key(U' '));
+  view->HandleKeyPress(KeyDown(U' '));
   EXPECT_THAT(log, IsEmpty());
 
   view->SetSelection(alpha);
   log.clear();
-  EXPECT_TRUE(view->HandleKeyPress(Key(U' ')));
+  EXPECT_TRUE(view->HandleKeyPress(KeyDown(U' ')));
   EXPECT_THAT(log, ElementsAre("map command 1008"));
 }
 
 TEST_F(HypertextViewTest, TypingControlETwiceOpensTheIrisViewAndControlFTheTimeline) {
   RecordingView* view = View("map", projects);
   view->SetSelection(alpha);
-  view->HandleKeyPress(Key(5));
-  view->HandleKeyPress(Key(5));
+  view->HandleKeyPress(KeyDown(5));
+  view->HandleKeyPress(KeyDown(5));
   view->ClearTypeahead();
   model->Selection()->ClearSelection();
-  view->HandleKeyPress(Key(6));
-  view->HandleKeyPress(Key(6));
+  view->HandleKeyPress(KeyDown(6));
+  view->HandleKeyPress(KeyDown(6));
 
   EXPECT_THAT(log, ElementsAre("map redraw Alpha", "open 209 Alpha", "map redraw Alpha",
                                "open 217 Projects"));
@@ -155,18 +148,18 @@ TEST_F(HypertextViewTest, ControlWithTheLetterTypesItsControlCharacter) {
   RecordingView* view = View("map", projects);
   view->SetSelection(alpha);
   // The Control key itself comes first each time, typing nothing.
-  view->HandleKeyPress(Key(0, EventRecord::kControlKey));
-  view->HandleKeyPress(Key(U'e', EventRecord::kControlKey));
-  view->HandleKeyPress(Key(0, EventRecord::kControlKey));
-  view->HandleKeyPress(Key(U'E', EventRecord::kControlKey));
+  view->HandleKeyPress(KeyDown(0, EventRecord::kControlKey));
+  view->HandleKeyPress(KeyDown(U'e', EventRecord::kControlKey));
+  view->HandleKeyPress(KeyDown(0, EventRecord::kControlKey));
+  view->HandleKeyPress(KeyDown(U'E', EventRecord::kControlKey));
 
   EXPECT_THAT(log, ElementsAre("map redraw Alpha", "open 209 Alpha"));
 }
 
 TEST_F(HypertextViewTest, TheEasterEggsOpenNothingWithoutASelectionOrViewedNote) {
   auto* view = new RecordingView("bare", log, document.get());
-  view->HandleKeyPress(Key(5));
-  view->HandleKeyPress(Key(5));
+  view->HandleKeyPress(KeyDown(5));
+  view->HandleKeyPress(KeyDown(5));
 
   EXPECT_THAT(log, IsEmpty());
 }
@@ -334,7 +327,7 @@ TEST_F(HypertextViewTest, ABackspaceTheTypeaheadDoesNotTakeGoesToTheCommanders) 
   auto* view = new RecordingView("bare", log, &keys);
   keys.keys.insert(EventRecord::kBackspaceChar);
 
-  EXPECT_TRUE(view->HandleKeyPress(Key(EventRecord::kBackspaceChar)));
+  EXPECT_TRUE(view->HandleKeyPress(KeyDown(EventRecord::kBackspaceChar)));
   EXPECT_THAT(log, ElementsAre("keys takes key 8"));
   view->DoClose();
 }

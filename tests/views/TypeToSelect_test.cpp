@@ -4,19 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/commanders/EventRecord.h"
+#include "support/KeyDown.h"
 #include "views/ViewsTest.h"
 
 namespace {
 
 using TypeToSelectTest = ViewsTest;
-
-EventRecord Key(char32_t character, std::uint16_t modifiers = 0) {
-  EventRecord event;
-  event.what = EventRecord::kKeyDown;
-  event.character = character;
-  event.modifiers = modifiers;
-  return event;
-}
 
 TEST_F(TypeToSelectTest, KeysHeldWithAltOrCtrlTypeNothing) {
   RecordingView* view = View("map", projects);
@@ -28,9 +21,9 @@ TEST_F(TypeToSelectTest, KeysHeldWithAltOrCtrlTypeNothing) {
                {"Alt and Shift", EventRecord::kOptionKey | EventRecord::kShiftKey}};
   for (const auto& c : cases) {
     view->ClearTypeahead();
-    view->HandleKeyPress(Key(U'b'));
-    view->HandleKeyPress(Key(U'f', c.modifiers));
-    view->HandleKeyPress(Key(U'e'));
+    view->HandleKeyPress(KeyDown(U'b'));
+    view->HandleKeyPress(KeyDown(U'f', c.modifiers));
+    view->HandleKeyPress(KeyDown(U'e'));
     EXPECT_EQ(view->TypeaheadString(), "be") << c.held;
   }
 }

@@ -80,20 +80,20 @@ TEST_F(KeyPolicyTest, TheMapsKeysActOnTheSelectionOrPassOn) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"Home", Key(E::kHomeChar), {beta}, {"home"}},
-      {"End", Key(E::kEndChar), {}, {"end"}},
-      {"Enter", Key(E::kEnterChar), {beta}, {"inscribe Beta", "rename Beta"}},
-      {"Return on a note", Key(E::kReturnChar), {beta}, {"sibling of Beta"}},
-      {"Return on nothing", Key(E::kReturnChar), {}, {"sibling of Gamma"}},
-      {"Return on the viewed note", Key(E::kReturnChar), {projects}, {"child of Projects"}},
-      {"Delete", Key(E::kBackspaceChar), {beta}, {"delete"}},
-      {"forward delete", Key(E::kDeleteChar), {beta}, {"delete"}},
-      {"Tab", Key(E::kTabChar), {beta}, {"passed on 9"}},
-      {"Option-Tab", Key(E::kTabChar, E::kOptionKey), {beta}, {"switch panes"}},
-      {"Command-Return", Key(E::kReturnChar, E::kCommandKey), {beta}, {"passed on 13"}},
-      {"Command-Delete", Key(E::kBackspaceChar, E::kCommandKey), {beta}, {"passed on 8"}},
-      {"a letter", Key(U'a'), {beta}, {"passed on 97"}},
-      {"a letter whose low byte is Home", Key(U'\u0101'), {beta}, {"passed on 257"}},
+      {"Home", KeyDown(E::kHomeChar), {beta}, {"home"}},
+      {"End", KeyDown(E::kEndChar), {}, {"end"}},
+      {"Enter", KeyDown(E::kEnterChar), {beta}, {"inscribe Beta", "rename Beta"}},
+      {"Return on a note", KeyDown(E::kReturnChar), {beta}, {"sibling of Beta"}},
+      {"Return on nothing", KeyDown(E::kReturnChar), {}, {"sibling of Gamma"}},
+      {"Return on the viewed note", KeyDown(E::kReturnChar), {projects}, {"child of Projects"}},
+      {"Delete", KeyDown(E::kBackspaceChar), {beta}, {"delete"}},
+      {"forward delete", KeyDown(E::kDeleteChar), {beta}, {"delete"}},
+      {"Tab", KeyDown(E::kTabChar), {beta}, {"passed on 9"}},
+      {"Option-Tab", KeyDown(E::kTabChar, E::kOptionKey), {beta}, {"switch panes"}},
+      {"Command-Return", KeyDown(E::kReturnChar, E::kCommandKey), {beta}, {"passed on 13"}},
+      {"Command-Delete", KeyDown(E::kBackspaceChar, E::kCommandKey), {beta}, {"passed on 8"}},
+      {"a letter", KeyDown(U'a'), {beta}, {"passed on 97"}},
+      {"a letter whose low byte is Home", KeyDown(U'\u0101'), {beta}, {"passed on 257"}},
   };
   for (const Case& each : cases) {
     Select(each.selection);
@@ -104,20 +104,20 @@ TEST_F(KeyPolicyTest, TheMapsKeysActOnTheSelectionOrPassOn) {
 TEST_F(KeyPolicyTest, ReturnInAnEmptyMapMakesTheFirstChild) {
   keyed->SetParent(elsewhere);
   Select({});
-  EXPECT_THAT(Press(Key(EventRecord::kReturnChar)), ElementsAre("child of Elsewhere"));
+  EXPECT_THAT(Press(KeyDown(EventRecord::kReturnChar)), ElementsAre("child of Elsewhere"));
 }
 
 TEST_F(KeyPolicyTest, AViewThatCannotEditSwallowsDeleteAndIgnoresEnter) {
   keyed->editable = false;
   Select({beta});
-  EXPECT_THAT(Press(Key(EventRecord::kBackspaceChar)), IsEmpty());
-  EXPECT_THAT(Press(Key(EventRecord::kEnterChar)), IsEmpty());
+  EXPECT_THAT(Press(KeyDown(EventRecord::kBackspaceChar)), IsEmpty());
+  EXPECT_THAT(Press(KeyDown(EventRecord::kEnterChar)), IsEmpty());
 }
 
 TEST_F(KeyPolicyTest, APaneWithoutAPolicyPassesEveryKeyOn) {
   keyed->pane->SetKeyPolicy(nullptr);
   Select({beta});
-  EXPECT_THAT(Press(Key(EventRecord::kReturnChar)), ElementsAre("passed on 13"));
+  EXPECT_THAT(Press(KeyDown(EventRecord::kReturnChar)), ElementsAre("passed on 13"));
 }
 
 // The map window's own commands make the note when the plain map policy is
@@ -125,9 +125,9 @@ TEST_F(KeyPolicyTest, APaneWithoutAPolicyPassesEveryKeyOn) {
 TEST_F(KeyPolicyTest, ThePlainMapPolicyMakesNotesThroughTheWindowsCommands) {
   keyed->pane->SetKeyPolicy(new MapKeyPolicy);
   Select({beta});
-  EXPECT_THAT(Press(Key(EventRecord::kReturnChar)), ElementsAre("sibling of Beta"));
+  EXPECT_THAT(Press(KeyDown(EventRecord::kReturnChar)), ElementsAre("sibling of Beta"));
   Select({});
-  EXPECT_THAT(Press(Key(EventRecord::kReturnChar)), ElementsAre("child of Projects"));
+  EXPECT_THAT(Press(KeyDown(EventRecord::kReturnChar)), ElementsAre("child of Projects"));
 }
 
 }  // namespace

@@ -164,6 +164,20 @@ void SetStatus(ReadDocument& document, const std::string& name, const std::strin
   Original(document, name).Set("Status", status);
 }
 
+// A, B and C, of which A and C are open, gathered by a grid agent whose tray,
+// at the given place, holds the open ones.
+std::string GridAgentOverThree(Place tray) {
+  const std::string open = R"($Status=="open")";
+  return Text()
+      .Note("A", "open", kSmall)
+      .Note("B", "closed", kSmall)
+      .Note("C", "open", kSmall)
+      .Agent("Finder", open, "grid", kAgentPlace)
+      .Adornment("Tray", open, tray)
+      .EndAgent()
+      .Document();
+}
+
 struct Case {
   const char* what;
   std::string document;
@@ -177,26 +191,12 @@ std::vector<Case> Cases() {
   const std::string flagged = R"($Flag=="yes")";
   return {
       {"a grid agent gathers a new match, clear of a tray far off",
-       Text()
-           .Note("A", "open", kSmall)
-           .Note("B", "closed", kSmall)
-           .Note("C", "open", kSmall)
-           .Agent("Finder", open, "grid", kAgentPlace)
-           .Adornment("Tray", open, kFarTray)
-           .EndAgent()
-           .Document(),
+       GridAgentOverThree(kFarTray),
        "Finder: A C", "Tray:",
        [](ReadDocument& d) { SetStatus(d, "B", "open"); },
        "Finder: A B C", "Tray:"},
       {"a grid agent's new aliases made on a tray at its origin stay on it",
-       Text()
-           .Note("A", "open", kSmall)
-           .Note("B", "closed", kSmall)
-           .Note("C", "open", kSmall)
-           .Agent("Finder", open, "grid", kAgentPlace)
-           .Adornment("Tray", open, kOriginTray)
-           .EndAgent()
-           .Document(),
+       GridAgentOverThree(kOriginTray),
        "Finder: A C", "Tray: A C",
        [](ReadDocument& d) {
          SetStatus(d, "A", "closed");
@@ -204,14 +204,7 @@ std::vector<Case> Cases() {
        },
        "Finder: B C", "Tray: B C"},
       {"an alias the user moved onto a tray keeps its place when others come and go",
-       Text()
-           .Note("A", "open", kSmall)
-           .Note("B", "closed", kSmall)
-           .Note("C", "open", kSmall)
-           .Agent("Finder", open, "grid", kAgentPlace)
-           .Adornment("Tray", open, kFarTray)
-           .EndAgent()
-           .Document(),
+       GridAgentOverThree(kFarTray),
        "Finder: A C", "Tray:",
        [](ReadDocument& d) {
          Alias(d, "Finder", "C").SetPosition(41, 41);
