@@ -3,8 +3,6 @@
 // person opens it from the file manager.
 #pragma once
 
-#include <QMenuBar>
-#include <QPoint>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -26,26 +24,23 @@ class XInputJourney : public Journey {
   // front of the tip the program shows at start; the document, or null (and
   // a failure) when either does not happen.
   HypertextDoc* OpenInFront(const std::filesystem::path& file) {
-    if (!person.Start({file.string()})) {
-      ADD_FAILURE() << "the program did not start";
+    if (!person.Start({file.string()}) || person.OnlyDocument() == nullptr) {
+      ADD_FAILURE() << "the program did not open " << file;
       return nullptr;
     }
     HypertextDoc* document = person.OnlyDocument();
-    QWidget* window = nullptr;
-    for (int i = 0; document != nullptr && i < document->CountViews() && window == nullptr; ++i) {
-      const Window* shown = document->GetView(i)->GetWindow();
-      if (shown != nullptr && shown->GetMacWindow()->isVisible()) window = shown->GetMacWindow();
-    }
-    QMenuBar* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
-    if (bar == nullptr) {
-      ADD_FAILURE() << "the document shows no window";
-      return nullptr;
-    }
-    XServer::Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
-    if (!Person::WaitUntil([&] { return person.FrontWindow() == window; })) {
+    if (!XServer::BringToFront(ShownWindowOf(*document))) {
       ADD_FAILURE() << "a click did not bring the document's window to the front: " << person.FrontWindowTitle();
       return nullptr;
     }
     return document;
+  }
+
+  static QWidget* ShownWindowOf(HypertextDoc& document) {
+    for (int i = 0; i < document.CountViews(); ++i) {
+      const Window* shown = document.GetView(i)->GetWindow();
+      if (shown != nullptr && shown->GetMacWindow()->isVisible()) return shown->GetMacWindow();
+    }
+    return nullptr;
   }
 };

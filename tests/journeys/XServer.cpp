@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +73,21 @@ void XServer::RightClick(QWidget* widget, QPoint at) {
   Settle();
 }
 
+void XServer::Press(QWidget* widget, QPoint at) {
+  const QPoint global = widget->mapToGlobal(at);
+  // A synced move to where the pointer already is waits for a move that
+  // never comes.
+  if (QCursor::pos() != global) {
+    Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05"}, false);
+  }
+  Run({"mousedown", "1"}, true);
+}
+
+void XServer::Release() {
+  Run({"mouseup", "1"}, true);
+  Settle();
+}
+
 void XServer::Drag(QWidget* widget, QPoint from, QPoint to) {
   const QPoint start = widget->mapToGlobal(from);
   const QPoint end = widget->mapToGlobal(to);
@@ -83,6 +100,13 @@ void XServer::Drag(QWidget* widget, QPoint from, QPoint to) {
   steps << "sleep" << "0.3" << "mousemove" << At(end, 0) << At(end, 1) << "sleep" << "0.3" << "mouseup" << "1";
   Run(steps, true);
   Settle();
+}
+
+bool XServer::BringToFront(QWidget* window) {
+  auto* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+  if (bar == nullptr) return false;
+  Click(bar, QPoint(bar->width() - 10, bar->height() / 2));
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, kXdotoolPatience);
 }
 
 void XServer::Key(const QString& keys) {

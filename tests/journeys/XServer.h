@@ -23,8 +23,14 @@ class XServer {
   static void Click(QWidget* widget, QPoint at);
   // The same with the right button.
   static void RightClick(QWidget* widget, QPoint at);
+  // Presses the button there and holds it down until Release.
+  static void Press(QWidget* widget, QPoint at);
+  static void Release();
   // Presses there, moves the pointer in steps and releases at the other point.
   static void Drag(QWidget* widget, QPoint from, QPoint to);
+  // Brings the window in front by a click on its menu bar's empty end, as a
+  // person would; whether it came to the front.
+  static bool BringToFront(QWidget* window);
   // A key by its X name ("Down", "Tab", "alt+n", "Return") to the window
   // that has the keyboard.
   static void Key(const QString& keys);

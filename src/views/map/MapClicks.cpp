@@ -23,6 +23,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
+#include "platform/Port.h"
 #include "views/HypertextView.h"
 #include "views/map/EditRequest.h"
 #include "views/map/MapMenus.h"
@@ -66,9 +67,14 @@ void MapClicks::DontEditIfMoved(const SPoint& local) {
   if (editRequest_ != nullptr && editRequest_->HasMoved(local)) CancelEditRequest();
 }
 
-// Fires only while the button is held, still, past the due time.
+// Fires only while the button is held, still, past the due time. The idle
+// call comes with no port of its own: the mouse is told in the pane's port
+// points, as during the press that made the request.
 void MapClicks::CheckEditRequest() {
   if (editRequest_ == nullptr) return;
+  SPoint portOrigin;
+  pane_.PortToGlobalPoint(portOrigin);
+  const StPort focus(nullptr, portOrigin);
   SPoint port;
   if (!SMouse::IsDown(port, 0)) return CancelEditRequest();
   if (!editRequest_->IsDue()) return;
