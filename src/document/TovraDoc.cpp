@@ -205,6 +205,8 @@ void TovraDoc::UpdateAgents(bool always) {
 void TovraDoc::DoUpdateAgents(bool always) {
   Hypertext* model = GetHypertext();
   if (!AgentManager::sEnabled || model == nullptr) return;
+  // A resting scheduler costs nothing, not even a walk over the outline.
+  if (!always && GetAgentManager().IsResting()) return;
   StChanges changes(model);
   model->UpdateOutlineOrder();
   const std::uint32_t start = STime::Ticks();

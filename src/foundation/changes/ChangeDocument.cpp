@@ -1,10 +1,12 @@
 #include "foundation/changes/ChangeDocument.h"
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
 
 ChangeDocument::ChangeDocument() : changes_(std::make_shared<Change>()) {}
 
 void ChangeDocument::AddChange(const Node* note, ChangeMask mask) {
+  if (mask != kChangeSelection) DocumentEdits::Add();
   if (changes_ != nullptr) changes_->Add(note, mask);
 }
 
@@ -14,6 +16,7 @@ void ChangeDocument::Changed(const Node* note, ChangeMask mask) {
 }
 
 void ChangeDocument::Changed(const Change& other) {
+  if (other.IsModified()) DocumentEdits::Add();
   if (changes_ != nullptr) changes_->Add(other);
   DoChanges();
 }

@@ -169,8 +169,10 @@ void Tree::SortChildren(TreeComparator comparator) {
   if (son_ == nullptr || son_->brother_ == nullptr) return;
   std::vector<Tree*> sons;
   for (Tree* node = son_; node != nullptr; node = node->brother_) sons.push_back(node);
-  std::stable_sort(sons.begin(), sons.end(),
-                   [&comparator](const Tree* a, const Tree* b) { return comparator(a, b); });
+  const auto before = [&comparator](const Tree* a, const Tree* b) { return comparator(a, b); };
+  // Sons already in order stay, and no one hears of a reordering.
+  if (std::is_sorted(sons.begin(), sons.end(), before)) return;
+  std::stable_sort(sons.begin(), sons.end(), before);
   Tree* elder = nullptr;
   for (Tree* node : sons) {
     node->elderBrother_ = elder;

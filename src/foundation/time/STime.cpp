@@ -15,6 +15,7 @@
 #include "foundation/time/CivilCalendar.h"
 #include "foundation/time/Clock.h"
 #include "foundation/time/DateFormatter.h"
+#include "foundation/time/ClockReadings.h"
 #include "foundation/time/DateScanner.h"
 #include "foundation/time/DateTranslator.h"
 #include "foundation/time/STimeImpl.h"
@@ -104,7 +105,7 @@ void ApplyInterval(DateTimeRec& date, int64_t n, const std::string& word) {
 }  // namespace
 
 STime::STime() {
-  LongDateRec now = CivilCalendar::SecondsToDate(Clock::Current().CurrentTime());
+  LongDateRec now = CivilCalendar::SecondsToDate(CurrentTime());
   now.second = 0;
   SetNew(CivilCalendar::LongDateToSeconds(now));
 }
@@ -431,11 +432,12 @@ STime STime::ForMinute(int minute) const {
 }
 
 int64_t STime::CurrentTime() {
+  ClockReadings::Add();
   return Clock::Current().CurrentTime();
 }
 
 int64_t STime::CurrentUnixTime() {
-  const int64_t local = Clock::Current().CurrentTime();
+  const int64_t local = CurrentTime();
   return local - Impl().OffsetAtLocalTime(local) - kUnixEpochSeconds;
 }
 

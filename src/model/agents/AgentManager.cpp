@@ -1,7 +1,9 @@
 #include "model/agents/AgentManager.h"
 
-#include "foundation/time/STime.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/time/ClockReadings.h"
+#include "foundation/time/STime.h"
 #include "model/agents/AgentDocument.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -35,12 +37,37 @@ void AgentManager::Update(AgentDocument* document, bool all) {
     return;
   }
   Hypertext* model = document->GetHypertext();
-  if (model == nullptr) return;
+  if (model == nullptr || IsResting()) return;
+  restingAt_.reset();
   NodeVector changed = document->ChangedNotes();
   const std::uint32_t start = STime::Ticks();
   do {
-    UpdateOne(document, changed);
+    if (cursor_ == nullptr || cursor_ == model->Root()) StartPass();
+    if (restingAt_) return;
+    Visit(document, changed);
   } while (STime::Ticks() - start <= kSliceTicks && cursor_ != nullptr && cursor_ != model->Root());
+}
+
+bool AgentManager::IsResting() const {
+  return restingAt_ && DocumentEdits::Count() == *restingAt_;
+}
+
+void AgentManager::StartPass() {
+  const std::uint64_t edits = DocumentEdits::Count();
+  if (passStarted_ && edits == passStart_ && !passReadClock_) {
+    restingAt_ = edits;
+    passStarted_ = false;
+    return;
+  }
+  passStarted_ = true;
+  passStart_ = edits;
+  passReadClock_ = false;
+}
+
+void AgentManager::Visit(AgentDocument* document, NodeVector& changed) {
+  const std::uint64_t readings = ClockReadings::Count();
+  UpdateOne(document, changed);
+  if (ClockReadings::Count() != readings) passReadClock_ = true;
 }
 
 void AgentManager::UpdateAll(AgentDocument* document) {
@@ -80,6 +107,8 @@ void AgentManager::Deleting(Node* note) {
 
 void AgentManager::Reset() {
   cursor_ = nullptr;
+  passStarted_ = false;
+  restingAt_.reset();
 }
 
 void AgentManager::Next(Hypertext* model) {

@@ -5,9 +5,17 @@
 // other notes do nothing. The next slice resumes where the last one stopped.
 // UpdateAll brings every note up to date at once.
 //
+// A whole pass from the root in which no note changed, nor the document, and no
+// query or action read the clock, leaves nothing for the next one to find: the
+// scheduler rests until a document changes again. Queries that read the time
+// (today, now) keep every pass, since their answers move with it.
+//
 // NullAgentManager does nothing in idle time: the document's scheduler until the
 // real one is installed. StDisableAgents stops every scheduler for its scope.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include "model/notes/NodeVector.h"
 
@@ -39,18 +47,34 @@ class AgentManager {
   virtual void Enable(bool enable);
   // A note (with its subtree) is about to go: a cursor on it moves on first.
   virtual void Deleting(Node* note);
-  // The next slice starts over at the root.
+  // The next slice starts over at the root, with a whole pass before any rest.
   virtual void Reset();
   // Moves the cursor to the next note in outline order that is neither an alias
   // nor hidden; after the last note, or from none, to the root.
   virtual void Next(Hypertext* model);
 
+  // Whether a quiet pass ended and no document has changed since: the slices
+  // do nothing.
+  virtual bool IsResting() const;
+
   // The note the next visit goes to; null before the first.
   Node* Cursor() const { return cursor_; }
 
  private:
+  // One visit, counting whether it read the clock.
+  void Visit(AgentDocument* document, NodeVector& changed);
+  // At the root: the pass that ends there rests when it was quiet, and the
+  // next one starts counting.
+  void StartPass();
+
   bool enabled_ = true;
   Node* cursor_ = nullptr;
+  // The count of document edits where the present pass started, and where the
+  // rest began while resting.
+  std::uint64_t passStart_ = 0;
+  bool passStarted_ = false;
+  bool passReadClock_ = false;
+  std::optional<std::uint64_t> restingAt_;
 };
 
 class NullAgentManager : public AgentManager {

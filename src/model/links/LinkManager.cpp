@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/seams/ReportException.h"
@@ -218,6 +219,8 @@ void LinkManager::InsertBefore(Link* link, const Link* other) {
 
 void LinkManager::InvalidateCaches(const Link* link) {
   if (link == nullptr) return;
+  // An end moves: what agents see of the links changes.
+  DocumentEdits::Add();
   // The next question makes the whole index again.
   from_.lists.erase(link->Source());
   from_.complete = false;
@@ -226,5 +229,6 @@ void LinkManager::InvalidateCaches(const Link* link) {
 }
 
 void LinkManager::MarkChanged(Linked* end) const {
+  DocumentEdits::Add();
   if (end != nullptr) end->Changed(kChangeLinks);
 }

@@ -29,7 +29,10 @@ void SortChildrenBy(Node* parent, Sort sort) {
   for (Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
     children.push_back(child);
   }
+  const std::vector<Node*> before = children;
   sort(children);
+  // Children already in order are not moved: moving them is a change.
+  if (children == before) return;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     parent->AddFirstSon(*child);
   }

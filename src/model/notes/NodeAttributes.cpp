@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
 #include "model/document/Hypertext.h"
@@ -416,6 +417,7 @@ void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   if (SameStoredForm(stored, value.get())) return;
   Value::Release(stored);
   stored = value.release();
+  DocumentEdits::Add();
   Changed(attribute);
 }
 
@@ -433,6 +435,7 @@ void Node::DoRemove(const Attribute* attribute) {
   if (found == properties_.end()) return;
   Value::Release(found->second);
   properties_.erase(found);
+  DocumentEdits::Add();
   Changed(attribute);
 }
 
@@ -447,6 +450,8 @@ void Node::HasBeenModified() {
 // Change notices.
 
 void Node::Changed(ChangeMask mask) {
+  // Hidden: no notice, but the note leaves the agents' reach.
+  if (mask != 0 && mask != kChangeSelection) DocumentEdits::Add();
   Hypertext* document = GetHypertext();
   if (mask != 0 && !IsHidden() && document != nullptr) document->Changed(this, mask);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/geometry/Coordinates.h"
 #include "foundation/core/Failure.h"
 #include "foundation/geometry/SRect.h"
@@ -258,17 +259,20 @@ void Node::AdornmentJoined() {
 }
 
 void Node::SonLinked(Tree* son) {
+  DocumentEdits::Add();
   if (static_cast<Node*>(son)->IsAdornment()) adornmentsKnown_ = false;
 }
 
 // Asks nothing of the son, which may be half destroyed.
 void Node::SonUnhooking(Tree* son) {
+  DocumentEdits::Add();
   if (!adornmentsKnown_) return;
   const auto found = std::find(childAdornments_.begin(), childAdornments_.end(), son);
   if (found != childAdornments_.end()) adornmentsKnown_ = false;
 }
 
 void Node::SonsReordered() {
+  DocumentEdits::Add();
   adornmentsKnown_ = false;
 }
 

@@ -1,6 +1,8 @@
 #include "prefs/preferences/AbstractPrefs.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "foundation/core/Failure.h"
@@ -27,6 +29,29 @@ namespace {
 constexpr char kRootElement[] = "preferences";
 constexpr char kIndent[] = "   ";
 constexpr FourCharCode kPreferenceResource = MakeFourCharCode("pref");
+// How much of a file is looked at for its first element.
+constexpr std::size_t kHeadBytes = 4096;
+
+// False only when the file's first element is another than the preferences'
+// root: a document file without preferences of its own is not parsed whole
+// for them.
+bool MayHoldPreferences(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(kHeadBytes, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(std::size_t(in.gcount()));
+  for (std::size_t at = head.find('<'); at != std::string::npos; at = head.find('<', at + 1)) {
+    if (at + 1 >= head.size()) return true;
+    if (head[at + 1] != '?' && head[at + 1] != '!') {
+      return head.compare(at + 1, sizeof kRootElement - 1, kRootElement) == 0;
+    }
+    // A declaration, comment or doctype comes before the first element.
+    const char* end = head.compare(at, 4, "<!--") == 0 ? "-->" : head[at + 1] == '?' ? "?>" : ">";
+    at = head.find(end, at);
+    if (at == std::string::npos) return true;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -121,6 +146,7 @@ void AbstractPrefs::DeleteItems() {
 bool AbstractPrefs::FromXMLFile(SFile& file) {
   try {
     if (file.GetLength() < kShortestXMLFile) return false;
+    if (!MayHoldPreferences(file.GetSpecifier())) return false;
     const std::string text = file.Read();
     return !text.empty() && FromXML(text);
   } catch (const std::exception&) {

@@ -124,6 +124,8 @@ class AgentManagerTest : public testing::Test {
 };
 
 TEST_F(AgentManagerTest, SlicesEndOnTimeAndResumeAtTheSameNote) {
+  // A pass that changed something is followed by another.
+  agent->changes = true;
   EXPECT_EQ(Slice(), (Log{"root", "Agent"}));
   EXPECT_EQ(manager.Cursor(), agent);
   EXPECT_EQ(Slice(), Log{"Agent"});
@@ -138,6 +140,7 @@ TEST_F(AgentManagerTest, SlicesEndOnTimeAndResumeAtTheSameNote) {
 TEST_F(AgentManagerTest, ASliceStopsOnlyAfterMoreThanFiveTicks) {
   agent->visits = 1;
   agent->ticksPerVisit = 0;
+  agent->changes = true;
   plain->ticksPerVisit = 5;
   EXPECT_EQ(Slice(), (Log{"root", "Agent", "Found", "Plain", "Child", "Last"}));
   child->ticksPerVisit = 1;
@@ -148,6 +151,7 @@ TEST_F(AgentManagerTest, ASliceStopsOnlyAfterMoreThanFiveTicks) {
 TEST_F(AgentManagerTest, ADocumentOfOnlyTheRootVisitsItOncePerSlice) {
   NoteWorld lone;
   VisitedNote* only = Logging(MakeRoot(lone, "only"));
+  only->changes = true;
   Document loneDocument(&lone.model);
   for (int i = 0; i < 2; ++i) {
     log.clear();
