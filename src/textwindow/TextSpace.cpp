@@ -20,6 +20,7 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/SoundPolicy.h"
 #include "model/links/LinkRecord.h"
@@ -114,17 +115,33 @@ void TextSpace::SetTextPolicy(std::unique_ptr<TextPolicy> policy) {
   textHelper_ = textPane_ != nullptr ? std::make_unique<TextHelper>(textPane_, GetTextPolicy()) : nullptr;
 }
 
-// The Style menu carries the colour menu (134) as its colour submenu.
+// The Style menu carries the sizes, and the colour menu (134) as its colour
+// submenu.
 void TextSpace::AddMenus() {
+  SelectViewedNote();
   HypertextView::AddMenus();
+  if (fontMenusInstalled_ || !CanEdit()) return;
   FontMenu::Install();
   StyleMenu().Install();
+  fontMenusInstalled_ = true;
 }
 
 void TextSpace::RemoveMenus() {
-  StyleMenu().Remove();
-  FontMenu::Remove();
   HypertextView::RemoveMenus();
+  if (fontMenusInstalled_) {
+    StyleMenu().Remove();
+    FontMenu::Remove();
+    fontMenusInstalled_ = false;
+  }
+  StopSound();
+}
+
+void TextSpace::SelectViewedNote() {
+  Node* note = GetParentNode();
+  SelectionPolicy* selection = Selection();
+  if (selection == nullptr || !NodeExists(note) || note->IsRoot()) return;
+  if (selection->GetSelectedCells().size() == 1 && selection->IsSelected(note)) return;
+  selection->SetSelection(note, false);
 }
 
 bool TextSpace::ObeyCommand(CommandT command, void* ioParam) {
@@ -271,8 +288,9 @@ void TextSpace::DoGoTo(Node* note, long position) {
   if (otherNote && prefs != nullptr && prefs->soundOn) PlaySound();
 }
 
+// An active window stops the sound as it goes behind on closing.
 void TextSpace::DoClose() {
-  StopSound();
+  if (!IsActive()) StopSound();
   HypertextView::DoClose();
 }
 

@@ -94,7 +94,10 @@ class TextSpace : public HypertextView {
   // The text commands go to the text helper, made anew with each text policy.
   void SetTextPolicy(std::unique_ptr<TextPolicy> policy) override;
   bool ObeyCommand(CommandT command, void* ioParam) override;
-  // The Font menu is in the menu bar while a text window is in front.
+  // Coming to the front, the window selects its note in the document, so
+  // that the palettes follow it; the Font and Size menus are in the menu bar
+  // while a window whose note can be edited is in front. Going behind, the
+  // note's sound stops.
   void AddMenus() override;
   void RemoveMenus() override;
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
@@ -184,6 +187,8 @@ class TextSpace : public HypertextView {
   bool NoteTextChange(const Node* note, ChangeMask mask);
   // The pane number of the script button.
   virtual PaneIDT ScriptButtonID() const { return kScriptButton; }
+  // The viewed note becomes the document's only selection.
+  virtual void SelectViewedNote();
   long SelectionStart() const { return selectionStart_; }
   bool JustInscribed() const { return inscribed_; }
 
@@ -212,4 +217,6 @@ class TextSpace : public HypertextView {
   bool forceGoTo_ = false;
   bool linksNeedRestoring_ = false;
   bool textChanged_ = false;
+  // Whether AddMenus put in the Font and Size menus, for RemoveMenus to take out.
+  bool fontMenusInstalled_ = false;
 };

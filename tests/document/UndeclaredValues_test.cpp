@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -41,18 +41,23 @@ std::string Crowded(int n) {
 
 class UndeclaredValuesTest : public FormatTest {
  protected:
-  // Seconds to read the text, the best of two reads.
+  // This thread's processor seconds to read the text, the best of three
+  // reads: other work on a busy machine adds to the wall clock, not to them.
   double SecondsToRead(const std::string& text) {
     double best = 0;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
       ReadDocument document(Preferences());
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadSeconds();
       EXPECT_TRUE(document.Read(text));
-      const double seconds =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double seconds = ThreadSeconds() - start;
       best = run == 0 ? seconds : std::min(best, seconds);
     }
     return best;
+  }
+  static double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
   }
 
   ScopedInstall<ScriptedDialogs> dialogs;

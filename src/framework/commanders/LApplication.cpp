@@ -175,6 +175,8 @@ void LApplication::DoQuit(long saveOption) {
   if (!AttemptQuit(saveOption)) return;
   quitting_ = true;
   ScheduleIdleTime();
+  // The font panel, still open, would refuse the desktop's quit.
+  if (Dialogs* dialogs = Dialogs::Installed()) dialogs->ShowFontPanel(false);
   QApplication::quit();
 }
 

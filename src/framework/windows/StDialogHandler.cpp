@@ -41,3 +41,7 @@ bool StDialogHandler::AllowSubRemoval(LCommander* sub) {
   ListenToMessage(msg_Cancel, nullptr);
   return false;
 }
+
+bool StDialogHandler::HandleKeyPress(const EventRecord&) {
+  return false;
+}

@@ -28,6 +28,9 @@ class StDialogHandler : public LCommander, public LListener {
   // The dialog's window is not closed from outside: its close box ends the
   // loop with msg_Cancel instead.
   bool AllowSubRemoval(LCommander* sub) override;
+  // The dialog is modal: a key none of its panes took ends here, never in
+  // the window behind it, under whose target the dialog was made.
+  bool HandleKeyPress(const EventRecord& event) override;
 
  private:
   LWindow* dialog_;

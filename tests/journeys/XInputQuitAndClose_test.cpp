@@ -1,0 +1,138 @@
+// Ending work through the X server's own keys: the program, started as the
+// desktop starts it, quits with a document open and ends well, its
+// preferences written; the tip of the day's window closed by Ctrl+W leaves
+// the program running with the person's unsaved change.
+#include <QMenuBar>
+#include <QProcess>
+#include <QStringList>
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/HypertextTips.h"
+#include "app/TovraApp.h"
+#include "document/HypertextDoc.h"
+#include "document/ListedView.h"
+#include "framework/windows/LWindow.h"
+#include "journeys/XInputJourney.h"
+#include "journeys/XServer.h"
+#include "model/document/Hypertext.h"
+#include "prefs/preferences/AbstractPrefs.h"
+
+namespace {
+
+constexpr const char* kGarden = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" >
+<attribute name="Name" >Garden</attribute>
+<item ID="2" Creator="test" >
+<attribute name="Name" >Beans</attribute>
+</item>
+<item ID="3" Creator="test" >
+<attribute name="Name" >Carrots</attribute>
+</item>
+</item>
+</lorrimond>
+)";
+
+// The program starts, shows its windows and quits well within this.
+constexpr int kProgramPatience = 60000;
+
+class XInputQuitAndClose : public XInputJourney {
+ protected:
+  std::filesystem::path Garden() {
+    const std::filesystem::path file = person.Files() / "Garden.lrd";
+    std::ofstream(file) << kGarden;
+    return file;
+  }
+
+  // The tips' document, while it is open.
+  HypertextTips* Tips() {
+    for (HypertextDoc* document : person.App().Documents()) {
+      if (auto* tips = dynamic_cast<HypertextTips*>(document)) return tips;
+    }
+    return nullptr;
+  }
+
+  // Runs xdotool; false when it fails. Its answer, without the line end, goes
+  // to `answer` where one is asked for.
+  static bool Xdotool(const QStringList& arguments, std::string* answer = nullptr) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(kProgramPatience) || xdotool.exitCode() != 0) return false;
+    if (answer != nullptr) *answer = xdotool.readAllStandardOutput().trimmed().toStdString();
+    return true;
+  }
+};
+
+}  // namespace
+
+// The program in a process of its own, as the file manager starts it: only
+// there does its exit status show what happens after its windows close, the
+// font panel among them.
+TEST_F(XInputQuitAndClose, QuittingWithADocumentOpenEndsWellAndWritesThePreferences) {
+  const std::filesystem::path file = Garden();
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LORRIMOND_PROGRAM), {QString::fromStdString(file.string())});
+  ASSERT_TRUE(program.waitForStarted());
+  std::string window;
+  ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                       "Garden"},
+                      &window))
+      << "the document's window did not show";
+  window = window.substr(0, window.find('\n'));
+  // A person looks at the window before reaching for the keys.
+  Person::Wait(std::chrono::milliseconds(500));
+  const std::filesystem::path preferences = person.User().UserPreferences() / AbstractPrefs::prefFileName;
+  std::filesystem::remove(preferences);
+
+  // A click on the window's menu bar, right of its titles, brings it to the front.
+  const QStringList front = {"mousemove", "--window", QString::fromStdString(window), "400", "10", "click", "1"};
+  ASSERT_TRUE(Xdotool(front));
+  // The font panel, a window of the desktop's dialogs, is open as the program quits.
+  XServer::Key("alt+e");
+  XServer::Key("Up");
+  XServer::Key("Return");
+  ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                       "^Fonts$"}))
+      << "Edit > Show Fonts showed no font panel";
+  ASSERT_TRUE(Xdotool(front));
+  XServer::Key("ctrl+q");
+  ASSERT_TRUE(program.waitForFinished(kProgramPatience)) << "the program did not quit";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(std::filesystem::exists(preferences)) << "the preferences were not written";
+}
+
+TEST_F(XInputQuitAndClose, ClosingTheTipWindowByKeyKeepsTheProgramAndTheChange) {
+  const std::filesystem::path file = Garden();
+  ASSERT_TRUE(person.Start({file.string()}));
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  Node* beans = model.FindNodeNamed("Beans");
+  ASSERT_NE(beans, nullptr);
+  beans->SetName("Broad beans");
+  document->SetModified(true);
+
+  HypertextTips* tips = Tips();
+  ASSERT_NE(tips, nullptr) << "no tip of the day showed";
+  ASSERT_EQ(tips->CountViews(), 1);
+  auto* tip = dynamic_cast<LWindow*>(tips->GetView(0));
+  ASSERT_NE(tip, nullptr);
+  QWidget* tipWindow = tip->GetMacWindow();
+  XServer::Click(tipWindow, QPoint(tipWindow->width() / 2, tipWindow->height() / 2));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == tipWindow; }))
+      << "a click did not bring the tip to the front: " << person.FrontWindowTitle();
+  XServer::Key("ctrl+w");
+
+  EXPECT_TRUE(Person::WaitUntil([&] { return Tips() == nullptr; })) << "the tip stayed open";
+  EXPECT_FALSE(person.App().IsQuitting());
+  ASSERT_EQ(person.Documents().size(), 1u);
+  EXPECT_TRUE(person.Documents().front()->IsModified());
+  EXPECT_NE(model.FindNodeNamed("Broad beans"), nullptr);
+  document->SetModified(false);
+}
