@@ -5,7 +5,6 @@
 // cycles of idle agent updates, the second of which finds nothing to change.
 // settle_document writes the same document for timing the program itself.
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BareExpat.h"
 #include "DocumentBench.h"
 #include "SettleDocument.h"
 #include "document/TovraDoc.h"
@@ -32,27 +32,11 @@
 
 namespace {
 
-void StartElement(void*, const char*, const char**) {}
-void EndElement(void*, const char*) {}
-void CharData(void*, const char*, int) {}
-
 void BM_BareExpat(benchmark::State& state) {
   const std::filesystem::path path = SettleDocumentFile(int(state.range(0)));
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
-    XML_Parser parser = XML_ParserCreateNS(nullptr, '*');
-    XML_SetElementHandler(parser, StartElement, EndElement);
-    XML_SetCharacterDataHandler(parser, CharData);
-    std::vector<char> block(XMLReader::kBlockSize);
-    for (bool last = false; !last;) {
-      in.read(block.data(), std::streamsize(block.size()));
-      last = !in;
-      if (XML_Parse(parser, block.data(), int(in.gcount()), last) != XML_STATUS_OK) {
-        state.SkipWithError("expat failed");
-        break;
-      }
-    }
-    XML_ParserFree(parser);
+    if (!ParseWithBareExpat(in)) state.SkipWithError("expat failed");
   }
   state.counters["MB"] = double(file_size(path)) / 1e6;
 }

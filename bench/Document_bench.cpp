@@ -5,7 +5,6 @@
 // document (goal: under 50 ms for 20,000 notes, and within about 10x the time
 // of 2,000: growing in step with them).
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BareExpat.h"
 #include "DocumentBench.h"
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
@@ -21,9 +21,6 @@
 #include "foundation/xml/XMLReader.h"
 
 namespace {
-void StartElement(void*, const char*, const char**) {}
-void EndElement(void*, const char*) {}
-void CharData(void*, const char*, int) {}
 
 std::string FileText() {
   std::ifstream in(BenchDocumentFile(), std::ios::binary);
@@ -36,19 +33,7 @@ void BM_BareExpat(benchmark::State& state) {
   const std::filesystem::path& path = BenchDocumentFile();
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
-    XML_Parser parser = XML_ParserCreateNS(nullptr, '*');
-    XML_SetElementHandler(parser, StartElement, EndElement);
-    XML_SetCharacterDataHandler(parser, CharData);
-    std::vector<char> block(XMLReader::kBlockSize);
-    for (bool last = false; !last;) {
-      in.read(block.data(), std::streamsize(block.size()));
-      last = !in;
-      if (XML_Parse(parser, block.data(), int(in.gcount()), last) != XML_STATUS_OK) {
-        state.SkipWithError("expat failed");
-        break;
-      }
-    }
-    XML_ParserFree(parser);
+    if (!ParseWithBareExpat(in)) state.SkipWithError("expat failed");
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(path)));
 }

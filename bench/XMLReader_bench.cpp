@@ -1,12 +1,12 @@
 // XMLReader against bare expat (namespace processing, empty handlers) on the
 // same ~20 MB document, both reading the file in 32 KB blocks.
 #include <benchmark/benchmark.h>
-#include <expat.h>
 
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
+#include "BareExpat.h"
 #include "BenchDocument.h"
 #include "foundation/xml/XMLReader.h"
 
@@ -18,29 +18,10 @@ const std::filesystem::path& Document() {
   return path;
 }
 
-void StartElement(void*, const char*, const char**) {}
-void EndElement(void*, const char*) {}
-void CharData(void*, const char*, int) {}
-
-bool ParseWithExpat(std::istream& in) {
-  XML_Parser parser = XML_ParserCreateNS(nullptr, '*');
-  XML_SetElementHandler(parser, StartElement, EndElement);
-  XML_SetCharacterDataHandler(parser, CharData);
-  std::vector<char> block(XMLReader::kBlockSize);
-  bool ok = true;
-  for (bool last = false; ok && !last;) {
-    in.read(block.data(), std::streamsize(block.size()));
-    last = !in;
-    ok = XML_Parse(parser, block.data(), int(in.gcount()), last) == XML_STATUS_OK;
-  }
-  XML_ParserFree(parser);
-  return ok;
-}
-
 void BM_BareExpat(benchmark::State& state) {
   for (auto _ : state) {
     std::ifstream in(Document(), std::ios::binary);
-    if (!ParseWithExpat(in)) state.SkipWithError("expat failed");
+    if (!ParseWithBareExpat(in)) state.SkipWithError("expat failed");
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(Document())));
 }
