@@ -338,6 +338,10 @@ void PlainLinkPolicy::DrawPathname(DC* dc, LinkInfo& record) {
   const std::string label = LabelToDraw(record, kContextLabelMinimum);
   if (label.empty()) return;
   StDrawingState state(dc);
+  // In the label's own size, as HitBy measures it: the context's font is
+  // the device's, far larger on a printer's page than on the screen.
+  SFont font;
+  font.Use(dc, TextSize());
   const PColor color = LinkColor(record);
   color.Stroke(dc);
   color.Fill(dc);

@@ -13,7 +13,7 @@ constexpr double kSpreadFloor = 0.1;
 int CloudLine::LineHeight() const {
   int height = 0;
   for (const CloudWord& word : words) height = std::max(height, word.size);
-  return height;
+  return Room(height);
 }
 
 void CloudLine::SetPosition(std::int32_t top, std::int32_t bottom) {
@@ -81,7 +81,8 @@ void CloudLayout::Fit(const std::vector<WordRecord>& words, const SRect& pane,
   int hi = kLargestSize, lo = kSmallestMinimum, max = kFirstTry;
   for (;;) {
     largest_ = max;
-    const std::int32_t h = Prepare(words, max / 4, max, pane.Left(), pane.Right(), measure);
+    const std::int32_t h =
+        Prepare(words, max / 4, max, pane.Left() + kMargin, pane.Right() - kMargin, measure);
     if (h + lo < height) {
       const int mid = (hi + 1) / 2;
       if (max == mid || hi <= 1) break;

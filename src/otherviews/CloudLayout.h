@@ -34,7 +34,12 @@ struct CloudWord {
 };
 
 struct CloudLine {
-  // The largest size among its words; 0 for an empty line.
+  // A word's text takes a third more than its size from its top to the
+  // bottom of its descenders.
+  static constexpr int kRoomInThirds = 4;
+  static std::int32_t Room(int size) { return size * kRoomInThirds / 3; }
+
+  // The room of the largest size among its words; 0 for an empty line.
   int LineHeight() const;
   // Every word's bottom and height.
   void SetPosition(std::int32_t top, std::int32_t bottom);
@@ -51,13 +56,17 @@ class CloudLayout {
   static constexpr int kLargestSize = 72;
   static constexpr int kSmallestMinimum = 9;
   static constexpr int kFirstTry = 36;
+  // Kept clear at the pane's left and right, where glyphs may reach past
+  // their advance.
+  static constexpr int kMargin = 4;
 
   // Lays the words out between the edges with sizes from `min` to `max`;
   // answers the bottom of the cloud (0 without lines).
   std::int32_t Prepare(const std::vector<WordRecord>& words, int min, int max,
                        std::int32_t left, std::int32_t right, const Measure& measure);
   // Tries sizes until the cloud fits the height: from 36 downward, larger
-  // while much room is left. The lines stay as the last try laid them out.
+  // while much room is left, between the pane's margins. The lines stay as
+  // the last try laid them out.
   void Fit(const std::vector<WordRecord>& words, const SRect& pane, const Measure& measure);
   // The word under the point; null for none.
   const CloudWord* HitBy(const SPoint& point) const;

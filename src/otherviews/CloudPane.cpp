@@ -24,8 +24,6 @@
 
 namespace {
 
-// Thirds of the size a line of text takes.
-constexpr int kLineSpacing = 4;
 constexpr unsigned long kResting = 0x8000;
 // The grey level of the set pane's frame.
 constexpr int kFrameGrey = 4;
@@ -100,7 +98,7 @@ void CloudPane::DrawWord(DC* dc, const CloudWord& word, const SFont& font) const
   PColor(level, level, level).Fill(dc, 1.0);
   // Words of a line share its bottom, each as high as its own size needs.
   SRect box = word.Rect();
-  box.SetTop(std::max(box.Top(), box.Bottom() - word.size * kLineSpacing / 3));
+  box.SetTop(std::max(box.Top(), box.Bottom() - CloudLine::Room(word.size)));
   box.DrawLine(dc, UnicodeString(word.text, true), 0);
 }
 

@@ -432,11 +432,23 @@ SPoint Explorer::MapLocal(SPoint where) const {
   return view.PortToLocalPoint(view.GlobalToPortPoint(where));
 }
 
+// The window has no link button: selected text links from its middle, and
+// anything else links the whole note from where the left part shows it (the
+// text's middle when it does not).
 void Explorer::TrackLinkTool() {
-  if (!MapIsActive()) return TovraTextSpace::TrackLinkTool();
   Node* note = NodeForToolAction();
+  if (note == nullptr) return;
+  long start = -1, length = 0;
+  if (!MapIsActive()) AnchorForToolAction(start, length);
+  if (length > 0) return TovraTextSpace::TrackLinkTool(note, start, length);
   SPoint from;
-  if (note == nullptr || !pane_->Locate(note, from)) return;
+  if (!pane_->Locate(note, from)) {
+    if (MapIsActive() || GetTextArea() == nullptr) return;
+    SRect frame;
+    GetTextArea()->CalcPortFrameRect(frame);
+    from = frame.Center();
+    GetTextArea()->PortToGlobalPoint(from);
+  }
   LinkRecord record(note, -1, 0, SRect(-1, -1, -1, -1));
   Linkable::Track(from, record);
 }

@@ -106,7 +106,8 @@ class Explorer : public TovraTextSpace {
   std::unique_ptr<MapPolicy> CreateMapPolicy() override;
   Node* NodeForToolAction() const override;
   // While the left part has the keyboard, the link tool drags a link from the
-  // note chosen there; a link dragged over the left part ends on the note under
+  // note chosen there; in the text part, from the selected text or else from
+  // the shown note. A link dragged over the left part ends on the note under
   // the pointer, elsewhere as in the note text window.
   using TovraTextSpace::TrackLinkTool;
   void TrackLinkTool() override;

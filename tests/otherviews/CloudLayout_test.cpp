@@ -53,9 +53,10 @@ TEST(CloudLayoutTest, WordsFlowLeftToRightAndWrapAtTheEdge) {
   ASSERT_EQ(cloud.Lines().size(), 2U);
   EXPECT_EQ(cloud.Lines()[0].words[1].x, 25);
   EXPECT_EQ(cloud.Lines()[1].words[0].x, 0);
-  EXPECT_EQ(cloud.Lines()[1].words[0].y, 20);
-  EXPECT_EQ(cloud.Lines()[1].words[0].height, 10);
-  EXPECT_EQ(bottom, 20);
+  // Each line as high as a third more than its size: room for descenders.
+  EXPECT_EQ(cloud.Lines()[1].words[0].y, 26);
+  EXPECT_EQ(cloud.Lines()[1].words[0].height, 13);
+  EXPECT_EQ(bottom, 26);
 }
 
 TEST(CloudLayoutTest, AWordWiderThanThePaneTakesALineOfItsOwn) {

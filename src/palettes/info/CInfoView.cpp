@@ -82,11 +82,14 @@ void BuildInfoWindow(LView& window, LCommander*) {
   Hint(popup, "The category of attributes the table shows");
   top += 28;
   const std::int32_t bottom = kHeight - kButtonHeight - 2 * kMargin;
-  // More rows than the window shows: the table scrolls, by its bar and the wheel.
+  // More rows than the window shows: the table scrolls, by its bar and the
+  // wheel, a row at a step.
   auto* list = new LScrollerView(At(0, SRect(kMargin, top, kWidth - kMargin, bottom), &window, {true, true, true, true}),
                                  SViewInfo{}, false, true);
+  SViewInfo rows;
+  rows.scrollUnit = SPoint(1, AttributeTable::kRowHeight);
   list->InstallView(new AttributeTable(
-      At(V::kTable, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), list, {true, true, true, true}), SViewInfo{}));
+      At(V::kTable, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), list, {true, true, true, true}), rows));
   const std::int32_t buttonTop = kHeight - kButtonHeight - kMargin;
   const SBooleanRect bottomLeft{true, false, false, true};
   auto* made = new LPushButton(At(V::kNewButton, SRect(kMargin, buttonTop, 150, kHeight - kMargin), &window,

@@ -135,9 +135,9 @@ TEST_F(BuiltInOutline, WritesEachNoteIndentedByItsDepthWithItsText) {
             "Welcome\n"
             "Start with the garden plans.\nA second paragraph.\n\n"
             "\tAbout us\n"
-            "Who we are.\n\n"
+            "\tWho we are.\n\n"
             "\t\tTeam\n"
-            "Ann and Bo.\n\n"
+            "\t\tAnn and Bo.\n\n"
             "Garden\n"
             "Beds & paths.\n\n");
   EXPECT_TRUE(dialogs->Warnings().empty());

@@ -1,9 +1,11 @@
 // The note Info window's attribute table at the window's own size: more rows
 // than it shows scroll, by the scroll bar and by the wheel, so that the last
-// row can be reached.
+// row can be reached; a notch of the wheel turns a few rows, as elsewhere.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "document/ViewFactory.h"
@@ -58,6 +60,34 @@ TEST_F(InfoWindowScrollingTest, EveryRowIsReachedByTheScrollBar) {
 
   bar->setValue(bar->maximum());
   EXPECT_TRUE(RowShows(table, last)) << "the last row cannot be reached";
+}
+
+// A wheel turned over the table reaches its scroller, as Qt hands on what the
+// table's widget does not take (a test event is not handed on, so it goes to
+// the scroller's widget itself).
+TEST_F(InfoWindowScrollingTest, EachNotchOfTheWheelTurnsRows) {
+  auto* window = dynamic_cast<CInfoView*>(ViewFactory::Create(model, ViewFactory::kInfo, plans, false));
+  ASSERT_NE(window, nullptr);
+  window->Show();
+  ShowLongestCategory(window);
+  AttributeTable* table = window->GetTable();
+  auto* scroller = dynamic_cast<LScrollerView*>(table->GetSuperView());
+  ASSERT_NE(scroller, nullptr);
+  QWidget* widget = scroller->GetWidget();
+  const auto turn = [widget](int notches) {
+    QWheelEvent wheel(QPointF(20, 20), widget->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+  };
+  turn(1);
+  const std::int32_t rows = table->GetScrollPosition().v / AttributeTable::kRowHeight;
+  EXPECT_GE(rows, 1) << "a notch turned " << table->GetScrollPosition().v << " pixels";
+  EXPECT_EQ(scroller->GetVerticalBar()->value(), table->GetScrollPosition().v) << "the bar did not follow";
+  const std::uint32_t last = table->CountRows();
+  for (std::uint32_t notch = 0; notch < last && !RowShows(table, last); ++notch) turn(1);
+  EXPECT_TRUE(RowShows(table, last)) << "the wheel does not reach the last row";
+  turn(-2 * int(last));
+  EXPECT_EQ(table->GetScrollPosition().v, 0) << "the wheel does not come back to the first row";
 }
 
 }  // namespace
