@@ -149,7 +149,6 @@ BENCHMARK(BM_StampOverEveryNote)->Unit(benchmark::kMillisecond);
 
 void BM_AgentQueryOverEveryNote(benchmark::State& state) {
   AgentActionLanguage::Install();
-  Node* note = Document().document.Root()->Son();
   // Made once: the other benchmarks' searches go on finding what they find.
   static Agent* agent = [] {
     Agent* made = Agent::Create("Totals", Document().document.Root(), nullptr, 0, 0, true);
@@ -157,6 +156,8 @@ void BM_AgentQueryOverEveryNote(benchmark::State& state) {
                                 " & sum(all,$Cost)==" + std::to_string(kCostTotal));
     return made;
   }();
+  // The agent is the root's first note from then on, and never holds itself.
+  Node* note = agent->Brother();
   for (auto _ : state) {
     std::vector<std::string> groups;
     if (!agent->Match(note, groups)) state.SkipWithError("the query failed");
