@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/windows/LWindow.h"
 #include "journeys/Person.h"
@@ -64,6 +65,29 @@ class Journey : public testing::Test {
   void WillOpenFromTheStartScreen(const std::filesystem::path& file) {
     person.WillClickOnStartScreen("Open a Document\u2026");
     person.WillChooseFile(file);
+  }
+
+  // A note of a small document: its name and, where given, its place on the map.
+  struct SmallNote {
+    std::string name;
+    int x = -1, y = -1;
+  };
+  // Writes a document of the notes under one container named `container`,
+  // as "<container>.lrd" in the person's files; its path.
+  std::filesystem::path WriteSmallDocument(const std::string& container, const std::vector<SmallNote>& notes) {
+    const std::filesystem::path file = person.Files() / (container + ".lrd");
+    std::ofstream out(file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+        << "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >" << container << "</attribute>\n";
+    int id = 1;
+    for (const SmallNote& note : notes) {
+      out << "<item ID=\"" << ++id << "\" Creator=\"test\" >\n<attribute name=\"Name\" >" << note.name << "</attribute>\n";
+      if (note.x >= 0) out << "<attribute name=\"Xpos\" >" << note.x << "</attribute>\n";
+      if (note.y >= 0) out << "<attribute name=\"Ypos\" >" << note.y << "</attribute>\n";
+      out << "</item>\n";
+    }
+    out << "</item>\n</lorrimond>\n";
+    return file;
   }
 
   static bool EndsWith(const std::string& text, const std::string& end) {

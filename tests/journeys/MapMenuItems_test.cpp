@@ -28,29 +28,6 @@
 
 namespace {
 
-constexpr const char* kShelf = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Shelf</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Apples</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Bread</attribute>
-<attribute name="Xpos" >10</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="4" Creator="test" >
-<attribute name="Name" >Cheese</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-</lorrimond>
-)";
-
 // The items that do not apply to one note on a map, and why.
 const std::map<std::string, std::string>& NotHere() {
   static const std::map<std::string, std::string> items = {
@@ -137,8 +114,8 @@ class MapMenuItems : public Journey {
   }
 
   bool Open() {
-    const std::filesystem::path file = person.Files() / "Shelf.lrd";
-    std::ofstream(file) << kShelf;
+    const std::filesystem::path file =
+        WriteSmallDocument("Shelf", {{"Apples", 1, 1}, {"Bread", 10, 1}, {"Cheese", 1, 10}});
     if (!person.Start({file.string()}) || person.OnlyDocument() == nullptr) return false;
     map_ = person.SwitchToMap();
     if (map_ == nullptr) return false;

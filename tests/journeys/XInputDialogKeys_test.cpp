@@ -24,27 +24,12 @@
 
 namespace {
 
-constexpr const char* kOrchard = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Orchard</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Apples</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Pears</attribute>
-</item>
-</item>
-</lorrimond>
-)";
-
 class XInputDialogKeys : public XInputJourney {
  protected:
   // Opens the orchard from the file manager, its outline in front of the tip
   // of the day, and clicks the note's row; the outline, or null.
   MapPane* SelectInTheOutline(const std::string& name) {
-    const std::filesystem::path file = person.Files() / "Orchard.lrd";
-    std::ofstream(file) << kOrchard;
+    const std::filesystem::path file = WriteSmallDocument("Orchard", {{"Apples"}, {"Pears"}});
     if (OpenInFront(file) == nullptr) return nullptr;
     MapPane* outline = person.FrontMapPane();
     if (outline == nullptr) {

@@ -25,24 +25,6 @@
 
 namespace {
 
-constexpr const char* kShelf = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Shelf</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Apples</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Bread</attribute>
-<attribute name="Xpos" >10</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-</item>
-</lorrimond>
-)";
-
 // The editor opens after the hold delay, the map's edit delay and the
 // double-click time: some two seconds of a still press.
 constexpr std::chrono::milliseconds kHeldPatience{6000};
@@ -54,8 +36,7 @@ class XInputNameInPlace : public XInputJourney {
   // The shelf's document on the outline it opens on, in front of the tip of
   // the day; the outline's pane, or null with a failure.
   MapPane* OpenShelf() {
-    const std::filesystem::path file = person.Files() / "Shelf.lrd";
-    std::ofstream(file) << kShelf;
+    const std::filesystem::path file = WriteSmallDocument("Shelf", {{"Apples", 1, 1}, {"Bread", 10, 1}});
     HypertextDoc* document = OpenInFront(file);
     if (document == nullptr) return nullptr;
     model_ = document->GetHypertext();

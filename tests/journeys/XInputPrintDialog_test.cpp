@@ -18,24 +18,12 @@
 
 namespace {
 
-constexpr const char* kShelf = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Shelf</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Atlas</attribute>
-</item>
-</item>
-</lorrimond>
-)";
-
 using XInputPrintDialog = XInputJourney;
 
 }  // namespace
 
 TEST_F(XInputPrintDialog, AFileNameTypedIntoTheOutputFieldIsWhereThePrintGoes) {
-  const std::filesystem::path file = person.Files() / "Shelf.lrd";
-  std::ofstream(file) << kShelf;
+  const std::filesystem::path file = WriteSmallDocument("Shelf", {{"Atlas"}});
   ASSERT_NE(OpenInFront(file), nullptr);
 
   const std::filesystem::path printed = person.Files() / "Shelf printed.pdf";

@@ -23,30 +23,12 @@
 
 namespace {
 
-constexpr const char* kGarden = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Garden</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Beans</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Carrots</attribute>
-</item>
-</item>
-</lorrimond>
-)";
-
 // The program starts, shows its windows and quits well within this.
 constexpr int kProgramPatience = 60000;
 
 class XInputQuitAndClose : public XInputJourney {
  protected:
-  std::filesystem::path Garden() {
-    const std::filesystem::path file = person.Files() / "Garden.lrd";
-    std::ofstream(file) << kGarden;
-    return file;
-  }
+  std::filesystem::path Garden() { return WriteSmallDocument("Garden", {{"Beans"}, {"Carrots"}}); }
 
   // The tips' document, while it is open.
   HypertextTips* Tips() {

@@ -9,51 +9,20 @@
 #include "actions/edits/notes/NodeDeleteAction.h"
 #include "foundation/sound/AudioOutput.h"
 #include "framework/windows/UDesktop.h"
-#include "mapwindow/MapWindowTest.h"
 #include "model/content/SoundPolicy.h"
 #include "model/document/SelectionPolicy.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/Explorer.h"
+#include "otherviews/ExplorerWindowTest.h"
 #include "otherviews/OutlView.h"
+#include "support/CountingOutput.h"
 #include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 
 namespace {
 
-// The audio output in place of the desktop's: what it was asked to do.
-class CountingOutput : public AudioOutput {
- public:
-  void Play(const PCMSound&) override { ++plays; }
-  void Stop() override { ++stops; }
-  int plays = 0;
-  int stops = 0;
-};
-
-class ExplorerFrontTest : public MapWindowTest {
+class ExplorerFrontTest : public ExplorerWindowTest {
  protected:
-  static constexpr CommandT cmd_Explorer = 1508;
-
-  ExplorerFrontTest() {
-    TovraTextSpace::Register();
-    OutlView::Register();
-    ChartView::Register();
-    Explorer::Register();
-  }
-  ~ExplorerFrontTest() override {
-    for (const char* name : {"Explorer", "TovraTextSpace", "TextSpace", "OutlView", "TovraOutlineView", "ChartView",
-                             "TovraChartView"}) {
-      ViewWindows::Register(name, {});
-    }
-  }
-
-  Explorer* Open(Node* note) {
-    model->Selection()->SetSelection(note, false);
-    document->ProcessCommand(cmd_Explorer);
-    for (LWindow* window : UDesktop::GetWindows()) {
-      if (auto* explorer = dynamic_cast<Explorer*>(window)) return explorer;
-    }
-    return nullptr;
-  }
   static void PlayingSound(Node* note) {
     const sound_files::Data wav = sound_files::WAV(1, 1, 22050, 16, {0x00, 0x40, 0x00, 0xC0});
     const Bytes sound(wav.begin(), wav.end());

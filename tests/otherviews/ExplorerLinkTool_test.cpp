@@ -5,12 +5,12 @@
 
 #include "document/DocumentCommands.h"
 #include "framework/windows/UDesktop.h"
-#include "mapwindow/MapWindowTest.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/Explorer.h"
+#include "otherviews/ExplorerWindowTest.h"
 #include "otherviews/OutlView.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedMouse.h"
@@ -19,31 +19,9 @@
 
 namespace {
 
-class ExplorerLinkToolTest : public MapWindowTest {
+class ExplorerLinkToolTest : public ExplorerWindowTest {
  protected:
-  static constexpr CommandT cmd_Explorer = 1508;
-
-  ExplorerLinkToolTest() {
-    TovraTextSpace::Register();
-    OutlView::Register();
-    ChartView::Register();
-    Explorer::Register();
-    plans->SetText("Plans for spring");
-  }
-  ~ExplorerLinkToolTest() override {
-    for (const char* name : {"Explorer", "TovraTextSpace", "TextSpace", "OutlView", "TovraOutlineView", "ChartView",
-                             "TovraChartView"}) {
-      ViewWindows::Register(name, {});
-    }
-  }
-  Explorer* Open(Node* note) {
-    model->Selection()->SetSelection(note, false);
-    document->ProcessCommand(cmd_Explorer);
-    for (LWindow* window : UDesktop::GetWindows()) {
-      if (auto* explorer = dynamic_cast<Explorer*>(window)) return explorer;
-    }
-    return nullptr;
-  }
+  ExplorerLinkToolTest() { plans->SetText("Plans for spring"); }
 };
 
 TEST_F(ExplorerLinkToolTest, TheLinkToolLinksFromTheTextPart) {

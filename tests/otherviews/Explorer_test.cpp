@@ -17,6 +17,7 @@
 #include "framework/menus/LMenuBar.h"
 #include "model/links/Link.h"
 #include "model/links/LinkRecord.h"
+#include "otherviews/ExplorerWindowTest.h"
 #include "views/MapPolicy.h"
 #include "model/links/LinkManager.h"
 #include "support/FakeClock.h"
@@ -24,7 +25,6 @@
 #include "framework/commanders/EventRecord.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "framework/windows/UDesktop.h"
-#include "mapwindow/MapWindowTest.h"
 #include "model/document/SelectionPolicy.h"
 #include "otherviews/ChartView.h"
 #include "otherviews/OutlView.h"
@@ -35,32 +35,11 @@
 
 namespace {
 
-class ExplorerTest : public MapWindowTest {
+class ExplorerTest : public ExplorerWindowTest {
  protected:
-  static constexpr CommandT cmd_Explorer = 1508;
-
   ExplorerTest() {
-    TovraTextSpace::Register();
-    OutlView::Register();
-    ChartView::Register();
-    Explorer::Register();
     plans->SetText("Plans for spring");
     market->SetText("Stalls and prices");
-  }
-  ~ExplorerTest() override {
-    for (const char* name : {"Explorer", "TovraTextSpace", "TextSpace", "OutlView", "TovraOutlineView", "ChartView",
-                             "TovraChartView"}) {
-      ViewWindows::Register(name, {});
-    }
-  }
-
-  Explorer* Open(Node* note) {
-    model->Selection()->SetSelection(note, false);
-    document->ProcessCommand(cmd_Explorer);
-    for (LWindow* window : UDesktop::GetWindows()) {
-      if (auto* explorer = dynamic_cast<Explorer*>(window)) return explorer;
-    }
-    return nullptr;
   }
   static std::string Text(Explorer* explorer) {
     QnsWTextView* pane = explorer->GetQnsWTextView();

@@ -11,6 +11,7 @@
 #include "foundation/sound/AudioOutput.h"
 #include "model/content/SoundPolicy.h"
 #include "model/document/SelectionPolicy.h"
+#include "support/CountingOutput.h"
 #include "support/ScopedInstall.h"
 #include "support/SoundFiles.h"
 #include "textwindow/NoteWindowBase.h"
@@ -18,15 +19,6 @@
 #include "views/FontMenu.h"
 
 namespace {
-
-// The audio output in place of the desktop's: what it was asked to do.
-class CountingOutput : public AudioOutput {
- public:
-  void Play(const PCMSound&) override { ++plays; }
-  void Stop() override { ++stops; }
-  int plays = 0;
-  int stops = 0;
-};
 
 class NoteWindowFrontTest : public NoteWindowBase {
  protected:

@@ -17,6 +17,7 @@
 #include "model/links/LinkManager.h"
 #include "model/content/SoundPolicy.h"
 #include "prefs/desktop/Browser.h"
+#include "support/CountingOutput.h"
 #include "support/RecordingOpener.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/ScopedInstall.h"
@@ -204,15 +205,6 @@ TEST_F(NoteTextWindowsTest, ALinkFromTheSelectionNeitherCountsAReadingNorRunsThe
   EXPECT_EQ(window->GetTextSelection().Start(), 4);
   EXPECT_EQ(window->GetTextSelection().Length(), 5u);
 }
-
-// The audio output in place of the system's: what it was asked to do.
-class CountingOutput : public AudioOutput {
- public:
-  void Play(const PCMSound&) override { ++plays; }
-  void Stop() override { ++stops; }
-  int plays = 0;
-  int stops = 0;
-};
 
 // A note's sound plays as a window comes to it where "SoundOn" asks, once,
 // and stops as the window leaves it for another note or closes.

@@ -7,6 +7,7 @@
 
 #include "foundation/sound/AudioOutput.h"
 #include "model/content/USound.h"
+#include "support/CountingOutput.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SoundFiles.h"
@@ -14,13 +15,6 @@
 namespace {
 
 using testing::ElementsAre;
-
-class CountingOutput : public AudioOutput {
- public:
-  void Play(const PCMSound&) override { ++plays; }
-  void Stop() override {}
-  int plays = 0;
-};
 
 TEST(USoundRefusalTest, ASoundAtOneHertzIsNotPlayedAndTheRateIsNamed) {
   ScopedInstall<CountingOutput> output;
