@@ -187,6 +187,8 @@ void MapPane::SetLayoutPolicy(LayoutPolicy* policy) {
 
 void MapPane::SetParent(Node*) {
   Cleanup();
+  // A container newly shown has faded nothing: only a click fades.
+  SetNeighborhoodOpacity(1.0);
   Layout(false);
 }
 

@@ -169,7 +169,9 @@ void MapSelection::UpdateNeighborhood(bool animate) {
   const NodeVector selection = pane_.GetSelectedCells();
   const Neighborhood neighborhood(selection, pane_.GetLinks());
   ClearNeighborhood(neighborhood);
-  if (neighborhood.IsEmpty()) return;
+  // Every link is out of an empty neighbourhood: at a faded level, all of
+  // them would be drawn pale with nothing selected.
+  if (neighborhood.IsEmpty()) return SetNeighborhoodOpacity(1.0);
   neighborhood.MarkNodes(pane_);
   neighborhood.MarkLinks();
   if (animate && !selection.empty()) FadeNeighborhood(kFadedNeighborhood);
