@@ -169,7 +169,10 @@ void MapDrags::GrabbyHandInside(LayoutInfo* info, const SEvent& event) {
   const double scale = pane_.GetScale();
   const double x0 = note->GetDouble("MapScrollX"), y0 = note->GetDouble("MapScrollY");
   SPoint last = start, mouse;
-  while (pane_.TrackMouse(mouse)) {
+  // Where the button came up counts too: on a busy machine the last move
+  // arrives together with the release.
+  for (bool down = true; down;) {
+    down = pane_.TrackMouse(mouse);
     if (mouse == last) continue;
     note->SetDouble("MapScrollX", x0 + interior * (start.h - mouse.h) / scale);
     note->SetDouble("MapScrollY", y0 + interior * (start.v - mouse.v) / scale);

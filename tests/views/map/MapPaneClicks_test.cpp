@@ -456,15 +456,18 @@ TEST_F(MapPaneClicksTest, TitleBarsAndInteriorsFollowTheMouseWithoutUndo) {
   pane->AdjustTitleHeight(info, event);
   EXPECT_DOUBLE_EQ(beta->GetDouble("TitleHeight"), 0);
 
-  // Dragging 36 pixels right at scale 36 pans an interior of scale 2 by 2.
-  const SPoint start = frame.Center();
+  // Dragging 36 pixels right at scale 36 pans an interior of scale 2 by 2,
+  // also where the last move came with the release.
+  const SPoint start = frame.Center(), end = start + SPoint(36, 0);
   const SEvent press(SMouseDownEvent{EventRecord{}, PortOf(start), start, 1});
   for (const double interior : {2.0, 0.0}) {
-    beta->SetDouble("InteriorScale", interior);
-    beta->SetDouble("MapScrollX", 5);
-    Script({At(start + SPoint(36, 0)), At(SPoint(0, 0), false)});
-    pane->GrabbyHandInside(info, press);
-    EXPECT_DOUBLE_EQ(beta->GetDouble("MapScrollX"), interior == 0 ? 5 : 3) << interior;
+    for (const SPoint lastMove : {end, start + SPoint(18, 0)}) {
+      beta->SetDouble("InteriorScale", interior);
+      beta->SetDouble("MapScrollX", 5);
+      Script({At(lastMove), At(end, false)});
+      pane->GrabbyHandInside(info, press);
+      EXPECT_DOUBLE_EQ(beta->GetDouble("MapScrollX"), interior == 0 ? 5 : 3) << interior << " " << lastMove.h;
+    }
   }
 }
 
