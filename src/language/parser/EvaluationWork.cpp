@@ -90,6 +90,11 @@ bool BoundedValue::IsValid() const {
   return tree_->IsValid();
 }
 
+bool BoundedValue::FindNotes(Node* note, std::vector<std::string>& groups, NodeVector& found) {
+  const EvaluationWork::Scope work;
+  return tree_->FindNotes(note, groups, found);
+}
+
 std::string BoundedValue::Value(Node* note, std::vector<std::string>& groups) {
   if (stopped_.Has(note)) return {};
   const EvaluationWork::Scope work;

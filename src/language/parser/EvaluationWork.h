@@ -88,6 +88,8 @@ class BoundedValue : public AAValue {
 
   bool IsValid() const override;
   std::string Value(Node* note, std::vector<std::string>& groups) override;
+  // The notes a search finds, within the same bound: none once it ran out.
+  bool FindNotes(Node* note, std::vector<std::string>& groups, NodeVector& found) override;
 
  private:
   std::unique_ptr<AAValue> tree_;
