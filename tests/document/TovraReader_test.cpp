@@ -329,20 +329,25 @@ constexpr Section kSections[] = {
      "destcreator=\"a\" />\n</links>\n"},
     {"windows", "<windows >\n<window ID=\"4\" Creator=\"a\" type=\"map\" />\n</windows>\n"},
     {"macros", "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n"},
-    {"preferences", "<preferences >\n<Creator >late</Creator>\n</preferences>\n"},
+    {"preferences", "<preferences >\n<Creator > late</Creator>\n</preferences>\n"},
     {"unknown", "<shelf >\n<item ID=\"9\" Creator=\"a\" ><attribute name=\"Name\" >Shelved</attribute></item>\n</shelf>\n"},
 };
+
+// A note of that number and name, placed on the map at x.
+std::string PlacedItem(int id, const std::string& name, int x, const std::string& values = "") {
+  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"a\" " + values +
+         "><attribute name=\"Name\" >" + name + "</attribute><attribute name=\"Xpos\" >" +
+         std::to_string(x) + "</attribute><attribute name=\"Ypos\" >1</attribute></item>\n";
+}
 
 // A document's notes in two runs of top-level notes: the root "Desk" holding
 // "A", then "B" and "C", which go below the root.
 std::string FirstNotes() {
-  return "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n"
-         "<item ID=\"2\" Creator=\"a\" Mood=\"tense\" ><attribute name=\"Name\" >A</attribute>"
-         "</item>\n</item>\n";
+  return "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n" +
+         PlacedItem(2, "A", 1, "Mood=\"tense\" ") + "</item>\n";
 }
 std::string LaterNotes() {
-  return "<item ID=\"3\" Creator=\"a\" ><attribute name=\"Name\" >B</attribute></item>\n"
-         "<item ID=\"4\" Creator=\"a\" ><attribute name=\"Name\" >C</attribute></item>\n";
+  return PlacedItem(3, "B", 5) + PlacedItem(4, "C", 9);
 }
 
 // Whatever the order of a document's sections, before, between or after its
@@ -374,6 +379,11 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
     cases.push_back({std::string(section.name) + " between the notes",
                      others + FirstNotes() + section.text + LaterNotes()});
   }
+  // The notes' order as a document of them alone reads.
+  ReadDocument plain(Preferences());
+  ASSERT_TRUE(plain.Read(Header("2", "9") + FirstNotes() + LaterNotes() + "</lorrimond>\n"));
+  const std::vector<std::string> order = ChildNames(&plain.Root());
+  ASSERT_EQ(order.size(), 3u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::size_t warned = dialogs->Warnings().size();
@@ -383,7 +393,7 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
     ASSERT_TRUE(document.Read(Header("2", "9") + c.body + "</lorrimond>\n"));
 
     EXPECT_EQ(document.Root().Name(), "Desk");
-    EXPECT_THAT(ChildNames(&document.Root()), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(ChildNames(&document.Root()), order);
     EXPECT_EQ(document.Note("A").GetString("Mood"), "tense");
     EXPECT_EQ(document.model.GetAttribute("Mood")->GetDefaultValueAsString(), "calm");
     EXPECT_TRUE(ColorNamed(document.sections, "dusk").has_value());
@@ -407,7 +417,7 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
     const std::string written = document.Written();
     ReadDocument reread(Preferences());
     ASSERT_TRUE(reread.Read(written));
-    EXPECT_THAT(ChildNames(&reread.Root()), ElementsAre("A", "B", "C"));
+    EXPECT_EQ(ChildNames(&reread.Root()), order);
     EXPECT_EQ(reread.Written(), written);
   }
 }

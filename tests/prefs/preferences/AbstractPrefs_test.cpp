@@ -188,7 +188,7 @@ TEST_F(PreferenceFileTest, FirstRunCreatesAnEmptyFileThatTheFirstWriteFills) {
 TEST_F(PreferenceFileTest, ValuesAndFilesBeyondTheirBoundsAreLeftOut) {
   struct Case {
     const char* what;
-    std::size_t nameLength;
+    std::size_t valueLength;
     bool nameRead;
   };
   const Case cases[] = {
@@ -197,12 +197,14 @@ TEST_F(PreferenceFileTest, ValuesAndFilesBeyondTheirBoundsAreLeftOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string name(c.nameLength, 'n');
-    SFile file = Write("prefs", "<preferences >\n<Name >" + name + "</Name>\n<Size > 7</Size>\n" +
+    // The value is written after a space, which reading drops.
+    const std::string name(c.valueLength - 1, 'n');
+    SFile file = Write("prefs", "<preferences >\n<Name > " + name + "</Name>\n<Size > 7</Size>\n" +
                                     "</preferences>\n");
     SmallPrefs prefs;
     EXPECT_TRUE(prefs.FromFile(file));
-    EXPECT_EQ(prefs.name, c.nameRead ? name : "first");
+    EXPECT_EQ(prefs.name.size(), c.nameRead ? name.size() : std::string("first").size());
+    EXPECT_TRUE(prefs.name == (c.nameRead ? name : "first"));
     EXPECT_EQ(prefs.size, 7);
   }
 
