@@ -172,6 +172,36 @@ TEST_F(TovraDocTest, AnOpenedDocumentIsEditedAutosavedClosedWithEachAnswerAndReo
   EXPECT_TRUE(application.GetSubCommanders().empty());
 }
 
+// Notes after the sections a document usually ends with open with the rest,
+// and a save keeps every one of them.
+TEST_F(TovraDocTest, NotesAfterOtherSectionsOpenAndAreSaved) {
+  const fs::path path = WriteFile(
+      user_.Home() / "Late.lrd",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+      "<lorrimond version=\"2\" revision=\"9\" savedBy=\"test\" >\n"
+      "<preferences >\n<Creator >ann</Creator>\n</preferences>\n" +
+          Item(1, "Desk", Item(2, "A") + Item(3, "B")) +
+          "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n<colors >\n</colors>\n" +
+          Item(4, "C") + "<attrib Name=\"Mood\" parent=\"User\" editable=\"1\" default=\"\" >\n"
+          "</attrib>\n" + Item(5, "D") + "</lorrimond>\n");
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  for (const char* name : {"A", "B", "C", "D"}) {
+    EXPECT_NE(document->GetHypertext()->FindNodeNamed(name), nullptr) << name;
+  }
+  Rename(*document, "A", "Renamed");
+  ASSERT_TRUE(document->DoSave());
+  EXPECT_TRUE(document->AttemptClose(false));
+
+  document = Open(path);
+  ASSERT_NE(document, nullptr);
+  for (const char* name : {"Renamed", "B", "C", "D"}) {
+    EXPECT_NE(document->GetHypertext()->FindNodeNamed(name), nullptr) << name;
+  }
+  EXPECT_EQ(document->GetHypertext()->GetMacro("m"), "x");
+  EXPECT_TRUE(document->AttemptClose(false));
+}
+
 TEST_F(TovraDocTest, AutosaveWaitsForAFileAnEditAndThePreference) {
   struct Case {
     const char* what;
