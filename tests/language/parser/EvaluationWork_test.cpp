@@ -22,7 +22,9 @@
 #include "model/document/Stamp.h"
 #include "model/notes/CNode.h"
 #include "model/notes/NodeVector.h"
+#include "support/FakeClock.h"
 #include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -244,6 +246,72 @@ TEST_F(EvaluationWorkTest, OnlyAnAttributeThatHoldsTextTakesTheReport) {
     EXPECT_EQ(note.GetString(c.attribute), *c.after != '\0' ? std::string(c.after) : before);
     note.Set("Name", std::string("n9"));
   }
+}
+
+// A clock whose every tick read finds a tick gone by: work that looks at the
+// clock finds time passing as it goes.
+class RacingClock : public FakeClock {
+ public:
+  uint32_t Ticks() override {
+    AdvanceTicks(1);
+    return FakeClock::Ticks();
+  }
+};
+
+// Passes over every note past the whole ones may run only for a while, so that
+// an evaluation holds the program for a bounded time however large the
+// document; the whole passes are never cut, however long they take.
+TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
+  constexpr int kNotes = 2000;
+  ReadDocument document(Notes(kNotes, ""));
+  const std::size_t notes = document.model.CellCount();
+  // Passes over every note: the whole ones, and more within the work limit.
+  const long whole = (EvaluationWork::WholeFor(notes) - 200) / long(notes);
+  const long more = (EvaluationWork::LimitFor(notes) - 200) / long(notes);
+  ASSERT_GT(more, whole + 8) << "room for passes past the whole ones";
+  // Each statement one pass, in one run of the action.
+  auto passes = [](long count) {
+    std::string text;
+    for (long i = 0; i < count; ++i) text += "$Text=sum(all,1);";
+    return text;
+  };
+  Node& note = document.Note("n9");
+  Stamp("Pass", passes(1)).ApplyTo(&note);
+  const std::string onePass = note.GetString("Text");
+  ASSERT_FALSE(onePass.empty());
+  const struct {
+    const char* what;
+    long passes;
+    bool racing;
+    std::string shown;
+  } cases[] = {
+      {"the whole passes, with time racing", whole, true, onePass},
+      {"more, with time standing still", more, false, onePass},
+      {"more, with time racing", more, true, "sum: too much work"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<ScopedInstall<RacingClock, Clock>> clock;
+    if (c.racing) clock = std::make_unique<ScopedInstall<RacingClock, Clock>>();
+    note.SetText("");
+    Stamp("Passes", passes(c.passes)).ApplyTo(&note);
+    EXPECT_EQ(note.GetString("Text"), c.shown);
+  }
+}
+
+// An agent's query stopped by its work leaves the agent short of matches: the
+// agent's text says what stopped it, unless the person wrote text there.
+TEST_F(EvaluationWorkTest, AnAgentWhoseQueryRanOutSaysSoInItsText) {
+  ReadDocument document(Notes(LargestWithinWork() + 1, ""));
+  Agent* counted = Agent::Create("Counted", &document.Root(), nullptr, 0, 0, true);
+  Agent* written = Agent::Create("Written", &document.Root(), nullptr, 0, 0, true);
+  written->SetText("my notes");
+  // Only one note makes the query run.
+  for (Agent* agent : {counted, written}) agent->Set("AgentQuery", "$Name==\"n9\"&" + std::string(kCubic) + ">0");
+  NodeVector changed;
+  for (Agent* agent : {counted, written}) agent->Do(changed, true);
+  EXPECT_EQ(counted->GetText(), "collect: too much work");
+  EXPECT_EQ(written->GetText(), "my notes");
 }
 
 }  // namespace
