@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ProgressPlacard.h"
@@ -265,14 +266,15 @@ TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
   constexpr int kNotes = 2000;
   ReadDocument document(Notes(kNotes, ""));
   const std::size_t notes = document.model.CellCount();
-  // Passes over every note: the whole ones, and more within the work limit.
-  const long whole = (EvaluationWork::WholeFor(notes) - 200) / long(notes);
-  const long more = (EvaluationWork::LimitFor(notes) - 200) / long(notes);
-  ASSERT_GT(more, whole + 8) << "room for passes past the whole ones";
-  // Each statement one pass, in one run of the action.
+  // Each statement one pass that evaluates text for every note, in one run of
+  // the action: the passes that fit in the whole work, and more within the limit.
+  const long pass = long(notes) * (1 + EvaluationWork::kEvalWork);
+  const long whole = EvaluationWork::WholeFor(notes) / pass;
+  const long more = EvaluationWork::LimitFor(notes) / pass;
+  ASSERT_GT(more, whole) << "room for passes past the whole ones";
   auto passes = [](long count) {
     std::string text;
-    for (long i = 0; i < count; ++i) text += "$Text=sum(all,1);";
+    for (long i = 0; i < count; ++i) text += "$Text=count(collect(all,eval(\"1\")));";
     return text;
   };
   Node& note = document.Note("n9");
@@ -283,19 +285,25 @@ TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
     const char* what;
     long passes;
     bool racing;
-    std::string shown;
+    bool stops;
   } cases[] = {
-      {"the whole passes, with time racing", whole, true, onePass},
-      {"more, with time standing still", more, false, onePass},
-      {"more, with time racing", more, true, "sum: too much work"},
+      {"the whole passes, with time racing", whole, true, false},
+      {"more, with time standing still", more, false, false},
+      {"more, with time racing", more, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<ScopedInstall<RacingClock, Clock>> clock;
-    if (c.racing) clock = std::make_unique<ScopedInstall<RacingClock, Clock>>();
+    std::unique_ptr<FakeClock> kind = std::make_unique<FakeClock>();
+    if (c.racing) kind = std::make_unique<RacingClock>();
+    ScopedInstall<FakeClock, Clock> clock(std::move(kind));
     note.SetText("");
     Stamp("Passes", passes(c.passes)).ApplyTo(&note);
-    EXPECT_EQ(note.GetString("Text"), c.shown);
+    const std::string shown = note.GetString("Text");
+    if (c.stops) {
+      EXPECT_NE(shown.find(": too much work"), std::string::npos) << shown;
+    } else {
+      EXPECT_EQ(shown, onePass);
+    }
   }
 }
 
