@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/ArgList.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/Parser.h"
@@ -276,7 +277,7 @@ Node* HTPath::ResolveName(const Node* start, const std::string& word, bool oneSt
 Node* HTPath::RandomChild(const Node* start) const {
   Node* child = start->Son();
   if (child == nullptr) return Mutable(start);
-  double x = static_cast<double>(std::rand()) * start->ChildCount() / RAND_MAX;
+  double x = static_cast<double>(OutsideReadings::RandomDraw()) * start->ChildCount() / RAND_MAX;
   while (x > 1.0 && child->Brother() != nullptr) {
     child = child->Brother();
     x -= 1.0;
