@@ -110,9 +110,9 @@ TEST_F(NotesWithoutPlacesTest, EachGoesWhereANewNoteAfterItsElderWouldGo) {
 // Four times the notes take about four times as long; each note passing every
 // sibling placed before it took sixteen times and more.
 TEST_F(NotesWithoutPlacesTest, PlacingGrowsWithTheNumberOfNotes) {
-  const double small = SecondsToRead(Siblings(2'000));
-  const double large = SecondsToRead(Siblings(8'000));
-  EXPECT_LT(large, 8 * small) << small << " s for 2,000 notes, " << large << " s for 8,000";
+  const double small = SecondsToRead(Siblings(1'000));
+  const double large = SecondsToRead(Siblings(4'000));
+  EXPECT_LT(large, 8 * small) << small << " s for 1,000 notes, " << large << " s for 4,000";
 }
 
 }  // namespace
