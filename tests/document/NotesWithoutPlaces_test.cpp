@@ -3,13 +3,9 @@
 // time in proportion to their number, not its square.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ctime>
 #include <string>
 
-#include "document/FormatTest.h"
-#include "support/ScopedInstall.h"
-#include "support/ScriptedDialogs.h"
+#include "document/ReadingTimeTest.h"
 
 namespace format_test {
 namespace {
@@ -60,29 +56,7 @@ std::string Siblings(int n) {
   return Document(notes);
 }
 
-class NotesWithoutPlacesTest : public FormatTest {
- protected:
-  // This thread's processor seconds to read the text, the best of three
-  // reads: other work on a busy machine adds to the wall clock, not to them.
-  double SecondsToRead(const std::string& text) {
-    double best = 0;
-    for (int run = 0; run < 3; ++run) {
-      ReadDocument document(Preferences());
-      const double start = ThreadSeconds();
-      EXPECT_TRUE(document.Read(text));
-      const double seconds = ThreadSeconds() - start;
-      best = run == 0 ? seconds : std::min(best, seconds);
-    }
-    return best;
-  }
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-  }
-
-  ScopedInstall<ScriptedDialogs> dialogs;
-};
+using NotesWithoutPlacesTest = ReadingTimeTest;
 
 TEST_F(NotesWithoutPlacesTest, EachGoesWhereANewNoteAfterItsElderWouldGo) {
   ReadDocument document(Preferences());

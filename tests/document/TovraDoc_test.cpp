@@ -27,13 +27,13 @@
 #include "foundation/files/SafeSave.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "framework/commanders/LPeriodical.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
 #include "support/AppleDouble.h"
 #include "support/FullDisk.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 
 using testing::Contains;
@@ -114,14 +114,7 @@ class TovraDocTest : public FrameworkTest {
     return TovraDoc::Create(&application, file, false);
   }
   // Idle time as the application's timer gives it, one pass every 6 ticks.
-  void Idle(std::uint32_t ticks) {
-    for (std::uint32_t spent = 0; spent < ticks; spent += 6) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      LPeriodical::DevoteTimeToIdlers(event);
-    }
-  }
+  void Idle(std::uint32_t ticks) { GiveIdleTime(clock_, ticks); }
   ScriptedQuestions& Questions() { return *questions_; }
   ScriptedDialogs& Dialogs() { return *dialogs_; }
 
