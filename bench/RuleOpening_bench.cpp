@@ -28,6 +28,7 @@
 #include "foundation/files/WellKnownFolders.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/Hypertext.h"
+#include "prefs/preferences/Prefs.h"
 
 namespace {
 constexpr const char* kCubicRule =
