@@ -178,7 +178,7 @@ TEST_F(AgentRestTest, AnAgentOnACommandGathersOnceTheFileItLooksForAppears) {
   TemporaryFolder folder;
   const std::filesystem::path file = folder.Path() / "signal";
   ReadDocument document(Document("$Status==&quot;closed&quot;&amp;runCommand(&quot;cat " +
-                                 file.string() + "&quot;)!=&quot;&quot;"));
+                                 file.string() + " 2&gt;/dev/null&quot;)!=&quot;&quot;"));
   Updater updater(document);
   updater.Idle(kSettle);
   ASSERT_EQ(Aliases(document), kSettled + "; ByTime:");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 void XMLAttributes::Add(const std::vector<std::string>& names,
                         const std::vector<std::string>& values) {
@@ -29,7 +31,7 @@ void XMLAttributes::Add(const char** pairs) {
   size_t count = 0;
   while (count <= kFew && pairs[2 * count] != nullptr && pairs[2 * count + 1] != nullptr) ++count;
   if (!attributes_.empty() || count > kFew) {
-    for (; pairs[0] != nullptr && pairs[1] != nullptr; pairs += 2) Add(pairs[0], pairs[1]);
+    Merge(pairs);
     return;
   }
   using Pair = std::pair<std::string_view, std::string_view>;
@@ -47,6 +49,26 @@ void XMLAttributes::Add(const char** pairs) {
     if (i + 1 < count && sorted[i + 1].first == sorted[i].first) continue;
     attributes_.emplace_back(sorted[i].first, sorted[i].second);
   }
+}
+
+void XMLAttributes::Merge(const char** pairs) {
+  using Pair = std::pair<std::string_view, std::string_view>;
+  std::vector<Pair> sorted;
+  for (; pairs[0] != nullptr && pairs[1] != nullptr; pairs += 2) sorted.emplace_back(pairs[0], pairs[1]);
+  // Stable, so that of a name listed twice the later value comes last.
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const Pair& a, const Pair& b) { return a.first < b.first; });
+  List merged;
+  merged.reserve(attributes_.size() + sorted.size());
+  auto old = attributes_.begin();
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    if (i + 1 < sorted.size() && sorted[i + 1].first == sorted[i].first) continue;
+    while (old != attributes_.end() && old->first < sorted[i].first) merged.push_back(std::move(*old++));
+    if (old != attributes_.end() && old->first == sorted[i].first) ++old;
+    merged.emplace_back(sorted[i].first, sorted[i].second);
+  }
+  merged.insert(merged.end(), std::make_move_iterator(old), std::make_move_iterator(attributes_.end()));
+  attributes_ = std::move(merged);
 }
 
 const std::string& XMLAttributes::Get(std::string_view name) const {

@@ -34,6 +34,9 @@ class XMLAttributes {
   const List& GetAttributeList() const { return attributes_; }
 
  private:
+  // Adds expat's pairs in one merge with those already held, so that a tag of
+  // thousands of attributes is not read in time growing with their square.
+  void Merge(const char** pairs);
   // The first attribute whose name is not before the given one.
   List::const_iterator Find(std::string_view name) const;
 

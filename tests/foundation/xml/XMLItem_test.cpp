@@ -107,6 +107,11 @@ TEST(XMLItemTest, AttributeListsAreKeptInNameOrder) {
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   for (const std::string& name : sorted) manyAll += name + "=v;";
+  // Past the few sorted in place, a name given twice still keeps its last value.
+  std::vector<const char*> manyTwice = many;
+  manyTwice.insert(manyTwice.end(), {"n5", "last", "a", "first"});
+  std::string manyTwiceAll = "a=first;" + manyAll;
+  manyTwiceAll.replace(manyTwiceAll.find("n5=v;"), 5, "n5=last;");
   const Case cases[] = {
       {{}, ""},
       {{"b", "1"}, "b=1;"},
@@ -117,6 +122,7 @@ TEST(XMLItemTest, AttributeListsAreKeptInNameOrder) {
         "9", "q", "10", "p", "11", "o", "12", "n", "13", "m", "14", "l", "15", "k", "16"},
        "k=16;l=15;m=14;n=13;o=12;p=11;q=10;r=9;s=8;t=7;u=6;v=5;w=4;x=3;y=2;z=1;"},
       {many, manyAll},
+      {manyTwice, manyTwiceAll},
   };
   for (const Case& c : cases) {
     std::vector<const char*> list = c.list;
