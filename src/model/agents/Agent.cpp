@@ -183,11 +183,9 @@ bool Agent::FinishScan(NodeVector& changed, bool force) {
   const bool aliasesChanged = ApplyMatches();
   if (GetString("CleanupAction") != "grid") {
     CNode::Do(changed, force);
-  } else if (aliasesChanged) {
-    // The grid of unchanged aliases is the one the last cleanup left.
-    if (EditingActions* editing = EditingActions::Installed()) {
-      editing->CleanUpNow(this, kGridSpacing, false);
-    }
+  } else if (EditingActions* editing = EditingActions::Installed()) {
+    // An alias dragged out of the grid goes back; one in its place stays still.
+    editing->CleanUpNow(this, kGridSpacing, false);
   }
   PerformActions(matchGroups_);
   const std::vector<Node*> order = ChildrenOf(this);

@@ -137,7 +137,10 @@ TEST_F(AgentTest, AliasesFollowTheMatchesAcrossEdits) {
   EXPECT_TRUE(NoteNamed("Alpha")->Aliases().empty()) << "the removed alias is gone";
 }
 
-TEST_F(AgentTest, OnlyAScanThatChangesTheAliasesTidiesThem) {
+// The aliases are tidied after every scan that finds matches, whether or not
+// the set changed, so that one dragged out of place goes back; only the
+// scan's answer says whether the aliases changed.
+TEST_F(AgentTest, EveryScanThatFindsMatchesTidiesTheAliases) {
   const auto cleanups = [this] {
     return std::count_if(editing->edits.begin(), editing->edits.end(),
                          [](const std::string& edit) { return edit.starts_with("CleanUpNow"); });
@@ -146,13 +149,13 @@ TEST_F(AgentTest, OnlyAScanThatChangesTheAliasesTidiesThem) {
   EXPECT_EQ(cleanups(), 1);
   EXPECT_FALSE(RunScan(*agent));
   EXPECT_FALSE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 1) << "the same matches: the grid stays as it was";
+  EXPECT_EQ(cleanups(), 3) << "the same matches are tidied again";
   NoteNamed("Beta")->Set("Status", "open");
   EXPECT_TRUE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 2);
+  EXPECT_EQ(cleanups(), 4);
   NoteNamed("Beta")->Set("Status", "closed");
   EXPECT_TRUE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 3) << "an alias taken away is tidied after too";
+  EXPECT_EQ(cleanups(), 5) << "an alias taken away is tidied after too";
 }
 
 TEST_F(AgentTest, AScanThatFindsNothingToDoAnswersFalse) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actions/edits/notes/NodeEditingActions.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
@@ -277,6 +278,28 @@ TEST_F(AgentCleanupTest, AgentsAndSmartAdornmentsHoldTheirMatchesAcrossEdits) {
     EXPECT_EQ(Aliases(document), c.aliasesAfter) << "a further update changes nothing";
     EXPECT_EQ(Members(document), c.membersAfter) << "a further update changes nothing";
   }
+}
+
+// A grid agent tidies after every update that finds its matches: an alias
+// dragged out of the grid goes back, though the set of aliases is the same; a
+// tidy that moves nothing changes nothing, so the agents may rest.
+TEST_F(AgentCleanupTest, AnAliasDraggedOutOfTheGridGoesBackAndAGridInPlaceChangesNothing) {
+  ReadDocument document(GridAgentOverThree(kFarTray));
+  Updater agents(document);
+  agents.Run();
+  ASSERT_EQ(Aliases(document), "Finder: A C");
+  Node& alias = Alias(document, "Finder", "C");
+  double gridX = 0, gridY = 0;
+  alias.GetPosition(gridX, gridY);
+  alias.SetPosition(gridX + 7, gridY + 5);
+  agents.Run();
+  double x = 0, y = 0;
+  alias.GetPosition(x, y);
+  EXPECT_EQ(x, gridX);
+  EXPECT_EQ(y, gridY);
+  const std::uint64_t edits = DocumentEdits::Count();
+  agents.Run();
+  EXPECT_EQ(DocumentEdits::Count(), edits) << "the grid in place moves nothing";
 }
 
 }  // namespace
