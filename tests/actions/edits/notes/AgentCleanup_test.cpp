@@ -282,9 +282,18 @@ TEST_F(AgentCleanupTest, AgentsAndSmartAdornmentsHoldTheirMatchesAcrossEdits) {
 
 // A grid agent tidies after every update that finds its matches: an alias
 // dragged out of the grid goes back, though the set of aliases is the same; a
-// tidy that moves nothing changes nothing, so the agents may rest.
+// tidy that moves nothing changes nothing, so the agents may rest. (An agent
+// holding only aliases grids them from its own corner; beside an adornment the
+// grid would start where its topmost alias lies.)
 TEST_F(AgentCleanupTest, AnAliasDraggedOutOfTheGridGoesBackAndAGridInPlaceChangesNothing) {
-  ReadDocument document(GridAgentOverThree(kFarTray));
+  const std::string open = R"($Status=="open")";
+  ReadDocument document(Text()
+                            .Note("A", "open", kSmall)
+                            .Note("B", "closed", kSmall)
+                            .Note("C", "open", kSmall)
+                            .Agent("Finder", open, "grid", kAgentPlace)
+                            .EndAgent()
+                            .Document());
   Updater agents(document);
   agents.Run();
   ASSERT_EQ(Aliases(document), "Finder: A C");
