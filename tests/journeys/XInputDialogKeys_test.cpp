@@ -4,6 +4,7 @@
 // never reaches the outline behind it.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QWidget>
@@ -146,4 +147,43 @@ TEST_F(XInputDialogKeys, KeysTheDialogDoesNotTakeNeverReachTheWindowBehind) {
   EXPECT_TRUE(keptWhileUp) << "a key reached the outline: " << Outline(model.Root());
   EXPECT_TRUE(behind->isVisible()) << "Ctrl+W closed the outline behind the dialog";
   EXPECT_EQ(Outline(model.Root()), "Apples Pears");
+}
+
+// A note named by someone else in markup is asked about by its name as typed:
+// Delete on a note with a child asks first, and the question shows the tags as
+// text, never as a bold word or a picture.
+TEST_F(XInputDialogKeys, TheDeleteQuestionShowsANoteNamedInMarkupAsTyped) {
+  const std::string marked = "<b>Apples</b><img src=\"/dev/zero\">";
+  const std::filesystem::path file = person.Files() / "Orchard.lrd";
+  std::ofstream(file) << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+                         "<item ID=\"1\" Creator=\"test\" ><attribute name=\"Name\" >Orchard</attribute>\n"
+                         "<item ID=\"2\" Creator=\"test\" ><attribute name=\"Name\" >"
+                         "&lt;b&gt;Apples&lt;/b&gt;&lt;img src=&quot;/dev/zero&quot;&gt;</attribute>\n"
+                         "<item ID=\"3\" Creator=\"test\" ><attribute name=\"Name\" >Seed</attribute></item>\n"
+                         "</item>\n"
+                         "<item ID=\"4\" Creator=\"test\" ><attribute name=\"Name\" >Pears</attribute></item>\n"
+                         "</item>\n</lorrimond>\n";
+  ASSERT_NE(OpenInFront(file), nullptr);
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  Hypertext& model = *outline->GetHypertext();
+  const Node* apples = model.FindNodeNamed(marked);
+  ASSERT_NE(apples, nullptr);
+  XServer::Click(outline->GetWidget(), Person::NoteOnMap(*outline, apples));
+  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == marked; })) << Selected(model);
+  std::string shown = "no label held the name";
+  person.WillAnswer([&](QWidget& question) {
+    for (const QLabel* label : question.findChildren<QLabel*>()) {
+      if (!label->isVisible() || !label->text().contains("Apples")) continue;
+      shown = label->textFormat() == Qt::PlainText && label->text().contains(QString::fromStdString(marked))
+                  ? "as typed"
+                  : "as markup: " + label->text().toStdString();
+    }
+    XServer::Key("Escape");
+    return true;
+  });
+  XServer::Key("Delete");
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(shown, "as typed");
+  EXPECT_NE(model.FindNodeNamed(marked), nullptr) << "Escape deleted the note";
 }
