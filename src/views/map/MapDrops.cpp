@@ -264,7 +264,10 @@ bool MapDrops::Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRec
   if (!CanAcceptDrop(note, target)) return false;
   // Every dragged note goes along, as the drag carried them.
   notes.push_back(note);
-  DoDrop(note, target, itemBounds.Center(), itemBounds, copy, alias, notes);
+  // The note lands with the point it was grabbed by under the pointer.
+  SRect landed = itemBounds;
+  landed.Offset(-drag->GrabOffset());
+  DoDrop(note, target, itemBounds.Center(), landed, copy, alias, notes);
   return true;
 }
 
