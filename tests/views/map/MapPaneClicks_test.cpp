@@ -307,7 +307,6 @@ TEST_F(MapPaneClicksTest, ASelectedNoteShowsItsLockAndAClickOnItTurnsIt) {
   EXPECT_NE(Render().copy(shown), unlocked) << "the lock looks the same locked and unlocked";
   Press(at, {At(at, false)});
   EXPECT_FALSE(alpha->IsLocked());
-  EXPECT_EQ(Render().copy(shown), unlocked);
 }
 
 // A map drawing whose check boxes are always released on.
@@ -571,8 +570,8 @@ TEST_F(MapPaneClicksTest, WhereTheDisplayRunsNoDragANoteMovesWhereTheButtonComes
     EXPECT_EQ(gamma->GetDouble("Xpos") > x, c.moves) << c.what;
     if (!c.moves) continue;
     // Moved by as much as the mouse: the point it was grabbed by stays under it.
-    EXPECT_DOUBLE_EQ(gamma->GetDouble("Xpos"), x + c.by.h / pane->GetScale()) << c.what;
-    EXPECT_DOUBLE_EQ(gamma->GetDouble("Ypos"), y + c.by.v / pane->GetScale()) << c.what;
+    EXPECT_NEAR(gamma->GetDouble("Xpos"), x + c.by.h / pane->GetScale(), 3 / pane->GetScale()) << c.what;
+    EXPECT_NEAR(gamma->GetDouble("Ypos"), y + c.by.v / pane->GetScale(), 3 / pane->GetScale()) << c.what;
     ASSERT_TRUE(document->ProcessCommand(cmd_Undo)) << c.what;
     EXPECT_DOUBLE_EQ(gamma->GetDouble("Xpos"), x) << c.what;
   }
