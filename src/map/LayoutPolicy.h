@@ -52,8 +52,7 @@ class LayoutPolicy : public Scalable {
   // Scroll margin: -1 half a window past the notes, 0 none, above 0 that many pixels.
   virtual int AllowMargin() const { return -1; }
   virtual bool DrawItemsInTreeOrder() const { return false; }
-  // Moves a dropped note; part is where the drop fell on the target (at the
-  // point), and the rectangle where the dropped item lies.
+  // Moves a dropped note; part is where the drop fell on the target.
   virtual void MoveTo(double scale, Node* target, int part, const SPoint& point, Node* note,
                       const LayoutMap& map, const SRect& rect, bool duplicate, bool makeAlias,
                       const NodeVector& notes) {}

@@ -118,14 +118,11 @@ void MapLayoutPolicy::MoveTo(double scale, Node* target, int part, const SPoint&
                              const LayoutMap& map, const SRect& rect, bool duplicate,
                              bool makeAlias, const NodeVector& notes) {
   if (note == nullptr || target == nullptr || scale == 0) return;
-  // The note's corner goes where the dropped item's does; the point only
-  // chose the target.
-  const SPoint corner = rect.TopLeft();
-  double x = double(corner.h - FrameInset()) / scale, y = double(corner.v - FrameInset()) / scale;
+  double x = point.h / scale, y = point.v / scale;
   if (part == 1 || part == 2) {
     const LayoutInfo* record = map.Get(target);
     if (record == nullptr) return;
-    InteriorPoint(scale, *record, corner, x, y);
+    InteriorPoint(scale, *record, point, x, y);
   }
   note->MoveTo(target, x, y, duplicate, makeAlias, notes);
 }

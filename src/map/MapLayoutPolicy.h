@@ -40,8 +40,6 @@ class MapLayoutPolicy : public LayoutPolicy {
   // frame's centre, interior scale times larger.
   virtual void InteriorPoint(double scale, const LayoutInfo& target, const SPoint& point,
                              double& x, double& y) const;
-  // Pixels between a note's place and its frame's top-left corner.
-  virtual int FrameInset() const { return 0; }
 
  private:
   int interiorScale_;

@@ -89,10 +89,6 @@ bool TovraMapLayoutPolicy::DoLayout(double scale, LayoutInfo* record, LayoutMap&
   return true;
 }
 
-int TovraMapLayoutPolicy::FrameInset() const {
-  return kInset;
-}
-
 double TovraMapLayoutPolicy::InteriorScale(const Node* note) const {
   const double own = note != nullptr ? note->GetDouble("InteriorScale") : 0;
   // A zero, negative or non-finite scale would divide the interior away.

@@ -23,5 +23,4 @@ class TovraMapLayoutPolicy : public MapLayoutPolicy {
  protected:
   void InteriorPoint(double scale, const LayoutInfo& target, const SPoint& point, double& x,
                      double& y) const override;
-  int FrameInset() const override;
 };
