@@ -23,6 +23,7 @@
 #include "document/HypertextDoc.h"
 #include "framework/commanders/Commands.h"
 #include "journeys/Journey.h"
+#include "map/LayoutInfo.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 
@@ -131,9 +132,16 @@ class MapMenuItems : public Journey {
 
 TEST_F(MapMenuItems, EveryItemOfTheMapMenuIsEnabledForASelectedNoteAndTakesEffect) {
   ASSERT_TRUE(Open());
-  // Too small for its name, so that Grow to Fit has something to grow.
-  note_->SetDouble("Width", 1);
-  note_->SetDouble("Height", 0.5);
+  // A note inside that lies past its right and bottom edges, so that Grow to
+  // Fit has something to uncover each way: a note that fits makes no edit.
+  Node* crumbs = map_->GetHypertext()->MakeNode("Crumbs", note_, nullptr, 5, 3);
+  crumbs->SetDouble("Width", 2);
+  crumbs->SetDouble("Height", 1);
+  ASSERT_TRUE(Person::WaitUntil([&] {
+    const LayoutInfo* inside = map_->FindInfoFor(crumbs);
+    return inside != nullptr && inside->inside && !inside->frame.IsEmpty() &&
+           !map_->FindInfoFor(note_)->frame.Contains(inside->frame);
+  })) << "Crumbs is not drawn cut inside Bread";
   QMenu* map = MenuNamed("Map");
   ASSERT_NE(map, nullptr);
   TryEvery(*map, "Map");
