@@ -7,6 +7,8 @@
 // from the saved document.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -279,6 +282,23 @@ QPoint InNote(const MapPane& pane, const Node* note, int across, double down) {
   return Person::OnWidget(pane, frame.Left() + across, frame.Top() + int(frame.Height() * down));
 }
 
+// The note's frame on the screen.
+QRect OnScreen(const MapPane& map, const Node* note) {
+  const LayoutInfo* info = map.FindInfoFor(note);
+  if (info == nullptr) return {};
+  const QPoint topLeft = map.GetWidget()->mapToGlobal(Person::OnWidget(map, info->frame.Left(), info->frame.Top()));
+  return QRect(topLeft, QSize(info->frame.Width(), info->frame.Height()));
+}
+
+// How many pixels of two pictures of the same size differ.
+int Differing(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return count;
+}
+
 std::string Selected(Hypertext& model) {
   const Node* note = model.Selection()->GetSelectedCell();
   return note != nullptr ? note->Name() : "none";
@@ -308,16 +328,42 @@ TEST_F(XInput, ANoteDraggedWithThePointerMovesInTheOutline) {
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Cheese Apples Bread");
 }
 
+// The note follows the pointer while it is dragged and lands keeping the
+// point it was grabbed by under the pointer.
 TEST_F(XInput, ANoteDraggedWithThePointerMovesOnTheMap) {
   const std::filesystem::path file = Pantry();
   MapPane* map = OpenPantryOnTheMap(file);
   ASSERT_NE(map, nullptr);
   Node* bread = map->GetHypertext()->FindNodeNamed("Bread");
-  const QPoint from = Person::NoteOnMap(*map, bread);
+  const QPoint from = Person::NoteOnMap(*map, bread) + QPoint(12, 4);
+  const QPoint by(0, 160);
   const double yBefore = bread->GetDouble("Ypos");
-  XServer::Drag(map->GetWidget(), from, from + QPoint(0, 160));
+  const QRect before = OnScreen(*map, bread);
+
+  // What the screen shows where the note is to land, before and while the
+  // button is still held there.
+  QWidget* window = map->GetWidget()->window();
+  const QRect landing = before.translated(by).translated(-window->mapToGlobal(QPoint(0, 0)));
+  const QImage still = XServer::Shown(window).copy(landing);
+  const QPoint end = map->GetWidget()->mapToGlobal(from + by);
+  QImage during;
+  QTimer watch;
+  watch.setInterval(15);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (during.isNull() && QCursor::pos() == end) during = XServer::Shown(window).copy(landing);
+  });
+  watch.start();
+  XServer::Drag(map->GetWidget(), from, from + by);
+  watch.stop();
   EXPECT_TRUE(Person::WaitUntil([&] { return bread->GetDouble("Ypos") > yBefore; }))
       << "Bread stayed at " << bread->GetDouble("Ypos");
+  ASSERT_FALSE(during.isNull()) << "the pointer never rested where the drag ends";
+  EXPECT_GT(Differing(still, during), landing.width() * landing.height() / 3)
+      << "nothing followed the pointer to where Bread lands";
+  const QRect after = OnScreen(*map, bread);
+  EXPECT_LE((after.topLeft() - before.translated(by).topLeft()).manhattanLength(), 2)
+      << "Bread landed at " << after.x() << "," << after.y() << ", not " << before.translated(by).x() << ","
+      << before.translated(by).y();
   const double yMoved = bread->GetDouble("Ypos");
 
   HypertextDoc* reopened = SaveByKeyAndReopen(file);

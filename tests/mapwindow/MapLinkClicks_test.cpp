@@ -28,6 +28,8 @@ class MapLinkClicksTest : public MapMenusTest {
   MapLinkClicksTest() {
     link = model->Links()->ListLinksFrom(alpha, false)[0];
     link->SetName("supports");
+    // The adornment Area lies below the notes, clear of the link.
+    Place(area, 0.5, 4, 12, 3);
     pane->Layout(false);
   }
   const LinkInfo* Drawn() const {
@@ -62,9 +64,7 @@ TEST_F(MapLinkClicksTest, AClickOnTheLineOrTheLabelChoosesTheLink) {
   for (const bool label : {false, true}) {
     SCOPED_TRACE(label ? "label" : "line");
     const SPoint where = label ? OnTheLabel() : OnTheLine();
-    // The adornment Area lies under the link, as adornments do.
-    const Node* under = pane->FindNodeAt(where, true).note;
-    ASSERT_TRUE(under == nullptr || under->IsAdornment()) << "a note lies under the point";
+    ASSERT_EQ(pane->FindNodeAt(where, true).note, nullptr) << "a note lies under the point";
     pane->Select(alpha, false, false);
     Click(where);
     EXPECT_EQ(pane->SelectedLink(), link);

@@ -8,28 +8,37 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "actions/edits/notes/NodeEditingActions.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
 #include "actions/edits/notes/RenameAction.h"
+#include "foundation/changes/StChanges.h"
 #include "foundation/files/SFile.h"
 #include "framework/controls/LBevelButton.h"
+#include "framework/panes/LDragTask.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
+#include "map/LinkInfo.h"
 #include "map/MapItem.h"
 #include "map/PartCode.h"
 #include "document/Views.h"
 #include "mapwindow/CMapPane.h"
+#include "mapwindow/MapCommands.h"
 #include "mapwindow/MapWindowTest.h"
+#include "model/adornments/Adornment.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "support/ScriptedMouse.h"
 #include "textwindow/Editor.h"
 #include "views/map/KeyPolicy.h"
+#include "views/ViewCommands.h"
 #include "views/map/SEvent.h"
 
 using testing::ElementsAre;
@@ -402,6 +411,148 @@ TEST_F(TovraMapViewTest, AnArrangementChosenFromTheCleanUpMenuTidiesTheMapAsOneU
                                    market->GetDouble("Ypos"), stock->GetDouble("Xpos"), stock->GetDouble("Ypos")}),
               std::vector<double>({2, 2, 10, 2, 2, 8}))
         << "undo puts every note back";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs every note drag in place of the desktop as a display without drag and
+// drop does: given back at once, the pane follows the mouse itself.
+class DisplayWithoutDrags {
+ public:
+  DisplayWithoutDrags() : previous_(LDragTask::InstallRunner([](LDragTask&, const QMimeData&) { return Qt::IgnoreAction; })) {}
+  ~DisplayWithoutDrags() { LDragTask::InstallRunner(previous_); }
+
+ private:
+  LDragTask::Runner previous_;
+};
+
+// In the band along a link a press does first what it does anywhere: a double
+// click makes a note, an Option-press draws a marquee, an adornment under the
+// line is chosen and dragged. Only a single click nothing else takes chooses
+// the link, until the link is deleted.
+TEST_F(TovraMapViewTest, InALinksBandTheLinkIsChosenOnlyByAClickNothingElseTakes) {
+  LinkRecord record;
+  record.source = plans;
+  record.dest = market;
+  Link* link = model->Links()->Add(model->CreateLink(record));
+  TovraMapView* window = Open(desk);
+  ASSERT_NE(window, nullptr);
+  const auto onTheLine = [this, &link] {
+    for (const LinkInfo* info : pane->GetLinks()) {
+      if (info->link != link || info->path.Count() < 2) continue;
+      const int middle = (info->path.Count() - 1) / 2;
+      const SPoint a = info->path[middle], b = info->path[middle + 1];
+      return SPoint((a.h + b.h) / 2, (a.v + b.v) / 2);
+    }
+    ADD_FAILURE() << "the link is not drawn";
+    return SPoint();
+  };
+  const SPoint on = onTheLine();
+  ASSERT_EQ(pane->FindNodeAt(on, true).record, nullptr) << "a note lies on the line";
+
+  // A double click makes a note there.
+  Press(on, {At(on, false)}, 2);
+  EXPECT_EQ(ChildNames(desk).size(), 4u) << "the double click made no note";
+  EXPECT_EQ(pane->SelectedLink(), nullptr);
+  pane->CancelEditor();
+  EXPECT_TRUE(Undo());
+  ASSERT_EQ(ChildNames(desk).size(), 3u);
+
+  // An Option-press draws a marquee.
+  const SPoint corner = Record(plans).frame.TopLeft() + SPoint(10, 10);
+  mouse.Script({At(corner), At(corner, false)});
+  SMouseDownEvent optionPress;
+  optionPress.record.what = EventRecord::kMouseDown;
+  optionPress.record.modifiers = EventRecord::kOptionKey;
+  optionPress.whereLocal = on;
+  optionPress.wherePort = PortOf(on);
+  optionPress.clickCount = 1;
+  pane->ClickSelf(optionPress);
+  EXPECT_EQ(pane->SelectedLink(), nullptr) << "the marquee chose the link";
+
+  // A single click chooses the link; deleted, it is chosen no more.
+  Press(on, {At(on, false)});
+  EXPECT_EQ(pane->SelectedLink(), link);
+  {
+    StChanges batch(model);
+    model->Links()->Delete(link);
+  }
+  EXPECT_EQ(pane->SelectedLink(), nullptr) << "the deleted link stayed chosen";
+  link = model->Links()->Add(model->CreateLink(record));
+  pane->Layout(false);
+
+  // An adornment under the line is chosen by a click and dragged by a press.
+  Node* area = Adornment::Create(desk, desk->YoungestSon(), 0, 0, false);
+  area->SetDouble("Xpos", 5);
+  area->SetDouble("Ypos", 1);
+  area->SetDouble("Width", 6);
+  area->SetDouble("Height", 4);
+  pane->Layout(false);
+  ASSERT_EQ(pane->FindNodeAt(on, true).note, area) << "the adornment is not under the line";
+  Press(on, {At(on, false)});
+  EXPECT_EQ(pane->SelectedLink(), nullptr);
+  EXPECT_EQ(pane->GetSelectedCell(), area) << "the adornment under the line was not chosen";
+  const DisplayWithoutDrags display;
+  const SPoint to = on + SPoint(std::int32_t(2 * Scale()), 0);
+  Press(on, {At(on + SPoint(8, 0)), At(to), At(to, false)});
+  EXPECT_NEAR(area->GetDouble("Xpos"), 7, 0.1) << "the adornment under the line was not dragged";
+  EXPECT_EQ(pane->SelectedLink(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Map > Align names every selected note, however many.
+TEST_F(TovraMapViewTest, AlignIsForEveryNoteSelected) {
+  ASSERT_NE(Open(desk), nullptr);
+  pane->Select(plans, false, false);
+  pane->Select(market, false, true);
+  ASSERT_EQ(pane->GetSelectedCells().size(), 2u);
+  const std::vector<std::pair<CommandT, std::string>> aligns = {
+      {cmd_AlignLeft, "Left"}, {cmd_AlignCenter, "Center"}, {cmd_AlignRight, "Right"}};
+  for (const auto& [command, alignment] : aligns) {
+    EXPECT_TRUE(StatusOf(pane, command).enabled) << alignment;
+    EXPECT_TRUE(pane->ProcessCommand(command)) << alignment;
+    EXPECT_EQ(plans->GetString("NameAlignment"), alignment);
+    EXPECT_EQ(market->GetString("NameAlignment"), alignment);
+  }
+  pane->Select(nullptr, false, false);
+  EXPECT_FALSE(StatusOf(pane, cmd_AlignLeft).enabled) << "nothing to align";
+}
+
+// Grow to Fit widens or lengthens a container whose child is cut until the
+// child shows whole, one edit each way; what fits already makes no edit.
+TEST_F(TovraMapViewTest, GrowToFitUncoversACutChildOrMakesNoEdit) {
+  // Draft lies beyond Plans' right and bottom edges.
+  draft->SetDouble("Xpos", 5);
+  draft->SetDouble("Ypos", 3);
+  draft->SetDouble("Width", 2);
+  draft->SetDouble("Height", 1);
+  ASSERT_NE(Open(desk), nullptr);
+  const auto inside = [this](bool across) {
+    const SRect body = pane->GetDrawingPolicy()->BodyRect(&Record(plans), Record(plans).frame);
+    const SRect child = Record(draft).frame;
+    return across ? child.Left() >= body.Left() && child.Right() <= body.Right()
+                  : child.Top() >= body.Top() && child.Bottom() <= body.Bottom();
+  };
+  ASSERT_FALSE(inside(true));
+  ASSERT_FALSE(inside(false));
+  pane->Select(plans, false, false);
+  const std::size_t before = document->GetUndoer()->Count();
+  for (const bool across : {true, false}) {
+    EXPECT_TRUE(pane->ProcessCommand(across ? cmd_ExpandHorizontal : cmd_ExpandVertical));
+    EXPECT_TRUE(inside(across)) << (across ? "across" : "down");
+  }
+  EXPECT_EQ(document->GetUndoer()->Count(), before + 2);
+  for (Node* fits : {plans, market}) {
+    pane->Select(fits, false, false);
+    pane->ProcessCommand(cmd_ExpandHorizontal);
+    pane->ProcessCommand(cmd_ExpandVertical);
+    EXPECT_EQ(document->GetUndoer()->Count(), before + 2) << fits->Name() << " fits, yet an edit was made";
   }
 }
 

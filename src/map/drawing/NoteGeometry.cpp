@@ -149,10 +149,11 @@ SRect NoteGeometry::LeafDirectionWidgetRect(const SRect& rect) const {
   return Sized(rect.Left() + 10, rect.Top() - 10, 8, 10);
 }
 
-// Only adornments show the lock and sticky widgets, so only they have their
-// zones: a click elsewhere never toggles a state the user cannot see.
+// Each zone is drawn where it lies, so a click never toggles a state the
+// user cannot see: the lock on every selected note drawn on its own, the
+// sticky pin on selected adornments only.
 SRect NoteGeometry::WidgetBelowBadge(const SRect& rect, int distance) const {
-  if (!Selected() || !note_->IsAdornment()) return NoWidget();
+  if (!Selected() || record_.inside) return NoWidget();
   SRect widget = BadgeRect(rect);
   if (widget.IsEmpty()) return NoWidget();
   widget.Offset(0, distance);
@@ -162,6 +163,7 @@ SRect NoteGeometry::WidgetBelowBadge(const SRect& rect, int distance) const {
 SRect NoteGeometry::LockWidgetRect(const SRect& rect) const { return WidgetBelowBadge(rect, 34); }
 
 SRect NoteGeometry::StickyWidgetRect(const SRect& rect) const {
+  if (note_ == nullptr || !note_->IsAdornment()) return NoWidget();
   return WidgetBelowBadge(rect, 68);
 }
 

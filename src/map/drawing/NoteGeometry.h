@@ -50,8 +50,9 @@ class NoteGeometry {
   SRect LeafWidgetRect(const SRect& rect) const;
   SRect LeafShapeWidgetRect(const SRect& rect) const;
   SRect LeafDirectionWidgetRect(const SRect& rect) const;
-  // Below the badge of a selected adornment, when there is room.
+  // Below the badge of a selected note, when there is room.
   SRect LockWidgetRect(const SRect& rect) const;
+  // The same further down, for a selected adornment.
   SRect StickyWidgetRect(const SRect& rect) const;
   // Handle i, 1 to 8 clockwise from the top-left, just outside the rectangle;
   // 0 is the rectangle inset by 1.

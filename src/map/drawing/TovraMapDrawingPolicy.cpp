@@ -104,6 +104,7 @@ void TovraMapDrawingPolicy::DrawNode(const LayoutInfo* info, const SRect& rect, 
   if (selected) {
     DrawHandles(info, rect);
     DrawWidgets(info, rect);
+    DrawLock(info, rect);
   }
 }
 

@@ -129,6 +129,11 @@ Node* NativeDrag::GetNodeFlavorRecord(NodeVector& out) const {
   return sender->DraggedNode();
 }
 
+SPoint NativeDrag::GrabOffset() const {
+  const auto* sender = static_cast<const NoteDragSender*>(GetObject(kNoteDragFlavor));
+  return sender != nullptr ? sender->GrabOffset() : SPoint();
+}
+
 std::string AttributeDrag::Get() const {
   return GetDataHandle(kAttributeNameFlavor);
 }

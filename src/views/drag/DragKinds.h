@@ -28,6 +28,9 @@ class NativeDrag : public Drag {
   // The note the drag began on, with the other dragged notes put in out; null,
   // out untouched, when no note drag of this process is running.
   virtual Node* GetNodeFlavorRecord(NodeVector& out) const;
+  // Where the note was grabbed, from its top-left corner; (0, 0) when no
+  // note drag of this process is running.
+  virtual SPoint GrabOffset() const;
 };
 
 class AttributeDrag : public Drag {

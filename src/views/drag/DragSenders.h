@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/geometry/SPoint.h"
 #include "model/notes/NodeVector.h"
 
 class Link;
@@ -18,6 +19,9 @@ class NoteDragSender {
   virtual Node* DraggedNode() const = 0;
   // The other selected notes, without that one.
   virtual NodeVector AlsoDragged() const = 0;
+  // The point the note was grabbed by, in pixels from its top-left corner;
+  // (0, 0) where the drag does not know it.
+  virtual SPoint GrabOffset() const { return SPoint(); }
 
  protected:
   ~NoteDragSender() = default;

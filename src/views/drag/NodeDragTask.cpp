@@ -76,10 +76,26 @@ void NodeDragTask::AddSimpleTextFlavor(QMimeData& drag) {
   if (!styles.empty()) AddFlavor(drag, Drag::kStyleFlavor, std::string(styles.begin(), styles.end()));
 }
 
+void NodeDragTask::SetGrabbedAt(const SPoint& local) {
+  grabOffset_ = local - rect_.TopLeft();
+  grabbed_ = true;
+}
+
+// The press's place on the screen, less the grab, is exact whatever the
+// pane's place in its window and its scroll position.
+SRect NodeDragTask::GlobalFrame() const {
+  if (!grabbed_) return Global(rect_);
+  SRect frame = rect_;
+  frame.Offset(Event().where - grabOffset_ - rect_.TopLeft());
+  return frame;
+}
+
 void NodeDragTask::MakeDragRegion() {
-  const SRect global = Global(rect_);
+  const SRect global = GlobalFrame();
   if (image_ == nullptr || image_->isNull()) {
-    AddRectDragItem(ItemOutline(rect_));
+    SRect outline = global;
+    outline.Inflate(1, 1);
+    AddRectDragItem(outline);
     return;
   }
   const std::uint32_t level = rect_.Width() <= kNarrowImage ? kDarkerTranslucency : kDarkTranslucency;

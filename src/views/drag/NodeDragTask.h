@@ -30,8 +30,12 @@ class NodeDragTask : public LDragTask, public NoteDragSender {
   ~NodeDragTask() override = default;
 
   void SetFilePrefix(const std::string& prefix) { filePrefix_ = prefix; }
+  // The point of the pane the note was grabbed by (the event's own place on
+  // the screen): the image then keeps it under the pointer, and the drop.
+  void SetGrabbedAt(const SPoint& local);
   Node* DraggedNode() const override { return node_; }
   NodeVector AlsoDragged() const override { return alsoDragged_; }
+  SPoint GrabOffset() const override { return grabOffset_; }
 
  protected:
   void AddFlavors(QMimeData& drag) override;
@@ -44,10 +48,14 @@ class NodeDragTask : public LDragTask, public NoteDragSender {
  private:
   // The dragged note's descendants, and each other note with its own.
   int CountWithDescendants() const;
+  // The note's frame on the screen.
+  SRect GlobalFrame() const;
 
   SRect rect_;
   Node* node_;
   NodeVector alsoDragged_;
+  SPoint grabOffset_;
+  bool grabbed_ = false;
   std::string filePrefix_ = "Quennscape-";
   const QImage* image_;
 };

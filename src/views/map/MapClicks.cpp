@@ -101,11 +101,9 @@ void MapClicks::ClickSelf(const SEvent& event) {
   const MapItem outer = inner.record != nullptr && inner.record->inside
                             ? pane_.FindNodeAt(event.Where(), false)
                             : inner;
-  // Links are drawn over adornments and under notes.
-  const bool bare = inner.record == nullptr || inner.record->IsAdornment();
-  LinkInfo* link = bare ? pane_.FindLinkAt(event.Where()) : nullptr;
-  pane_.SelectLink(link != nullptr ? link->link : nullptr);
-  if (link != nullptr) return ClickOnLink(event, *link);
+  // Any click lets the chosen link go; only one that nothing else takes (a
+  // single click on the background, which would grab the map) chooses one.
+  pane_.SelectLink(nullptr);
   if (pane_.UsingMarquee(inner, event)) return pane_.MarqueeSelect(event);
   if (inner.record != nullptr && outer.record != nullptr) {
     return pane_.ClickOn(event, inner, outer, doubleClick);
@@ -113,6 +111,10 @@ void MapClicks::ClickSelf(const SEvent& event) {
   if (doubleClick || pane_.CreateMode(event, nullptr)) return pane_.AttemptToCreate(event);
   if (outer.part >= PartCode::kFirstBandLabel) {
     return pane_.nameEditing_->EditBandLabel(outer.part - PartCode::kFirstBandLabel);
+  }
+  if (LinkInfo* link = pane_.FindLinkAt(event.Where())) {
+    pane_.SelectLink(link->link);
+    return ClickOnLink(event, *link);
   }
   pane_.GrabbyHand(event);
 }

@@ -83,6 +83,7 @@ bool MapDrags::StartingDrag(const SEvent& event, const MapItem& inner) {
 void MapDrags::DragNotes(const SEvent& event, LayoutInfo* info, const NodeVector& notes) {
   const std::shared_ptr<QImage> image = pane_.DrawItemOffscreen(info->note);
   NodeDragTask task(event.GetMac(), info->note, info->frame, image.get(), notes);
+  task.SetGrabbedAt(event.Where());
   if (const auto* tovra = dynamic_cast<const Tovra*>(pane_.GetHypertext())) {
     task.SetFilePrefix(tovra->GetClippingFileName());
   }

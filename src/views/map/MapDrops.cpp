@@ -15,6 +15,7 @@
 #include "framework/commanders/EntryPoint.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
+#include "map/MapLayoutPolicy.h"
 #include "map/LayoutPolicy.h"
 #include "map/MapCursor.h"
 #include "map/MapItem.h"
@@ -264,7 +265,11 @@ bool MapDrops::Accept(NativeDrag* drag, std::uint32_t dragAttributes, const SRec
   if (!CanAcceptDrop(note, target)) return false;
   // Every dragged note goes along, as the drag carried them.
   notes.push_back(note);
-  DoDrop(note, target, itemBounds.Center(), itemBounds, copy, alias, notes);
+  // On a free-form map the note lands with the point it was grabbed by under
+  // the pointer; elsewhere the pointer picks the place among the notes.
+  SRect landed = itemBounds;
+  if (dynamic_cast<const MapLayoutPolicy*>(pane_.GetLayoutPolicy()) != nullptr) landed.Offset(-drag->GrabOffset());
+  DoDrop(note, target, landed.Center(), landed, copy, alias, notes);
   return true;
 }
 

@@ -218,7 +218,8 @@ void MapNameEditing::PostEditedName(bool checkMistake) {
 void MapNameEditing::DeleteMistakenNote(Node* note, const std::string& newName,
                                         const std::string& oldName) {
   if (note == nullptr || !newName.empty() || !oldName.empty()) return;
-  if (!note->GetText().empty() || note->IsAdornment() || note->IsSeparator() ||
+  // Pictures count as text; a hidden note answers no text but keeps what it has.
+  if (note->HasText() || !note->GetText().empty() || note->IsAdornment() || note->IsSeparator() ||
       !note->GetString("DisplayExpression").empty() || note->GetPrototype() != nullptr) {
     return;
   }

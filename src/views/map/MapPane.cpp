@@ -282,6 +282,8 @@ void MapPane::Layout(bool printing) {
 
 void MapPane::LayoutLinks(MapLayout& layout, MapLayout::Links previous) {
   Hypertext* model = GetHypertext();
+  // The chosen link goes with its link: a deleted one is chosen no more.
+  if (model == nullptr || !model->Links()->Has(selectedLink_)) selectedLink_ = nullptr;
   if (artist_ == nullptr || artist_->NotDrawingLinks() || model == nullptr) {
     layout.CleanupLinks(previous);
     DiscardLinks();

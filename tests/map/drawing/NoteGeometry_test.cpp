@@ -196,7 +196,7 @@ TEST_F(NoteGeometryTest, PartsOfASelectedNote) {
                   {"bottom handle", SPoint(150, 155), 106},
                   {"link widget", SPoint(143, 140), PartCode::kLinkWidget},
                   {"prototype tab below", SPoint(170, 160), PartCode::kPrototypeTab},
-                  {"no lock widget on plain notes", SPoint(190, 140), PartCode::kTitle},
+                  {"lock widget below the badge", SPoint(190, 140), PartCode::kLockWidget},
                   {"badge", SPoint(190, 105), PartCode::kBadge},
                   {"title", SPoint(120, 110), PartCode::kTitle},
               });

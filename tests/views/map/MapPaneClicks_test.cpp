@@ -18,6 +18,9 @@
 #include "framework/panes/SMouseDownEvent.h"
 #include "map/MapItem.h"
 #include "map/PartCode.h"
+#include "model/content/Content.h"
+#include "model/content/Picture.h"
+#include "support/PictureBytes.h"
 #include "support/ScopedInstall.h"
 #include "support/ScriptedMouse.h"
 #include "views/drag/Drag.h"
@@ -260,6 +263,50 @@ TEST_F(MapPaneClicksTest, LocksAreUndoableAndStickyPinsAreNot) {
   EXPECT_TRUE(alpha->IsSticky());
   pane->ClickOnSticky(event, item);
   EXPECT_FALSE(alpha->IsSticky());
+}
+
+// A note left without a name goes, unless it holds something: text, or only
+// pictures.
+TEST_F(MapPaneClicksTest, ANoteLeftWithoutANameGoesOnlyWhenItHoldsNothing) {
+  enum Holds { kNothing, kText, kPicture };
+  for (const Holds holds : {kNothing, kText, kPicture}) {
+    Node* note = model->MakeNode("", root, root->YoungestSon(), 12, 12);
+    if (holds == kText) note->SetText("a word");
+    if (holds == kPicture) {
+      note->GetContent().AddPicture(0, SRect(0, 0, 5, 5), Picture(picture_bytes::PICT(0, 0, 5, 5)),
+                                    false);
+    }
+    pane->Layout(false);
+    pane->EditName(note, 0, "Name");
+    editor.text.clear();
+    pane->CloseEditor(true);
+    bool kept = false;
+    for (const Node* child = root->Son(); child != nullptr; child = child->Brother()) {
+      kept = kept || child == note;
+    }
+    EXPECT_EQ(kept, holds != kNothing) << "holding " << holds;
+  }
+}
+
+// The lock shows on a selected note as the locked or the unlocked picture,
+// and a click on it turns the lock.
+TEST_F(MapPaneClicksTest, ASelectedNoteShowsItsLockAndAClickOnItTurnsIt) {
+  Place(alpha, 1, 1, 3, 2);
+  pane->Layout(false);
+  Select(alpha);
+  const auto* policy = dynamic_cast<const TovraMapDrawingPolicy*>(pane->GetDrawingPolicy());
+  ASSERT_NE(policy, nullptr);
+  const SRect widget = policy->GetLockWidgetRect(&Record(alpha), Record(alpha).frame);
+  ASSERT_FALSE(widget.IsEmpty()) << "no room for the lock";
+  const QRect shown(Pixel(widget.TopLeft()).h, Pixel(widget.TopLeft()).v, widget.Width(), widget.Height());
+  const QImage unlocked = Render().copy(shown);
+  const SPoint at = widget.Center();
+  ASSERT_EQ(pane->FindNodeAt(at, true).part, PartCode::kLockWidget);
+  Press(at, {At(at, false)});
+  EXPECT_TRUE(alpha->IsLocked());
+  EXPECT_NE(Render().copy(shown), unlocked) << "the lock looks the same locked and unlocked";
+  Press(at, {At(at, false)});
+  EXPECT_FALSE(alpha->IsLocked());
 }
 
 // A map drawing whose check boxes are always released on.
@@ -514,14 +561,17 @@ TEST_F(MapPaneClicksTest, WhereTheDisplayRunsNoDragANoteMovesWhereTheButtonComes
     SPoint by;
     bool moves;
   };
-  for (const Case& c : {Case{"over the pane", SPoint(72, 0), true},
+  for (const Case& c : {Case{"over the pane", SPoint(72, 25), true},
                         Case{"outside the pane", SPoint(-2000, 0), false}}) {
     Select(nullptr);
-    const double x = gamma->GetDouble("Xpos");
+    const double x = gamma->GetDouble("Xpos"), y = gamma->GetDouble("Ypos");
     const SPoint at = PointWithPart(gamma, PartCode::kBody);
     Press(at, {At(at + SPoint(8, 0)), At(at + c.by), At(at + c.by, false)});
     EXPECT_EQ(gamma->GetDouble("Xpos") > x, c.moves) << c.what;
     if (!c.moves) continue;
+    // Moved by as much as the mouse: the point it was grabbed by stays under it.
+    EXPECT_NEAR(gamma->GetDouble("Xpos"), x + c.by.h / pane->GetScale(), 3 / pane->GetScale()) << c.what;
+    EXPECT_NEAR(gamma->GetDouble("Ypos"), y + c.by.v / pane->GetScale(), 3 / pane->GetScale()) << c.what;
     ASSERT_TRUE(document->ProcessCommand(cmd_Undo)) << c.what;
     EXPECT_DOUBLE_EQ(gamma->GetDouble("Xpos"), x) << c.what;
   }
