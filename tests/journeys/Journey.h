@@ -95,16 +95,20 @@ class Journey : public testing::Test {
   }
 
   // The note's window, opened as a person opens it: a click on the note in the
-  // pane, then Note > Open Selected; null (and a failure) when it does not
-  // come to the front.
+  // pane, then Note > Open Selected; the window named after the note, once it
+  // shows; null (and a failure) when it does not.
   TovraTextSpace* OpenNoteWindow(MapPane& pane, const Node* note) {
+    const std::string from = Person::TitleOf(*pane.GetWidget()->window());
+    person.WindowNamed(from);
     Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
-    if (!person.ChooseMenuItem("Note", "Open Selected") ||
-        !Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), note->Name()); })) {
-      ADD_FAILURE() << "the window of " << note->Name() << " did not open: " << person.FrontWindowTitle();
+    if (!person.ChooseMenuItem("Note", "Open Selected")) {
+      ADD_FAILURE() << "Note > Open Selected for " << note->Name() << " in " << person.FrontWindowTitle();
       return nullptr;
     }
-    return dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+    QWidget* opened = person.WindowTitled(
+        [&from, note](const std::string& title) { return EndsWith(title, note->Name()) && title != from; },
+        "of " + note->Name());
+    return opened != nullptr ? dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(opened)) : nullptr;
   }
 
   // A document of two notes, Harbour above Market, and a link of that name
