@@ -311,10 +311,6 @@ void Explorer::ShowNoNote() {
   SetWindowTitle();
 }
 
-void Explorer::SelectViewedNote() {
-  if (GetSelectedCells().empty()) TovraTextSpace::SelectViewedNote();
-}
-
 Node* Explorer::Current() const {
   Hypertext* model = GetHypertext();
   Node* note = GetParentNode();

@@ -131,9 +131,6 @@ class Explorer : public TovraTextSpace {
   void FinishCreateSelf() override;
   // The note's own window may have opened or closed meanwhile.
   void ActivateSelf() override;
-  // The left part's selection stays: the current note is selected only when
-  // nothing is.
-  void SelectViewedNote() override;
 
  private:
   // The pane's policies for a form, and the window's map policy.
