@@ -4,8 +4,10 @@
 // note's menu enabled and carried out.
 #include <gmock/gmock.h>
 
+#include <QWidget>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
@@ -85,7 +87,7 @@ TEST_F(Journey, EverySubmenuOfANotesContextMenuIsChosenInEachViewOfNotes) {
     EXPECT_THAT(*dimmed, testing::IsEmpty());
     for (const Look& look : looks) {
       const std::string before = bread->GetString(look.attribute);
-      ASSERT_TRUE(Person::ChooseFromContextMenu(pane.GetWidget(), at, {look.submenu, look.item}))
+      ASSERT_TRUE(Person::ChooseFromContextMenu(pane.GetWidget(), at, std::vector<std::string>{look.submenu, look.item}))
           << look.submenu << " > " << look.item;
       EXPECT_EQ(bread->GetString(look.attribute), look.value) << look.submenu;
       person.CommandKey('z');
