@@ -191,7 +191,10 @@ void LMenuBar::FillBar(QMenuBar& bar) const {
   }
   // A bar that shows these menus already is left alone: one of them may be
   // opening under the click that brought its window to the front.
-  if (bar.actions() == wanted) return;
+  // (Compared item by item: Qt's own comparison hands memcmp the null data of
+  // an empty list.)
+  const QList<QAction*> current = bar.actions();
+  if (std::equal(current.begin(), current.end(), wanted.begin(), wanted.end())) return;
   bar.clear();
   for (QMenu* menu : shown) bar.addMenu(menu);
 }
