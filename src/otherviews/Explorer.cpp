@@ -107,6 +107,9 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
 
 // ---- the left part's pane
 
+ExplorerPane::ExplorerPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
+    : LCommander(superCommander), MapPane(info, viewInfo, superCommander) {}
+
 void ExplorerPane::ShowParent(Node* note) {
   parent_ = note;
   SetParent(note);

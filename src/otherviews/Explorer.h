@@ -24,7 +24,10 @@ class ExplorerPane : public MapPane {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Expp");
 
-  using MapPane::MapPane;
+  // The commander is the pane's own virtual base, which only this most
+  // derived class gives its super-commander: an inherited constructor left
+  // the pane's commands and their status reaching no window.
+  ExplorerPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander);
 
   // The note whose children (or, in the outline and chart, whose tree) the
   // pane shows; laid out anew.
