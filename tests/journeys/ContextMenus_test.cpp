@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,16 +68,30 @@ struct Look {
 // Explorer's map part: every submenu it shows is enabled for the clicked
 // note and each of its looks is set from it and undone with Ctrl+Z.
 TEST_F(Journey, EverySubmenuOfANotesContextMenuIsChosenInEachViewOfNotes) {
-  const std::filesystem::path file =
-      WriteSmallDocument("Shelf", {{"Apples", 1, 1}, {"Bread", 10, 1}, {"Cheese", 1, 10}});
+  // Bread is filled with paper, which Fill > none takes away.
+  const std::filesystem::path file = person.Files() / "Shelf.lrd";
+  std::ofstream(file, std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >Shelf</attribute>\n"
+         "<item ID=\"2\" Creator=\"test\" >\n<attribute name=\"Name\" >Apples</attribute>\n"
+         "<attribute name=\"Xpos\" >1</attribute>\n<attribute name=\"Ypos\" >1</attribute>\n</item>\n"
+         "<item ID=\"3\" Creator=\"test\" >\n<attribute name=\"Name\" >Bread</attribute>\n"
+         "<attribute name=\"Xpos\" >10</attribute>\n<attribute name=\"Ypos\" >1</attribute>\n"
+         "<attribute name=\"Fill\" >paper</attribute>\n</item>\n"
+         "<item ID=\"4\" Creator=\"test\" >\n<attribute name=\"Name\" >Cheese</attribute>\n"
+         "<attribute name=\"Xpos\" >1</attribute>\n<attribute name=\"Ypos\" >10</attribute>\n</item>\n"
+         "</item>\n</lorrimond>\n";
   MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();
   Node* bread = model.FindNodeNamed("Bread");
   ASSERT_NE(bread, nullptr);
+  ASSERT_EQ(bread->GetString("Fill"), "paper");
+  // Each look is chosen once: a choice carried out twice would leave one
+  // change after Ctrl+Z.
   const Look looks[] = {{"Shape", "oval", "Shape", "oval"},
                         {"Border", "black", "BorderColor", "black"},
-                        {"Fill", "none", "Fill", "none"}};
+                        {"Fill", "none", "Fill", ""}};
 
   const auto chooseEachLook = [&](MapPane& pane, const std::string& where) {
     SCOPED_TRACE(where);
@@ -95,14 +111,24 @@ TEST_F(Journey, EverySubmenuOfANotesContextMenuIsChosenInEachViewOfNotes) {
     }
   };
 
-  // With nothing selected, each shows the whole shelf.
-  for (const char* kind : {"Chart", "Treemap"}) {
+  // With nothing selected, the chart shows the whole shelf; the treemap of
+  // the whole document shows its first note, so it is opened on Bread.
+  const struct {
+    const char* kind;
+    const char* title;
+    bool onBread;
+  } views[] = {{"Chart", "Chart: Shelf", false}, {"Treemap", "Treemap: Bread", true}};
+  for (const auto& view : views) {
     person.WindowNamed(Person::TitleOf(*map->GetWidget()->window()));
-    map->Select(nullptr, false, false);
-    ASSERT_TRUE(person.ChooseMenuItem("View", kind));
-    MapPane* pane = person.MapPaneOf(person.WindowNamed(std::string(kind) + ": Shelf"));
+    if (view.onBread) {
+      Person::Click(map->GetWidget(), Person::NoteOnMap(*map, bread));
+    } else {
+      map->Select(nullptr, false, false);
+    }
+    ASSERT_TRUE(person.ChooseMenuItem("View", view.kind));
+    MapPane* pane = person.MapPaneOf(person.WindowNamed(view.title));
     ASSERT_NE(pane, nullptr);
-    chooseEachLook(*pane, kind);
+    chooseEachLook(*pane, view.kind);
   }
   MapPane* outline = person.MapPaneOf(person.WindowTitled(
       [](const std::string& title) { return title.rfind("Outline", 0) == 0; }, "of the outline"));
@@ -111,9 +137,13 @@ TEST_F(Journey, EverySubmenuOfANotesContextMenuIsChosenInEachViewOfNotes) {
 
   person.WindowNamed(Person::TitleOf(*map->GetWidget()->window()));
   Person::Click(map->GetWidget(), Person::NoteOnMap(*map, bread));
+  // The Explorer is the new window named after Bread (the treemap is too).
+  const std::vector<std::string> shown = person.WindowTitles();
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Explorer"));
   auto* explorer = dynamic_cast<Explorer*>(LWindow::FetchWindowObject(person.WindowTitled(
-      [](const std::string& title) { return EndsWith(title, "Bread") && title.rfind("Map", 0) != 0; },
+      [&shown](const std::string& title) {
+        return EndsWith(title, "Bread") && std::find(shown.begin(), shown.end(), title) == shown.end();
+      },
       "of the Explorer")));
   ASSERT_NE(explorer, nullptr);
   ASSERT_TRUE(Person::ChooseFromPopup(*explorer->GetWidget(), "Map"));
