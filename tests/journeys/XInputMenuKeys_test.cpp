@@ -153,6 +153,14 @@ TEST_F(XInputMenuKeys, TheMapsAndOutlinesMenuBarsStayWholeWhateverWindowIsInFron
     if (Title(*title) == "View") view = title;
   }
   ASSERT_NE(view, nullptr);
+  // The note's window, still in front, is moved off the map's bar, as a
+  // person moves it to reach the bar behind.
+  QWidget* noteWindow = note->GetMacWindow();
+  const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  noteWindow->move(noteWindow->x(), barBottom + 40);
+  ASSERT_TRUE(Person::WaitUntil([&] { return noteWindow->frameGeometry().top() > barBottom; }))
+      << "the note's window stays over the map's bar";
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*noteWindow)), nullptr);
   XServer::Click(bar, bar->actionGeometry(view).center());
   EXPECT_TRUE(Person::WaitUntil([&] { return view->menu()->isVisible(); })) << "the map's View menu did not open";
   XServer::Key(QStringLiteral("Escape"));
