@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,18 +68,8 @@ struct Look {
 // note and each of its looks is set from it and undone with Ctrl+Z.
 TEST_F(Journey, EverySubmenuOfANotesContextMenuIsChosenInEachViewOfNotes) {
   // Bread is filled with paper, which Fill > none takes away.
-  const std::filesystem::path file = person.Files() / "Shelf.lrd";
-  std::ofstream(file, std::ios::binary)
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
-         "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >Shelf</attribute>\n"
-         "<item ID=\"2\" Creator=\"test\" >\n<attribute name=\"Name\" >Apples</attribute>\n"
-         "<attribute name=\"Xpos\" >1</attribute>\n<attribute name=\"Ypos\" >1</attribute>\n</item>\n"
-         "<item ID=\"3\" Creator=\"test\" >\n<attribute name=\"Name\" >Bread</attribute>\n"
-         "<attribute name=\"Xpos\" >10</attribute>\n<attribute name=\"Ypos\" >1</attribute>\n"
-         "<attribute name=\"Fill\" >paper</attribute>\n</item>\n"
-         "<item ID=\"4\" Creator=\"test\" >\n<attribute name=\"Name\" >Cheese</attribute>\n"
-         "<attribute name=\"Xpos\" >1</attribute>\n<attribute name=\"Ypos\" >10</attribute>\n</item>\n"
-         "</item>\n</lorrimond>\n";
+  const std::filesystem::path file = WriteSmallDocument(
+      "Shelf", {{"Apples", 1, 1}, {"Bread", 10, 1, {{"Fill", "paper"}}}, {"Cheese", 1, 10}});
   MapPane* map = StartOnTheMapOf(file);
   ASSERT_NE(map, nullptr);
   Hypertext& model = *map->GetHypertext();

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/windows/LWindow.h"
@@ -69,10 +70,12 @@ class Journey : public testing::Test {
     person.WillChooseFile(file);
   }
 
-  // A note of a small document: its name and, where given, its place on the map.
+  // A note of a small document: its name, where given its place on the map,
+  // and any other attributes it holds (name, value).
   struct SmallNote {
     std::string name;
     int x = -1, y = -1;
+    std::vector<std::pair<std::string, std::string>> attributes = {};
   };
   // Writes a document of the notes under one container named `container`,
   // as "<container>.lrd" in the person's files; its path.
@@ -86,6 +89,9 @@ class Journey : public testing::Test {
       out << "<item ID=\"" << ++id << "\" Creator=\"test\" >\n<attribute name=\"Name\" >" << note.name << "</attribute>\n";
       if (note.x >= 0) out << "<attribute name=\"Xpos\" >" << note.x << "</attribute>\n";
       if (note.y >= 0) out << "<attribute name=\"Ypos\" >" << note.y << "</attribute>\n";
+      for (const auto& [name, value] : note.attributes) {
+        out << "<attribute name=\"" << name << "\" >" << value << "</attribute>\n";
+      }
       out << "</item>\n";
     }
     out << "</item>\n</lorrimond>\n";
