@@ -1,6 +1,10 @@
 #include "app/CHelpMenuAttachment.h"
 
 #include <memory>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
 
 #include "foundation/files/DirectoryList.h"
 #include "foundation/files/SFile.h"
@@ -9,12 +13,20 @@
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
+#include "framework/menus/Mnemonics.h"
 
 CHelpMenuAttachment::CHelpMenuAttachment(ResIDT menuId) : menuId_(menuId) {
   std::unique_ptr<SMenu> menu = SMenu::FromMenuBar(menuId_);
   if (menu == nullptr) return;
   for (const std::string& name : TutorialNames(SFile::FromApplication("tutorials"))) {
     menu->Add(name);
+  }
+  // The tutorials are the program's own: their items get letters as the
+  // fixed ones do.
+  const LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+  if (const LMenu* help = bar != nullptr ? bar->FetchMenu(menuId_) : nullptr) {
+    const QList<QAction*> items = help->GetQMenu()->actions();
+    Mnemonics::Give(std::vector<QAction*>(items.begin(), items.end()));
   }
 }
 

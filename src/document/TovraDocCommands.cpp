@@ -191,8 +191,9 @@ void TovraDoc::Export() {
 
 void TovraDoc::CloseFromMenu() {
   StopIdling();
-  // A document the user keeps goes on with its rules and agents.
-  if (!AttemptClose(true)) StartIdling(kIdleSeconds);
+  // A document the user keeps goes on with its rules and agents. The program
+  // goes on too, so the save question names closing, not quitting.
+  if (!AttemptClose(false)) StartIdling(kIdleSeconds);
 }
 
 void TovraDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,

@@ -1,6 +1,4 @@
 #include "mapwindow/MapView.h"
-#include "palettes/inspector/BadgeMenu.h"
-#include "palettes/inspector/FillMenu.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>
@@ -10,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/bundles/BundleAttributeAction.h"
 #include "actions/edits/notes/NodeCreateAction.h"
 #include "actions/edits/notes/NodeMoveAction.h"
 #include "actions/menus/BorderMenu.h"
@@ -33,6 +30,7 @@
 #include "map/Matcher.h"
 #include "mapwindow/MapCommands.h"
 #include "mapwindow/MapPaneMenus.h"
+#include "mapwindow/NoteLookMenus.h"
 #include "mapwindow/StatusText.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
@@ -318,14 +316,7 @@ std::string MapView::WindowTitle() const {
 bool MapView::ObeyCommand(CommandT command, void* ioParam) {
   if (GetHypertext() == nullptr) return HypertextView::ObeyCommand(command, ioParam);
   if (FontWindow::ObeyCommand(command, ioParam)) return true;
-  if (BadgeMenu::ObeyCommand(command, GetSelectedCells())) return true;
-  if (FillMenu::ObeyCommand(command, GetSelectedCells())) return true;
-  ResIDT menu = 0;
-  int item = 0;
-  if (IsSyntheticCommand(command, menu, item) && BorderMenu::IsBorderMenuID(menu)) {
-    ObeyMenuItem(menu, item);
-    return true;
-  }
+  if (NoteLookMenus::ObeyCommand(command, GetSelectedCells())) return true;
   Node* selected = GetSelectedCell();
   switch (command) {
     case cmd_Cut:
@@ -381,12 +372,6 @@ bool MapView::ObeyCommand(CommandT command, void* ioParam) {
   }
 }
 
-void MapView::ObeyMenuItem(ResIDT, int item) {
-  const NodeVector selected = GetSelectedCells();
-  if (selected.empty()) return;
-  GetWindow()->PostAction(std::make_unique<BundleBorderColorAction>(selected, BorderMenu::ChosenColorName(item)));
-}
-
 void MapView::MoveAmongSiblings(CommandT command) {
   Node* note = GetSelectedCell();
   if (note == nullptr || note->Father() == nullptr) return;
@@ -437,8 +422,12 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
                                 std::string& name) {
   if (FontWindow::FindCommandStatus(command, enabled, usesMark, mark, name)) return;
   if (GetHypertext() == nullptr) return HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
-  if (FindMenuItemStatus(command, enabled, usesMark, mark)) return;
   const NodeVector selection = GetSelectedCells();
+  if (NoteLookMenus::FindCommandStatus(command, selection, enabled, usesMark, mark)) return;
+  if (NoteLookMenus::IsSubmenuCommand(command)) {
+    enabled = true;
+    return;
+  }
   Node* selected = GetSelectedCell();
   const bool any = !selection.empty();
   switch (command) {
@@ -452,9 +441,6 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
       enabled = any;
       return;
     case cmd_SelectAll:
-    case cmd_BorderColorSubmenu:
-    case cmd_BadgeSubmenu:
-    case cmd_FillSubmenu:
       enabled = true;
       return;
     case cmd_Bold:
@@ -504,21 +490,6 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
     default:
       HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
   }
-}
-
-bool MapView::FindMenuItemStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark) {
-  ResIDT menu = 0;
-  int item = 0;
-  if (!IsSyntheticCommand(command, menu, item)) return false;
-  const bool border = BorderMenu::IsBorderMenuID(menu);
-  if (!border && !FillMenu::IsFillMenu(menu) && !BadgeMenu::IsBadgeMenu(menu)) return false;
-  const NodeVector selection = GetSelectedCells();
-  enabled = GetSelectedCell() != nullptr || !selection.empty();
-  if (!border) return true;
-  usesMark = true;
-  const std::string shared = selection.empty() ? std::string() : selection.SharedValue("BorderColor");
-  mark = !shared.empty() && shared == BorderMenu::ChosenColorName(item) ? kCheckMark : 0;
-  return true;
 }
 
 void MapView::ListenToMessage(MessageT message, void* ioParam) {

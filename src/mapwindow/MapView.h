@@ -167,9 +167,6 @@ class MapView : public HypertextView {
  private:
   // The selected note, when it is in view.
   Node* SelectedInView() const;
-  void ObeyMenuItem(ResIDT menu, int item);
-  // The items of the border colour, fill and badge submenus; false for another command.
-  bool FindMenuItemStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark);
   void ScrollPinned(long dh, long dv);
   // A global point in the pane's local coordinates.
   SPoint LocalOf(SPoint global) const;

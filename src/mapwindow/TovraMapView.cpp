@@ -97,7 +97,6 @@ bool TovraMapView::ObeyCommand(CommandT command, void* ioParam) {
   Hypertext* model = GetHypertext();
   Node* viewed = GetParentNode();
   if (model == nullptr || viewed == nullptr) return MapView::ObeyCommand(command, ioParam);
-  if (ShapeMenu::ObeyCommand(command, GetSelectedCells())) return true;
   if (ObeyStyleCommand(command)) return true;
   switch (command) {
     case cmd_NewAgentHere:
@@ -136,10 +135,8 @@ void TovraMapView::FindCommandStatus(CommandT command, bool& enabled, bool& uses
                                      std::string& name) {
   if (GetHypertext() == nullptr) return MapView::FindCommandStatus(command, enabled, usesMark, mark, name);
   if (FindStyleStatus(command, enabled, usesMark, mark)) return;
-  if (FindShapeStatus(command, enabled, usesMark, mark)) return;
   switch (command) {
     case cmd_MenuBarSubmenu:
-    case cmd_ShapeSubmenu:
       enabled = true;
       return;
     case cmd_NewAgentHere:
@@ -185,20 +182,6 @@ bool TovraMapView::FindStyleStatus(CommandT command, bool& enabled, bool& usesMa
     return true;
   }
   return false;
-}
-
-// The shape every selected note shares is checked; mixed shapes check the
-// first item.
-bool TovraMapView::FindShapeStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark) {
-  ResIDT menu = 0;
-  int item = 0;
-  if (!IsSyntheticCommand(command, menu, item) || !ShapeMenu::IsShapeMenu(menu)) return false;
-  const NodeVector selection = GetSelectedCells();
-  enabled = GetSelectedCell() != nullptr || !selection.empty();
-  usesMark = true;
-  const std::string shared = selection.empty() ? std::string() : selection.SharedValue("Shape");
-  mark = enabled && (shared.empty() ? item == 1 : shared == ShapeMenu::Choice(item)) ? kCheckMark : 0;
-  return true;
 }
 
 // The shape submenu is given again with its pictures each time the window

@@ -38,6 +38,4 @@ class TovraMapView : public MapView {
   // The border and pattern commands; false for another command.
   bool ObeyStyleCommand(CommandT command);
   bool FindStyleStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark);
-  // The items of the shape submenu; false for another command.
-  bool FindShapeStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark);
 };

@@ -24,6 +24,7 @@
 #include "mapwindow/MapPaneMenus.h"
 #include "mapwindow/MapView.h"
 #include "mapwindow/MapWindowMessages.h"
+#include "mapwindow/NoteLookMenus.h"
 #include "foundation/geometry/AbstractView.h"
 #include "model/document/Hypertext.h"
 #include "model/links/LinkRecord.h"
@@ -105,6 +106,9 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
 }  // namespace
 
 // ---- the left part's pane
+
+ExplorerPane::ExplorerPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
+    : LCommander(superCommander), MapPane(info, viewInfo, superCommander) {}
 
 void ExplorerPane::ShowParent(Node* note) {
   parent_ = note;
@@ -308,10 +312,6 @@ void Explorer::ShowNoNote() {
   TovraTextSpace::DoGoTo(nullptr, 0);
   SetParent(nullptr);
   SetWindowTitle();
-}
-
-void Explorer::SelectViewedNote() {
-  if (GetSelectedCells().empty()) TovraTextSpace::SelectViewedNote();
 }
 
 Node* Explorer::Current() const {
@@ -584,6 +584,8 @@ void Explorer::ExpandSelected(bool expand, bool all) {
 }
 
 bool Explorer::ObeyCommand(CommandT command, void* ioParam) {
+  // The left part's notes take their look from its note menu's submenus.
+  if (NoteLookMenus::ObeyCommand(command, GetSelectedCells())) return true;
   if (!MapIsActive()) return TovraTextSpace::ObeyCommand(command, ioParam);
   switch (command) {
     case cmd_MoveUp: MoveAmongSiblings(true); return true;
@@ -606,6 +608,11 @@ void Explorer::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
                                  std::string& name) {
   if (command == cmd_Explorer || command == cmd_Unhoist) {
     enabled = false;
+    return;
+  }
+  if (NoteLookMenus::FindCommandStatus(command, GetSelectedCells(), enabled, usesMark, mark)) return;
+  if (NoteLookMenus::IsSubmenuCommand(command)) {
+    enabled = true;
     return;
   }
   if (!MapIsActive()) return TovraTextSpace::FindCommandStatus(command, enabled, usesMark, mark, name);

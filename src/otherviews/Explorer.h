@@ -24,7 +24,10 @@ class ExplorerPane : public MapPane {
  public:
   static constexpr ClassIDT class_ID = MakeFourCharCode("Expp");
 
-  using MapPane::MapPane;
+  // The commander is the pane's own virtual base, which only this most
+  // derived class gives its super-commander: an inherited constructor left
+  // the pane's commands and their status reaching no window.
+  ExplorerPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander);
 
   // The note whose children (or, in the outline and chart, whose tree) the
   // pane shows; laid out anew.
@@ -131,9 +134,6 @@ class Explorer : public TovraTextSpace {
   void FinishCreateSelf() override;
   // The note's own window may have opened or closed meanwhile.
   void ActivateSelf() override;
-  // The left part's selection stays: the current note is selected only when
-  // nothing is.
-  void SelectViewedNote() override;
 
  private:
   // The pane's policies for a form, and the window's map policy.

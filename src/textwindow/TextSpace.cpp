@@ -140,7 +140,7 @@ void TextSpace::SelectViewedNote() {
   Node* note = GetParentNode();
   SelectionPolicy* selection = Selection();
   if (selection == nullptr || !NodeExists(note) || note->IsRoot()) return;
-  if (selection->GetSelectedCells().size() == 1 && selection->IsSelected(note)) return;
+  if (!selection->GetSelectedCells().empty()) return;
   selection->SetSelection(note, false);
 }
 

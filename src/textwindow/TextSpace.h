@@ -187,8 +187,9 @@ class TextSpace : public HypertextView {
   bool NoteTextChange(const Node* note, ChangeMask mask);
   // The pane number of the script button.
   virtual PaneIDT ScriptButtonID() const { return kScriptButton; }
-  // The viewed note becomes the document's only selection.
-  virtual void SelectViewedNote();
+  // With nothing selected in the document the viewed note becomes its
+  // selection, so that the palettes follow it; a selection stays as it is.
+  void SelectViewedNote();
   long SelectionStart() const { return selectionStart_; }
   bool JustInscribed() const { return inscribed_; }
 

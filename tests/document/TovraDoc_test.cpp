@@ -16,6 +16,7 @@
 #include "actions/edits/undo/CMultipleUndoer.h"
 #include "actions/edits/notes/RenameAction.h"
 #include "document/BackupFileManager.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/QnsBuilder.h"
@@ -386,6 +387,24 @@ TEST_F(TovraDocTest, EvenADocumentOfOneNoteAsksBeforeClosingWhenModified) {
   document->SetModified(true);
   Questions().AnswerSaveChanges(Questions::SaveChoice::kCancel);
   EXPECT_FALSE(document->AttemptClose(false));
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
+  EXPECT_TRUE(document->AttemptClose(false));
+}
+
+// Close File closes one document while the program goes on: its question
+// names closing; only quitting names the program quitting.
+TEST_F(TovraDocTest, CloseFileAsksToSaveBeforeClosingAndOnlyQuittingNamesQuitting) {
+  TovraDoc* document = TovraDoc::Create(&application);
+  const std::string name = document->UntitledDocumentName();
+  document->GetHypertext()->Root()->SetText("Changed");
+  document->SetModified(true);
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  document->ObeyCommand(cmd_CloseFile, nullptr);
+  Questions().AnswerSaveChanges(Questions::SaveChoice::kCancel);
+  EXPECT_FALSE(document->AttemptClose(true));
+  EXPECT_THAT(Questions().AskedQuestions(),
+              ElementsAre(ScriptedQuestions::Asked{"AskSaveChanges", name},
+                          ScriptedQuestions::Asked{"AskSaveChanges", name + " (quitting)"}));
   Questions().AnswerSaveChanges(Questions::SaveChoice::kDontSave);
   EXPECT_TRUE(document->AttemptClose(false));
 }

@@ -124,9 +124,14 @@ TEST_F(Journey, AStampOrAMacroMadeInTheAttributesPaletteIsAChangeClosingAsksToSa
          "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Letters</attribute>\n</item>\n"
          "</item>\n</lorrimond>\n";
   const auto editInPalette = [this](const char* tab, const char* second, const char* name, const char* text) {
-    MapPane* map = person.FrontMapPane();
-    ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
-    const std::string mapTitle = person.FrontWindowTitle();
+    // The document's outline, by its name: a palette reopened with the
+    // document may come in front of it.
+    QWidget* outline = person.WindowTitled(
+        [](const std::string& title) { return title.rfind("Outline", 0) == 0; }, "of the outline");
+    ASSERT_NE(outline, nullptr);
+    MapPane* map = person.MapPaneOf(outline);
+    ASSERT_NE(map, nullptr) << Person::TitleOf(*outline);
+    const std::string mapTitle = Person::TitleOf(*outline);
     ASSERT_TRUE(person.ChooseMenuItem("Note", "Attributes"));
     ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), kPaletteTitle); }))
         << person.FrontWindowTitle();

@@ -4,10 +4,13 @@
 // made there is saved and opened again. Documents whose aliases have no
 // original (the first note an alias of itself) open repaired, saying so. A
 // document whose every rule would count for minutes opens at once, and the
-// note's own window says what stopped its rule.
+// note's own window says what stopped its rule. A tip of the day in front
+// never takes the place of the document's window.
 #include "foundation/files/SFile.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
+#include "document/ListedView.h"
+#include "framework/windows/Window.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
 #include "textwindow/TovraTextSpace.h"
@@ -113,4 +116,27 @@ TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedIt
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->GetQnsWTextView(), nullptr);
   EXPECT_EQ(window->GetQnsWTextView()->GetText(), "collect: too much work");
+}
+
+// The tip of the day coming in front late, as on a busy machine: the person
+// still finds their document's windows by name, and View > Map opens the
+// document's map, not the tip's.
+TEST_F(Journey, TheDocumentsMapIsFoundByNameWhileTheTipOfTheDayIsInFront) {
+  const fs::path file = WriteSmallDocument("Shelf", {{"Apples", 1, 1}, {"Bread", 10, 1}});
+  ASSERT_NE(StartOnTheDocumentOf(file), nullptr);
+  QWidget* tip = nullptr;
+  for (HypertextDoc* document : person.App().Documents()) {
+    if (!document->IsTips()) continue;
+    for (int i = 0; i < document->CountViews() && tip == nullptr; ++i) {
+      const Window* window = document->GetView(i)->GetWindow();
+      if (window != nullptr && window->GetMacWindow()->isVisible()) tip = window->GetMacWindow();
+    }
+  }
+  ASSERT_NE(tip, nullptr) << "no tip of the day showed";
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*tip)), nullptr);
+
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetHypertext(), person.OnlyDocument()->GetHypertext());
+  EXPECT_NE(map->GetHypertext()->FindNodeNamed("Bread"), nullptr);
 }

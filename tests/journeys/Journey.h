@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/windows/LWindow.h"
@@ -67,10 +70,12 @@ class Journey : public testing::Test {
     person.WillChooseFile(file);
   }
 
-  // A note of a small document: its name and, where given, its place on the map.
+  // A note of a small document: its name, where given its place on the map,
+  // and any other attributes it holds (name, value).
   struct SmallNote {
     std::string name;
     int x = -1, y = -1;
+    std::vector<std::pair<std::string, std::string>> attributes = {};
   };
   // Writes a document of the notes under one container named `container`,
   // as "<container>.lrd" in the person's files; its path.
@@ -84,6 +89,9 @@ class Journey : public testing::Test {
       out << "<item ID=\"" << ++id << "\" Creator=\"test\" >\n<attribute name=\"Name\" >" << note.name << "</attribute>\n";
       if (note.x >= 0) out << "<attribute name=\"Xpos\" >" << note.x << "</attribute>\n";
       if (note.y >= 0) out << "<attribute name=\"Ypos\" >" << note.y << "</attribute>\n";
+      for (const auto& [name, value] : note.attributes) {
+        out << "<attribute name=\"" << name << "\" >" << value << "</attribute>\n";
+      }
       out << "</item>\n";
     }
     out << "</item>\n</lorrimond>\n";
@@ -95,16 +103,20 @@ class Journey : public testing::Test {
   }
 
   // The note's window, opened as a person opens it: a click on the note in the
-  // pane, then Note > Open Selected; null (and a failure) when it does not
-  // come to the front.
+  // pane, then Note > Open Selected; the window named after the note, once it
+  // shows; null (and a failure) when it does not.
   TovraTextSpace* OpenNoteWindow(MapPane& pane, const Node* note) {
+    const std::string from = Person::TitleOf(*pane.GetWidget()->window());
+    person.WindowNamed(from);
     Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
-    if (!person.ChooseMenuItem("Note", "Open Selected") ||
-        !Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), note->Name()); })) {
-      ADD_FAILURE() << "the window of " << note->Name() << " did not open: " << person.FrontWindowTitle();
+    if (!person.ChooseMenuItem("Note", "Open Selected")) {
+      ADD_FAILURE() << "Note > Open Selected for " << note->Name() << " in " << person.FrontWindowTitle();
       return nullptr;
     }
-    return dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(person.FrontWindow()));
+    QWidget* opened = person.WindowTitled(
+        [&from, note](const std::string& title) { return EndsWith(title, note->Name()) && title != from; },
+        "of " + note->Name());
+    return opened != nullptr ? dynamic_cast<TovraTextSpace*>(LWindow::FetchWindowObject(opened)) : nullptr;
   }
 
   // A document of two notes, Harbour above Market, and a link of that name

@@ -113,6 +113,15 @@ QMenuBar* MenuBarOf(QWidget* window) {
   return window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
 }
 
+// The window the desktop made active, unless it is a menu that has closed:
+// the offscreen desktop activates a menu that pops up and forgets to give
+// the window behind it back, which no window manager does.
+QWidget* ActiveWindow() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->windowType() == Qt::Popup && !active->isVisible()) return nullptr;
+  return active;
+}
+
 }  // namespace
 
 std::string Person::Shown::Text() const {
@@ -179,6 +188,12 @@ bool Person::Start(const std::vector<std::string>& files) {
   // The desktop activates the window shown last once it gets to it.
   WaitUntil([] { return QApplication::activeWindow() != nullptr; }, std::chrono::milliseconds(500));
   KeyboardTarget();
+  // The person looks for their document's window by its name and clicks on
+  // it where the tip of the day came in front of it.
+  if (!IsDocumentWindow(ActiveWindow())) {
+    QWidget* own = IsDocumentWindow(working_) ? working_.data() : DocumentWindow();
+    if (own != nullptr) WindowNamed(ShownTitle(*own));
+  }
   // A person looks at what opened before reaching for the keys.
   Wait(kLookingTime);
   return started;
@@ -310,18 +325,6 @@ HypertextDoc* Person::OnlyDocument() const {
   return documents.size() == 1 ? documents.front() : nullptr;
 }
 
-namespace {
-
-// The window the desktop made active, unless it is a menu that has closed:
-// the offscreen desktop activates a menu that pops up and forgets to give
-// the window behind it back, which no window manager does.
-QWidget* ActiveWindow() {
-  QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && active->windowType() == Qt::Popup && !active->isVisible()) return nullptr;
-  return active;
-}
-
-}  // namespace
 
 QWidget* Person::FrontWindow() const {
   if (QWidget* active = ActiveWindow()) return active;
@@ -339,6 +342,17 @@ QWidget* Person::KeyboardTarget() {
   }
   QWidget* focus = QApplication::focusWidget();
   return focus != nullptr ? focus : FrontWindow();
+}
+
+bool Person::IsDocumentWindow(const QWidget* shown) const {
+  if (shown == nullptr) return false;
+  for (HypertextDoc* document : Documents()) {
+    for (int i = 0; i < document->CountViews(); ++i) {
+      const Window* window = document->GetView(i)->GetWindow();
+      if (window != nullptr && window->GetMacWindow() == shown) return true;
+    }
+  }
+  return false;
 }
 
 QWidget* Person::DocumentWindow() const {
@@ -362,6 +376,10 @@ std::string Person::FrontWindowShownTitle() const {
   return front != nullptr ? ShownTitle(*front, true) : std::string();
 }
 
+std::string Person::TitleOf(const QWidget& window) {
+  return ShownTitle(window);
+}
+
 std::vector<std::string> Person::WindowTitles() const {
   std::vector<std::string> titles;
   for (const QWidget* widget : QApplication::topLevelWidgets()) {
@@ -373,11 +391,15 @@ std::vector<std::string> Person::WindowTitles() const {
 }
 
 MapPane* Person::FrontMapPane() const {
-  QWidget* front = FrontWindow();
+  return MapPaneOf(FrontWindow());
+}
+
+MapPane* Person::MapPaneOf(const QWidget* shown) const {
+  if (shown == nullptr) return nullptr;
   for (HypertextDoc* document : Documents()) {
     for (int i = 0; i < document->CountViews(); ++i) {
       const Window* window = document->GetView(i)->GetWindow();
-      if (window == nullptr || window->GetMacWindow() != front) continue;
+      if (window == nullptr || window->GetMacWindow() != shown) continue;
       auto* map = dynamic_cast<MapView*>(window->AsLWindow());
       return map != nullptr ? map->Pane() : nullptr;
     }
@@ -385,16 +407,69 @@ MapPane* Person::FrontMapPane() const {
   return nullptr;
 }
 
-MapPane* Person::SwitchToMap() {
-  const std::string before = FrontWindowTitle();
-  if (!ChooseMenuItem("View", "Map")) return nullptr;
-  if (!WaitUntil([&] { return FrontWindowTitle() != before; })) {
-    ADD_FAILURE() << "no map window came to the front of \"" << before << "\"";
+QWidget* Person::WindowTitled(const std::function<bool(const std::string&)>& title, const std::string& what) {
+  QWidget* found = nullptr;
+  const auto shows = [&] {
+    found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      const Qt::WindowType type = widget->windowType();
+      if (!widget->isVisible() || type == Qt::Popup || type == Qt::ToolTip || !title(ShownTitle(*widget))) continue;
+      found = widget;
+      return true;
+    }
+    return false;
+  };
+  if (!WaitUntil(shows)) {
+    ADD_FAILURE() << "no window " << what << " showed; in front: \"" << FrontWindowTitle() << "\"";
     return nullptr;
   }
-  MapPane* map = FrontMapPane();
-  if (map == nullptr) ADD_FAILURE() << "the window in front, \"" << FrontWindowTitle() << "\", shows no map";
-  return map;
+  // A click on the window, which the desktop may take a while to act on.
+  QPointer<QWidget> window(found);
+  WaitUntil([&] {
+    if (window == nullptr) return false;
+    if (ActiveWindow() == window) return true;
+    window->raise();
+    window->activateWindow();
+    return false;
+  });
+  if (window == nullptr) ADD_FAILURE() << "the window " << what << " closed";
+  if (window != nullptr && ActiveWindow() == window) working_ = window.data();
+  return window.data();
+}
+
+QWidget* Person::WindowNamed(const std::string& title) {
+  return WindowTitled([&title](const std::string& shown) { return shown == title; }, "\"" + title + "\"");
+}
+
+MapPane* Person::SwitchToMap() {
+  HypertextDoc* document = OnlyDocument();
+  if (document == nullptr) return nullptr;
+  const auto isMap = [](const std::string& title) { return title.rfind("Map: ", 0) == 0; };
+  // The document's map window, by its name; a tip of the day that shows late
+  // is no window of the document.
+  const auto documentsMap = [&]() -> QWidget* {
+    for (int i = 0; i < document->CountViews(); ++i) {
+      const Window* window = document->GetView(i)->GetWindow();
+      QWidget* shown = window != nullptr ? window->GetMacWindow() : nullptr;
+      if (shown != nullptr && shown->isVisible() && isMap(ShownTitle(*shown))) return shown;
+    }
+    return nullptr;
+  };
+  QWidget* map = documentsMap();
+  for (int attempt = 0; map == nullptr && attempt < 3; ++attempt) {
+    QWidget* own = DocumentWindow();
+    if (own == nullptr) break;
+    WindowNamed(ShownTitle(*own));
+    if (!ChooseMenuItem("View", "Map")) continue;
+    WaitUntil([&] { return (map = documentsMap()) != nullptr; });
+  }
+  if (map == nullptr) {
+    ADD_FAILURE() << "no map window of the document showed; in front: \"" << FrontWindowTitle() << "\"";
+    return nullptr;
+  }
+  MapPane* pane = MapPaneOf(WindowNamed(ShownTitle(*map)));
+  if (pane == nullptr) ADD_FAILURE() << "the window \"" << ShownTitle(*map) << "\" shows no map";
+  return pane;
 }
 
 void Person::Wait(std::chrono::milliseconds time) {
@@ -676,28 +751,91 @@ bool Person::ChooseFromPopup(QWidget& window, const std::string& item) {
 }
 
 bool Person::ChooseFromContextMenu(QWidget* widget, QPoint at, const std::string& item) {
-  auto chosen = std::make_shared<bool>(false);
-  // The menu runs a loop of its own while the press is handled.
+  return ChooseFromContextMenu(widget, at, std::vector<std::string>{item});
+}
+
+namespace {
+
+// Closes the pop-up menus that are open, submenus first.
+void ClosePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// Right-clicks the widget at the point and hands the menu that pops up to the
+// function, once, while the menu's own loop runs.
+void OnContextMenu(QWidget* widget, QPoint at, std::function<void(QMenu&)> use) {
   auto* picker = new QTimer(widget);
   picker->setInterval(kWatchInterval);
-  QObject::connect(picker, &QTimer::timeout, [picker, item, chosen] {
+  QObject::connect(picker, &QTimer::timeout, [picker, use] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (menu == nullptr || !menu->isVisible()) return;
     picker->stop();
     picker->deleteLater();
-    QAction* action = ActionNamed(menu->actions(), item);
-    if (action == nullptr || !action->isEnabled()) {
-      menu->close();
-      return;
-    }
-    *chosen = true;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    use(*menu);
   });
   picker->start();
   const QPointer<QTimer> left(picker);
   Gesture(widget).Press(at, {}, Qt::RightButton).Release(at, {}, Qt::RightButton).Do();
   if (left != nullptr) left->deleteLater();
+}
+
+// The items of the menu that are dimmed or open a submenu, and those dimmed
+// in its submenus, each submenu brought up to date as it opens.
+void Dimmed(QMenu& menu, const std::string& path, bool inSubmenu, std::vector<std::string>& dimmed) {
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    const std::string at = path.empty() ? Plain(action->text()) : path + " > " + Plain(action->text());
+    if (action->menu() != nullptr) {
+      emit action->menu()->aboutToShow();
+      if (!action->isEnabled()) dimmed.push_back(at);
+      Dimmed(*action->menu(), at, true, dimmed);
+    } else if (inSubmenu && !action->isEnabled()) {
+      dimmed.push_back(at);
+    }
+  }
+}
+
+}  // namespace
+
+bool Person::ChooseFromContextMenu(QWidget* widget, QPoint at, const std::vector<std::string>& path) {
+  auto chosen = std::make_shared<bool>(false);
+  OnContextMenu(widget, at, [path, chosen](QMenu& top) {
+    QMenu* menu = &top;
+    for (std::size_t step = 0; step < path.size(); ++step) {
+      QAction* action = ActionNamed(menu->actions(), path[step]);
+      const bool last = step + 1 == path.size();
+      if (action == nullptr || !action->isEnabled() || (!last && action->menu() == nullptr)) {
+        ClosePopups();
+        return;
+      }
+      if (last) {
+        *chosen = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+      // The submenu opens as the right arrow on its item opens it.
+      menu->setActiveAction(action);
+      QTest::keyClick(menu, Qt::Key_Right);
+      QMenu* submenu = action->menu();
+      if (!WaitUntil([submenu] { return submenu->isVisible(); })) {
+        ClosePopups();
+        return;
+      }
+      menu = submenu;
+    }
+  });
   return *chosen;
+}
+
+std::optional<std::vector<std::string>> Person::SubmenuItemsDimmedInContextMenu(QWidget* widget, QPoint at) {
+  auto dimmed = std::make_shared<std::optional<std::vector<std::string>>>();
+  OnContextMenu(widget, at, [dimmed](QMenu& menu) {
+    std::vector<std::string> found;
+    Dimmed(menu, "", false, found);
+    *dimmed = found;
+    ClosePopups();
+  });
+  return *dimmed;
 }
 
 QPoint Person::OnWidget(const LPane& pane, int h, int v) {

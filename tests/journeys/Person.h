@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,12 +88,22 @@ class Person {
   std::string FrontWindowTitle() const;
   // The title as the desktop shows it: "*" marks unsaved changes.
   std::string FrontWindowShownTitle() const;
+  // A window's title without the desktop's mark of unsaved changes.
+  static std::string TitleOf(const QWidget& window);
   // The visible windows' titles (tool windows and the tips left out).
   std::vector<std::string> WindowTitles() const;
   // The map pane of the window in front (a map or an outline); null when it has none.
   MapPane* FrontMapPane() const;
-  // Chooses View > Map in the window in front; the map pane of the window that
-  // comes to the front, null (and a failure) when no map does.
+  // The visible window whose title passes the test, once one shows, brought
+  // to the front as a click on it brings it; null (and a failure naming
+  // `what`) when none shows.
+  QWidget* WindowTitled(const std::function<bool(const std::string&)>& title, const std::string& what);
+  QWidget* WindowNamed(const std::string& title);
+  // The map pane of a window (a map or an outline); null when it has none.
+  MapPane* MapPaneOf(const QWidget* window) const;
+  // Brings the only document's window to the front and chooses View > Map in
+  // it; the map pane of the document's map window once it shows, brought to
+  // the front; null (and a failure) when none does.
   MapPane* SwitchToMap();
 
   // Lets the program run for a while, or until the condition holds (false
@@ -135,8 +146,15 @@ class Person {
   // Clicks a pop-up button of the window whose menu holds the item, then the item.
   static bool ChooseFromPopup(QWidget& window, const std::string& item);
   // Right-clicks the widget at the point and chooses the item of the context
-  // menu that shows; false when no menu showed the item enabled.
+  // menu that shows, through the submenus the path names before it; false
+  // when no menu showed each step enabled.
   static bool ChooseFromContextMenu(QWidget* widget, QPoint at, const std::string& item);
+  static bool ChooseFromContextMenu(QWidget* widget, QPoint at, const std::vector<std::string>& path);
+  // Right-clicks the widget at the point and reads the context menu that
+  // shows, opening each submenu: the paths ("Shape > oval") of the submenus'
+  // items that are dimmed, and of every item that opens a submenu; the menu
+  // is then closed. Null when no menu showed.
+  static std::optional<std::vector<std::string>> SubmenuItemsDimmedInContextMenu(QWidget* widget, QPoint at);
   // The point of a pane's own coordinates on its widget.
   static QPoint OnWidget(const LPane& pane, int h, int v);
   // Where a note shows in a map pane, on the pane's widget; (-1, -1) when it does not.
@@ -158,6 +176,8 @@ class Person {
   QWidget* KeyboardTarget();
   // A visible window of one of the documents; null when none is.
   QWidget* DocumentWindow() const;
+  // Whether the window is one of the documents' (not the tips').
+  bool IsDocumentWindow(const QWidget* shown) const;
   void Run(Answer answer, QWidget* modal);
   void CancelUnanswered(QWidget& modal);
 

@@ -1,7 +1,8 @@
 // The menus from the keyboard, through the X server and a window manager:
 // Alt and each title's underlined letter opens that menu (and never
 // type-selects a note on the map), F10 opens the first and the arrows move
-// along the bar, and a letter typed in an open menu chooses its item.
+// along the bar, and a letter typed in an open menu chooses its item. Every
+// window keeps its own menu bar whole while another window is in front.
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
@@ -19,6 +21,7 @@
 #include "journeys/XServer.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
+#include "textwindow/TovraTextSpace.h"
 
 namespace {
 
@@ -114,6 +117,58 @@ TEST_F(XInputMenuKeys, AnItemIsChosenByItsLetterInTheOpenMenu) {
   XServer::Key(QString(LetterOf(*edit)));
   EXPECT_TRUE(Person::WaitUntil([&] { return map_->EditingName(); })) << "the name is not being edited";
   XServer::Key(QStringLiteral("Escape"));
+}
+
+// The map's and the outline's menu bars list View and Stamps while the map,
+// a note's window or the Attributes palette is in front; the map's View menu
+// opens under a click while the note's window is in front.
+TEST_F(XInputMenuKeys, TheMapsAndOutlinesMenuBarsStayWholeWhateverWindowIsInFront) {
+  ASSERT_NE(OnTheMapWithTheNoteSelected("Inbox"), nullptr);
+  QWidget* map = map_->GetWidget()->window();
+  QWidget* outline = person.WindowTitled(
+      [](const std::string& title) { return title.rfind("Outline", 0) == 0; }, "of the outline");
+  ASSERT_NE(outline, nullptr);
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*map)), nullptr);
+  const auto titles = [](const QWidget* window) {
+    std::set<std::string> shown;
+    for (const QAction* title : window->findChild<QMenuBar*>()->actions()) shown.insert(Title(*title));
+    return shown;
+  };
+  const auto expectWhole = [&](const std::string& front) {
+    for (const QWidget* window : {map, outline}) {
+      const std::set<std::string> shown = titles(window);
+      EXPECT_EQ(shown.count("View"), 1u) << Person::TitleOf(*window) << " lost View while " << front << " is in front";
+      EXPECT_EQ(shown.count("Stamps"), 1u) << Person::TitleOf(*window) << " lost Stamps while " << front << " is in front";
+    }
+  };
+  expectWhole("the map");
+
+  TovraTextSpace* note = OpenNoteWindow(*map_, note_);
+  ASSERT_NE(note, nullptr);
+  expectWhole("the note's window");
+
+  QMenuBar* bar = map->findChild<QMenuBar*>();
+  QAction* view = nullptr;
+  for (QAction* title : bar->actions()) {
+    if (Title(*title) == "View") view = title;
+  }
+  ASSERT_NE(view, nullptr);
+  // The note's window, still in front, is moved off the map's bar, as a
+  // person moves it to reach the bar behind.
+  QWidget* noteWindow = note->GetMacWindow();
+  const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  noteWindow->move(noteWindow->x(), barBottom + 40);
+  ASSERT_TRUE(Person::WaitUntil([&] { return noteWindow->frameGeometry().top() > barBottom; }))
+      << "the note's window stays over the map's bar";
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*noteWindow)), nullptr);
+  XServer::Click(bar, bar->actionGeometry(view).center());
+  EXPECT_TRUE(Person::WaitUntil([&] { return view->menu()->isVisible(); })) << "the map's View menu did not open";
+  XServer::Key(QStringLiteral("Escape"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return QApplication::activePopupWidget() == nullptr; }));
+
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*note->GetMacWindow())), nullptr);
+  ASSERT_TRUE(person.ChooseMenuItem("Window", "Attributes Palette"));
+  expectWhole("the Attributes palette");
 }
 
 }  // namespace

@@ -154,19 +154,6 @@ class XInput : public XInputJourney {
     return Person::WaitUntil([menu] { return !menu->isVisible(); });
   }
 
-  // The window in front once its title ends so.
-  QWidget* FrontWindowEndingWith(const std::string& end) {
-    const auto endsSo = [&] {
-      const std::string title = person.FrontWindowTitle();
-      return title.size() >= end.size() && title.compare(title.size() - end.size(), end.size(), end) == 0;
-    };
-    if (!Person::WaitUntil(endsSo)) {
-      ADD_FAILURE() << "no window \"…" << end << "\" came to the front: " << person.FrontWindowTitle();
-      return nullptr;
-    }
-    return person.FrontWindow();
-  }
-
   static QAbstractButton* ButtonIn(QWidget& window, const std::string& text) {
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (button->isVisible() && Plain(button->text()) == text) return button;
@@ -213,7 +200,9 @@ TEST_F(XInput, AUserAttributeIsDefinedThroughItsDialog) {
   const std::filesystem::path file = Pantry();
   ASSERT_NE(OpenInFront(file), nullptr);
   ASSERT_TRUE(ChooseCommand(cmd_Attributes));
-  QWidget* palette = FrontWindowEndingWith(": Attributes");
+  // The palette by its name: on a busy desktop it may show before it is made active.
+  QWidget* palette = person.WindowTitled(
+      [](const std::string& title) { return EndsWith(title, ": Attributes"); }, "of the Attributes palette");
   ASSERT_NE(palette, nullptr);
   auto* tabs = palette->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);

@@ -1,5 +1,5 @@
-// A note window coming to the front selects its note in the document, so that
-// the palettes follow it, and brings the Font and Size menus only where its
+// A note window coming to the front selects its note in the document when
+// nothing is selected there, so that the palettes follow it, and brings the Font and Size menus only where its
 // note can be edited; going behind, it stops its note's sound, also once the
 // note is deleted.
 #include <gtest/gtest.h>
@@ -39,13 +39,25 @@ class NoteWindowFrontTest : public NoteWindowBase {
   }
 };
 
-TEST_F(NoteWindowFrontTest, AWindowComingToTheFrontSelectsItsNote) {
+TEST_F(NoteWindowFrontTest, AWindowComingToTheFrontSelectsItsNoteOnlyWhenNothingIsSelected) {
   TovraTextSpace* window = OpenWindow(plans);
   ASSERT_NE(window, nullptr);
-  window->Deactivate();
-  model->Selection()->SetSelection(NodeVector(std::vector<Node*>{market, draft}), false);
-  window->Activate();
-  EXPECT_EQ(Selected(), std::vector<Node*>{plans});
+  const struct {
+    const char* what;
+    std::vector<Node*> before;
+    std::vector<Node*> after;
+  } cases[] = {
+      {"nothing selected", {}, {plans}},
+      {"other notes selected", {market, draft}, {market, draft}},
+      {"its note among others", {plans, market}, {plans, market}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->Deactivate();
+    model->Selection()->SetSelection(NodeVector(c.before), false);
+    window->Activate();
+    EXPECT_EQ(Selected(), c.after);
+  }
 }
 
 TEST_F(NoteWindowFrontTest, TheFontAndSizeMenusComeOnlyWhereTheNoteCanBeEdited) {

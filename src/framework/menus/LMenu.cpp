@@ -39,6 +39,8 @@ bool HasItems(const QMenu& menu) {
 
 }  // namespace
 
+int LMenu::sPopupsOpen = 0;
+
 LMenu::LMenu(ResIDT menuId) : LMenu(menuId, std::string()) {
   const MenuResource* resource = MenuResource::Find(menuId);
   ThrowIfNil(resource, "menu resource missing");
@@ -190,7 +192,7 @@ void LMenu::AboutToShow() {
 }
 
 void LMenu::ItemChosen(QAction* action) {
-  if (menuBar_ == nullptr) return;
+  if (menuBar_ == nullptr || sPopupsOpen > 0) return;
   Guarded([this, action] {
     LCommander* target = LCommander::GetTarget();
     const int index = IndexOf(action);

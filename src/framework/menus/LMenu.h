@@ -3,7 +3,8 @@
 // the synthetic command of its menu and item. While the menu is installed in
 // the menu bar, it asks the current target for the status of every item just
 // before it shows, and a chosen item sends its command to the target; a menu
-// that is not installed (a pop-up) leaves the choice to whoever shows it.
+// that is not installed (a pop-up) leaves the choice to whoever shows it, and
+// so does an installed one while a pop-up shows it as a submenu.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,17 @@ class LMenu {
 
   LMenu(const LMenu&) = delete;
   LMenu& operator=(const LMenu&) = delete;
+
+  // Lives while a pop-up menu is open: its caller carries out the choice,
+  // also one made in a bar's menu the pop-up shows as a submenu, which would
+  // otherwise send its command to the target a second time.
+  class StPopup {
+   public:
+    StPopup() { ++sPopupsOpen; }
+    ~StPopup() { --sPopupsOpen; }
+    StPopup(const StPopup&) = delete;
+    StPopup& operator=(const StPopup&) = delete;
+  };
 
   ResIDT GetMenuID() const { return menuId_; }
   // The platform menu, for the item attributes that only it knows (command
@@ -77,4 +89,6 @@ class LMenu {
   ResIDT menuId_;
   std::unique_ptr<QMenu> menu_;
   LMenuBar* menuBar_ = nullptr;
+
+  static int sPopupsOpen;
 };

@@ -11,6 +11,7 @@
 #include "foundation/core/Failure.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/Mnemonics.h"
+#include "framework/windows/LWindow.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ std::map<ResIDT, std::vector<ResIDT>>& Resources() {
 }
 
 constexpr char kF10Name[] = "lorrimondF10";
+
+// Every window keeps a bar of its own on this desktop: the bar of a window
+// behind keeps the menus it showed in front, whatever the window in front
+// installs and removes meanwhile. A bar of no window always follows.
+bool Follows(const QMenuBar& bar) {
+  const LWindow* window = LWindow::FetchWindowObject(&bar);
+  return window == nullptr || window->IsActive();
+}
 
 // F10 opens the bar's first menu, as on the Linux desktops.
 void OpenFirstMenuOnF10(QMenuBar& bar) {
@@ -126,7 +135,8 @@ void LMenuBar::UpdateMenus(LCommander* target) {
 void LMenuBar::AttachTo(QMenuBar* bar) {
   if (bar == nullptr) return;
   bars_.erase(std::remove(bars_.begin(), bars_.end(), nullptr), bars_.end());
-  bars_.emplace_back(bar);
+  // Attached again as its window comes to the front: shown anew.
+  if (std::find(bars_.begin(), bars_.end(), bar) == bars_.end()) bars_.emplace_back(bar);
   OpenFirstMenuOnF10(*bar);
   FillBar(*bar);
 }
@@ -160,12 +170,11 @@ void LMenuBar::LinkSubmenus() {
 
 void LMenuBar::FillBars() {
   for (const QPointer<QMenuBar>& bar : bars_) {
-    if (bar != nullptr) FillBar(*bar);
+    if (bar != nullptr && Follows(*bar)) FillBar(*bar);
   }
 }
 
 void LMenuBar::FillBar(QMenuBar& bar) const {
-  bar.clear();
   std::vector<QMenu*> shown;
   std::vector<QString> titles;
   for (const Installed& installed : menus_) {
@@ -175,8 +184,17 @@ void LMenuBar::FillBar(QMenuBar& bar) const {
   }
   // Each title's letter is its own among the bar's titles.
   const std::vector<QChar> letters = Mnemonics::Choose(titles);
+  QList<QAction*> wanted;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     shown[i]->setTitle(Mnemonics::Marked(titles[i], letters[i]));
-    bar.addMenu(shown[i]);
+    wanted.push_back(shown[i]->menuAction());
   }
+  // A bar that shows these menus already is left alone: one of them may be
+  // opening under the click that brought its window to the front.
+  // (Compared item by item: Qt's own comparison hands memcmp the null data of
+  // an empty list.)
+  const QList<QAction*> current = bar.actions();
+  if (std::equal(current.begin(), current.end(), wanted.begin(), wanted.end())) return;
+  bar.clear();
+  for (QMenu* menu : shown) bar.addMenu(menu);
 }

@@ -2,6 +2,9 @@
 // in the bar and the hierarchical ones that open as submenus of items. It finds
 // menus by number and items by command, brings every installed menu's command
 // status up to date, and shows its menus in the QMenuBars attached to it.
+// Every window keeps a bar of its own on this desktop: the bar of a window
+// behind keeps the menus it showed in front, whatever the window in front
+// installs and removes meanwhile.
 #pragma once
 
 #include <memory>
@@ -55,8 +58,9 @@ class LMenuBar {
   // Brings the command status of every installed menu up to date.
   void UpdateMenus(LCommander* target);
 
-  // Shows the bar's menus in a QMenuBar (a window's), kept in step with every
-  // later install and removal.
+  // Shows the bar's menus in a QMenuBar (a window's), again when attached
+  // again; kept in step with every later install and removal while its
+  // window is active (always, for a bar of no window).
   void AttachTo(QMenuBar* bar);
 
  private:

@@ -53,6 +53,27 @@ QChar FreeLetter(const QString& text, const std::set<QChar>& used) {
   return {};
 }
 
+// For a text whose every letter is taken: the letter, word starts first, that
+// the fewest items share; a press of it then steps among them.
+QChar LeastSharedLetter(const QString& text, const std::map<QChar, int>& uses) {
+  QChar best;
+  int fewest = 0;
+  for (const bool wordStarts : {true, false}) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+      const QChar letter = text.at(at).toLower();
+      if (!letter.isLetterOrNumber() || (wordStarts && !StartsWord(text, at))) continue;
+      const auto used = uses.find(letter);
+      const int count = used != uses.end() ? used->second : 0;
+      if (best.isNull() || count < fewest) {
+        best = letter;
+        fewest = count;
+      }
+    }
+    if (!best.isNull()) return best;
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<QChar> Mnemonics::Choose(const std::vector<QString>& texts) {
@@ -68,6 +89,16 @@ std::vector<QChar> Mnemonics::Choose(const std::vector<QString>& texts) {
     if (!letters[i].isNull()) continue;
     letters[i] = FreeLetter(texts[i], used);
     if (!letters[i].isNull()) used.insert(letters[i]);
+  }
+  // A menu longer than the alphabet: the items left over share.
+  std::map<QChar, int> uses;
+  for (const QChar letter : letters) {
+    if (!letter.isNull()) ++uses[letter];
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!letters[i].isNull()) continue;
+    letters[i] = LeastSharedLetter(texts[i], uses);
+    if (!letters[i].isNull()) ++uses[letters[i]];
   }
   return letters;
 }

@@ -2,7 +2,9 @@
 // with Alt in the menu bar or alone in an open menu, to choose a title or an
 // item. Each title and fixed item gets one, unique within its menu, the
 // desktop's usual letter first (Save As, Page Setup, Cut), else the first
-// free letter that starts a word, else any free letter or digit. Only the Qt
+// free letter that starts a word, else any free letter or digit. In a menu of
+// more items than letters, an item whose every letter is taken shares the one
+// fewest items have; its press then steps among them. Only the Qt
 // texts carry the mark ("&"): the menu code reads every text without it, and
 // items added from data (fonts, stamps, recent files) get none.
 #pragma once
@@ -15,7 +17,8 @@ class QAction;
 
 class Mnemonics {
  public:
-  // One letter (lower case) for each text, null for none; the texts are plain.
+  // One letter (lower case) for each text, null for a text without letters;
+  // the texts are plain.
   static std::vector<QChar> Choose(const std::vector<QString>& texts);
   // Gives each item (separators passed over) a letter of its own.
   static void Give(const std::vector<QAction*>& items);

@@ -310,7 +310,12 @@ bool LWindow::Commands(const LCommander* commander) const {
 }
 
 void LWindow::ActivateSelf() {
-  if (layer_ != SWindowInfo::Layer::kFloating) RestoreTarget();
+  if (layer_ == SWindowInfo::Layer::kFloating) return;
+  // The bar, kept as it was while the window was behind, shows the menus as
+  // they are now, before the panes add their own.
+  LMenuBar* menus = LMenuBar::GetCurrentMenuBar();
+  if (menus != nullptr && frame_->GetMenuBar() != nullptr) menus->AttachTo(frame_->GetMenuBar());
+  RestoreTarget();
 }
 
 void LWindow::BeTarget() {

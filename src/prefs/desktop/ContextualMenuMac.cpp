@@ -106,6 +106,7 @@ int ContextualMenuMac::HandlePopupMenuSelect(SMenu* menu, SPoint point, short it
   QAction* chosen = nullptr;
   {
     const StMenuFont font(qmenu, TextTraits::Find(textTraitsID));
+    const LMenu::StPopup open;
     try {
       chosen = qmenu->exec(global, under);
     } catch (const Failure&) {

@@ -1,6 +1,8 @@
 // The underlined letters of menus: chosen unique within a menu, the usual
 // letter first; shown in the Qt texts only, while the menu code reads the
-// texts as given; none for items added from data, whose "&" shows as it is.
+// texts as given; in a menu longer than the alphabet the items left over
+// share the letters fewest items have; none for items added from data, whose
+// "&" shows as it is.
 #include "framework/menus/Mnemonics.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +49,7 @@ TEST_F(MnemonicsTest, EachTextGetsALetterOfItsOwnTheUsualOneFirst) {
        {"Copy", "Close File", "Cut", "Clear", "Color"},
        {"&Copy", "Close &File", "Cu&t", "C&lear", "C&olor"}},
       {"a usual letter already taken", {"Select All", "Save As"}, {"Select &All", "&Save As"}},
-      {"no free letter, no text", {"ab", "ba", "a", ""}, {"&ab", "&ba", "a", ""}},
+      {"no free letter: the one fewest share; no text, none", {"ab", "ba", "b a", "a", ""}, {"&ab", "&ba", "&b a", "&a", ""}},
       {"an ampersand shown as it is", {"R&D", "Rain"}, {"&R&&D", "R&ain"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(c.texts), c.shown) << c.why;

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "foundation/core/Failure.h"
@@ -12,6 +14,10 @@
 #include "framework/commanders/LListener.h"
 #include "framework/controls/LPushButton.h"
 #include "framework/controls/LStaticText.h"
+#include "framework/menus/LMenu.h"
+#include "framework/menus/LMenuBar.h"
+#include "framework/menus/MenuResource.h"
+#include "framework/menus/Mnemonics.h"
 #include "framework/panes/PaneResources.h"
 #include "framework/PaneTest.h"
 #include "framework/RecordingPane.h"
@@ -42,6 +48,25 @@ class NoteWindow : public LWindow {
 
  protected:
   void FinishCreateSelf() override { canvas = FindPaneByID(kCanvas); }
+};
+
+// A window that shows a menu of its own while it is in front, as a map
+// window shows the View menu.
+class ViewingWindow : public LWindow {
+ public:
+  static constexpr ClassIDT class_ID = MakeFourCharCode("Tvie");
+  ViewingWindow(const SWindowInfo& info, LCommander* super) : LWindow(info, super) {}
+  static inline LMenu* own = nullptr;
+
+ protected:
+  void ActivateSelf() override {
+    LWindow::ActivateSelf();
+    LMenuBar::GetCurrentMenuBar()->InstallMenu(own, 0);
+  }
+  void DeactivateSelf() override {
+    LMenuBar::GetCurrentMenuBar()->RemoveMenu(own);
+    LWindow::DeactivateSelf();
+  }
 };
 
 // A pane that is a commander too, like a map or text pane: it takes the keys
@@ -289,6 +314,47 @@ TEST_F(WindowTest, SelectingBringsAWindowToTheFrontAndMovesTheActivation) {
   second->ProcessCommand(cmd_Close);
   EXPECT_EQ(UDesktop::FetchTopRegular(), first);
   EXPECT_TRUE(first->IsActive());
+}
+
+// Every window has a menu bar of its own: one behind keeps the menus it
+// showed in front while the window in front takes its own away and adds
+// others; back in front, it shows them as they are.
+TEST_F(WindowTest, AWindowBehindKeepsTheMenusOfItsOwnBar) {
+  constexpr ResIDT kBar = 3200, kFile = 3201, kView = 3202;
+  MenuResource::Register(kFile, {"File", {{"Close", cmd_Close}}});
+  MenuResource::Register(kView, {"View", {{"Outline", 1009}}});
+  LMenuBar::RegisterResource(kBar, {kFile});
+  LMenuBar menus(kBar);
+  LMenu view(kView);
+  ViewingWindow::own = &view;
+  URegistrar::RegisterClass<ViewingWindow>(ViewingWindow::class_ID);
+  constexpr ResIDT kViewingWindow = 3101;
+  WindowResource resource;
+  resource.classID = ViewingWindow::class_ID;
+  resource.window.title = "Map";
+  resource.window.bounds = SRect(40, 60, 440, 360);
+  WindowResource::Register(kViewingWindow, resource);
+  const auto titles = [](const LWindow* window) {
+    std::vector<std::string> shown;
+    const auto* bar = window->GetMacWindow()->findChild<QMenuBar*>();
+    if (bar == nullptr) return shown;
+    for (const QAction* title : bar->actions()) shown.push_back(Mnemonics::Plain(title->text()).toStdString());
+    return shown;
+  };
+
+  LWindow* map = LWindow::CreateWindow(kViewingWindow, application.get());
+  LWindow* text = LWindow::CreateWindow(kTestWindow, application.get());
+  map->Select();
+  EXPECT_THAT(titles(map), ElementsAre("File", "View"));
+  text->Select();
+  EXPECT_THAT(titles(text), ElementsAre("File"));
+  EXPECT_THAT(titles(map), ElementsAre("File", "View")) << "the window behind lost its View menu";
+  map->Select();
+  EXPECT_THAT(titles(map), ElementsAre("File", "View"));
+  EXPECT_THAT(titles(text), ElementsAre("File"));
+  text->ProcessCommand(cmd_Close);
+  map->ProcessCommand(cmd_Close);
+  ViewingWindow::own = nullptr;
 }
 
 // The keyboard goes with the activation: after the front window closes the
