@@ -172,8 +172,7 @@ void TovraDoc::Close() {
 
 void TovraDoc::SpendTime(const EventRecord&) {
   if (GetHypertext() == nullptr || IsReverting()) return;
-  // A pass that builds profiles is spent: rules and agents wait for them.
-  if (BuildProfiles()) return;
+  BuildProfiles();
   DoRules();
   const std::uint32_t now = STime::Ticks();
   const std::uint32_t since =
