@@ -1,14 +1,18 @@
 // Opening notes that keep RTF. A note of about 1 MB of RTF laid out in the
 // note text pane: style changes every few characters (a highlight, a face, a
 // baseline shift), with short font names and with a font name of 100 KB;
-// goal: under a second on a Release build. And reading a document of 2,000
-// notes each edited in the pane (so each keeps its RTF), against the same
-// notes unedited.
+// goal: under a second on a Release build. Notes of the shapes that once kept
+// the window busy for minutes: many runs in one long word (a long font name,
+// bold switches, mixed looks, raised and lowered), lists of hanging indents
+// and paragraph spaces past any page; goal: the pane laid out in under 2 s.
+// And reading a document of 2,000 notes each edited in the pane (so each
+// keeps its RTF), against the same notes unedited.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "document/HypertextDoc.h"
 #include "document/TovraReader.h"
@@ -83,6 +87,60 @@ BENCHMARK(BM_OpenMegabyteRTFNote)
     ->Arg(100'000)
     ->Iterations(1)
     ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+enum Shape { kFontRuns, kBoldSwitches, kMixedRuns, kRaisedLowered, kHangingIndents, kHugeSpaces };
+
+// Looks switched with every character or two, the text one long word.
+std::string SwitchedRuns(const std::string& fonts, int count, const std::vector<std::string>& switches) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl" + fonts + "}{\\colortbl;\\red255\\green255\\blue0;}\n";
+  for (int i = 0; i < count; ++i) rtf += switches[std::size_t(i) % switches.size()] + (i % 2 == 0 ? "x" : "y");
+  return rtf + "}";
+}
+
+std::string Paragraphs(int count, const std::string& look) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Serif;}}\n";
+  for (int i = 0; i < count; ++i) rtf += "\\pard" + look + " \\bullet\\tab item " + std::to_string(i) + " of a list\\par\n";
+  return rtf + "}";
+}
+
+std::string NoteOfShape(Shape shape, int count) {
+  switch (shape) {
+    case kFontRuns:
+      return SwitchedRuns("{\\f0 " + std::string(10'000, 'N') + ";}{\\f1 Serif;}", count, {"\\f0 ", "\\f1 "});
+    case kBoldSwitches: return SwitchedRuns("", count, {"\\b ", "\\b0 "});
+    case kMixedRuns:
+      return SwitchedRuns("{\\f0 Serif;}", count,
+                          {"\\b ", "\\i ", "\\ul ", "\\highlight1 ", "\\strike ", "\\fs30 ", "\\plain "});
+    case kRaisedLowered: return SwitchedRuns("", count, {"\\up6 ", "\\dn6 ", "\\nosupersub "});
+    case kHangingIndents: return Paragraphs(count, "\\fi-360\\li720");
+    case kHugeSpaces: return Paragraphs(count, "\\sb2147483647\\sa2147483647\\li2147483647");
+  }
+  return {};
+}
+
+// The note pane filled with a note of each shape and laid out, as its
+// window does on opening.
+void BM_OpenRTFNoteOfShape(benchmark::State& state) {
+  PaneWorld world;
+  Node* note = world.model->MakeNode("Shaped", world.model->Root(), nullptr, 0, 0);
+  const std::string rtf = NoteOfShape(Shape(state.range(0)), int(state.range(1)));
+  note->SetText("placeholder");
+  note->GetContent().SetRTF(rtf);
+  for (auto _ : state) world.pane->Layout(note);
+  state.counters["bytes"] = double(rtf.size());
+}
+
+BENCHMARK(BM_OpenRTFNoteOfShape)
+    ->ArgNames({"shape", "count"})
+    ->Args({kFontRuns, 100'000})
+    ->Args({kBoldSwitches, 20'000})
+    ->Args({kMixedRuns, 100'000})
+    ->Args({kRaisedLowered, 40'000})
+    ->Args({kHangingIndents, 10'000})
+    ->Args({kHangingIndents, 30'000})
+    ->Args({kHugeSpaces, 500})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // The document of 2,000 notes written out, each note edited in the pane

@@ -1,7 +1,7 @@
 // Throws arbitrary bytes at the RTF reader and checks what must hold for any
 // input: no crash, UTF-8 text, runs and paragraphs in order inside it, fonts
-// named from the text's table, and that what the writer makes of it reads
-// back to the same text.
+// named from the text's table, sizes, shifts, indents and spaces a page can
+// show, and that what the writer makes of it reads back to the same text.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,6 +27,8 @@ void CheckOrder(const Spans& spans, long size) {
   }
 }
 
+bool Within(double value, double low, double high) { return value >= low && value <= high; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -37,8 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(UTF8::IsValid(read.text));
   const long units = UnicodeString(read.text, true).size();
   CheckOrder(read.runs, units);
-  for (const RTFText::Run& run : read.runs) Check(run.font < long(read.fonts.size()));
+  for (const RTFText::Run& run : read.runs) {
+    Check(run.font < long(read.fonts.size()));
+    Check(Within(run.size, 1, RTFReader::kLargestSize) &&
+          Within(run.shift, -RTFReader::kLargestSize, RTFReader::kLargestSize));
+  }
   CheckOrder(read.paragraphs, units);
+  constexpr double kPage = RTFReader::kLongestPage;
+  for (const RTFText::Paragraph& paragraph : read.paragraphs) {
+    Check(Within(paragraph.leftIndent, -kPage, kPage) && Within(paragraph.rightIndent, -kPage, kPage) &&
+          Within(paragraph.firstIndent, -kPage, kPage));
+    Check(Within(paragraph.spaceBefore, 0, kPage) && Within(paragraph.spaceAfter, 0, kPage));
+  }
   std::string lines = read.text;
   for (char& c : lines) {
     if (c == '\n') c = '\r';

@@ -11,6 +11,7 @@
 #include "document/ListedView.h"
 #include "document/QuennscapeViews.h"
 #include "document/QuennscapeWindows.h"
+#include "document/StFlag.h"
 #include "document/ViewManager.h"
 #include "foundation/files/SafeSave.h"
 #include "foundation/seams/Questions.h"
@@ -496,15 +497,22 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
   std::string& answers = IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
   DocumentTrust trust(answers);
   if (const std::optional<bool> kept = trust.Find(file.UnixPath(), use)) return kept;
+  // While the question is open, timers and idle work still run: what they
+  // want to run waits ("no" for now) for the one answer instead of stacking a
+  // second question whose answer would overwrite it.
+  if (asking_) return std::nullopt;
   bool allowed = false;
   try {
+    const StFlag asking(asking_);
     allowed = ask();
   } catch (const Failure&) {
     // Nobody to ask: the answer stays "no" for now, and it asks again.
     return std::nullopt;
   }
-  trust.Remember(file.UnixPath(), use, allowed);
-  answers = trust.ToString();
+  // The answers may have changed while the question was open.
+  DocumentTrust current(answers);
+  current.Remember(file.UnixPath(), use, allowed);
+  answers = current.ToString();
   return allowed;
 }
 

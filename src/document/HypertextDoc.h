@@ -300,6 +300,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool madeHere_ = true;
   // The user refused to let it run what it carries.
   bool refused_ = false;
+  // A question about running or using a path is open.
+  bool asking_ = false;
   // The answers given while untitled, in the stored form of the application's
   // (DocumentTrust); they go with the document.
   std::string untitledTrust_;

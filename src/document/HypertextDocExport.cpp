@@ -1,5 +1,6 @@
 // Exporting a document as HTML pages, and saying why an export failed.
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "document/HypertextDoc.h"
@@ -24,9 +25,10 @@ std::string ReasonFor(int error) {
     case ENOSPC:
     case EDQUOT:
       return " that disk is full";
+    case 0:
+      return "the export stopped before it was done.";
     default:
-      return "Export failed; you may have an illegal file name, be out of memory, or out of disk "
-             "space";
+      return std::string(std::strerror(error)) + ".";
   }
 }
 
@@ -43,6 +45,8 @@ void HypertextDoc::DoExportHTML(bool ask) {
   HTMLExporter exporter(GetHypertext());
   try {
     exporter.Export(ask);
+    // The folder chosen could not take the export: nothing was written.
+    if (!exporter.FolderProblem().empty()) warn(exporter.FolderProblem());
   } catch (const Failure& failure) {
     // Pages that could not be written did not stop the rest: the message says which and why.
     if (exporter.FailedWrites() > 0) {

@@ -15,6 +15,7 @@ void RuleManager::RunAll() {
   if (model == nullptr) return;
   StHoldChanges hold(model);
   current_ = nullptr;
+  passes_.Reset();
   // A read or a repair may have made the attributes anew since the last pass.
   rule_ = nullptr;
   const std::uint32_t start = STime::Ticks();
@@ -26,14 +27,18 @@ void RuleManager::RunAll() {
 
 void RuleManager::Run() {
   const bool inPass = current_ != nullptr;
+  if (!inPass) {
+    passes_.StartPass();
+    if (IsResting()) return;
+  }
   Next();
   if (inPass && current_ == nullptr) FinishScan();
-  if (current_ != nullptr) RunFor(current_);
+  if (current_ != nullptr) passes_.Step([this] { RunFor(current_); });
 }
 
 void RuleManager::Run(int n) {
   Hypertext* model = document_->GetHypertext();
-  if (model == nullptr) return;
+  if (model == nullptr || IsResting()) return;
   StHoldChanges hold(model);
   rule_ = nullptr;
   const std::uint32_t start = STime::Ticks();
@@ -44,11 +49,14 @@ void RuleManager::Run(int n) {
 }
 
 void RuleManager::Remove(Node* note) {
-  if (note == current_) current_ = nullptr;
+  if (note != current_) return;
+  current_ = nullptr;
+  passes_.Reset();
 }
 
 void RuleManager::Cleanup() {
   rule_ = nullptr;
+  passes_.Reset();
 }
 
 void RuleManager::RunFor(Node* note) {

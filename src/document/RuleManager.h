@@ -8,9 +8,15 @@
 // too, as an agents' update is, so that many costly rules share one budget and
 // the program keeps answering: the walk stops there and resumes at the next
 // note.
+//
+// Rules rest as agents do: after a whole pass in which nothing changed and no
+// rule read outside the documents (the clock, a random draw, a command), the
+// walk waits until a document changes (QuietPasses).
 #pragma once
 
 #include <cstdint>
+
+#include "foundation/changes/QuietPasses.h"
 
 class Action;
 class Attribute;
@@ -36,8 +42,11 @@ class RuleManager {
   // One step of the walk: the next rule note runs.
   virtual void Run();
   // Up to n steps, stopping where the pass ends or once kSliceTicks have
-  // passed; their change notices wait for the model's next delivery.
+  // passed; their change notices wait for the model's next delivery. Nothing
+  // while resting.
   virtual void Run(int n);
+  // Whether a quiet pass ended and no document has changed since.
+  bool IsResting() const { return passes_.IsResting(); }
   // The note leaves the document: a walk standing on it starts over.
   virtual void Remove(Node* note);
   // Forgets the rule attribute, which is looked up again when needed.
@@ -59,6 +68,7 @@ class RuleManager {
   bool MayHaveRules();
 
   std::uint32_t lastPassEnd_ = 0;
+  QuietPasses passes_;
   HypertextDoc* document_;
   Node* current_ = nullptr;
   Attribute* rule_ = nullptr;

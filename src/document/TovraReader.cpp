@@ -45,6 +45,13 @@ const char* const TovraReader::kRepairedAnchors =
 const char* const TovraReader::kDroppedAliases =
     "Some aliases in this file had no original: it was missing, or was the alias itself. Lorrimond "
     "has left those aliases out.";
+const char* const TovraReader::kSkippedElements =
+    "Some parts of this file were not understood and have been left out. Saving the document "
+    "will not keep them.";
+const std::vector<std::string_view> TovraReader::kSectionsBeforeReferences = {
+    "attrib", "colors", "menu", "linkTypes"};
+const std::vector<std::string_view> TovraReader::kSectionsAfterReferences = {
+    "links", "windows", "macros", "preferences"};
 const char* const TovraReader::kDroppedPastedAliases =
     "Some pasted notes were aliases with no original in the clip or in this document, or aliases "
     "of themselves; they were not pasted.";
@@ -171,19 +178,8 @@ void TovraReader::ElementOpened(XMLItem& element) {
   open_.push_back(child);
 }
 
-TovraReader::Stage TovraReader::StageOf(const XMLItem& element) const {
-  if (stage_ == Stage::kPast) return Stage::kPast;
-  if (IsItem(element)) return Stage::kNotes;
-  if (element.Is("attrib") && stage_ <= Stage::kAttributes) return Stage::kAttributes;
-  if (element.Is("colors") && stage_ < Stage::kColors) return Stage::kColors;
-  if (element.Is("menu") && stage_ <= Stage::kMenus) return Stage::kMenus;
-  if (element.Is("linkTypes") && stage_ <= Stage::kLinkTypes) return Stage::kLinkTypes;
-  return Stage::kPast;
-}
-
 void TovraReader::TopLevelOpened(XMLItem& element) {
-  stage_ = StageOf(element);
-  if (stage_ != Stage::kNotes) return;
+  if (!IsItem(element)) return;
   StartBuilding();
   open_.push_back({&element, parent_, after_, firstPending_});
   firstPending_ = false;
@@ -196,13 +192,13 @@ void TovraReader::StartBuilding() {
 }
 
 void TovraReader::MakeDefinitions(XMLItem& root) {
-  if (definitionsMade_) return;
-  definitionsMade_ = true;
   const Props::Batch declarations(*model_->Attributes());
-  for (XMLItem* child = root.Son(); child != nullptr && child->Is("attrib");
-       child = child->Brother()) {
+  for (XMLItem* child = root.First("attrib"); child != nullptr;) {
+    XMLItem* next = child->Next("attrib");
     MakeAttribute(*child, nullptr);
+    root.RemoveChild(child);
     Bump();
+    child = next;
   }
 }
 
@@ -312,55 +308,50 @@ void TovraReader::Make(XMLItem& root) {
     // What the parse made already shows as done.
     if (bumpedWhileParsing_ > 0) placard_->Bump(bumpedWhileParsing_);
   }
-  XMLItem* child = root.Son();
-  auto next = [&] {
-    child = child->Brother();
-    Bump();
-  };
-  while (child != nullptr && child->Is("attrib")) {
-    if (!definitionsMade_) MakeAttribute(*child, nullptr);
-    next();
-  }
-  definitionsMade_ = true;
-  if (child != nullptr && child->Is("colors")) {
-    MakeColors(*child);
-    next();
-  }
-  while (child != nullptr && child->Is("menu")) {
-    MakeMenu(*child);
-    next();
-  }
-  while (child != nullptr && child->Is("linkTypes")) {
-    MakeLinkTypes(*child);
-    next();
-  }
+  // Wherever the file puts a section, the definitions and tables go in before
+  // the references, and the links and windows find every note made.
+  MakeSections(root, kSectionsBeforeReferences);
   // Placed before the aliases are resolved: an alias takes its stand-in's place.
   if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
   unplaced_ = NodeVector();
   Placard("Resolving aliases");
   MakeAliases();
-  if (child != nullptr && child->Is("links")) {
-    Placard("Loading " + std::to_string(child->Children().size()) + " links...");
-    MakeLinks(*child);
-    child = child->Brother();
-  }
-  if (child != nullptr && child->Is("windows")) {
-    MakeWindows(*child);
-    next();
-  }
-  if (child != nullptr && child->Is("macros")) {
-    MakeMacros(*child);
-    next();
-  }
-  if (child != nullptr && child->Is("preferences")) {
-    MakePrefs(*child);
-    next();
-  }
-  if (child != nullptr && child->Is("windows")) {
-    MakeWindows(*child);
-    Bump();
+  MakeSections(root, kSectionsAfterReferences);
+  if (std::any_of(root.Children().begin(), root.Children().end(),
+                  [](const XMLItem* child) { return !IsSection(*child); })) {
+    warn(kSkippedElements);
   }
   placard_.reset();
+}
+
+void TovraReader::MakeSections(XMLItem& root, const std::vector<std::string_view>& kinds) {
+  for (std::string_view kind : kinds) {
+    for (XMLItem* section = root.First(kind); section != nullptr; section = section->Next(kind)) {
+      MakeSection(*section);
+      Bump();
+    }
+  }
+}
+
+void TovraReader::MakeSection(const XMLItem& section) {
+  if (section.Is("attrib")) MakeAttribute(section, nullptr);
+  if (section.Is("colors")) MakeColors(section);
+  if (section.Is("menu")) MakeMenu(section);
+  if (section.Is("linkTypes")) MakeLinkTypes(section);
+  if (section.Is("links")) {
+    Placard("Loading " + std::to_string(section.Children().size()) + " links...");
+    MakeLinks(section);
+  }
+  if (section.Is("windows")) MakeWindows(section);
+  if (section.Is("macros")) MakeMacros(section);
+  if (section.Is("preferences")) MakePrefs(section);
+}
+
+bool TovraReader::IsSection(const XMLItem& element) {
+  for (const auto* kinds : {&kSectionsBeforeReferences, &kSectionsAfterReferences}) {
+    if (std::find(kinds->begin(), kinds->end(), element.Kind()) != kinds->end()) return true;
+  }
+  return false;
 }
 
 bool TovraReader::IsItem(const XMLItem& element) const {

@@ -11,7 +11,10 @@
 // Notes are made as the parse goes: a note element's note as soon as its first
 // child note begins (or, with none, when it ends), each element dropped from
 // the tree once used, so that the file's tree is never held whole; the
-// attribute definitions go in before the first note. A note's value elements
+// attribute definitions read so far go in before the first note. The sections
+// may come in any order, before, between or after the notes: each is read
+// wherever it stands, and an element the reader does not know is left out
+// with a word to the person, never taking the notes after it along. A note's value elements
 // never become tree items: their names and texts wait in reused buffers until
 // the note is made, or go straight into a note made already. Everything else is read
 // once the parse has ended. A file that turns out not to parse has the notes
@@ -87,6 +90,12 @@ class TovraReader : public XMLReader {
   // Said when aliases without an original were left out of a document or a paste.
   static const char* const kDroppedAliases;
   static const char* const kDroppedPastedAliases;
+  // Said when the file held top-level elements the reader does not know.
+  static const char* const kSkippedElements;
+  // The sections read before the aliases and links are resolved, and after,
+  // in this order whatever the file's order.
+  static const std::vector<std::string_view> kSectionsBeforeReferences;
+  static const std::vector<std::string_view> kSectionsAfterReferences;
 
   // Reads into the parent's model; Failure 'nilP' for a parent without one.
   TovraReader(Node* parent, Node* after, bool wholeDocument);
@@ -131,10 +140,15 @@ class TovraReader : public XMLReader {
                     const char** attributes) override;
   void TakenElementClosed(std::string& text) override;
 
-  // Builds from the tree what the parse left in it: the sections before the
-  // notes (the attribute definitions unless they went in already), then the
-  // references and the sections after the notes.
+  // Builds from the tree what the parse left in it: the definitions and tables
+  // (the attribute definitions that did not go in before the notes), then the
+  // references, the saved windows, macros and preferences.
   virtual void Make(XMLItem& root);
+  // Reads each section of these kinds, kind by kind, in the file's order.
+  void MakeSections(XMLItem& root, const std::vector<std::string_view>& kinds);
+  void MakeSection(const XMLItem& section);
+  // Whether the element is one of the sections Make reads.
+  static bool IsSection(const XMLItem& element);
   // Makes or fills the note of a note element, or reads a content element into
   // `parent`; answers the note later siblings go after. The element's children
   // are dropped as they are used.
@@ -220,9 +234,6 @@ class TovraReader : public XMLReader {
   Node* DiscardProxy(Node* proxy);
   void Placard(const std::string& title);
 
-  // Where the parse is among the top-level elements: the sections before the
-  // notes (in their order), the notes, or past them.
-  enum class Stage { kAttributes, kColors, kMenus, kLinkTypes, kNotes, kPast };
   // A note element still open; its note is made when its first child note
   // begins, or when it ends.
   struct OpenNote {
@@ -234,14 +245,12 @@ class TovraReader : public XMLReader {
     // The last child note made, which the next goes after.
     Node* previous = nullptr;
   };
-  // The stage a top-level element opening now belongs to.
-  Stage StageOf(const XMLItem& element) const;
   void TopLevelOpened(XMLItem& element);
   // Makes the note of an open element whose first child note begins.
   void MakeOpenNote(OpenNote& open, const XMLItem& firstChild);
   // Places a top-level note made as the reading of notes goes on.
   void PlaceTopLevel(Node* note, bool first);
-  // The attribute definitions before the notes, once.
+  // The attribute definitions read so far, each dropped once made.
   void MakeDefinitions(XMLItem& root);
   void StartBuilding();
   // The length of the note's text in the characters anchors count, worked out
@@ -289,9 +298,7 @@ class TovraReader : public XMLReader {
   // one: a loaded note is given the black a new note has only when not.
   std::vector<const Attribute*> colorKeywords_;
   bool colorChosen_ = false;
-  Stage stage_ = Stage::kAttributes;
   bool newer_ = false;
-  bool definitionsMade_ = false;
   // Whether the next top-level note is the first of a whole document.
   bool firstPending_;
   // The notes made under the parent the reader was given (which a whole

@@ -3,28 +3,13 @@
 #include <algorithm>
 
 #include "document/ListedView.h"
+#include "document/StFlag.h"
 #include "document/ViewFactory.h"
 #include "foundation/core/Failure.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/UDesktop.h"
 #include "framework/windows/Window.h"
 #include "framework/windows/WindowMenu.h"
-
-namespace {
-
-// Resets the flag when the scope ends, however it ends.
-class StFlag {
- public:
-  explicit StFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~StFlag() { flag_ = false; }
-  StFlag(const StFlag&) = delete;
-  StFlag& operator=(const StFlag&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 void ViewManager::UpdateAllViews() {
   for (ListedView* view : Snapshot()) view->Update(nullptr);

@@ -230,6 +230,10 @@ void MapView::NewlyCreated(Node* note) { pane_->ScrollTo(note, true); }
 void MapView::PrepareToUpdate() {
   if (pane_ != nullptr && pane_->EditingName()) pane_->CloseEditor(true);
 }
+void MapView::UpdateAfterRules(const Node* note) {
+  if (note == nullptr || IsInView(note)) Refresh();
+  if (note == nullptr || note == GetParentNode()) SetWindowTitle();
+}
 SRect MapView::ImageBoundsForPicture() const {
   return pane_ != nullptr ? pane_->PictureBounds() : SRect();
 }

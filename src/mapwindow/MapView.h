@@ -89,6 +89,9 @@ class MapView : public HypertextView {
   void NewlyCreated(Node* note) override;
   // Closes the name editor first: what is drawn next must not sit under it.
   void PrepareToUpdate() override;
+  // Rules end their passes from idle time while a person may be typing a
+  // name: the map redraws and leaves the name editor open, so no key is lost.
+  void UpdateAfterRules(const Node* note) override;
   SRect ImageBoundsForPicture() const override;
   void DrawIn(DC* dc, double scale) override;
   std::unique_ptr<Picture> MapPicture() const override;

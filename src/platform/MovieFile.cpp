@@ -40,7 +40,11 @@ bool MovieFile::IsPlayedContainer(std::string_view head) {
   return false;
 }
 
-std::unique_ptr<QFile> MovieFile::Open(const std::filesystem::path& path) {
+qint64 MovieFile::Device::readData(char* data, qint64 most) {
+  return stopped_ ? 0 : QFile::readData(data, most);
+}
+
+std::unique_ptr<MovieFile::Device> MovieFile::Open(const std::filesystem::path& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return nullptr;
   struct stat info {};
@@ -50,7 +54,7 @@ std::unique_ptr<QFile> MovieFile::Open(const std::filesystem::path& path) {
     close(fd);
     return nullptr;
   }
-  auto file = std::make_unique<QFile>();
+  auto file = std::make_unique<Device>();
   if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     close(fd);
     return nullptr;

@@ -7,12 +7,27 @@
 #pragma once
 
 #include <QFile>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
 class MovieFile {
  public:
+  // The open file, which can be told to stop: every read after that finds
+  // its end, so that a backend still reading it, however much is left, gives up.
+  class Device : public QFile {
+   public:
+    void Stop() { stopped_ = true; }
+    bool atEnd() const override { return stopped_ || QFile::atEnd(); }
+
+   protected:
+    qint64 readData(char* data, qint64 most) override;
+
+   private:
+    std::atomic<bool> stopped_ = false;
+  };
+
   // The bytes the container's mark is looked for in.
   static constexpr std::size_t kHeadSize = 12;
 
@@ -20,5 +35,5 @@ class MovieFile {
   static bool IsPlayedContainer(std::string_view head);
   // The file open for reading; null when it is missing, is no regular file
   // or holds no container played here. Never waits.
-  static std::unique_ptr<QFile> Open(const std::filesystem::path& path);
+  static std::unique_ptr<Device> Open(const std::filesystem::path& path);
 };

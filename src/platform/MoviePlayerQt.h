@@ -2,18 +2,23 @@
 // (the first until it plays) and playing and pausing. Only a file MovieFile
 // opens is played: the backend reads it, and never opens a name. Its sound stays silent
 // until the user plays it, so that fetching the first frame makes no noise.
+//
+// The backend opens the file on a thread of the movie's own, where it may
+// read for as long as the file makes it: the window never waits for it. A
+// movie dropped while its file is still being read stops the reading.
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "platform/MovieFile.h"
+
 class QAudioOutput;
-class QFile;
-class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
 
@@ -24,14 +29,19 @@ class MoviePlayerQt {
   MoviePlayerQt(const MoviePlayerQt&) = delete;
   MoviePlayerQt& operator=(const MoviePlayerQt&) = delete;
 
-  // Waits at most `wait` for the file to open; false when it holds no movie
-  // that can be played, at once for a file MovieFile refuses. Once open, the first frame follows by itself.
+  // Tells `opened`, on this thread, whether the file holds a movie that can
+  // be played: at once when that is known (a file MovieFile refuses), else
+  // when the backend has read enough. Once open, the first frame follows by itself.
+  void Open(std::function<void(bool)> opened);
+  // As Open, waiting at most `wait` for the answer while events go on; false
+  // when the file did not open in time.
   bool Open(std::chrono::milliseconds wait);
-  // The movie's own size in pixels.
+  // The movie's own size in pixels, once open.
   QSize Size() const { return size_; }
   // The frame shown now; null before the first one arrives.
   const QImage& Frame() const { return frame_; }
-  // Plays when paused or stopped, pauses when playing.
+  // Plays when paused or stopped, pauses when playing; nothing before the
+  // movie is open.
   void Toggle();
   bool IsPlaying() const;
   // Called whenever the frame shown changes.
@@ -42,15 +52,27 @@ class MoviePlayerQt {
   static void ChooseBackend();
 
  private:
+  class Backend;
+
+  // What the backend found: whether the movie plays, and its size.
+  void Opened(bool plays, QSize size);
   void Show(const QVideoFrame& frame);
 
-  // Outlives the player, which reads it.
-  std::unique_ptr<QFile> file_;
-  std::unique_ptr<QMediaPlayer> player_;
+  // Outlives the backend, which reads it.
+  std::unique_ptr<MovieFile::Device> file_;
   std::unique_ptr<QVideoSink> sink_;
   std::unique_ptr<QAudioOutput> audio_;
+  // What the backend tells arrives here, on this thread.
+  QObject answers_;
+  std::unique_ptr<Backend> backend_;
+  // Whether the backend has answered, and what.
+  bool answered_ = false;
+  bool plays_ = false;
+  std::function<void(bool)> opened_;
   QSize size_;
   QImage frame_;
+  // Asked to play by the user, and not stopped at the movie's end since.
+  bool playing_ = false;
   // Playing only to fetch the first frame: paused again as it arrives.
   bool fetchingFirst_ = false;
   // Frames that arrive after a pause are late ones: the paused frame stays.

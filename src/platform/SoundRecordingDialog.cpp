@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PlainTextQt.h"
+
 namespace {
 
 constexpr int kGoodRate = 22050;
@@ -24,7 +26,7 @@ SoundRecordingDialog::SoundRecordingDialog(const QAudioDevice& device, std::size
       record_(new QPushButton(tr("Record"))),
       stop_(new QPushButton(tr("Stop"))),
       ok_(new QPushButton(tr("OK"))),
-      status_(new QLabel) {
+      status_(PlainTextQt::NewLabel(QString())) {
   setWindowTitle(tr("Record a sound"));
   auto* cancel = new QPushButton(tr("Cancel"));
   auto* buttons = new QHBoxLayout;

@@ -1,11 +1,14 @@
 // The agents of a document that did not change rest: after a whole pass that
 // changed nothing their scans stop, and each kind of change (a user attribute's
 // value, a name, a link, a child) wakes them, their aliases following it.
-// Agents whose query reads the clock go on scanning. Small documents read from
-// text, with the program's real agents and action language.
+// Agents whose query reads outside the document (the clock, a command) go on
+// scanning. Small documents read from text, with the program's real agents and
+// action language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/CNode.h"
 #include "support/ReadDocument.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -166,6 +170,21 @@ TEST_F(AgentRestTest, AnAgentWhoseQueryReadsTheClockKeepsScanning) {
   updater.Idle(kSettle);
   EXPECT_GT(counter.slices, 0);
   document.model.RemoveListener(&counter);
+}
+
+// A command's output changes with no edit: an agent whose query runs one
+// gathers once the file it looks for appears.
+TEST_F(AgentRestTest, AnAgentOnACommandGathersOnceTheFileItLooksForAppears) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "signal";
+  ReadDocument document(Document("$Status==&quot;closed&quot;&amp;runCommand(&quot;cat " +
+                                 file.string() + "&quot;)!=&quot;&quot;"));
+  Updater updater(document);
+  updater.Idle(kSettle);
+  ASSERT_EQ(Aliases(document), kSettled + "; ByTime:");
+  std::ofstream(file) << "here\n";
+  updater.Idle(kSettle);
+  EXPECT_EQ(Aliases(document), "ByStatus:; ByName:; ByLinks:; ByChildren: Box ByTime; ByTime: A B");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -423,6 +424,37 @@ TEST_F(HypertextDocTest, AnOpenedDocumentAsksOnceAndTheAnswerIsKeptByItsPath) {
   const DocumentTrust kept(Prefs::Get().trustedDocuments);
   EXPECT_EQ(kept.Find(user_.Home() / "Allowed.qns"), true);
   EXPECT_EQ(kept.Find(user_.Home() / "Refused.qns"), false);
+}
+
+// The run question as the desktop asks it: while it is open, timers and idle
+// work go on, and `meanwhile` runs once as they would.
+class QuestionsWithWorkMeanwhile : public ScriptedQuestions {
+ public:
+  std::function<void()> meanwhile;
+
+  bool AskToRun(const std::string& documentName, const std::string& what) override {
+    if (meanwhile) std::exchange(meanwhile, nullptr)();
+    return ScriptedQuestions::AskToRun(documentName, what);
+  }
+};
+
+// A rule that wants to run while the question is open waits for its answer
+// instead of stacking a second question whose answer would win.
+TEST_F(HypertextDocTest, WhatWantsToRunWhileTheQuestionIsOpenWaitsForTheOneAnswer) {
+  InstallFormat();
+  std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
+  ScopedInstall<QuestionsWithWorkMeanwhile, Questions> desktop;
+  desktop->AnswerRun(true);
+  std::vector<bool> answeredMeanwhile;
+  desktop->meanwhile = [&] {
+    answeredMeanwhile.push_back(document->IsTrustedToRun("the shell command \"date\""));
+  };
+  EXPECT_TRUE(document->IsTrustedToRun("the shell command \"ls\""));
+  EXPECT_THAT(answeredMeanwhile, ElementsAre(false));
+  EXPECT_TRUE(document->IsTrustedToRun("the shell command \"date\""));
+  EXPECT_EQ(desktop->AskedQuestions(),
+            (std::vector<ScriptedQuestions::Asked>{{"AskToRun", "Plans: the shell command \"ls\""}}));
+  EXPECT_EQ(DocumentTrust(Prefs::Get().trustedDocuments).Find(user_.Home() / "Plans.qns"), true);
 }
 
 TEST_F(HypertextDocTest, ADocumentSavedHereWithoutARefusalIsTrustedFromThenOn) {

@@ -15,6 +15,7 @@
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "foundation/files/SFile.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "framework/FrameworkTest.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -109,14 +110,52 @@ TEST_F(RuleManagerTest, RulesRunAllAtOnceAfterReadingThenAFewNotesPerIdleCall) {
   EXPECT_THAT(slices, ElementsAre(50u, 50u, 20u));
   EXPECT_EQ(document->notices, 1);
 
-  // The next pass ends within 15 s of the last notice: the views hear nothing.
+  // The next pass, after an edit, ends within 15 s of the last notice: the
+  // views hear nothing.
+  Hypertext* model = document->GetHypertext();
+  model->FindNodeNamed("n5")->Set("Mood", std::string("calm"));
   for (int call = 0; call < 3; ++call) IdleOnce(*document);
   EXPECT_EQ(document->notices, 1);
   clock_.AdvanceTicks(TovraDoc::kRulePause + 900);
+  model->FindNodeNamed("n5")->Set("Mood", std::string("tense"));
   for (int call = 0; call < 3; ++call) IdleOnce(*document);
   EXPECT_EQ(document->notices, 2);
 }
 
+// Rules rest as agents do: after a pass that changed nothing the views hear of
+// no other until a note changes. A rule that reads outside the document (the
+// clock, a random draw) may give another answer with no edit: its passes go on.
+TEST_F(RuleManagerTest, RulesRestAfterAPassThatChangedNothingUnlessTheyReadOutside) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  const struct {
+    const char* rule;
+    bool rests;
+  } cases[] = {
+      {"$Seen=&quot;yes&quot;", true},
+      {"$Seen=(date(&quot;today&quot;)&gt;date(&quot;1/1/2000&quot;))", false},
+      {"$Seen=(rand()&lt;2)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    clock_.SetTicks(1000);
+    std::unique_ptr<CountingDoc> document =
+        Open(Note(2, "Ruled", Attribute("Rule", c.rule)) + Note(3, "Other"));
+    document->GetPreferences().automaticAgentUpdate = false;
+    auto passesHeard = [&] {
+      const int before = document->notices;
+      for (int call = 0; call < 3; ++call) {
+        clock_.AdvanceTicks(RuleManager::kNoticeTicks);
+        IdleOnce(*document);
+        IdleOnce(*document);
+      }
+      return document->notices - before;
+    };
+    passesHeard();
+    EXPECT_EQ(passesHeard(), c.rests ? 0 : 3);
+    document->GetHypertext()->FindNodeNamed("Other")->Set("Mood", std::string("calm"));
+    EXPECT_EQ(passesHeard(), c.rests ? 1 : 3) << "a change wakes them";
+  }
+}
 // Many costly rules share the time of a pass, as agents share an update's:
 // opening runs them for a second, each idle call for a few ticks, and the
 // walk goes on from the note where it stopped.

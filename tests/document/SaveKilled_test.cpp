@@ -52,10 +52,15 @@ std::string DocumentText(int notes) {
          items + "</item>\n</lorrimond>\n";
 }
 
-// The names in the folder that are a save's new files of the document.
+// The mark a save's new file of the document bears, before six letters or digits.
+std::string SaveMark(const fs::path& document) {
+  return "." + document.filename().string() + ".lorrimond-save-";
+}
+
+// The names in the folder that bear the mark of a save's new files of the document.
 std::set<std::string> Leftovers(const fs::path& document) {
   std::set<std::string> names;
-  const std::string prefix = "." + document.filename().string() + ".";
+  const std::string prefix = SaveMark(document);
   for (const auto& entry : fs::directory_iterator(document.parent_path())) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(prefix)) names.insert(name);
@@ -145,21 +150,34 @@ class SaveKilledTest : public FrameworkTest {
   TestCommander application{nullptr, "application", log};
 };
 
-// Only the document's own: named as its saves name their new files. Another
-// document's, a name that merely looks alike and a file a running save holds
-// are kept.
+// Only the document's own: named with the mark its saves put in their new
+// files. Another document's, a name that merely looks alike and a person's own
+// hidden files beside the document are kept, through opening and saving.
 TEST_F(SaveKilledTest, OpeningADocumentRemovesTheNewFilesItsKilledSavesLeft) {
   const fs::path path = WriteDocument("Notes.lrd", 3);
   const fs::path folder = path.parent_path();
-  for (const char* name : {".Notes.lrd.Ab3xYz", ".Notes.lrd.000000", ".Other.lrd.Ab3xYz",
-                           ".Notes.lrd.Ab3xY", ".Notes.lrd~"}) {
-    LeaveBehind(folder / name);
-  }
+  const std::set<std::string> killed{".Notes.lrd.lorrimond-save-Ab3xYz",
+                                     ".Notes.lrd.lorrimond-save-000000"};
+  const std::set<std::string> persons{".Notes.lrd.backup",
+                                      ".Notes.lrd.Ab12Cd",
+                                      ".Notes.lrd.000000",
+                                      ".Notes.lrd~",
+                                      ".Other.lrd.lorrimond-save-Ab3xYz",
+                                      ".Notes.lrd.lorrimond-save-Ab3xY",
+                                      ".Notes.lrd.lorrimond-save-Ab3xYzz"};
+  for (const std::string& name : killed) LeaveBehind(folder / name);
+  for (const std::string& name : persons) LeaveBehind(folder / name);
   TovraDoc* document = Open(path);
   ASSERT_NE(document, nullptr);
-  EXPECT_EQ(Leftovers(path), std::set<std::string>{".Notes.lrd.Ab3xY"});
-  EXPECT_TRUE(fs::exists(folder / ".Notes.lrd~"));
-  EXPECT_TRUE(fs::exists(folder / ".Other.lrd.Ab3xYz"));
+  for (const std::string& name : killed) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const std::string& name : persons) EXPECT_TRUE(fs::exists(folder / name)) << name;
+
+  document->GetHypertext()->FindNodeNamed("Note 1")->SetName("Renamed");
+  document->SetModified(true);
+  EXPECT_TRUE(document->DoSave());
+  for (const std::string& name : persons) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_EQ(Contents(folder / ".Notes.lrd.backup"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond");
   EXPECT_TRUE(document->AttemptClose(false));
 }
 
@@ -168,7 +186,7 @@ TEST_F(SaveKilledTest, ASaveThatFailsRemovesTheNewFilesKilledSavesLeft) {
   const fs::path path = WriteDocument("Notes.lrd", 3);
   TovraDoc* document = Open(path);
   ASSERT_NE(document, nullptr);
-  LeaveBehind(path.parent_path() / ".Notes.lrd.Qw12er");
+  LeaveBehind(path.parent_path() / ".Notes.lrd.lorrimond-save-Qw12er");
   document->GetHypertext()->FindNodeNamed("Note 1")->SetName("Renamed");
   document->SetModified(true);
   {

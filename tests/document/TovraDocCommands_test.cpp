@@ -4,6 +4,7 @@
 #include "document/TovraDoc.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -227,6 +228,29 @@ TEST_F(CommandsTest, ExportHTMLWritesThePagesIntoTheChosenFolderOrSaysWhyNot) {
   EXPECT_FALSE(StatusOf(1021).enabled);
 }
 
+// A file or a pipe chosen as the export folder is named for what it is, and
+// nothing is written.
+TEST_F(CommandsTest, AnExportIntoAFileOrAPipeSaysTheFolderIsNoFolder) {
+  const std::filesystem::path file = user_.Home() / "Site.txt";
+  const std::filesystem::path pipe = user_.Home() / "Site.fifo";
+  user_.Root().Write("home/Site.txt", "mine");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct Case {
+    std::filesystem::path chosen;
+    std::string why;
+  } cases[] = {{file, "it is a file, not a folder."},
+               {pipe, "it is a pipe, a device or a socket, not a folder."}};
+  std::vector<std::string> said;
+  for (const Case& c : cases) {
+    dialogs_->AnswerChooseFolder(c.chosen);
+    EXPECT_TRUE(document->ProcessCommand(1021));
+    said.push_back("The export folder \"" + c.chosen.string() + "\" cannot be used: " + c.why);
+  }
+  EXPECT_EQ(dialogs_->Warnings(), said);
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::file_size(file), 4u);
+}
+
 TEST_F(CommandsTest, ExportOpensTheRootsTextExportWindowOnceThatWindowIsPartOfTheProgram) {
   second->Select();
   EXPECT_FALSE(StatusOf(1082).enabled);
@@ -269,8 +293,8 @@ TEST_F(CommandsTest, AFailedExportsWarningNamesTheNoteAndWhatTheErrorMeans) {
            Case{ENOSPC, "Export failed. (First): that disk is full"},
            Case{EACCES, "Export failed. (First):unable to write to the directory you selected."},
            Case{ENAMETOOLONG, "Export failed. (First):one of the exported files has an illegal name."},
-           Case{EIO, "Export failed. (First):Export failed; you may have an illegal file name, be out "
-                     "of memory, or out of disk space"},
+           Case{EIO, "Export failed. (First):Input/output error."},
+           Case{0, "Export failed. (First):the export stopped before it was done."},
        }) {
     EXPECT_EQ(HypertextDoc::ExportFailedWarning(first, c.error), c.warning);
   }

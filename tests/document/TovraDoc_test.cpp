@@ -27,13 +27,13 @@
 #include "foundation/files/SafeSave.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "framework/commanders/LPeriodical.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
 #include "support/AppleDouble.h"
 #include "support/FullDisk.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 
 using testing::Contains;
@@ -114,14 +114,7 @@ class TovraDocTest : public FrameworkTest {
     return TovraDoc::Create(&application, file, false);
   }
   // Idle time as the application's timer gives it, one pass every 6 ticks.
-  void Idle(std::uint32_t ticks) {
-    for (std::uint32_t spent = 0; spent < ticks; spent += 6) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      LPeriodical::DevoteTimeToIdlers(event);
-    }
-  }
+  void Idle(std::uint32_t ticks) { GiveIdleTime(clock_, ticks); }
   ScriptedQuestions& Questions() { return *questions_; }
   ScriptedDialogs& Dialogs() { return *dialogs_; }
 
@@ -170,6 +163,36 @@ TEST_F(TovraDocTest, AnOpenedDocumentIsEditedAutosavedClosedWithEachAnswerAndReo
                           ScriptedQuestions::Asked{"AskSaveChanges", "Notes"},
                           ScriptedQuestions::Asked{"AskSaveChanges", "Notes"}));
   EXPECT_TRUE(application.GetSubCommanders().empty());
+}
+
+// Notes after the sections a document usually ends with open with the rest,
+// and a save keeps every one of them.
+TEST_F(TovraDocTest, NotesAfterOtherSectionsOpenAndAreSaved) {
+  const fs::path path = WriteFile(
+      user_.Home() / "Late.lrd",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+      "<lorrimond version=\"2\" revision=\"9\" savedBy=\"test\" >\n"
+      "<preferences >\n<Creator >ann</Creator>\n</preferences>\n" +
+          Item(1, "Desk", Item(2, "A") + Item(3, "B")) +
+          "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n<colors >\n</colors>\n" +
+          Item(4, "C") + "<attrib Name=\"Mood\" parent=\"User\" editable=\"1\" default=\"\" >\n"
+          "</attrib>\n" + Item(5, "D") + "</lorrimond>\n");
+  TovraDoc* document = Open(path);
+  ASSERT_NE(document, nullptr);
+  for (const char* name : {"A", "B", "C", "D"}) {
+    EXPECT_NE(document->GetHypertext()->FindNodeNamed(name), nullptr) << name;
+  }
+  Rename(*document, "A", "Renamed");
+  ASSERT_TRUE(document->DoSave());
+  EXPECT_TRUE(document->AttemptClose(false));
+
+  document = Open(path);
+  ASSERT_NE(document, nullptr);
+  for (const char* name : {"Renamed", "B", "C", "D"}) {
+    EXPECT_NE(document->GetHypertext()->FindNodeNamed(name), nullptr) << name;
+  }
+  EXPECT_EQ(document->GetHypertext()->GetMacro("m"), "x");
+  EXPECT_TRUE(document->AttemptClose(false));
 }
 
 TEST_F(TovraDocTest, AutosaveWaitsForAFileAnEditAndThePreference) {

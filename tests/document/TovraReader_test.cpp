@@ -312,22 +312,114 @@ TEST_F(ReaderTest, AFileCutAnywhereGivesTheParseMessageAndOpensNothing) {
   EXPECT_FALSE(ColorNamed(document.sections, "dusk").has_value());
 }
 
-TEST_F(ReaderTest, TheSectionsAreReadInTheirOrderUntilOneIsOutOfPlace) {
-  ReadDocument document(Preferences());
-  FakeWindows windows;
-  document.windows = &windows;
-  const std::string macros = "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n";
-  const std::string windowsSection = "<windows >\n<window type=\"map\" />\n</windows>\n";
-  const std::string text =
-      Header("2", "9") + Item("Top") + "<links >\n</links>\n" + windowsSection + macros +
-      "<colors >\n<color name=\"late\" color=\"#000000\" />\n" + "</colors>\n" +
-      "<preferences >\n<Creator >late</Creator>\n" + "</preferences>\n</lorrimond>\n";
-  ASSERT_TRUE(document.Read(text));
-  EXPECT_EQ(windows.restored.size(), 1u);
-  EXPECT_EQ(document.model.GetMacro("m"), "x");
-  EXPECT_FALSE(ColorNamed(document.sections, "late").has_value());
-  EXPECT_NE(document.preferences->creator, "late");
-  EXPECT_FALSE(document.model.InitializedPreferences());
+// The sections of a document, each as the writer writes it, by name.
+struct Section {
+  const char* name;
+  const char* text;
+};
+constexpr Section kSections[] = {
+    {"attrib",
+     "<attrib Name=\"Mood\" parent=\"User\" editable=\"1\" default=\"calm\" >\n</attrib>\n"},
+    {"colors", "<colors >\n<color name=\"dusk\" color=\"#223344\" />\n</colors>\n"},
+    {"second colors", "<colors >\n<color name=\"dawn\" color=\"#443322\" />\n</colors>\n"},
+    {"menu", "<menu name=\"Value\" kind=\"stamps\" >\n<stamp name=\"Calm\" >$Mood=1</stamp>\n</menu>\n"},
+    {"linkTypes", "<linkTypes >\n<linkType name=\"cites\" color=\"#112233\" />\n</linkTypes>\n"},
+    {"links",
+     "<links >\n<link name=\"to C\" sourceid=\"2\" sourcecreator=\"a\" destid=\"4\" "
+     "destcreator=\"a\" />\n</links>\n"},
+    {"windows", "<windows >\n<window ID=\"4\" Creator=\"a\" type=\"map\" />\n</windows>\n"},
+    {"macros", "<macros >\n<macro name=\"m\" >x</macro>\n</macros>\n"},
+    {"preferences", "<preferences >\n<Creator > late</Creator>\n</preferences>\n"},
+    {"unknown", "<shelf >\n<item ID=\"9\" Creator=\"a\" ><attribute name=\"Name\" >Shelved</attribute></item>\n</shelf>\n"},
+};
+
+// A note of that number and name, placed on the map at x.
+std::string PlacedItem(int id, const std::string& name, int x, const std::string& values = "") {
+  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"a\" " + values +
+         "><attribute name=\"Name\" >" + name + "</attribute><attribute name=\"Xpos\" >" +
+         std::to_string(x) + "</attribute><attribute name=\"Ypos\" >1</attribute></item>\n";
+}
+
+// A document's notes in two runs of top-level notes: the root "Desk" holding
+// "A", then "B" and "C", which go below the root.
+std::string FirstNotes() {
+  return "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n" +
+         PlacedItem(2, "A", 1, "Mood=\"tense\" ") + "</item>\n";
+}
+std::string LaterNotes() {
+  return PlacedItem(3, "B", 5) + PlacedItem(4, "C", 9);
+}
+
+// Whatever the order of a document's sections, before, between or after its
+// notes, every note is read and every section with them; an element the reader
+// does not know is left out with a word, never taking a note after it along.
+// What is read saves whole and reads back the same.
+TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
+  std::string all;
+  for (const Section& section : kSections) all += section.text;
+  std::string reversed;
+  for (auto section = std::rbegin(kSections); section != std::rend(kSections); ++section) {
+    reversed += section->text;
+  }
+  struct Case {
+    std::string what;
+    std::string body;
+  };
+  std::vector<Case> cases{{"every section after the notes", FirstNotes() + LaterNotes() + all},
+                          {"every section before the notes", all + FirstNotes() + LaterNotes()},
+                          {"every section between the notes, reversed",
+                           FirstNotes() + reversed + LaterNotes()}};
+  for (const Section& section : kSections) {
+    std::string others;
+    for (const Section& other : kSections) {
+      if (&other != &section) others += other.text;
+    }
+    cases.push_back({std::string(section.name) + " before the notes",
+                     section.text + others + FirstNotes() + LaterNotes()});
+    cases.push_back({std::string(section.name) + " between the notes",
+                     others + FirstNotes() + section.text + LaterNotes()});
+  }
+  // The notes' order as a document of them alone reads.
+  ReadDocument plain(Preferences());
+  ASSERT_TRUE(plain.Read(Header("2", "9") + FirstNotes() + LaterNotes() + "</lorrimond>\n"));
+  const std::vector<std::string> order = ChildNames(&plain.Root());
+  ASSERT_EQ(order.size(), 3u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t warned = dialogs->Warnings().size();
+    ReadDocument document(Preferences());
+    FakeWindows windows;
+    document.windows = &windows;
+    ASSERT_TRUE(document.Read(Header("2", "9") + c.body + "</lorrimond>\n"));
+
+    EXPECT_EQ(document.Root().Name(), "Desk");
+    EXPECT_EQ(ChildNames(&document.Root()), order);
+    EXPECT_EQ(document.Note("A").GetString("Mood"), "tense");
+    EXPECT_EQ(document.model.GetAttribute("Mood")->GetDefaultValueAsString(), "calm");
+    EXPECT_TRUE(ColorNamed(document.sections, "dusk").has_value());
+    EXPECT_TRUE(ColorNamed(document.sections, "dawn").has_value());
+    EXPECT_EQ(document.sections.Stamps().size(), 1u);
+    const std::vector<std::string> types = LinkTypeNames(document.sections);
+    EXPECT_NE(std::find(types.begin(), types.end(), "cites"), types.end());
+    LinkBundle links = document.model.Links()->All();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->SourceNode(), &document.Note("A"));
+    EXPECT_EQ(links[0]->DestNode(), &document.Note("C"));
+    ASSERT_EQ(windows.restored.size(), 1u);
+    EXPECT_EQ(windows.restored[0].note, &document.Note("C"));
+    EXPECT_EQ(document.model.GetMacro("m"), "x");
+    EXPECT_EQ(document.preferences->creator, "late");
+    const std::vector<std::string> warnings = dialogs->Warnings();
+    EXPECT_THAT(std::vector<std::string>(warnings.begin() + std::ptrdiff_t(warned), warnings.end()),
+                ElementsAre(TovraReader::kSkippedElements));
+    EXPECT_EQ(document.model.FindNodeNamed("Shelved"), nullptr);
+
+    const std::string written = document.Written();
+    ReadDocument reread(Preferences());
+    ASSERT_TRUE(reread.Read(written));
+    EXPECT_EQ(ChildNames(&reread.Root()), order);
+    EXPECT_EQ(reread.Written(), written);
+  }
 }
 
 TEST_F(ReaderTest, AnIdentityOfMinusOneIsThePresentSecond) {

@@ -3,15 +3,11 @@
 // time to read grows with the file, not with its square.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "document/FormatTest.h"
+#include "document/ReadingTimeTest.h"
 #include "model/attributes/Attribute.h"
-#include "support/ScopedInstall.h"
-#include "support/ScriptedDialogs.h"
 
 namespace format_test {
 namespace {
@@ -39,29 +35,7 @@ std::string Crowded(int n) {
          "</item>\n</item>\n</lorrimond>\n";
 }
 
-class UndeclaredValuesTest : public FormatTest {
- protected:
-  // This thread's processor seconds to read the text, the best of three
-  // reads: other work on a busy machine adds to the wall clock, not to them.
-  double SecondsToRead(const std::string& text) {
-    double best = 0;
-    for (int run = 0; run < 3; ++run) {
-      ReadDocument document(Preferences());
-      const double start = ThreadSeconds();
-      EXPECT_TRUE(document.Read(text));
-      const double seconds = ThreadSeconds() - start;
-      best = run == 0 ? seconds : std::min(best, seconds);
-    }
-    return best;
-  }
-  static double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-  }
-
-  ScopedInstall<ScriptedDialogs> dialogs;
-};
+using UndeclaredValuesTest = ReadingTimeTest;
 
 TEST_F(UndeclaredValuesTest, EachValueIsKeptAndTheAttributesStandInNameOrder) {
   constexpr int kValues = 3000;

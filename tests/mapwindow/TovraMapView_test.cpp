@@ -336,6 +336,24 @@ TEST_F(TovraMapViewTest, NotesAreMadeNextToTheSelectionAsReturnMakesThem) {
   EXPECT_EQ(creationDialogs->shown.front().substr(0, 5), "note ");
 }
 
+// Rules end their passes from idle time while a person may be naming a note:
+// the views redraw what the rules changed and leave the name open, so every
+// key typed arrives in it.
+TEST_F(TovraMapViewTest, KeysTypedIntoANewNotesNameAllArriveWhileRulesEndTheirPasses) {
+  TovraMapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  window->CreateNear(plans);
+  Node* made = plans->Brother();
+  ASSERT_EQ(pane->GetEditor()->Current(), made);
+  for (const char* part : {"Hal", "f mo", "on"}) {
+    for (const char c : std::string(part)) Type(window, Qt::Key_A, QString(QChar(c)));
+    document->RulesHaveBeenUpdated();
+  }
+  Type(window, Qt::Key_Return, "\r");
+  EXPECT_EQ(made->Name(), "Half moon");
+  EXPECT_EQ(ChildNames(desk).size(), 4u) << "no key reached the map";
+}
+
 // The shape submenu of the menu bar reaches the map window, which shapes the
 // selected notes as one undoable edit.
 TEST_F(TovraMapViewTest, AShapeChosenFromTheMenuBarShapesTheSelectionUndoably) {

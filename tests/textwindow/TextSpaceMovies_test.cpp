@@ -1,11 +1,17 @@
 // A movie imported into a note's text window keeps its file's path and its own
 // size through saving and opening, shows its first frame in the text and plays
 // and pauses on a click; a movie whose file cannot be found stays a
-// placeholder.
+// placeholder. A relative path names a file beside the document, and a file
+// that reads for long never holds the window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -28,6 +34,9 @@
 namespace {
 
 const QRgb kRed = QColor(Qt::red).rgb();
+// The size of a movie file that reads for long: a movie's head, then a hole
+// that costs no disk.
+constexpr off_t kLongTail = off_t(1) << 30;
 
 class TextSpaceMoviesTest : public NoteWindowBase {
  protected:
@@ -62,6 +71,20 @@ class TextSpaceMoviesTest : public NoteWindowBase {
   }
   static void Pause(int milliseconds) {
     movie_files::WaitFor([] { return false; }, std::chrono::milliseconds(milliseconds));
+  }
+  // The longest the event loop went without answering while it ran for `span`.
+  static std::chrono::steady_clock::duration LongestPause(std::chrono::milliseconds span) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + span;
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    while (last < end) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      const Clock::time_point now = Clock::now();
+      longest = std::max(longest, now - last);
+      last = now;
+    }
+    return longest;
   }
 };
 
@@ -136,6 +159,51 @@ TEST_F(TextSpaceMoviesTest, AMovieWhoseFileCannotBeFoundStaysAPlaceholder) {
     Pause(100);
     EXPECT_EQ(ShownAt(window, at), dark) << at;
   }
+}
+
+// A movie whose record names its file by a relative path finds it beside the
+// document, whatever folder the program was started in.
+TEST_F(TextSpaceMoviesTest, ARelativePathNamesAFileBesideTheDocument) {
+  MovieFile("Summer clips/clip.avi");
+  const std::filesystem::path elsewhere = user.Home() / "elsewhere";
+  std::filesystem::create_directories(elsewhere / "Summer clips");
+  movie_files::Write(elsewhere / "Summer clips/clip.avi", movie_files::MJPEG({QColor(Qt::blue)}, 64, 48));
+  const std::string record = MovieMedia(nullptr, "Summer clips/clip.avi", 0).MakeDataHandle();
+  plans->GetContent().AddPicture(3, SRect(0, MovieMedia::kFirstMovie, 64, 48),
+                                 Picture(Bytes(record.begin(), record.end())), false);
+  ASSERT_FALSE(Saved().empty()) << "the document has a folder";
+  struct StartedIn {
+    const std::filesystem::path before = std::filesystem::current_path();
+    explicit StartedIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~StartedIn() { std::filesystem::current_path(before); }
+  } startedElsewhere(elsewhere);
+  TovraTextSpace* window = Open(plans);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->GetQnsWTextView()->GetWEHandle()->GetObjectType(3), TextObjectType::kMovie);
+  EXPECT_TRUE(movie_files::WaitFor([&] { return movie_files::Alike(ShownAt(window, 3), kRed); }))
+      << "the movie beside the document, not the one in the working folder";
+}
+
+// A note whose movie file has a movie's head and then gigabytes the backend
+// reads through: the window goes on answering while the file loads, and
+// leaving the note drops the movie at once.
+TEST_F(TextSpaceMoviesTest, AMovieFileThatReadsForLongNeverHoldsTheWindow) {
+  const std::filesystem::path path = user.Home() / "long.avi";
+  movie_files::Write(path, movie_files::MJPEG(movie_files::Hues(3), 64, 48));
+  ASSERT_EQ(truncate(path.c_str(), kLongTail), 0) << "a sparse tail takes no room";
+  const std::string record = MovieMedia(nullptr, path.string(), 0).MakeDataHandle();
+  plans->GetContent().AddPicture(3, SRect(0, MovieMedia::kFirstMovie, 64, 48),
+                                 Picture(Bytes(record.begin(), record.end())), false);
+  const auto opening = std::chrono::steady_clock::now();
+  TovraTextSpace* window = Open(plans);
+  const auto opened = std::chrono::steady_clock::now() - opening;
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->GetQnsWTextView()->GetWEHandle()->GetObjectType(3), TextObjectType::kMovie);
+  EXPECT_LT(std::max(opened, LongestPause(std::chrono::milliseconds(1500))), std::chrono::seconds(2))
+      << "the window answered all along";
+  const auto left = std::chrono::steady_clock::now();
+  window->GoTo(market, 0, false);
+  EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(2)) << "the movie was dropped";
 }
 
 // A file with no movie in it goes into no text; the window beeps.

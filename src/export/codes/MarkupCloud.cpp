@@ -7,6 +7,7 @@
 #include "export/codes/LeadingDecimal.h"
 #include "export/codes/MarkupSimilar.h"
 #include "export/templates/CodeTable.h"
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/files/SFile.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -80,6 +81,7 @@ std::vector<WordRecord> MarkupCloud::WordsOf(const Lynx* profile, const Node* no
 
 void MarkupCloud::InitializeStopList(Hypertext* document) const {
   const SFile file = SFile::ConfigFile("stoplist.txt");
+  OutsideReadings::Add();
   if (!file.Exists()) return;
   stopList_.FromFile(file);
   if (document != nullptr) stopList_.For(document);

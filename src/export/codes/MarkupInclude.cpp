@@ -1,10 +1,10 @@
 #include "export/codes/MarkupInclude.h"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "export/codes/ExportableNote.h"
 #include "export/templates/ExportTemplate.h"
+#include "foundation/changes/OutsideReadings.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -46,7 +46,7 @@ const Node* MarkupRandomChild::ChosenNode(const Node* note, const ExportTemplate
   const Node* named = document != nullptr ? document->FindNodeNamed(NoteArgument()) : nullptr;
   if (named == nullptr || named->Son() == nullptr) return named;
   // x in (k, k+1] picks the (k+1)-th child; up to 1 the first.
-  double x = static_cast<double>(std::rand()) * named->ChildCount() / 2147483647.0;
+  double x = static_cast<double>(OutsideReadings::RandomDraw()) * named->ChildCount() / 2147483647.0;
   const Node* child = named->Son();
   while (x > 1 && child->Brother() != nullptr) {
     child = child->Brother();

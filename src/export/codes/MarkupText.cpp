@@ -7,6 +7,7 @@
 #include "export/templates/BoundAttribute.h"
 #include "export/templates/CodeTable.h"
 #include "export/templates/ExportTemplate.h"
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/UTF8.h"
 #include "model/content/Content.h"
 #include "model/notes/Node.h"
@@ -147,7 +148,7 @@ std::string MarkupRandomLine::ExportValue(const Node* note,
   if (target == nullptr) return {};
   const std::vector<std::string> lines = Lines(target->GetText());
   if (lines.empty()) return {};
-  return lines[static_cast<std::size_t>(std::rand()) % lines.size()];
+  return lines[static_cast<std::size_t>(OutsideReadings::RandomDraw()) % lines.size()];
 }
 
 std::vector<std::string> MarkupRandomLine::Lines(const std::string& text) {

@@ -36,8 +36,9 @@ int ResolutionResult(const SFile& file) {
                                                                      : SFile::kFolderNotFound;
 }
 
-// Why the file of the path was not written, as the user can act on it.
-std::string WhyNotWritten(int error) {
+// Why the file of the path was not written, as the user can act on it; a
+// file that `existed` was there before, a page kept from an earlier export.
+std::string WhyNotWritten(int error, bool existed) {
   switch (error) {
     case ELOOP:
       return "it is a symbolic link, and an export never writes through a link";
@@ -49,8 +50,9 @@ std::string WhyNotWritten(int error) {
       return "a folder stands where it goes";
     case EACCES:
     case EPERM:
+      return existed ? "the file there may not be written to" : "the folder may not be written to";
     case EROFS:
-      return "the folder may not be written to";
+      return "the disk may only be read";
     case ENOSPC:
     case EDQUOT:
       return "the disk is full";
@@ -101,7 +103,7 @@ void DocumentExporter::Export(bool ask) {
 std::string DocumentExporter::FailedWritesMessage() const {
   const std::string count =
       failedWrites_ == 1 ? "It was the only file" : std::to_string(failedWrites_) + " files were";
-  return "The export could not write \"" + Shown(firstFailedPath_) + "\": " + WhyNotWritten(firstFailure_) +
+  return "The export could not write \"" + Shown(firstFailedPath_) + "\": " + WhyNotWritten(firstFailure_, firstFailedExisted_) +
          ". " + count + " not written; the rest of the export was written.";
 }
 
@@ -147,6 +149,7 @@ void DocumentExporter::WriteFailed(const std::string& path, int result) const {
   if (failedWrites_++ != 0) return;
   firstFailure_ = result;
   firstFailedPath_ = path;
+  firstFailedExisted_ = Confined().Exists(path);
 }
 
 SFile DocumentExporter::ExportFile(const std::string& path) const {

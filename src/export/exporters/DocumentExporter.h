@@ -157,6 +157,7 @@ class DocumentExporter : public Exporter {
   mutable long failedWrites_ = 0;
   mutable int firstFailure_ = 0;
   mutable std::string firstFailedPath_;
+  mutable bool firstFailedExisted_ = false;
   bool cancelled_ = false;
   bool templateLoaded_ = false;
   mutable std::set<std::string> reportedTemplates_;

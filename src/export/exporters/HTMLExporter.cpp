@@ -86,9 +86,11 @@ std::string HTMLExporter::NoteTextAsHTML(const Node* note, const Node* pageNote,
 
 bool HTMLExporter::Prepare(bool ask) {
   ExportFolder folder(GetHypertext());
+  folderProblem_.clear();
   if ((ask || !folder.IsValid()) && !folder.Choose()) return false;
   SetExportFolder(folder.Get());
-  return GetErrorCode() == 0;
+  folderProblem_ = folder.Problem();
+  return folderProblem_.empty() && GetErrorCode() == 0;
 }
 
 // The file a name designates is looked up once per export: most notes name

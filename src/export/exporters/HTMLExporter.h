@@ -38,8 +38,11 @@ class HTMLExporter : public DocumentExporter {
   std::string NoteTextAsHTML(const Node* note, const Node* pageNote, const ExportTemplate* context,
                              long count) const override;
   // Makes sure there is an export folder; `ask` asks for one even when the
-  // document's is valid. False when the user declines.
+  // document's is valid. False when the user declines or the folder chosen
+  // cannot take the export (FolderProblem says why).
   bool Prepare(bool ask) override;
+  // Why the folder the last Prepare found cannot take the export; empty when it can.
+  const std::string& FolderProblem() const { return folderProblem_; }
 
   // Writes the note's page through its template into the stream, telling the
   // view (may be null) about each piece; false when the note has no template.
@@ -66,6 +69,7 @@ class HTMLExporter : public DocumentExporter {
   // The pictures the page being made shows, and those written in this export.
   mutable std::set<PictureOf> shown_;
   std::set<PictureOf> written_;
+  std::string folderProblem_;
 
   mutable std::unique_ptr<ExportFileManager> files_;
   // The templates notes name: template notes, and files by the name notes

@@ -1,5 +1,8 @@
 #include "export/files/ExportFolder.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
 
@@ -23,4 +26,29 @@ bool ExportFolder::Choose() {
   if (!chosen.ChooseFolder("Choose export folder", "Export")) return false;
   prefs->SetExportFolder(chosen);
   return true;
+}
+
+std::string ExportFolder::Problem() const {
+  const SFile folder = Get();
+  if (!folder.IsValid()) return {};
+  std::error_code error;
+  std::string why;
+  switch (std::filesystem::status(folder.GetSpecifier(), error).type()) {
+    case std::filesystem::file_type::directory:
+      return {};
+    case std::filesystem::file_type::regular:
+      why = "it is a file, not a folder";
+      break;
+    case std::filesystem::file_type::not_found:
+      why = "it does not exist";
+      break;
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::unknown:
+      why = std::string("it cannot be reached (") + error.message() + ")";
+      break;
+    default:
+      why = "it is a pipe, a device or a socket, not a folder";
+      break;
+  }
+  return "The export folder \"" + folder.UnixPath() + "\" cannot be used: " + why + ".";
 }

@@ -21,6 +21,9 @@ class ExportFolder {
   // Asks the user for a folder, starting at the current one, and keeps it in
   // the document's preferences; false when the user cancels.
   virtual bool Choose();
+  // Why the folder set cannot take an export (a file or a pipe chosen in its
+  // place, a folder gone), as the user is told; empty when it can or none is set.
+  std::string Problem() const;
 
  private:
   Hypertext* document_;

@@ -54,9 +54,11 @@ class ReplacedFile {
 };
 
 // The new files of saves of near are named this, then six letters or digits.
+// The mark in the middle is ours alone: a person's ".notes.lrd.backup" or
+// ".notes.lrd.Ab12Cd" beside notes.lrd never bears it, so is never removed.
 std::string TemporaryPrefix(const std::filesystem::path& near) {
   // Kept well below the file system's limit of 255 bytes a name.
-  return "." + near.filename().string().substr(0, 200) + ".";
+  return "." + near.filename().string().substr(0, 200) + ".lorrimond-save-";
 }
 
 constexpr std::size_t kUniqueLength = 6;

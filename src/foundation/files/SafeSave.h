@@ -82,8 +82,8 @@ class SafeSave {
   };
 
   // Removes the new files that saves of path (where a link leads) were killed
-  // before finishing and left beside it: only files named as a save of that
-  // file names them, of this user, that no running save holds.
+  // before finishing and left beside it: only files bearing the mark a save of
+  // that file puts in their names, of this user, that no running save holds.
   static void RemoveLeftovers(const std::filesystem::path& path);
 
   // The permission bits a save of path should give: those of the file there, or

@@ -23,7 +23,6 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kHalfPointsPerPoint = 2;
 // What \up and \dn shift by without a number, in half-points.
 constexpr long kDefaultShift = 6;
-constexpr double kLargestShift = 1638;
 
 // Destinations whose text is not the document's.
 const std::set<std::string, std::less<>> kSkipped = {
@@ -250,7 +249,7 @@ class Parser {
     else if (word == "up") state.shift = Shift(number ? n : kDefaultShift);
     else if (word == "dn") state.shift = -Shift(number ? n : kDefaultShift);
     else if (word == "nosupersub") state.shift = 0;
-    else if (word == "fs") state.size = number ? std::clamp(n / 2.0, 1.0, 1638.0) : 12;
+    else if (word == "fs") state.size = number ? std::clamp(n / 2.0, 1.0, RTFReader::kLargestSize) : 12;
     else if (word == "f") state.font = int(n);
     else if (word == "cf") state.color = int(n);
     else if (word == "pard") state.paragraph = RTFText::Paragraph();
@@ -258,21 +257,30 @@ class Parser {
     else if (word == "qc") state.paragraph.alignment = RTFText::Alignment::kCentre;
     else if (word == "qr") state.paragraph.alignment = RTFText::Alignment::kRight;
     else if (word == "qj") state.paragraph.alignment = RTFText::Alignment::kJustified;
-    else if (word == "li") state.paragraph.leftIndent = Points(n);
-    else if (word == "ri") state.paragraph.rightIndent = Points(n);
-    else if (word == "fi") state.paragraph.firstIndent = Points(n);
-    else if (word == "sb") state.paragraph.spaceBefore = Points(n);
-    else if (word == "sa") state.paragraph.spaceAfter = Points(n);
+    else if (word == "li") state.paragraph.leftIndent = Indent(n);
+    else if (word == "ri") state.paragraph.rightIndent = Indent(n);
+    else if (word == "fi") state.paragraph.firstIndent = Indent(n);
+    else if (word == "sb") state.paragraph.spaceBefore = Space(n);
+    else if (word == "sa") state.paragraph.spaceAfter = Space(n);
     else if (word == "par" || word == "line" || word == "row" || word == "sect") EndParagraph(true);
     else if (const auto symbol = kSymbols.find(word); symbol != kSymbols.end()) Character(symbol->second);
   }
 
   static bool Known(const std::string& word) { return word == "ud" || word == "upr"; }
 
-  static double Points(long twips) { return double(twips) / kTwipsPerPoint; }
+  // Twips as points, within a page; an indent may reach into the margin, a
+  // space is never negative.
+  static double Indent(long twips) {
+    constexpr double kPage = RTFReader::kLongestPage;
+    return std::clamp(double(twips) / kTwipsPerPoint, -kPage, kPage);
+  }
+  static double Space(long twips) {
+    return std::clamp(double(twips) / kTwipsPerPoint, 0.0, RTFReader::kLongestPage);
+  }
   // Half-points as points, no further than the largest size.
   static double Shift(long halfPoints) {
-    return std::clamp(double(halfPoints) / kHalfPointsPerPoint, -kLargestShift, kLargestShift);
+    constexpr double kLargest = RTFReader::kLargestSize;
+    return std::clamp(double(halfPoints) / kHalfPointsPerPoint, -kLargest, kLargest);
   }
 
   void Become(Destination destination) {

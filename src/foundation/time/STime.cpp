@@ -9,13 +9,13 @@
 
 #include <unicode/locid.h>
 
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/core/Platform.h"
 #include "foundation/text/CharClass.h"
 #include "foundation/text/Parser.h"
 #include "foundation/time/CivilCalendar.h"
 #include "foundation/time/Clock.h"
 #include "foundation/time/DateFormatter.h"
-#include "foundation/time/ClockReadings.h"
 #include "foundation/time/DateScanner.h"
 #include "foundation/time/DateTranslator.h"
 #include "foundation/time/STimeImpl.h"
@@ -432,7 +432,7 @@ STime STime::ForMinute(int minute) const {
 }
 
 int64_t STime::CurrentTime() {
-  ClockReadings::Add();
+  OutsideReadings::Add();
   return Clock::Current().CurrentTime();
 }
 

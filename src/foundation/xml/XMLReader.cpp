@@ -142,6 +142,7 @@ bool XMLReader::ParseFile(const SFile& file) {
 
 std::string XMLReader::ProbeXML(const SFile& file, size_t limit) {
   Initialize();
+  XML_SetStartElementHandler(parser_, ProbeStartCallback);
   std::string kind;
   if (!file.GetSpecifier().empty()) {
     std::ifstream in(file.GetSpecifier(), std::ios::binary);
@@ -371,6 +372,11 @@ void XMLReader::StartElementCallback(void* reader, const char* name, const char*
   self->Guarded([&] {
     self->StartElement(name, attributes, XML_GetCurrentByteIndex(self->parser_));
   });
+}
+
+void XMLReader::ProbeStartCallback(void* reader, const char* name, const char** attributes) {
+  StartElementCallback(reader, name, attributes);
+  if (auto* self = static_cast<XMLReader*>(reader)) XML_StopParser(self->parser_, XML_FALSE);
 }
 
 void XMLReader::EndElementCallback(void* reader, const char*) {

@@ -172,6 +172,9 @@ class XMLReader {
   // Sends expat's events straight to this reader's handlers.
   void HearDirectly();
   static void StartElementCallback(void* reader, const char* name, const char** attributes);
+  // Hears the root's start tag as StartElementCallback does, then stops the
+  // parser: a probe reads no further.
+  static void ProbeStartCallback(void* reader, const char* name, const char** attributes);
   static void EndElementCallback(void* reader, const char* name);
   static void CharDataCallback(void* reader, const char* bytes, int length);
   static void RecordStartCallback(void* worker, const char* name, const char** attributes);

@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
+#include "platform/PlainTextQt.h"
+
 LStaticText::LStaticText(const SPaneInfo& info, const std::string& text)
-    : LControlPane(info, new QLabel, msg_Nothing, 0, 0, 0) {
-  Label()->setTextFormat(Qt::PlainText);
+    : LControlPane(info, PlainTextQt::NewLabel(QString()), msg_Nothing, 0, 0, 0) {
   Label()->setWordWrap(true);
   Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetText(text);

@@ -32,6 +32,10 @@ namespace {
 
 constexpr char16_t kObjectChar = 0xFFFC;
 constexpr int kClickSlop = 4;
+// Qt measures a word that cannot break to its end on every line it fills,
+// each change of look in it a step: text with longer words wraps anywhere.
+// A word this long is wider than any pane, so it breaks anywhere either way.
+constexpr qsizetype kLongestWord = 400;
 const char* const kStylesFlavor = "styl";
 const char* const kSoupFlavor = "SOUP";
 
@@ -75,6 +79,18 @@ bool GetInt(const std::string& in, std::size_t& at, std::uint32_t& value) {
 }
 
 QColor ToQColor(const RGBColor& c) { return QColor::fromRgba64(c.red, c.green, c.blue, 0xFFFF); }
+
+// Whether the text holds a stretch longer than kLongestWord that a line may
+// not break inside.
+bool HasLongWord(const QString& text) {
+  if (text.size() <= kLongestWord) return false;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  for (qsizetype last = 0, at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+    if (at - last > kLongestWord) return true;
+    last = at;
+  }
+  return false;
+}
 
 QRect ToQRect(const SRect& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
 
@@ -665,14 +681,35 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
   if (undoKind != TextUndoKind::kNone && Feature(TextFeature::kUndo)) {
     undo_->RecordReplace(undoKind, start, end, std::int32_t(text.size()));
   }
+  const QTextOption::WrapMode wrap = WrapFor(start, end, ToQString(text));
   QTextCursor cursor(&document_);
   cursor.beginEditBlock();
   RemoveRange(cursor, start, end);
+  // Only after the old text went, which may hold long words.
+  Wrap(wrap);
   cursor.setPosition(start);
   InsertPlain(cursor, text, format);
   cursor.endEditBlock();
   if (end > start) Changed(start, start - end);
   if (!text.empty()) Changed(start, std::int32_t(text.size()));
+}
+
+QTextOption::WrapMode TextEngine::WrapFor(std::int32_t start, std::int32_t end, const QString& text) const {
+  const bool whole = start == 0 && end == GetTextLength();
+  const QTextOption::WrapMode now = document_.defaultTextOption().wrapMode();
+  if (!whole && now == QTextOption::WrapAnywhere) return now;
+  // The words the new text joins are part of its own.
+  const QString joined = whole ? text
+                               : ToQString(GetText(start - std::int32_t(kLongestWord), start)) + text +
+                                     ToQString(GetText(end, end + std::int32_t(kLongestWord)));
+  return HasLongWord(joined) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+void TextEngine::Wrap(QTextOption::WrapMode mode) {
+  QTextOption option = document_.defaultTextOption();
+  if (option.wrapMode() == mode) return;
+  option.setWrapMode(mode);
+  document_.setDefaultTextOption(option);
 }
 
 void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format) {
@@ -716,6 +753,7 @@ void TextEngine::RawRemove(std::int32_t start, std::int32_t end) {
 
 void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment& fragment, std::int32_t length) {
   if (length <= 0) return;
+  Wrap(WrapFor(at, at, fragment.toRawText()));
   QTextCursor cursor = CursorAt(at);
   cursor.insertFragment(fragment);
   Changed(at, length);

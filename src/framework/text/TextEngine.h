@@ -14,6 +14,7 @@
 #include <QMetaObject>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QVariant>
 #include <cstdint>
 #include <map>
@@ -276,6 +277,12 @@ class TextEngine {
   // Replaces a range by plain text in a format, with undo and flux.
   void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                    const QTextCharFormat& format, std::int16_t undoKind);
+  // How the text wraps with the range replaced by the text: text that holds
+  // a word too long for any line wraps anywhere, for Qt's layout of such a
+  // word costs each line the rest of the word. A whole new text decides
+  // afresh; an edit may only make the text wrap anywhere.
+  QTextOption::WrapMode WrapFor(std::int32_t start, std::int32_t end, const QString& text) const;
+  void Wrap(QTextOption::WrapMode mode);
   void InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format);
   void RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end);
   // The pieces of a range with one format each: (start, format).

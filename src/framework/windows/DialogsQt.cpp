@@ -25,6 +25,7 @@
 
 #include "framework/commanders/EntryPoint.h"
 #include "framework/windows/StandardWindows.h"
+#include "platform/PlainTextQt.h"
 
 namespace {
 
@@ -185,7 +186,8 @@ AskButtons AddButtons(QMessageBox& box, const Dialogs::Question& question) {
 }  // namespace
 
 Dialogs::Answer DialogsQt::Ask(const Question& question) {
-  QMessageBox box(QMessageBox::Question, kTitle, Text(question.text));
+  QMessageBox box(QMessageBox::Question, kTitle, QString());
+  PlainTextQt::SetText(box, Text(question.text));
   const AskButtons buttons = question.saveButtons ? AddSaveButtons(box, question) : AddButtons(box, question);
   if (!question.dontAskAgainBox.empty()) {
     box.setCheckBox(new QCheckBox(Text(question.dontAskAgainBox)));
@@ -202,25 +204,31 @@ Dialogs::Answer DialogsQt::Ask(const Question& question) {
 
 std::optional<std::string> DialogsQt::AskForText(const std::string& prompt,
                                                  const std::string& initial) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(nullptr, kTitle, Text(prompt), QLineEdit::Normal, Text(initial), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog;
+  dialog.setWindowTitle(kTitle);
+  // The dialog makes its label with the first text; it is plain before the prompt.
+  dialog.setLabelText(QString());
+  PlainTextQt::MakeLabelsPlain(dialog);
+  dialog.setLabelText(Text(prompt));
+  dialog.setTextValue(Text(initial));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 Dialogs::FormAnswer DialogsQt::AskForm(const Form& form) {
   QDialog dialog;
   dialog.setWindowTitle(kTitle);
   auto* layout = new QVBoxLayout(&dialog);
-  if (!form.text.empty()) layout->addWidget(new QLabel(Text(form.text)));
+  if (!form.text.empty()) layout->addWidget(PlainTextQt::NewLabel(Text(form.text)));
   auto* fields = new QFormLayout;
   std::vector<std::function<QString()>> texts;
   QWidget* first = nullptr;
   for (const Field& field : form.fields) {
     QWidget* widget = FieldWidget(field, texts.emplace_back());
     if (first == nullptr) first = widget;
-    fields->addRow(Text(field.label), widget);
+    QLabel* label = PlainTextQt::NewLabel(Text(field.label));
+    label->setBuddy(widget);
+    fields->addRow(label, widget);
   }
   layout->addLayout(fields);
   auto* buttons = new QDialogButtonBox;
@@ -254,7 +262,7 @@ std::optional<std::size_t> DialogsQt::ChooseItem(const std::string& prompt,
   QDialog dialog;
   dialog.setWindowTitle(kTitle);
   auto* layout = new QVBoxLayout(&dialog);
-  if (!prompt.empty()) layout->addWidget(new QLabel(Text(prompt)));
+  if (!prompt.empty()) layout->addWidget(PlainTextQt::NewLabel(Text(prompt)));
   auto* list = new QListWidget;
   for (const std::string& item : items) list->addItem(Text(item));
   list->setCurrentRow(0);

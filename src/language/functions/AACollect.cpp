@@ -35,12 +35,12 @@ NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) 
   if (context == nullptr) return {};
   const AttributeToken token(designator);
   if (token.Name() == "find") {
-    // The paths that the search finds, read as designators.
     const std::unique_ptr<AAExpression> search =
         AgentActionExpressionParser::Parse(designator, false);
     Groups groups;
-    const std::string found = search ? search->Value(context, groups) : std::string();
-    return found.empty() ? NodeVector() : HTPath(found).All(context);
+    NodeVector found;
+    if (search) search->FindNotes(context, groups, found);
+    return found;
   }
   Node* start = token.TargetFor(context);
   if (start == nullptr) return {};
@@ -93,5 +93,20 @@ std::unique_ptr<ExpressionElement> FindFunction::Clone() const {
 
 std::unique_ptr<AAExpression> FindFunction::Parse(AgentActionExpressionParser& parser) {
   const std::string condition = parser.NextCharIs('(') ? parser.ReadGroup() : std::string();
-  return std::make_unique<AACollectIf>("all", condition, "$Path", "find");
+  return std::make_unique<AAFind>(condition);
+}
+
+AAFind::AAFind(const std::string& condition) : AACollectIf("all", condition, "$Path", "find") {}
+
+// Work that runs out finds nothing, as the value is then empty.
+bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
+  NodeVector chosen;
+  const bool whole = ForEachChosen(note, [&](Node* candidate) {
+    if (Included(candidate, groups)) chosen.Add(candidate);
+    return true;
+  });
+  if (whole) {
+    for (Node* each : chosen) found.Add(each);
+  }
+  return true;
 }

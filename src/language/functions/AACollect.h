@@ -1,16 +1,16 @@
 // The functions over a set of notes that a designator argument chooses:
 // collect(designator, expression) lists the expression's value for each chosen
 // note; collect_if(designator, condition, expression) only for the notes whose
-// condition holds; find(condition) is collect_if(all, condition, $Path). Each
-// value is split at ";" and its non-empty items joined into one list, duplicates
-// kept.
+// condition holds; find(condition) is collect_if(all, condition, $Path) as a
+// value. Each value is split at ";" and its non-empty items joined into one
+// list, duplicates kept.
 //
 // Each chosen note takes a unit of the evaluation's work (EvaluationWork): once
 // it runs out, the function answers the empty text and the report names it.
 //
 // The designator is read as an assignment target is: a leading "$" and a facet
 // after the last ")" are dropped; name(path) chooses by name from the first note
-// the path names; find(...) is taken whole.
+// the path names; find(...) is taken whole and chooses the notes it finds.
 #pragma once
 
 #include <memory>
@@ -77,6 +77,16 @@ class AACollectIf : public AACollect {
  private:
   std::unique_ptr<AAExpression> condition_;
   std::string conditionText_;
+};
+
+// find(condition): as a value, the paths of the notes whose condition holds;
+// where notes are chosen (sum, avg, collect, every, count, an assignment's
+// target), the notes themselves.
+class AAFind : public AACollectIf {
+ public:
+  explicit AAFind(const std::string& condition);
+
+  bool FindNotes(Node* note, Groups& groups, NodeVector& found) override;
 };
 
 // The parse classes: the argument list, at least two items for collect and

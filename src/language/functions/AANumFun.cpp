@@ -1,8 +1,8 @@
 #include "language/functions/AANumFun.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/NumberText.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
@@ -82,5 +82,5 @@ double AARound::Compute(double x) const {
 AARand::AARand(std::unique_ptr<AAExpression> argument) : AANumFun("rand", std::move(argument)) {}
 
 double AARand::Compute(double x) const {
-  return std::rand() / 2147483647.0;
+  return OutsideReadings::RandomDraw() / 2147483647.0;
 }

@@ -7,6 +7,7 @@
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/operators/OperatorPriority.h"
 #include "language/parser/ResultKind.h"
+#include "model/notes/NodeVector.h"
 
 AASetFun::AASetFun(const std::string& token, std::unique_ptr<AAExpression> argument)
     : AAUnaryOperator(token, std::move(argument)) {}
@@ -69,8 +70,15 @@ ArgList AASetFun::Items(Node* note, Groups& groups) {
 
 AACount::AACount(std::unique_ptr<AAExpression> argument) : AASetFun("count", std::move(argument)) {}
 
+// The notes a search finds are counted as notes, not as the items of their
+// paths' list.
 std::string AACount::Value(Node* note, Groups& groups) {
-  return NumberText::Write(static_cast<std::int64_t>(Items(note, groups).size()));
+  AAExpression* argument = GetArgument();
+  NodeVector found;
+  const std::size_t count = argument != nullptr && argument->FindNotes(note, groups, found)
+                                ? found.GetCount()
+                                : Items(note, groups).size();
+  return NumberText::Write(static_cast<std::int64_t>(count));
 }
 
 int AACount::ResultType(Node* note) {

@@ -1,8 +1,9 @@
-// The functions over the items of a list value: count(list), and max(list) and
-// min(list), which pick one item. The items' kind decides the order: numbers when
-// every item is a plain decimal number, dates when every item is "never", "0" or
-// a time of day that reads as a date, else texts in byte order. These bind
-// tighter than operators but looser than plain values.
+// The functions over the items of a list value: count(list) (of find(), the
+// notes found), and max(list) and min(list), which pick one item. The items'
+// kind decides the order: numbers when every item is a plain decimal number,
+// dates when every item is "never", "0" or a time of day that reads as a date,
+// else texts in byte order. These bind tighter than operators but looser than
+// plain values.
 #pragma once
 
 #include <memory>

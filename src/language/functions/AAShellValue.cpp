@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/Parser.h"
 #include "foundation/files/Shell.h"
 #include "language/parser/AAStringValue.h"
@@ -27,7 +28,10 @@ std::string AAShellValue::Value(Node* note, Groups& groups) {
   AAExpression* commandTree = GetArgument();
   if (commandTree == nullptr) return {};
   const std::string command = commandTree->Value(note, groups);
-  if (command.empty() || !TrustedToRun(note, command)) return {};
+  if (command.empty()) return {};
+  // Its output, and whether it may run at all, change with no edit.
+  OutsideReadings::Add();
+  if (!TrustedToRun(note, command)) return {};
   std::ostringstream output;
   if (input_) {
     Shell().Run(command, HandleSpecialCharacters(input_->Value(note, groups)), output);

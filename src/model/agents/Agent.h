@@ -96,8 +96,8 @@ class Agent : public CNode {
   // "AgentPriority" below 0.
   bool IsOff() const;
   // The end of a scan: aliases added and removed, clean-up, actions, sorting;
-  // whether the aliases or their order changed. Only a changed set of aliases
-  // is tidied again.
+  // whether the aliases or their order changed. A grid is tidied after every
+  // scan that found something.
   bool FinishScan(NodeVector& changed, bool force);
   // Brings the aliases in line with the matches of the scan; whether any was
   // added or removed.

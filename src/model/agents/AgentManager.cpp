@@ -1,8 +1,6 @@
 #include "model/agents/AgentManager.h"
 
-#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
-#include "foundation/time/ClockReadings.h"
 #include "foundation/time/STime.h"
 #include "model/agents/AgentDocument.h"
 #include "model/document/Hypertext.h"
@@ -38,36 +36,17 @@ void AgentManager::Update(AgentDocument* document, bool all) {
   }
   Hypertext* model = document->GetHypertext();
   if (model == nullptr || IsResting()) return;
-  restingAt_.reset();
   NodeVector changed = document->ChangedNotes();
   const std::uint32_t start = STime::Ticks();
   do {
-    if (cursor_ == nullptr || cursor_ == model->Root()) StartPass();
-    if (restingAt_) return;
-    Visit(document, changed);
+    if (cursor_ == nullptr || cursor_ == model->Root()) passes_.StartPass();
+    if (IsResting()) return;
+    passes_.Step([&] { UpdateOne(document, changed); });
   } while (STime::Ticks() - start <= kSliceTicks && cursor_ != nullptr && cursor_ != model->Root());
 }
 
 bool AgentManager::IsResting() const {
-  return restingAt_ && DocumentEdits::Count() == *restingAt_;
-}
-
-void AgentManager::StartPass() {
-  const std::uint64_t edits = DocumentEdits::Count();
-  if (passStarted_ && edits == passStart_ && !passReadClock_) {
-    restingAt_ = edits;
-    passStarted_ = false;
-    return;
-  }
-  passStarted_ = true;
-  passStart_ = edits;
-  passReadClock_ = false;
-}
-
-void AgentManager::Visit(AgentDocument* document, NodeVector& changed) {
-  const std::uint64_t readings = ClockReadings::Count();
-  UpdateOne(document, changed);
-  if (ClockReadings::Count() != readings) passReadClock_ = true;
+  return passes_.IsResting();
 }
 
 void AgentManager::UpdateAll(AgentDocument* document) {
@@ -107,8 +86,7 @@ void AgentManager::Deleting(Node* note) {
 
 void AgentManager::Reset() {
   cursor_ = nullptr;
-  passStarted_ = false;
-  restingAt_.reset();
+  passes_.Reset();
 }
 
 void AgentManager::Next(Hypertext* model) {

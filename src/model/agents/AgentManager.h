@@ -6,17 +6,16 @@
 // UpdateAll brings every note up to date at once.
 //
 // A whole pass from the root in which no note changed, nor the document, and no
-// query or action read the clock, leaves nothing for the next one to find: the
-// scheduler rests until a document changes again. Queries that read the time
-// (today, now) keep every pass, since their answers move with it.
+// query or action read outside the documents, leaves nothing for the next one
+// to find: the scheduler rests until a document changes again (QuietPasses).
+// Queries that read the time, draw at random or run a command keep every pass,
+// since their answers move without an edit.
 //
 // NullAgentManager does nothing in idle time: the document's scheduler until the
 // real one is installed. StDisableAgents stops every scheduler for its scope.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
+#include "foundation/changes/QuietPasses.h"
 #include "model/notes/NodeVector.h"
 
 class AgentDocument;
@@ -61,20 +60,10 @@ class AgentManager {
   Node* Cursor() const { return cursor_; }
 
  private:
-  // One visit, counting whether it read the clock.
-  void Visit(AgentDocument* document, NodeVector& changed);
-  // At the root: the pass that ends there rests when it was quiet, and the
-  // next one starts counting.
-  void StartPass();
-
   bool enabled_ = true;
   Node* cursor_ = nullptr;
-  // The count of document edits where the present pass started, and where the
-  // rest began while resting.
-  std::uint64_t passStart_ = 0;
-  bool passStarted_ = false;
-  bool passReadClock_ = false;
-  std::optional<std::uint64_t> restingAt_;
+  // A pass starts and ends at the root.
+  QuietPasses passes_;
 };
 
 class NullAgentManager : public AgentManager {

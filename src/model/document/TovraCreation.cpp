@@ -1,8 +1,8 @@
 // Where and how the program's document model makes new notes, agents and
 // adornments: it picks a place, shows the creation dialog and posts the
 // undoable creation; the edit itself makes the note.
-#include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/core/Failure.h"
@@ -14,59 +14,27 @@
 #include "model/notes/Node.h"
 #include "model/seams/NoteView.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/document/SiblingBoxes.h"
 #include "model/document/Tovra.h"
 
 namespace {
-// A free place is a box this wide and high at the candidate corner; each
-// collision moves the corner by one box width and one line.
-constexpr double kPlaceWidth = 3;
-constexpr double kPlaceHeight = 1;
+// A free place for a new note is a box this wide and high at the candidate corner.
+constexpr SiblingBoxes::Size kNewNote{SiblingBoxes::kStepRight, SiblingBoxes::kStepDown};
+// What a new agent takes on the map.
+constexpr SiblingBoxes::Size kNewAgent{3, 3};
 // The gap left right of a reference note.
 constexpr double kGap = 0.5;
 // New adornments are this wide and high.
 constexpr double kAdornmentSize = 5;
-// Children read from a file may be absurdly large; after this many moves the
-// candidate is taken where it stands rather than the search running on.
-constexpr int kMostMoves = 10000;
 
-// A box a note would take at a corner.
-struct Size {
-  double width;
-  double height;
-};
-// What a new note is given.
-constexpr Size kNewNote{kPlaceWidth, kPlaceHeight};
-// What a new agent takes on the map.
-constexpr Size kNewAgent{3, 3};
-
-// Whether the child leaves the box of that size at (x, y) free; the
-// comparisons are deliberately strict on one side and not on the other. A
-// child whose box is not a finite rectangle stands nowhere.
-bool LeavesFree(const Node& child, double x, double y, Size box) {
-  const double left = child.GetDouble("Xpos");
-  const double top = child.GetDouble("Ypos");
-  const double right = left + child.GetDouble("Width");
-  const double bottom = top + child.GetDouble("Height");
-  if (!std::isfinite(right) || !std::isfinite(bottom)) return true;
-  return top > y + box.height || y >= bottom || left > x + box.width || x >= right;
-}
-
-// Moves the corner (x, y) one new note's width right and one line down until
-// the box there meets none of the parent's children that `stands` counts.
+// The boxes of the parent's children that `stands` counts.
 template <typename Stands>
-void MoveToFreeBox(const Node& parent, Size box, double& x, double& y, Stands stands) {
-  int moves = 0;
-  Node* child = parent.Son();
-  while (child != nullptr && moves < kMostMoves) {
-    if (child->IsSeparator() || !stands(*child) || LeavesFree(*child, x, y, box)) {
-      child = child->Brother();
-      continue;
-    }
-    ++moves;
-    x += kPlaceWidth;
-    y += kPlaceHeight;
-    child = parent.Son();
+SiblingBoxes BoxesOf(const Node& parent, Stands stands) {
+  SiblingBoxes boxes;
+  for (const Node* child = parent.Son(); child != nullptr; child = child->Brother()) {
+    if (stands(*child)) boxes.Add(*child);
   }
+  return boxes;
 }
 
 // The corner of a first note in an empty parent: a container's children sit
@@ -156,28 +124,31 @@ bool Tovra::FreePlace(Node* parent, Node*& after, double& x, double& y) const {
   }
   after = RightOf(parent, after, x, y);
   if (after == nullptr) x = FirstLeft(*parent, Root());
-  MoveToFreeBox(*parent, kNewNote, x, y, [](const Node&) { return true; });
+  BoxesOf(*parent, [](const Node&) { return true; }).MoveToFree(x, y, kNewNote);
   return true;
 }
 
+// Each parent's boxes are gathered once, when its first note is placed; each
+// note placed then stands in them for the next.
 void Tovra::PlaceAsNew(const NodeVector& notes) {
-  std::unordered_set<const Node*> unplaced(notes.begin(), notes.end());
+  const std::unordered_set<const Node*> unplaced(notes.begin(), notes.end());
   const auto stands = [&unplaced](const Node& child) {
     return !child.IsHidden() && unplaced.count(&child) == 0;
   };
+  std::unordered_map<const Node*, SiblingBoxes> boxes;
   for (Node* note : notes) {
     Node* parent = note->Father();
-    unplaced.erase(note);
     if (parent == nullptr) continue;
+    auto [siblings, first] = boxes.try_emplace(parent);
+    if (first) siblings->second = BoxesOf(*parent, stands);
     double x = FirstLeft(*parent, Root());
     double y = 0;
     if (Node* elder = note->ElderBrother()) RightOf(parent, elder, x, y);
     // A note read from a file keeps its own size.
-    const Size box{note->GetDouble("Width"), note->GetDouble("Height")};
-    MoveToFreeBox(*parent, box, x, y,
-                  [&](const Node& child) { return &child != note && stands(child); });
+    siblings->second.MoveToFree(x, y, {note->GetDouble("Width"), note->GetDouble("Height")});
     note->SetDouble("Xpos", x);
     note->SetDouble("Ypos", y);
+    if (!note->IsHidden()) siblings->second.Add(*note);
   }
 }
 
@@ -211,7 +182,7 @@ void Tovra::CreateAgent(Node* parent, Node* after) {
   double x = 0;
   double y = 0;
   Node* reference = RightOf(parent, after, x, y);
-  MoveToFreeBox(*parent, kNewAgent, x, y, [](const Node& child) { return !child.IsHidden(); });
+  BoxesOf(*parent, [](const Node& child) { return !child.IsHidden(); }).MoveToFree(x, y, kNewAgent);
   CreateAgent(parent, reference, x, y);
 }
 

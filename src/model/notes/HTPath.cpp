@@ -7,10 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/ArgList.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/Parser.h"
 #include "model/agents/Action.h"
+#include "model/values/AAValue.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/ExportedPages.h"
@@ -192,6 +194,8 @@ Node* HTPath::Get(const Node* note) const {
     return ResolveName(start, word_, oneStep_);
   }
   if (Node* named = NamedInDocument(start, Parser::TrimQuotes(word_))) return named;
+  NodeVector found;
+  if (AppendFound(start, Parser::TrimQuotes(word_), found)) return found.empty() ? nullptr : found.at(0);
   return Resolve(start, Evaluate(start, word_));
 }
 
@@ -273,7 +277,7 @@ Node* HTPath::ResolveName(const Node* start, const std::string& word, bool oneSt
 Node* HTPath::RandomChild(const Node* start) const {
   Node* child = start->Son();
   if (child == nullptr) return Mutable(start);
-  double x = static_cast<double>(std::rand()) * start->ChildCount() / RAND_MAX;
+  double x = static_cast<double>(OutsideReadings::RandomDraw()) * start->ChildCount() / RAND_MAX;
   while (x > 1.0 && child->Brother() != nullptr) {
     child = child->Brother();
     x -= 1.0;
@@ -369,6 +373,7 @@ bool HTPath::Choose(const Node* note, NodeVector& result) const {
   if (guard.TooDeep()) return false;
   const Node* start = argument_.empty() ? note : HTPath(argument_).Get(note);
   std::string text = Parser::TrimQuotes(Parser::Trim(designator_));
+  if (AppendFound(start, text, result)) return true;
   if (AppendList(start, text, result)) return true;
   if (IsExpression(designator_)) {
     if (Node* named = NamedInDocument(start, Parser::TrimQuotes(text))) {
@@ -383,6 +388,19 @@ bool HTPath::Choose(const Node* note, NodeVector& result) const {
   if (single == nullptr) return false;
   result.push_back(single);
   return true;
+}
+
+// The notes found are handed on themselves: their names repeat and may hold
+// ";" or "/", so read back as designators they would name other notes.
+bool HTPath::AppendFound(const Node* start, const std::string& text, NodeVector& result) const {
+  if (start == nullptr || !Parser::Trim(text).starts_with("find(")) return false;
+  try {
+    const std::unique_ptr<AAValue> search = Action::Parse(text, false);
+    std::vector<std::string> groups;
+    return search != nullptr && search->FindNotes(Mutable(start), groups, result);
+  } catch (const Failure&) {
+    return false;
+  }
 }
 
 bool HTPath::AppendList(const Node* start, const std::string& text, NodeVector& result) const {

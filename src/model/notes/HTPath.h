@@ -71,6 +71,9 @@ class HTPath {
   // `oneStep`: the name is no slash path (IsOneStep).
   Node* ResolveName(const Node* start, const std::string& word, bool oneStep) const;
   Node* RandomChild(const Node* start) const;
+  // Appends the notes a search (find) finds from the start, as notes; false
+  // for any other text.
+  bool AppendFound(const Node* start, const std::string& text, NodeVector& result) const;
   // Resolves each item of a ";" list and appends its notes; false for fewer
   // than two items.
   bool AppendList(const Node* start, const std::string& text, NodeVector& result) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Node;
+class NodeVector;
 
 class AAValue {
  public:
@@ -13,4 +14,8 @@ class AAValue {
   // The expression's text value for the note. Groups carries the match groups of a
   // preceding pattern match; groups captured while evaluating are appended. May throw.
   virtual std::string Value(Node* note, std::vector<std::string>& groups) = 0;
+  // Whether the expression is a search (find) for notes: the notes it finds
+  // for the note are added to `found` as notes, whatever their names, which
+  // repeat and may hold ";" or "/". Any other expression adds none. May throw.
+  virtual bool FindNotes(Node*, std::vector<std::string>&, NodeVector&) { return false; }
 };

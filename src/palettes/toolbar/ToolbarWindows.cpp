@@ -13,6 +13,7 @@
 #include "palettes/toolbar/ToolbarPictures.h"
 #include "palettes/toolbar/TovraToolbar.h"
 #include "palettes/toolbar/Tunnel.h"
+#include "platform/PlainTextQt.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct Button {
 };
 
 void SetHelpTag(LPane* pane, const std::string& help) {
-  if (pane != nullptr) pane->GetWidget()->setToolTip(QString::fromStdString(help));
+  if (pane != nullptr) PlainTextQt::SetToolTip(*pane->GetWidget(), QString::fromStdString(help));
 }
 
 // Lays the text field and the buttons out from left to right; answers the

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/files/SafeSave.h"
 #include "foundation/files/WellKnownFolders.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/xml/XMLItem.h"
 #include "foundation/xml/XMLReader.h"
 #include "model/records/ResourceFork.h"
@@ -29,33 +30,21 @@ namespace {
 constexpr char kRootElement[] = "preferences";
 constexpr char kIndent[] = "   ";
 constexpr FourCharCode kPreferenceResource = MakeFourCharCode("pref");
-// How much of a file is looked at for its first element.
-constexpr std::size_t kHeadBytes = 4096;
 
-// False only when the file's first element is another than the preferences'
-// root: a document file without preferences of its own is not parsed whole
-// for them.
-bool MayHoldPreferences(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(kHeadBytes, '\0');
-  in.read(head.data(), std::streamsize(head.size()));
-  head.resize(std::size_t(in.gcount()));
-  for (std::size_t at = head.find('<'); at != std::string::npos; at = head.find('<', at + 1)) {
-    if (at + 1 >= head.size()) return true;
-    if (head[at + 1] != '?' && head[at + 1] != '!') {
-      return head.compare(at + 1, sizeof kRootElement - 1, kRootElement) == 0;
-    }
-    // A declaration, comment or doctype comes before the first element.
-    const char* end = head.compare(at, 4, "<!--") == 0 ? "-->" : head[at + 1] == '?' ? "?>" : ">";
-    at = head.find(end, at);
-    if (at == std::string::npos) return true;
-  }
-  return true;
+// Whether the file's first element is the preferences' root, however long the
+// declarations and comments before it: a document without preferences of its
+// own is never parsed whole for them.
+bool HoldsPreferences(const SFile& file) {
+  XMLReader probe;
+  return probe.ProbeXML(file, std::numeric_limits<std::size_t>::max()) == kRootElement;
 }
 
 }  // namespace
 
 const std::string AbstractPrefs::prefFileName = "Lorrimond\u2122 Preferences";
+const char* const AbstractPrefs::kDamagedFile =
+    "The preferences file could not be read: it is damaged. Lorrimond goes on with its default "
+    "preferences, which replace the file when they are next saved. The file: ";
 
 AbstractPrefs::~AbstractPrefs() = default;
 
@@ -96,7 +85,10 @@ bool AbstractPrefs::ToPreferencesFile() {
 
 bool AbstractPrefs::FromPreferencesFile() {
   SFile file = SFile::PreferenceFile(prefFileName);
-  return FromFile(file);
+  if (FromFile(file)) return true;
+  // A first run finds the file empty, as it made it.
+  if (file.GetLength() > 0) warn(kDamagedFile + file.GetSpecifier().string());
+  return false;
 }
 
 void AbstractPrefs::ForPane(PreferencePane* pane, int number) {
@@ -129,6 +121,7 @@ void AbstractPrefs::FromXML(const XMLItem* root) {
   if (root != nullptr) {
     for (const XMLItem* element : root->Children()) {
       if (!IsGlobalPreferences() && element->Is(DocumentTrust::kKey)) continue;
+      if (element->Text().size() > kLongestValue) continue;
       if (PreferenceItem* item = FindItemNamed(element->Kind())) item->FromXML(element->Text());
     }
   }
@@ -145,8 +138,9 @@ void AbstractPrefs::DeleteItems() {
 
 bool AbstractPrefs::FromXMLFile(SFile& file) {
   try {
-    if (file.GetLength() < kShortestXMLFile) return false;
-    if (!MayHoldPreferences(file.GetSpecifier())) return false;
+    const std::int64_t length = file.GetLength();
+    if (length < kShortestXMLFile || length > kLongestXMLFile) return false;
+    if (!HoldsPreferences(file)) return false;
     const std::string text = file.Read();
     return !text.empty() && FromXML(text);
   } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 // registers the items.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -29,6 +30,16 @@ class AbstractPrefs {
   static const std::string prefFileName;
   // Files of this size or less are never read as XML.
   static constexpr std::int64_t kShortestXMLFile = 100;
+  // A value longer than this is left out and its item keeps what it had: the
+  // longest a person makes is the list of trusted documents, a path and an
+  // answer each, which holds thousands in this; a font, a name or a path is
+  // under 4 KB. A file longer than the bound is never read: the program's own
+  // is some kilobytes, and a larger one would cost seconds and memory to start.
+  static constexpr std::size_t kLongestValue = std::size_t{1} << 20;
+  static constexpr std::int64_t kLongestXMLFile = std::int64_t{16} << 20;
+  // Said at start-up when the preferences file holds something that does not
+  // read; the file's path follows.
+  static const char* const kDamagedFile;
   // The document copy never writes this key.
   static constexpr const char* kLastVersionSeen = "LastVersionSeen";
   // The words of the older line form skip at most this much of a line.
@@ -46,6 +57,8 @@ class AbstractPrefs {
   // Writes the application preferences file in the user's preference folder,
   // safely; failures are raised.
   virtual bool ToPreferencesFile();
+  // Reads the application preferences file; one that holds something but does
+  // not read is said to be damaged, and the defaults stay.
   virtual bool FromPreferencesFile();
   // Hands the items of that pane number to the pane, in registration order.
   virtual void ForPane(PreferencePane* pane, int number);
@@ -53,7 +66,8 @@ class AbstractPrefs {
   // Parses the text; when its root is "preferences", reads it and answers true,
   // else answers false and changes nothing.
   virtual bool FromXML(const std::string& text);
-  // Reads every child element of root by its name, then calls Finish().
+  // Reads every child element of root by its name, then calls Finish(). A
+  // value longer than kLongestValue is left out.
   virtual void FromXML(const XMLItem* root);
   virtual bool IsGlobalPreferences() const { return false; }
   // Keys a document's copy never writes: the version last seen, and the
@@ -67,7 +81,8 @@ class AbstractPrefs {
   virtual void DoFileLoaded(SFile& file) {}
   virtual void Finish() {}
   virtual void PrepareToSave() {}
-  // True when the file is longer than 99 bytes, holds the XML form and was read.
+  // True when the file is longer than 99 bytes and no longer than
+  // kLongestXMLFile, holds the XML form and was read.
   virtual bool FromXMLFile(SFile& file);
   // The first item with exactly this key; null when none has it.
   virtual PreferenceItem* FindItemNamed(const std::string& key) const;

@@ -9,6 +9,7 @@
 #include "export/templates/ExportElement.h"
 #include "export/templates/ExportTemplate.h"
 #include "export/templates/STemplateFile.h"
+#include "foundation/seams/Warn.h"
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/PColor.h"
@@ -277,10 +278,17 @@ void HTMLView::ExportNow(bool view) {
   if (!ExportFolder(GetHypertext()).IsValid() && !ChooseExportFolder()) return;
   StInscribeAllViews inscribe(GetDocument());
   HTMLExporter exporter(note->GetHypertext());
-  if (!exporter.Prepare(false)) return;
+  if (!exporter.Prepare(false)) {
+    if (!exporter.FolderProblem().empty()) warn(exporter.FolderProblem());
+    return;
+  }
   exporter.IsExporting(note);
   exporter.ExportToFile(note, nullptr);
   exporter.IsExporting(nullptr);
+  if (exporter.FailedWrites() > 0) {
+    warn(exporter.FailedWritesMessage());
+    return;
+  }
   if (!view) return;
   const SFile page = exporter.ExportFile(exporter.FileNameFor(note));
   if (page.Exists()) Browser::Launch(page.UnixPath());

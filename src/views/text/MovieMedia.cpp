@@ -92,20 +92,42 @@ std::string MovieMedia::MakeDataHandle() const {
   return handle + path_;
 }
 
-void MovieMedia::Load() {
+void MovieMedia::StartPlayer(const std::filesystem::path& folder) {
   valid_ = false;
   loaded_ = false;
   player_.reset();
   if (!HasQuickTime()) return;
+  const std::filesystem::path named(path_);
+  // A relative path means nothing without a folder: never the working one.
+  const std::filesystem::path file = named.is_absolute() || folder.empty() ? named : folder / named;
   std::error_code error;
-  if (path_.empty() || !std::filesystem::is_regular_file(path_, error))
+  if (path_.empty() || !file.is_absolute() || !std::filesystem::is_regular_file(file, error))
     throw Failure::Code(kAssertionFailed, "the movie's file cannot be found");
-  auto player = std::make_unique<MoviePlayerQt>(path_);
-  if (!player->Open(kOpenWait)) throw Failure::Code(kAssertionFailed, "the movie cannot be played");
-  bounds_ = SRect(0, 0, player->Size().width(), player->Size().height());
-  player_ = std::move(player);
+  player_ = std::make_unique<MoviePlayerQt>(file);
+}
+
+void MovieMedia::Opened() {
+  bounds_ = SRect(0, 0, player_->Size().width(), player_->Size().height());
   active_ = false;
   loaded_ = valid_ = true;
+}
+
+void MovieMedia::Load(const std::filesystem::path& folder) {
+  StartPlayer(folder);
+  if (player_ == nullptr) return;
+  if (!player_->Open(kOpenWait)) {
+    player_.reset();
+    throw Failure::Code(kAssertionFailed, "the movie cannot be played");
+  }
+  Opened();
+}
+
+// A movie that cannot be played keeps its player: the player is what tells so.
+void MovieMedia::LoadSoon(const std::filesystem::path& folder) {
+  StartPlayer(folder);
+  if (player_ != nullptr) player_->Open([this](bool plays) {
+      if (plays) Opened();
+    });
 }
 
 QImage MovieMedia::Frame() const { return player_ != nullptr ? player_->Frame() : QImage(); }

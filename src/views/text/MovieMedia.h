@@ -21,6 +21,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,10 +69,16 @@ class MovieMedia {
   // The object's data: the record, and the path when there is one.
   virtual std::string MakeDataHandle() const;
   virtual bool IsValid() const { return valid_; }
-  // Opens the movie's file: the bounds become the movie's own size and its
-  // first frame follows. 'asrt' when the file is missing or holds no movie
-  // that can be played; the movie stays invalid then.
-  virtual void Load();
+  // Opens the movie's file, a relative path taken inside `folder` (the
+  // document's; none: such a path names no file): the bounds become the
+  // movie's own size and its first frame follows. 'asrt' when the file is
+  // missing, holds no movie that can be played or does not open within a few
+  // seconds (events go on meanwhile); the movie stays invalid then.
+  virtual void Load(const std::filesystem::path& folder = {});
+  // As Load, but never waits: 'asrt' at once only for a missing file. The
+  // file opens away from the window; until it has, the movie shows no frame
+  // and a click does nothing, and one that cannot be played stays so.
+  void LoadSoon(const std::filesystem::path& folder);
   virtual SPoint GetSize() const;
   virtual void Dispose();
   virtual void Click(SPoint point, std::uint16_t modifiers, std::uint32_t when);
@@ -95,6 +102,11 @@ class MovieMedia {
   bool IsActive() const { return active_; }
 
  private:
+  // A player of the movie's file, opening; 'asrt' when there is no such file.
+  void StartPlayer(const std::filesystem::path& folder);
+  // The player has opened a movie that plays.
+  void Opened();
+
   SRect bounds_;
   LPane* view_ = nullptr;
   bool active_ = false;

@@ -8,15 +8,16 @@
 #include "foundation/core/Failure.h"
 #include "views/text/MovieMedia.h"
 
-MovieObjects::MovieObjects(std::function<void()> framesChanged)
-    : framesChanged_(std::move(framesChanged)) {}
+MovieObjects::MovieObjects(std::function<void()> framesChanged,
+                           std::function<std::filesystem::path()> folder)
+    : framesChanged_(std::move(framesChanged)), folder_(std::move(folder)) {}
 
 MovieObjects::~MovieObjects() = default;
 
 QImage MovieObjects::Render(const std::string& data, SPoint size) {
   const auto found = movies_.find(data);
   if (found == movies_.end()) {
-    // Loading waits for the file: never while the text is being built.
+    // Never while the text is being built.
     movies_.emplace(data, nullptr);
     QTimer::singleShot(0, &context_, [this, data] { Load(data); });
   }
@@ -31,7 +32,7 @@ void MovieObjects::Load(const std::string& data) {
   auto movie = std::make_unique<MovieMedia>(data);
   if (!movie->IsValid()) return;
   try {
-    movie->Load();
+    movie->LoadSoon(folder_());
   } catch (const Failure&) {
     return;  // stays a placeholder
   }

@@ -2,9 +2,12 @@
 // record is loaded once, soon after it first shows, and drawn as the frame its
 // movie shows; a movie that cannot load (its file gone, or named the earlier
 // product's way) and one still loading are a dark frame with a play mark.
+// A movie's file is opened away from the window, however long it reads, and
+// a relative path names a file in the document's folder.
 #pragma once
 
 #include <QObject>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,8 +20,9 @@ class MovieMedia;
 class MovieObjects : public TextObjectHandler {
  public:
   // `framesChanged` is called when a movie's frame changes: the pane draws its
-  // movies again.
-  explicit MovieObjects(std::function<void()> framesChanged);
+  // movies again. `folder` answers the document's folder (none while it has
+  // no file).
+  MovieObjects(std::function<void()> framesChanged, std::function<std::filesystem::path()> folder);
   ~MovieObjects() override;
 
   QImage Render(const std::string& data, SPoint size) override;
@@ -34,6 +38,7 @@ class MovieObjects : public TextObjectHandler {
   void Load(const std::string& data);
 
   std::function<void()> framesChanged_;
+  std::function<std::filesystem::path()> folder_;
   // Null for a movie that could not load.
   std::map<std::string, std::unique_ptr<MovieMedia>> movies_;
   // Loads wait for the event loop, and are dropped with the handler.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <unicode/uchar.h>
@@ -97,10 +98,16 @@ void QnsWTextView::SetViewer(HypertextView* viewer) {
   viewer_ = viewer;
   SetView(viewer);
   GetWEHandle()->InstallStandardObjectHandlers();
-  movies_ = std::make_shared<MovieObjects>([this] {
-    GetWEHandle()->RenderObjectsAgain(TextObjectType::kMovie);
-    Refresh();
-  });
+  movies_ = std::make_shared<MovieObjects>(
+      [this] {
+        GetWEHandle()->RenderObjectsAgain(TextObjectType::kMovie);
+        Refresh();
+      },
+      [this] {
+        const Hypertext* document = GetHypertext();
+        const SFile file = document != nullptr ? document->GetFile() : SFile::NoFile();
+        return file.IsValid() ? file.Parent().GetSpecifier() : std::filesystem::path();
+      });
   GetWEHandle()->InstallObjectHandler(TextObjectType::kMovie, movies_);
   std::unique_ptr<CSpellCheckIgnoreList>& shared = SharedIgnoreList();
   if (!shared) shared = std::make_unique<CSpellCheckIgnoreList>(UserDictionary::File());

@@ -208,7 +208,9 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   static bool NeedListScan(const std::u16string& text, std::int32_t start, std::int32_t end);
   static bool IsListChar(char16_t c);
   static bool WasQuicklistIndented(TextFixed indent) { return (indent & 1) != 0; }
-  void SetIndent(TextFixed indent, TextFixed firstLine, std::int32_t start, std::int32_t end);
+  // Sets the indents of the paragraphs a scan changed, all in one pass: a
+  // pass each laid the whole text out again for every paragraph.
+  void SetIndents(const std::vector<TextAttributeRun>& runs);
   // The tab stop positions in points from the origin of a "Tabs" value.
   static std::vector<double> TabStops(const std::string& tabs, int origin);
 

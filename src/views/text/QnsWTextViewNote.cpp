@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <sstream>
 
@@ -40,6 +41,22 @@ constexpr char16_t kObjectChar = 0xFFFC;
 constexpr int kMinTabStops = 8;
 constexpr int kMaxTabStops = 20;
 constexpr double kDefaultTabInterval = 0.25;
+
+// A list paragraph's indents, with the engine's tags and pointers to them.
+struct ListIndent {
+  ListIndent(TextFixed left, TextFixed first) : left(left), first(first) {}
+  ListIndent(const ListIndent&) = delete;
+  ListIndent& operator=(const ListIndent&) = delete;
+
+  TextAttributeRun Over(std::int32_t start, std::int32_t end) const {
+    return {start, end, 2, kTags, values, kSizes};
+  }
+
+  static constexpr FourCharCode kTags[] = {TextTag::kLeftIndent, TextTag::kFirstIndent};
+  static constexpr std::int32_t kSizes[] = {4, 4};
+  TextFixed left, first;
+  const void* values[2] = {&left, &first};
+};
 
 bool IsBreak(char16_t c) {
   return c == u'\r' || c == u'\n' || c == 0x2029;
@@ -376,6 +393,9 @@ void QnsWTextView::ScanForLists(std::int32_t start, std::int32_t end) {
   const std::int32_t fetched = std::min(length, end + 1);
   const std::u16string text = GetWEHandle()->GetText(start, fetched);
   const auto at = [&](std::int32_t offset) { return text[std::size_t(offset - start)]; };
+  // Built in place, the engine's runs point into them.
+  std::deque<ListIndent> indents;
+  std::vector<TextAttributeRun> runs;
   for (std::int32_t from = start; from <= end && from < length;) {
     std::int32_t to = from;
     while (to < end && !IsBreak(at(to))) ++to;
@@ -394,10 +414,11 @@ void QnsWTextView::ScanForLists(std::int32_t start, std::int32_t end) {
         indent = TextFixedFromInt(leftMargin_);
       }
       if (indent != current || firstLine != GetFirstLineIndent(first))
-        SetIndent(indent, firstLine, first, std::max(first, to));
+        runs.push_back(indents.emplace_back(indent, firstLine).Over(first, std::max(first, to)));
     }
     from = to + 1;
   }
+  SetIndents(runs);
 }
 
 TextFixed QnsWTextView::GetFirstLineIndent(std::int32_t offset) {
@@ -406,14 +427,10 @@ TextFixed QnsWTextView::GetFirstLineIndent(std::int32_t offset) {
   return indent;
 }
 
-void QnsWTextView::SetIndent(TextFixed indent, TextFixed firstLine, std::int32_t start,
-                             std::int32_t end) {
-  if (end < start) return;
+void QnsWTextView::SetIndents(const std::vector<TextAttributeRun>& runs) {
+  if (runs.empty()) return;
   StFeatureFlag still(this, TextFeature::kInhibitRedraw, TextFeature::kSet);
-  const FourCharCode tags[] = {TextTag::kLeftIndent, TextTag::kFirstIndent};
-  const void* values[] = {&indent, &firstLine};
-  const std::int32_t sizes[] = {4, 4};
-  GetWEHandle()->SetAttributes(start, end, 2, tags, values, sizes);
+  GetWEHandle()->SetAttributeRuns(runs);
 }
 
 // ---- the clipboard

@@ -1,6 +1,10 @@
 #include "export/exporters/HTMLExporter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -293,6 +297,52 @@ TEST_F(HTMLExport, ReportsPagesThatCannotBeWrittenAndWritesTheRest) {
     EXPECT_EQ(written, rest) << c.what;
   }
   EXPECT_TRUE(fs::is_empty(outside.Path()));
+}
+
+// A file no one may write: read-only, and for the superuser, who writes
+// read-only files, immutable where the file system allows it. Writable again
+// when it goes.
+class LockedFile {
+ public:
+  explicit LockedFile(const fs::path& file) : file_(file) {
+    fs::permissions(file, fs::perms::owner_read);
+    locked_ = ::geteuid() != 0 || SetImmutable(true);
+  }
+  ~LockedFile() {
+    if (::geteuid() == 0) SetImmutable(false);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  bool Locked() const { return locked_; }
+
+ private:
+  bool SetImmutable(bool on) const {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+
+  fs::path file_;
+  bool locked_ = false;
+};
+
+// A page kept from an earlier export that may not be written is the file's
+// fault, not the folder's.
+TEST_F(HTMLExport, APageThatMayNotBeWrittenIsSaidToBeThatFile) {
+  std::ofstream(folder / "Home.html") << "an earlier page";
+  const LockedFile locked(folder / "Home.html");
+  if (!locked.Locked()) GTEST_SKIP() << "this file system lets the superuser write any file";
+  EXPECT_NE(Export().find("The export could not write \"Home.html\": the file there may not be written to."),
+            std::string::npos)
+      << Export();
+  EXPECT_EQ(Contents(folder / "Home.html"), "an earlier page");
+  EXPECT_TRUE(fs::exists(folder / "Note.html"));
 }
 
 TEST_F(HTMLExport, APageFileHardLinkedToAFileOutsideIsReplacedNotWrittenThrough) {

@@ -123,10 +123,13 @@ TEST(SafeSaveTest, ASaveThroughASymbolicLinkChangesItsTargetAndKeepsTheLink) {
 
 // Saves killed before their new file was put in place leave it behind: the next
 // save of the same file removes those, and nothing that merely looks like one.
+// Only names bearing the save's own mark go: a person's hidden files named after
+// the document, of any other shape, stay.
 TEST(SafeSaveTest, ASaveRemovesTheNewFilesThatKilledSavesOfTheSameFileLeft) {
   TemporaryFolder folder;
   const auto file = folder.Write("notes.lrd", "old");
-  const std::vector<std::string> left{".notes.lrd.Ab3xYz", ".notes.lrd.000000"};
+  const std::vector<std::string> left{".notes.lrd.lorrimond-save-Ab3xYz",
+                                      ".notes.lrd.lorrimond-save-000000"};
   const timespec earlier[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
   for (const std::string& name : left) {
     folder.Write(name, "half a save");
@@ -134,23 +137,35 @@ TEST(SafeSaveTest, ASaveRemovesTheNewFilesThatKilledSavesOfTheSameFileLeft) {
   }
   // Named almost the same, another document's, not a plain file, locked by a
   // save still running, or newer than this save (the last four named as ours).
-  const std::vector<std::string> kept{".notes.lrd.Ab3xY",  ".notes.lrd.Ab3xYzz", ".notes.lrd.Ab-xYz",
-                                      "notes.lrd.Ab3xYz",  ".notes.lrd~",        ".other.lrd.Ab3xYz",
-                                      ".notes.lrd.folder", ".notes.lrd.linked",  ".notes.lrd.locked",
-                                      ".notes.lrd.future"};
+  const std::string mark = ".notes.lrd.lorrimond-save-";
+  const std::vector<std::string> kept{".notes.lrd.Ab3xYz",
+                                      ".notes.lrd.backup",
+                                      ".notes.lrd.000000",
+                                      mark + "Ab3xY",
+                                      mark + "Ab3xYzz",
+                                      mark + "Ab-xYz",
+                                      "notes.lrd.lorrimond-save-Ab3xYz",
+                                      ".notes.lrd~",
+                                      ".other.lrd.lorrimond-save-Ab3xYz",
+                                      mark + "folder",
+                                      mark + "linked",
+                                      mark + "locked",
+                                      mark + "future"};
   for (const std::string& name : kept) {
-    if (name == ".notes.lrd.folder") {
+    if (name == mark + "folder") {
       std::filesystem::create_directory(folder / name);
-    } else if (name == ".notes.lrd.linked") {
-      std::filesystem::create_symlink(folder / ".other.lrd.Ab3xYz", folder / name);
+    } else if (name == mark + "linked") {
+      std::filesystem::create_symlink(folder / ".other.lrd.lorrimond-save-Ab3xYz", folder / name);
     } else {
       folder.Write(name, "not ours to remove");
+      const bool future = name == mark + "future";
+      const timespec when[2] = {{time(nullptr) + (future ? 3600 : -3600), 0},
+                                {time(nullptr) + (future ? 3600 : -3600), 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, (folder / name).c_str(), when, 0), 0);
     }
   }
-  const int locked = open((folder / ".notes.lrd.locked").c_str(), O_RDONLY | O_CLOEXEC);
+  const int locked = open((folder / (mark + "locked")).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(flock(locked, LOCK_EX), 0);
-  const timespec later[2] = {{time(nullptr) + 3600, 0}, {time(nullptr) + 3600, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, (folder / ".notes.lrd.future").c_str(), later, 0), 0);
 
   SafeSave::Write(file, "new");
   close(locked);

@@ -92,6 +92,50 @@ TEST(RTFReaderTest, CraftedInputIsReadWithinItsLimits) {
   EXPECT_EQ(RTFReader::Read(colours + "}\\cf9999 c}").runs.at(0).color, PColor::Black());
 }
 
+// Numbers that reach the layout stay within what a page shows: a paragraph
+// asking for millions of points of space or indent would keep it busy for
+// minutes.
+TEST(RTFReaderTest, SizesShiftsIndentsAndSpacesAreBoundedByAPage) {
+  constexpr double kPage = RTFReader::kLongestPage;
+  struct Case {
+    const char* controls;
+    double RTFText::Paragraph::*field;
+    double expected;
+  };
+  using P = RTFText::Paragraph;
+  const Case paragraphs[] = {
+      {"\\sb2147483647", &P::spaceBefore, kPage},   {"\\sa99999999999", &P::spaceAfter, kPage},
+      {"\\sb-240", &P::spaceBefore, 0},             {"\\sa240", &P::spaceAfter, 12},
+      {"\\li2147483647", &P::leftIndent, kPage},    {"\\li-2147483647", &P::leftIndent, -kPage},
+      {"\\ri2147483647", &P::rightIndent, kPage},   {"\\fi-2147483647", &P::firstIndent, -kPage},
+      {"\\fi-360\\li360", &P::firstIndent, -18},  {"\\li31680", &P::leftIndent, kPage},
+  };
+  for (const Case& c : paragraphs) {
+    SCOPED_TRACE(c.controls);
+    const RTFText read = RTFReader::Read(std::string("{\\rtf1\\pard") + c.controls + " x\\par y}");
+    ASSERT_FALSE(read.paragraphs.empty());
+    EXPECT_EQ(read.paragraphs[0].*c.field, c.expected);
+  }
+  struct RunCase {
+    const char* controls;
+    double size;
+    double shift;
+  };
+  constexpr double kLargest = RTFReader::kLargestSize;
+  const RunCase runs[] = {
+      {"\\fs2147483647", kLargest, 0},  {"\\fs-40", 1, 0},
+      {"\\fs0", 1, 0},                  {"\\up2147483647", 12, kLargest},
+      {"\\dn2147483647", 12, -kLargest}, {"\\fs40\\up6", 20, 3},
+  };
+  for (const RunCase& c : runs) {
+    SCOPED_TRACE(c.controls);
+    const RTFText read = RTFReader::Read(std::string("{\\rtf1") + c.controls + " x}");
+    ASSERT_EQ(read.runs.size(), 1u);
+    EXPECT_EQ(read.runs[0].size, c.size);
+    EXPECT_EQ(read.runs[0].shift, c.shift);
+  }
+}
+
 TEST(RTFWriterTest, WrittenTextReadsBackToTheSameTextRunsAndParagraphs) {
   RTFText text;
   text.text = "Caf\u00E9 {x}\\ \u65E5\U0001F600\tend\rsecond\r";

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -10,7 +11,10 @@
 #include <QPicture>
 #include <QString>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -827,6 +831,63 @@ TEST_F(TextEngineTest, TheCaretOverKeptTextShowsAsInTextPaintedAfresh) {
     caret.put(engine);
     EXPECT_EQ(Drawn(engine), DrawnAfresh(engine)) << caret.where;
   }
+}
+
+// The offsets where the first paragraph's lines start.
+std::vector<int> LineStarts(QTextDocument& document) {
+  document.documentLayout()->documentSize();
+  std::vector<int> starts;
+  const QTextLayout* layout = document.begin().layout();
+  for (int i = 0; i < layout->lineCount(); ++i) starts.push_back(layout->lineAt(i).textStart());
+  return starts;
+}
+
+// Qt lays a word that cannot break out to its end again for every line it
+// fills, each change of look in it a step: 20,000 bold switches in one word
+// kept a note's window busy for half a minute. Text holding a word longer
+// than any line wraps anywhere, where each line costs only its own: the long
+// word breaks where it did, and text of ordinary words still breaks between
+// them.
+TEST_F(TextEngineTest, TextWithAWordLongerThanAnyLineWrapsAnywhereAndTheWordBreaksAsItDid) {
+  const auto breaksBetweenWords = [this] {
+    const QString text = engine.Document().toPlainText();
+    const std::vector<int> starts = LineStarts(engine.Document());
+    return starts.size() > 1 && std::all_of(starts.begin() + 1, starts.end(),
+                                            [&](int at) { return text[at - 1] == u' '; });
+  };
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "word" + std::to_string(i) + " ";
+  engine.UseText(words);
+  EXPECT_TRUE(breaksBetweenWords());
+
+  std::string word;
+  for (int i = 0; i < 3000; ++i) word += i % 2 == 0 ? 'x' : 'y';
+  engine.UseText(word);
+  const std::uint8_t bold = 1;
+  const FourCharCode tag = TextTag::kBold;
+  const void* value = &bold;
+  const std::int32_t size = 1;
+  std::vector<TextAttributeRun> runs;
+  for (std::int32_t at = 0; at < 3000; at += 2) runs.push_back({at, at + 1, 1, &tag, &value, &size});
+  engine.SetAttributeRuns(runs);
+  EXPECT_EQ(engine.Document().defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+  // The same text and looks as Qt wraps them at word boundaries.
+  QTextDocument wordWrapped;
+  wordWrapped.setDocumentMargin(0);
+  wordWrapped.setDefaultFont(engine.Document().defaultFont());
+  wordWrapped.setTextWidth(engine.Document().textWidth());
+  QTextCursor(&wordWrapped).insertFragment(QTextDocumentFragment(&engine.Document()));
+  ASSERT_EQ(wordWrapped.defaultTextOption().wrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  EXPECT_EQ(LineStarts(engine.Document()), LineStarts(wordWrapped));
+  EXPECT_GT(LineStarts(wordWrapped).size(), 10u);
+
+  // A whole new text of ordinary words wraps between them again; an edit that
+  // makes a long word makes the text wrap anywhere.
+  engine.UseText(words);
+  EXPECT_TRUE(breaksBetweenWords());
+  engine.SetSelection(10, 10);
+  engine.Put(10, 10, std::string(500, 'z'), TextFlavor::kUTF8, 0, {});
+  EXPECT_EQ(engine.Document().defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
 }
 
 }  // namespace

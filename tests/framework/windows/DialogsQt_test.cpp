@@ -17,12 +17,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "framework/FrameworkTest.h"
 #include "framework/controls/LControl.h"
 #include "framework/controls/LStaticText.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/StandardWindows.h"
+#include "foundation/seams/DialogQuestions.h"
+#include "support/TemporaryFolder.h"
 
 using testing::ElementsAre;
 
@@ -275,6 +281,69 @@ TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {
   });
   dialogs.Warn("Unable to save: you may be out of memory or disk space.");
   EXPECT_EQ(shown, "Unable to save: you may be out of memory or disk space.");
+}
+
+// Every question about a name someone else chose shows the name as typed: a
+// tag in it is text, never markup whose picture Qt would read from the file
+// it names (a pipe there would hang the program) or that would hide the words
+// of the question.
+TEST_F(DialogsQtTest, EveryQuestionShowsANameAsTypedAndOpensNoFileItNames) {
+  TemporaryFolder folder;
+  const std::filesystem::path picture = folder.Write("picture.png", "not a picture");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, picture.c_str(), IN_OPEN | IN_ACCESS), 0);
+  const std::string name = "<img src=\"" + picture.string() + "\"><b>x</b>";
+  ScopedInstall<DialogsQt, Dialogs> shown;
+  DialogQuestions questions;
+  const struct Case {
+    const char* question;
+    std::function<void()> ask;
+  } cases[] = {
+      {"delete", [&] { questions.AskToDelete(name, 1); }},
+      {"duplicate name", [&] { questions.AskAboutDuplicateName(name); }},
+      {"run", [&] { questions.AskToRun(name, "echo hello" + name); }},
+      {"use a path", [&] { questions.AskToUsePath(name, "export folder", "/tmp/" + name); }},
+      {"save changes", [&] { questions.AskSaveChanges(name, "Lorrimond", false); }},
+      {"revert", [&] { questions.AskToRevert(name); }},
+      {"edit a link", [&] {
+         Questions::LinkTexts texts;
+         questions.EditLink(texts, name, "Plans", true);
+       }},
+      {"rename", [&] {
+         Dialogs::Current().AskForText(name, name);
+       }},
+      {"choose", [&] { Dialogs::Current().ChooseItem(name, {name}); }},
+      {"warn", [&] { Dialogs::Current().Warn(name + " could not be opened."); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    QStringList plain;
+    QStringList marked;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      ASSERT_NE(modal, nullptr);
+      QTest::qWait(50);
+      for (const QLabel* label : modal->findChildren<QLabel*>()) {
+        if (!label->text().contains(QString::fromStdString(name))) continue;
+        (label->textFormat() == Qt::PlainText ? plain : marked) << label->text();
+      }
+      QPushButton* close = nullptr;
+      for (const char* text : {"OK", "Don't Allow", "Cancel"}) {
+        for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+          if (QString(button->text()).remove(QLatin1Char('&')) == QLatin1String(text)) close = button;
+        }
+      }
+      ASSERT_NE(close, nullptr);
+      close->click();
+    });
+    c.ask();
+    EXPECT_FALSE(plain.isEmpty());
+    EXPECT_EQ(marked, QStringList());
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the picture was opened";
+  }
+  close(watch);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/ProgressPlacard.h"
@@ -22,7 +23,9 @@
 #include "model/document/Stamp.h"
 #include "model/notes/CNode.h"
 #include "model/notes/NodeVector.h"
+#include "support/FakeClock.h"
 #include "support/ReadDocument.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -244,6 +247,79 @@ TEST_F(EvaluationWorkTest, OnlyAnAttributeThatHoldsTextTakesTheReport) {
     EXPECT_EQ(note.GetString(c.attribute), *c.after != '\0' ? std::string(c.after) : before);
     note.Set("Name", std::string("n9"));
   }
+}
+
+// A clock whose every tick read finds a tick gone by: work that looks at the
+// clock finds time passing as it goes.
+class RacingClock : public FakeClock {
+ public:
+  uint32_t Ticks() override {
+    AdvanceTicks(1);
+    return FakeClock::Ticks();
+  }
+};
+
+// Passes over every note past the whole ones may run only for a while, so that
+// an evaluation holds the program for a bounded time however large the
+// document; the whole passes are never cut, however long they take.
+TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
+  constexpr int kNotes = 2000;
+  ReadDocument document(Notes(kNotes, ""));
+  const std::size_t notes = document.model.CellCount();
+  // Each statement one pass that evaluates text for every note, in one run of
+  // the action: the passes that fit in the whole work, and more within the limit.
+  const long pass = long(notes) * (1 + EvaluationWork::kEvalWork);
+  const long whole = EvaluationWork::WholeFor(notes) / pass;
+  const long more = EvaluationWork::LimitFor(notes) / pass;
+  ASSERT_GT(more, whole) << "room for passes past the whole ones";
+  auto passes = [](long count) {
+    std::string text;
+    for (long i = 0; i < count; ++i) text += "$Text=count(collect(all,eval(\"1\")));";
+    return text;
+  };
+  Node& note = document.Note("n9");
+  Stamp("Pass", passes(1)).ApplyTo(&note);
+  const std::string onePass = note.GetString("Text");
+  ASSERT_FALSE(onePass.empty());
+  const struct {
+    const char* what;
+    long passes;
+    bool racing;
+    bool stops;
+  } cases[] = {
+      {"the whole passes, with time racing", whole, true, false},
+      {"more, with time standing still", more, false, false},
+      {"more, with time racing", more, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<FakeClock> kind = std::make_unique<FakeClock>();
+    if (c.racing) kind = std::make_unique<RacingClock>();
+    ScopedInstall<FakeClock, Clock> clock(std::move(kind));
+    note.SetText("");
+    Stamp("Passes", passes(c.passes)).ApplyTo(&note);
+    const std::string shown = note.GetString("Text");
+    if (c.stops) {
+      EXPECT_NE(shown.find(": too much work"), std::string::npos) << shown;
+    } else {
+      EXPECT_EQ(shown, onePass);
+    }
+  }
+}
+
+// An agent's query stopped by its work leaves the agent short of matches: the
+// agent's text says what stopped it, unless the person wrote text there.
+TEST_F(EvaluationWorkTest, AnAgentWhoseQueryRanOutSaysSoInItsText) {
+  ReadDocument document(Notes(LargestWithinWork() + 1, ""));
+  Agent* counted = Agent::Create("Counted", &document.Root(), nullptr, 0, 0, true);
+  Agent* written = Agent::Create("Written", &document.Root(), nullptr, 0, 0, true);
+  written->SetText("my notes");
+  // Only one note makes the query run.
+  for (Agent* agent : {counted, written}) agent->Set("AgentQuery", "$Name==\"n9\"&" + std::string(kCubic) + ">0");
+  NodeVector changed;
+  for (Agent* agent : {counted, written}) agent->Do(changed, true);
+  EXPECT_EQ(counted->GetText(), "collect: too much work");
+  EXPECT_EQ(written->GetText(), "my notes");
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "framework/commanders/LPeriodical.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
@@ -76,12 +76,7 @@ class CleanDocumentTest : public FrameworkTest {
   // updates of the agents; then the notices the rules left wait for are
   // delivered, as the next notice of a view or an edit delivers them.
   void Idle(TovraDoc& document, bool deliver = true) {
-    for (std::uint32_t spent = 0; spent < 4 * TovraDoc::kAgentInterval; spent += 6) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      LPeriodical::DevoteTimeToIdlers(event);
-    }
+    GiveIdleTime(clock_, 4 * TovraDoc::kAgentInterval);
     if (deliver) document.GetHypertext()->DoChanges();
   }
 

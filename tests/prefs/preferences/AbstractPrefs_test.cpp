@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "foundation/files/SFile.h"
 #include "prefs/preferences/PreferencePane.h"
 #include "prefs/PrefsTest.h"
 #include "support/AppleDouble.h"
 #include "support/Contents.h"
+#include "support/ScopedInstall.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
@@ -176,6 +181,72 @@ TEST_F(PreferenceFileTest, FirstRunCreatesAnEmptyFileThatTheFirstWriteFills) {
   EXPECT_TRUE(read.FromPreferencesFile());
   EXPECT_EQ(read.size, 11);
   EXPECT_EQ(Names(file.parent_path()).size(), 1u);
+}
+
+// A value beyond the bound is left out and its item keeps what it had, while
+// the others read; a file beyond its bound is not read at all.
+TEST_F(PreferenceFileTest, ValuesAndFilesBeyondTheirBoundsAreLeftOut) {
+  struct Case {
+    const char* what;
+    std::size_t valueLength;
+    bool nameRead;
+  };
+  const Case cases[] = {
+      {"a name as long as the bound", AbstractPrefs::kLongestValue, true},
+      {"a name longer than the bound", AbstractPrefs::kLongestValue + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The value is written after a space, which reading drops.
+    const std::string name(c.valueLength - 1, 'n');
+    SFile file = Write("prefs", "<preferences >\n<Name > " + name + "</Name>\n<Size > 7</Size>\n" +
+                                    "</preferences>\n");
+    SmallPrefs prefs;
+    EXPECT_TRUE(prefs.FromFile(file));
+    EXPECT_EQ(prefs.name.size(), c.nameRead ? name.size() : std::string("first").size());
+    EXPECT_TRUE(prefs.name == (c.nameRead ? name : "first"));
+    EXPECT_EQ(prefs.size, 7);
+  }
+
+  const std::string small = "<preferences >\n<Size > 7</Size>\n</preferences>\n";
+  SFile large = Write("large", small + std::string(std::size_t(AbstractPrefs::kLongestXMLFile) -
+                                                       small.size() + 1, ' '));
+  SmallPrefs prefs;
+  EXPECT_FALSE(prefs.FromFile(large));
+  EXPECT_EQ(prefs.size, 5);
+}
+
+// A preferences file that holds something but does not read is said to be
+// damaged, naming it, and the defaults stay; the empty file of a first run is
+// no damage.
+TEST_F(PreferenceFileTest, ADamagedPreferencesFileIsSaidAndTheDefaultsStay) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  const auto path = User().UserPreferences() / AbstractPrefs::prefFileName;
+  struct Case {
+    const char* what;
+    std::string content;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"empty, as a first run makes it", "", false},
+      {"cut short", std::string(kSmallXML).substr(0, 60) + std::string(60, ' '), true},
+      {"another root", "<settings ><Size > 7</Size></settings>" + std::string(100, ' '), true},
+      {"bytes that are no text", std::string(500, '\xFF'), true},
+      {"too short to be the XML form", "<preferences>", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    User().Root().Write("config/Lorrimond/" + AbstractPrefs::prefFileName, c.content);
+    const std::size_t warned = dialogs->Warnings().size();
+    SmallPrefs prefs;
+    EXPECT_FALSE(prefs.FromPreferencesFile());
+    EXPECT_EQ(prefs.size, 5);
+    const std::vector<std::string> warnings = dialogs->Warnings();
+    ASSERT_EQ(warnings.size(), warned + (c.damaged ? 1 : 0));
+    if (c.damaged) {
+      EXPECT_EQ(warnings.back(), AbstractPrefs::kDamagedFile + path.string());
+    }
+  }
 }
 
 TEST_F(PreferenceFileTest, WriteFailuresAreRaised) {

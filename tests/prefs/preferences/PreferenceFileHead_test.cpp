@@ -38,6 +38,10 @@ TEST_F(PreferenceFileHeadTest, OnlyAFileWhoseFirstElementIsThePreferencesIsRead)
        "<!-- " + std::string(5000, 'x') + " -->" + body, true},
       {"a document holding no preferences of its own",
        "<?xml version=\"1.0\" ?>\n<lorrimond version=\"2\" >\n" + padding + "</lorrimond>\n", false},
+      {"a document after a comment longer than four kilobytes",
+       "<!-- " + std::string(5000, 'x') + " -->\n<lorrimond version=\"2\" >\n" + body +
+           "</lorrimond>\n",
+       false},
       {"a document holding a preferences element inside",
        "<lorrimond >\n" + body + padding + "</lorrimond>\n", false},
   };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QObject>
+#include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -336,6 +338,32 @@ TEST_F(QnsWTextViewTest, StarredParagraphsIndentAsListsAndComeBackWhenTheStarGoe
   EXPECT_TRUE(QnsWTextView::NeedListScan(u"abc", 0, 2));
   EXPECT_TRUE(QnsWTextView::NeedListScan(u"* item", 0, 6));
   EXPECT_FALSE(QnsWTextView::NeedListScan(u"plain item", 0, 10));
+}
+
+// Word processors write lists as paragraphs with a hanging first line, which
+// the scan sets straight: setting each apart laid the whole text out again
+// for every paragraph (10,000 of them took 86 s to show). The scan sets all
+// it changes in one pass, each paragraph as it did.
+TEST_F(QnsWTextViewTest, TheListScanSetsTheIndentsOfAllItsParagraphsInOnePass) {
+  alpha->Set("AutomaticIndent", "true");
+  alpha->Set("HTMLMarkupText", "true");
+  std::string rtf = "{\\rtf1";
+  for (int i = 0; i < 200; ++i) rtf += "\\pard\\fi-360\\li720 item\\par\\pard * starred\\par ";
+  alpha->SetText("placeholder");
+  alpha->GetContent().SetRTF(rtf + "}");
+  int passes = 0;
+  QObject::connect(&pane->GetWEHandle()->Document(), &QTextDocument::contentsChange,
+                   [&passes](int, int, int) { ++passes; });
+  pane->Layout(alpha);
+  EXPECT_LT(passes, 20);
+  const int margin = viewer->GetTextPolicy()->LeftMargin(alpha);
+  for (const std::int32_t item : {0, 15 * 100, 15 * 199}) {
+    SCOPED_TRACE(item);
+    EXPECT_EQ(pane->GetLeftMargin(item), TextFixedFromInt(36));
+    EXPECT_EQ(pane->GetFirstLineIndent(item), 0);
+    EXPECT_EQ(pane->GetLeftMargin(item + 5), TextFixedFromInt(margin + 36) | 1);
+    EXPECT_EQ(pane->GetFirstLineIndent(item + 5), TextFixedFromInt(-18));
+  }
 }
 
 TEST_F(QnsWTextViewTest, StrikeAndBaselineShiftToggleOffWhenTheSelectionHasThemThroughout) {

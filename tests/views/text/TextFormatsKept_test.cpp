@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,32 @@ TEST_F(TextFormatsKeptTest, TheSavedRTFCarriesHighlightShiftAndIndent) {
   EXPECT_EQ(runs, (std::vector<std::string>{"0", "2 " + yellow, "6", raised, "11"}));
   ASSERT_EQ(rtf.paragraphs.size(), 2u);
   EXPECT_EQ(rtf.paragraphs[1].leftIndent - rtf.paragraphs[0].leftIndent, 18);
+}
+
+// A note of the shapes that once froze its window (looks switched with every
+// character of one long word, a list of hanging indents, paragraph spaces
+// past any page) shows each look, and its stored RTF is saved as it was
+// while the text is not edited.
+TEST_F(TextFormatsKeptTest, ANoteOfManyLooksInOneWordShowsEachAndKeepsItsRTFUnedited) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 " + std::string(300, 'N') +
+                    ";}{\\f1 Serif;}}{\\colortbl;\\red255\\green255\\blue0;}\n";
+  const char* const switches[] = {"\\b ", "\\b0\\i ", "\\highlight1 ", "\\up6 ", "\\dn6\\f1 ", "\\plain "};
+  for (int i = 0; i < 600; ++i) rtf += std::string(switches[i % 6]) + (i % 2 == 0 ? "x" : "y");
+  rtf += "\\par\n";
+  for (int i = 0; i < 30; ++i) rtf += "\\pard\\fi-360\\li720\\sb2147483647 \\bullet\\tab item\\par\n";
+  rtf += "}";
+  alpha->GetContent() = Content();
+  alpha->SetText("placeholder");
+  alpha->GetContent().SetRTF(rtf);
+  pane->Layout(alpha);
+  const RTFText read = RTFReader::Read(rtf);
+  EXPECT_EQ(pane->CountRuns(), std::int32_t(read.runs.size()));
+  EXPECT_EQ(pane->GetText(), read.text);
+
+  TovraWriter writer(*model);
+  std::ostringstream out;
+  writer.Write(out);
+  EXPECT_EQ(ReadDocument(out.str()).Note("Alpha").GetContent().GetRTF(), rtf);
 }
 
 // An emptied text keeps no RTF.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -261,7 +262,8 @@ TEST_F(WTextViewTest, EmbeddedObjectsAreDrawnInTheirFrames) {
   red.save(&buffer, "PNG");
   TextEngine* engine = pane->GetWEHandle();
   engine->InstallStandardObjectHandlers();
-  engine->InstallObjectHandler(MovieMedia::kTag, std::make_shared<MovieObjects>(nullptr));
+  engine->InstallObjectHandler(MovieMedia::kTag,
+                               std::make_shared<MovieObjects>(nullptr, [] { return std::filesystem::path(); }));
   pane->UseText("a  b");
   pane->SetTextSelection(1, 1);
   engine->InsertObject(TextObjectType::kPicture, png.toStdString(), SPoint(24, 16));

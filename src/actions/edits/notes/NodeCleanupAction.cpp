@@ -61,7 +61,13 @@ std::unique_ptr<NodeCleanupAction> NodeCleanupAction::Make(int kind, Node* conta
 
 void NodeCleanupAction::CleanUpNow(Node* container, double spacing) {
   if (container == nullptr) return;
-  NodeCleanupAction(container, spacing, false).Redo();
+  NodeCleanupAction cleanup(container, spacing, false);
+  cleanup.Prepare();
+  StChanges batch(container);
+  for (const Placement& placed : cleanup.placements_) {
+    if (placed.newX == placed.oldX && placed.newY == placed.oldY) continue;
+    placed.note->DoMoveTo(container, placed.newX, placed.newY);
+  }
 }
 
 NodeVector NodeCleanupAction::Children() const {

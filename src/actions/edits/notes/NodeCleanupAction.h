@@ -35,7 +35,8 @@ class NodeCleanupAction : public NodeAction {
   // container or one without children.
   static std::unique_ptr<NodeCleanupAction> Make(int kind, Node* container);
   // Lays the container's children out in a grid at once, without undo (agents
-  // after an update, importers for each level they read).
+  // after an update, importers for each level they read). Notes already in
+  // their place are not touched: a grid that moves nothing changes nothing.
   static void CleanUpNow(Node* container, double spacing);
 
   // The notes the arrangement moves, among the container's children: those

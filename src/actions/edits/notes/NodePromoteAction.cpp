@@ -46,11 +46,14 @@ void NodeReshapeAction::MoveAfter(Node* parent, Node* after) {
   }
 }
 
-void NodeReshapeAction::MoveBack(Node* parent) {
+void NodeReshapeAction::MoveBack(Node* parent, Node* after) {
   if (moved_.empty() || !InDocument(parent)) return;
   StChanges batch(Model());
   for (std::size_t i = 0; i < moved_.size(); ++i) {
-    if (InDocument(moved_.at(int(i)))) moved_.at(int(i))->DoMoveTo(parent, x_[i], y_[i]);
+    Node* each = moved_.at(int(i));
+    if (!InDocument(each)) continue;
+    each->DoMoveToInternal(parent, after, x_[i], y_[i]);
+    after = each;
   }
 }
 
@@ -62,7 +65,8 @@ void NodePromoteAction::RedoSelf() {
 }
 
 void NodePromoteAction::UndoSelf() {
-  MoveBack(Note());
+  // They were all its children.
+  MoveBack(Note(), nullptr);
 }
 
 NodeDemoteAction::NodeDemoteAction(Node* note)
@@ -73,5 +77,6 @@ void NodeDemoteAction::RedoSelf() {
 }
 
 void NodeDemoteAction::UndoSelf() {
-  if (Note() != nullptr) MoveBack(Note()->Father());
+  // They were all its younger siblings.
+  if (Note() != nullptr) MoveBack(Note()->Father(), Note());
 }

@@ -2,7 +2,8 @@
 // all children of the note to stand right after it, in their order; demote
 // pushes all the note's younger siblings down to become its last children, in
 // their order. Both record the moved notes and their map positions when built,
-// and undo puts each back at its position in its old container.
+// and undo puts each back in its old container, in its old outline place and
+// at its old position.
 #pragma once
 
 #include <vector>
@@ -19,8 +20,10 @@ class NodeReshapeAction : public NodeAction {
   // Moves each recorded note into `parent`, after `after` and then after the
   // note moved before it.
   void MoveAfter(Node* parent, Node* after);
-  // Moves each recorded note back into `parent` at its recorded position.
-  void MoveBack(Node* parent);
+  // Moves each recorded note back into `parent`, after `after` and then after
+  // the note moved before it, at its recorded map position: the outline order
+  // is the one before the edit, whatever the map positions would give.
+  void MoveBack(Node* parent, Node* after);
 
  private:
   Node* note_;

@@ -1,0 +1,38 @@
+// Tells idle work that walks the documents pass after pass (agents, rules) when
+// it may rest. A whole pass in which no document changed (DocumentEdits) and no
+// step read outside them (OutsideReadings: the clock, a random draw, a
+// command, a file) leaves nothing for the next pass to find: the work rests
+// until a document changes. A pass that read outside keeps the schedule.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "foundation/changes/OutsideReadings.h"
+
+class QuietPasses {
+ public:
+  // Where a pass starts, which is where the last one ended: after a quiet
+  // pass the work rests from here.
+  void StartPass();
+  // Whether a quiet pass ended and no document has changed since.
+  bool IsResting() const;
+  // The next pass is a whole one before any rest.
+  void Reset();
+
+  // Runs one step of the present pass, noting whether it read outside.
+  template <typename Work>
+  void Step(Work&& work) {
+    const std::uint64_t readings = OutsideReadings::Count();
+    work();
+    if (OutsideReadings::Count() != readings) readOutside_ = true;
+  }
+
+ private:
+  // The count of document edits where the present pass started, and where the
+  // rest began while resting.
+  std::uint64_t passStart_ = 0;
+  bool passStarted_ = false;
+  bool readOutside_ = false;
+  std::optional<std::uint64_t> restingAt_;
+};
