@@ -32,6 +32,7 @@
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/WordProfiles.h"
 #include "platform/QuartzDC.h"
+#include "support/IdleTime.h"
 
 namespace {
 
@@ -237,9 +238,9 @@ TEST_F(CloudWindowTest, WhileTheWordProfilesAreBuiltTheCloudSaysSoAndFillsInOnce
   EXPECT_GT(Inked(waiting), 0) << "the pane says nothing while it waits";
   EXPECT_TRUE(note->Cloud().Lines().empty());
 
-  for (int pass = 0; pass < 100 && note->WaitingForProfiles(); ++pass) {
-    LPeriodical::DevoteTimeToIdlers(EventRecord{});
-  }
+  // Idle time as the application's timer gives it, the clock moving on: the
+  // document builds the profiles and the wait then fills the cloud in.
+  for (int pass = 0; pass < 100 && note->WaitingForProfiles(); ++pass) GiveIdleTime(clock_, 6);
   EXPECT_FALSE(note->WaitingForProfiles());
   EXPECT_EQ(Words(note), (std::vector<std::string>{"apple:3", "banana:2", "cherry:1", "orchard:1"}));
   view->ShowPanel(2);
