@@ -108,9 +108,10 @@ double Milliseconds(Clock::duration elapsed) {
   return std::chrono::duration<double, std::milli>(elapsed).count();
 }
 
-// The word profiles the opened document left, built in its idle slices: the
-// sum, the longest slice (the event loop waits for it) and the slices.
-void BM_BuildProfiles(benchmark::State& state) {
+// Each iteration opens the document untimed, word profiles on, measures it
+// with `measure` and closes it untimed.
+template <class Measure>
+void MeasureOpened(benchmark::State& state, Measure measure) {
   const std::filesystem::path path = SettleDocumentFile(int(state.range(0)));
   SetUpOpening(path);
   const ProfilesScope profiles(true);
@@ -122,22 +123,30 @@ void BM_BuildProfiles(benchmark::State& state) {
       state.SkipWithError("the document did not open");
       break;
     }
-    Hypertext* model = document->GetHypertext();
+    measure(*document);
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The word profiles the opened document left, built in its idle slices: the
+// sum, the longest slice (the event loop waits for it) and the slices.
+void BM_BuildProfiles(benchmark::State& state) {
+  MeasureOpened(state, [&state](TovraDoc& document) {
+    Hypertext* model = document.GetHypertext();
     state.counters["notes_waiting"] = double(model->WaitingProfiles());
     double longest = 0;
     int slices = 0;
     while (!model->ProfilesReady()) {
       const Clock::time_point before = Clock::now();
-      document->BuildProfiles();
+      document.BuildProfiles();
       longest = std::max(longest, Milliseconds(Clock::now() - before));
       ++slices;
     }
     state.counters["longest_slice_ms"] = longest;
     state.counters["slices"] = slices;
-    state.PauseTiming();
-    document.reset();
-    state.ResumeTiming();
-  }
+  });
 }
 
 // The idle agent updates of the opened document, one after another, over two
@@ -145,35 +154,22 @@ void BM_BuildProfiles(benchmark::State& state) {
 // second finds the same and has nothing to tidy. For each, its sum and its
 // longest update (the event loop waits for it).
 void BM_AgentCycles(benchmark::State& state) {
-  const std::filesystem::path path = SettleDocumentFile(int(state.range(0)));
-  SetUpOpening(path);
-  const ProfilesScope profiles(true);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::unique_ptr<TovraDoc> document = Open(path);
-    state.ResumeTiming();
-    if (document == nullptr) {
-      state.SkipWithError("the document did not open");
-      break;
-    }
-    const Node* root = document->GetHypertext()->Root();
+  MeasureOpened(state, [&state](TovraDoc& document) {
+    const Node* root = document.GetHypertext()->Root();
     for (const char* cycle : {"first", "second"}) {
       double sum = 0;
       double longest = 0;
       do {
         const Clock::time_point before = Clock::now();
-        document->DoUpdateAgents(false);
+        document.DoUpdateAgents(false);
         const double took = Milliseconds(Clock::now() - before);
         sum += took;
         longest = std::max(longest, took);
-      } while (document->GetAgentManager().Cursor() != root);
+      } while (document.GetAgentManager().Cursor() != root);
       state.counters[std::string(cycle) + "_cycle_ms"] = sum;
       state.counters[std::string(cycle) + "_longest_ms"] = longest;
     }
-    state.PauseTiming();
-    document.reset();
-    state.ResumeTiming();
-  }
+  });
 }
 
 BENCHMARK(BM_BareExpat)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);

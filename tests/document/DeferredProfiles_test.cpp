@@ -21,13 +21,13 @@
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
-#include "framework/commanders/LPeriodical.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/profiles/Lynx.h"
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/WordProfiles.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 
@@ -77,14 +77,7 @@ class DeferredProfilesTest : public FrameworkTest {
   // How many notes the document profile counts the word in.
   int Notes(const std::string& word) const { return model->GetLynx()->CountOf(word); }
   // Idle time as the application's timer gives it, one pass every 6 ticks.
-  void Idle(std::uint32_t ticks) {
-    for (std::uint32_t spent = 0; spent < ticks; spent += 6) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      LPeriodical::DevoteTimeToIdlers(event);
-    }
-  }
+  void Idle(std::uint32_t ticks) { GiveIdleTime(clock_, ticks); }
 
   IsolatedUser user_;
   // Installed before the notes are made, so that each keeps a word profile.

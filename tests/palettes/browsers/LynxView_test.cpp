@@ -22,7 +22,6 @@
 #include "framework/PaneTest.h"
 #include "framework/TestCommander.h"
 #include "framework/commanders/EventRecord.h"
-#include "framework/commanders/LPeriodical.h"
 #include "framework/menus/SMacMenu.h"
 #include "framework/windows/UDesktop.h"
 #include "model/document/Hypertext.h"
@@ -30,6 +29,7 @@
 #include "model/notes/Node.h"
 #include "model/profiles/LynxProfiles.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 #include "views/map/NodeList.h"
@@ -96,12 +96,7 @@ class LynxViewTest : public PaneTest {
   }
   static std::string Button(LynxView* palette) { return palette->FindPaneByID(LynxView::kButton)->GetDescriptor(); }
   // One pass of idle time as the application's timer gives it.
-  void IdlePass() {
-    clock_.AdvanceTicks(6);
-    EventRecord event;
-    event.when = clock_.Ticks();
-    LPeriodical::DevoteTimeToIdlers(event);
-  }
+  void IdlePass() { GiveIdleTime(clock_, 6); }
 
   IsolatedUser user;
   // Installed before the notes are made, so that each keeps a word profile.
