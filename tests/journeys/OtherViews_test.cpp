@@ -52,6 +52,19 @@ CloudView* FrontCloud(Person& person) {
   return dynamic_cast<CloudView*>(FrontView(person));
 }
 
+// Chooses the note in the pane, then Note > Word Cloud; the cloud shown in
+// the window that comes, or null (and a failure) when none does.
+CloudPane* WordCloudOf(Person& person, MapPane& pane, const Node* note) {
+  Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
+  if (!person.ChooseMenuItem("Note", "Word Cloud") ||
+      !Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: " + note->Name(); })) {
+    ADD_FAILURE() << "no word cloud of " << note->Name() << ": " << person.FrontWindowTitle();
+    return nullptr;
+  }
+  CloudView* cloud = FrontCloud(person);
+  return cloud != nullptr ? cloud->ShownPane() : nullptr;
+}
+
 // Chooses the note in the pane, then View > that kind, and waits for a window
 // of that title; answers whether it came.
 bool ViewNoteAs(Person& person, MapPane& pane, const Node* note, const char* kind, const std::string& title) {
@@ -116,13 +129,7 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
   EXPECT_EQ(IrisPlaceOf(beta), dragged) << "Ctrl+Shift+Z did not redo the drag";
 
   // Note > Word Cloud on the selected Alpha; the mouse over a word lights it.
-  Person::Click(iris->GetWidget(), Person::NoteOnMap(*iris, alpha));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Word Cloud"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: Alpha"; }))
-      << person.FrontWindowTitle();
-  CloudView* cloud = FrontCloud(person);
-  ASSERT_NE(cloud, nullptr);
-  CloudPane* words = cloud->ShownPane();
+  CloudPane* words = WordCloudOf(person, *iris, alpha);
   ASSERT_NE(words, nullptr);
   ASSERT_TRUE(Person::WaitUntil([&] { return !words->Cloud().Lines().empty(); }));
   std::optional<CloudWord> name;
@@ -216,13 +223,7 @@ TEST_F(Journey, TheWordCloudOfALargeDocumentWaitsForItsWordProfilesThenFillsIn) 
   Node* orchard = model.FindNodeNamed("Orchard");
   ASSERT_NE(orchard, nullptr);
 
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, orchard));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Word Cloud"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: Orchard"; }))
-      << person.FrontWindowTitle();
-  CloudView* cloud = FrontCloud(person);
-  ASSERT_NE(cloud, nullptr);
-  CloudPane* words = cloud->ShownPane();
+  CloudPane* words = WordCloudOf(person, *map, orchard);
   ASSERT_NE(words, nullptr);
   // How far idle time has come by now depends on the machine.
   if (!model.ProfilesReady()) {
