@@ -1,9 +1,12 @@
 // A large document settles. On the 20,000- and 100,000-note documents of agents,
 // links and prototypes: reading against bare expat, with the word profiles
 // built and without (goal: with them within 2x of without); opening as the
-// program does (the document object and its first pass of rules); and two
-// cycles of idle agent updates, the second of which finds nothing to change.
-// settle_document writes the same document for timing the program itself.
+// program does (the document object and its first pass of rules, the word
+// profiles left for idle time; goal: within 3x of reading without them); the
+// word profiles then built in the document's idle slices (the whole and the
+// longest slice); and two cycles of idle agent updates, the second of which
+// finds nothing to change. settle_document writes the same document for
+// timing the program itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,8 +84,8 @@ std::unique_ptr<TovraDoc> Open(const std::filesystem::path& path) {
   return std::unique_ptr<TovraDoc>(TovraDoc::Create(nullptr, file, false));
 }
 
-// The document object made on the file, as opening it from the program does,
-// word profiles and all.
+// The document object made on the file, as opening it from the program does;
+// the word profiles wait for idle time.
 void BM_OpenDocument(benchmark::State& state) {
   const std::filesystem::path path = SettleDocumentFile(int(state.range(0)));
   SetUpOpening(path);
@@ -105,11 +108,10 @@ double Milliseconds(Clock::duration elapsed) {
   return std::chrono::duration<double, std::milli>(elapsed).count();
 }
 
-// The idle agent updates of the opened document, one after another, over two
-// whole cycles from the root: the first gathers and tidies the aliases, the
-// second finds the same and has nothing to tidy. For each, its sum and its
-// longest update (the event loop waits for it).
-void BM_AgentCycles(benchmark::State& state) {
+// Each iteration opens the document untimed, word profiles on, measures it
+// with `measure` and closes it untimed.
+template <class Measure>
+void MeasureOpened(benchmark::State& state, Measure measure) {
   const std::filesystem::path path = SettleDocumentFile(int(state.range(0)));
   SetUpOpening(path);
   const ProfilesScope profiles(true);
@@ -121,24 +123,53 @@ void BM_AgentCycles(benchmark::State& state) {
       state.SkipWithError("the document did not open");
       break;
     }
-    const Node* root = document->GetHypertext()->Root();
+    measure(*document);
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The word profiles the opened document left, built in its idle slices: the
+// sum, the longest slice (the event loop waits for it) and the slices.
+void BM_BuildProfiles(benchmark::State& state) {
+  MeasureOpened(state, [&state](TovraDoc& document) {
+    Hypertext* model = document.GetHypertext();
+    state.counters["notes_waiting"] = double(model->WaitingProfiles());
+    double longest = 0;
+    int slices = 0;
+    while (!model->ProfilesReady()) {
+      const Clock::time_point before = Clock::now();
+      document.BuildProfiles();
+      longest = std::max(longest, Milliseconds(Clock::now() - before));
+      ++slices;
+    }
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["slices"] = slices;
+  });
+}
+
+// The idle agent updates of the opened document, one after another, over two
+// whole cycles from the root: the first gathers and tidies the aliases, the
+// second finds the same and has nothing to tidy. For each, its sum and its
+// longest update (the event loop waits for it).
+void BM_AgentCycles(benchmark::State& state) {
+  MeasureOpened(state, [&state](TovraDoc& document) {
+    const Node* root = document.GetHypertext()->Root();
     for (const char* cycle : {"first", "second"}) {
       double sum = 0;
       double longest = 0;
       do {
         const Clock::time_point before = Clock::now();
-        document->DoUpdateAgents(false);
+        document.DoUpdateAgents(false);
         const double took = Milliseconds(Clock::now() - before);
         sum += took;
         longest = std::max(longest, took);
-      } while (document->GetAgentManager().Cursor() != root);
+      } while (document.GetAgentManager().Cursor() != root);
       state.counters[std::string(cycle) + "_cycle_ms"] = sum;
       state.counters[std::string(cycle) + "_longest_ms"] = longest;
     }
-    state.PauseTiming();
-    document.reset();
-    state.ResumeTiming();
-  }
+  });
 }
 
 BENCHMARK(BM_BareExpat)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -147,6 +178,7 @@ BENCHMARK(BM_ReadDocument)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_OpenDocument)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BuildProfiles)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AgentCycles)->Arg(2'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the real program on the settling benchmarks' document: how long after
-# start its window shows, then the processor time it takes while idle.
+# start its window shows and its peak memory then, then the processor time it
+# takes while idle.
 #   tools/settle-timing.sh BUILD NOTES DISPLAY [SETTLE_SECONDS] [IDLE_SECONDS]
 # BUILD is a build folder holding lorrimond and settle_document (a Release
 # build for figures); DISPLAY a free X display number such as :66. The program
@@ -32,6 +33,8 @@ program=$!
 DISPLAY=$display xdotool search --sync --onlyvisible --name "settle-$notes" >/dev/null
 shown=$(date +%s.%N)
 echo "window shown after $(echo "$shown - $start" | bc) s"
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program/status")
+echo "peak memory at the window: $((peak / 1024)) MB, $(echo "scale=1; $peak * 1024 / $(stat -c %s "$file")" | bc) x the file"
 
 # utime + stime of the program, in clock ticks.
 busy() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }

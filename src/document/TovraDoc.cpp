@@ -172,6 +172,7 @@ void TovraDoc::Close() {
 
 void TovraDoc::SpendTime(const EventRecord&) {
   if (GetHypertext() == nullptr || IsReverting()) return;
+  BuildProfiles();
   DoRules();
   const std::uint32_t now = STime::Ticks();
   const std::uint32_t since =
@@ -180,6 +181,13 @@ void TovraDoc::SpendTime(const EventRecord&) {
   std::uint32_t quiet = now - since;
   if (!IsOnDuty()) quiet /= kBackgroundFactor;
   if (quiet >= kAgentInterval && GetPreferences().automaticAgentUpdate) UpdateAgents(false);
+}
+
+bool TovraDoc::BuildProfiles() {
+  Hypertext* model = GetHypertext();
+  if (model->ProfilesReady()) return false;
+  if (model->BuildProfiles(kProfileSlice)) StartIdling(kIdleSeconds);
+  return true;
 }
 
 void TovraDoc::DoRules() {

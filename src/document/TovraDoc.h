@@ -6,6 +6,7 @@
 // whether to save changes through the Questions seam.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   static constexpr int kFrontRuleSlice = 50;
   static constexpr int kBackRuleSlice = 1;
   static constexpr double kIdleSeconds = 0.1;
+  // The longest an idle pass spends building the word profiles left after
+  // reading: the windows answer between passes.
+  static constexpr std::chrono::milliseconds kProfileSlice{25};
   // The answers of AskSaveChanges.
   static constexpr int kSaveChanges = 1;
   static constexpr int kCancelClosing = 2;
@@ -103,9 +107,12 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // The framework's close: the document is deleted.
   virtual void Close();
 
-  // Idle time: rules, then agents.
+  // Idle time: the word profiles left after reading, a slice at a time with
+  // no pause between passes until all are built; then rules, then agents.
   //
   void SpendTime(const EventRecord& event) override;
+  // Builds a slice of the profiles left; false when none were left.
+  virtual bool BuildProfiles();
   virtual void DoRules();
   void UpdateAgents(bool always) override;
   // Brings the agents up to date and opens the root's text export window.

@@ -57,6 +57,8 @@ bool TovraDoc::Open(const std::filesystem::path& location, bool restoreViews) {
     SetPrefs(std::move(own));
     return false;
   }
+  // Until the word profiles are built, every idle pass builds some.
+  if (!GetHypertext()->ProfilesReady()) StartIdling();
   stamped_.reset();
   if (read && IsSpecified()) stamped_ = Stamped{GetHypertextFile().GetSpecifier(), *read};
   ShowToolbar();

@@ -53,6 +53,8 @@ bool TovraFormat::Read(HypertextDoc& document, SFile& file) {
     StIgnoreChanges ignore(model.get());
     model->SetRoot(model->MakeNode());
   }
+  // The window comes first: the notes' word profiles are built from idle time.
+  model->DeferProfiles();
   TovraReader reader(model->Root(), nullptr, true);
   std::optional<TovraSections> sections;
   if (auto* tovra = dynamic_cast<Tovra*>(model.get()))

@@ -89,7 +89,11 @@ SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRe
   if (columns_ != nullptr && columns_->TotalWidth() > imageBounds_.Width()) {
     imageBounds_.SetRight(columns_->TotalWidth());
   }
-  boundsWithoutMargin_ = imageBounds_;
+  // Without a half-window margin nothing moves the origin: notes left of or
+  // above it lie at negative coordinates, which the box keeps, with room for
+  // the outlines and shadows drawn beyond the notes' frames.
+  boundsWithoutMargin_ = margin < 0 ? imageBounds_ : box;
+  if (margin >= 0) boundsWithoutMargin_.Inflate(kPictureEdge, kPictureEdge);
   if (!printing_ && margin < 0) boundsWithoutMargin_.Inset(halfWidth, halfHeight);
   if (pane_ != nullptr) {
     if (margin < 0) {

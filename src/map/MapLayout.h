@@ -72,6 +72,8 @@ class MapLayout {
   double scale_ = 1.0;
   bool printing_ = false;
   SRect imageBounds_;
+  // The picture's room around the notes' frames for their outlines and shadows.
+  static constexpr std::int32_t kPictureEdge = 6;
   SRect boundsWithoutMargin_;
   const ColumnLayout* columns_;
   // Records of the previous pass not yet reused.

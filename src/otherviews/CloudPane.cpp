@@ -20,6 +20,7 @@
 #include "otherviews/WordCounter.h"
 #include "platform/QuartzDC.h"
 #include "views/HypertextView.h"
+#include "views/ProfilesWait.h"
 #include "views/ViewMaker.h"
 
 namespace {
@@ -29,6 +30,9 @@ constexpr unsigned long kResting = 0x8000;
 constexpr int kFrameGrey = 4;
 constexpr const char* kPlainTextFlavor = "TEXT";
 constexpr const char* kStyleFlavor = "styl";
+// The size and inset of the notice shown while the profiles are built.
+constexpr int kNoticeSize = 12;
+constexpr int kNoticeInset = 8;
 
 }  // namespace
 
@@ -47,7 +51,20 @@ void CloudPane::Forget() {
   hovered_.clear();
 }
 
+bool CloudPane::WaitingForProfiles() const {
+  return document_ != nullptr && !document_->ProfilesReady();
+}
+
+void CloudPane::AwaitProfiles() {
+  if (wait_ != nullptr && wait_->IsIdling()) return;
+  wait_ = std::make_unique<ProfilesWait>(document_, [this] { Refresh(); });
+}
+
 const std::vector<WordRecord>& CloudPane::Words() {
+  if (WaitingForProfiles()) {
+    AwaitProfiles();
+    return words_;
+  }
   if (!counted_ && document_ != nullptr) {
     words_ = CountWords();
     counted_ = !Pending();
@@ -102,11 +119,22 @@ void CloudPane::DrawWord(DC* dc, const CloudWord& word, const SFont& font) const
   box.DrawLine(dc, UnicodeString(word.text, true), 0);
 }
 
+void CloudPane::DrawWaiting(DC* dc) const {
+  StDrawingState state(dc);
+  SFont font = ChooseFont();
+  font.Use(dc, kNoticeSize);
+  PColor(kResting, kResting, kResting).Fill(dc, 1.0);
+  SRect notice = Local();
+  notice.Inset(kNoticeInset, kNoticeInset);
+  notice.DrawLine(dc, UnicodeString(ProfilesWait::kBuilding, true), 0);
+}
+
 void CloudPane::DrawOn(DC* dc) {
   if (dc == nullptr) return;
   StDrawingState state(dc);
   Local().Erase(dc);
   LayOut();
+  if (WaitingForProfiles()) return DrawWaiting(dc);
   const SFont font = ChooseFont();
   for (const CloudLine& line : cloud_.Lines()) {
     for (const CloudWord& word : line.words) DrawWord(dc, word, font);

@@ -6,7 +6,8 @@
 // descendants', CloudPaneDocument the whole document's (counted from idle
 // time), CloudPaneSet those of a set of notes. The words are counted once
 // and kept until the pane is shown again; the lines are laid out anew at
-// every drawing.
+// every drawing. While the document still builds its word profiles the pane
+// says so instead, and draws the cloud once they are built.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,7 @@ class HypertextView;
 class Hypertext;
 class Lynx;
 class Node;
+class ProfilesWait;
 class SFont;
 class WordCounter;
 
@@ -45,8 +47,11 @@ class CloudPane : public LView {
   // The set pane's notes; nothing in the others.
   virtual void For(const NodeVector& notes) {}
 
-  // The words as counted (counting them when not yet counted).
+  // The words as counted (counting them when not yet counted); none while
+  // the document's word profiles are still being built.
   const std::vector<WordRecord>& Words();
+  // The document's word profiles are still being built: the pane says so.
+  bool WaitingForProfiles() const;
   const CloudLayout& Cloud() const { return cloud_; }
   // The word under the mouse; empty for none.
   const std::string& Hovered() const { return hovered_; }
@@ -85,6 +90,10 @@ class CloudPane : public LView {
   SFont ChooseFont() const;
   CloudLayout::Measure Measurer() const;
   void DrawWord(DC* dc, const CloudWord& word, const SFont& font) const;
+  // Until the profiles are built: the notice drawn, and a wait that draws
+  // the cloud afterwards.
+  void DrawWaiting(DC* dc) const;
+  void AwaitProfiles();
   SRect Local() const;
 
   Hypertext* document_ = nullptr;
@@ -94,6 +103,7 @@ class CloudPane : public LView {
   bool counted_ = false;
   CloudLayout cloud_;
   std::string hovered_;
+  std::unique_ptr<ProfilesWait> wait_;
 };
 
 class CloudPaneNote : public CloudPane {

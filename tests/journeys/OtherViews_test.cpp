@@ -1,10 +1,14 @@
 // The treemap, the Iris and the word cloud: opened from the View menu, by
 // Control-E typed twice and from the Note menu; a note dropped into another
 // box of the treemap and a note dragged on the Iris, each undone and redone
-// as one step by its command keys; the document saved and opened again.
+// as one step by its command keys; the document saved and opened again. The
+// word cloud of a large document waits for its word profiles.
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -46,6 +50,19 @@ LWindow* FrontView(Person& person) {
 // The word cloud window in front, or null.
 CloudView* FrontCloud(Person& person) {
   return dynamic_cast<CloudView*>(FrontView(person));
+}
+
+// Chooses the note in the pane, then Note > Word Cloud; the cloud shown in
+// the window that comes, or null (and a failure) when none does.
+CloudPane* WordCloudOf(Person& person, MapPane& pane, const Node* note) {
+  Person::Click(pane.GetWidget(), Person::NoteOnMap(pane, note));
+  if (!person.ChooseMenuItem("Note", "Word Cloud") ||
+      !Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: " + note->Name(); })) {
+    ADD_FAILURE() << "no word cloud of " << note->Name() << ": " << person.FrontWindowTitle();
+    return nullptr;
+  }
+  CloudView* cloud = FrontCloud(person);
+  return cloud != nullptr ? cloud->ShownPane() : nullptr;
 }
 
 // Chooses the note in the pane, then View > that kind, and waits for a window
@@ -112,13 +129,7 @@ TEST_F(Journey, TheTreemapIrisAndWordCloudOpenFromTheMenusAndKeysAndTheirEditsUn
   EXPECT_EQ(IrisPlaceOf(beta), dragged) << "Ctrl+Shift+Z did not redo the drag";
 
   // Note > Word Cloud on the selected Alpha; the mouse over a word lights it.
-  Person::Click(iris->GetWidget(), Person::NoteOnMap(*iris, alpha));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Word Cloud"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Word Cloud: Alpha"; }))
-      << person.FrontWindowTitle();
-  CloudView* cloud = FrontCloud(person);
-  ASSERT_NE(cloud, nullptr);
-  CloudPane* words = cloud->ShownPane();
+  CloudPane* words = WordCloudOf(person, *iris, alpha);
   ASSERT_NE(words, nullptr);
   ASSERT_TRUE(Person::WaitUntil([&] { return !words->Cloud().Lines().empty(); }));
   std::optional<CloudWord> name;
@@ -184,4 +195,43 @@ TEST_F(Journey, TheTreemapAndTheChartGoUpFromALeafNoteToItsContainer) {
   Person::Click(up->GetWidget(), Person::OnWidget(*up, frame.Center().h, frame.Center().v));
   EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Treemap: Projects"; }))
       << person.FrontWindowTitle();
+}
+
+// A document of many notes, opened from a file: its map shows before the
+// notes' word profiles are built. A word cloud opened meanwhile says it waits
+// for them, and fills in once idle time has built them all.
+TEST_F(Journey, TheWordCloudOfALargeDocumentWaitsForItsWordProfilesThenFillsIn) {
+  constexpr int kNotes = 3000;
+  const std::filesystem::path file = person.Files() / "Library.lrd";
+  {
+    std::ofstream out(file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+        << "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >Library</attribute>\n";
+    for (int id = 2; id < kNotes + 2; ++id) {
+      out << "<item ID=\"" << id << "\" Creator=\"test\" >\n<attribute name=\"Name\" >"
+          << (id == 2 ? std::string("Orchard") : "Shelf " + std::to_string(id)) << "</attribute>\n"
+          << "<attribute name=\"Xpos\" >" << 2 + 6 * (id % 40) << "</attribute>\n"
+          << "<attribute name=\"Ypos\" >" << 2 + 3 * (id / 40) << "</attribute>\n<text >";
+      for (int word = 0; word < 40; ++word) out << "apple" << (id * 7 + word) % 500 << " pear ";
+      out << "</text>\n</item>\n";
+    }
+    out << "</item>\n</lorrimond>\n";
+  }
+  MapPane* map = StartOnTheMapOf(file);
+  ASSERT_NE(map, nullptr);
+  Hypertext& model = *map->GetHypertext();
+  Node* orchard = model.FindNodeNamed("Orchard");
+  ASSERT_NE(orchard, nullptr);
+
+  CloudPane* words = WordCloudOf(person, *map, orchard);
+  ASSERT_NE(words, nullptr);
+  // How far idle time has come by now depends on the machine.
+  if (!model.ProfilesReady()) {
+    EXPECT_TRUE(words->WaitingForProfiles());
+    EXPECT_TRUE(words->Cloud().Lines().empty()) << "the cloud drew words before the profiles were built";
+  }
+  EXPECT_TRUE(Person::WaitUntil([&] { return !words->Cloud().Lines().empty(); }, std::chrono::seconds(60)))
+      << model.WaitingProfiles() << " notes still wait for their word profiles";
+  EXPECT_TRUE(model.ProfilesReady());
+  EXPECT_FALSE(words->WaitingForProfiles());
 }

@@ -53,6 +53,17 @@ class MapPictureTest : public MapWindowTest {
     return ink;
   }
 
+  // The pixels that are not background in a rectangle of the image, in pixels.
+  static int Ink(const QImage& image, int left, int top, int right, int bottom) {
+    int ink = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
+      for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x) {
+        if (qGray(image.pixel(x, y)) < kInk) ++ink;
+      }
+    }
+    return ink;
+  }
+
   // Each note's place in the picture shows ink; the empty middle of the map
   // shows none.
   void ExpectTheNotesDrawn(const QImage& image) const {
@@ -120,6 +131,40 @@ TEST_F(MapPictureTest, CopyingTheMapImagePutsAPdfAndAPngOfTheWholeMapOnTheClipbo
   EXPECT_EQ(png.height(), bounds.Height());
   ExpectTheNotesDrawn(png);
   EXPECT_EQ(pane->ScrollPosition(), scroll);
+}
+
+// Notes left of and above the map's origin as well: the copied image holds
+// every note whole, each box inside the image and inked along all its edges.
+TEST_F(MapPictureTest, TheCopiedImageHoldsEveryNoteWhole) {
+  Node* topmost = Note("Topmost", stock, 4, -6);
+  Node* leftmost = Note("Leftmost", topmost, -2, 5);
+  TovraMapView* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->ProcessCommand(cmd_CopyMapImage, nullptr);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(copied->data("image/png"), "PNG"));
+  png.save(QString::fromStdString(testing::TempDir() + "map-image.png"));
+  const SRect bounds = window->ImageBoundsForPicture();
+  const double scale = pane->GetScale();
+  // A strip this many pixels wide inside each edge of a note.
+  constexpr int kStrip = 3;
+  for (const Node* note : {plans, market, stock, topmost, leftmost}) {
+    SCOPED_TRACE(note->Name());
+    const int left = int(note->GetDouble("Xpos") * scale) - bounds.Left();
+    const int top = int(note->GetDouble("Ypos") * scale) - bounds.Top();
+    const int right = left + int(note->GetDouble("Width") * scale);
+    const int bottom = top + int(note->GetDouble("Height") * scale);
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(right, png.width());
+    EXPECT_LE(bottom, png.height());
+    EXPECT_GT(Ink(png, left, top, left + kStrip, bottom), 0) << "the left edge";
+    EXPECT_GT(Ink(png, right - kStrip, top, right, bottom), 0) << "the right edge";
+    EXPECT_GT(Ink(png, left, top, right, top + kStrip), 0) << "the top edge";
+    EXPECT_GT(Ink(png, left, bottom - kStrip, right, bottom), 0) << "the bottom edge";
+  }
 }
 
 // The context is the caller's: the window draws the map into it and leaves

@@ -32,6 +32,7 @@
 #include "model/profiles/LynxProfiles.h"
 #include "model/profiles/WordProfiles.h"
 #include "platform/QuartzDC.h"
+#include "support/IdleTime.h"
 
 namespace {
 
@@ -215,6 +216,36 @@ TEST_F(CloudWindowTest, EachTabCountsTheWordsOfItsScope) {
   EXPECT_EQ(Words(whole), (std::vector<std::string>{"apple:1", "banana:2", "cherry:1", "damson:1",
                                                     "elder:1", "grove:1", "orchard:1", "shed:1"}));
   Picture(view, "cloud-document.png");
+}
+
+// A document still building its word profiles, as after reading its file:
+// each cloud says so, then counts its words once idle time has built them.
+TEST_F(CloudWindowTest, WhileTheWordProfilesAreBuiltTheCloudSaysSoAndFillsInOnceTheyAre) {
+  model->DeferProfiles();
+  for (Node* note : {orchard, grove, shed}) note->Index();
+  auto* view = Open<CloudView>("CloudView", orchard);
+  ASSERT_NE(view, nullptr);
+  CloudPane* note = view->CloudFor(CloudView::kNotePane);
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(Words(note).empty());
+  EXPECT_TRUE(note->WaitingForProfiles());
+  QImage waiting(note->GetFrame().Width(), note->GetFrame().Height(), QImage::Format_ARGB32);
+  {
+    QuartzDC dc(&waiting);
+    note->DrawOn(&dc);
+  }
+  waiting.save(QString::fromStdString(testing::TempDir() + "cloud-waiting.png"));
+  EXPECT_GT(Inked(waiting), 0) << "the pane says nothing while it waits";
+  EXPECT_TRUE(note->Cloud().Lines().empty());
+
+  // Idle time as the application's timer gives it, the clock moving on: the
+  // document builds the profiles and the wait then fills the cloud in.
+  for (int pass = 0; pass < 100 && note->WaitingForProfiles(); ++pass) GiveIdleTime(clock_, 6);
+  EXPECT_FALSE(note->WaitingForProfiles());
+  EXPECT_EQ(Words(note), (std::vector<std::string>{"apple:3", "banana:2", "cherry:1", "orchard:1"}));
+  view->ShowPanel(2);
+  EXPECT_EQ(Words(view->ShownPane()), (std::vector<std::string>{"apple:3", "banana:3", "cherry:1",
+                                                                "damson:4", "grove:1", "orchard:1"}));
 }
 
 TEST_F(CloudWindowTest, TheStopListNoteLeavesItsWordsOut) {

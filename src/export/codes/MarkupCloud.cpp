@@ -25,6 +25,8 @@ int WordCount(const ArgList& arguments, int index) {
 std::string MarkupCloud::ExportValue(const Node* note, const ExportTemplate* context) const {
   const Node* markup = GetNode(note, context, false);
   if (markup == nullptr) return {};
+  // An export cannot wait for profiles still being built.
+  if (Hypertext* document = markup->GetHypertext()) document->CompleteProfiles();
   const std::vector<WordRecord> words = CommonWords(note, context, GetMaxWords());
   double least = 0;
   double scale = 0;

@@ -1,6 +1,7 @@
 #include "language/functions/AAWord.h"
 
 #include "language/parser/ResultKind.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/profiles/WordProfiles.h"
 
@@ -13,6 +14,8 @@ std::string AAWord::Value(Node* note, Groups& groups) {
       engine == nullptr) {
     return {};
   }
+  // A query cannot wait for profiles still being built.
+  if (Hypertext* document = note->GetHypertext()) document->CompleteProfiles();
   const Lynx* profile = note->GetLynx();
   if (profile == nullptr) return {};
   return engine->Has(profile, word->Value(note, groups)) ? kTrue : kFalse;

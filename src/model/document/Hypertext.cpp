@@ -86,6 +86,7 @@ Hypertext::~Hypertext() {
   // Nor is the word profile kept in step with notes that all go.
   lynx_.reset();
   lynxCounted_ = std::unordered_set<const Node*>();
+  profileBacklog_ = ProfileBacklog();
   allNotes_ = NodeVector();
   // The notes all go: none need be taken out of the index one at a time.
   index_.Clear();

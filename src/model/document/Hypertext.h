@@ -11,6 +11,7 @@
 // one); the program's own model derives from it and refines the hooks.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "model/document/ModelBroadcaster.h"
 #include "model/notes/NodeIndex.h"
 #include "model/notes/NodeVector.h"
+#include "model/profiles/ProfileBacklog.h"
 #include "model/records/QnsHeader.h"
 #include "model/records/WindowData.h"
 
@@ -251,6 +253,21 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // notes other than the root and aliases.
   void WithdrawLynx(const Node* note);
   void CountLynx(const Node* note);
+  // Profiles built after reading: from DeferProfiles on, notes' word profiles
+  // wait (PostponeProfile answers true) until BuildProfiles has built them
+  // all. Until then ProfilesReady is false and what shows profiles waits; a
+  // reader that must answer at once (the language, exports) completes them
+  // first (CompleteProfiles).
+  void DeferProfiles() { profileBacklog_.Open(); }
+  bool ProfilesReady() const { return !profileBacklog_.IsOpen(); }
+  bool PostponeProfile(Node* note) { return profileBacklog_.Postpone(note); }
+  // The note goes (deleted, or moved to another document); whether it waited.
+  bool ForgetProfile(const Node* note) { return profileBacklog_.Forget(note); }
+  // Builds waiting profiles, at least one, until the budget is spent; true
+  // once all are built.
+  bool BuildProfiles(std::chrono::nanoseconds budget) { return profileBacklog_.Build(budget); }
+  void CompleteProfiles() { profileBacklog_.Complete(); }
+  std::size_t WaitingProfiles() const { return profileBacklog_.Waiting(); }
 
   // Macros. This model keeps its list as it is: a macro reads empty, setting one
   // is accepted and changes nothing.
@@ -479,5 +496,6 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   std::unique_ptr<Lynx> lynx_;
   // The notes whose words the document profile holds.
   std::unordered_set<const Node*> lynxCounted_;
+  ProfileBacklog profileBacklog_;
   bool busy_ = false;
 };

@@ -165,7 +165,10 @@ CNode::CNode(const CNode& source)
 
 CNode::~CNode() {
   // Its words leave the document's profile even when the note cannot be hidden.
-  if (Hypertext* document = GetHypertext()) document->WithdrawLynx(this);
+  if (Hypertext* document = GetHypertext()) {
+    document->WithdrawLynx(this);
+    document->ForgetProfile(this);
+  }
   Hide(true);
   EndAliases();
   DestroyLinks();

@@ -227,8 +227,10 @@ class CNode : public Node {
   void UpdateFromNetwork(bool force) override;
 
   // The word profile: the text, the name and the user's text attributes.
-  // Rebuilds the note's profile, keeping the document's in step.
+  // Rebuilds the note's profile, keeping the document's in step; while the
+  // document's profiles wait, the note waits with them.
   void Index() override;
+  void BuildProfile() override;
   void SuspendIndexing() override;
   void ResumeIndexing() override;
   Lynx* GetLynx() const override;

@@ -303,9 +303,17 @@ void CNode::Index() {
   if (lynx_ == nullptr || !indexing_) return;
   Hypertext* document = GetHypertext();
   if (document != nullptr) {
+    // Finding notes by name cannot wait.
     document->Renamed(this);
-    document->WithdrawLynx(this);
+    if (document->PostponeProfile(this)) return;
   }
+  BuildProfile();
+}
+
+void CNode::BuildProfile() {
+  if (lynx_ == nullptr) return;
+  Hypertext* document = GetHypertext();
+  if (document != nullptr) document->WithdrawLynx(this);
   Rescan(document);
   if (document != nullptr) document->CountLynx(this);
 }

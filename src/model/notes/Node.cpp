@@ -586,6 +586,8 @@ void Node::UpdateFromNetwork(bool force) {}
 
 void Node::Index() {}
 
+void Node::BuildProfile() {}
+
 void Node::SuspendIndexing() {}
 
 void Node::ResumeIndexing() {}

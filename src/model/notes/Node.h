@@ -471,7 +471,11 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The link's source changed: a note whose prototype link it is follows it.
   virtual void PrototypeLinkMoved(const Link* link);
   virtual void UpdateFromNetwork(bool force);
+  // The word profile follows the note's words: at once, or later while the
+  // document's profiles wait (Hypertext::DeferProfiles).
   virtual void Index();
+  // Builds the word profile now.
+  virtual void BuildProfile();
   virtual void SuspendIndexing();
   virtual void ResumeIndexing();
   virtual Lynx* GetLynx() const;

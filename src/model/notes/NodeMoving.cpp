@@ -120,6 +120,8 @@ void Node::SetHypertext(Hypertext* document) {
   for (Node* child = Son(); child != nullptr; child = child->Brother()) {
     child->SetHypertext(document);
   }
+  // A profile the old document still owed is owed by the new one.
+  const bool owed = old != nullptr && old->ForgetProfile(this);
   if (old != nullptr) {
     old->RemoveNode(this);
     AdoptHypertext(nullptr);
@@ -128,6 +130,7 @@ void Node::SetHypertext(Hypertext* document) {
   AdoptHypertext(document);
   if (old != nullptr && old->Attributes() != document->Attributes()) RefileValues();
   document->AddNode(this);
+  if (owed) Index();
 }
 
 // Values are keyed by the definitions of the document's registry, which go with

@@ -25,6 +25,8 @@ LynxRanking::LynxRanking(const Lynx& query, const Node* note, int count, bool ex
       count_(std::size_t(std::max(count, 0))),
       exportableOnly_(exportableOnly) {
   document_ = note != nullptr ? note->GetHypertext() : nullptr;
+  // Every profile counts: those still being built are finished first.
+  if (document_ != nullptr) document_->CompleteProfiles();
   Node* root = document_ != nullptr ? document_->Root() : nullptr;
   if (root == nullptr) {
     done_ = true;

@@ -20,6 +20,7 @@
 #include "model/notes/Node.h"
 #include "model/profiles/LynxThread.h"
 #include "platform/QuartzDC.h"
+#include "views/ProfilesWait.h"
 #include "views/ViewMaker.h"
 #include "views/map/NodeList.h"
 
@@ -110,16 +111,22 @@ Node* LynxView::ViewedNote() const {
 
 std::string LynxView::WindowTitle() const {
   const Node* note = ViewedNote();
-  return note != nullptr ? kTitleFor + note->DisplayName() : std::string(kTitle);
+  const std::string title = note != nullptr ? kTitleFor + note->DisplayName() : std::string(kTitle);
+  return WaitingForProfiles() ? title + " (" + ProfilesWait::kBuilding + ")" : title;
 }
 
 // ---- ranking
 
 void LynxView::Set() {
   KillThread();
-  SetWindowTitle();
+  wait_.reset();
   Node* note = ViewedNote();
-  if (note == nullptr) {
+  Hypertext* model = GetHypertext();
+  if (note != nullptr && !model->ProfilesReady()) {
+    wait_ = std::make_unique<ProfilesWait>(model, [this] { Set(); });
+  }
+  SetWindowTitle();
+  if (note == nullptr || wait_ != nullptr) {
     if (list_ != nullptr) list_->Clear();
     return;
   }

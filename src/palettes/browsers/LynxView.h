@@ -2,7 +2,8 @@
 // words are most like those of one note, the palette's viewed note. The
 // ranking runs in small steps from idle time (LynxThread), a few
 // milliseconds at a time, so the program never waits for it; only the latest
-// request fills the list. A button offers to switch the palette to the note
+// request fills the list. While the document still builds its word profiles
+// the title says so and the ranking waits for them. A button offers to switch the palette to the note
 // selected elsewhere; choosing rows selects their notes in the document and
 // a double click opens a note's text.
 #pragma once
@@ -16,6 +17,7 @@
 
 class LynxThread;
 class NodeList;
+class ProfilesWait;
 
 class LynxView : public HypertextViewPalette {
  public:
@@ -39,8 +41,9 @@ class LynxView : public HypertextViewPalette {
   LynxView(const SWindowInfo& info, LCommander* superCommander);
   ~LynxView() override;
 
-  // Starts ranking for the viewed note, dropping a ranking under way; without
-  // a viewed note, empties the list.
+  // Starts ranking for the viewed note, dropping a ranking under way, once
+  // the document's word profiles are built; without a viewed note, empties
+  // the list.
   virtual void Set();
   // The ranking's result: the list shows it.
   virtual void DoSet(const NodeVector& notes);
@@ -52,6 +55,8 @@ class LynxView : public HypertextViewPalette {
   // The button offers the note; none disables it.
   virtual void SetButton(Node* note);
   bool Ranking() const { return thread_ != nullptr; }
+  // Waiting for the document's word profiles before ranking.
+  bool WaitingForProfiles() const { return wait_ != nullptr; }
   // The viewed note while the document still holds it.
   Node* ViewedNote() const;
 
@@ -76,6 +81,7 @@ class LynxView : public HypertextViewPalette {
 
   NodeList* list_ = nullptr;
   std::unique_ptr<LynxThread> thread_;
+  std::unique_ptr<ProfilesWait> wait_;
   Node* buttonNote_ = nullptr;
   // The note ranked against; the view itself stays on the root, as palettes do.
   Node* viewed_ = nullptr;

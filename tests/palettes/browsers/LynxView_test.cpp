@@ -29,6 +29,7 @@
 #include "model/notes/Node.h"
 #include "model/profiles/LynxProfiles.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
 #include "views/map/NodeList.h"
@@ -94,6 +95,8 @@ class LynxViewTest : public PaneTest {
     return std::find(names.begin(), names.end(), name) != names.end();
   }
   static std::string Button(LynxView* palette) { return palette->FindPaneByID(LynxView::kButton)->GetDescriptor(); }
+  // One pass of idle time as the application's timer gives it.
+  void IdlePass() { GiveIdleTime(clock_, 6); }
 
   IsolatedUser user;
   // Installed before the notes are made, so that each keeps a word profile.
@@ -121,6 +124,25 @@ TEST_F(LynxViewTest, TheNotesMostLikeTheViewedNoteShowOnceTheRankingEnds) {
   ASSERT_GE(listed.size(), 2u);
   EXPECT_EQ(Names(listed.begin(), listed.begin() + 2), (Names{"Orchard", "Cider"})) << listed.size();
   EXPECT_FALSE(Lists(palette, "Apples"));
+}
+
+// A document still building its word profiles, as after reading its file:
+// the palette says so and ranks nothing until idle time has built them.
+TEST_F(LynxViewTest, WhileTheWordProfilesAreBuiltThePaletteSaysSoAndRanksOnceTheyAre) {
+  model->DeferProfiles();
+  for (Node* note : {apples, cars, orchard, cider}) note->Index();
+  LynxView* palette = Open(apples);
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->GetDescriptor(), "Similar to: Apples (Building word profiles…)");
+  EXPECT_FALSE(palette->Ranking());
+  EXPECT_TRUE(Listed(palette).empty());
+  for (int pass = 0; pass < 100 && !palette->Ranking(); ++pass) IdlePass();
+  EXPECT_TRUE(model->ProfilesReady());
+  EXPECT_EQ(palette->GetDescriptor(), "Similar to: Apples");
+  ASSERT_TRUE(Finish(palette));
+  const Names listed = Listed(palette);
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(Names(listed.begin(), listed.begin() + 2), (Names{"Orchard", "Cider"}));
 }
 
 TEST_F(LynxViewTest, OnlyTheLatestRequestFillsTheList) {
