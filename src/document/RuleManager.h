@@ -4,10 +4,10 @@
 // pass tells the views, at most every 15 s, to refresh what rules may have
 // changed. Aliases, hidden notes and the root never run their rules.
 //
-// Each rule's evaluation is bounded by its work; a walk is bounded by its time
-// too, as an agents' update is, so that many costly rules share one budget and
-// the program keeps answering: the walk stops there and resumes at the next
-// note.
+// Each rule's evaluation is bounded by its work alone, so its answer is the
+// same on any machine; a walk is bounded by its time too, between two rules, as
+// an agents' update is, so that many costly rules share one budget and the
+// program keeps answering: the walk stops there and resumes at the next note.
 //
 // Rules rest as agents do: after a whole pass in which nothing changed and no
 // rule read outside the documents (the clock, a random draw, a command), the

@@ -160,6 +160,39 @@ TEST_F(AgentRestTest, AnUnchangedDocumentsAgentsRestAndEachKindOfChangeWakesThem
   }
 }
 
+// An agent of a higher priority skips calls after each scan starts: a pass
+// in which it skipped a scan it owes since an edit is no rest, so it still
+// gathers what changed, and the agents rest once it has, an agent at the same
+// priority whose query does not compile included.
+TEST_F(AgentRestTest, AnAgentOfAnyPriorityGathersWhatChangedBeforeTheAgentsRest) {
+  for (const char* priority : {"2", "3"}) {
+    SCOPED_TRACE(priority);
+    ReadDocument document(Document("("));
+    for (const char* agent : {"ByStatus", "ByTime"}) {
+      document.Note(agent).Set("AgentPriority", std::string(priority));
+    }
+    Updater updater(document);
+    SliceCounter counter;
+    document.model.AddListener(&counter);
+    updater.Idle(kSettle);
+    ASSERT_EQ(Aliases(document), kSettled + "; ByTime:");
+    document.Note("A").Set("Status", "open");
+    updater.Idle(20);
+    EXPECT_EQ(Aliases(document),
+              "ByStatus: A; ByName:; ByLinks:; ByChildren: Box ByStatus; ByTime:");
+    document.Note("B").Set("Status", "open");
+    updater.Idle(20);
+    EXPECT_EQ(Aliases(document),
+              "ByStatus: A B; ByName:; ByLinks:; ByChildren: Box ByStatus; ByTime:");
+    counter.slices = 0;
+    updater.Idle(kSettle);
+    counter.slices = 0;
+    updater.Idle(kSettle);
+    EXPECT_EQ(counter.slices, 0) << "and the agents rest again";
+    document.model.RemoveListener(&counter);
+  }
+}
+
 TEST_F(AgentRestTest, AnAgentWhoseQueryReadsTheClockKeepsScanning) {
   ReadDocument document(Document("$Status==&quot;closed&quot;&amp;date(&quot;today&quot;)&gt;date(&quot;1/1/2000&quot;)"));
   Updater updater(document);

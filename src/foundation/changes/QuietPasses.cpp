@@ -2,9 +2,21 @@
 
 #include "foundation/changes/DocumentEdits.h"
 
+namespace {
+thread_local std::uint64_t owed = 0;
+}  // namespace
+
+void QuietPasses::Owe() {
+  ++owed;
+}
+
+std::uint64_t QuietPasses::Owed() {
+  return owed;
+}
+
 void QuietPasses::StartPass() {
   const std::uint64_t edits = DocumentEdits::Count();
-  if (passStarted_ && edits == passStart_ && !readOutside_) {
+  if (passStarted_ && edits == passStart_ && !notQuiet_) {
     restingAt_ = edits;
     passStarted_ = false;
     return;
@@ -12,7 +24,7 @@ void QuietPasses::StartPass() {
   restingAt_.reset();
   passStarted_ = true;
   passStart_ = edits;
-  readOutside_ = false;
+  notQuiet_ = false;
 }
 
 bool QuietPasses::IsResting() const {

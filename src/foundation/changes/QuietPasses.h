@@ -1,8 +1,9 @@
 // Tells idle work that walks the documents pass after pass (agents, rules) when
-// it may rest. A whole pass in which no document changed (DocumentEdits) and no
+// it may rest. A whole pass in which no document changed (DocumentEdits), no
 // step read outside them (OutsideReadings: the clock, a random draw, a
-// command, a file) leaves nothing for the next pass to find: the work rests
-// until a document changes. A pass that read outside keeps the schedule.
+// command, a file) and none put off work it owes (an agent skipping a scan at
+// its priority) leaves nothing for the next pass to find: the work rests until
+// a document changes. Any other pass keeps the schedule.
 #pragma once
 
 #include <cstdint>
@@ -20,19 +21,28 @@ class QuietPasses {
   // The next pass is a whole one before any rest.
   void Reset();
 
-  // Runs one step of the present pass, noting whether it read outside.
+  // A step of the present pass, on this thread, put off work it owes to a
+  // later pass.
+  static void Owe();
+
+  // Runs one step of the present pass, noting whether it read outside or put
+  // work off.
   template <typename Work>
   void Step(Work&& work) {
     const std::uint64_t readings = OutsideReadings::Count();
+    const std::uint64_t owed = Owed();
     work();
-    if (OutsideReadings::Count() != readings) readOutside_ = true;
+    if (OutsideReadings::Count() != readings || Owed() != owed) notQuiet_ = true;
   }
 
  private:
+  static std::uint64_t Owed();
+
   // The count of document edits where the present pass started, and where the
   // rest began while resting.
   std::uint64_t passStart_ = 0;
   bool passStarted_ = false;
-  bool readOutside_ = false;
+  // A step read outside or put work off: the pass is not quiet.
+  bool notQuiet_ = false;
   std::optional<std::uint64_t> restingAt_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/time/STime.h"
 #include "language/parser/ActionErrors.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -12,10 +11,6 @@ struct State {
   int depth = 0;
   long work = 0;
   long limit = EvaluationWork::kFloorWork;
-  long whole = EvaluationWork::kFloorWork;
-  // Past the whole passes: when the clock is read next, and when it was first.
-  long nextClock = 0;
-  std::uint32_t overtimeStart = 0;
   bool ranOut = false;
   bool told = false;
   std::string report;
@@ -29,22 +24,6 @@ State& Current() {
 std::size_t NotesOf(const Node* context) {
   const Hypertext* document = context != nullptr ? context->GetHypertext() : nullptr;
   return document != nullptr ? document->CellCount() : 0;
-}
-
-// The agent scanning while its query ran out on the note.
-void TellTheRunningAgent(const Node* note) {
-  Hypertext* document = note != nullptr ? note->GetHypertext() : nullptr;
-  Node* agent = document != nullptr ? document->CurrentAgent() : nullptr;
-  if (agent != nullptr && agent->GetText().empty()) agent->SetText(EvaluationWork::Report());
-}
-
-// Only work past the whole passes reads the clock, and only now and then.
-bool OutOfTime(State& state) {
-  if (state.work <= state.whole || state.work < state.nextClock) return false;
-  const std::uint32_t now = STime::Ticks();
-  if (state.nextClock == 0) state.overtimeStart = now;
-  state.nextClock = state.work + EvaluationWork::kClockUnits;
-  return now - state.overtimeStart > EvaluationWork::kOvertimeTicks;
 }
 }  // namespace
 
@@ -65,17 +44,12 @@ long EvaluationWork::LimitFor(std::size_t notes) {
   return kFloorWork + kWorkPerNote * static_cast<long>(notes);
 }
 
-long EvaluationWork::WholeFor(std::size_t notes) {
-  return kFloorWork + kWholePasses * static_cast<long>(notes);
-}
-
 bool EvaluationWork::Take(long units, const std::string& what, const Node* context) {
   State& state = Current();
   if (state.ranOut) return false;
   const std::size_t notes = NotesOf(context);
   state.limit = std::max(state.limit, LimitFor(notes));
-  state.whole = std::max(state.whole, WholeFor(notes));
-  if (units <= state.limit - state.work && !OutOfTime(state)) {
+  if (units <= state.limit - state.work) {
     state.work += units;
     return true;
   }
@@ -123,6 +97,7 @@ bool BoundedValue::FindNotes(Node* note, std::vector<std::string>& groups, NodeV
 }
 
 std::string BoundedValue::Value(Node* note, std::vector<std::string>& groups) {
+  stoppedBy_.clear();
   if (stopped_.Has(note)) return {};
   const EvaluationWork::Scope work;
   // Inside an evaluation that ran out already, the note is not to blame.
@@ -131,7 +106,7 @@ std::string BoundedValue::Value(Node* note, std::vector<std::string>& groups) {
   if (!EvaluationWork::RanOut()) return value;
   if (!EvaluationWork::Outermost()) return {};
   stopped_.Add(note);
-  TellTheRunningAgent(note);
+  stoppedBy_ = EvaluationWork::Report();
   const std::string report = EvaluationWork::TakeReport();
   if (!report.empty()) {
     ActionErrors::Report("an expression on \u201C" +

@@ -7,12 +7,10 @@
 // find, sum or every one for each note it chooses. The count grows with the
 // document: kWorkPerNote passes over every note, and kFloorWork more.
 //
-// Work that grows with the document still takes time that does: past
-// kWholePasses passes over every note and kFloorWork, which are never cut, an
-// evaluation may go on for kOvertimeTicks more and runs out there. So one
-// evaluation holds the program for a bounded time whatever the document's
-// size, and the rules and agents, which look at the clock between
-// evaluations, bound their slices.
+// The bound is in work alone, never in time: an evaluation gives the same
+// answer on a fast machine and a busy one. What keeps the program answering
+// is the idle work that runs evaluations (rules, agents), which looks at the
+// clock only between them.
 //
 // Once the count runs out, every step of that evaluation answers the empty
 // text and an assignment stores the report ("find: too much work") where the
@@ -42,12 +40,6 @@ class EvaluationWork {
   // What one eval takes: 4096 evals use the floor, and a pass that evaluates
   // text for every note stays within the passes an evaluation may make.
   static constexpr long kEvalWork = kFloorWork / 4096;
-  // The passes over every note no time bound cuts.
-  static constexpr long kWholePasses = 4;
-  // How long an evaluation may go on past them (ticks).
-  static constexpr std::uint32_t kOvertimeTicks = 6;
-  // Past them, the units taken between two looks at the clock.
-  static constexpr long kClockUnits = 1024;
 
   // One part of the evaluation for as long as it lives; the outermost one
   // starts the count whole, and at its end reports a run-out nobody told.
@@ -61,12 +53,9 @@ class EvaluationWork {
 
   // The work an evaluation may do in a document of that many notes.
   static long LimitFor(std::size_t notes);
-  // The part of it that is never cut for its time.
-  static long WholeFor(std::size_t notes);
 
   // Takes the units from the present evaluation's count, bounded by the size
-  // of the context note's document and, past the whole passes, by the time;
-  // false once it has run out. The first refusal makes the report "<what>:
+  // of the context note's document; false once it has run out. The first refusal makes the report "<what>:
   // too much work".
   static bool Take(long units, const std::string& what, const Node* context);
   // Whether the present evaluation (or, outside one, the last) ran out.
@@ -96,9 +85,8 @@ class StoppedNotes {
 // An expression the model evaluates by itself (a display expression, an agent's
 // query) as one evaluation: its value is the empty text once the work ran out,
 // not what the steps cut short would make of it ("0" for a count), and for
-// that note it stays so without being evaluated again. An agent whose query
-// ran out is left short of matches: its text says what stopped it, as a rule's
-// note does, unless the person wrote text there.
+// that note it stays so without being evaluated again. Whoever evaluates it
+// may ask what stopped it (an agent says so in its text).
 class BoundedValue : public AAValue {
  public:
   explicit BoundedValue(std::unique_ptr<AAValue> tree);
@@ -107,8 +95,10 @@ class BoundedValue : public AAValue {
   std::string Value(Node* note, std::vector<std::string>& groups) override;
   // The notes a search finds, within the same bound: none once it ran out.
   bool FindNotes(Node* note, std::vector<std::string>& groups, NodeVector& found) override;
+  const std::string& Stopped() const override { return stoppedBy_; }
 
  private:
   std::unique_ptr<AAValue> tree_;
   StoppedNotes stopped_;
+  std::string stoppedBy_;
 };

@@ -5,6 +5,8 @@
 #include <boost/regex/pattern_except.hpp>
 
 #include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/DocumentEdits.h"
+#include "foundation/changes/QuietPasses.h"
 #include "foundation/core/Failure.h"
 #include "foundation/time/STime.h"
 #include "foundation/changes/StChanges.h"
@@ -133,6 +135,10 @@ bool Agent::IsOff() const {
   return GetLong("AgentPriority") < 0;
 }
 
+bool Agent::OwesScan() const {
+  return scannedFrom_ != DocumentEdits::Count();
+}
+
 // ---- Scanning ----
 
 bool Agent::Do(NodeVector& changed, bool force) {
@@ -141,6 +147,8 @@ bool Agent::Do(NodeVector& changed, bool force) {
     if (skipCounter_ >= GetLong("AgentPriority")) skipCounter_ = 0;
     if (skipCounter_ != 0) {
       ++skipCounter_;
+      // The scheduler may not rest on a pass that skipped a scan owed.
+      if (OwesScan()) QuietPasses::Owe();
       return false;
     }
   }
@@ -153,7 +161,9 @@ bool Agent::Do(NodeVector& changed, bool force) {
     scanFoundWork_ = false;
   }
   if (!IsReady()) {
+    // A query that does not compile owes no scan until the next edit.
     scanCursor_ = nullptr;
+    scannedFrom_ = scanFrom_;
     return false;
   }
   sliceStart_ = STime::Ticks();
@@ -172,6 +182,7 @@ bool Agent::Do(NodeVector& changed, bool force) {
 
 bool Agent::FinishScan(NodeVector& changed, bool force) {
   scanCursor_ = nullptr;
+  scannedFrom_ = scanFrom_;
   NeedsUpdate(false);
   StChanges batch(this);
   Hypertext* document = GetHypertext();
@@ -232,6 +243,7 @@ void Agent::ForgetDepartedMatches() {
 
 bool Agent::PrepareToMatch() {
   const bool needed = NeedsUpdate();
+  scanFrom_ = DocumentEdits::Count();
   skipCounter_ = 1;
   currentMatches_.clear();
   matchGroups_.clear();
@@ -295,7 +307,12 @@ bool Agent::Examine(Node* note) {
   // An alias of the agent is the agent.
   if (original == this) return false;
   std::vector<std::string> groups;
-  if (Match(note, groups)) {
+  queryStopped_.clear();
+  const bool matched = Match(note, groups);
+  // The agent's own query ran out in its scan: its text says what stopped it,
+  // unless the person wrote text there.
+  if (!queryStopped_.empty() && GetText().empty()) SetText(queryStopped_);
+  if (matched) {
     matchGroups_[original] = std::move(groups);
     currentMatches_.insert(original);
     return true;
@@ -320,10 +337,12 @@ bool Agent::Match(const Node* note, std::vector<std::string>& groups) {
   return false;
 }
 
-bool Agent::Holds(const Node* note, std::vector<std::string>& groups) const {
+bool Agent::Holds(const Node* note, std::vector<std::string>& groups) {
   try {
     // Evaluation reads the note only, but the language takes notes as they come.
-    return LogicalResult(compiledQuery_->Value(const_cast<Node*>(note), groups)).IsTrue();
+    const std::string value = compiledQuery_->Value(const_cast<Node*>(note), groups);
+    if (!compiledQuery_->Stopped().empty()) queryStopped_ = compiledQuery_->Stopped();
+    return LogicalResult(value).IsTrue();
   } catch (const Failure&) {
     // A query that fails for a note does not hold for it.
     return false;

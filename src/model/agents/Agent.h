@@ -9,8 +9,10 @@
 // agent keeps where it stopped and says through HasBeenDone whether it finished.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,8 @@ class Agent : public CNode {
   void InitializeSelf();
   // "AgentPriority" below 0.
   bool IsOff() const;
+  // Whether a document changed since the last finished scan started.
+  bool OwesScan() const;
   // The end of a scan: aliases added and removed, clean-up, actions, sorting;
   // whether the aliases or their order changed. A grid is tidied after every
   // scan that found something.
@@ -102,8 +106,8 @@ class Agent : public CNode {
   // Brings the aliases in line with the matches of the scan; whether any was
   // added or removed.
   bool ApplyMatches();
-  // Evaluates the query for one note.
-  bool Holds(const Node* note, std::vector<std::string>& groups) const;
+  // Evaluates the query for one note, keeping what stopped it when its work ran out.
+  bool Holds(const Node* note, std::vector<std::string>& groups);
   // The sets hold plain pointers: a note that left the document since it was
   // found is dropped before anything reads it.
   void ForgetDepartedMatches();
@@ -124,4 +128,10 @@ class Agent : public CNode {
   std::uint32_t sliceStart_ = 0;
   // Whether some slice of the present scan found something to do.
   bool scanFoundWork_ = false;
+  // What stopped the query's last evaluations, when their work ran out.
+  std::string queryStopped_;
+  // The count of document edits where the present scan started, and where
+  // the last finished one did: an edit since then is a scan owed.
+  std::uint64_t scanFrom_ = 0;
+  std::optional<std::uint64_t> scannedFrom_;
 };

@@ -5,11 +5,12 @@
 // other notes do nothing. The next slice resumes where the last one stopped.
 // UpdateAll brings every note up to date at once.
 //
-// A whole pass from the root in which no note changed, nor the document, and no
-// query or action read outside the documents, leaves nothing for the next one
-// to find: the scheduler rests until a document changes again (QuietPasses).
-// Queries that read the time, draw at random or run a command keep every pass,
-// since their answers move without an edit.
+// A whole pass from the root in which no note changed, nor the document, no
+// query or action read outside the documents and no agent skipped a scan it
+// owes since an edit (its priority), leaves nothing for the next one to find:
+// the scheduler rests until a document changes again (QuietPasses). Queries
+// that read the time, draw at random, run a command or read a template file
+// keep every pass, since their answers move without an edit.
 //
 // NullAgentManager does nothing in idle time: the document's scheduler until the
 // real one is installed. StDisableAgents stops every scheduler for its scope.

@@ -18,4 +18,10 @@ class AAValue {
   // for the note are added to `found` as notes, whatever their names, which
   // repeat and may hold ";" or "/". Any other expression adds none. May throw.
   virtual bool FindNotes(Node*, std::vector<std::string>&, NodeVector&) { return false; }
+  // What stopped the last evaluation ("collect: too much work") when its work
+  // ran out there; empty otherwise.
+  virtual const std::string& Stopped() const {
+    static const std::string none;
+    return none;
+  }
 };

@@ -259,19 +259,19 @@ class RacingClock : public FakeClock {
   }
 };
 
-// Passes over every note past the whole ones may run only for a while, so that
-// an evaluation holds the program for a bounded time however large the
-// document; the whole passes are never cut, however long they take.
-TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
+// An evaluation is bounded by its work alone: the passes within its limit are
+// whole however fast time goes, and one pass more runs out with time
+// standing still, so that the same text gives the same answer on a fast or a
+// busy machine.
+TEST_F(EvaluationWorkTest, AnEvaluationsAnswerDoesNotDependOnTheClock) {
   constexpr int kNotes = 2000;
   ReadDocument document(Notes(kNotes, ""));
   const std::size_t notes = document.model.CellCount();
   // Each statement one pass that evaluates text for every note, in one run of
-  // the action: the passes that fit in the whole work, and more within the limit.
+  // the action.
   const long pass = long(notes) * (1 + EvaluationWork::kEvalWork);
-  const long whole = EvaluationWork::WholeFor(notes) / pass;
-  const long more = EvaluationWork::LimitFor(notes) / pass;
-  ASSERT_GT(more, whole) << "room for passes past the whole ones";
+  const long within = EvaluationWork::LimitFor(notes) / pass;
+  ASSERT_GT(within, 2) << "several whole passes";
   auto passes = [](long count) {
     std::string text;
     for (long i = 0; i < count; ++i) text += "$Text=count(collect(all,eval(\"1\")));";
@@ -287,9 +287,9 @@ TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
     bool racing;
     bool stops;
   } cases[] = {
-      {"the whole passes, with time racing", whole, true, false},
-      {"more, with time standing still", more, false, false},
-      {"more, with time racing", more, true, true},
+      {"the passes within the limit, with time racing", within, true, false},
+      {"the passes within the limit, with time standing still", within, false, false},
+      {"one more, with time standing still", within + 1, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -300,7 +300,7 @@ TEST_F(EvaluationWorkTest, PastItsWholePassesAnEvaluationRunsOutOfTime) {
     Stamp("Passes", passes(c.passes)).ApplyTo(&note);
     const std::string shown = note.GetString("Text");
     if (c.stops) {
-      EXPECT_NE(shown.find(": too much work"), std::string::npos) << shown;
+      EXPECT_EQ(shown, "collect: too much work");
     } else {
       EXPECT_EQ(shown, onePass);
     }
@@ -320,6 +320,35 @@ TEST_F(EvaluationWorkTest, AnAgentWhoseQueryRanOutSaysSoInItsText) {
   for (Agent* agent : {counted, written}) agent->Do(changed, true);
   EXPECT_EQ(counted->GetText(), "collect: too much work");
   EXPECT_EQ(written->GetText(), "my notes");
+}
+
+// A run-out is told only to the agent whose own query ran out, in its own
+// scan: not to an agent that is mid-scan, or that stopped scanning for good,
+// while a display expression elsewhere runs out.
+TEST_F(EvaluationWorkTest, OnlyTheAgentWhoseQueryRanOutSaysSoInItsText) {
+  ReadDocument document(Notes(LargestWithinWork() + 1, ""));
+  Agent* scanning = Agent::Create("Scanning", &document.Root(), nullptr, 0, 0, true);
+  scanning->Set("AgentQuery", "$Name==\"n9\"");
+  {
+    // A slice that ends on time, some notes into the scan.
+    ScopedInstall<FakeClock, Clock> clock(std::make_unique<RacingClock>());
+    NodeVector changed;
+    scanning->Do(changed, false);
+  }
+  ASSERT_FALSE(scanning->HasBeenDone()) << "the scan goes on in a later slice";
+  Node& plain = document.Note("n12");
+  plain.Set("DisplayExpression", kCubic);
+  EXPECT_EQ(plain.DisplayName(), "n12");
+  EXPECT_TRUE(Reported("collect: too much work"));
+  EXPECT_EQ(scanning->GetText(), "");
+  // The agent's scan is abandoned: its query changes to nothing valid.
+  scanning->Set("AgentQuery", "(");
+  NodeVector changed;
+  scanning->Do(changed, true);
+  Node& other = document.Note("n13");
+  other.Set("DisplayExpression", kCubic);
+  EXPECT_EQ(other.DisplayName(), "n13");
+  EXPECT_EQ(scanning->GetText(), "");
 }
 
 }  // namespace
