@@ -6,6 +6,7 @@
 #include "export/templates/ExportTemplate.h"
 #include "export/templates/MarkupExportElement.h"
 #include "export/templates/STemplateFile.h"
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/Parser.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
@@ -21,10 +22,11 @@ std::unique_ptr<TemplateExport> TemplateExportService::Install() {
 std::unique_ptr<ExportTemplate> TemplateExportService::Named(const Node* subject,
                                                              const Node* context,
                                                              const std::string& name) {
+  const Node* note = name.empty() ? nullptr : HTPath(name).Get(context);
+  if (note != nullptr) return std::make_unique<ExportTemplate>(note->GetText(), nullptr, nullptr);
+  // A template file may change, or appear, with no edit of any document.
+  OutsideReadings::Add();
   if (name.empty()) return ExportTemplate::LoadFor(subject, nullptr, nullptr);
-  if (const Node* note = HTPath(name).Get(context)) {
-    return std::make_unique<ExportTemplate>(note->GetText(), nullptr, nullptr);
-  }
   const Hypertext* document = subject->GetHypertext();
   const SFile html = STemplateFile::HTMLTemplate(document, name);
   if (html.Exists()) return std::make_unique<ExportTemplate>(html, nullptr, nullptr);

@@ -9,6 +9,9 @@
 #include "export/templates/STemplateFile.h"
 #include "export/templates/TemplateExportService.h"
 #include "export/TemplateWorld.h"
+#include "model/agents/Agent.h"
+#include "model/agents/AgentDocument.h"
+#include "model/agents/AgentManager.h"
 #include "support/Contents.h"
 #include "support/TemporaryFolder.h"
 
@@ -182,6 +185,39 @@ TEST_F(TemplateExportServiceTest, InlineCodesInsideValuesThatCopyThemselvesLookT
   beta.Set("Status", page);
   ExportAlone(page, &alpha);
   EXPECT_LE(services.askedToUse.size(), 4u);
+}
+
+// The document's agents in idle time, as the document runs them.
+class IdleAgents : public AgentDocument {
+ public:
+  explicit IdleAgents(Tovra& model) : model_(model) {}
+  Hypertext* GetHypertext() const override { return &model_; }
+  NodeVector ChangedNotes() const override { return {}; }
+  void Idle(int slices) {
+    for (int i = 0; i < slices; ++i) {
+      model_.UpdateOutlineOrder();
+      manager_.Update(this, false);
+    }
+  }
+
+ private:
+  Tovra& model_;
+  AgentManager manager_;
+};
+
+// A template file lies outside every document: edited there, it reaches an
+// agent whose query exports through it, however long nothing else changed.
+TEST_F(TemplateExportServiceTest, AnAgentExportingThroughATemplateFileFollowsItsEdits) {
+  Agent* agent = Agent::Create("Ready", &root, nullptr, 0, 0, true);
+  agent->Set("AgentQuery",
+             std::string("$Name==\"Alpha\"&exportedString(this,'parts:nav.html')==\"ready\""));
+  IdleAgents agents(model);
+  agents.Idle(40);
+  ASSERT_EQ(agent->Son(), nullptr);
+  folder.Write("site/parts/nav.html", "ready");
+  agents.Idle(40);
+  ASSERT_NE(agent->Son(), nullptr);
+  EXPECT_EQ(agent->Son()->GetOriginal(), &alpha);
 }
 
 TEST_F(TemplateExportServiceTest, AnInlineCodeIsEvaluatedUnderTheNotesOwnTemplate) {
