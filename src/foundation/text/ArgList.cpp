@@ -2,9 +2,35 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "foundation/text/ArgListParser.h"
+#include "foundation/text/CharClass.h"
 #include "foundation/text/UnicodeString.h"
+
+namespace {
+// Whether no character has a meaning of its own to a tokenizer: no quote,
+// group or escape. One pass, as the text may be a list of a whole document.
+bool IsPlain(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    return c == '"' || c == '\'' || c == '(' || c == '{' || c == '\\';
+  });
+}
+
+// Splits plain text as the tokenizer would: white space after each delimiter
+// skipped, each item trimmed.
+void AddPlain(ArgList::Items& items, bool keepEmpty, std::string_view text, char delimiter) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(delimiter, start), text.size());
+    std::size_t from = start;
+    while (from < end && CharClass::IsAsciiWhiteSpace(text[from])) ++from;
+    std::string item = Parser::Trim(std::string(text.substr(from, end - from)));
+    if (keepEmpty || !item.empty()) items.push_back(std::move(item));
+    if (end == text.size()) return;
+    start = end + 1;
+  }
+}
+}  // namespace
 
 ArgList::ArgList(bool keepEmpty) : keepEmpty_(keepEmpty) {}
 
@@ -13,11 +39,17 @@ ArgList::ArgList(const std::string& text, char delimiter, bool keepEmpty) : keep
 }
 
 void ArgList::Add(const std::string& text, char delimiter) {
+  // Plain text splits at the delimiter alone, as the tokenizer would split it,
+  // without a stream: collect() adds a value for every note of a document.
+  if (IsPlain(text)) {
+    AddPlain(items_, keepEmpty_, text, delimiter);
+    return;
+  }
   std::istringstream input(text);
   std::unique_ptr<ArgListParser> parser = MakeParser(input, delimiter);
   while (!input.fail()) {
     std::string item = parser->Token();
-    if (keepEmpty_ || !item.empty()) items_.push_back(item);
+    if (keepEmpty_ || !item.empty()) items_.push_back(std::move(item));
   }
 }
 

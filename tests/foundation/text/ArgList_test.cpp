@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using Items = ArgList::Items;
 
 TEST(ArgListTest, SplitsAndDropsEmptyItemsUnlessKept) {
@@ -11,6 +13,23 @@ TEST(ArgListTest, SplitsAndDropsEmptyItemsUnlessKept) {
   EXPECT_EQ(ArgList("a;", ';', true).GetList(), (Items{"a", ""}));
   EXPECT_TRUE(ArgList("", ';', true).empty());
   EXPECT_EQ(ArgList("\"a;b\";f(c;d);e\\;f", ';').GetList(), (Items{"\"a;b\"", "f(c;d)", "e;f"}));
+}
+
+// Text without quotes, groups or escapes splits as the tokenizer splits text
+// that has them: the same items, blanks and empty ones alike.
+TEST(ArgListTest, PlainTextSplitsAsTheTokenizerSplits) {
+  const char* texts[] = {"a;b;c", " a \t;\v b\xC2\xA0; \xC2\xA0 c", "a;;", ";", "", " ", "x\f;\ny\r"};
+  for (const char* text : texts) {
+    for (bool keepEmpty : {false, true}) {
+      SCOPED_TRACE(std::string(text) + (keepEmpty ? " kept" : ""));
+      Items tokenized = ArgList(std::string(text) + ";(z)", ';', keepEmpty).GetList();
+      ASSERT_EQ(tokenized.back(), "(z)");
+      tokenized.pop_back();
+      Items plain = ArgList(std::string(text) + ";", ';', keepEmpty).GetList();
+      if (keepEmpty) plain.pop_back();
+      EXPECT_EQ(plain, tokenized);
+    }
+  }
 }
 
 TEST(ArgListTest, AddAppendsAndSetReplaces) {
