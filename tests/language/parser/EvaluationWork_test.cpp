@@ -341,10 +341,10 @@ TEST_F(EvaluationWorkTest, OnlyTheAgentWhoseQueryRanOutSaysSoInItsText) {
   EXPECT_EQ(plain.DisplayName(), "n12");
   EXPECT_TRUE(Reported("collect: too much work"));
   EXPECT_EQ(scanning->GetText(), "");
-  // The agent's scan is abandoned: its query changes to nothing valid.
-  scanning->Set("AgentQuery", "(");
+  // The agent is switched off in the middle of its scan, which it leaves there.
+  scanning->Set("AgentPriority", std::string("-1"));
   NodeVector changed;
-  scanning->Do(changed, true);
+  scanning->Do(changed, false);
   Node& other = document.Note("n13");
   other.Set("DisplayExpression", kCubic);
   EXPECT_EQ(other.DisplayName(), "n13");
