@@ -13,6 +13,9 @@
 // expressions of that square work over 100,000 notes, each drawn once (the
 // longest, goal: under 1 s); and a stamp of eight statements, each one pass
 // over the 100,000 notes, which must run whole.
+//
+// And 1,000 rules that each find over the 100,000 notes, from opening until
+// they rest: the seconds of idle calls that takes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,6 +141,26 @@ void BM_RulesAtRest(benchmark::State& state) {
   state.counters["longest_call_ms"] = longest * 1000;
 }
 BENCHMARK(BM_RulesAtRest)->Unit(benchmark::kMicrosecond);
+
+// 1,000 rules each finding over 100,000 notes, every 100th note holding one:
+// opening, then every idle call until the rules rest.
+void BM_FindRulesToRest(benchmark::State& state) {
+  const std::filesystem::path path = RuleDocument(kLargeDocument, kFindRule, kLargeDocument / 1000);
+  for (auto _ : state) {
+    std::unique_ptr<TovraDoc> document = Open(path);
+    if (document == nullptr) return state.SkipWithError("the document did not open");
+    const auto [settling, longest] = Settle(*document);
+    if (document->GetHypertext()->FindNodeNamed("Note 100")->GetString("Text") != "1") {
+      state.SkipWithError("wrong count");
+    }
+    state.counters["rest_s"] = settling;
+    state.counters["longest_call_ms"] = longest * 1000;
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FindRulesToRest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 50 rules whose work grows as the square of the document's size, over 100,000
 // notes: opening, then every idle call until each rule has stopped. Their

@@ -19,6 +19,7 @@
 #include "document/ViewFactory.h"
 #include "document/ViewManager.h"
 #include "foundation/changes/Change.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/files/SFile.h"
 #include "foundation/seams/Questions.h"
@@ -172,6 +173,7 @@ void TovraDoc::Close() {
 
 void TovraDoc::SpendTime(const EventRecord&) {
   if (GetHypertext() == nullptr || IsReverting()) return;
+  FillTitles();
   BuildProfiles();
   DoRules();
   const std::uint32_t now = STime::Ticks();
@@ -181,6 +183,15 @@ void TovraDoc::SpendTime(const EventRecord&) {
   std::uint32_t quiet = now - since;
   if (!IsOnDuty()) quiet /= kBackgroundFactor;
   if (quiet >= kAgentInterval && GetPreferences().automaticAgentUpdate) UpdateAgents(false);
+}
+
+bool TovraDoc::FillTitles() {
+  Hypertext* model = GetHypertext();
+  if (!titles_.Waiting()) return false;
+  const NodeVector changed = titles_.Fill(kTitleSlice);
+  const StChanges batch(model);
+  for (Node* note : changed) model->AddChange(note, kChangeTitle);
+  return true;
 }
 
 bool TovraDoc::BuildProfiles() {

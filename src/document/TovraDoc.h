@@ -17,6 +17,7 @@
 #include "document/HypertextDoc.h"
 #include "framework/commanders/LPeriodical.h"
 #include "model/agents/AgentDocument.h"
+#include "model/document/ShownNames.h"
 
 class AutosaveManager;
 class ImportReader;
@@ -37,6 +38,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // The longest an idle pass spends building the word profiles left after
   // reading: the windows answer between passes.
   static constexpr std::chrono::milliseconds kProfileSlice{25};
+  // The same for the titles of display expressions; one title is worked out
+  // whole however long it takes.
+  static constexpr std::chrono::milliseconds kTitleSlice{25};
   // The answers of AskSaveChanges.
   static constexpr int kSaveChanges = 1;
   static constexpr int kCancelClosing = 2;
@@ -107,10 +111,15 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // The framework's close: the document is deleted.
   virtual void Close();
 
-  // Idle time: the word profiles left after reading, a slice at a time with
-  // no pause between passes until all are built; then rules, then agents.
+  // Idle time: the titles of display expressions the views wait for and the
+  // word profiles left after reading, a slice at a time with no pause between
+  // passes until all are done; then rules, then agents.
   //
   void SpendTime(const EventRecord& event) override;
+  // Works out a slice of the titles the views wait for and tells the views of
+  // those that changed; false when none waited.
+  virtual bool FillTitles();
+  ShownNames* Titles() override { return &titles_; }
   // Builds a slice of the profiles left; false when none were left.
   virtual bool BuildProfiles();
   virtual void DoRules();
@@ -222,4 +231,5 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   std::unique_ptr<RuleManager> rules_;
   std::unique_ptr<AutosaveManager> autosave_;
   std::optional<Stamped> stamped_;
+  ShownNames titles_;
 };

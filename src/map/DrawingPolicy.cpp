@@ -15,6 +15,7 @@
 #include "map/LayoutInfo.h"
 #include "map/drawing/Fills.h"
 #include "map/drawing/PNGImage.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -121,7 +122,7 @@ double DrawingPolicy::GetWidthFor(const LayoutInfo* info, const SRect& rect, int
   if (r.Height() < textSize_ || !CanComputeSize()) return width;
   font.Size(TextSize(note));
   const int line = font.NeededHeight(UnicodeString("i", true), r);
-  const UnicodeString name(note->DisplayName(), true);
+  const UnicodeString name(ShownNames::Of(*note), true);
   for (;;) {
     const int needed = font.NeededHeight(name, r);
     if (needed > 0 && needed <= std::max(r.Height(), line)) break;
@@ -147,7 +148,7 @@ double DrawingPolicy::MinimumHeightFor(const LayoutInfo* info, const SRect& rect
   long pixels = std::lround(scale * 0.5);
   SFont font = ChooseFont(note);
   font.Size(TextSize(note));
-  const UnicodeString name(note->DisplayName(), true);
+  const UnicodeString name(ShownNames::Of(*note), true);
   double height = 0.5;
   for (int step = 0; step < kMostHeightSteps; ++step) {
     r.SetBottom(std::int32_t(r.Top() + pixels - 12));
@@ -228,7 +229,7 @@ void DrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& rect, bool se
   if (r.Height() <= 12) return;
   r.SetLeft(r.Left() + 2);
   ChooseFont(note).Use(dc_, std::max(r.Height() - 4, 9));
-  r.DrawLine(dc_, note->DisplayName(), 0);
+  r.DrawLine(dc_, ShownNames::Of(*note), 0);
 }
 
 PColor DrawingPolicy::Yellowed(const Node* note) const {

@@ -8,6 +8,7 @@
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -188,7 +189,7 @@ SRect LayoutPolicy::CalculateTextRect(const LayoutInfo& record) const {
   SFont font = ChooseFont(record);
   const int lineHeight = font.Ascent() + font.Descent() + font.Leading() + 2;
   rect.SetBottom(rect.Top() + lineHeight);
-  const UnicodeString name(record.note->DisplayName(), true);
+  const UnicodeString name(ShownNames::Of(*record.note), true);
   const int width = std::max(font.NeededWidth(name), 20);
   if (width <= rect.Width()) {
     rect.SetRight(rect.Left() + width + 4);

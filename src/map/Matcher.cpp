@@ -1,5 +1,6 @@
 #include "map/Matcher.h"
 
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string Matcher::Key(const std::string& name) {
 }
 
 void Matcher::Add(Node* note) {
-  const std::string key = Key(note->DisplayName());
+  const std::string key = Key(ShownNames::Of(*note));
   Add(key);
   notes_[key] = note;
 }

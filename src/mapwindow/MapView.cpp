@@ -1,4 +1,5 @@
 #include "mapwindow/MapView.h"
+#include "model/document/ShownNames.h"
 #include "views/map/MapPrinting.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "actions/menus/BorderMenu.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/geometry/AbstractView.h"
@@ -55,7 +57,7 @@ constexpr int kZoomSettings = 9;
 // The change bits a map lays out again for: hierarchy and hidden for any
 // note; display, links and map appearance too for the notes it shows.
 constexpr ChangeMask kAnyNoteLayout = 0x42;
-constexpr ChangeMask kShownNoteLayout = 0x263;
+constexpr ChangeMask kShownNoteLayout = 0x263 | kChangeTitle;
 
 // The clean-up button and its menu, in the order of the arrangements' numbers.
 constexpr const char* kCleanupTitle = "\u229E";
@@ -304,7 +306,7 @@ void MapView::DoSelect(Node* note, bool extend) {
 
 std::string MapView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  std::string name = viewed != nullptr ? viewed->DisplayName() : std::string();
+  std::string name = viewed != nullptr ? ShownNames::Of(*viewed) : std::string();
   if (name.empty() && viewed != nullptr && GetHypertext() != nullptr && viewed == GetHypertext()->Root()) {
     name = "<entire document>";
   }

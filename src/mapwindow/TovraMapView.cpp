@@ -11,6 +11,7 @@
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapCommands.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
 #include "views/MapPolicy.h"
@@ -75,7 +76,7 @@ void TovraMapView::FinishCreateSelf() {
 
 std::string TovraMapView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  std::string name = viewed != nullptr ? viewed->DisplayName() : std::string();
+  std::string name = viewed != nullptr ? ShownNames::Of(*viewed) : std::string();
   if (name.empty() && viewed != nullptr && GetHypertext() != nullptr && viewed == GetHypertext()->Root()) {
     name = "<entire document>";
   }

@@ -18,6 +18,7 @@
 #include "map/PartCode.h"
 #include "map/drawing/SShape.h"
 #include "model/document/Colors.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -144,7 +145,7 @@ void ChartDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& r, bool 
   std::unique_ptr<TextBoxStyle> style =
       CreateStyleFor(info, size, int(note->GetLong("NameLeading")));
   style->color = text;
-  t.Draw(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
+  t.Draw(dc, UnicodeString(ShownNames::Of(*note), true), 0, style.get());
 }
 
 void ChartDrawingPolicy::DrawDogEar(const LayoutInfo* info, const SRect& r) {

@@ -8,6 +8,7 @@
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/OutlineTree.h"
 
@@ -27,7 +28,7 @@ std::int32_t Truncate(double value) {
 int NeededHeight(SFont& font, const Node* note, const SRect& frame, int indent) {
   SRect text = frame;
   text.SetLeft(text.Left() + indent);
-  return font.NeededHeight(UnicodeString(note->DisplayName(), true), text);
+  return font.NeededHeight(UnicodeString(ShownNames::Of(*note), true), text);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/windows/LWindow.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/ChartDrawingPolicy.h"
 #include "otherviews/ChartLayoutPolicy.h"
@@ -77,5 +78,5 @@ void ChartView::ListenToMessage(MessageT message, void* parameter) {
 
 std::string ChartView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  return "Chart: " + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return "Chart: " + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }

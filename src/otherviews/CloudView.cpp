@@ -9,6 +9,7 @@
 #include "framework/panes/LMultiPanelView.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/CloudPane.h"
 #include "views/ViewOnNote.h"
@@ -159,5 +160,5 @@ bool CloudView::IsInView(const Node* note) const {
 
 std::string CloudView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  return kTitle + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return kTitle + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }

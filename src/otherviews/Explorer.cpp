@@ -27,6 +27,7 @@
 #include "mapwindow/NoteLookMenus.h"
 #include "foundation/geometry/AbstractView.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "otherviews/ChartDrawingPolicy.h"
@@ -352,7 +353,7 @@ void Explorer::EnableUpButton() {
 
 std::string Explorer::WindowTitle() const {
   const Node* note = Current();
-  const std::string name = note != nullptr ? note->DisplayName() : std::string();
+  const std::string name = note != nullptr ? ShownNames::Of(*note) : std::string();
   return name.empty() ? kUntitled : name;
 }
 

@@ -13,6 +13,7 @@
 #include "framework/windows/LWindow.h"
 #include "map/LayoutPolicy.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/IrisViewDrawingPolicy.h"
 #include "otherviews/IrisViewLayoutPolicy.h"
@@ -196,5 +197,5 @@ Node* IrisView::CreateNodeChooseParent(Node* parent, double x, double y) {
 
 std::string IrisView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  return kTitle + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return kTitle + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }

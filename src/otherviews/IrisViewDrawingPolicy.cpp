@@ -14,6 +14,7 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/LinkInfo.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -96,7 +97,7 @@ void IrisViewDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect&, bool
   const int just = info->alignTop ? kCentred : info->alignLeft ? kFlushRight : kFlushLeft;
   const std::unique_ptr<TextBoxStyle> style = CreateStyleFor(info, size, 0);
   if (style != nullptr) style->color = text;
-  t.DrawLine(dc, UnicodeString(note->DisplayName(), true), just, style.get());
+  t.DrawLine(dc, UnicodeString(ShownNames::Of(*note), true), just, style.get());
 }
 
 void IrisViewDrawingPolicy::DrawNode(const LayoutInfo* info, const SRect& frame, bool) {

@@ -4,6 +4,7 @@
 
 #include "document/HypertextDoc.h"
 #include "document/ViewWindows.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
@@ -13,6 +14,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/OutlineCommands.h"
 #include "otherviews/OutlineDrawingPolicy.h"
@@ -33,7 +35,7 @@ constexpr int kAddColumn = 3;
 constexpr std::int32_t kControlWidth = 20;
 
 // Change bits that make the outline lay out again.
-constexpr ChangeMask kSizeBits = 0x1 | 0x20;
+constexpr ChangeMask kSizeBits = 0x1 | 0x20 | kChangeTitle;
 constexpr ChangeMask kNameBit = 0x10;
 constexpr ChangeMask kAlwaysBits = 0x40 | 0x2;
 
@@ -146,7 +148,7 @@ void OutlView::FinishCreateSelf() {
 
 std::string OutlView::WindowTitle() const {
   const Node* viewed = GetHypertext() != nullptr ? GetParentNode() : nullptr;
-  return "Outline: " + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return "Outline: " + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }
 
 // Columns and check boxes.

@@ -20,6 +20,7 @@
 #include "map/PartCode.h"
 #include "map/drawing/PNGImage.h"
 #include "model/attributes/Attribute.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -360,7 +361,7 @@ void TovraOutlineDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& r
   {
     StDrawingState clip(dc);
     name.Clip(dc);
-    name.Draw(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
+    name.Draw(dc, UnicodeString(ShownNames::Of(*note), true), 0, style.get());
   }
   for (int column = 1; column <= columns_->Columns(); ++column) {
     const SRect cell = ColumnRect(info, r, column);
@@ -443,7 +444,7 @@ void TovraOutlineDrawingPolicy::DrawCenteredTitle(const LayoutInfo* info, const 
   std::unique_ptr<TextBoxStyle> style = CreateStyleFor(info, info->textSize, 0);
   style->color = note->GetOutlineTextColor();
   ChooseFont(note).Use(GetDC(), info->textSize);
-  text.DrawLine(GetDC(), UnicodeString(note->DisplayName(), true), 1, style.get());
+  text.DrawLine(GetDC(), UnicodeString(ShownNames::Of(*note), true), 1, style.get());
   info->titleRect = b;
 }
 

@@ -11,6 +11,7 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/PartCode.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/OutlineTree.h"
 
@@ -253,7 +254,7 @@ void TovraOutlineLayoutPolicy::Measure(LayoutInfo& info, SRect m) {
   if (m.Width() > 3 * least + kNameMargin) {
     SRect text = m;
     text.SetRight(text.Right() - kNameMargin);
-    height = font.NeededHeight(UnicodeString(info.note->DisplayName(), true), text);
+    height = font.NeededHeight(UnicodeString(ShownNames::Of(*info.note), true), text);
     const long leading = info.note->GetLong("NameLeading");
     if (leading > 0) height += (height / size) * int(leading);
     height = std::max(height, least);

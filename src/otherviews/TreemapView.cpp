@@ -10,6 +10,7 @@
 #include "framework/panes/PaneResources.h"
 #include "framework/windows/LWindow.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/OutlineKeyPolicy.h"
 #include "otherviews/TreemapDrawingPolicy.h"
@@ -93,5 +94,5 @@ void TreemapView::ExpandViewSelf(Node* note) {
 
 std::string TreemapView::WindowTitle() const {
   const Node* viewed = GetParentNode();
-  return kTitle + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return kTitle + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }

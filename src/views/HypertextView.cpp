@@ -10,6 +10,7 @@
 #include "document/DocumentWindows.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ToolbarUpdater.h"
@@ -21,6 +22,7 @@
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/document/ShownNames.h"
 #include "model/document/Tovra.h"
 #include "model/notes/History.h"
 #include "model/notes/Node.h"
@@ -35,8 +37,9 @@
 namespace {
 
 // The change bits a view looks at.
-constexpr ChangeMask kRedrawViewed = kChangeHidden | kChangeDisplay;
-constexpr ChangeMask kLayoutBits = kChangeStructure | kChangeLinks | kChangeHidden | kChangeAdornment;
+constexpr ChangeMask kRedrawViewed = kChangeHidden | kChangeDisplay | kChangeTitle;
+constexpr ChangeMask kLayoutBits =
+    kChangeStructure | kChangeLinks | kChangeHidden | kChangeAdornment | kChangeTitle;
 
 // Type-to-select shortcuts: the same control key twice in a row.
 constexpr char kIrisKey = 5;      // Control-E
@@ -443,7 +446,7 @@ void HypertextView::UpdateMenus() {
 }
 
 std::string HypertextView::WindowTitle() const {
-  return parent_ != nullptr ? parent_->DisplayName() : std::string();
+  return parent_ != nullptr ? ShownNames::Of(*parent_) : std::string();
 }
 
 void HypertextView::SetWindowTitle() {

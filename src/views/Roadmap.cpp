@@ -15,6 +15,7 @@
 #include "map/SimpleLayoutPolicy.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
@@ -146,7 +147,7 @@ void Roadmap::FinishCreateSelf() {
 
 std::string Roadmap::WindowTitle() const {
   const Node* note = GetParentNode();
-  return "Roadmap: " + (note != nullptr ? note->DisplayName() : std::string());
+  return "Roadmap: " + (note != nullptr ? ShownNames::Of(*note) : std::string());
 }
 
 bool Roadmap::CanGoTo(Node* note, long) const {

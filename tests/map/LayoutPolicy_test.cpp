@@ -2,6 +2,7 @@
 // notes in containers, hit tests, and the defaults views rely on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "map/SimpleLayoutPolicy.h"
 #include "map/TovraMapLayoutPolicy.h"
 #include "platform/GuiApplication.h"
+#include "support/FakeActionLanguage.h"
+#include "support/ScopedInstall.h"
 
 namespace {
 
@@ -67,6 +70,31 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
     EXPECT_EQ(records.Get(&note)->titleRect, row.frame);
     records.Clear();
   }
+}
+
+// In a document that works titles out from idle time, a title's room is
+// measured on the note's name until then: no display expression is evaluated
+// while laying out.
+TEST_F(LayoutPolicyTest, ATitleWaitingForIdleTimeIsMeasuredOnTheName) {
+  ScopedInstall<FakeActionLanguage> language;
+  std::string title;
+  for (int word = 0; word < 40; ++word) title += "worked out ";
+  language->answers["costly"] = title;
+  world.services.fillsTitles = true;
+  CNode& note = world.Make("n", nullptr, 1, 1, 4, 1);
+  note.Set("DisplayExpression", std::string("costly"));
+  Pass(tovra, 36);
+  const LayoutInfo* record = map.Get(&note);
+  ASSERT_NE(record, nullptr);
+  const SRect named = tovra.CalculateTextRect(*record);
+  EXPECT_EQ(language->evaluations, 0);
+
+  EXPECT_EQ(world.services.titles.Fill(std::chrono::nanoseconds(0)).GetCount(), 1u);
+  EXPECT_EQ(language->evaluations, 1);
+  const SRect titled = tovra.CalculateTextRect(*record);
+  EXPECT_GT(titled.Width() + titled.Height(), named.Width() + named.Height())
+      << "the title takes more room than the name";
+  EXPECT_EQ(language->evaluations, 1);
 }
 
 TEST_F(LayoutPolicyTest, AnAdornmentWithoutASizeIsASmallSquare) {

@@ -37,6 +37,7 @@
 #include "palettes/toolbar/Toolbar.h"
 #include "palettes/toolbar/TovraToolbar.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/FakeActionLanguage.h"
 #include "support/FakeCreationDialogs.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
@@ -266,6 +267,36 @@ TEST_F(EmptyOutlineTest, TheSelectedRowStandsOutInTheSelectionColour) {
   EXPECT_GE(Contrast(selected, QColor(Qt::black)), 4.5) << "dark names stay readable";
   const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
   EXPECT_NEAR(selected.hslHue(), highlight.hslHue(), 10) << "in the desktop's selection colour";
+}
+
+// A display expression waits for idle time: laying the outline out shows the
+// row's name at once, and its title once idle time has worked it out, without
+// marking the document changed.
+TEST_F(EmptyOutlineTest, ARowShowsItsNameAtOnceAndItsTitleOnceIdleTimeWorksItOut) {
+  ScopedInstall<FakeActionLanguage> language;
+  std::string title;
+  for (int word = 0; word < 80; ++word) title += "worked out ";
+  language->answers["costly"] = title;
+  OutlView* view = Open();
+  ASSERT_NE(view, nullptr);
+  Node* note = model->MakeNode("Short", root, nullptr, 0, 0);
+  note->Set("DisplayExpression", std::string("costly"));
+  view->Pane()->Layout(false);
+  EXPECT_EQ(language->evaluations, 0) << "laying out evaluates no display expression";
+  const LayoutInfo* row = view->Pane()->FindInfoFor(note);
+  ASSERT_NE(row, nullptr);
+  const int named = row->frame.Height();
+
+  document->SetModified(false);
+  ASSERT_TRUE(document->FillTitles());
+  EXPECT_EQ(language->evaluations, 1);
+  EXPECT_FALSE(document->FillTitles()) << "nothing waits any more";
+  view->Pane()->Layout(false);
+  row = view->Pane()->FindInfoFor(note);
+  ASSERT_NE(row, nullptr);
+  EXPECT_GT(row->frame.Height(), named) << "the long title wraps over more lines";
+  EXPECT_EQ(language->evaluations, 1) << "laid out again from the title worked out";
+  EXPECT_FALSE(document->IsModified());
 }
 
 // The zoom pop-up says what it chooses.

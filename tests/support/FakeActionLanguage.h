@@ -16,19 +16,22 @@ class FakeActionLanguage : public ActionLanguage {
   std::map<std::string, std::string> answers;
   // "text -> note name" for every action applied.
   std::vector<std::string> applied;
+  // Expressions evaluated, compiled or not.
+  int evaluations = 0;
 
   std::unique_ptr<Action> Create(Hypertext* document, const std::string& text) override {
     return std::make_unique<RecordingAction>(*this, text);
   }
   std::string Evaluate(Node* note, const std::string& expression, bool caseSensitive,
                        bool throwOnFailure) override {
+    ++evaluations;
     auto found = answers.find(expression);
     return found != answers.end() ? found->second : "syntax error: " + expression;
   }
   std::unique_ptr<AAValue> Parse(const std::string& expression, bool caseSensitive) override {
     auto found = answers.find(expression);
     if (found == answers.end()) return nullptr;
-    return std::make_unique<ScriptedValue>(found->second);
+    return std::make_unique<ScriptedValue>(found->second, evaluations);
   }
 
  private:
@@ -45,12 +48,17 @@ class FakeActionLanguage : public ActionLanguage {
 
   class ScriptedValue : public AAValue {
    public:
-    explicit ScriptedValue(std::string answer) : answer_(std::move(answer)) {}
+    ScriptedValue(std::string answer, int& evaluations)
+        : answer_(std::move(answer)), evaluations_(evaluations) {}
     bool IsValid() const override { return true; }
-    std::string Value(Node* note, std::vector<std::string>& groups) override { return answer_; }
+    std::string Value(Node* note, std::vector<std::string>& groups) override {
+      ++evaluations_;
+      return answer_;
+    }
 
    private:
     std::string answer_;
+    int& evaluations_;
   };
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentServices.h"
 #include "support/FakeDocumentPrefs.h"
@@ -19,6 +20,9 @@ class FakeDocumentServices : public DocumentServices {
   OpenViews* openViews = nullptr;
   bool editable = true;
   bool modified = false;
+  // Whether the views' titles wait for idle time, and those titles.
+  bool fillsTitles = false;
+  ShownNames titles;
   std::string defaultNodeName = "new note";
   std::string documentName = "Plans.lrm";
   std::string untitledName = "untitled";
@@ -50,6 +54,7 @@ class FakeDocumentServices : public DocumentServices {
   std::string Extension() const override { return extension; }
   void SetModified(bool value) override { modified = value; }
   bool IsModified() const override { return modified; }
+  ShownNames* Titles() override { return fillsTitles ? &titles : nullptr; }
   std::vector<Changeable*> Changeables() const override { return views; }
   bool HasView(const Changeable* view) const override {
     return std::find(views.begin(), views.end(), view) != views.end();

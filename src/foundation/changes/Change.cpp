@@ -2,6 +2,7 @@
 
 #include "foundation/changes/ChangeDocument.h"
 #include "foundation/changes/Changeable.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ToolbarUpdater.h"
 
@@ -111,7 +112,7 @@ void Change::ExecuteFor(const std::vector<Changeable*>& views,
 bool Change::IsModified() const {
   bool modified = false;
   ForEach([&](const Node*, ChangeMask mask) {
-    modified = modified || (mask != 0 && mask != kChangeSelection);
+    modified = modified || (mask != 0 && !IsNoEdit(mask));
   });
   return modified;
 }

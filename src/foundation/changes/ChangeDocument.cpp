@@ -1,12 +1,13 @@
 #include "foundation/changes/ChangeDocument.h"
 
 #include "foundation/changes/DocumentEdits.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/changes/StChanges.h"
 
 ChangeDocument::ChangeDocument() : changes_(std::make_shared<Change>()) {}
 
 void ChangeDocument::AddChange(const Node* note, ChangeMask mask) {
-  if (mask != kChangeSelection) DocumentEdits::Add();
+  if (!IsNoEdit(mask)) DocumentEdits::Add();
   if (changes_ != nullptr) changes_->Add(note, mask);
 }
 

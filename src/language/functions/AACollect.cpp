@@ -1,6 +1,9 @@
 #include "language/functions/AACollect.h"
 
+#include "foundation/changes/DocumentEdits.h"
+#include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/ArgList.h"
+#include "language/functions/FindAnswers.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AttributeToken.h"
@@ -98,15 +101,36 @@ std::unique_ptr<AAExpression> FindFunction::Parse(AgentActionExpressionParser& p
 
 AAFind::AAFind(const std::string& condition) : AACollectIf("all", condition, "$Path", "find") {}
 
-// Work that runs out finds nothing, as the value is then empty.
+// Work that runs out finds nothing, as the value is then empty. An answer kept
+// from the same search with nothing changed since serves again.
 bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
+  const EvaluationWork::Scope work;
+  const FindAnswers::Question question = FindAnswers::Asking(note, ConditionText(), groups);
+  if (const FindAnswers::Answer* kept = FindAnswers::Kept(question);
+      kept != nullptr && EvaluationWork::TakeIfFits(kept->work, note)) {
+    for (Node* each : kept->found) found.Add(each);
+    groups = kept->groups;
+    return true;
+  }
+  const std::uint64_t edits = DocumentEdits::Count();
+  const std::uint64_t readings = OutsideReadings::Count();
+  const long taken = EvaluationWork::Taken();
   NodeVector chosen;
   const bool whole = ForEachChosen(note, [&](Node* candidate) {
     if (Included(candidate, groups)) chosen.Add(candidate);
     return true;
   });
-  if (whole) {
-    for (Node* each : chosen) found.Add(each);
-  }
+  if (!whole) return true;
+  for (Node* each : chosen) found.Add(each);
+  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken}, edits, readings);
   return true;
+}
+
+// The paths of the notes found, as collect_if lists them.
+std::string AAFind::Value(Node* note, Groups& groups) {
+  NodeVector found;
+  FindNotes(note, groups, found);
+  ArgList items;
+  for (Node* each : found) items.Add(ValueFor(each, groups), ';');
+  return items.ToString(";");
 }

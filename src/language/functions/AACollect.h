@@ -74,6 +74,9 @@ class AACollectIf : public AACollect {
 
   bool Included(Node* note, Groups& groups) override;
 
+ protected:
+  const std::string& ConditionText() const { return conditionText_; }
+
  private:
   std::unique_ptr<AAExpression> condition_;
   std::string conditionText_;
@@ -86,7 +89,10 @@ class AAFind : public AACollectIf {
  public:
   explicit AAFind(const std::string& condition);
 
+  // The same search with nothing changed since answers as it did before
+  // (FindAnswers).
   bool FindNotes(Node* note, Groups& groups, NodeVector& found) override;
+  std::string Value(Node* note, Groups& groups) override;
 };
 
 // The parse classes: the argument list, at least two items for collect and

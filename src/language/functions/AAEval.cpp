@@ -16,7 +16,6 @@ class EvalDepth {
 
   bool TooDeep() const { return Depth() > AAEval::kMaxDepth; }
 
- private:
   static int& Depth() {
     thread_local int depth = 0;
     return depth;
@@ -43,6 +42,10 @@ std::string AAEval::Value(Node* note, Groups& groups) {
       AgentActionExpressionParser::Parse(tree->Value(subject, groups), false);
   const std::string value = computed ? computed->Value(subject, groups) : std::string();
   return EvaluationWork::RanOut() ? std::string() : value;
+}
+
+int AAEval::Depth() {
+  return EvalDepth::Depth();
 }
 
 std::unique_ptr<ExpressionElement> EvalFunction::Clone() const {

@@ -22,6 +22,8 @@ class AAEval : public AAUnaryOperator {
   AAEval(const std::string& designator, std::unique_ptr<AAExpression> tree);
 
   std::string Value(Node* note, Groups& groups) override;
+  // How many evals run inside one another now, on this thread.
+  static int Depth();
 
  private:
   std::string designator_;

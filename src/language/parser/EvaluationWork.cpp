@@ -58,6 +58,20 @@ bool EvaluationWork::Take(long units, const std::string& what, const Node* conte
   return false;
 }
 
+long EvaluationWork::Taken() {
+  return Current().work;
+}
+
+bool EvaluationWork::TakeIfFits(long units, const Node* context) {
+  State& state = Current();
+  const std::size_t notes = NotesOf(context);
+  state.limit = std::max(state.limit, LimitFor(notes));
+  state.whole = std::max(state.whole, WholeFor(notes));
+  if (state.ranOut || units > state.limit - state.work) return false;
+  state.work += units;
+  return true;
+}
+
 bool EvaluationWork::RanOut() {
   return Current().ranOut;
 }

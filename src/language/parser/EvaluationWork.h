@@ -58,6 +58,11 @@ class EvaluationWork {
   // of the context note's document; false once it has run out. The first refusal makes the report "<what>:
   // too much work".
   static bool Take(long units, const std::string& what, const Node* context);
+  // The units the present evaluation has taken so far.
+  static long Taken();
+  // Takes the units when they fit in what the present evaluation has left by
+  // count alone; otherwise takes nothing, and nothing runs out.
+  static bool TakeIfFits(long units, const Node* context);
   // Whether the present evaluation (or, outside one, the last) ran out.
   static bool RanOut();
   // Whether the innermost scope living is the one that started the count:

@@ -10,6 +10,7 @@
 #include "foundation/drawing/TextBoxStyle.h"
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "model/seams/DocumentPrefs.h"
 
@@ -74,5 +75,5 @@ void NodeListDrawingPolicy::DrawNode(const LayoutInfo* info, const SRect& rect, 
   title.Clip(dc);
   PColor::GetForeground().Fill(dc, 1);
   const std::unique_ptr<TextBoxStyle> style = CreateStyleFor(info, GetTextSize(), 0);
-  title.DrawLine(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
+  title.DrawLine(dc, UnicodeString(ShownNames::Of(*note), true), 0, style.get());
 }

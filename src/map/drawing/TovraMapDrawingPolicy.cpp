@@ -17,6 +17,7 @@
 #include "map/drawing/Shape.h"
 #include "map/drawing/ChildTable.h"
 #include "model/content/Picture.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -204,7 +205,7 @@ void TovraMapDrawingPolicy::DrawPrototypeTab(const LayoutInfo* info, const SRect
   SRect text = tab;
   text.SetRight(tab.Right() - 5);
   tab.Clip(dc);
-  text.DrawLine(dc, UnicodeString(prototype->DisplayName(), true), -1);
+  text.DrawLine(dc, UnicodeString(ShownNames::Of(*prototype), true), -1);
 }
 
 void TovraMapDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& rect, bool selected) {
@@ -214,7 +215,7 @@ void TovraMapDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect& rect,
   StColorPenState colors;
   const PColor foreground = PColor::GetForeground(), background = PColor::GetBackground();
   const bool collection = IsCollection(note);
-  const std::string name = note->DisplayName();
+  const std::string name = ShownNames::Of(*note);
   const SRect bar = TitleBarRect(info, rect);
   SRect box = TitleDrawingRect(info, info->layoutScale, rect);
 
@@ -390,7 +391,7 @@ void TovraMapDrawingPolicy::DrawAdornmentBody(const LayoutInfo* info, const SRec
       if (IsDivider(info)) return;
       DrawPicture(info, rect, scale, nullptr);
     }
-    if (note->DisplayName().empty()) return;
+    if (ShownNames::Of(*note).empty()) return;
     StColorPenState colors;
     DrawTitle(info, shape != nullptr ? shape->AdjustTitleRect(rect) : rect, false);
   }

@@ -92,7 +92,7 @@ std::string Agent::XMLKind() const {
 void Agent::ChangedQuery() {}
 
 bool Agent::HasBeenDone() const {
-  return scanCursor_ == nullptr || IsOff();
+  return (scanCursor_ == nullptr && !makingAliases_) || IsOff();
 }
 
 bool Agent::CanBeAliased() const {
@@ -154,6 +154,11 @@ bool Agent::Do(NodeVector& changed, bool force) {
   }
   Hypertext* document = GetHypertext();
   if (document == nullptr) return false;
+  if (makingAliases_) {
+    sliceStart_ = STime::Ticks();
+    document->CurrentAgent(this);
+    return MakeAliases(changed, force);
+  }
   if (scanCursor_ != nullptr && !document->HasNode(scanCursor_)) scanCursor_ = nullptr;
   bool found = false;
   if (scanCursor_ == nullptr) {
@@ -185,13 +190,59 @@ bool Agent::FinishScan(NodeVector& changed, bool force) {
   scannedFrom_ = scanFrom_;
   NeedsUpdate(false);
   StChanges batch(this);
-  Hypertext* document = GetHypertext();
   if (!scanFoundWork_) {
     PerformActions(matchGroups_);
-    document->CurrentAgent(nullptr);
+    GetHypertext()->CurrentAgent(nullptr);
     return false;
   }
-  const bool aliasesChanged = ApplyMatches();
+  ApplyMatches();
+  return MakeAliases(changed, force);
+}
+
+void Agent::ApplyMatches() {
+  ForgetDepartedMatches();
+  aliasesChanged_ = false;
+  for (Node* original : previousMatches_) {
+    if (currentMatches_.contains(original)) continue;
+    RemoveAliasOf(original);
+    knownOriginals_.erase(original);
+    aliasesChanged_ = true;
+  }
+  aliasesToMake_.clear();
+  for (Node* original : currentMatches_) {
+    if (!previousMatches_.contains(original)) aliasesToMake_.push_back(original);
+  }
+  nextToMake_ = 0;
+  lastMade_ = nullptr;
+  makingAliases_ = true;
+}
+
+bool Agent::MakeAliases(NodeVector& changed, bool force) {
+  StChanges batch(this);
+  const Hypertext* document = GetHypertext();
+  // The user took the last alias made away between slices: the next goes first.
+  if (lastMade_ != nullptr && (!document->HasNode(lastMade_) || lastMade_->Father() != this)) {
+    lastMade_ = nullptr;
+  }
+  while (nextToMake_ < aliasesToMake_.size()) {
+    Node* original = aliasesToMake_[nextToMake_++];
+    // A note that left the document since the scan found it is passed over.
+    if (!document->HasNode(original)) continue;
+    if (Node* alias = Add(original, lastMade_)) {
+      lastMade_ = alias;
+      knownOriginals_.insert(original);
+      aliasesChanged_ = true;
+    }
+    if (!force && STime::Ticks() - sliceStart_ > kSliceTicks) break;
+  }
+  if (nextToMake_ < aliasesToMake_.size()) return false;
+  makingAliases_ = false;
+  aliasesToMake_.clear();
+  lastMade_ = nullptr;
+  return TidyAliases(changed, force);
+}
+
+bool Agent::TidyAliases(NodeVector& changed, bool force) {
   if (GetString("CleanupAction") != "grid") {
     CNode::Do(changed, force);
   } else if (EditingActions* editing = EditingActions::Installed()) {
@@ -201,32 +252,11 @@ bool Agent::FinishScan(NodeVector& changed, bool force) {
   PerformActions(matchGroups_);
   const std::vector<Node*> order = ChildrenOf(this);
   SortNow();
-  const bool changedResult = aliasesChanged || ChildrenOf(this) != order;
+  const bool changedResult = aliasesChanged_ || ChildrenOf(this) != order;
   Finalize();
   if (changedResult) Changed(kChangeStructure);
-  document->CurrentAgent(nullptr);
+  GetHypertext()->CurrentAgent(nullptr);
   return changedResult;
-}
-
-bool Agent::ApplyMatches() {
-  ForgetDepartedMatches();
-  bool changedAliases = false;
-  for (Node* original : previousMatches_) {
-    if (currentMatches_.contains(original)) continue;
-    RemoveAliasOf(original);
-    knownOriginals_.erase(original);
-    changedAliases = true;
-  }
-  Node* after = nullptr;
-  for (Node* original : currentMatches_) {
-    if (previousMatches_.contains(original)) continue;
-    if (Node* alias = Add(original, after)) {
-      after = alias;
-      knownOriginals_.insert(original);
-      changedAliases = true;
-    }
-  }
-  return changedAliases;
 }
 
 void Agent::ForgetDepartedMatches() {

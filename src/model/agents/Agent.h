@@ -7,8 +7,12 @@
 // Agents do not run by themselves: the document's agent scheduler calls Do in
 // idle time, and a scan spreads over many calls, each a slice of a few ticks; the
 // agent keeps where it stopped and says through HasBeenDone whether it finished.
+// The new aliases at the end of a scan are made slice by slice too (thousands
+// of matches would hold the program for seconds), in the order and places one
+// step would give them; clean-up, actions and sorting follow the last.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -103,9 +107,15 @@ class Agent : public CNode {
   // whether the aliases or their order changed. A grid is tidied after every
   // scan that found something.
   bool FinishScan(NodeVector& changed, bool force);
-  // Brings the aliases in line with the matches of the scan; whether any was
-  // added or removed.
-  bool ApplyMatches();
+  // Brings the aliases in line with the matches of the scan: removes those of
+  // notes that stopped matching and lists the new matches to alias (MakeAliases).
+  void ApplyMatches();
+  // Makes the listed aliases, until the slice's time is spent unless forced
+  // (at least one each call), then ends the scan as FinishScan does; false
+  // while some wait.
+  bool MakeAliases(NodeVector& changed, bool force);
+  // Clean-up, actions and sorting once the aliases are made.
+  bool TidyAliases(NodeVector& changed, bool force);
   // Evaluates the query for one note, keeping what stopped it when its work ran out.
   bool Holds(const Node* note, std::vector<std::string>& groups);
   // The sets hold plain pointers: a note that left the document since it was
@@ -134,4 +144,11 @@ class Agent : public CNode {
   // the last finished one did: an edit since then is a scan owed.
   std::uint64_t scanFrom_ = 0;
   std::optional<std::uint64_t> scannedFrom_;
+  // The originals still to alias at the end of the scan, in order; the alias
+  // the next goes after; whether the scan added or removed aliases so far.
+  std::vector<Node*> aliasesToMake_;
+  std::size_t nextToMake_ = 0;
+  Node* lastMade_ = nullptr;
+  bool makingAliases_ = false;
+  bool aliasesChanged_ = false;
 };

@@ -1,5 +1,6 @@
 #include "model/attributes/BasicAttribute.h"
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
 #include "model/notes/Node.h"
 
@@ -42,8 +43,10 @@ void BasicAttribute::Remove(Node* note) const {
   if (note != nullptr) note->DoRemove(this);
 }
 
+// Every note without a value of its own reads the new default.
 void BasicAttribute::SetDefault(OwnedValue value) {
   default_ = std::move(value);
+  DocumentEdits::Add();
 }
 
 void BasicAttribute::NewlyCreated(Node* note) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMenu.h"
 #include "model/attributes/AttributeName.h"
@@ -35,9 +36,11 @@ void Props::Clear() {
   Start();
 }
 
+// A name that comes or goes changes what expressions naming it read.
 void Props::IndexChanged() {
   static std::atomic<std::uint64_t> generations{0};
   generation_ = ++generations;
+  DocumentEdits::Add();
 }
 
 void Props::Sort() {

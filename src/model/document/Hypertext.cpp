@@ -28,6 +28,7 @@
 #include "model/records/QuennscapeColorAttribute.h"
 #include "model/records/QuennscapeColorAttributes.h"
 #include "model/records/QuennscapeSelectionPolicy.h"
+#include "model/document/ShownNames.h"
 #include "model/document/Stamp.h"
 #include "model/values/Value.h"
 
@@ -81,6 +82,7 @@ Hypertext::Hypertext(const SFile& file, DocumentServices* document)
 Hypertext::~Hypertext() {
   ReleaseChanges();
   destroying_ = true;
+  if (ShownNames* titles = document_ != nullptr ? document_->Titles() : nullptr) titles->Clear();
   document_ = nullptr;
   links_->Discard();
   // Nor is the word profile kept in step with notes that all go.
@@ -156,6 +158,7 @@ void Hypertext::RemoveNode(Node* note) {
   if (document_ != nullptr) {
     document_->AgentList().erase(note);
     document_->RemoveFromRules(note);
+    if (ShownNames* titles = document_->Titles()) titles->Forget(note);
   }
   header_.SetCellCount(CellCount());
 }

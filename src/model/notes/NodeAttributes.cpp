@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/changes/DocumentEdits.h"
+#include "foundation/changes/NoEditNotices.h"
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
 #include "model/document/Hypertext.h"
@@ -451,7 +452,7 @@ void Node::HasBeenModified() {
 
 void Node::Changed(ChangeMask mask) {
   // Hidden: no notice, but the note leaves the agents' reach.
-  if (mask != 0 && mask != kChangeSelection) DocumentEdits::Add();
+  if (mask != 0 && !IsNoEdit(mask)) DocumentEdits::Add();
   Hypertext* document = GetHypertext();
   if (mask != 0 && !IsHidden() && document != nullptr) document->Changed(this, mask);
 }

@@ -17,6 +17,7 @@ class DocumentPrefs;
 class LAction;
 class Node;
 class OpenViews;
+class ShownNames;
 
 class DocumentServices : public InscribingDocument {
  public:
@@ -53,6 +54,9 @@ class DocumentServices : public InscribingDocument {
   virtual void UpdateAllViews() {}
   // Lays out the views whose layout was put off while layout was off.
   virtual void DoDeferredLayouts() = 0;
+  // The titles its views show, when the document works them out from idle
+  // time; null when a title is worked out as a view asks for it.
+  virtual ShownNames* Titles() { return nullptr; }
   virtual void ValidateMe() = 0;
   // Brings the other views up to date after a view stored a note's text.
   using InscribingDocument::UpdateAfterInscribe;

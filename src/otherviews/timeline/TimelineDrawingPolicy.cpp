@@ -13,6 +13,7 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/PartCode.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/timeline/TimelineViewLayoutPolicy.h"
 
@@ -319,7 +320,7 @@ void TimelineDrawingPolicy::DrawTitle(const LayoutInfo* info, const SRect&, bool
   style->color = adornment ? ChooseTextColor(note, PColor::GetForeground()) : note->GetOutlineTextColor();
   const double opacity = note->GetDouble("Opacity");
   if (opacity > 0 && opacity < 100) dc->Opacity(opacity / 100);
-  info->titleRect.Draw(dc, UnicodeString(note->DisplayName(), true), 0, style.get());
+  info->titleRect.Draw(dc, UnicodeString(ShownNames::Of(*note), true), 0, style.get());
 }
 
 void TimelineDrawingPolicy::HighlightRect(const SRect& rect) {

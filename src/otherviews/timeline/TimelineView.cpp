@@ -17,6 +17,7 @@
 #include "mapwindow/CMapPane.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ModelGuards.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/timeline/TimelineDrawingPolicy.h"
 #include "otherviews/timeline/TimelineExportView.h"
@@ -248,7 +249,7 @@ void TimelineView::ListenToMessage(MessageT message, void* ioParam) {
 
 std::string TimelineView::WindowTitle() const {
   const Node* viewed = GetHypertext() != nullptr ? GetParentNode() : nullptr;
-  return "Timeline: " + (viewed != nullptr ? viewed->DisplayName() : std::string());
+  return "Timeline: " + (viewed != nullptr ? ShownNames::Of(*viewed) : std::string());
 }
 
 void TimelineView::TimelineScaleColors(PColor& first, PColor& second) const {

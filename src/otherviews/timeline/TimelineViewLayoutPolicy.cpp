@@ -9,6 +9,7 @@
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "model/attributes/Attribute.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "otherviews/OutlineTree.h"
 
@@ -206,7 +207,7 @@ void TimelineViewLayoutPolicy::Measure(LayoutInfo& record) {
 SRect TimelineViewLayoutPolicy::MeasuredTitle(const LayoutInfo& record) {
   const Node* note = record.note;
   const SRect& room = record.titleRect;
-  std::string key = note->DisplayName();
+  std::string key = ShownNames::Of(*note);
   for (const double part : {double(note->NameFont()), double(note->GetBoolean("NameBold")), double(note->IsAlias()),
                             double(record.textSize), note->GetDouble("NameLeading"), double(room.Width())}) {
     key.append(reinterpret_cast<const char*>(&part), sizeof part);

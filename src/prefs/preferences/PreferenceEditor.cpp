@@ -1,5 +1,6 @@
 #include "prefs/preferences/PreferenceEditor.h"
 
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/controls/LControl.h"
@@ -90,11 +91,13 @@ bool PreferenceEditor::Edit(bool application) {
 }
 
 // The dialog edits no font map: the edited preferences keep theirs, which
-// their document's text still needs to read its fonts.
+// their document's text still needs to read its fonts. Notes read defaults
+// from the preferences: what was worked out from them is worked out again.
 void PreferenceEditor::Inscribe() {
   const Fontmap fontmap = edited_.GetFontmap();
   edited_ = *clone_;
   edited_.GetFontmap() = fontmap;
+  DocumentEdits::Add();
 }
 
 Hypertext* PreferenceEditor::GetHypertext() {

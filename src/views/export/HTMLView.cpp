@@ -15,6 +15,7 @@
 #include "foundation/drawing/PColor.h"
 #include "foundation/files/SFile.h"
 #include "framework/commanders/StDontListen.h"
+#include "model/document/ShownNames.h"
 #include "views/ViewOnNote.h"
 #include "framework/panes/LMultiPanelView.h"
 #include "model/document/Hypertext.h"
@@ -125,7 +126,7 @@ void HTMLView::Add(const ExportElement* element, const std::string& text) {
 
 std::string HTMLView::WindowTitle() const {
   const Node* note = GetParentNode();
-  return "HTML: " + (note != nullptr ? note->DisplayName() : std::string());
+  return "HTML: " + (note != nullptr ? ShownNames::Of(*note) : std::string());
 }
 
 void HTMLView::DoGoTo(Node* note, long anchor) {

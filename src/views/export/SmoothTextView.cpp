@@ -15,6 +15,7 @@
 #include "foundation/files/SFile.h"
 #include "framework/commanders/StDontListen.h"
 #include "framework/controls/LPopupButton.h"
+#include "model/document/ShownNames.h"
 #include "views/ViewOnNote.h"
 #include "framework/menus/SMacControlMenu.h"
 #include "model/document/Hypertext.h"
@@ -77,7 +78,7 @@ Node* SmoothTextView::ViewedNote() const {
 
 std::string SmoothTextView::WindowTitle() const {
   const Node* note = GetParentNode();
-  return "Text: " + (note != nullptr ? note->DisplayName() : std::string());
+  return "Text: " + (note != nullptr ? ShownNames::Of(*note) : std::string());
 }
 
 std::string SmoothTextView::ViewFont() const {

@@ -11,6 +11,7 @@
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
 #include "views/map/MapPane.h"
 
@@ -88,7 +89,7 @@ int MapPane::ChooseColumnWidth(const std::string& attribute) {
 // The name column (no attribute) shows the display name.
 int MapPane::ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font) const {
   if (note == nullptr) return 0;
-  const std::string text = attribute.empty() ? note->DisplayName() : note->GetString(attribute);
+  const std::string text = attribute.empty() ? ShownNames::Of(*note) : note->GetString(attribute);
   const int width = font.NeededWidth(UnicodeString(text, true));
   return attribute.empty() ? width + kNameRoom : width;
 }

@@ -379,6 +379,66 @@ TEST_F(AgentTest, NotesLeavingTheDocumentBetweenSlicesAreNotAliased) {
   world.Root()->AddSon(NoteNamed("Delta"));
 }
 
+// Each alias's place, in the agent's order.
+std::vector<std::pair<double, double>> Places(const Node& agent) {
+  std::vector<std::pair<double, double>> places;
+  for (Node* alias = agent.Son(); alias != nullptr; alias = alias->Brother()) {
+    double x = 0, y = 0;
+    alias->GetPosition(x, y);
+    places.emplace_back(x, y);
+  }
+  return places;
+}
+
+TEST_F(AgentTest, NewAliasesAreMadeSliceBySliceWhereOneStepWouldMakeThem) {
+  // The same agent made in one forced step, before the other has aliases.
+  Agent* oneStep = MakeAgent("One step", "$Status==open");
+  for (Agent* each : {agent, oneStep}) {
+    each->Set("CleanupAction", "");
+    each->Set("Sort", "none");
+  }
+  oneStep->Do(changed, true);
+  ASSERT_EQ(Sorted(Children(*oneStep)), kOpen);
+
+  // Each query spends a whole slice: the slice that ends the scan (on the
+  // filler, last) is spent.
+  AddFillers(1);
+  query->ticksPerQuery = 7;
+  int calls = 0;
+  while (agent->Son() == nullptr) {
+    ASSERT_LT(++calls, 40);
+    agent->Do(changed, false);
+  }
+  EXPECT_EQ(Children(*agent).size(), 1u) << "the rest wait for the next slice";
+  EXPECT_FALSE(agent->HasBeenDone());
+  EXPECT_EQ(world.model.CurrentAgent(), agent);
+
+  query->ticksPerQuery = 0;
+  EXPECT_TRUE(agent->Do(changed, false)) << "the last alias ends the scan";
+  EXPECT_TRUE(agent->HasBeenDone());
+  EXPECT_EQ(world.model.CurrentAgent(), nullptr);
+  EXPECT_EQ(Children(*agent), Children(*oneStep));
+  EXPECT_EQ(Places(*agent), Places(*oneStep));
+}
+
+TEST_F(AgentTest, ANoteLeavingBeforeItsAliasIsMadeIsPassedOver) {
+  AddFillers(1);
+  query->ticksPerQuery = 7;
+  for (int calls = 0; agent->Son() == nullptr; ++calls) {
+    ASSERT_LT(calls, 40);
+    agent->Do(changed, false);
+  }
+  ASSERT_EQ(Children(*agent).size(), 1u);
+  const std::string made = agent->Son()->Name();
+  const std::string gone = made == "Delta" ? "Epsilon" : "Delta";
+  Destroy(gone);
+  query->ticksPerQuery = 0;
+  RunScan(*agent);
+  Names left = kOpen;
+  left.erase(std::find(left.begin(), left.end(), gone));
+  EXPECT_EQ(Children(*agent), left) << "sorted by its Sort";
+}
+
 TEST_F(AgentTest, DestroyingAnAgentMidScanLeavesNoCurrentAgent) {
   AddFillers(10);
   query->ticksPerQuery = 1;

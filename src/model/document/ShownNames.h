@@ -1,0 +1,57 @@
+// The titles the views of a document show while display expressions wait for
+// idle time. Laying out a large document would otherwise evaluate every
+// display expression before its window answers, and one expression may take a
+// second. A note without a display expression shows its name at once; one with
+// an expression shows the title worked out for it since the documents last
+// changed (DocumentEdits), else the one worked out before (its name the first
+// time) while it waits in line. The document object that works the waiting
+// titles out from idle time, each as a whole evaluation, keeps them
+// (DocumentServices::Titles) and tells the views of those whose title changed
+// with a notice that is no edit (kChangeTitle). Without one, a title is worked
+// out when a view asks.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "model/notes/NodeVector.h"
+
+class Hypertext;
+class Node;
+
+class ShownNames {
+ public:
+  // The title views show for the note: its DisplayName, or what stands for
+  // it while it waits.
+  static std::string Of(const Node& note);
+
+  // The title to show for a note that has a display expression.
+  std::string Shown(const Node& note);
+  bool Waiting() const { return !line_.empty(); }
+  // Works out waiting titles, at least one, until the budget is spent; the
+  // notes whose shown title changed.
+  NodeVector Fill(std::chrono::nanoseconds budget);
+  // The note leaves the document.
+  void Forget(const Node* note);
+  // The model goes: every title goes with it.
+  void Clear();
+
+ private:
+  struct Title {
+    std::string text;
+    // The count of document edits it holds for.
+    std::uint64_t edits = 0;
+    bool known = false;
+    bool waiting = false;
+  };
+
+  // The model the titles are of: another model (the document read again)
+  // starts afresh.
+  const Hypertext* model_ = nullptr;
+  std::unordered_map<const Node*, Title> titles_;
+  // In the order they were asked for; a note forgotten meanwhile is passed over.
+  std::deque<const Node*> line_;
+};
