@@ -48,6 +48,24 @@ const char* const TovraReader::kDroppedAliases =
 const char* const TovraReader::kSkippedElements =
     "Some parts of this file were not understood and have been left out. Saving the document "
     "will not keep them.";
+
+namespace {
+std::string Notes(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " note" : " notes");
+}
+}  // namespace
+
+std::string TovraReader::SkippedNotes(std::size_t notes) {
+  return "Some parts of this file were not understood and have been left out, with the " +
+         Notes(notes) + " inside them. Saving the document will not keep them.";
+}
+
+std::string TovraReader::NoNotesRead(std::size_t notes) {
+  return "Some parts of this file were not understood, and none of its notes could be read: "
+         "the " + Notes(notes) + " it holds lie inside those parts. The document will open as "
+         "Untitled, so that saving it does not replace the file.";
+}
+
 const std::vector<std::string_view> TovraReader::kSectionsBeforeReferences = {
     "attrib", "colors", "menu", "linkTypes"};
 const std::vector<std::string_view> TovraReader::kSectionsAfterReferences = {
@@ -166,6 +184,8 @@ void TovraReader::ElementOpened(XMLItem& element) {
     return;
   }
   if (open_.empty() || open_.back().element != parent) return;
+  // A section misplaced inside a note is the file's own (ElementClosed).
+  if (IsSection(element)) return;
   OpenNote& enclosing = open_.back();
   // The note's first styles only: runs of a later one would come before its own.
   if (styles_.element == nullptr && element.Is("styles")) {
@@ -230,6 +250,10 @@ void TovraReader::ElementClosed(XMLItem& element) {
     return;
   }
   OpenNote& enclosing = open_.back();
+  if (parent == enclosing.element && IsSection(element)) {
+    Root()->AddChild(parent->RemoveChild(&element).release());
+    return;
+  }
   if (enclosing.note == nullptr || parent != enclosing.element) return;
   // A content element after a child note.
   MakeNodes(element, enclosing.note, enclosing.previous, false);
@@ -311,17 +335,46 @@ void TovraReader::Make(XMLItem& root) {
   // Wherever the file puts a section, the definitions and tables go in before
   // the references, and the links and windows find every note made.
   MakeSections(root, kSectionsBeforeReferences);
+  RefileRedeclared();
   // Placed before the aliases are resolved: an alias takes its stand-in's place.
   if (auto* tovra = dynamic_cast<Tovra*>(model_)) tovra->PlaceAsNew(unplaced_);
   unplaced_ = NodeVector();
   Placard("Resolving aliases");
   MakeAliases();
   MakeSections(root, kSectionsAfterReferences);
-  if (std::any_of(root.Children().begin(), root.Children().end(),
-                  [](const XMLItem* child) { return !IsSection(*child); })) {
-    warn(kSkippedElements);
-  }
+  TellSkipped(root);
   placard_.reset();
+}
+
+void TovraReader::TellSkipped(const XMLItem& root) {
+  bool skipped = false;
+  std::size_t notes = 0;
+  for (const XMLItem* child : root.Children()) {
+    if (IsSection(*child)) continue;
+    skipped = true;
+    notes += NotesWithin(*child);
+  }
+  if (!skipped) return;
+  if (notes == 0) return warn(kSkippedElements);
+  if (!wholeDocument_ || !nodeList_.empty()) return warn(SkippedNotes(notes));
+  model_->OpenAsUntitled(true);
+  warn(NoNotesRead(notes));
+}
+
+// Walked without recursion: a file may nest elements deeper than the stack allows.
+std::size_t TovraReader::NotesWithin(const XMLItem& element) const {
+  std::size_t notes = 0;
+  const XMLItem* item = element.Son();
+  while (item != nullptr) {
+    if (IsItem(*item)) ++notes;
+    if (item->Son() != nullptr && !IsSection(*item)) {
+      item = item->Son();
+      continue;
+    }
+    while (item != &element && item->Brother() == nullptr) item = item->Parent();
+    item = item != &element ? item->Brother() : nullptr;
+  }
+  return notes;
 }
 
 void TovraReader::MakeSections(XMLItem& root, const std::vector<std::string_view>& kinds) {
@@ -454,6 +507,7 @@ const Attribute* TovraReader::Undeclared(const std::string& name) {
   Attribute* made = props.CreateBasicAttribute(name, "User", true, Value::kText);
   if (made == nullptr) return props.Sentinel();
   made->SetDefault("");
+  undeclared_.insert(made);
   attributesGeneration_ = props.Generation();
   return made;
 }
@@ -675,36 +729,89 @@ void TovraReader::GetScript(const XMLItem& element, Node* note) {
 }
 
 void TovraReader::MakeAttribute(const XMLItem& element, Attribute* parent) {
+  Attribute* definition = model_->Attributes()->GetAttribute(element.Get("Name"));
+  if (undeclared_.erase(definition) != 0) {
+    definition = Redeclare(definition, element, parent);
+  } else if (definition->IsValid()) {
+    // A definition without a default is written with an empty one: setting
+    // that text would give a number or date definition a default of its own.
+    const std::string& defaultText = element.Get("default");
+    if (!defaultText.empty() || !definition->GetDefaultValueAsXML(model_).empty()) {
+      definition->SetDefault(defaultText);
+    }
+  } else {
+    definition = Declare(element, parent);
+  }
+  for (const XMLItem* child : element.Children()) MakeAttribute(*child, definition);
+}
+
+Attribute* TovraReader::Declare(const XMLItem& element, Attribute* parent) {
   Props& props = *model_->Attributes();
   const std::string& name = element.Get("Name");
   const long kind = element.GetLong("kind");
   const int type = int(element.GetLong("type"));
   const std::string& defaultText = element.Get("default");
-  Attribute* definition = props.GetAttribute(name);
-  if (definition->IsValid()) {
-    // A definition without a default is written with an empty one: setting
-    // that text would give a number or date definition a default of its own.
-    if (!defaultText.empty() || !definition->GetDefaultValueAsXML(model_).empty()) {
-      definition->SetDefault(defaultText);
-    }
+  const std::string parentName = parent != nullptr ? parent->Name() : element.Get("parent");
+  const bool editable = element.GetLong("editable") != 0;
+  Attribute* definition = nullptr;
+  if (kind != 0) {
+    definition = props.CreatePreferenceAttribute(name, parentName, int(kind), editable, type);
   } else {
-    const std::string parentName = parent != nullptr ? parent->Name() : element.Get("parent");
-    const bool editable = element.GetLong("editable") != 0;
-    if (kind != 0) {
-      definition = props.CreatePreferenceAttribute(name, parentName, int(kind), editable, type);
-    } else {
-      definition = props.CreateBasicAttribute(name, parentName, editable, type);
-      if (definition != nullptr && !defaultText.empty()) definition->SetDefault(defaultText);
-    }
-    if (definition != nullptr) {
-      if (element.GetLong("sequential") != 0) definition->BeSequential(true);
-      if (element.Has("canInherit")) definition->CanInherit(element.GetLong("canInherit") != 0);
-      if (element.Has("visibleInEditor")) {
-        definition->VisibleInEditor(element.GetLong("visibleInEditor") != 0);
-      }
+    definition = props.CreateBasicAttribute(name, parentName, editable, type);
+    if (definition != nullptr && !defaultText.empty()) definition->SetDefault(defaultText);
+  }
+  if (definition != nullptr) {
+    if (element.GetLong("sequential") != 0) definition->BeSequential(true);
+    if (element.Has("canInherit")) definition->CanInherit(element.GetLong("canInherit") != 0);
+    if (element.Has("visibleInEditor")) {
+      definition->VisibleInEditor(element.GetLong("visibleInEditor") != 0);
     }
   }
-  for (const XMLItem* child : element.Children()) MakeAttribute(*child, definition);
+  return definition;
+}
+
+// The name is free once its stand-in leaves the index, so the declaration is
+// always made; the stand-in stays in the tree until its values leave it, and
+// the definitions the file put below it go below the declared one.
+Attribute* TovraReader::Redeclare(Attribute* undeclared, const XMLItem& element,
+                                  Attribute* parent) {
+  Props& props = *model_->Attributes();
+  props.RemoveAttribute(undeclared);
+  Attribute* declared = ThrowIfNil(Declare(element, parent), "a declaration could not be made");
+  while (Attribute* son = undeclared->Son()) {
+    declared->AddSon(son);
+    props.AddAttribute(son);
+  }
+  redeclared_.emplace_back(undeclared, declared);
+  return declared;
+}
+
+void TovraReader::RefileRedeclared() {
+  if (redeclared_.empty()) return;
+  const std::unordered_map<const Attribute*, const Attribute*> declared(redeclared_.begin(),
+                                                                        redeclared_.end());
+  struct Held {
+    Node* note;
+    const Attribute* definition;
+    std::string text;
+  };
+  std::vector<Held> held;
+  for (Node* note : model_->GetAllNodes()) {
+    Node::PropertyMap& values = note->Properties();
+    for (auto entry = values.begin(); entry != values.end();) {
+      const auto found = declared.find(entry->first);
+      if (found == declared.end()) {
+        ++entry;
+        continue;
+      }
+      if (entry->second != nullptr) held.push_back({note, found->second, entry->second->AsString()});
+      Value::Release(entry->second);
+      entry = values.erase(entry);
+    }
+  }
+  for (const auto& replaced : redeclared_) delete replaced.first;
+  redeclared_.clear();
+  for (const Held& value : held) SetOn(value.note, value.definition, value.text);
 }
 
 void TovraReader::MakeColors(const XMLItem& element) {

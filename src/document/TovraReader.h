@@ -37,6 +37,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -90,8 +91,11 @@ class TovraReader : public XMLReader {
   // Said when aliases without an original were left out of a document or a paste.
   static const char* const kDroppedAliases;
   static const char* const kDroppedPastedAliases;
-  // Said when the file held top-level elements the reader does not know.
+  // Said when the file held top-level elements the reader does not know; when
+  // they held notes, the words after say how many, or that none was read.
   static const char* const kSkippedElements;
+  static std::string SkippedNotes(std::size_t notes);
+  static std::string NoNotesRead(std::size_t notes);
   // The sections read before the aliases and links are resolved, and after,
   // in this order whatever the file's order.
   static const std::vector<std::string_view> kSectionsBeforeReferences;
@@ -149,6 +153,10 @@ class TovraReader : public XMLReader {
   void MakeSection(const XMLItem& section);
   // Whether the element is one of the sections Make reads.
   static bool IsSection(const XMLItem& element);
+  // Tells of the top-level elements left out, and of the notes inside them.
+  void TellSkipped(const XMLItem& root);
+  // The note elements inside the element, at any depth, sections left aside.
+  std::size_t NotesWithin(const XMLItem& element) const;
   // Makes or fills the note of a note element, or reads a content element into
   // `parent`; answers the note later siblings go after. The element's children
   // are dropped as they are used.
@@ -171,6 +179,14 @@ class TovraReader : public XMLReader {
   virtual void GetPicture(const XMLItem& element, Node* note);
   virtual void GetScript(const XMLItem& element, Node* note);
   virtual void MakeAttribute(const XMLItem& element, Attribute* parent);
+  // Makes the definition the element declares; null when its name is taken elsewhere.
+  Attribute* Declare(const XMLItem& element, Attribute* parent);
+  // Puts the declared definition in the place of the one made for the name
+  // before the declaration came; answers the declared one.
+  Attribute* Redeclare(Attribute* undeclared, const XMLItem& element, Attribute* parent);
+  // Gives the values read before their declaration the declared type, and
+  // destroys the definitions they were read under.
+  void RefileRedeclared();
   virtual void MakeColors(const XMLItem& element);
   virtual void MakeMenu(const XMLItem& element);
   virtual void MakeStamps(const XMLItem& element);
@@ -288,6 +304,11 @@ class TovraReader : public XMLReader {
   // The attributes found by name, under the registry generation they were found in.
   std::unordered_map<std::string, const Attribute*> attributes_;
   std::uint64_t attributesGeneration_ = 0;
+  // The definitions made for names the file had not declared (yet).
+  std::unordered_set<const Attribute*> undeclared_;
+  // Those a later declaration replaced, each beside the declared definition;
+  // the registry's tree keeps them until the notes' values leave them.
+  std::vector<std::pair<Attribute*, const Attribute*>> redeclared_;
   // The names of the last note's values as they were found, in the order they
   // came: the next note's mostly come in the same order, and are then found by
   // one comparison each. orderAt_ is where the note being read has come to.

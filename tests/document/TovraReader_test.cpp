@@ -333,26 +333,31 @@ constexpr Section kSections[] = {
     {"unknown", "<shelf >\n<item ID=\"9\" Creator=\"a\" ><attribute name=\"Name\" >Shelved</attribute></item>\n</shelf>\n"},
 };
 
-// A note of that number and name, placed on the map at x.
-std::string PlacedItem(int id, const std::string& name, int x, const std::string& values = "") {
+// A note of that number and name, placed on the map at x, holding `inside`
+// after its values.
+std::string PlacedItem(int id, const std::string& name, int x, const std::string& values = "",
+                       const std::string& inside = "") {
   return "<item ID=\"" + std::to_string(id) + "\" Creator=\"a\" " + values +
          "><attribute name=\"Name\" >" + name + "</attribute><attribute name=\"Xpos\" >" +
-         std::to_string(x) + "</attribute><attribute name=\"Ypos\" >1</attribute></item>\n";
+         std::to_string(x) + "</attribute><attribute name=\"Ypos\" >1</attribute>" + inside +
+         "</item>\n";
 }
 
 // A document's notes in two runs of top-level notes: the root "Desk" holding
-// "A", then "B" and "C", which go below the root.
-std::string FirstNotes() {
+// "A" (which holds `inside`), then "B" and "C", which go below the root.
+std::string FirstNotes(const std::string& inside = "") {
   return "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n" +
-         PlacedItem(2, "A", 1, "Mood=\"tense\" ") + "</item>\n";
+         PlacedItem(2, "A", 1, "Mood=\"tense\" ", inside) + "</item>\n";
 }
 std::string LaterNotes() {
   return PlacedItem(3, "B", 5) + PlacedItem(4, "C", 9);
 }
 
 // Whatever the order of a document's sections, before, between or after its
-// notes, every note is read and every section with them; an element the reader
-// does not know is left out with a word, never taking a note after it along.
+// notes or misplaced inside one, every note is read and every section with
+// them, and no note is made of a section; an element the reader does not know
+// is left out with a word that counts the note inside it, never taking a note
+// after it along.
 // What is read saves whole and reads back the same.
 TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
   std::string all;
@@ -378,7 +383,15 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
                      section.text + others + FirstNotes() + LaterNotes()});
     cases.push_back({std::string(section.name) + " between the notes",
                      others + FirstNotes() + section.text + LaterNotes()});
+    if (std::string_view(section.name) != "unknown") {
+      cases.push_back({std::string(section.name) + " inside a note",
+                       others + FirstNotes(section.text) + LaterNotes()});
+    }
   }
+  const std::string unknown = kSections[std::size(kSections) - 1].text;
+  cases.push_back(
+      {"every known section inside a note",
+       unknown + FirstNotes(all.substr(0, all.size() - unknown.size())) + LaterNotes()});
   // The notes' order as a document of them alone reads.
   ReadDocument plain(Preferences());
   ASSERT_TRUE(plain.Read(Header("2", "9") + FirstNotes() + LaterNotes() + "</lorrimond>\n"));
@@ -394,6 +407,7 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
 
     EXPECT_EQ(document.Root().Name(), "Desk");
     EXPECT_EQ(ChildNames(&document.Root()), order);
+    EXPECT_EQ(document.model.CellCount(), plain.model.CellCount());
     EXPECT_EQ(document.Note("A").GetString("Mood"), "tense");
     EXPECT_EQ(document.model.GetAttribute("Mood")->GetDefaultValueAsString(), "calm");
     EXPECT_TRUE(ColorNamed(document.sections, "dusk").has_value());
@@ -411,14 +425,131 @@ TEST_F(ReaderTest, TheSectionsAreReadWhereverTheyStandAndNoNoteIsLost) {
     EXPECT_EQ(document.preferences->creator, "late");
     const std::vector<std::string> warnings = dialogs->Warnings();
     EXPECT_THAT(std::vector<std::string>(warnings.begin() + std::ptrdiff_t(warned), warnings.end()),
-                ElementsAre(TovraReader::kSkippedElements));
+                ElementsAre(TovraReader::SkippedNotes(1)));
     EXPECT_EQ(document.model.FindNodeNamed("Shelved"), nullptr);
+    EXPECT_FALSE(document.model.OpenAsUntitled());
 
     const std::string written = document.Written();
     ReadDocument reread(Preferences());
     ASSERT_TRUE(reread.Read(written));
     EXPECT_EQ(ChildNames(&reread.Root()), order);
     EXPECT_EQ(reread.Written(), written);
+  }
+}
+
+// A number and a date declared wherever a file may declare them, against the
+// same file with the declarations first: the definitions, the values read
+// before them and the saved text are the same, and "9" is below 50.
+TEST_F(ReaderTest, ValuesReadBeforeTheirDeclarationTakeItsTypeAsIfItHadComeFirst) {
+  FakeClockScope clock{STime(int64_t(3'700'000'000))};
+  const std::string price =
+      "<attrib Name=\"Price\" parent=\"User\" editable=\"1\" type=\"2\" default=\"5\" "
+      "canInherit=\"0\" >\n</attrib>\n";
+  const std::string due =
+      "<attrib Name=\"Due\" parent=\"User\" editable=\"1\" type=\"5\" visibleInEditor=\"0\" "
+      "sequential=\"1\" >\n</attrib>\n";
+  const std::string desk =
+      "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n";
+  const std::string cheap =
+      PlacedItem(2, "Cheap", 1, "Price=\"9\" Due=\"2024-12-24T10:00:00-05:00\" ");
+  const std::string dearValues = "Price=\"120\" Due=\"2025-01-02T09:30:00-05:00\" ";
+  const std::string dear = PlacedItem(3, "Dear", 5, dearValues);
+  const std::string bare = PlacedItem(4, "Bare", 9);
+  const std::string first = price + due + desk + cheap + "</item>\n" + dear + bare;
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"both after the notes", desk + cheap + "</item>\n" + dear + bare + price + due},
+      {"between the top-level notes", desk + cheap + "</item>\n" + dear + price + due + bare},
+      {"the second after the notes", price + desk + cheap + "</item>\n" + dear + bare + due},
+      {"declared again after the notes", first + price + due},
+      {"inside the notes",
+       desk + cheap + price + "</item>\n" + PlacedItem(3, "Dear", 5, dearValues, due) + bare},
+  };
+  ReadDocument reference(Header("2", "9") + first + "</lorrimond>\n", Preferences());
+  const std::string written = reference.Written();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t warned = dialogs->Warnings().size();
+    ReadDocument document(Preferences());
+    ASSERT_TRUE(document.Read(Header("2", "9") + c.body + "</lorrimond>\n"));
+    EXPECT_EQ(dialogs->Warnings().size(), warned);
+    for (const char* name : {"Price", "Due"}) {
+      SCOPED_TRACE(name);
+      const Attribute* declared = reference.model.GetAttribute(name);
+      const Attribute* read = document.model.GetAttribute(name);
+      EXPECT_EQ(read->GetType(), declared->GetType());
+      EXPECT_EQ(read->Father()->Name(), "User");
+      EXPECT_EQ(read->GetDefaultValueAsString(), declared->GetDefaultValueAsString());
+      EXPECT_EQ(read->CanInherit(), declared->CanInherit());
+      EXPECT_EQ(read->VisibleInEditor(), declared->VisibleInEditor());
+      EXPECT_EQ(read->IsSequential(), declared->IsSequential());
+      for (const char* note : {"Cheap", "Dear", "Bare"}) {
+        EXPECT_EQ(document.Note(note).GetString(name), reference.Note(note).GetString(name))
+            << note;
+      }
+    }
+    const Value* cheapest =
+        document.Note("Cheap").DoGetImmediate(document.model.GetAttribute("Price"));
+    ASSERT_NE(cheapest, nullptr);
+    EXPECT_LT(cheapest->compare(Value::ForInt(50).get()), 0) << "9 is not below 50";
+    EXPECT_EQ(document.Note("Cheap").GetDate("Due"), reference.Note("Cheap").GetDate("Due"));
+    EXPECT_EQ(document.Written(), written);
+  }
+}
+
+// Note elements inside parts of a file the reader does not know are counted
+// in what it says; a document none of whose notes could be read opens as
+// untitled, so that saving it does not replace the file. A paste says the same
+// and leaves its document as it was.
+TEST_F(ReaderTest, NotesLeftOutWithPartsNotUnderstoodAreCountedAndAFileOfNoneOpensUntitled) {
+  const std::string desk =
+      "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n" +
+      PlacedItem(2, "A", 1, "", PlacedItem(3, "A1", 1)) + PlacedItem(4, "B", 5) + "</item>\n";
+  const std::string stamps =
+      "<menu name=\"Value\" kind=\"stamps\" >\n<item name=\"Calm\" >$Mood=1</item>\n</menu>\n";
+  const struct {
+    const char* what;
+    std::string body;
+    bool paste;
+    std::string said;
+    bool untitled;
+  } cases[] = {
+      {"every note wrapped", "<notes >\n" + desk + "</notes>\n", false, TovraReader::NoNotesRead(4),
+       true},
+      {"the only note wrapped", "<notes >" + Item("Alone") + "</notes>\n", false,
+       TovraReader::NoNotesRead(1), true},
+      {"wrapped twice, sections beside",
+       "<colors />\n<outer ><inner >" + desk + "</inner></outer>\n", false,
+       TovraReader::NoNotesRead(4), true},
+      {"some notes wrapped", desk + "<shelf >" + Item("C") + Item("D") + "</shelf>\n", false,
+       TovraReader::SkippedNotes(2), false},
+      {"no note wrapped", desk + "<shelf >\n<box />\n</shelf>\n", false,
+       TovraReader::kSkippedElements, false},
+      {"a stamp menu wrapped", desk + "<shelf >\n" + stamps + "</shelf>\n", false,
+       TovraReader::kSkippedElements, false},
+      {"a clip of wrapped notes", "<notes >\n" + desk + "</notes>\n", true,
+       TovraReader::SkippedNotes(4), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t warned = dialogs->Warnings().size();
+    ReadDocument document(Preferences());
+    const std::string text = Header("2", "9") + c.body + "</lorrimond>\n";
+    if (c.paste) {
+      ASSERT_TRUE(document.Read(File("2", "9", Item("Kept"))));
+      TovraReader reader(document.model.Root(), nullptr, false);
+      document.Attach(reader);
+      ASSERT_TRUE(reader.Parse(text));
+      EXPECT_THAT(ChildNames(&document.Root()), ElementsAre("Kept"));
+    } else {
+      ASSERT_TRUE(document.Read(text));
+    }
+    const std::vector<std::string> warnings = dialogs->Warnings();
+    EXPECT_THAT(std::vector<std::string>(warnings.begin() + std::ptrdiff_t(warned), warnings.end()),
+                ElementsAre(c.said));
+    EXPECT_EQ(document.model.OpenAsUntitled(), c.untitled);
   }
 }
 

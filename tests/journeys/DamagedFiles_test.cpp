@@ -2,7 +2,8 @@
 // damaged document. Each is refused with a message naming it, the file is
 // left as it was, and the start screen offers a way on; the new document
 // made there is saved and opened again. Documents whose aliases have no
-// original (the first note an alias of itself) open repaired, saying so. A
+// original (the first note an alias of itself) open repaired, saying so; one
+// whose notes all lie in a part not understood opens untitled, saying so. A
 // document whose every rule would count for minutes opens at once, and the
 // note's own window says what stopped its rule. A tip of the day in front
 // never takes the place of the document's window.
@@ -82,6 +83,35 @@ TEST_F(Journey, ADocumentWhoseFirstNoteIsAnAliasOfItselfOpensRepairedAndSaysSo) 
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->SameFile(SFile::At(file)));
   EXPECT_FALSE(document->GetHypertext()->Root()->IsAlias());
+}
+
+// A document whose notes all lie inside an element the program does not know
+// opens untitled and says that none of its notes could be read: Ctrl+S asks
+// where to save, and the file stays as it was.
+TEST_F(Journey, ADocumentWhoseNotesAllLieInAPartNotUnderstoodOpensUntitledAndSaysSo) {
+  const fs::path file = person.Files() / "Wrapped.lrd";
+  const std::string contents =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+      "<notes >\n<item ID=\"1\" Creator=\"me\" ><attribute name=\"Name\" >Desk</attribute>\n"
+      "<item ID=\"2\" Creator=\"me\" ><attribute name=\"Name\" >Plans</attribute></item>\n"
+      "</item>\n</notes>\n</lorrimond>\n";
+  std::ofstream(file, std::ios::binary) << contents;
+  person.WillAcknowledgeMessage();
+  ASSERT_TRUE(person.Start({file.string()}));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const std::vector<std::string> messages = person.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages.front().find("none of its notes could be read"), std::string::npos)
+      << messages.front();
+  EXPECT_NE(messages.front().find("2 notes"), std::string::npos) << messages.front();
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+  EXPECT_FALSE(document->SameFile(SFile::At(file))) << "the file opened as the document";
+
+  const fs::path saved = person.Files() / "Unwrapped.lrd";
+  person.Save(saved);
+  ASSERT_TRUE(fs::exists(saved)) << "saving did not ask where";
+  EXPECT_EQ(Contents(file), contents) << "the file was replaced";
 }
 
 TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedItsRule) {

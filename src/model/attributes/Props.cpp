@@ -224,6 +224,8 @@ Attribute* Props::RemoveAttribute(Attribute* attribute) {
     index_.erase(found);
     IndexChanged();
   }
+  // It may be destroyed before the batch that gave it sons ends.
+  unplaced_.erase(attribute);
   return attribute;
 }
 
