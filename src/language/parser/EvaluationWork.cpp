@@ -66,7 +66,6 @@ bool EvaluationWork::TakeIfFits(long units, const Node* context) {
   State& state = Current();
   const std::size_t notes = NotesOf(context);
   state.limit = std::max(state.limit, LimitFor(notes));
-  state.whole = std::max(state.whole, WholeFor(notes));
   if (state.ranOut || units > state.limit - state.work) return false;
   state.work += units;
   return true;
