@@ -747,6 +747,23 @@ bool TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from, std::i
   }
 }
 
+void TextEngine::Rewrap(std::int32_t start, std::int32_t end) {
+  // Wrapping anywhere may be for a paragraph the change did not touch.
+  if (document_.defaultTextOption().wrapMode() == QTextOption::WrapAnywhere) {
+    start = 0;
+    end = GetTextLength();
+  }
+  Wrap(CostlyToWrap(start, end));
+}
+
+void TextEngine::Wrap(bool anywhere) {
+  const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  QTextOption option = document_.defaultTextOption();
+  if (option.wrapMode() == mode) return;
+  option.setWrapMode(mode);
+  document_.setDefaultTextOption(option);
+}
+
 std::vector<qsizetype> TextEngine::RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end) {
   std::vector<qsizetype> starts;
   for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
