@@ -67,14 +67,6 @@ void XServer::Click(QWidget* widget, QPoint at) {
   Settle();
 }
 
-void XServer::DoubleClick(QWidget* widget, QPoint at) {
-  const QPoint global = widget->mapToGlobal(at);
-  Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05", "click", "--repeat", "2", "--delay",
-       "80", "1"},
-      false);
-  Settle();
-}
-
 void XServer::RightClick(QWidget* widget, QPoint at) {
   const QPoint global = widget->mapToGlobal(at);
   Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05", "click", "3"}, true);

@@ -21,8 +21,6 @@ class XServer {
 
   // The pointer: clicks the widget at a point of its own.
   static void Click(QWidget* widget, QPoint at);
-  // Two clicks there within the double-click time.
-  static void DoubleClick(QWidget* widget, QPoint at);
   // The same with the right button.
   static void RightClick(QWidget* widget, QPoint at);
   // Presses the button there and holds it down until Release.
