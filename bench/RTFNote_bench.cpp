@@ -182,6 +182,8 @@ struct WindowWorld {
     saved.frame = SRect(80, 80, 680, 580);
     saved.active = true;
   }
+  // The document goes without asking to be saved.
+  ~WindowWorld() { document->SetModified(false); }
 
   std::unique_ptr<TovraDoc> document;
   Node* note = nullptr;
@@ -212,7 +214,6 @@ void BM_RTFNoteWindowToFirstKey(benchmark::State& state) {
     state.PauseTiming();
     if (view->GetQnsWTextView()->GetText().rfind('q', 0) != 0) state.SkipWithError("the key was not answered");
     state.counters["characters"] = double(view->GetQnsWTextView()->GetTextLength());
-    delete view;
     state.ResumeTiming();
   }
 }
