@@ -5,22 +5,40 @@
 // the window busy for minutes: many runs in one long word (a long font name,
 // bold switches, mixed looks, raised and lowered), lists of hanging indents
 // and paragraph spaces past any page; goal: the pane laid out in under 2 s.
-// And reading a document of 2,000 notes each edited in the pane (so each
-// keeps its RTF), against the same notes unedited.
+// The same notes as a person meets them: the document's saved text window on
+// the note opened, laid out, shown and painted, and the first key typed into
+// it answered; goal: under 2 s. And reading a document of 2,000 notes each
+// edited in the pane (so each keeps its RTF), against the same notes unedited.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "actions/edits/undo/ActionTexts.h"
+#include "document/DocumentViewWindows.h"
+#include "document/DocumentWindows.h"
 #include "document/HypertextDoc.h"
+#include "document/TovraDoc.h"
+#include "document/TovraFormat.h"
+#include "document/ViewFactory.h"
+#include "foundation/seams/SMenu.h"
+#include "framework/menus/SMacMenu.h"
+#include "framework/windows/Window.h"
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
+#include "textwindow/TextSpace.h"
+#include "textwindow/TovraTextSpace.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
@@ -138,6 +156,75 @@ BENCHMARK(BM_OpenRTFNoteOfShape)
     ->Args({kMixedRuns, 100'000})
     ->Args({kRaisedLowered, 40'000})
     ->Args({kHangingIndents, 10'000})
+    ->Args({kHangingIndents, 30'000})
+    ->Args({kHugeSpaces, 500})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The program's document with a note of the shape whose text window was
+// saved open, its user's folders private.
+struct WindowWorld {
+  WindowWorld() {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "lorrimond-rtf-window-bench";
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    Prefs::SetGlobalPrefs(nullptr);
+    if (SMenu::Maker::Installed() == nullptr) SMenu::Maker::Install(SMacMenu::NewMaker());
+    TovraFormat::Install();
+    ActionTexts::Register();
+    TovraTextSpace::Register();
+    document.reset(TovraDoc::Create(nullptr));
+    document->Testing(true);
+    Hypertext* model = document->GetHypertext();
+    note = model->MakeNode("Shaped", model->Root(), nullptr, 0, 0);
+    saved.note = note;
+    saved.kind = ViewFactory::GetKind(TextSpace::kKind);
+    saved.frame = SRect(80, 80, 680, 580);
+    saved.active = true;
+  }
+  // The document goes without asking to be saved.
+  ~WindowWorld() { document->SetModified(false); }
+
+  std::unique_ptr<TovraDoc> document;
+  Node* note = nullptr;
+  SavedWindow saved;
+};
+
+// From the saved window's opening as its document opens to the first key
+// typed into it drawn: the window made, the note laid out in it, the window
+// shown and painted, a key pressed in it and the pane painted again.
+void BM_RTFNoteWindowToFirstKey(benchmark::State& state) {
+  WindowWorld world;
+  world.note->SetText("placeholder");
+  world.note->GetContent().SetRTF(NoteOfShape(Shape(state.range(0)), int(state.range(1))));
+  for (auto _ : state) {
+    DocumentViewWindows windows(*world.document);
+    windows.RestoreWindow(world.saved);
+    windows.ActivateRestored();
+    auto* view = dynamic_cast<TovraTextSpace*>(world.document->FindView(TextSpace::kKind, world.note));
+    if (view == nullptr) {
+      state.SkipWithError("the window did not open");
+      break;
+    }
+    QApplication::processEvents();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    QApplication::sendEvent(view->GetWindow()->GetMacWindow(), &press);
+    QWidget* pane = view->GetQnsWTextView()->GetWidget();
+    pane->repaint();
+    state.PauseTiming();
+    if (view->GetQnsWTextView()->GetText().rfind('q', 0) != 0) state.SkipWithError("the key was not answered");
+    state.counters["characters"] = double(view->GetQnsWTextView()->GetTextLength());
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_RTFNoteWindowToFirstKey)
+    ->ArgNames({"shape", "count"})
+    ->Args({kFontRuns, 100'000})
+    ->Args({kBoldSwitches, 20'000})
+    ->Args({kBoldSwitches, 100'000})
+    ->Args({kMixedRuns, 100'000})
+    ->Args({kRaisedLowered, 40'000})
     ->Args({kHangingIndents, 30'000})
     ->Args({kHugeSpaces, 500})
     ->Iterations(1)

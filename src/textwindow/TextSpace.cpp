@@ -601,8 +601,14 @@ void TextSpace::Update(const Node* note) {
 // A change of the whole document may have changed the text too.
 void TextSpace::DoRedraw(const Node* note) {
   SetTitlePane();
-  if (note == nullptr || textChanged_) ShowCurrentText();
+  if ((note == nullptr && !restoring_) || textChanged_) ShowCurrentText();
   if (textPane_ != nullptr) textPane_->UpdateLinks();
+}
+
+void TextSpace::RestoreState(const SavedWindow& window) {
+  restoring_ = true;
+  HypertextView::RestoreState(window);
+  restoring_ = false;
 }
 
 // ---- selection and scrolling

@@ -71,6 +71,9 @@ class TextSpace : public HypertextView {
   void Update(const Node* note) override;
   // Shows the note's text anew when it changed elsewhere.
   void DoRedraw(const Node* note) override;
+  // The note was laid out as the window opened: restoring the window's state
+  // lays it out no second time.
+  void RestoreState(const SavedWindow& window) override;
   // Writes the pane back into the note only when the window changed it.
   void DoInscribe(Node* note) override;
   void Edited() override { edited_ = true; }
@@ -218,6 +221,7 @@ class TextSpace : public HypertextView {
   bool forceGoTo_ = false;
   bool linksNeedRestoring_ = false;
   bool textChanged_ = false;
+  bool restoring_ = false;
   // Whether AddMenus put in the Font and Size menus, for RemoveMenus to take out.
   bool fontMenusInstalled_ = false;
 };

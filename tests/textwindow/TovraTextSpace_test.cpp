@@ -18,6 +18,9 @@
 #include "actions/edits/notes/NodeDeleteAction.h"
 #include "actions/menus/ColorMenu.h"
 #include "actions/menus/StyleMenu.h"
+#include "document/DocumentViewWindows.h"
+#include "document/DocumentWindows.h"
+#include "document/ViewFactory.h"
 #include "document/ViewWindows.h"
 #include "framework/menus/LMenuBar.h"
 #include "framework/menus/SMacMenu.h"
@@ -33,6 +36,7 @@
 #include "views/DocumentViewMaker.h"
 #include "support/ScopedInstall.h"
 #include "model/attributes/Attribute.h"
+#include "model/content/Content.h"
 #include "support/FakeClock.h"
 #include "support/MovieFiles.h"
 #include "support/ScriptedMouse.h"
@@ -89,6 +93,29 @@ TEST_F(NoteWindowTest, TheDocumentOpensTheNoteWindowForTheTextKindAndEachOpening
   EXPECT_EQ(window->KeyAttributeCount(), 4u);
   EXPECT_THAT(std::vector<std::string>({Table(window)->Get({1, 1}), Table(window)->Get({4, 1})}),
               ElementsAre("Badge", "Color"));
+}
+
+// A window saved with the document comes back showing its note laid out
+// once, as a window opened on the note does: restoring its place and state
+// lays the text out no second time, for a long note's layout is the most of
+// the window's opening.
+TEST_F(NoteWindowTest, ARestoredWindowLaysItsNoteOutOnce) {
+  const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Serif;}}\\b The\\b0  plans}";
+  plans->GetContent().SetRTF(rtf);
+  market->SetText("The plans");
+  market->GetContent().SetRTF(rtf);
+  auto* opened = dynamic_cast<TovraTextSpace*>(document->ViewFactory(TextSpace::kKind, market, true));
+  ASSERT_NE(opened, nullptr);
+
+  SavedWindow saved;
+  saved.note = plans;
+  saved.kind = ViewFactory::GetKind(TextSpace::kKind);
+  saved.frame = SRect(120, 140, 620, 540);
+  ASSERT_TRUE(DocumentViewWindows(*document).RestoreWindow(saved));
+  auto* restored = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, plans));
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->GetQnsWTextView()->GetText(), "The plans");
+  EXPECT_EQ(restored->GetQnsWTextView()->GetModCount(), opened->GetQnsWTextView()->GetModCount());
 }
 
 TEST_F(NoteWindowTest, TheStyleMenuWithItsColourSubmenuIsUpOnlyWithTheWindow) {

@@ -32,10 +32,14 @@ namespace {
 
 constexpr char16_t kObjectChar = 0xFFFC;
 constexpr int kClickSlop = 4;
-// Qt measures a word that cannot break to its end on every line it fills,
-// each change of look in it a step: text with longer words wraps anywhere.
-// A word this long is wider than any pane, so it breaks anywhere either way.
-constexpr qsizetype kLongestWord = 400;
+// Wrapping between words, Qt measures a stretch no line may break to its end
+// on every line it fills, each change of look in it as dear as kRunWeight
+// characters. One stretch whose length times that passes kWordWrapBudget (a
+// tenth of a second on a narrow pane) makes the text wrap anywhere, where
+// each line costs only its own; no stretch shorter than kCostlyStretch does.
+constexpr std::int64_t kRunWeight = 60;
+constexpr std::int64_t kWordWrapBudget = 1'700'000'000;
+constexpr std::int32_t kCostlyStretch = 5'000;
 const char* const kStylesFlavor = "styl";
 const char* const kSoupFlavor = "SOUP";
 
@@ -80,14 +84,26 @@ bool GetInt(const std::string& in, std::size_t& at, std::uint32_t& value) {
 
 QColor ToQColor(const RGBColor& c) { return QColor::fromRgba64(c.red, c.green, c.blue, 0xFFFF); }
 
-// Whether the text holds a stretch longer than kLongestWord that a line may
-// not break inside.
-bool HasLongWord(const QString& text) {
-  if (text.size() <= kLongestWord) return false;
+// The offsets of the line breaks the text allows, its ends included.
+std::vector<qsizetype> LineBreaks(const QString& text) {
+  std::vector<qsizetype> breaks{0};
   QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-  for (qsizetype last = 0, at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
-    if (at - last > kLongestWord) return true;
-    last = at;
+  for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) breaks.push_back(at);
+  if (breaks.back() != text.size()) breaks.push_back(text.size());
+  return breaks;
+}
+
+// Whether a stretch between breaks `from` and `to` costs more than the
+// budget to wrap between words; `runStarts` are the ascending offsets where
+// the looks change.
+bool Costly(const std::vector<qsizetype>& breaks, std::size_t from, std::size_t to,
+            const std::vector<qsizetype>& runStarts) {
+  for (std::size_t i = from; i < to; ++i) {
+    const std::int64_t length = breaks[i + 1] - breaks[i];
+    if (length < kCostlyStretch) continue;
+    const auto runs = std::lower_bound(runStarts.begin(), runStarts.end(), breaks[i + 1]) -
+                      std::upper_bound(runStarts.begin(), runStarts.end(), breaks[i]);
+    if (length * (length + kRunWeight * runs) > kWordWrapBudget) return true;
   }
   return false;
 }
@@ -373,6 +389,7 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
       if (block == last) break;
     }
   }
+  if (characters) Rewrap(start, end);
   edit.endEditBlock();
   if (record && (end > start || paragraphs)) {
     undo_->RecordFormats(paragraphs && !characters ? TextUndoKind::kSetRuler : TextUndoKind::kSetStyle,
@@ -389,12 +406,16 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
   QTextCursor edit(&document_);
   edit.beginEditBlock();
   std::int16_t result = TextError::kNoError;
+  std::int32_t first = length, last = 0;
   for (const TextAttributeRun& run : runs) {
     const std::int32_t start = std::clamp(run.start, 0, length);
     const std::int32_t end = std::clamp(run.end, start, length);
     if (end > start && !SetRunFormat(edit, start, end, run)) result = TextError::kParam;
     SetRunBlocks(edit, start, end, run);
+    first = std::min(first, start);
+    last = std::max(last, end);
   }
+  if (first <= last) Rewrap(first, last);
   edit.endEditBlock();
   typingFormatSet_ = false;
   FormatsChanged();
@@ -493,6 +514,7 @@ void TextEngine::ApplyStyleScrap(std::int32_t start, std::int32_t end, const std
     TextFormats::ApplyRun(format, (*runs)[i]);
     SetFormat(from, to, format);
   }
+  Rewrap(start, end);
   edit.endEditBlock();
 }
 
@@ -681,35 +703,75 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
   if (undoKind != TextUndoKind::kNone && Feature(TextFeature::kUndo)) {
     undo_->RecordReplace(undoKind, start, end, std::int32_t(text.size()));
   }
-  const QTextOption::WrapMode wrap = WrapFor(start, end, ToQString(text));
+  const bool whole = start == 0 && end == GetTextLength();
   QTextCursor cursor(&document_);
   cursor.beginEditBlock();
   RemoveRange(cursor, start, end);
-  // Only after the old text went, which may hold long words.
-  Wrap(wrap);
+  // A whole new text in one look decides before it is laid out.
+  if (whole) {
+    const std::vector<qsizetype> breaks = LineBreaks(ToQString(text));
+    Wrap(Costly(breaks, 0, breaks.size() - 1, {}));
+  }
   cursor.setPosition(start);
   InsertPlain(cursor, text, format);
+  if (!whole) Rewrap(start, start + std::int32_t(text.size()));
   cursor.endEditBlock();
   if (end > start) Changed(start, start - end);
   if (!text.empty()) Changed(start, std::int32_t(text.size()));
 }
 
-QTextOption::WrapMode TextEngine::WrapFor(std::int32_t start, std::int32_t end, const QString& text) const {
-  const bool whole = start == 0 && end == GetTextLength();
-  const QTextOption::WrapMode now = document_.defaultTextOption().wrapMode();
-  if (!whole && now == QTextOption::WrapAnywhere) return now;
-  // The words the new text joins are part of its own.
-  const QString joined = whole ? text
-                               : ToQString(GetText(start - std::int32_t(kLongestWord), start)) + text +
-                                     ToQString(GetText(end, end + std::int32_t(kLongestWord)));
-  return HasLongWord(joined) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+bool TextEngine::CostlyToWrap(std::int32_t start, std::int32_t end) const {
+  const QTextBlock last = document_.findBlock(end);
+  for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+    const std::int32_t first = block.position();
+    if (CostlyAround(block, std::max(start, first), std::min(end, first + block.length() - 1))) return true;
+    if (block == last) break;
+  }
+  return false;
 }
 
-void TextEngine::Wrap(QTextOption::WrapMode mode) {
+// Only the stretches from the one at `from` to the one at `to` are measured:
+// the text read around them grows until it holds both whole.
+bool TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const {
+  const std::int32_t first = block.position();
+  const std::int32_t last = first + block.length() - 1;
+  if (last - first < kCostlyStretch) return false;
+  for (std::int32_t reach = 256;; reach *= 2) {
+    const std::int32_t start = std::max(first, from - reach);
+    const std::int32_t end = std::min(last, to + reach);
+    const std::vector<qsizetype> breaks = LineBreaks(ToQString(GetText(start, end)));
+    const auto left = std::size_t(std::upper_bound(breaks.begin(), breaks.end(), from - start) - breaks.begin() - 1);
+    const auto right = std::size_t(std::lower_bound(breaks.begin(), breaks.end(), to - start) - breaks.begin());
+    if ((left == 0 && start > first) || (right == breaks.size() - 1 && end < last)) continue;
+    return Costly(breaks, left, right, RunStarts(block, start, end));
+  }
+}
+
+void TextEngine::Rewrap(std::int32_t start, std::int32_t end) {
+  // Wrapping anywhere may be for a paragraph the change did not touch.
+  if (document_.defaultTextOption().wrapMode() == QTextOption::WrapAnywhere) {
+    start = 0;
+    end = GetTextLength();
+  }
+  Wrap(CostlyToWrap(start, end));
+}
+
+void TextEngine::Wrap(bool anywhere) {
+  const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
   QTextOption option = document_.defaultTextOption();
   if (option.wrapMode() == mode) return;
   option.setWrapMode(mode);
   document_.setDefaultTextOption(option);
+}
+
+std::vector<qsizetype> TextEngine::RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end) {
+  std::vector<qsizetype> starts;
+  for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+    const std::int32_t at = piece.fragment().position();
+    if (at >= end) break;
+    if (at > start) starts.push_back(at - start);
+  }
+  return starts;
 }
 
 void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format) {
@@ -747,15 +809,20 @@ void TextEngine::RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32
 
 void TextEngine::RawRemove(std::int32_t start, std::int32_t end) {
   QTextCursor cursor(&document_);
+  cursor.beginEditBlock();
   RemoveRange(cursor, start, end);
+  Rewrap(start, start);
+  cursor.endEditBlock();
   if (end > start) Changed(start, start - end);
 }
 
 void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment& fragment, std::int32_t length) {
   if (length <= 0) return;
-  Wrap(WrapFor(at, at, fragment.toRawText()));
   QTextCursor cursor = CursorAt(at);
+  cursor.beginEditBlock();
   cursor.insertFragment(fragment);
+  Rewrap(at, at + length);
+  cursor.endEditBlock();
   Changed(at, length);
 }
 
@@ -921,24 +988,34 @@ void TextEngine::GetPoint(std::int32_t offset, std::int16_t, SPoint& point, std:
   lineHeight = std::int16_t(std::lround(line.height()));
 }
 
+// The desktop's word that holds the character after the offset; where that
+// character is no word (a space, a stop) but a word ends at the offset, that
+// word: a click on the right half of a word's last character lands after it.
 void TextEngine::FindWord(std::int32_t offset, std::int16_t, std::int32_t& start, std::int32_t& end) const {
   offset = std::clamp(offset, 0, GetTextLength());
   const QTextBlock block = document_.findBlock(offset);
   const QString text = block.text();
-  const auto length = std::int32_t(text.size());
-  std::int32_t at = offset - block.position();
-  if (at >= length && length > 0) at = length - 1;
-  if (length == 0) {
+  const auto at = std::int32_t(offset - block.position());
+  if (text.isEmpty()) {
     start = end = offset;
     return;
   }
   QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-  finder.setPosition(at + 1);
-  const std::int32_t from = finder.isAtBoundary() && at + 1 < length ? at : std::int32_t(finder.toPreviousBoundary());
-  finder.setPosition(at);
-  const std::int32_t to = std::int32_t(finder.toNextBoundary());
-  start = block.position() + std::max(from, 0);
-  end = block.position() + (to < 0 ? length : to);
+  const auto piece = [&](qsizetype inside) {
+    finder.setPosition(inside);
+    const qsizetype from = finder.isAtBoundary() ? inside : finder.toPreviousBoundary();
+    finder.setPosition(inside);
+    const qsizetype to = finder.toNextBoundary();
+    return std::pair(std::max<qsizetype>(from, 0), to < 0 ? text.size() : to);
+  };
+  const auto isWord = [&](std::pair<qsizetype, qsizetype> range) {
+    return std::any_of(text.begin() + range.first, text.begin() + range.second,
+                       [](QChar c) { return c.isLetterOrNumber(); });
+  };
+  auto word = piece(std::min<qsizetype>(at, text.size() - 1));
+  if (at > 0 && word.first == at && !isWord(word) && isWord(piece(at - 1))) word = piece(at - 1);
+  start = block.position() + std::int32_t(word.first);
+  end = block.position() + std::int32_t(word.second);
 }
 
 void TextEngine::FindLine(std::int32_t offset, std::int16_t, std::int32_t& start, std::int32_t& end) {

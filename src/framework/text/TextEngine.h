@@ -277,12 +277,19 @@ class TextEngine {
   // Replaces a range by plain text in a format, with undo and flux.
   void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                    const QTextCharFormat& format, std::int16_t undoKind);
-  // How the text wraps with the range replaced by the text: text that holds
-  // a word too long for any line wraps anywhere, for Qt's layout of such a
-  // word costs each line the rest of the word. A whole new text decides
-  // afresh; an edit may only make the text wrap anywhere.
-  QTextOption::WrapMode WrapFor(std::int32_t start, std::int32_t end, const QString& text) const;
-  void Wrap(QTextOption::WrapMode mode);
+  // Whether a paragraph of the range holds a stretch no line may break that
+  // would cost Qt's layout too much to wrap between words: each of its lines
+  // measures the rest of the stretch, each change of look on the way a step.
+  bool CostlyToWrap(std::int32_t start, std::int32_t end) const;
+  bool CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const;
+  // The offsets in [start, end) of the paragraph where its looks change,
+  // from `start`.
+  static std::vector<qsizetype> RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end);
+  // After a change to the range, the text wraps between words unless one of
+  // its paragraphs is costly to wrap so; then it wraps anywhere, decided
+  // again over the whole text after each change.
+  void Rewrap(std::int32_t start, std::int32_t end);
+  void Wrap(bool anywhere);
   void InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format);
   void RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end);
   // The pieces of a range with one format each: (start, format).

@@ -98,7 +98,11 @@ void TextUndoStack::Restore(const TextFormatSnapshot& snapshot, std::int32_t sta
 
 void TextUndoStack::Apply(TextUndoOp& op, bool undo) {
   if (op.formatsOnly) {
+    QTextCursor edit(&engine_.Document());
+    edit.beginEditBlock();
     Restore(undo ? op.before : op.after, op.start, op.end);
+    engine_.Rewrap(op.start, op.end);
+    edit.endEditBlock();
     engine_.FormatsChanged();
     return;
   }

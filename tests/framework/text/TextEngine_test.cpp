@@ -842,33 +842,44 @@ std::vector<int> LineStarts(QTextDocument& document) {
   return starts;
 }
 
+// Whether every line of the text starts after a space or inside [from, to].
+bool BreaksBetweenWordsOutside(QTextDocument& document, int from, int to) {
+  document.documentLayout()->documentSize();
+  const QString text = document.toPlainText();
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    lines += layout->lineCount();
+    for (int i = 1; i < layout->lineCount(); ++i) {
+      const int at = block.position() + layout->lineAt(i).textStart();
+      if (text[at - 1] != u' ' && (at <= from || at > to)) return false;
+    }
+  }
+  return lines > 1;
+}
+
 // Qt lays a word that cannot break out to its end again for every line it
 // fills, each change of look in it a step: 20,000 bold switches in one word
-// kept a note's window busy for half a minute. Text holding a word longer
-// than any line wraps anywhere, where each line costs only its own: the long
+// kept a note's window busy for half a minute. Text holding a word that would
+// cost so much wraps anywhere, where each line costs only its own: the long
 // word breaks where it did, and text of ordinary words still breaks between
 // them.
-TEST_F(TextEngineTest, TextWithAWordLongerThanAnyLineWrapsAnywhereAndTheWordBreaksAsItDid) {
-  const auto breaksBetweenWords = [this] {
-    const QString text = engine.Document().toPlainText();
-    const std::vector<int> starts = LineStarts(engine.Document());
-    return starts.size() > 1 && std::all_of(starts.begin() + 1, starts.end(),
-                                            [&](int at) { return text[at - 1] == u' '; });
-  };
+TEST_F(TextEngineTest, TextWithAWordTooDearToWrapBetweenWordsWrapsAnywhereAndTheWordBreaksAsItDid) {
   std::string words;
   for (int i = 0; i < 300; ++i) words += "word" + std::to_string(i) + " ";
   engine.UseText(words);
-  EXPECT_TRUE(breaksBetweenWords());
+  EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), 0, 0));
 
+  constexpr std::int32_t kLength = 8000;
   std::string word;
-  for (int i = 0; i < 3000; ++i) word += i % 2 == 0 ? 'x' : 'y';
+  for (int i = 0; i < kLength; ++i) word += i % 2 == 0 ? 'x' : 'y';
   engine.UseText(word);
   const std::uint8_t bold = 1;
   const FourCharCode tag = TextTag::kBold;
   const void* value = &bold;
   const std::int32_t size = 1;
   std::vector<TextAttributeRun> runs;
-  for (std::int32_t at = 0; at < 3000; at += 2) runs.push_back({at, at + 1, 1, &tag, &value, &size});
+  for (std::int32_t at = 0; at < kLength; at += 2) runs.push_back({at, at + 1, 1, &tag, &value, &size});
   engine.SetAttributeRuns(runs);
   EXPECT_EQ(engine.Document().defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
   // The same text and looks as Qt wraps them at word boundaries.
@@ -882,12 +893,46 @@ TEST_F(TextEngineTest, TextWithAWordLongerThanAnyLineWrapsAnywhereAndTheWordBrea
   EXPECT_GT(LineStarts(wordWrapped).size(), 10u);
 
   // A whole new text of ordinary words wraps between them again; an edit that
-  // makes a long word makes the text wrap anywhere.
+  // makes a word too dear makes the text wrap anywhere.
   engine.UseText(words);
-  EXPECT_TRUE(breaksBetweenWords());
+  EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), 0, 0));
   engine.SetSelection(10, 10);
-  engine.Put(10, 10, std::string(500, 'z'), TextFlavor::kUTF8, 0, {});
+  engine.Put(10, 10, std::string(60'000, 'z'), TextFlavor::kUTF8, 0, {});
   EXPECT_EQ(engine.Document().defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+}
+
+// A stretch no line may break (a row of "=", a hash, a DNA sequence) breaks
+// inside where it must; the words beside it wrap between words, and go on
+// doing so whatever edit takes the stretch away: deleting it, typing over it,
+// undoing its paste, or keep it: undoing its deletion.
+TEST_F(TextEngineTest, WordsBesideAStretchThatCannotBreakWrapBetweenWordsBeforeAndAfterEachEdit) {
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + " ";
+  const auto from = Units(words);
+  std::string sequence;
+  for (int i = 0; i < 600; ++i) sequence += "ACGT"[i * 7 % 4];
+  for (const std::string& stretch : {std::string(500, '='), std::string(64 * 8, 'f') + "0123456789abcdef", sequence}) {
+    SCOPED_TRACE(stretch.substr(0, 20));
+    const auto to = from + Units(stretch);
+    engine.UseText(words + stretch + " " + words);
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), from, to));
+
+    engine.Put(from, to, "", TextFlavor::kUTF8, 0, {});
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), 0, 0)) << "deleted";
+    EXPECT_EQ(engine.Undo(), TextError::kNoError);
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), from, to)) << "its deletion undone";
+
+    engine.SetSelection(from, to);
+    Type(U"x");
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), 0, 0)) << "typed over";
+
+    engine.UseText(words + words);
+    engine.SetSelection(from, from);
+    engine.Put(from, from, stretch + " ", TextFlavor::kUTF8, 0, {});
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), from, to)) << "pasted";
+    EXPECT_EQ(engine.Undo(), TextError::kNoError);
+    EXPECT_TRUE(BreaksBetweenWordsOutside(engine.Document(), 0, 0)) << "its paste undone";
+  }
 }
 
 }  // namespace

@@ -20,16 +20,24 @@ namespace {
 class NoteTextPaneInteractionTest : public NoteTextPaneTest {
  protected:
   // A press at the local point of the pane, released where it was pressed.
-  void ClickAt(SPoint local, std::uint16_t modifiers = 0) {
+  void ClickAt(SPoint local, std::uint16_t modifiers = 0, std::uint32_t at = 0) {
     SPoint port = local;
     pane->LocalToPortPoint(port);
     mouse.Mouse().Script({{port, false}});
     SMouseDownEvent event;
     event.record.what = EventRecord::kMouseDown;
     event.record.modifiers = modifiers;
+    event.record.desktopWhen = at;
     event.wherePort = port;
     event.whereLocal = local;
     pane->ClickSelf(event);
+  }
+  // Two presses at the local point within the double-click time, a while
+  // after any click before.
+  void DoubleClickAt(SPoint local) {
+    when += 600;
+    ClickAt(local, 0, when);
+    ClickAt(local, 0, when);
   }
   // A point inside the character at the offset.
   SPoint Inside(std::int32_t offset) {
@@ -38,6 +46,7 @@ class NoteTextPaneInteractionTest : public NoteTextPaneTest {
   }
 
   ScriptedMouseScope mouse;
+  std::uint32_t when = 0;
 };
 
 TEST_F(NoteTextPaneInteractionTest, AUserTypesStylesLinksAndSpellChecksANoteAndTheNoteHoldsIt) {
@@ -177,6 +186,40 @@ TEST_F(NoteTextPaneInteractionTest, TheCursorTellsTextLinksURLsAndTheGrabberHand
   EXPECT_EQ(cursorAt(1, 0), QnsWTextView::kArrowCursor);
   EXPECT_EQ(cursorAt(8, 0), QnsWTextView::kLinkCursor);
   EXPECT_EQ(cursorAt(27, 0), QnsWTextView::kLinkCursor);
+}
+
+// A double click selects the whole word it lands on, a number as much as a
+// word of letters, on the left or the right half of any of its characters;
+// Bold then makes the whole number bold.
+TEST_F(NoteTextPaneInteractionTest, ADoubleClickSelectsTheWholeWordAnywhereOnIt) {
+  alpha->SetText("Order 120 units, today.");
+  pane->Layout(alpha);
+  LCommander::SwitchTarget(pane);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> words = {{0, 5}, {6, 9}, {10, 15}, {17, 22}};
+  for (const auto& [start, end] : words) {
+    for (std::int32_t offset = start; offset < end; ++offset) {
+      const std::int32_t left = pane->GetPosition(offset).h;
+      const std::int32_t right = pane->GetPosition(offset + 1).h;
+      for (const std::int32_t h : {left + 1, right - 1}) {
+        DoubleClickAt(SPoint(h, pane->GetPosition(offset).v + 4));
+        std::int32_t from = -1, to = -1;
+        pane->GetTextSelection(from, to);
+        EXPECT_EQ(std::pair(from, to), std::pair(start, end)) << "offset " << offset << " at " << h;
+      }
+    }
+  }
+
+  DoubleClickAt(SPoint(pane->GetPosition(8).h - 1, pane->GetPosition(8).v + 4));
+  TextStyleRecord bold;
+  bold.face = 1;
+  pane->AESetStyle(TextStyleMode::kFace, bold, true);
+  ASSERT_TRUE(pane->InscribeInto(alpha));
+  const Content& content = alpha->GetContent();
+  ASSERT_EQ(content.GetStyleCount(), 3);
+  EXPECT_EQ(content.GetStyle(1).Start(), 6);
+  EXPECT_TRUE(content.GetStyle(1).Bold());
+  EXPECT_EQ(content.GetStyle(2).Start(), 9);
+  EXPECT_FALSE(content.GetStyle(2).Bold());
 }
 
 TEST_F(NoteTextPaneInteractionTest, OptionDraggingScrollsTheTextUnderTheHand) {
