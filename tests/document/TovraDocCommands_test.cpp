@@ -242,11 +242,42 @@ TEST_F(CommandsTest, AnExportIntoAFileOrAPipeSaysTheFolderIsNoFolder) {
                {pipe, "it is a pipe, a device or a socket, not a folder."}};
   std::vector<std::string> said;
   for (const Case& c : cases) {
+    // The folder chosen before is named again as the next is asked for.
+    if (!said.empty()) said.push_back(said.back() + " Choose another folder.");
     dialogs_->AnswerChooseFolder(c.chosen);
     EXPECT_TRUE(document->ProcessCommand(1021));
     said.push_back("The export folder \"" + c.chosen.string() + "\" cannot be used: " + c.why);
   }
   EXPECT_EQ(dialogs_->Warnings(), said);
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::file_size(file), 4u);
+}
+
+// An export folder set to a file or a pipe is named for what it is before
+// another folder is asked for.
+TEST_F(CommandsTest, ExportingIntoAFileOrAPipeSetAsTheFolderSaysWhyBeforeAskingForAnother) {
+  const std::filesystem::path file = user_.Home() / "Site.txt";
+  const std::filesystem::path pipe = user_.Home() / "Site.fifo";
+  user_.Root().Write("home/Site.txt", "mine");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct Case {
+    std::filesystem::path set;
+    std::string why;
+  } cases[] = {{file, "it is a file, not a folder."},
+               {pipe, "it is a pipe, a device or a socket, not a folder."}};
+  for (const Case& c : cases) {
+    document->GetPreferences().SetExportFolder(SFile::At(c.set));
+    const std::size_t shown = dialogs_->ShownDialogs().size();
+    dialogs_->AnswerChooseFolder(std::nullopt);
+    EXPECT_TRUE(document->ProcessCommand(1021));
+    const std::vector<ScriptedDialogs::Shown> dialogs(dialogs_->ShownDialogs().begin() + std::ptrdiff_t(shown),
+                                                      dialogs_->ShownDialogs().end());
+    ASSERT_EQ(dialogs.size(), 2u) << c.set;
+    EXPECT_EQ(dialogs[0], (ScriptedDialogs::Shown{"Warn", "The export folder \"" + c.set.string() +
+                                                              "\" cannot be used: " + c.why +
+                                                              " Choose another folder."}));
+    EXPECT_EQ(dialogs[1].kind, "ChooseFolder");
+  }
   EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(std::filesystem::file_size(file), 4u);
 }

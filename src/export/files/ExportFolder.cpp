@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
 
@@ -22,6 +23,8 @@ std::string ExportFolder::Name() const {
 bool ExportFolder::Choose() {
   DocumentPrefs* prefs = document_ != nullptr ? document_->GetEditablePreferences() : nullptr;
   if (prefs == nullptr) return false;
+  // Whoever is asked for another folder learns first what is wrong with this one.
+  if (const std::string problem = Problem(); !problem.empty()) warn(problem + " Choose another folder.");
   SFile chosen(Get());
   if (!chosen.ChooseFolder("Choose export folder", "Export")) return false;
   prefs->SetExportFolder(chosen);

@@ -19,7 +19,8 @@ class ExportFolder {
   virtual bool IsValid() const;
   virtual std::string Name() const;
   // Asks the user for a folder, starting at the current one, and keeps it in
-  // the document's preferences; false when the user cancels.
+  // the document's preferences; false when the user cancels. When the folder
+  // set cannot take an export, the user is told why first.
   virtual bool Choose();
   // Why the folder set cannot take an export (a file or a pipe chosen in its
   // place, a folder gone), as the user is told; empty when it can or none is set.

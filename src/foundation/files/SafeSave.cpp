@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -53,12 +55,30 @@ class ReplacedFile {
   int fd_;
 };
 
+// The longest document name a new file's name holds whole: with the mark it
+// stays well below the file system's limit of 255 bytes a name.
+constexpr std::size_t kWholeName = 200;
+
+// A stable digest of the name: the same in every process and every build.
+std::uint64_t Digest(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const unsigned char c : name) hash = (hash ^ c) * 0x100000001b3u;
+  return hash;
+}
+
 // The new files of saves of near are named this, then six letters or digits.
 // The mark in the middle is ours alone: a person's ".notes.lrd.backup" or
-// ".notes.lrd.Ab12Cd" beside notes.lrd never bears it, so is never removed.
+// ".notes.lrd.Ab12Cd" beside notes.lrd never bears it, so is never removed. A
+// longer name is cut and followed by the digest of the whole name, so that
+// documents whose names begin alike never take each other's files; what
+// stands before the mark is then longer than any whole name, so a cut name
+// never reads as another document's whole one.
 std::string TemporaryPrefix(const std::filesystem::path& near) {
-  // Kept well below the file system's limit of 255 bytes a name.
-  return "." + near.filename().string().substr(0, 200) + ".lorrimond-save-";
+  const std::string name = near.filename().string();
+  if (name.size() <= kWholeName) return "." + name + ".lorrimond-save-";
+  char digest[17];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(name)));
+  return "." + name.substr(0, kWholeName) + "." + digest + ".lorrimond-save-";
 }
 
 constexpr std::size_t kUniqueLength = 6;
@@ -102,21 +122,31 @@ void RemoveStaleTemporaries(const std::filesystem::path& path, const timespec& s
 }  // namespace
 
 // Removes the temporary file unless it has been put in place. It stays locked
-// while open, so that another save never takes it for one left behind.
+// until then, closed or not, so that another save or an opening document never
+// takes it for one left behind: a second descriptor holds the lock.
 class SafeSave::TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& near) {
     timespec started{};
     clock_gettime(CLOCK_REALTIME, &started);
     RemoveStaleTemporaries(near, started);
-    pattern_ = (near.parent_path() / (TemporaryPrefix(near) + "XXXXXX")).string();
-    fd_ = mkstemp(pattern_.data());
-    if (fd_ < 0) throw Failure::OSError(errno, "cannot create a file beside " + near.string());
-    flock(fd_, LOCK_EX);
+    // A document opened meanwhile may take the new file for a leftover in the
+    // moment before it is locked: then it is made again.
+    for (int attempt = 0; !Create(near); ++attempt) {
+      if (attempt == kAttempts) throw Failure::OSError(ENOENT, "cannot create a file beside " + near.string());
+    }
+    lock_ = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (lock_ < 0) {
+      const int error = errno;
+      close(fd_);
+      unlink(pattern_.c_str());
+      throw Failure::OSError(error, "cannot create a file beside " + near.string());
+    }
   }
   ~TemporaryFile() {
     if (fd_ >= 0) close(fd_);
     if (!kept_) unlink(pattern_.c_str());
+    close(lock_);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -131,8 +161,28 @@ class SafeSave::TemporaryFile {
   void Keep() { kept_ = true; }
 
  private:
+  static constexpr int kAttempts = 8;
+
+  // Makes and locks the new file; false when it was removed before it was locked.
+  bool Create(const std::filesystem::path& near) {
+    pattern_ = (near.parent_path() / (TemporaryPrefix(near) + "XXXXXX")).string();
+    fd_ = mkostemp(pattern_.data(), O_CLOEXEC);
+    if (fd_ < 0) throw Failure::OSError(errno, "cannot create a file beside " + near.string());
+    flock(fd_, LOCK_EX);
+    struct stat made {}, named {};
+    if (fstat(fd_, &made) == 0 && lstat(pattern_.c_str(), &named) == 0 && made.st_dev == named.st_dev &&
+        made.st_ino == named.st_ino) {
+      return true;
+    }
+    close(fd_);
+    fd_ = -1;
+    return false;
+  }
+
   std::string pattern_;
   int fd_ = -1;
+  // The same open file as fd_, kept open until the file is in place or gone.
+  int lock_ = -1;
   bool kept_ = false;
 };
 

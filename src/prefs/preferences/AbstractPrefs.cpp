@@ -1,5 +1,6 @@
 #include "prefs/preferences/AbstractPrefs.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <limits>
@@ -39,12 +40,26 @@ bool HoldsPreferences(const SFile& file) {
   return probe.ProbeXML(file, std::numeric_limits<std::size_t>::max()) == kRootElement;
 }
 
+// The keys, each in quotation marks, separated by commas.
+std::string Listed(const std::vector<std::string>& keys) {
+  std::string listed;
+  for (const std::string& key : keys) listed += (listed.empty() ? "\"" : ", \"") + key + "\"";
+  return listed;
+}
+
 }  // namespace
 
 const std::string AbstractPrefs::prefFileName = "Lorrimond\u2122 Preferences";
 const char* const AbstractPrefs::kDamagedFile =
     "The preferences file could not be read: it is damaged. Lorrimond goes on with its default "
     "preferences, which replace the file when they are next saved. The file: ";
+const char* const AbstractPrefs::kFileTooLong =
+    "The preferences file could not be read: it is longer than 16 MB, the most a preferences file "
+    "may hold. Lorrimond goes on with its default preferences, which replace the file when they "
+    "are next saved. The file: ";
+const char* const AbstractPrefs::kValuesLeftOut =
+    "A value in the preferences file was too long and was left out: Lorrimond goes on with its "
+    "default instead, which replaces it when the preferences are next saved. Left out: ";
 
 AbstractPrefs::~AbstractPrefs() = default;
 
@@ -85,9 +100,17 @@ bool AbstractPrefs::ToPreferencesFile() {
 
 bool AbstractPrefs::FromPreferencesFile() {
   SFile file = SFile::PreferenceFile(prefFileName);
-  if (FromFile(file)) return true;
+  if (FromFile(file)) {
+    if (!leftOut_.empty()) warn(kValuesLeftOut + Listed(leftOut_));
+    return true;
+  }
   // A first run finds the file empty, as it made it.
-  if (file.GetLength() > 0) warn(kDamagedFile + file.GetSpecifier().string());
+  const std::int64_t length = file.GetLength();
+  if (length > kLongestXMLFile) {
+    warn(kFileTooLong + file.GetSpecifier().string());
+  } else if (length > 0) {
+    warn(kDamagedFile + file.GetSpecifier().string());
+  }
   return false;
 }
 
@@ -118,11 +141,17 @@ bool AbstractPrefs::FromXML(const std::string& text) {
 }
 
 void AbstractPrefs::FromXML(const XMLItem* root) {
+  leftOut_.clear();
   if (root != nullptr) {
     for (const XMLItem* element : root->Children()) {
       if (!IsGlobalPreferences() && element->Is(DocumentTrust::kKey)) continue;
-      if (element->Text().size() > kLongestValue) continue;
-      if (PreferenceItem* item = FindItemNamed(element->Kind())) item->FromXML(element->Text());
+      PreferenceItem* item = FindItemNamed(element->Kind());
+      if (item == nullptr) continue;
+      if (element->Text().size() <= kLongestValue) {
+        item->FromXML(element->Text());
+      } else if (std::find(leftOut_.begin(), leftOut_.end(), item->Name()) == leftOut_.end()) {
+        leftOut_.push_back(item->Name());
+      }
     }
   }
   Finish();

@@ -40,6 +40,12 @@ class AbstractPrefs {
   // Said at start-up when the preferences file holds something that does not
   // read; the file's path follows.
   static const char* const kDamagedFile;
+  // Said at start-up when the preferences file is longer than kLongestXMLFile;
+  // the file's path follows.
+  static const char* const kFileTooLong;
+  // Said at start-up when values of the preferences file were left out for
+  // their length; their keys follow.
+  static const char* const kValuesLeftOut;
   // The document copy never writes this key.
   static constexpr const char* kLastVersionSeen = "LastVersionSeen";
   // The words of the older line form skip at most this much of a line.
@@ -58,7 +64,8 @@ class AbstractPrefs {
   // safely; failures are raised.
   virtual bool ToPreferencesFile();
   // Reads the application preferences file; one that holds something but does
-  // not read is said to be damaged, and the defaults stay.
+  // not read is said to be damaged, or too long when it is, and the defaults
+  // stay. Values left out for their length are said too.
   virtual bool FromPreferencesFile();
   // Hands the items of that pane number to the pane, in registration order.
   virtual void ForPane(PreferencePane* pane, int number);
@@ -67,7 +74,7 @@ class AbstractPrefs {
   // else answers false and changes nothing.
   virtual bool FromXML(const std::string& text);
   // Reads every child element of root by its name, then calls Finish(). A
-  // value longer than kLongestValue is left out.
+  // value longer than kLongestValue is left out, and its key kept to be said.
   virtual void FromXML(const XMLItem* root);
   virtual bool IsGlobalPreferences() const { return false; }
   // Keys a document's copy never writes: the version last seen, and the
@@ -127,4 +134,6 @@ class AbstractPrefs {
 
  private:
   std::vector<std::unique_ptr<PreferenceItem>> items_;
+  // The keys whose values the last reading left out for their length.
+  std::vector<std::string> leftOut_;
 };

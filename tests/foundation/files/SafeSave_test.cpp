@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "foundation/core/Failure.h"
 #include "support/Contents.h"
@@ -173,6 +175,71 @@ TEST(SafeSaveTest, ASaveRemovesTheNewFilesThatKilledSavesOfTheSameFileLeft) {
   std::vector<std::string> expected = kept;
   expected.push_back("notes.lrd");
   EXPECT_THAT(Names(folder.Path()), testing::UnorderedElementsAreArray(expected));
+}
+
+// The name a save of the file gives its new file: seen while a save runs.
+std::string NewFileName(const std::filesystem::path& file) {
+  const SafeSave::Buffer saving(file, 0600);
+  for (const std::string& name : Names(file.parent_path())) {
+    if (name != file.filename().string()) return name;
+  }
+  return {};
+}
+
+// Makes a file as a save killed before it finished leaves it: half written,
+// an hour old.
+void LeaveBehind(const std::filesystem::path& file) {
+  std::ofstream(file) << "half a save";
+  const timespec earlier[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  utimensat(AT_FDCWD, file.c_str(), earlier, 0);
+}
+
+// Documents whose long names begin alike each remove only what their own
+// killed saves left; a file an older save of a long name left, whose name
+// does not say whose it is, is kept by both.
+TEST(SafeSaveTest, DocumentsWhoseLongNamesBeginAlikeRemoveOnlyTheirOwnLeftovers) {
+  TemporaryFolder folder;
+  const std::string common(236, 'n');
+  const auto mine = folder.Write(common + " draft.lrd", "mine");
+  const auto other = folder.Write(common + " final.lrd", "other");
+  const std::string othersLeftover = NewFileName(other);
+  ASSERT_FALSE(othersLeftover.empty());
+  EXPECT_LE(othersLeftover.size(), 255u);
+  LeaveBehind(folder / othersLeftover);
+  const std::string olderCut = "." + common.substr(0, 200) + ".lorrimond-save-Ab3xYz";
+  LeaveBehind(folder / olderCut);
+
+  SafeSave::RemoveLeftovers(mine);
+  SafeSave::Write(mine, "mine again");
+  EXPECT_THAT(Names(folder.Path()), testing::UnorderedElementsAre(mine.filename(), other.filename(),
+                                                                 othersLeftover, olderCut));
+  SafeSave::RemoveLeftovers(other);
+  EXPECT_THAT(Names(folder.Path()),
+              testing::UnorderedElementsAre(mine.filename(), other.filename(), olderCut));
+}
+
+// A save's new file stays locked until it is in place: a document opened
+// meanwhile, which removes what killed saves left, never takes it away from
+// under the save.
+TEST(SafeSaveTest, ANewFileIsNeverRemovedBeforeItIsInPlace) {
+  TemporaryFolder folder;
+  const auto file = folder.Write("notes.lrd", "old");
+  std::atomic<bool> saving = true;
+  std::thread opening([&] {
+    while (saving) SafeSave::RemoveLeftovers(file);
+  });
+  int failed = 0;
+  for (int save = 0; save < 600 && failed == 0; ++save) {
+    try {
+      SafeSave::Write(file, "save " + std::to_string(save));
+    } catch (const Failure&) {
+      ++failed;
+    }
+  }
+  saving = false;
+  opening.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_THAT(Names(folder.Path()), testing::ElementsAre("notes.lrd"));
 }
 
 // A stream through the buffer makes the whole file, over several blocks, only

@@ -249,6 +249,49 @@ TEST_F(PreferenceFileTest, ADamagedPreferencesFileIsSaidAndTheDefaultsStay) {
   }
 }
 
+// A value too long to read is said to be left out, naming its preference, and
+// the rest reads; a file too long to read is said to be so, not damaged.
+TEST_F(PreferenceFileTest, AValueOrAFileBeyondItsBoundIsSaidForWhatItIs) {
+  ScopedInstall<ScriptedDialogs> dialogs;
+  const auto path = User().UserPreferences() / AbstractPrefs::prefFileName;
+  const std::string tooLong(AbstractPrefs::kLongestValue + 1, 'n');
+  const std::string small = "<preferences >\n<Size > 7</Size>\n</preferences>\n";
+  struct Case {
+    const char* what;
+    std::string content;
+    bool read;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a name too long", "<preferences >\n<Name >" + tooLong + "</Name>\n<Size > 7</Size>\n</preferences>\n",
+       true, AbstractPrefs::kValuesLeftOut + std::string("\"Name\"")},
+      {"two values too long, one twice",
+       "<preferences >\n<Name >" + tooLong + "</Name>\n<Size >" + tooLong + "</Size>\n<Name >" + tooLong +
+           "</Name>\n</preferences>\n",
+       true, AbstractPrefs::kValuesLeftOut + std::string("\"Name\", \"Size\"")},
+      {"a file too long",
+       small + std::string(std::size_t(AbstractPrefs::kLongestXMLFile) - small.size() + 1, ' '), false,
+       AbstractPrefs::kFileTooLong + path.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    User().Root().Write("config/Lorrimond/" + AbstractPrefs::prefFileName, c.content);
+    const std::size_t warned = dialogs->Warnings().size();
+    SmallPrefs prefs;
+    EXPECT_EQ(prefs.FromPreferencesFile(), c.read);
+    EXPECT_EQ(prefs.name, "first");
+    const std::vector<std::string> warnings = dialogs->Warnings();
+    ASSERT_EQ(warnings.size(), warned + 1);
+    EXPECT_EQ(warnings.back(), c.said);
+  }
+  SmallPrefs prefs;
+  User().Root().Write("config/Lorrimond/" + AbstractPrefs::prefFileName, small + std::string(100, ' '));
+  const std::size_t warned = dialogs->Warnings().size();
+  EXPECT_TRUE(prefs.FromPreferencesFile());
+  EXPECT_EQ(prefs.size, 7);
+  EXPECT_EQ(dialogs->Warnings().size(), warned) << "nothing to say";
+}
+
 TEST_F(PreferenceFileTest, WriteFailuresAreRaised) {
   User().Root().Write("config/Lorrimond", "a file where the folder belongs");
   SmallPrefs prefs;
