@@ -111,10 +111,10 @@ TEST_F(Journey, TheExplorerHistorySimilarNotesAndStudyAreUsedFromTheNoteMenu) {
   EXPECT_EQ(text->GetText(), "apple orchard trees harvest");
   Person::Click(text->GetWidget(), text->GetWidget()->rect().bottomRight() - QPoint(8, 8));
   person.Press(Qt::Key_End);
-  person.Type(" blossom");
+  person.Type(" pressing");
   Person::Click(outline->GetWidget(), Person::NoteOnMap(*outline, cars));
   ASSERT_TRUE(Person::WaitUntil([&] { return EndsWith(person.FrontWindowTitle(), "Cars"); }));
-  EXPECT_EQ(orchard->GetText(), "apple orchard trees harvest blossom");
+  EXPECT_EQ(orchard->GetText(), "apple orchard trees harvest pressing");
 
   // Space in the outline hands the keyboard to the text.
   Person::Click(outline->GetWidget(), Person::NoteOnMap(*outline, cars));
@@ -193,7 +193,7 @@ TEST_F(Journey, TheExplorerHistorySimilarNotesAndStudyAreUsedFromTheNoteMenu) {
   HypertextDoc* reopened = person.Reopen(file);
   ASSERT_NE(reopened, nullptr);
   Hypertext& again = *reopened->GetHypertext();
-  EXPECT_EQ(again.FindNodeNamed("Orchard")->GetText(), "apple orchard trees harvest blossom");
+  EXPECT_EQ(again.FindNodeNamed("Orchard")->GetText(), "apple orchard trees harvest pressing");
   ASSERT_TRUE(Person::WaitUntil([&] { return !person.FrontWindowTitle().empty(); }));
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Read History"));
   EXPECT_EQ(Visits(again), kept);

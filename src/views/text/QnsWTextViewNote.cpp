@@ -294,6 +294,8 @@ bool QnsWTextView::InscribeInto(Node* note) {
   // paragraphs); an empty text keeps none.
   if (!plain.empty()) content.SetRTF(RTFWriter::Write(TextPaneRTF::Of(*this, content, objects, scale)));
   note->Changed(kChangeText);
+  // The typed words are the note's words for its profile, as any new text is.
+  note->Index();
   if (AlwaysShowsLinks()) {
     painter_->LinkColorsAreHidden(false);
     painter_->ShowColoredTextLinks();
