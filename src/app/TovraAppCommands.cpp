@@ -6,6 +6,7 @@
 
 #include "app/AppCommands.h"
 #include "app/CHelpMenuAttachment.h"
+#include "app/ConfigurationFolder.h"
 #include "app/UserGuide.h"
 #include "app/tutorials/Tutorial.h"
 #include "document/DocumentCommands.h"
@@ -20,7 +21,6 @@
 #include "model/notes/Node.h"
 #include "palettes/toolbar/Toolbar.h"
 #include "palettes/toolbar/TovraToolbar.h"
-#include "prefs/desktop/Browser.h"
 #include "prefs/preferences/PreferenceEditor.h"
 #include "prefs/preferences/Prefs.h"
 #include "textwindow/FontWindow.h"
@@ -38,7 +38,7 @@ bool TovraApp::ObeyCommand(CommandT command, void* ioParam) {
       if (ioParam != nullptr) UpdateRecentFiles(*static_cast<SFile*>(ioParam));
       return true;
     case cmd_ConfigurationFolder:
-      Browser::Launch("file://" + SFile::ConfigFile("").GetSpecifier().string());
+      ConfigurationFolder::Open();
       return true;
     case cmd_Manual:
       ShowManual();

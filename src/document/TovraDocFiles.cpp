@@ -32,6 +32,8 @@ namespace {
 constexpr const char* kOutOfMemory = "There is not enough memory to open this document.";
 constexpr const char* kEmptyDocument = "it is empty.";
 constexpr const char* kNotADocument = "it is not a Lorrimond document, or it is damaged.";
+// What the save dialog calls the files it writes, as the desktop names their type.
+constexpr const char* kDocumentType = "Lorrimond document";
 }  // namespace
 
 // Opening.
@@ -305,7 +307,7 @@ bool TovraDoc::WriteFile() {
 
 bool TovraDoc::SaveAs() {
   const std::optional<Dialogs::SaveChoice> choice =
-      Dialogs::Current().ChooseSaveFile(GetDescriptor(), "Save As:");
+      Dialogs::Current().ChooseSaveFile(GetDescriptor(), "Save As:", {kDocumentType, Extension()});
   if (!choice) return false;
   if (choice->replacing && SameFile(SFile::At(choice->file))) return DoSave();
   return SaveInto(choice->file);

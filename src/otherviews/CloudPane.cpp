@@ -174,6 +174,9 @@ void CloudPane::SearchAt(const SPoint& local) {
 }
 
 void CloudPane::ClickSelf(const SMouseDownEvent& event) {
+  // A right click asks for a menu, which the cloud has none of: it is no
+  // click on the word.
+  if (event.record.Has(EventRecord::kControlKey)) return;
   SearchAt(event.whereLocal);
 }
 

@@ -1,6 +1,7 @@
 // A pane that draws the word cloud of some text of a document and follows
 // the mouse over it: the word under the mouse turns black, the others stay
-// grey; a click looks the word up in the Find window; Copy puts the cloud on
+// grey; a click looks the word up in the Find window (a context click does
+// nothing: the cloud has no menu); Copy puts the cloud on
 // the clipboard as styled text. The kinds differ in whose words they count:
 // CloudPaneNote the viewed note's, CloudPaneSection the viewed note's and its
 // descendants', CloudPaneDocument the whole document's (counted from idle

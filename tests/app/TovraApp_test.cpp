@@ -505,3 +505,26 @@ TEST_F(AppTest, TheHelpCommands) {
   EXPECT_NE(dialogs_->Warnings()[0].find("no web browser"), std::string::npos) << dialogs_->Warnings()[0];
   EXPECT_NE(dialogs_->Warnings()[0].find("Lorrimond User Guide.html"), std::string::npos);
 }
+
+// File > Open Configuration Folder shows the folder in the file manager; a
+// desktop where none takes it says so, and where the folder is.
+TEST_F(AppTest, TheConfigurationFolderOpensOrIsSaidWhereItIs) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  const std::string folder = SFile::ConfigFile("").GetSpecifier().string();
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+
+  ASSERT_TRUE(app_->ProcessCommand(cmd_ConfigurationFolder));
+  ASSERT_EQ(opener_->opened.size(), 1u) << "the folder did not go to the desktop";
+  EXPECT_EQ(opener_->opened[0].rfind("file://", 0), 0u) << opener_->opened[0];
+  EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+
+  opener_->takes = false;
+  ASSERT_TRUE(app_->ProcessCommand(cmd_ConfigurationFolder));
+  ASSERT_EQ(dialogs_->Warnings().size(), 1u) << "nothing was said";
+  EXPECT_NE(dialogs_->Warnings()[0].find("no file manager"), std::string::npos) << dialogs_->Warnings()[0];
+  EXPECT_NE(dialogs_->Warnings()[0].find(folder), std::string::npos) << dialogs_->Warnings()[0];
+}

@@ -78,7 +78,8 @@ class ScriptedDialogs : public Dialogs {
     return Next<FolderAnswer>("ChooseFolder", message).folder;
   }
   std::optional<SaveChoice> ChooseSaveFile(const std::string&,
-                                           const std::string& message) override {
+                                           const std::string& message,
+                                           const FileType&) override {
     return Next<SaveAnswer>("ChooseSaveFile", message).choice;
   }
   void Warn(const std::string& text) override { shown_.push_back({"Warn", text}); }

@@ -339,7 +339,7 @@ void DocumentExporter::DoExport(Node* first) {
   const long count = CountExportedNotes(first->Father() != nullptr ? first->Father() : first);
   ExportProgress* progress = ExportProgress::Installed();
   if (progress != nullptr) {
-    progress->Open("Exporting " + std::to_string(count) + " pages. (Press cmd-period to cancel)",
+    progress->Open("Exporting " + std::to_string(count) + " pages. (Press " + kCancelKeys + " to cancel)",
                    count);
   }
   cancelled_ = false;
@@ -359,4 +359,10 @@ void DocumentExporter::DoExport(Node* first) {
   if (progress != nullptr) progress->Close();
   walking_ = false;
   SayMissingTemplates();
+  if (cancelled_) warn(StoppedMessage());
+}
+
+std::string DocumentExporter::StoppedMessage() const {
+  return "The export was stopped before it ended: the pages in \u201C" + exportFolder_.GetSpecifier().string() +
+         "\u201D are incomplete, and some of their links lead to pages that were not written.";
 }

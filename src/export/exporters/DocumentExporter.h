@@ -100,6 +100,11 @@ class DocumentExporter : public Exporter {
   // What the user is told when pages could not be written: the first one,
   // why, and that the rest was written.
   std::string FailedWritesMessage() const;
+  // What the user is told when they stop an export: the folder holds part
+  // of the pages only.
+  std::string StoppedMessage() const;
+  // The keys that stop an export, as the desktop names them.
+  static constexpr const char* kCancelKeys = "Ctrl+Period or Esc";
 
   // The note named by the note's "HTMLExportTemplate"; null for none.
   virtual const Node* ExportTemplateInNote(const Node* note) const;

@@ -106,7 +106,7 @@ NodeVector TextExporter::ChooseNodes(Node* note) const {
 bool TextExporter::Prepare(bool ask) {
   if (DefaultTemplate() == nullptr) return false;
   const std::optional<Dialogs::SaveChoice> choice =
-      Dialogs::Current().ChooseSaveFile("export file", "Export as text");
+      Dialogs::Current().ChooseSaveFile("export file", "Export as text", {});
   if (!choice) return false;
   output_ = choice->file;
   return true;

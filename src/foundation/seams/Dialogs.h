@@ -94,6 +94,14 @@ class Dialogs {
     bool operator==(const FormAnswer&) const = default;
   };
 
+  // The kind of file a save dialog writes: its name, which the dialog offers
+  // as its filter, and its extension (".lrd"), given to a typed name that has
+  // none. Empty: any file, named as typed.
+  struct FileType {
+    std::string name;
+    std::string extension;
+  };
+
   // Where to save: the file, and whether it exists and the user agreed to
   // replace it.
   struct SaveChoice {
@@ -113,7 +121,8 @@ class Dialogs {
                                                             const std::string& message,
                                                             const std::string& button) = 0;
   virtual std::optional<SaveChoice> ChooseSaveFile(const std::string& proposedName,
-                                                   const std::string& message) = 0;
+                                                   const std::string& message,
+                                                   const FileType& type) = 0;
 
   // The modal warning with one OK button.
   virtual void Warn(const std::string& text) = 0;

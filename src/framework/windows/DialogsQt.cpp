@@ -130,9 +130,17 @@ std::optional<std::filesystem::path> DialogsQt::ChooseFolder(const std::filesyst
 }
 
 std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& proposedName,
-                                                             const std::string& message) {
+                                                             const std::string& message,
+                                                             const FileType& type) {
   QFileDialog dialog(nullptr, message.empty() ? QStringLiteral("Save") : Text(message));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (!type.extension.empty()) {
+    const QString extension = Text(type.extension);
+    dialog.setNameFilters({Text(type.name) + QStringLiteral(" (*") + extension + QStringLiteral(")"),
+                           QStringLiteral("All Files (*)")});
+    // A name typed without an extension gets the type's.
+    dialog.setDefaultSuffix(extension.mid(extension.startsWith(QLatin1Char('.')) ? 1 : 0));
+  }
   dialog.selectFile(Text(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   SaveChoice choice;

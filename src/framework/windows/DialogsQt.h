@@ -21,7 +21,8 @@ class DialogsQt : public Dialogs {
                                                     const std::string& message,
                                                     const std::string& button) override;
   std::optional<SaveChoice> ChooseSaveFile(const std::string& proposedName,
-                                           const std::string& message) override;
+                                           const std::string& message,
+                                           const FileType& type) override;
 
   void Warn(const std::string& text) override;
   Answer Ask(const Question& question) override;

@@ -22,15 +22,17 @@ SPaneInfo PaneAt(PaneIDT paneID, const SRect& frame, LView& super) {
 WindowResource PlacardWindowResource() {
   WindowResource resource;
   resource.classID = CPlacard::class_ID;
-  resource.window.bounds = SRect(0, 0, 360, 96);
+  resource.window.bounds = SRect(0, 0, 440, 132);
   resource.window.layer = SWindowInfo::Layer::kFloating;
   resource.window.closeBox = false;
   resource.window.resizable = false;
   resource.window.centred = true;
+  // The title and the subtitle each have room for two lines: a long export's
+  // title says how to stop it, and a subtitle names a note within its top one.
   resource.build = [](LView& window, LCommander*) {
-    new LStaticText(PaneAt(CPlacard::kTitlePane, SRect(16, 12, 344, 30), window), "");
-    new LProgressBar(PaneAt(CPlacard::kProgressBarPane, SRect(16, 38, 344, 54), window), 0, 0, 100);
-    new LStaticText(PaneAt(CPlacard::kSubtitlePane, SRect(16, 62, 344, 82), window), "");
+    new LStaticText(PaneAt(CPlacard::kTitlePane, SRect(16, 12, 424, 52), window), "");
+    new LProgressBar(PaneAt(CPlacard::kProgressBarPane, SRect(16, 60, 424, 76), window), 0, 0, 100);
+    new LStaticText(PaneAt(CPlacard::kSubtitlePane, SRect(16, 84, 424, 124), window), "");
   };
   return resource;
 }

@@ -221,7 +221,7 @@ void ColorScheme::ApplyTo(Hypertext* document) const {
 bool ColorScheme::Save(Hypertext* document) {
   if (document == nullptr || document->GetColors() == nullptr) return false;
   const std::string text = Of(document).Text();
-  const auto choice = Dialogs::Current().ChooseSaveFile(kProposedName, "Save the colour scheme as:");
+  const auto choice = Dialogs::Current().ChooseSaveFile(kProposedName, "Save the colour scheme as:", {});
   if (!choice) return false;
   SafeSave::Write(choice->file, text, 0644);
   return true;

@@ -355,9 +355,11 @@ TEST_F(HTMLExport, APageFileHardLinkedToAFileOutsideIsReplacedNotWrittenThrough)
 }
 
 TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {
+  ScopedInstall<ScriptedDialogs> dialogs;
   ScopedInstall<RecordingProgress> progress;
   EXPECT_EQ(Export(), "");
-  EXPECT_EQ(progress->title, "Exporting 9 pages. (Press cmd-period to cancel)");
+  EXPECT_EQ(progress->title, "Exporting 9 pages. (Press Ctrl+Period or Esc to cancel)");
+  EXPECT_EQ(dialogs->Warnings(), std::vector<std::string>{});
   EXPECT_EQ(progress->count, 9);
   EXPECT_NE(std::find(progress->subtitles.begin(), progress->subtitles.end(), "About us! ... Team"),
             progress->subtitles.end());
@@ -367,6 +369,11 @@ TEST_F(HTMLExport, ShowsProgressAndStopsWhenCancelled) {
   progress->cancel = true;
   EXPECT_EQ(Export(), "");
   EXPECT_TRUE(fs::is_empty(stopped.Path()));
+  // The person is told the site is not whole, and where it is.
+  ASSERT_EQ(dialogs->Warnings().size(), 1u);
+  EXPECT_NE(dialogs->Warnings()[0].find("stopped"), std::string::npos) << dialogs->Warnings()[0];
+  EXPECT_NE(dialogs->Warnings()[0].find("incomplete"), std::string::npos) << dialogs->Warnings()[0];
+  EXPECT_NE(dialogs->Warnings()[0].find(stopped.Path().string()), std::string::npos) << dialogs->Warnings()[0];
 }
 
 }  // namespace

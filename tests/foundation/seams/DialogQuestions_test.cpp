@@ -210,7 +210,7 @@ TEST_F(DialogQuestionsTest, ScriptedChoosersAnswerInTurn) {
 
   EXPECT_EQ(dialogs.ChooseFiles("Open", true).size(), 2u);
   EXPECT_EQ(dialogs.ChooseFolder("/tmp", "Select export folder", "Select"), std::nullopt);
-  EXPECT_EQ(dialogs.ChooseSaveFile("export file", ""),
+  EXPECT_EQ(dialogs.ChooseSaveFile("export file", "", {}),
             (Dialogs::SaveChoice{"/tmp/export file", true}));
   EXPECT_THAT(dialogs_->ShownDialogs(),
               ElementsAre(ScriptedDialogs::Shown{"ChooseFiles", "Open"},
