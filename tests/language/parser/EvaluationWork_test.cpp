@@ -300,7 +300,7 @@ TEST_F(EvaluationWorkTest, AnEvaluationsAnswerDoesNotDependOnTheClock) {
     Stamp("Passes", passes(c.passes)).ApplyTo(&note);
     const std::string shown = note.GetString("Text");
     if (c.stops) {
-      EXPECT_EQ(shown, "collect: too much work");
+      EXPECT_EQ(shown, "eval: too much work");
     } else {
       EXPECT_EQ(shown, onePass);
     }
