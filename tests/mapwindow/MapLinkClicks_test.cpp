@@ -101,10 +101,10 @@ TEST_F(MapLinkClicksTest, APressOnTheLineOrTheLabelGrabsTheMapAsOnEmptySpace) {
     const SPoint where = label ? OnTheLabel() : OnTheLine();
     ASSERT_EQ(pane->FindNodeAt(where, true).note, nullptr) << "a note lies under the point";
     const SPoint before = pane->GetScrollPosition();
-    // The mouse moves 30 pixels up on the screen.
-    const SPoint up = PortOf(where) - SPoint(0, 30);
-    PressAndFollow(where, {{up, true}, {up, false}});
-    EXPECT_EQ(pane->GetScrollPosition(), before + SPoint(0, 30)) << "the map did not pan";
+    // The mouse moves 30 pixels down on the screen.
+    const SPoint down = PortOf(where) + SPoint(0, 30);
+    PressAndFollow(where, {{down, true}, {down, false}});
+    EXPECT_EQ(pane->GetScrollPosition(), before - SPoint(0, 30)) << "the map did not pan";
     EXPECT_EQ(pane->SelectedLink(), link);
 
     ThenChoose({});
