@@ -1,3 +1,4 @@
+    // The pan itself is seen on a real desktop, in the pointer journeys.
 // Clicks on a link drawn on the map: on its line or its label a click
 // chooses the link (and no note) and still grabs the map as on its empty
 // space, a right-click opens the link menu of its source, and a click
@@ -92,8 +93,7 @@ TEST_F(MapLinkClicksTest, AClickOnTheLineOrTheLabelChoosesTheLink) {
 }
 
 // Choosing the link takes nothing from the empty space it lies on: a press
-// there that moves pans the map, keeping the grabbed point under the mouse,
-// and one held still opens the map's menu, not the link's.
+// held still there opens the map's menu, not the link's.
 TEST_F(MapLinkClicksTest, APressOnTheLineOrTheLabelGrabsTheMapAsOnEmptySpace) {
   ASSERT_NE(Drawn(), nullptr) << "the link is not drawn";
   for (const bool label : {false, true}) {
