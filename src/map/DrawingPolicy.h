@@ -110,10 +110,9 @@ class DrawingPolicy {
   }
   // (-1, -1, -1, -1): no widget.
   virtual SRect GetLinkWidgetRect(const LayoutInfo* info, const SRect& r) const;
-  // Grow the note to fit its content; `held` spans the frames of the
-  // children drawn inside it (empty: none).
-  virtual void ExpandVertical(LayoutInfo* info, const SRect& held) {}
-  virtual void ExpandHorizontal(LayoutInfo* info, const SRect& held) {}
+  // Size the note to fit its title.
+  virtual void ExpandVertical(LayoutInfo* info) {}
+  virtual void ExpandHorizontal(LayoutInfo* info) {}
   virtual void FontSizeFactor(Node* note, int size) {}
 
   // Takes ownership of `dc`, deleting the current context when it is another one;

@@ -121,8 +121,6 @@ const HypertextView::CommandRow* HypertextView::FindCommandRow(CommandT command)
   static const auto never = [](V&, S&) { return false; };
   static const auto always = [](V&, S&) { return true; };
   static const auto selected = [](V& v, S&) { return v.MyPlace() != nullptr; };
-  // Commands that act on the whole selection, however many notes it holds.
-  static const auto anySelected = [](V& v, S&) { return !v.GetSelectedCells().empty(); };
   static const auto editable = [](V& v, S&) { return v.CanEdit(); };
   static const auto editableSelected = [](V& v, S&) {
     return v.CanEdit() && v.MyPlace() != nullptr;
@@ -351,17 +349,17 @@ const HypertextView::CommandRow* HypertextView::FindCommandRow(CommandT command)
          v.ExpandView();
          return true;
        }},
-      {cmd_AlignLeft, anySelected,
+      {cmd_AlignLeft, selected,
        [](V& v, void*, Node*) {
          v.model_->AlignSelection("Left");
          return true;
        }},
-      {cmd_AlignCenter, anySelected,
+      {cmd_AlignCenter, selected,
        [](V& v, void*, Node*) {
          v.model_->AlignSelection("Center");
          return true;
        }},
-      {cmd_AlignRight, anySelected,
+      {cmd_AlignRight, selected,
        [](V& v, void*, Node*) {
          v.model_->AlignSelection("Right");
          return true;

@@ -23,7 +23,6 @@
 #include "document/HypertextDoc.h"
 #include "framework/commanders/Commands.h"
 #include "journeys/Journey.h"
-#include "map/LayoutInfo.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 
@@ -132,46 +131,37 @@ class MapMenuItems : public Journey {
 
 TEST_F(MapMenuItems, EveryItemOfTheMapMenuIsEnabledForASelectedNoteAndTakesEffect) {
   ASSERT_TRUE(Open());
-  // A note inside that lies past its right and bottom edges, so that Grow to
-  // Fit has something to uncover each way: a note that fits makes no edit.
-  Node* crumbs = map_->GetHypertext()->MakeNode("Crumbs", note_, nullptr, 5, 3);
-  crumbs->SetDouble("Width", 2);
-  crumbs->SetDouble("Height", 1);
-  ASSERT_TRUE(Person::WaitUntil([&] {
-    const LayoutInfo* inside = map_->FindInfoFor(crumbs);
-    return inside != nullptr && inside->inside && !inside->frame.IsEmpty() &&
-           !map_->FindInfoFor(note_)->frame.Contains(inside->frame);
-  })) << "Crumbs is not drawn cut inside Bread";
+  // Too small for its name across and down, so that Grow to Fit has
+  // something to grow each way: a size that stays makes no edit.
+  note_->SetName("Bread from the baker at the corner, sliced thin");
+  note_->SetDouble("Width", 2);
+  note_->SetDouble("Height", 1);
   QMenu* map = MenuNamed("Map");
   ASSERT_NE(map, nullptr);
   TryEvery(*map, "Map");
 }
 
-// Align is for the whole selection: with two notes selected each item is
-// enabled and aligns both names.
-TEST_F(MapMenuItems, AlignIsEnabledForTwoSelectedNotesAndAlignsBoth) {
+// Align is for the one selected note: with two notes selected its row and
+// each of its items are dimmed.
+TEST_F(MapMenuItems, AlignIsDimmedForTwoSelectedNotes) {
   ASSERT_TRUE(Open());
   QMenu* map = MenuNamed("Map");
   ASSERT_NE(map, nullptr);
-  QMenu* align = nullptr;
+  QAction* row = nullptr;
   for (QAction* item : map->actions()) {
-    if (Plain(item->text()) == "Align") align = item->menu();
+    if (Plain(item->text()) == "Align") row = item;
   }
-  ASSERT_NE(align, nullptr) << "no Map > Align";
+  ASSERT_TRUE(row != nullptr && row->menu() != nullptr) << "no Map > Align";
   Node* apples = map_->GetHypertext()->FindNodeNamed("Apples");
   ASSERT_NE(apples, nullptr);
-  for (QAction* item : align->actions()) {
-    const std::string name = Plain(item->text());
-    map_->Select(note_, false, false);
-    map_->Select(apples, false, true);
-    ASSERT_EQ(map_->GetSelectedCells().size(), 2u);
-    emit map->aboutToShow();
-    emit align->aboutToShow();
-    ASSERT_TRUE(item->isEnabled()) << "Map > Align > " << name << " is dimmed with two notes selected";
-    item->trigger();
-    Person::Wait(std::chrono::milliseconds(50));
-    EXPECT_EQ(note_->GetString("NameAlignment"), name);
-    EXPECT_EQ(apples->GetString("NameAlignment"), name);
+  map_->Select(note_, false, false);
+  map_->Select(apples, false, true);
+  ASSERT_EQ(map_->GetSelectedCells().size(), 2u);
+  emit map->aboutToShow();
+  EXPECT_FALSE(row->isEnabled()) << "Map > Align is enabled with two notes selected";
+  emit row->menu()->aboutToShow();
+  for (const QAction* item : row->menu()->actions()) {
+    EXPECT_FALSE(item->isEnabled()) << "Map > Align > " << Plain(item->text()) << " is enabled with two notes selected";
   }
 }
 

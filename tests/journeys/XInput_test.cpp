@@ -1,6 +1,7 @@
 // The program on a desktop with a window manager, its mouse and keys going
 // through the X server: a user attribute defined in its dialog, notes dragged
 // in the outline and on the map, a quick click on the map's empty space, the
+// map dragged by a link's line, the
 // outline's arrows and Tab after a click on a row, the Links, Explorer and
 // Paths windows painted, and the Note and File menus' submenus entered from
 // the keyboard. Menu items are found by their commands; what was done is read
@@ -36,6 +37,9 @@
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "map/LayoutInfo.h"
+#include "map/LinkInfo.h"
+#include "map/MapItem.h"
+#include "model/links/Link.h"
 #include "framework/commanders/Commands.h"
 #include "views/ViewCommands.h"
 #include "views/map/MapPane.h"
@@ -389,6 +393,32 @@ TEST_F(XInput, AClickOnTheMapsEmptySpaceChoosesNothingAndOpensNoMenu) {
   // Past the time a press held still takes to open the menu.
   QTest::qWait(int(map->HoldDelay() * 1000 / 60) + 500);
   EXPECT_FALSE(menuOpened) << "a quick click opened the map's menu";
+}
+
+// A press on a link's line chooses the link and grabs the map as on its
+// empty space: dragged, the map pans under the pointer.
+TEST_F(XInput, TheMapDraggedByALinksLinePans) {
+  MapPane* map = OpenPantryOnTheMap(Pantry());
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(Person::WaitUntil([map] { return !map->GetLinks().empty(); })) << "the link is not drawn";
+  const LinkInfo* see = map->GetLinks().front();
+  const Link* link = see->link;
+  ASSERT_NE(link, nullptr);
+  const int middle = (see->path.Count() - 1) / 2;
+  const SPoint a = see->path[middle], b = see->path[middle + 1];
+  const QPoint from = Person::OnWidget(*map, (a.h + b.h) / 2, (a.v + b.v) / 2);
+  ASSERT_EQ(map->FindNodeAt(SPoint((a.h + b.h) / 2, (a.v + b.v) / 2), true).note, nullptr)
+      << "a note lies on the line";
+  const Node* apples = map->GetHypertext()->FindNodeNamed("Apples");
+  const QPoint shownBefore = Person::NoteOnMap(*map, apples);
+  const SPoint scrolledBefore = map->GetScrollPosition();
+
+  XServer::Drag(map->GetWidget(), from, from - QPoint(0, 80));
+  EXPECT_TRUE(Person::WaitUntil([&] { return map->GetScrollPosition().v > scrolledBefore.v; }))
+      << "the map did not pan";
+  EXPECT_LE((Person::NoteOnMap(*map, apples) - (shownBefore - QPoint(0, 80))).manhattanLength(), 2)
+      << "Apples did not follow the pointer up";
+  EXPECT_EQ(map->SelectedLink(), link) << "the press chose no link";
 }
 
 TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {

@@ -1,9 +1,11 @@
 // Clicks on a link drawn on the map: on its line or its label a click
-// chooses the link (and no note), a right-click opens the link menu of its
-// source, and a click elsewhere lets it go.
+// chooses the link (and no note) and still grabs the map as on its empty
+// space, a right-click opens the link menu of its source, and a click
+// elsewhere lets it go.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,21 @@ class MapLinkClicksTest : public MapMenusTest {
     mouse.Script({{where, false}});
     pane->ClickSelf(Press(where, modifiers));
   }
+  SPoint PortOf(SPoint local) const {
+    static_cast<const LView*>(pane)->LocalToPortPoint(local);
+    return local;
+  }
+  // Presses at the local point and lets the mouse follow the steps (port
+  // points); the last step holds.
+  void PressAndFollow(const SPoint& where, std::vector<ScriptedMouse::Step> steps) {
+    mouse.Script(std::move(steps));
+    SMouseDownEvent event;
+    event.record.what = EventRecord::kMouseDown;
+    event.whereLocal = where;
+    event.wherePort = PortOf(where);
+    event.clickCount = 1;
+    pane->ClickSelf(event);
+  }
 
   Link* link = nullptr;
 };
@@ -71,6 +88,25 @@ TEST_F(MapLinkClicksTest, AClickOnTheLineOrTheLabelChoosesTheLink) {
     EXPECT_TRUE(pane->GetSelectedCells().empty()) << "a note stayed selected beside the link";
     Click(kBackground);
     EXPECT_EQ(pane->SelectedLink(), nullptr) << "a click elsewhere kept the link";
+  }
+}
+
+// Choosing the link takes nothing from the empty space it lies on: a press
+// held still there opens the map's menu, not the link's.
+TEST_F(MapLinkClicksTest, APressOnTheLineOrTheLabelGrabsTheMapAsOnEmptySpace) {
+  ASSERT_NE(Drawn(), nullptr) << "the link is not drawn";
+  for (const bool label : {false, true}) {
+    SCOPED_TRACE(label ? "label" : "line");
+    const SPoint where = label ? OnTheLabel() : OnTheLine();
+    ASSERT_EQ(pane->FindNodeAt(where, true).note, nullptr) << "a note lies under the point";
+    // The pan itself is seen on a real desktop, in the pointer journeys.
+    ThenChoose({});
+    PressAndFollow(where, {{PortOf(where), true}});
+    // A menu that never opened leaves the user waiting for it: done here.
+    QCoreApplication::processEvents();
+    EXPECT_THAT(shown, Contains("Gamma")) << "the map's menu did not open";
+    EXPECT_THAT(shown, Not(Contains("supports -> Beta")));
+    EXPECT_EQ(pane->SelectedLink(), link);
   }
 }
 

@@ -506,54 +506,65 @@ TEST_F(TovraMapViewTest, InALinksBandTheLinkIsChosenOnlyByAClickNothingElseTakes
 
 namespace {
 
-// Map > Align names every selected note, however many.
-TEST_F(TovraMapViewTest, AlignIsForEveryNoteSelected) {
+// Map > Align, its row and its items, are for the one selected note: dimmed
+// with two notes selected or none.
+TEST_F(TovraMapViewTest, AlignIsForTheOneSelectedNote) {
   ASSERT_NE(Open(desk), nullptr);
-  pane->Select(plans, false, false);
-  pane->Select(market, false, true);
-  ASSERT_EQ(pane->GetSelectedCells().size(), 2u);
   const std::vector<std::pair<CommandT, std::string>> aligns = {
       {cmd_AlignLeft, "Left"}, {cmd_AlignCenter, "Center"}, {cmd_AlignRight, "Right"}};
+  pane->Select(plans, false, false);
+  EXPECT_TRUE(StatusOf(pane, cmd_OtherMenuBarSubmenu).enabled) << "the Align row";
   for (const auto& [command, alignment] : aligns) {
     EXPECT_TRUE(StatusOf(pane, command).enabled) << alignment;
     EXPECT_TRUE(pane->ProcessCommand(command)) << alignment;
     EXPECT_EQ(plans->GetString("NameAlignment"), alignment);
-    EXPECT_EQ(market->GetString("NameAlignment"), alignment);
   }
-  pane->Select(nullptr, false, false);
-  EXPECT_FALSE(StatusOf(pane, cmd_AlignLeft).enabled) << "nothing to align";
+  for (const bool two : {true, false}) {
+    SCOPED_TRACE(two ? "two notes selected" : "none selected");
+    pane->Select(two ? plans : nullptr, false, false);
+    if (two) pane->Select(market, false, true);
+    ASSERT_EQ(pane->GetSelectedCells().size(), two ? 2u : 0u);
+    EXPECT_FALSE(StatusOf(pane, cmd_OtherMenuBarSubmenu).enabled) << "the Align row";
+    for (const auto& [command, alignment] : aligns) EXPECT_FALSE(StatusOf(pane, command).enabled) << alignment;
+  }
 }
 
-// Grow to Fit widens or lengthens a container whose child is cut until the
-// child shows whole, one edit each way; what fits already makes no edit.
-TEST_F(TovraMapViewTest, GrowToFitUncoversACutChildOrMakesNoEdit) {
+// Grow to Fit sizes a note to its name: a note too narrow for it widens, one
+// too short for it lengthens, one edit each. A container is sized across to
+// its name alone, however its children lie, and never down, so that it does
+// not spread over its neighbours; a size that stays makes no edit.
+TEST_F(TovraMapViewTest, GrowToFitSizesANoteToItsNameAndMakesNoEditWhereTheSizeStays) {
   // Draft lies beyond Plans' right and bottom edges.
   draft->SetDouble("Xpos", 5);
   draft->SetDouble("Ypos", 3);
   draft->SetDouble("Width", 2);
   draft->SetDouble("Height", 1);
+  market->SetName("Market with a name far too long for so narrow a note");
+  market->SetDouble("Width", 2);
+  stock->SetName("Stock with a name far too long for so short a note");
+  stock->SetDouble("Height", 0.5);
   ASSERT_NE(Open(desk), nullptr);
-  const auto inside = [this](bool across) {
-    const SRect body = pane->GetDrawingPolicy()->BodyRect(&Record(plans), Record(plans).frame);
-    const SRect child = Record(draft).frame;
-    return across ? child.Left() >= body.Left() && child.Right() <= body.Right()
-                  : child.Top() >= body.Top() && child.Bottom() <= body.Bottom();
-  };
-  ASSERT_FALSE(inside(true));
-  ASSERT_FALSE(inside(false));
-  pane->Select(plans, false, false);
+  const SRect body = pane->GetDrawingPolicy()->BodyRect(&Record(plans), Record(plans).frame);
+  ASSERT_FALSE(body.Contains(Record(draft).frame)) << "Draft is not cut";
   const std::size_t before = document->GetUndoer()->Count();
-  for (const bool across : {true, false}) {
-    EXPECT_TRUE(pane->ProcessCommand(across ? cmd_ExpandHorizontal : cmd_ExpandVertical));
-    EXPECT_TRUE(inside(across)) << (across ? "across" : "down");
-  }
+
+  pane->Select(market, false, false);
+  EXPECT_TRUE(pane->ProcessCommand(cmd_ExpandHorizontal));
+  EXPECT_GT(market->GetWidth(), 2);
+  pane->Select(stock, false, false);
+  EXPECT_TRUE(pane->ProcessCommand(cmd_ExpandVertical));
+  EXPECT_GT(stock->GetHeight(), 0.5);
   EXPECT_EQ(document->GetUndoer()->Count(), before + 2);
-  for (Node* fits : {plans, market}) {
-    pane->Select(fits, false, false);
+
+  const double width = plans->GetWidth(), height = plans->GetHeight();
+  for (Node* stays : {plans, market}) {
+    pane->Select(stays, false, false);
     pane->ProcessCommand(cmd_ExpandHorizontal);
-    pane->ProcessCommand(cmd_ExpandVertical);
-    EXPECT_EQ(document->GetUndoer()->Count(), before + 2) << fits->Name() << " fits, yet an edit was made";
+    if (stays == plans) pane->ProcessCommand(cmd_ExpandVertical);
+    EXPECT_EQ(document->GetUndoer()->Count(), before + 2) << stays->Name() << " keeps its size, yet an edit was made";
   }
+  EXPECT_EQ(plans->GetWidth(), width);
+  EXPECT_EQ(plans->GetHeight(), height);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ class TovraMapDrawingPolicy : public DrawingPolicy {
   SRect TitleRect(const LayoutInfo* info, const SRect& rect) const override;
   SRect BodyRect(const LayoutInfo* info, const SRect& rect) const override;
   SRect GetLinkWidgetRect(const LayoutInfo* info, const SRect& rect) const override;
-  // Grows the note across or down to fit its title and the children drawn
-  // inside it, as one undoable edit; no edit when it fits already.
-  void ExpandHorizontal(LayoutInfo* info, const SRect& held) override;
-  void ExpandVertical(LayoutInfo* info, const SRect& held) override;
+  // Resizes the note to fit its title across or down, as one undoable edit;
+  // no edit when the size stays.
+  void ExpandHorizontal(LayoutInfo* info) override;
+  void ExpandVertical(LayoutInfo* info) override;
   void FontSizeFactor(Node* note, int size) override;
   void SetNeighborhoodOpacity(double opacity) override { neighborhoodOpacity_ = opacity; }
   double NeighborhoodOpacity() const override { return neighborhoodOpacity_; }
@@ -126,9 +126,6 @@ class TovraMapDrawingPolicy : public DrawingPolicy {
   void DrawCollectionBody(const LayoutInfo* info, const SRect& rect, bool agent);
   // The body text size of the record's note; smaller inside a container.
   int BodyFontSize(const LayoutInfo* info) const;
-  // Map units to grow by so that a span of pixels fits within another.
-  static double GrowthToHold(std::int32_t heldStart, std::int32_t heldEnd, std::int32_t start,
-                             std::int32_t end, double scale);
   void Resize(LayoutInfo* info, double width, double height);
 
   int quarterUnit_ = 0;

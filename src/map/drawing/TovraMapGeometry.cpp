@@ -1,7 +1,6 @@
 // TovraMapDrawingPolicy: where the parts of a drawn note lie, the hover tip, the
 // colours and the predicates the painting steps ask.
 #include <algorithm>
-#include <cmath>
 
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/SFont.h"
@@ -215,37 +214,17 @@ double TovraMapDrawingPolicy::Opacity(const LayoutInfo* info) const {
   return info->inNeighborhood ? opacity : opacity * neighborhoodOpacity_;
 }
 
-void TovraMapDrawingPolicy::ExpandHorizontal(LayoutInfo* info, const SRect& held) {
+void TovraMapDrawingPolicy::ExpandHorizontal(LayoutInfo* info) {
   if (info == nullptr || info->inside || info->note == nullptr) return;
-  const SRect body = BodyRect(info, info->frame);
-  double width = GetWidthFor(info, info->frame, int(info->layoutScale));
-  if (!held.IsEmpty()) {
-    width = std::max(width, info->note->GetWidth() + GrowthToHold(held.Left(), held.Right(), body.Left(),
-                                                                  body.Right(), info->layoutScale));
-  }
-  Resize(info, width, info->note->GetHeight());
+  Resize(info, GetWidthFor(info, info->frame, int(info->layoutScale)), info->note->GetHeight());
 }
 
-void TovraMapDrawingPolicy::ExpandVertical(LayoutInfo* info, const SRect& held) {
+// An agent's or a container's height is its own choice: grown down it would
+// spread over its neighbours.
+void TovraMapDrawingPolicy::ExpandVertical(LayoutInfo* info) {
   if (info == nullptr || info->inside || info->note == nullptr) return;
-  const Node* note = info->note;
-  double height = note->GetHeight();
-  if (!note->IsAgent() && !note->HasChildren()) height = GetHeightFor(info, info->frame, int(info->layoutScale));
-  if (!held.IsEmpty()) {
-    const SRect body = BodyRect(info, info->frame);
-    height = std::max(height, note->GetHeight() + GrowthToHold(held.Top(), held.Bottom(), body.Top(),
-                                                               body.Bottom(), info->layoutScale));
-  }
-  Resize(info, note->GetWidth(), height);
-}
-
-// The interior is laid out from the note's centre, which moves by half of
-// what the note grows: growing by twice the deepest cut uncovers it. In half
-// units, as notes are sized.
-double TovraMapDrawingPolicy::GrowthToHold(std::int32_t heldStart, std::int32_t heldEnd, std::int32_t start,
-                                           std::int32_t end, double scale) {
-  const std::int32_t cut = std::max({0, start - heldStart, heldEnd - end});
-  return scale > 0 ? std::ceil(4.0 * cut / scale) / 2 : 0;
+  if (info->note->IsAgent() || info->note->HasChildren()) return;
+  Resize(info, info->note->GetWidth(), GetHeightFor(info, info->frame, int(info->layoutScale)));
 }
 
 // A size the note has already makes no edit to take back.

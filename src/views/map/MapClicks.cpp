@@ -102,7 +102,7 @@ void MapClicks::ClickSelf(const SEvent& event) {
                             ? pane_.FindNodeAt(event.Where(), false)
                             : inner;
   // Any click lets the chosen link go; only one that nothing else takes (a
-  // single click on the background, which would grab the map) chooses one.
+  // single click on the background) chooses one, and still grabs the map.
   pane_.SelectLink(nullptr);
   if (pane_.UsingMarquee(inner, event)) return pane_.MarqueeSelect(event);
   if (inner.record != nullptr && outer.record != nullptr) {
@@ -114,20 +114,21 @@ void MapClicks::ClickSelf(const SEvent& event) {
   }
   if (LinkInfo* link = pane_.FindLinkAt(event.Where())) {
     pane_.SelectLink(link->link);
-    return ClickOnLink(event, *link);
+    if (ClickOnLink(event, *link)) return;
   }
   pane_.GrabbyHand(event);
 }
 
 // A right-click opens the link menu of the link's source, or of its
 // destination when only that end is shown.
-void MapClicks::ClickOnLink(const SEvent& event, const LinkInfo& link) {
-  if (!event.ControlKey() || menus_ == nullptr || link.link == nullptr) return;
+bool MapClicks::ClickOnLink(const SEvent& event, const LinkInfo& link) {
+  if (!event.ControlKey() || menus_ == nullptr || link.link == nullptr) return false;
   LayoutInfo* end = pane_.FindInfoFor(link.link->SourceNode());
   if (end == nullptr) end = pane_.FindInfoFor(link.link->DestNode());
-  if (end == nullptr) return;
+  if (end == nullptr) return false;
   if (HypertextView* viewer = pane_.GetViewer()) viewer->UpdateMenus();
   menus_->DoLinkMenu(event.Where(), end, true);
+  return true;
 }
 
 bool MapClicks::CreateMode(const SEvent& event, const Node* target) const {

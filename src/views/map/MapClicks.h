@@ -40,8 +40,9 @@ class MapClicks {
   // The click.
   void ClickSelf(const SEvent& event);
   void ClickOn(const SEvent& event, const MapItem& inner, const MapItem& outer, bool doubleClick);
-  // A click on a drawn link or its label has chosen it.
-  void ClickOnLink(const SEvent& event, const LinkInfo& link);
+  // A press on a drawn link or its label has chosen it; whether the press
+  // opened the link's menu (a right-click), which leaves nothing to grab.
+  bool ClickOnLink(const SEvent& event, const LinkInfo& link);
   bool CreateMode(const SEvent& event, const Node* target) const;
   bool UsingMarquee(const MapItem& item, const SEvent& event) const;
 

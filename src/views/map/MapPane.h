@@ -354,8 +354,6 @@ class MapPane : public LView,
   void ExpandVertical(Node* note);
   void ExpandHorizontal(const NodeVector& notes);
   void ExpandVertical(const NodeVector& notes);
-  // The span of the frames of the note's children drawn inside it.
-  SRect HeldInside(const Node* note) const;
   void SetExpansionState(const std::string& text);
   void SetExpansionState(const std::vector<int>& positions);
   Node* NodeAfter(Node* note) const;

@@ -46,22 +46,11 @@ void MapPane::ToggleExpand(LayoutInfo* info, bool all, bool deep) {
 }
 
 void MapPane::ExpandHorizontal(Node* note) {
-  if (drawingPolicy_ != nullptr) drawingPolicy_->ExpandHorizontal(FindInfoFor(note), HeldInside(note));
+  if (drawingPolicy_ != nullptr) drawingPolicy_->ExpandHorizontal(FindInfoFor(note));
 }
 
 void MapPane::ExpandVertical(Node* note) {
-  if (drawingPolicy_ != nullptr) drawingPolicy_->ExpandVertical(FindInfoFor(note), HeldInside(note));
-}
-
-SRect MapPane::HeldInside(const Node* note) const {
-  SRect held;
-  if (note == nullptr) return held;
-  for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
-    const LayoutInfo* info = FindInfoFor(child);
-    if (info == nullptr || !info->inside || !info->visible || info->frame.IsEmpty()) continue;
-    held = held.IsEmpty() ? info->frame : held.Union(info->frame);
-  }
-  return held;
+  if (drawingPolicy_ != nullptr) drawingPolicy_->ExpandVertical(FindInfoFor(note));
 }
 
 void MapPane::ExpandHorizontal(const NodeVector& notes) {

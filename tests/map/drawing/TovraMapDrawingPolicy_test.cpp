@@ -377,7 +377,7 @@ namespace {
 TEST_F(RendererTest, NotesAreResizedToTheirTitlesAsOneEditEach) {
   CNode& note = world.Make("A title long enough to need a wider note than two units");
   LayoutInfo& record = Place(note, SRect(36, 72, 108, 108));
-  renderer.ExpandHorizontal(&record, SRect());
+  renderer.ExpandHorizontal(&record);
   ASSERT_EQ(world.editing->edits.size(), 1u);
   const std::string& widened = world.editing->edits.front();
   EXPECT_EQ(widened.rfind("ResizeNode " + note.Name() + " to ", 0), 0u) << widened;
@@ -386,7 +386,7 @@ TEST_F(RendererTest, NotesAreResizedToTheirTitlesAsOneEditEach) {
   EXPECT_LE(note.GetWidth(), 14.5);
 
   world.editing->edits.clear();
-  renderer.ExpandVertical(&record, SRect());
+  renderer.ExpandVertical(&record);
   ASSERT_EQ(world.editing->edits.size(), 1u);
   EXPECT_GE(note.GetHeight(), 0.5);
 
@@ -394,10 +394,10 @@ TEST_F(RendererTest, NotesAreResizedToTheirTitlesAsOneEditEach) {
   world.editing->edits.clear();
   CNode& box = world.Make("box");
   LayoutInfo& inner = Place(world.Make("inner", &box), SRect(0, 0, 30, 20), true);
-  renderer.ExpandHorizontal(&inner, SRect());
-  renderer.ExpandVertical(&Place(box, SRect(0, 0, 200, 100)), SRect());
-  renderer.ExpandVertical(&Place(world.MakeAgent("agent"), SRect(0, 0, 200, 100)), SRect());
-  renderer.ExpandHorizontal(nullptr, SRect());
+  renderer.ExpandHorizontal(&inner);
+  renderer.ExpandVertical(&Place(box, SRect(0, 0, 200, 100)));
+  renderer.ExpandVertical(&Place(world.MakeAgent("agent"), SRect(0, 0, 200, 100)));
+  renderer.ExpandHorizontal(nullptr);
   EXPECT_TRUE(world.editing->edits.empty());
 }
 
