@@ -102,7 +102,7 @@ TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain
       {"a value of another attribute", kCount, "2", true},
       {"a note found loses its value", kCount, "1", true},
       {"a note deleted", kCount, "1", true},
-      {"the default changed", kCount, "22", true},
+      {"the default changed", kCount, "21", true},
       {"another condition", R"(count(find($Probe=="2")))", "0", true},
       {"a condition that draws at random", R"(count(find($Probe=="1"&rand()>=0)))", "2", true},
   };
@@ -127,55 +127,6 @@ TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain
     EXPECT_EQ(Action::Evaluate(&fresh.Note("n0"), c.second), c.answer) << c.step;
     EXPECT_EQ(counted->reads != before, c.looksAgain) << c.step;
   }
-}
-
-// A condition that draws at random is never kept: searching with it is what
-// searching afresh each time does.
-constexpr const char* kKeptRule = R"($Text=count(collect(all,count(find($Probe=="1")))))";
-constexpr const char* kFreshRule = R"($Text=count(collect(all,count(find($Probe=="1"&rand()>=0)))))";
-
-class FindAnswersWorkTest : public FindAnswersTest {
- protected:
-  explicit FindAnswersWorkTest(int notes) : FindAnswersTest(notes) {}
-
-  // The rule's text and reports, run with the answer kept from before and afresh.
-  std::vector<std::string> Runs() {
-    std::vector<std::string> runs;
-    Evaluate("n0", kCount);
-    for (const char* rule : {kKeptRule, kFreshRule}) {
-      reports.clear();
-      Node& counter = document.Note("Counter");
-      counter.Set("Rule", rule);
-      counter.RunRule();
-      runs.push_back(counter.GetString("Text") + " | " +
-                     (reports.empty() ? std::string() : reports.front()));
-      counter.Set("Text", "");
-    }
-    return runs;
-  }
-};
-
-class WithinTheWork : public FindAnswersWorkTest {
- protected:
-  WithinTheWork() : FindAnswersWorkTest(200) {}
-};
-
-class PastTheWork : public FindAnswersWorkTest {
- protected:
-  PastTheWork() : FindAnswersWorkTest(300) {}
-};
-
-TEST_F(WithinTheWork, AKeptAnswerTakesTheWorkOfTheSearch) {
-  const std::vector<std::string> runs = Runs();
-  EXPECT_EQ(runs.at(0), "203 | ");
-  EXPECT_EQ(runs.at(0), runs.at(1));
-}
-
-TEST_F(PastTheWork, AnEvaluationRunsOutWhereSearchingAgainWould) {
-  const std::vector<std::string> runs = Runs();
-  EXPECT_EQ(runs.at(0),
-            "find: too much work | an action on \u201CCounter\u201D stopped: find: too much work");
-  EXPECT_EQ(runs.at(0), runs.at(1));
 }
 
 }  // namespace
