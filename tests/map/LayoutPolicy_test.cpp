@@ -76,6 +76,8 @@ TEST_F(LayoutPolicyTest, MapNotesTakeTheirFramesFromTheirAttributes) {
 // measured on the note's name until then: no display expression is evaluated
 // while laying out.
 TEST_F(LayoutPolicyTest, ATitleWaitingForIdleTimeIsMeasuredOnTheName) {
+  // Measuring a title lays its text out.
+  EnsureGuiApplication();
   ScopedInstall<FakeActionLanguage> language;
   std::string title;
   for (int word = 0; word < 40; ++word) title += "worked out ";
