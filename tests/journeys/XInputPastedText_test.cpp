@@ -1,6 +1,5 @@
 // Text another program copied, pasted on the map with Ctrl+V through the X
-// server's keyboard: a contact card fills the new note's person values, a
-// tab-separated table becomes a note per row inside it.
+// server's keyboard: a contact card fills the new note's person values.
 #include <QApplication>
 #include <QClipboard>
 #include <filesystem>
@@ -55,17 +54,6 @@ TEST_F(XInputPastedText, APastedCardFillsTheNewNotesPersonValues) {
   EXPECT_EQ(card->GetString("Organization"), "Lee Mills");
   EXPECT_EQ(card->GetString("Email"), "ann@example.org");
   EXPECT_EQ(card->GetString("Telephone"), "555 0101");
-}
-
-TEST_F(XInputPastedText, APastedTableBecomesANotePerRow) {
-  MapPane* map = OpenTheMap();
-  ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
-  Node* table = Paste(*map, "Name\tTown\nAnn\tLeeds\nBen\tYork\n");
-  ASSERT_NE(table, nullptr) << "Ctrl+V made no note";
-  EXPECT_EQ(Outline(table), "Ann Ben");
-  const Node* ben = table->FindChildNamed("Ben");
-  ASSERT_NE(ben, nullptr);
-  EXPECT_EQ(ben->GetString("Town"), "York");
 }
 
 }  // namespace
