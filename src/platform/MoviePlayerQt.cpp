@@ -51,7 +51,9 @@ class MoviePlayerQt::Backend : public QThread {
 
   // Runs the command on the player, on its thread, once the file is open.
   void Post(std::function<void(QMediaPlayer&)> command) {
-    QMetaObject::invokeMethod(&commands_, [this, command = std::move(command)] {
+    const std::uint64_t number = ++sent_;
+    QMetaObject::invokeMethod(&commands_, [this, number, command = std::move(command)] {
+      ran_ = number;
       if (player_ != nullptr) command(*player_);
     }, Qt::QueuedConnection);
   }
@@ -80,8 +82,8 @@ class MoviePlayerQt::Backend : public QThread {
       if (Settled(status)) Answer(player);
     });
     QObject::connect(&player, &QMediaPlayer::errorOccurred, &player, [this, &player] { Answer(player); });
-    QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &told_, [this](auto state) {
-      if (owner_ != nullptr && state == QMediaPlayer::StoppedState) owner_->playing_ = false;
+    QObject::connect(&player, &QMediaPlayer::playbackStateChanged, &player, [this](auto state) {
+      if (state == QMediaPlayer::StoppedState) Stopped();
     });
     player.setSourceDevice(file_.get(), name_);
     player_ = &player;
@@ -102,8 +104,18 @@ class MoviePlayerQt::Backend : public QThread {
     }, Qt::QueuedConnection);
   }
 
+  // Tells the owner the player stopped, unless a command sent since then
+  // (a click that plays after the first frame's stop) has overtaken it.
+  void Stopped() {
+    QMetaObject::invokeMethod(&told_, [this, after = ran_] {
+      if (owner_ != nullptr && after == sent_) owner_->playing_ = false;
+    }, Qt::QueuedConnection);
+  }
+
   // The owner's thread's only; null once the movie is dropped.
   MoviePlayerQt* owner_;
+  // The number of commands posted.
+  std::uint64_t sent_ = 0;
   const std::unique_ptr<MovieFile::Device> file_;
   const std::unique_ptr<QVideoSink> sink_;
   const std::unique_ptr<QAudioOutput> audio_;
@@ -115,6 +127,8 @@ class MoviePlayerQt::Backend : public QThread {
   // This thread's only.
   QMediaPlayer* player_ = nullptr;
   bool answered_ = false;
+  // The number of the last command run.
+  std::uint64_t ran_ = 0;
 };
 
 // Deletes each backend once its thread has ended, never waiting for one on

@@ -69,7 +69,9 @@ class MoviePlayerQt {
   std::function<void(bool)> opened_;
   QSize size_;
   QImage frame_;
-  // Asked to play by the user, and not stopped at the movie's end since.
+  // Asked to play by the user, and not stopped at the movie's end since: a
+  // stop the player tells of counts only when no command has been sent after
+  // it, so our own stop after the first frame never undoes a click.
   bool playing_ = false;
   // Playing only to fetch the first frame: paused again as it arrives.
   bool fetchingFirst_ = false;

@@ -120,6 +120,33 @@ TEST_F(MoviePlayerQtTest, ALargeMovieStillPlays) {
   EXPECT_TRUE(movie_files::WaitFor([&] { return !Shows(player, kRed); })) << "it plays";
 }
 
+// What the player says of playing is what the person sees, whenever the
+// click comes: at once after the first frame shows (while the player is
+// still being stopped there), during play, or after the movie has ended.
+TEST_F(MoviePlayerQtTest, PlayingIsWhatTheLastClickAskedUntilTheMovieEnds) {
+  const std::filesystem::path path = folder / "clip.avi";
+  movie_files::Write(path, movie_files::MJPEG(movie_files::Hues(10), 64, 48));
+  MoviePlayerQt player(path);
+  ASSERT_EQ(Answer(player, 10s), std::optional<bool>(true));
+  ASSERT_TRUE(movie_files::WaitFor([&] { return Shows(player, kRed); })) << "the first frame";
+  player.Toggle();
+  movie_files::WaitFor([] { return false; }, 200ms);
+  EXPECT_TRUE(player.IsPlaying()) << "played right after the first frame";
+  EXPECT_TRUE(movie_files::WaitFor([&] { return !Shows(player, kRed); })) << "it plays";
+  player.Toggle();
+  EXPECT_FALSE(player.IsPlaying());
+  const QRgb paused = player.Frame().pixel(32, 24);
+  movie_files::WaitFor([] { return false; }, 400ms);
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_TRUE(Shows(player, paused)) << "the paused frame stays";
+
+  player.Toggle();
+  EXPECT_TRUE(movie_files::WaitFor([&] { return !player.IsPlaying(); })) << "a movie played to its end stops";
+  player.Toggle();
+  movie_files::WaitFor([] { return false; }, 200ms);
+  EXPECT_TRUE(player.IsPlaying()) << "and plays again";
+}
+
 // Movies dropped while their files are read are not waited for, however many.
 TEST_F(MoviePlayerQtTest, MoviesDroppedWhileLoadingAreNeverWaitedFor) {
   std::vector<std::unique_ptr<MoviePlayerQt>> players;
