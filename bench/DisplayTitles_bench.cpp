@@ -22,8 +22,6 @@
 #include "map/drawing/MapArtist.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/notes/Node.h"
-#include "platform/GuiApplication.h"
-#include "platform/PlatformFactoryQt.h"
 #include "platform/QuartzDC.h"
 
 namespace {
@@ -73,49 +71,43 @@ void BM_MapOfCostlyTitles(benchmark::State& state) {
   AgentActionLanguage::Install();
   for (auto _ : state) {
     state.PauseTiming();
-    TitlesMap bench;
-    QImage image(kImage.Width(), kImage.Height(), QImage::Format_ARGB32_Premultiplied);
-    QuartzDC dc(&image);
-    TovraMapDrawingPolicy drawing;
-    BezierLinkPolicy links;
-    map_test::FakeMapCanvas canvas(bench.world, &drawing, &links, &dc);
-    MapArtist artist(&canvas, &bench.map);
-    state.ResumeTiming();
+    {
+      TitlesMap bench;
+      QImage image(kImage.Width(), kImage.Height(), QImage::Format_ARGB32_Premultiplied);
+      QuartzDC dc(&image);
+      TovraMapDrawingPolicy drawing;
+      BezierLinkPolicy links;
+      map_test::FakeMapCanvas canvas(bench.world, &drawing, &links, &dc);
+      MapArtist artist(&canvas, &bench.map);
+      state.ResumeTiming();
 
-    Clock::time_point start = Clock::now();
-    bench.LayOut();
-    artist.ChangedLayout();
-    artist.Draw(kImage, kImage, 0);
-    state.counters["shown_s"] = Seconds(Clock::now() - start);
-
-    double longest = 0;
-    int calls = 0;
-    start = Clock::now();
-    while (bench.world.services.titles.Waiting()) {
-      const Clock::time_point before = Clock::now();
-      bench.world.services.titles.Fill(std::chrono::milliseconds(25));
+      Clock::time_point start = Clock::now();
       bench.LayOut();
       artist.ChangedLayout();
       artist.Draw(kImage, kImage, 0);
-      longest = std::max(longest, Seconds(Clock::now() - before));
-      ++calls;
-    }
-    state.counters["titles_s"] = Seconds(Clock::now() - start);
-    state.counters["longest_idle_call_s"] = longest;
-    state.counters["idle_calls"] = calls;
-    benchmark::DoNotOptimize(image.constBits());
-    state.PauseTiming();
+      state.counters["shown_s"] = Seconds(Clock::now() - start);
+
+      double longest = 0;
+      int calls = 0;
+      start = Clock::now();
+      while (bench.world.services.titles.Waiting()) {
+        const Clock::time_point before = Clock::now();
+        bench.world.services.titles.Fill(std::chrono::milliseconds(25));
+        bench.LayOut();
+        artist.ChangedLayout();
+        artist.Draw(kImage, kImage, 0);
+        longest = std::max(longest, Seconds(Clock::now() - before));
+        ++calls;
+      }
+      state.counters["titles_s"] = Seconds(Clock::now() - start);
+      state.counters["longest_idle_call_s"] = longest;
+      state.counters["idle_calls"] = calls;
+      benchmark::DoNotOptimize(image.constBits());
+      state.PauseTiming();
+    }  // the notes go untimed
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_MapOfCostlyTitles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  PlatformFactoryQt::InstallPlatform();
-  EnsureGuiApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

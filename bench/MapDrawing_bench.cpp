@@ -25,8 +25,6 @@
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
 #include "model/notes/Node.h"
-#include "platform/GuiApplication.h"
-#include "platform/PlatformFactoryQt.h"
 #include "platform/QuartzDC.h"
 
 namespace {
@@ -135,12 +133,3 @@ BENCHMARK(BM_MapDrawing)->Apply(MinStatistic);
 BENCHMARK(BM_BareQPainter)->Apply(MinStatistic);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  PlatformFactoryQt::InstallPlatform();
-  EnsureGuiApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

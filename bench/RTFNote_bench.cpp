@@ -149,17 +149,20 @@ void BM_OpenRTFNoteOfShape(benchmark::State& state) {
   state.counters["bytes"] = double(rtf.size());
 }
 
-BENCHMARK(BM_OpenRTFNoteOfShape)
-    ->ArgNames({"shape", "count"})
-    ->Args({kFontRuns, 100'000})
-    ->Args({kBoldSwitches, 20'000})
-    ->Args({kMixedRuns, 100'000})
-    ->Args({kRaisedLowered, 40'000})
-    ->Args({kHangingIndents, 10'000})
-    ->Args({kHangingIndents, 30'000})
-    ->Args({kHugeSpaces, 500})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// The shapes the pane and the window both meet, each timed once.
+void NoteShapes(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"shape", "count"})
+      ->Args({kFontRuns, 100'000})
+      ->Args({kBoldSwitches, 20'000})
+      ->Args({kMixedRuns, 100'000})
+      ->Args({kRaisedLowered, 40'000})
+      ->Args({kHangingIndents, 30'000})
+      ->Args({kHugeSpaces, 500})
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_OpenRTFNoteOfShape)->Apply(NoteShapes)->Args({kHangingIndents, 10'000});
 
 // The program's document with a note of the shape whose text window was
 // saved open, its user's folders private.
@@ -218,17 +221,7 @@ void BM_RTFNoteWindowToFirstKey(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RTFNoteWindowToFirstKey)
-    ->ArgNames({"shape", "count"})
-    ->Args({kFontRuns, 100'000})
-    ->Args({kBoldSwitches, 20'000})
-    ->Args({kBoldSwitches, 100'000})
-    ->Args({kMixedRuns, 100'000})
-    ->Args({kRaisedLowered, 40'000})
-    ->Args({kHangingIndents, 30'000})
-    ->Args({kHugeSpaces, 500})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RTFNoteWindowToFirstKey)->Apply(NoteShapes)->Args({kBoldSwitches, 100'000});
 
 // The document of 2,000 notes written out, each note edited in the pane
 // (a word highlighted, one raised) or not.

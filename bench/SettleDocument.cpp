@@ -10,8 +10,10 @@
 #include "foundation/files/WellKnownFolders.h"
 #include "model/adornments/Adornment.h"
 #include "model/agents/Agent.h"
+#include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/values/Value.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ namespace {
 // agents gather a tenth, a hundredth and a fiftieth of the notes.
 void AddAgents(Hypertext& model, int notes) {
   const StChanges batch(&model);
+  // The bare model knows only the attributes it is given: unknown, the
+  // queries would be dropped and the agents gather nothing.
+  Props& props = *model.Attributes();
+  if (!props.GetAttribute("AgentQuery")->IsValid()) {
+    props.CreateBasicAttribute("AgentQuery", "System", true, Value::kText);
+  }
   const std::string half = std::to_string(notes / 2);
   const std::pair<std::string, std::string> agents[] = {
       {"Costly", "$Cost>" + std::to_string(notes - notes / 10)},

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -293,6 +294,13 @@ QTextCursor TextEngine::CursorAt(std::int32_t position) const {
 
 QTextCharFormat TextEngine::FormatAt(std::int32_t offset) const {
   const QTextBlock block = document_.findBlock(std::clamp(offset, 0, GetTextLength()));
+  // Inside a paragraph's text the runs, once known, answer without a walk
+  // over the paragraph: reading each run of a long one would be quadratic.
+  if (runsValid_ && offset >= block.position() && offset < block.position() + block.length() - 1) {
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), offset,
+                                        [](std::int32_t value, const auto& run) { return value < run.first; });
+    if (after != runs_.begin()) return std::prev(after)->second;
+  }
   QTextCharFormat last = block.charFormat();
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
@@ -323,6 +331,7 @@ std::vector<std::pair<std::int32_t, QTextCharFormat>> TextEngine::Pieces(std::in
 void TextEngine::SetFormat(std::int32_t start, std::int32_t end, const QTextCharFormat& format) {
   QTextCursor cursor = CursorAt(start);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
+  runsValid_ = false;
   cursor.setCharFormat(format);
 }
 
@@ -436,6 +445,7 @@ bool TextEngine::SetRunFormat(QTextCursor& edit, std::int32_t start, std::int32_
   if (!any) return true;
   edit.setPosition(start);
   edit.setPosition(end, QTextCursor::KeepAnchor);
+  runsValid_ = false;
   edit.setCharFormat(format);
   return true;
 }
@@ -775,6 +785,7 @@ std::vector<qsizetype> TextEngine::RunStarts(const QTextBlock& block, std::int32
 }
 
 void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format) {
+  runsValid_ = false;
   std::size_t from = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !IsSeparator(text[i])) continue;
@@ -791,6 +802,7 @@ void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, cons
 
 void TextEngine::RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end) {
   if (end <= start) return;
+  runsValid_ = false;
   const QTextBlock last = document_.findBlock(end);
   const bool merges = last.position() > start;
   const QVariant separator = last.blockFormat().property(TextProperty::kSeparator);
@@ -820,6 +832,7 @@ void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment&
   if (length <= 0) return;
   QTextCursor cursor = CursorAt(at);
   cursor.beginEditBlock();
+  runsValid_ = false;
   cursor.insertFragment(fragment);
   Rewrap(at, at + length);
   cursor.endEditBlock();

@@ -203,6 +203,44 @@ TEST_F(TextEngineTest, FluxReportsEveryChangeOfTheText) {
   EXPECT_THAT(Flux, ElementsAre(Pair(2, 1), Pair(1, -3), Pair(1, 1), Pair(1, -1), Pair(1, 1)));
 }
 
+// The looks read at each offset are the same whether or not the runs are
+// known (they answer reads inside a paragraph then), at paragraph ends, in an
+// empty paragraph, and after the looks or the text change.
+TEST_F(TextEngineTest, LooksReadTheSameWhetherOrNotTheRunsAreKnown) {
+  const std::string text = "small big\r\rsmall again\rlast";
+  const std::vector<StyleScrapRun> runs = {ScrapRun(0, 3, 0, 9), ScrapRun(6, 3, 1, 24),
+                                           ScrapRun(13, 3, 0, 12), ScrapRun(20, 3, 2, 18)};
+  engine.Put(0, 0, text, TextFlavor::kUTF8, 0, {{TextFlavor::kStyles, StyleScrap::Encode(runs)}});
+  const auto sizes = [this] {
+    std::vector<std::pair<TextFixed, std::uint8_t>> read;
+    for (std::int32_t at = 0; at <= engine.GetTextLength(); ++at) {
+      TextFixed size = 0;
+      std::uint8_t bold = 0;
+      engine.GetOneAttribute(at, TextTag::kSize, &size, 4);
+      engine.GetOneAttribute(at, TextTag::kBold, &bold, 1);
+      read.emplace_back(size, bold);
+    }
+    return read;
+  };
+  const auto walked = sizes();
+  ASSERT_EQ(engine.CountRuns(), 4);
+  EXPECT_EQ(sizes(), walked);
+
+  const TextFixed size = TextFixedFromInt(30);
+  engine.SetOneAttribute(1, 3, TextTag::kSize, &size, 4);
+  TextFixed read = 0;
+  engine.GetOneAttribute(2, TextTag::kSize, &read, 4);
+  EXPECT_EQ(read, size) << "a change of looks is read at once";
+
+  engine.CountRuns();
+  engine.Put(0, engine.GetTextLength(), text, TextFlavor::kUTF8, 0,
+             {{TextFlavor::kStyles, StyleScrap::Encode(runs)}});
+  EXPECT_EQ(sizes(), walked) << "new text in the same looks";
+  std::string styles;
+  engine.StreamRange(0, engine.GetTextLength(), TextFlavor::kStyles, styles);
+  EXPECT_EQ(StyleScrap::Decode(styles), runs);
+}
+
 // Attributes on a caret change only the typing style; on a range they split
 // the runs, and MatchAttributes tells whether the range has one value.
 TEST_F(TextEngineTest, AttributesSplitRunsAndMatch) {

@@ -19,6 +19,7 @@
 #include "model/attributes/Props.h"
 #include "model/notes/Node.h"
 #include "support/FakeClock.h"
+#include "support/QuietPlacard.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
 
@@ -69,6 +70,8 @@ class FindAnswersTest : public testing::Test {
   }
 
   ScopedInstall<FakeClock, Clock> clock{std::make_unique<FakeClock>()};
+  // Before the document: reading hundreds of notes makes a placard.
+  QuietPlacards placards;
   ReadDocument document;
   CountedAttribute* probe;
   std::vector<std::string> reports;
@@ -127,6 +130,55 @@ TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain
     EXPECT_EQ(Action::Evaluate(&fresh.Note("n0"), c.second), c.answer) << c.step;
     EXPECT_EQ(counted->reads != before, c.looksAgain) << c.step;
   }
+}
+
+// A condition that draws at random is never kept: searching with it is what
+// searching afresh each time does.
+constexpr const char* kKeptRule = R"($Text=count(collect(all,count(find($Probe=="1")))))";
+constexpr const char* kFreshRule = R"($Text=count(collect(all,count(find($Probe=="1"&rand()>=0)))))";
+
+class FindAnswersWorkTest : public FindAnswersTest {
+ protected:
+  explicit FindAnswersWorkTest(int notes) : FindAnswersTest(notes) {}
+
+  // The rule's text and reports, run with the answer kept from before and afresh.
+  std::vector<std::string> Runs() {
+    std::vector<std::string> runs;
+    Evaluate("n0", kCount);
+    for (const char* rule : {kKeptRule, kFreshRule}) {
+      reports.clear();
+      Node& counter = document.Note("Counter");
+      counter.Set("Rule", rule);
+      counter.RunRule();
+      runs.push_back(counter.GetString("Text") + " | " +
+                     (reports.empty() ? std::string() : reports.front()));
+      counter.Set("Text", "");
+    }
+    return runs;
+  }
+};
+
+class WithinTheWork : public FindAnswersWorkTest {
+ protected:
+  WithinTheWork() : FindAnswersWorkTest(200) {}
+};
+
+class PastTheWork : public FindAnswersWorkTest {
+ protected:
+  PastTheWork() : FindAnswersWorkTest(300) {}
+};
+
+TEST_F(WithinTheWork, AKeptAnswerTakesTheWorkOfTheSearch) {
+  const std::vector<std::string> runs = Runs();
+  EXPECT_EQ(runs.at(0), "201 | ") << "Counter and the 200 notes";
+  EXPECT_EQ(runs.at(0), runs.at(1));
+}
+
+TEST_F(PastTheWork, AnEvaluationRunsOutWhereSearchingAgainWould) {
+  const std::vector<std::string> runs = Runs();
+  EXPECT_EQ(runs.at(0),
+            "find: too much work | an action on \u201CCounter\u201D stopped: find: too much work");
+  EXPECT_EQ(runs.at(0), runs.at(1));
 }
 
 }  // namespace

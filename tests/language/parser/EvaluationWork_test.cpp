@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/ProgressPlacard.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/agents/Action.h"
@@ -24,6 +23,7 @@
 #include "model/notes/CNode.h"
 #include "model/notes/NodeVector.h"
 #include "support/FakeClock.h"
+#include "support/QuietPlacard.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
 
@@ -63,26 +63,14 @@ int LargestWithinWork() {
   return static_cast<int>(n);
 }
 
-// A long read shows nothing.
-class Quiet : public ProgressPlacard {
- public:
-  void SetTitle(const std::string&) override {}
-  void SetRange(std::int32_t, std::int32_t) override {}
-  void Bump(std::int32_t) override {}
-};
-
 class EvaluationWorkTest : public testing::Test {
  protected:
   EvaluationWorkTest() {
     AgentActionLanguage::Install();
     previous_ =
         ActionErrors::Install([this](const std::string& message) { reports.push_back(message); });
-    previousPlacard_ = ProgressPlacard::Install([] { return std::make_unique<Quiet>(); });
   }
-  ~EvaluationWorkTest() override {
-    ActionErrors::Install(std::move(previous_));
-    ProgressPlacard::Install(std::move(previousPlacard_));
-  }
+  ~EvaluationWorkTest() override { ActionErrors::Install(std::move(previous_)); }
 
   bool Reported(const std::string& part) const {
     return std::any_of(reports.begin(), reports.end(), [&part](const std::string& report) {
@@ -94,7 +82,8 @@ class EvaluationWorkTest : public testing::Test {
 
  private:
   ActionErrors::Listener previous_;
-  ProgressPlacard::Maker previousPlacard_;
+  // A long read shows nothing.
+  QuietPlacards placards_;
 };
 
 TEST_F(EvaluationWorkTest, ARuleWithinTheWorkRunsAndOnePastItStopsSaysSoOnceAndRunsNoMore) {
