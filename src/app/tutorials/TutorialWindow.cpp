@@ -12,6 +12,7 @@
 #include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "framework/text/TextTags.h"
+#include "framework/windows/WindowPlacement.h"
 #include "views/text/WTextView.h"
 
 namespace {
@@ -77,6 +78,7 @@ TutorialWindow* TutorialWindow::Create(Tutorial* tutorial) {
   UReanimator::LinkListenerToBroadcasters(tutorial, window, kWindowID);
   window->tutorial_ = tutorial;
   window->Tell(" ");
+  WindowPlacement::MoveClear(*window);
   window->Show();
   return window;
 }
@@ -86,6 +88,10 @@ TutorialWindow::TutorialWindow(const SWindowInfo& info, LCommander* super) : LWi
 void TutorialWindow::FinishCreateSelf() {
   text_ = dynamic_cast<WTextView*>(FindPaneByID(kTextPane));
   if (text_ != nullptr) text_->FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
+}
+
+void TutorialWindow::ActivateSelf() {
+  RestoreTarget();
 }
 
 TutorialWindow::~TutorialWindow() {

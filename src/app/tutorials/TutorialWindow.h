@@ -1,7 +1,8 @@
 // The floating window a tutorial tells its texts in: the read-only styled text
 // (pane 2000), which scrolls and follows the window's size, and the Next
-// button (pane 10), whose click the tutorial hears. Closing the window ends
-// the tutorial.
+// button (pane 10), whose click the tutorial hears. It opens clear of the
+// toolbar. Closing the window (its close box or Ctrl+W once it is in front)
+// ends the tutorial.
 #pragma once
 
 #include <string>
@@ -39,6 +40,9 @@ class TutorialWindow : public LWindow {
 
  protected:
   void FinishCreateSelf() override;
+  // The person's click brings the window in front to take the keys: Close
+  // (Ctrl+W) then closes it, as its last page says.
+  void ActivateSelf() override;
 
  private:
   // The application font in plain 9 points; paragraphs indented 12 points at

@@ -336,6 +336,6 @@ void LWindow::PlaceWidget() {
 }
 
 void LWindow::ShowWidget(bool show) {
-  if (show && layer_ == SWindowInfo::Layer::kModal && !frame_->isVisible()) WindowPlacement::PlaceDialog(*this);
+  if (show && layer_ == SWindowInfo::Layer::kModal && !frame_->isVisible()) WindowPlacement::MoveClear(*this);
   frame_->setVisible(show);
 }
