@@ -94,8 +94,11 @@ TEST_F(XInputTutorial, ThePagesDoWhatTheySayAndCtrlWClosesTheWindow) {
   next = NextButton();
   XServer::Click(next, next->rect().center());
   ASSERT_TRUE(SceneDone());
-  EXPECT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle().ends_with("Ideas"); }))
-      << "the text window opened is " << person.FrontWindowTitle();
+  const Node* ideas = model.FindNodeNamed("Ideas");
+  const Node* readingList = model.FindNodeNamed("Reading list");
+  EXPECT_TRUE(Person::WaitUntil([&] { return document->FindView(ViewFactory::kText, ideas) != nullptr; }))
+      << "the text window of Ideas did not open";
+  EXPECT_EQ(document->FindView(ViewFactory::kText, readingList), nullptr) << "Reading list's text window opened";
 
   // "Close this window when you are done": a click on it, then Ctrl+W.
   QWidget* tutorial = TutorialShown();
