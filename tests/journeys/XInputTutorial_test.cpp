@@ -11,6 +11,7 @@
 #include "app/tutorials/TutorialWindow.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewFactory.h"
+#include "framework/panes/LPane.h"
 #include "framework/windows/LWindow.h"
 #include "journeys/XInputJourney.h"
 #include "journeys/XServer.h"
@@ -100,13 +101,34 @@ TEST_F(XInputTutorial, ThePagesDoWhatTheySayAndCtrlWClosesTheWindow) {
       << "the text window of Ideas did not open";
   EXPECT_EQ(document->FindView(ViewFactory::kText, readingList), nullptr) << "Reading list's text window opened";
 
-  // "Close this window when you are done": a click on it, then Ctrl+W.
+  // The note's window has the keys; where it overlaps the page, the page
+  // shows in front.
   QWidget* tutorial = TutorialShown();
   ASSERT_NE(tutorial, nullptr);
-  const auto* shown = dynamic_cast<TutorialWindow*>(LWindow::FetchWindowObject(tutorial));
+  auto* shown = dynamic_cast<TutorialWindow*>(LWindow::FetchWindowObject(tutorial));
   ASSERT_NE(shown, nullptr);
-  QWidget* text = const_cast<TutorialWindow*>(shown)->FindPaneByID(TutorialWindow::kTextPane)->GetWidget();
-  XServer::Click(text, QPoint(30, 20));
+  QWidget* page = shown->FindPaneByID(TutorialWindow::kTextPane)->GetWidget();
+  auto* noteWindow = dynamic_cast<LWindow*>(document->FindView(ViewFactory::kText, ideas));
+  ASSERT_NE(noteWindow, nullptr);
+  QWidget* noteShown = noteWindow->GetMacWindow();
+  ASSERT_TRUE(Person::WaitUntil([&] { return QApplication::activeWindow() == noteShown; }))
+      << "the note's text window is not in front";
+  const QRect overlap = QRect(page->mapToGlobal(QPoint(0, 0)), page->size()) & noteShown->frameGeometry();
+  QWidget* atPage = nullptr;
+  EXPECT_TRUE(overlap.isEmpty() || Person::WaitUntil([&] {
+    atPage = QApplication::widgetAt(overlap.center());
+    return atPage != nullptr && atPage->window() == tutorial;
+  })) << "the last page is behind " << (atPage != nullptr ? atPage->window()->windowTitle().toStdString() : "nothing");
+
+  // "Close this window when you are done": from the note's text, a click on
+  // the window beside Next (where a desktop that raises a window on a click
+  // leaves it in sight of a click on the note's window), then Ctrl+W.
+  const QAbstractButton* last = NextButton();
+  ASSERT_NE(last, nullptr);
+  const QPoint besideNext = last->mapToGlobal(QPoint(-30, last->height() / 2));
+  ASSERT_FALSE(noteShown->frameGeometry().contains(besideNext));
+  XServer::Click(noteShown, QPoint(noteShown->width() / 2, noteShown->height() / 2));
+  XServer::Click(tutorial, tutorial->mapFromGlobal(besideNext));
   ASSERT_TRUE(Person::WaitUntil([&] { return QApplication::activeWindow() == tutorial; }))
       << "a click did not bring the tutorial's window in front";
   XServer::Key("ctrl+w");
