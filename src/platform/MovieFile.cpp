@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -41,7 +42,15 @@ bool MovieFile::IsPlayedContainer(std::string_view head) {
 }
 
 qint64 MovieFile::Device::readData(char* data, qint64 most) {
-  return stopped_ ? 0 : QFile::readData(data, most);
+  if (stopped_) return -1;
+  if (bounded_) {
+    const qint64 left = kLoadingBound - read_;
+    if (left <= 0) return -1;
+    most = std::min(most, left);
+  }
+  const qint64 got = QFile::readData(data, most);
+  if (got > 0) read_ += got;
+  return got;
 }
 
 std::unique_ptr<MovieFile::Device> MovieFile::Open(const std::filesystem::path& path) {

@@ -3,9 +3,11 @@
 // opens is played: the backend reads it, and never opens a name. Its sound stays silent
 // until the user plays it, so that fetching the first frame makes no noise.
 //
-// The backend opens the file on a thread of the movie's own, where it may
-// read for as long as the file makes it: the window never waits for it. A
-// movie dropped while its file is still being read stops the reading.
+// The backend opens the file on a thread of the movie's own: the window never
+// waits for it, and what it reads before the movie opens is bounded
+// (MovieFile). A movie dropped while its file is still being read stops the
+// reading and is not waited for: its thread ends on its own, and what it
+// used goes with it.
 #pragma once
 
 #include <QImage>
@@ -16,11 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/MovieFile.h"
-
-class QAudioOutput;
 class QVideoFrame;
-class QVideoSink;
 
 class MoviePlayerQt {
  public:
@@ -54,16 +52,16 @@ class MoviePlayerQt {
  private:
   class Backend;
 
+  // Backends whose movies were dropped, still ending on their threads.
+  class Orphans;
+
   // What the backend found: whether the movie plays, and its size.
   void Opened(bool plays, QSize size);
   void Show(const QVideoFrame& frame);
 
-  // Outlives the backend, which reads it.
-  std::unique_ptr<MovieFile::Device> file_;
-  std::unique_ptr<QVideoSink> sink_;
-  std::unique_ptr<QAudioOutput> audio_;
-  // What the backend tells arrives here, on this thread.
+  // The frames the backend shows arrive here, on this thread.
   QObject answers_;
+  // Null when the file did not open.
   std::unique_ptr<Backend> backend_;
   // Whether the backend has answered, and what.
   bool answered_ = false;
@@ -71,7 +69,9 @@ class MoviePlayerQt {
   std::function<void(bool)> opened_;
   QSize size_;
   QImage frame_;
-  // Asked to play by the user, and not stopped at the movie's end since.
+  // Asked to play by the user, and not stopped at the movie's end since: a
+  // stop the player tells of counts only when no command has been sent after
+  // it, so our own stop after the first frame never undoes a click.
   bool playing_ = false;
   // Playing only to fetch the first frame: paused again as it arrives.
   bool fetchingFirst_ = false;

@@ -1,6 +1,7 @@
 #include "platform/MovieFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QColor>
 #include <filesystem>
@@ -56,6 +57,41 @@ TEST(MovieFileTest, OpensOnlyARegularFileOfAPlayedContainer) {
   for (const char* name : {"list.avi", "pipe.avi", "zero.avi", "gone.avi"}) {
     EXPECT_EQ(MovieFile::Open(folder / name), nullptr) << name;
   }
+}
+
+// Until the movie plays, its file reads no further than a movie's head, index
+// and first frame could need: a file of gigabytes with nothing in them finds
+// its end there. Once the movie plays, the file reads on; once stopped, it ends.
+TEST(MovieFileTest, AFileReadsOnlyABoundedHeadUntilTheMoviePlays) {
+  EnsureGuiApplication();
+  TemporaryFolder folder;
+  const auto movie = folder / "huge.avi";
+  movie_files::Write(movie, movie_files::MJPEG({QColor(Qt::red)}, 8, 8));
+  constexpr off_t kTenGigabytes = off_t(10) << 30;
+  ASSERT_EQ(truncate(movie.c_str(), kTenGigabytes), 0) << "a hole takes no room";
+  const std::unique_ptr<MovieFile::Device> file = MovieFile::Open(movie);
+  ASSERT_NE(file, nullptr);
+  // Read as the backend reads: a block at a time until a read fails or ends.
+  const auto readOn = [&](qint64 most) {
+    QByteArray block(1 << 16, '\0');
+    qint64 read = 0;
+    while (read < most) {
+      const qint64 got = file->read(block.data(), block.size());
+      if (got <= 0) break;
+      read += got;
+    }
+    return read;
+  };
+  EXPECT_EQ(readOn(kTenGigabytes), MovieFile::kLoadingBound);
+  EXPECT_EQ(file->read(16), QByteArray()) << "a read past the bound fails";
+  EXPECT_EQ(file->BytesRead(), MovieFile::kLoadingBound);
+
+  ASSERT_TRUE(file->seek(0));
+  file->Unbound();
+  EXPECT_EQ(readOn(MovieFile::kLoadingBound * 2), MovieFile::kLoadingBound * 2) << "a movie played reads on";
+  file->Stop();
+  char byte = 0;
+  EXPECT_EQ(file->read(&byte, 1), -1) << "a stopped file reads no more";
 }
 
 }  // namespace

@@ -44,8 +44,11 @@ inline Data JPEG(const QColor& colour, int width, int height) {
   return Data(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// An AVI of one MJPEG video stream at `fps` frames a second, a frame per colour.
-inline Data MJPEG(const std::vector<QColor>& colours, int width, int height, int fps = 10) {
+// An AVI of one MJPEG video stream at `fps` frames a second, a frame per
+// colour. With `junk`, the header of a chunk of that many bytes, whose bytes
+// are left out, follows the first frame: WriteWithJunk writes them as a hole.
+inline Data MJPEG(const std::vector<QColor>& colours, int width, int height, int fps = 10,
+                  std::uint32_t junk = 0) {
   const auto frames = std::uint32_t(colours.size());
   Data main;
   for (std::uint32_t value : {1000000u / std::uint32_t(fps), 0u, 0u, 0x10u, frames, 0u, 1u, 0u,
@@ -68,19 +71,43 @@ inline Data MJPEG(const std::vector<QColor>& colours, int width, int height, int
   const Data header =
       List("hdrl", Chunk("avih", main) + List("strl", Chunk("strh", stream) + Chunk("strf", format)));
   Data movi, index;
+  std::uint32_t left = 0;  // the junk bytes left out before the frame
   for (const QColor& colour : colours) {
     const Data jpeg = JPEG(colour, width, height);
     index += "00dc";
     LittleEndian(index, 0x10, 4);
-    LittleEndian(index, std::uint32_t(4 + movi.size()), 4);
+    LittleEndian(index, std::uint32_t(4 + movi.size() + left), 4);
     LittleEndian(index, std::uint32_t(jpeg.size()), 4);
     movi += Chunk("00dc", jpeg);
+    if (junk > 0 && left == 0) {
+      movi += "JUNK";
+      LittleEndian(movi, junk, 4);
+      left = junk;
+    }
   }
-  return Chunk("RIFF", "AVI " + header + List("movi", movi) + Chunk("idx1", index));
+  Data list = "LIST";
+  LittleEndian(list, std::uint32_t(4 + movi.size() + left), 4);
+  list += "movi" + movi;
+  Data riff = "RIFF";
+  const Data body = "AVI " + header + list + Chunk("idx1", index);
+  LittleEndian(riff, std::uint32_t(body.size() + left), 4);
+  return riff + body;
 }
 
 inline void Write(const std::filesystem::path& path, const Data& data) {
   std::ofstream(path, std::ios::binary).write(data.data(), std::streamsize(data.size()));
+}
+
+// Writes an AVI made with `junk`, its junk a hole in the file: a movie of
+// that size whose head and index are small.
+inline void WriteWithJunk(const std::filesystem::path& path, const Data& avi, std::uint32_t junk) {
+  Data mark = "JUNK";
+  LittleEndian(mark, junk, 4);
+  const std::size_t hole = avi.find(mark) + mark.size();
+  std::ofstream out(path, std::ios::binary);
+  out.write(avi.data(), std::streamsize(hole));
+  out.seekp(std::streamoff(junk), std::ios::cur);
+  out.write(avi.data() + hole, std::streamsize(avi.size() - hole));
 }
 
 // `count` frames, each of its own hue, red first.

@@ -20,12 +20,15 @@ bool Taken(SPoint corner, const std::vector<SPoint>& openCorners) {
   return std::any_of(openCorners.begin(), openCorners.end(), [corner](SPoint open) { return Near(corner, open); });
 }
 
-// The window below every rectangle it overlaps; moving down may meet another,
-// so as many passes as there are rectangles.
+// The window below every rectangle it or its title bar (which the bounds
+// leave out) overlaps; moving down may meet another, so as many passes as
+// there are rectangles.
 void BelowKeptClear(SRect& bounds, const std::vector<SRect>& keepClear) {
   for (std::size_t pass = 0; pass < keepClear.size(); ++pass) {
     for (const SRect& kept : keepClear) {
-      if (bounds.Overlaps(kept)) bounds.Offset(0, kept.Bottom() + WindowPlacement::kClearance - bounds.Top());
+      SRect withTitle = bounds;
+      withTitle.SetTop(bounds.Top() - WindowPlacement::kClearance);
+      if (withTitle.Overlaps(kept)) bounds.Offset(0, kept.Bottom() + WindowPlacement::kClearance - bounds.Top());
     }
   }
 }
