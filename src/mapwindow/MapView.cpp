@@ -572,7 +572,9 @@ void MapView::DoTypeahead() {
   std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
   Matcher matcher;
-  for (Node* note = pane_->NodeAfter(viewed); note != nullptr && note->IsDescendedFrom(viewed);
+  // From the viewed note's first child: the viewed note itself may have no
+  // place of its own in the pane's order (the document's root never has).
+  for (Node* note = viewed->Son(); note != nullptr && note->IsDescendedFrom(viewed);
        note = pane_->NodeAfter(note)) {
     if (pane_->IsInView(note) && !pane_->IsInside(note)) matcher.Add(note);
   }

@@ -63,7 +63,10 @@ void XServer::Run(const QStringList& arguments, bool meanwhile) {
 
 void XServer::Click(QWidget* widget, QPoint at) {
   const QPoint global = widget->mapToGlobal(at);
-  Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05", "click", "1"}, false);
+  // A synced move to where the pointer already is (a button clicked again)
+  // waits for a move that never comes.
+  if (QCursor::pos() != global) Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05"}, false);
+  Run({"click", "1"}, false);
   Settle();
 }
 

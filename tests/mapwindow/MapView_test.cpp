@@ -12,6 +12,7 @@
 #include "views/PdfPrinting.h"
 #include "model/document/SelectionPolicy.h"
 #include "foundation/core/Failure.h"
+#include "support/KeyDown.h"
 #include "support/ScriptedDialogs.h"
 
 using testing::ElementsAre;
@@ -103,6 +104,30 @@ TEST_F(MapViewTest, TheStatusLineShowsWhatTheWindowTellsIt) {
   EXPECT_EQ(window->Status()->Text(), "Market");
   window->Tell(static_cast<const Node*>(nullptr));
   EXPECT_EQ(window->Status()->Text(), "");
+}
+
+// Typed letters choose among the notes the map shows, the viewed note's own
+// children, those beginning with them first; a note drawn inside another is
+// not offered.
+TEST_F(MapViewTest, TypedLettersSelectTheShownNoteWhoseNameBeginsWithThem) {
+  const struct {
+    Node* viewed;
+    const char* typed;
+    Node* chosen;
+  } cases[] = {
+      {nullptr, "st", stock}, {nullptr, "Pl", plans}, {nullptr, "sk", stock},
+      {nullptr, "dr", market}, {plans, "dr", draft},
+  };
+  for (const auto& c : cases) {
+    MapView* window = Open(c.viewed);
+    ASSERT_NE(window, nullptr);
+    window->Pane()->Select(market, false, false);
+    window->ClearTypeahead();
+    for (const char* letter = c.typed; *letter != 0; ++letter) window->HandleKeyPress(KeyDown(char32_t(*letter)));
+    window->DoTypeahead();
+    const Node* selected = model->Selection()->GetSelectedCell();
+    EXPECT_EQ(selected, c.chosen) << c.typed << " chose " << (selected != nullptr ? selected->Name() : "nothing");
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "foundation/xml/XMLReader.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/LMenuBar.h"
+#include "framework/windows/WindowPlacement.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/links/LinkRecord.h"
@@ -425,7 +426,13 @@ void Tutorial::Type(char32_t character) {
   // a key the user types with the map in front (never to the Next button).
   const bool typing = target != nullptr && target->testAttribute(Qt::WA_InputMethodEnabled) &&
                       (window_ == nullptr || LWindow::FetchWindowObject(target) != window_);
-  if (!typing) target = view_ != nullptr ? view_->GetMacWindow() : nullptr;
+  if (!typing) {
+    if (view_ == nullptr) return;
+    // The map takes the keys, even when the person's click on Next left
+    // the tutorial's own window holding them.
+    if (!view_->IsOnDuty()) LCommander::SwitchTarget(view_);
+    target = view_->GetMacWindow();
+  }
   if (target == nullptr) return;
   const QString text = character == kUpArrow || character == kDownArrow
                            ? QString()
@@ -458,6 +465,7 @@ void Tutorial::NewDocument() {
       made->ViewFactory(ViewFactory::kMap, made->GetHypertext()->Root(), true));
   if (view == nullptr) return;
   view->MoveWindowTo(kViewLeft, kViewTop);
+  WindowPlacement::MoveClear(*view);
   if (auto* old = dynamic_cast<HypertextView*>(earlier); old != nullptr && old != view) {
     old->DoClose();
   }

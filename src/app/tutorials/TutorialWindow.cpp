@@ -1,5 +1,9 @@
 #include "app/tutorials/TutorialWindow.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
 #include <boost/regex.hpp>
 #include <cmath>
 
@@ -15,6 +19,35 @@
 #include "views/text/WTextView.h"
 
 namespace {
+
+// Watches the desktop's activations for the tutorial's window. Whenever one
+// of the program's document windows comes in front, the window is raised, as
+// a floating window stays in front of them: the page stays readable over the
+// windows the scenes open. When the person brings the window itself in front,
+// it takes the keys, so that Close (Ctrl+W) closes it; a palette is never
+// deactivated, so its own activation does not run again.
+class FloatAbove : public QObject {
+ public:
+  explicit FloatAbove(TutorialWindow* window) : window_(window) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    QWidget* frame = window_->GetMacWindow();
+    if (!widget->isWindow() || !frame->isVisible()) return false;
+    if (widget == frame) {
+      window_->RestoreTarget();
+      return false;
+    }
+    const LWindow* window = LWindow::FetchWindowObject(widget);
+    if (window != nullptr && window->GetLayer() == SWindowInfo::Layer::kRegular) frame->raise();
+    return false;
+  }
+
+ private:
+  TutorialWindow* window_;
+};
 
 constexpr const char* kBullet = "\xE2\x80\xA2";
 constexpr const char* kBlanks = " \t\r\n";
@@ -86,6 +119,7 @@ TutorialWindow::TutorialWindow(const SWindowInfo& info, LCommander* super) : LWi
 void TutorialWindow::FinishCreateSelf() {
   text_ = dynamic_cast<WTextView*>(FindPaneByID(kTextPane));
   if (text_ != nullptr) text_->FeatureFlag(TextFeature::kReadOnly, TextFeature::kSet);
+  floatAbove_ = std::make_unique<FloatAbove>(this);
 }
 
 TutorialWindow::~TutorialWindow() {

@@ -1,14 +1,17 @@
 // The floating window a tutorial tells its texts in: the read-only styled text
 // (pane 2000), which scrolls and follows the window's size, and the Next
-// button (pane 10), whose click the tutorial hears. Closing the window ends
-// the tutorial.
+// button (pane 10), whose click the tutorial hears. It opens clear of the
+// toolbar and floats in front of the program's document windows. Closing the
+// window (its close box or Ctrl+W once it is in front) ends the tutorial.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/AppMessages.h"
 #include "framework/windows/LWindow.h"
 
+class QObject;
 class Tutorial;
 class WTextView;
 
@@ -48,4 +51,7 @@ class TutorialWindow : public LWindow {
 
   Tutorial* tutorial_ = nullptr;
   WTextView* text_ = nullptr;
+  // Keeps the window in front of the document windows and gives it the keys
+  // when the person brings it in front; it goes with the window.
+  std::unique_ptr<QObject> floatAbove_;
 };

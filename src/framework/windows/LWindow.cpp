@@ -336,6 +336,8 @@ void LWindow::PlaceWidget() {
 }
 
 void LWindow::ShowWidget(bool show) {
-  if (show && layer_ == SWindowInfo::Layer::kModal && !frame_->isVisible()) WindowPlacement::PlaceDialog(*this);
+  // A new regular window was placed as it was made; a dialog or a palette
+  // opens where its resource put it, which may lie under the toolbar.
+  if (show && layer_ != SWindowInfo::Layer::kRegular && !frame_->isVisible()) WindowPlacement::MoveClear(*this);
   frame_->setVisible(show);
 }

@@ -90,7 +90,7 @@ void WindowPlacement::PlaceNew(LWindow& window) {
   window.DoSetBounds(SRect(placed.Left(), placed.Top() + window.GetMenuBarHeight(), placed.Right(), placed.Bottom()));
 }
 
-void WindowPlacement::PlaceDialog(LWindow& window) {
+void WindowPlacement::MoveClear(LWindow& window) {
   std::vector<SRect> keepClear;
   for (const LWindow* other : UDesktop::GetWindows()) {
     if (other != &window && other->IsVisible() && KeptClear().count(other) != 0) {

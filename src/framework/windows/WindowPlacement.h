@@ -33,9 +33,10 @@ class WindowPlacement {
   // Moves (and if need be shortens) the window, not yet shown, to its place
   // among the program's other windows on its screen.
   static void PlaceNew(LWindow& window);
-  // Moves a dialog about to show, wherever it was put, below the windows kept
-  // clear that it would cover.
-  static void PlaceDialog(LWindow& window);
+  // Moves a window put at a place of its own (a dialog or a palette about to
+  // show, the map a tutorial places) below the windows kept clear that it
+  // would cover.
+  static void MoveClear(LWindow& window);
   // Names a window that new windows open clear of while it shows (the
   // toolbar), or takes the name back before the window goes.
   static void KeepClear(const LWindow* window, bool keep);

@@ -1,8 +1,9 @@
-// Dialogs open clear of a window that new windows keep clear of (the
-// toolbar), as document windows do; a window's title is one line.
+// Dialogs and palettes open clear of a window that new windows keep clear of
+// (the toolbar), as document windows do; a window's title is one line.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "framework/PaneTest.h"
 #include "framework/TestCommander.h"
@@ -30,7 +31,7 @@ class DialogsAndTitlesTest : public PaneTest {
   TestCommander application{nullptr, "application", log};
 };
 
-TEST_F(DialogsAndTitlesTest, ADialogOpensBelowTheToolbarAndElsewhereWhereItWasPut) {
+TEST_F(DialogsAndTitlesTest, DialogsAndPalettesOpenBelowTheToolbarAndElsewhereWhereTheyWerePut) {
   LWindow toolbar(Info(SRect(40, 40, 900, 80), SWindowInfo::Layer::kFloating), &application);
   toolbar.Show();
   WindowPlacement::KeepClear(&toolbar, true);
@@ -40,17 +41,21 @@ TEST_F(DialogsAndTitlesTest, ADialogOpensBelowTheToolbarAndElsewhereWhereItWasPu
     SRect bounds;
     bool moved;
   };
-  for (const Case& c : {Case{"under the toolbar", SRect(100, 50, 400, 250), true},
-                        Case{"beside it", SRect(1000, 50, 1200, 250), false},
-                        Case{"below it", SRect(100, 300, 400, 500), false}}) {
-    SCOPED_TRACE(c.what);
-    LDialogBox dialog(Info(c.bounds, SWindowInfo::Layer::kModal), &application);
-    dialog.Show();
-    const SRect shown = dialog.GetStructureRect();
-    EXPECT_FALSE(shown.Overlaps(kept)) << "the dialog covers the toolbar";
-    EXPECT_EQ(Bounds(dialog).Left(), c.bounds.Left());
-    EXPECT_EQ(Bounds(dialog) == c.bounds, !c.moved);
-    dialog.Hide();
+  for (const SWindowInfo::Layer layer : {SWindowInfo::Layer::kModal, SWindowInfo::Layer::kFloating}) {
+    for (const Case& c : {Case{"under the toolbar", SRect(100, 50, 400, 250), true},
+                          Case{"beside it", SRect(1000, 50, 1200, 250), false},
+                          Case{"below it", SRect(100, 300, 400, 500), false}}) {
+      SCOPED_TRACE(std::string(c.what) + (layer == SWindowInfo::Layer::kModal ? ", a dialog" : ", a palette"));
+      std::unique_ptr<LWindow> window = layer == SWindowInfo::Layer::kModal
+                                            ? std::make_unique<LDialogBox>(Info(c.bounds, layer), &application)
+                                            : std::make_unique<LWindow>(Info(c.bounds, layer), &application);
+      window->Show();
+      const SRect shown = window->GetStructureRect();
+      EXPECT_FALSE(shown.Overlaps(kept)) << "the window covers the toolbar";
+      EXPECT_EQ(Bounds(*window).Left(), c.bounds.Left());
+      EXPECT_EQ(Bounds(*window) == c.bounds, !c.moved);
+      window->Hide();
+    }
   }
   WindowPlacement::KeepClear(&toolbar, false);
 }
