@@ -12,6 +12,7 @@
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/GardenDocument.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
 #include "views/text/HTMLPane.h"
@@ -41,9 +42,7 @@ std::string Shown(ListedView* view) {
 
 TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumentsText) {
   const fs::path file = person.Files() / "Garden.lrd";
-  std::ofstream(file, std::ios::binary) << GardenDocument(
-      "", DocumentItem(4, "Templates",
-                       DocumentItem(5, "Brief", "<attribute name=\"IsTemplate\" >true</attribute>\n<text >[^title^]</text>\n")));
+  std::ofstream(file, std::ios::binary) << garden_document::WithTemplate();
   ASSERT_TRUE(person.Start({file.string()}));
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);
@@ -120,9 +119,7 @@ TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumen
 // document's settings; the document keeps both and opens again with them.
 TEST_F(Journey, APersonChoosesTheDocumentsExportTemplatesInItsSettings) {
   const fs::path file = person.Files() / "Garden.lrd";
-  std::ofstream(file, std::ios::binary) << GardenDocument(
-      "", DocumentItem(4, "Templates",
-                       DocumentItem(5, "Brief", "<attribute name=\"IsTemplate\" >true</attribute>\n<text >[^title^]</text>\n")));
+  std::ofstream(file, std::ios::binary) << garden_document::WithTemplate();
   ASSERT_TRUE(person.Start({file.string()}));
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);

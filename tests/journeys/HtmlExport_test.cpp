@@ -13,6 +13,7 @@
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "support/GardenDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ class HtmlExportJourney : public Journey {
                   const std::function<void(const fs::path&)>& plant = {}) {
     const std::string templateValue =
         ownTemplate.empty() ? "" : "<attribute name=\"HTMLExportTemplate\" >" + ownTemplate + "</attribute>\n";
-    return ExportDocument(name, GardenDocument(templateValue), "Garden(Roses) Tools", message, plant);
+    return ExportDocument(name, garden_document::Xml(templateValue), "Garden(Roses) Tools", message, plant);
   }
   // The same for a document of that text, whose outline opens as given.
   fs::path ExportDocument(const std::string& name, const std::string& text, const std::string& outline,

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QWidget>
 
 #include <filesystem>
@@ -149,38 +147,6 @@ class Journey : public testing::Test {
   // from Harbour to Market.
   static std::string HarbourToMarket(const std::string& link) {
     return SmallDocument("Trip", {{"Harbour", 1, 1}, {"Market", 1, 10}}, {{link, 0, 1}});
-  }
-
-  // A garden with a picture in its text and a child, and a note whose text
-  // links to it; the garden also holds `gardenAttributes`, and `moreNotes`
-  // follow the linking note.
-  static std::string GardenDocument(const std::string& gardenAttributes = "", const std::string& moreNotes = "") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
-           DocumentItem(100, "root",
-                        DocumentItem(1, "Garden",
-                                     gardenAttributes +
-                                         "<text >The garden plan</text>\n<pictures ><picture position=\"4\" "
-                                         "left=\"0\" top=\"0\" right=\"20\" bottom=\"10\" >" +
-                                         PictureInBase64() + "</picture></pictures>\n" +
-                                         DocumentItem(2, "Roses", "<text >Roses need sun</text>\n")) +
-                            DocumentItem(3, "Tools", "<text >See the garden</text>\n") + moreNotes) +
-           "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
-           "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n</lorrimond>\n";
-  }
-  // A note of a document's XML: its ID, its name, and what else it holds.
-  static std::string DocumentItem(int id, const std::string& name, const std::string& inside) {
-    return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" + name +
-           "</attribute>\n" + inside + "</item>\n";
-  }
-  // A small green picture, as a document holds it.
-  static std::string PictureInBase64() {
-    QImage picture(20, 10, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toBase64().toStdString();
   }
 
   static std::string Contents(const std::filesystem::path& file) {
