@@ -4,8 +4,6 @@
 // choosing the program's outline template; the files hold what the previews
 // showed, and the document saves the settings and opens again with them. A
 // person also chooses the document's templates in its settings.
-#include <QBuffer>
-#include <QImage>
 #include <QTabBar>
 #include <QWidget>
 
@@ -14,6 +12,7 @@
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/GardenDocument.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
 #include "views/text/HTMLPane.h"
@@ -21,37 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Picture() {
-  QImage picture(20, 10, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
-
-std::string Item(int id, const std::string& name, const std::string& inside) {
-  return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" + name +
-         "</attribute>\n" + inside + "</item>\n";
-}
-
-// A garden with a picture in its text and a child, a note whose text links
-// to it, and a template note.
-std::string GardenDocument() {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
-         Item(100, "root",
-              Item(1, "Garden",
-                   "<text >The garden plan</text>\n<pictures ><picture position=\"4\" left=\"0\" top=\"0\" "
-                   "right=\"20\" bottom=\"10\" >" +
-                       Picture() + "</picture></pictures>\n" + Item(2, "Roses", "<text >Roses need sun</text>\n")) +
-                  Item(3, "Tools", "<text >See the garden</text>\n") +
-                  Item(4, "Templates",
-                       Item(5, "Brief", "<attribute name=\"IsTemplate\" >true</attribute>\n<text >[^title^]</text>\n"))) +
-         "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
-         "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n</lorrimond>\n";
-}
 
 bool ClickTab(QWidget* window, const QString& title) {
   auto* tabs = window->findChild<QTabBar*>();
@@ -74,7 +42,7 @@ std::string Shown(ListedView* view) {
 
 TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumentsText) {
   const fs::path file = person.Files() / "Garden.lrd";
-  std::ofstream(file, std::ios::binary) << GardenDocument();
+  std::ofstream(file, std::ios::binary) << garden_document::WithTemplate();
   ASSERT_TRUE(person.Start({file.string()}));
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);
@@ -151,7 +119,7 @@ TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumen
 // document's settings; the document keeps both and opens again with them.
 TEST_F(Journey, APersonChoosesTheDocumentsExportTemplatesInItsSettings) {
   const fs::path file = person.Files() / "Garden.lrd";
-  std::ofstream(file, std::ios::binary) << GardenDocument();
+  std::ofstream(file, std::ios::binary) << garden_document::WithTemplate();
   ASSERT_TRUE(person.Start({file.string()}));
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);

@@ -5,8 +5,6 @@
 // pages; a page file planted as a link is named and the rest written, and no
 // file outside the folder is written through a link. Then the document saved
 // and opened again.
-#include <QBuffer>
-#include <QImage>
 #include <QRegularExpression>
 #include <QString>
 #include <functional>
@@ -15,41 +13,11 @@
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "support/GardenDocument.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string PictureInBase64() {
-  QImage picture(20, 10, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
-
-// A garden with a picture in its text, a child, and a note whose text links to it.
-std::string GardenDocument(const std::string& ownTemplate) {
-  const std::string templateValue =
-      ownTemplate.empty() ? "" : "<attribute name=\"HTMLExportTemplate\" >" + ownTemplate + "</attribute>\n";
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
-         "<item ID=\"100\" Creator=\"me\" >\n<attribute name=\"Name\" >root</attribute>\n"
-         "<item ID=\"1\" Creator=\"me\" >\n<attribute name=\"Name\" >Garden</attribute>\n" +
-         templateValue +
-         "<text >The garden plan</text>\n"
-         "<pictures ><picture position=\"4\" left=\"0\" top=\"0\" right=\"20\" bottom=\"10\" >" +
-         PictureInBase64() +
-         "</picture></pictures>\n"
-         "<item ID=\"2\" Creator=\"me\" >\n<attribute name=\"Name\" >Roses</attribute>\n"
-         "<text >Roses need sun</text>\n</item>\n</item>\n"
-         "<item ID=\"3\" Creator=\"me\" >\n<attribute name=\"Name\" >Tools</attribute>\n"
-         "<text >See the garden</text>\n</item>\n</item>\n"
-         "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
-         "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n"
-         "</lorrimond>\n";
-}
 
 std::vector<fs::path> Pages(const fs::path& site) {
   std::vector<fs::path> pages;
@@ -91,7 +59,9 @@ class HtmlExportJourney : public Journey {
   // message when one is expected; answers the folder.
   fs::path Export(const std::string& name, const std::string& ownTemplate, bool message,
                   const std::function<void(const fs::path&)>& plant = {}) {
-    return ExportDocument(name, GardenDocument(ownTemplate), "Garden(Roses) Tools", message, plant);
+    const std::string templateValue =
+        ownTemplate.empty() ? "" : "<attribute name=\"HTMLExportTemplate\" >" + ownTemplate + "</attribute>\n";
+    return ExportDocument(name, garden_document::Xml(templateValue), "Garden(Roses) Tools", message, plant);
   }
   // The same for a document of that text, whose outline opens as given.
   fs::path ExportDocument(const std::string& name, const std::string& text, const std::string& outline,

@@ -77,11 +77,17 @@ class Journey : public testing::Test {
     int x = -1, y = -1;
     std::vector<std::pair<std::string, std::string>> attributes = {};
   };
-  // Writes a document of the notes under one container named `container`,
-  // as "<container>.lrd" in the person's files; its path.
-  std::filesystem::path WriteSmallDocument(const std::string& container, const std::vector<SmallNote>& notes) {
-    const std::filesystem::path file = person.Files() / (container + ".lrd");
-    std::ofstream out(file);
+  // A link of a small document from one of its notes to another, each by its
+  // place among the notes (0: the first).
+  struct SmallLink {
+    std::string name;
+    int from, to;
+  };
+  // A document of the notes under one container named `container`, and of
+  // the links between them.
+  static std::string SmallDocument(const std::string& container, const std::vector<SmallNote>& notes,
+                                   const std::vector<SmallLink>& links = {}) {
+    std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
         << "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >" << container << "</attribute>\n";
     int id = 1;
@@ -94,7 +100,25 @@ class Journey : public testing::Test {
       }
       out << "</item>\n";
     }
-    out << "</item>\n</lorrimond>\n";
+    out << "</item>\n";
+    if (!links.empty()) {
+      out << "<links >\n";
+      // The container is item 1; the notes follow from 2.
+      for (const SmallLink& link : links) {
+        out << "<link name=\"" << link.name << "\" sourceid=\"" << link.from + 2
+            << "\" sourcecreator=\"test\" sstart=\"-1\" slen=\"0\" style=\"0\" destid=\"" << link.to + 2
+            << "\" destcreator=\"test\" />\n";
+      }
+      out << "</links>\n";
+    }
+    out << "</lorrimond>\n";
+    return out.str();
+  }
+  // Writes that document as "<container>.lrd" in the person's files; its path.
+  std::filesystem::path WriteSmallDocument(const std::string& container, const std::vector<SmallNote>& notes,
+                                           const std::vector<SmallLink>& links = {}) {
+    const std::filesystem::path file = person.Files() / (container + ".lrd");
+    std::ofstream(file) << SmallDocument(container, notes, links);
     return file;
   }
 
@@ -122,26 +146,7 @@ class Journey : public testing::Test {
   // A document of two notes, Harbour above Market, and a link of that name
   // from Harbour to Market.
   static std::string HarbourToMarket(const std::string& link) {
-    return R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Trip</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Harbour</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Market</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-<links >
-<link name=")" + link + R"(" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-</links>
-</lorrimond>
-)";
+    return SmallDocument("Trip", {{"Harbour", 1, 1}, {"Market", 1, 10}}, {{link, 0, 1}});
   }
 
   static std::string Contents(const std::filesystem::path& file) {

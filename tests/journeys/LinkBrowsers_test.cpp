@@ -22,39 +22,6 @@
 
 namespace {
 
-constexpr const char* kTrip = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Trip</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Harbour</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Lighthouse</attribute>
-<attribute name="Xpos" >10</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="4" Creator="test" >
-<attribute name="Name" >Market</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-<item ID="5" Creator="test" >
-<attribute name="Name" >Station</attribute>
-<attribute name="Xpos" >10</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-<links >
-<link name="agree" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="4" destcreator="test" />
-<link name="agree" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-<link name="see" sourceid="3" sourcecreator="test" sstart="-1" slen="0" style="0" destid="5" destcreator="test" />
-</links>
-</lorrimond>
-)";
-
 // The links from the note as "name>destination", in the document's order.
 std::vector<std::string> LinksFrom(Hypertext& model, const std::string& note) {
   std::vector<std::string> links;
@@ -81,8 +48,9 @@ QPoint Row(const LinkList& list, std::uint32_t row) {
 using Strings = std::vector<std::string>;
 
 TEST_F(Journey, LocateFindsANoteWhoseLinksAreFollowedAndEditedAndAPathIsRenamed) {
-  const std::filesystem::path file = person.Files() / "Trip.lrd";
-  std::ofstream(file) << kTrip;
+  const std::filesystem::path file =
+      WriteSmallDocument("Trip", {{"Harbour", 1, 1}, {"Lighthouse", 10, 1}, {"Market", 1, 10}, {"Station", 10, 10}},
+                         {{"agree", 0, 2}, {"agree", 0, 1}, {"see", 1, 3}});
   HypertextDoc* document = StartOnTheDocumentOf(file);
   ASSERT_NE(document, nullptr);
   Hypertext& model = *document->GetHypertext();

@@ -30,38 +30,12 @@
 
 namespace {
 
-constexpr const char* kPainting = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Painting</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Budget</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Buy paint</attribute>
-<attribute name="Xpos" >14</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="4" Creator="test" >
-<attribute name="Name" >Brushes</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >12</attribute>
-</item>
-</item>
-<links >
-<link name="supports" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-</links>
-</lorrimond>
-)";
-
 class XInputLinks : public XInputJourney {
  protected:
   // The painting's map, in front.
   MapPane* OpenThePaintingsMap() {
-    const std::filesystem::path file = person.Files() / "Painting.lrd";
-    std::ofstream(file) << kPainting;
+    const std::filesystem::path file = WriteSmallDocument(
+        "Painting", {{"Budget", 1, 1}, {"Buy paint", 14, 1}, {"Brushes", 1, 12}}, {{"supports", 0, 1}});
     if (OpenInFront(file) == nullptr) return nullptr;
     MapPane* map = person.SwitchToMap();
     if (map == nullptr) return nullptr;

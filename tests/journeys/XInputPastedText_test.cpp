@@ -1,5 +1,6 @@
 // Text another program copied, pasted on the map with Ctrl+V through the X
-// server's keyboard: a contact card fills the new note's person values.
+// server's keyboard: a contact card fills the new note's person values, a
+// tab-separated table becomes a note per row inside it.
 #include <QApplication>
 #include <QClipboard>
 #include <filesystem>
@@ -28,8 +29,9 @@ class XInputPastedText : public XInputJourney {
     return map;
   }
 
-  // Puts the text on the clipboard and presses Ctrl+V; the note the paste
-  // made, or null when none came.
+  // Puts the text on the clipboard and presses Ctrl+V at once, before the
+  // program's next idle pass (as a quick hand does: Paste must follow the
+  // clipboard); the note the paste made, or null when none came.
   Node* Paste(MapPane& map, const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
     const Node* before = map.GetSelectedCell();
@@ -54,6 +56,17 @@ TEST_F(XInputPastedText, APastedCardFillsTheNewNotesPersonValues) {
   EXPECT_EQ(card->GetString("Organization"), "Lee Mills");
   EXPECT_EQ(card->GetString("Email"), "ann@example.org");
   EXPECT_EQ(card->GetString("Telephone"), "555 0101");
+}
+
+TEST_F(XInputPastedText, APastedTableBecomesANotePerRow) {
+  MapPane* map = OpenTheMap();
+  ASSERT_NE(map, nullptr) << person.FrontWindowTitle();
+  Node* table = Paste(*map, "Name\tTown\nAnn\tLeeds\nBen\tYork\n");
+  ASSERT_NE(table, nullptr) << "Ctrl+V made no note";
+  EXPECT_EQ(Outline(table), "Ann Ben");
+  const Node* ben = table->FindChildNamed("Ben");
+  ASSERT_NE(ben, nullptr);
+  EXPECT_EQ(ben->GetString("Town"), "York");
 }
 
 }  // namespace

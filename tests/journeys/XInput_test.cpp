@@ -46,32 +46,6 @@
 
 namespace {
 
-constexpr const char* kPantry = R"(<?xml version="1.0" encoding="UTF-8" ?>
-<lorrimond version="2" revision="9" >
-<item ID="1" Creator="test" >
-<attribute name="Name" >Pantry</attribute>
-<item ID="2" Creator="test" >
-<attribute name="Name" >Apples</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="3" Creator="test" >
-<attribute name="Name" >Bread</attribute>
-<attribute name="Xpos" >10</attribute>
-<attribute name="Ypos" >1</attribute>
-</item>
-<item ID="4" Creator="test" >
-<attribute name="Name" >Cheese</attribute>
-<attribute name="Xpos" >1</attribute>
-<attribute name="Ypos" >10</attribute>
-</item>
-</item>
-<links >
-<link name="see" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
-</links>
-</lorrimond>
-)";
-
 constexpr std::chrono::milliseconds kPaintPatience{8000};
 // A dialog is answered well inside the patience a person has with it.
 constexpr std::chrono::milliseconds kDialogPaintPatience{3000};
@@ -122,9 +96,7 @@ class XInput : public XInputJourney {
   }
 
   std::filesystem::path Pantry() {
-    const std::filesystem::path file = person.Files() / "Pantry.lrd";
-    std::ofstream(file) << kPantry;
-    return file;
+    return WriteSmallDocument("Pantry", {{"Apples", 1, 1}, {"Bread", 10, 1}, {"Cheese", 1, 10}}, {{"see", 0, 1}});
   }
 
   // Opens the menu of the window in front that holds the command by a click

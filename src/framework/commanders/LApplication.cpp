@@ -1,6 +1,7 @@
 #include "framework/commanders/LApplication.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
@@ -84,6 +85,10 @@ LApplication::LApplication()
   QObject::connect(idleTimer_.get(), &QTimer::timeout,
                    [this] { Guarded([this] { SpendIdleTime(); }); });
   QApplication::instance()->installEventFilter(inputWatch_.get());
+  // Paste's status follows the clipboard, which other programs change
+  // without any command of ours marking the menus.
+  QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, inputWatch_.get(),
+                   [] { LCommander::SetUpdateCommandStatus(true); });
   LPeriodical::SetScheduleObserver([this] { ScheduleIdleTime(); });
   LCommander::SetCommandStatusObserver([this] { ScheduleIdleTime(); });
 }

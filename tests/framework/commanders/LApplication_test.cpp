@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +48,17 @@ class TestApplicationObject : public LApplication {
   std::vector<std::string>& log_;
 };
 
+// A window that can paste while the clipboard holds text.
+class PastingCommander : public TestCommander {
+ public:
+  using TestCommander::TestCommander;
+  void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
+                         std::string& name) override {
+    TestCommander::FindCommandStatus(command, enabled, usesMark, mark, name);
+    if (command == cmd_Paste) enabled = !QGuiApplication::clipboard()->text().isEmpty();
+  }
+};
+
 // A periodical that counts the times it gets.
 class CountingPeriodical : public LPeriodical {
  public:
@@ -82,8 +95,18 @@ class ApplicationTest : public FrameworkTest {
                                       {{"About Lorrimond", cmd_About},
                                        {"Preferences", cmd_Preferences},
                                        {"Show Toolbar", kToolbar},
-                                       {"Quit", cmd_Quit}}});
+                                       {"Quit", cmd_Quit},
+                                       {"Paste", cmd_Paste}}});
     LMenuBar::RegisterResource(LApplication::kInitialMenuBar, {kAppMenu});
+  }
+
+  // Shows the window with the application's menu bar, in front; whether it came there.
+  bool ShowInFront(QWidget& window) {
+    application.GetMenuBar()->AttachTo(new QMenuBar(&window));
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    return RunEventsUntil([&] { return QApplication::activeWindow() == &window; });
   }
 
   QAction& Item(int index) {
@@ -243,12 +266,7 @@ TEST_F(ApplicationTest, InputWakesTheIdlersThatWatchItAndThenTheTimerSleeps) {
 TEST_F(ApplicationTest, ACommandKeyActsOnTheStatusTheLastCommandLeft) {
   ASSERT_TRUE(application.PrepareToRun());
   QWidget window;
-  auto* bar = new QMenuBar(&window);
-  application.GetMenuBar()->AttachTo(bar);
-  window.resize(300, 200);
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(RunEventsUntil([&] { return QApplication::activeWindow() == &window; }));
+  ASSERT_TRUE(ShowInFront(window));
   Item(3).setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   auto* target = new TestCommander(&application, "window", log);
   target->commands.insert(kToolbar);
@@ -261,4 +279,25 @@ TEST_F(ApplicationTest, ACommandKeyActsOnTheStatusTheLastCommandLeft) {
   QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
 
   EXPECT_THAT(log, testing::Contains("window obeys 1005"));
+}
+
+// Text another program copies, pasted by its key before the next idle pass:
+// the menus follow the clipboard, which no command of the program changed.
+TEST_F(ApplicationTest, ACommandKeyActsOnWhatTheClipboardHoldsNow) {
+  ASSERT_TRUE(application.PrepareToRun());
+  QWidget window;
+  ASSERT_TRUE(ShowInFront(window));
+  Item(5).setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  auto* target = new PastingCommander(&application, "window", log);
+  target->commands.insert(cmd_Paste);
+  LCommander::SwitchTarget(target);
+  QGuiApplication::clipboard()->clear();
+  application.UpdateMenus();
+  LCommander::SetUpdateCommandStatus(false);
+  ASSERT_FALSE(Item(5).isEnabled());
+
+  QGuiApplication::clipboard()->setText("Ann\tLeeds\n");
+  QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+
+  EXPECT_THAT(log, testing::Contains("window obeys " + std::to_string(cmd_Paste)));
 }

@@ -9,8 +9,6 @@
 //     Brief       template "[^title^]"
 #pragma once
 
-#include <QBuffer>
-#include <QImage>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +29,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
+#include "support/GardenDocument.h"
 #include "support/IsolatedUser.h"
 #include "support/StyleRuns.h"
 #include "views/export/HTMLView.h"
@@ -46,7 +45,7 @@ class PreviewTest : public PaneTest {
     HTMLView::Register();
     SmoothTextView::Register();
     const std::filesystem::path path = user.Home() / "Garden.lrd";
-    std::ofstream(path, std::ios::binary) << Document();
+    std::ofstream(path, std::ios::binary) << garden_document::WithTemplate();
     SFile file = SFile::At(path);
     document = TovraDoc::Create(&application, file, false);
     document->Testing(true);
@@ -78,33 +77,4 @@ class PreviewTest : public PaneTest {
   TovraDoc* document = nullptr;
   Hypertext* model = nullptr;
   Node* garden = nullptr;
-
- private:
-  static std::string Picture() {
-    QImage picture(20, 10, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toBase64().toStdString();
-  }
-  static std::string Item(int id, const std::string& name, const std::string& inside) {
-    return "<item ID=\"" + std::to_string(id) + "\" Creator=\"me\" >\n<attribute name=\"Name\" >" + name +
-           "</attribute>\n" + inside + "</item>\n";
-  }
-  static std::string Document() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
-           Item(100, "root",
-                Item(1, "Garden",
-                     "<text >The garden plan</text>\n<pictures ><picture position=\"4\" left=\"0\" top=\"0\" "
-                     "right=\"20\" bottom=\"10\" >" +
-                         Picture() + "</picture></pictures>\n" + Item(2, "Roses", "<text >Roses need sun</text>\n")) +
-                    Item(3, "Tools", "<text >See the garden</text>\n") +
-                    Item(4, "Templates",
-                         Item(5, "Brief",
-                              "<attribute name=\"IsTemplate\" >true</attribute>\n<text >[^title^]</text>\n"))) +
-           "<links >\n<link name=\"see\" sourceid=\"3\" sourcecreator=\"me\" sstart=\"8\" slen=\"6\" "
-           "style=\"1\" destid=\"1\" destcreator=\"me\" dstart=\"0\" dlen=\"0\" />\n</links>\n</lorrimond>\n";
-  }
 };

@@ -239,6 +239,17 @@ TEST_F(MapPaneDropsTest, TextWebAddressesCardsPicturesAndValuesByPlace) {
   };
   const std::string outline = "Plan\n\tOne\n\tTwo\n\t\tDeep\n\tThree\nAfter\n\tFour\n";
   const std::string card = "BEGIN:VCARD\nVERSION:3.0\nFN:Ann Lee\nEND:VCARD\n";
+  const std::string table = "Name\tTown\r\nAnn\tLeeds\r\nBen\tYork\r\n";
+  auto madeFullName = [this] {
+    const Node* note = pane->GetSelectedCell();
+    return note == nullptr || note == beta ? "none" : note->GetString("FullName");
+  };
+  // The made note's rows and the town of its row "Ben".
+  auto rows = [this] {
+    const Node* made = pane->GetSelectedCell();
+    const Node* ben = made != nullptr && made != beta ? made->FindChildNamed("Ben") : nullptr;
+    return ben == nullptr ? "none" : Tree(made) + "|" + made->GetText() + "|" + ben->GetString("Town");
+  };
   const Bytes pngBytes = picture_bytes::PNG();
   const std::string png(pngBytes.begin(), pngBytes.end());
   auto made = [this] {
@@ -253,6 +264,16 @@ TEST_F(MapPaneDropsTest, TextWebAddressesCardsPicturesAndValuesByPlace) {
                 "Alpha Beta[Inside] Gamma", text("Beta"), "Added"},
            Case{"an outline", {{"text/plain", outline}}, Spot::kBackground, kOwn, "*", made,
                 "After[Four] Plan[One Three Two[Deep]]|"},
+           Case{"a table as text on the map", {{"text/plain", table}}, Spot::kBackground, kOwn, "*", rows,
+                "Ann Ben||York"},
+           Case{"a table as text on a body", {{"text/plain", table}}, Spot::kBetaBody, kOwn,
+                "Alpha Beta[Inside] Gamma", text("Beta"), table},
+           Case{"a card as text on the map", {{"text/plain", card}}, Spot::kBackground, kOwn, "*",
+                madeFullName,
+                "Ann Lee"},
+           Case{"a card as text on a title", {{"text/plain", card}}, Spot::kBetaTitle, kOwn,
+                "Alpha Beta[Inside] Gamma",
+                [this] { return beta->GetString("FullName") + "|" + beta->GetText(); }, "|" + card},
            Case{"a secure web word", {{"text/plain", "https://a.com/x is ok"}}, Spot::kBackground,
                 kOwn, "*",
                 [this] {
@@ -284,10 +305,7 @@ TEST_F(MapPaneDropsTest, TextWebAddressesCardsPicturesAndValuesByPlace) {
            Case{"a card on a note", {{"text/vcard", card}}, Spot::kBetaBody, kOwn,
                 "Alpha Beta[Inside] Gamma", value("Beta", "FullName"), "Ann Lee"},
            Case{"a card on the map", {{"text/vcard", card}}, Spot::kBackground, kOwn, "*",
-                [this] {
-                  const Node* note = pane->GetSelectedCell();
-                  return note == nullptr || note == beta ? "none" : note->GetString("FullName");
-                },
+                madeFullName,
                 "Ann Lee"},
            Case{"a picture", {{"image/png", png}}, Spot::kBackground, kOwn, "*",
                 [this] {
