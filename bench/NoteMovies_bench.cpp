@@ -21,20 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/undo/ActionTexts.h"
 #include "document/DocumentViewWindows.h"
 #include "document/TovraDoc.h"
-#include "document/TovraFormat.h"
 #include "document/ViewFactory.h"
-#include "foundation/seams/SMenu.h"
-#include "framework/menus/SMacMenu.h"
 #include "model/content/Content.h"
 #include "model/content/Picture.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "ProgramWorld.h"
 #include "platform/MovieFile.h"
 #include "platform/MoviePlayerQt.h"
-#include "prefs/preferences/Prefs.h"
 #include "support/MovieFiles.h"
 #include "textwindow/TextSpace.h"
 #include "textwindow/TovraTextSpace.h"
@@ -98,14 +94,7 @@ std::filesystem::path TenGigabyteMovie(const std::filesystem::path& home, Kind k
 }
 
 void BM_TwelveMovieNoteWindows(benchmark::State& state) {
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / "lorrimond-note-movies-bench";
-  setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  Prefs::SetGlobalPrefs(nullptr);
-  if (SMenu::Maker::Installed() == nullptr) SMenu::Maker::Install(SMacMenu::NewMaker());
-  TovraFormat::Install();
-  ActionTexts::Register();
-  TovraTextSpace::Register();
+  const std::filesystem::path home = SetUpProgramWorld("lorrimond-note-movies-bench");
   const std::filesystem::path movie = TenGigabyteMovie(home, Kind(state.range(0)));
   if (movie.empty()) return state.SkipWithError("no room for the file");
   const std::string record = MovieMedia(nullptr, movie.string(), 0).MakeDataHandle();

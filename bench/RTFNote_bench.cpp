@@ -21,15 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/undo/ActionTexts.h"
+#include "ProgramWorld.h"
 #include "document/DocumentViewWindows.h"
 #include "document/DocumentWindows.h"
 #include "document/HypertextDoc.h"
 #include "document/TovraDoc.h"
-#include "document/TovraFormat.h"
 #include "document/ViewFactory.h"
-#include "foundation/seams/SMenu.h"
-#include "framework/menus/SMacMenu.h"
 #include "framework/windows/Window.h"
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
@@ -168,14 +165,7 @@ BENCHMARK(BM_OpenRTFNoteOfShape)->Apply(NoteShapes)->Args({kHangingIndents, 10'0
 // saved open, its user's folders private.
 struct WindowWorld {
   WindowWorld() {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "lorrimond-rtf-window-bench";
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    Prefs::SetGlobalPrefs(nullptr);
-    if (SMenu::Maker::Installed() == nullptr) SMenu::Maker::Install(SMacMenu::NewMaker());
-    TovraFormat::Install();
-    ActionTexts::Register();
-    TovraTextSpace::Register();
+    SetUpProgramWorld("lorrimond-rtf-window-bench");
     document.reset(TovraDoc::Create(nullptr));
     document->Testing(true);
     Hypertext* model = document->GetHypertext();
