@@ -385,10 +385,17 @@ class PasteIntoDocumentTest : public FrameworkTest {
     if (note == nullptr) throw std::runtime_error("no note named " + name);
     return *note;
   }
+  // The document as written, but for the selection count notes keep, which
+  // the selection of the paste and its undo moves.
   static std::string Written(TovraDoc& document) {
     std::ostringstream out;
     TovraWriter(*document.GetHypertext()).Write(out);
-    return out.str();
+    std::istringstream lines(out.str());
+    std::string written;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("name=\"SelectionCount\"") == std::string::npos) written += line + "\n";
+    }
+    return written;
   }
   // Puts the clip on the clipboard, as another program can, and pastes it
   // after the note "Here".
