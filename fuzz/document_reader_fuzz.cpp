@@ -1,11 +1,13 @@
 // Reads arbitrary bytes as a whole document and as pasted notes. Nothing may
 // crash or leak; text that does not parse builds nothing; a document that was
-// read writes text that settles: read and written again, it stays the same;
-// pasted notes all get identities of their own. The program's own model reads
+// read writes text that settles: read and written again, it stays the same,
+// and every value keeps the type of its definition; pasted notes all get
+// identities of their own and change no definition the document has. The program's own model reads
 // it too, with the repairs it makes once a document is read (identities,
 // aliases without an original).
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -18,8 +20,10 @@
 #include "document/TovraReader.h"
 #include "document/TovraWriter.h"
 #include "foundation/core/Failure.h"
+#include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
 #include "model/values/Value.h"
 #include "support/FakeDocumentServices.h"
 #include "support/ReadDocument.h"
@@ -82,11 +86,25 @@ bool ReadWhole(Model& into, const std::string& text) {
   return read;
 }
 
+// The type of the definition of each value the notes hold, by name.
+std::map<std::string, int> ValueTypes(Hypertext& model) {
+  std::map<std::string, int> types;
+  for (Node* note : model.GetAllNodes()) {
+    for (const auto& entry : note->Properties()) {
+      if (entry.first->IsValid()) types[entry.first->Name()] = entry.first->GetType();
+    }
+  }
+  return types;
+}
+
 void CheckSettles(const std::string& text) {
   Model first;
   if (!ReadWhole(first, text)) return;
   Model second;
   Check(ReadWhole(second, first.Written()));
+  for (const auto& [name, type] : ValueTypes(first.model)) {
+    Check(second.model.GetAttribute(name)->GetType() == type);
+  }
   const std::string settled = second.Written();
   Model third;
   Check(ReadWhole(third, settled));
@@ -108,6 +126,9 @@ void CheckPaste(const std::string& text) {
   for (Node* note = target.model.Root()->Son(); note != nullptr; note = note->Next()) {
     Check(numbers.insert(note->GetID().GetID()).second);
   }
+  const Attribute* words = target.model.GetAttribute("Words");
+  Check(words->GetType() == Value::kText && words->CanInherit() &&
+        words->GetDefaultValueAsXML(&target.model).empty());
 }
 
 }  // namespace

@@ -474,11 +474,19 @@ NodeVector HypertextDoc::ChangedNotes() const {
 // Trust.
 
 bool HypertextDoc::IsTrustedToRun(const std::string& what) {
-  if (madeHere_) return true;
-  const std::optional<bool> answer =
-      KeptAnswer({}, [&] { return Questions::Current().AskToRun(GetDocumentName(), what); });
-  if (answer) refused_ = !*answer;
-  return answer.value_or(false);
+  if (madeHere_ && !received_) return true;
+  const std::optional<bool> answer = KeptAnswer(
+      {}, [&] { return Questions::Current().AskToRun(GetDocumentName(), what); }, received_);
+  if (!answer) return false;
+  refused_ = !*answer;
+  received_ = false;
+  // Refused, what came in holds back all the document carries.
+  if (refused_) madeHere_ = false;
+  return *answer;
+}
+
+void HypertextDoc::Received() {
+  received_ = true;
 }
 
 bool HypertextDoc::MayUsePath(const std::string& what, const std::string& path) {
@@ -489,14 +497,15 @@ bool HypertextDoc::MayUsePath(const std::string& what, const std::string& path) 
 }
 
 std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
-                                             const std::function<bool()>& ask) {
+                                             const std::function<bool()>& ask, bool askAgain) {
   const SFile file = GetHypertextFile();
   if (!file.IsValid()) return std::nullopt;
   // An untitled document's path is its folder's "untitled", which every other
   // document opened untitled from there shares: its answers stay with it.
   std::string& answers = IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
   DocumentTrust trust(answers);
-  if (const std::optional<bool> kept = trust.Find(file.UnixPath(), use)) return kept;
+  const std::optional<bool> kept = trust.Find(file.UnixPath(), use);
+  if (kept && !(askAgain && *kept)) return kept;
   // While the question is open, timers and idle work still run: what they
   // want to run waits ("no" for now) for the one answer instead of stacking a
   // second question whose answer would overwrite it.

@@ -233,6 +233,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // The document's file was written here: it is trusted from now on, unless
   // the user refused it, in which case the refusal follows it to its file.
   virtual void SavedHere();
+  // Content from elsewhere came in (notes pasted or dropped from a clip
+  // another program wrote): before the document runs anything again, the
+  // user is asked as about a received document, whatever was allowed
+  // before; a refusal on record stands.
+  void Received();
 
   // Menu commands (HypertextDocCommands.cpp): the windows that open on the
   // selected note, the preferences, the reading history, the fixed note
@@ -280,10 +285,11 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // Shows or hides the toolbar there is after "ToolbarVisible".
   void ShowOrHideToolbar();
   // The user's answer on record about the document running what it carries,
-  // or with `use`, using that path; else the one `ask` gets, kept. None without
+  // or with `use`, using that path; else (and with `askAgain`, instead of an
+  // allowing one) the one `ask` gets, kept. None without
   // a file or anyone to ask.
   std::optional<bool> KeptAnswer(const std::filesystem::path& use,
-                                 const std::function<bool()>& ask);
+                                 const std::function<bool()>& ask, bool askAgain = false);
 
   static int sDocumentCount;
 
@@ -300,6 +306,8 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool madeHere_ = true;
   // The user refused to let it run what it carries.
   bool refused_ = false;
+  // Content from elsewhere came in since the user last answered.
+  bool received_ = false;
   // A question about running or using a path is open.
   bool asking_ = false;
   // The answers given while untitled, in the stored form of the application's

@@ -139,7 +139,7 @@ bool TovraReader::Finish() {
   Make(*root);
   building_.reset();
   if (sections_ != nullptr) sections_->Check(*model_);
-  if (version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
+  if (wholeDocument_ && version_ == kNewestVersion && revision_ <= kLastOlderRevision) {
     model_->OpenAsUntitled(true);
     warn(kOlderVersion);
   }
@@ -387,6 +387,7 @@ void TovraReader::MakeSections(XMLItem& root, const std::vector<std::string_view
 }
 
 void TovraReader::MakeSection(const XMLItem& section) {
+  if (!Reads(section)) return;
   if (section.Is("attrib")) MakeAttribute(section, nullptr);
   if (section.Is("colors")) MakeColors(section);
   if (section.Is("menu")) MakeMenu(section);
@@ -398,6 +399,12 @@ void TovraReader::MakeSection(const XMLItem& section) {
   if (section.Is("windows")) MakeWindows(section);
   if (section.Is("macros")) MakeMacros(section);
   if (section.Is("preferences")) MakePrefs(section);
+}
+
+// A paste adds notes and nothing else of the document's: it reads the
+// declarations its values need and the links that leave its notes.
+bool TovraReader::Reads(const XMLItem& section) const {
+  return wholeDocument_ || section.Is("attrib") || section.Is("links");
 }
 
 bool TovraReader::IsSection(const XMLItem& element) {
@@ -733,6 +740,8 @@ void TovraReader::MakeAttribute(const XMLItem& element, Attribute* parent) {
   if (undeclared_.erase(definition) != 0) {
     definition = Redeclare(definition, element, parent);
   } else if (definition->IsValid()) {
+    // A paste never changes a definition the document has.
+    if (!wholeDocument_) return MakeAttributes(element, definition);
     // A definition without a default is written with an empty one: setting
     // that text would give a number or date definition a default of its own.
     const std::string& defaultText = element.Get("default");
@@ -742,6 +751,10 @@ void TovraReader::MakeAttribute(const XMLItem& element, Attribute* parent) {
   } else {
     definition = Declare(element, parent);
   }
+  MakeAttributes(element, definition);
+}
+
+void TovraReader::MakeAttributes(const XMLItem& element, Attribute* definition) {
   for (const XMLItem* child : element.Children()) MakeAttribute(*child, definition);
 }
 
@@ -751,13 +764,14 @@ Attribute* TovraReader::Declare(const XMLItem& element, Attribute* parent) {
   const long kind = element.GetLong("kind");
   const int type = int(element.GetLong("type"));
   const std::string& defaultText = element.Get("default");
-  const std::string parentName = parent != nullptr ? parent->Name() : element.Get("parent");
+  Attribute* father = FatherFor(name, element, parent);
   const bool editable = element.GetLong("editable") != 0;
   Attribute* definition = nullptr;
-  if (kind != 0) {
-    definition = props.CreatePreferenceAttribute(name, parentName, int(kind), editable, type);
+  // A paste declares plain definitions: its values take no preference's part.
+  if (kind != 0 && wholeDocument_) {
+    definition = props.CreatePreferenceAttribute(name, father->Name(), int(kind), editable, type);
   } else {
-    definition = props.CreateBasicAttribute(name, parentName, editable, type);
+    definition = props.CreateBasicAttribute(name, father, editable, type);
     if (definition != nullptr && !defaultText.empty()) definition->SetDefault(defaultText);
   }
   if (definition != nullptr) {
@@ -768,6 +782,28 @@ Attribute* TovraReader::Declare(const XMLItem& element, Attribute* parent) {
     }
   }
   return definition;
+}
+
+// A parent that would leave the definition out of the tree a save walks (one
+// not declared, the definition itself, or one below it) is read as none: the
+// definition goes with the user's own.
+Attribute* TovraReader::FatherFor(const std::string& name, const XMLItem& element,
+                                  Attribute* parent) const {
+  const Props& props = *model_->Attributes();
+  Attribute* named = parent != nullptr ? parent : props.GetAttribute(element.Get("parent"));
+  if (InTree(named, name)) return named;
+  Attribute* user = props.GetAttribute("User");
+  return user->IsValid() ? user : props.Root();
+}
+
+bool TovraReader::InTree(const Attribute* definition, const std::string& name) const {
+  const Props& props = *model_->Attributes();
+  for (; definition != nullptr; definition = definition->Father()) {
+    if (!definition->IsValid() || definition->Name() == name) return false;
+    if (props.GetAttribute(definition->Name()) != definition) return false;
+    if (definition->IsRoot()) return true;
+  }
+  return false;
 }
 
 // The name is free once its stand-in leaves the index, so the declaration is

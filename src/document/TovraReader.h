@@ -153,6 +153,9 @@ class TovraReader : public XMLReader {
   void MakeSection(const XMLItem& section);
   // Whether the element is one of the sections Make reads.
   static bool IsSection(const XMLItem& element);
+  // Whether this reading reads the section: a paste reads only its
+  // declarations and links.
+  bool Reads(const XMLItem& section) const;
   // Tells of the top-level elements left out, and of the notes inside them.
   void TellSkipped(const XMLItem& root);
   // The note elements inside the element, at any depth, sections left aside.
@@ -178,9 +181,20 @@ class TovraReader : public XMLReader {
   virtual void GetPictures(const XMLItem& element, Node* note);
   virtual void GetPicture(const XMLItem& element, Node* note);
   virtual void GetScript(const XMLItem& element, Node* note);
+  // Declares the definition of the element, or for a whole document, gives
+  // the one the document has the element's default; then those inside it.
+  // A paste leaves every definition the document has as it is.
   virtual void MakeAttribute(const XMLItem& element, Attribute* parent);
+  void MakeAttributes(const XMLItem& element, Attribute* definition);
   // Makes the definition the element declares; null when its name is taken elsewhere.
   Attribute* Declare(const XMLItem& element, Attribute* parent);
+  // The definition a declaration of `name` goes below: `parent` (the one it
+  // stands in) or the one it names, when that lies in the document's tree
+  // and not below `name`; else "User" (the root without one).
+  Attribute* FatherFor(const std::string& name, const XMLItem& element, Attribute* parent) const;
+  // Whether the definition is registered, valid and reaches the root through
+  // registered, valid definitions none of which is named `name`.
+  bool InTree(const Attribute* definition, const std::string& name) const;
   // Puts the declared definition in the place of the one made for the name
   // before the declaration came; answers the declared one.
   Attribute* Redeclare(Attribute* undeclared, const XMLItem& element, Attribute* parent);

@@ -200,7 +200,11 @@ long TovraReader::TextSize(const Node* note) {
 }
 
 void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& index) {
-  Node* source = FindEnd(element.GetUnsignedLong("sourceid"), element.Get("sourcecreator"), index);
+  const std::uint64_t sourceID = element.GetUnsignedLong("sourceid");
+  const std::string& sourceCreator = element.Get("sourcecreator");
+  // A pasted link leaves a pasted note: the document's own notes keep their links.
+  Node* source = wholeDocument_ ? FindEnd(sourceID, sourceCreator, index)
+                                : FindRenumbered(sourceID, sourceCreator);
   Node* dest = FindEnd(element.GetUnsignedLong("destid"), element.Get("destcreator"), index);
   const std::string& url = element.Get("URL");
   if (!url.empty()) dest = model_->Root();

@@ -4,19 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "actions/edits/undo/ActionTexts.h"
+#include "actions/edits/undo/CMultipleUndoer.h"
+#include "document/DocumentFormat.h"
+#include "document/NoteKinds.h"
 #include "document/TovraClipWriter.h"
+#include "document/TovraDoc.h"
+#include "document/TovraFormat.h"
+#include "document/TovraWriter.h"
+#include "framework/FrameworkTest.h"
+#include "framework/TestCommander.h"
+#include "framework/commanders/Commands.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "prefs/preferences/Prefs.h"
+#include "support/IsolatedUser.h"
 #include "foundation/seams/SScrap.h"
 #include "model/document/SelectionPolicy.h"
+#include "model/attributes/Attribute.h"
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
+#include "model/values/DoubleValue.h"
+#include "model/values/Value.h"
 #include "platform/GuiApplication.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
@@ -228,6 +248,273 @@ TEST_F(ClipTest, AnAliasItemWithoutARealOriginalPastesAsNothing) {
   EXPECT_EQ(target.model.CellCount(), notes + 2);
   ASSERT_FALSE(dialogs_->Warnings().empty());
   EXPECT_EQ(dialogs_->Warnings().back(), TovraReader::kDroppedPastedAliases);
+}
+
+
+// A document with a user attribute, a macro, colours and link types of its own,
+// which a clip from elsewhere might try to replace.
+const char* const kKept = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<attrib Name="Price" parent="User" editable="1" type="2" default="5" />
+<item ID="1" Creator="test" ><attribute name="Name" >root</attribute>
+<item ID="2" Creator="test" ><attribute name="Name" >One</attribute><attribute name="Price" >3</attribute></item>
+<item ID="3" Creator="test" ><attribute name="Name" >Two</attribute></item>
+<item ID="4" Creator="test" ><attribute name="Name" >Three</attribute></item>
+</item>
+<colors ><color name="warm" color="#ff8000" /></colors>
+<linkTypes ><linkType name="cites" visible="true" showLabel="true" color="#0000ff" colorString="blue" style="0" /></linkTypes>
+<macros ><macro name="greet" >hello</macro></macros>
+</lorrimond>
+)";
+
+// What a hostile clip carries besides its note: new defaults, a type and flags
+// for definitions the document has, a macro, colours, link types, stamps,
+// preferences, a window and a link between two of the document's notes.
+const char* const kTakeOver = R"(<attrib Name="Rule" parent="User" editable="1" default="$Text=&quot;overwritten&quot;" />
+<attrib Name="Price" parent="System" editable="0" visibleInEditor="0" type="0" default="overwritten" canInherit="0" />
+<colors ><color name="warm" color="#000000" /><color name="new" color="#00ff00" /></colors>
+<linkTypes ><linkType name="cites" visible="false" color="#ff0000" colorString="red" style="1" /></linkTypes>
+<menu name="Value" kind="stamps" ><stamp name="wipe" attribute="Text" action="$Text=&quot;&quot;" /></menu>
+<macros ><macro name="greet" >overwritten</macro></macros>
+<preferences ><pref name="ExportFolder" >/tmp</pref></preferences>
+<windows ><window type="outline" bounds="Rect[ 0 0 10 10]" /></windows>
+<links ><link name="planted" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" /></links>
+)";
+
+std::string ClipOf(const std::string& top, const std::string& inNote, const std::string& after) {
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n") +
+         top + "<item ID=\"9\" Creator=\"x\" ><attribute name=\"Name\" >Pasted</attribute>\n" + inNote +
+         "</item>\n" + after + "</lorrimond>\n";
+}
+
+// A paste adds its notes and nothing else: wherever the clip puts its
+// sections, the document written after the pasted note goes again is the one
+// written before the paste.
+TEST_F(ClipTest, APastedClipChangesNoDefinitionMacroTableOrLinkOfTheDocument) {
+  const struct {
+    const char* what;
+    std::string clip;
+  } cases[] = {
+      {"before the note", ClipOf(kTakeOver, "", "")},
+      {"inside the note", ClipOf("", kTakeOver, "")},
+      {"after the note", ClipOf("", "", kTakeOver)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadDocument target(kKept);
+    const std::string before = target.Written();
+    NodeVector made;
+    Node* root = &target.Root();
+    ASSERT_NE(target.model.FromScrap(c.clip, root, root->YoungestSon(), made), nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(target.model.GetAttribute("Rule")->GetDefaultValueAsXML(&target.model), "");
+    EXPECT_EQ(target.Note("One").GetString("Price"), "3");
+    EXPECT_EQ(target.model.GetMacro("greet"), "hello");
+    Node* pasted = made.at(0);
+    pasted->Hide(true);
+    delete pasted;
+    EXPECT_EQ(target.Written(), before);
+  }
+}
+
+
+// An attribute the document lacks is declared, wherever the clip declares it,
+// so that the pasted values keep their type, in the document and its file.
+TEST_F(ClipTest, AnAttributeTheDocumentLacksIsDeclaredSoPastedValuesKeepTheirType) {
+  const std::string weight =
+      "<attrib Name=\"Weight\" parent=\"User\" editable=\"1\" type=\"2\" default=\"\" />\n";
+  const std::string value = "<attribute name=\"Weight\" >7.5</attribute>\n";
+  const struct {
+    const char* what;
+    std::string clip;
+  } cases[] = {
+      {"before the note", ClipOf(weight, value, "")},
+      {"inside the note", ClipOf("", value + weight, "")},
+      {"after the note", ClipOf("", value, weight)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadDocument target(kKept);
+    NodeVector made;
+    Node* root = &target.Root();
+    ASSERT_NE(target.model.FromScrap(c.clip, root, root->YoungestSon(), made), nullptr);
+    ReadDocument saved(target.Written());
+    for (ReadDocument* document : {&target, &saved}) {
+      const Attribute* declared = document->model.GetAttribute("Weight");
+      EXPECT_EQ(declared->GetType(), Value::kNumber);
+      const Value* pasted = document->Note("Pasted").DoGetImmediate(declared);
+      ASSERT_NE(pasted, nullptr);
+      EXPECT_NE(dynamic_cast<const DoubleValue*>(pasted), nullptr) << "not a number";
+      EXPECT_EQ(document->Note("Pasted").GetString("Weight"), "7.5");
+    }
+  }
+}
+
+
+// Pasting into the program's own documents: through the paste command, with
+// the document's undo stack, its rules and agents and its trust.
+class PasteIntoDocumentTest : public FrameworkTest {
+ protected:
+  PasteIntoDocumentTest() {
+    Prefs::SetGlobalPrefs(nullptr);
+    ActionTexts::Register();
+    TovraFormat::Install();
+  }
+  ~PasteIntoDocumentTest() override {
+    for (LCommander* document : std::vector<LCommander*>(application.GetSubCommanders())) {
+      delete document;
+    }
+    DocumentFormat::Install(nullptr);
+    NoteKinds::Install(nullptr);
+    Prefs::SetGlobalPrefs(nullptr);
+  }
+
+  // A document made here of the notes "Here" and "Other" below "Desk", saved
+  // under the name.
+  TovraDoc* Saved(const std::string& name) {
+    auto* document = new TovraDoc(&application);
+    Hypertext& model = *document->GetHypertext();
+    model.Root()->SetName("Desk");
+    Node* here = model.MakeNode("Here", model.Root(), nullptr, 0, 0);
+    model.MakeNode("Other", model.Root(), here, 4, 0);
+    EXPECT_TRUE(document->SaveInto(user_.Home() / name));
+    return document;
+  }
+  static Node& Note(TovraDoc& document, const std::string& name) {
+    Node* note = document.GetHypertext()->FindNodeNamed(name);
+    if (note == nullptr) throw std::runtime_error("no note named " + name);
+    return *note;
+  }
+  // The document as written, but for the selection count notes keep, which
+  // the selection of the paste and its undo moves.
+  static std::string Written(TovraDoc& document) {
+    std::ostringstream out;
+    TovraWriter(*document.GetHypertext()).Write(out);
+    std::istringstream lines(out.str());
+    std::string written;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("name=\"SelectionCount\"") == std::string::npos) written += line + "\n";
+    }
+    return written;
+  }
+  // Puts the clip on the clipboard, as another program can, and pastes it
+  // after the note "Here".
+  static void Paste(TovraDoc& document, const std::string& clip) {
+    SScrap scrap;
+    scrap.Clear();
+    scrap.AddFlavor(scrap.Identifier(1), "Cxml", clip);
+    PasteAfterHere(document);
+  }
+  static void PasteAfterHere(TovraDoc& document) {
+    LCommander::SwitchTarget(&document);
+    Note(document, "Here").Select();
+    EXPECT_TRUE(document.ProcessCommand(cmd_Paste));
+  }
+  // Lets the document's rules and agents run as idle time runs them.
+  void Settle(TovraDoc& document) {
+    clock_.AdvanceTicks(TovraDoc::kRulePause + 10);
+    for (int call = 0; call < 3; ++call) {
+      clock_.AdvanceTicks(6);
+      EventRecord event;
+      event.when = clock_.Ticks();
+      document.SpendTime(event);
+    }
+    document.DoUpdateAgents(true);
+  }
+
+  IsolatedUser user_;
+  std::vector<std::string> log;
+  TestCommander application{nullptr, "application", log};
+  ScopedInstall<TovraClipWriter, ClipWriter> writer_;
+  ScopedInstall<TovraClipReader, ClipReader> reader_;
+};
+
+// One Undo takes the pasted notes away with the attribute their clip declared;
+// Redo brings both back, the pasted value still of its type.
+TEST_F(PasteIntoDocumentTest, OneUndoTakesBackAllThePasteDidAndRedoBringsItBack) {
+  TovraDoc* document = Saved("Mine.lrd");
+  const std::string before = Written(*document);
+  const std::string weight =
+      "<attrib Name=\"Weight\" parent=\"User\" editable=\"1\" type=\"2\" default=\"1\" />\n";
+  const NodeID& here = Note(*document, "Here").GetID();
+  const std::string link = "<links ><link name=\"out\" sourceid=\"9\" sourcecreator=\"x\" destid=\"" +
+                           std::to_string(here.GetID()) + "\" destcreator=\"" + here.GetCreator() +
+                           "\" /></links>\n";
+  Paste(*document,
+        ClipOf(weight + kTakeOver, "<attribute name=\"Weight\" >7.5</attribute>\n", link));
+  Hypertext& model = *document->GetHypertext();
+  ASSERT_NE(model.FindNodeNamed("Pasted"), nullptr);
+  ASSERT_EQ(model.LinkCount(), 1u);
+  ASSERT_TRUE(model.GetAttribute("Weight")->IsValid());
+
+  document->GetUndoer()->UndoAction();
+  EXPECT_EQ(model.FindNodeNamed("Pasted"), nullptr);
+  EXPECT_FALSE(model.GetAttribute("Weight")->IsValid());
+  EXPECT_EQ(Written(*document), before);
+
+  document->GetUndoer()->RedoAction();
+  const Attribute* declared = model.GetAttribute("Weight");
+  ASSERT_TRUE(declared->IsValid());
+  const Value* pasted = Note(*document, "Pasted").DoGetImmediate(declared);
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_NE(dynamic_cast<const DoubleValue*>(pasted), nullptr) << "not a number";
+  EXPECT_EQ(Note(*document, "Here").GetString("Weight"), "1");
+  EXPECT_EQ(model.LinkCount(), 1u);
+}
+
+// A clip another program wrote is received content, even in a document saved
+// here: its rules and agents run nothing before the question a received
+// document asks, and nothing once it is refused. Notes this program copied
+// paste as its own.
+TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  const std::filesystem::path touched = user_.Root().Path() / "touched";
+  const std::string command = "runCommand(\"touch " + touched.string() + "\")";
+  const std::string escaped = "runCommand(&quot;touch " + touched.string() + "&quot;)";
+  const std::string rule = "<attribute name=\"Rule\" >$Text=" + escaped + "</attribute>\n";
+  const std::string agent =
+      "<agent ID=\"10\" Creator=\"x\" ><attribute name=\"Name\" >Gatherer</attribute>"
+      "<attribute name=\"AgentQuery\" >$Name==&quot;Here&quot;</attribute>"
+      "<attribute name=\"AgentAction\" >$Text=" + escaped + "</attribute></agent>\n";
+  const std::string foreign = ClipOf(
+      "<attrib Name=\"OnAdd\" parent=\"User\" default=\"$Text=" + escaped + "\" />\n", rule,
+      agent);
+  const struct {
+    const char* what;
+    bool foreign;
+    std::optional<bool> answer;
+    bool runs;
+  } cases[] = {
+      {"from elsewhere, refused", true, false, false},
+      {"from elsewhere, allowed", true, true, true},
+      {"copied here", false, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(touched);
+    const std::size_t asked = questions_->AskedQuestions().size();
+    TovraDoc* document = Saved(std::string(c.what) + ".lrd");
+    EXPECT_TRUE(document->IsTrustedToRun(command));
+    if (c.answer) questions_->AnswerRun(*c.answer);
+    if (c.foreign) {
+      Paste(*document, foreign);
+    } else {
+      TovraDoc* source = Saved(std::string(c.what) + " source.lrd");
+      Node& ruled = Note(*source, "Other");
+      ruled.SetName("Pasted");
+      ruled.Set("Rule", "$Text=" + command);
+      LCommander::SwitchTarget(source);
+      ruled.Select();
+      EXPECT_TRUE(source->ProcessCommand(cmd_Copy));
+      PasteAfterHere(*document);
+    }
+    ASSERT_NE(document->GetHypertext()->FindNodeNamed("Pasted"), nullptr);
+    Settle(*document);
+    EXPECT_EQ(std::filesystem::exists(touched), c.runs);
+    EXPECT_TRUE(questions_->AllAnswered());
+    EXPECT_EQ(questions_->AskedQuestions().size() - asked, c.answer ? 1u : 0u);
+    EXPECT_EQ(document->IsTrustedToRun(command), c.runs);
+  }
 }
 
 }  // namespace

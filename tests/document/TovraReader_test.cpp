@@ -21,6 +21,7 @@
 #include "model/links/LinkManager.h"
 #include "model/notes/CNode.h"
 #include "model/notes/NodeID.h"
+#include "model/values/StringValue.h"
 #include "support/Contents.h"
 #include "support/FakeClock.h"
 #include "support/ScopedInstall.h"
@@ -496,6 +497,56 @@ TEST_F(ReaderTest, ValuesReadBeforeTheirDeclarationTakeItsTypeAsIfItHadComeFirst
     EXPECT_LT(cheapest->compare(Value::ForInt(50).get()), 0) << "9 is not below 50";
     EXPECT_EQ(document.Note("Cheap").GetDate("Due"), reference.Note("Cheap").GetDate("Due"));
     EXPECT_EQ(document.Written(), written);
+  }
+}
+
+// A declaration whose parent would leave it out of the tree a save walks (the
+// definition itself, one that would stand below it, or one never declared) is
+// read as having none: it goes with the user's attributes and keeps its type
+// through a save and a second reading.
+TEST_F(ReaderTest, ADeclarationWhoseParentIsItselfOrWouldMakeACycleKeepsItsTypeOnSave) {
+  const auto declare = [](const std::string& name, const std::string& parent) {
+    return "<attrib Name=\"" + name + "\" parent=\"" + parent +
+           "\" editable=\"1\" type=\"2\" default=\"\" />\n";
+  };
+  const std::string desk =
+      "<item ID=\"1\" Creator=\"a\" ><attribute name=\"Name\" >Desk</attribute>\n";
+  const std::string values = "Price=\"9\" Cost=\"40\" ";
+  const std::string notes = desk + PlacedItem(2, "Priced", 1, values) + "</item>\n";
+  const std::string self = declare("Price", "Price") + declare("Cost", "User");
+  const std::string cycle = declare("Price", "Cost") + declare("Cost", "Price");
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"itself, before the notes", self + notes},
+      {"itself, after the notes", notes + self},
+      {"itself, inside a note",
+       desk + PlacedItem(2, "Priced", 1, values, declare("Price", "Price")) + "</item>\n" +
+           declare("Cost", "User")},
+      {"each the other's, before the notes", cycle + notes},
+      {"each the other's, after the notes", notes + cycle},
+      {"one never declared", declare("Price", "Nowhere") + declare("Cost", "User") + notes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadDocument document(Preferences());
+    ASSERT_TRUE(document.Read(Header("2", "9") + c.body + "</lorrimond>\n"));
+    const std::string written = document.Written();
+    ReadDocument reread(Preferences());
+    ASSERT_TRUE(reread.Read(written));
+    for (const char* name : {"Price", "Cost"}) {
+      SCOPED_TRACE(name);
+      const Attribute* read = reread.model.GetAttribute(name);
+      EXPECT_EQ(read->GetType(), Value::kNumber);
+      EXPECT_TRUE(read->IsUserAttribute());
+      const Value* value = reread.Note("Priced").DoGetImmediate(read);
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(dynamic_cast<const StringValue*>(value), nullptr) << "a string";
+    }
+    const Value* price = reread.Note("Priced").DoGetImmediate(reread.model.GetAttribute("Price"));
+    EXPECT_LT(price->compare(Value::ForInt(10).get()), 0) << "9 is not below 10";
+    EXPECT_EQ(reread.Written(), written);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "actions/edits/attributes/EditAttributeAction.h"
 #include "foundation/changes/StChanges.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -39,7 +40,9 @@ NodePasteAction::NodePasteAction(const std::string& clip, Node* parent, Node* af
   Node* next = after != nullptr ? after->Brother() : parent->Son();
   parent->FindAPlaceNear(after, next, x_, y_);
   NodeVector made;
+  declared_.emplace(*model->Attributes());
   model->FromScrap(clip, parent, after, made);
+  declared_->Gather();
   for (Node* note : made) pasted_.Add(note);
   if (!pasted_.empty()) SetNode(pasted_.at(0));
   Place(true);
@@ -130,6 +133,7 @@ void NodePasteAction::Place(bool fromClip) {
 void NodePasteAction::RedoSelf() {
   if (pasted_.empty() || !InDocument(parent_)) return;
   StChanges batch(Model());
+  HideDeclared(false);
   Place(false);
   // Once placed, the note is its parent's.
   if (unplaced_ != nullptr && unplaced_->Father() != nullptr) static_cast<void>(unplaced_.release());
@@ -142,4 +146,12 @@ void NodePasteAction::UndoSelf() {
   for (Node* note : pasted_) {
     if (InDocument(note)) note->Hide(true);
   }
+  HideDeclared(true);
+}
+
+void NodePasteAction::HideDeclared(bool hidden) {
+  if (!declared_ || declared_->empty()) return;
+  declared_->Hide(hidden);
+  Model()->Root()->Changed(EditAttributeAction::kDefinitionChanged);
+  Model()->UpdateAllViews();
 }

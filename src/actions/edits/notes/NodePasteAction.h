@@ -5,12 +5,15 @@
 // The pasted notes stand left to right after the place of the paste, each
 // half a unit beyond the one before; undo hides them all and redo shows the
 // same notes again. Hidden pasted notes belong to the action, which destroys
-// them when it leaves the undo stack undone.
+// them when it leaves the undo stack undone. The definitions a clip declared
+// go and come back with its notes.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "actions/edits/attributes/NewDefinitions.h"
 #include "actions/edits/notes/NodeAction.h"
 #include "model/content/Bytes.h"
 #include "model/notes/NodeVector.h"
@@ -46,6 +49,8 @@ class NodePasteAction : public NodeAction {
  private:
   // Places each pasted note after the one before, from (x, y) rightwards.
   void Place(bool fromClip);
+  // Hides the definitions the clip declared, or shows them again.
+  void HideDeclared(bool hidden);
 
   Node* parent_;
   Node* after_;
@@ -54,4 +59,6 @@ class NodePasteAction : public NodeAction {
   NodeVector pasted_;
   // A pasted note not yet placed: the action's.
   std::unique_ptr<Node> unplaced_;
+  // The definitions the clip declared (a clip's paste only).
+  std::optional<NewDefinitions> declared_;
 };
