@@ -7,6 +7,7 @@
 #include "foundation/changes/OutsideReadings.h"
 #include "language/functions/AAEval.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -27,8 +28,12 @@ FindAnswers::Question FindAnswers::Asking(const Node* note, const std::string& c
                                           const std::vector<std::string>& groups) {
   Question question;
   question.document = note != nullptr ? note->GetHypertext() : nullptr;
-  question.agent = question.document != nullptr ? question.document->CurrentAgent() : nullptr;
+  if (question.document != nullptr) {
+    question.agent = question.document->CurrentAgent();
+    question.adornment = question.document->CurrentAdornment();
+  }
   question.evalDepth = AAEval::Depth();
+  question.designatorDepth = HTPath::Depth();
   question.condition = condition;
   question.groups = groups;
   return question;

@@ -5,7 +5,11 @@
 // documents (OutsideReadings: the clock, a random draw, a command, a file),
 // changed nothing and did not run out of work; and it serves only while no
 // document has changed since (DocumentEdits), for the same condition, in the
-// same document, with the same match groups, agent scanning and eval depth.
+// same document, with the same match groups, and in the same context: the
+// agent scanning and the adornment arranging (the condition's "agent" and
+// "adornment"), and how deep evals and designators run inside one another (past
+// their bounds they answer nothing). The note searching from is no part of the
+// question: the search reads only the notes it tries.
 // Taking a kept answer takes the work the search took, and only where that
 // fits in what the present evaluation has left, so that an evaluation runs out
 // exactly where searching again would make it run out.
@@ -29,7 +33,9 @@ class FindAnswers {
   struct Question {
     const Hypertext* document = nullptr;
     const Node* agent = nullptr;
+    const Node* adornment = nullptr;
     int evalDepth = 0;
+    int designatorDepth = 0;
     std::string condition;
     std::vector<std::string> groups;
     bool operator==(const Question&) const = default;

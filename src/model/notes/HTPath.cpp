@@ -346,6 +346,10 @@ Node* HTPath::ParsePath(const Node* note, const std::string& path) const {
   return current != nullptr && !current->IsRoot() ? Mutable(current) : nullptr;
 }
 
+int HTPath::Depth() {
+  return nesting;
+}
+
 bool HTPath::IsExpression(const std::string& text) const {
   if (text.empty()) return false;
   if (text.front() == '$' || text.front() == '"' || text.front() == '\'') return true;

@@ -46,6 +46,9 @@ class HTPath {
   Node* FindChildNamed(const Node* note, const std::string& name) const;
   // A slash path from the note, or from the document's root when it begins with "/".
   Node* ParsePath(const Node* note, const std::string& path) const;
+  // How deep designators resolve inside one another now (0: none resolving);
+  // past a fixed depth they designate nothing.
+  static int Depth();
   // Begins with "$" or a quote, or with "find(" once trimmed.
   bool IsExpression(const std::string& text) const;
   // The value of the expression (one pair of enclosing quotes removed) for the

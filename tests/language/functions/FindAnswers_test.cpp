@@ -1,22 +1,29 @@
 // A search run again with nothing changed since answers as before without
 // looking at the notes again; every change that could alter its answer, and a
 // search that reads outside the documents, makes it look again; and an
-// evaluation runs out of work exactly where searching again would.
+// evaluation runs out of work exactly where searching again would. A kept
+// answer serves only in the context it was found in (the adornment arranging,
+// the agent scanning, the match groups, how deep evals and designators run),
+// and after every kind of edit it is what a search made afresh answers.
 #include "language/functions/FindAnswers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/time/Clock.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "model/adornments/Adornment.h"
 #include "model/agents/Action.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/Props.h"
+#include "model/notes/CNode.h"
 #include "model/notes/Node.h"
 #include "support/FakeClock.h"
 #include "support/QuietPlacard.h"
@@ -179,6 +186,225 @@ TEST_F(PastTheWork, AnEvaluationRunsOutWhereSearchingAgainWould) {
   EXPECT_EQ(runs.at(0),
             "find: too much work | an action on \u201CCounter\u201D stopped: find: too much work");
   EXPECT_EQ(runs.at(0), runs.at(1));
+}
+
+// A kitchen and a pantry of flavoured things; two smart adornments in the
+// kitchen, "sweet" and "sour", each gathering the notes whose flavour is its
+// name; two agents of the same names; a prototype; "deep", whose Deep evals
+// itself until evals run too deep, one more for each level; two notes whose
+// rules find.
+std::string Kitchen() {
+  auto item = [](const std::string& kind, const std::string& name,
+                 const std::vector<std::pair<std::string, std::string>>& values,
+                 const std::string& inside = "") {
+    std::string text = "<" + kind + " Creator=\"test\" ><attribute name=\"Name\" >" + name +
+                       "</attribute>\n";
+    for (const auto& [attribute, value] : values) {
+      text += "<attribute name=\"" + attribute + "\" >" + value + "</attribute>\n";
+    }
+    return text + inside + "</" + kind + ">\n";
+  };
+  const std::string query = "find($Flavor==$Name(adornment)).contains($Path)";
+  const std::string kitchen =
+      item("adornment", "sweet",
+           {{"Xpos", "0"}, {"Ypos", "0"}, {"Width", "6"}, {"Height", "4"}, {"AgentQuery", query}}) +
+      item("adornment", "sour",
+           {{"Xpos", "0"}, {"Ypos", "10"}, {"Width", "6"}, {"Height", "4"}, {"AgentQuery", query}}) +
+      item("item", "cake",
+           {{"Flavor", "sweet"}, {"Text", "a cake with icing"}, {"Xpos", "20"}, {"Ypos", "0"}}) +
+      item("item", "lemon", {{"Flavor", "sour"}, {"Xpos", "20"}, {"Ypos", "5"}}) +
+      item("item", "jam", {{"Flavor", "sweet"}, {"Xpos", "20"}, {"Ypos", "10"}});
+  const std::string pantry =
+      item("item", "pickle", {{"Flavor", "sour"}}) + item("item", "honey", {{"Text", "gold"}});
+  return R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<attrib Name="Flavor" parent="User" editable="1" type="0" default="" />
+<attrib Name="Deep" parent="User" editable="1" type="0" default="" />
+)" +
+         item("item", "root", {},
+              item("item", "kitchen", {}, kitchen) + item("item", "pantry", {}, pantry) +
+                  item("item", "proto", {{"IsPrototype", "true"}, {"Color", "red"}}) +
+                  item("item", "deep", {{"Deep", "eval(deep,$Deep)+1"}}) +
+                  item("agent", "sweet", {}) + item("agent", "sour", {}) +
+                  item("item", "tally",
+                       {{"Rule", "$Text=count(find($Flavor==&quot;sweet&quot;))"}}) +
+                  item("item", "wordy", {{"Rule", "$Text=find($WordCount&gt;2)"}})) +
+         "</lorrimond>";
+}
+
+class KitchenTest : public testing::Test {
+ protected:
+  KitchenTest() : document(Kitchen()) { AgentActionLanguage::Install(); }
+
+  // The expression's value from the note, searched afresh: on a thread of its
+  // own, which keeps no answers yet.
+  static std::string Fresh(Node& note, const std::string& expression) {
+    std::string value;
+    std::thread([&] { value = Action::Evaluate(&note, expression); }).join();
+    return value;
+  }
+  std::string Evaluate(Node& note, const std::string& expression) {
+    return Action::Evaluate(&note, expression);
+  }
+  Node* Named(const std::string& kind, const std::string& name) {
+    for (Node* note = document.Root().Son(); note != nullptr; note = note->Next()) {
+      if (note->Name() == name && note->XMLKind() == kind) return note;
+    }
+    ADD_FAILURE() << "no " << kind << " named " << name;
+    return nullptr;
+  }
+
+  ScopedInstall<FakeClock, Clock> clock{std::make_unique<FakeClock>()};
+  ReadDocument document;
+};
+
+TEST_F(KitchenTest, TwoSmartAdornmentsWithOneQueryEachGatherTheirOwnNotes) {
+  Node* sweet = Named("adornment", "sweet");
+  Node* sour = Named("adornment", "sour");
+  ASSERT_TRUE(sweet != nullptr && sour != nullptr);
+  NodeVector changed;
+  document.Note("kitchen").Do(changed, false);
+  EXPECT_TRUE(document.Note("cake").OnAdornment(sweet));
+  EXPECT_TRUE(document.Note("jam").OnAdornment(sweet));
+  EXPECT_TRUE(document.Note("lemon").OnAdornment(sour)) << "not answered from the sweet one's search";
+  EXPECT_FALSE(document.Note("lemon").OnAdornment(sweet));
+}
+
+// `levels` designators inside one another around "child", under "parent":
+// from a note with children it designates the note itself, until designators
+// run too deep and the innermost designates nothing.
+std::string Nested(int levels) {
+  std::string designator = "child";
+  for (int i = 0; i < levels; ++i) designator = "this(" + designator + ")";
+  return "parent(" + designator + ")";
+}
+
+// Each piece of context a search's condition can read: the same search asked
+// first in one context and then in another answers in the second as it does
+// searched afresh there, and the two contexts answer differently.
+TEST_F(KitchenTest, AKeptAnswerServesOnlyInTheContextItWasFoundIn) {
+  Hypertext& model = document.model;
+  Node* sweetAdornment = Named("adornment", "sweet");
+  Node* sourAdornment = Named("adornment", "sour");
+  Node* sweetAgent = Named("agent", "sweet");
+  Node* sourAgent = Named("agent", "sour");
+  const std::string deepest = Evaluate(document.Note("deep"), "eval(deep,$Deep)");
+  const std::string deep = "find($Flavor==sweet&eval(deep,$Deep)==" + deepest + ")";
+  const std::string nested = "find($Name(" + Nested(61) + ")==$Name)";
+  const std::function<void()> none = [] {};
+  const struct Case {
+    const char* piece;
+    std::function<void()> enterFirst;
+    std::string first;
+    std::function<void()> enterSecond;
+    std::string second;
+  } cases[] = {
+      {"the adornment arranging", [&] { model.CurrentAdornment(sweetAdornment); },
+       "find($Flavor==$Name(adornment))", [&] { model.CurrentAdornment(sourAdornment); },
+       "find($Flavor==$Name(adornment))"},
+      {"the agent scanning", [&] { model.CurrentAgent(sweetAgent); }, "find($Flavor==$Name(agent))",
+       [&] { model.CurrentAgent(sourAgent); }, "find($Flavor==$Name(agent))"},
+      {"the match groups", none, R"q(if("sweet".contains("(\w+)")) {find($Flavor==$1)})q", none,
+       R"q(if("sour".contains("(\w+)")) {find($Flavor==$1)})q"},
+      {"how deep evals run", none, deep, none, "eval(\"" + deep + "\")"},
+      {"how deep designators run", none, "$Path(" + nested + ")", none,
+       "$Path($Name(" + nested + "))"},
+  };
+  for (const Case& c : cases) {
+    Node& from = document.Note("tally");
+    c.enterFirst();
+    const std::string first = Fresh(from, c.first);
+    EXPECT_EQ(Evaluate(from, c.first), first) << c.piece;
+    c.enterSecond();
+    const std::string second = Evaluate(from, c.second);
+    EXPECT_EQ(second, Fresh(from, c.second)) << c.piece;
+    EXPECT_NE(second, first) << c.piece << ": the contexts answer alike";
+    model.CurrentAdornment(nullptr);
+    model.CurrentAgent(nullptr);
+  }
+}
+
+// Searches reading values of several kinds, computed ones, the outline, the
+// links, prototypes, adornments and other notes. After each edit, the rules
+// and every search answer what a search made afresh answers.
+TEST_F(KitchenTest, AfterEveryKindOfEditAKeptAnswerIsWhatAFreshSearchFinds) {
+  const std::vector<std::string> searches = {
+      R"(find($Flavor=="sweet"))",
+      R"(find($Text.contains("icing")))",
+      "find($WordCount>2)",
+      R"(find($Name=="lemon"))",
+      R"(find($Path.contains("/pantry/")))",
+      "find($ChildCount>1)",
+      "find($OutlineOrder<4)",
+      "find($OutlineDepth>1)",
+      "find($SiblingOrder==1)",
+      "find($InboundLinkCount>0|$OutboundLinkCount>0)",
+      R"(find($Prototype=="proto"))",
+      R"(find($Color=="red"))",
+      R"(find($Name(adornment)=="sweet"))",
+      R"(find($Name(parent)=="pantry"))",
+      R"(find(eval("$Flavor")=="sour"))",
+      "find(count(collect(children,$Name))>1)",
+      R"(find($Name(child)=="cake"))",
+      "find($Flavor(proto)==$Flavor)",
+      "find(inside(pantry))",
+      R"(count(collect(find($Flavor=="sour"),$Name)))",
+  };
+  Node& proto = document.Note("proto");
+  auto act = [&](const std::string& name, const std::string& action) {
+    return [&, name, action] { Action::Do(&document.Note(name), nullptr, action); };
+  };
+  const struct Edit {
+    const char* kind;
+    std::function<void()> apply;
+  } edits[] = {
+      {"nothing", [] {}},
+      {"a value", act("lemon", R"($Flavor="sweet")")},
+      {"a value back", act("lemon", R"($Flavor="sour")")},
+      {"the text", act("cake", R"($Text="plain")")},
+      {"the text, to more words", act("honey", R"($Text="icing on it now")")},
+      {"a computed attribute written", act("kitchen", "$ChildCount=9")},
+      {"a rename", act("lemon", R"($Name="lime")")},
+      {"a container renamed", act("pantry", R"($Name="larder")")},
+      {"a rename back", act("larder", R"($Name="pantry")")},
+      {"a move to another container", act("jam", R"($Container="/pantry")")},
+      {"a move among siblings",
+       [&] { document.Note("honey").DoMoveTo(&document.Note("pantry"), nullptr); }},
+      {"a move onto an adornment", act("cake", "$Xpos=1;$Ypos=1")},
+      {"an adornment moved", [&] { Named("adornment", "sweet")->SetPosition(20, 5); }},
+      {"a note added",
+       [&] {
+         CNode::Create("fig", &document.Note("kitchen"), nullptr, 40, 40, true)
+             ->Set("Flavor", std::string("sweet"));
+       }},
+      {"a link made", act("cake", "linkTo(lime)")},
+      {"a link removed", act("cake", "unlinkTo(lime)")},
+      {"a prototype given", act("honey", R"($Prototype="proto")")},
+      {"the prototype's value changed", [&] { proto.Set("Color", std::string("blue")); }},
+      {"the prototype's value changed back", [&] { proto.Set("Color", std::string("red")); }},
+      {"a prototype's own flavour", [&] { proto.Set("Flavor", std::string("sour")); }},
+      {"an attribute's default changed",
+       [&] { document.model.Attributes()->GetAttribute("Flavor")->SetDefault("sour"); }},
+      {"another attribute's default changed",
+       [&] { document.model.Attributes()->GetAttribute("Color")->SetDefault("red"); }},
+      {"a note deleted", [&] { delete &document.Note("pickle"); }},
+  };
+  Node& kitchen = document.Note("kitchen");
+  for (const std::string& search : searches) Evaluate(kitchen, search);
+  for (const Edit& edit : edits) {
+    edit.apply();
+    for (const std::string& search : searches) {
+      EXPECT_EQ(Evaluate(kitchen, search), Fresh(kitchen, search))
+          << search << " after " << edit.kind;
+    }
+    for (const char* ruled : {"tally", "wordy"}) {
+      Node& note = document.Note(ruled);
+      const std::string rule = note.GetString("Rule");
+      const std::string fresh = Fresh(note, rule.substr(rule.find('=') + 1));
+      note.RunRule();
+      EXPECT_EQ(note.GetString("Text"), fresh) << ruled << "'s rule after " << edit.kind;
+    }
+  }
 }
 
 }  // namespace
