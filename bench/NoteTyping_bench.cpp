@@ -4,13 +4,24 @@
 // count notices, the change message, anchors of the note's text links) and
 // the spelling pane's bookkeeping. With links, the note has text links
 // before and after the typing point, so that every key moves anchors. Goal:
-// under 1 ms per key on a Release build.
+// under 1 ms per key on a Release build. And keys typed at the top of a note
+// of 6 MB of words in its text window, each answered and drawn, with and
+// without a closing stretch of 60,000 characters no line may break, which
+// makes the whole note wrap anywhere: a key costs about the same in both.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <memory>
 #include <string>
 
+#include "ProgramWorld.h"
+#include "document/DocumentViewWindows.h"
 #include "document/HypertextDoc.h"
+#include "document/TovraDoc.h"
+#include "document/ViewFactory.h"
+#include "framework/windows/Window.h"
 #include "framework/commanders/EventRecord.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
@@ -19,6 +30,7 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "prefs/preferences/Prefs.h"
+#include "textwindow/TextSpace.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
 #include "views/text/QnsWTextView.h"
@@ -28,16 +40,17 @@ namespace {
 constexpr int kKeys = 1000;
 constexpr std::size_t kMegabyte = 1 << 20;
 
-std::string Megabyte() {
+// Words in paragraphs of about `paragraph` characters, to `size` characters.
+std::string Words(std::size_t size, std::size_t paragraph) {
   static const char* const kWords[] = {"note", "text", "styled", "the", "of", "hypertext",
                                        "links", "a", "map", "writing", "ideas", "and"};
   std::string text;
-  text.reserve(kMegabyte + 64);
+  text.reserve(size + 64);
   std::size_t word = 0, since = 0;
-  while (text.size() < kMegabyte) {
+  while (text.size() < size) {
     text += kWords[word++ % 12];
     text += word % 17 == 0 ? ". " : " ";
-    if (text.size() - since >= 400) {
+    if (text.size() - since >= paragraph) {
       text += '\r';
       since = text.size();
     }
@@ -51,7 +64,7 @@ void BM_TypeIntoMegabyteNoteText(benchmark::State& state) {
   Hypertext* model = document->GetHypertext();
   Node* note = model->MakeNode("Long", model->Root(), nullptr, 0, 0);
   Node* other = model->MakeNode("Other", model->Root(), note, 0, 0);
-  note->SetText(Megabyte());
+  note->SetText(Words(kMegabyte, 400));
   for (const std::int32_t start : {100, std::int32_t(kMegabyte - 100)}) {
     if (state.range(0) == 0) break;
     LinkRecord record(note, start, 10, SRect(-1, -1, -1, -1));
@@ -94,6 +107,57 @@ BENCHMARK(BM_TypeIntoMegabyteNoteText)
     ->ArgName("links")
     ->Arg(0)
     ->Arg(2)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+constexpr int kWindowKeys = 20;
+
+// Letters typed at the top of the note in its text window opened as the
+// document saved it, each key answered and the pane drawn.
+void BM_KeysAtTheTopOfALongNoteWindow(benchmark::State& state) {
+  SetUpProgramWorld("lorrimond-note-typing-bench");
+  std::unique_ptr<TovraDoc> document(TovraDoc::Create(nullptr));
+  document->Testing(true);
+  Node* note = document->GetHypertext()->MakeNode("Long", document->GetHypertext()->Root(), nullptr, 0, 0);
+  std::string text = Words(6 * kMegabyte, 8000);
+  if (state.range(0) != 0) text += std::string(60'000, 'x');
+  note->SetText(text);
+  SavedWindow saved;
+  saved.note = note;
+  saved.kind = ViewFactory::GetKind(TextSpace::kKind);
+  saved.frame = SRect(80, 80, 680, 580);
+  saved.active = true;
+  DocumentViewWindows windows(*document);
+  windows.RestoreWindow(saved);
+  windows.ActivateRestored();
+  auto* view = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, note));
+  if (view == nullptr) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  QApplication::processEvents();
+  QWidget* window = view->GetWindow()->GetMacWindow();
+  QWidget* pane = view->GetQnsWTextView()->GetWidget();
+  for (auto _ : state) {
+    for (int i = 0; i < kWindowKeys; ++i) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+      QApplication::sendEvent(window, &press);
+      QApplication::processEvents();
+      pane->repaint();
+    }
+  }
+  if (view->GetQnsWTextView()->GetText().rfind("qqq", 0) != 0) state.SkipWithError("the keys were not answered");
+  state.counters["ms_per_key"] =
+      benchmark::Counter(double(state.iterations()) * kWindowKeys / 1000.0,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  document->SetModified(false);
+}
+
+BENCHMARK(BM_KeysAtTheTopOfALongNoteWindow)
+    ->ArgName("stretch")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

@@ -86,7 +86,7 @@ bool GetInt(const std::string& in, std::size_t& at, std::uint32_t& value) {
 QColor ToQColor(const RGBColor& c) { return QColor::fromRgba64(c.red, c.green, c.blue, 0xFFFF); }
 
 // The offsets of the line breaks the text allows, its ends included.
-std::vector<qsizetype> LineBreaks(const QString& text) {
+std::vector<qsizetype> LineBreaks(QStringView text) {
   std::vector<qsizetype> breaks{0};
   QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
   for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) breaks.push_back(at);
@@ -94,19 +94,21 @@ std::vector<qsizetype> LineBreaks(const QString& text) {
   return breaks;
 }
 
-// Whether a stretch between breaks `from` and `to` costs more than the
-// budget to wrap between words; `runStarts` are the ascending offsets where
-// the looks change.
-bool Costly(const std::vector<qsizetype>& breaks, std::size_t from, std::size_t to,
-            const std::vector<qsizetype>& runStarts) {
+// The stretches between breaks `from` and `to` that cost more than the
+// budget to wrap between words, as (start, end) in the text the breaks are
+// of; `runStarts` are the ascending offsets where the looks change.
+std::vector<std::pair<qsizetype, qsizetype>> CostlyStretches(const std::vector<qsizetype>& breaks,
+                                                             std::size_t from, std::size_t to,
+                                                             const std::vector<qsizetype>& runStarts) {
+  std::vector<std::pair<qsizetype, qsizetype>> costly;
   for (std::size_t i = from; i < to; ++i) {
     const std::int64_t length = breaks[i + 1] - breaks[i];
     if (length < kCostlyStretch) continue;
     const auto runs = std::lower_bound(runStarts.begin(), runStarts.end(), breaks[i + 1]) -
                       std::upper_bound(runStarts.begin(), runStarts.end(), breaks[i]);
-    if (length * (length + kRunWeight * runs) > kWordWrapBudget) return true;
+    if (length * (length + kRunWeight * runs) > kWordWrapBudget) costly.emplace_back(breaks[i], breaks[i + 1]);
   }
-  return false;
+  return costly;
 }
 
 QRect ToQRect(const SRect& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
@@ -718,52 +720,102 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
   cursor.beginEditBlock();
   RemoveRange(cursor, start, end);
   // A whole new text in one look decides before it is laid out.
+  Stretches costly;
   if (whole) {
-    const std::vector<qsizetype> breaks = LineBreaks(ToQString(text));
-    Wrap(Costly(breaks, 0, breaks.size() - 1, {}));
+    costly_.clear();
+    costly = CostlyIn(text);
+    Wrap(!costly.empty());
   }
   cursor.setPosition(start);
   InsertPlain(cursor, text, format);
-  if (!whole) Rewrap(start, start + std::int32_t(text.size()));
+  if (whole) {
+    Remember(costly);
+  } else {
+    Rewrap(start, start + std::int32_t(text.size()));
+  }
   cursor.endEditBlock();
   if (end > start) Changed(start, start - end);
   if (!text.empty()) Changed(start, std::int32_t(text.size()));
 }
 
-bool TextEngine::CostlyToWrap(std::int32_t start, std::int32_t end) const {
-  const QTextBlock last = document_.findBlock(end);
+TextEngine::Stretches TextEngine::CostlyIn(std::u16string_view text) const {
+  Stretches costly;
+  // Paragraph by paragraph, as the paragraphs laid out will be measured.
+  for (std::size_t first = 0; first <= text.size();) {
+    const auto separator = std::find_if(text.begin() + std::ptrdiff_t(first), text.end(), IsSeparator);
+    const std::size_t last = std::size_t(separator - text.begin());
+    if (last - first >= std::size_t(kCostlyStretch)) {
+      const auto breaks = LineBreaks(QStringView(text.data() + first, qsizetype(last - first)));
+      measured_ += std::int64_t(last - first);
+      for (const auto& [from, to] : CostlyStretches(breaks, 0, breaks.size() - 1, {})) {
+        costly.emplace_back(std::int32_t(first) + std::int32_t(from), std::int32_t(first) + std::int32_t(to));
+      }
+    }
+    first = last + 1;
+  }
+  return costly;
+}
+
+TextEngine::Stretches TextEngine::CostlyBetween(std::int32_t start, std::int32_t end) const {
+  Stretches costly;
+  const QTextBlock lastBlock = document_.findBlock(end);
   for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
     const std::int32_t first = block.position();
-    if (CostlyAround(block, std::max(start, first), std::min(end, first + block.length() - 1))) return true;
-    if (block == last) break;
+    const std::int32_t last = first + block.length() - 1;
+    const Stretches found = CostlyAround(block, std::max(start, first), std::min(end, last));
+    costly.insert(costly.end(), found.begin(), found.end());
+    if (block == lastBlock) break;
   }
-  return false;
+  return costly;
 }
 
 // Only the stretches from the one at `from` to the one at `to` are measured:
 // the text read around them grows until it holds both whole.
-bool TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const {
+TextEngine::Stretches TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from,
+                                               std::int32_t to) const {
   const std::int32_t first = block.position();
   const std::int32_t last = first + block.length() - 1;
-  if (last - first < kCostlyStretch) return false;
+  if (last - first < kCostlyStretch) return {};
   for (std::int32_t reach = 256;; reach *= 2) {
     const std::int32_t start = std::max(first, from - reach);
     const std::int32_t end = std::min(last, to + reach);
     const std::vector<qsizetype> breaks = LineBreaks(ToQString(GetText(start, end)));
+    measured_ += end - start;
     const auto left = std::size_t(std::upper_bound(breaks.begin(), breaks.end(), from - start) - breaks.begin() - 1);
     const auto right = std::size_t(std::lower_bound(breaks.begin(), breaks.end(), to - start) - breaks.begin());
     if ((left == 0 && start > first) || (right == breaks.size() - 1 && end < last)) continue;
-    return Costly(breaks, left, right, RunStarts(block, start, end));
+    Stretches costly;
+    for (const auto& [at, until] : CostlyStretches(breaks, left, right, RunStarts(block, start, end))) {
+      costly.emplace_back(start + std::int32_t(at), start + std::int32_t(until));
+    }
+    return costly;
   }
 }
 
 void TextEngine::Rewrap(std::int32_t start, std::int32_t end) {
-  // Wrapping anywhere may be for a paragraph the change did not touch.
-  if (document_.defaultTextOption().wrapMode() == QTextOption::WrapAnywhere) {
-    start = 0;
-    end = GetTextLength();
+  // A costly stretch the change touched may have grown, shrunk, split or
+  // gone: it is measured again whole with the changed text.
+  for (auto stretch = costly_.begin(); stretch != costly_.end();) {
+    if (stretch->selectionStart() > end || stretch->selectionEnd() < start) {
+      ++stretch;
+      continue;
+    }
+    start = std::min(start, stretch->selectionStart());
+    end = std::max(end, stretch->selectionEnd());
+    costly_.erase(stretch);
+    stretch = costly_.begin();
   }
-  Wrap(CostlyToWrap(start, end));
+  Remember(CostlyBetween(start, end));
+  Wrap(!costly_.empty());
+}
+
+void TextEngine::Remember(const Stretches& stretches) {
+  for (const auto& [start, end] : stretches) {
+    QTextCursor stretch(&document_);
+    stretch.setPosition(start);
+    stretch.setPosition(end, QTextCursor::KeepAnchor);
+    costly_.push_back(stretch);
+  }
 }
 
 void TextEngine::Wrap(bool anywhere) {

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QMetaObject>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVariant>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/drawing/PColor.h"
@@ -33,7 +35,6 @@ class QInputMethodEvent;
 class QMimeData;
 class QPainter;
 class QRectF;
-class QTextCursor;
 class TextEngine;
 class TextObjectHandler;
 class TextPrintSession;
@@ -264,6 +265,10 @@ class TextEngine {
   std::intptr_t GetUserInfo(FourCharCode tag) const;
   void SetUserInfo(FourCharCode tag, std::intptr_t value) { userInfo_[tag] = value; }
 
+  // How many characters the engine has read deciding how to wrap: beyond
+  // the edit itself, the work an edit costs it.
+  std::int64_t WrapMeasured() const { return measured_; }
+
   // Printing: pages of the text laid out at the page rectangle's width.
   std::int16_t NewPrintSession(const SRect& pageRect, std::unique_ptr<TextPrintSession>& session);
 
@@ -277,18 +282,23 @@ class TextEngine {
   // Replaces a range by plain text in a format, with undo and flux.
   void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                    const QTextCharFormat& format, std::int16_t undoKind);
-  // Whether a paragraph of the range holds a stretch no line may break that
-  // would cost Qt's layout too much to wrap between words: each of its lines
-  // measures the rest of the stretch, each change of look on the way a step.
-  bool CostlyToWrap(std::int32_t start, std::int32_t end) const;
-  bool CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const;
+  // Stretches of the text as (start, end) offsets.
+  using Stretches = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  // The stretches no line may break that would cost Qt's layout too much to
+  // wrap between words (each of its lines measures the rest of the stretch,
+  // each change of look on the way a step): those of a text in one look, and
+  // those of the range's paragraphs that reach into the range.
+  Stretches CostlyIn(std::u16string_view text) const;
+  Stretches CostlyBetween(std::int32_t start, std::int32_t end) const;
+  Stretches CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const;
   // The offsets in [start, end) of the paragraph where its looks change,
   // from `start`.
   static std::vector<qsizetype> RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end);
-  // After a change to the range, the text wraps between words unless one of
-  // its paragraphs is costly to wrap so; then it wraps anywhere, decided
-  // again over the whole text after each change.
+  // After a change to the range, the text wraps between words unless it
+  // holds a costly stretch; then it wraps anywhere. The costly stretches are
+  // remembered: a change measures only the stretches it touched.
   void Rewrap(std::int32_t start, std::int32_t end);
+  void Remember(const Stretches& stretches);
   void Wrap(bool anywhere);
   void InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format);
   void RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end);
@@ -403,4 +413,8 @@ class TextEngine {
   TextDrawCache drawCache_;
   DrawnLook drawnLook_;
   QMetaObject::Connection layoutChanges_;
+  // The costly stretches of the text (Rewrap), each selected by a cursor
+  // that moves with the edits around it.
+  std::vector<QTextCursor> costly_;
+  mutable std::int64_t measured_ = 0;
 };

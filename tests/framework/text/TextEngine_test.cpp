@@ -973,4 +973,129 @@ TEST_F(TextEngineTest, WordsBesideAStretchThatCannotBreakWrapBetweenWordsBeforeA
   }
 }
 
+bool WrapsAnywhere(TextEngine& engine) {
+  return engine.Document().defaultTextOption().wrapMode() == QTextOption::WrapAnywhere;
+}
+
+// Words in one paragraph of about `length` characters.
+std::string ParagraphOfWords(std::size_t length) {
+  std::string words;
+  for (int i = 0; words.size() < length; ++i) words += "word" + std::to_string(i % 100) + " ";
+  return words;
+}
+
+// A note of long paragraphs of words that ends in a stretch too costly to
+// wrap between words wraps anywhere; yet a key, its undo and redo, a paste of
+// paragraphs, a deletion across paragraphs and a change of looks away from
+// the stretch cost the engine no more measuring than in the same note
+// without it: the stretch is remembered, not measured again with each edit.
+TEST_F(TextEngineTest, AnEditAwayFromACostlyStretchMeasuresAsMuchAsWithoutIt) {
+  const std::string paragraph = ParagraphOfWords(8000);
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += paragraph + "\r";
+  TextEngine plain{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9 | (1u << TextFeature::kUndo)};
+  plain.UseText(words);
+  engine.UseText(words + std::string(60'000, 'x'));
+  ASSERT_TRUE(WrapsAnywhere(engine));
+  ASSERT_FALSE(WrapsAnywhere(plain));
+  const std::uint8_t bold = 1;
+  struct Edit {
+    const char* what;
+    std::function<void(TextEngine&)> edit;
+  };
+  const std::vector<Edit> edits = {
+      {"a key at the top",
+       [](TextEngine& e) {
+         e.SetSelection(0, 0);
+         e.Key(U'q', 0);
+       }},
+      {"its undo", [](TextEngine& e) { e.Undo(); }},
+      {"its redo", [](TextEngine& e) { e.Redo(); }},
+      {"a paste of paragraphs",
+       [&](TextEngine& e) { e.Put(10, 10, paragraph + "\r" + paragraph + "\r", TextFlavor::kUTF8, 0, {}); }},
+      {"a deletion across paragraphs", [](TextEngine& e) { e.Put(4000, 20'000, "", TextFlavor::kUTF8, 0, {}); }},
+      {"bold over a word", [&](TextEngine& e) { e.SetOneAttribute(100, 106, TextTag::kBold, &bold, 1); }},
+  };
+  for (const Edit& edit : edits) {
+    const std::int64_t before = engine.WrapMeasured(), plainBefore = plain.WrapMeasured();
+    edit.edit(engine);
+    edit.edit(plain);
+    EXPECT_EQ(engine.WrapMeasured() - before, plain.WrapMeasured() - plainBefore) << edit.what;
+    EXPECT_TRUE(WrapsAnywhere(engine)) << edit.what;
+    EXPECT_FALSE(WrapsAnywhere(plain)) << edit.what;
+  }
+}
+
+// Whatever edit makes, splits, joins or takes away a costly stretch, or
+// leaves it be, the text wraps as the same text laid out afresh does.
+TEST_F(TextEngineTest, AfterEachEditTheTextWrapsAsTheSameTextLaidOutAfresh) {
+  const std::string words = ParagraphOfWords(2000);
+  const std::int32_t w = Units(words);
+  const std::string whole(60'000, 'x'), half(30'000, 'x');
+  const auto put = [](std::int32_t start, std::int32_t end, const std::string& text) {
+    return [=](TextEngine& e) { e.Put(start, end, text, TextFlavor::kUTF8, 0, {}); };
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(TextEngine&)> edit;
+    bool anywhere;
+  };
+  const std::vector<Case> cases = {
+      {"a key in its paragraph far from it", words + whole, put(0, 0, "q"), true},
+      {"a key in the paragraph before", words + "\r" + whole, put(0, 0, "q"), true},
+      {"deleted", words + whole + " " + words, put(w, w + 60'000, ""), false},
+      {"split by a space into short halves", words + whole + " " + words, put(w + 30'000, w + 30'000, " "), false},
+      {"split by a space, a long part left", words + whole + " " + words, put(w + 10'000, w + 10'000, " "), true},
+      {"split by a space, the long part first", words + whole + " " + words, put(w + 50'000, w + 50'000, " "),
+       true},
+      {"split into paragraphs of short halves", words + whole, put(w + 30'000, w + 30'000, "\r"), false},
+      {"split into paragraphs, a long part left", words + whole, put(w + 10'000, w + 10'000, "\r"), true},
+      {"halves joined over a space", words + half + " " + half + " " + words, put(w + 30'000, w + 30'001, ""),
+       true},
+      {"halves joined over a paragraph break", words + half + "\r" + half + " " + words,
+       put(w + 30'000, w + 30'001, ""), true},
+      {"a half grown long by typing at its end", words + half + " " + words,
+       put(w + 30'000, w + 30'000, std::string(20'000, 'y')), true},
+      {"pasted", words + words, put(w, w, whole + " "), true},
+      {"most of it deleted across paragraphs", words + "\r" + whole, put(w - 100, w + 40'001, ""), false},
+      {"a little of it deleted across paragraphs", words + "\r" + whole, put(w - 100, w + 5001, ""), true},
+      {"typed over", words + whole + " " + words, put(w + 100, w + 59'900, "q"), false},
+      {"its deletion undone", words + whole + " " + words,
+       [&](TextEngine& e) {
+         put(w, w + 60'000, "")(e);
+         e.Undo();
+       },
+       true},
+      {"its deletion redone", words + whole + " " + words,
+       [&](TextEngine& e) {
+         put(w, w + 60'000, "")(e);
+         e.Undo();
+         e.Redo();
+       },
+       false},
+      {"its split undone", words + whole + " " + words,
+       [&](TextEngine& e) {
+         put(w + 30'000, w + 30'000, " ")(e);
+         e.Undo();
+       },
+       true},
+      {"one of two deleted", whole + " " + words + whole, put(0, 60'000, ""), true},
+      {"both of two deleted", whole + " " + words + whole,
+       [&](TextEngine& e) {
+         put(0, 60'000, "")(e);
+         put(w, w + 60'000, "")(e);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    engine.UseText(c.text);
+    c.edit(engine);
+    TextEngine fresh{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9};
+    fresh.UseText(Utf8(engine));
+    EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(fresh)) << c.what;
+    EXPECT_EQ(WrapsAnywhere(engine), c.anywhere) << c.what;
+  }
+}
+
 }  // namespace
