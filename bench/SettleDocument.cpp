@@ -56,13 +56,20 @@ void AddAgents(Hypertext& model, int notes) {
 class SavedWindows : public DocumentWindows {
  public:
   SavedWindows(Node* root, bool cloud) {
-    windows_.push_back({.note = root, .kind = "map", .active = true});
-    if (cloud) windows_.push_back({.note = root, .kind = "cloud"});
+    Add(root, "map").active = true;
+    if (cloud) Add(root, "cloud");
   }
   std::vector<SavedWindow> WindowsToSave() const override { return windows_; }
   bool RestoreWindow(const SavedWindow&) override { return false; }
 
  private:
+  SavedWindow& Add(Node* note, const char* kind) {
+    SavedWindow& window = windows_.emplace_back();
+    window.note = note;
+    window.kind = kind;
+    return window;
+  }
+
   std::vector<SavedWindow> windows_;
 };
 

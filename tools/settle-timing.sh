@@ -76,7 +76,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 start=$(date +%s.%N)
 DISPLAY=$display "$build/src/app/lorrimond" "$file" >"$work/program.log" 2>&1 &
 program=$!
-window=$(DISPLAY=$display xdotool search --sync --onlyvisible --name "$name" | head -1)
+window=$(DISPLAY=$display xdotool search --sync --onlyvisible --name "$name" | sed -n 1p)
 shown=$(date +%s.%N)
 DISPLAY=$display "$work/main-thread-ping" --pid $program --window "$window" --duration "${PING_LIMIT:-900}" \
   --hold "${PING_HOLD:-30}" --log "$work/pings.log" >"$work/pings.txt" &
