@@ -38,6 +38,8 @@ BenchModel::BenchModel() : model((SetUpDocumentBench(), &services)) {
 
 void SetUpDocumentBench() {
   static const bool done = [] {
+    // A benchmark of the whole program has set it up as the program does.
+    if (QCoreApplication::instance() != nullptr) return true;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "document_bench";

@@ -18,7 +18,8 @@ struct BenchModel {
   Hypertext model;
 };
 
-// Installs the platform and a quiet placard; once.
+// Installs the platform and a quiet placard; once, and not where the
+// benchmark has made its application already (the program's own set-up).
 void SetUpDocumentBench();
 // Fills the model with the benchmark's notes and links.
 void FillBenchModel(Hypertext& model, int notes = kBenchNotes);

@@ -22,19 +22,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DocumentBench.h"
+#include "RuleDocument.h"
 #include "document/RuleManager.h"
 #include "document/TovraDoc.h"
 #include "document/TovraFormat.h"
 #include "framework/commanders/EventRecord.h"
 #include "foundation/files/SFile.h"
-#include "foundation/files/WellKnownFolders.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/document/Hypertext.h"
 #include "model/document/Stamp.h"
@@ -42,41 +41,14 @@
 #include "prefs/preferences/Prefs.h"
 
 namespace {
+using namespace rule_document;
+
 constexpr const char* kCubicRule =
     "$Text=count(collect(all,count(collect(all,count(collect(all,$Name))))))";
 
-// One pass over every note.
-constexpr const char* kFindRule = "$Text=count(find($Name==&quot;Note 7&quot;))";
-// Passes over every note for each note: finding, and collecting every name.
-constexpr const char* kSquareRule = "$Text=count(collect(all,count(find($Name==&quot;Note 7&quot;))))";
-constexpr const char* kSquareCollectRule = "$Text=count(collect(all,count(collect(all,$Name))))";
-
-// The square work as an expression.
-constexpr const char* kSquareExpression = "count(collect(all,count(find($Name==\"Note 7\"))))";
-
-// A document of that many notes, each ruled'th one holding the rule (none
-// for no rule).
+// A document of that many notes, each ruled'th one holding the rule.
 std::filesystem::path RuleDocument(int notes, const char* rule = kCubicRule, int ruled = 1) {
-  const std::filesystem::path folder = WellKnownFolders::PrivateTemporary() / "rule-opening-bench";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file =
-      folder / (*rule == '\0' ? "plain-" + std::to_string(notes) + ".lrd"
-                               : "rules-" + std::to_string(notes) + "-" + std::to_string(ruled) + ".lrd");
-  std::ofstream out(file, std::ios::binary);
-  out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
-         "<item ID=\"1\" Creator=\"bench\" >\n<attribute name=\"Name\" >Desk</attribute>\n";
-  for (int i = 0; i < notes; ++i) {
-    // Placed, as a saved document's notes are: placing new ones is not opening.
-    out << "<item ID=\"" << 2 + i << "\" Creator=\"bench\" >\n<attribute name=\"Name\" >Note " << i
-        << "</attribute>\n<attribute name=\"Xpos\" >" << i % 40 * 6 << "</attribute>\n"
-        << "<attribute name=\"Ypos\" >" << i / 40 * 3 << "</attribute>\n";
-    if (*rule != '\0' && i % ruled == 0) {
-      out << "<attribute name=\"Rule\" >" << rule << "</attribute>\n";
-    }
-    out << "</item>\n";
-  }
-  out << "</item>\n</lorrimond>\n";
-  return file;
+  return RuleDocumentFile("rules-" + std::to_string(ruled), notes, {"Rule", rule, ruled});
 }
 
 // Opens the file as the program does, its backups and preferences kept in the
@@ -125,8 +97,6 @@ void BM_OpenWithCostlyRules(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWithCostlyRules)->Arg(150)->Arg(500)->Arg(1500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-constexpr int kLargeDocument = 100'000;
-
 // One idle call of a settled document of 100,000 notes, 100 of which find over
 // every note.
 void BM_RulesAtRest(benchmark::State& state) {
@@ -145,7 +115,7 @@ BENCHMARK(BM_RulesAtRest)->Unit(benchmark::kMicrosecond);
 // 1,000 rules each finding over 100,000 notes, every 100th note holding one:
 // opening, then every idle call until the rules rest.
 void BM_FindRulesToRest(benchmark::State& state) {
-  const std::filesystem::path path = RuleDocument(kLargeDocument, kFindRule, kLargeDocument / 1000);
+  const std::filesystem::path path = RuleDocumentFile("find-rules", kLargeDocument, FindRules());
   for (auto _ : state) {
     std::unique_ptr<TovraDoc> document = Open(path);
     if (document == nullptr) return state.SkipWithError("the document did not open");
@@ -166,8 +136,9 @@ BENCHMARK(BM_FindRulesToRest)->Unit(benchmark::kMillisecond)->Iterations(1);
 // notes: opening, then every idle call until each rule has stopped. Their
 // inner pass finds (0) or collects every name (1).
 void BM_RunawayRulesInALargeDocument(benchmark::State& state) {
-  const std::filesystem::path path = RuleDocument(
-      kLargeDocument, state.range(0) == 0 ? kSquareRule : kSquareCollectRule, kLargeDocument / 50);
+  const std::filesystem::path path =
+      state.range(0) == 0 ? RuleDocument(kLargeDocument, kSquareRule, kLargeDocument / 50)
+                          : RuleDocumentFile("heavy-rules", kLargeDocument, HeavyRules());
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     std::unique_ptr<TovraDoc> document = Open(path);
@@ -184,20 +155,19 @@ void BM_RunawayRulesInALargeDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_RunawayRulesInALargeDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A name drawn for each of 30 notes whose display expression grows as the
-// square of the document: the whole and the longest.
+// A name drawn for each of the 30 notes whose display expression grows as the
+// square of the document, as the file holds them: the whole and the longest.
 void BM_HeavyDisplayExpressions(benchmark::State& state) {
-  const std::filesystem::path path = RuleDocument(kLargeDocument, "", kLargeDocument);
+  const HeldValue titles = HeavyTitles();
+  const std::filesystem::path path = RuleDocumentFile("heavy-titles", kLargeDocument, titles);
   for (auto _ : state) {
     state.PauseTiming();
     std::unique_ptr<TovraDoc> document = Open(path);
     if (document == nullptr) return state.SkipWithError("the document did not open");
     Hypertext* model = document->GetHypertext();
     std::vector<Node*> shown;
-    for (int i = 0; i < 30; ++i) {
-      Node* note = model->FindNodeNamed("Note " + std::to_string(i * 997));
-      note->Set("DisplayExpression", std::string(kSquareExpression));
-      shown.push_back(note);
+    for (int i = 0; i < titles.count; ++i) {
+      shown.push_back(model->FindNodeNamed("Note " + std::to_string(i * titles.every)));
     }
     state.ResumeTiming();
     double total = 0, longest = 0;
@@ -220,7 +190,7 @@ BENCHMARK(BM_HeavyDisplayExpressions)->Unit(benchmark::kMillisecond)->Iterations
 // Eight statements, each one pass over the 100,000 notes, in one stamp: whole,
 // whatever the machine's speed.
 void BM_StampOfEightPasses(benchmark::State& state) {
-  std::unique_ptr<TovraDoc> document = Open(RuleDocument(kLargeDocument, "", kLargeDocument));
+  std::unique_ptr<TovraDoc> document = Open(RuleDocumentFile("plain", kLargeDocument, {}));
   if (document == nullptr) return state.SkipWithError("the document did not open");
   Node* note = document->GetHypertext()->FindNodeNamed("Note 7");
   const Stamp stamp("Passes",

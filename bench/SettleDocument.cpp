@@ -3,8 +3,10 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DocumentBench.h"
+#include "document/DocumentWindows.h"
 #include "document/TovraWriter.h"
 #include "foundation/changes/StChanges.h"
 #include "foundation/files/WellKnownFolders.h"
@@ -49,15 +51,38 @@ void AddAgents(Hypertext& model, int notes) {
   tray->Set("AgentQuery", "$Cost>" + std::to_string(notes - notes / 100));
 }
 
+// The windows the file keeps open: the whole document's map, as a person
+// leaves it, and its word cloud when asked.
+class SavedWindows : public DocumentWindows {
+ public:
+  SavedWindows(Node* root, bool cloud) {
+    Add(root, "map").active = true;
+    if (cloud) Add(root, "cloud");
+  }
+  std::vector<SavedWindow> WindowsToSave() const override { return windows_; }
+  bool RestoreWindow(const SavedWindow&) override { return false; }
+
+ private:
+  SavedWindow& Add(Node* note, const char* kind) {
+    SavedWindow& window = windows_.emplace_back();
+    window.note = note;
+    window.kind = kind;
+    return window;
+  }
+
+  std::vector<SavedWindow> windows_;
+};
+
 }  // namespace
 
-void WriteSettleDocument(const std::filesystem::path& file, int notes) {
+void WriteSettleDocument(const std::filesystem::path& file, int notes, bool cloud) {
   SetUpDocumentBench();
   BenchModel bench;
   FillLinkedBenchModel(bench.model, notes);
   AddAgents(bench.model, notes);
+  const SavedWindows windows(bench.model.Root(), cloud);
   std::ofstream out(file, std::ios::binary);
-  TovraWriter(bench.model).Write(out);
+  TovraWriter(bench.model, nullptr, &windows).Write(out);
 }
 
 std::filesystem::path SettleDocumentFile(int notes) {

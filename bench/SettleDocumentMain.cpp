@@ -1,15 +1,34 @@
-// Writes the settling benchmarks' document, for timing the program on it:
-//   settle_document NOTES FILE
+// Writes the documents the program is timed on (tools/settle-timing.sh):
+//   settle_document NOTES FILE [cloud]   the settling benchmarks' document of
+//                                        that many notes, a word cloud saved open
+//   settle_document heavy-rules FILE     50 rules of square collecting work
+//                                        over 100,000 notes
+//   settle_document heavy-titles FILE    30 display expressions of that work
+//   settle_document find-rules FILE      1,000 rules finding over 100,000 notes
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <string>
 
+#include "RuleDocument.h"
 #include "SettleDocument.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::cerr << "usage: settle_document NOTES FILE\n";
+  const std::string kind = argc > 1 ? argv[1] : "";
+  const std::map<std::string, HeldValue> rules = {
+      {"heavy-rules", rule_document::HeavyRules()},
+      {"heavy-titles", rule_document::HeavyTitles()},
+      {"find-rules", rule_document::FindRules()},
+  };
+  const auto ruled = rules.find(kind);
+  if (argc == 3 && ruled != rules.end()) {
+    WriteRuleDocument(argv[2], rule_document::kLargeDocument, ruled->second);
+  } else if ((argc == 3 || (argc == 4 && std::string(argv[3]) == "cloud")) && std::atoi(argv[1]) > 0) {
+    WriteSettleDocument(argv[2], std::atoi(argv[1]), argc == 4);
+  } else {
+    std::cerr << "usage: settle_document NOTES FILE [cloud] | heavy-rules FILE | heavy-titles FILE | "
+                 "find-rules FILE\n";
     return 2;
   }
-  WriteSettleDocument(argv[2], std::atoi(argv[1]));
   return 0;
 }

@@ -1,38 +1,87 @@
 #!/usr/bin/env bash
-# Times the real program on the settling benchmarks' document: how long after
-# start its window shows and its peak memory then, then the processor time it
-# takes while idle.
-#   tools/settle-timing.sh BUILD NOTES DISPLAY [SETTLE_SECONDS] [IDLE_SECONDS]
+# Times the real program on a large document, where a person meets it: how
+# long after start its window shows and its peak memory then, its processor
+# use while idle, and from the window on its main thread as a ping from outside
+# finds it (tools/main-thread-ping.cpp): the first answer, the longest wait,
+# the stalls over 250 ms and when the program comes to rest (under 5 % of a
+# core over every 5 s). The machine's load stands beside each figure.
+#   tools/settle-timing.sh BUILD DOCUMENT DISPLAY [SETTLE_SECONDS] [IDLE_SECONDS]
 # BUILD is a build folder holding lorrimond and settle_document (a Release
-# build for figures); DISPLAY a free X display number such as :66. The program
-# runs under Xvfb with evilwm, with a user of its own in a temporary folder.
+# build for figures); DISPLAY a free X display number such as :66. DOCUMENT is
+#   NOTES          the settling benchmarks' document of that many notes
+#                  (agents, prototypes, links, its map saved open)
+#   NOTES-cloud    the same with a word cloud saved open too
+#   heavy-rules    50 rules count(collect(all,count(collect(all,$Name)))) over
+#                  100,000 notes
+#   heavy-titles   30 display expressions of that shape over 100,000 notes
+#   find-rules     1,000 rules finding over 100,000 notes
+#   FILE.lrd       a document of your own
+# The idle figure is the processor use over IDLE_SECONDS (30) after
+# SETTLE_SECONDS (60). The pings run until the program has rested for
+# PING_HOLD seconds (30) or for PING_LIMIT seconds (900) at most; PING_LOG
+# names a file to keep each ping's times in. The program runs under Xvfb with
+# evilwm, with a user of its own in a temporary folder.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-notes=$2
+document=$2
 display=$3
 settle=${4:-60}
 idle=${5:-30}
+tools=$(cd "$(dirname "$0")" && pwd)
+
+load() { echo "(load $(cut -d' ' -f1-3 /proc/loadavg))"; }
 
 work=$(mktemp -d)
-trap 'kill $program $wm $server 2>/dev/null || true; rm -rf "$work"' EXIT
-file="$work/settle-$notes.lrd"
-"$build/bench/settle_document" "$notes" "$file"
-echo "document: $notes notes, $(du -m "$file" | cut -f1) MB"
+program="" wm="" server="" pinger=""
+trap 'kill $pinger $program $wm $server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The ping speaks X through xcb; its headers come with the build's OpenGL
+# packages, but a machine may lack them.
+if ! pkg-config --exists xcb; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends libxcb1-dev pkg-config >/dev/null
+fi
+c++ -O2 -std=c++20 "$tools/main-thread-ping.cpp" $(pkg-config --cflags --libs xcb) -o "$work/main-thread-ping"
+
+case $document in
+  *.lrd)
+    name=$(basename "$document" .lrd)
+    file="$work/$name.lrd"
+    cp "$document" "$file" ;;
+  heavy-rules | heavy-titles | find-rules)
+    name=$document
+    file="$work/$name.lrd"
+    "$build/bench/settle_document" "$document" "$file" ;;
+  *-cloud)
+    name="settle-$document"
+    file="$work/$name.lrd"
+    "$build/bench/settle_document" "${document%-cloud}" "$file" cloud ;;
+  *)
+    name="settle-$document"
+    file="$work/$name.lrd"
+    "$build/bench/settle_document" "$document" "$file" ;;
+esac
+echo "document: $document, $(du -m "$file" | cut -f1) MB"
 
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display evilwm >/dev/null 2>&1 &
+# Xvfb has only its built-in fonts: evilwm's default one is not among them.
+DISPLAY=$display evilwm -fn fixed >/dev/null 2>&1 &
 wm=$!
+sleep 0.5
+kill -0 $wm 2>/dev/null || { echo "evilwm did not start" >&2; exit 1; }
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 start=$(date +%s.%N)
 DISPLAY=$display "$build/src/app/lorrimond" "$file" >"$work/program.log" 2>&1 &
 program=$!
-DISPLAY=$display xdotool search --sync --onlyvisible --name "settle-$notes" >/dev/null
+window=$(DISPLAY=$display xdotool search --sync --onlyvisible --name "$name" | sed -n 1p)
 shown=$(date +%s.%N)
-echo "window shown after $(echo "$shown - $start" | bc) s"
+DISPLAY=$display "$work/main-thread-ping" --pid $program --window "$window" --duration "${PING_LIMIT:-900}" \
+  --hold "${PING_HOLD:-30}" --log "$work/pings.log" >"$work/pings.txt" &
+pinger=$!
+echo "window shown after $(echo "$shown - $start" | bc) s $(load)"
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program/status")
 echo "peak memory at the window: $((peak / 1024)) MB, $(echo "scale=1; $peak * 1024 / $(stat -c %s "$file")" | bc) x the file"
 
@@ -43,5 +92,11 @@ before=$(busy)
 sleep "$idle"
 after=$(busy)
 hz=$(getconf CLK_TCK)
-echo "idle: $(echo "scale=2; 100 * ($after - $before) / $hz / $idle" | bc) % of a core over $idle s, after $settle s to settle"
+echo "idle: $(echo "scale=2; 100 * ($after - $before) / $hz / $idle" | bc) % of a core over $idle s, after $settle s to settle $(load)"
+
+wait $pinger
+pinger=""
+echo "main thread from the window on, pinged every 200 ms (times from the window):"
+sed 's/^/  /' "$work/pings.txt"
+[ -z "${PING_LOG:-}" ] || cp "$work/pings.log" "$PING_LOG"
 echo "machine load: $(cut -d' ' -f1-3 /proc/loadavg)"
