@@ -31,6 +31,7 @@
 #include "framework/windows/Window.h"
 #include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
+#include "model/document/Tovra.h"
 #include "model/notes/Node.h"
 #include "model/notes/ValueEdits.h"
 #include "prefs/preferences/Prefs.h"
@@ -171,6 +172,25 @@ void TovraDoc::Close() {
 
 // Idle time.
 
+namespace {
+// How the model re-sorts after the batch of an agents' slice; every note again
+// once the slice is over.
+class SortingAfterSlice {
+ public:
+  explicit SortingAfterSlice(Tovra* model) : model_(model) {}
+  ~SortingAfterSlice() { TouchedOnly(false); }
+  SortingAfterSlice(const SortingAfterSlice&) = delete;
+  SortingAfterSlice& operator=(const SortingAfterSlice&) = delete;
+
+  void TouchedOnly(bool touchedOnly) const {
+    if (model_ != nullptr) model_->SortTouchedOnly(touchedOnly);
+  }
+
+ private:
+  Tovra* model_;
+};
+}  // namespace
+
 void TovraDoc::SpendTime(const EventRecord&) {
   if (GetHypertext() == nullptr || IsReverting()) return;
   FillTitles();
@@ -226,10 +246,15 @@ void TovraDoc::DoUpdateAgents(bool always) {
   if (!AgentManager::sEnabled || model == nullptr) return;
   // A resting scheduler costs nothing, not even a walk over the outline.
   if (!always && GetAgentManager().IsResting()) return;
+  // Declared before the batch, so that it holds while the batch is delivered.
+  const SortingAfterSlice sorting(dynamic_cast<Tovra*>(model));
   StChanges changes(model);
   model->UpdateOutlineOrder();
   const std::uint32_t start = STime::Ticks();
   GetAgentManager().Update(this, always);
+  // A slice re-sorts what it touched; the update of every note, and the slice
+  // that ends a pass over the document, re-sort every note.
+  sorting.TouchedOnly(!always && GetAgentManager().Cursor() != model->Root());
   AgentList().clear();
   const std::uint32_t now = STime::Ticks();
   longestAgentUpdate_ = std::max(longestAgentUpdate_, (now - start) / 60.0);

@@ -28,6 +28,8 @@
 #include "foundation/files/SafeSave.h"
 #include "framework/FrameworkTest.h"
 #include "framework/TestCommander.h"
+#include "language/parser/AgentActionLanguage.h"
+#include "model/agents/AgentManager.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/notes/Node.h"
@@ -804,6 +806,50 @@ TEST_F(TovraDocTest, ALockedDocumentOpensUntitledAfterAWarning) {
   EXPECT_FALSE(document->IsSpecified());
   EXPECT_FALSE(document->IsModified());
   EXPECT_NE(document->GetHypertext()->FindNodeNamed("Letters"), nullptr);
+}
+
+// An agent's action gives its matches a new sort key, in containers that sort
+// by it; its slices re-sort only what they touched and the notes that sort, and
+// once the agent rests a re-sort of every note moves nothing.
+TEST_F(TovraDocTest, AgentSlicesLeaveTheOrderAResortOfEveryNoteGives) {
+  AgentActionLanguage::Install();
+  std::string boxes;
+  int id = 10;
+  for (const char* box : {"Box1", "Box2", "Box3"}) {
+    std::string inside = "<attribute name=\"Sort\" >Tag</attribute>\n";
+    for (const char* tag : {"old", "b", "old", "d", "c"}) {
+      inside += Item(++id, std::string(box) + tag,
+                     std::string("<attribute name=\"Tag\" >") + tag + "</attribute>\n");
+    }
+    boxes += Item(++id, box, inside);
+  }
+  boxes += Item(++id, "Mark",
+                "<attribute name=\"AgentQuery\" >$Tag==&quot;old&quot;</attribute>\n"
+                "<attribute name=\"AgentAction\" >$Tag=&quot;a&quot;</attribute>\n");
+  boxes.replace(boxes.rfind("<item"), 5, "<agent");
+  boxes.replace(boxes.rfind("</item>"), 7, "</agent>");
+  const std::string text = DocumentText(boxes).insert(
+      DocumentText(boxes).find("<item"),
+      "<attrib Name=\"Tag\" parent=\"User\" editable=\"1\" type=\"0\" default=\"\" />\n");
+  TovraDoc* document = Open(WriteFile(user_.Home() / "Sorted.lrd", text));
+  ASSERT_NE(document, nullptr);
+  for (int slice = 0; slice < 100 && !document->GetAgentManager().IsResting(); ++slice) {
+    document->DoUpdateAgents(false);
+  }
+  Hypertext* model = document->GetHypertext();
+  const auto order = [model] {
+    std::string names;
+    for (const Node* note = model->Root(); note != nullptr; note = note->Next()) {
+      names += note->Name() + " ";
+    }
+    return names;
+  };
+  const std::string settled = order();
+  // The agent's action moved the old notes first, where their new key sorts.
+  EXPECT_NE(settled.find("Box1 Box1old Box1old Box1b Box1c Box1d Box2 "), std::string::npos)
+      << settled;
+  model->Sort();
+  EXPECT_EQ(order(), settled);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/document/MenuConfigurable.h"
 #include "model/document/Stamp.h"
 
+class Change;
 class Colors;
 class LinkTypes;
 class NoteView;
@@ -131,11 +132,20 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // Letters only, at least one lower-case, and an upper-case one after the first.
   bool IsWikiWord(const std::string& word) const override;
 
-  // Ordering: outline numbers in tree order from 0 (the root); every note sorts
-  // its children; after changes that may move sort keys, notes re-sort.
+  // Ordering: outline numbers in tree order from 0 (the root), given again
+  // only when a note joined, left or moved since (DocumentEdits counts each);
+  // every note sorts its children; after changes that may move sort keys,
+  // notes re-sort: every note, or while SortTouchedOnly, only the notes that
+  // sorted their children at the last re-sort and the notes the changes touched
+  // with their fathers (see SortTouched).
   void UpdateOutlineOrder() override;
   void Sort() override;
   virtual void UpdateSorting();
+  // The re-sorting of the batches delivered from now on. Agents' slices change
+  // a few notes of a large document; what they leave unsorted without a notice
+  // (a sort newly asked of a container the changes did not touch) waits for the
+  // next re-sort of every note.
+  void SortTouchedOnly(bool touchedOnly) { sortTouchedOnly_ = touchedOnly; }
   // Agents are told of the changed notes and notes re-sort before the views hear.
   void DoChanges() override;
 
@@ -234,6 +244,13 @@ class Tovra : public Hypertext, public MenuConfigurable {
   bool FreePlace(Node* parent, Node*& after, double& x, double& y) const;
   // The link-type table, its colours read through the colour table.
   std::unique_ptr<LinkTypes> MakeLinkTypes();
+  // Every note sorts its children; the notes that sort them are kept.
+  void SortEveryNote(Change& changes);
+  // The notes kept at the last re-sort and those the changes touched, with
+  // their fathers, sort their children, in outline order; false, having sorted
+  // nothing, when no re-sort of every note came before or the whole document
+  // changed.
+  bool SortTouched(Change& changes);
 
   std::unique_ptr<Colors> colors_;
   std::unique_ptr<LinkTypes> linkTypes_;
@@ -241,4 +258,13 @@ class Tovra : public Hypertext, public MenuConfigurable {
   std::vector<std::string> colorMenu_;
   Node* defaultPrototype_ = nullptr;
   std::string defaultPathname_;
+  // The outline numbers were given to the tree of this root at this count of
+  // document edits.
+  const Node* numberedRoot_ = nullptr;
+  std::uint64_t numberedAt_ = 0;
+  // The notes that sorted their children at the last re-sort, in the tree of
+  // this root.
+  std::vector<Node*> sorting_;
+  const Node* sortingRoot_ = nullptr;
+  bool sortTouchedOnly_ = false;
 };

@@ -1,11 +1,15 @@
 // The program's document model keeping itself in order: repairs after a
 // document was read, outline numbers, sort order after changes, prototype links
 // and alignment of the selection.
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/changes/Change.h"
 #include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
 #include "model/seams/DocumentPrefs.h"
@@ -47,8 +51,12 @@ void Tovra::CantInherit(const std::string& name) {
 }
 
 void Tovra::UpdateOutlineOrder() {
+  const std::uint64_t edits = DocumentEdits::Count();
+  if (Root() != nullptr && Root() == numberedRoot_ && edits == numberedAt_) return;
   std::uint32_t order = 0;
   for (Node* note = Root(); note != nullptr; note = note->Next()) note->SetOutlineOrder(order++);
+  numberedRoot_ = Root();
+  numberedAt_ = edits;
 }
 
 void Tovra::Sort() {
@@ -58,9 +66,58 @@ void Tovra::Sort() {
 void Tovra::UpdateSorting() {
   const std::shared_ptr<Change> changes = Changes();
   if (changes == nullptr || !changes->HasChange(kSortingKinds)) return;
+  if (sortTouchedOnly_ && SortTouched(*changes)) return;
+  SortEveryNote(*changes);
+}
+
+void Tovra::SortEveryNote(Change& changes) {
+  sorting_.clear();
   for (Node* note = Root(); note != nullptr; note = note->Next()) {
-    if (note->SortNow()) changes->Add(note, kChangeStructure);
+    if (!note->SortNow()) continue;
+    changes.Add(note, kChangeStructure);
+    sorting_.push_back(note);
   }
+  sortingRoot_ = Root();
+}
+
+// A container's order changes only with its children, its sort settings or
+// its children's keys: the notes that sort now are all kept, a note whose
+// children or settings changed is touched, and so is the father of a note whose
+// key changed, or of an alias reading its original's. Notices name live notes
+// only; a kept note may have gone since.
+bool Tovra::SortTouched(Change& changes) {
+  if (sortingRoot_ == nullptr || sortingRoot_ != Root() || !changes.Enabled()) return false;
+  std::set<const Node*> touched;
+  changes.AddChangedNodesTo(touched);
+  if (touched.contains(nullptr)) return false;
+  std::unordered_set<const Node*> listed;
+  std::vector<Node*> notes;
+  const auto list = [&](const Node* note) {
+    if (note != nullptr && HasNode(note) && listed.insert(note).second) {
+      notes.push_back(const_cast<Node*>(note));
+    }
+  };
+  for (const Node* note : sorting_) list(note);
+  for (const Node* note : touched) {
+    list(note);
+    list(note->Father());
+    for (const Node* alias : note->Aliases()) list(alias->Father());
+  }
+  // In outline order as last numbered, so that the notices come in the same
+  // order wherever the notes sit in memory.
+  std::sort(notes.begin(), notes.end(), [](const Node* a, const Node* b) {
+    if (a->GetOutlineOrder() != b->GetOutlineOrder()) {
+      return a->GetOutlineOrder() < b->GetOutlineOrder();
+    }
+    return a->GetID().GetID() < b->GetID().GetID();
+  });
+  sorting_.clear();
+  for (Node* note : notes) {
+    if (!note->SortNow()) continue;
+    changes.Add(note, kChangeStructure);
+    sorting_.push_back(note);
+  }
+  return true;
 }
 
 // Notices that re-sorting raises are held, so that they join this delivery
