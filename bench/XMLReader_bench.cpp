@@ -1,13 +1,17 @@
 // XMLReader against bare expat (namespace processing, empty handlers) on the
-// same ~20 MB document, both reading the file in 32 KB blocks.
+// same ~20 MB document, both reading the file in 32 KB blocks; and a file of
+// one long text and one long attribute value, 5 and 20 MB each, whose time
+// grows with their length.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "BareExpat.h"
 #include "BenchDocument.h"
+#include "foundation/files/SFile.h"
 #include "foundation/xml/XMLReader.h"
 
 namespace {
@@ -37,10 +41,32 @@ void BM_XMLReader(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(Document())));
   state.counters["elements"] = double(elements);
 }
+
+// An element whose attribute value and text are `megabytes` long each.
+std::filesystem::path LongValues(int megabytes) {
+  const std::filesystem::path path = Document().parent_path() / ("long" + std::to_string(megabytes) + ".xml");
+  const std::string value(std::size_t(megabytes) << 20, 'w');
+  std::ofstream(path, std::ios::binary) << "<root title=\"" << value << "\" >" << value << "</root>\n";
+  return path;
+}
+
+void BM_XMLReaderLongValues(benchmark::State& state) {
+  const std::filesystem::path path = LongValues(int(state.range(0)));
+  size_t pieces = 0;
+  for (auto _ : state) {
+    XMLReader reader;
+    if (!reader.Parse(SFile::At(path))) state.SkipWithError(reader.ErrorMessage().c_str());
+    pieces = reader.PiecesFed();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file_size(path)));
+  state.counters["pieces"] = double(pieces);
+  std::filesystem::remove(path);
+}
 }  // namespace
 
 BENCHMARK(BM_BareExpat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XMLReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMLReaderLongValues)->ArgName("megabytes")->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

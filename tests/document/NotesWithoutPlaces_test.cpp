@@ -3,9 +3,11 @@
 // time in proportion to their number, not its square.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
-#include "document/ReadingTimeTest.h"
+#include "document/ReadingWorkTest.h"
+#include "model/document/SiblingBoxes.h"
 
 namespace format_test {
 namespace {
@@ -56,7 +58,7 @@ std::string Siblings(int n) {
   return Document(notes);
 }
 
-using NotesWithoutPlacesTest = ReadingTimeTest;
+using NotesWithoutPlacesTest = ReadingWorkTest;
 
 TEST_F(NotesWithoutPlacesTest, EachGoesWhereANewNoteAfterItsElderWouldGo) {
   ReadDocument document(Preferences());
@@ -81,12 +83,14 @@ TEST_F(NotesWithoutPlacesTest, EachGoesWhereANewNoteAfterItsElderWouldGo) {
   }
 }
 
-// Four times the notes take about four times as long; each note passing every
-// sibling placed before it took sixteen times and more.
+// Each note is compared only with the siblings near where it goes, which
+// here are none it meets: each compared with every sibling placed before it,
+// 4,000 notes took eight million comparisons and sixteen times as long as 1,000.
 TEST_F(NotesWithoutPlacesTest, PlacingGrowsWithTheNumberOfNotes) {
-  const double small = SecondsToRead(Siblings(1'000));
-  const double large = SecondsToRead(Siblings(4'000));
-  EXPECT_LT(large, 8 * small) << small << " s for 1,000 notes, " << large << " s for 4,000";
+  for (const int notes : {1'000, 4'000}) {
+    const std::uint64_t compared = WorkToRead(Siblings(notes), SiblingBoxes::Compared);
+    EXPECT_LE(compared, std::uint64_t(notes)) << compared << " boxes compared for " << notes << " notes";
+  }
 }
 
 }  // namespace

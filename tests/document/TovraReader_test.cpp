@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -1251,32 +1250,27 @@ std::string WithLongValue(std::size_t size) {
                        "<attrib Name=\"Words\" parent=\"User\" editable=\"1\" >\n</attrib>\n");
 }
 
-double SecondsToRead(const std::filesystem::path& path, std::size_t size) {
+// The pieces of the file expat was handed while the reader read it whole.
+std::size_t PiecesToRead(const std::filesystem::path& path, std::size_t size) {
   ReadDocument document(TovraPrefs::Create(nullptr));
   TovraReader reader(document.model.Root(), nullptr, true);
   document.Attach(reader);
-  // Processor time, not wall time: other programs on a busy machine don't count.
-  const std::clock_t start = std::clock();
   EXPECT_TRUE(reader.Parse(SFile::At(path)));
-  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(document.Root().Son()->GetString("Words").size(), size);
   const LinkBundle links = document.model.Links()->All();
   EXPECT_EQ(links.size() == 1 ? links[0]->Title().size() : 0, size);
-  return seconds;
+  return reader.PiecesFed();
 }
 
-TEST_F(ReaderTest, LongValuesReadInTimeGrowingWithTheirLength) {
+// Expat scans a value it has not seen the end of again with each piece it is
+// handed: fed in pieces of one size, a value four times as long took four
+// times the pieces, each scanned over a longer stretch, and some sixteen times
+// the time. Pieces that double make it a few more.
+TEST_F(ReaderTest, LongValuesReadInWorkGrowingWithTheirLength) {
   TemporaryFolder folder;
-  const std::filesystem::path small = folder.Write("small.lrd", WithLongValue(5 << 20));
-  const std::filesystem::path large = folder.Write("large.lrd", WithLongValue(20 << 20));
-  // The faster of two reads each, so that a busy machine's pause in one read
-  // does not decide.
-  const double smallTime = std::min(SecondsToRead(small, 5 << 20), SecondsToRead(small, 5 << 20));
-  const double largeTime = std::min(SecondsToRead(large, 20 << 20), SecondsToRead(large, 20 << 20));
-  // Parsed block by block, the larger took some sixteen times as long; read
-  // whole, four times (with room for a busy machine).
-  EXPECT_LT(largeTime, 60.0);
-  EXPECT_LT(largeTime, 6 * smallTime + 1.0) << smallTime;
+  const std::size_t small = PiecesToRead(folder.Write("small.lrd", WithLongValue(5 << 20)), 5 << 20);
+  const std::size_t large = PiecesToRead(folder.Write("large.lrd", WithLongValue(20 << 20)), 20 << 20);
+  EXPECT_LE(large, small + 4) << small << " pieces for 5 MB values, " << large << " for 20 MB";
 }
 
 TEST_F(ReaderTest, LargeFilesShowTheParsePlacardAdvancingAsTheyAreRead) {

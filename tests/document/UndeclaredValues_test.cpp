@@ -1,13 +1,14 @@
 // A note carrying many values of attributes its file never declares, in no
 // order: each is kept, the attributes they make stand in name order, and the
-// time to read grows with the file, not with its square.
+// work to read grows with the file, not with its square.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "document/ReadingTimeTest.h"
+#include "document/ReadingWorkTest.h"
 #include "model/attributes/Attribute.h"
+#include "model/notes/ValueMoves.h"
 
 namespace format_test {
 namespace {
@@ -35,7 +36,7 @@ std::string Crowded(int n) {
          "</item>\n</item>\n</lorrimond>\n";
 }
 
-using UndeclaredValuesTest = ReadingTimeTest;
+using UndeclaredValuesTest = ReadingWorkTest;
 
 TEST_F(UndeclaredValuesTest, EachValueIsKeptAndTheAttributesStandInNameOrder) {
   constexpr int kValues = 3000;
@@ -58,12 +59,15 @@ TEST_F(UndeclaredValuesTest, EachValueIsKeptAndTheAttributesStandInNameOrder) {
   EXPECT_EQ(again.Written(), written);
 }
 
-// Eight times the values take about eight times as long; each placed among
-// the others as it came took over twenty.
+// A note's values stand in name order: each value set among the others as it
+// came moved those after it aside, some 10,000 for each of 40,000 values, and
+// reading took twenty times as long as for 5,000. Set in name order, each
+// moves at most the few other values of the note whose names sort after it.
 TEST_F(UndeclaredValuesTest, ReadingGrowsWithTheNumberOfValues) {
-  const double small = SecondsToRead(Crowded(5'000));
-  const double large = SecondsToRead(Crowded(40'000));
-  EXPECT_LT(large, 16 * small) << small << " s for 5,000 values, " << large << " s for 40,000";
+  for (const int values : {5'000, 40'000}) {
+    const std::uint64_t moved = WorkToRead(Crowded(values), ValueMoves::Count);
+    EXPECT_LE(moved, 16u * values) << moved << " values moved aside for " << values;
+  }
 }
 
 }  // namespace

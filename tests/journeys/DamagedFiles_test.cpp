@@ -4,20 +4,105 @@
 // made there is saved and opened again. Documents whose aliases have no
 // original (the first note an alias of itself) open repaired, saying so; one
 // whose notes all lie in a part not understood opens untitled, saying so. A
-// document whose every rule would count for minutes opens at once, and the
-// note's own window says what stopped its rule. A tip of the day in front
-// never takes the place of the document's window.
+// document whose every rule would count for minutes opens at once, its rules
+// running on from idle time, and the note's own window says what stopped its
+// rule. A tip of the day in front never takes the place of the document's
+// window.
+#include <QApplication>
+#include <QEvent>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "foundation/core/Platform.h"
 #include "foundation/files/SFile.h"
+#include "foundation/time/Clock.h"
 #include "app/TovraApp.h"
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
+#include "document/RuleManager.h"
 #include "framework/windows/Window.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/Node.h"
+#include "support/ScopedInstall.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/text/QnsWTextView.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The system's clock, but each look at it costs a third of a second until the
+// document's window shows: the rules the opening runs within its second are
+// then a few on any machine, however fast.
+class LookingTakesTime : public Clock {
+ public:
+  static constexpr std::uint32_t kTicksPerLook = 20;
+
+  int64_t CurrentTime() override { return Platform::ClockHelper().CurrentTime(); }
+  uint32_t Ticks() override {
+    const std::uint32_t extra = costly_ ? extra_ += kTicksPerLook : extra_.load();
+    return Platform::ClockHelper().Ticks() + extra;
+  }
+  void Delay(uint32_t ticks) override { Platform::ClockHelper().Delay(ticks); }
+  void Free() { costly_ = false; }
+
+ private:
+  std::atomic<bool> costly_{true};
+  std::atomic<std::uint32_t> extra_{0};
+};
+
+// The notes of the document whose rule has run: each writes the note's text.
+int RulesRun(const Hypertext& model) {
+  int ran = 0;
+  for (Node* each = model.Root()->Son(); each != nullptr; each = each->Brother()) {
+    if (each->HasText()) ++ran;
+  }
+  return ran;
+}
+
+// Hears the first window of a document's views show, and how many rules had
+// run then.
+class FirstDocumentWindow : public QObject {
+ public:
+  FirstDocumentWindow(Person& person, LookingTakesTime& clock) : person_(person), clock_(clock) {
+    qApp->installEventFilter(this);
+  }
+  ~FirstDocumentWindow() override { qApp->removeEventFilter(this); }
+
+  // The rules run when it showed; none while it has not.
+  std::optional<int> RulesRunThen() const { return ran_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || ran_) return false;
+    for (HypertextDoc* document : person_.Documents()) {
+      if (document->GetHypertext() != nullptr && ShowsIn(*document, watched)) {
+        ran_ = RulesRun(*document->GetHypertext());
+        clock_.Free();
+      }
+    }
+    return false;
+  }
+
+ private:
+  static bool ShowsIn(const HypertextDoc& document, const QObject* watched) {
+    for (int i = 0; i < document.CountViews(); ++i) {
+      const Window* window = document.GetView(i)->GetWindow();
+      if (window != nullptr && window->GetMacWindow() == watched) return true;
+    }
+    return false;
+  }
+
+  Person& person_;
+  LookingTakesTime& clock_;
+  std::optional<int> ran_;
+};
+
+}  // namespace
 
 TEST_F(Journey, AFileThatIsNoDocumentIsRefusedWithAMessageAndTheStartScreenOffersAWayOn) {
   struct Case {
@@ -129,16 +214,20 @@ TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedIt
     }
     out << "</item>\n</lorrimond>\n";
   }
+  ScopedInstall<LookingTakesTime, Clock> clock;
+  FirstDocumentWindow shown(person, *clock);
   person.WillClickOnStartScreen("Open a Document\u2026");
   person.WillChooseFile(file);
   MapPane* map = StartOnTheMap();
   ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(shown.RulesRunThen().has_value()) << "no window of the document showed";
+  // Opening runs the rules for RuleManager::kOpeningTicks, which this clock
+  // makes three rules; each stops the count's work far short of its end.
+  EXPECT_LE(*shown.RulesRunThen(), int(RuleManager::kOpeningTicks / LookingTakesTime::kTicksPerLook))
+      << "the window waited for the rules to run";
   Hypertext& model = *person.OnlyDocument()->GetHypertext();
-  int ran = 0;
-  for (Node* each = model.Root()->Son(); each != nullptr; each = each->Brother()) {
-    if (each->HasText()) ++ran;
-  }
-  EXPECT_LT(ran, 120) << "the map waited for every rule to run out";
+  EXPECT_TRUE(Person::WaitUntil([&] { return RulesRun(model) == 120; }, std::chrono::seconds(120)))
+      << "idle time ran " << RulesRun(model) << " of the 120 rules";
 
   Node* note = model.FindNodeNamed("n0");
   ASSERT_NE(note, nullptr);
@@ -146,6 +235,8 @@ TEST_F(Journey, ADocumentWhoseRulesRunAwayOpensAtOnceAndTheNoteSaysWhatStoppedIt
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->GetQnsWTextView(), nullptr);
   EXPECT_EQ(window->GetQnsWTextView()->GetText(), "collect: too much work");
+  // The program goes before the clock it reads.
+  person.Stop();
 }
 
 // The tip of the day coming in front late, as on a busy machine: the person

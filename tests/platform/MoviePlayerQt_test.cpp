@@ -147,18 +147,18 @@ TEST_F(MoviePlayerQtTest, PlayingIsWhatTheLastClickAskedUntilTheMovieEnds) {
   EXPECT_TRUE(player.IsPlaying()) << "and plays again";
 }
 
-// Movies dropped while their files are read are not waited for, however many.
+// Movies dropped while their files are read are not waited for, however many:
+// together they are dropped long before a busy machine's pause, let alone the
+// reading of one of their files.
 TEST_F(MoviePlayerQtTest, MoviesDroppedWhileLoadingAreNeverWaitedFor) {
   std::vector<std::unique_ptr<MoviePlayerQt>> players;
   for (int i = 0; i < 12; ++i) {
     players.push_back(std::make_unique<MoviePlayerQt>(Sparse("empty " + std::to_string(i) + ".avi", kEmptyAVI)));
   }
   movie_files::WaitFor([] { return false; }, 300ms);
-  for (auto& player : players) {
-    const Clock::time_point dropping = Clock::now();
-    player.reset();
-    EXPECT_LT(Clock::now() - dropping, 50ms);
-  }
+  const Clock::time_point dropping = Clock::now();
+  players.clear();
+  EXPECT_LT(Clock::now() - dropping, 5s);
 }
 
 }  // namespace

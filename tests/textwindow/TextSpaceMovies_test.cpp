@@ -35,8 +35,10 @@ namespace {
 
 const QRgb kRed = QColor(Qt::red).rgb();
 // The size of a movie file that reads for long: a movie's head, then a hole
-// that costs no disk.
-constexpr off_t kLongTail = off_t(1) << 30;
+// that costs no disk, which takes minutes to read through on any machine.
+constexpr off_t kLongTail = off_t(1) << 40;
+// Longer than any pause of a busy machine's, far shorter than reading the tail.
+constexpr std::chrono::seconds kHeld{10};
 
 class TextSpaceMoviesTest : public NoteWindowBase {
  protected:
@@ -184,7 +186,7 @@ TEST_F(TextSpaceMoviesTest, ARelativePathNamesAFileBesideTheDocument) {
       << "the movie beside the document, not the one in the working folder";
 }
 
-// A note whose movie file has a movie's head and then gigabytes the backend
+// A note whose movie file has a movie's head and then a terabyte the backend
 // reads through: the window goes on answering while the file loads, and
 // leaving the note drops the movie at once.
 TEST_F(TextSpaceMoviesTest, AMovieFileThatReadsForLongNeverHoldsTheWindow) {
@@ -199,11 +201,11 @@ TEST_F(TextSpaceMoviesTest, AMovieFileThatReadsForLongNeverHoldsTheWindow) {
   const auto opened = std::chrono::steady_clock::now() - opening;
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->GetQnsWTextView()->GetWEHandle()->GetObjectType(3), TextObjectType::kMovie);
-  EXPECT_LT(std::max(opened, LongestPause(std::chrono::milliseconds(1500))), std::chrono::seconds(2))
+  EXPECT_LT(std::max(opened, LongestPause(std::chrono::milliseconds(1500))), kHeld)
       << "the window answered all along";
   const auto left = std::chrono::steady_clock::now();
   window->GoTo(market, 0, false);
-  EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(2)) << "the movie was dropped";
+  EXPECT_LT(std::chrono::steady_clock::now() - left, kHeld) << "the movie was dropped";
 }
 
 // A file with no movie in it goes into no text; the window beeps.

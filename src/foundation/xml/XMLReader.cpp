@@ -277,6 +277,7 @@ void XMLReader::HearRelayed(XMLEventRelay& relay) {
         break;
       case XMLEventRelay::Kind::kFed:
         feeding_.fed = size_t(event.fed);
+        ++feeding_.pieces;
         break;
     }
   }
@@ -303,6 +304,7 @@ bool XMLReader::FeedBlocks(std::istream& in, Feeding& feeding, bool& unread) {
 
 bool XMLReader::Fed(Feeding& feeding, size_t size) {
   feeding.fed += size;
+  ++feeding.pieces;
   return feeding.relay == nullptr || feeding.relay->RecordFed(feeding.fed);
 }
 

@@ -98,6 +98,10 @@ class XMLReader {
   XMLItem* Root() const { return root_.get(); }
   // The number of elements started since Initialize.
   size_t ElementCount() const { return elementCount_; }
+  // The pieces of input handed to expat since Initialize. Expat scans a token
+  // it has not seen the end of again with each piece, so a long one is fed in
+  // pieces that double.
+  size_t PiecesFed() const { return feeding_.pieces; }
   // The byte index in the input of the event being heard (during a parse), or
   // where the parser stopped.
   std::int64_t GetPos() const;
@@ -149,9 +153,11 @@ class XMLReader {
  private:
   bool ParseFile(const SFile& file);
   // What the thread running expat keeps to size the blocks it feeds: the bytes
-  // given to the parser, and the index of the last event the parser reported.
+  // given to the parser in how many pieces, and the index of the last event
+  // the parser reported.
   struct Feeding {
     size_t fed = 0;
+    size_t pieces = 0;
     std::int64_t lastEvent = 0;
     // The relay of a parse on a worker thread, which hears how much was fed.
     XMLEventRelay* relay = nullptr;

@@ -1,6 +1,7 @@
 #include "model/document/SiblingBoxes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::atomic<std::uint64_t> compared{0};
 
 // The stretch of one axis a box from `start` of that length may meet a child
 // on: any child a box meets has its own stretch there overlapping this one.
@@ -45,9 +48,14 @@ const SiblingBoxes::Standing* SiblingBoxes::FirstMet(double x, double y, Size bo
   for (auto found = index_.qbegin(boost::geometry::index::intersects(near)); found != index_.qend();
        ++found) {
     const Standing& child = standing_[found->second];
+    compared.fetch_add(1, std::memory_order_relaxed);
     if (child.Meets(x, y, box)) return &child;
   }
   return nullptr;
+}
+
+std::uint64_t SiblingBoxes::Compared() {
+  return compared.load(std::memory_order_relaxed);
 }
 
 // Every corner the met child still covers is passed at once, stepping as a

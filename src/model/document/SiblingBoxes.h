@@ -8,6 +8,7 @@
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ class SiblingBoxes {
   // Moves the corner (x, y) step by step until the box of that size there
   // meets no child added: the first such corner along the steps.
   void MoveToFree(double& x, double& y, Size box) const;
+  // The children's boxes compared so far with a corner's, in every search.
+  static std::uint64_t Compared();
 
  private:
   // A child's box from (left, top) to (right, bottom) as its values give it.

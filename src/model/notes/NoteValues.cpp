@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/notes/ValueMoves.h"
+
 NoteValues::~NoteValues() {
   if (entries_ != inPlace_) delete[] entries_;
 }
@@ -45,6 +47,7 @@ const Value*& NoteValues::operator[](const Attribute* attribute) {
   if (size_ == capacity_) Grow();
   if (attribute != nullptr) attribute->MarkHeld();
   names_ |= NameBit(attribute);
+  if (at != std::ptrdiff_t(size_)) ValueMoves::Add(size_ - std::size_t(at));
   std::move_backward(entries_ + at, end(), end() + 1);
   ++size_;
   entries_[at] = {attribute, nullptr};

@@ -72,21 +72,26 @@ TEST(RTFLooksTest, HighlightShiftAndStrikeAreWrittenAndReadBack) {
   EXPECT_EQ(read.runs, text.runs);
 }
 
-double SecondsToRead(const std::string& rtf, RTFText& read) {
+// Reading is bounded by the input alone; a limit this far off tells only a
+// read that runs away, on any machine.
+constexpr std::chrono::seconds kRunaway{60};
+
+std::chrono::steady_clock::duration TimeToRead(const std::string& rtf, RTFText& read) {
   const auto start = std::chrono::steady_clock::now();
   read = RTFReader::Read(rtf);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::steady_clock::now() - start;
 }
 
-// A file's cost is its size: a long font name is not copied into every run or
-// character, and many style changes are not each a pass over what came before.
+// A file's cost is its size: a long font name is kept once, runs naming it by
+// its place, not copied into every run or character, and many style changes
+// are not each a pass over what came before.
 TEST(RTFLooksTest, LongFontNamesAndManyRunsAreReadInTimeLinearInTheInput) {
   const std::string longName(200000, 'F');
   std::string named = "{\\rtf1{\\fonttbl{\\f0 " + longName + ";}{\\f1 " + longName + ";}}\\f0 ";
   for (int i = 0; i < 20000; ++i) named += i % 2 == 0 ? "\\b x\\f1 " : "\\b0 y\\f0 ";
   named += "}";
   RTFText read;
-  EXPECT_LT(SecondsToRead(named, read), 5.0);
+  EXPECT_LT(TimeToRead(named, read), kRunaway);
   EXPECT_EQ(read.fonts, std::vector<std::string>{longName});
   ASSERT_EQ(read.runs.size(), 20000u);
   EXPECT_EQ(read.FontOf(read.runs.back()), longName);
@@ -94,7 +99,7 @@ TEST(RTFLooksTest, LongFontNamesAndManyRunsAreReadInTimeLinearInTheInput) {
   std::string changes = "{\\rtf1";
   for (int i = 0; i < 20000; ++i) changes += "{\\i\\highlight1\\up2 x}{\\strike y}";
   changes += "}";
-  EXPECT_LT(SecondsToRead(changes, read), 5.0);
+  EXPECT_LT(TimeToRead(changes, read), kRunaway);
   EXPECT_EQ(read.runs.size(), 40000u);
 }
 

@@ -81,7 +81,8 @@ TEST(SecretServiceStoreTest, NoSessionBusMeansNoServiceAtOnce) {
                          "unix:path=" + (user.Root() / "no-such-bus").string());
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(SecretServiceStore::Available());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // No wait for the bus's answer, which D-Bus gives up on after 25 s.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(SecretStoreTest, WithoutAServiceTheStoreIsTheFileInTheDataFolder) {
