@@ -490,21 +490,30 @@ void HypertextDoc::Received() {
 }
 
 bool HypertextDoc::MayUsePath(const std::string& what, const std::string& path) {
-  if (madeHere_) return true;
+  // A path refused stays refused once the document is saved here.
+  if (madeHere_) return RecordedAnswer(path) != false;
   return KeptAnswer(path, [&] {
            return Questions::Current().AskToUsePath(GetDocumentName(), what, path);
          }).value_or(false);
+}
+
+std::string& HypertextDoc::Answers() {
+  // An untitled document's path is its folder's "untitled", which every other
+  // document opened untitled from there shares: its answers stay with it.
+  return IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
+}
+
+std::optional<bool> HypertextDoc::RecordedAnswer(const std::filesystem::path& use) {
+  const SFile file = GetHypertextFile();
+  if (!file.IsValid()) return std::nullopt;
+  return DocumentTrust(Answers()).Find(file.UnixPath(), use);
 }
 
 std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
                                              const std::function<bool()>& ask, bool askAgain) {
   const SFile file = GetHypertextFile();
   if (!file.IsValid()) return std::nullopt;
-  // An untitled document's path is its folder's "untitled", which every other
-  // document opened untitled from there shares: its answers stay with it.
-  std::string& answers = IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
-  DocumentTrust trust(answers);
-  const std::optional<bool> kept = trust.Find(file.UnixPath(), use);
+  const std::optional<bool> kept = RecordedAnswer(use);
   if (kept && !(askAgain && *kept)) return kept;
   // While the question is open, timers and idle work still run: what they
   // want to run waits ("no" for now) for the one answer instead of stacking a
@@ -519,6 +528,7 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
     return std::nullopt;
   }
   // The answers may have changed while the question was open.
+  std::string& answers = Answers();
   DocumentTrust current(answers);
   current.Remember(file.UnixPath(), use, allowed);
   answers = current.ToString();
@@ -526,6 +536,9 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
 }
 
 void HypertextDoc::SavedHere() {
+  // What came in from elsewhere is not vouched for by saving it: the question
+  // a received document asks is still to come, here and when it opens again.
+  if (received_) return;
   const SFile file = GetHypertextFile();
   Prefs& application = Prefs::Get();
   DocumentTrust trust(application.trustedDocuments);
@@ -533,5 +546,15 @@ void HypertextDoc::SavedHere() {
   if (!refused_) madeHere_ = true;
   if (!file.IsValid()) return;
   trust.Remember(file.UnixPath(), !refused_);
+  // The folder and templates its preferences name were the person's to see
+  // here: opened again, it uses them without asking, but a path refused stays
+  // refused.
+  if (!refused_) {
+    for (const SFile& named : prefs_->NamedPaths()) {
+      if (trust.Find(file.UnixPath(), named.UnixPath()) != false) {
+        trust.Remember(file.UnixPath(), named.UnixPath(), true);
+      }
+    }
+  }
   application.trustedDocuments = trust.ToString();
 }

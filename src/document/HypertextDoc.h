@@ -221,17 +221,18 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void RemoveFromRules(Node* note) override {}
 
   // Trust: a document made here, or saved here while no refusal is on record,
-  // may run what it carries; another is asked about once, by its path, and the
-  // answer kept in the application's preferences, or while it is untitled, for
-  // as long as it is open. A refusal stays until the user changes it: saving
-  // never grants trust.
+  // may run what it carries and use the folder and templates its preferences
+  // name; another is asked about once, by its path, and the answer kept in the
+  // application's preferences, or while it is untitled, for as long as it is
+  // open. A refusal stays until the user changes it: saving never grants trust.
   //
   bool IsTrustedToRun(const std::string& what) override;
   // A folder or file the document's preferences name is used as trust is
   // given, asked about once for each path.
   bool MayUsePath(const std::string& what, const std::string& path) override;
-  // The document's file was written here: it is trusted from now on, unless
-  // the user refused it, in which case the refusal follows it to its file.
+  // The document's file was written here: it is trusted from now on, with the
+  // paths its preferences name, unless the user refused it, in which case the
+  // refusal follows it to its file. A path refused stays refused.
   virtual void SavedHere();
   // Content from elsewhere came in (notes pasted or dropped from a clip
   // another program wrote): before the document runs anything again, the
@@ -290,6 +291,10 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // a file or anyone to ask.
   std::optional<bool> KeptAnswer(const std::filesystem::path& use,
                                  const std::function<bool()>& ask, bool askAgain = false);
+  // The user's answer on record, without asking.
+  std::optional<bool> RecordedAnswer(const std::filesystem::path& use);
+  // Where its answers are kept, in the stored form of DocumentTrust.
+  std::string& Answers();
 
   static int sDocumentCount;
 

@@ -231,6 +231,11 @@ SRect Window::ScreenBounds() {
   return desktop;
 }
 
+void PaletteWindow::Show() {
+  if (window_->IsVisible()) return;
+  window_->Select();
+}
+
 bool PaletteWindow::ToggleIfPalette() {
   // A palette left behind other windows comes back rather than going away.
   // Floating windows count as active whenever shown, so the desktop says
@@ -239,7 +244,6 @@ bool PaletteWindow::ToggleIfPalette() {
   if (window_->IsVisible() && (active == nullptr || active == GetMacWindow())) {
     window_->Hide();
   } else {
-    window_->Show();
     window_->Select();
   }
   return true;

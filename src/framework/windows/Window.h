@@ -2,7 +2,8 @@
 // with: it passes everything on to the framework window, and keeps windows
 // inside the part of the screen where windows belong. Each view window makes
 // one over itself; floating palettes (and the Find window) make a
-// PaletteWindow, which their toggle command shows and hides.
+// PaletteWindow, which comes to the front as it opens and which their toggle
+// command shows and hides.
 #pragma once
 
 #include <memory>
@@ -89,5 +90,8 @@ class Window {
 class PaletteWindow : public Window {
  public:
   using Window::Window;
+  // A palette that opens comes to the front, before the window it was opened
+  // from; one already shown stays where it is.
+  void Show() override;
   bool ToggleIfPalette() override;
 };

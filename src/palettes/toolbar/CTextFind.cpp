@@ -117,7 +117,7 @@ CTextFind* CTextFind::Find(Hypertext* document, Node* note, LCommander* commande
   if (prefs != nullptr) window->MoveWindowTo(prefs->findWindowX, prefs->findWindowY);
   // The remembered corner may lie under the toolbar.
   WindowPlacement::PlaceNew(*window);
-  window->Show();
+  window->GetWindow()->Show();
   return window;
 }
 

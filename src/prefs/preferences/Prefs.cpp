@@ -57,6 +57,13 @@ T* FieldOf(PreferenceValues& values, const PreferenceKey& row) {
   return &(values.*std::get<T PreferenceValues::*>(row.field));
 }
 
+// The file a template path names: the path itself, else the path read as a
+// path of the desktop's.
+SFile NamedFile(const std::string& path) {
+  SFile named(path);
+  return named.Exists() ? named : SFile::FromPath(path);
+}
+
 }  // namespace
 
 Prefs::~Prefs() = default;
@@ -251,8 +258,7 @@ SFile Prefs::GetExportTemplateFile() const {
 
 SFile Prefs::TemplateFile(const std::string& path, SFile (*builtIn)(const std::string&),
                           const std::string& what, bool applicationsOwn) const {
-  SFile named(path);
-  if (!named.Exists()) named = SFile::FromPath(path);
+  const SFile named = NamedFile(path);
   if (named.Exists()) return MayUse(what, named, applicationsOwn) ? named : NotAFile();
   const SFile standard = builtIn(path);
   return standard.Exists() ? standard : named;
@@ -267,8 +273,19 @@ bool Prefs::MayUse(const std::string& what, const SFile& file, bool applications
   return owner != nullptr && owner->MayUsePath(what, file.UnixPath());
 }
 
+std::vector<SFile> Prefs::NamedPaths() const {
+  std::vector<SFile> named;
+  if (exportFolder.IsValid()) named.push_back(exportFolder);
+  for (const std::string* path : {&exportTemplatePath, &exportTextTemplatePath}) {
+    const SFile file = NamedFile(*path);
+    if (file.Exists()) named.push_back(file);
+  }
+  std::erase_if(named, [](const SFile& file) { return SFile::IsAppplicationPath(file.UnixPath()); });
+  return named;
+}
+
 bool Prefs::HasExportTemplate() const {
-  return SFile(exportTemplatePath).Exists() || SFile::FromPath(exportTemplatePath).Exists();
+  return NamedFile(exportTemplatePath).Exists();
 }
 
 SFile Prefs::GetExportTextTemplateFile() const {

@@ -129,4 +129,23 @@ TEST_F(WindowHandleTest, APaletteTogglesAndStaysOutOfTheWindowMenu) {
   EXPECT_FALSE(palette->IsVisible());
 }
 
+// A palette opened from a window comes in front of it, taking the
+// activation; one already shown stays where it is when shown again.
+TEST_F(WindowHandleTest, APaletteComesToTheFrontAsItOpens) {
+  LWindow* note = MakeWindow(SRect(100, 100, 300, 250));
+  LWindow* palette = MakeWindow(SRect(400, 100, 500, 300));
+  PaletteWindow handle(palette);
+  note->Select();
+  handle.Show();
+  EXPECT_TRUE(palette->IsVisible());
+  EXPECT_EQ(UDesktop::FetchTopRegular(), palette);
+  EXPECT_TRUE(palette->IsActive());
+  EXPECT_FALSE(note->IsActive());
+
+  note->Select();
+  handle.Show();
+  EXPECT_EQ(UDesktop::FetchTopRegular(), note);
+  EXPECT_TRUE(note->IsActive());
+}
+
 }  // namespace

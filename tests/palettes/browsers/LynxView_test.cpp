@@ -2,8 +2,9 @@
 // viewed note, ranked in steps from idle time and shown once the ranking
 // ends; only the latest request fills the list; the button offers the note
 // selected elsewhere and switches to it (or, when that note was deleted,
-// ranks the viewed note again); no note gives an empty list; a palette
-// closed while ranking leaves nothing behind.
+// ranks the viewed note again); no note gives an empty list; opened from a
+// note's window it comes in front of it; a palette closed while ranking
+// leaves nothing behind.
 #include "palettes/browsers/LynxView.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "actions/edits/undo/ActionTexts.h"
 #include "actions/edits/notes/NodeDeleteAction.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentFormat.h"
 #include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
@@ -32,6 +34,8 @@
 #include "support/IdleTime.h"
 #include "support/IsolatedUser.h"
 #include "support/ScopedInstall.h"
+#include "textwindow/TextSpace.h"
+#include "textwindow/TovraTextSpace.h"
 #include "views/map/NodeList.h"
 
 namespace {
@@ -47,6 +51,7 @@ class LynxViewTest : public PaneTest {
     ActionTexts::Register();
     TovraFormat::Install();
     LynxView::Register();
+    TovraTextSpace::Register();
     document = TovraDoc::Create(&application);
     document->Testing(true);
     model = document->GetHypertext();
@@ -60,6 +65,8 @@ class LynxViewTest : public PaneTest {
   ~LynxViewTest() override {
     if (!application.GetSubCommanders().empty()) delete document;
     ViewWindows::Register("LynxView", {});
+    ViewWindows::Register("TovraTextSpace", {});
+    ViewWindows::Register("TextSpace", {});
     DocumentFormat::Install(nullptr);
     NoteKinds::Install(nullptr);
     Prefs::SetGlobalPrefs(nullptr);
@@ -209,6 +216,24 @@ TEST_F(LynxViewTest, AViewedNoteDeletedWhileRankingGivesAnEmptyList) {
   EXPECT_EQ(palette->GetDescriptor(), "Similar Notes");
   ASSERT_TRUE(Finish(palette));
   EXPECT_TRUE(Listed(palette).empty());
+}
+
+// Opened from a note's window, the palette comes in front of it and takes
+// the activation, as the desktop shows it.
+TEST_F(LynxViewTest, OpenedFromANotesWindowThePaletteComesToTheFront) {
+  apples->Select();
+  ASSERT_TRUE(document->ProcessCommand(cmd_OpenSelected));
+  auto* text = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, apples));
+  ASSERT_NE(text, nullptr);
+  text->Select();
+  ASSERT_EQ(UDesktop::FetchTopRegular(), text);
+
+  ASSERT_TRUE(text->ProcessCommand(cmd_SimilarNotes));
+  auto* palette = dynamic_cast<LynxView*>(document->FindView(LynxView::kKind, nullptr));
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(UDesktop::FetchTopRegular(), palette);
+  EXPECT_TRUE(palette->IsActive());
+  EXPECT_FALSE(text->IsActive());
 }
 
 TEST_F(LynxViewTest, APaletteClosedWhileRankingLeavesNothingBehind) {
