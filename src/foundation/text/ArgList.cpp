@@ -5,32 +5,7 @@
 #include <string_view>
 
 #include "foundation/text/ArgListParser.h"
-#include "foundation/text/CharClass.h"
 #include "foundation/text/UnicodeString.h"
-
-namespace {
-// Whether no character has a meaning of its own to a tokenizer: no quote,
-// group or escape. One pass, as the text may be a list of a whole document.
-bool IsPlain(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    return c == '"' || c == '\'' || c == '(' || c == '{' || c == '\\';
-  });
-}
-
-// Splits plain text as the tokenizer would: white space after each delimiter
-// skipped, each item trimmed.
-void AddPlain(ArgList::Items& items, bool keepEmpty, std::string_view text, char delimiter) {
-  for (std::size_t start = 0;;) {
-    const std::size_t end = std::min(text.find(delimiter, start), text.size());
-    std::size_t from = start;
-    while (from < end && CharClass::IsAsciiWhiteSpace(text[from])) ++from;
-    std::string item = Parser::Trim(std::string(text.substr(from, end - from)));
-    if (keepEmpty || !item.empty()) items.push_back(std::move(item));
-    if (end == text.size()) return;
-    start = end + 1;
-  }
-}
-}  // namespace
 
 ArgList::ArgList(bool keepEmpty) : keepEmpty_(keepEmpty) {}
 
@@ -42,7 +17,8 @@ void ArgList::Add(const std::string& text, char delimiter) {
   // Plain text splits at the delimiter alone, as the tokenizer would split it,
   // without a stream: collect() adds a value for every note of a document.
   if (IsPlain(text)) {
-    AddPlain(items_, keepEmpty_, text, delimiter);
+    ForEachPlainItem(text, delimiter, keepEmpty_,
+                     [this](std::string_view item) { items_.emplace_back(item); });
     return;
   }
   std::istringstream input(text);
@@ -123,6 +99,13 @@ std::string ArgList::ToString(const std::string& separator) const {
 
 const ArgList::Items& ArgList::GetList() const {
   return items_;
+}
+
+// One pass, as the text may be a list of a whole document.
+bool ArgList::IsPlain(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    return c == '"' || c == '\'' || c == '(' || c == '{' || c == '\\';
+  });
 }
 
 std::unique_ptr<ArgListParser> ArgList::MakeParser(std::istream& input, char delimiter) const {

@@ -4,10 +4,15 @@
 // blocks whole when splitting, for sequences of actions.
 #pragma once
 
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "foundation/text/CharClass.h"
+#include "foundation/text/Parser.h"
 
 class ArgListParser;
 
@@ -49,6 +54,14 @@ class ArgList {
   virtual std::string ToString(const std::string& separator) const;
   virtual const Items& GetList() const;
 
+  // Whether no character has a meaning of its own to the tokenizer (no quote,
+  // group or escape): such text splits at the delimiter alone.
+  static bool IsPlain(std::string_view text);
+  // Calls `each` with every item of plain text as Add splits it: white space
+  // after each delimiter skipped, each item trimmed, empty ones only when kept.
+  template <typename Each>
+  static void ForEachPlainItem(std::string_view text, char delimiter, bool keepEmpty, Each each);
+
  protected:
   // The tokenizer that splits text for Add.
   virtual std::unique_ptr<ArgListParser> MakeParser(std::istream& input, char delimiter) const;
@@ -56,6 +69,19 @@ class ArgList {
   Items items_;
   bool keepEmpty_;
 };
+
+template <typename Each>
+void ArgList::ForEachPlainItem(std::string_view text, char delimiter, bool keepEmpty, Each each) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find(delimiter, start), text.size());
+    std::size_t from = start;
+    while (from < end && CharClass::IsAsciiWhiteSpace(text[from])) ++from;
+    const std::string_view item = Parser::Trimmed(text.substr(from, end - from));
+    if (keepEmpty || !item.empty()) each(item);
+    if (end == text.size()) return;
+    start = end + 1;
+  }
+}
 
 class ActionList : public ArgList {
  public:

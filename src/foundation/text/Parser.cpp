@@ -9,7 +9,7 @@
 
 namespace {
 // Length of the trimmable character at the start of text[pos...], 0 when none.
-size_t BlankAt(const std::string& text, size_t pos) {
+size_t BlankAt(std::string_view text, size_t pos) {
   char c = text[pos];
   if (CharClass::IsSpaceTabOrLineEnd(c)) return 1;
   if (c == '\xC2' && pos + 1 < text.size() && text[pos + 1] == '\xA0') return 2;
@@ -17,7 +17,7 @@ size_t BlankAt(const std::string& text, size_t pos) {
 }
 
 // Length of the trimmable character that ends at text[end-1], 0 when none.
-size_t BlankBefore(const std::string& text, size_t end) {
+size_t BlankBefore(std::string_view text, size_t end) {
   char c = text[end - 1];
   if (CharClass::IsSpaceTabOrLineEnd(c)) return 1;
   if (c == '\xA0' && end >= 2 && text[end - 2] == '\xC2') return 2;
@@ -111,6 +111,10 @@ void Parser::Unterminated(char expected) {
 }
 
 std::string Parser::Trim(const std::string& text) {
+  return std::string(Trimmed(text));
+}
+
+std::string_view Parser::Trimmed(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size()) {
     size_t n = BlankAt(text, begin);

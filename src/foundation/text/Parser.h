@@ -6,6 +6,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 class Parser {
  public:
@@ -41,6 +42,8 @@ class Parser {
   // Removes leading and trailing spaces, tabs, CR, LF and UTF-8 no-break spaces
   // (the pair C2 A0 only, never a lone A0 byte).
   static std::string Trim(const std::string& text);
+  // The same trimmed text as a view into the text, copying nothing.
+  static std::string_view Trimmed(std::string_view text);
   // Removes one pair of matching surrounding double or single quotes.
   static std::string TrimQuotes(const std::string& text);
   // What lies inside the balanced parentheses the text begins with; empty when

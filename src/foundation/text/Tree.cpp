@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/TreeRevision.h"
 
 namespace {
 // The preorder successor of `node` that stays inside the subtree of `top`,
@@ -56,6 +57,7 @@ int Tree::CountElderSiblings() const {
 
 void Tree::AddSon(Tree* node) {
   if (node == this) return;
+  TreeRevision::Relinked();
   node->Unhook();
   node->father_ = this;
   if (youngestSon_ != nullptr) {
@@ -70,6 +72,7 @@ void Tree::AddSon(Tree* node) {
 
 void Tree::AddFirstSon(Tree* node) {
   if (node == this) return;
+  TreeRevision::Relinked();
   node->Unhook();
   node->father_ = this;
   node->brother_ = son_;
@@ -81,6 +84,7 @@ void Tree::AddFirstSon(Tree* node) {
 
 void Tree::AddBrother(Tree* node) {
   if (node == this) return;
+  TreeRevision::Relinked();
   node->Unhook();
   node->father_ = father_;
   node->elderBrother_ = this;
@@ -139,6 +143,7 @@ bool Tree::IsDescendedFrom(const Tree* ancestor) const {
 Tree* Tree::Unhook() {
   Tree* brother = brother_;
   if (father_ == nullptr && brother_ == nullptr && elderBrother_ == nullptr) return nullptr;
+  TreeRevision::Relinked();
   if (father_ != nullptr) father_->SonUnhooking(this);
   if (elderBrother_ != nullptr) {
     elderBrother_->brother_ = brother_;
@@ -173,6 +178,7 @@ void Tree::SortChildren(TreeComparator comparator) {
   // Sons already in order stay, and no one hears of a reordering.
   if (std::is_sorted(sons.begin(), sons.end(), before)) return;
   std::stable_sort(sons.begin(), sons.end(), before);
+  TreeRevision::Relinked();
   Tree* elder = nullptr;
   for (Tree* node : sons) {
     node->elderBrother_ = elder;

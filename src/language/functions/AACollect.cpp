@@ -18,12 +18,21 @@ AACollect::AACollect(const std::string& designator, const std::string& expressio
       expression_(AgentActionExpressionParser::Parse(expression, false)) {}
 
 std::string AACollect::Value(Node* note, Groups& groups) {
-  ArgList items;
-  const bool whole = ForEachChosen(note, [&](Node* chosen) {
-    if (Included(chosen, groups)) items.Add(ValueFor(chosen, groups), ';');
+  ListText list;
+  return Gather(note, groups, list) ? list.TakeText() : std::string();
+}
+
+bool AACollect::CountItems(Node* note, Groups& groups, std::size_t& count) {
+  ListText list;
+  count = Gather(note, groups, list) ? list.Count() : 0;
+  return true;
+}
+
+bool AACollect::Gather(Node* note, Groups& groups, ListText& list) {
+  return ForEachChosen(note, [&](Node* chosen) {
+    if (Included(chosen, groups)) list.Add(ValueFor(chosen, groups));
     return true;
   });
-  return whole ? items.ToString(";") : std::string();
 }
 
 int AACollect::ResultType(Node* note) {
@@ -130,7 +139,7 @@ bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
 std::string AAFind::Value(Node* note, Groups& groups) {
   NodeVector found;
   FindNotes(note, groups, found);
-  ArgList items;
-  for (Node* each : found) items.Add(ValueFor(each, groups), ';');
-  return items.ToString(";");
+  ListText list;
+  for (Node* each : found) list.Add(ValueFor(each, groups));
+  return list.TakeText();
 }

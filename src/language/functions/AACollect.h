@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/text/ListText.h"
 #include "language/parser/AAExpression.h"
 #include "language/parser/EvaluationWork.h"
 #include "language/functions/UnaryFunction.h"
@@ -30,6 +31,8 @@ class AACollect : public AAExpression {
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
+  // The items counted as they are gathered; none when the work runs out.
+  bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
 
   // Whether the chosen note takes part; every note here.
   virtual bool Included(Node* note, Groups& groups);
@@ -58,6 +61,9 @@ class AACollect : public AAExpression {
     }
     return !EvaluationWork::RanOut();
   }
+  // Gathers the value of each included note into the list; false when the
+  // work ran out, leaving the list partial.
+  bool Gather(Node* note, Groups& groups, ListText& list);
   // The value expression's text for the note; empty without one.
   std::string ValueFor(Node* note, Groups& groups);
 

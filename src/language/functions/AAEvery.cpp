@@ -21,6 +21,10 @@ bool AAEvery::Test(Node* note, Groups& groups) {
   return Holds(condition_, conditionText_, note, groups);
 }
 
+bool AAEvery::CountItems(Node* note, Groups& groups, std::size_t& count) {
+  return AAExpression::CountItems(note, groups, count);
+}
+
 std::string AAAny::Value(Node* note, Groups& groups) {
   bool some = false;
   const bool whole = ForEachChosen(note, [&](Node* chosen) {

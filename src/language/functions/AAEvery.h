@@ -15,6 +15,8 @@ class AAEvery : public AACollect {
           const std::string& name = "every");
 
   std::string Value(Node* note, Groups& groups) override;
+  // A truth value, not the list collect gathers.
+  bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
 
   // The condition's truth for the note.
   virtual bool Test(Node* note, Groups& groups);

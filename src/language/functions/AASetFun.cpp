@@ -71,13 +71,16 @@ ArgList AASetFun::Items(Node* note, Groups& groups) {
 AACount::AACount(std::unique_ptr<AAExpression> argument) : AASetFun("count", std::move(argument)) {}
 
 // The notes a search finds are counted as notes, not as the items of their
-// paths' list.
+// paths' list; a collection is counted as it is gathered.
 std::string AACount::Value(Node* note, Groups& groups) {
   AAExpression* argument = GetArgument();
   NodeVector found;
-  const std::size_t count = argument != nullptr && argument->FindNotes(note, groups, found)
-                                ? found.GetCount()
-                                : Items(note, groups).size();
+  std::size_t count = 0;
+  if (argument != nullptr && argument->FindNotes(note, groups, found)) {
+    count = found.GetCount();
+  } else if (argument == nullptr || !argument->CountItems(note, groups, count)) {
+    count = Items(note, groups).size();
+  }
   return NumberText::Write(static_cast<std::int64_t>(count));
 }
 

@@ -15,6 +15,8 @@ class AASum : public AACollect {
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
+  // A total is one number, not the list collect gathers.
+  bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
 
  protected:
   // The total over the included notes, with how many notes were chosen and how

@@ -111,6 +111,10 @@ bool AAExpression::Quoted() const {
   return false;
 }
 
+bool AAExpression::CountItems(Node* note, Groups& groups, std::size_t& count) {
+  return false;
+}
+
 bool AAExpression::SingleArgument() {
   AAExpression* argument = GetArgument();
   return argument != nullptr && argument->GetNextArgument() == nullptr;

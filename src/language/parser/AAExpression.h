@@ -12,6 +12,7 @@
 // TakeRight), so no node is ever held twice.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ class AAExpression : public AAValue {
   virtual int ResultType(Node* note);
   // True for a string literal written in quotes.
   virtual bool Quoted() const;
+  // Whether the node gathers a list that it can count as it gathers it
+  // (collect); `count` is then the number of items its value would hold.
+  // The work taken is the value's.
+  virtual bool CountItems(Node* note, Groups& groups, std::size_t& count);
   // Exactly one argument: a first argument without a next one.
   bool SingleArgument();
 

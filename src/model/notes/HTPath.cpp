@@ -17,6 +17,7 @@
 #include "model/document/Hypertext.h"
 #include "model/notes/ExportedPages.h"
 #include "model/notes/Node.h"
+#include "model/notes/OutlineNotes.h"
 
 namespace {
 
@@ -495,11 +496,8 @@ NodeVector HTPath::ChooseSiblings(const Node* note) const {
 }
 
 NodeVector HTPath::ChooseAll(const Node* note) const {
-  NodeVector notes;
   Hypertext* document = DocumentOf(note);
-  if (document == nullptr) return notes;
-  for (Node* at = document->FirstNode(); at != nullptr; at = at->Next()) notes.push_back(at);
-  return notes;
+  return document != nullptr ? OutlineNotes::Of(*document) : NodeVector();
 }
 
 Node* HTPath::Create(Node* note) {

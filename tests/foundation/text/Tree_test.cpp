@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "foundation/core/Failure.h"
+#include "foundation/text/TreeRevision.h"
 
 namespace {
 
@@ -386,4 +389,35 @@ TEST(TreeTest, LongOutlinesNeedNoDeepRecursion) {
   EXPECT_TRUE(Valid(top));
   top.Sort(KeyOrder());
   EXPECT_TRUE(chain.back().IsDescendedFrom(&top));
+}
+
+// What was read from the links holds while the revision stands: it moves with
+// every relinking, and only then.
+TEST(TreeTest, TheRevisionMovesWithEveryRelinking) {
+  Forest forest;
+  Item& top = forest.Make("top");
+  top.AddSon(&forest.Make("b", 2));
+  top.AddSon(&forest.Make("a", 1));
+  Item& c = forest.Make("c", 3);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  } cases[] = {
+      {"a son added", [&] { top.AddSon(&c); }, true},
+      {"a first son added", [&] { top.AddFirstSon(&c); }, true},
+      {"a brother added", [&] { forest.Find("a").AddBrother(&c); }, true},
+      {"an elder brother added", [&] { forest.Find("a").AddElderBrother(&c); }, true},
+      {"a node unhooked", [&] { c.Unhook(); }, true},
+      {"a lone node unhooked", [&] { c.Unhook(); }, false},
+      {"sons reordered", [&] { top.SortChildren(KeyOrder()); }, true},
+      {"sons already in order", [&] { top.SortChildren(KeyOrder()); }, false},
+      {"a walk", [&] { (void)top.Next(); }, false},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.what);
+    const std::uint64_t before = TreeRevision::Current();
+    step.act();
+    EXPECT_EQ(TreeRevision::Current() != before, step.moves);
+  }
 }

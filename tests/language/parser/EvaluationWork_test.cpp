@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "language/parser/ActionErrors.h"
+#include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AgentActionLanguage.h"
 #include "model/agents/Action.h"
 #include "model/agents/Agent.h"
@@ -340,4 +341,83 @@ TEST_F(EvaluationWorkTest, OnlyTheAgentWhoseQueryRanOutSaysSoInItsText) {
   EXPECT_EQ(scanning->GetText(), "");
 }
 
+
+// Names that a list splits, trims or keeps whole: a ";" inside, blanks around,
+// quotes, parentheses and an escaped delimiter.
+constexpr const char* kListNames[] = {"plain", "two; parts", "  blanks\u00A0 ", "\"quoted;kept\"",
+                                      "(grouped;kept)", "back\\;slash", "", "plain"};
+
+std::string ListNotes() {
+  std::string text = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" ><attribute name="Name" >root</attribute>
+)";
+  int id = 2;
+  for (const char* name : kListNames) {
+    text += "<item ID=\"" + std::to_string(id++) + "\" Creator=\"test\" ><attribute name=\"Name\" >" +
+            name + "</attribute><attribute name=\"Xpos\" >" + std::to_string(id) +
+            "</attribute></item>\n";
+  }
+  return text + "</item>\n</lorrimond>";
+}
+
+// The answers and the work of the functions over lists are what they always
+// were: how a list is gathered may change, never what it gives or what it takes.
+TEST_F(EvaluationWorkTest, ListsGiveTheSameAnswersForTheSameWork) {
+  ReadDocument document(ListNotes());
+  Node& note = document.Note("plain");
+  const struct {
+    const char* expression;
+    const char* value;
+    long work;
+  } cases[] = {
+      // The root is not among all the notes; an escaped ";" joins its item,
+      // which splits when the joined list is read again.
+      {"collect(all,$Name)",
+       "plain;two;parts;blanks;\"quoted;kept\";(grouped;kept);back;slash;plain", 8},
+      {"count(collect(all,$Name))", "9", 8},
+      {"count(collect(children,$Name))", "0", 0},
+      {"count(collect(all,count(collect(all,$Name))))", "8", 72},
+      {"collect(all,count(collect(all,$Name)))", "9;9;9;9;9;9;9;9", 72},
+      {"count(collect_if(all,$Xpos>5,$Name))", "4", 8},
+      {"collect_if(all,$Xpos>5,$Name)", "(grouped;kept);back;slash;plain", 8},
+      {"count(collect(all,$Text))", "0", 8},
+      {"sum(all,count(collect(all,$Name)))", "72", 72},
+      {"avg(all,count(collect(all,$Name)))", "9", 72},
+      {"max(collect(all,$Xpos))", "9", 8},
+      {"min(collect(all,$Name))", "\"quoted;kept\"", 8},
+      {"count(find($Name!=\"\"))", "7", 8},
+      {"count(collect(find($Name!=\"\"),$Name))", "9", 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    std::vector<std::string> groups;
+    const std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(c.expression, false);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Value(&note, groups), c.value);
+    EXPECT_EQ(EvaluationWork::Taken(), c.work);
+  }
+}
+
+// Where the work runs out, it runs out at the same step and the list is empty.
+TEST_F(EvaluationWorkTest, AListWhoseWorkRunsOutStopsAtTheSameStep) {
+  const int past = LargestWithinWork() + 1;
+  ReadDocument document(Notes(past, ""));
+  Node& note = document.Note("n9");
+  const struct {
+    const char* expression;
+    const char* value;
+  } cases[] = {
+      {kCubic, "0"},
+      {"collect(all,count(collect(all,count(collect(all,$Name)))))", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expression);
+    std::vector<std::string> groups;
+    const std::unique_ptr<AAExpression> tree = AgentActionExpressionParser::Parse(c.expression, false);
+    EXPECT_EQ(tree->Value(&note, groups), c.value);
+    EXPECT_TRUE(EvaluationWork::RanOut());
+    EXPECT_EQ(EvaluationWork::Taken(), 66871);
+  }
+}
 }  // namespace
