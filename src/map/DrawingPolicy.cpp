@@ -122,7 +122,7 @@ double DrawingPolicy::GetWidthFor(const LayoutInfo* info, const SRect& rect, int
   if (r.Height() < textSize_ || !CanComputeSize()) return width;
   font.Size(TextSize(note));
   const int line = font.NeededHeight(UnicodeString("i", true), r);
-  const UnicodeString name(ShownNames::Of(*note), true);
+  const UnicodeString name(ShownNames::AtOnce(*note), true);
   for (;;) {
     const int needed = font.NeededHeight(name, r);
     if (needed > 0 && needed <= std::max(r.Height(), line)) break;
@@ -148,7 +148,7 @@ double DrawingPolicy::MinimumHeightFor(const LayoutInfo* info, const SRect& rect
   long pixels = std::lround(scale * 0.5);
   SFont font = ChooseFont(note);
   font.Size(TextSize(note));
-  const UnicodeString name(ShownNames::Of(*note), true);
+  const UnicodeString name(ShownNames::AtOnce(*note), true);
   double height = 0.5;
   for (int step = 0; step < kMostHeightSteps; ++step) {
     r.SetBottom(std::int32_t(r.Top() + pixels - 12));

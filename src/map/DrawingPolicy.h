@@ -91,7 +91,8 @@ class DrawingPolicy {
   // The parent's map background; the note itself is not consulted.
   virtual PColor GetBackgroundColor(const Node* note, const Node* parent) const;
   virtual PColor GetBorderColor(const Node* note) const;
-  // The width and height, in map units, that fit the note's title.
+  // The width and height, in map units, that fit the note's title, its display
+  // name worked out at once.
   virtual double GetWidthFor(const LayoutInfo* info, const SRect& rect, int scale);
   virtual double GetHeightFor(const LayoutInfo* info, const SRect& rect, int scale);
   // The region a drag over the part highlights; left alone without a record.

@@ -22,6 +22,7 @@
 #include "framework/controls/LBevelButton.h"
 #include "framework/panes/LDragTask.h"
 #include "framework/panes/SMouseDownEvent.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LinkInfo.h"
@@ -32,6 +33,7 @@
 #include "mapwindow/MapCommands.h"
 #include "mapwindow/MapWindowTest.h"
 #include "model/adornments/Adornment.h"
+#include "model/document/ShownNames.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
@@ -565,6 +567,109 @@ TEST_F(TovraMapViewTest, GrowToFitSizesANoteToItsNameAndMakesNoEditWhereTheSizeS
   }
   EXPECT_EQ(plans->GetWidth(), width);
   EXPECT_EQ(plans->GetHeight(), height);
+}
+
+// Grow to Fit measures the display name, worked out at once, whether or not
+// idle time has worked the titles out: right after opening, and on a rename
+// with "ExpandMode" 2 (across) or 3 (down), where the title shown is still the
+// one of the old name. A twin note named with the whole title is the measure.
+TEST_F(TovraMapViewTest, GrowingToFitMeasuresTheDisplayNameNotTheTitleShownWhileItWaits) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  const std::string tail = " with a title far too long for so narrow a note";
+  market->Set("DisplayExpression", "$Name+\"" + tail + "\"");
+  market->SetDouble("Width", 2);
+  Node* twin = Note("Market" + tail, stock, 2, 14);
+  twin->SetDouble("Width", 2);
+  ASSERT_NE(Open(desk), nullptr);
+  for (Node* note : {market, twin}) {
+    pane->Select(note, false, false);
+    pane->ProcessCommand(cmd_ExpandHorizontal);
+  }
+  EXPECT_GT(twin->GetWidth(), 2);
+  EXPECT_EQ(market->GetWidth(), twin->GetWidth()) << "grown right after opening";
+
+  for (const long mode : {2, 3}) {
+    pane->GetViewer()->GetPreferences()->expandMode = int(mode);
+    for (Node* note : {market, twin}) {
+      note->SetName(note == market ? "M" : "M" + tail);
+      // Across needs a line's height, down a narrow note.
+      note->SetDouble("Width", 2);
+      note->SetDouble("Height", mode == 2 ? 1 : 0.5);
+    }
+    pane->Layout(false);
+    ShownNames::Of(*market);
+    while (document->FillTitles()) {
+    }
+    ASSERT_EQ(ShownNames::Of(*market), "M" + tail);
+    for (Node* note : {market, twin}) {
+      pane->EditName(note, 0, "Name");
+      pane->GetEditor()->SetText((note == market ? "Bazaar" : "Bazaar" + tail));
+      pane->CloseEditor(false);
+    }
+    ASSERT_EQ(market->Name(), "Bazaar");
+    EXPECT_EQ(market->GetWidth(), twin->GetWidth()) << "ExpandMode " << mode;
+    EXPECT_EQ(market->GetHeight(), twin->GetHeight()) << "ExpandMode " << mode;
+    EXPECT_NE(twin->GetWidth() * twin->GetHeight(), mode == 2 ? 2 : 1) << "ExpandMode " << mode << " grew nothing";
+  }
+}
+
+// The width a double click on the name column's header chooses measures the
+// display names worked out, not what the views show while idle time waits.
+TEST_F(TovraMapViewTest, TheNameColumnsWidthMeasuresTheDisplayNames) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  ASSERT_NE(Open(desk), nullptr);
+  const int named = pane->ChooseColumnWidth("");
+  market->Set("DisplayExpression", "$Name+\" and a longer title\"");
+  pane->Layout(false);
+  const int chosen = pane->ChooseColumnWidth("");
+  EXPECT_GT(chosen, named);
+  while (document->FillTitles()) {
+  }
+  EXPECT_EQ(pane->ChooseColumnWidth(""), chosen) << "the same before and after idle time";
+}
+
+// Titles that draw a random number change at every working out, and the map
+// draws again the titles it is told of. Idle time still rests: the drawings
+// showing new titles start no new work, and a drawing a second later has the
+// titles worked out once again.
+TEST_F(TovraMapViewTest, AMapOfTitlesThatReadOutsideRestsWhenIdle) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  for (int i = 0; i < 5; ++i) {
+    Node* note = Note("Draw " + std::to_string(i), stock, 2 + 3 * i, 5);
+    note->SetDouble("Width", 2.5);
+    note->Set("DisplayExpression", "rand()");
+  }
+  const Node* draw = Named(desk, "Draw 0");
+  ASSERT_NE(Open(desk), nullptr);
+  // An idle pass of a tenth of a second, the map drawn again where it found a
+  // title waiting; whether it found one.
+  const auto pass = [this] {
+    clock_.AdvanceTicks(6);
+    if (!document->FillTitles()) return false;
+    pane->DrawOffscreen();
+    return true;
+  };
+  // Passes until one finds no title waiting; how many found one.
+  const auto settle = [&pass] {
+    int worked = 0;
+    while (worked < 50 && pass()) ++worked;
+    return worked;
+  };
+  // Whether five seconds of passes find no title waiting.
+  const auto rests = [&pass] {
+    for (int passes = 0; passes < 50; ++passes) {
+      if (pass()) return false;
+    }
+    return true;
+  };
+  pane->DrawOffscreen();
+  EXPECT_GT(settle(), 0);
+  const std::string drawn = ShownNames::Of(*draw);
+  EXPECT_TRUE(rests());
+  pane->DrawOffscreen();
+  EXPECT_GT(settle(), 0) << "drawn a second later";
+  EXPECT_NE(ShownNames::Of(*draw), drawn);
+  EXPECT_TRUE(rests());
 }
 
 }  // namespace

@@ -86,10 +86,10 @@ int MapPane::ChooseColumnWidth(const std::string& attribute) {
   return width;
 }
 
-// The name column (no attribute) shows the display name.
+// The name column (no attribute) shows the display name, measured worked out.
 int MapPane::ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font) const {
   if (note == nullptr) return 0;
-  const std::string text = attribute.empty() ? ShownNames::Of(*note) : note->GetString(attribute);
+  const std::string text = attribute.empty() ? ShownNames::AtOnce(*note) : note->GetString(attribute);
   const int width = font.NeededWidth(UnicodeString(text, true));
   return attribute.empty() ? width + kNameRoom : width;
 }

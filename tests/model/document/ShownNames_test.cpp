@@ -1,6 +1,7 @@
 // The titles views show while display expressions wait for idle time: no
 // expression is evaluated when a view asks, each is worked out whole from idle
-// time, and a title worked out stays until a document changes.
+// time, and a title worked out stays until a document changes; what is sized
+// to a title works it out at once.
 #include "model/document/ShownNames.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "foundation/changes/NoEditNotices.h"
+#include "support/DateHelpers.h"
 #include "support/FakeActionLanguage.h"
+#include "support/FakeClock.h"
 #include "support/NoteWorld.h"
 #include "support/ScopedInstall.h"
 
@@ -81,6 +84,39 @@ TEST_F(ShownNamesTest, EachWaitingTitleIsWorkedOutOnceAndANoteThatWentIsPassedOv
   delete titled;
   EXPECT_TRUE(Titles().Fill(std::chrono::seconds(10)).empty());
   EXPECT_FALSE(Titles().Waiting());
+}
+
+// Only a title that read outside the documents is worked out again with no
+// edit; this one read nothing outside, and the clock moving an hour changes
+// nothing.
+TEST_F(ShownNamesTest, ATitleThatReadNothingOutsideStaysKeptAsTheClockMoves) {
+  FakeClockScope clock(MakeTime(2024, 6, 1, 12, 0));
+  ShownNames::Of(*titled);
+  Titles().Fill(kNoTime);
+  clock.Clock().SetNow(MakeTime(2024, 6, 1, 13, 0));
+  clock.Clock().AdvanceTicks(60 * 60 * 60);
+  EXPECT_EQ(ShownNames::Of(*titled), "Worked out");
+  EXPECT_FALSE(Titles().Waiting());
+  EXPECT_EQ(language->evaluations, 1);
+}
+
+// What is sized to a title works it out at once; the views, which showed the
+// name, are told of the new title with those idle time works out.
+TEST_F(ShownNamesTest, ATitleWorkedOutAtOnceIsKeptAndTheViewsAreToldOfIt) {
+  EXPECT_EQ(ShownNames::Of(*titled), "Titled");
+  EXPECT_EQ(ShownNames::AtOnce(*titled), "Worked out");
+  EXPECT_EQ(ShownNames::Of(*titled), "Worked out");
+  EXPECT_EQ(language->evaluations, 1);
+  const NodeVector told = Titles().Fill(kNoTime);
+  ASSERT_EQ(told.GetCount(), 1u);
+  EXPECT_EQ(told[0], titled);
+  EXPECT_EQ(language->evaluations, 1) << "worked out once";
+  EXPECT_FALSE(Titles().Waiting());
+
+  EXPECT_EQ(ShownNames::AtOnce(*titled), "Worked out");
+  EXPECT_EQ(language->evaluations, 2) << "at once, whatever is kept";
+  EXPECT_FALSE(Titles().Waiting()) << "the same title: nothing to tell";
+  EXPECT_EQ(ShownNames::AtOnce(*plain), "Plain");
 }
 
 TEST_F(ShownNamesTest, ADocumentWithoutIdleTitlesEvaluatesWhenAsked) {
