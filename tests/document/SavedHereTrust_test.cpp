@@ -10,46 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/undo/ActionTexts.h"
-#include "document/DocumentFormat.h"
-#include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
-#include "document/TovraFormat.h"
+#include "document/TrustTest.h"
 #include "export/templates/STemplateFile.h"
 #include "foundation/files/SFile.h"
-#include "framework/FrameworkTest.h"
-#include "framework/TestCommander.h"
 #include "prefs/preferences/DocumentTrust.h"
 #include "prefs/preferences/Prefs.h"
-#include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
 using testing::IsEmpty;
 
 namespace {
 
-class SavedHereTrustTest : public FrameworkTest {
+class SavedHereTrustTest : public TrustTest {
  protected:
   SavedHereTrustTest() {
-    Prefs::SetGlobalPrefs(nullptr);
-    ActionTexts::Register();
-    TovraFormat::Install();
     fs::create_directories(site_);
     std::ofstream(page_) << "<html>^title^</html>";
     std::ofstream(text_) << "^title^";
   }
-  ~SavedHereTrustTest() override {
-    DocumentFormat::Install(nullptr);
-    NoteKinds::Install(nullptr);
-    Prefs::SetGlobalPrefs(nullptr);
-  }
 
-  TovraDoc* Open(const fs::path& path) {
-    SFile file = SFile::At(path);
-    TovraDoc* document = TovraDoc::Create(&application, file, false);
-    EXPECT_NE(document, nullptr) << path;
-    return document;
-  }
   // A new document whose preferences name the user's folder and templates,
   // saved there and closed.
   void MakeAndSave(const fs::path& path) {
@@ -63,12 +43,9 @@ class SavedHereTrustTest : public FrameworkTest {
     EXPECT_TRUE(made->AttemptClose(false));
   }
 
-  IsolatedUser user_;
   const fs::path site_ = user_.Home() / "site";
   const fs::path page_ = user_.Home() / "page.html";
   const fs::path text_ = user_.Home() / "outline.txt";
-  std::vector<std::string> log;
-  TestCommander application{nullptr, "application", log};
 };
 
 TEST_F(SavedHereTrustTest, ADocumentMadeAndSavedHereUsesWhatItsPreferencesNameWhenOpenedAgain) {

@@ -517,4 +517,24 @@ TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) 
   }
 }
 
+// Saving what came in from elsewhere does not vouch for it: the document,
+// opened again, asks before it runs anything.
+TEST_F(PasteIntoDocumentTest, AClipFromElsewhereSavedBeforeTheQuestionIsAskedAboutWhenOpenedAgain) {
+  const std::filesystem::path path = user_.Home() / "Pasted into.lrd";
+  TovraDoc* document = Saved(path.filename().string());
+  EXPECT_TRUE(document->IsTrustedToRun("a command"));
+  Paste(*document, ClipOf("", "", ""));
+  ASSERT_TRUE(document->SaveInto(path));
+  EXPECT_TRUE(document->AttemptClose(false));
+
+  SFile file = SFile::At(path);
+  TovraDoc* reopened = TovraDoc::Create(&application, file, false);
+  ASSERT_NE(reopened, nullptr);
+  const std::size_t asked = questions_->AskedQuestions().size();
+  questions_->AnswerRun(false);
+  EXPECT_FALSE(reopened->IsTrustedToRun("a command"));
+  EXPECT_EQ(questions_->AskedQuestions().size() - asked, 1u);
+  EXPECT_TRUE(questions_->AllAnswered());
+}
+
 }  // namespace

@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/edits/undo/ActionTexts.h"
-#include "document/DocumentFormat.h"
-#include "document/NoteKinds.h"
 #include "document/TovraDoc.h"
-#include "document/TovraFormat.h"
-#include "foundation/files/SFile.h"
-#include "framework/FrameworkTest.h"
-#include "framework/TestCommander.h"
+#include "document/TrustTest.h"
 #include "prefs/preferences/DocumentTrust.h"
 #include "prefs/preferences/Prefs.h"
-#include "support/IsolatedUser.h"
 
 namespace fs = std::filesystem;
 
@@ -39,33 +32,12 @@ const Kind kKinds[] = {
     {"Plain.txt", "Other.txt", "just words\nand more"},
 };
 
-class UntitledTrustTest : public FrameworkTest {
+class UntitledTrustTest : public TrustTest {
  protected:
-  UntitledTrustTest() {
-    Prefs::SetGlobalPrefs(nullptr);
-    ActionTexts::Register();
-    TovraFormat::Install();
-  }
-  ~UntitledTrustTest() override {
-    DocumentFormat::Install(nullptr);
-    NoteKinds::Install(nullptr);
-    Prefs::SetGlobalPrefs(nullptr);
-  }
-
-  TovraDoc* Open(const fs::path& path) {
-    SFile file = SFile::At(path);
-    TovraDoc* document = TovraDoc::Create(&application, file, false);
-    EXPECT_NE(document, nullptr) << path;
-    return document;
-  }
   TovraDoc* Write(const std::string& name, const std::string& text) {
     std::ofstream(user_.Home() / name, std::ios::binary) << text;
     return Open(user_.Home() / name);
   }
-
-  IsolatedUser user_;
-  std::vector<std::string> log;
-  TestCommander application{nullptr, "application", log};
 };
 
 TEST_F(UntitledTrustTest, TheAnswerLastsWhileTheDocumentIsOpenAndNoOtherFromItsFolderGetsIt) {

@@ -9,6 +9,7 @@
 #include "framework/controls/LStaticText.h"
 #include "framework/controls/LTabsControl.h"
 #include "framework/panes/LMultiPanelView.h"
+#include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "views/export/HTMLView.h"
 #include "views/export/SmoothTextView.h"
@@ -24,11 +25,12 @@ constexpr std::int32_t kLine = 24;
 constexpr std::int32_t kStep = 30;
 constexpr std::int32_t kLabelWidth = 150;
 constexpr std::int32_t kButtonWidth = 140;
-// The HTML view: tabs, a panel of settings, the preview below.
-constexpr std::int32_t kHTMLHeight = 640;
+// The HTML view: tabs, a panel of settings as high as its seven rows, the
+// preview below taking the rest, where a page's own text shows.
+constexpr std::int32_t kHTMLHeight = 720;
 constexpr std::int32_t kTabsHeight = 26;
 constexpr std::int32_t kPanelTop = kMargin + kTabsHeight + 4;
-constexpr std::int32_t kPanelHeight = 250;
+constexpr std::int32_t kPanelHeight = 6 * kStep + kLine + 4;
 constexpr std::int32_t kPanelWidth = kWidth - 2 * kMargin;
 // The text export preview: its controls, the preview below.
 constexpr std::int32_t kTextHeight = 560;
@@ -124,10 +126,15 @@ void RegisterPanel(ResIDT number, PaneBuilder build) {
   ViewResource::Register(number, resource);
 }
 
+// The preview scrolls in a scroller of its own, by its bar and by the wheel.
 HTMLPane* Preview(LView& window, std::int32_t top, std::int32_t bottom, LCommander* commander) {
-  return new HTMLPane(At(HTMLView::kPreview, SRect(kMargin, top, kWidth - kMargin, bottom), &window,
-                         {true, true, true, true}),
-                      SViewInfo{}, STextViewInfo{}, commander);
+  const SBooleanRect everySide{true, true, true, true};
+  auto* scroller = new LScrollerView(At(kNoPaneID, SRect(kMargin, top, kWidth - kMargin, bottom), &window, everySide),
+                                     SViewInfo{}, false, true);
+  auto* pane = new HTMLPane(At(HTMLView::kPreview, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), scroller, everySide),
+                            SViewInfo{}, STextViewInfo{}, commander);
+  scroller->InstallView(pane);
+  return pane;
 }
 
 void BuildHTMLWindow(LView& window, LCommander* commander) {
