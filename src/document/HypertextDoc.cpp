@@ -536,12 +536,16 @@ std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
 }
 
 void HypertextDoc::SavedHere() {
-  // What came in from elsewhere is not vouched for by saving it: the question
-  // a received document asks is still to come, here and when it opens again.
-  if (received_) return;
   const SFile file = GetHypertextFile();
   Prefs& application = Prefs::Get();
   DocumentTrust trust(application.trustedDocuments);
+  // What came in from elsewhere is not vouched for by saving it: the question
+  // a received document asks is still to come, here and when it opens again.
+  if (received_) {
+    if (file.IsValid()) trust.Withdraw(file.UnixPath());
+    application.trustedDocuments = trust.ToString();
+    return;
+  }
   if (file.IsValid() && trust.Find(file.UnixPath()) == false) refused_ = true;
   if (!refused_) madeHere_ = true;
   if (!file.IsValid()) return;

@@ -82,6 +82,11 @@ void DocumentTrust::Remember(const std::filesystem::path& document,
   answers_[EntryKey(document, use)] = allowed;
 }
 
+void DocumentTrust::Withdraw(const std::filesystem::path& document) {
+  const auto found = answers_.find(EntryKey(document, {}));
+  if (found != answers_.end() && found->second) answers_.erase(found);
+}
+
 std::string DocumentTrust::EntryKey(const std::filesystem::path& document,
                                     const std::filesystem::path& use) {
   // No path holds a NUL, so the two parts never run together.

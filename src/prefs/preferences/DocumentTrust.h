@@ -31,6 +31,9 @@ class DocumentTrust {
   void Remember(const std::filesystem::path& document, bool trusted);
   void Remember(const std::filesystem::path& document, const std::filesystem::path& use,
                 bool allowed);
+  // Takes back an answer allowing the document to run what it carries, so
+  // that it is asked again; a refusal stays.
+  void Withdraw(const std::filesystem::path& document);
   // The stored text.
   std::string ToString() const;
 

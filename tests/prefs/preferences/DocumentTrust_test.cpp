@@ -43,6 +43,20 @@ TEST(DocumentTrustTest, ALaterAnswerReplacesTheEarlierOne) {
   EXPECT_EQ(trust.ToString(), "0:/home/ann/Plans.lrd");
 }
 
+// An allowing answer taken back is asked again; a refusal, or an answer about
+// a named path, stays.
+TEST(DocumentTrustTest, AWithdrawnAllowingAnswerIsGoneAndARefusalStays) {
+  DocumentTrust trust("");
+  trust.Remember("/home/ann/Plans.lrd", true);
+  trust.Remember("/home/ann/Plans.lrd", "/home/ann/site", true);
+  trust.Remember("/home/ann/Other.lrd", false);
+  trust.Withdraw("/home/ann/Plans.lrd");
+  trust.Withdraw("/home/ann/Other.lrd");
+  EXPECT_EQ(trust.Find("/home/ann/Plans.lrd"), std::nullopt);
+  EXPECT_EQ(trust.Find("/home/ann/Plans.lrd", "/home/ann/site"), true);
+  EXPECT_EQ(trust.Find("/home/ann/Other.lrd"), false);
+}
+
 TEST(DocumentTrustTest, EntriesThatDoNotReadAreDropped) {
   const DocumentTrust trust("1:/a.lrd;;x:/b.lrd;1/c.lrd;0:/d%2.lrd;0:/e%zz.lrd;1:;0:/f%3Bg.lrd");
   EXPECT_EQ(trust.ToString(), "1:/a.lrd;0:/f%3Bg.lrd");
