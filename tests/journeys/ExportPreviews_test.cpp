@@ -3,12 +3,21 @@
 // then exports the document's text from the File menu through its preview,
 // choosing the program's outline template; the files hold what the previews
 // showed, and the document saves the settings and opens again with them. A
-// person also chooses the document's templates in its settings.
+// person also chooses the document's templates in its settings. A document
+// made and saved here uses its export folder when opened again, where one
+// another program wrote is asked about; the previews scroll by the X
+// server's wheel, the HTML view opening with the note's text in sight.
+#include <QAbstractButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QWidget>
+#include <cstdint>
+#include <string>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
+#include "journeys/XInputJourney.h"
+#include "journeys/XServer.h"
 #include "model/document/Hypertext.h"
 #include "model/seams/DocumentPrefs.h"
 #include "prefs/preferences/Prefs.h"
@@ -36,6 +45,37 @@ std::string Shown(ListedView* view) {
   if (auto* html = dynamic_cast<HTMLView*>(view)) return html->Preview()->GetText();
   if (auto* text = dynamic_cast<SmoothTextView*>(view)) return text->Preview()->GetText();
   return {};
+}
+
+bool ShowsButton(const QWidget* window, const QString& text) {
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->text() == text) return true;
+  }
+  return false;
+}
+
+// The HTML view of the note chosen on the map, once it shows in front; null
+// (and a failure) when it does not.
+HTMLView* OpenHTMLView(Person& person, HypertextDoc& document, MapPane& map, const Node* note) {
+  Person::Click(map.GetWidget(), Person::NoteOnMap(map, note));
+  if (!person.ChooseMenuItem("Note", "HTML View") ||
+      !Person::WaitUntil([&] { return person.FrontWindowTitle() == "HTML: " + note->Name(); })) {
+    ADD_FAILURE() << "no HTML view of " << note->Name() << ": " << person.FrontWindowTitle();
+    return nullptr;
+  }
+  return dynamic_cast<HTMLView*>(document.FindView(HTMLView::kKind, nullptr));
+}
+
+// The questions asked about the path as a received document's.
+std::size_t AskedAbout(const Person& person, const fs::path& path) {
+  std::size_t asked = 0;
+  for (const std::string& message : person.Messages()) {
+    if (message.find("was not made on this computer") != std::string::npos &&
+        message.find(path.string()) != std::string::npos) {
+      ++asked;
+    }
+  }
+  return asked;
 }
 
 }  // namespace
@@ -146,4 +186,152 @@ TEST_F(Journey, APersonChoosesTheDocumentsExportTemplatesInItsSettings) {
   const DocumentPrefs& kept = reopened->GetHypertext()->GetPreferences();
   EXPECT_EQ(kept.GetString("ExportTemplatePath"), "/Templates/Brief");
   EXPECT_EQ(fs::path(kept.GetString("ExportTextTemplatePath")).filename(), "outline");
+}
+
+// A person makes a document, chooses its export folder in the HTML view,
+// saves it, closes it and opens it again from File > Open: its HTML view
+// shows the note's page and uses the folder without asking about it. A
+// document another program wrote, naming the same folder, is asked about.
+TEST_F(Journey, ADocumentSavedHereUsesItsExportFolderUnaskedWhereAnotherProgramsIsAsked) {
+  MapPane* map = StartOnTheMapOfANewDocument();
+  ASSERT_NE(map, nullptr);
+  Node* plan = person.MakeNoteOnMap(*map, QPoint(80, 60), "Plan");
+  ASSERT_NE(plan, nullptr);
+  ASSERT_NE(OpenHTMLView(person, *person.OnlyDocument(), *map, plan), nullptr);
+  const fs::path site = person.Files() / "site";
+  fs::create_directories(site);
+  person.WillChooseFile(site);
+  ASSERT_TRUE(Person::ClickButton(person.FrontWindow(), "--choose a folder--"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return ShowsButton(person.FrontWindow(), "site"); }));
+  const fs::path file = person.Files() / "Plans.lrd";
+  person.Save(file);
+  ASSERT_TRUE(fs::exists(file));
+  person.WindowNamed(Person::TitleOf(*map->GetWidget()->window()));
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Close File \"Plans\"")) << person.FrontWindowTitle();
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().empty(); }));
+
+  // Opened again, its page shows with the folder, and nothing was asked.
+  const auto openFromTheFileMenu = [&](const fs::path& path) -> MapPane* {
+    person.WillChooseFile(path);
+    if (!person.ChooseMenuItem("File", "Open\u2026") ||
+        !Person::WaitUntil([&] { return person.Documents().size() == 1; })) {
+      ADD_FAILURE() << "File > Open did not open " << path << " from " << person.FrontWindowTitle();
+      return nullptr;
+    }
+    return person.SwitchToMap();
+  };
+  map = openFromTheFileMenu(file);
+  ASSERT_NE(map, nullptr);
+  plan = map->GetHypertext()->FindNodeNamed("Plan");
+  ASSERT_NE(plan, nullptr);
+  HTMLView* html = OpenHTMLView(person, *person.OnlyDocument(), *map, plan);
+  ASSERT_NE(html, nullptr);
+  EXPECT_TRUE(Person::WaitUntil([&] { return Shown(html).find("Plan") != std::string::npos; })) << Shown(html);
+  EXPECT_TRUE(ShowsButton(person.FrontWindow(), "site"));
+  EXPECT_EQ(AskedAbout(person, site), 0u);
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Close File \"Plans\""));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.Documents().empty(); }));
+
+  // A document another program wrote, naming the folder: the person is
+  // asked before its page may use it, and refuses.
+  std::string written = SmallDocument("Received", {{"Plan", 2, 2}});
+  written.insert(written.rfind("</lorrimond>"),
+                 "<preferences >\n<ExportFolder > " + site.string() + "</ExportFolder>\n</preferences>\n");
+  const fs::path received = person.Files() / "Received.lrd";
+  std::ofstream(received, std::ios::binary) << written;
+  map = openFromTheFileMenu(received);
+  ASSERT_NE(map, nullptr);
+  plan = map->GetHypertext()->FindNodeNamed("Plan");
+  ASSERT_NE(plan, nullptr);
+  person.WillClickButton("Don't Allow");
+  ASSERT_NE(OpenHTMLView(person, *person.OnlyDocument(), *map, plan), nullptr);
+  EXPECT_TRUE(person.AnsweredAll());
+  EXPECT_EQ(AskedAbout(person, site), 1u);
+  EXPECT_TRUE(ShowsButton(person.FrontWindow(), "--choose a folder--"));
+}
+
+namespace {
+
+// A note of a long text, "The garden plan" and a line for each bed.
+std::string LongGarden() {
+  std::string text = "The garden plan\n";
+  for (int bed = 1; bed <= 150; ++bed) text += "Bed " + std::to_string(bed) + " holds roses\n";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >Beds</attribute>\n"
+         "<item ID=\"2\" Creator=\"test\" >\n<attribute name=\"Name\" >Garden</attribute>\n"
+         "<attribute name=\"Xpos\" >2</attribute>\n<attribute name=\"Ypos\" >2</attribute>\n"
+         "<text >" + text + "</text>\n</item>\n</item>\n</lorrimond>\n";
+}
+
+std::int32_t Scrolled(const HTMLPane* pane) { return pane->GetScrollPosition().v; }
+
+// Whether the preview's text at the offset shows inside the pane, as the
+// window shows it on the screen.
+bool InSight(HTMLPane* pane, std::int32_t offset) {
+  SPoint point;
+  std::int16_t height = 0;
+  pane->GetPoint(offset, 0, point, height);
+  pane->LocalToPortPoint(point);
+  SRect frame;
+  pane->CalcPortFrameRect(frame);
+  const QWidget* window = pane->GetWidget()->window();
+  const QRect onScreen(window->mapToGlobal(QPoint(0, 0)), window->size());
+  return frame.Contains(SRect(point.h, point.v, point.h + 1, point.v + height)) &&
+         window->screen()->geometry().contains(onScreen);
+}
+
+class XInputExportPreviews : public XInputJourney {
+ protected:
+  // Turns the X server's wheel over the middle of the preview's text: down,
+  // then back up to the top; a failure where the text did not follow.
+  static void Wheel(HTMLPane* pane) {
+    QWidget* text = pane->GetWidget();
+    ASSERT_GT(pane->GetImageSize().height, pane->GetFrame().Height()) << "the text fits: nothing to scroll";
+    ASSERT_EQ(Scrolled(pane), 0);
+    XServer::Wheel(text, text->rect().center(), 3);
+    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > 0; })) << "the wheel turned down did not scroll";
+    const std::int32_t down = Scrolled(pane);
+    XServer::Wheel(text, text->rect().center(), 1);
+    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > down; })) << "a further notch did not scroll on";
+    XServer::Wheel(text, text->rect().center(), -20);
+    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) == 0; })) << "turned up, it stopped at " << Scrolled(pane);
+  }
+};
+
+}  // namespace
+
+// The HTML view opens on a note's page with the note's own text in sight;
+// the X server's wheel over the page scrolls it, and over the text export
+// preview too.
+TEST_F(XInputExportPreviews, TheWheelScrollsBothPreviewsAndTheHTMLViewOpensOnTheNotesText) {
+  const fs::path file = person.Files() / "Beds.lrd";
+  std::ofstream(file, std::ios::binary) << LongGarden();
+  HypertextDoc* document = OpenInFront(file);
+  ASSERT_NE(document, nullptr);
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Node* garden = map->GetHypertext()->FindNodeNamed("Garden");
+  ASSERT_NE(garden, nullptr);
+
+  HTMLView* html = OpenHTMLView(person, *document, *map, garden);
+  ASSERT_NE(html, nullptr);
+  HTMLPane* page = html->Preview();
+  const std::size_t text = page->GetText().find("The garden plan");
+  ASSERT_NE(text, std::string::npos) << page->GetText();
+  EXPECT_TRUE(InSight(page, std::int32_t(text))) << "the note's text is out of sight at the window's opening size";
+  Wheel(page);
+
+  person.WindowNamed(Person::TitleOf(*map->GetWidget()->window()));
+  XServer::Click(map->GetWidget(), Person::NoteOnMap(*map, garden));
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Export as Text\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle().rfind("Text: ", 0) == 0; }))
+      << person.FrontWindowTitle();
+  QWidget* preview = person.FrontWindow();
+  auto* exported = dynamic_cast<SmoothTextView*>(document->FindView(SmoothTextView::kKind, nullptr));
+  ASSERT_NE(exported, nullptr);
+  ASSERT_TRUE(Person::ChooseFromPopup(*preview, "outline"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return Shown(exported).find("Bed 150 holds") != std::string::npos; }))
+      << Shown(exported);
+  Wheel(exported->Preview());
 }

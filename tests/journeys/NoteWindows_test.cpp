@@ -1,7 +1,10 @@
 // A note's own window: its sidebar hidden from the tool pop-up and shown
 // again from the sidebar button, which takes no clicks while the window is too
 // narrow for a sidebar; a link chosen from the window's link menu opening the
-// destination in a window of its own while the first keeps its note.
+// destination in a window of its own while the first keeps its note; Similar
+// Notes opened from the window coming in front of it on a desktop with a
+// window manager.
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -10,8 +13,11 @@
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
+#include "journeys/XInputJourney.h"
+#include "journeys/XServer.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
+#include "palettes/browsers/LynxView.h"
 #include "textwindow/TovraTextSpace.h"
 
 namespace {
@@ -96,4 +102,37 @@ TEST_F(NoteWindowJourney, ANoteWindowsLinkOpensTheDestinationInItsOwnWindow) {
     ASSERT_NE(note, nullptr) << name;
     EXPECT_GE(note->GetLong("ReadCount"), 1) << name << " was read, in its own window";
   }
+}
+
+namespace {
+
+class XInputNoteWindow : public XInputJourney {};
+
+}  // namespace
+
+// Similar Notes, a floating palette, chosen from the Note menu of a note's
+// window opens in front of that window, as the window manager stacks them.
+TEST_F(XInputNoteWindow, SimilarNotesOpenedFromANotesWindowComesInFrontOfIt) {
+  const std::filesystem::path file = person.Files() / "Trip.lrd";
+  std::ofstream(file) << HarbourToMarket("agree");
+  HypertextDoc* document = OpenInFront(file);
+  ASSERT_NE(document, nullptr);
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Node* harbour = document->GetHypertext()->FindNodeNamed("Harbour");
+  ASSERT_NE(harbour, nullptr);
+  ASSERT_NE(OpenNoteWindow(*map, harbour), nullptr);
+  QWidget* noteWindow = person.FrontWindow();
+  ASSERT_TRUE(XServer::BringToFront(noteWindow));
+  ASSERT_TRUE(XServer::Above(noteWindow, map->GetWidget()->window()));
+
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Similar Notes"));
+  auto* similar = dynamic_cast<LynxView*>(document->FindView(LynxView::kKind, nullptr));
+  ASSERT_NE(similar, nullptr);
+  EXPECT_EQ(similar->GetDescriptor(), "Similar to: Harbour");
+  QWidget* palette = similar->GetWidget()->window();
+  EXPECT_TRUE(Person::WaitUntil([&] { return palette->isVisible() && XServer::Above(palette, noteWindow); }))
+      << "Similar Notes opened behind the note's window";
+  EXPECT_TRUE(Person::WaitUntil([&] { return QApplication::activeWindow() == palette; }))
+      << "the note's window kept the activation";
 }

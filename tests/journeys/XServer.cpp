@@ -105,6 +105,15 @@ void XServer::Drag(QWidget* widget, QPoint from, QPoint to) {
   Settle();
 }
 
+void XServer::Wheel(QWidget* widget, QPoint at, int notches) {
+  const QPoint global = widget->mapToGlobal(at);
+  if (QCursor::pos() != global) Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05"}, false);
+  if (notches == 0) return;
+  const QString button = notches > 0 ? QStringLiteral("5") : QStringLiteral("4");
+  Run({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "30", button}, true);
+  Settle();
+}
+
 bool XServer::BringToFront(QWidget* window) {
   auto* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
   if (bar == nullptr) return false;
@@ -151,6 +160,51 @@ QImage XServer::Shown(const QWidget* window) {
   }
   xcb_disconnect(connection);
   return shown;
+}
+
+namespace {
+
+// The window's ancestor among the root's children: the frame the window
+// manager put round it, or the window itself. None when it cannot be read.
+xcb_window_t TopOf(xcb_connection_t* connection, xcb_window_t window) {
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (tree == nullptr) return XCB_WINDOW_NONE;
+    const xcb_window_t parent = tree->parent;
+    const xcb_window_t root = tree->root;
+    free(tree);
+    if (parent == root || parent == XCB_WINDOW_NONE) return window;
+    window = parent;
+  }
+}
+
+}  // namespace
+
+bool XServer::Above(const QWidget* window, const QWidget* other) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  bool above = false;
+  if (xcb_connection_has_error(connection) == 0) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t top = TopOf(connection, xcb_window_t(window->winId()));
+    const xcb_window_t below = TopOf(connection, xcb_window_t(other->winId()));
+    // The root's children come bottom first.
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, screen->root), nullptr);
+    if (tree != nullptr && top != XCB_WINDOW_NONE && below != XCB_WINDOW_NONE && top != below) {
+      const xcb_window_t* children = xcb_query_tree_children(tree);
+      const int count = xcb_query_tree_children_length(tree);
+      int topAt = -1;
+      int belowAt = -1;
+      for (int i = 0; i < count; ++i) {
+        if (children[i] == top) topAt = i;
+        if (children[i] == below) belowAt = i;
+      }
+      above = topAt >= 0 && belowAt >= 0 && topAt > belowAt;
+    }
+    free(tree);
+  }
+  xcb_disconnect(connection);
+  return above;
 }
 
 bool XServer::Painted(const QWidget* window) {

@@ -28,6 +28,9 @@ class XServer {
   static void Release();
   // Presses there, moves the pointer in steps and releases at the other point.
   static void Drag(QWidget* widget, QPoint from, QPoint to);
+  // Turns the wheel there by notches, downwards for positive ones (buttons 5
+  // and 4 of the X server's pointer).
+  static void Wheel(QWidget* widget, QPoint at, int notches);
   // Brings the window in front by a click on its menu bar's empty end, as a
   // person would; whether it came to the front.
   static bool BringToFront(QWidget* window);
@@ -41,6 +44,9 @@ class XServer {
   // Whether the window shows what it painted, not the black of a window
   // nothing was drawn in.
   static bool Painted(const QWidget* window);
+  // Whether the window manager stacked the window above the other, as the
+  // server keeps its windows' order.
+  static bool Above(const QWidget* window, const QWidget* other);
 
  private:
   // Runs xdotool, letting the program take the input meanwhile or after.
