@@ -289,11 +289,15 @@ class XInputExportPreviews : public XInputJourney {
     QWidget* text = pane->GetWidget();
     ASSERT_GT(pane->GetImageSize().height, pane->GetFrame().Height()) << "the text fits: nothing to scroll";
     ASSERT_EQ(Scrolled(pane), 0);
-    XServer::Wheel(text, text->rect().center(), 3);
-    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > 0; })) << "the wheel turned down did not scroll";
-    const std::int32_t down = Scrolled(pane);
+    SPoint top;
+    std::int16_t line = 0;
+    pane->GetPoint(0, 0, top, line);
     XServer::Wheel(text, text->rect().center(), 1);
-    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > down; })) << "a further notch did not scroll on";
+    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > 0; })) << "the wheel turned down did not scroll";
+    EXPECT_GE(Scrolled(pane), line) << "a notch moved the text less than a line";
+    const std::int32_t down = Scrolled(pane);
+    XServer::Wheel(text, text->rect().center(), 3);
+    EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > down; })) << "further notches did not scroll on";
     XServer::Wheel(text, text->rect().center(), -20);
     EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) == 0; })) << "turned up, it stopped at " << Scrolled(pane);
   }

@@ -35,6 +35,9 @@ constexpr std::int32_t kPanelWidth = kWidth - 2 * kMargin;
 // The text export preview: its controls, the preview below.
 constexpr std::int32_t kTextHeight = 560;
 constexpr std::int32_t kTextControlsHeight = 3 * kStep + kMargin;
+// One step of a preview's scrolling: a wheel notch, three steps, moves the
+// text a few lines, as far as the wheel command's turn of three.
+constexpr std::int32_t kScrollStep = 10;
 
 SPaneInfo At(PaneIDT id, const SRect& frame, LView* super, SBooleanRect bindings = {true, true, false, false}) {
   return {.paneID = id, .frame = frame, .bindings = bindings, .superView = super};
@@ -131,8 +134,10 @@ HTMLPane* Preview(LView& window, std::int32_t top, std::int32_t bottom, LCommand
   const SBooleanRect everySide{true, true, true, true};
   auto* scroller = new LScrollerView(At(kNoPaneID, SRect(kMargin, top, kWidth - kMargin, bottom), &window, everySide),
                                      SViewInfo{}, false, true);
+  SViewInfo text;
+  text.scrollUnit = SPoint(kScrollStep, kScrollStep);
   auto* pane = new HTMLPane(At(HTMLView::kPreview, SRect(0, 0, kWidth - 2 * kMargin, bottom - top), scroller, everySide),
-                            SViewInfo{}, STextViewInfo{}, commander);
+                            text, STextViewInfo{}, commander);
   scroller->InstallView(pane);
   return pane;
 }
