@@ -11,11 +11,24 @@
 #include "model/notes/HTPath.h"
 #include "model/values/LogicalResult.h"
 
+namespace {
+// Whether the designator chooses every note of the context note's document,
+// whichever note that is.
+bool ChoosesAll(const std::string& designator) {
+  const AttributeToken token(designator);
+  return token.Name() == "all" && token.Path().empty();
+}
+
+// The largest list kept: a longer one would hold much memory for the answers' time.
+constexpr std::size_t kLongestKept = std::size_t{1} << 22;
+}  // namespace
+
 AACollect::AACollect(const std::string& designator, const std::string& expression,
                      const std::string& name)
     : AAExpression(name),
       designator_(designator),
-      expression_(AgentActionExpressionParser::Parse(expression, false)) {}
+      expression_(AgentActionExpressionParser::Parse(expression, false)),
+      gathered_(ChoosesAll(designator) ? name + "\n" + expression : std::string()) {}
 
 std::string AACollect::Value(Node* note, Groups& groups) {
   ListText list;
@@ -28,7 +41,31 @@ bool AACollect::CountItems(Node* note, Groups& groups, std::size_t& count) {
   return true;
 }
 
+// As find() keeps the notes it found (AAFind::FindNotes): the list kept for the
+// same question serves where its work fits in what is left.
 bool AACollect::Gather(Node* note, Groups& groups, ListText& list) {
+  const EvaluationWork::Scope work;
+  if (gathered_.empty()) return GatherEach(note, groups, list);
+  FindAnswers::Question question = FindAnswers::Asking(note, ConditionText(), groups);
+  question.gathered = gathered_;
+  if (const FindAnswers::Answer* kept = FindAnswers::Kept(question);
+      kept != nullptr && EvaluationWork::TakeIfFits(kept->work, note)) {
+    list = kept->list;
+    groups = kept->groups;
+    return true;
+  }
+  const std::uint64_t edits = DocumentEdits::Count();
+  const std::uint64_t readings = OutsideReadings::Count();
+  const long taken = EvaluationWork::Taken();
+  if (!GatherEach(note, groups, list)) return false;
+  if (list.Size() <= kLongestKept) {
+    FindAnswers::Keep(question, {{}, groups, EvaluationWork::Taken() - taken, list}, edits,
+                      readings);
+  }
+  return true;
+}
+
+bool AACollect::GatherEach(Node* note, Groups& groups, ListText& list) {
   return ForEachChosen(note, [&](Node* chosen) {
     if (Included(chosen, groups)) list.Add(ValueFor(chosen, groups));
     return true;
@@ -41,6 +78,11 @@ int AACollect::ResultType(Node* note) {
 
 bool AACollect::Included(Node* note, Groups& groups) {
   return true;
+}
+
+const std::string& AACollect::ConditionText() const {
+  static const std::string kNone;
+  return kNone;
 }
 
 NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
