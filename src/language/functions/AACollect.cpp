@@ -32,37 +32,39 @@ AACollect::AACollect(const std::string& designator, const std::string& expressio
 
 std::string AACollect::Value(Node* note, Groups& groups) {
   ListText list;
-  return Gather(note, groups, list) ? list.TakeText() : std::string();
+  const ListText* gathered = Gather(note, groups, list);
+  if (gathered == nullptr) return {};
+  return gathered == &list ? list.TakeText() : gathered->Text();
 }
 
 bool AACollect::CountItems(Node* note, Groups& groups, std::size_t& count) {
   ListText list;
-  count = Gather(note, groups, list) ? list.Count() : 0;
+  const ListText* gathered = Gather(note, groups, list);
+  count = gathered != nullptr ? gathered->Count() : 0;
   return true;
 }
 
 // As find() keeps the notes it found (AAFind::FindNotes): the list kept for the
 // same question serves where its work fits in what is left.
-bool AACollect::Gather(Node* note, Groups& groups, ListText& list) {
+const ListText* AACollect::Gather(Node* note, Groups& groups, ListText& list) {
   const EvaluationWork::Scope work;
-  if (gathered_.empty()) return GatherEach(note, groups, list);
+  if (gathered_.empty()) return GatherEach(note, groups, list) ? &list : nullptr;
   FindAnswers::Question question = FindAnswers::Asking(note, ConditionText(), groups);
   question.gathered = gathered_;
   if (const FindAnswers::Answer* kept = FindAnswers::Kept(question);
       kept != nullptr && EvaluationWork::TakeIfFits(kept->work, note)) {
-    list = kept->list;
     groups = kept->groups;
-    return true;
+    return &kept->list;
   }
   const std::uint64_t edits = DocumentEdits::Count();
   const std::uint64_t readings = OutsideReadings::Count();
   const long taken = EvaluationWork::Taken();
-  if (!GatherEach(note, groups, list)) return false;
+  if (!GatherEach(note, groups, list)) return nullptr;
   if (list.Size() <= kLongestKept) {
     FindAnswers::Keep(question, {{}, groups, EvaluationWork::Taken() - taken, list}, edits,
                       readings);
   }
-  return true;
+  return &list;
 }
 
 bool AACollect::GatherEach(Node* note, Groups& groups, ListText& list) {
@@ -173,7 +175,8 @@ bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
   });
   if (!whole) return true;
   for (Node* each : chosen) found.Add(each);
-  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken}, edits, readings);
+  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken, {}}, edits,
+                    readings);
   return true;
 }
 

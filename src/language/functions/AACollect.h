@@ -63,10 +63,10 @@ class AACollect : public AAExpression {
     }
     return !EvaluationWork::RanOut();
   }
-  // Gathers the value of each included note into the list, or takes the list
-  // kept for the same question; false when the work ran out, leaving the list
-  // partial.
-  bool Gather(Node* note, Groups& groups, ListText& list);
+  // Gathers the value of each included note into the list and answers it, or
+  // answers the list kept for the same question (valid until the next
+  // evaluation); null when the work ran out, leaving the list partial.
+  const ListText* Gather(Node* note, Groups& groups, ListText& list);
   // The condition a note must meet; none here.
   virtual const std::string& ConditionText() const;
   // The value expression's text for the note; empty without one.
