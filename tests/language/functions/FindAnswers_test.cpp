@@ -19,6 +19,7 @@
 #include "foundation/time/Clock.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "language/parser/EvaluationWork.h"
 #include "model/adornments/Adornment.h"
 #include "model/agents/Action.h"
 #include "model/attributes/BasicAttribute.h"
@@ -102,15 +103,23 @@ TEST_F(FindAnswersTest, TheSameSearchWithNothingChangedLooksAtTheNotesOnce) {
 // A collect over all notes inside a collect gathers the same list for every
 // note of the outer one: it reads each note once, as one collect alone does.
 TEST_F(FindAnswersTest, ACollectOverAllNotesInsideACollectReadsTheNotesOnce) {
+  const std::string nested = "count(collect(all,count(collect(all,$Probe))))";
   std::string alone;
   std::thread([&] { alone = Evaluate("n0", "count(collect(all,$Probe))"); }).join();
   const int once = probe->reads;
   ASSERT_GT(once, 20);
   EXPECT_EQ(alone, "2");
-  EXPECT_EQ(Evaluate("n0", "count(collect(all,count(collect(all,$Probe))))"), "21")
-      << "Counter and the 20 notes";
+  EXPECT_EQ(Evaluate("n0", nested), "21") << "Counter and the 20 notes";
+  const long work = EvaluationWork::Taken();
   EXPECT_EQ(Evaluate("n0", "collect(all,$Probe)"), "1;1") << "the list itself";
   EXPECT_EQ(probe->reads - once, once);
+  long fresh = 0;
+  std::thread([&] {
+    Evaluate("n0", nested);
+    fresh = EvaluationWork::Taken();
+  }).join();
+  EXPECT_EQ(work, fresh) << "the work taken";
+  EXPECT_EQ(work, 21 * 22) << "the outer collect's notes and each inner one's";
 }
 
 // Each step between two searches, and whether the second looks at the notes
