@@ -18,6 +18,10 @@ class ListText {
   // The number of items ArgList(text, ';') holds for the text gathered (before
   // it is taken): counted while gathering, as long as every value was plain.
   std::size_t Count() const;
+  // The text gathered, while it is not taken.
+  const std::string& Text() const { return text_; }
+  // The length of the text gathered.
+  std::size_t Size() const { return text_.size(); }
 
  private:
   void Append(std::string_view item);

@@ -11,24 +11,63 @@
 #include "model/notes/HTPath.h"
 #include "model/values/LogicalResult.h"
 
+namespace {
+// Whether the designator chooses every note of the context note's document,
+// whichever note that is.
+bool ChoosesAll(const std::string& designator) {
+  const AttributeToken token(designator);
+  return token.Name() == "all" && token.Path().empty();
+}
+
+// The largest list kept: a longer one would hold much memory for the answers' time.
+constexpr std::size_t kLongestKept = std::size_t{1} << 22;
+}  // namespace
+
 AACollect::AACollect(const std::string& designator, const std::string& expression,
                      const std::string& name)
     : AAExpression(name),
       designator_(designator),
-      expression_(AgentActionExpressionParser::Parse(expression, false)) {}
+      expression_(AgentActionExpressionParser::Parse(expression, false)),
+      gathered_(ChoosesAll(designator) ? name + "\n" + expression : std::string()) {}
 
 std::string AACollect::Value(Node* note, Groups& groups) {
   ListText list;
-  return Gather(note, groups, list) ? list.TakeText() : std::string();
+  const ListText* gathered = Gather(note, groups, list);
+  if (gathered == nullptr) return {};
+  return gathered == &list ? list.TakeText() : gathered->Text();
 }
 
 bool AACollect::CountItems(Node* note, Groups& groups, std::size_t& count) {
   ListText list;
-  count = Gather(note, groups, list) ? list.Count() : 0;
+  const ListText* gathered = Gather(note, groups, list);
+  count = gathered != nullptr ? gathered->Count() : 0;
   return true;
 }
 
-bool AACollect::Gather(Node* note, Groups& groups, ListText& list) {
+// As find() keeps the notes it found (AAFind::FindNotes): the list kept for the
+// same question serves where its work fits in what is left.
+const ListText* AACollect::Gather(Node* note, Groups& groups, ListText& list) {
+  const EvaluationWork::Scope work;
+  if (gathered_.empty()) return GatherEach(note, groups, list) ? &list : nullptr;
+  FindAnswers::Question question = FindAnswers::Asking(note, ConditionText(), groups);
+  question.gathered = gathered_;
+  if (const FindAnswers::Answer* kept = FindAnswers::Kept(question);
+      kept != nullptr && EvaluationWork::TakeIfFits(kept->work, note)) {
+    groups = kept->groups;
+    return &kept->list;
+  }
+  const std::uint64_t edits = DocumentEdits::Count();
+  const std::uint64_t readings = OutsideReadings::Count();
+  const long taken = EvaluationWork::Taken();
+  if (!GatherEach(note, groups, list)) return nullptr;
+  if (list.Size() <= kLongestKept) {
+    FindAnswers::Keep(question, {{}, groups, EvaluationWork::Taken() - taken, list}, edits,
+                      readings);
+  }
+  return &list;
+}
+
+bool AACollect::GatherEach(Node* note, Groups& groups, ListText& list) {
   return ForEachChosen(note, [&](Node* chosen) {
     if (Included(chosen, groups)) list.Add(ValueFor(chosen, groups));
     return true;
@@ -41,6 +80,11 @@ int AACollect::ResultType(Node* note) {
 
 bool AACollect::Included(Node* note, Groups& groups) {
   return true;
+}
+
+const std::string& AACollect::ConditionText() const {
+  static const std::string kNone;
+  return kNone;
 }
 
 NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
@@ -131,7 +175,8 @@ bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
   });
   if (!whole) return true;
   for (Node* each : chosen) found.Add(each);
-  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken}, edits, readings);
+  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken, {}}, edits,
+                    readings);
   return true;
 }
 

@@ -7,6 +7,8 @@
 //
 // Each chosen note takes a unit of the evaluation's work (EvaluationWork): once
 // it runs out, the function answers the empty text and the report names it.
+// Over all notes the list does not depend on the note it is asked from, and is
+// kept with the answers of find() (FindAnswers) while nothing changed.
 //
 // The designator is read as an assignment target is: a leading "$" and a facet
 // after the last ")" are dropped; name(path) chooses by name from the first note
@@ -61,15 +63,24 @@ class AACollect : public AAExpression {
     }
     return !EvaluationWork::RanOut();
   }
-  // Gathers the value of each included note into the list; false when the
-  // work ran out, leaving the list partial.
-  bool Gather(Node* note, Groups& groups, ListText& list);
+  // Gathers the value of each included note into the list and answers it, or
+  // answers the list kept for the same question (valid until the next
+  // evaluation); null when the work ran out, leaving the list partial.
+  const ListText* Gather(Node* note, Groups& groups, ListText& list);
+  // The condition a note must meet; none here.
+  virtual const std::string& ConditionText() const;
   // The value expression's text for the note; empty without one.
   std::string ValueFor(Node* note, Groups& groups);
 
  private:
+  // Gathers the value of each included note into the list.
+  bool GatherEach(Node* note, Groups& groups, ListText& list);
+
   std::string designator_;
   std::unique_ptr<AAExpression> expression_;
+  // The name and the expression, where the designator chooses all notes (the
+  // list may be kept); empty otherwise.
+  std::string gathered_;
 };
 
 // collect_if and find: the second argument is the condition.
@@ -81,7 +92,7 @@ class AACollectIf : public AACollect {
   bool Included(Node* note, Groups& groups) override;
 
  protected:
-  const std::string& ConditionText() const { return conditionText_; }
+  const std::string& ConditionText() const override { return conditionText_; }
 
  private:
   std::unique_ptr<AAExpression> condition_;

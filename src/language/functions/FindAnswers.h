@@ -1,8 +1,10 @@
 // The answers of find() kept while nothing they rest on can have changed. A
 // rule pass runs the same find for note after note, and each walk over a large
 // document costs a good part of a second; so does a display expression shown
-// again. An answer is kept only when its search read nothing outside the
-// documents (OutsideReadings: the clock, a random draw, a command, a file),
+// again. The lists of collects over all notes are kept alike: a collect inside
+// a collect gathers the same list for every note of the outer one. An answer
+// is kept only when its search read nothing outside the documents
+// (OutsideReadings: the clock, a random draw, a command, a file),
 // changed nothing and did not run out of work; and it serves only while no
 // document has changed since (DocumentEdits), for the same condition, in the
 // same document, with the same match groups, and in the same context: the
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/ListText.h"
 #include "model/notes/NodeVector.h"
 
 class Hypertext;
@@ -37,6 +40,9 @@ class FindAnswers {
     int evalDepth = 0;
     int designatorDepth = 0;
     std::string condition;
+    // What a collect gathers for each note, with its function's name; empty
+    // for a find.
+    std::string gathered;
     std::vector<std::string> groups;
     bool operator==(const Question&) const = default;
   };
@@ -45,6 +51,8 @@ class FindAnswers {
     // The match groups once the search was over.
     std::vector<std::string> groups;
     long work = 0;
+    // The list a collect gathered.
+    ListText list;
   };
 
   // The question a search for the condition from the note asks; its document

@@ -19,6 +19,7 @@
 #include "foundation/time/Clock.h"
 #include "language/parser/ActionErrors.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "language/parser/EvaluationWork.h"
 #include "model/adornments/Adornment.h"
 #include "model/agents/Action.h"
 #include "model/attributes/BasicAttribute.h"
@@ -99,6 +100,28 @@ TEST_F(FindAnswersTest, TheSameSearchWithNothingChangedLooksAtTheNotesOnce) {
   EXPECT_EQ(probe->reads, once);
 }
 
+// A collect over all notes inside a collect gathers the same list for every
+// note of the outer one: it reads each note once, as one collect alone does.
+TEST_F(FindAnswersTest, ACollectOverAllNotesInsideACollectReadsTheNotesOnce) {
+  const std::string nested = "count(collect(all,count(collect(all,$Probe))))";
+  std::string alone;
+  std::thread([&] { alone = Evaluate("n0", "count(collect(all,$Probe))"); }).join();
+  const int once = probe->reads;
+  ASSERT_GT(once, 20);
+  EXPECT_EQ(alone, "2");
+  EXPECT_EQ(Evaluate("n0", nested), "21") << "Counter and the 20 notes";
+  const long work = EvaluationWork::Taken();
+  EXPECT_EQ(Evaluate("n0", "collect(all,$Probe)"), "1;1") << "the list itself";
+  EXPECT_EQ(probe->reads - once, once);
+  long fresh = 0;
+  std::thread([&] {
+    Evaluate("n0", nested);
+    fresh = EvaluationWork::Taken();
+  }).join();
+  EXPECT_EQ(work, fresh) << "the work taken";
+  EXPECT_EQ(work, 21 * 22) << "the outer collect's notes and each inner one's";
+}
+
 // Each step between two searches, and whether the second looks at the notes
 // again; the answers are always those of a search made afresh.
 TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain) {
@@ -140,19 +163,22 @@ TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain
 }
 
 // A condition that draws at random is never kept: searching with it is what
-// searching afresh each time does.
+// searching afresh each time does; a collect alike.
 constexpr const char* kKeptRule = R"($Text=count(collect(all,count(find($Probe=="1")))))";
 constexpr const char* kFreshRule = R"($Text=count(collect(all,count(find($Probe=="1"&rand()>=0)))))";
+constexpr const char* kKeptCollectRule = "$Text=count(collect(all,count(collect(all,$Probe))))";
+constexpr const char* kFreshCollectRule =
+    "$Text=count(collect(all,count(collect(all,if(rand()>=0){$Probe}))))";
 
 class FindAnswersWorkTest : public FindAnswersTest {
  protected:
   explicit FindAnswersWorkTest(int notes) : FindAnswersTest(notes) {}
 
   // The rule's text and reports, run with the answer kept from before and afresh.
-  std::vector<std::string> Runs() {
+  std::vector<std::string> Runs(const char* kept = kKeptRule, const char* fresh = kFreshRule) {
     std::vector<std::string> runs;
     Evaluate("n0", kCount);
-    for (const char* rule : {kKeptRule, kFreshRule}) {
+    for (const char* rule : {kept, fresh}) {
       reports.clear();
       Node& counter = document.Note("Counter");
       counter.Set("Rule", rule);
@@ -185,6 +211,20 @@ TEST_F(PastTheWork, AnEvaluationRunsOutWhereSearchingAgainWould) {
   const std::vector<std::string> runs = Runs();
   EXPECT_EQ(runs.at(0),
             "find: too much work | an action on \u201CCounter\u201D stopped: find: too much work");
+  EXPECT_EQ(runs.at(0), runs.at(1));
+}
+
+TEST_F(WithinTheWork, AKeptListTakesTheWorkOfTheCollect) {
+  const std::vector<std::string> runs = Runs(kKeptCollectRule, kFreshCollectRule);
+  EXPECT_EQ(runs.at(0), "201 | ") << "Counter and the 200 notes";
+  EXPECT_EQ(runs.at(0), runs.at(1));
+}
+
+TEST_F(PastTheWork, AnEvaluationRunsOutWhereCollectingAgainWould) {
+  const std::vector<std::string> runs = Runs(kKeptCollectRule, kFreshCollectRule);
+  EXPECT_EQ(
+      runs.at(0),
+      "collect: too much work | an action on \u201CCounter\u201D stopped: collect: too much work");
   EXPECT_EQ(runs.at(0), runs.at(1));
 }
 
@@ -309,6 +349,14 @@ TEST_F(KitchenTest, AKeptAnswerServesOnlyInTheContextItWasFoundIn) {
       {"how deep evals run", none, deep, none, "eval(\"" + deep + "\")"},
       {"how deep designators run", none, "$Path(" + nested + ")", none,
        "$Path($Name(" + nested + "))"},
+      {"the agent scanning, in a collect", [&] { model.CurrentAgent(sweetAgent); },
+       "collect_if(all,$Flavor==$Name(agent),$Name)", [&] { model.CurrentAgent(sourAgent); },
+       "collect_if(all,$Flavor==$Name(agent),$Name)"},
+      {"the match groups, in a collect", none,
+       R"q(if("sweet".contains("(\w+)")) {collect_if(all,$Flavor==$1,$Name)})q", none,
+       R"q(if("sour".contains("(\w+)")) {collect_if(all,$Flavor==$1,$Name)})q"},
+      {"how deep evals run, in a collect", none, "collect(all,eval(deep,$Deep))", none,
+       "eval(\"collect(all,eval(deep,$Deep))\")"},
   };
   for (const Case& c : cases) {
     Node& from = document.Note("tally");
@@ -349,6 +397,14 @@ TEST_F(KitchenTest, AfterEveryKindOfEditAKeptAnswerIsWhatAFreshSearchFinds) {
       "find($Flavor(proto)==$Flavor)",
       "find(inside(pantry))",
       R"(count(collect(find($Flavor=="sour"),$Name)))",
+      "collect(all,$Flavor)",
+      R"(collect_if(all,$Flavor=="sweet",$Name))",
+      "collect(all,$Name(parent))",
+      "collect(all,$OutlineOrder)",
+      "collect(all,$Color)",
+      "collect(all,$InboundLinkCount)",
+      "collect(all,collect(children,$Name))",
+      "count(collect(all,count(collect(all,$WordCount))))",
   };
   Node& proto = document.Note("proto");
   auto act = [&](const std::string& name, const std::string& action) {
