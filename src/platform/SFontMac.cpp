@@ -9,6 +9,7 @@
 #include "foundation/geometry/SRect.h"
 #include "foundation/text/UnicodeString.h"
 #include "platform/FontRegistry.h"
+#include "platform/PortFontMetrics.h"
 #include "platform/Port.h"
 #include "platform/QuartzDC.h"
 
@@ -69,19 +70,19 @@ int SFontMac::NeededHeight(const UnicodeString& text, const SRect& rect, SFont& 
 }
 
 int SFontMac::NeededWidth(const UnicodeString& text) {
-  return int(std::ceil(QFontMetricsF(PortFont()).horizontalAdvance(ToQString(text.UTF8()))));
+  return int(std::ceil(PortFontMetrics::Of(PortFont()).fine.horizontalAdvance(ToQString(text.UTF8()))));
 }
 
 int SFontMac::Ascent() {
-  return QFontMetrics(PortFont()).ascent();
+  return PortFontMetrics::Of(PortFont()).whole.ascent();
 }
 
 int SFontMac::Descent() {
-  return QFontMetrics(PortFont()).descent();
+  return PortFontMetrics::Of(PortFont()).whole.descent();
 }
 
 int SFontMac::Leading() {
-  return QFontMetrics(PortFont()).leading();
+  return PortFontMetrics::Of(PortFont()).whole.leading();
 }
 
 int SFontMac::ATSU(const std::string& name) {

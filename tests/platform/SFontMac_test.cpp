@@ -10,6 +10,7 @@
 #include "platform/Canvas.h"
 #include "platform/FontRegistry.h"
 #include "platform/Port.h"
+#include "platform/PortFontMetrics.h"
 #include "platform/QuartzDC.h"
 
 TEST(FontRegistryTest, NumbersDependOnlyOnTheNames) {
@@ -126,4 +127,34 @@ TEST(SFontMacTest, ThemeFonts) {
   EXPECT_EQ(system.GetSize(), 12);
   EXPECT_NE(system.Get(), 1024);
   EXPECT_EQ(SFont::ForTheme(999).Get(), SFont::kApplicationFont);
+}
+
+TEST(PortFontMetricsTest, KeptMetricsAreWhatTheFontMeasuresAndAreResolvedOnce) {
+  EnsureGuiApplication();
+  const FontRegistry& installed = FontRegistry::Installed();
+  const int sans = installed.Number("DejaVu Sans");
+  const int serif = installed.Number("DejaVu Serif");
+  struct Case {
+    int number, size, face;
+  };
+  const Case cases[] = {{sans, 12, 0},  {sans, 12, 1},  {sans, 12, 2}, {sans, 30, 0},
+                        {serif, 12, 0}, {serif, 9, 1 | 2}, {sans, 12, 32}, {sans, 12, 64}};
+  for (const Case& c : cases) {
+    const QFont font = installed.FontFor(c.number, c.size, c.face);
+    const PortFontMetrics::Metrics kept = PortFontMetrics::Of(font);
+    const std::uint64_t resolved = PortFontMetrics::Resolved();
+    const PortFontMetrics::Metrics again = PortFontMetrics::Of(installed.FontFor(c.number, c.size, c.face));
+    EXPECT_EQ(PortFontMetrics::Resolved(), resolved) << c.size << " " << c.face;
+    for (const PortFontMetrics::Metrics& m : {kept, again}) {
+      EXPECT_EQ(m.whole.ascent(), QFontMetrics(font).ascent());
+      EXPECT_EQ(m.whole.descent(), QFontMetrics(font).descent());
+      EXPECT_EQ(m.whole.leading(), QFontMetrics(font).leading());
+      EXPECT_EQ(m.fine.horizontalAdvance("Wide words"), QFontMetricsF(font).horizontalAdvance("Wide words"));
+    }
+  }
+  // Different sizes and faces are different fonts.
+  const std::uint64_t before = PortFontMetrics::Resolved();
+  PortFontMetrics::Of(installed.FontFor(sans, 41, 0));
+  PortFontMetrics::Of(installed.FontFor(sans, 41, 1));
+  EXPECT_EQ(PortFontMetrics::Resolved(), before + 2);
 }
