@@ -6,16 +6,11 @@
 #include "language/functions/FindAnswers.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
-#include "language/parser/AttributeToken.h"
 #include "language/parser/ResultKind.h"
-#include "model/notes/HTPath.h"
-#include "model/values/LogicalResult.h"
 
 AACollect::AACollect(const std::string& designator, const std::string& expression,
                      const std::string& name)
-    : AAExpression(name),
-      designator_(designator),
-      expression_(AgentActionExpressionParser::Parse(expression, false)) {}
+    : AAChosenNotes(designator, expression, name) {}
 
 std::string AACollect::Value(Node* note, Groups& groups) {
   ListText list;
@@ -37,36 +32,6 @@ bool AACollect::Gather(Node* note, Groups& groups, ListText& list) {
 
 int AACollect::ResultType(Node* note) {
   return ResultKind::kList;
-}
-
-bool AACollect::Included(Node* note, Groups& groups) {
-  return true;
-}
-
-NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
-  if (context == nullptr) return {};
-  const AttributeToken token(designator);
-  if (token.Name() == "find") {
-    const std::unique_ptr<AAExpression> search =
-        AgentActionExpressionParser::Parse(designator, false);
-    Groups groups;
-    NodeVector found;
-    if (search) search->FindNotes(context, groups, found);
-    return found;
-  }
-  Node* start = token.TargetFor(context);
-  if (start == nullptr) return {};
-  return HTPath(token.Name()).All(start);
-}
-
-bool AACollect::Holds(std::unique_ptr<AAExpression>& compiled, const std::string& condition,
-                      Node* note, Groups& groups) {
-  if (!compiled) compiled = AgentActionExpressionParser::Parse(condition, false);
-  return compiled && LogicalResult(compiled->Value(note, groups)).IsTrue();
-}
-
-std::string AACollect::ValueFor(Node* note, Groups& groups) {
-  return expression_ ? expression_->Value(note, groups) : std::string();
 }
 
 AACollectIf::AACollectIf(const std::string& designator, const std::string& condition,
