@@ -238,7 +238,7 @@ class HypertextDoc : public LDocument, public DocumentServices {
   // another program wrote): before the document runs anything again, the
   // user is asked as about a received document, whatever was allowed
   // before; a refusal on record stands.
-  void Received();
+  void Received() override;
 
   // Menu commands (HypertextDocCommands.cpp): the windows that open on the
   // selected note, the preferences, the reading history, the fixed note

@@ -1,19 +1,19 @@
 #include "document/TovraClipReader.h"
 
-#include "document/HypertextDoc.h"
 #include "document/TovraReader.h"
 #include "document/WrittenClips.h"
 #include "foundation/seams/Warn.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
+#include "model/seams/DocumentServices.h"
 
 namespace {
 // Before anything of the clip exists in the document, so that nothing it
 // brings runs before the question.
 void Receive(const Node& parent) {
   Hypertext* model = parent.GetHypertext();
-  auto* document = model != nullptr ? dynamic_cast<HypertextDoc*>(model->GetDocument()) : nullptr;
+  DocumentServices* document = model != nullptr ? model->GetDocument() : nullptr;
   if (document != nullptr) document->Received();
 }
 }  // namespace

@@ -30,7 +30,7 @@ class FakeDocumentServices : public DocumentServices {
   // "DontAskToDelete", "RedrawAllViews", "DoDeferredLayouts", "ValidateMe",
   // "UpdateAfterInscribe", "InscribeAllViews", "UpdateAfterInscribe all",
   // "KeyPressed", "Deleting <name>", "RemoveFromRules
-  // <name>", "UpdateAgents all" or "UpdateAgents some", "PostEdit",
+  // <name>", "UpdateAgents all" or "UpdateAgents some", "Received", "PostEdit",
   // in order.
   std::vector<std::string> calls;
   // The notes agents must look at again.
@@ -89,6 +89,7 @@ class FakeDocumentServices : public DocumentServices {
     askedToUse.push_back(what + " " + path);
     return pathsAllowed;
   }
+  void Received() override { calls.push_back("Received"); }
   // Leaves the action with its poster.
   void PostEdit(std::unique_ptr<LAction>&&) override { calls.push_back("PostEdit"); }
 };

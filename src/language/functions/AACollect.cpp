@@ -8,8 +8,6 @@
 #include "language/parser/AgentActionExpressionParser.h"
 #include "language/parser/AttributeToken.h"
 #include "language/parser/ResultKind.h"
-#include "model/notes/HTPath.h"
-#include "model/values/LogicalResult.h"
 
 namespace {
 // Whether the designator chooses every note of the context note's document,
@@ -25,9 +23,7 @@ constexpr std::size_t kLongestKept = std::size_t{1} << 22;
 
 AACollect::AACollect(const std::string& designator, const std::string& expression,
                      const std::string& name)
-    : AAExpression(name),
-      designator_(designator),
-      expression_(AgentActionExpressionParser::Parse(expression, false)),
+    : AAChosenNotes(designator, expression, name),
       gathered_(ChoosesAll(designator) ? name + "\n" + expression : std::string()) {}
 
 std::string AACollect::Value(Node* note, Groups& groups) {
@@ -78,39 +74,9 @@ int AACollect::ResultType(Node* note) {
   return ResultKind::kList;
 }
 
-bool AACollect::Included(Node* note, Groups& groups) {
-  return true;
-}
-
 const std::string& AACollect::ConditionText() const {
   static const std::string kNone;
   return kNone;
-}
-
-NodeVector AACollect::ChooseNotes(Node* context, const std::string& designator) {
-  if (context == nullptr) return {};
-  const AttributeToken token(designator);
-  if (token.Name() == "find") {
-    const std::unique_ptr<AAExpression> search =
-        AgentActionExpressionParser::Parse(designator, false);
-    Groups groups;
-    NodeVector found;
-    if (search) search->FindNotes(context, groups, found);
-    return found;
-  }
-  Node* start = token.TargetFor(context);
-  if (start == nullptr) return {};
-  return HTPath(token.Name()).All(start);
-}
-
-bool AACollect::Holds(std::unique_ptr<AAExpression>& compiled, const std::string& condition,
-                      Node* note, Groups& groups) {
-  if (!compiled) compiled = AgentActionExpressionParser::Parse(condition, false);
-  return compiled && LogicalResult(compiled->Value(note, groups)).IsTrue();
-}
-
-std::string AACollect::ValueFor(Node* note, Groups& groups) {
-  return expression_ ? expression_->Value(note, groups) : std::string();
 }
 
 AACollectIf::AACollectIf(const std::string& designator, const std::string& condition,

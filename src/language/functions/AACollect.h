@@ -1,33 +1,23 @@
-// The functions over a set of notes that a designator argument chooses:
-// collect(designator, expression) lists the expression's value for each chosen
-// note; collect_if(designator, condition, expression) only for the notes whose
-// condition holds; find(condition) is collect_if(all, condition, $Path) as a
-// value. Each value is split at ";" and its non-empty items joined into one
-// list, duplicates kept.
+// The functions that gather a list from the notes a designator argument chooses
+// (AAChosenNotes): collect(designator, expression) lists the expression's value
+// for each chosen note; collect_if(designator, condition, expression) only for
+// the notes whose condition holds; find(condition) is collect_if(all,
+// condition, $Path) as a value. Each value is split at ";" and its non-empty
+// items joined into one list, duplicates kept.
 //
-// Each chosen note takes a unit of the evaluation's work (EvaluationWork): once
-// it runs out, the function answers the empty text and the report names it.
 // Over all notes the list does not depend on the note it is asked from, and is
 // kept with the answers of find() (FindAnswers) while nothing changed.
-//
-// The designator is read as an assignment target is: a leading "$" and a facet
-// after the last ")" are dropped; name(path) chooses by name from the first note
-// the path names; find(...) is taken whole and chooses the notes it finds.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "foundation/text/ListText.h"
-#include "language/parser/AAExpression.h"
-#include "language/parser/EvaluationWork.h"
+#include "language/functions/AAChosenNotes.h"
 #include "language/functions/UnaryFunction.h"
-#include "model/notes/NodeVector.h"
 
-class AACollect : public AAExpression {
+class AACollect : public AAChosenNotes {
  public:
-  // The value expression is compiled at once; the name is the function's, as
-  // the report of its work running out says it.
   AACollect(const std::string& designator, const std::string& expression,
             const std::string& name = "collect");
 
@@ -36,48 +26,18 @@ class AACollect : public AAExpression {
   // The items counted as they are gathered; none when the work runs out.
   bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
 
-  // Whether the chosen note takes part; every note here.
-  virtual bool Included(Node* note, Groups& groups);
-
-  // The notes the designator text chooses from the context note.
-  static NodeVector ChooseNotes(Node* context, const std::string& designator);
-  // The truth of a condition text compiled (on first use) into `compiled` and
-  // evaluated for the note; false while it compiles to nothing.
-  static bool Holds(std::unique_ptr<AAExpression>& compiled, const std::string& condition,
-                    Node* note, Groups& groups);
-
  protected:
-  // Calls `each` for the notes the designator chooses from the context note,
-  // until it answers false; false when the evaluation's work ran out.
-  template <typename Each>
-  bool ForEachChosen(Node* context, Each each) {
-    const EvaluationWork::Scope work;
-    if (EvaluationWork::RanOut()) return false;
-    const NodeVector chosen = ChooseNotes(context, designator_);
-    if (!EvaluationWork::Take(static_cast<long>(chosen.GetCount()), Token(), context)) {
-      return false;
-    }
-    for (Node* note : chosen) {
-      if (!each(note)) break;
-      if (EvaluationWork::RanOut()) return false;
-    }
-    return !EvaluationWork::RanOut();
-  }
   // Gathers the value of each included note into the list and answers it, or
   // answers the list kept for the same question (valid until the next
   // evaluation); null when the work ran out, leaving the list partial.
   const ListText* Gather(Node* note, Groups& groups, ListText& list);
   // The condition a note must meet; none here.
   virtual const std::string& ConditionText() const;
-  // The value expression's text for the note; empty without one.
-  std::string ValueFor(Node* note, Groups& groups);
 
  private:
   // Gathers the value of each included note into the list.
   bool GatherEach(Node* note, Groups& groups, ListText& list);
 
-  std::string designator_;
-  std::unique_ptr<AAExpression> expression_;
   // The name and the expression, where the designator chooses all notes (the
   // list may be kept); empty otherwise.
   std::string gathered_;

@@ -2,10 +2,11 @@
 
 #include "foundation/text/Parser.h"
 #include "language/parser/AAStringValue.h"
+#include "language/parser/ResultKind.h"
 
 AAEvery::AAEvery(const std::string& designator, const std::string& condition,
                  const std::string& name)
-    : AACollect(designator, "", name), conditionText_(Parser::TrimQuotes(condition)) {}
+    : AAChosenNotes(designator, "", name), conditionText_(Parser::TrimQuotes(condition)) {}
 
 std::string AAEvery::Value(Node* note, Groups& groups) {
   bool all = true;
@@ -21,8 +22,8 @@ bool AAEvery::Test(Node* note, Groups& groups) {
   return Holds(condition_, conditionText_, note, groups);
 }
 
-bool AAEvery::CountItems(Node* note, Groups& groups, std::size_t& count) {
-  return AAExpression::CountItems(note, groups, count);
+int AAEvery::ResultType(Node* note) {
+  return ResultKind::kList;
 }
 
 std::string AAAny::Value(Node* note, Groups& groups) {

@@ -2,21 +2,23 @@
 // condition holds for every chosen note (so for none at all), or for at least
 // one. The notes are tested in order and the testing stops at the deciding one.
 // One pair of quotes around the condition is removed before it is compiled.
+// The notes are chosen as AAChosenNotes does.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "language/functions/AACollect.h"
+#include "language/functions/AAChosenNotes.h"
+#include "language/functions/UnaryFunction.h"
 
-class AAEvery : public AACollect {
+class AAEvery : public AAChosenNotes {
  public:
   AAEvery(const std::string& designator, const std::string& condition,
           const std::string& name = "every");
 
   std::string Value(Node* note, Groups& groups) override;
-  // A truth value, not the list collect gathers.
-  bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
+  // The kind operators read the answer by: a list.
+  int ResultType(Node* note) override;
 
   // The condition's truth for the note.
   virtual bool Test(Node* note, Groups& groups);

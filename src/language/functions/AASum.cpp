@@ -14,10 +14,6 @@ int AASum::ResultType(Node* note) {
   return ResultKind::kNumber;
 }
 
-bool AASum::CountItems(Node* note, Groups& groups, std::size_t& count) {
-  return AAExpression::CountItems(note, groups, count);
-}
-
 AASum::Total AASum::Add(Node* note, Groups& groups) {
   Total total;
   const bool whole = ForEachChosen(note, [&](Node* chosen) {

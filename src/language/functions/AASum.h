@@ -2,21 +2,21 @@
 // avg(designator, expression), and sum_if and avg_if with a condition before the
 // expression. Each value counts by the number it begins with (a list by its
 // first item; anything else as 0). Results are written as computed numbers.
+// The notes are chosen as AAChosenNotes does; a total is one number, not a list.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "language/functions/AACollect.h"
+#include "language/functions/AAChosenNotes.h"
+#include "language/functions/UnaryFunction.h"
 
-class AASum : public AACollect {
+class AASum : public AAChosenNotes {
  public:
-  using AACollect::AACollect;
+  using AAChosenNotes::AAChosenNotes;
 
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
-  // A total is one number, not the list collect gathers.
-  bool CountItems(Node* note, Groups& groups, std::size_t& count) override;
 
  protected:
   // The total over the included notes, with how many notes were chosen and how

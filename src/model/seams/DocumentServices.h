@@ -82,6 +82,10 @@ class DocumentServices : public InscribingDocument {
   // as `what` (its export folder, a template), which may lie anywhere: yes for
   // a document made here; for another the user is asked once for that path.
   virtual bool MayUsePath(const std::string& what, const std::string& path) = 0;
+  // Content from elsewhere is coming in (notes pasted from a clip another
+  // program wrote): before the document runs anything again, the user is asked
+  // as about a received document.
+  virtual void Received() = 0;
 
   // Hands an undoable action to the document's undo stack, which does it and
   // keeps it. The document takes the action out of `action`; should posting fail
