@@ -15,6 +15,7 @@
 
 #include "model/document/Hypertext.h"
 #include "model/document/MenuConfigurable.h"
+#include "model/document/OutlineNumbers.h"
 #include "model/document/Stamp.h"
 
 class Change;
@@ -133,12 +134,16 @@ class Tovra : public Hypertext, public MenuConfigurable {
   bool IsWikiWord(const std::string& word) const override;
 
   // Ordering: outline numbers in tree order from 0 (the root), given again
-  // only when a note joined, left or moved since (DocumentEdits counts each);
+  // from the first note whose sons joined, left or moved since (see
+  // OutlineNumbers);
   // every note sorts its children; after changes that may move sort keys,
   // notes re-sort: every note, or while SortTouchedOnly, only the notes that
   // sorted their children at the last re-sort and the notes the changes touched
   // with their fathers (see SortTouched).
   void UpdateOutlineOrder() override;
+  void SonsChanged(const Node* father) override;
+  // A root made where the last one stood is numbered whole all the same.
+  void SetRoot(std::unique_ptr<Node> root) override;
   void Sort() override;
   virtual void UpdateSorting();
   // The re-sorting of the batches delivered from now on. Agents' slices change
@@ -258,10 +263,7 @@ class Tovra : public Hypertext, public MenuConfigurable {
   std::vector<std::string> colorMenu_;
   Node* defaultPrototype_ = nullptr;
   std::string defaultPathname_;
-  // The outline numbers were given to the tree of this root at this count of
-  // document edits.
-  const Node* numberedRoot_ = nullptr;
-  std::uint64_t numberedAt_ = 0;
+  OutlineNumbers outlineNumbers_;
   // The notes that sorted their children at the last re-sort, in the tree of
   // this root.
   std::vector<Node*> sorting_;

@@ -3,13 +3,14 @@
 // and alignment of the selection.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "foundation/changes/Change.h"
 #include "foundation/changes/ChangeKinds.h"
-#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
 #include "model/seams/DocumentPrefs.h"
@@ -51,12 +52,16 @@ void Tovra::CantInherit(const std::string& name) {
 }
 
 void Tovra::UpdateOutlineOrder() {
-  const std::uint64_t edits = DocumentEdits::Count();
-  if (Root() != nullptr && Root() == numberedRoot_ && edits == numberedAt_) return;
-  std::uint32_t order = 0;
-  for (Node* note = Root(); note != nullptr; note = note->Next()) note->SetOutlineOrder(order++);
-  numberedRoot_ = Root();
-  numberedAt_ = edits;
+  outlineNumbers_.Update(Root());
+}
+
+void Tovra::SonsChanged(const Node* father) {
+  outlineNumbers_.SonsChanged(father);
+}
+
+void Tovra::SetRoot(std::unique_ptr<Node> root) {
+  Hypertext::SetRoot(std::move(root));
+  outlineNumbers_ = OutlineNumbers();
 }
 
 void Tovra::Sort() {

@@ -586,7 +586,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // Destroys every link that starts or ends at the note, hidden or not.
   void DestroyLinks();
   // The list of child adornments is kept while no adornment joins, leaves or
-  // moves among the sons.
+  // moves among the sons; the document hears of each change of the sons.
   void SonLinked(Tree* son) override;
   void SonUnhooking(Tree* son) override;
   void SonsReordered() override;

@@ -9,6 +9,7 @@
 #include "foundation/geometry/Coordinates.h"
 #include "foundation/core/Failure.h"
 #include "foundation/geometry/SRect.h"
+#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
 
@@ -260,12 +261,14 @@ void Node::AdornmentJoined() {
 
 void Node::SonLinked(Tree* son) {
   DocumentEdits::Add();
+  if (document_ != nullptr) document_->SonsChanged(this);
   if (static_cast<Node*>(son)->IsAdornment()) adornmentsKnown_ = false;
 }
 
 // Asks nothing of the son, which may be half destroyed.
 void Node::SonUnhooking(Tree* son) {
   DocumentEdits::Add();
+  if (document_ != nullptr) document_->SonsChanged(this);
   if (!adornmentsKnown_) return;
   const auto found = std::find(childAdornments_.begin(), childAdornments_.end(), son);
   if (found != childAdornments_.end()) adornmentsKnown_ = false;
@@ -273,6 +276,7 @@ void Node::SonUnhooking(Tree* son) {
 
 void Node::SonsReordered() {
   DocumentEdits::Add();
+  if (document_ != nullptr) document_->SonsChanged(this);
   adornmentsKnown_ = false;
 }
 

@@ -1,5 +1,5 @@
 // The outline numbers and the sort order the program's model keeps after edits:
-// numbers given again only when the outline moved, and re-sorting limited to the
+// numbers given again from where the outline moved, and re-sorting limited to the
 // notes a batch touched and those that sort, each the same as numbering and
 // sorting every note. Random edits with a fixed seed on small models.
 #include "model/document/Tovra.h"
@@ -14,6 +14,7 @@
 
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
+#include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "model/values/Value.h"
 #include "support/NoteWorld.h"
@@ -44,7 +45,8 @@ std::string Shape(const Node* note) {
   return out + ")";
 }
 
-// A note that counts how often it is asked to sort its children.
+// A note that counts how often it is asked to sort its children and how often
+// it is given an outline number.
 class CountingNote : public CNode {
  public:
   CountingNote(const std::string& name, Node* parent)
@@ -53,7 +55,41 @@ class CountingNote : public CNode {
     ++sorts;
     return CNode::SortNow();
   }
+  void SetOutlineOrder(std::uint32_t order) override {
+    ++numbered;
+    CNode::SetOutlineOrder(order);
+  }
   int sorts = 0;
+  int numbered = 0;
+};
+
+// Boxes of notes with two notes each below them, then an agent gathering
+// aliases at the end, as a document with agents is laid out.
+struct Outline {
+  explicit Outline(NoteWorld& world) : world(world) {
+    for (int b = 0; b < 4; ++b) {
+      Node& box = world.Make("box" + std::to_string(b));
+      for (int n = 0; n < 3; ++n) {
+        Node& note = world.Make("n" + std::to_string(b) + std::to_string(n), &box);
+        world.Make("x", &note);
+        world.Make("y", &note);
+      }
+    }
+    agent = &world.MakeAgent("agent");
+    Alias(*Named("n00"));
+    Alias(*Named("n21"));
+  }
+  Node* Named(const std::string& name) const {
+    for (Node* note = world.Root(); note != nullptr; note = note->Next()) {
+      if (note->Name() == name) return note;
+    }
+    return nullptr;
+  }
+  Node& Alias(Node& original) const {
+    return *AliasNode::CreateFor(&original, agent, agent->YoungestSon(), 0, 0, false);
+  }
+  NoteWorld& world;
+  Node* agent = nullptr;
 };
 
 TEST(TovraOutlineOrderTest, NumbersStandUntilTheOutlineMoves) {
@@ -102,6 +138,131 @@ TEST(TovraOutlineOrderTest, NumbersFollowRandomEditsOfTheOutline) {
     world.model.UpdateOutlineOrder();
     ASSERT_EQ(OutOfStep(world.Root()), "") << "after step " << step;
   }
+}
+
+// Each kind of edit, alone or several before the numbers are given again.
+TEST(TovraOutlineOrderTest, NumbersAfterEachKindOfEditMatchAWalk) {
+  struct Case {
+    const char* name;
+    void (*edit)(Outline&);
+  };
+  const Case cases[] = {
+      {"alias made last", [](Outline& o) { o.Alias(*o.Named("n32")); }},
+      {"alias made deep", [](Outline& o) { AliasNode::CreateFor(o.Named("n12")->Son()); }},
+      {"alias made first",
+       [](Outline& o) {
+         AliasNode::CreateFor(o.Named("n30"), o.world.Root(), nullptr, 0, 0, false);
+       }},
+      {"alias destroyed", [](Outline& o) { delete o.agent->Son(); }},
+      {"alias hidden", [](Outline& o) { o.world.Hide(*o.agent->YoungestSon()); }},
+      {"note moved later", [](Outline& o) { o.Named("n01")->DoMoveTo(o.Named("box3"), nullptr); }},
+      {"note moved earlier",
+       [](Outline& o) { o.Named("n31")->DoMoveTo(o.Named("n00"), o.Named("n00")->Son()); }},
+      {"box sorted anew",
+       [](Outline& o) {
+         Node* box = o.Named("box1");
+         box->Set("Sort", std::string("Name"));
+         box->SetBoolean("SortBackward", true);
+         box->SortNow();
+       }},
+      {"key of a sorted child changed",
+       [](Outline& o) {
+         Node* box = o.Named("box2");
+         box->Set("Sort", std::string("Name"));
+         box->SortNow();
+         o.world.model.UpdateOutlineOrder();
+         o.Named("n20")->SetName("z");
+         box->SortNow();
+       }},
+      {"note destroyed with its notes", [](Outline& o) { delete o.Named("n11"); }},
+      {"note destroyed, another made elsewhere",
+       [](Outline& o) {
+         delete o.Named("n22");
+         o.world.Make("new", o.Named("n02"));
+         o.world.Make("new", o.agent);
+       }},
+      {"box hidden", [](Outline& o) { o.world.Hide(*o.Named("box0")); }},
+      {"edits late, then early",
+       [](Outline& o) {
+         o.Alias(*o.Named("n10"));
+         o.world.Make("late", o.Named("n31"));
+         o.Named("n01")->DoMoveTo(o.world.Root(), nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    NoteWorld world;
+    Outline outline(world);
+    world.model.UpdateOutlineOrder();
+    c.edit(outline);
+    world.model.UpdateOutlineOrder();
+    EXPECT_EQ(OutOfStep(world.Root()), "") << c.name;
+  }
+}
+
+// Random batches of edits of every kind between numberings, each compared with
+// a walk.
+TEST(TovraOutlineOrderTest, NumbersFollowRandomBatchesOfEdits) {
+  NoteWorld world;
+  std::mt19937 random(4711);
+  // A note of the outline: destroying one takes its subtree and its aliases.
+  const auto any = [&]() -> Node* {
+    std::vector<Node*> notes;
+    for (Node* note = world.Root(); note != nullptr; note = note->Next()) notes.push_back(note);
+    return notes[random() % notes.size()];
+  };
+  for (int batch = 0; batch < 200; ++batch) {
+    for (int edit = 0, edits = int(random() % 4); edit < edits; ++edit) {
+      Node* note = any();
+      Node* target = any();
+      switch (random() % 6) {
+        case 0:
+        case 1:
+          if (!note->IsAlias()) world.Make("n" + std::to_string(batch), note);
+          break;
+        case 2:
+          if (note != world.Root() && !note->IsAlias()) AliasNode::CreateFor(note);
+          break;
+        case 3:
+          if (note != world.Root() && !target->IsAlias() && !target->IsDescendedFrom(note)) {
+            note->DoMoveTo(target, target->YoungestSon());
+          }
+          break;
+        case 4:
+          note->Set("Sort", std::string("Name"));
+          target->SetName("m" + std::to_string(random() % 20));
+          if (target->Father() != nullptr) target->Father()->SortNow();
+          break;
+        case 5:
+          if (note != world.Root()) delete note;
+          break;
+      }
+    }
+    world.model.UpdateOutlineOrder();
+    ASSERT_EQ(OutOfStep(world.Root()), "") << "after batch " << batch;
+  }
+}
+
+// An alias gathered at the end of a document numbers the agent's notes again,
+// not the notes before it.
+TEST(TovraOutlineOrderTest, AnAliasMadeLastNumbersOnlyWhatFollowsItsContainer) {
+  NoteWorld world;
+  std::vector<CountingNote*> counted;
+  for (int b = 0; b < 30; ++b) {
+    auto* box = new CountingNote("box" + std::to_string(b), world.Root());
+    counted.push_back(box);
+    for (int n = 0; n < 10; ++n) counted.push_back(new CountingNote("n", box));
+  }
+  auto* agent = new CountingNote("agent", world.Root());
+  counted.push_back(agent);
+  world.model.UpdateOutlineOrder();
+  for (CountingNote* note : counted) note->numbered = 0;
+  AliasNode::CreateFor(counted[5], agent, agent->YoungestSon(), 0, 0, false);
+  world.model.UpdateOutlineOrder();
+  int numbered = 0;
+  for (CountingNote* note : counted) numbered += note->numbered;
+  EXPECT_EQ(numbered, 1);
+  EXPECT_EQ(agent->numbered, 1);
+  EXPECT_EQ(OutOfStep(world.Root()), "");
 }
 
 // The same random edits in two documents, batch by batch: one re-sorts every
