@@ -164,7 +164,12 @@ TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
          alias->Unhook();
          delete alias;
        }},
-      {"a child deleted", [&] { market->Hide(true); }},
+      {"a child deleted",
+       [&] {
+         market->Hide(true);
+         market->Unhook();
+         delete market;
+       }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
