@@ -31,6 +31,14 @@ class LayoutPolicy : public Scalable {
   // is made expanded and visible.
   virtual void ChangingLayout(LayoutMap& map, const Node* note);
   virtual void Layout(double scale, Node* parent, LayoutMap& map, const SRect& visible) = 0;
+  // Whether the records of each of the parent's children (its own and those of
+  // what it shows inside) depend on that child and its children alone, so
+  // that a pass may lay out again only the children that changed.
+  virtual bool LaysOutChildrenApart() const { return false; }
+  // Lays out the records of one child of the parent, as Prepare and Layout
+  // would, marking them used; only where LaysOutChildrenApart.
+  virtual void LayoutChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
+                           int arrowSize) {}
   virtual void Expand(double scale, Node* note, Node* parent, LayoutMap& map, const SRect& rect,
                       bool flag1, bool flag2) {}
   virtual LayoutInfo* FindNodeAt(const SPoint& point, const LayoutMap& map, bool nested) const;

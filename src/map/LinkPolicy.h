@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/geometry/SPoint.h"
+#include "foundation/geometry/SRect.h"
 
 class DC;
 class LinkInfo;
@@ -28,6 +29,9 @@ class LinkPolicy {
   // The label; the painter draws every label again above all link lines.
   virtual void DrawPathname(LinkInfo& record) = 0;
   virtual void DrawPathname(DC* dc, LinkInfo& record) = 0;
+  // Whether the label may paint within the bounds: false only where it
+  // surely paints nothing there.
+  virtual bool LabelMayShowIn(const LinkInfo& record, const SRect& bounds) const { return true; }
 
   // Whether a click at the point (in the pane's pixels) lands on the drawn
   // link or its label.

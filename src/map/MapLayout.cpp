@@ -31,18 +31,44 @@ MapLayout::MapLayout(MapLayoutInterface* pane, LayoutPolicy* layout, DrawingPoli
                      const ColumnLayout* columns)
     : pane_(pane), layout_(layout), drawing_(drawing), columns_(columns) {}
 
+void MapLayout::PreparePolicy() {
+  if (pane_ != nullptr) {
+    layout_->SetIrisScale(pane_->IrisScale());
+    layout_->SetTimelineScale(pane_->TimelineScale());
+  }
+  layout_->WithColumnLayout(columns_);
+}
+
 void MapLayout::Layout(Node* parent, LayoutMap& map, const SRect& visible) {
   map.MarkAllNodesUnused();
   if (layout_ != nullptr) {
-    if (pane_ != nullptr) {
-      layout_->SetIrisScale(pane_->IrisScale());
-      layout_->SetTimelineScale(pane_->TimelineScale());
-    }
-    layout_->WithColumnLayout(columns_);
+    PreparePolicy();
     layout_->Prepare(scale_, parent, map, visible, ArrowSize());
     layout_->Layout(scale_, parent, map, visible);
   }
   map.CleanupUnusedEntries();
+}
+
+// Every record the children reach is marked unused before any is made again:
+// a note that went from one listed child to another keeps its record.
+bool MapLayout::LayoutChildren(const std::vector<Node*>& children,
+                               const std::vector<const Node*>& former, LayoutMap& map,
+                               const SRect& visible) {
+  if (layout_ == nullptr || !layout_->LaysOutChildrenApart()) return false;
+  const auto markUnused = [&map](const Node* note) {
+    if (LayoutInfo* record = map.Get(note)) record->used = false;
+  };
+  for (const Node* child : children) markUnused(child);
+  for (const Node* note : former) markUnused(note);
+  PreparePolicy();
+  for (Node* child : children) layout_->LayoutChild(scale_, child, map, visible, ArrowSize());
+  const auto removeUnused = [&map](const Node* note) {
+    const LayoutInfo* record = map.Get(note);
+    if (record != nullptr && !record->used) map.Remove(note);
+  };
+  for (const Node* child : children) removeUnused(child);
+  for (const Node* note : former) removeUnused(note);
+  return true;
 }
 
 int MapLayout::ArrowSize() const {

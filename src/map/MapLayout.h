@@ -32,6 +32,13 @@ class MapLayout {
   virtual void SetScale(double scale) { scale_ = scale; }
   virtual void SetPrinting(bool printing) { printing_ = printing; }
   virtual void Layout(Node* parent, LayoutMap& map, const SRect& visible);
+  // Lays out again only these children of the parent the map was laid out
+  // for, each listed once, where the policy lays children out apart; the
+  // records of the `former` notes (those the children showed before) that no
+  // child shows now go. False, with nothing done, where the policy cannot.
+  virtual bool LayoutChildren(const std::vector<Node*>& children,
+                              const std::vector<const Node*>& former, LayoutMap& map,
+                              const SRect& visible);
   // Sets the image bounds; origin becomes the pane's new origin.
   virtual SRect CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible);
   virtual SRect GetImageBounds() const { return imageBounds_; }
@@ -66,6 +73,9 @@ class MapLayout {
   static SRect BoundingBox(const LayoutMap& map);
 
  private:
+  // Hands the pane's scales and the columns to the policy.
+  void PreparePolicy();
+
   MapLayoutInterface* pane_;
   LayoutPolicy* layout_;
   DrawingPolicy* drawing_;

@@ -23,17 +23,32 @@ void MapLayoutPolicy::Prepare(double scale, Node* parent, LayoutMap& map, const 
   parent_ = parent;
   if (parent == nullptr) return;
   for (Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
-    if (!CanLayout(child)) continue;
-    LayoutInfo* record = map.Get(child);
-    if (record == nullptr) record = map.CreateFor(child);
-    record->note = child;
-    record->visible = true;
-    record->inside = false;
-    record->arrowSize = arrowSize;
-    CalcSize(scale, *record, visible);
-    record->used = true;
-    record->layoutScale = scale;
-    if (child->HasChildren()) PrepareInterior(scale, child, map, record->frame);
+    PrepareChild(scale, child, map, visible, arrowSize);
+  }
+}
+
+LayoutInfo* MapLayoutPolicy::PrepareChild(double scale, Node* child, LayoutMap& map,
+                                          const SRect& visible, int arrowSize) {
+  if (!CanLayout(child)) return nullptr;
+  LayoutInfo* record = map.Get(child);
+  if (record == nullptr) record = map.CreateFor(child);
+  record->note = child;
+  record->visible = true;
+  record->inside = false;
+  record->arrowSize = arrowSize;
+  CalcSize(scale, *record, visible);
+  record->used = true;
+  record->layoutScale = scale;
+  if (child->HasChildren()) PrepareInterior(scale, child, map, record->frame);
+  return record;
+}
+
+// A record's layout moves only its own frame and its interior's, so one
+// child's records come out as the whole pass makes them.
+void MapLayoutPolicy::LayoutChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
+                                  int arrowSize) {
+  if (LayoutInfo* record = PrepareChild(scale, child, map, visible, arrowSize)) {
+    DoLayout(scale, record, map, visible);
   }
 }
 

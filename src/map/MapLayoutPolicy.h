@@ -14,6 +14,9 @@ class MapLayoutPolicy : public LayoutPolicy {
   void Prepare(double scale, Node* parent, LayoutMap& map, const SRect& visible,
                int arrowSize) override;
   void Layout(double scale, Node* parent, LayoutMap& map, const SRect& visible) override;
+  bool LaysOutChildrenApart() const override { return true; }
+  void LayoutChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
+                   int arrowSize) override;
   void MoveTo(double scale, Node* target, int part, const SPoint& point, Node* note,
               const LayoutMap& map, const SRect& rect, bool duplicate, bool makeAlias,
               const NodeVector& notes) override;
@@ -26,6 +29,10 @@ class MapLayoutPolicy : public LayoutPolicy {
   void CalcSize(double scale, LayoutInfo& record, const SRect& rect) override;
   bool CanLayout(const Node* note) const override { return true; }
 
+  // The record of one child of the parent, sized at the origin, and those of
+  // its interior; nothing for a child the policy does not lay out.
+  virtual LayoutInfo* PrepareChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
+                                   int arrowSize);
   // Records for the container's children, one level deep.
   virtual void PrepareInterior(double scale, Node* container, LayoutMap& map, const SRect& rect);
   virtual void CalcInteriorSize(double scale, LayoutInfo& record, const SRect& rect);

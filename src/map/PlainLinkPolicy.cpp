@@ -330,6 +330,23 @@ bool PlainLinkPolicy::HitBy(const LinkInfo& record, SPoint point) const {
   return LabelBox(record, font.NeededWidth(UnicodeString(label, true))).PtInRect(point);
 }
 
+// A label is centred on its route between the points a third of the way
+// along, moved down by its priority, and is no taller than twice its text
+// size around that: a label whose rows all lie above or below the bounds
+// paints nothing there, however wide it is. A large map's labels are mostly
+// such, and measuring each one costs more than drawing the few shown.
+bool PlainLinkPolicy::LabelMayShowIn(const LinkInfo& record, const SRect& bounds) const {
+  const SLine& path = record.path;
+  if (path.Count() < 2) return true;
+  const int i = path.Count() / 3;
+  const int j = std::min(i + 1, path.Count() - 1);
+  const std::int64_t shift = std::int64_t(kLabelStep) * record.priority;
+  const std::int64_t reach = std::max(kLabelHalfHeight, kPortLabelHalfHeight) + 2 * std::int64_t(TextSize());
+  const std::int64_t top = std::int64_t(std::min(path[i].v, path[j].v)) + shift - reach;
+  const std::int64_t bottom = std::int64_t(std::max(path[i].v, path[j].v)) + shift + reach;
+  return bottom >= bounds.Top() && top <= bounds.Bottom();
+}
+
 void PlainLinkPolicy::DrawPathname(DC* dc, LinkInfo& record) {
   if (dc == nullptr || dc->IsQuickdraw()) {
     DrawPathname(record);

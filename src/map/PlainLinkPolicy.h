@@ -27,6 +27,7 @@ class PlainLinkPolicy : public LinkPolicy {
   void DrawOutStub(LinkInfo& record) override;
   void DrawPathname(LinkInfo& record) override;
   void DrawPathname(DC* dc, LinkInfo& record) override;
+  bool LabelMayShowIn(const LinkInfo& record, const SRect& bounds) const override;
   // Near the line or on the label.
   bool HitBy(const LinkInfo& record, SPoint point) const override;
 

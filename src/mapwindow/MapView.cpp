@@ -29,6 +29,7 @@
 #include "map/BezierLinkPolicy.h"
 #include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
+#include "map/LayoutPolicy.h"
 #include "map/Matcher.h"
 #include "mapwindow/MapCommands.h"
 #include "mapwindow/MapPaneMenus.h"
@@ -48,6 +49,7 @@
 #include "views/MapPolicy.h"
 #include "views/map/KeyPolicy.h"
 #include "views/map/MapPane.h"
+#include "views/map/MapRelayout.h"
 
 namespace {
 
@@ -248,8 +250,20 @@ double MapView::StandardScale() const { return pane_->StandardScale(); }
 // Change notices.
 
 bool MapView::IsLayoutNeeded(const Node* note, ChangeMask mask) {
+  if (LaysOutChildrenApart()) return MapRelayout::Reaches(GetParentNode(), note, mask);
   if (note == nullptr || (mask & kAnyNoteLayout) != 0) return true;
   return (mask & kShownNoteLayout) != 0 && (note == GetParentNode() || IsInView(note));
+}
+
+void MapView::RefreshLayoutFor(const Node* note, const std::vector<Notice>& notices) {
+  if (!LaysOutChildrenApart()) return RefreshLayout(note);
+  if (note == nullptr || note == GetParentNode()) SetWindowTitle();
+  pane_->LayoutAfter(MapRelayout::Of(GetParentNode(), notices));
+}
+
+bool MapView::LaysOutChildrenApart() const {
+  return pane_ != nullptr && pane_->GetLayoutPolicy() != nullptr &&
+         pane_->GetLayoutPolicy()->LaysOutChildrenApart();
 }
 
 // Going to notes.

@@ -99,7 +99,10 @@ class MapView : public HypertextView {
   virtual Node* CreateNodeChooseParent(Node* parent, double x, double y) { return parent; }
 
   // Change notices.
+  // A map whose policy lays children out apart lays out again only what the
+  // notices reach (MapRelayout); the others lay out whole as before.
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
+  void RefreshLayoutFor(const Node* note, const std::vector<Notice>& notices) override;
 
   // Going to notes and the viewed note.
   bool CanGoTo(Node* note, long anchor) const override;
@@ -170,6 +173,8 @@ class MapView : public HypertextView {
   void ScrollPinned(long dh, long dv);
   // A global point in the pane's local coordinates.
   SPoint LocalOf(SPoint global) const;
+  // The pane's layout policy lays the viewed note's children out apart.
+  bool LaysOutChildrenApart() const;
 
   MapPane* pane_ = nullptr;
   StatusText* status_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "map/Arrow.h"
 #include "map/BezierLinkPolicy.h"
@@ -200,6 +201,38 @@ TEST_F(LinkPolicyTest, LabelsNeedAVisibleNameAndALegibleSize) {
     const SRect box = PlainLinkPolicy::LabelBox(routed, 60);
     const int dark = canvas.DarkPixels(box.Left(), box.Top(), box.Right(), box.Bottom());
     EXPECT_EQ(dark > 0, row.drawn) << row.name << " at " << row.textSize;
+  }
+}
+
+// The painter passes over labels that lie above or below what it paints: a
+// label must never be passed over where it paints a pixel, whatever its size
+// and however far its priority moves it down.
+TEST_F(LinkPolicyTest, ALabelIsPassedOverOnlyWhereItPaintsNothing) {
+  struct Row {
+    int textSize;
+    int priority;
+  };
+  for (const Row& row : {Row{12, 0}, Row{12, 3}, Row{24, 0}, Row{24, 5}}) {
+    SCOPED_TRACE(std::to_string(row.textSize) + " points, priority " + std::to_string(row.priority));
+    Canvas canvas(300, 400);
+    QuartzDC dc(&canvas.image);
+    dc.SetFont("DejaVu Sans", 12);
+    link.SetName("A label of some width");
+    plain.SetTextSize(row.textSize);
+    LinkInfo& routed = Route(plain, SRect(0, 100, 100, 150), row.priority);
+    plain.DrawPathname(&dc, routed);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < 400; ++y) {
+      if (canvas.DarkPixels(0, y, 300, y + 1) == 0) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    ASSERT_GE(top, 0);
+    EXPECT_TRUE(plain.LabelMayShowIn(routed, SRect(0, top, 300, top + 1)));
+    EXPECT_TRUE(plain.LabelMayShowIn(routed, SRect(0, bottom, 300, bottom + 1)));
+    EXPECT_TRUE(plain.LabelMayShowIn(routed, SRect(250, 0, 260, 400)));
+    EXPECT_FALSE(plain.LabelMayShowIn(routed, SRect(0, 300, 300, 400)));
+    EXPECT_FALSE(plain.LabelMayShowIn(routed, SRect(0, -400, 300, -300)));
   }
 }
 

@@ -46,8 +46,8 @@ TEST_F(MapViewTest, AMapWindowOnTheRootShowsItsChildrenWithTheUpButtonDisabled) 
   EXPECT_EQ(window->WindowTitle(), "Quennscape Map: Plans");
 }
 
-TEST_F(MapViewTest, LayoutIsNeededForStructureAnywhereAndForLooksOfShownNotesOnly) {
-  // Viewing Plans: Draft is shown, Market is not.
+TEST_F(MapViewTest, LayoutIsNeededForHidingAnywhereAndForChangesOfShownNotesOnly) {
+  // Viewing Plans: Draft is shown, Market is not, so neither are its children.
   MapView* window = Open(plans);
   ASSERT_NE(window, nullptr);
   struct Case {
@@ -56,9 +56,9 @@ TEST_F(MapViewTest, LayoutIsNeededForStructureAnywhereAndForLooksOfShownNotesOnl
     bool needed;
   };
   const Case cases[] = {
-      {nullptr, 0, true},     {market, 0x2, true},  {market, 0x40, true}, {market, 0x1, false},
+      {nullptr, 0, true},     {market, 0x2, false}, {market, 0x40, true}, {market, 0x1, false},
       {market, 0x200, false}, {draft, 0x1, true},   {draft, 0x20, true},  {draft, 0x200, true},
-      {plans, 0x1, true},     {draft, 0x4, false},
+      {plans, 0x1, true},     {draft, 0x4, false},  {draft, 0x2, true},   {plans, 0x2, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window->IsLayoutNeeded(c.note, c.mask), c.needed)

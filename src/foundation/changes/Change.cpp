@@ -81,18 +81,27 @@ void Change::ExecuteFor(Changeable* view) const {
   if (!enabled_ || view == nullptr) return;
   const bool wholeDocument = whole_;
   const std::vector<Notice> notices = notes_;  // the view may raise notices while told
+  const auto told = [&] {
+    std::vector<Changeable::Notice> all;
+    all.reserve(notices.size() + 1);
+    if (wholeDocument) all.emplace_back(nullptr, wholeMask_);
+    for (const auto& [note, mask] : notices) {
+      if (note != nullptr) all.emplace_back(note, mask);
+    }
+    return all;
+  };
   const Node* updateNote = nullptr;
   for (const auto& [note, mask] : notices) {
     if (note == nullptr || mask == 0) continue;
     if (updateNote == nullptr && view->IsUpdateNeeded(note, mask)) updateNote = note;
     if (view->IsLayoutNeeded(note, mask)) {
-      view->RefreshLayout(note);
+      view->RefreshLayoutFor(note, told());
       UpdateToolbar(note);
       return;
     }
   }
   if (wholeDocument) {
-    view->RefreshLayout(nullptr);
+    view->RefreshLayoutFor(nullptr, told());
     UpdateToolbar(nullptr);
   } else if (updateNote != nullptr) {
     view->Update(updateNote);

@@ -293,7 +293,9 @@ void MapArtist::DrawLinks() {
   }
   // Every label lies above every link line.
   for (LinkInfo* record : links_) {
-    if (IsValid(record)) links->DrawPathname(context_, *record);
+    if (IsValid(record) && links->LabelMayShowIn(*record, bounds_)) {
+      links->DrawPathname(context_, *record);
+    }
   }
 }
 

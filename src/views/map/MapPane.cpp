@@ -197,6 +197,7 @@ void MapPane::LayoutIfNeeded() {
 }
 
 void MapPane::ChangingLayout() {
+  laidOut_.reset();
   hover_.Cancel();
   DiscardLinks();
   if (viewer_ != nullptr && layoutPolicy_ != nullptr) {
@@ -205,6 +206,7 @@ void MapPane::ChangingLayout() {
 }
 
 void MapPane::Cleanup() {
+  laidOut_.reset();
   hover_.Cancel();
   selection_->ForgetDescribed();
   DiscardLinks();
@@ -232,6 +234,7 @@ void MapPane::Layout(bool printing) {
       model == nullptr) {
     return;
   }
+  laidOut_.reset();
   const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
   needsLayout_ = !model->GetLayoutIsEnabled();
   if (needsLayout_) return;
@@ -243,13 +246,9 @@ void MapPane::Layout(bool printing) {
   }
   ViewHasChanged();
   model->UpdateOutlineOrder();
-  drawingPolicy_->UseCheckbox(viewer_->HasCheckbox());
-  if (columnLayout_ != nullptr) columnLayout_->Using(FrameSize());
-  layoutPolicy_->UseCheckbox(viewer_->HasCheckbox());
   MapLayout layout(this, layoutPolicy_.get(), drawingPolicy_.get(),
                    std::as_const(*this).GetColumnLayout());
-  layout.SetScale(GetScale());
-  layout.SetPrinting(printing);
+  ReadyLayout(layout, printing);
   // The old records are routed anew below rather than deleted now.
   MapLayout::Links previous = std::move(links_);
   links_.clear();
@@ -263,18 +262,127 @@ void MapPane::Layout(bool printing) {
     return;
   }
   const SRect frame = FrameSize();
+  layout.Layout(parent, layoutMap_, frame);
+  ++layoutWork_.wholePasses;
+  layoutWork_.records += layoutMap_.size();
+  PlaceRecords(layout, parent, frame);
+  LayoutLinks(layout, std::move(previous));
+  if (!printing && layoutPolicy_->LaysOutChildrenApart()) {
+    relayout_.Remember(layoutMap_);
+    laidOut_ = LaidOut{parent, GetScale(), marginsInhibited_};
+  }
+  AfterLayout(hovered);
+}
+
+void MapPane::LayoutAfter(const MapRelayout::Need& need) {
+  if (need.None()) return;
+  if (need.whole || !CanLayoutChildren()) return Layout(false);
+  Hypertext* model = GetHypertext();
+  Node* parent = GetParent();
+  const Node* hovered = hover_.Info() != nullptr ? hover_.Info()->note : nullptr;
+  ViewHasChanged();
+  model->UpdateOutlineOrder();
+  MapLayout layout(this, layoutPolicy_.get(), drawingPolicy_.get(),
+                   std::as_const(*this).GetColumnLayout());
+  ReadyLayout(layout, false);
+  selection_->ForgetDescribed();
+  std::vector<Node*> children;
+  std::vector<const Node*> former;
+  for (Node* child : need.children) {
+    if (child->Father() == parent) children.push_back(child);
+    const std::vector<const Node*>& inside = relayout_.Interior(child);
+    former.insert(former.end(), inside.begin(), inside.end());
+  }
+  // The records go back to where the policy puts them, as a whole pass
+  // leaves them before it places the map.
+  const SPoint offset = offset_;
+  layoutMap_.Offset(-offset.h, -offset.v);
+  const SRect frame = FrameSize();
+  const RecordStates before = StatesOf(children, former);
+  layout.LayoutChildren(children, former, layoutMap_, frame);
+  const bool endMoved = LinkEndMoved(before);
+  ++layoutWork_.childPasses;
+  for (const Node* child : children) {
+    relayout_.Remember(child, layoutMap_);
+    layoutWork_.records += 1 + relayout_.Interior(child).size();
+  }
+  PlaceRecords(layout, parent, frame);
+  if (need.links || offset_ != offset || endMoved) {
+    MapLayout::Links previous = std::move(links_);
+    links_.clear();
+    artist_->SetLinks(links_);
+    LayoutLinks(layout, std::move(previous));
+  } else {
+    if (!model->Links()->Has(selectedLink_)) selectedLink_ = nullptr;
+    if (!artist_->NotDrawingLinks()) UpdateNeighborhood(false);
+  }
+  AfterLayout(hovered);
+}
+
+bool MapPane::CanLayoutChildren() const {
+  Hypertext* model = GetHypertext();
+  return viewer_ != nullptr && drawingPolicy_ != nullptr && model != nullptr &&
+         model->GetLayoutIsEnabled() && !needsLayout_ && !EditingName() && artist_ != nullptr &&
+         laidOut_.has_value() && laidOut_->parent == GetParent() && laidOut_->parent != nullptr &&
+         laidOut_->scale == GetScale() && laidOut_->marginsInhibited == marginsInhibited_;
+}
+
+MapPane::RecordState MapPane::StateOf(const Node* note) const {
+  const LayoutInfo* record = layoutMap_.Get(note);
+  if (record == nullptr) return {};
+  return {true, record->frame, record->visible, record->inside, record->linksAllowed};
+}
+
+MapPane::RecordStates MapPane::StatesOf(const std::vector<Node*>& children,
+                                        const std::vector<const Node*>& former) const {
+  RecordStates states;
+  for (const Node* note : former) states.emplace(note, StateOf(note));
+  for (const Node* child : children) {
+    states.emplace(child, StateOf(child));
+    for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) {
+      states.emplace(note, StateOf(note));
+    }
+  }
+  return states;
+}
+
+// A record that stayed as it was moves no link, nor does one of a note that
+// is no link's end (an agent's alias); a note that left the document took its
+// links with it, and their other ends were told.
+bool MapPane::LinkEndMoved(const RecordStates& before) const {
+  Hypertext* model = GetHypertext();
+  LinkManager* links = model->Links();
+  for (const auto& [note, state] : before) {
+    if (StateOf(note) == state || !model->HasNode(note)) continue;
+    if (!links->ListLinksFrom(note, true).empty() || !links->ListLinksTo(note, true).empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void MapPane::ReadyLayout(MapLayout& layout, bool printing) {
+  drawingPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  if (columnLayout_ != nullptr) columnLayout_->Using(FrameSize());
+  layoutPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  layout.SetScale(GetScale());
+  layout.SetPrinting(printing);
   arrowSize_ = layout.ArrowSize();
   layout.SetPageSize(viewer_->PageHeight());
   const Prefs* prefs = Preferences();
   layout.SetSpacing(0, prefs != nullptr ? double(prefs->GetLong("OutlineLeading")) : 0);
   if (MapPolicy* policy = GetMapPolicy()) layout.SetTextSize(policy->GetTextSize());
-  layout.Layout(parent, layoutMap_, frame);
+}
+
+void MapPane::PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame) {
   imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame);
   pictureBounds_ = layout.GetImageBoundsWithoutMargin();
   layoutMap_.Offset(offset_.h, offset_.v);
   shadowRect_ = layout.ShadowRect(parent->GetDouble("InteriorScale"), parent);
   shadowRect_.Offset(offset_.h, offset_.v);
-  LayoutLinks(layout, std::move(previous));
+}
+
+void MapPane::AfterLayout(const Node* hovered) {
   if (!marginsInhibited_) Refresh();
   if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
@@ -291,6 +399,7 @@ void MapPane::LayoutLinks(MapLayout& layout, MapLayout::Links previous) {
   }
   links_ = layout.LayoutLinks(layoutMap_, model->Links()->All(), linkPolicy_.get(),
                               std::move(previous));
+  layoutWork_.links += links_.size();
   artist_->SetLinks(links_);
   UpdateNeighborhood(false);
 }

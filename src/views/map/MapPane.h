@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/drawing/PColor.h"
@@ -48,6 +50,7 @@
 #include "views/map/KeyPolicy.h"
 #include "views/map/MapHover.h"
 #include "views/map/MapMenuUser.h"
+#include "views/map/MapRelayout.h"
 
 class DC;
 class Drag;
@@ -136,6 +139,19 @@ class MapPane : public LView,
   void SetParent(Node* note);
   Node* GetParent() const override;
   void Layout(bool printing);
+  // Lays out again what a change batch reached: nothing, only the viewed
+  // note's children it names (where the layout policy lays children out
+  // apart and the map was last laid out whole as it is now), or everything;
+  // the records and links come out as a whole pass would make them.
+  void LayoutAfter(const MapRelayout::Need& need);
+  // The layout work done so far: passes, records laid out, links routed.
+  struct LayoutWork {
+    std::uint64_t wholePasses = 0;
+    std::uint64_t childPasses = 0;
+    std::uint64_t records = 0;
+    std::uint64_t links = 0;
+  };
+  const LayoutWork& LayoutWorkDone() const { return layoutWork_; }
   void SetNeedsLayout() { needsLayout_ = true; }
   void LayoutIfNeeded();
   void ChangingLayout();
@@ -512,6 +528,32 @@ class MapPane : public LView,
   void Invalidate(const SRect& localRect);
   // Routes the links in the records of the previous pass.
   void LayoutLinks(MapLayout& layout, std::vector<LinkInfo*> previous);
+  // Sets the policies and the pass's scale, page, spacing and text size.
+  void ReadyLayout(MapLayout& layout, bool printing);
+  // The image bounds and the shift that lets negative margins fit, applied
+  // to every record.
+  void PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame);
+  void AfterLayout(const Node* hovered);
+  // The children may be laid out alone: the map was laid out whole for this
+  // note at this scale, and nothing holds the layout back.
+  bool CanLayoutChildren() const;
+  // A record as link routing reads it; not present: no record.
+  struct RecordState {
+    bool present = false;
+    SRect frame;
+    bool visible = false;
+    bool inside = false;
+    bool linksAllowed = false;
+    bool operator==(const RecordState&) const = default;
+  };
+  using RecordStates = std::unordered_map<const Node*, RecordState>;
+  RecordState StateOf(const Node* note) const;
+  // The records of the children, of the notes inside them and of those they
+  // showed before.
+  RecordStates StatesOf(const std::vector<Node*>& children,
+                        const std::vector<const Node*>& former) const;
+  // Some record changed since `before` is a link's end.
+  bool LinkEndMoved(const RecordStates& before) const;
   void DiscardLinks();
   void RestoreHover(const Node* hovered);
   // The frame in local coordinates.
@@ -538,6 +580,16 @@ class MapPane : public LView,
   SRect pictureBounds_;
   bool marginsInhibited_ = false;
   bool needsLayout_ = false;
+  // What the last whole pass was made for; none after a printing pass or
+  // anything that resets the records.
+  struct LaidOut {
+    const Node* parent = nullptr;
+    double scale = 0;
+    bool marginsInhibited = false;
+  };
+  std::optional<LaidOut> laidOut_;
+  MapRelayout relayout_;
+  LayoutWork layoutWork_;
   int interiorScale_ = 6;
   std::unique_ptr<DC> dc_;
   // The caller's context while DrawIn draws into it; never owned.

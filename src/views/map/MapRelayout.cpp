@@ -1,0 +1,101 @@
+#include "views/map/MapRelayout.h"
+
+#include <algorithm>
+
+#include "foundation/changes/NoEditNotices.h"
+#include "map/LayoutInfo.h"
+#include "map/LayoutMap.h"
+#include "model/document/Hypertext.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/notes/Node.h"
+
+namespace {
+
+// The kinds of change a map's records and links read.
+constexpr ChangeMask kLayoutKinds =
+    kChangeDisplay | kChangeStructure | kChangeLinks | kChangeAdornment | kChangeTitle;
+
+}  // namespace
+
+MapRelayout::Need MapRelayout::Of(const Node* parent,
+                                  const std::vector<Changeable::Notice>& notices) {
+  Need need;
+  for (const auto& [note, mask] : notices) {
+    Add(parent, note, mask, need);
+    if (need.whole) break;
+  }
+  if (need.whole) need.children.clear();
+  return need;
+}
+
+bool MapRelayout::Reaches(const Node* parent, const Node* note, ChangeMask mask) {
+  Need need;
+  Add(parent, note, mask, need);
+  return !need.None();
+}
+
+void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask, Need& need) {
+  if (note == nullptr || parent == nullptr || (mask & kChangeHidden) != 0) {
+    need.whole = true;
+    return;
+  }
+  if ((mask & kLayoutKinds) == 0) return;
+  if (note == parent || IsPrototype(note)) {
+    need.whole = true;
+    return;
+  }
+  const auto reach = [&](const Node* shown) {
+    Node* child = ChildShowing(parent, shown, mask);
+    if (child == nullptr) return;
+    if ((mask & kChangeLinks) != 0) need.links = true;
+    if (need.listed.insert(child).second) need.children.push_back(child);
+  };
+  reach(note);
+  for (const Node* alias : note->Aliases()) reach(alias);
+}
+
+Node* MapRelayout::ChildShowing(const Node* parent, const Node* note, ChangeMask mask) {
+  Node* father = note->Father();
+  if (father == nullptr) return nullptr;
+  if (father == parent) return const_cast<Node*>(note);
+  if (father->Father() != parent || (mask & kLayoutKinds) == kChangeStructure) return nullptr;
+  return father;
+}
+
+bool MapRelayout::IsPrototype(const Node* note) {
+  if (note->CanBePrototype()) return true;
+  Hypertext* document = note->GetHypertext();
+  if (document == nullptr || document->Links() == nullptr) return false;
+  const LinkBundle outbound = document->Links()->ListLinksFrom(note, true);
+  return std::any_of(outbound.begin(), outbound.end(),
+                     [](const Link* link) { return link->IsPrototype(); });
+}
+
+void MapRelayout::Remember(const LayoutMap& map) {
+  interiors_.clear();
+  for (const auto& [note, record] : map) {
+    if (record != nullptr && record->inside && note->Father() != nullptr) {
+      interiors_[note->Father()].push_back(note);
+    }
+  }
+}
+
+void MapRelayout::Remember(const Node* child, const LayoutMap& map) {
+  std::vector<const Node*> shown;
+  for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) {
+    const LayoutInfo* record = map.Get(note);
+    if (record != nullptr && record->inside) shown.push_back(note);
+  }
+  if (shown.empty()) {
+    interiors_.erase(child);
+  } else {
+    interiors_[child] = std::move(shown);
+  }
+}
+
+const std::vector<const Node*>& MapRelayout::Interior(const Node* child) const {
+  static const std::vector<const Node*> kNone;
+  const auto found = interiors_.find(child);
+  return found != interiors_.end() ? found->second : kNone;
+}

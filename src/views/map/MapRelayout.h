@@ -1,0 +1,55 @@
+// Which children of a free-form map's viewed note a batch of change notices
+// reaches, so that the map lays out again only those (or nothing, or all of
+// it), and what each child showed inside at the last layout, so that the
+// records of notes that left it go. A notice reaches a child when it is about
+// the child, a note inside it, or an alias of either, in a way a layout reads
+// (looks, sizes, places, names, links, children); a notice about the viewed
+// note, a prototype, a hidden note or the whole document asks for everything.
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/changes/Changeable.h"
+
+class LayoutMap;
+class Node;
+
+class MapRelayout {
+ public:
+  // What a batch asks of the layout of a map.
+  struct Need {
+    bool whole = false;
+    // Else these children of the viewed note, each once, in notice order.
+    std::vector<Node*> children;
+    // Links at those children or inside them changed.
+    bool links = false;
+    // The children listed so far.
+    std::unordered_set<const Node*> listed;
+
+    bool None() const { return !whole && children.empty(); }
+  };
+
+  // What the notices of the batch ask of the map of `parent`.
+  static Need Of(const Node* parent, const std::vector<Changeable::Notice>& notices);
+  // Whether the one notice asks anything of it.
+  static bool Reaches(const Node* parent, const Node* note, ChangeMask mask);
+
+  // After a whole pass: the notes each child shows inside, from the records.
+  void Remember(const LayoutMap& map);
+  // After the child was laid out again: the notes it shows inside now.
+  void Remember(const Node* child, const LayoutMap& map);
+  // What the child showed inside at the last layout.
+  const std::vector<const Node*>& Interior(const Node* child) const;
+
+ private:
+  static void Add(const Node* parent, const Node* note, ChangeMask mask, Need& need);
+  // The viewed note's child that shows the note, itself or inside; null for
+  // none. A change of an inside note's own children reaches nothing.
+  static Node* ChildShowing(const Node* parent, const Node* note, ChangeMask mask);
+  // The note's looks are read by other notes.
+  static bool IsPrototype(const Node* note);
+
+  std::unordered_map<const Node*, std::vector<const Node*>> interiors_;
+};

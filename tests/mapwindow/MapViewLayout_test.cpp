@@ -1,0 +1,217 @@
+// The map window's layout after batches of change notices: a batch lays out
+// again only what it reaches, and the records and link routes come out as a
+// fresh window's whole layout makes them; a batch that reaches nothing the
+// map shows does no layout work at all.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/changes/StChanges.h"
+#include "map/LayoutInfo.h"
+#include "map/LinkInfo.h"
+#include "mapwindow/CMapPane.h"
+#include "mapwindow/MapWindowTest.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
+#include "model/notes/AliasNode.h"
+#include "model/notes/NodeVector.h"
+
+namespace {
+
+// What a layout pass leaves in a pane: each record as the layout sets it (an
+// inside note's title is the drawing's) and each link's route.
+struct Record {
+  const Node* note;
+  SRect frame;
+  SRect title;
+  bool visible;
+  bool inside;
+  int arrowSize;
+  double layoutScale;
+  bool operator==(const Record&) const = default;
+};
+struct Route {
+  const Link* link;
+  int kind;
+  int priority;
+  SRect source;
+  SRect dest;
+  double sourceTangent;
+  double destTangent;
+  std::vector<SPoint> path;
+  bool operator==(const Route&) const = default;
+};
+struct Laid {
+  std::vector<Record> records;
+  std::vector<Route> routes;
+  SRect image;
+  SPoint offset;
+  bool operator==(const Laid&) const = default;
+};
+
+Laid LaidOut(MapPane& pane) {
+  Laid laid;
+  for (const auto& [note, info] : pane.GetLayoutMap()) {
+    laid.records.push_back({note, info->frame, info->inside ? SRect() : info->titleRect,
+                            info->visible, info->inside, info->arrowSize, info->layoutScale});
+  }
+  for (const LinkInfo* info : pane.GetLinks()) {
+    Route route{info->link,       info->kind,          info->priority,    info->sourceRect,
+                info->destRect,   info->sourceTangent, info->destTangent, {}};
+    for (int i = 0; i < info->path.Count(); ++i) route.path.push_back(info->path[i]);
+    laid.routes.push_back(std::move(route));
+  }
+  laid.image = pane.ImageBounds();
+  laid.offset = pane.GetOffset();
+  return laid;
+}
+
+// Desk (the map's note) holds, besides Plans (Draft inside), Market and Stock:
+//   Shelf   a container whose children show inside it: Box (holding Deep,
+//           which the map does not show, nor Pebble in it) and Jar
+//   Kind    a prototype; Crate reads its size from it
+// Links: Market -> Stock (both shown), Draft -> Market (a stub from inside
+// Plans), Jar -> Stock.
+class MapViewLayoutTest : public MapWindowTest {
+ protected:
+  MapViewLayoutTest() {
+    shelf = Note("Shelf", stock, 18, 2);
+    shelf->SetDouble("Width", 8);
+    shelf->SetDouble("Height", 6);
+    box = Inside("Box", shelf, nullptr, -2, 0);
+    deep = Inside("Deep", box, nullptr, 0, 0);
+    pebble = Inside("Pebble", deep, nullptr, 0, 0);
+    jar = Inside("Jar", shelf, box, 3, 1);
+    kind = Note("Kind", shelf, 2, 14);
+    kind->SetBoolean("IsPrototype", true);
+    crate = model->MakeNode("Crate", desk, kind, 10, 14);
+    crate->SetDouble("Xpos", 10);
+    crate->SetDouble("Ypos", 14);
+    crate->SetPrototype(kind, false);
+    Connect(market, stock);
+    Connect(draft, market);
+    Connect(jar, stock);
+    window = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, false));
+    pane = window != nullptr ? window->Pane() : nullptr;
+  }
+
+  Node* Inside(const std::string& name, Node* container, Node* after, double x, double y) {
+    Node* note = model->MakeNode(name, container, after, x, y);
+    note->SetDouble("Xpos", x);
+    note->SetDouble("Ypos", y);
+    note->SetDouble("Width", 2);
+    note->SetDouble("Height", 1);
+    return note;
+  }
+  Link* Connect(Node* from, Node* to) {
+    LinkRecord record;
+    record.source = from;
+    record.dest = to;
+    record.name = "see";
+    return model->Links()->Add(model->CreateLink(record));
+  }
+
+  // A window opened now on the same note: a whole layout of the map as it is.
+  Laid Fresh() {
+    auto* fresh = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
+    if (fresh == nullptr || fresh == window) throw std::logic_error("no second map window");
+    Laid laid = LaidOut(*fresh->Pane());
+    fresh->DoClose();
+    return laid;
+  }
+
+  Node* shelf = nullptr;
+  Node* box = nullptr;
+  Node* deep = nullptr;
+  Node* pebble = nullptr;
+  Node* jar = nullptr;
+  Node* kind = nullptr;
+  Node* crate = nullptr;
+  TovraMapView* window = nullptr;
+  MapPane* pane = nullptr;
+};
+
+TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
+  ASSERT_NE(pane, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"an alias made inside a shown container",
+       [&] { AliasNode::CreateFor(market, shelf, jar, 1, 3, true); }},
+      {"a child renamed", [&] { market->SetName("Market Hall"); }},
+      {"a child resized", [&] { stock->SetDouble("Width", 7); }},
+      {"a child moved", [&] {
+         stock->SetDouble("Xpos", -6);
+         stock->SetDouble("Ypos", -4);
+       }},
+      {"a note inside resized", [&] { jar->SetDouble("Height", 3); }},
+      {"a note moved from one container into another",
+       [&] { draft->MoveTo(shelf, 0, 2, false, false, NodeVector(std::vector<Node*>{draft})); }},
+      {"a child added", [&] { Note("Bench", crate, 14, 9); }},
+      {"a link added among shown notes", [&] { Connect(stock, plans); }},
+      {"a link from inside a container added", [&] { Connect(box, market); }},
+      {"a prototype's size changed", [&] { kind->SetDouble("Width", 6); }},
+      {"an alias deleted inside a shown container",
+       [&] {
+         Node* alias = AliasNode::CreateFor(stock, shelf, nullptr, 2, 3, true);
+         alias->Hide(true);
+         stock->DeletingAlias(alias);
+         alias->Unhook();
+         delete alias;
+       }},
+      {"a child deleted",
+       [&] {
+         market->Hide(true);
+         market->Unhook();
+         delete market;
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    {
+      const StChanges batch(model);
+      test.change();
+    }
+    EXPECT_EQ(LaidOut(*pane), Fresh());
+  }
+}
+
+// A container the map shows only as a note inside another holds notes the
+// map never draws: what happens there asks nothing of the map, while a change
+// to a shown container's inside lays out that container alone, as an agent's
+// new aliases do.
+TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
+  ASSERT_NE(pane, nullptr);
+  const MapPane::LayoutWork opened = pane->LayoutWorkDone();
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(pebble, deep, nullptr, 1, 0, true);
+    AliasNode::CreateFor(pebble, deep, nullptr, 2, 0, true);
+  }
+  const MapPane::LayoutWork unrelated = pane->LayoutWorkDone();
+  EXPECT_EQ(unrelated.wholePasses, opened.wholePasses);
+  EXPECT_EQ(unrelated.childPasses, opened.childPasses);
+  EXPECT_EQ(unrelated.records, opened.records);
+  EXPECT_EQ(unrelated.links, opened.links);
+
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(draft, crate, nullptr, 0, 0, true);
+  }
+  const MapPane::LayoutWork inside = pane->LayoutWorkDone();
+  EXPECT_EQ(inside.wholePasses, opened.wholePasses);
+  EXPECT_EQ(inside.childPasses, opened.childPasses + 1);
+  // Crate and the alias, and Plans and Draft: the original's container hears
+  // of its alias. Draft is a link's end but its record stays as it was, and
+  // the alias is none: no link is routed again.
+  EXPECT_EQ(inside.records, opened.records + 4);
+  EXPECT_EQ(inside.links, opened.links);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
+}
+
+}  // namespace
