@@ -250,7 +250,7 @@ double MapView::StandardScale() const { return pane_->StandardScale(); }
 // Change notices.
 
 bool MapView::IsLayoutNeeded(const Node* note, ChangeMask mask) {
-  if (LaysOutChildrenApart()) return MapRelayout::Reaches(GetParentNode(), note, mask);
+  if (LaysOutChildrenApart()) return pane_->Relayout().Reaches(GetParentNode(), note, mask);
   if (note == nullptr || (mask & kAnyNoteLayout) != 0) return true;
   return (mask & kShownNoteLayout) != 0 && (note == GetParentNode() || IsInView(note));
 }
@@ -258,7 +258,7 @@ bool MapView::IsLayoutNeeded(const Node* note, ChangeMask mask) {
 void MapView::RefreshLayoutFor(const Node* note, const std::vector<Notice>& notices) {
   if (!LaysOutChildrenApart()) return RefreshLayout(note);
   if (note == nullptr || note == GetParentNode()) SetWindowTitle();
-  pane_->LayoutAfter(MapRelayout::Of(GetParentNode(), notices));
+  pane_->LayoutAfter(pane_->Relayout().Of(GetParentNode(), notices));
 }
 
 bool MapView::LaysOutChildrenApart() const {

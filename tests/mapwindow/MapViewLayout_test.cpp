@@ -212,6 +212,26 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   EXPECT_EQ(inside.records, opened.records + 4);
   EXPECT_EQ(inside.links, opened.links);
   EXPECT_EQ(LaidOut(*pane), Fresh());
+
+  // An agent aliasing a note the map shows tells the map's own note that its
+  // structure changed; its children stay as they were, so only the container
+  // that gets the alias is laid out again.
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(market, crate, nullptr, 1, 1, true);
+  }
+  const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
+  EXPECT_EQ(aliased.wholePasses, opened.wholePasses);
+  EXPECT_EQ(aliased.childPasses, inside.childPasses + 1);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
+
+  // A child come or gone is a change of the map's children: a whole pass.
+  {
+    const StChanges batch(model);
+    Note("Bench", crate, 14, 9);
+  }
+  EXPECT_EQ(pane->LayoutWorkDone().wholePasses, opened.wholePasses + 1);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
 }
 
 }  // namespace

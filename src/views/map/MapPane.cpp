@@ -268,7 +268,7 @@ void MapPane::Layout(bool printing) {
   PlaceRecords(layout, parent, frame);
   LayoutLinks(layout, std::move(previous));
   if (!printing && layoutPolicy_->LaysOutChildrenApart()) {
-    relayout_.Remember(layoutMap_);
+    relayout_.RememberWhole(parent, layoutMap_);
     laidOut_ = LaidOut{parent, GetScale(), marginsInhibited_};
   }
   AfterLayout(hovered);

@@ -152,6 +152,8 @@ class MapPane : public LView,
     std::uint64_t links = 0;
   };
   const LayoutWork& LayoutWorkDone() const { return layoutWork_; }
+  // What a batch of notices asks of this map's layout.
+  const MapRelayout& Relayout() const { return relayout_; }
   void SetNeedsLayout() { needsLayout_ = true; }
   void LayoutIfNeeded();
   void ChangingLayout();

@@ -19,7 +19,7 @@ constexpr ChangeMask kLayoutKinds =
 }  // namespace
 
 MapRelayout::Need MapRelayout::Of(const Node* parent,
-                                  const std::vector<Changeable::Notice>& notices) {
+                                  const std::vector<Changeable::Notice>& notices) const {
   Need need;
   for (const auto& [note, mask] : notices) {
     Add(parent, note, mask, need);
@@ -29,18 +29,22 @@ MapRelayout::Need MapRelayout::Of(const Node* parent,
   return need;
 }
 
-bool MapRelayout::Reaches(const Node* parent, const Node* note, ChangeMask mask) {
+bool MapRelayout::Reaches(const Node* parent, const Node* note, ChangeMask mask) const {
   Need need;
   Add(parent, note, mask, need);
   return !need.None();
 }
 
-void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask, Need& need) {
+void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask,
+                      Need& need) const {
   if (note == nullptr || parent == nullptr || (mask & kChangeHidden) != 0) {
     need.whole = true;
     return;
   }
   if ((mask & kLayoutKinds) == 0) return;
+  // Structure alone tells of children come, gone or reordered, or of an alias
+  // made elsewhere of a child: only the first three change what is shown.
+  if (note == parent && (mask & kLayoutKinds) == kChangeStructure && SameChildren(parent)) return;
   if (note == parent || IsPrototype(note)) {
     need.whole = true;
     return;
@@ -72,7 +76,23 @@ bool MapRelayout::IsPrototype(const Node* note) {
                      [](const Link* link) { return link->IsPrototype(); });
 }
 
-void MapRelayout::Remember(const LayoutMap& map) {
+bool MapRelayout::SameChildren(const Node* parent) const {
+  if (parent != parent_) return false;
+  auto kept = children_.begin();
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother(), ++kept) {
+    if (kept == children_.end() || kept->first != child || kept->second != child->GetID().GetID()) {
+      return false;
+    }
+  }
+  return kept == children_.end();
+}
+
+void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
+  parent_ = parent;
+  children_.clear();
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+    children_.emplace_back(child, child->GetID().GetID());
+  }
   interiors_.clear();
   for (const auto& [note, record] : map) {
     if (record != nullptr && record->inside && note->Father() != nullptr) {

@@ -4,10 +4,14 @@
 // records of notes that left it go. A notice reaches a child when it is about
 // the child, a note inside it, or an alias of either, in a way a layout reads
 // (looks, sizes, places, names, links, children); a notice about the viewed
-// note, a prototype, a hidden note or the whole document asks for everything.
+// note, a prototype, a hidden note or the whole document asks for everything,
+// but for a notice of structure alone about a viewed note whose children are
+// those of the last whole layout, in order (its note was aliased elsewhere).
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -32,24 +36,30 @@ class MapRelayout {
   };
 
   // What the notices of the batch ask of the map of `parent`.
-  static Need Of(const Node* parent, const std::vector<Changeable::Notice>& notices);
+  Need Of(const Node* parent, const std::vector<Changeable::Notice>& notices) const;
   // Whether the one notice asks anything of it.
-  static bool Reaches(const Node* parent, const Node* note, ChangeMask mask);
+  bool Reaches(const Node* parent, const Node* note, ChangeMask mask) const;
 
-  // After a whole pass: the notes each child shows inside, from the records.
-  void Remember(const LayoutMap& map);
+  // After a whole pass of the map of `parent`: its children, and the notes each
+  // shows inside, from the records.
+  void RememberWhole(const Node* parent, const LayoutMap& map);
   // After the child was laid out again: the notes it shows inside now.
   void Remember(const Node* child, const LayoutMap& map);
   // What the child showed inside at the last layout.
   const std::vector<const Node*>& Interior(const Node* child) const;
 
  private:
-  static void Add(const Node* parent, const Node* note, ChangeMask mask, Need& need);
+  void Add(const Node* parent, const Node* note, ChangeMask mask, Need& need) const;
+  // The viewed note's children are those of the last whole pass, in order.
+  bool SameChildren(const Node* parent) const;
   // The viewed note's child that shows the note, itself or inside; null for
   // none. A change of an inside note's own children reaches nothing.
   static Node* ChildShowing(const Node* parent, const Node* note, ChangeMask mask);
   // The note's looks are read by other notes.
   static bool IsPrototype(const Node* note);
 
+  const Node* parent_ = nullptr;
+  // Each child with its ID, so that a note made where a deleted one was is new.
+  std::vector<std::pair<const Node*, std::uint64_t>> children_;
   std::unordered_map<const Node*, std::vector<const Node*>> interiors_;
 };
