@@ -99,12 +99,7 @@ class MapViewLayoutTest : public MapWindowTest {
   }
 
   Node* Inside(const std::string& name, Node* container, Node* after, double x, double y) {
-    Node* note = model->MakeNode(name, container, after, x, y);
-    note->SetDouble("Xpos", x);
-    note->SetDouble("Ypos", y);
-    note->SetDouble("Width", 2);
-    note->SetDouble("Height", 1);
-    return note;
+    return NoteIn(container, name, after, x, y, 2, 1);
   }
   Link* Connect(Node* from, Node* to) {
     LinkRecord record;

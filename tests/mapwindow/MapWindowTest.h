@@ -69,11 +69,15 @@ class MapWindowTest : public PaneTest {
   }
 
   Node* Note(const std::string& name, Node* after, double x, double y) {
-    Node* note = model->MakeNode(name, desk, after, x, y);
+    return NoteIn(desk, name, after, x, y, 4, 2);
+  }
+  Node* NoteIn(Node* container, const std::string& name, Node* after, double x, double y,
+               double width, double height) {
+    Node* note = model->MakeNode(name, container, after, x, y);
     note->SetDouble("Xpos", x);
     note->SetDouble("Ypos", y);
-    note->SetDouble("Width", 4);
-    note->SetDouble("Height", 2);
+    note->SetDouble("Width", width);
+    note->SetDouble("Height", height);
     return note;
   }
 
