@@ -211,21 +211,23 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   // An agent aliasing a note the map shows tells the map's own note that its
   // structure changed; its children stay as they were, so only the container
   // that gets the alias is laid out again.
+  const MapPane::LayoutWork unaliased = pane->LayoutWorkDone();
   {
     const StChanges batch(model);
     AliasNode::CreateFor(market, crate, nullptr, 1, 1, true);
   }
   const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
-  EXPECT_EQ(aliased.wholePasses, opened.wholePasses);
-  EXPECT_EQ(aliased.childPasses, inside.childPasses + 1);
+  EXPECT_EQ(aliased.wholePasses, unaliased.wholePasses);
+  EXPECT_EQ(aliased.childPasses, unaliased.childPasses + 1);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 
   // A child come or gone is a change of the map's children: a whole pass.
+  const MapPane::LayoutWork fewer = pane->LayoutWorkDone();
   {
     const StChanges batch(model);
     Note("Bench", crate, 14, 9);
   }
-  EXPECT_EQ(pane->LayoutWorkDone().wholePasses, opened.wholePasses + 1);
+  EXPECT_EQ(pane->LayoutWorkDone().wholePasses, fewer.wholePasses + 1);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/changes/StChanges.h"
 #include "framework/controls/LControl.h"
 #include "mapwindow/MapWindowTest.h"
 #include "mapwindow/StatusText.h"
@@ -58,12 +59,19 @@ TEST_F(MapViewTest, LayoutIsNeededForHidingAnywhereAndForChangesOfShownNotesOnly
   const Case cases[] = {
       {nullptr, 0, true},     {market, 0x2, false}, {market, 0x40, true}, {market, 0x1, false},
       {market, 0x200, false}, {draft, 0x1, true},   {draft, 0x20, true},  {draft, 0x200, true},
-      {plans, 0x1, true},     {draft, 0x4, false},  {draft, 0x2, true},   {plans, 0x2, true},
+      {plans, 0x1, true},     {draft, 0x4, false},  {draft, 0x2, true},
+      // Structure of the viewed note with its children as laid out: a note of
+      // it was aliased elsewhere.
+      {plans, 0x2, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window->IsLayoutNeeded(c.note, c.mask), c.needed)
         << (c.note != nullptr ? c.note->Name() : "none") << " " << c.mask;
   }
+  // A child come since the last layout is what the notice tells.
+  const StChanges batch(model);
+  model->MakeNode("Margin", plans, draft, 0, 0);
+  EXPECT_TRUE(window->IsLayoutNeeded(plans, 0x2));
 }
 
 TEST_F(MapViewTest, MovesAmongSiblingsAreUndoable) {
