@@ -10,6 +10,8 @@ namespace {
 constexpr int kFirstNumber = 2;
 constexpr int kLastNumber = 32767;
 constexpr int kDefaultSize = 12;
+// A document names few fonts; more kept than this means sizes without end.
+constexpr qsizetype kMostMade = 256;
 
 // FNV-1a of the case-folded UTF-8 name: the same on every run and machine.
 std::uint32_t NameHash(const QString& folded) {
@@ -77,6 +79,18 @@ QString FontRegistry::Canonical(const QString& family) const {
 }
 
 QFont FontRegistry::FontFor(int number, int size, int face) const {
+  // The system and application fonts follow the desktop, so they are made afresh.
+  if (number == kSystemFont || number == kApplicationFont) return MakeFont(number, size, face);
+  const quint64 key = (quint64(quint32(number)) << 40) ^ (quint64(quint32(size)) << 8) ^ quint64(quint8(face));
+  auto found = made_.constFind(key);
+  if (found != made_.constEnd()) return *found;
+  if (made_.size() >= kMostMade) made_.clear();
+  QFont font = MakeFont(number, size, face);
+  made_.insert(key, font);
+  return font;
+}
+
+QFont FontRegistry::MakeFont(int number, int size, int face) const {
   QFont font(Family(number));
   font.setPixelSize(size > 0 ? size : kDefaultSize);
   font.setBold(face & 1);

@@ -34,7 +34,11 @@ class FontRegistry {
 
  private:
   void Assign(const QStringList& families);
+  QFont MakeFont(int number, int size, int face) const;
 
   QMap<int, QString> families_;
   QHash<QString, int> numbers_;  // by case-folded name
+  // Fonts of installed families as made, by number, size and face: making a
+  // QFont costs more than a long outline's layout can spend per row.
+  mutable QHash<quint64, QFont> made_;
 };

@@ -1,7 +1,6 @@
 #include "platform/PortFontMetrics.h"
 
 #include <QHash>
-#include <QString>
 
 namespace {
 
@@ -14,15 +13,16 @@ std::uint64_t resolved = 0;
 }  // namespace
 
 PortFontMetrics::Metrics PortFontMetrics::Of(const QFont& font) {
-  static QHash<QString, Metrics> kept;
-  // The key names every property the font sets: family, size, weight, style, stretch.
-  const QString key = font.key();
-  auto found = kept.constFind(key);
+  // A font hashes and compares by all it asks for (family, size, weight,
+  // style, stretch, decorations): cheaper than spelling out its key() text,
+  // which a long outline's layout did for every row.
+  static QHash<QFont, Metrics> kept;
+  auto found = kept.constFind(font);
   if (found != kept.constEnd()) return *found;
   if (kept.size() >= kMostKept) kept.clear();
   ++resolved;
   Metrics metrics{QFontMetrics(font), QFontMetricsF(font)};
-  kept.insert(key, metrics);
+  kept.insert(font, metrics);
   return metrics;
 }
 

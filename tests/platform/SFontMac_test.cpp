@@ -64,6 +64,45 @@ TEST(FontRegistryTest, InstalledFamiliesAndTheApplicationFont) {
   EXPECT_TRUE(bold.underline());
 }
 
+TEST(FontRegistryTest, AFontAskedForAgainIsTheOneAskedFor) {
+  EnsureGuiApplication();
+  FontRegistry& installed = FontRegistry::Installed();
+  const int sans = installed.Number("DejaVu Sans");
+  const int serif = installed.Number("DejaVu Serif");
+  struct Case {
+    int number, size, face;
+    QString family;
+    int pixels;
+    bool bold, italic, underline;
+    int stretch;
+  };
+  // Neighbours that a careless key would mix up: sizes against faces, the
+  // unknown number, the default size.
+  const Case cases[] = {
+      {sans, 12, 0, "DejaVu Sans", 12, false, false, false, QFont::AnyStretch},
+      {sans, 12, 1, "DejaVu Sans", 12, true, false, false, QFont::AnyStretch},
+      {sans, 13, 0, "DejaVu Sans", 13, false, false, false, QFont::AnyStretch},
+      {sans, 0, 2 | 4, "DejaVu Sans", 12, false, true, true, QFont::AnyStretch},
+      {sans, 12, 32, "DejaVu Sans", 12, false, false, false, QFont::Condensed},
+      {sans, 12, 64, "DejaVu Sans", 12, false, false, false, QFont::Expanded},
+      {serif, 12, 0, "DejaVu Serif", 12, false, false, false, QFont::AnyStretch},
+      {serif, 256, 1, "DejaVu Serif", 256, true, false, false, QFont::AnyStretch},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      const QFont font = installed.FontFor(c.number, c.size, c.face);
+      const std::string at = std::to_string(c.number) + "/" + std::to_string(c.size) + "/" +
+                             std::to_string(c.face) + " round " + std::to_string(round);
+      EXPECT_EQ(font.family(), c.family) << at;
+      EXPECT_EQ(font.pixelSize(), c.pixels) << at;
+      EXPECT_EQ(font.bold(), c.bold) << at;
+      EXPECT_EQ(font.italic(), c.italic) << at;
+      EXPECT_EQ(font.underline(), c.underline) << at;
+      EXPECT_EQ(font.stretch(), c.stretch) << at;
+    }
+  }
+}
+
 TEST(SFontMacTest, SelectsAnInstalledFamilyIntoAContext) {
   Canvas canvas;
   QuartzDC dc(&canvas.image);
