@@ -79,24 +79,22 @@ QString FontRegistry::Canonical(const QString& family) const {
 }
 
 QFont FontRegistry::FontFor(int number, int size, int face) const {
-  // The system and application fonts follow the desktop, so they are made afresh.
-  if (number == kSystemFont || number == kApplicationFont) return MakeFont(number, size, face);
-  const quint64 key = (quint64(quint32(number)) << 40) ^ (quint64(quint32(size)) << 8) ^ quint64(quint8(face));
-  auto found = made_.constFind(key);
+  const Made made{Family(number), size, face};
+  auto found = made_.constFind(made);
   if (found != made_.constEnd()) return *found;
   if (made_.size() >= kMostMade) made_.clear();
-  QFont font = MakeFont(number, size, face);
-  made_.insert(key, font);
+  QFont font = MakeFont(made);
+  made_.insert(made, font);
   return font;
 }
 
-QFont FontRegistry::MakeFont(int number, int size, int face) const {
-  QFont font(Family(number));
-  font.setPixelSize(size > 0 ? size : kDefaultSize);
-  font.setBold(face & 1);
-  font.setItalic(face & 2);
-  font.setUnderline(face & 4);
-  if (face & 32) font.setStretch(QFont::Condensed);
-  if (face & 64) font.setStretch(QFont::Expanded);
+QFont FontRegistry::MakeFont(const Made& made) {
+  QFont font(made.family);
+  font.setPixelSize(made.size > 0 ? made.size : kDefaultSize);
+  font.setBold(made.face & 1);
+  font.setItalic(made.face & 2);
+  font.setUnderline(made.face & 4);
+  if (made.face & 32) font.setStretch(QFont::Condensed);
+  if (made.face & 64) font.setStretch(QFont::Expanded);
   return font;
 }

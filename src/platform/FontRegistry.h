@@ -33,12 +33,22 @@ class FontRegistry {
   QFont FontFor(int number, int size, int face) const;
 
  private:
+  // What a made font was asked for. The family is named rather than numbered,
+  // since the system and application fonts follow the desktop.
+  struct Made {
+    QString family;
+    int size;
+    int face;
+    bool operator==(const Made&) const = default;
+  };
+  friend size_t qHash(const Made& made, size_t seed) { return qHashMulti(seed, made.family, made.size, made.face); }
+
   void Assign(const QStringList& families);
-  QFont MakeFont(int number, int size, int face) const;
+  static QFont MakeFont(const Made& made);
 
   QMap<int, QString> families_;
   QHash<QString, int> numbers_;  // by case-folded name
-  // Fonts of installed families as made, by number, size and face: making a
-  // QFont costs more than a long outline's layout can spend per row.
-  mutable QHash<quint64, QFont> made_;
+  // Fonts as made: making a QFont costs more than a long outline's layout
+  // can spend on a row.
+  mutable QHash<Made, QFont> made_;
 };

@@ -87,6 +87,8 @@ TEST(FontRegistryTest, AFontAskedForAgainIsTheOneAskedFor) {
       {sans, 12, 64, "DejaVu Sans", 12, false, false, false, QFont::Expanded},
       {serif, 12, 0, "DejaVu Serif", 12, false, false, false, QFont::AnyStretch},
       {serif, 256, 1, "DejaVu Serif", 256, true, false, false, QFont::AnyStretch},
+      {FontRegistry::kSystemFont, 12, 1, installed.Family(0), 12, true, false, false, QFont::AnyStretch},
+      {FontRegistry::kApplicationFont, 12, 1, installed.Family(1), 12, true, false, false, QFont::AnyStretch},
   };
   for (int round = 0; round < 2; ++round) {
     for (const Case& c : cases) {
