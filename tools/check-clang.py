@@ -9,13 +9,12 @@ source's own flags, several at a time, and prints every source clang refuses
 with clang's first errors.
 
 Most of the work would be parsing the same system headers again for each
-source, so the sources that share flags (and reach Qt or not) share a
-precompiled header of the system headers (<...>) they include, directly or
-through the project's headers, made in a temporary folder in the build folder.
-A source that fails with it is checked again without it, so that only clang's
-verdict on the source itself is reported. The precompiled header comes before
-the source, so a missing system include goes unseen here; the g++ build
-refuses it.
+source, so the sources that share flags share a precompiled header of the
+system headers (<...>) they include, directly or through the project's
+headers, made in a temporary folder in the build folder. A source that fails
+with it is checked again without it, so that only clang's verdict on the
+source itself is reported. The precompiled header comes before the source, so
+a missing system include goes unseen here; the g++ build refuses it.
 
 Usage: check-clang.py <build folder> [clang++] [jobs]
 A missing clang is reported and skips the check (exit 77).
@@ -104,8 +103,13 @@ def precompile(clang, words, directory, headers, path):
     listing = path.with_suffix(".h")
     # Qt's keywords (signals, slots) are macros that break C headers read after them.
     headers = sorted(headers, key=lambda name: name.startswith("Q"))
-    listing.write_text("".join(f"#include <{name}>\n" for name in headers))
-    result = subprocess.run([clang, "-x", "c++-header", "-w", *words, str(listing), "-o", str(path)],
+    # A header the flags do not reach is left out (a source may include it only
+    # where a feature is built).
+    listing.write_text("".join(f"#if __has_include(<{name}>)\n#include <{name}>\n#endif\n"
+                               for name in headers))
+    # The templates the headers use are instantiated once here, not in each check.
+    result = subprocess.run([clang, "-x", "c++-header", "-w", "-fpch-instantiate-templates", *words,
+                             str(listing), "-o", str(path)],
                             cwd=directory, capture_output=True, text=True)
     if result.returncode == 0:
         return path
@@ -141,24 +145,21 @@ def main():
     folders = (ROOT / "src", ROOT / "fuzz")
     entries = [e for e in entries
                if any(pathlib.Path(e["file"]).resolve().is_relative_to(f) for f in folders)]
-    # Sources that reach no Qt header get a smaller header of their own: loading
-    # one costs time for each header in it.
     groups = collections.defaultdict(lambda: ([], {}))
     for entry in entries:
         words = flags(entry)
-        source = pathlib.Path(entry["directory"], entry["file"]).resolve()
-        headers = system_headers(source, include_folders(words, entry["directory"]))
-        members, union = groups[entry["directory"], words, any(h.startswith("Q") for h in headers)]
+        members, headers = groups[entry["directory"], words]
         members.append(entry)
-        union.update(headers)
+        source = pathlib.Path(entry["directory"], entry["file"]).resolve()
+        headers.update(system_headers(source, include_folders(words, entry["directory"])))
     with tempfile.TemporaryDirectory(dir=build) as temporary, \
             concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         # Each header is queued before any check, so no check waits on one not begun.
         pchs = [pool.submit(precompile, clang, words, directory, list(headers),
                             pathlib.Path(temporary, f"{number}.pch"))
-                for number, ((directory, words, _), (_, headers)) in enumerate(groups.items())]
+                for number, ((directory, words), (_, headers)) in enumerate(groups.items())]
         checks = [pool.submit(lambda e, w, p: check(clang, e, w, p.result()), entry, words, pch)
-                  for ((_, words, _), (members, _)), pch in zip(groups.items(), pchs)
+                  for ((_, words), (members, _)), pch in zip(groups.items(), pchs)
                   for entry in members]
         refused = [c.result() for c in checks if c.result() is not None]
     for report in refused:
