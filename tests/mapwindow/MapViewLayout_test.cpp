@@ -151,6 +151,8 @@ TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
       {"a link added among shown notes", [&] { Connect(stock, plans); }},
       {"a link from inside a container added", [&] { Connect(box, market); }},
       {"a prototype's size changed", [&] { kind->SetDouble("Width", 6); }},
+      {"an alias made of a prototype", [&] { AliasNode::CreateFor(kind, shelf, jar, 2, 2, true); }},
+      {"a note added inside a prototype", [&] { Inside("Part", kind, nullptr, 0, 0); }},
       {"an alias deleted inside a shown container",
        [&] {
          Node* alias = AliasNode::CreateFor(stock, shelf, nullptr, 2, 3, true);
@@ -219,6 +221,19 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
   EXPECT_EQ(aliased.wholePasses, unaliased.wholePasses);
   EXPECT_EQ(aliased.childPasses, unaliased.childPasses + 1);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
+
+  // A prototype's aliases and children change no note that reads it: only
+  // the containers that show them are laid out again.
+  const MapPane::LayoutWork unborrowed = pane->LayoutWorkDone();
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(kind, crate, nullptr, 2, 1, true);
+    Inside("Part", kind, nullptr, 0, 0);
+  }
+  const MapPane::LayoutWork borrowed = pane->LayoutWorkDone();
+  EXPECT_EQ(borrowed.wholePasses, unborrowed.wholePasses);
+  EXPECT_EQ(borrowed.childPasses, unborrowed.childPasses + 1);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 
   // A child come or gone is a change of the map's children: a whole pass.

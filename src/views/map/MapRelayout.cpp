@@ -44,8 +44,10 @@ void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask,
   if ((mask & kLayoutKinds) == 0) return;
   // Structure alone tells of children come, gone or reordered, or of an alias
   // made elsewhere of a child: only the first three change what is shown.
-  if (note == parent && (mask & kLayoutKinds) == kChangeStructure && SameChildren(parent)) return;
-  if (note == parent || IsPrototype(note)) {
+  const bool structureAlone = (mask & kLayoutKinds) == kChangeStructure;
+  if (note == parent && structureAlone && SameChildren(parent)) return;
+  // Notes read a prototype's values, never its children nor its aliases.
+  if (note == parent || (!structureAlone && IsPrototype(note))) {
     need.whole = true;
     return;
   }

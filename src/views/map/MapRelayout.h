@@ -6,7 +6,8 @@
 // (looks, sizes, places, names, links, children); a notice about the viewed
 // note, a prototype, a hidden note or the whole document asks for everything,
 // but for a notice of structure alone about a viewed note whose children are
-// those of the last whole layout, in order (its note was aliased elsewhere).
+// those of the last whole layout, in order (its note was aliased elsewhere),
+// or about a prototype (its children or aliases, which no note reads).
 #pragma once
 
 #include <cstdint>
