@@ -204,6 +204,10 @@ void Hypertext::Renamed(Node*) {
   index_.ForgetNames();
 }
 
+void Hypertext::SonsChanged(const Node*) {
+  index_.ForgetNames();
+}
+
 std::size_t Hypertext::Find(const std::string& text, const Attribute* keyword, bool caseSensitive,
                             NodeVector& found) const {
   std::size_t count = 0;

@@ -441,8 +441,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   virtual void AlignSelection(const std::string& alignment) {}
   virtual void UpdateOutlineOrder() {}
   // Told, by a note of this document, when its sons joined, left or were
-  // reordered.
-  virtual void SonsChanged(const Node* father) {}
+  // reordered: a name may find another note first in outline order now.
+  virtual void SonsChanged(const Node* father);
   virtual void Sort() {}
   virtual bool IsWikiWord(const std::string& word) const { return false; }
   // The toolbar was shown or hidden.

@@ -56,6 +56,7 @@ void Tovra::UpdateOutlineOrder() {
 }
 
 void Tovra::SonsChanged(const Node* father) {
+  Hypertext::SonsChanged(father);
   outlineNumbers_.SonsChanged(father);
 }
 

@@ -91,8 +91,12 @@ void NodeIndex::Clear() {
   ForgetNames();
 }
 
+// The table goes with its buckets: a cleared table keeps them, and clearing
+// it again sweeps them all, so after one lookup in a large document every note
+// added, removed or renamed would cost as much as the document has names.
 void NodeIndex::ForgetNames() {
-  byName_.clear();
+  if (!namesBuilt_) return;
+  decltype(byName_)().swap(byName_);
   namesBuilt_ = false;
 }
 

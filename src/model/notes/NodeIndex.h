@@ -8,6 +8,7 @@
 // few blocks rather than one by one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory_resource>
@@ -40,6 +41,8 @@ class NodeIndex {
   Node* Find(const std::string& name);
   // Forgets the names, to be read again from the tree at the next lookup.
   void ForgetNames();
+  // The slots the table of names holds: what forgetting the names sweeps.
+  std::size_t NameSlots() const { return byName_.bucket_count(); }
   // Forgets every note at once, and the document, and gives back the storage.
   void Clear();
 

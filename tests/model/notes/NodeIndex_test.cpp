@@ -1,8 +1,12 @@
 // Finding notes by number when several share one: the first added answers
 // until it goes, the creator picks among them, and removing leaves the others.
+// Finding notes by name: the names read at a lookup are kept until the notes
+// change, and answer as a fresh reading would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,78 @@ TEST(NodeIndexTest, CopiedAssignedAndClearedIndexesKnowOnlyTheirOwnNotes) {
     EXPECT_FALSE(test.index->Has(&a));
   }
   EXPECT_TRUE(index.Has(&b)) << "changing the others left the original alone";
+}
+
+// One lookup in a large document reads every name into a table. A note added,
+// removed or renamed forgets the names; forgotten, they keep no table behind,
+// as sweeping one slot per name at every later change would make each change
+// cost as much as the document has names.
+TEST(NodeIndexTest, NamesForgottenAfterALookupLeaveNoTableToSweep) {
+  constexpr std::size_t kNotes = 2000;
+  NoteWorld world;
+  std::vector<Node*> notes;
+  for (std::size_t n = 0; n < kNotes; ++n) notes.push_back(&world.MakePlain("note " + std::to_string(n)));
+  Node& extra = world.MakePlain("extra");
+  NodeIndex index;
+  for (Node* note : notes) index.Add(note);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a note added", [&] { index.Add(&extra); }},
+      {"a note removed", [&] { index.Remove(&extra); }},
+      {"a note renamed", [&] { index.ForgetNames(); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    ASSERT_EQ(index.Find("note 7"), notes[7]);
+    ASSERT_GE(index.NameSlots(), kNotes) << "the lookup read every name";
+    test.change();
+    EXPECT_LT(index.NameSlots(), kNotes / 100);
+    index.ForgetNames();
+    EXPECT_LT(index.NameSlots(), kNotes / 100);
+    EXPECT_EQ(index.Find("note 1999"), notes.back());
+  }
+}
+
+// The names kept since the last lookup answer as an index reading the tree
+// afresh does, after each kind of change: notes made before and after others of
+// their name, renamed, aliased, moved ahead of their namesakes, hidden.
+TEST(NodeIndexTest, KeptNamesAnswerAsAFreshReadingAfterEveryKindOfChange) {
+  NoteWorld world;
+  CNode& a = world.Make("a");
+  CNode& b = world.Make("b");
+  CNode& inner = world.Make("inner", &b);
+  CNode* laterDup = nullptr;
+  const std::vector<std::string> names = {"a", "b", "inner", "dup", "renamed", "late"};
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"nothing yet", [] {}},
+      {"a namesake made later in the outline", [&] { laterDup = &world.Make("dup"); }},
+      {"a namesake made earlier in the outline", [&] { world.Make("dup", &a); }},
+      {"a note renamed", [&] { inner.SetName("renamed"); }},
+      {"a note renamed to a namesake's name", [&] { a.SetName("b"); }},
+      {"an alias made first in the outline",
+       [&] { AliasNode::CreateFor(&b, world.Root(), nullptr, 0, 0, false); }},
+      {"a note made last", [&] { world.Make("late"); }},
+      {"a note moved ahead of its namesake", [&] { laterDup->DoMoveTo(world.Root(), nullptr); }},
+      {"a note hidden", [&] { world.Hide(a); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    NodeIndex fresh;
+    for (Node* note : world.model.GetAllNodes()) fresh.Add(note);
+    for (const std::string& name : names) {
+      EXPECT_EQ(world.model.FindNodeNamed(name), fresh.Find(name)) << name;
+    }
+  }
 }
 
 }  // namespace
