@@ -96,6 +96,9 @@ void QnsWTextView::Layout(Node* note) {
   StFeatureFlag still(this, TextFeature::kInhibitRecal, TextFeature::kSet);
   laidOut_ = false;
   framesShown_ = false;
+  // Colours kept from the text shown before are not this text's: a link made
+  // since may even have the address of one gone.
+  savedColors_.clear();
   if (note == nullptr) {
     UseText("");
     return;

@@ -526,6 +526,25 @@ TEST_F(QnsWTextViewTest, LinksAreColouredAsReadOrNotAndGiveBackTheUsersColoursWh
   EXPECT_EQ(colorAt(5), PColor(0, 0xFFFF, 0));
 }
 
+// Colours a link's text was given while another note was shown are the ones
+// the note gets back, not those the link had when the pane last showed it.
+TEST_F(QnsWTextViewTest, ALinksTextKeepsTheColoursItWasGivenWhileTheNoteWasNotShown) {
+  const PColor blue(0, 0, 0xFFFF);
+  Content& content = alpha->GetContent();
+  content.SetText("see Paris now");
+  content.SetStyle({StyleRun(0, 1, 12), StyleRun(4, 1, 12, blue), StyleRun(9, 1, 12)});
+  TextLink(4, 5, beta);
+  pane->Layout(alpha);
+  ASSERT_TRUE(viewer->GetTextPolicy()->AlwaysShowColoredTextLinks());
+  pane->Layout(beta);
+
+  content.SetStyle({StyleRun(0, 1, 12), StyleRun(4, 1, 12, Red()), StyleRun(9, 1, 12)});
+  const std::vector<std::string> runs = RunsOf(content);
+  pane->Layout(alpha);
+  ASSERT_TRUE(pane->InscribeInto(alpha));
+  EXPECT_EQ(RunsOf(alpha->GetContent()), runs);
+}
+
 TEST_F(QnsWTextViewTest, ADroppedURLBecomesTheNotesKeyAttributeAndLeavesTheTextAlone) {
   alpha->SetText("some text");
   pane->Layout(alpha);
