@@ -131,6 +131,7 @@ class MapViewLayoutTest : public MapWindowTest {
 
 TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
   ASSERT_NE(pane, nullptr);
+  Node* kindAlias = nullptr;
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -151,7 +152,8 @@ TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
       {"a link added among shown notes", [&] { Connect(stock, plans); }},
       {"a link from inside a container added", [&] { Connect(box, market); }},
       {"a prototype's size changed", [&] { kind->SetDouble("Width", 6); }},
-      {"an alias made of a prototype", [&] { AliasNode::CreateFor(kind, shelf, jar, 2, 2, true); }},
+      {"an alias made of a prototype", [&] { kindAlias = AliasNode::CreateFor(kind, shelf, jar, 2, 2, true); }},
+      {"an alias of a prototype moved", [&] { kindAlias->DoMoveTo(shelf, 1, 4); }},
       {"a note added inside a prototype", [&] { Inside("Part", kind, nullptr, 0, 0); }},
       {"an alias deleted inside a shown container",
        [&] {
@@ -226,14 +228,27 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   // A prototype's aliases and children change no note that reads it: only
   // the containers that show them are laid out again.
   const MapPane::LayoutWork unborrowed = pane->LayoutWorkDone();
+  Node* kindAlias = nullptr;
   {
     const StChanges batch(model);
-    AliasNode::CreateFor(kind, crate, nullptr, 2, 1, true);
+    kindAlias = AliasNode::CreateFor(kind, crate, nullptr, 2, 1, true);
     Inside("Part", kind, nullptr, 0, 0);
   }
   const MapPane::LayoutWork borrowed = pane->LayoutWorkDone();
   EXPECT_EQ(borrowed.wholePasses, unborrowed.wholePasses);
   EXPECT_EQ(borrowed.childPasses, unborrowed.childPasses + 1);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
+
+  // An alias's place is its own, which no note inherits: an agent's grid
+  // moving an alias of a prototype lays out only the container showing it.
+  const MapPane::LayoutWork unmoved = pane->LayoutWorkDone();
+  {
+    const StChanges batch(model);
+    kindAlias->DoMoveTo(crate, 3, 2);
+  }
+  const MapPane::LayoutWork moved = pane->LayoutWorkDone();
+  EXPECT_EQ(moved.wholePasses, unmoved.wholePasses);
+  EXPECT_EQ(moved.childPasses, unmoved.childPasses + 1);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 
   // A child come or gone is a change of the map's children: a whole pass.

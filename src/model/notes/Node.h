@@ -522,6 +522,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   // The boxes meet on the grid of hundredths of a unit.
   virtual bool Overlaps(const Node* other) const;
   virtual bool OnAdornment(const Node* adornment) const;
+  // Whether the note would lie on the adornment were it at (x, y).
+  bool OnAdornmentAt(const Node* adornment, double x, double y) const;
   // The adornments among the siblings that the note lies on, youngest first.
   virtual NodeVector OnAdornments() const;
   // The first sibling adornment that the note overlaps; null when none.

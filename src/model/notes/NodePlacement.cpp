@@ -218,11 +218,20 @@ bool Node::Overlaps(const Node* other) const {
 }
 
 bool Node::OnAdornment(const Node* adornment) const {
+  double x = 0, y = 0;
+  GetPosition(x, y);
+  return OnAdornmentAt(adornment, x, y);
+}
+
+bool Node::OnAdornmentAt(const Node* adornment, double x, double y) const {
   if (adornment == nullptr || adornment->Father() != Father() || IsSeparator() || IsHidden() ||
       adornment->IsHidden()) {
     return false;
   }
-  return Overlaps(adornment);
+  Box box = BoxOf(*this);
+  box.x = x;
+  box.y = y;
+  return Hundredths(box).Overlaps(Hundredths(BoxOf(*adornment)));
 }
 
 // Every move asks this of the note moved, so the siblings are not walked:

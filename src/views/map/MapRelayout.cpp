@@ -69,7 +69,10 @@ Node* MapRelayout::ChildShowing(const Node* parent, const Node* note, ChangeMask
   return father;
 }
 
+// An alias keeps only its own place and size, which no note inherits; what it
+// is given besides goes to its original, which is told itself.
 bool MapRelayout::IsPrototype(const Node* note) {
+  if (note->IsAlias()) return false;
   if (note->CanBePrototype()) return true;
   Hypertext* document = note->GetHypertext();
   if (document == nullptr || document->Links() == nullptr) return false;

@@ -4,7 +4,8 @@
 // records of notes that left it go. A notice reaches a child when it is about
 // the child, a note inside it, or an alias of either, in a way a layout reads
 // (looks, sizes, places, names, links, children); a notice about the viewed
-// note, a prototype, a hidden note or the whole document asks for everything,
+// note, a prototype (not an alias of one), a hidden note or the whole document
+// asks for everything,
 // but for a notice of structure alone about a viewed note whose children are
 // those of the last whole layout, in order (its note was aliased elsewhere),
 // or about a prototype (its children or aliases, which no note reads).

@@ -104,10 +104,12 @@ bool NodeCleanupAction::OnlySelectedNotes(const NodeVector& moved) const {
   return moved.size() != Children().size();
 }
 
+// Kept as the note will hold it, on its grid of quarter units, so that a note
+// already in its place is seen to be.
 void NodeCleanupAction::Place(Node* note, double x, double y) {
   double oldX = 0, oldY = 0;
   note->GetPosition(oldX, oldY);
-  placements_.push_back({note, x, y, oldX, oldY});
+  placements_.push_back({note, note->Grid(x), note->Grid(y), oldX, oldY});
 }
 
 void NodeCleanupAction::LineUp(bool across) {
@@ -166,17 +168,39 @@ void NodeCleanupAction::Prepare() {
   const double rowLimit = x0 + cell * double(columns);
   double x = x0, y = y0, rowHeight = 0;
   int rows = 0;
+  const NodeVector smart = QueryAdornments();
   for (Node* note : moved) {
-    rowHeight = std::max(rowHeight, Height(note));
-    Place(note, x, y);
-    x += Width(note) + spacing_;
-    if (x < rowLimit) continue;
-    x = x0;
-    y += rowHeight + spacing_;
-    ++rows;
-    if (staggered_ && rows % 2 == 1) x = x0 + 0.5 * cell + 0.5 * spacing_;
-    rowHeight = 0;
+    // A cell over a smart adornment stays empty: a note put there would lie on
+    // it and be left out of the next grid, which would then move every note
+    // after it, and again on every later clean-up.
+    bool placed = false;
+    while (!placed) {
+      rowHeight = std::max(rowHeight, Height(note));
+      placed = !LiesOnAny(note, smart, x, y);
+      if (placed) Place(note, x, y);
+      x += Width(note) + spacing_;
+      if (x < rowLimit) continue;
+      x = x0;
+      y += rowHeight + spacing_;
+      ++rows;
+      if (staggered_ && rows % 2 == 1) x = x0 + 0.5 * cell + 0.5 * spacing_;
+      rowHeight = 0;
+    }
   }
+}
+
+NodeVector NodeCleanupAction::QueryAdornments() const {
+  NodeVector smart;
+  for (Node* adornment : container_->Adornments()) {
+    if (!adornment->GetString("AgentQuery").empty()) smart.push_back(adornment);
+  }
+  return smart;
+}
+
+bool NodeCleanupAction::LiesOnAny(const Node* note, const NodeVector& adornments, double x, double y) {
+  return std::any_of(adornments.begin(), adornments.end(), [&](const Node* adornment) {
+    return note->OnAdornmentAt(adornment, note->Grid(x), note->Grid(y));
+  });
 }
 
 NodeCleanupRowAction::NodeCleanupRowAction(Node* container, double spacing)

@@ -76,6 +76,10 @@ class NodeCleanupAction : public NodeAction {
     double oldY;
   };
 
+  // The container's adornments with a query: a note lying on one is left out.
+  NodeVector QueryAdornments() const;
+  static bool LiesOnAny(const Node* note, const NodeVector& adornments, double x, double y);
+
   Node* container_;
   double spacing_;
   bool staggered_;

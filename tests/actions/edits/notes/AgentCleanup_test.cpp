@@ -313,3 +313,25 @@ TEST_F(AgentCleanupTest, AnAliasDraggedOutOfTheGridGoesBackAndAGridInPlaceChange
 
 }  // namespace
 
+
+// A tray lying where the grid's cells fall: no alias is gridded onto it, so
+// the next update leaves every alias out of it again and moves none.
+TEST_F(AgentCleanupTest, AGridAgentLeavesTheCellsOverItsTrayEmptySoTheNextUpdateMovesNothing) {
+  Text text;
+  for (int i = 1; i <= 9; ++i) text.Note("N" + std::to_string(i), "open", kSmall);
+  // The grid starts at the agent's origin in cells 3.5 wide and 1.5 high,
+  // three to a row: the tray lies under the middle cells of rows 2 and 3.
+  const std::string document = text.Agent("Finder", R"($Status=="open")", "grid", kAgentPlace)
+                                   .Adornment("Tray", R"($Status=="never")", {4, 2, 2, 2})
+                                   .EndAgent()
+                                   .Document();
+  ReadDocument read(document);
+  Updater agents(read);
+  agents.Run();
+  ASSERT_EQ(Aliases(read), "Finder: N1 N2 N3 N4 N5 N6 N7 N8 N9");
+  EXPECT_EQ(Members(read), "Tray:");
+  const std::uint64_t edits = DocumentEdits::Count();
+  agents.Run();
+  EXPECT_EQ(DocumentEdits::Count(), edits) << "the grid in place moves nothing";
+  EXPECT_EQ(Members(read), "Tray:");
+}
