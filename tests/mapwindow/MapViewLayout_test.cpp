@@ -3,6 +3,7 @@
 // fresh window's whole layout makes them; a batch that reaches nothing the
 // map shows does no layout work at all.
 #include <gtest/gtest.h>
+#include <QImage>
 
 #include <functional>
 #include <string>
@@ -69,10 +70,26 @@ Laid LaidOut(MapPane& pane) {
   return laid;
 }
 
+// The pixels that differ between two whole drawings of the pane, in the
+// pane's local coordinates (the drawings start at its frame's corner).
+SRect ChangedPixels(const QImage& before, const QImage& after, const SRect& frame) {
+  SRect changed;
+  for (int y = 0; y < std::min(before.height(), after.height()); ++y) {
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+      if (before.pixel(x, y) == after.pixel(x, y)) continue;
+      const SRect pixel(x, y, x + 1, y + 1);
+      changed = changed.IsEmpty() ? pixel : changed.Union(pixel);
+    }
+  }
+  if (!changed.IsEmpty()) changed.Offset(frame.Left(), frame.Top());
+  return changed;
+}
+
 // Desk (the map's note) holds, besides Plans (Draft inside), Market and Stock:
 //   Shelf   a container whose children show inside it: Box (holding Deep,
 //           which the map does not show, nor Pebble in it) and Jar
 //   Kind    a prototype; Crate reads its size from it
+//   Plain   a note without links
 // Links: Market -> Stock (both shown), Draft -> Market (a stub from inside
 // Plans), Jar -> Stock.
 class MapViewLayoutTest : public MapWindowTest {
@@ -91,6 +108,7 @@ class MapViewLayoutTest : public MapWindowTest {
     crate->SetDouble("Xpos", 10);
     crate->SetDouble("Ypos", 14);
     crate->SetPrototype(kind, false);
+    plain = Note("Plain", crate, 8, 8);
     Connect(market, stock);
     Connect(draft, market);
     Connect(jar, stock);
@@ -118,6 +136,56 @@ class MapViewLayoutTest : public MapWindowTest {
     return laid;
   }
 
+  // The whole pane drawn straight, as after a layout: drawings through the
+  // cached layers differ from it in the edges' shading.
+  QImage Drawn() {
+    pane->ViewHasChanged();
+    return *pane->DrawOffscreen();
+  }
+
+  // Batches of one change each, made one after the other.
+  struct Batch {
+    const char* what;
+    std::function<void()> change;
+  };
+  std::vector<Batch> Batches() {
+    return {
+        {"an alias made inside a shown container",
+         [&] { AliasNode::CreateFor(market, shelf, jar, 1, 3, true); }},
+        {"a child renamed", [&] { market->SetName("Market Hall"); }},
+        {"a child resized", [&] { stock->SetDouble("Width", 7); }},
+        {"a child moved", [&] {
+           stock->SetDouble("Xpos", -6);
+           stock->SetDouble("Ypos", -4);
+         }},
+        {"a note inside resized", [&] { jar->SetDouble("Height", 3); }},
+        {"a child without links made narrower", [&] { plain->SetDouble("Width", 1); }},
+        {"a note moved from one container into another",
+         [&] { draft->MoveTo(shelf, 0, 2, false, false, NodeVector(std::vector<Node*>{draft})); }},
+        {"a child added", [&] { Note("Bench", crate, 14, 9); }},
+        {"a link added among shown notes", [&] { Connect(stock, plans); }},
+        {"a link from inside a container added", [&] { Connect(box, market); }},
+        {"a prototype's size changed", [&] { kind->SetDouble("Width", 6); }},
+        {"an alias made of a prototype", [&] { kindAlias = AliasNode::CreateFor(kind, shelf, jar, 2, 2, true); }},
+        {"an alias of a prototype moved", [&] { kindAlias->DoMoveTo(shelf, 1, 4); }},
+        {"a note added inside a prototype", [&] { Inside("Part", kind, nullptr, 0, 0); }},
+        {"an alias deleted inside a shown container",
+         [&] {
+           Node* alias = AliasNode::CreateFor(stock, shelf, nullptr, 2, 3, true);
+           alias->Hide(true);
+           stock->DeletingAlias(alias);
+           alias->Unhook();
+           delete alias;
+         }},
+        {"a child deleted",
+         [&] {
+           market->Hide(true);
+           market->Unhook();
+           delete market;
+         }},
+    };
+  }
+
   Node* shelf = nullptr;
   Node* box = nullptr;
   Node* deep = nullptr;
@@ -125,52 +193,15 @@ class MapViewLayoutTest : public MapWindowTest {
   Node* jar = nullptr;
   Node* kind = nullptr;
   Node* crate = nullptr;
+  Node* kindAlias = nullptr;
+  Node* plain = nullptr;
   TovraMapView* window = nullptr;
   MapPane* pane = nullptr;
 };
 
 TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
   ASSERT_NE(pane, nullptr);
-  Node* kindAlias = nullptr;
-  struct Case {
-    const char* what;
-    std::function<void()> change;
-  };
-  const Case cases[] = {
-      {"an alias made inside a shown container",
-       [&] { AliasNode::CreateFor(market, shelf, jar, 1, 3, true); }},
-      {"a child renamed", [&] { market->SetName("Market Hall"); }},
-      {"a child resized", [&] { stock->SetDouble("Width", 7); }},
-      {"a child moved", [&] {
-         stock->SetDouble("Xpos", -6);
-         stock->SetDouble("Ypos", -4);
-       }},
-      {"a note inside resized", [&] { jar->SetDouble("Height", 3); }},
-      {"a note moved from one container into another",
-       [&] { draft->MoveTo(shelf, 0, 2, false, false, NodeVector(std::vector<Node*>{draft})); }},
-      {"a child added", [&] { Note("Bench", crate, 14, 9); }},
-      {"a link added among shown notes", [&] { Connect(stock, plans); }},
-      {"a link from inside a container added", [&] { Connect(box, market); }},
-      {"a prototype's size changed", [&] { kind->SetDouble("Width", 6); }},
-      {"an alias made of a prototype", [&] { kindAlias = AliasNode::CreateFor(kind, shelf, jar, 2, 2, true); }},
-      {"an alias of a prototype moved", [&] { kindAlias->DoMoveTo(shelf, 1, 4); }},
-      {"a note added inside a prototype", [&] { Inside("Part", kind, nullptr, 0, 0); }},
-      {"an alias deleted inside a shown container",
-       [&] {
-         Node* alias = AliasNode::CreateFor(stock, shelf, nullptr, 2, 3, true);
-         alias->Hide(true);
-         stock->DeletingAlias(alias);
-         alias->Unhook();
-         delete alias;
-       }},
-      {"a child deleted",
-       [&] {
-         market->Hide(true);
-         market->Unhook();
-         delete market;
-       }},
-  };
-  for (const Case& test : cases) {
+  for (const Batch& test : Batches()) {
     SCOPED_TRACE(test.what);
     {
       const StChanges batch(model);
@@ -178,6 +209,32 @@ TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
     }
     EXPECT_EQ(LaidOut(*pane), Fresh());
   }
+}
+
+// A batch that lays out only some children draws again only where their
+// records were and are: every pixel the batch changed lies there, as whole
+// drawings before and after it show.
+TEST_F(MapViewLayoutTest, APartDrawnAgainHoldsEveryPixelTheBatchChanged) {
+  ASSERT_NE(pane, nullptr);
+  int parts = 0;
+  for (const Batch& test : Batches()) {
+    SCOPED_TRACE(test.what);
+    const QImage before = Drawn();
+    const std::uint64_t childPasses = pane->LayoutWorkDone().childPasses;
+    {
+      const StChanges batch(model);
+      test.change();
+    }
+    const SRect redrawn = pane->LayoutWorkDone().redrawn;
+    if (pane->LayoutWorkDone().childPasses == childPasses || redrawn.IsEmpty()) continue;
+    ++parts;
+    const SRect changed = ChangedPixels(before, Drawn(), pane->Frame());
+    EXPECT_TRUE(redrawn.Contains(changed))
+        << "changed " << changed.Left() << "," << changed.Top() << " to " << changed.Right() << "," << changed.Bottom()
+        << ", drawn again " << redrawn.Left() << "," << redrawn.Top() << " to " << redrawn.Right() << ","
+        << redrawn.Bottom();
+  }
+  EXPECT_GE(parts, 3) << "the batches that change a container's inside draw only a part";
 }
 
 // A container the map shows only as a note inside another holds notes the
@@ -223,12 +280,14 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
   EXPECT_EQ(aliased.wholePasses, unaliased.wholePasses);
   EXPECT_EQ(aliased.childPasses, unaliased.childPasses + 1);
+  // Crate and the two aliases inside it: Market, without children, shows
+  // nothing of its new alias.
+  EXPECT_EQ(aliased.records, unaliased.records + 3);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 
   // A prototype's aliases and children change no note that reads it: only
   // the containers that show them are laid out again.
   const MapPane::LayoutWork unborrowed = pane->LayoutWorkDone();
-  Node* kindAlias = nullptr;
   {
     const StChanges batch(model);
     kindAlias = AliasNode::CreateFor(kind, crate, nullptr, 2, 1, true);

@@ -59,10 +59,11 @@ TEST_F(MapViewTest, LayoutIsNeededForHidingAnywhereAndForChangesOfShownNotesOnly
   const Case cases[] = {
       {nullptr, 0, true},     {market, 0x2, false}, {market, 0x40, true}, {market, 0x1, false},
       {market, 0x200, false}, {draft, 0x1, true},   {draft, 0x20, true},  {draft, 0x200, true},
-      {plans, 0x1, true},     {draft, 0x4, false},  {draft, 0x2, true},
-      // Structure of the viewed note with its children as laid out: a note of
-      // it was aliased elsewhere.
-      {plans, 0x2, false},
+      {plans, 0x1, true},     {draft, 0x4, false},
+      // Structure alone of a shown note that had and has no children, or of
+      // the viewed note with its children as laid out: a note was aliased
+      // elsewhere.
+      {draft, 0x2, false},    {plans, 0x2, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(window->IsLayoutNeeded(c.note, c.mask), c.needed)
@@ -72,6 +73,9 @@ TEST_F(MapViewTest, LayoutIsNeededForHidingAnywhereAndForChangesOfShownNotesOnly
   const StChanges batch(model);
   model->MakeNode("Margin", plans, draft, 0, 0);
   EXPECT_TRUE(window->IsLayoutNeeded(plans, 0x2));
+  // So is a child come into a shown note.
+  model->MakeNode("Inner", draft, nullptr, 0, 0);
+  EXPECT_TRUE(window->IsLayoutNeeded(draft, 0x2));
 }
 
 TEST_F(MapViewTest, MovesAmongSiblingsAreUndoable) {

@@ -270,9 +270,19 @@ void LPane::Deactivate() {
 }
 
 void LPane::Draw(QPainter& painter) {
+  Draw(painter, QRect());
+}
+
+void LPane::Draw(QPainter& painter, const QRect& asked) {
   try {
     SRect frame;
     CalcLocalFrameRect(frame);
+    asked_ = frame;
+    if (!asked.isEmpty()) {
+      SRect part(asked.left(), asked.top(), asked.right() + 1, asked.bottom() + 1);
+      part.Offset(frame.Left(), frame.Top());
+      asked_ = part.Intersect(frame);
+    }
     painter.translate(-frame.Left(), -frame.Top());
     StPainting painting(this, &painter);
     QuartzDC dc(&painter);

@@ -29,6 +29,7 @@ class LView;
 class LWindow;
 class QMouseEvent;
 class QPainter;
+class QRect;
 class QWidget;
 
 class LPane : public virtual LAttachable {
@@ -106,7 +107,9 @@ class LPane : public virtual LAttachable {
   virtual void SetDescriptor(const std::string& descriptor) { descriptor_ = descriptor; }
 
   // Draws the pane through a painter set up for its widget (Qt's paint event
-  // calls it); a failure while drawing is written to the standard error stream.
+  // calls it, with the part of the widget it asks for; an empty one asks for
+  // all); a failure while drawing is written to the standard error stream.
+  void Draw(QPainter& painter, const QRect& asked);
   void Draw(QPainter& painter);
   // The colours the port starts with when the pane draws; black on white.
   virtual void ApplyForeAndBackColors() const;
@@ -149,6 +152,9 @@ class LPane : public virtual LAttachable {
   // The pane's own finishing, once its sub-panes are finished.
   virtual void FinishCreateSelf() {}
   virtual void DrawSelf() {}
+  // While DrawSelf runs: the part of the frame the paint asks for, in local
+  // coordinates; outside it nothing drawn shows.
+  const SRect& AskedRect() const { return asked_; }
   virtual void ShowSelf() {}
   virtual void HideSelf() {}
   virtual void ActivateSelf() {}
@@ -172,6 +178,7 @@ class LPane : public virtual LAttachable {
 
   PaneIDT paneID_;
   SRect frame_;
+  SRect asked_;
   SBooleanRect bindings_;
   LView* superView_ = nullptr;
   QWidget* widget_;

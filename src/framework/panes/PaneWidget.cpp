@@ -11,10 +11,10 @@ PaneWidget::PaneWidget(LPane* pane) : pane_(pane) {
   setMouseTracking(true);
 }
 
-void PaneWidget::paintEvent(QPaintEvent*) {
+void PaneWidget::paintEvent(QPaintEvent* event) {
   if (pane_ == nullptr) return;
   QPainter painter(this);
-  pane_->Draw(painter);
+  pane_->Draw(painter, event->rect());
 }
 
 void PaneWidget::mousePressEvent(QMouseEvent* event) {

@@ -35,10 +35,7 @@ const int kLinkReach = 8;
 // Whether the note may draw anything inside the bounds: notes wholly outside
 // are skipped without asking the drawing policy.
 bool MayShowIn(const LayoutInfo& record, const SRect& bounds) {
-  SRect reach = record.frame;
-  if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
-  reach.Inflate(kNoteReach, kNoteReach);
-  return reach.Overlaps(bounds);
+  return MapArtist::Reach(record).Overlaps(bounds);
 }
 
 // A link's route runs between its two ends: a curve's control points mix the
@@ -56,6 +53,13 @@ bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
 }
 
 }  // namespace
+
+SRect MapArtist::Reach(const LayoutInfo& record) {
+  SRect reach = record.frame;
+  if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
+  reach.Inflate(kNoteReach, kNoteReach);
+  return reach;
+}
 
 MapArtist::MapArtist(MapCanvas* canvas, LayoutMap* map)
     : canvas_(canvas), context_(canvas != nullptr ? canvas->GetDC() : nullptr), map_(map) {}
@@ -117,7 +121,9 @@ void MapArtist::Draw(const SRect& bounds, const SRect& update, double offset) {
   const bool redraw = staleLayers_ && !direct;
   if (!direct) staleLayers_ = false;
   bounds_ = bounds;
-  update_ = update;
+  // Straight onto the context, what lies wholly outside the part asked for
+  // would not show; the layers are kept for later drawings of all of it.
+  asked_ = direct && !update.IsEmpty() ? bounds.Intersect(update) : bounds;
   Paint(!direct, redraw);
 }
 
@@ -126,7 +132,7 @@ void MapArtist::DrawWhole(const SRect& bounds, double) {
   if (!canvas_->HasMapPolicy()) return;
   ReleaseLayers();
   bounds_ = bounds;
-  update_ = bounds;
+  asked_ = bounds;
   Paint(false, false);
 }
 
@@ -253,7 +259,7 @@ void MapArtist::DrawItems() {
   for (const auto& entry : *map_) {
     const LayoutInfo* record = entry.second;
     if (record != nullptr && record->visible && !IsInside(record) && !record->IsAdornment() &&
-        MayShowIn(*record, bounds_)) {
+        MayShowIn(*record, asked_)) {
       records.push_back(record);
     }
   }
@@ -289,11 +295,11 @@ void MapArtist::DrawLinks() {
   LinkPolicy* links = GetLinkPolicy();
   if (links == nullptr) return;
   for (LinkInfo* record : links_) {
-    if (IsValid(record) && MayShowIn(*record, bounds_)) links->Draw(context_, *record);
+    if (IsValid(record) && MayShowIn(*record, asked_)) links->Draw(context_, *record);
   }
   // Every label lies above every link line.
   for (LinkInfo* record : links_) {
-    if (IsValid(record) && links->LabelMayShowIn(*record, bounds_)) {
+    if (IsValid(record) && links->LabelMayShowIn(*record, asked_)) {
       links->DrawPathname(context_, *record);
     }
   }

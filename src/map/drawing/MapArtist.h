@@ -26,12 +26,16 @@ class MapArtist {
  public:
   // The canvas and layout map are borrowed; the map may be replaced by SetLayout.
   MapArtist(MapCanvas* canvas, LayoutMap* map);
+  // Where a note's record may draw: its frame and title with room for the
+  // border, shadow and handles.
+  static SRect Reach(const LayoutInfo& record);
   MapArtist(const MapArtist&) = delete;
   MapArtist& operator=(const MapArtist&) = delete;
   virtual ~MapArtist();
 
-  // Paints the update rectangle of the bounds. The pane's vertical offset is not
-  // needed: layers are drawn in the context's own coordinates.
+  // Paints the bounds, of which only the update rectangle (all when empty) is
+  // asked for. The pane's vertical offset is not needed: layers are drawn in
+  // the context's own coordinates.
   virtual void Draw(const SRect& bounds, const SRect& update, double offset);
   // Paints the whole bounds straight onto the context, past the cached layers
   // (which would put pictures where a vector context wants text and lines),
@@ -100,7 +104,8 @@ class MapArtist {
   bool treeOrder_ = false;
   DC* context_ = nullptr;
   SRect bounds_;
-  SRect update_;
+  // The part of the bounds this drawing is asked for.
+  SRect asked_;
   LayoutMap* map_;
   std::vector<LinkInfo*> links_;
   std::unique_ptr<DCLayer> itemLayer_;

@@ -87,8 +87,8 @@ void AttributeValueComparator::Sort(std::vector<Node*>& notes) const {
       [this](const Key& a, const Key& b) { return Before(a, b); });
 }
 
-void AttributeValueComparator::SortChildren(Node* parent) const {
-  SortChildrenBy(parent, [this](std::vector<Node*>& children) { Sort(children); });
+bool AttributeValueComparator::SortChildren(Node* parent) const {
+  return SortChildrenBy(parent, [this](std::vector<Node*>& children) { Sort(children); });
 }
 
 AttributeValueComparator::Key AttributeValueComparator::KeyOf(const Node* note) const {

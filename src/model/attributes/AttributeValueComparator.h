@@ -37,7 +37,8 @@ class AttributeValueComparator : public TreeComparison {
   bool operator()(const Tree* a, const Tree* b) const override;
   // Stable sorts that read each note's values once.
   void Sort(std::vector<Node*>& notes) const;
-  void SortChildren(Node* parent) const;
+  // True when the children's order changed.
+  bool SortChildren(Node* parent) const;
 
  private:
   struct Key;

@@ -139,7 +139,8 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // every note sorts its children; after changes that may move sort keys,
   // notes re-sort: every note, or while SortTouchedOnly, only the notes that
   // sorted their children at the last re-sort and the notes the changes touched
-  // with their fathers (see SortTouched).
+  // with their fathers (see SortTouched); only a note whose children's order
+  // changed is told of its structure.
   void UpdateOutlineOrder() override;
   void SonsChanged(const Node* father) override;
   // A root made where the last one stood is numbered whole all the same.
@@ -251,6 +252,9 @@ class Tovra : public Hypertext, public MenuConfigurable {
   std::unique_ptr<LinkTypes> MakeLinkTypes();
   // Every note sorts its children; the notes that sort them are kept.
   void SortEveryNote(Change& changes);
+  // Sorts the note's children, telling the views when their order changed,
+  // and keeps the note among those that sort.
+  void SortAndTell(Node* note, Change& changes);
   // The notes kept at the last re-sort and those the changes touched, with
   // their fathers, sort their children, in outline order; false, having sorted
   // nothing, when no re-sort of every note came before or the whole document

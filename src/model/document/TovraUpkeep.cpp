@@ -76,12 +76,18 @@ void Tovra::UpdateSorting() {
   SortEveryNote(*changes);
 }
 
+// Children found in order tell the views nothing.
+void Tovra::SortAndTell(Node* note, Change& changes) {
+  const Node::Sorted sorted = note->SortNow();
+  if (sorted == Node::Sorted::kNot) return;
+  if (sorted == Node::Sorted::kReordered) changes.Add(note, kChangeStructure);
+  sorting_.push_back(note);
+}
+
 void Tovra::SortEveryNote(Change& changes) {
   sorting_.clear();
   for (Node* note = Root(); note != nullptr; note = note->Next()) {
-    if (!note->SortNow()) continue;
-    changes.Add(note, kChangeStructure);
-    sorting_.push_back(note);
+    SortAndTell(note, changes);
   }
   sortingRoot_ = Root();
 }
@@ -119,9 +125,7 @@ bool Tovra::SortTouched(Change& changes) {
   });
   sorting_.clear();
   for (Node* note : notes) {
-    if (!note->SortNow()) continue;
-    changes.Add(note, kChangeStructure);
-    sorting_.push_back(note);
+    SortAndTell(note, changes);
   }
   return true;
 }

@@ -486,16 +486,15 @@ void CNode::Initialize() {
   if (Hypertext* document = GetHypertext()) document->NewlyCreated(this);
 }
 
-bool CNode::SortNow() {
+Node::Sorted CNode::SortNow() {
   // Asked of every note after each change: fewer than two sons without counting them.
-  if (Son() == nullptr || Son()->Brother() == nullptr) return false;
+  if (Son() == nullptr || Son()->Brother() == nullptr) return Sorted::kNot;
   const Attribute* first = SortAttribute();
-  if (first == nullptr || !first->IsValid()) return false;
+  if (first == nullptr || !first->IsValid()) return Sorted::kNot;
   const AttributeValueComparator order(first, GetAttribute(GetString("SortAlso")),
                                        GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
                                        GetString("SortTransform"), GetString("SortAlsoTransform"));
-  order.SortChildren(this);
-  return true;
+  return order.SortChildren(this) ? Sorted::kReordered : Sorted::kInOrder;
 }
 
 // ---- Aliases ----

@@ -143,7 +143,7 @@ class CNode : public Node {
   // Sorts the children by the attribute named in "Sort", then "SortAlso", each
   // forwards or backwards and through its transform; false when there is nothing
   // to sort by or at most one child.
-  bool SortNow() override;
+  Sorted SortNow() override;
 
   // Aliases: not owned, none listed twice.
   void AddAlias(Node* alias) override;

@@ -22,9 +22,10 @@ void SortByKeys(std::vector<Node*>& notes, MakeKey make, Before before) {
   for (std::size_t i = 0; i < notes.size(); ++i) notes[i] = keyed[i].second;
 }
 
-// Reorders the parent's children as sort(children) orders them.
+// Reorders the parent's children as sort(children) orders them; true when
+// their order changed.
 template <typename Sort>
-void SortChildrenBy(Node* parent, Sort sort) {
+bool SortChildrenBy(Node* parent, Sort sort) {
   std::vector<Node*> children;
   for (Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
     children.push_back(child);
@@ -32,8 +33,9 @@ void SortChildrenBy(Node* parent, Sort sort) {
   const std::vector<Node*> before = children;
   sort(children);
   // Children already in order are not moved: moving them is a change.
-  if (children == before) return;
+  if (children == before) return false;
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     parent->AddFirstSon(*child);
   }
+  return true;
 }

@@ -451,8 +451,8 @@ bool Node::IsSticky() const {
   return false;
 }
 
-bool Node::SortNow() {
-  return false;
+Node::Sorted Node::SortNow() {
+  return Sorted::kNot;
 }
 
 bool Node::Do(NodeVector& changed, bool always) {

@@ -408,7 +408,10 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual void LinksNeedToBeRestored(bool restore);
 
   // Agents and adornments.
-  virtual bool SortNow();
+  // What sorting the children did: nothing (the note does not sort them),
+  // found them in order, or reordered them.
+  enum class Sorted { kNot, kInOrder, kReordered };
+  virtual Sorted SortNow();
   virtual bool Do(NodeVector& changed, bool always);
   virtual bool HasBeenDone() const;
   virtual bool Match(const Node* note, std::vector<std::string>& groups);

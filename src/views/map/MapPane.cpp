@@ -51,6 +51,12 @@ constexpr int kRedrawMargin = 4;
 // Hits count this close to a note whatever the arrow size.
 constexpr int kMinimumHitTolerance = 14;
 
+// The smallest rectangle holding both; an empty one holds nothing.
+SRect Covering(const SRect& a, const SRect& b) {
+  if (a.IsEmpty()) return b;
+  return b.IsEmpty() ? a : a.Union(b);
+}
+
 }  // namespace
 
 MapPane::MapPane(const SPaneInfo& info, const SViewInfo& viewInfo, LCommander* superCommander)
@@ -264,6 +270,7 @@ void MapPane::Layout(bool printing) {
   const SRect frame = FrameSize();
   layout.Layout(parent, layoutMap_, frame);
   ++layoutWork_.wholePasses;
+  layoutWork_.redrawn = SRect();
   layoutWork_.records += layoutMap_.size();
   PlaceRecords(layout, parent, frame);
   LayoutLinks(layout, std::move(previous));
@@ -293,6 +300,9 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
     const std::vector<const Node*>& inside = relayout_.Interior(child);
     former.insert(former.end(), inside.begin(), inside.end());
   }
+  const SRect reachedBefore = ReachOf(children, former);
+  const SRect image = imageBounds_;
+  const SRect shadow = shadowRect_;
   // The records go back to where the policy puts them, as a whole pass
   // leaves them before it places the map.
   const SPoint offset = offset_;
@@ -307,7 +317,8 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
     layoutWork_.records += 1 + relayout_.Interior(child).size();
   }
   PlaceRecords(layout, parent, frame);
-  if (need.links || offset_ != offset || endMoved) {
+  const bool linksAgain = need.links || offset_ != offset || endMoved;
+  if (linksAgain) {
     MapLayout::Links previous = std::move(links_);
     links_.clear();
     artist_->SetLinks(links_);
@@ -316,7 +327,25 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
     if (!model->Links()->Has(selectedLink_)) selectedLink_ = nullptr;
     if (!artist_->NotDrawingLinks()) UpdateNeighborhood(false);
   }
-  AfterLayout(hovered);
+  // Where nothing but these records changed, only where they were and are
+  // is drawn again.
+  const bool all = linksAgain || imageBounds_ != image || shadowRect_ != shadow || showingColumns_;
+  layoutWork_.redrawn = all ? SRect() : Covering(reachedBefore, ReachOf(children, former));
+  AfterLayout(hovered, all ? nullptr : &layoutWork_.redrawn);
+}
+
+SRect MapPane::ReachOf(const std::vector<Node*>& children, const std::vector<const Node*>& former) const {
+  SRect reach;
+  const auto add = [&](const Node* note) {
+    const LayoutInfo* record = layoutMap_.Get(note);
+    if (record != nullptr && record->visible) reach = Covering(reach, MapArtist::Reach(*record));
+  };
+  for (const Node* note : former) add(note);
+  for (const Node* child : children) {
+    add(child);
+    for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) add(note);
+  }
+  return reach;
 }
 
 bool MapPane::CanLayoutChildren() const {
@@ -382,8 +411,14 @@ void MapPane::PlaceRecords(MapLayout& layout, const Node* parent, const SRect& f
   shadowRect_.Offset(offset_.h, offset_.v);
 }
 
-void MapPane::AfterLayout(const Node* hovered) {
-  if (!marginsInhibited_) Refresh();
+void MapPane::AfterLayout(const Node* hovered, const SRect* changed) {
+  if (!marginsInhibited_) {
+    if (changed != nullptr) {
+      RefreshRect(*changed);
+    } else {
+      Refresh();
+    }
+  }
   if (IsVisible()) UpdateFontWindow();
   RestoreHover(hovered);
 }
@@ -577,12 +612,10 @@ DC* MapPane::ScreenDC() {
 void MapPane::DrawSelf() {
   if (!FocusDraw()) return;
   const SRect frame = LocalFrame();
-  SRect portFrame;
-  CalcPortFrameRect(portFrame);
   SetDC(QuartzDCFor(this).release());
   try {
     if (const Prefs* prefs = Preferences()) dc_->SetFont(prefs->GetString("MapFont"), 24);
-    DrawMap(frame, portFrame);
+    DrawMap(frame, AskedRect());
     nameEditing_->FrameEditor(dc_.get());
     drags_->DrawMarquee(dc_.get());
     drops_->DrawDropHilite(dc_.get());
@@ -661,7 +694,7 @@ void MapPane::SelectLink(Link* link) {
   Refresh();
 }
 
-void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
+void MapPane::DrawMap(const SRect& frame, const SRect& asked) {
   if (artist_ == nullptr || layoutPolicy_ == nullptr) return;
   for (LinkInfo* info : links_) info->selected = selectedLink_ != nullptr && info->link == selectedLink_;
   GetDC()->Save();
@@ -669,8 +702,10 @@ void MapPane::DrawMap(const SRect& frame, const SRect& portFrame) {
   artist_->SetLayout(&layoutMap_);
   artist_->UseTreeOrder(layoutPolicy_->DrawItemsInTreeOrder());
   const LWindow* window = GetContainingWindow();
+  SRect portFrame;
+  CalcPortFrameRect(portFrame);
   const double below = window != nullptr ? window->GetFrame().Height() - portFrame.Bottom() : 0;
-  artist_->Draw(frame, portFrame, below);
+  artist_->Draw(frame, asked, below);
   GetDC()->Restore();
 }
 

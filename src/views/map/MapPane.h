@@ -150,6 +150,8 @@ class MapPane : public LView,
     std::uint64_t childPasses = 0;
     std::uint64_t records = 0;
     std::uint64_t links = 0;
+    // What the last batch drew again; empty for all of the pane.
+    SRect redrawn;
   };
   const LayoutWork& LayoutWorkDone() const { return layoutWork_; }
   // What a batch of notices asks of this map's layout.
@@ -211,7 +213,8 @@ class MapPane : public LView,
   void Redraw(const Node* note);
   void RedrawNow(const Node* note);
   void RedrawSelectedCells();
-  void DrawMap(const SRect& frame, const SRect& portFrame);
+  // Draws the frame, of which `asked` is the part that shows.
+  void DrawMap(const SRect& frame, const SRect& asked);
   // Holds the context (owned), deleting the one held before.
   void SetDC(DC* dc);
   // The context drawing goes to: the one lent for DrawIn, else the held one.
@@ -535,7 +538,11 @@ class MapPane : public LView,
   // The image bounds and the shift that lets negative margins fit, applied
   // to every record.
   void PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame);
-  void AfterLayout(const Node* hovered);
+  // Draws again what `changed` covers (all of the pane when null).
+  void AfterLayout(const Node* hovered, const SRect* changed = nullptr);
+  // Where the records of the children, of the notes inside them and of those
+  // they showed before may draw.
+  SRect ReachOf(const std::vector<Node*>& children, const std::vector<const Node*>& former) const;
   // The children may be laid out alone: the map was laid out whole for this
   // note at this scale, and nothing holds the layout back.
   bool CanLayoutChildren() const;

@@ -66,7 +66,6 @@ bool MapPrinting::PrintMap(PrintJob& job) {
 
 void MapPrinting::DrawPage(PrintJob& job) {
   const QRect page = job.AdjustedPageRect();
-  const SRect paper(0, 0, page.width(), page.height());
   const SRect doubled(0, 0, 2 * page.width(), 2 * page.height());
   QPainter& painter = job.Painter();
   painter.save();
@@ -79,7 +78,7 @@ void MapPrinting::DrawPage(PrintJob& job) {
   const HypertextView* viewer = pane_->GetViewer();
   const Prefs* prefs = viewer != nullptr ? viewer->GetPreferences() : nullptr;
   if (prefs != nullptr) dc->SetFont(prefs->GetString("MapFont"), kMapFontSize);
-  pane_->DrawMap(doubled, paper);
+  pane_->DrawMap(doubled, doubled);
   pane_->SetDC(new QuickdrawDC);
   painter.restore();
 }

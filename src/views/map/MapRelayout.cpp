@@ -54,6 +54,12 @@ void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask,
   const auto reach = [&](const Node* shown) {
     Node* child = ChildShowing(parent, shown, mask);
     if (child == nullptr) return;
+    // Structure alone about a note that had and has no children tells of an
+    // alias made elsewhere, which changes nothing the note shows.
+    if (structureAlone && child == shown && !shown->IsAlias() && shown->Son() == nullptr &&
+        !withSons_.contains(shown)) {
+      return;
+    }
     if ((mask & kChangeLinks) != 0) need.links = true;
     if (need.listed.insert(child).second) need.children.push_back(child);
   };
@@ -98,6 +104,10 @@ void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
   for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
     children_.emplace_back(child, child->GetID().GetID());
   }
+  withSons_.clear();
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+    if (child->Son() != nullptr) withSons_.insert(child);
+  }
   interiors_.clear();
   for (const auto& [note, record] : map) {
     if (record != nullptr && record->inside && note->Father() != nullptr) {
@@ -107,6 +117,11 @@ void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
 }
 
 void MapRelayout::Remember(const Node* child, const LayoutMap& map) {
+  if (child->Son() != nullptr) {
+    withSons_.insert(child);
+  } else {
+    withSons_.erase(child);
+  }
   std::vector<const Node*> shown;
   for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) {
     const LayoutInfo* record = map.Get(note);

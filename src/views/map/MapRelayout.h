@@ -8,7 +8,9 @@
 // asks for everything,
 // but for a notice of structure alone about a viewed note whose children are
 // those of the last whole layout, in order (its note was aliased elsewhere),
-// or about a prototype (its children or aliases, which no note reads).
+// or about a prototype (its children or aliases, which no note reads). A
+// notice of structure alone about a child that had and has no children (an
+// alias of it was made elsewhere) asks nothing.
 #pragma once
 
 #include <cstdint>
@@ -64,4 +66,6 @@ class MapRelayout {
   // Each child with its ID, so that a note made where a deleted one was is new.
   std::vector<std::pair<const Node*, std::uint64_t>> children_;
   std::unordered_map<const Node*, std::vector<const Node*>> interiors_;
+  // The children that had children of their own at the last layout.
+  std::unordered_set<const Node*> withSons_;
 };

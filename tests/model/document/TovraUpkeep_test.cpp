@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -51,7 +52,7 @@ class CountingNote : public CNode {
  public:
   CountingNote(const std::string& name, Node* parent)
       : CNode(name.c_str(), parent, parent->YoungestSon(), 0, 0) {}
-  bool SortNow() override {
+  Sorted SortNow() override {
     ++sorts;
     return CNode::SortNow();
   }
@@ -358,6 +359,40 @@ TEST(TovraSortingTest, ResortingAfterABatchAsksOnlyWhatItTouchedAndTheSortingNot
   EXPECT_EQ(boxes[1]->sorts, 1);
   EXPECT_EQ(boxes[7]->sorts, 1);
   EXPECT_EQ(Shape(boxes[0]), "box0(a b)");
+}
+
+}  // namespace
+
+namespace {
+
+// A container whose re-sort finds its children in order tells the views
+// nothing; one whose order changed is told of its structure.
+TEST(TovraSortingTest, OnlyAContainerWhoseOrderChangedIsToldOfIt) {
+  NoteWorld world;
+  Node& kept = world.Make("kept");
+  world.Make("a", &kept);
+  Node& late = world.Make("b", &kept);
+  Node& moved = world.Make("moved");
+  world.Make("c", &moved);
+  Node& first = world.Make("d", &moved);
+  for (Node* box : {&kept, &moved}) box->Set("Sort", std::string("Name"));
+  world.Root()->Changed(kChangeDisplay);
+  world.model.SortTouchedOnly(true);
+  world.view.notices.clear();
+  {
+    const StChanges batch(&world.model);
+    late.SetName("bb");
+    first.SetName("a");
+  }
+  EXPECT_EQ(Shape(&moved), "moved(a c)");
+  EXPECT_EQ(Shape(&kept), "kept(a bb)");
+  const auto structure = [&](const Node& note) {
+    const std::vector<ChangeMask> masks = world.view.For(&note);
+    return std::count_if(masks.begin(), masks.end(),
+                         [](ChangeMask mask) { return (mask & kChangeStructure) != 0; });
+  };
+  EXPECT_EQ(structure(moved), 1);
+  EXPECT_EQ(structure(kept), 0);
 }
 
 }  // namespace

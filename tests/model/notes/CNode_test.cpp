@@ -628,14 +628,16 @@ TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
                              Child{"d", "anise", 4}}) {
     Make(child.name, &map, 0, 0, child.width).Set("Flavor", std::string(child.flavor));
   }
-  EXPECT_FALSE(map.SortNow()) << "no sort attribute";
+  using Sorted = Node::Sorted;
+  EXPECT_EQ(map.SortNow(), Sorted::kNot) << "no sort attribute";
   map.Set("Sort", std::string("Flavor"));
-  EXPECT_TRUE(map.SortNow());
+  EXPECT_EQ(map.SortNow(), Sorted::kReordered);
   EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"b", "d", "a", "c"})) << "byte order";
+  EXPECT_EQ(map.SortNow(), Sorted::kInOrder);
   map.Set("SortTransform", std::string("case-insensitive"));
   map.Set("SortAlso", std::string("Width"));
   map.SetBoolean("SortBackwardAlso", true);
-  EXPECT_TRUE(map.SortNow());
+  EXPECT_EQ(map.SortNow(), Sorted::kReordered);
   EXPECT_EQ(ChildNames(map), (std::vector<std::string>{"d", "b", "c", "a"}));
   map.SetBoolean("SortBackward", true);
   map.SortNow();
@@ -644,7 +646,7 @@ TEST_F(CNodeTest, ChildrenAreSortedByTheNotesSortAttributes) {
   CNode& single = Make("single");
   single.Set("Sort", std::string("Flavor"));
   Make("only", &single);
-  EXPECT_FALSE(single.SortNow());
+  EXPECT_EQ(single.SortNow(), Sorted::kNot);
 }
 
 TEST_F(CNodeTest, ChangingThePrototypeBringsTheViewsInStep) {

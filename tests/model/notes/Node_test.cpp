@@ -57,7 +57,7 @@ TEST(NodeTest, HooksGiveTheirBaseAnswers) {
       {"CanForward", [&] { return Text(note.CanForward()); }, "false"},
       {"IsLocked", [&] { return Text(note.IsLocked()); }, "false"},
       {"IsSticky", [&] { return Text(note.IsSticky()); }, "false"},
-      {"SortNow", [&] { return Text(note.SortNow()); }, "false"},
+      {"SortNow", [&] { return Text(note.SortNow() != Node::Sorted::kNot); }, "false"},
       {"Do", [&] { return Text(note.Do(groups, true)); }, "false"},
       {"Match", [&] { return Text(note.Match(&other, matchGroups)); }, "false"},
       {"CanBePrototype", [&] { return Text(note.CanBePrototype(&other)); }, "false"},
