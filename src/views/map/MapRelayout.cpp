@@ -101,11 +101,9 @@ bool MapRelayout::SameChildren(const Node* parent) const {
 void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
   parent_ = parent;
   children_.clear();
-  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
-    children_.emplace_back(child, child->GetID().GetID());
-  }
   withSons_.clear();
   for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+    children_.emplace_back(child, child->GetID().GetID());
     if (child->Son() != nullptr) withSons_.insert(child);
   }
   interiors_.clear();
