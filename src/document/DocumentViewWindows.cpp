@@ -1,10 +1,14 @@
 #include "document/DocumentViewWindows.h"
 
+#include <optional>
+
 #include "document/HypertextDoc.h"
 #include "document/ListedView.h"
 #include "document/ViewFactory.h"
 #include "document/Views.h"
 #include "framework/windows/Window.h"
+#include "model/document/Hypertext.h"
+#include "model/document/ModelGuards.h"
 
 std::vector<SavedWindow> DocumentViewWindows::WindowsToSave() const {
   std::vector<SavedWindow> windows;
@@ -25,19 +29,29 @@ std::vector<SavedWindow> DocumentViewWindows::WindowsToSave() const {
 }
 
 bool DocumentViewWindows::RestoreWindow(const SavedWindow& window) {
-  ListedView* view = Reopen(window);
-  if (window.active) active_ = view;
-  if (view == nullptr) return false;
-  if (window.frame) {
-    Window* handle = view->GetWindow();
-    handle->MoveWindowTo(window.frame->Left(), window.frame->Top());
-    handle->ResizeWindowTo(window.frame->Right() - window.frame->Left(),
-                           window.frame->Bottom() - window.frame->Top());
-    handle->AllowForDock();
+  ListedView* view = nullptr;
+  {
+    // Laid out once, in its frame, before it shows.
+    std::optional<StLayoutEnabled> layoutHeld;
+    if (Hypertext* model = document_.GetHypertext()) layoutHeld.emplace(model);
+    view = Reopen(window);
+    if (window.active) active_ = view;
+    if (view == nullptr) return false;
+    Place(*view, window);
   }
+  // Scrolled where it was once its layout has placed the records.
   view->RestoreState(window);
   view->GetWindow()->Show();
   return true;
+}
+
+void DocumentViewWindows::Place(ListedView& view, const SavedWindow& window) {
+  if (!window.frame) return;
+  Window* handle = view.GetWindow();
+  handle->MoveWindowTo(window.frame->Left(), window.frame->Top());
+  handle->ResizeWindowTo(window.frame->Right() - window.frame->Left(),
+                         window.frame->Bottom() - window.frame->Top());
+  handle->AllowForDock();
 }
 
 void DocumentViewWindows::ActivateRestored() {

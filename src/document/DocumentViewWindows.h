@@ -28,6 +28,8 @@ class DocumentViewWindows : public DocumentWindows {
  private:
   // A further window of the record's kind on its note; null when none opens.
   ListedView* Reopen(const SavedWindow& window);
+  // Moves and sizes the window to the record's frame, when it has one.
+  static void Place(ListedView& view, const SavedWindow& window);
 
   HypertextDoc& document_;
   // Kinds already found to have no window in the program.

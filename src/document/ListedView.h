@@ -30,6 +30,9 @@ class ListedView : public DocumentView {
   virtual void UpdateAfterRules(const Node* note) = 0;
   virtual void RefreshLayout(const Node* note) = 0;
   virtual void LayoutIfNeeded() = 0;
+  // A window made while its document's layouts waited shows once they have
+  // run, never before its first layout; nothing where none waits.
+  virtual void ShowOnceLaidOut() {}
   // Stores the view's edits into the model.
   virtual void Inscribe() = 0;
   virtual void ValidateMe() = 0;

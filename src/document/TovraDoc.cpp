@@ -30,6 +30,7 @@
 #include "framework/commanders/StringLists.h"
 #include "framework/windows/Window.h"
 #include "model/agents/AgentManager.h"
+#include "model/agents/AgentSlice.h"
 #include "model/document/Hypertext.h"
 #include "model/document/Tovra.h"
 #include "model/notes/Node.h"
@@ -193,6 +194,8 @@ class SortingAfterSlice {
 
 void TovraDoc::SpendTime(const EventRecord&) {
   if (GetHypertext() == nullptr || IsReverting()) return;
+  // The agents get what is left of the slice once the other idle work is done.
+  const AgentSlice idle(STime::Ticks());
   FillTitles();
   BuildProfiles();
   DoRules();

@@ -1,6 +1,7 @@
 #include "document/ViewManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "document/ListedView.h"
 #include "document/StFlag.h"
@@ -161,8 +162,18 @@ bool ViewManager::IsLastWindow(const HypertextDoc* document, const ListedView* v
          CountDocumentWindows(document) <= 1;
 }
 
+// A window waiting for its layout shows even when some layout failed.
 void ViewManager::DoDeferredLayouts() {
-  for (ListedView* view : Snapshot()) view->LayoutIfNeeded();
+  std::exception_ptr failure;
+  for (ListedView* view : Snapshot()) {
+    try {
+      view->LayoutIfNeeded();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  for (ListedView* view : Snapshot()) view->ShowOnceLaidOut();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool ViewManager::IsViewFor(const ListedView* view, int kind, const Node* note) const {

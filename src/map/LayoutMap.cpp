@@ -106,10 +106,21 @@ void LayoutMap::MarkAllNodesUnused() {
   for (auto& [note, record] : records_) record->used = false;
 }
 
+namespace {
+void Shift(LayoutInfo& record, int dh, int dv) {
+  record.frame.Offset(dh, dv);
+  record.titleRect.Offset(dh, dv);
+}
+}  // namespace
+
 void LayoutMap::Offset(int dh, int dv) {
   if (dh == 0 && dv == 0) return;
-  for (auto& [note, record] : records_) {
-    record->frame.Offset(dh, dv);
-    record->titleRect.Offset(dh, dv);
+  for (auto& [note, record] : records_) Shift(*record, dh, dv);
+}
+
+void LayoutMap::Offset(const std::vector<const Node*>& notes, int dh, int dv) {
+  if (dh == 0 && dv == 0) return;
+  for (const Node* note : notes) {
+    if (LayoutInfo* record = Get(note)) Shift(*record, dh, dv);
   }
 }

@@ -75,6 +75,8 @@ class LayoutMap {
   virtual void MarkAllNodesUnused();
   // Moves every frame and title rectangle.
   virtual void Offset(int dh, int dv);
+  // Moves those of the notes' records only.
+  void Offset(const std::vector<const Node*>& notes, int dh, int dv);
 
   virtual void TimelineBand(double position) { timeline.bands.push_back(position); }
   virtual std::vector<double> TimelineBands() const { return timeline.bands; }

@@ -88,20 +88,23 @@ void MapLayout::SetTextSize(int size) {
   if (layout_ != nullptr) layout_->SetTextSize(Coordinates::Round(layout_->Scale(scale_, size)));
 }
 
-SRect MapLayout::BoundingBox(const LayoutMap& map) {
-  SRect box;
+// The policy's origin is in the box, as are the records.
+SRect MapLayout::BoundingBox(const LayoutMap& map, SPoint placedAt) {
+  SRect box(placedAt.h, placedAt.v, placedAt.h, placedAt.v);
   for (const auto& [note, record] : map) {
     if (record == nullptr || !record->visible || record->inside) continue;
     box = box.Union(record->frame).Union(record->titleRect);
   }
+  box.Offset(-placedAt.h, -placedAt.v);
   return box;
 }
 
-SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible) {
+SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible,
+                                 SPoint placedAt) {
   imageBounds_ = SRect();
   const int margin = pane_ != nullptr ? pane_->GetMargin() : 0;
   const int bottom = pane_ != nullptr ? pane_->BottomMargin() : 0;
-  SRect box = BoundingBox(map).Union(SRect(0, 0, 1, 1)).Union(map.extraBounds);
+  SRect box = BoundingBox(map, placedAt).Union(SRect(0, 0, 1, 1)).Union(map.extraBounds);
   const std::int32_t halfWidth = visible.Width() / 2, halfHeight = visible.Height() / 2;
   if (!printing_) {
     if (margin > 0) box.Inflate(margin, margin);

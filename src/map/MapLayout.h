@@ -40,7 +40,9 @@ class MapLayout {
                               const std::vector<const Node*>& former, LayoutMap& map,
                               const SRect& visible);
   // Sets the image bounds; origin becomes the pane's new origin.
-  virtual SRect CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible);
+  // The records may lie `placedAt` from where the policy put them.
+  virtual SRect CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible,
+                                SPoint placedAt = SPoint());
   virtual SRect GetImageBounds() const { return imageBounds_; }
   virtual SRect GetImageBoundsWithoutMargin() const { return boundsWithoutMargin_; }
   virtual void SetSpacing(double h, double v);
@@ -70,7 +72,7 @@ class MapLayout {
   double GetScale() const { return scale_; }
 
   // The union of the frames and titles of the notes shown at the viewed level.
-  static SRect BoundingBox(const LayoutMap& map);
+  static SRect BoundingBox(const LayoutMap& map, SPoint placedAt);
 
  private:
   // Hands the pane's scales and the columns to the policy.

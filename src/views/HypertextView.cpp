@@ -108,6 +108,22 @@ void HypertextView::OpenOn(Hypertext* model, Node* note) {
   window_->Show();
 }
 
+// Shown before its layout, a large map's window would stand blank and deaf
+// until the layout is done.
+void HypertextView::Show() {
+  if (model_ != nullptr && StLayoutEnabled::Holds(model_) && GetDocument() != nullptr) {
+    showOnceLaidOut_ = true;
+    return;
+  }
+  LWindow::Show();
+}
+
+void HypertextView::ShowOnceLaidOut() {
+  if (!showOnceLaidOut_) return;
+  showOnceLaidOut_ = false;
+  Select();
+}
+
 HypertextView* HypertextView::CreateFromResource(ResIDT windowID, LCommander* superCommander,
                                                  Hypertext* model, Node* note) {
   StLayoutEnabled layoutHeld(model);

@@ -224,6 +224,9 @@ class HypertextView : public LWindow,
   virtual void DoRedraw(const Node* note);
   virtual void PrepareToUpdate() {}
   void LayoutIfNeeded() override {}
+  // While the document's layouts wait, the window shows once they have run.
+  void Show() override;
+  void ShowOnceLaidOut() override;
   void ValidateMe() override {}
   virtual void ValidateAll();
   void ForceGoTo(bool force) override {}
@@ -532,6 +535,8 @@ class HypertextView : public LWindow,
   Node* parent_ = nullptr;
   // Set once the document closed with this window: its preferences are gone.
   bool leftDocument_ = false;
+  // Made while the document's layouts waited: shown once they have run.
+  bool showOnceLaidOut_ = false;
   int type_ = 0;
   Prefs* preferences_;
   bool printing_ = false;

@@ -152,6 +152,7 @@ class MapViewLayoutTest : public MapWindowTest {
     return {
         {"an alias made inside a shown container",
          [&] { AliasNode::CreateFor(market, shelf, jar, 1, 3, true); }},
+        {"an alias made elsewhere of a shown container", [&] { AliasNode::CreateFor(shelf, crate, nullptr, 4, 4, true); }},
         {"a child renamed", [&] { market->SetName("Market Hall"); }},
         {"a child resized", [&] { stock->SetDouble("Width", 7); }},
         {"a child moved", [&] {
@@ -201,6 +202,9 @@ class MapViewLayoutTest : public MapWindowTest {
 
 TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
   ASSERT_NE(pane, nullptr);
+  // Placed away from the policy's origin, so that the records a batch lays
+  // out again must come back to where the others are.
+  ASSERT_NE(pane->GetOffset(), SPoint());
   for (const Batch& test : Batches()) {
     SCOPED_TRACE(test.what);
     {
@@ -262,10 +266,9 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork inside = pane->LayoutWorkDone();
   EXPECT_EQ(inside.wholePasses, opened.wholePasses);
   EXPECT_EQ(inside.childPasses, opened.childPasses + 1);
-  // Crate and the alias, and Plans and Draft: the original's container hears
-  // of its alias. Draft is a link's end but its record stays as it was, and
-  // the alias is none: no link is routed again.
-  EXPECT_EQ(inside.records, opened.records + 4);
+  // Crate and the alias: Plans, told that its Draft was aliased, shows the
+  // children it showed. The alias is no link's end: no link is routed again.
+  EXPECT_EQ(inside.records, opened.records + 2);
   EXPECT_EQ(inside.links, opened.links);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 

@@ -11,6 +11,7 @@
 #include "mapwindow/MapWindowTest.h"
 #include "mapwindow/StatusText.h"
 #include "views/PdfPrinting.h"
+#include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
 #include "foundation/core/Failure.h"
 #include "support/KeyDown.h"
@@ -76,6 +77,44 @@ TEST_F(MapViewTest, LayoutIsNeededForHidingAnywhereAndForChangesOfShownNotesOnly
   // So is a child come into a shown note.
   model->MakeNode("Inner", draft, nullptr, 0, 0);
   EXPECT_TRUE(window->IsLayoutNeeded(draft, 0x2));
+}
+
+// An agent that aliases a container the map shows tells the container that its
+// structure changed; the map lays it out again only when its children are not
+// those of its last layout, in that order.
+TEST_F(MapViewTest, StructureAloneOfAShownContainerAsksForLayoutOnlyWhenItsChildrenChanged) {
+  // Viewing the desk: Plans shows Draft and Sketch inside.
+  Node* sketch = model->MakeNode("Sketch", plans, draft, 0, 0);
+  MapView* window = Open(nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsLayoutNeeded(plans, 0x2)) << "aliased elsewhere";
+  EXPECT_TRUE(window->IsLayoutNeeded(plans, 0x3)) << "its looks changed too";
+
+  const StChanges batch(model);
+  sketch->Unhook();
+  draft->AddElderBrother(sketch);
+  EXPECT_TRUE(window->IsLayoutNeeded(plans, 0x2)) << "its children in another order";
+  sketch->Unhook();
+  draft->AddBrother(sketch);
+  EXPECT_FALSE(window->IsLayoutNeeded(plans, 0x2)) << "back in their order";
+  model->MakeNode("Margin", plans, sketch, 0, 0);
+  EXPECT_TRUE(window->IsLayoutNeeded(plans, 0x2)) << "a child come";
+}
+
+// Shown before its layout, a window on a large map would stand blank and deaf
+// until the layout is done.
+TEST_F(MapViewTest, AWindowMadeWhileLayoutsWaitShowsOnceLaidOut) {
+  MapView* window = nullptr;
+  {
+    const StLayoutEnabled held(model);
+    window = Open(nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_EQ(window->Pane()->LayoutWorkDone().wholePasses, 0u);
+  }
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->Pane()->LayoutWorkDone().wholePasses, 1u);
+  EXPECT_TRUE(Open(desk)->IsVisible()) << "made while no layout waits, a window shows at once";
 }
 
 TEST_F(MapViewTest, MovesAmongSiblingsAreUndoable) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "language/parser/AttributeBinding.h"
+#include "model/attributes/AttributeBinding.h"
 
 class Attribute;
 class Node;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "language/parser/AAExpression.h"
-#include "language/parser/AttributeBinding.h"
+#include "model/attributes/AttributeBinding.h"
 
 class AAAttributeValue : public AAExpression {
  public:

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "language/parser/AAExpression.h"
-#include "language/parser/AttributeBinding.h"
+#include "model/attributes/AttributeBinding.h"
 
 class AAStringValue : public AAExpression {
  public:

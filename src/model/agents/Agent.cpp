@@ -8,10 +8,10 @@
 #include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/QuietPasses.h"
 #include "foundation/core/Failure.h"
-#include "foundation/time/STime.h"
 #include "foundation/changes/StChanges.h"
 #include "model/values/AAValue.h"
 #include "model/agents/Action.h"
+#include "model/agents/AgentSlice.h"
 #include "model/notes/AliasNode.h"
 #include "model/attributes/Attribute.h"
 #include "model/seams/EditingActions.h"
@@ -69,6 +69,11 @@ Agent::Agent(const Agent& source) : CNode(source) {
 Agent::~Agent() {
   Hypertext* document = GetHypertext();
   if (document != nullptr && document->CurrentAgent() == this) document->CurrentAgent(nullptr);
+  // The aliases a scan let go wait out of the tree for the clean-up; those still
+  // waiting belong to no one else.
+  for (Node* alias : pendingRemovals_) {
+    if (alias->Father() == nullptr) delete alias;
+  }
 }
 
 void Agent::InitializeSelf() {
@@ -155,7 +160,7 @@ bool Agent::Do(NodeVector& changed, bool force) {
   Hypertext* document = GetHypertext();
   if (document == nullptr) return false;
   if (makingAliases_) {
-    sliceStart_ = STime::Ticks();
+    sliceStart_ = AgentSlice::Start();
     document->CurrentAgent(this);
     return MakeAliases(changed, force);
   }
@@ -171,12 +176,13 @@ bool Agent::Do(NodeVector& changed, bool force) {
     scannedFrom_ = scanFrom_;
     return false;
   }
-  sliceStart_ = STime::Ticks();
+  sliceStart_ = AgentSlice::Start();
   document->CurrentAgent(this);
   while (scanCursor_ != nullptr) {
     if (Examine(scanCursor_)) found = true;
     scanCursor_ = scanCursor_->Next();
-    if (!force && STime::Ticks() - sliceStart_ > kSliceTicks) break;
+    AgentSlice::Busy();
+    if (!force && AgentSlice::Spent(sliceStart_)) break;
   }
   // What one slice found counts for the whole scan, which may end slices later;
   // the aliases change only when it ends.
@@ -233,9 +239,17 @@ bool Agent::MakeAliases(NodeVector& changed, bool force) {
       knownOriginals_.insert(original);
       aliasesChanged_ = true;
     }
-    if (!force && STime::Ticks() - sliceStart_ > kSliceTicks) break;
+    AgentSlice::Busy();
+    if (!force && AgentSlice::Spent(sliceStart_)) break;
   }
   if (nextToMake_ < aliasesToMake_.size()) return false;
+  // The clean-up goes over every alias: it waits for a slice in which no
+  // agent has worked yet.
+  if (!force && !AgentSlice::Fresh()) {
+    AgentSlice::End();
+    return false;
+  }
+  AgentSlice::Busy();
   makingAliases_ = false;
   aliasesToMake_.clear();
   lastMade_ = nullptr;

@@ -5,11 +5,12 @@
 // them out and sorts them.
 //
 // Agents do not run by themselves: the document's agent scheduler calls Do in
-// idle time, and a scan spreads over many calls, each a slice of a few ticks; the
-// agent keeps where it stopped and says through HasBeenDone whether it finished.
-// The new aliases at the end of a scan are made slice by slice too (thousands
-// of matches would hold the program for seconds), in the order and places one
-// step would give them; clean-up, actions and sorting follow the last.
+// idle time, and a scan spreads over many calls, each within the scheduler's
+// slice (AgentSlice); the agent keeps where it stopped and says through
+// HasBeenDone whether it finished. The new aliases at the end of a scan are made
+// slice by slice too (thousands of matches would hold the program for seconds),
+// in the order and places one step would give them; clean-up, actions and
+// sorting follow the last, in a slice of their own.
 #pragma once
 
 #include <cstddef>
@@ -31,8 +32,6 @@ class Agent : public CNode {
   // The match groups the query produced, by original.
   using MatchGroups = std::map<Node*, std::vector<std::string>>;
 
-  // A slice ends once more than this many ticks have passed.
-  static constexpr unsigned kSliceTicks = 6;
   // The spacing of the grid that "CleanupAction" "grid" lays the aliases out in.
   static constexpr double kGridSpacing = 0.5;
 

@@ -1,8 +1,8 @@
 #include "model/agents/AgentManager.h"
 
 #include "foundation/changes/StChanges.h"
-#include "foundation/time/STime.h"
 #include "model/agents/AgentDocument.h"
+#include "model/agents/AgentSlice.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
@@ -37,12 +37,13 @@ void AgentManager::Update(AgentDocument* document, bool all) {
   Hypertext* model = document->GetHypertext();
   if (model == nullptr || IsResting()) return;
   NodeVector changed = document->ChangedNotes();
-  const std::uint32_t start = STime::Ticks();
+  const std::uint32_t start = AgentSlice::Start();
+  const AgentSlice slice(start);
   do {
     if (cursor_ == nullptr || cursor_ == model->Root()) passes_.StartPass();
     if (IsResting()) return;
     passes_.Step([&] { UpdateOne(document, changed); });
-  } while (STime::Ticks() - start <= kSliceTicks && cursor_ != nullptr && cursor_ != model->Root());
+  } while (!AgentSlice::Spent(start) && cursor_ != nullptr && cursor_ != model->Root());
 }
 
 bool AgentManager::IsResting() const {

@@ -1,9 +1,10 @@
 // The document's agent scheduler. In idle time it visits the notes of the
-// document in outline order, a slice of a few ticks at a time, and calls Do on
-// each: agents rescan (an agent may need several visits to finish its scan, and
-// the scheduler stays on it until it has), smart adornments run their query,
-// other notes do nothing. The next slice resumes where the last one stopped.
-// UpdateAll brings every note up to date at once.
+// document in outline order, a slice of a few ticks at a time (an AgentSlice,
+// which the agents it visits share), and calls Do on each: agents rescan (an
+// agent may need several visits to finish its scan, and the scheduler stays on
+// it until it has), smart adornments run their query, other notes do nothing.
+// The next slice resumes where the last one stopped. UpdateAll brings every
+// note up to date at once.
 //
 // A whole pass from the root in which no note changed, nor the document, no
 // query or action read outside the documents and no agent skipped a scan it
@@ -25,8 +26,6 @@ class Node;
 
 class AgentManager {
  public:
-  // A slice ends once more than this many ticks have passed.
-  static constexpr unsigned kSliceTicks = 5;
   // While false, no scheduler runs.
   static inline bool sEnabled = true;
 

@@ -1,6 +1,8 @@
 #include "model/document/ModelGuards.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/ReportException.h"
@@ -26,15 +28,29 @@ StInhibitBrowser::~StInhibitBrowser() {
   if (model_ != nullptr) model_->SetAllowBrowser(saved_);
 }
 
+namespace {
+// The models whose outermost guard lives.
+std::vector<const Hypertext*>& Holding() {
+  static std::vector<const Hypertext*> models;
+  return models;
+}
+}  // namespace
+
 StLayoutEnabled::StLayoutEnabled(Hypertext* model) : model_(model), saved_(false) {
   ThrowIfNot(model_ != nullptr, "layout guard without a model");
   saved_ = model_->GetLayoutIsEnabled();
   model_->LayoutIsEnabled(false);
+  if (saved_) Holding().push_back(model_);
+}
+
+bool StLayoutEnabled::Holds(const Hypertext* model) {
+  return std::find(Holding().begin(), Holding().end(), model) != Holding().end();
 }
 
 StLayoutEnabled::~StLayoutEnabled() {
   model_->LayoutIsEnabled(saved_);
   if (!saved_) return;
+  Holding().erase(std::find(Holding().begin(), Holding().end(), model_));
   try {
     model_->DoDeferredLayouts();
   } catch (const Failure&) {

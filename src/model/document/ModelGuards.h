@@ -3,7 +3,8 @@
 // - StInhibitScripts: notes play no scripts;
 // - StInhibitBrowser: the text window opens no web browser;
 // - StLayoutEnabled: views put their automatic layout off; the end of the
-//   outermost guard lets the document lay out what was put off.
+//   outermost guard lets the document lay out what was put off (and show
+//   the windows made meanwhile, laid out).
 #pragma once
 
 class Hypertext;
@@ -43,6 +44,9 @@ class StLayoutEnabled {
   virtual ~StLayoutEnabled();
   StLayoutEnabled(const StLayoutEnabled&) = delete;
   StLayoutEnabled& operator=(const StLayoutEnabled&) = delete;
+
+  // Whether a guard lives whose end will lay out the model's views.
+  static bool Holds(const Hypertext* model);
 
  private:
   Hypertext* model_;

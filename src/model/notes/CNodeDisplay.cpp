@@ -16,6 +16,7 @@
 #include "foundation/time/STime.h"
 #include "foundation/files/SafePath.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeBinding.h"
 #include "model/notes/CNode.h"
 #include "model/document/ClipWriter.h"
 #include "model/seams/DocumentPrefs.h"
@@ -103,16 +104,20 @@ Node* CNode::PreceedsInMap(const Node* note, double x, double y) const {
 
 // ---- Display values ----
 
+// Read for every note by every layout, as its place is (Node::GetPosition).
 double CNode::GetWidth() const {
-  return GetDouble("Width");
+  thread_local AttributeBinding width("Width");
+  return width.DoubleOf(*this);
 }
 
 double CNode::GetHeight() const {
-  return GetDouble("Height");
+  thread_local AttributeBinding height("Height");
+  return height.DoubleOf(*this);
 }
 
 bool CNode::IsLocked() const {
-  return GetBoolean("Lock");
+  thread_local AttributeBinding lock("Lock");
+  return lock.BooleanOf(*this);
 }
 
 bool CNode::IsSticky() const {

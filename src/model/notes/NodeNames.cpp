@@ -15,6 +15,7 @@
 #include "foundation/text/CharClass.h"
 #include "foundation/text/SetList.h"
 #include "foundation/text/UTF8.h"
+#include "model/attributes/AttributeBinding.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
@@ -157,8 +158,10 @@ bool Node::CanBePrototype() const {
   return GetBoolean("IsPrototype");
 }
 
+// Every layout asks it of every note it lays out.
 bool Node::IsSeparator() const {
-  return GetBoolean("Separator");
+  thread_local AttributeBinding separator("Separator");
+  return separator.BooleanOf(*this);
 }
 
 std::string Node::MakeName() const {

@@ -9,6 +9,7 @@
 #include "foundation/geometry/Coordinates.h"
 #include "foundation/core/Failure.h"
 #include "foundation/geometry/SRect.h"
+#include "model/attributes/AttributeBinding.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
@@ -43,9 +44,13 @@ SRect Hundredths(const Box& box) {
 
 }  // namespace
 
+// Every layout, drawing and clean-up reads the place of every note: the
+// definitions are bound once per registry index (and thread: saves read notes
+// from several).
 void Node::GetPosition(double& x, double& y) const {
-  x = GetDouble("Xpos");
-  y = GetDouble("Ypos");
+  thread_local AttributeBinding xpos("Xpos"), ypos("Ypos");
+  x = xpos.DoubleOf(*this);
+  y = ypos.DoubleOf(*this);
 }
 
 void Node::SetPosition(double x, double y) {

@@ -7,6 +7,7 @@
 
 #include "foundation/changes/StChanges.h"
 #include "foundation/drawing/QuickdrawDC.h"
+#include "foundation/geometry/Coordinates.h"
 #include "foundation/seams/SMouse.h"
 #include "framework/panes/PaneDrawing.h"
 #include "framework/windows/LWindow.h"
@@ -300,23 +301,25 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
     const std::vector<const Node*>& inside = relayout_.Interior(child);
     former.insert(former.end(), inside.begin(), inside.end());
   }
-  const SRect reachedBefore = ReachOf(children, former);
+  const std::vector<const Node*> relaid = Relaid(children, former);
+  const SRect reachedBefore = ReachOf(relaid);
   const SRect image = imageBounds_;
   const SRect shadow = shadowRect_;
-  // The records go back to where the policy puts them, as a whole pass
-  // leaves them before it places the map.
+  // The records laid out again go back to where the policy puts them; the
+  // others stay where they were placed.
   const SPoint offset = offset_;
-  layoutMap_.Offset(-offset.h, -offset.v);
+  layoutMap_.Offset(relaid, -offset.h, -offset.v);
   const SRect frame = FrameSize();
-  const RecordStates before = StatesOf(children, former);
+  const RecordStates before = StatesOf(relaid);
   layout.LayoutChildren(children, former, layoutMap_, frame);
   const bool endMoved = LinkEndMoved(before);
+  layoutMap_.Offset(relaid, offset.h, offset.v);
   ++layoutWork_.childPasses;
   for (const Node* child : children) {
     relayout_.Remember(child, layoutMap_);
     layoutWork_.records += 1 + relayout_.Interior(child).size();
   }
-  PlaceRecords(layout, parent, frame);
+  PlaceRecords(layout, parent, frame, offset);
   const bool linksAgain = need.links || offset_ != offset || endMoved;
   if (linksAgain) {
     MapLayout::Links previous = std::move(links_);
@@ -330,20 +333,27 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
   // Where nothing but these records changed, only where they were and are
   // is drawn again.
   const bool all = linksAgain || imageBounds_ != image || shadowRect_ != shadow || showingColumns_;
-  layoutWork_.redrawn = all ? SRect() : Covering(reachedBefore, ReachOf(children, former));
+  layoutWork_.redrawn = all ? SRect() : Covering(reachedBefore, ReachOf(relaid));
   AfterLayout(hovered, all ? nullptr : &layoutWork_.redrawn);
 }
 
-SRect MapPane::ReachOf(const std::vector<Node*>& children, const std::vector<const Node*>& former) const {
+std::vector<const Node*> MapPane::Relaid(const std::vector<Node*>& children,
+                                         const std::vector<const Node*>& former) {
+  std::vector<const Node*> notes(former.begin(), former.end());
+  for (const Node* child : children) {
+    notes.push_back(child);
+    for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) notes.push_back(note);
+  }
+  std::sort(notes.begin(), notes.end());
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  return notes;
+}
+
+SRect MapPane::ReachOf(const std::vector<const Node*>& notes) const {
   SRect reach;
-  const auto add = [&](const Node* note) {
+  for (const Node* note : notes) {
     const LayoutInfo* record = layoutMap_.Get(note);
     if (record != nullptr && record->visible) reach = Covering(reach, MapArtist::Reach(*record));
-  };
-  for (const Node* note : former) add(note);
-  for (const Node* child : children) {
-    add(child);
-    for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) add(note);
   }
   return reach;
 }
@@ -362,16 +372,10 @@ MapPane::RecordState MapPane::StateOf(const Node* note) const {
   return {true, record->frame, record->visible, record->inside, record->linksAllowed};
 }
 
-MapPane::RecordStates MapPane::StatesOf(const std::vector<Node*>& children,
-                                        const std::vector<const Node*>& former) const {
+MapPane::RecordStates MapPane::StatesOf(const std::vector<const Node*>& notes) const {
   RecordStates states;
-  for (const Node* note : former) states.emplace(note, StateOf(note));
-  for (const Node* child : children) {
-    states.emplace(child, StateOf(child));
-    for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) {
-      states.emplace(note, StateOf(note));
-    }
-  }
+  states.reserve(notes.size());
+  for (const Node* note : notes) states.emplace(note, StateOf(note));
   return states;
 }
 
@@ -403,10 +407,12 @@ void MapPane::ReadyLayout(MapLayout& layout, bool printing) {
   if (MapPolicy* policy = GetMapPolicy()) layout.SetTextSize(policy->GetTextSize());
 }
 
-void MapPane::PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame) {
-  imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame);
+void MapPane::PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame,
+                           SPoint placedAt) {
+  imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame, placedAt);
   pictureBounds_ = layout.GetImageBoundsWithoutMargin();
-  layoutMap_.Offset(offset_.h, offset_.v);
+  layoutMap_.Offset(Coordinates::Wrap(std::int64_t(offset_.h) - placedAt.h),
+                    Coordinates::Wrap(std::int64_t(offset_.v) - placedAt.v));
   shadowRect_ = layout.ShadowRect(parent->GetDouble("InteriorScale"), parent);
   shadowRect_.Offset(offset_.h, offset_.v);
 }

@@ -536,13 +536,18 @@ class MapPane : public LView,
   // Sets the policies and the pass's scale, page, spacing and text size.
   void ReadyLayout(MapLayout& layout, bool printing);
   // The image bounds and the shift that lets negative margins fit, applied
-  // to every record.
-  void PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame);
+  // to every record; the records lie `placedAt` from where the policy put
+  // them (the last shift, for the records a batch left alone).
+  void PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame,
+                    SPoint placedAt = SPoint());
   // Draws again what `changed` covers (all of the pane when null).
   void AfterLayout(const Node* hovered, const SRect* changed = nullptr);
-  // Where the records of the children, of the notes inside them and of those
-  // they showed before may draw.
-  SRect ReachOf(const std::vector<Node*>& children, const std::vector<const Node*>& former) const;
+  // The children, the notes inside them and those they showed before, each
+  // once: the records a batch lays out again.
+  static std::vector<const Node*> Relaid(const std::vector<Node*>& children,
+                                         const std::vector<const Node*>& former);
+  // Where the notes' records may draw.
+  SRect ReachOf(const std::vector<const Node*>& notes) const;
   // The children may be laid out alone: the map was laid out whole for this
   // note at this scale, and nothing holds the layout back.
   bool CanLayoutChildren() const;
@@ -557,10 +562,7 @@ class MapPane : public LView,
   };
   using RecordStates = std::unordered_map<const Node*, RecordState>;
   RecordState StateOf(const Node* note) const;
-  // The records of the children, of the notes inside them and of those they
-  // showed before.
-  RecordStates StatesOf(const std::vector<Node*>& children,
-                        const std::vector<const Node*>& former) const;
+  RecordStates StatesOf(const std::vector<const Node*>& notes) const;
   // Some record changed since `before` is a link's end.
   bool LinkEndMoved(const RecordStates& before) const;
   void DiscardLinks();

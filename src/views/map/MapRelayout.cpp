@@ -54,12 +54,9 @@ void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask,
   const auto reach = [&](const Node* shown) {
     Node* child = ChildShowing(parent, shown, mask);
     if (child == nullptr) return;
-    // Structure alone about a note that had and has no children tells of an
-    // alias made elsewhere, which changes nothing the note shows.
-    if (structureAlone && child == shown && !shown->IsAlias() && shown->Son() == nullptr &&
-        !withSons_.contains(shown)) {
-      return;
-    }
+    // Structure alone about a note whose children are as they were tells of
+    // an alias made elsewhere, which changes nothing the note shows.
+    if (structureAlone && child == shown && !shown->IsAlias() && SameSons(shown)) return;
     if ((mask & kChangeLinks) != 0) need.links = true;
     if (need.listed.insert(child).second) need.children.push_back(child);
   };
@@ -87,25 +84,47 @@ bool MapRelayout::IsPrototype(const Node* note) {
                      [](const Link* link) { return link->IsPrototype(); });
 }
 
-bool MapRelayout::SameChildren(const Node* parent) const {
-  if (parent != parent_) return false;
-  auto kept = children_.begin();
-  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother(), ++kept) {
-    if (kept == children_.end() || kept->first != child || kept->second != child->GetID().GetID()) {
+MapRelayout::Identified MapRelayout::Identify(const Node* parent) {
+  Identified notes;
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+    notes.emplace_back(child, child->GetID().GetID());
+  }
+  return notes;
+}
+
+bool MapRelayout::Same(const Node* parent, const Identified& kept) {
+  auto next = kept.begin();
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother(), ++next) {
+    if (next == kept.end() || next->first != child || next->second != child->GetID().GetID()) {
       return false;
     }
   }
-  return kept == children_.end();
+  return next == kept.end();
+}
+
+bool MapRelayout::SameChildren(const Node* parent) const {
+  return parent == parent_ && Same(parent, children_);
+}
+
+void MapRelayout::RememberSons(const Node* child) {
+  if (child->Son() != nullptr) {
+    sons_[child] = Identify(child);
+  } else {
+    sons_.erase(child);
+  }
+}
+
+bool MapRelayout::SameSons(const Node* child) const {
+  static const Identified kNone;
+  const auto found = sons_.find(child);
+  return Same(child, found != sons_.end() ? found->second : kNone);
 }
 
 void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
   parent_ = parent;
-  children_.clear();
-  withSons_.clear();
-  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
-    children_.emplace_back(child, child->GetID().GetID());
-    if (child->Son() != nullptr) withSons_.insert(child);
-  }
+  children_ = Identify(parent);
+  sons_.clear();
+  for (const auto& [child, id] : children_) RememberSons(child);
   interiors_.clear();
   for (const auto& [note, record] : map) {
     if (record != nullptr && record->inside && note->Father() != nullptr) {
@@ -115,11 +134,7 @@ void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
 }
 
 void MapRelayout::Remember(const Node* child, const LayoutMap& map) {
-  if (child->Son() != nullptr) {
-    withSons_.insert(child);
-  } else {
-    withSons_.erase(child);
-  }
+  RememberSons(child);
   std::vector<const Node*> shown;
   for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) {
     const LayoutInfo* record = map.Get(note);

@@ -9,8 +9,8 @@
 // but for a notice of structure alone about a viewed note whose children are
 // those of the last whole layout, in order (its note was aliased elsewhere),
 // or about a prototype (its children or aliases, which no note reads). A
-// notice of structure alone about a child that had and has no children (an
-// alias of it was made elsewhere) asks nothing.
+// notice of structure alone about a child whose children are those of its last
+// layout, in order (an alias of it was made elsewhere), asks nothing.
 #pragma once
 
 #include <cstdint>
@@ -61,11 +61,18 @@ class MapRelayout {
   static Node* ChildShowing(const Node* parent, const Node* note, ChangeMask mask);
   // The note's looks are read by other notes.
   static bool IsPrototype(const Node* note);
+  // The child's children, each with its ID, as at its last layout.
+  void RememberSons(const Node* child);
+  bool SameSons(const Node* child) const;
+
+  // Notes with their IDs, so that a note made where a deleted one was is new.
+  using Identified = std::vector<std::pair<const Node*, std::uint64_t>>;
+  static Identified Identify(const Node* parent);
+  static bool Same(const Node* parent, const Identified& kept);
 
   const Node* parent_ = nullptr;
-  // Each child with its ID, so that a note made where a deleted one was is new.
-  std::vector<std::pair<const Node*, std::uint64_t>> children_;
+  Identified children_;
   std::unordered_map<const Node*, std::vector<const Node*>> interiors_;
-  // The children that had children of their own at the last layout.
-  std::unordered_set<const Node*> withSons_;
+  // The children of each child that had any at its last layout, with their IDs.
+  std::unordered_map<const Node*, Identified> sons_;
 };

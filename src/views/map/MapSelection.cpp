@@ -168,9 +168,11 @@ void MapSelection::UpdateNeighborhood(bool animate) {
   if (animate) FadeNeighborhood(1.0);
   const NodeVector selection = pane_.GetSelectedCells();
   const Neighborhood neighborhood(selection, pane_.GetLinks());
-  ClearNeighborhood(neighborhood);
   // Every link is out of an empty neighbourhood: at a faded level, all of
   // them would be drawn pale with nothing selected.
+  if (neighborhood.IsEmpty() && allInNeighborhood_) return SetNeighborhoodOpacity(1.0);
+  ClearNeighborhood(neighborhood);
+  allInNeighborhood_ = neighborhood.IsEmpty();
   if (neighborhood.IsEmpty()) return SetNeighborhoodOpacity(1.0);
   neighborhood.MarkNodes(pane_);
   neighborhood.MarkLinks();

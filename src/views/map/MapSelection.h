@@ -82,4 +82,8 @@ class MapSelection {
   std::uint32_t lastLinkLook_ = 0;
   // The last look found animated links.
   bool linksAnimating_ = false;
+  // The last update found the neighbourhood empty: every record is in it and
+  // every link out of it, as records and links are made, so the next empty one
+  // need not walk them.
+  bool allInNeighborhood_ = false;
 };

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/time/STime.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
+#include "model/agents/AgentSlice.h"
 #include "support/DateHelpers.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
@@ -79,6 +81,11 @@ class AgentTest : public testing::Test {
     notes.erase(std::find(notes.begin(), notes.end(), note));
     delete note;
   }
+  // The grid clean-ups asked of the editing actions so far.
+  long Cleanups() const {
+    return std::count_if(editing->edits.begin(), editing->edits.end(),
+                         [](const std::string& edit) { return edit.starts_with("CleanUpNow"); });
+  }
   static Names Sorted(Names names) {
     std::sort(names.begin(), names.end());
     return names;
@@ -99,7 +106,7 @@ TEST_F(AgentTest, AScanSpreadsOverSlicesAndKeepsAnAliasOfEachMatch) {
   query->ticksPerQuery = 1;
   agent->Do(changed, false);
   EXPECT_FALSE(agent->HasBeenDone());
-  EXPECT_EQ(query->evaluations, 7) << "a slice ends once more than 6 ticks have passed";
+  EXPECT_EQ(query->evaluations, 6) << "a slice ends once more than 5 ticks have passed";
   EXPECT_EQ(world.model.CurrentAgent(), agent);
   EXPECT_TRUE(Children(*agent).empty());
 
@@ -141,21 +148,17 @@ TEST_F(AgentTest, AliasesFollowTheMatchesAcrossEdits) {
 // the set changed, so that one dragged out of place goes back; only the
 // scan's answer says whether the aliases changed.
 TEST_F(AgentTest, EveryScanThatFindsMatchesTidiesTheAliases) {
-  const auto cleanups = [this] {
-    return std::count_if(editing->edits.begin(), editing->edits.end(),
-                         [](const std::string& edit) { return edit.starts_with("CleanUpNow"); });
-  };
   EXPECT_TRUE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 1);
+  EXPECT_EQ(Cleanups(), 1);
   EXPECT_FALSE(RunScan(*agent));
   EXPECT_FALSE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 3) << "the same matches are tidied again";
+  EXPECT_EQ(Cleanups(), 3) << "the same matches are tidied again";
   NoteNamed("Beta")->Set("Status", "open");
   EXPECT_TRUE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 4);
+  EXPECT_EQ(Cleanups(), 4);
   NoteNamed("Beta")->Set("Status", "closed");
   EXPECT_TRUE(RunScan(*agent));
-  EXPECT_EQ(cleanups(), 5) << "an alias taken away is tidied after too";
+  EXPECT_EQ(Cleanups(), 5) << "an alias taken away is tidied after too";
 }
 
 TEST_F(AgentTest, AScanThatFindsNothingToDoAnswersFalse) {
@@ -198,7 +201,7 @@ TEST_F(AgentTest, AnAgentSwitchedOffKeepsItsAliasesAndItsPlace) {
   agent->SetLong("AgentPriority", 0);
   EXPECT_FALSE(agent->HasBeenDone()) << "back on, its scan is still under way";
   RunScan(*agent);
-  EXPECT_EQ(firstSlice, 7);
+  EXPECT_EQ(firstSlice, 6);
   EXPECT_EQ(query->evaluations - before, 16) << "it resumed where it stopped: each note once";
   EXPECT_EQ(Children(*agent).size(), 6u);
 }
@@ -216,7 +219,7 @@ TEST_F(AgentTest, APriorityAboveOneSkipsCallsAfterTheFirstSlice) {
       EXPECT_FALSE(answer) << "a skipped call changes nothing";
     }
   }
-  EXPECT_EQ(evaluated, (std::vector<int>{7, 0, 0, 7, 7}));
+  EXPECT_EQ(evaluated, (std::vector<int>{6, 0, 0, 6, 6}));
 }
 
 TEST_F(AgentTest, ANoteGetsOneAliasAndMayMatchThroughTheOwnValuesOfAnAlias) {
@@ -421,6 +424,43 @@ TEST_F(AgentTest, NewAliasesAreMadeSliceBySliceWhereOneStepWouldMakeThem) {
   EXPECT_EQ(Places(*agent), Places(*oneStep));
 }
 
+TEST_F(AgentTest, TheCleanUpAfterTheLastAliasStartsASliceOfItsOwn) {
+  for (CNode* note : notes) note->Set("Status", "closed");
+  notes[0]->Set("Status", "open");
+  AddFillers(1);
+  query->ticksPerQuery = 7;
+  int calls = 0;
+  bool ended = false;
+  while (agent->Son() == nullptr) {
+    ASSERT_LT(++calls, 40);
+    const AgentSlice slice(STime::Ticks());
+    agent->Do(changed, false);
+    ended = AgentSlice::Spent(STime::Ticks());
+  }
+  EXPECT_TRUE(ended) << "the scheduler goes no further in the slice that made the alias";
+  EXPECT_EQ(Cleanups(), 0);
+  EXPECT_FALSE(agent->HasBeenDone());
+  {
+    const AgentSlice slice(STime::Ticks());
+    EXPECT_TRUE(agent->Do(changed, false)) << "the next slice tidies first and ends the scan";
+  }
+  EXPECT_EQ(Cleanups(), 1);
+  EXPECT_TRUE(agent->HasBeenDone());
+  EXPECT_EQ(world.model.CurrentAgent(), nullptr);
+}
+
+TEST_F(AgentTest, AnAgentReachedLateInTheSchedulersSliceStopsWithIt) {
+  AddFillers(10);
+  query->ticksPerQuery = 1;
+  {
+    const AgentSlice slice(STime::Ticks() - 3);
+    agent->Do(changed, false);
+  }
+  EXPECT_EQ(query->evaluations, 3) << "two ticks were left, and a slice ends past its last";
+  agent->Do(changed, false);
+  EXPECT_EQ(query->evaluations, 9) << "outside the scheduler's slice a visit has one of its own";
+}
+
 TEST_F(AgentTest, ANoteLeavingBeforeItsAliasIsMadeIsPassedOver) {
   AddFillers(1);
   query->ticksPerQuery = 7;
@@ -446,6 +486,20 @@ TEST_F(AgentTest, DestroyingAnAgentMidScanLeavesNoCurrentAgent) {
   ASSERT_EQ(world.model.CurrentAgent(), agent);
   delete agent;
   EXPECT_EQ(world.model.CurrentAgent(), nullptr);
+}
+
+TEST_F(AgentTest, AnAgentDestroyedBeforeItsCleanUpTakesTheAliasesItLetGo) {
+  RunScan(*agent);
+  NoteNamed("Delta")->Set("Status", "closed");
+  for (int calls = 0; Children(*agent).size() == kOpen.size(); ++calls) {
+    ASSERT_LT(calls, 40);
+    const AgentSlice slice(STime::Ticks());
+    agent->Do(changed, false);
+  }
+  ASSERT_FALSE(agent->HasBeenDone()) << "the clean-up waits for a slice of its own";
+  delete agent;
+  agent = nullptr;
+  EXPECT_TRUE(NoteNamed("Delta")->Aliases().empty()) << "its alias went with the agent";
 }
 
 TEST_F(AgentTest, DestroyingAnOriginalTakesItsAliasOutOfTheAgent) {
@@ -508,7 +562,7 @@ TEST_F(AgentTest, AnAgentSwitchedOffMidScanLetsTheOtherAgentsRun) {
   EXPECT_TRUE(Children(*agent).empty());
 
   agent->SetLong("AgentPriority", 0);
-  for (int slice = 0; slice < 40 && Children(*agent).empty(); ++slice) {
+  for (int slice = 0; slice < 40 && (Children(*agent).empty() || !agent->HasBeenDone()); ++slice) {
     manager.Update(&owner, false);
   }
   EXPECT_EQ(Children(*agent), kOpen);

@@ -337,6 +337,20 @@ TEST_F(MapPaneTest, TheNeighbourhoodOfTheSelectionStaysWhileTheRestFades) {
   pane->UpdateNeighborhood(true);
   for (const Node* note : {alpha, beta, gamma}) EXPECT_TRUE(Record(note).inNeighborhood);
   EXPECT_DOUBLE_EQ(pane->NeighborhoodOpacity(), 1.0);
+
+  // Faded, emptied, laid out again: the records and links made anew are as
+  // an empty neighbourhood leaves them.
+  pane->Select(alpha, false, false);
+  pane->UpdateNeighborhood(true);
+  pane->Select(nullptr, false, false);
+  pane->Layout(false);
+  pane->UpdateNeighborhood(false);
+  for (const Node* note : {alpha, beta, gamma}) EXPECT_TRUE(Record(note).inNeighborhood);
+  ASSERT_EQ(pane->GetLinks().size(), 1u);
+  EXPECT_FALSE(pane->GetLinks().front()->Neighborhood());
+  pane->Select(alpha, false, false);
+  pane->UpdateNeighborhood(true);
+  EXPECT_FALSE(Record(gamma).inNeighborhood) << "a neighbourhood again fades the rest";
 }
 
 // An idle map does not read every link's state on every pass: while none is

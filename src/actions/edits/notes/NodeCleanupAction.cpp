@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 #include "foundation/changes/StChanges.h"
 #include "model/notes/Node.h"
@@ -79,25 +81,20 @@ NodeVector NodeCleanupAction::Children() const {
 }
 
 NodeVector NodeCleanupAction::MovedNodes(const NodeVector& children) const {
+  // Only an adornment gathers notes lying on it; an agent's query does not.
+  const NodeVector smart = QueryAdornments();
   NodeVector candidates;
   NodeVector selected;
   for (Node* child : children) {
     if (child->IsLocked() || child->IsAdornment() || child->IsSeparator() ||
-        OnSmartAdornment(child)) {
+        std::any_of(smart.begin(), smart.end(),
+                    [child](const Node* adornment) { return child->OnAdornment(adornment); })) {
       continue;
     }
     candidates.push_back(child);
     if (child->IsSelected()) selected.push_back(child);
   }
   return selected.size() >= 2 ? selected : candidates;
-}
-
-// Only an adornment gathers notes lying on it; an agent's query does not.
-bool NodeCleanupAction::OnSmartAdornment(const Node* note) const {
-  const NodeVector lying = note->OnAdornments();
-  return std::any_of(lying.begin(), lying.end(), [](const Node* adornment) {
-    return !adornment->GetString("AgentQuery").empty();
-  });
 }
 
 bool NodeCleanupAction::OnlySelectedNotes(const NodeVector& moved) const {
@@ -162,23 +159,28 @@ void NodeCleanupAction::Prepare() {
   y0 = HalfUnit(y0);
   if (!container_->IsRoot() && !container_->IsAgent()) y0 += 0.25 * height * scale;
 
-  double widths = 0;
-  for (const Node* note : moved) widths += Width(note);
-  const double cell = widths / double(n) + spacing_;
+  // Each size read once: an agent's grid holds thousands of aliases.
+  std::vector<double> widths, heights;
+  for (const Node* note : moved) {
+    widths.push_back(Width(note));
+    heights.push_back(Height(note));
+  }
+  const double cell = std::accumulate(widths.begin(), widths.end(), 0.0) / double(n) + spacing_;
   const double rowLimit = x0 + cell * double(columns);
   double x = x0, y = y0, rowHeight = 0;
   int rows = 0;
   const NodeVector smart = QueryAdornments();
-  for (Node* note : moved) {
+  for (std::size_t i = 0; i < n; ++i) {
+    Node* note = moved[i];
     // A cell over a smart adornment stays empty: a note put there would lie on
     // it and be left out of the next grid, which would then move every note
     // after it, and again on every later clean-up.
     bool placed = false;
     while (!placed) {
-      rowHeight = std::max(rowHeight, Height(note));
+      rowHeight = std::max(rowHeight, heights[i]);
       placed = !LiesOnAny(note, smart, x, y);
       if (placed) Place(note, x, y);
-      x += Width(note) + spacing_;
+      x += widths[i] + spacing_;
       if (x < rowLimit) continue;
       x = x0;
       y += rowHeight + spacing_;

@@ -43,10 +43,6 @@ class NodeCleanupAction : public NodeAction {
   // neither locked, adornments, separators nor lying on a smart adornment;
   // only the selected ones among them when two or more are selected.
   virtual NodeVector MovedNodes(const NodeVector& children) const;
-  // Whether the note lies on an adornment that gathers notes by a query; the
-  // adornments it lies on come from its parent's list of adornments, so no
-  // other note is looked at.
-  virtual bool OnSmartAdornment(const Node* note) const;
   // Whether the moved notes are not all of the container's children.
   virtual bool OnlySelectedNotes(const NodeVector& moved) const;
 

@@ -21,6 +21,10 @@ class AttributeBinding {
   const Attribute* For(const Node* note);
   // As For, but only a valid definition that is not a category.
   const Attribute* DefinitionFor(const Node* note);
+  // The note's value as a number, as Node::GetDouble answers it.
+  double DoubleOf(const Node& note);
+  // The note's value as a truth, as Node::GetBoolean answers it.
+  bool BooleanOf(const Node& note);
 
  private:
   std::string name_;

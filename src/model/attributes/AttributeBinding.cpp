@@ -1,4 +1,4 @@
-#include "language/parser/AttributeBinding.h"
+#include "model/attributes/AttributeBinding.h"
 
 #include <memory>
 
@@ -6,6 +6,7 @@
 #include "model/attributes/Props.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/values/Value.h"
 
 AttributeBinding::AttributeBinding(const std::string& name)
     : name_(!name.empty() && name.front() == '$' ? name.substr(1) : name) {}
@@ -24,6 +25,19 @@ const Attribute* AttributeBinding::For(const Node* note) {
     generation_ = registry->Generation();
   }
   return attribute_;
+}
+
+double AttributeBinding::DoubleOf(const Node& note) {
+  const Attribute* attribute = For(&note);
+  // Without a registry the lookup by name fails as it always has.
+  if (attribute == nullptr) return note.GetDouble(name_);
+  const Value* value = note.Get(attribute);
+  return (value != nullptr ? *value : *Value::NullStringValue()).AsDouble();
+}
+
+bool AttributeBinding::BooleanOf(const Node& note) {
+  const Attribute* attribute = For(&note);
+  return attribute != nullptr ? note.GetBoolean(attribute) : note.GetBoolean(name_);
 }
 
 const Attribute* AttributeBinding::DefinitionFor(const Node* note) {
