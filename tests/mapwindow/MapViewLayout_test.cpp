@@ -12,6 +12,7 @@
 #include "foundation/changes/StChanges.h"
 #include "map/LayoutInfo.h"
 #include "map/LinkInfo.h"
+#include "map/drawing/MapArtist.h"
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapWindowTest.h"
 #include "model/links/Link.h"
@@ -152,6 +153,8 @@ class MapViewLayoutTest : public MapWindowTest {
     return {
         {"an alias made inside a shown container",
          [&] { AliasNode::CreateFor(market, shelf, jar, 1, 3, true); }},
+        {"a note made inside a shown container beyond its body",
+         [&] { Inside("Far", shelf, jar, 60, 40); }},
         {"an alias made elsewhere of a shown container", [&] { AliasNode::CreateFor(shelf, crate, nullptr, 4, 4, true); }},
         {"a child renamed", [&] { market->SetName("Market Hall"); }},
         {"a child resized", [&] { stock->SetDouble("Width", 7); }},
@@ -239,6 +242,29 @@ TEST_F(MapViewLayoutTest, APartDrawnAgainHoldsEveryPixelTheBatchChanged) {
         << redrawn.Bottom();
   }
   EXPECT_GE(parts, 3) << "the batches that change a container's inside draw only a part";
+}
+
+// A note inside a container shows only through the container's body: placed
+// far beyond it, as an agent's grid places its aliases, it draws nothing
+// there, and the map draws again no more than the container.
+TEST_F(MapViewLayoutTest, ANoteInsideBeyondItsContainerIsDrawnAgainAsTheContainer) {
+  ASSERT_NE(pane, nullptr);
+  Node* far = nullptr;
+  {
+    const StChanges batch(model);
+    far = Inside("Far", shelf, jar, 60, 40);
+  }
+  const LayoutInfo* container = pane->GetLayoutMap().Get(shelf);
+  const LayoutInfo* inside = pane->GetLayoutMap().Get(far);
+  ASSERT_NE(container, nullptr);
+  ASSERT_NE(inside, nullptr);
+  const SRect reach = MapArtist::Reach(*container);
+  EXPECT_FALSE(reach.Overlaps(inside->frame)) << "the note lies beyond the container";
+  const SRect redrawn = pane->LayoutWorkDone().redrawn;
+  ASSERT_FALSE(redrawn.IsEmpty()) << "the batch draws a part again";
+  EXPECT_TRUE(reach.Contains(redrawn))
+      << "drawn again " << redrawn.Left() << "," << redrawn.Top() << " to " << redrawn.Right() << ","
+      << redrawn.Bottom();
 }
 
 // A container the map shows only as a note inside another holds notes the

@@ -353,7 +353,11 @@ SRect MapPane::ReachOf(const std::vector<const Node*>& notes) const {
   SRect reach;
   for (const Node* note : notes) {
     const LayoutInfo* record = layoutMap_.Get(note);
-    if (record != nullptr && record->visible) reach = Covering(reach, MapArtist::Reach(*record));
+    // A note inside a container is drawn clipped to the container's body,
+    // whose record is among the notes: an agent's grid may lie far beyond it.
+    if (record != nullptr && record->visible && !record->inside) {
+      reach = Covering(reach, MapArtist::Reach(*record));
+    }
   }
   return reach;
 }

@@ -546,7 +546,8 @@ class MapPane : public LView,
   // once: the records a batch lays out again.
   static std::vector<const Node*> Relaid(const std::vector<Node*>& children,
                                          const std::vector<const Node*>& former);
-  // Where the notes' records may draw.
+  // Where the notes' records may draw; a note inside a container counts as
+  // its container, which must be among them.
   SRect ReachOf(const std::vector<const Node*>& notes) const;
   // The children may be laid out alone: the map was laid out whole for this
   // note at this scale, and nothing holds the layout back.
