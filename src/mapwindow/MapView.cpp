@@ -255,6 +255,13 @@ bool MapView::IsLayoutNeeded(const Node* note, ChangeMask mask) {
   return (mask & kShownNoteLayout) != 0 && (note == GetParentNode() || IsInView(note));
 }
 
+bool MapView::IsUpdateNeeded(const Node* note, ChangeMask mask) {
+  if (LaysOutChildrenApart() && pane_->Relayout().ChangesNothingShown(GetParentNode(), note, mask)) {
+    return false;
+  }
+  return HypertextView::IsUpdateNeeded(note, mask);
+}
+
 void MapView::RefreshLayoutFor(const Node* note, const std::vector<Notice>& notices) {
   if (!LaysOutChildrenApart()) return RefreshLayout(note);
   if (note == nullptr || note == GetParentNode()) SetWindowTitle();

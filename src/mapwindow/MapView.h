@@ -102,6 +102,8 @@ class MapView : public HypertextView {
   // A map whose policy lays children out apart lays out again only what the
   // notices reach (MapRelayout); the others lay out whole as before.
   bool IsLayoutNeeded(const Node* note, ChangeMask mask) override;
+  // Such a map draws nothing again for a notice that changes nothing it shows.
+  bool IsUpdateNeeded(const Node* note, ChangeMask mask) override;
   void RefreshLayoutFor(const Node* note, const std::vector<Notice>& notices) override;
 
   // Going to notes and the viewed note.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "map/LayoutInfo.h"
 #include "map/LinkInfo.h"
@@ -265,6 +266,30 @@ TEST_F(MapViewLayoutTest, ANoteInsideBeyondItsContainerIsDrawnAgainAsTheContaine
   EXPECT_TRUE(reach.Contains(redrawn))
       << "drawn again " << redrawn.Left() << "," << redrawn.Top() << " to " << redrawn.Right() << ","
       << redrawn.Bottom();
+}
+
+// A notice of kinds the layout reads that reaches no record changes nothing
+// the map draws: the window is not drawn again for it. A note inside a
+// container shows whether it has children, which no layout asks.
+TEST_F(MapViewLayoutTest, ANoticeThatChangesNothingShownDrawsNothingAgain) {
+  ASSERT_NE(window, nullptr);
+  const struct {
+    const char* what;
+    Node* note;
+    ChangeMask mask;
+    bool update;
+  } cases[] = {
+      {"a shown container aliased elsewhere", shelf, kChangeStructure, false},
+      {"the viewed note aliased elsewhere", desk, kChangeStructure, false},
+      {"a shown container's looks", shelf, kChangeDisplay, true},
+      {"a shown container's text besides", shelf, kChangeStructure | kChangeText, true},
+      {"a note inside a container, its children", box, kChangeStructure, true},
+      {"a note inside a container, its looks", jar, kChangeDisplay, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(window->IsUpdateNeeded(c.note, c.mask), c.update);
+  }
 }
 
 // A container the map shows only as a note inside another holds notes the

@@ -27,11 +27,13 @@ struct Box {
   double x, y, width, height;
 };
 
+// A clean-up asks this of every note it places, for each smart adornment.
 Box BoxOf(const Node& note) {
+  thread_local AttributeBinding width("Width"), height("Height");
   Box box{};
   note.GetPosition(box.x, box.y);
-  box.width = note.GetDouble("Width");
-  box.height = note.GetDouble("Height");
+  box.width = width.DoubleOf(note);
+  box.height = height.DoubleOf(note);
   return box;
 }
 

@@ -35,6 +35,12 @@ bool MapRelayout::Reaches(const Node* parent, const Node* note, ChangeMask mask)
   return !need.None();
 }
 
+bool MapRelayout::ChangesNothingShown(const Node* parent, const Node* note,
+                                      ChangeMask mask) const {
+  if (note == nullptr || parent == nullptr || (mask & ~kLayoutKinds) != 0) return false;
+  return (note == parent || note->Father() == parent) && !Reaches(parent, note, mask);
+}
+
 void MapRelayout::Add(const Node* parent, const Node* note, ChangeMask mask,
                       Need& need) const {
   if (note == nullptr || parent == nullptr || (mask & kChangeHidden) != 0) {

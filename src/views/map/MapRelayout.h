@@ -43,6 +43,10 @@ class MapRelayout {
   Need Of(const Node* parent, const std::vector<Changeable::Notice>& notices) const;
   // Whether the one notice asks anything of it.
   bool Reaches(const Node* parent, const Node* note, ChangeMask mask) const;
+  // Whether the notice, of kinds the layout reads only, about the viewed note
+  // or a child, asks nothing of it: it changes nothing the map draws. Inside
+  // a child a note's look shows whether it has children, which no layout asks.
+  bool ChangesNothingShown(const Node* parent, const Node* note, ChangeMask mask) const;
 
   // After a whole pass of the map of `parent`: its children, and the notes each
   // shows inside, from the records.
