@@ -17,6 +17,7 @@
 #include "foundation/files/SafePath.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeBinding.h"
+#include "model/notes/BoundSizes.h"
 #include "model/notes/CNode.h"
 #include "model/document/ClipWriter.h"
 #include "model/seams/DocumentPrefs.h"
@@ -104,15 +105,12 @@ Node* CNode::PreceedsInMap(const Node* note, double x, double y) const {
 
 // ---- Display values ----
 
-// Read for every note by every layout, as its place is (Node::GetPosition).
 double CNode::GetWidth() const {
-  thread_local AttributeBinding width("Width");
-  return width.DoubleOf(*this);
+  return BoundWidth(*this);
 }
 
 double CNode::GetHeight() const {
-  thread_local AttributeBinding height("Height");
-  return height.DoubleOf(*this);
+  return BoundHeight(*this);
 }
 
 bool CNode::IsLocked() const {

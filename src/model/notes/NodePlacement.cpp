@@ -11,6 +11,7 @@
 #include "foundation/geometry/SRect.h"
 #include "model/attributes/AttributeBinding.h"
 #include "model/document/Hypertext.h"
+#include "model/notes/BoundSizes.h"
 #include "model/notes/Node.h"
 #include "model/values/Value.h"
 
@@ -29,11 +30,10 @@ struct Box {
 
 // A clean-up asks this of every note it places, for each smart adornment.
 Box BoxOf(const Node& note) {
-  thread_local AttributeBinding width("Width"), height("Height");
   Box box{};
   note.GetPosition(box.x, box.y);
-  box.width = width.DoubleOf(note);
-  box.height = height.DoubleOf(note);
+  box.width = BoundWidth(note);
+  box.height = BoundHeight(note);
   return box;
 }
 
