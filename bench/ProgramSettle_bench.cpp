@@ -8,7 +8,10 @@
 // 5 s (goal: within 60 s), up to 15 minutes. The documents are those
 // tools/settle-timing.sh times the program on from outside: the settling
 // document of 100,000 notes, and the rule benchmarks' 50 heavy rules, 30 heavy
-// display expressions and 1,000 find rules over 100,000 notes.
+// display expressions and 1,000 find rules over 100,000 notes; and the
+// documents the speed goals are measured on, which tools/shared-document.sh
+// makes with the generators beside the repository (skipped where they are
+// missing): the agents of 22,000 and 50,000 aliases, and the 1,000 find rules.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -149,7 +152,15 @@ void CloseAllBut(const std::vector<HypertextDoc*>& kept) {
   }
 }
 
-enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules };
+enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules, kSharedAgents, kSharedFindRules };
+
+// One of the shared documents, made by tools/shared-document.sh; empty when
+// it could not be made.
+std::filesystem::path WriteSharedDocument(const std::filesystem::path& file, const std::string& kind) {
+  const std::string command = std::string(LORRIMOND_SOURCE_DIR) + "/tools/shared-document.sh " + kind + " '" +
+                              file.string() + "'";
+  return std::system(command.c_str()) == 0 ? file : std::filesystem::path();
+}
 
 std::filesystem::path WriteDocument(Document kind) {
   const std::filesystem::path folder = std::filesystem::path(std::getenv("HOME")) / "documents";
@@ -175,12 +186,17 @@ std::filesystem::path WriteDocument(Document kind) {
       WriteRuleDocument(file, rule_document::kLargeDocument, rule_document::FindRules());
       return file;
     }
+    case kSharedAgents:
+      return WriteSharedDocument(folder / "agents_100000.lrd", "agents");
+    case kSharedFindRules:
+      return WriteSharedDocument(folder / "find_rules_100k.lrd", "find-rules");
   }
   return {};
 }
 
 void BM_ProgramSettles(benchmark::State& state) {
   const std::filesystem::path file = WriteDocument(Document(state.range(0)));
+  if (file.empty()) return state.SkipWithError("the shared generators are missing");
   for (auto _ : state) {
     const std::vector<HypertextDoc*> earlier = Application().Documents();
     const Clock::time_point start = Clock::now();
@@ -210,7 +226,7 @@ void BM_ProgramSettles(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgramSettles)
     ->ArgName("document")
-    ->DenseRange(kSettle, kFindRules)
+    ->DenseRange(kSettle, kSharedFindRules)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -15,6 +15,10 @@
 #                  100,000 notes
 #   heavy-titles   30 display expressions of that shape over 100,000 notes
 #   find-rules     1,000 rules finding over 100,000 notes
+#   shared-agents, shared-find-rules, shared-heavy-rules, shared-heavy-titles
+#                  the documents the speed goals are measured on, made by the
+#                  generators in ../shared/perf beside the repository
+#                  (agents_100000.lrd and rule_documents.py's three)
 #   FILE.lrd       a document of your own
 # The idle figure is the processor use over IDLE_SECONDS (30) after
 # SETTLE_SECONDS (60). The pings run until the program has rested for
@@ -47,6 +51,10 @@ case $document in
     name=$(basename "$document" .lrd)
     file="$work/$name.lrd"
     cp "$document" "$file" ;;
+  shared-*)
+    name=$document
+    file="$work/$name.lrd"
+    "$tools/shared-document.sh" "${document#shared-}" "$file" ;;
   heavy-rules | heavy-titles | find-rules)
     name=$document
     file="$work/$name.lrd"
