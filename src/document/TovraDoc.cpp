@@ -87,7 +87,7 @@ bool TovraDoc::AttemptClose(bool quitting) {
     if (history == kSaveHistory) SaveHistory();
   }
   CloseUndoGroup();
-  if (IsModified()) {
+  if (HoldsChanges()) {
     switch (AskSaveChanges(quitting)) {
       case kSaveChanges:
         // A save that fails or is cancelled keeps the document and its changes.
@@ -106,6 +106,16 @@ bool TovraDoc::AttemptClose(bool quitting) {
 bool TovraDoc::CancelClosing() {
   if (CountViews() == 0) OpenDefaultView();
   return false;
+}
+
+// What a window holds unsaved is the document's change: the question to save
+// must know of it before the windows close and their edits go with them.
+bool TovraDoc::HoldsChanges() {
+  if (!IsModified()) {
+    InscribeAllViews();
+    UpdateAfterInscribe();
+  }
+  return IsModified();
 }
 
 int TovraDoc::AskSaveChanges(bool quitting) {
@@ -131,7 +141,7 @@ int TovraDoc::AskSaveChanges(bool quitting) {
 }
 
 bool TovraDoc::AskToSave() {
-  if (!IsModified()) return true;
+  if (!HoldsChanges()) return true;
   switch (AskSaveChanges(false)) {
     case kSaveChanges:
       if (IsSpecified() && GetHypertextFile().Exists()) return DoSave();

@@ -107,6 +107,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   virtual int AskSaveChanges(bool quitting);
   // Whether closing may go on: the changes were saved or may go.
   virtual bool AskToSave();
+  // Whether the document holds unsaved changes once every open window has
+  // handed its edits (text typed into a note's window) to its notes.
+  bool HoldsChanges();
   bool RemoveView(ListedView* view) override;
   // The framework's close: the document is deleted.
   virtual void Close();

@@ -141,6 +141,9 @@ bool TovraDoc::ObeyCommand(CommandT command, void* ioParam) {
       ExportHTML(true);
       return true;
     case cmd_Revert:
+      // The text the windows hold is among the changes the question drops;
+      // kept, it is a change of the document like any other.
+      HoldsChanges();
       if (Questions::Current().AskToRevert(GetDocumentName())) DoRevert();
       return true;
     case cmd_SaveAsReader:

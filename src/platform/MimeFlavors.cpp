@@ -20,6 +20,16 @@ std::string FromBytes(const QByteArray& bytes) {
   return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
+// The program ends its lines with a carriage return alone; the desktop's
+// programs read a line feed. A carriage return before a line feed stays, and
+// the text keeps its length, so that style runs counted on it still fit.
+std::string WithLineFeeds(std::string text) {
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') text[at] = '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 bool MimeFlavors::Add(QMimeData& data, const std::string& flavor, const std::string& bytes) {
@@ -29,7 +39,7 @@ bool MimeFlavors::Add(QMimeData& data, const std::string& flavor, const std::str
     data.setData(mimeType, ToBytes(bytes));
     return true;
   }
-  const std::string utf8 = UTF8::IsValid(bytes) ? bytes : UnicodeString(bytes, false).UTF8();
+  const std::string utf8 = WithLineFeeds(UTF8::IsValid(bytes) ? bytes : UnicodeString(bytes, false).UTF8());
   data.setData(mimeType, ToBytes(utf8));
   // Programs that know no charset parameter read plain text.
   if (!data.hasFormat(QStringLiteral("text/plain"))) data.setText(ToQString(utf8));

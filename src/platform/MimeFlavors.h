@@ -1,6 +1,7 @@
 // The program's flavours in a QMimeData, as the clipboard and drags carry them:
-// each flavour under its MIME type (ScrapFlavors). Text is UTF-8; text given in
-// bytes that are not UTF-8 is old Mac OS Roman text and is converted. Text read
+// each flavour under its MIME type (ScrapFlavors). Text is UTF-8 with its lines
+// ended by line feeds, as the desktop's programs read it; text given in bytes
+// that are not UTF-8 is old Mac OS Roman text and is converted. Text read
 // from other programs comes from whichever plain-text form they offer.
 #pragma once
 

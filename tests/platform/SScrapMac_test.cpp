@@ -103,6 +103,32 @@ TEST_F(SScrapMacTest, OldMacRomanTextBecomesUTF8) {
   EXPECT_EQ(scrap.Item(1).GetFlavorDataAsString("utf8"), "caf\xC3\xA9");
 }
 
+// Copied notes end each name with a carriage return, which the desktop's
+// programs do not take for a line's end; the program's own flavours keep them.
+TEST_F(SScrapMacTest, TextReachesOtherProgramsWithLineFeeds) {
+  const struct {
+    std::string written;
+    std::string offered;
+  } cases[] = {{"Characters\rIdeas\r", "Characters\nIdeas\n"},
+               {"one\r\ntwo\nthree\r\rfour", "one\r\ntwo\nthree\n\nfour"},
+               {"caf\x8E\rbar", "caf\xC3\xA9\nbar"}};
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text.written);
+    {
+      SScrap writer;
+      writer.Clear();
+      writer.AddFlavor(0, "Cxml", "<item>\r</item>");
+      writer.AddFlavor(0, "TEXT", text.written);
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toStdString(), text.offered);
+    EXPECT_EQ(data->data("text/plain;charset=utf-8").toStdString(), text.offered);
+    EXPECT_EQ(data->data("application/x-lorrimond-Cxml").toStdString(), "<item>\r</item>");
+    EXPECT_EQ(SScrap().Item(1).GetFlavorDataAsString("TEXT"), text.offered);
+  }
+}
+
 TEST_F(SScrapMacTest, TextFromAnotherProgramIsReadButNotWrittenTo) {
   auto* foreign = new QMimeData;
   foreign->setText(QString::fromUtf8("from elsewhere \xE2\x86\x92"));

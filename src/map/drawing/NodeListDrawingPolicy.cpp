@@ -1,6 +1,7 @@
 #include "map/drawing/NodeListDrawingPolicy.h"
 
 #include <memory>
+#include <string>
 
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/PColor.h"
@@ -24,6 +25,19 @@ const int kGap = 5;
 PColor ListColor(const Node* note) {
   const DocumentPrefs* prefs = note->GetPreferences();
   return prefs != nullptr ? prefs->GetColor("MapBackgroundColor") : PColor::White();
+}
+
+// A name is shown on its row: each line break (of any convention) and tab is
+// a space, so that a name of several lines draws none over the rows below.
+std::string OnOneLine(const std::string& name) {
+  std::string line;
+  line.reserve(name.size());
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (c == '\r' && i + 1 < name.size() && name[i + 1] == '\n') continue;
+    line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+  }
+  return line;
 }
 
 }  // namespace
@@ -75,5 +89,5 @@ void NodeListDrawingPolicy::DrawNode(const LayoutInfo* info, const SRect& rect, 
   title.Clip(dc);
   PColor::GetForeground().Fill(dc, 1);
   const std::unique_ptr<TextBoxStyle> style = CreateStyleFor(info, GetTextSize(), 0);
-  title.DrawLine(dc, UnicodeString(ShownNames::Of(*note), true), 0, style.get());
+  title.DrawLine(dc, UnicodeString(OnOneLine(ShownNames::Of(*note)), true), 0, style.get());
 }

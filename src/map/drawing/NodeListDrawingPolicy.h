@@ -1,5 +1,5 @@
 // How a note list paints each row: a background, the note's document icon, its
-// badge and its name on one line. The list hands it a record made for the row,
+// badge and its name on one line (its line breaks and tabs drawn as spaces). The list hands it a record made for the row,
 // with the row's rectangle as the frame.
 #pragma once
 

@@ -1,10 +1,12 @@
 // Rows of a note list: where the icon, badge and name go, how a selected row
-// differs, and an alias's italic name.
+// differs, an alias's italic name and a name of several lines shown on its row.
 #include "map/drawing/NodeListDrawingPolicy.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/drawing/QuickdrawDC.h"
 #include "foundation/drawing/TextBoxStyle.h"
@@ -80,6 +82,22 @@ TEST_F(NodeListRowDrawingTest, ASelectedRowIsShadedAndAnAliasIsItalic) {
   EXPECT_FALSE(policy.italic);
   Drawn(world.MakeAlias(note), false);
   EXPECT_TRUE(policy.italic);
+}
+
+// A name that holds line breaks draws as one line: nothing of it falls on
+// the rows below.
+TEST_F(NodeListRowDrawingTest, ANameOfSeveralLinesIsDrawnOnItsRow) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"Two\rlines", "Two lines"}, {"A\r\nB\nC\tD", "A B C D"}, {"ends\r", "ends "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    CNode& note = world.Make(c.name);
+    const std::vector<std::string> texts = Drawn(note, false).Only("TextBox ");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(std::string("TextBox ") + c.shown + " [", 0), 0u) << texts[0];
+  }
 }
 
 }  // namespace
