@@ -1,9 +1,13 @@
 #include "model/attributes/AttributeValueComparator.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeEdits.h"
+#include "model/attributes/BasicAttribute.h"
+#include "model/attributes/NameAttribute.h"
 #include "model/values/ColorValue.h"
 #include "model/values/DateValue.h"
 #include "model/values/DoubleValue.h"
@@ -49,6 +53,13 @@ bool IsA(const Value& value) {
   return dynamic_cast<const Kind*>(&value) != nullptr;
 }
 
+// A plain definition or the name: a value set, inherited or the default.
+bool IsStored(const Attribute* attribute) {
+  if (!TakesPart(attribute)) return true;
+  const std::type_info& kind = typeid(*attribute);
+  return kind == typeid(BasicAttribute) || kind == typeid(NameAttribute);
+}
+
 // Numbers in order, NaN after every number and equal to itself.
 int CompareNumbers(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return int(std::isnan(a)) - int(std::isnan(b));
@@ -56,6 +67,16 @@ int CompareNumbers(double a, double b) {
 }
 
 }  // namespace
+
+std::unique_ptr<AttributeValueComparator> AttributeValueComparator::ForChildrenOf(
+    const Node& container) {
+  const Attribute* first = container.SortAttribute();
+  if (!TakesPart(first)) return nullptr;
+  return std::make_unique<AttributeValueComparator>(
+      first, container.GetAttribute(container.GetString("SortAlso")),
+      container.GetBoolean("SortBackward"), container.GetBoolean("SortBackwardAlso"),
+      container.GetString("SortTransform"), container.GetString("SortAlsoTransform"));
+}
 
 AttributeValueComparator::AttributeValueComparator(const Attribute* first, const Attribute* second,
                                                    bool firstBackward, bool secondBackward,
@@ -91,6 +112,29 @@ bool AttributeValueComparator::SortChildren(Node* parent) const {
   return SortChildrenBy(parent, [this](std::vector<Node*>& children) { Sort(children); });
 }
 
+void AttributeValueComparator::Merge(std::vector<Node*>& notes,
+                                     const std::vector<bool>& fresh) const {
+  MergeByKeys(
+      notes, fresh, [this](const Node* note) { return KeyOf(note); },
+      [this](const Key& a, const Key& b) { return Before(a, b); });
+}
+
+bool AttributeValueComparator::SameAs(const AttributeValueComparator& other) const {
+  return first_ == other.first_ && second_ == other.second_ &&
+         firstBackward_ == other.firstBackward_ && secondBackward_ == other.secondBackward_ &&
+         firstTransformName_ == other.firstTransformName_ &&
+         secondTransformName_ == other.secondTransformName_;
+}
+
+bool AttributeValueComparator::ReadsStoredValues() const {
+  return IsStored(first_) && IsStored(second_);
+}
+
+std::uint64_t AttributeValueComparator::EditsOfWhatItReads() const {
+  return (TakesPart(first_) ? AttributeEdits::Count(first_) : 0) +
+         (TakesPart(second_) ? AttributeEdits::Count(second_) : 0);
+}
+
 AttributeValueComparator::Key AttributeValueComparator::KeyOf(const Node* note) const {
   Key key;
   if (TakesPart(first_)) {
@@ -119,12 +163,13 @@ AttributeValueComparator::Part AttributeValueComparator::PartOf(const Value& val
                                                                 const Transformer& transform) {
   using Kind = Part::Kind;
   Part part;
-  part.value = value.Clone();
   if (IsA<StringValue>(value)) {
     part.kind = Kind::kText;
   } else if (IsA<LongValue>(value) || IsA<DoubleValue>(value) || IsA<UnsignedValue>(value)) {
+    // A number compares by itself alone.
     part.kind = Kind::kNumber;
     part.number = value.AsDouble();
+    return part;
   } else if (IsA<DateValue>(value)) {
     part.kind = Kind::kDate;
   } else if (IsA<ColorValue>(value)) {
@@ -134,6 +179,7 @@ AttributeValueComparator::Part AttributeValueComparator::PartOf(const Value& val
   } else {
     part.kind = Kind::kOther;
   }
+  part.value = value.Clone();
   part.stored = value.AsXML();
   part.keyed = transform(part.stored);
   return part;

@@ -10,6 +10,7 @@
 // a value of the tie-breaking attribute counts as having the empty text.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class Value;
 
 class AttributeValueComparator : public TreeComparison {
  public:
+  // The order a container sorts its children by: its SortAttribute, then
+  // "SortAlso", as "SortBackward", "SortBackwardAlso", "SortTransform" and
+  // "SortAlsoTransform" say; null when its sort attribute is none.
+  static std::unique_ptr<AttributeValueComparator> ForChildrenOf(const Node& container);
   // Null or invalid attributes take no part.
   AttributeValueComparator(const Attribute* first, const Attribute* second, bool firstBackward,
                            bool secondBackward, const std::string& firstTransform,
@@ -39,6 +44,20 @@ class AttributeValueComparator : public TreeComparison {
   void Sort(std::vector<Node*>& notes) const;
   // True when the children's order changed.
   bool SortChildren(Node* parent) const;
+  // Orders the notes exactly as Sort would, given that the notes not marked
+  // fresh are in this order already: each fresh note's values are read, and
+  // those of about log n others.
+  void Merge(std::vector<Node*>& notes, const std::vector<bool>& fresh) const;
+
+  // Whether the other orders by the same attributes, directions and transforms.
+  bool SameAs(const AttributeValueComparator& other) const;
+  // Whether every value it reads is one stored with a note, its original, its
+  // prototypes or the definition's default, rather than worked out from the
+  // tree, the links, the text or the preferences.
+  bool ReadsStoredValues() const;
+  // The edits of the definitions it reads (AttributeEdits), summed: while the
+  // sum stays, no note's value of them changed.
+  std::uint64_t EditsOfWhatItReads() const;
 
  private:
   struct Key;

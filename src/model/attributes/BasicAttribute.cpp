@@ -2,6 +2,7 @@
 
 #include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
+#include "model/attributes/AttributeEdits.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -46,6 +47,7 @@ void BasicAttribute::Remove(Node* note) const {
 // Every note without a value of its own reads the new default.
 void BasicAttribute::SetDefault(OwnedValue value) {
   default_ = std::move(value);
+  AttributeEdits::Add(this);
   DocumentEdits::Add();
 }
 

@@ -57,11 +57,11 @@ ShownNames::Title& ShownNames::TitleOf(const Node& note) {
   return titles_[&note];
 }
 
+// A title that read outside is worked out at most once a second, whatever
+// else waits: the redraw that shows it asks at once and finds it current.
 bool ShownNames::IsCurrent(const Title& title) const {
   if (!title.known || title.edits != DocumentEdits::Count()) return false;
-  if (!title.outside || !line_.empty()) return true;
-  const std::uint32_t now = STime::Ticks();
-  return std::uint32_t(now - title.worked) < kOutsideTicks || std::uint32_t(now - emptied_) < kOutsideTicks;
+  return !title.outside || std::uint32_t(STime::Ticks() - title.worked) < kOutsideTicks;
 }
 
 NodeVector ShownNames::Fill(std::chrono::nanoseconds budget) {
@@ -80,7 +80,6 @@ NodeVector ShownNames::Fill(std::chrono::nanoseconds budget) {
       changed.Add(const_cast<Node*>(note));
     }
   }
-  if (line_.empty()) emptied_ = STime::Ticks();
   return changed;
 }
 

@@ -11,9 +11,9 @@
 // out when a view asks. A title whose evaluation read outside the documents
 // (OutsideReadings: the clock, a random draw, a command, a file) may change
 // with no edit, so a view asking for it puts it in line again once a second
-// has passed since it was worked out and since the line last emptied: the
-// views redraw the titles they are told of at once, and those redraws must
-// not start the work over without end. What is sized to a title measures it
+// has passed since it was worked out, whatever else waits: the views redraw
+// the titles they are told of at once, and those redraws must not start the
+// work over without end. What is sized to a title measures it
 // worked out at once (AtOnce); the views are told of it with the titles idle
 // time works out.
 #pragma once
@@ -79,6 +79,4 @@ class ShownNames {
   std::unordered_map<const Node*, Title> titles_;
   // In the order they were asked for; a note forgotten meanwhile is passed over.
   std::deque<const Node*> line_;
-  // When the line last emptied (STime::Ticks).
-  std::uint32_t emptied_ = 0;
 };

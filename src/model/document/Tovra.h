@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/document/Hypertext.h"
+#include "model/document/KeptOrders.h"
 #include "model/document/MenuConfigurable.h"
 #include "model/document/OutlineNumbers.h"
 #include "model/document/Stamp.h"
@@ -138,19 +139,19 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // OutlineNumbers);
   // every note sorts its children; after changes that may move sort keys,
   // notes re-sort: every note, or while SortTouchedOnly, only the notes that
-  // sorted their children at the last re-sort and the notes the changes touched
-  // with their fathers (see SortTouched); only a note whose children's order
-  // changed is told of its structure.
+  // sorted their children at the last re-sort and the notes the changes
+  // touched with their fathers (see SortTouched), each from its kept order
+  // where that holds (see KeptOrders); only a note whose children's order
+  // changed is told of its structure. Either way the order is the one every
+  // note's whole sort gives.
   void UpdateOutlineOrder() override;
   void SonsChanged(const Node* father) override;
   // A root made where the last one stood is numbered whole all the same.
   void SetRoot(std::unique_ptr<Node> root) override;
   void Sort() override;
   virtual void UpdateSorting();
-  // The re-sorting of the batches delivered from now on. Agents' slices change
-  // a few notes of a large document; what they leave unsorted without a notice
-  // (a sort newly asked of a container the changes did not touch) waits for the
-  // next re-sort of every note.
+  // The re-sorting of the batches delivered from now on: agents' slices change
+  // a few notes of a large document.
   void SortTouchedOnly(bool touchedOnly) { sortTouchedOnly_ = touchedOnly; }
   // Agents are told of the changed notes and notes re-sort before the views hear.
   void DoChanges() override;
@@ -158,6 +159,9 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // A prototype link sets, and its removal clears, its note's prototype.
   void LinkAdded(Link* link) override;
   void LinkRemoved(Link* link) override;
+  // The kept orders learn of the notes that join and leave.
+  void AddNode(Node* note) override;
+  void RemoveNode(Node* note) override;
   // Sets "NameAlignment" on every selected note.
   void AlignSelection(const std::string& alignment) override;
   // Keeps whether the toolbar is shown in the document's "ToolbarVisible".
@@ -250,15 +254,16 @@ class Tovra : public Hypertext, public MenuConfigurable {
   bool FreePlace(Node* parent, Node*& after, double& x, double& y) const;
   // The link-type table, its colours read through the colour table.
   std::unique_ptr<LinkTypes> MakeLinkTypes();
-  // Every note sorts its children; the notes that sort them are kept.
+  // Every note sorts its children whole; the notes that sort them are kept.
   void SortEveryNote(Change& changes);
-  // Sorts the note's children, telling the views when their order changed,
-  // and keeps the note among those that sort.
-  void SortAndTell(Node* note, Change& changes);
+  // Sorts the note's children, from their kept order when `mayKeep`, telling
+  // the views when their order changed, and keeps the note among those that
+  // sort.
+  void SortAndTell(Node* note, Change& changes, bool mayKeep);
   // The notes kept at the last re-sort and those the changes touched, with
-  // their fathers, sort their children, in outline order; false, having sorted
-  // nothing, when no re-sort of every note came before or the whole document
-  // changed.
+  // their fathers and their aliases' fathers, sort their children, in outline
+  // order; false, having sorted nothing, when no re-sort of every note came
+  // before, the whole document changed, or the kept orders may not serve.
   bool SortTouched(Change& changes);
 
   std::unique_ptr<Colors> colors_;
@@ -272,5 +277,6 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // this root.
   std::vector<Node*> sorting_;
   const Node* sortingRoot_ = nullptr;
+  KeptOrders keptOrders_;
   bool sortTouchedOnly_ = false;
 };

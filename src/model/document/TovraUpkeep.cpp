@@ -13,6 +13,7 @@
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/Props.h"
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
 #include "model/links/Link.h"
@@ -63,6 +64,7 @@ void Tovra::SonsChanged(const Node* father) {
 void Tovra::SetRoot(std::unique_ptr<Node> root) {
   Hypertext::SetRoot(std::move(root));
   outlineNumbers_ = OutlineNumbers();
+  keptOrders_.Clear();
 }
 
 void Tovra::Sort() {
@@ -77,8 +79,8 @@ void Tovra::UpdateSorting() {
 }
 
 // Children found in order tell the views nothing.
-void Tovra::SortAndTell(Node* note, Change& changes) {
-  const Node::Sorted sorted = note->SortNow();
+void Tovra::SortAndTell(Node* note, Change& changes, bool mayKeep) {
+  const Node::Sorted sorted = keptOrders_.Sort(note, mayKeep);
   if (sorted == Node::Sorted::kNot) return;
   if (sorted == Node::Sorted::kReordered) changes.Add(note, kChangeStructure);
   sorting_.push_back(note);
@@ -87,18 +89,21 @@ void Tovra::SortAndTell(Node* note, Change& changes) {
 void Tovra::SortEveryNote(Change& changes) {
   sorting_.clear();
   for (Node* note = Root(); note != nullptr; note = note->Next()) {
-    SortAndTell(note, changes);
+    SortAndTell(note, changes, false);
   }
   sortingRoot_ = Root();
+  keptOrders_.Sorted(*Attributes());
 }
 
 // A container's order changes only with its children, its sort settings or
 // its children's keys: the notes that sort now are all kept, a note whose
 // children or settings changed is touched, and so is the father of a note whose
-// key changed, or of an alias reading its original's. Notices name live notes
-// only; a kept note may have gone since.
+// key changed, or of an alias reading its original's. What changes without a
+// notice (an action's "Sort", a key no notice names) the kept orders see.
+// Notices name live notes only; a kept note may have gone since.
 bool Tovra::SortTouched(Change& changes) {
   if (sortingRoot_ == nullptr || sortingRoot_ != Root() || !changes.Enabled()) return false;
+  if (!keptOrders_.MayKeep(*Attributes())) return false;
   std::set<const Node*> touched;
   changes.AddChangedNodesTo(touched);
   if (touched.contains(nullptr)) return false;
@@ -125,8 +130,9 @@ bool Tovra::SortTouched(Change& changes) {
   });
   sorting_.clear();
   for (Node* note : notes) {
-    SortAndTell(note, changes);
+    SortAndTell(note, changes, true);
   }
+  keptOrders_.Sorted(*Attributes());
   return true;
 }
 
@@ -153,6 +159,16 @@ void Tovra::LinkRemoved(Link* link) {
   if (link->IsPrototype() && link->DestNode() != nullptr) {
     link->DestNode()->SetPrototypeCache(nullptr);
   }
+}
+
+void Tovra::AddNode(Node* note) {
+  Hypertext::AddNode(note);
+  keptOrders_.Born(note);
+}
+
+void Tovra::RemoveNode(Node* note) {
+  keptOrders_.Forget(note);
+  Hypertext::RemoveNode(note);
 }
 
 void Tovra::AlignSelection(const std::string& alignment) {

@@ -15,6 +15,7 @@
 #include "model/notes/AliasNode.h"
 #include "model/notes/NoteSettings.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeEdits.h"
 #include "model/attributes/AttributeValueComparator.h"
 #include "model/content/Content.h"
 #include "model/seams/DocumentServices.h"
@@ -242,6 +243,7 @@ const Link* CNode::CachedPrototype() const {
 }
 
 void CNode::SetPrototypeCache(const Link* link) {
+  AttributeEdits::AddToEvery();
   prototypeLink_ = link;
   prototypeSource_ = link != nullptr ? link->SourceNode() : nullptr;
   prototypeLinkValid_ = link != nullptr;
@@ -252,7 +254,9 @@ void CNode::ClearPrototypeCache() {
 }
 
 void CNode::PrototypeLinkMoved(const Link* link) {
-  if (prototypeLinkValid_ && link == prototypeLink_) prototypeSource_ = link->SourceNode();
+  if (!prototypeLinkValid_ || link != prototypeLink_) return;
+  AttributeEdits::AddToEvery();
+  prototypeSource_ = link->SourceNode();
 }
 
 Node* CNode::GetPrototype() const {
@@ -489,12 +493,10 @@ void CNode::Initialize() {
 Node::Sorted CNode::SortNow() {
   // Asked of every note after each change: fewer than two sons without counting them.
   if (Son() == nullptr || Son()->Brother() == nullptr) return Sorted::kNot;
-  const Attribute* first = SortAttribute();
-  if (first == nullptr || !first->IsValid()) return Sorted::kNot;
-  const AttributeValueComparator order(first, GetAttribute(GetString("SortAlso")),
-                                       GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
-                                       GetString("SortTransform"), GetString("SortAlsoTransform"));
-  return order.SortChildren(this) ? Sorted::kReordered : Sorted::kInOrder;
+  const std::unique_ptr<AttributeValueComparator> order =
+      AttributeValueComparator::ForChildrenOf(*this);
+  if (order == nullptr) return Sorted::kNot;
+  return order->SortChildren(this) ? Sorted::kReordered : Sorted::kInOrder;
 }
 
 // ---- Aliases ----

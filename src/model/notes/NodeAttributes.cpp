@@ -13,6 +13,7 @@
 #include "foundation/changes/NoEditNotices.h"
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeEdits.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/notes/ValueEdits.h"
@@ -419,6 +420,7 @@ void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   Value::Release(stored);
   stored = value.release();
   DocumentEdits::Add();
+  AttributeEdits::Add(attribute);
   Changed(attribute);
 }
 
@@ -437,6 +439,7 @@ void Node::DoRemove(const Attribute* attribute) {
   Value::Release(found->second);
   properties_.erase(found);
   DocumentEdits::Add();
+  AttributeEdits::Add(attribute);
   Changed(attribute);
 }
 

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/document/ShownNames.h"
 #include "model/notes/Node.h"
@@ -76,6 +78,54 @@ TEST_F(DisplayNameTest, ATitleThatReadTheClockIsWorkedOutAgainWhenAViewAsksLater
   clock.Clock().AdvanceTicks(kSecond);
   ShownNames::Of(alpha);
   EXPECT_TRUE(titles.Fill(kWhole).empty()) << "worked out again, the same title: no view is told";
+}
+
+// Clock titles are worked out again each once its second has passed,
+// however many wait in line together: a drawing of an outline of many clock
+// titles asks for each, and each shows what a fresh evaluation gives once idle
+// time has worked the line; within its second a title stays kept.
+TEST_F(DisplayNameTest, EveryClockTitleAskedAfterItsSecondIsWorkedOutAgain) {
+  constexpr std::chrono::seconds kWhole{10};
+  constexpr std::uint32_t kSecond = 60;
+  document.services.fillsTitles = true;
+  ShownNames& titles = document.services.titles;
+  std::vector<Node*> notes;
+  for (int i = 0; i < 59; ++i) {
+    Node* note = model.MakeNode("clock " + std::to_string(i), &projects, nullptr, 0, 0);
+    note->Set("DisplayExpression", std::string("\"at \"+date(\"now\")"));
+    notes.push_back(note);
+  }
+  const auto draw = [&] {
+    std::vector<std::string> shown;
+    for (const Node* note : notes) shown.push_back(ShownNames::Of(*note));
+    return shown;
+  };
+  draw();
+  titles.Fill(kWhole);
+  const std::vector<std::string> noon(notes.size(), "at " + Short(MakeTime(2024, 6, 1, 12, 0)));
+  EXPECT_EQ(draw(), noon);
+
+  const std::pair<STime, std::uint32_t> steps[] = {
+      {MakeTime(2024, 6, 2, 9, 30), kSecond},
+      {MakeTime(2024, 6, 3, 9, 30), kSecond + 1},
+      {MakeTime(2024, 6, 4, 9, 30), 3 * kSecond},
+  };
+  for (const auto& [now, ticks] : steps) {
+    clock.Clock().SetNow(now);
+    clock.Clock().AdvanceTicks(ticks);
+    draw();
+    titles.Fill(kWhole);
+    std::vector<std::string> fresh;
+    for (const Node* note : notes) fresh.push_back(note->DisplayName());
+    EXPECT_EQ(draw(), fresh) << Short(now);
+    EXPECT_EQ(fresh.front(), "at " + Short(now));
+    EXPECT_FALSE(titles.Waiting()) << "the drawing that shows them starts nothing";
+  }
+
+  clock.Clock().SetNow(MakeTime(2024, 6, 5, 9, 30));
+  clock.Clock().AdvanceTicks(kSecond / 2);
+  draw();
+  EXPECT_FALSE(titles.Waiting()) << "within their second the titles stay";
 }
 
 }  // namespace

@@ -9,14 +9,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
+#include "model/agents/Agent.h"
+#include "model/attributes/Attribute.h"
 #include "model/notes/AliasNode.h"
+#include "model/attributes/AttributeValueComparator.h"
 #include "model/notes/CNode.h"
+#include "model/notes/KeyedSort.h"
 #include "model/values/Value.h"
 #include "support/NoteWorld.h"
 
@@ -46,21 +51,21 @@ std::string Shape(const Node* note) {
   return out + ")";
 }
 
-// A note that counts how often it is asked to sort its children and how often
-// it is given an outline number.
+// A note that counts how often it sorts its children (reading the attribute
+// it sorts them by) and how often it is given an outline number.
 class CountingNote : public CNode {
  public:
   CountingNote(const std::string& name, Node* parent)
       : CNode(name.c_str(), parent, parent->YoungestSon(), 0, 0) {}
-  Sorted SortNow() override {
+  Attribute* SortAttribute() const override {
     ++sorts;
-    return CNode::SortNow();
+    return CNode::SortAttribute();
   }
   void SetOutlineOrder(std::uint32_t order) override {
     ++numbered;
     CNode::SetOutlineOrder(order);
   }
-  int sorts = 0;
+  mutable int sorts = 0;
   int numbered = 0;
 };
 
@@ -393,6 +398,343 @@ TEST(TovraSortingTest, OnlyAContainerWhoseOrderChangedIsToldOfIt) {
   };
   EXPECT_EQ(structure(moved), 1);
   EXPECT_EQ(structure(kept), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes as the sort keys see them: names with case, numbers and ties.
+const char* const kNames[] = {"alpha", "Alpha", "alpha 2", "alpha 10", "Beta", "beta",
+                              "10",    "9",     "",        "zeta z",   "Zeta a"};
+// What a container may sort by: stored values of each type, the name, worked
+// out values, a name no definition has, and nothing.
+const char* const kSorts[] = {"Name", "Rank",     "Label",      "Due",     "Done", "Tint",
+                              "",     "Missing",  "ChildCount", "OutlineOrder"};
+const char* const kTransforms[] = {"", "lowercase", "case-insensitive", "last word",
+                                   "original note", "case-sensitive"};
+
+// One document of the differential test below, and the notes it made, in the
+// order made, so that the same index names the same note in both.
+struct SortedWorld {
+  SortedWorld() {
+    world.Define("Rank", Value::kNumber);
+    world.Define("Label", Value::kText);
+    world.Define("Due", Value::kDate);
+    world.Define("Done", Value::kBoolean);
+    world.Define("Tint", Value::kColor);
+  }
+  void Add(Node* note) { notes.push_back(note); }
+  // The tree with each note as its index.
+  std::string Shape(const Node* note) const {
+    const auto found = std::find(notes.begin(), notes.end(), note);
+    std::string out = std::to_string(found - notes.begin());
+    if (note->Son() == nullptr) return out;
+    out += "(";
+    for (const Node* child = note->Son(); child != nullptr; child = child->Brother()) {
+      out += (child == note->Son() ? "" : " ") + Shape(child);
+    }
+    return out + ")";
+  }
+
+  NoteWorld world;
+  std::vector<Node*> notes;
+  std::vector<Node*> containers;
+  std::vector<Node*> prototypes;
+  Agent* agent = nullptr;
+  // Where the agent's next alias goes, as its slices place them.
+  Node* lastMade = nullptr;
+};
+
+// Draws the same random choices for both documents.
+class Draw {
+ public:
+  explicit Draw(unsigned seed) : random_(seed) {}
+  std::size_t Below(std::size_t n) { return n == 0 ? 0 : random_() % n; }
+  bool Chance(unsigned percent) { return random_() % 100 < percent; }
+
+ private:
+  std::mt19937 random_;
+};
+
+// Sets one stored value the sorts may read, drawn from few values so that
+// keys tie; some are removed again.
+void SetKey(Node* note, std::size_t which, std::size_t value) {
+  switch (which) {
+    case 0:
+      note->SetName(kNames[value % std::size(kNames)]);
+      break;
+    case 1:
+      note->SetLong("Rank", long(value % 5) - 2);
+      break;
+    case 2:
+      note->Set("Label", std::string(kNames[value % std::size(kNames)]));
+      break;
+    case 3:
+      note->Set("Due", std::string(value % 2 ? "1/2/2020" : "3/4/2021"));
+      break;
+    case 4:
+      note->SetBoolean("Done", value % 2 == 0);
+      break;
+    case 5:
+      note->Set("Tint", std::string(value % 2 ? "red" : "#00ff00"));
+      break;
+    default:
+      note->Remove(kSorts[1 + value % 5]);
+      break;
+  }
+}
+
+// The sort settings of a container or a prototype, each set without a notice
+// as an action sets them.
+void SetSortSetting(Node* note, std::size_t which, std::size_t value) {
+  switch (which) {
+    case 0:
+      note->Set("Sort", std::string(kSorts[value % std::size(kSorts)]));
+      break;
+    case 1:
+      note->SetBoolean("SortBackward", value % 2 == 0);
+      break;
+    case 2:
+      note->Set("SortAlso", std::string(kSorts[value % std::size(kSorts)]));
+      break;
+    case 3:
+      note->SetBoolean("SortBackwardAlso", value % 2 == 0);
+      break;
+    case 4:
+      note->Set("SortTransform", std::string(kTransforms[value % std::size(kTransforms)]));
+      break;
+    case 5:
+      note->Set("SortAlsoTransform", std::string(kTransforms[value % std::size(kTransforms)]));
+      break;
+    default:
+      note->Remove("Sort");
+      break;
+  }
+}
+
+// Containers, two prototypes lending sort settings, an agent gathering
+// aliases, and notes with varied keys in each container.
+void Build(SortedWorld& side, Draw& draw) {
+  NoteWorld& world = side.world;
+  side.Add(world.Root());
+  for (int p = 0; p < 2; ++p) {
+    Node& prototype = world.Make("proto" + std::to_string(p));
+    prototype.SetBoolean("IsPrototype", true);
+    side.Add(&prototype);
+    side.prototypes.push_back(&prototype);
+  }
+  for (int c = 0; c < 4; ++c) {
+    Node& container = world.Make("box" + std::to_string(c));
+    side.Add(&container);
+    side.containers.push_back(&container);
+  }
+  side.agent = &world.MakeAgent("agent");
+  side.Add(side.agent);
+  side.containers.push_back(side.agent);
+  for (int n = 0; n < 24; ++n) {
+    Node* parent = side.containers[n % 4];
+    Node& note = world.Make("n", parent);
+    side.Add(&note);
+  }
+}
+
+// The same steps, drawn once, done in both documents.
+void BuildSettings(SortedWorld (&sides)[2], Draw& draw) {
+  const std::size_t count = sides[0].notes.size();
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::size_t values[] = {draw.Below(99), draw.Below(99), draw.Below(99)};
+    const std::size_t keys = 1 + draw.Below(4);
+    for (SortedWorld& side : sides) {
+      for (std::size_t k = 0; k < keys; ++k) SetKey(side.notes[i], (k + values[0]) % 6, values[k % 3]);
+    }
+  }
+  for (std::size_t c = 0; c < sides[0].containers.size() + 2; ++c) {
+    const std::size_t which = draw.Below(6), value = draw.Below(99);
+    const std::size_t sortValue = draw.Below(99);
+    for (SortedWorld& side : sides) {
+      Node* note = c < side.containers.size() ? side.containers[c]
+                                              : side.prototypes[c - side.containers.size()];
+      SetSortSetting(note, 0, sortValue);
+      SetSortSetting(note, which, value);
+    }
+  }
+}
+
+// One random edit, the same in both documents.
+void Edit(SortedWorld (&sides)[2], Draw& draw) {
+  const std::size_t kind = draw.Below(12);
+  const std::size_t which = draw.Below(sides[0].notes.size());
+  const std::size_t other = draw.Below(sides[0].notes.size());
+  const std::size_t key = draw.Below(7), value = draw.Below(99), count = 1 + draw.Below(6);
+  std::vector<std::size_t> originals;
+  for (std::size_t i = 0; i < count; ++i) originals.push_back(draw.Below(sides[0].notes.size()));
+  const std::size_t after = draw.Below(50);
+  for (SortedWorld& side : sides) {
+    NoteWorld& world = side.world;
+    Node* note = side.notes[which];
+    Node* target = side.notes[other];
+    // Settings and prototypes go mostly to the containers.
+    Node* container = after % 3 == 0 ? note : side.containers[after % side.containers.size()];
+    const bool plain = note != world.Root() && !note->IsAlias() && note != side.agent &&
+                       !note->GetBoolean("IsPrototype");
+    switch (kind) {
+      case 0:
+      case 1: {
+        // An agent's slice: aliases made one after another from where the
+        // last one went, as Agent::MakeAliases makes them.
+        if (side.lastMade != nullptr && side.lastMade->Father() != side.agent) {
+          side.lastMade = nullptr;
+        }
+        if (after < 10) side.lastMade = side.agent->YoungestSon();
+        for (std::size_t i : originals) {
+          Node* original = side.notes[i];
+          if (original == world.Root() || original->IsAlias() || original == side.agent) continue;
+          Node* alias = AliasNode::CreateFor(original, side.agent, side.lastMade, 0, 0, false);
+          side.Add(alias);
+          side.lastMade = alias;
+        }
+        break;
+      }
+      case 2:
+        SetKey(note, key, value);
+        break;
+      case 3:
+        if (!container->IsAlias()) SetSortSetting(container, key % 3 == 0 ? 0 : key, value);
+        break;
+      case 4:
+        SetSortSetting(side.prototypes[value % 2], key, value);
+        break;
+      case 5:
+        if (container != world.Root() && !container->IsAlias() &&
+            !container->GetBoolean("IsPrototype")) {
+          static_cast<CNode*>(container)->SetPrototype(
+              value % 3 == 0 ? nullptr : side.prototypes[value % 2], false);
+        }
+        break;
+      case 6: {
+        Node* parent = side.containers[value % side.containers.size()];
+        side.Add(&world.Make(kNames[value % std::size(kNames)], parent));
+        SetKey(side.notes.back(), key, value);
+        break;
+      }
+      case 7:
+        if (plain && !target->IsAlias() && !target->IsDescendedFrom(note)) {
+          Node* last = target->YoungestSon();
+          note->DoMoveTo(target, value % 2 && last != note ? last : nullptr);
+        }
+        break;
+      case 8:
+        world.Get(kSorts[1 + value % 5])->SetDefault(std::string(value % 2 ? "1" : "0"));
+        break;
+      case 9:
+        // A setting announced with the note, as the editors announce theirs.
+        if (!container->IsAlias()) {
+          SetSortSetting(container, key, value);
+          container->Changed(kChangeDisplay);
+        }
+        break;
+      case 10:
+        world.model.UpdateOutlineOrder();
+        break;
+      default:
+        if (note->IsAlias() && note->Son() == nullptr) {
+          side.notes[which] = world.Root();
+          if (side.lastMade == note) side.lastMade = nullptr;
+          delete note;
+        }
+        break;
+    }
+  }
+}
+
+// The same random batches in two documents: one re-sorts every note after
+// each, the other only what the batch touched, from the orders it kept; their
+// trees stay the same. Every value the order reads varies: the sort attribute
+// (stored values of each type, the name, worked out values, none) and its
+// direction, the second attribute and its direction, both transforms, each
+// set on the container or lent by a prototype, without a notice as an action
+// sets it; the keys, tied and with case and numbers; the agent's aliases,
+// added slice by slice where its last one went; definitions' defaults. Some
+// batches raise no notice that sorts, and their edits wait for a later one.
+TEST(TovraSortingTest, KeptOrdersAfterRandomSlicesAndEditsMatchResortingEveryNote) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SortedWorld sides[2];
+    Draw draw(seed);
+    for (SortedWorld& side : sides) Build(side, draw);
+    BuildSettings(sides, draw);
+    for (SortedWorld& side : sides) side.world.Root()->Changed(kChangeDisplay);
+    sides[1].world.model.SortTouchedOnly(true);
+    for (int batch = 0; batch < 40; ++batch) {
+      const std::size_t edits = 1 + draw.Below(4);
+      const bool sorts = draw.Chance(80);
+      {
+        const StChanges every(&sides[0].world.model);
+        const StChanges kept(&sides[1].world.model);
+        for (std::size_t e = 0; e < edits; ++e) Edit(sides, draw);
+        if (sorts) {
+          for (SortedWorld& side : sides) side.world.model.AddChange(side.world.Root(), kChangeDisplay);
+        }
+      }
+      ASSERT_EQ(sides[1].Shape(sides[1].world.Root()), sides[0].Shape(sides[0].world.Root()))
+          << "seed " << seed << ", batch " << batch;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A note that counts the reads of its "Rank".
+class RankedNote : public CNode {
+ public:
+  RankedNote(const std::string& name, Node* parent, Node* after)
+      : CNode(name.c_str(), parent, after, 0, 0) {}
+  const Value* DoGet(const Attribute* attribute) const override {
+    if (attribute->Name() == "Rank") ++reads;
+    return CNode::DoGet(attribute);
+  }
+  static inline int reads = 0;
+};
+
+// An agents' slice that adds a few aliases to a container of thousands sorted
+// by a stored value reads the keys of the new aliases and of about log n
+// others, not of every child; the order is the whole sort's, ties kept in
+// place.
+TEST(TovraSortingTest, ASliceAddingAFewAliasesReadsTheKeysOfAboutWhatItAdded) {
+  NoteWorld world;
+  world.Define("Rank", Value::kNumber);
+  Node& box = world.Make("box");
+  std::vector<Node*> originals;
+  {
+    const StChanges making(&world.model);
+    Node& notes = world.Make("notes");
+    const long added[] = {-1, 250, 250, 499, 700};
+    for (int i = 0; i < 2005; ++i) {
+      originals.push_back(new RankedNote("n", &notes, notes.YoungestSon()));
+      originals.back()->SetLong("Rank", i < 2000 ? (i * 7919) % 500 : added[i - 2000]);
+    }
+    for (int i = 0; i < 2000; ++i) {
+      AliasNode::CreateFor(originals[i], &box, box.YoungestSon(), 0, 0, false);
+    }
+    box.Set("Sort", std::string("Rank"));
+  }
+  world.model.SortTouchedOnly(true);
+  std::vector<Node*> expected;
+  RankedNote::reads = 0;
+  {
+    const StChanges slice(&world.model);
+    Node* after = ChildrenInOrder(&box)[700];
+    for (int i = 2000; i < 2005; ++i) {
+      after = AliasNode::CreateFor(originals[i], &box, after, 0, 0, false);
+    }
+    expected = ChildrenInOrder(&box);
+  }
+  EXPECT_LT(RankedNote::reads, 200);
+  const std::unique_ptr<AttributeValueComparator> order = AttributeValueComparator::ForChildrenOf(box);
+  order->Sort(expected);
+  EXPECT_EQ(ChildrenInOrder(&box), expected);
 }
 
 }  // namespace

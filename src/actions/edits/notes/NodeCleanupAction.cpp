@@ -170,6 +170,12 @@ void NodeCleanupAction::Prepare() {
   double x = x0, y = y0, rowHeight = 0;
   int rows = 0;
   const NodeVector smart = QueryAdornments();
+  // Cells passed over for lying on a smart adornment. Past this many (an
+  // adornment of a million units, a note of negative width that never ends
+  // its row) the notes left go in rows below every smart adornment, where
+  // none can lie on one.
+  const std::size_t mostPassed = 4 * n + 1024;
+  std::size_t passed = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Node* note = moved[i];
     // A cell over a smart adornment stays empty: a note put there would lie on
@@ -178,8 +184,15 @@ void NodeCleanupAction::Prepare() {
     bool placed = false;
     while (!placed) {
       rowHeight = std::max(rowHeight, heights[i]);
-      placed = !LiesOnAny(note, smart, x, y);
-      if (placed) Place(note, x, y);
+      placed = passed >= mostPassed || !LiesOnAny(note, smart, x, y);
+      if (placed) {
+        Place(note, x, y);
+      } else if (++passed == mostPassed) {
+        x = x0;
+        y = std::max(y, Below(smart));
+        rowHeight = 0;
+        continue;
+      }
       x += widths[i] + spacing_;
       if (x < rowLimit) continue;
       x = x0;
@@ -189,6 +202,16 @@ void NodeCleanupAction::Prepare() {
       rowHeight = 0;
     }
   }
+}
+
+double NodeCleanupAction::Below(const NodeVector& adornments) const {
+  double below = 0;
+  for (const Node* adornment : adornments) {
+    double x = 0, y = 0;
+    adornment->GetPosition(x, y);
+    below = std::max(below, y + Height(adornment));
+  }
+  return below + spacing_;
 }
 
 NodeVector NodeCleanupAction::QueryAdornments() const {

@@ -75,6 +75,8 @@ class NodeCleanupAction : public NodeAction {
   // The container's adornments with a query: a note lying on one is left out.
   NodeVector QueryAdornments() const;
   static bool LiesOnAny(const Node* note, const NodeVector& adornments, double x, double y);
+  // Where a row starts that lies below every one of the adornments.
+  double Below(const NodeVector& adornments) const;
 
   Node* container_;
   double spacing_;

@@ -197,6 +197,29 @@ TEST_F(CleanupTest, LockedNotesAdornmentsSeparatorsAndNotesOnSmartAdornmentsStay
   EXPECT_EQ(undoer.Count(), 10u);
 }
 
+// A grid leaves the cells over a smart adornment empty, but passes over a
+// bounded number of them: the notes left then go in rows below every smart
+// adornment, never on one. Before the bound, a grid over an adornment twenty
+// million units deep passed over every cell of it, for minutes.
+TEST_F(CleanupTest, AGridPassesOverBoundedCellsAndPlacesTheRestBelowSmartAdornments) {
+  Adornment& smart = world.MakeAdornment("Smart", &container);
+  // Under the grid, which starts where the notes are (an adornment is among
+  // the children: only some of them move), not under the notes.
+  constexpr double kTop = 31.5, kHeight = 2e7;
+  NoteWorld::Placed(smart, 0, kTop, 1e4, kHeight);
+  smart.Set("AgentQuery", std::string("$Name==\"nobody\""));
+  std::vector<CNode*> notes;
+  for (int i = 0; i < 400; ++i) {
+    notes.push_back(&world.Make("n" + std::to_string(i), &container, 100 + i, 30, 3, 1));
+  }
+  Run(NodeCleanupAction::kGridNarrow);
+  for (const CNode* note : notes) {
+    EXPECT_FALSE(note->OnAdornment(&smart)) << note->Name();
+    EXPECT_GT(Where(note).second, kTop + kHeight) << note->Name();
+    EXPECT_LT(Where(note).second, kTop + kHeight + 40) << note->Name();
+  }
+}
+
 TEST_F(CleanupTest, RowsColumnsAndBoxesLineTheNotesUp) {
   struct Case {
     int kind;
