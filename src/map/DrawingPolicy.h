@@ -16,6 +16,7 @@
 #include "foundation/geometry/SPoint.h"
 #include "foundation/drawing/DC.h"
 #include "foundation/geometry/SRect.h"
+#include "map/LayoutInfo.h"
 
 class ColumnLayout;
 class Fills;
@@ -51,6 +52,9 @@ class DrawingPolicy {
   // Paints a visible record on the current context.
   virtual void Draw(const LayoutInfo* info, const SRect& updateRect, LayoutMap& map, bool selected,
                     bool onDuty);
+  // How far the policy's drawing of the record may reach beyond its frame and
+  // title on each side, whatever the selection; the base allows a wide margin.
+  virtual LayoutInfo::Overhang Overhang(const LayoutInfo& info) const { return {}; }
   virtual void DrawNode(const LayoutInfo* info, const SRect& frame, bool expanded) = 0;
   virtual void SelectedNode(LView* view, Node* note, Node* parent, LayoutMap& map) {}
   virtual void DrawBackground(LayoutMap& map, const Node* parent, const SRect& rect, bool flag) {}

@@ -3,6 +3,7 @@
 // view kinds keep per note. Recomputed by every layout pass, never saved.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "foundation/geometry/SPoint.h"
@@ -13,6 +14,12 @@ class SFont;
 
 class LayoutInfo {
  public:
+  // How far a note's drawing reaches beyond its frame and title on each side.
+  struct Overhang {
+    std::int32_t left = 32, top = 32, right = 32, bottom = 32;
+    bool operator==(const Overhang&) const = default;
+  };
+
   LayoutInfo();
   LayoutInfo(const LayoutInfo& other);
   LayoutInfo& operator=(const LayoutInfo& other);
@@ -63,6 +70,9 @@ class LayoutInfo {
   mutable int titleOffset = 0;
   int spareInt = 0;
   mutable SRect hoverRect;
+  // As the drawing policy measured it at the last layout (its shadow, border,
+  // handles, badge and widgets); a record never measured is given a wide one.
+  Overhang overhang;
 
  private:
   static int live_;

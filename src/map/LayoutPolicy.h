@@ -5,6 +5,8 @@
 // base holds the default answers; each view kind's policy overrides what differs.
 #pragma once
 
+#include <vector>
+
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
 #include "map/Scalable.h"
@@ -39,6 +41,11 @@ class LayoutPolicy : public Scalable {
   // would, marking them used; only where LaysOutChildrenApart.
   virtual void LayoutChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
                            int arrowSize) {}
+  // Lays out the records of these notes inside one child of the parent (those
+  // still inside it), whose own record and the others inside it stay as the
+  // last layout made them, marking them used; only where LaysOutChildrenApart.
+  virtual void LayoutInside(double scale, Node* child, const std::vector<const Node*>& notes,
+                            LayoutMap& map) {}
   virtual void Expand(double scale, Node* note, Node* parent, LayoutMap& map, const SRect& rect,
                       bool flag1, bool flag2) {}
   virtual LayoutInfo* FindNodeAt(const SPoint& point, const LayoutMap& map, bool nested) const;

@@ -1,11 +1,13 @@
 #include "map/MapLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
 
 #include "foundation/geometry/Coordinates.h"
 #include "map/ColumnLayout.h"
+#include "map/DrawingPolicy.h"
 #include "map/LayoutInfo.h"
 #include "map/LayoutMap.h"
 #include "map/LayoutPolicy.h"
@@ -47,12 +49,20 @@ void MapLayout::Layout(Node* parent, LayoutMap& map, const SRect& visible) {
     layout_->Layout(scale_, parent, map, visible);
   }
   map.CleanupUnusedEntries();
+  for (const auto& [note, record] : map) Measure(record);
 }
 
-// Every record the children reach is marked unused before any is made again:
-// a note that went from one listed child to another keeps its record.
+void MapLayout::Measure(LayoutInfo* record) const {
+  if (drawing_ == nullptr || record == nullptr || !record->visible || record->inside) return;
+  record->overhang = drawing_->Overhang(*record);
+}
+
+// Every record the children and parts reach is marked unused before any is
+// made again: a note that went from one listed child to another keeps its
+// record.
 bool MapLayout::LayoutChildren(const std::vector<Node*>& children,
-                               const std::vector<const Node*>& former, LayoutMap& map,
+                               const std::vector<const Node*>& former,
+                               const std::vector<Part>& parts, LayoutMap& map,
                                const SRect& visible) {
   if (layout_ == nullptr || !layout_->LaysOutChildrenApart()) return false;
   const auto markUnused = [&map](const Node* note) {
@@ -60,14 +70,20 @@ bool MapLayout::LayoutChildren(const std::vector<Node*>& children,
   };
   for (const Node* child : children) markUnused(child);
   for (const Node* note : former) markUnused(note);
+  for (const Part& part : parts) std::for_each(part.notes.begin(), part.notes.end(), markUnused);
   PreparePolicy();
   for (Node* child : children) layout_->LayoutChild(scale_, child, map, visible, ArrowSize());
+  for (const Part& part : parts) layout_->LayoutInside(scale_, part.child, part.notes, map);
   const auto removeUnused = [&map](const Node* note) {
     const LayoutInfo* record = map.Get(note);
     if (record != nullptr && !record->used) map.Remove(note);
   };
   for (const Node* child : children) removeUnused(child);
   for (const Node* note : former) removeUnused(note);
+  for (const Part& part : parts) std::for_each(part.notes.begin(), part.notes.end(), removeUnused);
+  for (const Node* child : children) Measure(map.Get(child));
+  // A child that came to hold notes or to hold none is drawn another way.
+  for (const Part& part : parts) Measure(map.Get(part.child));
   return true;
 }
 

@@ -32,12 +32,20 @@ class MapLayout {
   virtual void SetScale(double scale) { scale_ = scale; }
   virtual void SetPrinting(bool printing) { printing_ = printing; }
   virtual void Layout(Node* parent, LayoutMap& map, const SRect& visible);
+  // A child of the parent whose own record stays, and the notes inside it
+  // (come, changed or gone) whose records are laid out again.
+  struct Part {
+    Node* child = nullptr;
+    std::vector<const Node*> notes;
+  };
   // Lays out again only these children of the parent the map was laid out
-  // for, each listed once, where the policy lays children out apart; the
-  // records of the `former` notes (those the children showed before) that no
-  // child shows now go. False, with nothing done, where the policy cannot.
+  // for, each listed once, and these parts of others, where the policy lays
+  // children out apart; the records of the `former` notes (those the
+  // children showed before) and of the parts' notes that no child shows now
+  // go. False, with nothing done, where the policy cannot.
   virtual bool LayoutChildren(const std::vector<Node*>& children,
-                              const std::vector<const Node*>& former, LayoutMap& map,
+                              const std::vector<const Node*>& former,
+                              const std::vector<Part>& parts, LayoutMap& map,
                               const SRect& visible);
   // Sets the image bounds; origin becomes the pane's new origin.
   // The records may lie `placedAt` from where the policy put them.
@@ -77,6 +85,8 @@ class MapLayout {
  private:
   // Hands the pane's scales and the columns to the policy.
   void PreparePolicy();
+  // Keeps in a record shown at the viewed level how far its drawing reaches.
+  void Measure(LayoutInfo* record) const;
 
   MapLayoutInterface* pane_;
   LayoutPolicy* layout_;

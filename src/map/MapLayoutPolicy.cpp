@@ -55,16 +55,41 @@ void MapLayoutPolicy::LayoutChild(double scale, Node* child, LayoutMap& map, con
 void MapLayoutPolicy::PrepareInterior(double scale, Node* container, LayoutMap& map,
                                       const SRect& rect) {
   for (Node* child = container->Son(); child != nullptr; child = child->Brother()) {
-    if (child->IsSeparator()) continue;
-    LayoutInfo* record = ThrowIfNil(map.CreateFor(child), "interior record");
-    record->used = true;
-    record->note = child;
-    record->visible = true;
-    record->inside = true;
-    record->layoutScale = scale;
-    CalcInteriorSize(scale, *record, rect);
-    // Both frames are still at the origin: a child too small to show is dropped.
-    if (!record->frame.Overlaps(rect)) map.Remove(child);
+    PrepareInside(scale, child, map, rect);
+  }
+}
+
+LayoutInfo* MapLayoutPolicy::PrepareInside(double scale, Node* note, LayoutMap& map,
+                                           const SRect& rect) {
+  if (note->IsSeparator()) return nullptr;
+  LayoutInfo* record = ThrowIfNil(map.CreateFor(note), "interior record");
+  record->used = true;
+  record->note = note;
+  record->visible = true;
+  record->inside = true;
+  record->layoutScale = scale;
+  CalcInteriorSize(scale, *record, rect);
+  // Both frames are still at the origin: a note too small to show is dropped.
+  if (record->frame.Overlaps(rect)) return record;
+  map.Remove(note);
+  return nullptr;
+}
+
+// The container's record lies where the last layout put it: its frame at the
+// origin is that frame moved back.
+void MapLayoutPolicy::LayoutInside(double scale, Node* child, const std::vector<const Node*>& notes,
+                                   LayoutMap& map) {
+  const LayoutInfo* container = map.Get(child);
+  if (container == nullptr) return;
+  const Placement placement = PlacementOf(scale, child);
+  SRect atOrigin = container->frame;
+  atOrigin.Offset(Coordinates::Wrap(-std::int64_t(placement.origin.h)),
+                  Coordinates::Wrap(-std::int64_t(placement.origin.v)));
+  for (const Node* note : notes) {
+    if (note->Father() != child) continue;
+    if (LayoutInfo* inner = PrepareInside(scale, const_cast<Node*>(note), map, atOrigin)) {
+      PlaceInside(scale, placement, note, *inner);
+    }
   }
 }
 
@@ -84,23 +109,32 @@ void MapLayoutPolicy::Layout(double scale, Node* parent, LayoutMap& map, const S
 bool MapLayoutPolicy::DoLayout(double scale, LayoutInfo* record, LayoutMap& map,
                                const SRect& rect) {
   if (record == nullptr || record->inside || record->note == nullptr) return true;
-  double x = 0, y = 0;
-  record->note->GetPosition(x, y);
-  const std::int32_t left = Floor(scale * x - scale);
-  const std::int32_t top = Floor(scale * y - scale / 2);
-  record->frame.Offset(left, top);
-  const double interior = InteriorScale(record->note);
+  const Placement placement = PlacementOf(scale, record->note);
+  record->frame.Offset(placement.origin.h, placement.origin.v);
   for (Node* child = record->note->Son(); child != nullptr; child = child->Brother()) {
-    LayoutInfo* inner = map.Get(child);
-    if (inner == nullptr) continue;
-    double cx = 0, cy = 0;
-    child->GetPosition(cx, cy);
-    inner->frame.Offset(
-        Coordinates::Wrap(std::int64_t(left) + Floor((scale * cx - scale) / interior + scale)),
-        Coordinates::Wrap(std::int64_t(top) +
-                          Floor((scale * cy - scale / 2) / interior + scale / 2)));
+    if (LayoutInfo* inner = map.Get(child)) PlaceInside(scale, placement, child, *inner);
   }
   return true;
+}
+
+MapLayoutPolicy::Placement MapLayoutPolicy::PlacementOf(double scale, const Node* container) const {
+  double x = 0, y = 0;
+  container->GetPosition(x, y);
+  Placement placement;
+  placement.origin = SPoint(Floor(scale * x - scale), Floor(scale * y - scale / 2));
+  placement.interior = InteriorScale(container);
+  return placement;
+}
+
+void MapLayoutPolicy::PlaceInside(double scale, const Placement& placement, const Node* note,
+                                  LayoutInfo& inner) const {
+  double cx = 0, cy = 0;
+  note->GetPosition(cx, cy);
+  const double interior = placement.interior;
+  inner.frame.Offset(
+      Coordinates::Wrap(std::int64_t(placement.origin.h) + Floor((scale * cx - scale) / interior + scale)),
+      Coordinates::Wrap(std::int64_t(placement.origin.v) +
+                        Floor((scale * cy - scale / 2) / interior + scale / 2)));
 }
 
 bool MapLayoutPolicy::CanCreateAt(double scale, const SPoint& point, const Node* note, double& x,

@@ -17,6 +17,8 @@ class MapLayoutPolicy : public LayoutPolicy {
   bool LaysOutChildrenApart() const override { return true; }
   void LayoutChild(double scale, Node* child, LayoutMap& map, const SRect& visible,
                    int arrowSize) override;
+  void LayoutInside(double scale, Node* child, const std::vector<const Node*>& notes,
+                    LayoutMap& map) override;
   void MoveTo(double scale, Node* target, int part, const SPoint& point, Node* note,
               const LayoutMap& map, const SRect& rect, bool duplicate, bool makeAlias,
               const NodeVector& notes) override;
@@ -35,10 +37,25 @@ class MapLayoutPolicy : public LayoutPolicy {
                                    int arrowSize);
   // Records for the container's children, one level deep.
   virtual void PrepareInterior(double scale, Node* container, LayoutMap& map, const SRect& rect);
+  // The record of one of them, sized at the origin in the container's frame
+  // there; null for a separator or a note too small to show.
+  LayoutInfo* PrepareInside(double scale, Node* note, LayoutMap& map, const SRect& rect);
   virtual void CalcInteriorSize(double scale, LayoutInfo& record, const SRect& rect);
   // Moves the record's frame into place, and its nested children with it.
   virtual bool DoLayout(double scale, LayoutInfo* record, LayoutMap& map, const SRect& rect);
   virtual double InteriorScale(const Node* note) const { return interiorScale_; }
+  // What places the notes inside a container, read once for all of them: the
+  // container's frame moved to `origin`, its interior scale, scroll and half size.
+  struct Placement {
+    SPoint origin;
+    double interior = 1;
+    double scrollX = 0, scrollY = 0;
+    double halfWidth = 0, halfHeight = 0;
+  };
+  virtual Placement PlacementOf(double scale, const Node* container) const;
+  // Moves the record of a note inside the container into place.
+  virtual void PlaceInside(double scale, const Placement& placement, const Node* note,
+                           LayoutInfo& inner) const;
 
   Node* Parent() const { return parent_; }
 

@@ -69,24 +69,40 @@ bool TovraMapLayoutPolicy::DoLayout(double scale, LayoutInfo* record, LayoutMap&
   const Node* note = record->note;
   double x = 0, y = 0;
   note->GetPosition(x, y);
-  const std::int32_t left = Floor(scale * x), top = Floor(scale * y);
-  record->frame.Offset(left, top);
+  record->frame.Offset(Floor(scale * x), Floor(scale * y));
   record->titleRect = record->frame;
   if (!note->HasChildren()) return true;
-  const double wholeScale = std::trunc(scale);
-  const double halfWidth = note->GetDouble("Width") * wholeScale * 0.5;
-  const double halfHeight = note->GetDouble("Height") * wholeScale * 0.5;
-  const double scrollX = note->GetDouble("MapScrollX"), scrollY = note->GetDouble("MapScrollY");
-  const double interior = InteriorScale(note);
+  const Placement placement = PlacementOf(scale, note);
   for (Node* child = note->Son(); child != nullptr; child = child->Brother()) {
-    LayoutInfo* inner = map.Get(child);
-    if (inner == nullptr) continue;
-    double cx = 0, cy = 0;
-    child->GetPosition(cx, cy);
-    inner->frame.Offset(Add(left, Floor((cx - scrollX) * scale / interior + halfWidth)),
-                        Add(top, Floor((cy - scrollY) * scale / interior + halfHeight)));
+    if (LayoutInfo* inner = map.Get(child)) PlaceInside(scale, placement, child, *inner);
   }
   return true;
+}
+
+MapLayoutPolicy::Placement TovraMapLayoutPolicy::PlacementOf(double scale,
+                                                             const Node* container) const {
+  double x = 0, y = 0;
+  container->GetPosition(x, y);
+  Placement placement;
+  placement.origin = SPoint(Floor(scale * x), Floor(scale * y));
+  const double wholeScale = std::trunc(scale);
+  placement.halfWidth = container->GetDouble("Width") * wholeScale * 0.5;
+  placement.halfHeight = container->GetDouble("Height") * wholeScale * 0.5;
+  placement.scrollX = container->GetDouble("MapScrollX");
+  placement.scrollY = container->GetDouble("MapScrollY");
+  placement.interior = InteriorScale(container);
+  return placement;
+}
+
+void TovraMapLayoutPolicy::PlaceInside(double scale, const Placement& placement, const Node* note,
+                                       LayoutInfo& inner) const {
+  double cx = 0, cy = 0;
+  note->GetPosition(cx, cy);
+  inner.frame.Offset(
+      Add(placement.origin.h,
+          Floor((cx - placement.scrollX) * scale / placement.interior + placement.halfWidth)),
+      Add(placement.origin.v,
+          Floor((cy - placement.scrollY) * scale / placement.interior + placement.halfHeight)));
 }
 
 double TovraMapLayoutPolicy::InteriorScale(const Node* note) const {

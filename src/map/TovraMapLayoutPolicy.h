@@ -17,6 +17,9 @@ class TovraMapLayoutPolicy : public MapLayoutPolicy {
   bool CanLayout(const Node* note) const override;
   void CalcInteriorSize(double scale, LayoutInfo& record, const SRect& rect) override;
   bool DoLayout(double scale, LayoutInfo* record, LayoutMap& map, const SRect& rect) override;
+  Placement PlacementOf(double scale, const Node* container) const override;
+  void PlaceInside(double scale, const Placement& placement, const Node* note,
+                   LayoutInfo& inner) const override;
   // The note's "InteriorScale"; the constructor's value for no note.
   double InteriorScale(const Node* note) const override;
 

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 #include <QImage>
 
+#include <QColor>
+#include <QRegion>
+
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,9 @@
 #include "model/links/LinkRecord.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/NodeVector.h"
+#include "framework/panes/PortBuffer.h"
+#include "foundation/drawing/QuickdrawDC.h"
+#include "platform/QuartzDC.h"
 
 namespace {
 
@@ -334,9 +341,28 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
   EXPECT_EQ(aliased.wholePasses, unaliased.wholePasses);
   EXPECT_EQ(aliased.childPasses, unaliased.childPasses + 1);
-  // Crate and the two aliases inside it: Market, without children, shows
-  // nothing of its new alias.
-  EXPECT_EQ(aliased.records, unaliased.records + 3);
+  // Crate and the alias made in it, the alias made before staying as it
+  // was: Market, without children, shows nothing of its new alias.
+  EXPECT_EQ(aliased.records, unaliased.records + 2);
+  EXPECT_EQ(LaidOut(*pane), Fresh());
+
+  // A slice of an agent adds a few aliases to a container holding many: the
+  // container and the aliases added are laid out, not those it held.
+  for (int i = 0; i < 40; ++i) AliasNode::CreateFor(stock, crate, nullptr, i % 8, i / 8, true);
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(plans, crate, nullptr, 9, 0, true);
+  }
+  const MapPane::LayoutWork held = pane->LayoutWorkDone();
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(stock, crate, nullptr, 9, 1, true);
+    AliasNode::CreateFor(market, crate, nullptr, 9, 2, true);
+  }
+  const MapPane::LayoutWork added = pane->LayoutWorkDone();
+  EXPECT_EQ(added.wholePasses, held.wholePasses);
+  EXPECT_EQ(added.childPasses, held.childPasses + 1);
+  EXPECT_EQ(added.records, held.records + 3);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 
   // A prototype's aliases and children change no note that reads it: only
@@ -373,5 +399,228 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   EXPECT_EQ(pane->LayoutWorkDone().wholePasses, fewer.wholePasses + 1);
   EXPECT_EQ(LaidOut(*pane), Fresh());
 }
+
+// A note whose title is worked out by an expression (which may count its
+// aliases) is drawn again when it is aliased elsewhere, so that the drawing
+// asks for its title again.
+TEST_F(MapViewLayoutTest, ANoteTitledByAnExpressionDrawsAgainWhenAliasedElsewhere) {
+  ASSERT_NE(pane, nullptr);
+  market->Set("DisplayExpression", std::string("$Name+\" \"+count(find($IsAlias==true))"));
+  const MapPane::LayoutWork opened = pane->LayoutWorkDone();
+  {
+    const StChanges batch(model);
+    AliasNode::CreateFor(market, deep, nullptr, 1, 0, true);
+  }
+  const MapPane::LayoutWork aliased = pane->LayoutWorkDone();
+  const LayoutInfo* record = pane->GetLayoutMap().Get(market);
+  ASSERT_NE(record, nullptr);
+  const bool whole = aliased.wholePasses > opened.wholePasses ||
+                     (aliased.childPasses > opened.childPasses && aliased.redrawn.IsEmpty());
+  EXPECT_TRUE(whole || (aliased.childPasses > opened.childPasses &&
+                        aliased.redrawn.Contains(MapArtist::Reach(*record))))
+      << "the titled note is drawn again";
+}
+
+// Generated maps, each changed by a generated run of batches: after each
+// batch the pane, drawn again only where the batch asked, holds the pixels of
+// a whole drawing, and its records are those of a fresh window's whole
+// layout. Every attribute the drawing's reach and the layout read varies:
+// shadows, borders, shapes, badges, sizes, places, containers with notes and
+// aliases inside, display expressions, the selection.
+class MapPartialRedrawTest : public MapWindowTest, public testing::WithParamInterface<int> {
+ protected:
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+  double Between(double low, double high) {
+    return std::round(std::uniform_real_distribution<double>(low, high)(random) * 4) / 4;
+  }
+  template <typename T>
+  const T& OneOf(const std::vector<T>& choices) {
+    return choices[std::size_t(Pick(int(choices.size())))];
+  }
+  Node* AnyOf(const std::vector<Node*>& notes) { return notes[std::size_t(Pick(int(notes.size())))]; }
+
+  void Shadow(Node* note) {
+    note->SetBoolean("Shadow", Pick(3) != 0);
+    note->SetDouble("ShadowDistance", Between(-45, 45));
+    note->SetDouble("ShadowBlur", Between(0, 60));
+    note->Set("ShadowColor", OneOf<std::string>({"#000000", "#cc2200", "#2255ff"}));
+  }
+  void Border(Node* note) {
+    note->SetLong("Border", Pick(4) == 0 ? 0 : Pick(40));
+    note->Set("BorderBevel", OneOf<std::string>({"", "none", "plain", "raised"}));
+    note->SetDouble("BorderDash", Pick(3) == 0 ? 3 : 0);
+  }
+  void Look(Node* note) {
+    Shadow(note);
+    Border(note);
+    note->Set("Badge", OneOf<std::string>({"", "", "book", "check", "clock"}));
+    note->Set("Shape", OneOf<std::string>({"", "rectangle", "oval", "cloud", "bubble", "leaf",
+                                                 "diamond", "banner"}));
+    note->SetDouble("LeafBend", Between(-1, 1));
+    note->SetDouble("LeafTip", Between(-2, 2));
+    note->Set("Color", OneOf<std::string>({"#f0e0a0", "#3060c0", "#80c080", "#ffffff"}));
+    if (Pick(4) == 0) note->Set("DisplayExpression", std::string("$Name+\" \"+$ChildCount"));
+  }
+  void Place(Node* note, double width, double height) {
+    note->SetDouble("Xpos", Between(-2, 22));
+    note->SetDouble("Ypos", Between(-2, 14));
+    note->SetDouble("Width", Between(0.5, width));
+    note->SetDouble("Height", Between(0.5, height));
+  }
+  Node* Inside(Node* container) {
+    Node* note = NoteIn(container, "In" + std::to_string(inside.size()), nullptr, 0, 0, 2, 1);
+    note->SetDouble("Xpos", Between(-10, 10));
+    note->SetDouble("Ypos", Between(-6, 6));
+    if (Pick(2) == 0) Look(note);
+    inside.push_back(note);
+    return note;
+  }
+  Node* Alias(Node* container) {
+    Node* alias = AliasNode::CreateFor(AnyOf(shown), container, nullptr, Between(-8, 8), Between(-5, 5), true);
+    if (alias != nullptr) inside.push_back(alias);
+    return alias;
+  }
+
+  void Build() {
+    shown = {plans, market, stock};
+    for (int i = 0, count = 3 + Pick(5); i < count; ++i) {
+      shown.push_back(NoteIn(desk, "N" + std::to_string(i), nullptr, 0, 0, 2, 1));
+    }
+    for (Node* note : shown) {
+      Place(note, 7, 5);
+      Look(note);
+    }
+    for (int i = 0, count = 1 + Pick(2); i < count; ++i) {
+      Node* container = AnyOf(shown);
+      container->SetDouble("InteriorScale", OneOf<double>({2, 3, 5}));
+      containers.push_back(container);
+      for (int j = 0, notes = 1 + Pick(5); j < notes; ++j) Inside(container);
+      if (Pick(2) == 0) Alias(container);
+    }
+    for (int i = 0, count = Pick(3); i < count; ++i) AnyOf(shown)->Select(true);
+  }
+
+  // A batch of one generated change.
+  std::string Change() {
+    Node* note = AnyOf(shown);
+    switch (Pick(12)) {
+      case 0: Place(note, 7, 5); return "placed and sized";
+      case 1: note->SetDouble("ShadowDistance", Between(-45, 45)); return "shadow distance";
+      case 2: note->SetDouble("ShadowBlur", Between(0, 60)); return "shadow blur";
+      case 3: Shadow(note); return "shadow";
+      case 4: Border(note); return "border";
+      case 5: note->Set("Badge", OneOf<std::string>({"", "book", "clock"})); return "badge";
+      case 6: Look(note); return "looks";
+      case 7: Inside(AnyOf(containers)); return "a note made inside";
+      case 8: {
+        Node* container = AnyOf(containers);
+        for (int i = 0, count = 1 + Pick(3); i < count; ++i) Alias(container);
+        return "aliases made inside";
+      }
+      case 9: {
+        Node* in = AnyOf(inside);
+        in->SetDouble("Xpos", Between(-10, 10));
+        in->SetDouble("Ypos", Between(-6, 6));
+        if (Pick(2) == 0) Shadow(in);
+        return "a note inside moved";
+      }
+      case 10: note->SetName(note->Name() + "x"); return "renamed";
+      default:
+        note->SetDouble("Xpos", note->GetDouble("Xpos") + Between(-2, 2));
+        return "moved";
+    }
+  }
+
+  // A whole drawing of the pane, straight onto an image.
+  QImage Whole() {
+    pane->ViewHasChanged();
+    return *pane->DrawOffscreen();
+  }
+  // Where the pane was asked to be drawn again since the window's buffer was
+  // last made to cover it all, in the pane's own pixels.
+  QRegion Asked() {
+    SRect frame;
+    pane->CalcPortFrameRect(frame);
+    QRegion asked(QRect(frame.Left(), frame.Top(), frame.Width(), frame.Height()));
+    asked -= window->GetPortBuffer().Covered();
+    asked.translate(-frame.Left(), -frame.Top());
+    return asked;
+  }
+  void CoverAll() {
+    const SRect whole = window->GetFrame();
+    window->GetPortBuffer().Context(QRect(0, 0, whole.Width(), whole.Height()), QPoint(), 0);
+  }
+  // Draws each asked rectangle over the last drawing, clipped to it, as the
+  // whole drawing is drawn.
+  void DrawAsked(QImage& screen, const QRegion& asked) {
+    const SRect frame = pane->Frame();
+    for (const QRect& part : asked) {
+      pane->ViewHasChanged();
+      auto dc = std::make_unique<QuartzDC>(&screen);
+      dc->TranslateCTM(-frame.Left(), -frame.Top());
+      SRect local(part.left(), part.top(), part.right() + 1, part.bottom() + 1);
+      local.Offset(frame.Left(), frame.Top());
+      local.Clip(dc.get());
+      pane->SetDC(dc.release());
+      pane->DrawMap(frame, local);
+      pane->SetDC(new QuickdrawDC);
+    }
+  }
+
+  std::mt19937 random;
+  std::vector<Node*> shown;
+  std::vector<Node*> containers;
+  std::vector<Node*> inside;
+  TovraMapView* window = nullptr;
+  MapPane* pane = nullptr;
+};
+
+// The first differing pixel, or none.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return std::to_string(x) + "," + std::to_string(y) + ": " + QColor(a.pixel(x, y)).name().toStdString() +
+               " for " + QColor(b.pixel(x, y)).name().toStdString();
+      }
+    }
+  }
+  return {};
+}
+
+TEST_P(MapPartialRedrawTest, APartDrawnAgainEqualsAWholeDrawingAndPlacesEqualAWholeLayout) {
+  constexpr int kBatches = 8;
+  random.seed(std::mt19937::result_type(GetParam()));
+  Build();
+  window = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
+  ASSERT_NE(window, nullptr);
+  pane = window->Pane();
+  QImage screen = Whole();
+  for (int batch = 0; batch < kBatches; ++batch) {
+    CoverAll();
+    std::string what;
+    {
+      const StChanges changes(model);
+      what = Change();
+    }
+    SCOPED_TRACE("batch " + std::to_string(batch) + ": " + what);
+    const QRegion asked = Asked();
+    DrawAsked(screen, asked);
+    const QImage whole = Whole();
+    const QRect around = asked.boundingRect();
+    ASSERT_EQ(FirstDifference(screen, whole), "")
+        << "a pixel the part drawn again left as it was; asked " << around.left() << "," << around.top()
+        << " to " << around.right() + 1 << "," << around.bottom() + 1;
+    screen = whole;
+    auto* fresh = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, window);
+    const Laid again = LaidOut(*fresh->Pane());
+    fresh->DoClose();
+    ASSERT_EQ(LaidOut(*pane), again);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MapPartialRedrawTest, testing::Range(1, 13));
 
 }  // namespace

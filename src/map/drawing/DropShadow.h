@@ -4,6 +4,8 @@
 // shadows.
 #pragma once
 
+#include "foundation/geometry/SRect.h"
+
 class DC;
 class LayoutInfo;
 
@@ -12,4 +14,7 @@ class DropShadow {
   // Sets the shadow on the context until its state is restored or the shadow is
   // turned off; nothing when the note casts none.
   static void Set(DC* dc, const LayoutInfo* info);
+  // Where the shadow of a shape within `body` may fall: the body moved by the
+  // distance and widened by the blur; empty when the note casts none.
+  static SRect Reach(const LayoutInfo& info, const SRect& body);
 };

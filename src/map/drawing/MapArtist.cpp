@@ -1,7 +1,9 @@
 #include "map/drawing/MapArtist.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/changes/StChanges.h"
 #include "foundation/core/Failure.h"
@@ -27,8 +29,6 @@ namespace {
 
 // The grid and shadow are drawn in the background faded towards white.
 const double kGridFade = 0.8333333333333334;
-// Room around a note's frame and title for its border, shadow and handles.
-const int kNoteReach = 32;
 // Room around a link's route for its width and arrowhead, beyond the head's size.
 const int kLinkReach = 8;
 
@@ -57,8 +57,15 @@ bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
 SRect MapArtist::Reach(const LayoutInfo& record) {
   SRect reach = record.frame;
   if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
-  reach.Inflate(kNoteReach, kNoteReach);
-  return reach;
+  const LayoutInfo::Overhang& beyond = record.overhang;
+  // Clamped, never wrapped: a shadow cast far away reaches to the edge.
+  const auto clamp = [](std::int64_t value) {
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+  };
+  return SRect(clamp(std::int64_t(reach.Left()) - beyond.left),
+               clamp(std::int64_t(reach.Top()) - beyond.top),
+               clamp(std::int64_t(reach.Right()) + beyond.right),
+               clamp(std::int64_t(reach.Bottom()) + beyond.bottom));
 }
 
 MapArtist::MapArtist(MapCanvas* canvas, LayoutMap* map)
@@ -155,11 +162,15 @@ void MapArtist::RestartLayers() {
   }
 }
 
+int MapArtist::TextSize(const MapCanvas& canvas) {
+  const MapScale* scale = canvas.GetMapScale();
+  const double relative = scale != nullptr ? scale->RelativeScale() : 1;
+  return int(std::lround(canvas.MapTextSize() * relative));
+}
+
 void MapArtist::Prepare() {
   canvas_->PrepareToDraw();
-  const MapScale* scale = GetMapScale();
-  const double relative = scale != nullptr ? scale->RelativeScale() : 1;
-  const int textSize = int(std::lround(canvas_->MapTextSize() * relative));
+  const int textSize = TextSize(*canvas_);
   if (DrawingPolicy* drawing = GetDrawingPolicy()) {
     drawing->SetTextSize(textSize);
     drawing->UseColumnLayout(canvas_->GetColumnLayout());

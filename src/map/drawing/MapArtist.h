@@ -26,9 +26,11 @@ class MapArtist {
  public:
   // The canvas and layout map are borrowed; the map may be replaced by SetLayout.
   MapArtist(MapCanvas* canvas, LayoutMap* map);
-  // Where a note's record may draw: its frame and title with room for the
-  // border, shadow and handles.
+  // Where a note's record may draw: its frame and title with the overhang
+  // its drawing policy measured at the last layout.
   static SRect Reach(const LayoutInfo& record);
+  // The size of the notes' titles the canvas draws at its scale.
+  static int TextSize(const MapCanvas& canvas);
   MapArtist(const MapArtist&) = delete;
   MapArtist& operator=(const MapArtist&) = delete;
   virtual ~MapArtist();

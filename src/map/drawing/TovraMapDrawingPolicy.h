@@ -25,6 +25,9 @@ class TovraMapDrawingPolicy : public DrawingPolicy {
   void Draw(const LayoutInfo* info, const SRect& updateRect, LayoutMap& map, bool selected,
             bool onDuty) override;
   void DrawNode(const LayoutInfo* info, const SRect& rect, bool expanded) override;
+  // The body with its outline, border and shadow, the selection's handles,
+  // prototype tab and leaf widgets, and the badge.
+  LayoutInfo::Overhang Overhang(const LayoutInfo& info) const override;
   void DrawBackground(LayoutMap& map, const Node* note, const SRect& rect, bool flag) override;
   int GetPart(const LayoutInfo* info, const LayoutMap& map, const SPoint& point) override;
   bool PartIsOutsideBody(int part) const override;

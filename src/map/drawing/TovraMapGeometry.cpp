@@ -1,16 +1,22 @@
 // TovraMapDrawingPolicy: where the parts of a drawn note lie, the hover tip, the
 // colours and the predicates the painting steps ask.
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 #include "foundation/drawing/DC.h"
 #include "foundation/drawing/SFont.h"
 #include "foundation/drawing/StColorPenState.h"
 #include "foundation/drawing/StDC.h"
 #include "foundation/drawing/TextBoxStyle.h"
+#include "foundation/geometry/Coordinates.h"
 #include "foundation/text/UnicodeString.h"
 #include "map/LayoutInfo.h"
 #include "map/PartCode.h"
+#include "map/drawing/DropShadow.h"
 #include "map/drawing/QuietEvaluation.h"
+#include "map/drawing/SShape.h"
 #include "map/drawing/Shape.h"
 #include "map/drawing/TovraMapDrawingPolicy.h"
 #include "model/document/Hypertext.h"
@@ -21,8 +27,98 @@ namespace {
 
 // A hover title is never measured taller than this.
 const int kTallestHoverText = 10000;
+// Beyond the frame: the selection's handles (the bottom one lower), and the
+// pixels an antialiased edge or a stroke's half touches.
+const int kHandleReach = 6;
+const int kLowHandleReach = 9;
+const int kEdgeReach = 2;
+// Pen widths a miter reaches from its corner at the contexts' miter limit of
+// 10 (a limit counts whole pen widths).
+const int kMiterReach = 10;
+
+// A rectangle in 64 bits, grown to hold others: nothing here wraps.
+struct Extent {
+  std::int64_t left, top, right, bottom;
+
+  explicit Extent(const SRect& r) : left(r.Left()), top(r.Top()), right(r.Right()), bottom(r.Bottom()) {}
+  void Hold(const SRect& r) {
+    if (r.IsEmpty()) return;
+    left = std::min<std::int64_t>(left, r.Left());
+    top = std::min<std::int64_t>(top, r.Top());
+    right = std::max<std::int64_t>(right, r.Right());
+    bottom = std::max<std::int64_t>(bottom, r.Bottom());
+  }
+  void Widen(std::int64_t by) {
+    left -= by;
+    top -= by;
+    right += by;
+    bottom += by;
+  }
+};
+
+std::int32_t Beyond(std::int64_t amount) {
+  return std::int32_t(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
+}
+
+SRect Outward(const FRect& r) {
+  const auto at = [](double edge) { return Coordinates::Truncate(std::floor(edge)); };
+  const auto to = [](double edge) { return Coordinates::Truncate(std::ceil(edge)); };
+  return SRect(at(r.x), at(r.y), to(r.x + r.width), to(r.y + r.height));
+}
 
 }  // namespace
+
+LayoutInfo::Overhang TovraMapDrawingPolicy::Overhang(const LayoutInfo& info) const {
+  const Node* note = info.note;
+  if (note == nullptr) return DrawingPolicy::Overhang(info);
+  const SRect& frame = info.frame;
+  Extent base(frame);
+  base.Hold(info.titleRect);
+  // The body: the frame, or the outline of a shaped note, which may bulge.
+  Extent body = base;
+  const bool collection = note->HasChildren() || note->IsAgent();
+  std::unique_ptr<SShape> outline;
+  if (collection) {
+    outline = CollectionOutline(note, frame, note->IsAgent());
+  } else if (const std::unique_ptr<Shape> shape = Shape::Create(note->GetString("Shape"), note, frame)) {
+    outline = shape->Outline();
+  }
+  if (outline != nullptr && !outline->Outline().IsEmpty()) body.Hold(Outward(outline->Outline().Bounds()));
+  Extent reach = body;
+  // A border's stroke lies half outside a rectangle; at an outline's sharp
+  // corner its miter reaches out as far as the context's limit lets it.
+  const std::int64_t border = std::abs(std::int64_t(ScaledBorder(&info)));
+  reach.Widen((outline != nullptr ? border * kMiterReach : (border + 1) / 2) + kEdgeReach);
+  // The shadow of a dashed or translucent border's stroke falls too.
+  const auto edge = [](std::int64_t value) {
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+  };
+  reach.Hold(DropShadow::Reach(
+      info, SRect(edge(reach.left), edge(reach.top), edge(reach.right), edge(reach.bottom))));
+  SRect handles = frame;
+  handles.Inflate(kHandleReach, kHandleReach);
+  handles.SetBottom(Coordinates::Wrap(std::int64_t(frame.Bottom()) + kLowHandleReach));
+  reach.Hold(handles);
+  reach.Hold(SRect(frame.Left(), frame.Bottom(), frame.Right(),
+                   Coordinates::Wrap(std::int64_t(frame.Bottom()) + GetTextSize() + 2 + kEdgeReach)));
+  const NoteGeometry geometry = Geometry(&info);
+  for (SRect widget : {geometry.LeafWidgetRect(frame), geometry.LeafShapeWidgetRect(frame),
+                       geometry.LeafDirectionWidgetRect(frame)}) {
+    if (widget.IsEmpty()) continue;
+    widget.Inflate(kEdgeReach, kEdgeReach);
+    reach.Hold(widget);
+  }
+  if (!note->GetString("Badge").empty()) {
+    const int border = ScaledBorder(&info);
+    SRect inside = frame;
+    inside.Inset(border, border);
+    SRect overlay = BodyRect(&info, frame);
+    overlay.Inset(border, border);
+    for (const SRect& within : {frame, inside, overlay}) reach.Hold(BadgeRect(&info, within));
+  }
+  return {Beyond(base.left - reach.left), Beyond(base.top - reach.top),
+          Beyond(reach.right - base.right), Beyond(reach.bottom - base.bottom)};
+}
 
 NoteGeometry TovraMapDrawingPolicy::Geometry(const LayoutInfo* info) const {
   NoteGeometry::Look look{ScaledBorder(info), GetTextSize(), nullptr};

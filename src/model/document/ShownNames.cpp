@@ -13,20 +13,20 @@ namespace {
 // How long a title that read outside stays before a view's asking puts it in
 // line again: one second, the clock's own step.
 constexpr std::uint32_t kOutsideTicks = 60;
-
-bool HasExpression(const Node& note) {
-  return !note.GetString("DisplayExpression").empty() && !note.GetBoolean("DisplayExpressionDisabled");
-}
 }  // namespace
 
+bool ShownNames::FromExpression(const Node& note) {
+  return !note.GetString("DisplayExpression").empty() && !note.GetBoolean("DisplayExpressionDisabled");
+}
+
 std::string ShownNames::Of(const Node& note) {
-  if (!HasExpression(note)) return note.Name();
+  if (!FromExpression(note)) return note.Name();
   ShownNames* titles = Keeper(note);
   return titles != nullptr ? titles->Shown(note) : note.DisplayName();
 }
 
 std::string ShownNames::AtOnce(const Node& note) {
-  if (!HasExpression(note)) return note.Name();
+  if (!FromExpression(note)) return note.Name();
   ShownNames* titles = Keeper(note);
   if (titles == nullptr) return note.DisplayName();
   if (titles->WorkOut(note)) titles->Untold(note);

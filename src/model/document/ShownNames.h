@@ -37,6 +37,9 @@ class ShownNames {
   // The note's DisplayName worked out now, for what is sized to it; kept as
   // the title the views show.
   static std::string AtOnce(const Node& note);
+  // The note's title is worked out by its display expression, which may read
+  // anything of the document.
+  static bool FromExpression(const Node& note);
 
   // The title to show for a note that has a display expression.
   std::string Shown(const Node& note);

@@ -298,10 +298,20 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
   std::vector<const Node*> former;
   for (Node* child : need.children) {
     if (child->Father() == parent) children.push_back(child);
-    const std::vector<const Node*>& inside = relayout_.Interior(child);
+    const std::unordered_set<const Node*>& inside = relayout_.Interior(child);
     former.insert(former.end(), inside.begin(), inside.end());
   }
-  const std::vector<const Node*> relaid = Relaid(children, former);
+  // A part's notes gone are dropped as a child's former ones are.
+  std::vector<MapLayout::Part> parts;
+  std::vector<const Node*> partNotes;
+  for (const MapRelayout::Need::Part& part : need.parts) {
+    if (part.child->Father() != parent) continue;
+    parts.push_back({part.child, part.notes});
+    former.insert(former.end(), part.gone.begin(), part.gone.end());
+    partNotes.push_back(part.child);
+    partNotes.insert(partNotes.end(), part.notes.begin(), part.notes.end());
+  }
+  const std::vector<const Node*> relaid = Relaid(children, former, partNotes);
   const SRect reachedBefore = ReachOf(relaid);
   const SRect image = imageBounds_;
   const SRect shadow = shadowRect_;
@@ -311,13 +321,18 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
   layoutMap_.Offset(relaid, -offset.h, -offset.v);
   const SRect frame = FrameSize();
   const RecordStates before = StatesOf(relaid);
-  layout.LayoutChildren(children, former, layoutMap_, frame);
+  layout.LayoutChildren(children, former, parts, layoutMap_, frame);
   const bool endMoved = LinkEndMoved(before);
   layoutMap_.Offset(relaid, offset.h, offset.v);
   ++layoutWork_.childPasses;
   for (const Node* child : children) {
     relayout_.Remember(child, layoutMap_);
     layoutWork_.records += 1 + relayout_.Interior(child).size();
+  }
+  for (const MapRelayout::Need::Part& part : need.parts) {
+    if (part.child->Father() != parent) continue;
+    relayout_.Remember(part, layoutMap_);
+    layoutWork_.records += 1 + part.notes.size();
   }
   PlaceRecords(layout, parent, frame, offset);
   const bool linksAgain = need.links || offset_ != offset || endMoved;
@@ -338,8 +353,10 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
 }
 
 std::vector<const Node*> MapPane::Relaid(const std::vector<Node*>& children,
-                                         const std::vector<const Node*>& former) {
+                                         const std::vector<const Node*>& former,
+                                         const std::vector<const Node*>& parts) {
   std::vector<const Node*> notes(former.begin(), former.end());
+  notes.insert(notes.end(), parts.begin(), parts.end());
   for (const Node* child : children) {
     notes.push_back(child);
     for (const Node* note = child->Son(); note != nullptr; note = note->Brother()) notes.push_back(note);
@@ -400,6 +417,8 @@ bool MapPane::LinkEndMoved(const RecordStates& before) const {
 
 void MapPane::ReadyLayout(MapLayout& layout, bool printing) {
   drawingPolicy_->UseCheckbox(viewer_->HasCheckbox());
+  // What the drawing reaches is measured with the text size it draws with.
+  drawingPolicy_->SetTextSize(MapArtist::TextSize(*this));
   if (columnLayout_ != nullptr) columnLayout_->Using(FrameSize());
   layoutPolicy_->UseCheckbox(viewer_->HasCheckbox());
   layout.SetScale(GetScale());

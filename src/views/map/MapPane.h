@@ -542,10 +542,12 @@ class MapPane : public LView,
                     SPoint placedAt = SPoint());
   // Draws again what `changed` covers (all of the pane when null).
   void AfterLayout(const Node* hovered, const SRect* changed = nullptr);
-  // The children, the notes inside them and those they showed before, each
-  // once: the records a batch lays out again.
+  // The children, the notes inside them, those they showed before and the
+  // notes of parts (with their children), each once: the records a batch
+  // lays out again.
   static std::vector<const Node*> Relaid(const std::vector<Node*>& children,
-                                         const std::vector<const Node*>& former);
+                                         const std::vector<const Node*>& former,
+                                         const std::vector<const Node*>& parts);
   // Where the notes' records may draw; a note inside a container counts as
   // its container, which must be among them.
   SRect ReachOf(const std::vector<const Node*>& notes) const;
