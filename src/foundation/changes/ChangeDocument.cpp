@@ -25,6 +25,7 @@ void ChangeDocument::Changed(const Change& other) {
 // Views are told from a copy, while this document ignores changes: whatever a view
 // raises while it is being told is dropped, and the live set is cleared afterwards.
 void ChangeDocument::DoChanges() {
+  const DocumentEdits::Reaction reaction;
   if (changes_ == nullptr || !changes_->Enabled() || changes_->Holding()) return;
   if (changes_->IsModified()) SetModified(true);
   const Change delivery = *changes_;

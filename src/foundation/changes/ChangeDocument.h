@@ -30,7 +30,9 @@ class ChangeDocument : public ChangeHolder {
   // in the set is refused with 'asrt'.
   void Changed(const Change& other);
   // Delivers the pending notices to the views unless they are held or ignored.
-  // A document that keeps more in step with its notes first does that.
+  // A document that keeps more in step with its notes first does that. What
+  // the document and its views do then is no part of the edits told
+  // (DocumentEdits::Reaction).
   virtual void DoChanges();
 
   bool AccumulatingChanges() const override;

@@ -15,6 +15,15 @@ bool AAChosenNotes::Included(Node* note, Groups& groups) {
   return true;
 }
 
+bool AAChosenNotes::InclusionReadsStoredValuesOnly(Node* context,
+                                                   std::vector<const Attribute*>& read) {
+  return true;
+}
+
+bool AAChosenNotes::ValueReadsStoredValuesOnly(Node* context, std::vector<const Attribute*>& read) {
+  return expression_ != nullptr && expression_->ReadsStoredValuesOnly(context, read);
+}
+
 NodeVector AAChosenNotes::ChooseNotes(Node* context, const std::string& designator) {
   if (context == nullptr) return {};
   const AttributeToken token(designator);

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "language/parser/AAExpression.h"
 #include "language/parser/EvaluationWork.h"
@@ -27,6 +28,13 @@ class AAChosenNotes : public AAExpression {
 
   // Whether the chosen note takes part; every note here.
   virtual bool Included(Node* note, Groups& groups);
+  // Whether telling if a note takes part reads nothing but its values of
+  // stored-only definitions, added to `read` (AAExpression::
+  // ReadsStoredValuesOnly) for the notes of the context note's document; here
+  // it reads nothing.
+  virtual bool InclusionReadsStoredValuesOnly(Node* context, std::vector<const Attribute*>& read);
+  // The same for the value expression; false without one.
+  bool ValueReadsStoredValuesOnly(Node* context, std::vector<const Attribute*>& read);
 
   // The notes the designator text chooses from the context note.
   static NodeVector ChooseNotes(Node* context, const std::string& designator);

@@ -1,7 +1,7 @@
 #include "language/functions/AACollect.h"
 
-#include "foundation/changes/DocumentEdits.h"
-#include "foundation/changes/OutsideReadings.h"
+#include <utility>
+
 #include "foundation/text/ArgList.h"
 #include "language/functions/FindAnswers.h"
 #include "language/parser/AAStringValue.h"
@@ -52,15 +52,22 @@ const ListText* AACollect::Gather(Node* note, Groups& groups, ListText& list) {
     groups = kept->groups;
     return &kept->list;
   }
-  const std::uint64_t edits = DocumentEdits::Count();
-  const std::uint64_t readings = OutsideReadings::Count();
+  FindAnswers::Footing footing = ListFooting(note);
   const long taken = EvaluationWork::Taken();
   if (!GatherEach(note, groups, list)) return nullptr;
   if (list.Size() <= kLongestKept) {
-    FindAnswers::Keep(question, {{}, groups, EvaluationWork::Taken() - taken, list}, edits,
-                      readings);
+    FindAnswers::Keep(question, {{}, groups, EvaluationWork::Taken() - taken, list},
+                      std::move(footing));
   }
   return &list;
+}
+
+FindAnswers::Footing AACollect::ListFooting(Node* note) {
+  std::vector<const Attribute*> read;
+  if (InclusionReadsStoredValuesOnly(note, read) && ValueReadsStoredValuesOnly(note, read)) {
+    return FindAnswers::Footing(read);
+  }
+  return {};
 }
 
 bool AACollect::GatherEach(Node* note, Groups& groups, ListText& list) {
@@ -85,6 +92,12 @@ AACollectIf::AACollectIf(const std::string& designator, const std::string& condi
 
 bool AACollectIf::Included(Node* note, Groups& groups) {
   return Holds(condition_, conditionText_, note, groups);
+}
+
+bool AACollectIf::InclusionReadsStoredValuesOnly(Node* context,
+                                                 std::vector<const Attribute*>& read) {
+  if (!condition_) condition_ = AgentActionExpressionParser::Parse(conditionText_, false);
+  return condition_ && condition_->ReadsStoredValuesOnly(context, read);
 }
 
 std::unique_ptr<ExpressionElement> CollectFunction::Clone() const {
@@ -121,7 +134,8 @@ std::unique_ptr<AAExpression> FindFunction::Parse(AgentActionExpressionParser& p
 AAFind::AAFind(const std::string& condition) : AACollectIf("all", condition, "$Path", "find") {}
 
 // Work that runs out finds nothing, as the value is then empty. An answer kept
-// from the same search with nothing changed since serves again.
+// from the same search with nothing it rests on changed since serves again:
+// the notes found, whose paths are read afresh.
 bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
   const EvaluationWork::Scope work;
   const FindAnswers::Question question = FindAnswers::Asking(note, ConditionText(), groups);
@@ -131,8 +145,10 @@ bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
     groups = kept->groups;
     return true;
   }
-  const std::uint64_t edits = DocumentEdits::Count();
-  const std::uint64_t readings = OutsideReadings::Count();
+  std::vector<const Attribute*> read;
+  FindAnswers::Footing footing = InclusionReadsStoredValuesOnly(note, read)
+                                     ? FindAnswers::Footing(read)
+                                     : FindAnswers::Footing();
   const long taken = EvaluationWork::Taken();
   NodeVector chosen;
   const bool whole = ForEachChosen(note, [&](Node* candidate) {
@@ -141,8 +157,8 @@ bool AAFind::FindNotes(Node* note, Groups& groups, NodeVector& found) {
   });
   if (!whole) return true;
   for (Node* each : chosen) found.Add(each);
-  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken, {}}, edits,
-                    readings);
+  FindAnswers::Keep(question, {chosen, groups, EvaluationWork::Taken() - taken, {}},
+                    std::move(footing));
   return true;
 }
 

@@ -6,14 +6,16 @@
 // items joined into one list, duplicates kept.
 //
 // Over all notes the list does not depend on the note it is asked from, and is
-// kept with the answers of find() (FindAnswers) while nothing changed.
+// kept with the answers of find() (FindAnswers) while nothing it read changed.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/text/ListText.h"
 #include "language/functions/AAChosenNotes.h"
+#include "language/functions/FindAnswers.h"
 #include "language/functions/UnaryFunction.h"
 
 class AACollect : public AAChosenNotes {
@@ -37,6 +39,8 @@ class AACollect : public AAChosenNotes {
  private:
   // Gathers the value of each included note into the list.
   bool GatherEach(Node* note, Groups& groups, ListText& list);
+  // What the list gathered from the note rests on.
+  FindAnswers::Footing ListFooting(Node* note);
 
   // The name and the expression, where the designator chooses all notes (the
   // list may be kept); empty otherwise.
@@ -50,6 +54,7 @@ class AACollectIf : public AACollect {
               const std::string& expression, const std::string& name = "collect_if");
 
   bool Included(Node* note, Groups& groups) override;
+  bool InclusionReadsStoredValuesOnly(Node* context, std::vector<const Attribute*>& read) override;
 
  protected:
   const std::string& ConditionText() const override { return conditionText_; }

@@ -5,24 +5,54 @@
 
 #include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/OutsideReadings.h"
+#include "foundation/text/TreeRevision.h"
 #include "language/functions/AAEval.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
 
 namespace {
-struct Kept {
-  // The count of document edits the answers were found at.
-  std::uint64_t edits = 0;
-  std::vector<std::pair<FindAnswers::Question, FindAnswers::Answer>> answers;
+struct Entry {
+  FindAnswers::Question question;
+  FindAnswers::Answer answer;
+  FindAnswers::Footing footing;
 };
 
 // Per thread: a writer's thread evaluating exports keeps answers of its own.
-Kept& Store() {
-  thread_local Kept kept;
+std::vector<Entry>& Store() {
+  thread_local std::vector<Entry> kept;
   return kept;
 }
 }  // namespace
+
+FindAnswers::Footing::Footing()
+    : edits_(DocumentEdits::Count()), readings_(OutsideReadings::Count()) {}
+
+FindAnswers::Footing::Footing(const std::vector<const Attribute*>& read) : Footing() {
+  valuesOnly_ = true;
+  others_ = DocumentEdits::OtherCount();
+  revision_ = TreeRevision::Current();
+  for (const Attribute* definition : read) {
+    const bool counted = std::any_of(values_.begin(), values_.end(),
+                                     [&](const auto& value) { return value.first == definition; });
+    if (!counted) values_.emplace_back(definition, DocumentEdits::ValueCount(definition));
+  }
+}
+
+bool FindAnswers::Footing::Holds() const {
+  if (edits_ == DocumentEdits::Count()) return true;
+  if (!valuesOnly_ || others_ != DocumentEdits::OtherCount() ||
+      revision_ != TreeRevision::Current()) {
+    return false;
+  }
+  return std::all_of(values_.begin(), values_.end(), [](const auto& value) {
+    return DocumentEdits::ValueCount(value.first) == value.second;
+  });
+}
+
+bool FindAnswers::Footing::Untouched() const {
+  return edits_ == DocumentEdits::Count() && readings_ == OutsideReadings::Count();
+}
 
 FindAnswers::Question FindAnswers::Asking(const Node* note, const std::string& condition,
                                           const std::vector<std::string>& groups) {
@@ -40,23 +70,20 @@ FindAnswers::Question FindAnswers::Asking(const Node* note, const std::string& c
 }
 
 const FindAnswers::Answer* FindAnswers::Kept(const Question& question) {
-  ::Kept& kept = Store();
-  if (question.document == nullptr || kept.edits != DocumentEdits::Count()) return nullptr;
-  const auto found = std::find_if(kept.answers.begin(), kept.answers.end(),
-                                  [&](const auto& entry) { return entry.first == question; });
-  return found != kept.answers.end() ? &found->second : nullptr;
+  if (question.document == nullptr) return nullptr;
+  for (const Entry& entry : Store()) {
+    if (entry.question == question && entry.footing.Holds()) return &entry.answer;
+  }
+  return nullptr;
 }
 
-void FindAnswers::Keep(const Question& question, Answer answer, std::uint64_t edits,
-                       std::uint64_t readings) {
-  if (question.document == nullptr || OutsideReadings::Count() != readings ||
-      DocumentEdits::Count() != edits) {
-    return;
-  }
-  ::Kept& kept = Store();
-  if (kept.edits != edits || kept.answers.size() >= kMostKept) {
-    kept.answers.clear();
-    kept.edits = edits;
-  }
-  kept.answers.emplace_back(question, std::move(answer));
+// Answers whose footing gave way go first, and the question's earlier answer.
+void FindAnswers::Keep(const Question& question, Answer answer, Footing footing) {
+  if (question.document == nullptr || !footing.Untouched()) return;
+  std::vector<Entry>& kept = Store();
+  std::erase_if(kept, [&](const Entry& entry) {
+    return !entry.footing.Holds() || entry.question == question;
+  });
+  if (kept.size() >= kMostKept) kept.clear();
+  kept.push_back({question, std::move(answer), std::move(footing)});
 }

@@ -70,6 +70,12 @@ std::string AABinaryOperator::ValueOfKind(int kind, Node* note, Groups& groups) 
   }
 }
 
+bool AABinaryOperator::OperandsReadStoredValuesOnly(Node* note,
+                                                    std::vector<const Attribute*>& read) {
+  return left_ != nullptr && right_ != nullptr && GetNextArgument() == nullptr &&
+         left_->ReadsStoredValuesOnly(note, read) && right_->ReadsStoredValuesOnly(note, read);
+}
+
 AAExpression* AABinaryOperator::Left() {
   return left_.get();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "language/parser/AAExpression.h"
 
@@ -62,6 +63,9 @@ class AABinaryOperator : public AAExpression {
   static std::string ValueOf(AAExpression* operand, Node* note, Groups& groups);
   // An operand's date; never for a missing one.
   static STime DateOf(AAExpression* operand, Node* note, Groups& groups);
+  // ReadsStoredValuesOnly for an operator that reads nothing but its two
+  // operands.
+  bool OperandsReadStoredValuesOnly(Node* note, std::vector<const Attribute*>& read);
 
  private:
   void Revalidate();

@@ -15,6 +15,9 @@ class AAComparison : public AABinaryOperator {
   using AABinaryOperator::AABinaryOperator;
 
   int Priority() const override;
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override {
+    return OperandsReadStoredValuesOnly(note, read);
+  }
   bool Truth(Node* note, Groups& groups) override;
   bool Satisfied(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;

@@ -12,6 +12,9 @@ class AALogicalOperator : public AABinaryOperator {
   using AABinaryOperator::AABinaryOperator;
 
   int Priority() const override;
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override {
+    return OperandsReadStoredValuesOnly(note, read);
+  }
   bool Truth(Node* note, Groups& groups) override;
   bool Satisfied(Node* note, Groups& groups) override;
   std::int64_t ComputeDate(Node* note, Groups& groups) override;

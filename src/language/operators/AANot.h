@@ -13,5 +13,8 @@ class AANot : public AAUnaryOperator {
   // The negation for a truth value (kind kTruth); the empty text for other kinds.
   std::string Get(Node* note, int kind, Groups& groups) override;
   int Priority() const override;
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override {
+    return ArgumentReadsStoredValuesOnly(note, read);
+  }
   int ResultType(Node* note) override;
 };

@@ -9,4 +9,7 @@ class AAParenthetical : public AAUnaryOperator {
   explicit AAParenthetical(std::unique_ptr<AAExpression> inner);
 
   int ResultType(Node* note) override;
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override {
+    return ArgumentReadsStoredValuesOnly(note, read);
+  }
 };

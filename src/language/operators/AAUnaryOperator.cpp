@@ -33,6 +33,12 @@ std::unique_ptr<AAExpression> AAUnaryOperator::TakeRight() {
   return std::move(argument_);
 }
 
+bool AAUnaryOperator::ArgumentReadsStoredValuesOnly(Node* note,
+                                                    std::vector<const Attribute*>& read) {
+  return argument_ != nullptr && GetNextArgument() == nullptr &&
+         argument_->ReadsStoredValuesOnly(note, read);
+}
+
 AAExpression* AAUnaryOperator::GetArgument() {
   return argument_.get();
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "language/parser/AAExpression.h"
 
@@ -27,6 +28,10 @@ class AAUnaryOperator : public AAExpression {
   // The note a designator argument names: the context note for the empty
   // designator, otherwise the note it names from the context (null for none).
   virtual Node* TargetNode(const std::string& designator, Node* context);
+
+ protected:
+  // ReadsStoredValuesOnly for an operator that reads nothing but its argument.
+  bool ArgumentReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read);
 
  private:
   std::unique_ptr<AAExpression> argument_;

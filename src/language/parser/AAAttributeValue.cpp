@@ -86,6 +86,16 @@ std::string_view AAAttributeValue::TextOf(const Node& note, const Attribute* att
   return scratch;
 }
 
+bool AAAttributeValue::ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) {
+  const Attribute* attribute = OwnDefinition(note);
+  if (attribute == nullptr || GetNextArgument() != nullptr || !attribute->IsStoredOnly() ||
+      attribute->GetType() == ResultKind::kDate) {
+    return false;
+  }
+  read.push_back(attribute);
+  return true;
+}
+
 int AAAttributeValue::ResultType(Node* note) {
   const Attribute* attribute = binding_.For(note);
   return attribute != nullptr ? attribute->GetType() : ResultKind::kNone;

@@ -21,6 +21,9 @@ class AAAttributeValue : public AAExpression {
   // it back exactly.
   double Number(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
+  // The note's own value of a stored-only definition that is not a date (whose
+  // text may name other attributes).
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override;
 
   // The definition the reference reads when it names the note's own attribute
   // (no designator, not the name) and the note's document defines it; null for

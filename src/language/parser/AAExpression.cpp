@@ -107,6 +107,10 @@ int AAExpression::ResultType(Node* note) {
   return ExpressionType(note);
 }
 
+bool AAExpression::ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) {
+  return false;
+}
+
 bool AAExpression::Quoted() const {
   return false;
 }

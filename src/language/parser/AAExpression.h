@@ -20,6 +20,7 @@
 #include "foundation/time/STime.h"
 #include "model/values/AAValue.h"
 
+class Attribute;
 class AttributeToken;
 class ExpressionToken;
 class Node;
@@ -86,6 +87,12 @@ class AAExpression : public AAValue {
   virtual bool CountItems(Node* note, Groups& groups, std::size_t& count);
   // Exactly one argument: a first argument without a next one.
   bool SingleArgument();
+  // Whether the value for a note reads nothing but that note's values of
+  // stored-only definitions (Attribute::IsStoredOnly), which are added to
+  // `read`: false for a node that may read anything else (other notes, the
+  // outline, text, worked-out values, the clock) and for every kind that
+  // cannot tell, as here.
+  virtual bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read);
 
   // Assignment. The value for the context note is stored into the target's
   // attribute that the token names, or into its facet; a set attribute stores

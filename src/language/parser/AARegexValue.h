@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <boost/regex.hpp>
 
@@ -21,6 +22,10 @@ class AARegexValue : public AAStringValue {
   std::string Value(Node* note, Groups& groups) override;
   int ResultType(Node* note) override;
   bool IsValid() const override;
+  // Not told here.
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override {
+    return false;
+  }
   const std::string& Pattern() const { return pattern_; }
   // Why the pattern did not compile; empty when it did.
   const std::string& Error() const { return error_; }

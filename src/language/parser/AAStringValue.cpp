@@ -27,6 +27,15 @@ int AAStringValue::ResultType(Node* note) {
   return attribute != nullptr ? attribute->GetType() : ResultKind::kString;
 }
 
+bool AAStringValue::ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) {
+  if (GetNextArgument() != nullptr) return false;
+  const Attribute* attribute = NamedAttribute(note);
+  if (attribute == nullptr) return true;
+  if (!attribute->IsStoredOnly()) return false;
+  read.push_back(attribute);
+  return true;
+}
+
 bool AAStringValue::Quoted() const {
   return quote_ != 0;
 }

@@ -26,6 +26,8 @@ class AAStringValue : public AAExpression {
   // quoted text or a word that names none, which reads the same for every note
   // of that document.
   const Attribute* NamedAttribute(Node* note);
+  // A quoted text or a word naming no definition reads nothing.
+  bool ReadsStoredValuesOnly(Node* note, std::vector<const Attribute*>& read) override;
 
  private:
   char quote_;

@@ -57,6 +57,10 @@ class Attribute : public TTree<Attribute*> {
   // False only for the registry's stand-in for unknown names.
   virtual bool IsValid() const { return true; }
   virtual bool IsPreferenceAttribute() const { return false; }
+  // Whether a note's value is only what is stored for it: its own, its
+  // prototypes', its original's or the default, nothing worked out. Setting
+  // one then changes nothing but what reads this definition's values.
+  virtual bool IsStoredOnly() const { return false; }
   // Whether the definition is "User" or lies below it.
   virtual bool IsUserAttribute() const;
   virtual int GetKind() const { return 0; }

@@ -28,6 +28,8 @@ class BasicAttribute : public Attribute {
   void NewlyCreated(Node* note) override;
   // Drops the value last made for an answer.
   void Changed() override { held_.reset(); }
+  // This kind alone: the special kinds read or write something else.
+  bool IsStoredOnly() const override;
 
  protected:
   // Keeps a value made for an answer until the next one, and lends it.

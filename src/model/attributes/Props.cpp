@@ -40,7 +40,7 @@ void Props::Clear() {
 void Props::IndexChanged() {
   static std::atomic<std::uint64_t> generations{0};
   generation_ = ++generations;
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
 }
 
 void Props::Sort() {

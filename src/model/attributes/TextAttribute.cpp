@@ -1,5 +1,6 @@
 #include "model/attributes/TextAttribute.h"
 
+#include "foundation/changes/DocumentEdits.h"
 #include "model/notes/Node.h"
 #include "model/values/StringValue.h"
 
@@ -8,13 +9,18 @@ const Value* TextAttribute::ValueFor(const Node* note) const {
 }
 
 // The text the note holds already (a rule run again) is no edit: the note and
-// its styles stay as they are.
+// its styles stay as they are. No stored-only definition reads the text: its
+// edit is one of this definition's values alone.
 void TextAttribute::Set(Node* note, OwnedValue value) const {
   if (note == nullptr || value == nullptr) return;
   std::string text = value->AsString();
-  if (text != note->GetText()) note->SetText(text);
+  if (text == note->GetText()) return;
+  const DocumentEdits::ValuesEdit edit(this);
+  note->SetText(text);
 }
 
 void TextAttribute::Remove(Node* note) const {
-  if (note != nullptr) note->SetText(std::string());
+  if (note == nullptr) return;
+  const DocumentEdits::ValuesEdit edit(this);
+  note->SetText(std::string());
 }

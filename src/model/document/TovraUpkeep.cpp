@@ -11,6 +11,7 @@
 
 #include "foundation/changes/Change.h"
 #include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/changes/StChanges.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/Props.h"
@@ -141,6 +142,7 @@ bool Tovra::SortTouched(Change& changes) {
 void Tovra::DoChanges() {
   const std::shared_ptr<Change> changes = Changes();
   if (changes == nullptr || AccumulatingChanges() || IgnoringChanges()) return;
+  const DocumentEdits::Reaction reaction;
   if (DocumentServices* document = GetDocument()) {
     changes->AddChangedNodesTo(document->AgentList());
   }

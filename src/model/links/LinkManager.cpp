@@ -220,7 +220,7 @@ void LinkManager::InsertBefore(Link* link, const Link* other) {
 void LinkManager::InvalidateCaches(const Link* link) {
   if (link == nullptr) return;
   // An end moves: what agents see of the links changes.
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
   // The next question makes the whole index again.
   from_.lists.erase(link->Source());
   from_.complete = false;
@@ -229,6 +229,6 @@ void LinkManager::InvalidateCaches(const Link* link) {
 }
 
 void LinkManager::MarkChanged(Linked* end) const {
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
   if (end != nullptr) end->Changed(kChangeLinks);
 }

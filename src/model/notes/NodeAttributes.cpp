@@ -114,6 +114,12 @@ std::string WithoutDollar(const std::string& name) {
   return !name.empty() && name.front() == '$' ? name.substr(1) : name;
 }
 
+// Counts and tells the edit of the note's own value: an edit of that
+// definition's values alone (DocumentEdits), with the notices it raises.
+void ValueChanged(Node& note, const Attribute* attribute) {
+  const DocumentEdits::ValuesEdit edit(attribute);
+  note.Changed(attribute);
+}
 }  // namespace
 
 // Lookup.
@@ -419,9 +425,8 @@ void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   if (SameStoredForm(stored, value.get())) return;
   Value::Release(stored);
   stored = value.release();
-  DocumentEdits::Add();
   AttributeEdits::Add(attribute);
-  Changed(attribute);
+  ValueChanged(*this, attribute);
 }
 
 void Node::Remove(const Attribute* attribute) {
@@ -438,9 +443,8 @@ void Node::DoRemove(const Attribute* attribute) {
   if (found == properties_.end()) return;
   Value::Release(found->second);
   properties_.erase(found);
-  DocumentEdits::Add();
   AttributeEdits::Add(attribute);
-  Changed(attribute);
+  ValueChanged(*this, attribute);
 }
 
 // To the second, so that an edit just after a note was synchronised still
@@ -464,9 +468,11 @@ void Node::Changed(const Attribute* attribute) {
   if (attribute != nullptr) Changed(attribute->GetChangeFacets());
 }
 
+// The notice of an edit made already: no more than an edit of the
+// definition's values.
 void Node::ChangedAttribute(const std::string& name) {
   const Attribute* attribute = GetAttribute(name);
-  if (attribute != nullptr && attribute->IsValid()) Changed(attribute);
+  if (attribute != nullptr && attribute->IsValid()) ValueChanged(*this, attribute);
 }
 
 // Keywords.

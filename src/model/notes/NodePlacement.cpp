@@ -276,14 +276,14 @@ void Node::AdornmentJoined() {
 }
 
 void Node::SonLinked(Tree* son) {
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
   if (document_ != nullptr) document_->SonsChanged(this);
   if (static_cast<Node*>(son)->IsAdornment()) adornmentsKnown_ = false;
 }
 
 // Asks nothing of the son, which may be half destroyed.
 void Node::SonUnhooking(Tree* son) {
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
   if (document_ != nullptr) document_->SonsChanged(this);
   if (!adornmentsKnown_) return;
   const auto found = std::find(childAdornments_.begin(), childAdornments_.end(), son);
@@ -291,7 +291,7 @@ void Node::SonUnhooking(Tree* son) {
 }
 
 void Node::SonsReordered() {
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
   if (document_ != nullptr) document_->SonsChanged(this);
   adornmentsKnown_ = false;
 }

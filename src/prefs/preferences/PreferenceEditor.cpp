@@ -97,7 +97,7 @@ void PreferenceEditor::Inscribe() {
   const Fontmap fontmap = edited_.GetFontmap();
   edited_ = *clone_;
   edited_.GetFontmap() = fontmap;
-  DocumentEdits::Add();
+  DocumentEdits::AddOther();
 }
 
 Hypertext* PreferenceEditor::GetHypertext() {

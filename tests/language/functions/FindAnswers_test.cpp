@@ -1,10 +1,12 @@
-// A search run again with nothing changed since answers as before without
-// looking at the notes again; every change that could alter its answer, and a
-// search that reads outside the documents, makes it look again; and an
-// evaluation runs out of work exactly where searching again would. A kept
-// answer serves only in the context it was found in (the adornment arranging,
-// the agent scanning, the match groups, how deep evals and designators run),
-// and after every kind of edit it is what a search made afresh answers.
+// A search run again with nothing it read changed since answers as before
+// without looking at the notes again; every change that could alter its
+// answer, and a search that reads outside the documents, makes it look again;
+// an edit of values it does not read leaves it kept; and an evaluation runs
+// out of work exactly where searching again would. A kept answer serves only
+// in the context it was found in (the adornment arranging, the agent scanning,
+// the match groups, how deep evals and designators run), and after every kind
+// of edit, and every edit of random sequences over generated documents, it is
+// what a search made afresh answers.
 #include "language/functions/FindAnswers.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "model/agents/Action.h"
 #include "model/attributes/BasicAttribute.h"
 #include "model/attributes/Props.h"
+#include "model/notes/AliasNode.h"
 #include "model/notes/CNode.h"
 #include "model/notes/Node.h"
 #include "support/FakeClock.h"
@@ -33,7 +37,8 @@
 
 namespace {
 
-// "Probe", whose every read is counted.
+// "Probe", whose every read is counted. Its values are stored ones, read
+// through prototypes and the default as any stored value is.
 class CountedAttribute : public BasicAttribute {
  public:
   explicit CountedAttribute(Attribute* category)
@@ -42,6 +47,7 @@ class CountedAttribute : public BasicAttribute {
     ++reads;
     return BasicAttribute::ValueFor(note);
   }
+  bool IsStoredOnly() const override { return true; }
   mutable int reads = 0;
 };
 
@@ -123,21 +129,83 @@ TEST_F(FindAnswersTest, ACollectOverAllNotesInsideACollectReadsTheNotesOnce) {
 }
 
 // Each step between two searches, and whether the second looks at the notes
-// again; the answers are always those of a search made afresh.
+// again; the answers are always those of a search made afresh. A search of
+// stored values looks again after an edit of the values it reads, of which
+// notes there are and in what order, of prototypes and defaults, and not after
+// an edit of other values.
 TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain) {
+  using Step = std::function<void(ReadDocument&, CountedAttribute&)>;
+  auto set = [](const std::string& name, const std::string& attribute, const std::string& value) {
+    return Step(
+        [=](ReadDocument& fresh, CountedAttribute&) { fresh.Note(name).Set(attribute, value); });
+  };
+  auto act = [](const std::string& name, const std::string& action) {
+    return Step([=](ReadDocument& fresh, CountedAttribute&) {
+      Action::Do(&fresh.Note(name), nullptr, action);
+    });
+  };
+  const Step nothing = [](ReadDocument&, CountedAttribute&) {};
+  const std::string list = R"(find($Probe=="1"))";
   const struct Case {
     const char* step;
+    Step apply;
     std::string second;
     std::string answer;
     bool looksAgain;
   } cases[] = {
-      {"nothing", kCount, "2", false},
-      {"a value of another attribute", kCount, "2", true},
-      {"a note found loses its value", kCount, "1", true},
-      {"a note deleted", kCount, "1", true},
-      {"the default changed", kCount, "21", true},
-      {"another condition", R"(count(find($Probe=="2")))", "0", true},
-      {"a condition that draws at random", R"(count(find($Probe=="1"&rand()>=0)))", "2", true},
+      {"nothing", nothing, kCount, "2", false},
+      {"the text of a note", set("n1", "Text", "edited"), kCount, "2", false},
+      {"a stored value of another attribute", set("n3", "Badge", "star"), kCount, "2", false},
+      {"a rule writing its text",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         Node& counter = fresh.Note("Counter");
+         counter.Set("Rule", std::string("$Text=") + kCount);
+         counter.RunRule();
+         EXPECT_EQ(counter.GetString("Text"), "2");
+       },
+       kCount, "2", false},
+      {"a note found loses its value", set("n3", "Probe", "0"), kCount, "1", true},
+      {"a note not found takes the value", set("n4", "Probe", "1"), kCount, "3", true},
+      {"a note's own value removed",
+       [](ReadDocument& fresh, CountedAttribute&) { fresh.Note("n7").Remove("Probe"); }, kCount,
+       "1", true},
+      {"a note deleted", [](ReadDocument& fresh, CountedAttribute&) { delete &fresh.Note("n7"); },
+       kCount, "1", true},
+      {"a note added",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         CNode::Create("n20", &fresh.Root(), nullptr, 0, 0, true)->Set("Probe", std::string("1"));
+       },
+       kCount, "3", true},
+      {"a note moved before the others",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         fresh.Note("n7").DoMoveTo(&fresh.Root(), nullptr);
+       },
+       list, "/n7;/n3", true},
+      {"a note moved into another",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         fresh.Note("n7").DoMoveTo(&fresh.Note("n2"), nullptr);
+       },
+       list, "/n2/n7;/n3", true},
+      {"a note found renamed: its path is read afresh", set("n7", "Name", "seven"), list,
+       "/n3;/seven", false},
+      {"an alias made",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         AliasNode::CreateFor(&fresh.Note("n3"), &fresh.Root(), nullptr, 0, 0, true);
+       },
+       kCount, "3", true},
+      {"the default changed",
+       [](ReadDocument&, CountedAttribute& counted) { counted.SetDefault("1"); }, kCount, "21",
+       true},
+      {"a note's prototype given", act("n5", R"($Prototype="n3")"), kCount, "3", true},
+      {"a prototype's value changed",
+       [](ReadDocument& fresh, CountedAttribute&) {
+         Action::Do(&fresh.Note("n5"), nullptr, R"($Prototype="n3")");
+         Action::Do(&fresh.Note("n3"), nullptr, R"($Probe="0")");
+       },
+       kCount, "1", true},
+      {"another condition", nothing, R"(count(find($Probe=="2")))", "0", true},
+      {"a condition that draws at random", nothing, R"(count(find($Probe=="1"&rand()>=0)))", "2",
+       true},
   };
   for (const Case& c : cases) {
     ReadDocument fresh(Notes(20));
@@ -146,16 +214,11 @@ TEST_F(FindAnswersTest, EachChangeThatCouldAlterTheAnswerMakesTheSearchLookAgain
     props.AddAttribute(counted);
     fresh.Note("n3").Set("Probe", "1");
     fresh.Note("n7").Set("Probe", "1");
-    const std::string step = c.step;
-    if (step == "a condition that draws at random") {
-      Action::Evaluate(&fresh.Note("n0"), c.second);
-    } else {
-      ASSERT_EQ(Action::Evaluate(&fresh.Note("n0"), kCount), "2");
-    }
-    if (step == "a value of another attribute") fresh.Note("n1").Set("Text", "edited");
-    if (step == "a note found loses its value") fresh.Note("n3").Set("Probe", "0");
-    if (step == "a note deleted") delete &fresh.Note("n7");
-    if (step == "the default changed") counted->SetDefault("1");
+    fresh.Note("n3").SetBoolean("IsPrototype", true);
+    // Another condition is asked second; every other step asks the same twice.
+    const std::string first = std::string(c.step) == "another condition" ? kCount : c.second;
+    Action::Evaluate(&fresh.Note("n0"), first);
+    c.apply(fresh, *counted);
     const int before = counted->reads;
     EXPECT_EQ(Action::Evaluate(&fresh.Note("n0"), c.second), c.answer) << c.step;
     EXPECT_EQ(counted->reads != before, c.looksAgain) << c.step;
@@ -405,6 +468,10 @@ TEST_F(KitchenTest, AfterEveryKindOfEditAKeptAnswerIsWhatAFreshSearchFinds) {
       "collect(all,$InboundLinkCount)",
       "collect(all,collect(children,$Name))",
       "count(collect(all,count(collect(all,$WordCount))))",
+      R"(find($Flavor=="sour"|$Flavor=="sweet"))",
+      R"(find(!($Flavor=="sweet")))",
+      "find($Flavor==sweet)",
+      R"(count(collect_if(all,$Flavor=="sweet",$Flavor)))",
   };
   Node& proto = document.Note("proto");
   auto act = [&](const std::string& name, const std::string& action) {
@@ -443,6 +510,20 @@ TEST_F(KitchenTest, AfterEveryKindOfEditAKeptAnswerIsWhatAFreshSearchFinds) {
        [&] { document.model.Attributes()->GetAttribute("Flavor")->SetDefault("sour"); }},
       {"another attribute's default changed",
        [&] { document.model.Attributes()->GetAttribute("Color")->SetDefault("red"); }},
+      {"a value no search reads", act("cake", R"($Deep="1")")},
+      {"an alias made",
+       [&] {
+         AliasNode::CreateFor(&document.Note("lime"), &document.Note("pantry"), nullptr, 0, 0,
+                              true);
+       }},
+      {"a value set through an alias",
+       [&] {
+         Node* alias = document.Note("pantry").Son();
+         while (alias != nullptr && !alias->IsAlias()) alias = alias->Brother();
+         ASSERT_NE(alias, nullptr);
+         Action::Do(alias, nullptr, R"($Flavor="sweet")");
+       }},
+      {"a prototype's flavour back", [&] { proto.Remove("Flavor"); }},
       {"a note deleted", [&] { delete &document.Note("pickle"); }},
   };
   Node& kitchen = document.Note("kitchen");
@@ -459,6 +540,199 @@ TEST_F(KitchenTest, AfterEveryKindOfEditAKeptAnswerIsWhatAFreshSearchFinds) {
       const std::string fresh = Fresh(note, rule.substr(rule.find('=') + 1));
       note.RunRule();
       EXPECT_EQ(note.GetString("Text"), fresh) << ruled << "'s rule after " << edit.kind;
+    }
+  }
+}
+
+// A generated document: containers of notes whose Status, Price and Shade
+// vary, some of them prototypes, the rest partly inheriting from them.
+std::string Generated(std::mt19937& random) {
+  auto pick = [&](int below) { return static_cast<int>(random() % below); };
+  const char* statuses[] = {"open", "done", ""};
+  const char* shades[] = {"red", "blue", "open"};
+  std::string notes;
+  int made = 0;
+  for (int c = 0; c < 4; ++c) {
+    notes += "<item Creator=\"test\" ><attribute name=\"Name\" >c" + std::to_string(c) +
+             "</attribute>\n";
+    for (int k = 0, count = 3 + pick(6); k < count; ++k, ++made) {
+      notes += "<item Creator=\"test\" ><attribute name=\"Name\" >n" + std::to_string(made) +
+               "</attribute>\n";
+      if (pick(3) != 0) {
+        notes += "<attribute name=\"Status\" >" + std::string(statuses[pick(3)]) + "</attribute>\n";
+      }
+      if (pick(3) != 0) {
+        notes += "<attribute name=\"Price\" >" + std::to_string(pick(8)) + "</attribute>\n";
+      }
+      if (pick(2) != 0) {
+        notes += "<attribute name=\"Shade\" >" + std::string(shades[pick(3)]) + "</attribute>\n";
+      }
+      if (made < 3) notes += "<attribute name=\"IsPrototype\" >true</attribute>\n";
+      notes += "</item>\n";
+    }
+    notes += "</item>\n";
+  }
+  return R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<attrib Name="Status" parent="User" editable="1" type="0" default="" />
+<attrib Name="Price" parent="User" editable="1" type="2" default="" />
+<attrib Name="Shade" parent="User" editable="1" type="0" default="" />
+<item Creator="test" ><attribute name="Name" >root</attribute>
+<item Creator="test" ><attribute name="Name" >asker</attribute></item>
+)" + notes +
+         "</item>\n</lorrimond>";
+}
+
+// Searches kept on what they read (stored values) and on everything (text,
+// other notes, a dot operator, names).
+const std::vector<std::string>& GeneratedSearches() {
+  static const std::vector<std::string> searches = {
+      R"(count(find($Status=="open"&$Price==3)))",
+      R"(find($Status=="open"|$Price>5))",
+      R"(find(!($Shade=="red")))",
+      "find($Status==Shade)",
+      R"(count(collect_if(all,$Price<4,$Status)))",
+      "collect(all,$Shade)",
+      R"(collect_if(all,$Status=="done",$Name))",
+      R"(find($Text=="open"))",
+      R"(find($Status.contains("pe")))",
+      "find($Price==$Price(parent))",
+  };
+  return searches;
+}
+
+class GeneratedEdits {
+ public:
+  GeneratedEdits(ReadDocument& document, std::mt19937& random)
+      : document_(document), random_(random), asker_(document.Note("asker")) {
+    for (Node* note = document.Root().Son(); note != nullptr; note = note->Next()) {
+      names_.push_back(note->Name());
+    }
+  }
+
+  // One edit of a kind picked at random; what it did.
+  std::string Next() {
+    Node* note = Any();
+    Node* other = Any();
+    if (note == nullptr || other == nullptr) return "none";
+    const std::string name = note->Name();
+    switch (Pick(15)) {
+      case 0:
+        Do(*note, R"($Status=")" + Word() + "\"");
+        return "Status of " + name;
+      case 1:
+        Do(*note, "$Price=" + std::to_string(Pick(8)));
+        return "Price of " + name;
+      case 2:
+        Do(*note, R"($Shade=")" + Word() + "\"");
+        return "Shade of " + name;
+      case 3:
+        note->Remove("Status");
+        return "own Status of " + name + " removed";
+      case 4:
+        Do(*note, R"($Text=")" + Word() + "\"");
+        return "Text of " + name;
+      case 5:
+        note->Set("Rule", std::string(R"($Text=count(find($Status=="open"&$Price==3)))"));
+        note->RunRule();
+        return "a rule of " + name;
+      case 6: {
+        const char* names[] = {"Status", "Price", "Shade"};
+        document_.model.Attributes()
+            ->GetAttribute(names[Pick(3)])
+            ->SetDefault(std::to_string(Pick(3)));
+        return "a default";
+      }
+      case 7:
+        Do(*note, R"($Prototype="n)" + std::to_string(Pick(3)) + "\"");
+        return "prototype of " + name;
+      case 8:
+        if (note == &document_.Root() || note->IsAlias()) return "none";
+        CNode::Create(("new" + std::to_string(++made_)).c_str(), note, nullptr, 0, 0, true)
+            ->Set("Status", std::string("open"));
+        names_.push_back("new" + std::to_string(made_));
+        return "a note added in " + name;
+      case 9:
+        if (note->IsRoot() || Inside(&asker_, note)) return "none";
+        delete note;
+        return name + " deleted";
+      case 10:
+        if (note->IsRoot() || other->IsAlias() || Inside(other, note)) return "none";
+        note->DoMoveTo(other, nullptr);
+        return name + " moved into " + other->Name();
+      case 11:
+        if (note->IsRoot() || other->IsAlias()) return "none";
+        AliasNode::CreateFor(note, other, nullptr, 0, 0, true);
+        return "an alias of " + name + " in " + other->Name();
+      case 12:
+        if (note->IsRoot()) return "none";
+        note->Set("Name", name + "x");
+        names_.push_back(name + "x");
+        return name + " renamed";
+      case 13:
+        Do(*note, R"($Badge=")" + Word() + "\"");
+        return "Badge of " + name;
+      default:
+        if (note->IsRoot() || other->IsAlias()) return "none";
+        if (AliasNode* alias = AliasNode::CreateFor(note, other, nullptr, 0, 0, true)) {
+          Do(*alias, "$Price=" + std::to_string(Pick(8)));
+        }
+        return "Price through an alias of " + name;
+    }
+  }
+
+ private:
+  int Pick(int below) { return static_cast<int>(random_() % below); }
+  std::string Word() {
+    const char* words[] = {"open", "done", "red", ""};
+    return words[Pick(4)];
+  }
+  // A note of the document, the root among them; null when the one picked is gone.
+  Node* Any() {
+    if (Pick(12) == 0) return &document_.Root();
+    return document_.model.FindNodeNamed(names_.at(Pick(static_cast<int>(names_.size()))));
+  }
+  static bool Inside(const Node* note, const Node* container) {
+    for (; note != nullptr; note = note->Father()) {
+      if (note == container) return true;
+    }
+    return false;
+  }
+  static void Do(Node& note, const std::string& action) { Action::Do(&note, nullptr, action); }
+
+  ReadDocument& document_;
+  std::mt19937& random_;
+  // The note the searches are asked from, which stays.
+  const Node& asker_;
+  std::vector<std::string> names_;
+  int made_ = 0;
+};
+
+// After each edit of a random sequence, over generated documents, every
+// search answers what a search made afresh answers.
+TEST(FindAnswersDifferential, AfterEveryEditEveryKeptAnswerIsAFreshSearch) {
+  AgentActionLanguage::Install();
+  const ScopedInstall<FakeClock, Clock> clock{std::make_unique<FakeClock>()};
+  const QuietPlacards placards;
+  const std::vector<std::string>& searches = GeneratedSearches();
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    std::mt19937 random(seed);
+    ReadDocument document(Generated(random));
+    GeneratedEdits edits(document, random);
+    Node& asker = document.Note("asker");
+    std::string history;
+    for (int step = 0; step < 14; ++step) {
+      history += edits.Next() + "; ";
+      std::vector<std::string> fresh;
+      std::thread([&] {
+        for (const std::string& search : searches) {
+          fresh.push_back(Action::Evaluate(&asker, search));
+        }
+      }).join();
+      for (std::size_t i = 0; i < searches.size(); ++i) {
+        ASSERT_EQ(Action::Evaluate(&asker, searches[i]), fresh[i])
+            << searches[i] << ", seed " << seed << ", after " << history;
+      }
     }
   }
 }
