@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -118,10 +119,12 @@ class Watch {
 };
 
 // The application, made at the first document and kept: the program makes
-// one for its life.
+// one for its life, and it goes before the desktop does.
+std::unique_ptr<TovraApp> theApplication;
+
 TovraApp& Application() {
-  static TovraApp* application = new TovraApp;
-  return *application;
+  if (theApplication == nullptr) theApplication = std::make_unique<TovraApp>();
+  return *theApplication;
 }
 
 // Opens the file as the program opens the file it is started on; false when
@@ -248,6 +251,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The program's order of ending: the application, the platform, the desktop.
+  theApplication.reset();
+  PlatformFactoryQt::UninstallPlatform();
   std::filesystem::remove_all(home);
   return 0;
 }

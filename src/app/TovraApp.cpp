@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QTimer>
@@ -287,10 +289,12 @@ void TovraApp::RegisterClasses() {
   StartupWizard::Register();
   TutorialWindow::Register();
   WizView::Register();
-  About::Register({{{"Lorrimond User Guide", UserGuide::Address(UserGuide::kContents)},
-                    {"What\u2019s New", UserGuide::Address(UserGuide::kWhatsNew)},
-                    {"Tips for Experienced Users",
-                     UserGuide::Address(UserGuide::kExperiencedUsers)}}});
+  // The guide's links open as Help > Lorrimond User Guide opens the guide.
+  const auto guide = [](std::string title, const char* section) {
+    return About::Link{std::move(title), UserGuide::Address(section), [section] { UserGuide::Open(section); }};
+  };
+  About::Register({guide("Lorrimond User Guide", UserGuide::kContents), guide("What\u2019s New", UserGuide::kWhatsNew),
+                   guide("Tips for Experienced Users", UserGuide::kExperiencedUsers)});
   InspectorView::Register();
   QuickStamp::Register();
 }

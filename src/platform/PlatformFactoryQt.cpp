@@ -28,6 +28,12 @@ void PlatformFactoryQt::InstallPlatform() {
   SoundRecorder::Install(std::make_unique<SoundRecorderQt>());
 }
 
+void PlatformFactoryQt::UninstallPlatform() {
+  SoundRecorder::Install(nullptr);
+  AudioOutput::Install(nullptr);
+  Platform::Install(nullptr);
+}
+
 std::unique_ptr<PColorImpl> PlatformFactoryQt::MakePColorImpl() {
   return std::make_unique<PColorMac>();
 }

@@ -6,8 +6,11 @@
 class PlatformFactoryQt : public Platform::Factory {
  public:
   // Installs this factory as the program's platform, and the system's sound
-  // output (AudioOutputQt).
+  // output (AudioOutputQt) and recorder (SoundRecorderQt).
   static void InstallPlatform();
+  // Takes them away again, the last installed first: they hold objects of the
+  // desktop, so they go before the desktop (QApplication) does.
+  static void UninstallPlatform();
 
   std::unique_ptr<PColorImpl> MakePColorImpl() override;
   std::unique_ptr<SPointImpl> MakeSPointImpl() override;

@@ -14,6 +14,8 @@
 #include "app/AppTest.h"
 #include "app/HypertextTips.h"
 #include "app/TipWindow.h"
+#include "framework/windows/LWindow.h"
+#include "prefs/desktop/About.h"
 #include "framework/controls/LCheckBox.h"
 #include "prefs/preferences/Prefs.h"
 #include "app/tutorials/Tutorial.h"
@@ -504,6 +506,38 @@ TEST_F(AppTest, TheHelpCommands) {
   ASSERT_EQ(dialogs_->Warnings().size(), 1u);
   EXPECT_NE(dialogs_->Warnings()[0].find("no web browser"), std::string::npos) << dialogs_->Warnings()[0];
   EXPECT_NE(dialogs_->Warnings()[0].find("Lorrimond User Guide.html"), std::string::npos);
+}
+
+// About's links are the guide's sections, opened as Help's item opens the
+// guide: no question whether to open the program's own page.
+TEST_F(AppTest, AboutsLinksOpenTheGuideAsTheHelpMenuDoes) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  const struct {
+    PaneIDT button;
+    std::string ending;
+  } links[] = {{About::kFirstURLButton, "Lorrimond%20User%20Guide.html"},
+               {About::kFirstURLButton + 1, "Lorrimond%20User%20Guide.html#whats-new"},
+               {About::kLastURLButton, "Lorrimond%20User%20Guide.html#experienced-users"}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.ending);
+    const std::size_t opened = opener_->opened.size();
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      LWindow* about = LWindow::FetchWindowObject(QApplication::activeModalWidget());
+      auto* button = about != nullptr ? dynamic_cast<LControl*>(about->FindPaneByID(link.button)) : nullptr;
+      if (button != nullptr) button->SimulateHotSpotClick();
+    });
+    presser.start(20);
+    app_->ProcessCommand(cmd_About);
+    EXPECT_TRUE(dialogs_->AskedQuestions().empty()) << dialogs_->AskedQuestions().front().text;
+    ASSERT_EQ(opener_->opened.size(), opened + 1);
+    EXPECT_TRUE(opener_->opened.back().starts_with("file://")) << opener_->opened.back();
+    EXPECT_TRUE(opener_->opened.back().ends_with(link.ending)) << opener_->opened.back();
+  }
 }
 
 // File > Open Configuration Folder shows the folder in the file manager; a

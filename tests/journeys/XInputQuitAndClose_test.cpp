@@ -1,15 +1,19 @@
 // Ending work through the X server's own keys: the program, started as the
 // desktop starts it, quits with a document open and ends well, its
 // preferences written; the tip of the day's window closed by Ctrl+W leaves
-// the program running with the person's unsaved change.
+// the program running with the person's unsaved change. And the display going
+// away under the program (an X server of its own, killed) ends it without a
+// crash, its document's file as it was.
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/HypertextTips.h"
 #include "app/TovraApp.h"
@@ -38,10 +42,16 @@ class XInputQuitAndClose : public XInputJourney {
     return nullptr;
   }
 
-  // Runs xdotool; false when it fails. Its answer, without the line end, goes
-  // to `answer` where one is asked for.
-  static bool Xdotool(const QStringList& arguments, std::string* answer = nullptr) {
+  // Runs xdotool (on the display named, else the journey's); false when it
+  // fails. Its answer, without the line end, goes to `answer` where one is
+  // asked for.
+  static bool Xdotool(const QStringList& arguments, std::string* answer = nullptr, const QString& display = {}) {
     QProcess xdotool;
+    if (!display.isEmpty()) {
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QStringLiteral("DISPLAY"), display);
+      xdotool.setProcessEnvironment(environment);
+    }
     xdotool.start(QStringLiteral("xdotool"), arguments);
     if (!xdotool.waitForFinished(kProgramPatience) || xdotool.exitCode() != 0) return false;
     if (answer != nullptr) *answer = xdotool.readAllStandardOutput().trimmed().toStdString();
@@ -117,4 +127,43 @@ TEST_F(XInputQuitAndClose, ClosingTheTipWindowByKeyKeepsTheProgramAndTheChange) 
   EXPECT_TRUE(person.Documents().front()->IsModified());
   EXPECT_NE(model.FindNodeNamed("Broad beans"), nullptr);
   document->SetModified(false);
+}
+
+// A session that ends, a remote display that drops: the X server goes while
+// the program shows a document. The program ends by itself, with no signal,
+// and the document's folder holds the file as it was and nothing more.
+TEST_F(XInputQuitAndClose, LosingTheDisplayEndsTheProgramWithoutACrashAndLeavesTheFileWhole) {
+  const std::filesystem::path file = Garden();
+  const std::string written = Contents(file);
+  QProcess server;
+  server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+  if (!server.waitForStarted()) GTEST_SKIP() << "no Xvfb to start a display of the journey's own";
+  ASSERT_TRUE(Person::WaitUntil([&] { return server.canReadLine(); }, std::chrono::milliseconds(kProgramPatience)))
+      << "the X server named no display";
+  const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QStringLiteral(LORRIMOND_PROGRAM), {QString::fromStdString(file.string())});
+  ASSERT_TRUE(program.waitForStarted());
+  EXPECT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                       "Garden"},
+                      nullptr, display))
+      << "the document's window did not show";
+  Person::Wait(std::chrono::milliseconds(500));
+
+  server.kill();
+  server.waitForFinished(kProgramPatience);
+  ASSERT_TRUE(program.waitForFinished(kProgramPatience)) << "the program went on without its display";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
+  EXPECT_EQ(Contents(file), written);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{file.filename().string()});
 }

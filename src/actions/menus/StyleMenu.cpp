@@ -14,9 +14,10 @@ namespace {
 // Installed as a submenu: the Text menu's Size item opens it.
 constexpr ResIDT kInstallBefore = -1;
 
+// Never destroyed: a menu once shown must not outlive Qt's end at exit.
 std::unique_ptr<SMenu>& Menu() {
-  static std::unique_ptr<SMenu> menu;
-  return menu;
+  static auto* menu = new std::unique_ptr<SMenu>;
+  return *menu;
 }
 
 std::vector<std::string>& ColorNames() {

@@ -11,9 +11,10 @@ struct MenuState {
   const Stamp::StampList* shown = nullptr;
 };
 
+// Never destroyed: a menu once shown must not outlive Qt's end at exit.
 MenuState& State() {
-  static MenuState state;
-  return state;
+  static auto* state = new MenuState;
+  return *state;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "prefs/desktop/About.h"
 
+#include <array>
+#include <functional>
+#include <tuple>
+
 #include "foundation/core/VersionResource.h"
 #include "framework/windows/LDialogBox.h"
 #include "framework/controls/LPushButton.h"
@@ -20,6 +24,12 @@ SPaneInfo PaneAt(PaneIDT paneID, const SRect& frame, LView& window) {
 
 bool IsURLButton(MessageT message) {
   return message >= About::kFirstURLButton && message <= About::kLastURLButton;
+}
+
+// How the registered box opens each of its links.
+std::array<std::function<void()>, std::tuple_size_v<About::Links>>& RegisteredOpeners() {
+  static std::array<std::function<void()>, std::tuple_size_v<About::Links>> openers;
+  return openers;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ WindowResource About::DialogResource(const Links& links) {
 }
 
 void About::Register(const Links& links) {
+  for (std::size_t i = 0; i < links.size(); ++i) RegisteredOpeners()[i] = links[i].open;
   CURLPushButton::RegisterClass();
   WindowResource::Register(kAboutID, DialogResource(links));
 }
@@ -64,7 +75,13 @@ void About::Show(LCommander* commander, ResIDT dialogID, const std::string& text
   for (;;) {
     const MessageT message = dialog.DoDialog();
     if (IsURLButton(message)) {
-      if (auto* button = dialog.Get<CURLPushButton>(message)) LaunchURL(button->GetURL());
+      auto* button = dialog.Get<CURLPushButton>(message);
+      const std::function<void()>& open = RegisteredOpeners()[std::size_t(message - kFirstURLButton)];
+      if (button != nullptr && dialogID == kAboutID && open) {
+        open();
+      } else if (button != nullptr) {
+        LaunchURL(button->GetURL());
+      }
       return;
     }
     if (message == msg_OK || message == msg_Cancel) return;

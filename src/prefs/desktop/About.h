@@ -1,10 +1,12 @@
 // The About box: the program's version in its long and short forms, the
-// caller's text, and three buttons that open the program's web addresses in
-// the browser. OK (900) and Cancel (901) close it, and so does each address
-// button once it has opened its address.
+// caller's text, and three buttons that open the program's addresses: in the
+// browser, or the way the program opens its own pages where a link says how.
+// OK (900) and Cancel (901) close it, and so does each address button once it
+// has opened its address.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "framework/commanders/Commands.h"
@@ -22,17 +24,20 @@ class About {
   static constexpr PaneIDT kFirstURLButton = 100;
   static constexpr PaneIDT kLastURLButton = 102;
 
-  // An address button: its title and the address it opens (empty: the title).
+  // An address button: its title and the address it opens (empty: the
+  // title); a page of the program's own says how it opens (empty: the browser
+  // opens the address as a document's address opens).
   struct Link {
     std::string title;
     std::string url;
+    std::function<void()> open = {};
   };
   using Links = std::array<Link, kLastURLButton - kFirstURLButton + 1>;
 
   // The About box with the links on buttons 100, 101 and 102, each sending
   // its pane ID as its message.
   static WindowResource DialogResource(const Links& links);
-  // Registers the box under kAboutID and the address button's class.
+  // Registers the box under kAboutID, its links and the address button's class.
   static void Register(const Links& links);
 
   // Shows the box made from the dialog with that number for the commander
