@@ -2,9 +2,11 @@
 // crash or leak; text that does not parse builds nothing; a document that was
 // read writes text that settles: read and written again, it stays the same,
 // and every value keeps the type of its definition; pasted notes all get
-// identities of their own and change no definition the document has. The program's own model reads
-// it too, with the repairs it makes once a document is read (identities,
-// aliases without an original).
+// identities of their own and change no definition the document has, and,
+// pasted into a document whose notes they may name by identity, leave every
+// note that was there with the same own and inherited values, text and
+// prototype. The program's own model reads it too, with the repairs it makes
+// once a document is read (identities, aliases without an original).
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -12,6 +14,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QGuiApplication>
 
@@ -131,6 +135,62 @@ void CheckPaste(const std::string& text) {
         words->GetDefaultValueAsXML(&target.model).empty());
 }
 
+// The document a clip is pasted into: a prototype, a note that inherits from
+// it, one with a value of its own and an alias, numbered 1 to 5 by "fuzz".
+const char* const kPastedInto = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="fuzz" ><attribute name="Name" >Desk</attribute>
+<item ID="2" Creator="fuzz" ><attribute name="Name" >Form</attribute><attribute name="IsPrototype" >true</attribute><attribute name="Color" >blue</attribute></item>
+<item ID="3" Creator="fuzz" ><attribute name="Name" >Letter</attribute><text >Dear reader</text></item>
+<item ID="4" Creator="fuzz" ><attribute name="Name" >Plain</attribute><attribute name="Width" >5</attribute></item>
+<item ID="5" Creator="fuzz" ><attribute name="Alias" >3</attribute></item>
+</item>
+<links >
+<link name="prototype" sourceid="2" sourcecreator="fuzz" sstart="-1" slen="0" style="0" destid="3" destcreator="fuzz" />
+</links>
+</lorrimond>
+)";
+
+// What a note holds and inherits: its own values, the values of the
+// editable definitions that inherit, its text and its prototype.
+struct NoteState {
+  NoteState(const Node& note, const std::vector<const Attribute*>& inherited)
+      : text(note.GetText()), prototype(note.GetPrototype()) {
+    for (const auto& [attribute, value] : note.Properties()) own[attribute] = value->AsXML();
+    for (const Attribute* attribute : inherited) {
+      const Value* value = note.Get(attribute);
+      values.push_back(value != nullptr ? value->AsXML() : std::string());
+    }
+  }
+  bool operator==(const NoteState&) const = default;
+
+  std::map<const Attribute*, std::string> own;
+  std::vector<std::string> values;
+  std::string text;
+  const Node* prototype;
+};
+
+// A paste adds notes and changes none it did not bring.
+void CheckPasteChangesNoNoteItDidNotBring(const std::string& text) {
+  ReadDocument document;
+  Check(document.Read(kPastedInto));
+  std::vector<const Attribute*> inherited;
+  const Props& props = *document.model.Attributes();
+  for (const Attribute* attribute = props.Root(); attribute != nullptr; attribute = attribute->Next()) {
+    // Those not editable are worked out from the tree and the links (a
+    // parent's child count), which a paste adds to.
+    if (attribute->CanInherit() && attribute->IsEditable() && !attribute->IsAttributeCategory()) {
+      inherited.push_back(attribute);
+    }
+  }
+  std::vector<std::pair<Node*, NoteState>> before;
+  for (Node* note : document.model.GetAllNodes()) before.emplace_back(note, NoteState(*note, inherited));
+  Node* root = document.model.Root();
+  TovraReader reader(root, root->YoungestSon(), false);
+  static_cast<void>(reader.Parse(text));
+  for (const auto& [note, state] : before) Check(NoteState(*note, inherited) == state);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -142,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckSettles(text);
     CheckProgramModel(text);
     CheckPaste(text);
+    CheckPasteChangesNoNoteItDidNotBring(text);
   } catch (const Failure&) {
   }
   return 0;

@@ -36,6 +36,12 @@
 
 const char* const TovraReader::kNewerVersion =
     "This file was written by a newer version of Lorrimond.";
+const char* const TovraReader::kNewerClip =
+    "The notes pasted or dropped were copied from a newer version of Lorrimond; they have not "
+    "been added.";
+const char* const TovraReader::kClipParseFailure =
+    "Lorrimond was unable to read the notes pasted or dropped, and has added none of them. The "
+    "clip may be damaged, or it may come from a newer version of Lorrimond.  ";
 const char* const TovraReader::kOlderVersion =
     "This file was written by an older version of Lorrimond. Actions and Rules have changed; "
     "the file will open as Untitled.";
@@ -126,6 +132,10 @@ bool TovraReader::CouldBeXML(const SFile& file) {
   return kind == "lorrimond" || kind == "tovra";
 }
 
+std::string TovraReader::ParseFailure() const {
+  return wholeDocument_ ? XMLReader::ParseFailure() : kClipParseFailure;
+}
+
 bool TovraReader::Finish() {
   made_.clear();
   XMLItem* root = Root();
@@ -133,7 +143,7 @@ bool TovraReader::Finish() {
   version_ = root->GetLong("version");
   revision_ = root->GetLong("revision");
   if (version_ > kNewestVersion) {
-    warn(kNewerVersion);
+    warn(wholeDocument_ ? kNewerVersion : kNewerClip);
     return false;
   }
   Make(*root);

@@ -6,7 +6,8 @@
 // - a paste or drop: each top-level note element becomes a new note under the
 //   parent, after `after` (null: first) and after one another. Pasted notes get
 //   fresh identities; the aliases and links among them follow them, while links
-//   to notes outside the clip find those notes by identity.
+//   to notes outside the clip find those notes by identity. A paste changes no
+//   note it did not bring: a prototype link joins only pasted notes.
 //
 // Notes are made as the parse goes: a note element's note as soon as its first
 // child note begins (or, with none, when it ends), each element dropped from
@@ -84,6 +85,9 @@ class TovraReader : public XMLReader {
   static constexpr std::size_t kManyElements = 1000;
   static constexpr int kBumpStep = 10;
   static const char* const kNewerVersion;
+  // Said of a paste or drop, in place of kNewerVersion and the parse failure.
+  static const char* const kNewerClip;
+  static const char* const kClipParseFailure;
   static const char* const kOlderVersion;
   // Said once after reading links some of whose anchors lay outside their
   // notes' text: each such anchor was cut back to the text.
@@ -118,6 +122,8 @@ class TovraReader : public XMLReader {
 
   // Checks the version and builds the model from the parsed tree.
   bool Finish() override;
+  // The parse failure of a document's file, or of a paste's clip.
+  std::string ParseFailure() const override;
 
   // The top-level notes made, in order.
   void GetNodeList(NodeVector& out) const { out = nodeList_; }
@@ -219,6 +225,11 @@ class TovraReader : public XMLReader {
   virtual Node* DeleteUnresolvableAlias(Node* proxy);
   virtual void MakeLinks(const XMLItem& element);
   virtual void MakeLink(const XMLItem& element, const IndexedNodeVector& index);
+  // Whether a pasted link of the type between these notes is kept: one that
+  // would change a note the clip did not bring is not.
+  bool Keeps(const std::string& type, const Node& source, const Node& dest) const;
+  // Whether the clip brought the note: a pasted note, or an alias of one.
+  bool Brought(const Node& note) const;
   virtual void MakeWindows(const XMLItem& element);
   virtual void MakeWindow(const XMLItem& element);
   // The word before four integers, as "Rect[ 0 0 600 400]" is written; a
@@ -369,6 +380,8 @@ class TovraReader : public XMLReader {
   // Notes given a fresh number (every pasted note, and a file's note whose
   // number is out of range), by the number the file gave them.
   std::multimap<std::uint64_t, Node*> renumbered_;
+  // The notes of renumbered_, while links are read.
+  std::unordered_set<const Node*> brought_;
   bool readAliases_ = false;
   std::map<const Node*, long> textSizes_;
   int repairedLinks_ = 0;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "document/DocumentWindows.h"
@@ -20,6 +21,9 @@
 #include "model/notes/Node.h"
 
 namespace {
+// The type of the links that make prototypes (Link::IsPrototype).
+constexpr std::string_view kPrototypeLink = "prototype";
+
 // Keeps an anchor inside a text of `size` characters: a negative start means no
 // anchor (-1, 0); a start past the end moves to the end; the anchor stops where
 // the text does. Answers whether anything changed. The size is worked out only
@@ -182,8 +186,23 @@ Node* TovraReader::FindEnd(std::uint64_t id, const std::string& creator,
   return renumbered != nullptr ? renumbered : index.Find(id, creator);
 }
 
+// Every link kind but a prototype link leaves its destination's values,
+// text and prototype as they were: a prototype link's destination inherits
+// from its source, and its source becomes a prototype.
+bool TovraReader::Keeps(const std::string& type, const Node& source, const Node& dest) const {
+  return type != kPrototypeLink || (Brought(source) && Brought(dest));
+}
+
+bool TovraReader::Brought(const Node& note) const {
+  return brought_.count(note.IsAlias() ? note.GetOriginal() : &note) != 0;
+}
+
 void TovraReader::MakeLinks(const XMLItem& element) {
   const IndexedNodeVector index(model_->GetAllNodesFast());
+  brought_.clear();
+  if (!wholeDocument_) {
+    for (const auto& entry : renumbered_) brought_.insert(entry.second);
+  }
   repairedLinks_ = 0;
   for (const XMLItem* child : element.Children()) {
     MakeLink(*child, index);
@@ -209,6 +228,7 @@ void TovraReader::MakeLink(const XMLItem& element, const IndexedNodeVector& inde
   const std::string& url = element.Get("URL");
   if (!url.empty()) dest = model_->Root();
   if (source == nullptr || dest == nullptr) return;
+  if (!wholeDocument_ && !Keeps(element.Get("name"), *source, *dest)) return;
   LinkRecord record;
   record.source = source;
   record.dest = dest;

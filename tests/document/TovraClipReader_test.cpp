@@ -218,6 +218,34 @@ TEST_F(ClipTest, AClipThatDoesNotParsePastesNothingAndSaysSo) {
   }
 }
 
+// A clip refused for its nesting, or from a newer version, is spoken of as
+// the notes pasted, never as a file.
+TEST_F(ClipTest, ARefusedClipIsSpokenOfAsTheClip) {
+  std::string nested = "<?xml version=\"1.0\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n";
+  for (int depth = 0; depth < 10000; ++depth) nested += "<item >";
+  const std::string newer = "<?xml version=\"1.0\" ?>\n<lorrimond version=\"3\" >\n"
+                            "<item ><attribute name=\"Name\" >New</attribute></item>\n</lorrimond>\n";
+  const struct {
+    const char* what;
+    std::string clip;
+    std::string said;
+  } cases[] = {
+      {"nested 10,000 deep", nested, TovraReader::kClipParseFailure},
+      {"from a newer version", newer, TovraReader::kNewerClip},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadDocument target(kOther);
+    NodeVector made;
+    EXPECT_EQ(target.model.FromScrap(c.clip, &target.Root(), nullptr, made), nullptr);
+    EXPECT_TRUE(made.empty());
+    ASSERT_FALSE(dialogs_->Warnings().empty());
+    const std::string said = dialogs_->Warnings().back();
+    EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+    EXPECT_EQ(said.find("file"), std::string::npos) << said;
+  }
+}
+
 // An alias item that names itself, or another alias item still to come, has no
 // note to stand for: it pastes as nothing, saying so, and the rest of the clip
 // pastes whole.
@@ -346,6 +374,96 @@ TEST_F(ClipTest, AnAttributeTheDocumentLacksIsDeclaredSoPastedValuesKeepTheirTyp
       ASSERT_NE(pasted, nullptr);
       EXPECT_NE(dynamic_cast<const DoubleValue*>(pasted), nullptr) << "not a number";
       EXPECT_EQ(document->Note("Pasted").GetString("Weight"), "7.5");
+    }
+  }
+}
+
+
+// A document whose notes a clip names by identity: "Letter" with text, a
+// colour and a prototype of its own, "Plain" with none.
+const char* const kLetters = R"(<?xml version="1.0" encoding="UTF-8" ?>
+<lorrimond version="2" revision="9" >
+<item ID="1" Creator="test" ><attribute name="Name" >root</attribute>
+<item ID="2" Creator="test" ><attribute name="Name" >Form</attribute><attribute name="IsPrototype" >true</attribute><attribute name="Color" >blue</attribute></item>
+<item ID="3" Creator="test" ><attribute name="Name" >Letter</attribute><text >Dear reader</text></item>
+<item ID="4" Creator="test" ><attribute name="Name" >Plain</attribute></item>
+</item>
+<links >
+<link name="prototype" sourceid="2" sourcecreator="test" sstart="-1" slen="0" style="0" destid="3" destcreator="test" />
+</links>
+</lorrimond>
+)";
+
+// What a note of the document holds and inherits, as one text.
+std::string StateOf(const Node& note) {
+  std::string state = "text=" + note.GetText() + " prototype=" +
+                      (note.GetPrototype() != nullptr ? note.GetPrototype()->Name() : "");
+  for (const char* name : {"Color", "Rule", "IsPrototype", "Width"}) {
+    state += std::string(" ") + name + "=" + note.GetString(name);
+  }
+  for (const auto& [attribute, value] : note.Properties()) {
+    state += " own:" + attribute->Name() + "=" + value->AsXML();
+  }
+  return state;
+}
+
+// A pasted link leaves a note the clip did not bring as it was: a prototype
+// link from a pasted note to one of the document's, or through an alias of
+// one, is left out; a link of any other kind is kept, and so is a prototype
+// link between two pasted notes.
+TEST_F(ClipTest, APastedLinkIsKeptOnlyWhereItChangesNothingOfANoteTheClipDidNotBring) {
+  // A prototype with a rule and a colour, a note, and an alias of "Letter".
+  const std::string notes = R"(<item ID="20" Creator="x" ><attribute name="Name" >Stamp</attribute><attribute name="IsPrototype" >true</attribute><attribute name="Color" >red</attribute><attribute name="Rule" >$Text="overwritten"</attribute><attribute name="Width" >9</attribute><text >from the clip</text></item>
+<item ID="21" Creator="x" ><attribute name="Name" >Brought</attribute></item>
+<item ID="22" Creator="x" ><attribute name="Alias" >3</attribute></item>
+)";
+  const auto link = [](const std::string& type, int source, const std::string& dest,
+                       const std::string& more) {
+    return "<links ><link name=\"" + type + "\" sourceid=\"" + std::to_string(source) +
+           "\" sourcecreator=\"x\" sstart=\"-1\" slen=\"0\" style=\"0\" " + dest + more +
+           " /></links>\n";
+  };
+  const std::string letter = "destid=\"3\" destcreator=\"test\"";
+  const std::string plain = "destid=\"4\" destcreator=\"test\"";
+  const std::string brought = "destid=\"21\" destcreator=\"x\"";
+  const std::string alias = "destid=\"22\" destcreator=\"x\"";
+  const struct {
+    const char* what;
+    std::string links;
+    // The pasted note the link starts at, and the name of the note it ends
+    // at, when kept.
+    const char* from;
+    const char* to;
+  } cases[] = {
+      {"prototype to a note with a prototype", link("prototype", 20, letter, ""), "Stamp", nullptr},
+      {"prototype to a note without one", link("prototype", 20, plain, ""), "Stamp", nullptr},
+      {"prototype to an alias of the document's note", link("prototype", 20, alias, ""), "Stamp", nullptr},
+      {"prototype from an alias of the document's note", link("prototype", 22, brought, ""), "", nullptr},
+      {"prototype between pasted notes", link("prototype", 20, brought, ""), "Stamp", "Brought"},
+      {"a named link", link("cites", 20, letter, ""), "Stamp", "Letter"},
+      {"a type that is not quite prototype", link("Prototype", 20, plain, ""), "Stamp", "Plain"},
+      {"an unnamed link", link("", 20, letter, ""), "Stamp", "Letter"},
+      {"a text link anchored in the destination", link("cites", 20, letter, " dstart=\"0\" dlen=\"4\""), "Stamp", "Letter"},
+      {"a web link", link("web", 20, letter, " URL=\"https://example.org/\""), "Stamp", "root"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadDocument target(kLetters);
+    const auto note = [&target](const std::string& name) {
+      return name == "root" ? &target.Root() : &target.Note(name);
+    };
+    std::map<std::string, std::string> before;
+    for (const char* name : {"root", "Form", "Letter", "Plain"}) before[name] = StateOf(*note(name));
+    const std::size_t links = target.model.LinkCount();
+    NodeVector made;
+    Node* root = &target.Root();
+    ASSERT_NE(target.model.FromScrap(ClipOf("", "", notes + c.links), root, root->YoungestSon(), made), nullptr);
+    for (const auto& [name, state] : before) EXPECT_EQ(StateOf(*note(name)), state) << name;
+    EXPECT_EQ(target.model.LinkCount(), links + (c.to != nullptr ? 1 : 0));
+    if (c.to != nullptr) {
+      Node* source = &target.Note(c.from);
+      ASSERT_EQ(LinksFrom(target, source).size(), 1u);
+      EXPECT_EQ(LinksFrom(target, source).begin()->second, note(c.to));
     }
   }
 }
@@ -514,6 +632,105 @@ TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) 
     EXPECT_TRUE(questions_->AllAnswered());
     EXPECT_EQ(questions_->AskedQuestions().size() - asked, c.answer ? 1u : 0u);
     EXPECT_EQ(document->IsTrustedToRun(command), c.runs);
+  }
+}
+
+// Whatever a paste changes of the notes the document had, as the notes arrive
+// or as their rules and agents run, its one Undo gives back: after Ctrl+Z the
+// document is written as it was before the paste. Each attack comes from
+// elsewhere, and copied from a document made here (whose notes run unasked).
+TEST_F(PasteIntoDocumentTest, CtrlZAfterAPasteGivesTheDocumentsNotesBackTheirTextAndValues) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  const auto quoted = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find('"', at)) != std::string::npos; at += 6) {
+      text.replace(at, 1, "&quot;");
+    }
+    return text;
+  };
+  const std::string overwrite = "$Text=\"overwritten\"";
+  const std::string reachOut = "$Text(Here)=\"overwritten\";$Color(Other)=\"red\"";
+  const std::string everyNote = "$Color=\"red\"";
+  struct Case {
+    const char* what;
+    // The values of the pasted note "Pasted"; an agent when it has a query.
+    std::map<std::string, std::string> values;
+    // Prototype links from "Pasted" to "Here" and "Other" (from elsewhere only).
+    bool prototypeLinks = false;
+    // "Pasted" goes with an alias of "Here", and the container's OnAdd runs on it.
+    bool withAlias = false;
+  };
+  const Case attacks[] = {
+      {"a prototype with a rule, linked to the document's notes",
+       {{"IsPrototype", "true"}, {"Rule", overwrite}, {"Color", "red"}}, true},
+      {"a rule that names the document's notes", {{"Rule", reachOut}}},
+      {"an agent whose action sets every note's colour",
+       {{"AgentQuery", "$Name!=\"\""}, {"AgentAction", everyNote}}},
+      {"the container's OnAdd reaching a note through a pasted alias", {}, false, true},
+  };
+  for (const bool foreign : {true, false}) {
+    for (const Case& c : attacks) {
+      if (!foreign && c.prototypeLinks) continue;
+      SCOPED_TRACE(std::string(c.what) + (foreign ? ", from elsewhere" : ", copied here"));
+      TovraDoc* document = Saved(std::string(c.what) + (foreign ? " 1" : " 2") + ".lrd");
+      Hypertext& model = *document->GetHypertext();
+      Note(*document, "Here").SetText("Dear reader");
+      const bool agent = c.values.count("AgentQuery") != 0;
+      std::string before;
+      if (foreign) {
+        if (c.withAlias) model.Root()->Set("OnAdd", everyNote);
+        before = Written(*document);
+        const auto end = [&](const std::string& name) {
+          const NodeID& id = Note(*document, name).GetID();
+          return "destid=\"" + std::to_string(id.GetID()) + "\" destcreator=\"" + id.GetCreator() + "\"";
+        };
+        std::string values;
+        for (const auto& [name, value] : c.values) {
+          values += "<attribute name=\"" + name + "\" >" + quoted(value) + "</attribute>";
+        }
+        std::string links;
+        for (const char* name : {"Here", "Other"}) {
+          if (c.prototypeLinks) {
+            links += "<link name=\"prototype\" sourceid=\"20\" sourcecreator=\"x\" " + end(name) + " />";
+          }
+        }
+        const std::string kind = agent ? "agent" : "item";
+        std::string clip = "<" + kind + " ID=\"20\" Creator=\"x\" ><attribute name=\"Name\" >Pasted</attribute>" +
+                           values + "</" + kind + ">\n";
+        if (c.withAlias) {
+          clip += "<item ID=\"21\" Creator=\"x\" ><attribute name=\"Alias\" >" +
+                  std::to_string(Note(*document, "Here").GetID().GetID()) + "</attribute></item>\n";
+        }
+        Paste(*document, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n" +
+                             clip + "<links >" + links + "</links>\n</lorrimond>\n");
+      } else {
+        // The person copies the notes from this document, and they go before the paste.
+        Node* pasted = agent ? NoteKinds::Current().MakeAgent(model.Root(), nullptr)
+                             : model.MakeNode("Pasted", model.Root(), nullptr, 8, 0);
+        ASSERT_NE(pasted, nullptr);
+        pasted->SetName("Pasted");
+        for (const auto& [name, value] : c.values) pasted->Set(name, value);
+        NodeVector copied;
+        copied.Add(pasted);
+        if (c.withAlias) copied.Add(NoteKinds::Current().MakeAlias(&Note(*document, "Here")));
+        model.Selection()->SetSelection(copied, false);
+        LCommander::SwitchTarget(document);
+        EXPECT_TRUE(document->ProcessCommand(cmd_Copy));
+        // An alias goes before its original.
+        for (int at = int(copied.size()) - 1; at >= 0; --at) {
+          copied.at(at)->Hide(true);
+          delete copied.at(at);
+        }
+        if (c.withAlias) model.Root()->Set("OnAdd", everyNote);
+        before = Written(*document);
+        PasteAfterHere(*document);
+      }
+      ASSERT_NE(model.FindNodeNamed("Pasted"), nullptr);
+      Settle(*document);
+      document->GetUndoer()->UndoAction();
+      EXPECT_EQ(model.FindNodeNamed("Pasted"), nullptr);
+      EXPECT_EQ(Note(*document, "Here").GetText(), "Dear reader");
+      EXPECT_EQ(Written(*document), before);
+    }
   }
 }
 

@@ -1112,7 +1112,7 @@ TEST_F(ReaderTest, APasteThatDoesNotParseLeavesTheParentAsItWas) {
   const std::size_t notes = document.model.CellCount();
   TovraReader paste(parent, sibling, false);
   ASSERT_FALSE(paste.Parse(clip));
-  EXPECT_EQ(paste.ErrorMessage().rfind(XMLReader::kParseFailure, 0), 0u);
+  EXPECT_EQ(paste.ErrorMessage().rfind(TovraReader::kClipParseFailure, 0), 0u);
   EXPECT_THAT(ChildNames(parent), ElementsAre("Sibling", "Last"));
   EXPECT_EQ(document.model.CellCount(), notes);
   EXPECT_EQ(paste.FirstNode(), nullptr);

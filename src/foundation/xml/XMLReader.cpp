@@ -362,7 +362,7 @@ void XMLReader::HandleErrors(bool warn) {
     line = XML_GetCurrentLineNumber(parser_);
   }
   const std::string of = fileName_.empty() ? "" : " of \u201C" + fileName_ + "\u201D";
-  errorMessage_ = std::string(kParseFailure) + "The XML parser said: " + said + " (line " +
+  errorMessage_ = ParseFailure() + "The XML parser said: " + said + " (line " +
                   std::to_string(line) + of + ")";
   errorNeedsWarning_ = warn;
   if (warn) ::warn(errorMessage_);

@@ -56,6 +56,9 @@ class XMLReader {
   static constexpr size_t kRelayBlockSize = size_t(256) << 10;
   // The start of the parse-failure message.
   static const char* const kParseFailure;
+  // The start of the parse-failure message of this reader's input: a file's,
+  // unless the reader reads something else.
+  virtual std::string ParseFailure() const { return kParseFailure; }
 
   XMLReader() = default;
   virtual ~XMLReader();

@@ -13,6 +13,7 @@
 #include "model/agents/Action.h"
 #include "model/agents/AgentSlice.h"
 #include "model/notes/AliasNode.h"
+#include "model/notes/NoteWatch.h"
 #include "model/attributes/Attribute.h"
 #include "model/seams/EditingActions.h"
 #include "model/document/Hypertext.h"
@@ -437,6 +438,7 @@ void Agent::DeleteNode(Node* alias) {
 
 void Agent::PerformActions(MatchGroups& groups) {
   if (agentAction_ == nullptr) return;
+  const NoteWatch::Scope watched(NoteWatch::Over(this));
   for (Node* child : ChildrenOf(this)) {
     auto found = groups.find(child->GetOriginal());
     if (found == groups.end()) continue;

@@ -14,6 +14,7 @@
 #include "model/agents/Action.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/NoteSettings.h"
+#include "model/notes/NoteWatch.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeEdits.h"
 #include "model/attributes/AttributeValueComparator.h"
@@ -57,12 +58,14 @@ class CurrentAdornment {
 // Runs the owner's action attribute on the note. The attribute's value compiles
 // its text once and keeps the action until the text changes; the run holds a
 // share of it, so an action that rewrites its own text finishes safely. Text
-// that does not compile does nothing.
+// that does not compile does nothing. An edit that watches the owner hears
+// what the action changes.
 void RunAction(const Node& owner, const std::string& name, Node* note) {
   if (owner.GetString(name).empty()) return;
   Action* action = owner.GetAction(name);
   if (action == nullptr) return;
   const std::shared_ptr<Action> running = action->weak_from_this().lock();
+  const NoteWatch::Scope watched(NoteWatch::Over(&owner));
   action->Apply(note, {});
 }
 
@@ -349,6 +352,7 @@ int CNode::CloneDescendants(const Node* from, Node* into) {
 
 void CNode::Set(const Attribute* attribute, OwnedValue value) {
   if (attribute == nullptr) throw Failure::Code(kNilPointer, "setting a value needs an attribute");
+  NoteWatch::Changing(*this);
   attribute->Set(this, std::move(value));
   if (attribute->GetType() == Value::kText && attribute->IsUserAttribute()) Index();
 }

@@ -10,6 +10,7 @@
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
+#include "model/notes/NoteWatch.h"
 #include "model/records/QnsCellStruct.h"
 #include "model/records/QuennscapeColorAttribute.h"
 #include "model/content/ScriptingPolicy.h"
@@ -195,6 +196,7 @@ Node::~Node() {
   DestroyLinks();
   DeleteValues();
   if (document_ != nullptr) document_->RemoveNode(this);
+  NoteWatch::Gone(this);
   Unhook();
 }
 

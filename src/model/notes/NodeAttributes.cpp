@@ -16,6 +16,7 @@
 #include "model/attributes/AttributeEdits.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
+#include "model/notes/NoteWatch.h"
 #include "model/notes/ValueEdits.h"
 #include "model/attributes/Props.h"
 #include "model/values/Value.h"
@@ -344,6 +345,7 @@ double Node::GetDefaultAsDouble(const std::string& name) const {
 
 void Node::Set(const Attribute* attribute, OwnedValue value) {
   if (attribute == nullptr) return;
+  NoteWatch::Changing(*this);
   attribute->Set(this, std::move(value));
   if (attribute->IsUserAttribute() && attribute->IsString()) Index();
 }
@@ -430,7 +432,9 @@ void Node::DoSet(const Attribute* attribute, OwnedValue value) {
 }
 
 void Node::Remove(const Attribute* attribute) {
-  if (attribute != nullptr && attribute->IsValid()) attribute->Remove(GetOriginal());
+  if (attribute == nullptr || !attribute->IsValid()) return;
+  NoteWatch::Changing(*this);
+  attribute->Remove(GetOriginal());
 }
 
 void Node::Remove(const std::string& name) {

@@ -52,7 +52,9 @@ class StDropEdit::Gatherer : public LAttachment {
   DropEdit& edit_;
 };
 
-DropEdit::DropEdit(Node* anchor) : NodeAction(anchor, kPaste, true) {}
+DropEdit::DropEdit(Node* anchor)
+    : NodeAction(anchor, kPaste, true),
+      changedByMade_(anchor != nullptr ? anchor->GetHypertext() : nullptr) {}
 
 DropEdit::~DropEdit() {
   edits_.clear();
@@ -67,7 +69,9 @@ void DropEdit::Gather(std::unique_ptr<LAction> edit) {
 }
 
 void DropEdit::Made(Node* note) {
-  if (note != nullptr) made_.push_back(MadeNote{note});
+  if (note == nullptr) return;
+  made_.push_back(MadeNote{note});
+  changedByMade_.Bring(note);
 }
 
 void DropEdit::Unmade(Node* note) {
@@ -111,6 +115,7 @@ void DropEdit::UndoSelf() {
     made->note->Hide(true);
   }
   holding_ = !made_.empty();
+  changedByMade_.Undo();
   for (const Touched& touched : touched_) {
     if (InDocument(touched.note)) touched.before.Restore(*touched.note);
   }
@@ -130,6 +135,7 @@ void DropEdit::RedoSelf() {
   for (const Touched& touched : touched_) {
     if (InDocument(touched.note)) touched.after.Restore(*touched.note);
   }
+  changedByMade_.Redo();
 }
 
 StDropEdit::StDropEdit(HypertextDoc* document, Node* anchor)

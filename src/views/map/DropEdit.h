@@ -2,9 +2,10 @@
 // posts on its way (moves, copies and aliases of the dropped notes, imports of
 // structured text) are gathered here instead of reaching the undo stack one
 // by one, and the notes the drop makes and the notes whose text or values it
-// changes are recorded. Undo undoes the gathered edits newest first, takes the
-// made notes away (hidden) and gives the changed notes their former text and
-// values; redo puts it all back.
+// changes are recorded, and so are the notes the made notes' actions (their
+// rules, an agent's action) change later. Undo undoes the gathered edits
+// newest first, takes the made notes away (hidden) and gives the changed notes
+// their former text and values; redo puts it all back.
 //
 // StDropEdit is the scope of one drop: it gathers from its construction and
 // posts what was gathered when it ends (one edit that stands alone is posted
@@ -16,6 +17,7 @@
 
 #include "actions/edits/notes/NodeAction.h"
 #include "actions/edits/notes/NoteSnapshot.h"
+#include "actions/edits/notes/TouchedNotes.h"
 
 class HypertextDoc;
 
@@ -66,6 +68,8 @@ class DropEdit : public NodeAction {
   std::vector<Touched> touched_;
   // The made notes are hidden by this edit and belong to it.
   bool holding_ = false;
+  // The notes of the document the made notes' actions changed.
+  TouchedNotes changedByMade_;
 };
 
 class StDropEdit {

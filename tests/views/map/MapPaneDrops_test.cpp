@@ -31,9 +31,11 @@
 #include "foundation/seams/LiveObjects.h"
 #include "framework/commanders/Commands.h"
 #include "framework/commanders/EventRecord.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "map/PartCode.h"
 #include "model/document/ClipReader.h"
 #include "model/document/ClipWriter.h"
+#include "model/agents/Action.h"
 #include "support/PictureBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TemporaryFolder.h"
@@ -216,6 +218,35 @@ TEST_F(MapPaneDropsTest, NotesFromAnotherDocumentArriveAsCopiesSelectedAndShown)
   EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma");
   ASSERT_TRUE(document->ProcessCommand(cmd_Redo));
   EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma Letters[Ann]");
+}
+
+// A dropped clip changes nothing of the notes the map had that its Undo does
+// not give back: its prototype link to one of them is left out, and what its
+// rule changes of them, as the rule runs after the drop, goes with the drop.
+TEST_F(MapPaneDropsTest, ADroppedClipsLinksAndRulesLeaveTheMapsNotesAsUndoFindsThem) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  alpha->SetText("Dear reader");
+  const std::size_t links = model->LinkCount();
+  const std::string clip =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+      "<item ID=\"20\" Creator=\"x\" ><attribute name=\"Name\" >Dropped</attribute>"
+      "<attribute name=\"IsPrototype\" >true</attribute>"
+      "<attribute name=\"Rule\" >$Text(Alpha)=&quot;overwritten&quot;</attribute></item>\n"
+      "<links ><link name=\"prototype\" sourceid=\"20\" sourcecreator=\"x\" destid=\"" +
+      std::to_string(alpha->GetID().GetID()) + "\" destcreator=\"" + alpha->GetID().GetCreator() +
+      "\" /></links>\n</lorrimond>\n";
+  const auto data = Data({{Private("Sxml"), clip}});
+  ASSERT_TRUE(Drop(*data, PointAt(Spot::kBackground)));
+  Node* dropped = Child("Dropped");
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(model->LinkCount(), links);
+  dropped->RunRule();
+  ASSERT_EQ(alpha->GetText(), "overwritten");
+  Undo();
+  EXPECT_EQ(Child("Dropped"), nullptr);
+  EXPECT_EQ(alpha->GetText(), "Dear reader");
+  ASSERT_TRUE(document->ProcessCommand(cmd_Redo));
+  EXPECT_EQ(alpha->GetText(), "overwritten");
 }
 
 TEST_F(MapPaneDropsTest, TextWebAddressesCardsPicturesAndValuesByPlace) {

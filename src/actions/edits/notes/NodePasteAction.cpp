@@ -32,7 +32,10 @@ std::size_t WholeCharacters(const std::string& text, std::size_t end) {
 }  // namespace
 
 NodePasteAction::NodePasteAction(const std::string& clip, Node* parent, Node* after)
-    : NodeAction(nullptr, kPaste), parent_(parent), after_(after) {
+    : NodeAction(nullptr, kPaste),
+      parent_(parent),
+      after_(after),
+      touched_(parent != nullptr ? parent->GetHypertext() : nullptr) {
   Hypertext* model = parent != nullptr ? parent->GetHypertext() : nullptr;
   if (model == nullptr) return;
   SetModel(model);
@@ -43,15 +46,20 @@ NodePasteAction::NodePasteAction(const std::string& clip, Node* parent, Node* af
   declared_.emplace(*model->Attributes());
   model->FromScrap(clip, parent, after, made);
   declared_->Gather();
-  for (Node* note : made) pasted_.Add(note);
+  for (Node* note : made) {
+    pasted_.Add(note);
+    touched_.Bring(note);
+  }
   if (!pasted_.empty()) SetNode(pasted_.at(0));
+  const NoteWatch::Scope watched(&touched_);
   Place(true);
   SetDone(true);
 }
 
 NodePasteAction::NodePasteAction(const std::string& text, const Bytes* style, Node* parent,
                                  Node* after)
-    : NodeAction(nullptr, kPaste), parent_(parent), after_(after) {
+    : NodeAction(nullptr, kPaste), parent_(parent), after_(after),
+      touched_(parent != nullptr ? parent->GetHypertext() : nullptr) {
   Hypertext* model = parent != nullptr ? parent->GetHypertext() : nullptr;
   if (model == nullptr || text.empty()) return;
   SetModel(model);
@@ -68,7 +76,8 @@ NodePasteAction::NodePasteAction(const std::string& text, const Bytes* style, No
 }
 
 NodePasteAction::NodePasteAction(std::unique_ptr<Node> note, Node* parent, Node* after)
-    : NodeAction(nullptr, kPaste), parent_(parent), after_(after) {
+    : NodeAction(nullptr, kPaste), parent_(parent), after_(after),
+      touched_(parent != nullptr ? parent->GetHypertext() : nullptr) {
   Hypertext* model = parent != nullptr ? parent->GetHypertext() : nullptr;
   if (model == nullptr || note == nullptr) return;
   SetModel(model);
@@ -135,6 +144,7 @@ void NodePasteAction::RedoSelf() {
   StChanges batch(Model());
   HideDeclared(false);
   Place(false);
+  touched_.Redo();
   // Once placed, the note is its parent's.
   if (unplaced_ != nullptr && unplaced_->Father() != nullptr) static_cast<void>(unplaced_.release());
 }
@@ -146,6 +156,7 @@ void NodePasteAction::UndoSelf() {
   for (Node* note : pasted_) {
     if (InDocument(note)) note->Hide(true);
   }
+  touched_.Undo();
   HideDeclared(true);
 }
 

@@ -6,7 +6,9 @@
 // half a unit beyond the one before; undo hides them all and redo shows the
 // same notes again. Hidden pasted notes belong to the action, which destroys
 // them when it leaves the undo stack undone. The definitions a clip declared
-// go and come back with its notes.
+// go and come back with its notes, and so do the text and values of the notes
+// that were there before, as the actions run when the notes arrive and the
+// pasted notes' rules and agents changed them.
 #pragma once
 
 #include <memory>
@@ -15,6 +17,7 @@
 
 #include "actions/edits/attributes/NewDefinitions.h"
 #include "actions/edits/notes/NodeAction.h"
+#include "actions/edits/notes/TouchedNotes.h"
 #include "model/content/Bytes.h"
 #include "model/notes/NodeVector.h"
 
@@ -61,4 +64,6 @@ class NodePasteAction : public NodeAction {
   std::unique_ptr<Node> unplaced_;
   // The definitions the clip declared (a clip's paste only).
   std::optional<NewDefinitions> declared_;
+  // The notes of the document the pasted notes' actions changed.
+  TouchedNotes touched_;
 };
