@@ -7,8 +7,9 @@
 // 250 ms, and when the process comes to rest, under 5 % of a core over every
 // 5 s (goal: within 60 s), up to 15 minutes. The documents are those
 // tools/settle-timing.sh times the program on from outside: the settling
-// document of 100,000 notes, and the rule benchmarks' 50 heavy rules, 30 heavy
-// display expressions and 1,000 find rules over 100,000 notes.
+// document of 100,000 notes, the rule benchmarks' 50 heavy rules, 30 heavy
+// display expressions and 1,000 find rules over 100,000 notes, and 1,000 rules
+// finding by Status and Price over 100,000 notes in containers.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "PricedNotesDocument.h"
 #include "RuleDocument.h"
 #include "SettleDocument.h"
 #include "app/TovraApp.h"
@@ -149,7 +151,7 @@ void CloseAllBut(const std::vector<HypertextDoc*>& kept) {
   }
 }
 
-enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules };
+enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules, kPricedFinds };
 
 std::filesystem::path WriteDocument(Document kind) {
   const std::filesystem::path folder = std::filesystem::path(std::getenv("HOME")) / "documents";
@@ -173,6 +175,11 @@ std::filesystem::path WriteDocument(Document kind) {
     case kFindRules: {
       const std::filesystem::path file = folder / "find-rules.lrd";
       WriteRuleDocument(file, rule_document::kLargeDocument, rule_document::FindRules());
+      return file;
+    }
+    case kPricedFinds: {
+      const std::filesystem::path file = folder / "priced-finds.lrd";
+      WritePricedNotesDocument(file);
       return file;
     }
   }
@@ -210,7 +217,7 @@ void BM_ProgramSettles(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgramSettles)
     ->ArgName("document")
-    ->DenseRange(kSettle, kFindRules)
+    ->DenseRange(kSettle, kPricedFinds)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -15,6 +15,10 @@
 #                  100,000 notes
 #   heavy-titles   30 display expressions of that shape over 100,000 notes
 #   find-rules     1,000 rules finding over 100,000 notes
+#   priced-finds   1,000 rules finding by Status and Price over 100,000 notes
+#                  in 100 containers, with an agent and links
+#   shared:NAME    NAME.lrd as rule_documents.py in the folder SHARED_PERF
+#                  names writes it (find_rules_100k, heavy_rules_100k ...)
 #   FILE.lrd       a document of your own
 # The idle figure is the processor use over IDLE_SECONDS (30) after
 # SETTLE_SECONDS (60). The pings run until the program has rested for
@@ -47,7 +51,13 @@ case $document in
     name=$(basename "$document" .lrd)
     file="$work/$name.lrd"
     cp "$document" "$file" ;;
-  heavy-rules | heavy-titles | find-rules)
+  shared:*)
+    name=${document#shared:}
+    file="$work/$name.lrd"
+    python3 "${SHARED_PERF:?names the folder of rule_documents.py}/rule_documents.py" "$work/shared" >/dev/null
+    mv "$work/shared/$name.lrd" "$file"
+    rm -rf "$work/shared" ;;
+  heavy-rules | heavy-titles | find-rules | priced-finds)
     name=$document
     file="$work/$name.lrd"
     "$build/bench/settle_document" "$document" "$file" ;;
