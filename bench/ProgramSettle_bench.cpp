@@ -7,8 +7,9 @@
 // 250 ms, and when the process comes to rest, under 5 % of a core over every
 // 5 s (goal: within 60 s), up to 15 minutes. The documents are those
 // tools/settle-timing.sh times the program on from outside: the settling
-// document of 100,000 notes, and the rule benchmarks' 50 heavy rules, 30 heavy
-// display expressions and 1,000 find rules over 100,000 notes; and the
+// document of 100,000 notes, the rule benchmarks' 50 heavy rules, 30 heavy
+// display expressions and 1,000 find rules over 100,000 notes, 1,000 rules
+// finding by Status and Price over 100,000 notes in containers; and the
 // documents the speed goals are measured on, which tools/shared-document.sh
 // makes with the generators beside the repository (skipped where they are
 // missing): the agents of 22,000 and 50,000 aliases, and the 1,000 find rules.
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "PricedNotesDocument.h"
 #include "RuleDocument.h"
 #include "SettleDocument.h"
 #include "app/TovraApp.h"
@@ -155,7 +157,7 @@ void CloseAllBut(const std::vector<HypertextDoc*>& kept) {
   }
 }
 
-enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules, kSharedAgents, kSharedFindRules };
+enum Document { kSettle, kHeavyRules, kHeavyTitles, kFindRules, kPricedFinds, kSharedAgents, kSharedFindRules };
 
 // One of the shared documents, made by tools/shared-document.sh; empty when
 // it could not be made.
@@ -187,6 +189,11 @@ std::filesystem::path WriteDocument(Document kind) {
     case kFindRules: {
       const std::filesystem::path file = folder / "find-rules.lrd";
       WriteRuleDocument(file, rule_document::kLargeDocument, rule_document::FindRules());
+      return file;
+    }
+    case kPricedFinds: {
+      const std::filesystem::path file = folder / "priced-finds.lrd";
+      WritePricedNotesDocument(file);
       return file;
     }
     case kSharedAgents:

@@ -5,11 +5,14 @@
 //                                        over 100,000 notes
 //   settle_document heavy-titles FILE    30 display expressions of that work
 //   settle_document find-rules FILE      1,000 rules finding over 100,000 notes
+//   settle_document priced-finds FILE    1,000 rules finding by Status and Price
+//                                        over 100,000 notes in 100 containers
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "PricedNotesDocument.h"
 #include "RuleDocument.h"
 #include "SettleDocument.h"
 
@@ -21,13 +24,15 @@ int main(int argc, char* argv[]) {
       {"find-rules", rule_document::FindRules()},
   };
   const auto ruled = rules.find(kind);
-  if (argc == 3 && ruled != rules.end()) {
+  if (argc == 3 && kind == "priced-finds") {
+    WritePricedNotesDocument(argv[2]);
+  } else if (argc == 3 && ruled != rules.end()) {
     WriteRuleDocument(argv[2], rule_document::kLargeDocument, ruled->second);
   } else if ((argc == 3 || (argc == 4 && std::string(argv[3]) == "cloud")) && std::atoi(argv[1]) > 0) {
     WriteSettleDocument(argv[2], std::atoi(argv[1]), argc == 4);
   } else {
     std::cerr << "usage: settle_document NOTES FILE [cloud] | heavy-rules FILE | heavy-titles FILE | "
-                 "find-rules FILE\n";
+                 "find-rules FILE | priced-finds FILE\n";
     return 2;
   }
   return 0;

@@ -15,6 +15,8 @@
 #                  100,000 notes
 #   heavy-titles   30 display expressions of that shape over 100,000 notes
 #   find-rules     1,000 rules finding over 100,000 notes
+#   priced-finds   1,000 rules finding by Status and Price over 100,000 notes
+#                  in 100 containers, with an agent and links
 #   shared-agents, shared-find-rules, shared-heavy-rules, shared-heavy-titles
 #                  the documents the speed goals are measured on, made by the
 #                  generators in ../shared/perf beside the repository
@@ -55,7 +57,7 @@ case $document in
     name=$document
     file="$work/$name.lrd"
     "$tools/shared-document.sh" "${document#shared-}" "$file" ;;
-  heavy-rules | heavy-titles | find-rules)
+  heavy-rules | heavy-titles | find-rules | priced-finds)
     name=$document
     file="$work/$name.lrd"
     "$build/bench/settle_document" "$document" "$file" ;;
