@@ -8,6 +8,9 @@
 // of 6 MB of words in its text window, each answered and drawn, with and
 // without a closing stretch of 60,000 characters no line may break, which
 // makes the whole note wrap anywhere: a key costs about the same in both.
+// And letters typed at the top of a small note with no space between them and
+// a stretch of 50,000 or 200,000 characters pasted there: a key costs about
+// what it costs without the stretch.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -111,17 +114,13 @@ BENCHMARK(BM_TypeIntoMegabyteNoteText)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
-constexpr int kWindowKeys = 20;
-
-// Letters typed at the top of the note in its text window opened as the
-// document saved it, each key answered and the pane drawn.
-void BM_KeysAtTheTopOfALongNoteWindow(benchmark::State& state) {
+// Letters typed at the top of the note of the text in its text window opened
+// as the document saved it, each key answered and the pane drawn.
+void TypeAtTheTop(benchmark::State& state, const std::string& text, int keys) {
   SetUpProgramWorld("lorrimond-note-typing-bench");
   std::unique_ptr<TovraDoc> document(TovraDoc::Create(nullptr));
   document->Testing(true);
   Node* note = document->GetHypertext()->MakeNode("Long", document->GetHypertext()->Root(), nullptr, 0, 0);
-  std::string text = Words(6 * kMegabyte, 8000);
-  if (state.range(0) != 0) text += std::string(60'000, 'x');
   note->SetText(text);
   SavedWindow saved;
   saved.note = note;
@@ -140,7 +139,7 @@ void BM_KeysAtTheTopOfALongNoteWindow(benchmark::State& state) {
   QWidget* window = view->GetWindow()->GetMacWindow();
   QWidget* pane = view->GetQnsWTextView()->GetWidget();
   for (auto _ : state) {
-    for (int i = 0; i < kWindowKeys; ++i) {
+    for (int i = 0; i < keys; ++i) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
       QApplication::sendEvent(window, &press);
       QApplication::processEvents();
@@ -149,15 +148,37 @@ void BM_KeysAtTheTopOfALongNoteWindow(benchmark::State& state) {
   }
   if (view->GetQnsWTextView()->GetText().rfind("qqq", 0) != 0) state.SkipWithError("the keys were not answered");
   state.counters["ms_per_key"] =
-      benchmark::Counter(double(state.iterations()) * kWindowKeys / 1000.0,
+      benchmark::Counter(double(state.iterations()) * keys / 1000.0,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   document->SetModified(false);
+}
+
+// Keys at the top of 6 MB of words, with and without a closing stretch.
+void BM_KeysAtTheTopOfALongNoteWindow(benchmark::State& state) {
+  std::string text = Words(6 * kMegabyte, 8000);
+  if (state.range(0) != 0) text += std::string(60'000, 'x');
+  TypeAtTheTop(state, text, 20);
 }
 
 BENCHMARK(BM_KeysAtTheTopOfALongNoteWindow)
     ->ArgName("stretch")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// 150 letters typed at the top of a small note, glued to a stretch of the
+// given length that leads it.
+void BM_KeysGluedToAStretch(benchmark::State& state) {
+  TypeAtTheTop(state, std::string(std::size_t(state.range(0)), 'x') + Words(2000, 400), 150);
+}
+
+BENCHMARK(BM_KeysGluedToAStretch)
+    ->ArgName("stretch")
+    ->Arg(0)
+    ->Arg(50'000)
+    ->Arg(200'000)
     ->Iterations(1)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

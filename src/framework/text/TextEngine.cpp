@@ -26,6 +26,7 @@
 #include "framework/text/TextFormats.h"
 #include "framework/text/TextObjectHandler.h"
 #include "framework/text/TextPrintSession.h"
+#include "framework/text/TextRunLooks.h"
 #include "framework/text/TextUndoStack.h"
 #include "platform/MimeFlavors.h"
 
@@ -41,6 +42,10 @@ constexpr int kClickSlop = 4;
 constexpr std::int64_t kRunWeight = 60;
 constexpr std::int64_t kWordWrapBudget = 1'700'000'000;
 constexpr std::int32_t kCostlyStretch = 5'000;
+// Qt decides a line break from the characters before it back to the last
+// that is neither a space nor a mark, and the one after; this many
+// characters either side are context enough.
+constexpr std::int32_t kContext = 64;
 const char* const kStylesFlavor = "styl";
 const char* const kSoupFlavor = "SOUP";
 
@@ -94,21 +99,14 @@ std::vector<qsizetype> LineBreaks(QStringView text) {
   return breaks;
 }
 
-// The stretches between breaks `from` and `to` that cost more than the
-// budget to wrap between words, as (start, end) in the text the breaks are
-// of; `runStarts` are the ascending offsets where the looks change.
-std::vector<std::pair<qsizetype, qsizetype>> CostlyStretches(const std::vector<qsizetype>& breaks,
-                                                             std::size_t from, std::size_t to,
-                                                             const std::vector<qsizetype>& runStarts) {
-  std::vector<std::pair<qsizetype, qsizetype>> costly;
-  for (std::size_t i = from; i < to; ++i) {
-    const std::int64_t length = breaks[i + 1] - breaks[i];
-    if (length < kCostlyStretch) continue;
-    const auto runs = std::lower_bound(runStarts.begin(), runStarts.end(), breaks[i + 1]) -
-                      std::upper_bound(runStarts.begin(), runStarts.end(), breaks[i]);
-    if (length * (length + kRunWeight * runs) > kWordWrapBudget) costly.emplace_back(breaks[i], breaks[i + 1]);
-  }
-  return costly;
+// Whether a stretch no line may break costs more than the budget to wrap
+// between words; `runs` counts its changes of look, asked only when its
+// length leaves the answer open.
+template <typename Runs>
+bool TooDear(std::int64_t length, Runs runs) {
+  if (length < kCostlyStretch) return false;
+  if (length * length > kWordWrapBudget) return true;
+  return length * (length + kRunWeight * runs()) > kWordWrapBudget;
 }
 
 QRect ToQRect(const SRect& r) { return QRect(r.Left(), r.Top(), r.Width(), r.Height()); }
@@ -414,17 +412,37 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
 std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& runs) {
   if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
   const std::int32_t length = GetTextLength();
+  const auto range = [length](const TextAttributeRun& run) {
+    const std::int32_t start = std::clamp(run.start, 0, length);
+    return std::pair(start, std::clamp(run.end, start, length));
+  };
+  std::int32_t first = length, last = 0, looksFirst = length, looksLast = 0;
+  for (const TextAttributeRun& run : runs) {
+    const auto [start, end] = range(run);
+    first = std::min(first, start);
+    last = std::max(last, end);
+    if (end > start && SetsCharacters(run)) {
+      looksFirst = std::min(looksFirst, start);
+      looksLast = std::max(looksLast, end);
+    }
+  }
   QTextCursor edit(&document_);
   edit.beginEditBlock();
   std::int16_t result = TextError::kNoError;
-  std::int32_t first = length, last = 0;
+  if (looksFirst < looksLast) {
+    // The run's look is made from the character a cursor after its start reads.
+    TextRunLooks looks(document_, looksFirst, std::min(length, looksLast + 1));
+    for (const TextAttributeRun& run : runs) {
+      const auto [start, end] = range(run);
+      if (end > start && SetsCharacters(run) && !looks.Apply(LookSource(start), start, end, run)) {
+        result = TextError::kParam;
+      }
+    }
+    SetLooks(edit, looks.Changed());
+  }
   for (const TextAttributeRun& run : runs) {
-    const std::int32_t start = std::clamp(run.start, 0, length);
-    const std::int32_t end = std::clamp(run.end, start, length);
-    if (end > start && !SetRunFormat(edit, start, end, run)) result = TextError::kParam;
+    const auto [start, end] = range(run);
     SetRunBlocks(edit, start, end, run);
-    first = std::min(first, start);
-    last = std::max(last, end);
   }
   if (first <= last) Rewrap(first, last);
   edit.endEditBlock();
@@ -433,23 +451,30 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
   return result;
 }
 
-bool TextEngine::SetRunFormat(QTextCursor& edit, std::int32_t start, std::int32_t end,
-                              const TextAttributeRun& run) {
-  // The cursor finds the format at a position without walking the paragraph.
-  edit.setPosition(start + 1);
-  QTextCharFormat format = TextFormats::WithoutObject(edit.charFormat());
-  bool any = false;
-  for (int i = 0; i < run.count; ++i) {
-    if (TextFormats::IsParagraphTag(run.tags[i])) continue;
-    if (!TextFormats::ApplyChar(format, run.tags[i], run.values[i], run.sizes[i])) return false;
-    any = true;
-  }
-  if (!any) return true;
-  edit.setPosition(start);
-  edit.setPosition(end, QTextCursor::KeepAnchor);
+bool TextEngine::SetsCharacters(const TextAttributeRun& run) {
+  return !std::all_of(run.tags, run.tags + run.count, TextFormats::IsParagraphTag);
+}
+
+std::int32_t TextEngine::LookSource(std::int32_t start) const {
+  const QTextBlock next = document_.findBlock(start + 1);
+  return next.position() == start + 1 && next.length() > 1 ? start + 1 : start;
+}
+
+void TextEngine::SetLooks(QTextCursor& edit, const std::vector<TextRunLooks::Piece>& pieces) {
+  if (pieces.empty()) return;
   runsValid_ = false;
-  edit.setCharFormat(format);
-  return true;
+  // Each change of look lets the paragraph's layout go again, a step for
+  // each of its lines while it has them: it lets them go once, first.
+  const QTextBlock last = document_.findBlock(pieces.back().end);
+  for (QTextBlock block = document_.findBlock(pieces.front().start); block.isValid(); block = block.next()) {
+    block.layout()->clearLayout();
+    if (block == last) break;
+  }
+  for (const auto& piece : pieces) {
+    edit.setPosition(piece.start);
+    edit.setPosition(piece.end, QTextCursor::KeepAnchor);
+    edit.setCharFormat(*piece.format);
+  }
 }
 
 void TextEngine::SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end,
@@ -747,8 +772,10 @@ TextEngine::Stretches TextEngine::CostlyIn(std::u16string_view text) const {
     if (last - first >= std::size_t(kCostlyStretch)) {
       const auto breaks = LineBreaks(QStringView(text.data() + first, qsizetype(last - first)));
       measured_ += std::int64_t(last - first);
-      for (const auto& [from, to] : CostlyStretches(breaks, 0, breaks.size() - 1, {})) {
-        costly.emplace_back(std::int32_t(first) + std::int32_t(from), std::int32_t(first) + std::int32_t(to));
+      for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        if (TooDear(breaks[i + 1] - breaks[i], [] { return 0; })) {
+          costly.emplace_back(std::int32_t(first + breaks[i]), std::int32_t(first + breaks[i + 1]));
+        }
       }
     }
     first = last + 1;
@@ -756,56 +783,89 @@ TextEngine::Stretches TextEngine::CostlyIn(std::u16string_view text) const {
   return costly;
 }
 
-TextEngine::Stretches TextEngine::CostlyBetween(std::int32_t start, std::int32_t end) const {
+// The text around an edit is read in a window of `reach` characters either
+// side; a break nearer than kContext to a side the window cut holds no
+// certain answer. The remembered stretches the window meets need no reading
+// beyond it: their text there did not change, and no line may break in it.
+TextEngine::Measured TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to,
+                                               const Stretches& known) const {
+  const std::int32_t first = block.position();
+  const std::int32_t last = first + block.length() - 1;
+  if (last - first < kCostlyStretch) return {{}, {first, last}};
+  for (std::int32_t reach = 256;; reach *= 2) {
+    const std::int32_t start = std::max(first, from - reach);
+    const std::int32_t end = std::min(last, to + reach);
+    std::int32_t low = from, high = to;
+    for (auto [s, e] : known) {
+      s = std::max(s, first);
+      e = std::min(e, last);
+      if (e < start || s > end || e < s) continue;
+      low = std::min(low, s);
+      high = std::max(high, e);
+    }
+    const std::vector<std::int32_t> breaks = TrustedBreaks(start, end, first, last);
+    // Outside the window the remembered stretches end where they did.
+    const auto before = std::upper_bound(breaks.begin(), breaks.end(), low);
+    const auto after = std::lower_bound(breaks.begin(), breaks.end(), high);
+    if ((low >= start && before == breaks.begin()) || (high <= end && after == breaks.end())) continue;
+    const std::int32_t left = low < start ? low : *std::prev(before);
+    const std::int32_t right = high > end ? high : *after;
+    std::vector<std::int32_t> ends{left};
+    std::copy_if(breaks.begin(), breaks.end(), std::back_inserter(ends),
+                 [&](std::int32_t at) { return at > left && at < right; });
+    ends.push_back(right);
+    return {CostlyOf(block, ends), {left, right}};
+  }
+}
+
+std::vector<std::int32_t> TextEngine::TrustedBreaks(std::int32_t start, std::int32_t end, std::int32_t first,
+                                                    std::int32_t last) const {
+  QTextCursor window = CursorAt(start);
+  window.setPosition(end, QTextCursor::KeepAnchor);
+  measured_ += end - start;
+  const QString text = window.selectedText();
+  // Spaces and marks carry what came before them to the next break.
+  const auto solid = std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace() && !c.isMark(); });
+  const auto known = start == first ? 0 : std::max<qsizetype>(kContext, solid - text.begin() + 1);
+  std::vector<std::int32_t> trusted;
+  for (const qsizetype at : LineBreaks(text)) {
+    if (at >= known && (end == last || end - start - at >= kContext)) trusted.push_back(start + std::int32_t(at));
+  }
+  return trusted;
+}
+
+TextEngine::Stretches TextEngine::CostlyOf(const QTextBlock& block, const std::vector<std::int32_t>& ends) {
   Stretches costly;
-  const QTextBlock lastBlock = document_.findBlock(end);
-  for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
-    const std::int32_t first = block.position();
-    const std::int32_t last = first + block.length() - 1;
-    const Stretches found = CostlyAround(block, std::max(start, first), std::min(end, last));
-    costly.insert(costly.end(), found.begin(), found.end());
-    if (block == lastBlock) break;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    if (TooDear(ends[i + 1] - ends[i], [&] { return RunChanges(block, ends[i], ends[i + 1]); })) {
+      costly.emplace_back(ends[i], ends[i + 1]);
+    }
   }
   return costly;
 }
 
-// Only the stretches from the one at `from` to the one at `to` are measured:
-// the text read around them grows until it holds both whole.
-TextEngine::Stretches TextEngine::CostlyAround(const QTextBlock& block, std::int32_t from,
-                                               std::int32_t to) const {
-  const std::int32_t first = block.position();
-  const std::int32_t last = first + block.length() - 1;
-  if (last - first < kCostlyStretch) return {};
-  for (std::int32_t reach = 256;; reach *= 2) {
-    const std::int32_t start = std::max(first, from - reach);
-    const std::int32_t end = std::min(last, to + reach);
-    const std::vector<qsizetype> breaks = LineBreaks(ToQString(GetText(start, end)));
-    measured_ += end - start;
-    const auto left = std::size_t(std::upper_bound(breaks.begin(), breaks.end(), from - start) - breaks.begin() - 1);
-    const auto right = std::size_t(std::lower_bound(breaks.begin(), breaks.end(), to - start) - breaks.begin());
-    if ((left == 0 && start > first) || (right == breaks.size() - 1 && end < last)) continue;
-    Stretches costly;
-    for (const auto& [at, until] : CostlyStretches(breaks, left, right, RunStarts(block, start, end))) {
-      costly.emplace_back(start + std::int32_t(at), start + std::int32_t(until));
-    }
-    return costly;
-  }
-}
-
 void TextEngine::Rewrap(std::int32_t start, std::int32_t end) {
-  // A costly stretch the change touched may have grown, shrunk, split or
-  // gone: it is measured again whole with the changed text.
-  for (auto stretch = costly_.begin(); stretch != costly_.end();) {
-    if (stretch->selectionStart() > end || stretch->selectionEnd() < start) {
-      ++stretch;
-      continue;
-    }
-    start = std::min(start, stretch->selectionStart());
-    end = std::max(end, stretch->selectionEnd());
-    costly_.erase(stretch);
-    stretch = costly_.begin();
+  // The paragraphs the change reaches are measured around it; a remembered
+  // stretch in what was measured goes, the costly ones found take its place.
+  Stretches known;
+  for (const QTextCursor& stretch : costly_) known.emplace_back(stretch.selectionStart(), stretch.selectionEnd());
+  Stretches found, measured;
+  const QTextBlock lastBlock = document_.findBlock(end);
+  for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+    const std::int32_t first = block.position();
+    const std::int32_t last = first + block.length() - 1;
+    auto [costly, span] = CostlyAround(block, std::max(start, first), std::min(end, last), known);
+    found.insert(found.end(), costly.begin(), costly.end());
+    measured.push_back(span);
+    if (block == lastBlock) break;
   }
-  Remember(CostlyBetween(start, end));
+  std::erase_if(costly_, [&](const QTextCursor& stretch) {
+    const std::int32_t s = stretch.selectionStart(), e = stretch.selectionEnd();
+    return std::any_of(measured.begin(), measured.end(), [&](const auto& span) {
+      return (s < span.second && e > span.first) || (s == e && s >= span.first && s <= span.second);
+    });
+  });
+  Remember(found);
   Wrap(!costly_.empty());
 }
 
@@ -826,14 +886,16 @@ void TextEngine::Wrap(bool anywhere) {
   document_.setDefaultTextOption(option);
 }
 
-std::vector<qsizetype> TextEngine::RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end) {
-  std::vector<qsizetype> starts;
+std::int64_t TextEngine::RunChanges(const QTextBlock& block, std::int32_t start, std::int32_t end) {
+  std::int64_t changes = 0;
+  int look = -1;
   for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-    const std::int32_t at = piece.fragment().position();
-    if (at >= end) break;
-    if (at > start) starts.push_back(at - start);
+    const QTextFragment fragment = piece.fragment();
+    if (fragment.position() >= end) break;
+    if (fragment.position() > start && fragment.charFormatIndex() != look) ++changes;
+    look = fragment.charFormatIndex();
   }
-  return starts;
+  return changes;
 }
 
 void TextEngine::InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format) {

@@ -29,6 +29,7 @@
 #include "foundation/geometry/SPoint.h"
 #include "foundation/geometry/SRect.h"
 #include "framework/text/TextDrawCache.h"
+#include "framework/text/TextRunLooks.h"
 #include "framework/text/TextTags.h"
 
 class QInputMethodEvent;
@@ -286,17 +287,28 @@ class TextEngine {
   using Stretches = std::vector<std::pair<std::int32_t, std::int32_t>>;
   // The stretches no line may break that would cost Qt's layout too much to
   // wrap between words (each of its lines measures the rest of the stretch,
-  // each change of look on the way a step): those of a text in one look, and
-  // those of the range's paragraphs that reach into the range.
+  // each change of look on the way a step): those of a text in one look.
   Stretches CostlyIn(std::u16string_view text) const;
-  Stretches CostlyBetween(std::int32_t start, std::int32_t end) const;
-  Stretches CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to) const;
-  // The offsets in [start, end) of the paragraph where its looks change,
-  // from `start`.
-  static std::vector<qsizetype> RunStarts(const QTextBlock& block, std::int32_t start, std::int32_t end);
+  // The costly stretches of the paragraph from the one at `from` to the one
+  // at `to`, those of the remembered stretches (`known`) it reaches measured
+  // again whole, and the span measured.
+  struct Measured {
+    Stretches costly;
+    std::pair<std::int32_t, std::int32_t> span;
+  };
+  Measured CostlyAround(const QTextBlock& block, std::int32_t from, std::int32_t to, const Stretches& known) const;
+  // The line breaks of [start, end) of a paragraph [first, last) that the
+  // text read holds context enough for.
+  std::vector<std::int32_t> TrustedBreaks(std::int32_t start, std::int32_t end, std::int32_t first,
+                                          std::int32_t last) const;
+  // Of the stretches between consecutive ends, the costly ones.
+  static Stretches CostlyOf(const QTextBlock& block, const std::vector<std::int32_t>& ends);
+  // How often the look changes in [start, end) of the paragraph.
+  static std::int64_t RunChanges(const QTextBlock& block, std::int32_t start, std::int32_t end);
   // After a change to the range, the text wraps between words unless it
   // holds a costly stretch; then it wraps anywhere. The costly stretches are
-  // remembered: a change measures only the stretches it touched.
+  // remembered: a change measures only the text around it, whatever the
+  // length of the stretches it touches.
   void Rewrap(std::int32_t start, std::int32_t end);
   void Remember(const Stretches& stretches);
   void Wrap(bool anywhere);
@@ -305,8 +317,13 @@ class TextEngine {
   // The pieces of a range with one format each: (start, format).
   std::vector<std::pair<std::int32_t, QTextCharFormat>> Pieces(std::int32_t start, std::int32_t end) const;
   void SetFormat(std::int32_t start, std::int32_t end, const QTextCharFormat& format);
-  // One range of SetAttributeRuns: its characters' look, its paragraphs'.
-  bool SetRunFormat(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
+  // Of SetAttributeRuns: whether a run sets character attributes; the
+  // offset whose look a run at `start` takes (as a cursor after `start`
+  // reads it: the next paragraph's first character after a paragraph break);
+  // the looks worked out, written; a range's paragraphs' attributes.
+  static bool SetsCharacters(const TextAttributeRun& run);
+  std::int32_t LookSource(std::int32_t start) const;
+  void SetLooks(QTextCursor& edit, const std::vector<TextRunLooks::Piece>& pieces);
   void SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
   std::int16_t PutText(std::int32_t start, std::int32_t end, std::u16string text,
                        const std::vector<TextFlavorData>& flavors, std::int16_t undoKind,

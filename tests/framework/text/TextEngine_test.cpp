@@ -16,7 +16,11 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <memory>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +29,7 @@
 #include "framework/InputMethodEvents.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/text/StyleScrap.h"
+#include "framework/text/TextFormats.h"
 #include "framework/text/TextPrintSession.h"
 #include "foundation/seams/ScrapFlavors.h"
 #include "platform/MimeFlavors.h"
@@ -1095,6 +1100,293 @@ TEST_F(TextEngineTest, AfterEachEditTheTextWrapsAsTheSameTextLaidOutAfresh) {
     fresh.UseText(Utf8(engine));
     EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(fresh)) << c.what;
     EXPECT_EQ(WrapsAnywhere(engine), c.anywhere) << c.what;
+  }
+}
+
+// A key typed against a stretch no line may break, however long: at either
+// end, inside it, a space that splits it, a Backspace that shortens it or
+// joins it to the word before. It measures the text around it, not the
+// stretch, and the text wraps as the same text laid out afresh.
+TEST_F(TextEngineTest, AKeyAgainstALongStretchMeasuresOnlyTheTextAroundIt) {
+  const std::string words = ParagraphOfWords(2000);
+  const std::int32_t w = Units(words);
+  constexpr std::int32_t kStretch = 60'000;
+  struct Key {
+    const char* what;
+    std::int32_t at;
+    char32_t key;
+  };
+  const std::vector<Key> keys = {
+      {"a letter before it", w, U'q'},
+      {"a letter after it", w + kStretch, U'q'},
+      {"a letter inside it", w + kStretch / 2, U'q'},
+      {"a space near its start", w + 300, U' '},
+      {"a space near its end", w + kStretch - 300, U' '},
+      {"a Backspace at its end", w + kStretch, EventRecord::kBackspaceChar},
+      {"a Backspace joining it to the word before", w, EventRecord::kBackspaceChar},
+      {"a paragraph break inside it", w + kStretch / 6, U'\r'},
+  };
+  for (const Key& key : keys) {
+    engine.UseText(words + std::string(kStretch, 'x') + " " + words);
+    engine.SetSelection(key.at, key.at);
+    const std::int64_t before = engine.WrapMeasured();
+    engine.Key(key.key, 0);
+    EXPECT_LT(engine.WrapMeasured() - before, 5'000) << key.what;
+    TextEngine fresh{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9};
+    fresh.UseText(Utf8(engine));
+    EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(fresh)) << key.what;
+    EXPECT_TRUE(WrapsAnywhere(engine)) << key.what;
+  }
+}
+
+// The offsets where the lines of every paragraph start.
+std::vector<int> AllLineStarts(QTextDocument& document) {
+  document.documentLayout()->documentSize();
+  std::vector<int> starts;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (int i = 0; i < block.layout()->lineCount(); ++i) {
+      starts.push_back(block.position() + block.layout()->lineAt(i).textStart());
+    }
+  }
+  return starts;
+}
+
+// The same text and looks laid out afresh in an engine of their own: the
+// text put in one look, then each run's (faces only: the text tried has no
+// others) set in one pass.
+std::unique_ptr<TextEngine> Afresh(TextEngine& engine) {
+  auto fresh = std::make_unique<TextEngine>(SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9);
+  fresh->Put(0, 0, Utf8(engine), TextFlavor::kUTF8, 0, {});
+  static const FourCharCode tag = TextTag::kBold;
+  static const std::int32_t size = 1;
+  static const std::uint8_t faces[] = {0, 1};
+  static const void* const values[] = {&faces[0], &faces[1]};
+  std::vector<TextAttributeRun> runs;
+  for (std::int32_t i = 0, count = engine.CountRuns(); i < count; ++i) {
+    std::int32_t start = 0, end = 0;
+    engine.GetRunRange(i, start, end);
+    std::uint8_t bold = 0;
+    engine.GetOneAttribute(start, TextTag::kBold, &bold, 1);
+    runs.push_back({start, end, 1, &tag, &values[bold], &size});
+  }
+  fresh->SetAttributeRuns(runs);
+  return fresh;
+}
+
+// Keys typed at random against stretches no line may break, each just
+// shorter or just longer than the most that wraps between words: of one look
+// (the most set by its length) or switching bold with every character (by its
+// changes of look). After each key the text wraps as the same text and looks
+// laid out afresh, and so do its lines after the last.
+TEST_F(TextEngineTest, KeysAgainstLongStretchesWrapAsTheSameTextLaidOutAfresh) {
+  const std::string words = ParagraphOfWords(600);
+  const std::u32string keys = U"qqqq  --()7.\r";
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    const bool switching = seed % 3 != 0;
+    const std::int32_t length = switching ? pick(5250, 5310) : pick(41'200, 41'260);
+    std::string stretch;
+    for (std::int32_t i = 0; i < length; ++i) stretch += "xyz0="[pick(0, switching ? 1 : 4)];
+    const std::int32_t w = Units(words);
+    engine.UseText(words + stretch + (pick(0, 1) == 0 ? " " : "\r") + words);
+    if (switching) {
+      const std::uint8_t bold = 1;
+      const FourCharCode tag = TextTag::kBold;
+      const void* value = &bold;
+      const std::int32_t size = 1;
+      std::vector<TextAttributeRun> runs;
+      for (std::int32_t at = w; at < w + length; at += 2) runs.push_back({at, at + 1, 1, &tag, &value, &size});
+      engine.SetAttributeRuns(runs);
+    }
+    for (int i = 0; i < 5; ++i) {
+      const std::int32_t end = w + length;
+      const std::int32_t at = std::clamp(std::array{w, end, w + pick(-3, 3), end + pick(-3, 3), w + pick(0, length)}[std::size_t(pick(0, 4))],
+                                         0, engine.GetTextLength());
+      const int which = pick(0, int(keys.size()) + 1);
+      const char32_t key = which < int(keys.size()) ? keys[std::size_t(which)]
+                           : which == int(keys.size()) ? char32_t(EventRecord::kBackspaceChar)
+                                                       : char32_t(127);
+      engine.SetSelection(at, at);
+      engine.Key(key, 0);
+      const auto fresh = Afresh(engine);
+      ASSERT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*fresh)) << "key " << i << " at " << at;
+    }
+    EXPECT_EQ(AllLineStarts(engine.Document()), AllLineStarts(Afresh(engine)->Document()));
+  }
+}
+
+// Every character's look, the paragraph break's too, and every paragraph's.
+struct Looks {
+  std::vector<QTextCharFormat> characters;
+  std::vector<QTextBlockFormat> paragraphs;
+};
+
+Looks LooksOf(QTextDocument& document) {
+  Looks looks;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      looks.characters.insert(looks.characters.end(), std::size_t(it.fragment().length()), it.fragment().charFormat());
+    }
+    if (block.next().isValid()) looks.characters.push_back(block.next().charFormat());
+    looks.paragraphs.push_back(block.blockFormat());
+  }
+  return looks;
+}
+
+// The runs set one at a time straight through Qt: each range takes the look
+// a cursor after its start reads, with its attributes; then its paragraphs.
+std::int16_t SetOneRunAtATime(QTextDocument& document, const std::vector<TextAttributeRun>& runs) {
+  const int length = document.characterCount() - 1;
+  std::int16_t result = TextError::kNoError;
+  QTextCursor edit(&document);
+  for (const TextAttributeRun& run : runs) {
+    const int start = std::clamp(run.start, 0, length);
+    const int end = std::clamp(run.end, start, length);
+    bool any = false, right = true;
+    QTextCharFormat format;
+    if (end > start) {
+      edit.setPosition(start + 1);
+      format = TextFormats::WithoutObject(edit.charFormat());
+    }
+    for (int i = 0; i < run.count; ++i) {
+      if (TextFormats::IsParagraphTag(run.tags[i])) continue;
+      any = true;
+      right = right && TextFormats::ApplyChar(format, run.tags[i], run.values[i], run.sizes[i]);
+    }
+    if (end > start && !right) result = TextError::kParam;
+    if (end > start && any && right) {
+      edit.setPosition(start);
+      edit.setPosition(end, QTextCursor::KeepAnchor);
+      edit.setCharFormat(format);
+    }
+    const QTextBlock last = document.findBlock(std::max(start, end - 1));
+    for (QTextBlock block = document.findBlock(start); block.isValid(); block = block.next()) {
+      QTextBlockFormat paragraph = block.blockFormat();
+      bool changed = false;
+      for (int i = 0; i < run.count; ++i) {
+        if (!TextFormats::IsParagraphTag(run.tags[i])) continue;
+        TextFormats::ApplyBlock(paragraph, run.tags[i], run.values[i], run.sizes[i]);
+        changed = true;
+      }
+      if (changed) QTextCursor(block).setBlockFormat(paragraph);
+      if (block == last) break;
+    }
+  }
+  return result;
+}
+
+// Runs of random looks, as notes' rich text gives them, one after another
+// over random text with empty paragraphs and a picture, some sizes wrong, a
+// few runs out of order or over others: the text keeps its characters, and
+// every character and paragraph takes the look that setting the runs one at
+// a time gives it, so the looks and rulers saved back are the same.
+TEST_F(TextEngineTest, ManyRunsSetInOnePassLookAsSetOneAtATime) {
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    std::string text;
+    for (int i = pick(0, 300); i > 0; --i) text += "ab c\r"[pick(0, 4)];
+    std::vector<StyleScrapRun> scrap;
+    for (int at = 0; at < Units(text); at += pick(1, 40)) {
+      scrap.push_back(ScrapRun(at, std::int16_t(pick(1, 4)), std::uint8_t(pick(0, 7)), std::int16_t(pick(9, 30))));
+    }
+    TextEngine engine{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9};
+    TextEngine one{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9};
+    const std::int32_t objectAt = pick(0, Units(text));
+    for (TextEngine* e : {&engine, &one}) {
+      e->Put(0, 0, text, TextFlavor::kUTF8, 0, {{TextFlavor::kStyles, StyleScrap::Encode(scrap)}});
+      e->SetSelection(objectAt, objectAt);
+      e->InsertObject(TextObjectType::kPicture, "picture", SPoint(20, 10));
+    }
+    const std::int32_t length = engine.GetTextLength();
+
+    // Each run's values, kept where the runs point.
+    struct Values {
+      std::int16_t font;
+      TextFixed size, shift, left, first, right;
+      std::uint8_t bold, italic, underline, strike;
+      RGBColor color, back;
+      std::int16_t plain = 1;
+    };
+    std::deque<Values> values;
+    std::deque<std::vector<FourCharCode>> tags;
+    std::deque<std::vector<const void*>> pointers;
+    std::deque<std::vector<std::int32_t>> sizes;
+    std::vector<TextAttributeRun> runs;
+    const auto add = [&](std::int32_t start, std::int32_t end, bool characters, bool paragraphs) {
+      Values& v = values.emplace_back();
+      v.font = std::int16_t(pick(0, 6));
+      v.size = pick(1, 40 * 65536);
+      v.shift = pick(-8, 8) * 65536 / 2;
+      v.left = pick(0, 100) * 65536;
+      v.first = pick(-30, 30) * 65536;
+      v.right = pick(0, 20) * 65536;
+      v.bold = std::uint8_t(pick(0, 1));
+      v.italic = std::uint8_t(pick(0, 1));
+      v.underline = std::uint8_t(pick(0, 1));
+      v.strike = std::uint8_t(pick(0, 1));
+      v.color = {std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535))};
+      v.back = {std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535)), 0};
+      auto& t = tags.emplace_back();
+      auto& p = pointers.emplace_back();
+      auto& z = sizes.emplace_back();
+      const auto with = [&](FourCharCode tag, const void* value, std::int32_t size) {
+        if (pick(0, 5) == 0) return;  // a run sets only some attributes
+        t.push_back(tag);
+        p.push_back(value);
+        z.push_back(pick(0, 60) == 0 ? size + 1 : size);
+      };
+      if (characters) {
+        with(TextTag::kFont, &v.font, 2);
+        with(TextTag::kBold, &v.bold, 1);
+        with(TextTag::kItalic, &v.italic, 1);
+        with(TextTag::kUnderline, &v.underline, 1);
+        with(TextTag::kStrike, &v.strike, 1);
+        with(TextTag::kSize, &v.size, 4);
+        with(TextTag::kColor, &v.color, 6);
+        if (pick(0, 1) == 0) {
+          with(TextTag::kBackColor, &v.back, 6);
+        } else {
+          with(TextTag::kTransferMode, &v.plain, 2);
+        }
+        with(TextTag::kShift, &v.shift, 4);
+      }
+      if (paragraphs) {
+        with(TextTag::kLeftIndent, &v.left, 4);
+        with(TextTag::kFirstIndent, &v.first, 4);
+        with(TextTag::kRightIndent, &v.right, 4);
+      }
+      runs.push_back({start, end, int(t.size()), t.data(), p.data(), z.data()});
+    };
+    for (std::int32_t at = 0; at < length;) {
+      const std::int32_t end = std::min(length, at + pick(0, 12));
+      add(at, end, true, pick(0, 4) == 0);
+      at = end;
+    }
+    for (int i = pick(0, 3); i > 0; --i) {
+      const std::int32_t start = pick(-2, length);
+      add(start, start + pick(0, 30), pick(0, 1) == 0, pick(0, 1) == 0);
+    }
+    std::shuffle(runs.end() - std::min<std::ptrdiff_t>(std::ptrdiff_t(runs.size()), 4), runs.end(), random);
+
+    const std::int16_t result = engine.SetAttributeRuns(runs);
+    EXPECT_EQ(result, SetOneRunAtATime(one.Document(), runs));
+    EXPECT_EQ(engine.GetText(0, length), one.GetText(0, length));
+    const Looks ours = LooksOf(engine.Document()), theirs = LooksOf(one.Document());
+    ASSERT_EQ(ours.characters.size(), theirs.characters.size());
+    for (std::size_t at = 0; at < ours.characters.size(); ++at) {
+      ASSERT_TRUE(ours.characters[at] == theirs.characters[at]) << "the character at " << at;
+    }
+    EXPECT_TRUE(ours.paragraphs == theirs.paragraphs);
+    for (const FourCharCode flavor : {TextFlavor::kStyles, TextFlavor::kRulers}) {
+      std::string ours, theirs;
+      engine.StreamRange(0, length, flavor, ours);
+      one.StreamRange(0, length, flavor, theirs);
+      EXPECT_EQ(ours, theirs);
+    }
   }
 }
 

@@ -1,0 +1,84 @@
+#include "framework/text/TextRunLooks.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <iterator>
+
+#include "framework/text/TextEngine.h"
+#include "framework/text/TextFormats.h"
+
+TextRunLooks::TextRunLooks(const QTextDocument& document, std::int32_t start, std::int32_t end) : end_(end) {
+  std::unordered_map<int, int> looks;
+  const auto note = [&](std::int32_t at, int index, const QTextCharFormat& format) {
+    const auto [found, added] = looks.emplace(index, int(looks_.size()));
+    if (added) looks_.push_back(format);
+    if (starts_.empty() || std::prev(starts_.end())->second != found->second) starts_.emplace(at, found->second);
+  };
+  for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() >= end) break;
+      if (fragment.position() + fragment.length() <= start) continue;
+      note(std::max(fragment.position(), start), fragment.charFormatIndex(), fragment.charFormat());
+    }
+    // The paragraph break's look is the next paragraph's.
+    const std::int32_t separator = block.position() + block.length() - 1;
+    const QTextBlock next = block.next();
+    if (separator >= start && separator < end && next.isValid()) {
+      note(separator, next.charFormatIndex(), next.charFormat());
+    }
+  }
+  firstMade_ = int(looks_.size());
+}
+
+bool TextRunLooks::Apply(std::int32_t from, std::int32_t start, std::int32_t end, const TextAttributeRun& run) {
+  const int look = Made(LookAt(from), run);
+  if (look < 0) return false;
+  Set(start, end, look);
+  return true;
+}
+
+int TextRunLooks::LookAt(std::int32_t offset) const {
+  return std::prev(starts_.upper_bound(offset))->second;
+}
+
+int TextRunLooks::Made(int base, const TextAttributeRun& run) {
+  std::string key(reinterpret_cast<const char*>(&base), sizeof base);
+  for (int i = 0; i < run.count; ++i) {
+    if (TextFormats::IsParagraphTag(run.tags[i])) continue;
+    key.append(reinterpret_cast<const char*>(&run.tags[i]), sizeof run.tags[i]);
+    key.append(reinterpret_cast<const char*>(&run.sizes[i]), sizeof run.sizes[i]);
+    if (run.values[i] != nullptr && run.sizes[i] > 0) {
+      key.append(static_cast<const char*>(run.values[i]), std::size_t(run.sizes[i]));
+    }
+  }
+  const auto [found, added] = made_.emplace(std::move(key), -1);
+  if (!added) return found->second;
+  QTextCharFormat format = TextFormats::WithoutObject(looks_[std::size_t(base)]);
+  for (int i = 0; i < run.count; ++i) {
+    if (TextFormats::IsParagraphTag(run.tags[i])) continue;
+    if (!TextFormats::ApplyChar(format, run.tags[i], run.values[i], run.sizes[i])) return -1;
+  }
+  looks_.push_back(format);
+  found->second = int(looks_.size()) - 1;
+  return found->second;
+}
+
+void TextRunLooks::Set(std::int32_t start, std::int32_t end, int look) {
+  const int after = end < end_ ? LookAt(end) : -1;
+  starts_.erase(starts_.lower_bound(start), starts_.upper_bound(end));
+  const auto before = starts_.lower_bound(start);
+  if (before == starts_.begin() || std::prev(before)->second != look) starts_.emplace(start, look);
+  if (after >= 0 && after != look) starts_.emplace(end, after);
+}
+
+std::vector<TextRunLooks::Piece> TextRunLooks::Changed() const {
+  std::vector<Piece> pieces;
+  for (auto it = starts_.begin(); it != starts_.end(); ++it) {
+    if (it->second < firstMade_) continue;
+    const auto next = std::next(it);
+    pieces.push_back({it->first, next == starts_.end() ? end_ : next->first, &looks_[std::size_t(it->second)]});
+  }
+  return pieces;
+}
