@@ -49,16 +49,12 @@ void BasicAttribute::Remove(Node* note) const {
 // Every note without a value of its own reads the new default.
 void BasicAttribute::SetDefault(OwnedValue value) {
   default_ = std::move(value);
-<<<<<<< HEAD
   AttributeEdits::Add(this);
-  DocumentEdits::Add();
-=======
   DocumentEdits::AddOther();
 }
 
 bool BasicAttribute::IsStoredOnly() const {
   return typeid(*this) == typeid(BasicAttribute);
->>>>>>> findrules
 }
 
 void BasicAttribute::NewlyCreated(Node* note) {
