@@ -37,7 +37,8 @@ MapRelayout::Need MapRelayout::Of(const Node* parent,
     need.parts.clear();
   }
   // A child laid out whole needs no part of it laid out.
-  std::erase_if(need.parts, [&need](const Need::Part& part) { return need.listed.contains(part.child); });
+  std::erase_if(need.parts,
+                [&need](const Need::Part& part) { return need.listed.contains(part.child); });
   need.parted.clear();
   for (Need::Part& part : need.parts) {
     if (part.sons) FindSonsChanged(part);
@@ -59,19 +60,15 @@ void MapRelayout::FindSonsChanged(Need::Part& part) const {
     ++last;
   }
   const auto between = [first, last](const Identified& notes) {
-    return std::vector<std::pair<const Node*, std::uint64_t>>(notes.begin() + first, notes.end() - last);
+    return Identified(notes.begin() + std::ptrdiff_t(first), notes.end() - std::ptrdiff_t(last));
   };
   const Identified left = between(before), come = between(now);
   if (left.empty()) {
     for (const auto& [note, id] : come) part.notes.push_back(note);
     return;
   }
-  const std::unordered_set<std::uint64_t> leftIDs = [&left] {
-    std::unordered_set<std::uint64_t> ids;
-    for (const auto& entry : left) ids.insert(entry.second);
-    return ids;
-  }();
-  std::unordered_set<std::uint64_t> comeIDs;
+  std::unordered_set<std::uint64_t> leftIDs, comeIDs;
+  for (const auto& entry : left) leftIDs.insert(entry.second);
   for (const auto& [note, id] : come) {
     comeIDs.insert(id);
     if (!leftIDs.contains(id)) part.notes.push_back(note);
@@ -209,7 +206,11 @@ void MapRelayout::RememberWhole(const Node* parent, const LayoutMap& map) {
   for (const auto& [note, record] : map) {
     if (record == nullptr) continue;
     if (record->inside && note->Father() != nullptr) interiors_[note->Father()].insert(note);
-    if (note->Father() == parent || record->inside) Title(note->Father() == parent ? note : note->Father(), note);
+    if (note->Father() == parent) {
+      Title(note, note);
+    } else if (record->inside) {
+      Title(note->Father(), note);
+    }
   }
 }
 
