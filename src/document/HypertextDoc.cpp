@@ -5,13 +5,13 @@
 
 #include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/DocumentStanding.h"
 #include "document/DocumentToolbar.h"
 #include "document/DocumentViewWindows.h"
 #include "document/ViewFactory.h"
 #include "document/ListedView.h"
 #include "document/QuennscapeViews.h"
 #include "document/QuennscapeWindows.h"
-#include "document/StFlag.h"
 #include "document/ViewManager.h"
 #include "foundation/files/SafeSave.h"
 #include "foundation/seams/Questions.h"
@@ -29,7 +29,6 @@
 #include "model/seams/NoteView.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
-#include "prefs/preferences/DocumentTrust.h"
 #include "prefs/preferences/PreferenceEditor.h"
 #include "prefs/preferences/Prefs.h"
 
@@ -58,6 +57,7 @@ HypertextDoc::HypertextDoc(LCommander* superCommander) : HypertextDoc(superComma
 
 HypertextDoc::HypertextDoc(LCommander* superCommander, Counted counted)
     : LDocument(superCommander),
+      standing_(std::make_unique<DocumentStanding>(*this)),
       views_(std::make_unique<ViewManager>()),
       agentManager_(std::make_unique<NullAgentManager>()),
       prefs_(Prefs::Get().Clone()),
@@ -99,6 +99,7 @@ std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext(const SFile& file) {
 
 void HypertextDoc::SetFile(std::unique_ptr<Hypertext> model) {
   model_ = std::move(model);
+  standing_->NewModel();
   PointPreferencesAtModel();
 }
 
@@ -129,7 +130,7 @@ bool HypertextDoc::OpenFile(SFile& file) {
   DocumentFormat* format = ThrowIfNil(DocumentFormat::Installed(), "no document format");
   // What a file brings may come from elsewhere: it asks before it runs anything,
   // even while it is read.
-  madeHere_ = false;
+  standing_->Reading(std::filesystem::path(file.UnixPath()));
   // Saves of it that were killed before they finished leave their new files.
   SafeSave::RemoveLeftovers(file.GetSpecifier());
   return format->Read(*this, file);
@@ -139,7 +140,7 @@ bool HypertextDoc::DoSaveInternal() {
   DocumentFormat* format = ThrowIfNil(DocumentFormat::Installed(), "no document format");
   SFile file = GetHypertextFile();
   if (!format->Write(*this, file)) return false;
-  SavedHere();
+  standing_->Saved();
   if (NetworkServices* network = NetworkServices::Installed()) network->DocumentSaved(model_.get());
   return true;
 }
@@ -473,92 +474,18 @@ NodeVector HypertextDoc::ChangedNotes() const {
 
 // Trust.
 
-bool HypertextDoc::IsTrustedToRun(const std::string& what) {
-  if (madeHere_ && !received_) return true;
-  const std::optional<bool> answer = KeptAnswer(
-      {}, [&] { return Questions::Current().AskToRun(GetDocumentName(), what); }, received_);
-  if (!answer) return false;
-  refused_ = !*answer;
-  received_ = false;
-  // Refused, what came in holds back all the document carries.
-  if (refused_) madeHere_ = false;
-  return *answer;
+bool HypertextDoc::IsTrustedToRun(const std::string& what, const Node* actor) {
+  return standing_->MayRun(what, actor);
 }
 
-void HypertextDoc::Received() {
-  received_ = true;
+bool HypertextDoc::MayChange(const Node* actor, const Node* target) {
+  return standing_->MayChange(actor, target);
 }
 
 bool HypertextDoc::MayUsePath(const std::string& what, const std::string& path) {
-  // A path refused stays refused once the document is saved here.
-  if (madeHere_) return RecordedAnswer(path) != false;
-  return KeptAnswer(path, [&] {
-           return Questions::Current().AskToUsePath(GetDocumentName(), what, path);
-         }).value_or(false);
+  return standing_->MayUsePath(what, path);
 }
 
-std::string& HypertextDoc::Answers() {
-  // An untitled document's path is its folder's "untitled", which every other
-  // document opened untitled from there shares: its answers stay with it.
-  return IsSpecified() ? Prefs::Get().trustedDocuments : untitledTrust_;
-}
-
-std::optional<bool> HypertextDoc::RecordedAnswer(const std::filesystem::path& use) {
-  const SFile file = GetHypertextFile();
-  if (!file.IsValid()) return std::nullopt;
-  return DocumentTrust(Answers()).Find(file.UnixPath(), use);
-}
-
-std::optional<bool> HypertextDoc::KeptAnswer(const std::filesystem::path& use,
-                                             const std::function<bool()>& ask, bool askAgain) {
-  const SFile file = GetHypertextFile();
-  if (!file.IsValid()) return std::nullopt;
-  const std::optional<bool> kept = RecordedAnswer(use);
-  if (kept && !(askAgain && *kept)) return kept;
-  // While the question is open, timers and idle work still run: what they
-  // want to run waits ("no" for now) for the one answer instead of stacking a
-  // second question whose answer would overwrite it.
-  if (asking_) return std::nullopt;
-  bool allowed = false;
-  try {
-    const StFlag asking(asking_);
-    allowed = ask();
-  } catch (const Failure&) {
-    // Nobody to ask: the answer stays "no" for now, and it asks again.
-    return std::nullopt;
-  }
-  // The answers may have changed while the question was open.
-  std::string& answers = Answers();
-  DocumentTrust current(answers);
-  current.Remember(file.UnixPath(), use, allowed);
-  answers = current.ToString();
-  return allowed;
-}
-
-void HypertextDoc::SavedHere() {
-  const SFile file = GetHypertextFile();
-  Prefs& application = Prefs::Get();
-  DocumentTrust trust(application.trustedDocuments);
-  // What came in from elsewhere is not vouched for by saving it: the question
-  // a received document asks is still to come, here and when it opens again.
-  if (received_) {
-    if (file.IsValid()) trust.Withdraw(file.UnixPath());
-    application.trustedDocuments = trust.ToString();
-    return;
-  }
-  if (file.IsValid() && trust.Find(file.UnixPath()) == false) refused_ = true;
-  if (!refused_) madeHere_ = true;
-  if (!file.IsValid()) return;
-  trust.Remember(file.UnixPath(), !refused_);
-  // The folder and templates its preferences name were the person's to see
-  // here: opened again, it uses them without asking, but a path refused stays
-  // refused.
-  if (!refused_) {
-    for (const SFile& named : prefs_->NamedPaths()) {
-      if (trust.Find(file.UnixPath(), named.UnixPath()) != false) {
-        trust.Remember(file.UnixPath(), named.UnixPath(), true);
-      }
-    }
-  }
-  application.trustedDocuments = trust.ToString();
+void HypertextDoc::ReadFromElsewhere() {
+  standing_->Reading(std::nullopt);
 }

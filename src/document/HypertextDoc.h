@@ -26,6 +26,7 @@
 
 class AgentManager;
 class CMultipleUndoer;
+class DocumentStanding;
 class Hypertext;
 class ListedView;
 class Prefs;
@@ -220,25 +221,15 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void Deleting(Node* note) override {}
   void RemoveFromRules(Node* note) override {}
 
-  // Trust: a document made here, or saved here while no refusal is on record,
-  // may run what it carries and use the folder and templates its preferences
-  // name; another is asked about once, by its path, and the answer kept in the
-  // application's preferences, or while it is untitled, for as long as it is
-  // open. A refusal stays until the user changes it: saving never grants trust.
+  // Trust: what the document may run and use is its standing's to decide
+  // (DocumentStanding), and nothing else's.
   //
-  bool IsTrustedToRun(const std::string& what) override;
-  // A folder or file the document's preferences name is used as trust is
-  // given, asked about once for each path.
+  bool IsTrustedToRun(const std::string& what, const Node* actor) override;
+  // The same for the document itself.
+  bool IsTrustedToRun(const std::string& what) { return IsTrustedToRun(what, nullptr); }
+  bool MayChange(const Node* actor, const Node* target) override;
   bool MayUsePath(const std::string& what, const std::string& path) override;
-  // The document's file was written here: it is trusted from now on, with the
-  // paths its preferences name, unless the user refused it, in which case the
-  // refusal follows it to its file. A path refused stays refused.
-  virtual void SavedHere();
-  // Content from elsewhere came in (notes pasted or dropped from a clip
-  // another program wrote): before the document runs anything again, the
-  // user is asked as about a received document, whatever was allowed
-  // before; a refusal on record stands.
-  void Received() override;
+  DocumentStanding& Standing() const { return *standing_; }
 
   // Menu commands (HypertextDocCommands.cpp): the windows that open on the
   // selected note, the preferences, the reading history, the fixed note
@@ -272,9 +263,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   HypertextDoc(LCommander* superCommander, Counted counted);
 
   void SetReverting(bool reverting) { reverting_ = reverting; }
-  // What the document holds came from a file not made here: it asks before
-  // it runs anything.
-  void ReadFromElsewhere() { madeHere_ = false; }
+  // What the document holds was read from a file: the record for the file
+  // says what it may run and use.
+  void ReadFromElsewhere();
   // What the document holds was read from one of the earlier product's files:
   // it shows that product's toolbar.
   void ReadFromEarlierProduct() { fromEarlierProduct_ = true; }
@@ -285,19 +276,9 @@ class HypertextDoc : public LDocument, public DocumentServices {
   void PointPreferencesAtModel();
   // Shows or hides the toolbar there is after "ToolbarVisible".
   void ShowOrHideToolbar();
-  // The user's answer on record about the document running what it carries,
-  // or with `use`, using that path; else (and with `askAgain`, instead of an
-  // allowing one) the one `ask` gets, kept. None without
-  // a file or anyone to ask.
-  std::optional<bool> KeptAnswer(const std::filesystem::path& use,
-                                 const std::function<bool()>& ask, bool askAgain = false);
-  // The user's answer on record, without asking.
-  std::optional<bool> RecordedAnswer(const std::filesystem::path& use);
-  // Where its answers are kept, in the stored form of DocumentTrust.
-  std::string& Answers();
-
   static int sDocumentCount;
 
+  std::unique_ptr<DocumentStanding> standing_;
   std::unique_ptr<ViewManager> views_;
   std::unique_ptr<AgentManager> agentManager_;
   std::unique_ptr<Hypertext> model_;
@@ -307,17 +288,6 @@ class HypertextDoc : public LDocument, public DocumentServices {
   bool closing_ = false;
   bool reverting_ = false;
   bool testing_ = false;
-  // Made on this computer, or saved here since it was read.
-  bool madeHere_ = true;
-  // The user refused to let it run what it carries.
-  bool refused_ = false;
-  // Content from elsewhere came in since the user last answered.
-  bool received_ = false;
-  // A question about running or using a path is open.
-  bool asking_ = false;
-  // The answers given while untitled, in the stored form of the application's
-  // (DocumentTrust); they go with the document.
-  std::string untitledTrust_;
   bool fromEarlierProduct_ = false;
   // Attached to the document, which does not own it.
   std::unique_ptr<CMultipleUndoer> undoer_;

@@ -1,19 +1,22 @@
-// The clips this run of the program wrote in the clipboard form. A paste or a
-// drop tells by them its own notes from a clip another program put on the
-// clipboard or in a drag, which is received content. A clip is kept and
-// compared whole, so that no change made to it afterwards passes as ours.
+// The clips this run of the program wrote in the clipboard form, each with the
+// standing of the document its notes came from. A paste or a drop tells by
+// them what it reads: a clip this run never wrote (another program's, or one
+// changed after it was written) is received content. A clip is known by a
+// digest of its whole text keyed with a secret of this run, so no other
+// program can make a clip pass as one of ours, and every clip written stays
+// known for the whole run: no number of drags pushes a copy out.
 #pragma once
 
-#include <cstddef>
 #include <string>
+
+#include "document/DocumentStanding.h"
 
 class WrittenClips {
  public:
-  // The latest clips are kept, as many as copying, dragging and pasting
-  // between a few documents keeps in use at once.
-  static constexpr std::size_t kKept = 4;
-
-  static void Wrote(const std::string& clip);
-  // Whether the clip is, byte for byte, one of those kept.
-  static bool Holds(const std::string& clip);
+  // The same text written from documents of different standings keeps the
+  // lesser.
+  static void Wrote(const std::string& clip, DocumentStanding::Standing standing);
+  // The standing of the document the clip came from; received for a clip
+  // this run did not write.
+  static DocumentStanding::Standing StandingOf(const std::string& clip);
 };

@@ -457,14 +457,16 @@ TEST_F(HypertextDocTest, WhatWantsToRunWhileTheQuestionIsOpenWaitsForTheOneAnswe
   EXPECT_EQ(DocumentTrust(Prefs::Get().trustedDocuments).Find(user_.Home() / "Plans.qns"), true);
 }
 
-TEST_F(HypertextDocTest, ADocumentSavedHereWithoutARefusalIsTrustedFromThenOn) {
+TEST_F(HypertextDocTest, SavingADocumentFromElsewhereNeverTrustsIt) {
   InstallFormat();
   std::unique_ptr<HypertextDoc> document = OpenedDocument("Plans.qns");
   ASSERT_TRUE(document->DoSaveInternal());
-  EXPECT_TRUE(document->IsTrustedToRun("the shell command \"ls\""));
+  questions_->AnswerRun(false);
+  EXPECT_FALSE(document->IsTrustedToRun("the shell command \"ls\""));
   document.reset();
-  EXPECT_TRUE(OpenedDocument("Plans.qns")->IsTrustedToRun("the shell command \"ls\""));
-  EXPECT_THAT(questions_->AskedQuestions(), IsEmpty());
+  EXPECT_FALSE(OpenedDocument("Plans.qns")->IsTrustedToRun("the shell command \"ls\""));
+  EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
+  EXPECT_TRUE(questions_->AllAnswered());
 }
 
 TEST_F(HypertextDocTest, SavingNeverTurnsARefusalIntoTrust) {

@@ -1,7 +1,8 @@
 // Trust in the folder and templates a document's preferences name, across a
 // save and an opening through the program's own format: what the person set
-// and saved here is used again without a question, a path refused stays
-// refused, and a document that was never saved here is asked about.
+// in a document made here is used again without a question, a path refused
+// stays refused, and a document from elsewhere is asked about, saved here or
+// not.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(SavedHereTrustTest, ADocumentMadeAndSavedHereUsesWhatItsPreferencesNameWh
   EXPECT_TRUE(reopened->AttemptClose(false));
 }
 
-TEST_F(SavedHereTrustTest, AReceivedDocumentIsAskedAndAFolderItRefusedStaysRefusedWhenSavedHere) {
+TEST_F(SavedHereTrustTest, AReceivedDocumentSavedHereIsStillAskedAndAFolderItRefusedStaysRefused) {
   const fs::path path = user_.Home() / "Received.lrd";
   MakeAndSave(path);
   // Another computer's answers: none about this file here.
@@ -83,10 +84,12 @@ TEST_F(SavedHereTrustTest, AReceivedDocumentIsAskedAndAFolderItRefusedStaysRefus
   ASSERT_NE(reopened, nullptr);
   EXPECT_NE(reopened->GetPreferences().GetExportFolder(), SFile::At(site_));
   EXPECT_EQ(DocumentTrust(Prefs::Get().trustedDocuments).Find(path, site_), false);
-  // The templates it was never asked about were saved here with it.
-  EXPECT_EQ(reopened->GetPreferences().GetExportTemplateFile(), SFile::At(page_));
+  // Saving it here allowed none of the paths it names: the template is asked
+  // about before it is used.
+  questions_->AnswerUsePath(false);
+  EXPECT_NE(reopened->GetPreferences().GetExportTemplateFile(), SFile::At(page_));
   EXPECT_TRUE(questions_->AllAnswered());
-  EXPECT_EQ(questions_->AskedQuestions().size(), 1u);
+  EXPECT_EQ(questions_->AskedQuestions().size(), 2u);
   EXPECT_TRUE(reopened->AttemptClose(false));
 }
 

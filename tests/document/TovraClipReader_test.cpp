@@ -581,9 +581,9 @@ TEST_F(PasteIntoDocumentTest, OneUndoTakesBackAllThePasteDidAndRedoBringsItBack)
 }
 
 // A clip another program wrote is received content, even in a document saved
-// here: its rules and agents run nothing before the question a received
-// document asks, and nothing once it is refused. Notes this program copied
-// paste as its own.
+// here: its rules and agents run nothing before the question about pasted
+// notes, and nothing once it is refused, which leaves the document itself as
+// it was. Notes this program copied paste as its own.
 TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) {
   ScopedInstall<AgentActionLanguage, ActionLanguage> language;
   const std::filesystem::path touched = user_.Root().Path() / "touched";
@@ -631,7 +631,10 @@ TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) 
     EXPECT_EQ(std::filesystem::exists(touched), c.runs);
     EXPECT_TRUE(questions_->AllAnswered());
     EXPECT_EQ(questions_->AskedQuestions().size() - asked, c.answer ? 1u : 0u);
-    EXPECT_EQ(document->IsTrustedToRun(command), c.runs);
+    if (c.answer) {
+      EXPECT_EQ(questions_->AskedQuestions().back().kind, "AskToRunPasted");
+    }
+    EXPECT_TRUE(document->IsTrustedToRun(command));
   }
 }
 

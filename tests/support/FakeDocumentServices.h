@@ -78,7 +78,7 @@ class FakeDocumentServices : public DocumentServices {
   // what it asked to run, in order.
   bool trusted = true;
   std::vector<std::string> askedToRun;
-  bool IsTrustedToRun(const std::string& what) override {
+  bool IsTrustedToRun(const std::string& what, const Node*) override {
     askedToRun.push_back(what);
     return trusted;
   }
@@ -89,7 +89,7 @@ class FakeDocumentServices : public DocumentServices {
     askedToUse.push_back(what + " " + path);
     return pathsAllowed;
   }
-  void Received() override { calls.push_back("Received"); }
+  bool MayChange(const Node*, const Node*) override { return true; }
   // Leaves the action with its poster.
   void PostEdit(std::unique_ptr<LAction>&&) override { calls.push_back("PostEdit"); }
 };

@@ -16,7 +16,7 @@
 class ScriptedQuestions : public Questions {
  public:
   // One question as it was asked: its kind ("AskForName", "AskToDelete",
-  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun",
+  // "AskAboutDuplicateName", "EditLink", "EditTypedLink", "AskToRun", "AskToRunPasted",
   // "AskReadHistory", "AskSaveHistory", "AskToUsePath", "AskSaveChanges",
   // "AskToSetDefault", "AskToRevert", "AskAboutChangedFile") and the name it was about
   // (for a link, "<source> -> <destination>", with " (can delete)" when Delete is
@@ -104,6 +104,9 @@ class ScriptedQuestions : public Questions {
   }
   bool AskToRun(const std::string& documentName, const std::string& what) override {
     return Next<RunAnswer>("AskToRun", documentName + ": " + what).allow;
+  }
+  bool AskToRunPasted(const std::string& documentName, const std::string& what) override {
+    return Next<RunAnswer>("AskToRunPasted", documentName + ": " + what).allow;
   }
   bool AskReadHistory(const std::string& documentName) override {
     return Next<ReadHistoryAnswer>("AskReadHistory", documentName).read;

@@ -135,7 +135,7 @@ void HTMLExporter::ShowProgress(const Node* note, ExportProgress* progress) cons
 std::string HTMLExporter::Filtered(const Node* note, const std::string& page) const {
   const std::string command = note->GetString("HTMLExportCommand");
   DocumentServices* owner = GetHypertext()->GetDocument();
-  if (owner == nullptr || !owner->IsTrustedToRun(command)) return page;
+  if (owner == nullptr || !owner->IsTrustedToRun(command, note)) return page;
   std::ostringstream output;
   Record(Shell().Run(command, page, output));
   return output.str();

@@ -86,6 +86,17 @@ bool DialogQuestions::AskToRun(const std::string& documentName, const std::strin
   return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
 }
 
+bool DialogQuestions::AskToRunPasted(const std::string& documentName, const std::string& what) {
+  Dialogs::Question question;
+  question.text = "Notes pasted from another document want to run:\n\n" + what +
+                  "\n\nThey came into " + Quoted(documentName) +
+                  ". Allow the pasted notes to run commands, reach the network and change other "
+                  "notes?";
+  question.okButton = "Allow";
+  question.cancelButton = "Don't Allow";
+  return Dialogs::Current().Ask(question).button == Dialogs::Button::kOK;
+}
+
 bool DialogQuestions::AskReadHistory(const std::string& documentName) {
   Dialogs::Question question;
   question.text = "Resume reading " + Quoted(documentName) + " where you left off?";

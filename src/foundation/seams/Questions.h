@@ -79,6 +79,11 @@ class Questions {
   // Asks whether the document named `documentName`, which was not made here,
   // may run `what`, which reaches outside it; true when the user allows it.
   virtual bool AskToRun(const std::string& documentName, const std::string& what) = 0;
+  // Asks whether notes pasted or dropped into the document named
+  // `documentName` from another document that may not run what it carries (or
+  // from a clip another program wrote) may run `what`; true when the user
+  // allows them.
+  virtual bool AskToRunPasted(const std::string& documentName, const std::string& what) = 0;
   // Asks whether the document named `documentName`, which was not made here,
   // may use `path`, which its preferences name as `what` (its export folder, a
   // template); true when the user allows it.

@@ -8,15 +8,17 @@
 #include "foundation/files/Shell.h"
 #include "language/parser/AAStringValue.h"
 #include "language/parser/AgentActionExpressionParser.h"
+#include "model/agents/ActingFor.h"
 #include "model/seams/DocumentServices.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 
 namespace {
+// Asked for the note whose rule, action, agent or display runs the command.
 bool TrustedToRun(const Node* note, const std::string& command) {
   const Hypertext* document = note != nullptr ? note->GetHypertext() : nullptr;
   DocumentServices* owner = document != nullptr ? document->GetDocument() : nullptr;
-  return owner != nullptr && owner->IsTrustedToRun(command);
+  return owner != nullptr && owner->IsTrustedToRun(command, ActingFor::Current(note));
 }
 }  // namespace
 

@@ -27,7 +27,8 @@ class AAAssign : public AAToken {
   // Compiles the right side, case-insensitive.
   virtual void ExtractArguments();
   // Stores the right side's value for the context note into the target, unless
-  // the target's attribute may not be edited. Raises ActionDeletedException when
+  // the target's attribute may not be edited or the note the action acts for
+  // may not change the target (DocumentServices::MayChange). Raises ActionDeletedException when
   // the store discarded the action this statement belongs to.
   virtual void ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups);
 

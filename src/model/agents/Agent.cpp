@@ -10,6 +10,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
 #include "model/values/AAValue.h"
+#include "model/agents/ActingFor.h"
 #include "model/agents/Action.h"
 #include "model/agents/AgentSlice.h"
 #include "model/notes/AliasNode.h"
@@ -149,6 +150,8 @@ bool Agent::OwesScan() const {
 
 bool Agent::Do(NodeVector& changed, bool force) {
   if (IsOff()) return false;
+  // Its query and its action act for the agent, whichever note they are for.
+  const ActingFor acting(this);
   if (!force) {
     if (skipCounter_ >= GetLong("AgentPriority")) skipCounter_ = 0;
     if (skipCounter_ != 0) {
@@ -439,6 +442,7 @@ void Agent::DeleteNode(Node* alias) {
 void Agent::PerformActions(MatchGroups& groups) {
   if (agentAction_ == nullptr) return;
   const NoteWatch::Scope watched(NoteWatch::Over(this));
+  const ActingFor acting(this);
   for (Node* child : ChildrenOf(this)) {
     auto found = groups.find(child->GetOriginal());
     if (found == groups.end()) continue;

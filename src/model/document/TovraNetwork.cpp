@@ -30,7 +30,7 @@ bool Tovra::MaySyncNotes() {
   const std::string server = prefs.GetString("SimplenoteServer");
   if (!prefs.GetBoolean("CheckSimplenote") || server.empty()) return false;
   DocumentServices* document = GetDocument();
-  return document != nullptr && document->IsTrustedToRun("synchronise the notes of /Simplenote with " + server);
+  return document != nullptr && document->IsTrustedToRun("synchronise the notes of /Simplenote with " + server, nullptr);
 }
 
 void Tovra::SyncSimplenote() {
@@ -53,7 +53,7 @@ void Tovra::CheckForMail() {
   if (network == nullptr || !GetPreferences().GetBoolean("CheckMail")) return;
   DocumentServices* document = GetDocument();
   const std::string host = GetPreferences().GetString("MailHost");
-  if (document == nullptr || !document->IsTrustedToRun("collect mail from " + host)) return;
+  if (document == nullptr || !document->IsTrustedToRun("collect mail from " + host, nullptr)) return;
   network->CheckMail(this);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "foundation/text/UnicodeString.h"
+#include "model/agents/ActingFor.h"
 #include "model/agents/Action.h"
 #include "model/notes/AliasNode.h"
 #include "model/notes/NoteSettings.h"
@@ -66,6 +67,7 @@ void RunAction(const Node& owner, const std::string& name, Node* note) {
   if (action == nullptr) return;
   const std::shared_ptr<Action> running = action->weak_from_this().lock();
   const NoteWatch::Scope watched(NoteWatch::Over(&owner));
+  const ActingFor acting(&owner);
   action->Apply(note, {});
 }
 

@@ -261,7 +261,7 @@ void CNode::Rename(bool flag) {
 bool CNode::TrustedToRun(const std::string& what) const {
   const Hypertext* document = GetHypertext();
   DocumentServices* owner = document != nullptr ? document->GetDocument() : nullptr;
-  return owner != nullptr && owner->IsTrustedToRun(what);
+  return owner != nullptr && owner->IsTrustedToRun(what, this);
 }
 
 // Only a lookup that would follow asks the document's trust, whose answer

@@ -75,17 +75,17 @@ class DocumentServices : public InscribingDocument {
   // of each delivery and takes out each note that leaves the document.
   virtual std::set<const Node*>& AgentList() = 0;
 
-  // Whether the document may run code that reaches outside it; asks the user once, saying what it
-  // wants to run.
-  virtual bool IsTrustedToRun(const std::string& what) = 0;
+  // Whether the document may run code that reaches outside it on behalf of
+  // `actor` (the note whose rule, action, agent or display runs it; null for
+  // the document itself); asks the person once, saying what it wants to run.
+  virtual bool IsTrustedToRun(const std::string& what, const Node* actor) = 0;
+  // Whether what `actor` runs (ActingFor) may change `target`: content pasted
+  // from elsewhere changes only the notes it brought until the person answers.
+  virtual bool MayChange(const Node* actor, const Node* target) = 0;
   // Whether the document may use `path`, a folder or file its preferences name
   // as `what` (its export folder, a template), which may lie anywhere: yes for
   // a document made here; for another the user is asked once for that path.
   virtual bool MayUsePath(const std::string& what, const std::string& path) = 0;
-  // Content from elsewhere is coming in (notes pasted from a clip another
-  // program wrote): before the document runs anything again, the user is asked
-  // as about a received document.
-  virtual void Received() = 0;
 
   // Hands an undoable action to the document's undo stack, which does it and
   // keeps it. The document takes the action out of `action`; should posting fail

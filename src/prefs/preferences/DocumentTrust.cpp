@@ -8,6 +8,7 @@ namespace {
 constexpr char kSeparator = ';';
 constexpr char kEscape = '%';
 constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kMadeHere = 'h';
 
 bool IsPlain(unsigned char c) {
   return c >= 0x20 && c < 0x7F && c != kSeparator && c != kEscape;
@@ -60,9 +61,16 @@ DocumentTrust::DocumentTrust(const std::string& stored) {
     if (end == std::string::npos) end = stored.size();
     const std::string entry = stored.substr(start, end - start);
     start = end + 1;
-    if (entry.size() < 3 || entry[1] != ':' || (entry[0] != '0' && entry[0] != '1')) continue;
+    if (entry.size() < 3 || entry[1] != ':') continue;
+    const char kind = entry[0];
+    if (kind != '0' && kind != '1' && kind != kMadeHere) continue;
     const std::optional<std::string> path = Unescape(entry.substr(2));
-    if (path && !path->empty()) answers_[*path] = entry[0] == '1';
+    if (!path || path->empty()) continue;
+    if (kind == kMadeHere) {
+      madeHere_.insert(*path);
+    } else {
+      answers_[*path] = kind == '1';
+    }
   }
 }
 
@@ -83,8 +91,20 @@ void DocumentTrust::Remember(const std::filesystem::path& document,
 }
 
 void DocumentTrust::Withdraw(const std::filesystem::path& document) {
-  const auto found = answers_.find(EntryKey(document, {}));
+  const std::string key = EntryKey(document, {});
+  madeHere_.erase(key);
+  const auto found = answers_.find(key);
   if (found != answers_.end() && found->second) answers_.erase(found);
+}
+
+bool DocumentTrust::MadeHere(const std::filesystem::path& document) const {
+  return madeHere_.contains(EntryKey(document, {}));
+}
+
+void DocumentTrust::RememberMadeHere(const std::filesystem::path& document) {
+  const std::string key = EntryKey(document, {});
+  answers_.erase(key);
+  madeHere_.insert(key);
 }
 
 std::string DocumentTrust::EntryKey(const std::filesystem::path& document,
@@ -97,11 +117,14 @@ std::string DocumentTrust::EntryKey(const std::filesystem::path& document,
 
 std::string DocumentTrust::ToString() const {
   std::string out;
-  for (const auto& [path, trusted] : answers_) {
+  const auto add = [&](char kind, const std::string& path) {
     if (!out.empty()) out += kSeparator;
-    out += trusted ? "1:" : "0:";
+    out += kind;
+    out += ':';
     out += Escape(path);
-  }
+  };
+  for (const auto& [path, trusted] : answers_) add(trusted ? '1' : '0', path);
+  for (const std::string& path : madeHere_) add(kMadeHere, path);
   return out;
 }
 

@@ -1,16 +1,20 @@
-// The user's answers to "may this document run what it carries?" and "may
-// this document use the folder or file its preferences name?" for documents
-// not made on this computer, by the document's path (and the path it named),
+// The stored form of what documents may run and use: the person's answers to
+// "may this document run what it carries?" and "may this document use the
+// folder or file its preferences name?", by the document's path (and the path
+// it named), and the paths of the documents the person made in this program,
 // kept in the application's preferences under "TrustedDocuments" (never in a
-// document's copy). The text form is one entry per answer, "1:" (allowed) or
-// "0:" (refused) and the document's path, followed for a named path by NUL and
-// that path, entries joined by ";", with every byte other than printable
-// ASCII, "%" and ";" written as "%" and two hexadecimal digits.
+// document's copy, so a file cannot speak for itself). DocumentStanding alone
+// decides with it what a document may do. The text form is one entry per
+// answer, "1:" (allowed), "0:" (refused) or "h:" (made here) and the
+// document's path, followed for a named path by NUL and that path, entries
+// joined by ";", with every byte other than printable ASCII, "%" and ";"
+// written as "%" and two hexadecimal digits.
 #pragma once
 
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class DocumentTrust {
@@ -31,9 +35,13 @@ class DocumentTrust {
   void Remember(const std::filesystem::path& document, bool trusted);
   void Remember(const std::filesystem::path& document, const std::filesystem::path& use,
                 bool allowed);
-  // Takes back an answer allowing the document to run what it carries, so
-  // that it is asked again; a refusal stays.
+  // Takes back an answer allowing the document to run what it carries, and
+  // that it was made here, so that it is asked again; a refusal stays.
   void Withdraw(const std::filesystem::path& document);
+  // Whether the file at the path holds a document made in this program, as it
+  // was last saved here; Remembered so, an answer about running it is dropped.
+  bool MadeHere(const std::filesystem::path& document) const;
+  void RememberMadeHere(const std::filesystem::path& document);
   // The stored text.
   std::string ToString() const;
 
@@ -47,4 +55,5 @@ class DocumentTrust {
                               const std::filesystem::path& use);
 
   std::map<std::string, bool> answers_;
+  std::set<std::string> madeHere_;
 };

@@ -65,6 +65,23 @@ TEST_F(DialogQuestionsTest, DuplicateNameQuestionPassesTheBoxOnWhateverTheAnswer
             "A note named \u201CPlans\u201D already exists. Use this name anyway?");
 }
 
+// The question about pasted notes says what came in and where, never that the
+// document they came into was not made here.
+TEST_F(DialogQuestionsTest, PastedNotesAreAskedAboutAsPastedNotes) {
+  dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
+  dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});
+
+  EXPECT_TRUE(questions_.AskToRunPasted("Plans", "the shell command \"ls\""));
+  EXPECT_FALSE(questions_.AskToRunPasted("Plans", "the shell command \"ls\""));
+  const Dialogs::Question& asked = dialogs_->AskedQuestions()[0];
+  EXPECT_EQ(asked.text.rfind("Notes pasted from another document want to run:", 0), 0u) << asked.text;
+  EXPECT_NE(asked.text.find("the shell command \"ls\""), std::string::npos);
+  EXPECT_NE(asked.text.find("\u201CPlans\u201D"), std::string::npos);
+  EXPECT_EQ(asked.text.find("not made on this computer"), std::string::npos);
+  EXPECT_EQ(asked.okButton, "Allow");
+  EXPECT_EQ(asked.cancelButton, "Don't Allow");
+}
+
 TEST_F(DialogQuestionsTest, RunningADocumentsCodeIsAllowedOnlyByTheAllowButton) {
   dialogs_->AnswerAsk({Dialogs::Button::kOK, false});
   dialogs_->AnswerAsk({Dialogs::Button::kCancel, false});

@@ -303,6 +303,7 @@ TEST_F(DialogsQtTest, EveryQuestionShowsANameAsTypedAndOpensNoFileItNames) {
       {"delete", [&] { questions.AskToDelete(name, 1); }},
       {"duplicate name", [&] { questions.AskAboutDuplicateName(name); }},
       {"run", [&] { questions.AskToRun(name, "echo hello" + name); }},
+      {"run pasted notes", [&] { questions.AskToRunPasted(name, "echo hello" + name); }},
       {"use a path", [&] { questions.AskToUsePath(name, "export folder", "/tmp/" + name); }},
       {"save changes", [&] { questions.AskSaveChanges(name, "Lorrimond", false); }},
       {"revert", [&] { questions.AskToRevert(name); }},

@@ -57,6 +57,24 @@ TEST(DocumentTrustTest, AWithdrawnAllowingAnswerIsGoneAndARefusalStays) {
   EXPECT_EQ(trust.Find("/home/ann/Other.lrd"), false);
 }
 
+// A document made here is recorded apart from any answer: recording it drops
+// an answer about running that path, and withdrawing it leaves a refusal of
+// another path alone.
+TEST(DocumentTrustTest, ADocumentMadeHereIsRecordedApartAndWithdrawnLikeAnAllowingAnswer) {
+  DocumentTrust trust("0:/home/ann/Plans.lrd;0:/home/ann/Other.lrd");
+  trust.RememberMadeHere("/home/ann/Plans.lrd");
+  EXPECT_TRUE(trust.MadeHere("/home/ann/Plans.lrd"));
+  EXPECT_EQ(trust.Find("/home/ann/Plans.lrd"), std::nullopt);
+  const DocumentTrust read(trust.ToString());
+  EXPECT_TRUE(read.MadeHere("/home/ann/Plans.lrd"));
+  EXPECT_FALSE(read.MadeHere("/home/ann/Other.lrd"));
+
+  trust.Withdraw("/home/ann/Plans.lrd");
+  trust.Withdraw("/home/ann/Other.lrd");
+  EXPECT_FALSE(trust.MadeHere("/home/ann/Plans.lrd"));
+  EXPECT_EQ(trust.ToString(), "0:/home/ann/Other.lrd");
+}
+
 TEST(DocumentTrustTest, EntriesThatDoNotReadAreDropped) {
   const DocumentTrust trust("1:/a.lrd;;x:/b.lrd;1/c.lrd;0:/d%2.lrd;0:/e%zz.lrd;1:;0:/f%3Bg.lrd");
   EXPECT_EQ(trust.ToString(), "1:/a.lrd;0:/f%3Bg.lrd");
