@@ -99,9 +99,7 @@ void BuildExplorerWindow(LView& window, LCommander* commander) {
   nameEditor->Hide();
   new AttributeListTable(At(TovraTextSpace::kKeyAttributeTable, SRect(0, kTitleTop, right, kTitleTop), text),
                          SViewInfo{}, commander);
-  auto* area = new LView(At(TextSpace::kTextArea, SRect(0, kTitleTop, right, kHeight), text));
-  new QnsWTextView(At(TextSpace::kTextPane, SRect(0, 0, right, kHeight - kTitleTop), area, {true, true, true, true}),
-                   SViewInfo{}, STextViewInfo{}, commander);
+  TextSpace::BuildTextArea(text, SRect(0, kTitleTop, right, kHeight), commander);
 }
 
 }  // namespace

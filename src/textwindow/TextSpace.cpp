@@ -18,6 +18,7 @@
 #include "foundation/seams/Dialogs.h"
 #include "framework/commanders/UReanimator.h"
 #include "framework/commanders/URegistrar.h"
+#include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
@@ -49,6 +50,9 @@ constexpr std::int32_t kTitlePoints = 12;
 constexpr long kLongestSelection = 32767;
 constexpr std::int32_t kScreenInset = 2;
 constexpr std::int32_t kBottomReserve = 100;
+// One step of the text's scrolling: a wheel notch, three steps, moves it a
+// few lines.
+constexpr std::int32_t kScrollStep = 10;
 
 // The earlier format's text window: the title strip above the text.
 void BuildTextWindow(LView& window, LCommander* commander) {
@@ -57,11 +61,7 @@ void BuildTextWindow(LView& window, LCommander* commander) {
   new TitlePane({.paneID = TextSpace::titlePaneID, .frame = SRect(0, 0, width, 24),
                  .bindings = {true, true, true, false}, .superView = &window},
                 SViewInfo{});
-  auto* area = new LView({.paneID = TextSpace::kTextArea, .frame = SRect(0, 24, width, height),
-                          .bindings = {true, true, true, true}, .superView = &window});
-  new QnsWTextView({.paneID = TextSpace::kTextPane, .frame = SRect(0, 0, width, height - 24),
-                    .bindings = {true, true, true, true}, .superView = area},
-                   SViewInfo{}, STextViewInfo{}, commander);
+  TextSpace::BuildTextArea(&window, SRect(0, 24, width, height), commander, {true, true, true, true});
 }
 
 SRect ScreenArea() {
@@ -102,6 +102,19 @@ HypertextView* TextSpace::CreateTextSpace(Hypertext* model, Node* note, LCommand
   window->GoTo(note, 0, false);
   if (show) window->Show();
   return window;
+}
+
+QnsWTextView* TextSpace::BuildTextArea(LView* super, const SRect& frame, LCommander* commander,
+                                       SBooleanRect bindings) {
+  auto* area = new LScrollerView({.paneID = kTextArea, .frame = frame, .bindings = bindings, .superView = super},
+                                 SViewInfo{}, false, true);
+  SViewInfo text;
+  text.scrollUnit = SPoint(kScrollStep, kScrollStep);
+  auto* pane = new QnsWTextView({.paneID = kTextPane, .frame = SRect(0, 0, frame.Width(), frame.Height()),
+                                 .bindings = {true, true, true, true}, .superView = area},
+                                text, STextViewInfo{}, commander);
+  area->InstallView(pane);
+  return pane;
 }
 
 TextSpace::TextSpace(const SWindowInfo& info, LCommander* super) : HypertextView(info, super) {
@@ -208,6 +221,10 @@ void TextSpace::FontPanelSelection(FontPanelData* choice) {
   textHelper_->FontPanelSelection(GetParentNode(), choice->family, static_cast<std::uint8_t>(choice->style),
                                   choice->size);
   NoteEditsSince(before);
+}
+
+void TextSpace::MouseWheel(long delta) {
+  if (textPane_ != nullptr) textPane_->ScrollPinnedImageBy(0, std::int32_t(-delta), true);
 }
 
 void TextSpace::FinishCreateSelf() {

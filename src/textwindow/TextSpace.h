@@ -48,6 +48,11 @@ class TextSpace : public HypertextView {
   // null note or a template that makes no text window.
   static HypertextView* CreateTextSpace(Hypertext* model, Node* note, LCommander* super, bool show,
                                         ResIDT templateID);
+  // Builds the text area (kTextArea) at the frame in the view: the text pane
+  // (kTextPane) in a scroller whose bar and the wheel scroll it. The area
+  // follows its view as `bindings` say.
+  static QnsWTextView* BuildTextArea(LView* super, const SRect& frame, LCommander* commander,
+                                     SBooleanRect bindings = {});
 
   TextSpace(const SWindowInfo& info, LCommander* super);
   ~TextSpace() override;
@@ -106,6 +111,8 @@ class TextSpace : public HypertextView {
   void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, std::uint16_t& mark,
                          std::string& name) override;
   void FontPanelSelection(FontPanelData* choice) override;
+  // The wheel command scrolls the text by (0, -delta).
+  void MouseWheel(long delta) override;
   TextHelper* GetTextHelper() const { return textHelper_.get(); }
   // The text windows' own: Explode.
   std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;

@@ -111,10 +111,7 @@ void BuildNoteWindow(LView& window, LCommander* commander) {
                            SRect(0, kTitleTop, TovraTextSpace::kSidebarButtonWidth, height), &window),
                         msg_ToggleSidebar, "\u00BB", LBevelButton::Behavior::kToggleButton),
        "Show the sidebar (in a window at least 450 pixels wide)");
-  auto* area = new LView(At(TextSpace::kTextArea, SRect(200, kTitleTop, width, height), &window));
-  new QnsWTextView(At(TextSpace::kTextPane, SRect(0, 0, width - 200, height - kTitleTop), area,
-                      {true, true, true, true}),
-                   SViewInfo{}, STextViewInfo{}, commander);
+  TextSpace::BuildTextArea(&window, SRect(200, kTitleTop, width, height), commander);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // destination in a window of its own while the first keeps its note; Similar
 // Notes opened from the window coming in front of it on a desktop with a
 // window manager.
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,8 +21,10 @@
 #include "journeys/XServer.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
+#include "framework/panes/LScrollerView.h"
 #include "palettes/browsers/LynxView.h"
 #include "textwindow/TovraTextSpace.h"
+#include "views/text/QnsWTextView.h"
 
 namespace {
 
@@ -106,14 +112,60 @@ TEST_F(NoteWindowJourney, ANoteWindowsLinkOpensTheDestinationInItsOwnWindow) {
 
 namespace {
 
-class XInputNoteWindow : public XInputJourney {};
+class XInputNoteWindow : public XInputJourney {
+ protected:
+  // The document of Harbour and Market, open on its map; Harbour's own
+  // window, opened from the Note menu and brought in front; null (and a
+  // failure) when it does not open.
+  TovraTextSpace* HarboursWindow(const std::string& document) {
+    std::ofstream(file) << document;
+    HypertextDoc* opened = OpenInFront(file);
+    if (opened == nullptr) return nullptr;
+    MapPane* map = person.SwitchToMap();
+    Node* harbour = opened->GetHypertext()->FindNodeNamed("Harbour");
+    if (map == nullptr || harbour == nullptr) {
+      ADD_FAILURE() << "no map shows Harbour";
+      return nullptr;
+    }
+    TovraTextSpace* window = OpenNoteWindow(*map, harbour);
+    if (window == nullptr || !XServer::BringToFront(window->GetMacWindow())) {
+      ADD_FAILURE() << "Harbour's window did not come to the front";
+      return nullptr;
+    }
+    return window;
+  }
+  static std::int32_t Scrolled(const QnsWTextView* pane) { return pane->GetScrollPosition().v; }
+  // The item of the window's menu, found by its title and its text.
+  static QAction* MenuItem(QWidget* window, const QString& menu, const QString& item) {
+    auto* bar = window->findChild<QMenuBar*>();
+    if (bar == nullptr) return nullptr;
+    for (QAction* title : bar->actions()) {
+      if (QString(title->text()).remove(QLatin1Char('&')) != menu || title->menu() == nullptr) continue;
+      for (QAction* action : title->menu()->actions()) {
+        if (QString(action->text()).remove(QLatin1Char('&')) == item) return action;
+      }
+    }
+    return nullptr;
+  }
+
+  // Harbour's text, a hundred and twenty lines.
+  static std::string WithALongHarbour() {
+    std::string text;
+    for (int line = 1; line <= 120; ++line) text += "Quay " + std::to_string(line) + " of the harbour\n";
+    std::string document = HarbourToMarket("agree");
+    const std::string name = "<attribute name=\"Name\" >Harbour</attribute>\n";
+    document.insert(document.find(name) + name.size(), "<text >" + text + "</text>\n");
+    return document;
+  }
+
+  const std::filesystem::path file = person.Files() / "Trip.lrd";
+};
 
 }  // namespace
 
 // Similar Notes, a floating palette, chosen from the Note menu of a note's
 // window opens in front of that window, as the window manager stacks them.
 TEST_F(XInputNoteWindow, SimilarNotesOpenedFromANotesWindowComesInFrontOfIt) {
-  const std::filesystem::path file = person.Files() / "Trip.lrd";
   std::ofstream(file) << HarbourToMarket("agree");
   HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
@@ -135,4 +187,67 @@ TEST_F(XInputNoteWindow, SimilarNotesOpenedFromANotesWindowComesInFrontOfIt) {
       << "Similar Notes opened behind the note's window";
   EXPECT_TRUE(Person::WaitUntil([&] { return QApplication::activeWindow() == palette; }))
       << "the note's window kept the activation";
+}
+
+// The wheel turned over a long note's text scrolls it, a notch at least a
+// line, its bar following, and turned back brings the top into sight.
+TEST_F(XInputNoteWindow, ALongNotesTextScrollsByTheWheel) {
+  TovraTextSpace* window = HarboursWindow(WithALongHarbour());
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  ASSERT_GT(pane->GetImageSize().height, pane->GetFrame().Height()) << "the text fits: nothing to scroll";
+  auto* scroller = dynamic_cast<LScrollerView*>(pane->GetSuperView());
+  ASSERT_NE(scroller, nullptr) << "the text has no scroll bar";
+  EXPECT_TRUE(scroller->GetVerticalBar()->isVisible());
+  ASSERT_EQ(Scrolled(pane), 0);
+  SPoint top;
+  std::int16_t line = 0;
+  pane->GetPoint(0, 0, top, line);
+  QWidget* text = pane->GetWidget();
+
+  XServer::Wheel(text, text->rect().center(), 1);
+  EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > 0; })) << "the wheel turned down did not scroll";
+  EXPECT_GE(Scrolled(pane), line) << "a notch moved the text less than a line";
+  const std::int32_t down = Scrolled(pane);
+  XServer::Wheel(text, text->rect().center(), 3);
+  EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) > down; })) << "further notches did not scroll on";
+  EXPECT_EQ(scroller->GetVerticalBar()->value(), Scrolled(pane)) << "the bar did not follow";
+  XServer::Wheel(text, text->rect().center(), -20);
+  EXPECT_TRUE(Person::WaitUntil([&] { return Scrolled(pane) == 0; })) << "turned up, it stopped at " << Scrolled(pane);
+}
+
+// An expression typed in the note's text and selected is replaced by its
+// value through Text > Evaluate, chosen with the mouse; the note keeps it.
+TEST_F(XInputNoteWindow, TextEvaluateReplacesTheSelectedExpressionByItsValue) {
+  TovraTextSpace* window = HarboursWindow(HarbourToMarket("agree"));
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  QWidget* shown = window->GetMacWindow();
+  XServer::Click(pane->GetWidget(), QPoint(40, 20));
+  XServer::Type(QStringLiteral("Crates: 6*7"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->Text() == "Crates: 6*7"; })) << pane->Text();
+  for (int letter = 0; letter < 3; ++letter) XServer::Key(QStringLiteral("shift+Left"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->SelectedText() == "6*7"; })) << pane->SelectedText();
+
+  QAction* evaluate = MenuItem(shown, QStringLiteral("Text"), QStringLiteral("Evaluate"));
+  ASSERT_NE(evaluate, nullptr) << "the Text menu has no Evaluate";
+  auto* bar = shown->findChild<QMenuBar*>();
+  QAction* title = nullptr;
+  for (QAction* each : bar->actions()) {
+    if (each->menu() != nullptr && each->menu()->actions().contains(evaluate)) title = each;
+  }
+  ASSERT_NE(title, nullptr);
+  XServer::Click(bar, bar->actionGeometry(title).center());
+  QMenu* menu = title->menu();
+  ASSERT_TRUE(Person::WaitUntil([&] { return menu->isVisible(); })) << "the Text menu did not open";
+  EXPECT_TRUE(evaluate->isEnabled()) << "Evaluate is greyed with an expression selected";
+  XServer::Click(menu, menu->actionGeometry(evaluate).center());
+  EXPECT_TRUE(Person::WaitUntil([&] { return pane->Text() == "Crates: 42"; })) << pane->Text();
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  const Node* harbour = reopened->GetHypertext()->FindNodeNamed("Harbour");
+  ASSERT_NE(harbour, nullptr);
+  EXPECT_EQ(harbour->GetText(), "Crates: 42");
 }

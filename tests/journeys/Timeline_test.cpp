@@ -1,13 +1,24 @@
 // A person opens a container's timeline from the View menu, drags a bar
 // along it, undoes and redoes the move, saves and opens the document again;
 // then opens the timeline's export, names it and copies the web-page
-// fragment, which holds the timeline's events, to the clipboard.
+// fragment, which holds the timeline's events, to the clipboard. Through the
+// X server, a bar dragged in steps moves both its dates by the distance
+// dragged, the window drawing it at the mouse while the button is down, and
+// Undo draws the window as it was before the drag.
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QObject>
 #include <QWidget>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
+#include "journeys/XInputJourney.h"
+#include "journeys/XServer.h"
+#include "map/LayoutInfo.h"
+#include "map/LayoutMap.h"
 #include "model/document/Hypertext.h"
 #include "otherviews/timeline/TimelineView.h"
 
@@ -39,6 +50,48 @@ std::string PlansDocument() {
 TimelineView* FrontTimeline(HypertextDoc& document) {
   return dynamic_cast<TimelineView*>(document.FindView(TimelineView::kKind, nullptr));
 }
+
+// Counts the paints of a window's widgets while the mouse button is down,
+// and where the note's bar lay at the last of them.
+class PaintsWhileDown : public QObject {
+ public:
+  PaintsWhileDown(QWidget* window, const MapPane& pane, const Node* note)
+      : window_(window), pane_(pane), note_(note) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~PaintsWhileDown() override { QApplication::instance()->removeEventFilter(this); }
+  int Count() const { return count_; }
+  std::int32_t LastLeft() const { return lastLeft_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == window_ &&
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+      ++count_;
+      if (const LayoutInfo* info = pane_.FindInfoFor(note_)) lastLeft_ = info->frame.Left();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  const MapPane& pane_;
+  const Node* note_;
+  int count_ = 0;
+  std::int32_t lastLeft_ = 0;
+};
+
+class XInputTimeline : public XInputJourney {
+ protected:
+  // A press on a title may yet open its name for editing: Escape leaves it.
+  static void LeaveNameUnedited(const MapPane& pane) {
+    if (Person::WaitUntil([&] { return pane.EditingName(); }, std::chrono::milliseconds(1500))) {
+      XServer::Key(QStringLiteral("Escape"));
+    }
+    ASSERT_TRUE(Person::WaitUntil([&] { return !pane.EditingName(); }));
+  }
+};
 
 }  // namespace
 
@@ -120,4 +173,79 @@ TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
   EXPECT_NE(copied.find("label:\"Launch of the new garden\""), std::string::npos) << copied;
   EXPECT_NE(copied.find("label:\"Review\""), std::string::npos) << copied;
   EXPECT_TRUE(person.AnsweredAll());
+}
+
+TEST_F(XInputTimeline, ABarDraggedInStepsMovesBothDatesByTheDistanceAndUndoDrawsItBack) {
+  const fs::path file = person.Files() / "Plans.lrd";
+  std::ofstream(file, std::ios::binary) << PlansDocument();
+  HypertextDoc* document = OpenInFront(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  Node* plans = model.FindNodeNamed("Plans");
+  Node* launch = model.FindNodeNamed("Launch of the new garden");
+  ASSERT_TRUE(plans != nullptr && launch != nullptr);
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  XServer::Click(map->GetWidget(), Person::NoteOnMap(*map, plans));
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }))
+      << person.FrontWindowTitle();
+  TimelineView* timeline = FrontTimeline(*document);
+  ASSERT_NE(timeline, nullptr);
+  MapPane* pane = timeline->Pane();
+  QWidget* window = pane->GetWidget()->window();
+  ASSERT_TRUE(XServer::BringToFront(window));
+  XServer::Click(pane->GetWidget(), Person::NoteOnMap(*pane, launch));
+  ASSERT_TRUE(Person::WaitUntil([&] { return launch->IsSelected(); }));
+  LeaveNameUnedited(*pane);
+  // Away from the notes, so that nothing the pointer rests on is lit.
+  const QPoint aside(pane->GetWidget()->width() - 20, pane->GetWidget()->height() - 20);
+  XServer::MoveTo(pane->GetWidget(), aside);
+  QImage before;
+  ASSERT_TRUE(Person::WaitUntil([&] {
+    const QImage shown = XServer::Shown(window);
+    const bool still = !before.isNull() && shown == before;
+    before = shown;
+    return still;
+  })) << "the window does not hold still";
+
+  const LayoutMap::TimelineInfo axis = pane->GetLayoutMap().timeline;
+  const double secondsPerPixel = double(axis.rangeEnd - axis.rangeStart) / axis.fourth;
+  const STime start = launch->GetDate("StartDate");
+  const STime end = launch->GetDate("EndDate");
+  const std::int32_t left = pane->FindInfoFor(launch)->frame.Left();
+  const QPoint from = Person::NoteOnMap(*pane, launch);
+  constexpr int kAlong = 160;
+  {
+    const PaintsWhileDown paints(window, *pane, launch);
+    XServer::Drag(pane->GetWidget(), from, from + QPoint(kAlong, 0));
+    ASSERT_TRUE(Person::WaitUntil([&] { return !(launch->GetDate("StartDate") == start); }));
+    EXPECT_GT(paints.Count(), 0) << "nothing was drawn while the button was down";
+    EXPECT_NEAR(paints.LastLeft(), left + kAlong, 1) << "the bar was not drawn at the mouse";
+  }
+  EXPECT_NEAR(double(launch->GetDate("StartDate") - start), kAlong * secondsPerPixel, secondsPerPixel);
+  EXPECT_NEAR(double(launch->GetDate("EndDate") - end), double(launch->GetDate("StartDate") - start), 1.0)
+      << "the end moved otherwise than the start";
+  LeaveNameUnedited(*pane);
+
+  XServer::Key(QStringLiteral("ctrl+z"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") == start; }));
+  EXPECT_EQ(launch->GetDate("EndDate"), end);
+  XServer::MoveTo(pane->GetWidget(), aside);
+  QImage undone;
+  EXPECT_TRUE(Person::WaitUntil([&] {
+    undone = XServer::Shown(window);
+    return undone == before;
+  })) << "the window does not draw what it drew before the drag";
+  if (undone != before) {
+    before.save(QString::fromStdString(testing::TempDir() + "timeline-before-drag.png"));
+    undone.save(QString::fromStdString(testing::TempDir() + "timeline-undone.png"));
+  }
+
+  person.Save();
+  HypertextDoc* reopened = person.Reopen(file);
+  ASSERT_NE(reopened, nullptr);
+  const Node* again = reopened->GetHypertext()->FindNodeNamed("Launch of the new garden");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetDate("StartDate"), start);
 }

@@ -105,9 +105,13 @@ void XServer::Drag(QWidget* widget, QPoint from, QPoint to) {
   Settle();
 }
 
-void XServer::Wheel(QWidget* widget, QPoint at, int notches) {
+void XServer::MoveTo(QWidget* widget, QPoint at) {
   const QPoint global = widget->mapToGlobal(at);
   if (QCursor::pos() != global) Run({"mousemove", "--sync", At(global, 0), At(global, 1), "sleep", "0.05"}, false);
+}
+
+void XServer::Wheel(QWidget* widget, QPoint at, int notches) {
+  MoveTo(widget, at);
   if (notches == 0) return;
   const QString button = notches > 0 ? QStringLiteral("5") : QStringLiteral("4");
   Run({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "30", button}, true);

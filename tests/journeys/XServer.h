@@ -28,6 +28,8 @@ class XServer {
   static void Release();
   // Presses there, moves the pointer in steps and releases at the other point.
   static void Drag(QWidget* widget, QPoint from, QPoint to);
+  // Moves the pointer there, no button down.
+  static void MoveTo(QWidget* widget, QPoint at);
   // Turns the wheel there by notches, downwards for positive ones (buttons 5
   // and 4 of the X server's pointer).
   static void Wheel(QWidget* widget, QPoint at, int notches);

@@ -110,6 +110,20 @@ TEST_F(MapLinkClicksTest, APressOnTheLineOrTheLabelGrabsTheMapAsOnEmptySpace) {
   }
 }
 
+// On a busy machine the moves of a drag reach the program together with its
+// release: the press that became a drag by them still pans the map as far as
+// the button came up, the grabbed point under it.
+TEST_F(MapLinkClicksTest, ADragFromTheLineWhoseReleaseCameWithItsMovesStillPans) {
+  ASSERT_NE(Drawn(), nullptr) << "the link is not drawn";
+  const SPoint where = OnTheLine();
+  pane->ScrollImageTo(0, 100, false);
+  const SPoint scrolled = pane->GetScrollPosition();
+  const SPoint up(where.h, where.v - 40);
+  PressAndFollow(where, {{PortOf(up), true}, {PortOf(up), false}});
+  EXPECT_EQ(pane->GetScrollPosition().v, scrolled.v + 40) << "the map did not pan as far as the release";
+  EXPECT_EQ(pane->SelectedLink(), link);
+}
+
 // The link menu lists Alpha's links, the clicked one among them; the
 // background menu's notes are not there.
 TEST_F(MapLinkClicksTest, ARightClickOnTheLineOrTheLabelOpensTheLinkMenu) {

@@ -10,6 +10,7 @@
 #include "document/ViewWindows.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/commanders/LCommander.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "model/content/Content.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
@@ -18,6 +19,7 @@
 #include "textwindow/NoteDocumentTest.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/PdfPrinting.h"
+#include "views/ViewCommands.h"
 #include "views/text/QnsWTextView.h"
 #include "views/text/TextHelper.h"
 
@@ -66,6 +68,32 @@ TEST_F(TextSpaceCommandsTest, TextCommandsActOnTheSelectionOfTheViewedNote) {
   EXPECT_EQ(plans->Justification(), 1);
   EXPECT_EQ(Status(413), std::make_pair(true, true));
   EXPECT_TRUE(Status(cmd_ImportMovie).first);
+}
+
+// Evaluate, offered while text is selected, replaces the selected expression
+// by its value for the viewed note; the note's text keeps it.
+TEST_F(TextSpaceCommandsTest, EvaluateReplacesTheSelectedExpressionByItsValue) {
+  AgentActionLanguage::Install();
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  pane->SetTextSelection(4, 4);
+  EXPECT_EQ(Status(cmd_Evaluate), std::make_pair(false, false)) << "nothing selected to evaluate";
+  struct Case {
+    std::string expression;
+    std::string value;
+  };
+  const Case cases[] = {{"6*7", "42"}, {"$Name", "Plans"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expression);
+    pane->SetTextSelection(0, pane->GetTextLength());
+    pane->Insert("Sum: " + c.expression + ".");
+    pane->SetTextSelection(5, 5 + long(c.expression.size()));
+    EXPECT_EQ(Status(cmd_Evaluate), std::make_pair(true, false));
+    EXPECT_TRUE(window->ObeyCommand(cmd_Evaluate, nullptr));
+    EXPECT_EQ(pane->Text(), "Sum: " + c.value + ".");
+  }
+  window->DoInscribe(plans);
+  EXPECT_EQ(plans->GetText(), "Sum: Plans.");
 }
 
 // Other Size asks for a size and gives it to the selection; a size the

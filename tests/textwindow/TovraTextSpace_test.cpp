@@ -669,7 +669,8 @@ TEST_F(NoteWindowTest, TheWindowDraws) {
   EXPECT_TRUE(gridGrey(table.Left() + 20, table.Top() + 17)) << "the grid line under the first key attribute";
   EXPECT_TRUE(gridGrey(table.Left() + 164, table.Top() + 5)) << "the line after the name column";
   EXPECT_LT(qGray(image.pixel(5, 5)), 64) << "the title strip in the note's dark title colour";
-  EXPECT_EQ(image.pixel(table.Right() - 10, image.height() - 10) & 0xFFFFFF, 0xFFFFFFu) << "the text area";
+  // Left of the text's scroll bar.
+  EXPECT_EQ(image.pixel(table.Right() - 40, image.height() - 10) & 0xFFFFFF, 0xFFFFFFu) << "the text area";
 }
 
 // The sound and script buttons show whether the viewed note has a sound or a

@@ -74,6 +74,7 @@ void TimelineViewLayoutPolicy::Prepare(double, Node* container, LayoutMap& map, 
     start_ = kModified;
     ChooseRange(container, notes);
   }
+  KeepDraggedAxis(map.timeline);
   dates_.clear();
   dates_.reserve(notes.size());
   bool undated = false;
@@ -108,6 +109,15 @@ void TimelineViewLayoutPolicy::Collect(Node* container, NodeVector& notes) const
        note = OutlineTree::NextWithin(note, container)) {
     if (!note->IsSeparator()) notes.push_back(note);
   }
+}
+
+// While a bar is dragged (the map's record names its note) the axis stays
+// where the drag found it: a range that followed the moving dates would move
+// the date under the mouse with every step.
+void TimelineViewLayoutPolicy::KeepDraggedAxis(const LayoutMap::TimelineInfo& record) {
+  if (record.spare == nullptr || !(record.rangeStart < record.rangeEnd)) return;
+  rangeStart_ = record.rangeStart;
+  rangeEnd_ = record.rangeEnd;
 }
 
 void TimelineViewLayoutPolicy::ChooseRange(const Node* container, const NodeVector& notes) {

@@ -6,7 +6,8 @@
 // container whose notes have no "StartDate" places them by "Modified" and is
 // read-only. Positions are pixels of the pane's image; the map's zoom does
 // not apply. The bands, range and columns go to the layout map's timeline
-// record, which the drawing, the scale pane and the export read.
+// record, which the drawing, the scale pane and the export read. While a
+// note is dragged (the record's `spare`) the range stays as the drag found it.
 //
 // Per record the timeline keeps: the kind in `band` (kSpan, kInstant,
 // kNoDate, kOutOfRange), whether its date bar is drawn in `timeline`, the
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "foundation/time/STime.h"
+#include "map/LayoutMap.h"
 #include "map/LayoutPolicy.h"
 #include "model/notes/Node.h"
 #include "otherviews/timeline/TimelineBandList.h"
@@ -86,6 +88,7 @@ class TimelineViewLayoutPolicy : public LayoutPolicy {
  private:
   void Collect(Node* container, NodeVector& notes) const;
   void ChooseRange(const Node* container, const NodeVector& notes);
+  void KeepDraggedAxis(const LayoutMap::TimelineInfo& record);
   void AddBands(LayoutMap& map);
   // Lays the note out in the band; `placed` holds the frames laid out before
   // it in the band in order of their tops, for stacking.

@@ -153,8 +153,12 @@ void MapDrags::GrabbyHand(const SEvent& event) {
   MapCursor().Grab();
   const SPoint grabbed = event.Where();
   SPoint mouse;
-  // Local points follow the image, so the grabbed point stays under the mouse.
-  while (pane_.TrackMouse(mouse)) {
+  // Local points follow the image, so the grabbed point stays under the
+  // mouse. Where the button came up counts too: on a busy machine the moves
+  // arrive together with the release, the first of them taken by the look
+  // that told the drag from a held press.
+  for (bool down = true; down;) {
+    down = pane_.TrackMouse(mouse);
     if (mouse != grabbed) pane_.ScrollPinnedImageBy(grabbed.h - mouse.h, grabbed.v - mouse.v, true);
   }
   if (HypertextView* viewer = pane_.GetViewer()) viewer->Scrolling();

@@ -691,6 +691,8 @@ void QnsWTextView::ScrollTextTo(std::int32_t offset) {
 // ---- frame
 
 void QnsWTextView::ResizeFrameBy(std::int32_t dWidth, std::int32_t dHeight, bool refresh) {
+  // Fitted to its scroller before its text is made, the pane only resizes.
+  if (!TextEngine::IsLive(GetWEHandleOrNull())) return CSpellCheckingWaste::ResizeFrameBy(dWidth, dHeight, refresh);
   StFeatureFlag writable(this, TextFeature::kReadOnly, TextFeature::kClear);
   CSpellCheckingWaste::ResizeFrameBy(dWidth, dHeight, false);
   if ((GetTextAttributes() & kWordWrap) != 0) {

@@ -244,6 +244,10 @@ bool TextHelper::FindCommandStatus(Node* note, CommandT command, bool& enabled, 
   if (!found && command == cmd_MakeWebLink) {
     enabled = pane_->GetSelectionSpan().Length() > 0;
     found = true;
+  } else if (!found && command == cmd_Evaluate) {
+    // The selection is the expression, evaluated for the note.
+    enabled = note != nullptr && pane_->GetSelectionSpan().Length() > 0;
+    found = true;
   } else if (!found && command == cmd_Dictionary) {
     // The Text menu's look-up needs a word at the selection.
     enabled = !pane_->SelectedWord().empty();

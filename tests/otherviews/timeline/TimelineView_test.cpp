@@ -10,12 +10,16 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/controls/LControl.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/PDialog.h"
 #include "map/LayoutInfo.h"
+#include "map/LayoutMap.h"
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapWindowTest.h"
 #include "model/document/SelectionPolicy.h"
@@ -136,6 +140,58 @@ TEST_F(TimelineViewTest, DraggingABarMovesItsDatesAsOneUndoableStep) {
   ASSERT_TRUE(Redo());
   EXPECT_EQ(plans->GetDate("EndDate"), STime(1, 8, 2009));
   EXPECT_NE(Saved().find("StartDate"), std::string::npos);
+}
+
+// Without a range of its own the axis spans the notes' dates; a bar dragged
+// in steps follows the mouse on the axis it was grabbed on, and both its
+// dates move by the distance dragged. Undone, the window draws what it drew
+// before the drag.
+TEST_F(TimelineViewTest, ABarDraggedInStepsMovesBothDatesByTheDistanceOnItsAxis) {
+  desk->Remove("TimelineStart");
+  desk->Remove("TimelineEnd");
+  ASSERT_NE(Open(), nullptr);
+  Select(plans);
+  pane->Layout(false);
+  const std::shared_ptr<QImage> before = pane->DrawOffscreen();
+  ASSERT_NE(before, nullptr);
+  const LayoutMap::TimelineInfo axis = pane->GetLayoutMap().timeline;
+  const double secondsPerPixel = double(axis.rangeEnd - axis.rangeStart) / axis.fourth;
+  const SRect frame = pane->FindInfoFor(plans)->frame;
+  const SPoint from(frame.Left() + 5, frame.Center().v);
+  constexpr std::int32_t kSteps = 10;
+  constexpr std::int32_t kStep = 15;
+  std::vector<ScriptedMouse::Step> steps;
+  for (std::int32_t step = 0; step <= kSteps; ++step) steps.push_back({PortOf(SPoint(from.h + step * kStep, from.v))});
+  steps.push_back({PortOf(SPoint(from.h + kSteps * kStep, from.v)), false});
+  mouse.Script(steps);
+  // At each look the bar was laid out where the mouse took it, on the same axis.
+  std::int32_t looked = 0;
+  mouse.OnLook([&] {
+    const LayoutInfo* info = pane->FindInfoFor(plans);
+    ASSERT_NE(info, nullptr);
+    const std::int32_t at = std::min(std::max(looked - 1, 0), kSteps) * kStep;
+    EXPECT_NEAR(info->frame.Left(), frame.Left() + at, 1) << "look " << looked;
+    EXPECT_EQ(pane->GetLayoutMap().timeline.rangeStart, axis.rangeStart) << "look " << looked;
+    ++looked;
+  });
+  NodeVector notes;
+  notes.push_back(plans);
+  const STime start = plans->GetDate("StartDate");
+  const STime end = plans->GetDate("EndDate");
+  pane->TimelineDrag(Press(from), pane->FindInfoFor(plans), notes);
+  mouse.OnLook({});
+  const double shift = kSteps * kStep * secondsPerPixel;
+  EXPECT_NEAR(double(plans->GetDate("StartDate") - start), shift, 1.0);
+  EXPECT_NEAR(double(plans->GetDate("EndDate") - end), shift, 1.0);
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(plans->GetDate("StartDate"), start);
+  EXPECT_EQ(plans->GetDate("EndDate"), end);
+  EXPECT_EQ(pane->GetLayoutMap().timeline.rangeStart, axis.rangeStart);
+  EXPECT_EQ(pane->FindInfoFor(plans)->frame, frame);
+  const std::shared_ptr<QImage> undone = pane->DrawOffscreen();
+  ASSERT_NE(undone, nullptr);
+  EXPECT_TRUE(*undone == *before) << "the undone drag draws otherwise than before it";
 }
 
 TEST_F(TimelineViewTest, DraggingABarsEndIsOneUndoableStep) {
