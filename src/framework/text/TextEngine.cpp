@@ -132,6 +132,10 @@ TextEngine::TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32
   LiveEngines().insert(this);
 }
 
+TextEngine::LayoutHold::LayoutHold(TextEngine& engine) : edit_(&engine.document_) { edit_.beginEditBlock(); }
+
+TextEngine::LayoutHold::~LayoutHold() { edit_.endEditBlock(); }
+
 TextEngine::~TextEngine() {
   QObject::disconnect(layoutChanges_);
   LiveEngines().erase(this);

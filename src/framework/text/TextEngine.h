@@ -138,6 +138,18 @@ class TextEngine {
   // The area the range covers, in pane coordinates.
   std::vector<SRect> GetHiliteRects(std::int32_t start, std::int32_t end);
   void CalText();
+  // While one lives, the changes made are laid out once, when the last goes:
+  // what reads the layout meanwhile reads it as it was before them.
+  class LayoutHold {
+   public:
+    explicit LayoutHold(TextEngine& engine);
+    ~LayoutHold();
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+
+   private:
+    QTextCursor edit_;
+  };
 
   // Style runs: maximal ranges with one look, paragraph breaks with the text before.
   std::int32_t OffsetToRun(std::int32_t offset);

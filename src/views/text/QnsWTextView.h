@@ -255,6 +255,9 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   // The offset of the movie object under the point; -1 for none.
   std::int32_t MovieAt(SPoint where);
   void SetSelectionAttribute(FourCharCode tag, const void* value, std::int32_t size);
+  // Puts in the note's text (its RTF, or its own text), pictures, links and
+  // lists; answers the widest picture.
+  std::int32_t Fill(Node* note, double scale, const PColor& textColor);
   // The note's own text with its runs, or in its text font when it has none.
   void LayoutText(const Node* note, std::int16_t textFont);
   void DoTextStyles(const Node* note);

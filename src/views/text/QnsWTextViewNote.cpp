@@ -110,8 +110,29 @@ void QnsWTextView::Layout(Node* note) {
   const int left = policy->LeftMargin(note);
   const int right = policy->RightMargin(note);
   const int spacing = policy->Spacing(note);
-  DefaultRuler(note, 0, left, right, spacing);
+  std::int32_t widest = 0;
+  {
+    // The ruler, the text, its looks, pictures, links and lists are laid out
+    // once, after all of them.
+    TextEngine::LayoutHold once(*GetWEHandle());
+    DefaultRuler(note, 0, left, right, spacing);
+    widest = Fill(note, scale, textColor);
+  }
+  const Content& content = note->GetContent();
+  width_ = 0;
+  SRect dest;
+  GetDestRect(dest);
+  if (content.CountPictures() > 0 && dest.Width() < widest) width_ = widest + left + right;
+  ResizeFrameBy(0, 0, false);
+  SetTextSelection(0, 0);
+  CalText();
+  AdjustImageToText();
+  ClearUndo();
+  HighlightSearchString();
+  Refresh();
+}
 
+std::int32_t QnsWTextView::Fill(Node* note, double scale, const PColor& textColor) {
   const Content& content = note->GetContent();
   const Prefs* prefs = Viewer().GetPreferences();
   const auto textFont = std::int16_t(prefs != nullptr ? prefs->GetFontNumber(note->TextFont()) : 1);
@@ -129,17 +150,7 @@ void QnsWTextView::Layout(Node* note) {
   UpdateLinks();
   ScavengeEmptyLinks(true);
   ScanForLists();
-  width_ = 0;
-  SRect dest;
-  GetDestRect(dest);
-  if (content.CountPictures() > 0 && dest.Width() < widest) width_ = widest + left + right;
-  ResizeFrameBy(0, 0, false);
-  SetTextSelection(0, 0);
-  CalText();
-  AdjustImageToText();
-  ClearUndo();
-  HighlightSearchString();
-  Refresh();
+  return widest;
 }
 
 void QnsWTextView::LayoutText(const Node* note, std::int16_t textFont) {

@@ -366,6 +366,22 @@ TEST_F(QnsWTextViewTest, TheListScanSetsTheIndentsOfAllItsParagraphsInOnePass) {
   }
 }
 
+// A note's rich text, its looks, its pictures, its links and its lists' indents
+// go in as one change: Qt lays the text out once, not once for each (a note of
+// 30,000 list paragraphs was laid out three times over as its window opened).
+TEST_F(QnsWTextViewTest, ANotesRichTextLooksAndListsAreLaidOutOnce) {
+  alpha->Set("AutomaticIndent", "true");
+  alpha->Set("HTMLMarkupText", "true");
+  alpha->SetText("placeholder");
+  alpha->GetContent().SetRTF("{\\rtf1 {\\b bold} plain\\par\\pard\\fi-360\\li720 * item\\par}");
+  int layouts = 0;
+  QObject::connect(&pane->GetWEHandle()->Document(), &QTextDocument::contentsChange,
+                   [&layouts](int, int, int) { ++layouts; });
+  pane->Layout(alpha);
+  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(pane->GetFirstLineIndent(pane->GetTextLength() - 2), TextFixedFromInt(-18)) << "the list item";
+}
+
 TEST_F(QnsWTextViewTest, StrikeAndBaselineShiftToggleOffWhenTheSelectionHasThemThroughout) {
   alpha->SetText("some text");
   pane->Layout(alpha);
