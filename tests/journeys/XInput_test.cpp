@@ -8,6 +8,7 @@
 // from the saved document.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QImage>
 #include <QLineEdit>
@@ -419,6 +420,43 @@ TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
   HypertextDoc* reopened = SaveByKeyAndReopen(file);
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Apples(Bread) Cheese");
+}
+
+// With only a note's Info window left open, View > Map opens the map with
+// the keyboard on the map: Space opens the selected note's text, and no
+// pop-up of the window opens its list.
+TEST_F(XInput, AfterViewMapFromAnInfoWindowSpaceOpensTheSelectedNotesText) {
+  const std::filesystem::path file = Pantry();
+  HypertextDoc* document = OpenInFront(file);
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  const QPointer<QWidget> outlineWindow = person.FrontWindow();
+  XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Bread"), 30, 0.5));
+  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Get Info"));
+  QWidget* info = person.WindowTitled([](const std::string& title) { return title == "Info: Bread"; }, "of the Info window");
+  ASSERT_NE(info, nullptr);
+  ASSERT_NE(person.WindowNamed(Person::TitleOf(*outlineWindow)), nullptr);
+  XServer::Key("ctrl+w");
+  ASSERT_TRUE(Person::WaitUntil([&] { return outlineWindow.isNull() || !outlineWindow->isVisible(); }))
+      << "the outline stayed open";
+  ASSERT_TRUE(XServer::BringToFront(info));
+
+  ASSERT_TRUE(person.ChooseMenuItem("View", "Map"));
+  MapPane* map = nullptr;
+  ASSERT_TRUE(Person::WaitUntil([&] {
+    map = person.FrontMapPane();
+    return map != nullptr && QApplication::activeWindow() == map->GetWidget()->window();
+  })) << person.FrontWindowTitle();
+  ASSERT_EQ(Selected(model), "Bread");
+  XServer::Key("space");
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Space opened a pop-up's list";
+  EXPECT_NE(person.WindowTitled([](const std::string& title) { return EndsWith(title, "Bread") && title != "Info: Bread"; },
+                                "of Bread's text"),
+            nullptr);
+  if (QApplication::activePopupWidget() != nullptr) XServer::Key("Escape");
 }
 
 TEST_F(XInput, TheLinksExplorerAndPathsWindowsShowPainted) {

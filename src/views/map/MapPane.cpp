@@ -124,8 +124,11 @@ bool MapPane::ProcessCommand(CommandT command, void* parameter) {
   return window != nullptr && window->ProcessCommand(command, parameter);
 }
 
+// The keys reach the pane through its window, not a control of the window
+// that Qt would give the keyboard to otherwise.
 void MapPane::BeTarget() {
   LCommander::BeTarget();
+  GetWidget()->setFocus(Qt::OtherFocusReason);
   RedrawSelectedCells();
 }
 
