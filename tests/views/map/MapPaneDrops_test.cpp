@@ -220,9 +220,9 @@ TEST_F(MapPaneDropsTest, NotesFromAnotherDocumentArriveAsCopiesSelectedAndShown)
   EXPECT_EQ(Tree(root), "Alpha Beta[Inside] Gamma Letters[Ann]");
 }
 
-// A dropped clip changes nothing of the notes the map had that its Undo does
-// not give back: its prototype link to one of them is left out, and what its
-// rule changes of them, as the rule runs after the drop, goes with the drop.
+// A dropped clip changes nothing of the notes the map had: its prototype link
+// to one of them is left out, and its rule, from a clip this run did not
+// write, waits for the person's answer; Undo and Redo find them as they were.
 TEST_F(MapPaneDropsTest, ADroppedClipsLinksAndRulesLeaveTheMapsNotesAsUndoFindsThem) {
   ScopedInstall<AgentActionLanguage, ActionLanguage> language;
   alpha->SetText("Dear reader");
@@ -241,12 +241,13 @@ TEST_F(MapPaneDropsTest, ADroppedClipsLinksAndRulesLeaveTheMapsNotesAsUndoFindsT
   ASSERT_NE(dropped, nullptr);
   EXPECT_EQ(model->LinkCount(), links);
   dropped->RunRule();
-  ASSERT_EQ(alpha->GetText(), "overwritten");
+  EXPECT_EQ(alpha->GetText(), "Dear reader");
   Undo();
   EXPECT_EQ(Child("Dropped"), nullptr);
   EXPECT_EQ(alpha->GetText(), "Dear reader");
   ASSERT_TRUE(document->ProcessCommand(cmd_Redo));
-  EXPECT_EQ(alpha->GetText(), "overwritten");
+  EXPECT_NE(Child("Dropped"), nullptr);
+  EXPECT_EQ(alpha->GetText(), "Dear reader");
 }
 
 TEST_F(MapPaneDropsTest, TextWebAddressesCardsPicturesAndValuesByPlace) {
