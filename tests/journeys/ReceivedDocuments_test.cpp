@@ -115,6 +115,8 @@ TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   person.Save();
   ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
 
+  // The template it names is not used unasked: the export says so first.
+  person.WillAnswer([&](QWidget& warning) { return Person::ClickButton(&warning, "OK"); });
   bool askedFirst = false;
   person.WillAnswer([&](QWidget& question) {
     askedFirst = qobject_cast<QFileDialog*>(&question) == nullptr;
@@ -131,9 +133,11 @@ TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   ASSERT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
   EXPECT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
   EXPECT_TRUE(askedFirst) << "the chooser came before the question";
-  ASSERT_FALSE(person.ShownModally().empty());
-  EXPECT_NE(person.ShownModally().front().Text().find(autostart.string()), std::string::npos)
-      << person.ShownModally().front().Text();
+  ASSERT_GE(person.ShownModally().size(), 2u);
+  EXPECT_NE(person.ShownModally()[0].Text().find("secret.html"), std::string::npos)
+      << person.ShownModally()[0].Text();
+  EXPECT_NE(person.ShownModally()[1].Text().find(autostart.string()), std::string::npos)
+      << person.ShownModally()[1].Text();
   ASSERT_TRUE(openedIn.has_value()) << "no chooser opened";
   EXPECT_NE(fs::path(*openedIn), autostart);
   EXPECT_TRUE(fs::is_empty(autostart));
