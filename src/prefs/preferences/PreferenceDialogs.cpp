@@ -32,14 +32,14 @@ using Kind = PreferenceKey::Kind;
 using Items = std::vector<std::string>;
 
 constexpr int kPaneCount = 12;
-constexpr std::int32_t kDialogWidth = 660;
+constexpr std::int32_t kDialogWidth = 760;
 constexpr std::int32_t kAreaTop = 40;
 constexpr std::int32_t kAreaWidth = kDialogWidth - 20;
 constexpr std::int32_t kAreaHeight = 420;
 constexpr std::int32_t kRowHeight = 26;
 constexpr std::int32_t kRowsPerColumn = 15;
 constexpr std::int32_t kColumnWidth = kAreaWidth / 2;
-constexpr std::int32_t kLabelWidth = 150;
+constexpr std::int32_t kLabelWidth = 200;
 
 // The tabs of the full dialogs: panes 0 to 6, then 8 to 11.
 const Items kTabTitles = {"Start-up", "Text",  "Title",  "Map",  "HTML", "Export",

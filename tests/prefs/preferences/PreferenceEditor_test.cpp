@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTimer>
 #include <cctype>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "framework/controls/LPopupButton.h"
 #include "framework/controls/LPushButton.h"
 #include "framework/controls/LSlider.h"
+#include "framework/controls/LStaticText.h"
 #include "framework/panes/PaneResources.h"
 #include "prefs/desktop/Browser.h"
 #include "prefs/preferences/PreferenceDialogs.h"
@@ -209,6 +212,34 @@ TEST_F(PreferenceEditorTest, EveryTabShowsAControlForEachOfItsItemsInsideThePane
                     frame.Right() <= view->GetFrame().Width() &&
                     frame.Bottom() <= view->GetFrame().Height())
             << "pane " << pane.Number() << " control " << control->GetPaneID();
+      }
+    });
+  }
+  steps.push_back(Cancel());
+  Run(editor, true, std::move(steps));
+}
+
+// Every tab's title shows at once (none hides behind the bar's scroll
+// arrows), and every label on one line within its width.
+TEST_F(PreferenceEditorTest, EveryTabTitleAndLabelShowsWhole) {
+  Prefs& global = Prefs::Get();
+  global.preferencePane = kStartupTab;
+  PreferenceEditor editor(nullptr, global, false);
+  std::vector<std::function<void()>> steps = {[this] {
+    const auto* bar = qobject_cast<const QTabBar*>(Tabs()->GetWidget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->count(), 11);
+    EXPECT_LE(bar->sizeHint().width(), bar->width());
+  }};
+  for (int tab = 0; tab < 11; ++tab) {
+    steps.push_back(ClickTab(tab));
+    steps.push_back([this] {
+      for (const LPane* control : editor_->CurrentPane()->GetView()->GetSubPanes()) {
+        const auto* text = dynamic_cast<const LStaticText*>(control);
+        const auto* label = text != nullptr ? qobject_cast<const QLabel*>(text->GetWidget()) : nullptr;
+        if (label == nullptr) continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), control->GetFrame().Width())
+            << "pane " << editor_->CurrentPane()->Number() << ": \"" << text->GetText() << '"';
       }
     });
   }
