@@ -3,6 +3,7 @@
 #include "foundation/core/Failure.h"
 #include "foundation/drawing/SFont.h"
 #include "foundation/seams/SMenu.h"
+#include "framework/menus/MenuResource.h"
 #include "views/CountedMenu.h"
 
 namespace {
@@ -22,6 +23,8 @@ FontMenuState& State() {
 SMenu* MadeMenu() {
   FontMenuState& state = State();
   if (SMenu* menu = state.menu.Existing()) return menu;
+  // The menu's items are the fonts, so its resource is only its title.
+  if (MenuResource::Find(FontMenu::kMenuId) == nullptr) MenuResource::Register(FontMenu::kMenuId, {"Font", {}});
   SMenu* menu = state.menu.GetMenu();
   if (menu == nullptr) return nullptr;
   menu->AddFonts();

@@ -9,8 +9,6 @@ namespace {
 
 class FontMenuTest : public ViewsTest {
  protected:
-  FontMenuTest() { MenuResource::Register(FontMenu::kMenuId, {"Font", {}}); }
-
   // The items that carry the check mark.
   static int MarkedItems() {
     SMenu* menu = FontMenu::GetFontMenu();
