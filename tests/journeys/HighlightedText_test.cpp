@@ -1,9 +1,11 @@
 // A word highlighted in a new note's text window through Text > Highlight is
 // still highlighted when the window is closed and opened again, and when the
-// document is saved and opened again.
+// document is saved and opened again; a font chosen from Text > Font sets the
+// selected word's font.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTest>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "framework/text/TextTags.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
+#include "views/FontMenu.h"
 #include "views/map/MapPane.h"
 #include "views/text/QnsWTextView.h"
 
@@ -48,6 +51,28 @@ bool ChooseSubmenuItem(QWidget* window, const QString& menu, const QString& subm
   QTest::mouseClick(inner, Qt::LeftButton, {}, inner->actionGeometry(chosen).center());
   Person::Wait(std::chrono::milliseconds(100));
   return true;
+}
+
+// The items of the menu bar's menu's submenu, without their letters' marks.
+QStringList SubmenuItems(QWidget* window, const QString& menu, const QString& submenu) {
+  auto* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+  QStringList items;
+  if (bar == nullptr) return items;
+  for (QAction* title : bar->actions()) {
+    if (QString(title->text()).remove('&') != menu || title->menu() == nullptr) continue;
+    QAction* holder = Named(*title->menu(), submenu);
+    if (holder == nullptr || holder->menu() == nullptr) return items;
+    for (QAction* action : holder->menu()->actions()) {
+      if (!action->isSeparator()) items << QString(action->text()).remove('&');
+    }
+  }
+  return items;
+}
+
+std::int16_t FontAt(QnsWTextView& pane, std::int32_t at) {
+  std::int16_t font = 0;
+  pane.GetOneAttribute(at, TextTag::kFont, &font, 2);
+  return font;
 }
 
 bool Highlighted(QnsWTextView& pane, std::int32_t at) {
@@ -104,5 +129,36 @@ TEST_F(Journey, AHighlightedWordIsKeptWhenTheWindowClosesAndTheDocumentIsSavedAn
   EXPECT_EQ(pane.GetText(), "buy bread today");
   EXPECT_TRUE(Highlighted(pane, 4) && Highlighted(pane, 8)) << "lost when the document was saved";
   EXPECT_FALSE(Highlighted(pane, 3) || Highlighted(pane, 9));
+  EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+}
+
+TEST_F(Journey, AFontChosenFromTheTextMenuSetsTheSelectedWordsFont) {
+  HypertextDoc* document = StartOnANewDocument();
+  ASSERT_NE(document, nullptr);
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
+  person.Press(Qt::Key_Return);
+  person.Type("Letters");
+  person.Press(Qt::Key_Return);
+  Node* letters = document->GetHypertext()->Root()->Son();
+  ASSERT_NE(letters, nullptr);
+  TovraTextSpace* window = OpenNoteWindow(*outline, letters);
+  ASSERT_NE(window, nullptr);
+  person.Type("dear sir");
+  person.Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int i = 0; i < 4; ++i) person.Press(Qt::Key_Right, Qt::ShiftModifier);
+  QnsWTextView& pane = *window->GetQnsWTextView();
+  const std::int16_t before = FontAt(pane, 6);
+
+  const QStringList fonts = SubmenuItems(person.FrontWindow(), "Text", "Font");
+  ASSERT_FALSE(fonts.isEmpty()) << "Text > Font lists no fonts";
+  QString other;
+  for (const QString& font : fonts) {
+    if (FontMenu::GetFNum(font.toStdString()) != before) other = font;
+  }
+  ASSERT_FALSE(other.isEmpty()) << "every font of the menu is the text's own";
+  ASSERT_TRUE(ChooseSubmenuItem(person.FrontWindow(), "Text", "Font", other));
+  EXPECT_EQ(FontAt(pane, 1), FontMenu::GetFNum(other.toStdString())) << "the chosen font: " << other.toStdString();
+  EXPECT_EQ(FontAt(pane, 6), before) << "the words not selected changed font";
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
 }
