@@ -24,6 +24,7 @@
 #include "prefs/preferences/PreferenceEditor.h"
 #include "prefs/preferences/Prefs.h"
 #include "textwindow/FontWindow.h"
+#include "textwindow/TextWindowCommands.h"
 
 bool TovraApp::ObeyCommand(CommandT command, void* ioParam) {
   if (ObeyMenuItem(command)) return true;
@@ -105,6 +106,12 @@ void TovraApp::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     case WindowMenu::kToggleToolbar:
       enabled = true;
       name = Toolbar::ToolbarIsVisible() ? "Hide Toolbar" : "Show Toolbar";
+      return;
+    case cmd_ToggleSidebar:
+      // Only a note's window has a sidebar; elsewhere the item must not keep
+      // the name the last one gave it.
+      enabled = false;
+      name = "Show Sidebar";
       return;
     case cmd_RecentFilesStatus:
       enabled = true;

@@ -755,6 +755,6 @@ void TovraTextSpace::FindCommandStatus(CommandT command, bool& enabled, bool& us
     name = "Too narrow for sidebar";
   } else {
     enabled = true;
-    name = SidebarVisible() ? "Hide sidebar" : "Show sidebar";
+    name = SidebarVisible() ? "Hide Sidebar" : "Show Sidebar";
   }
 }

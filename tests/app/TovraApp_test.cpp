@@ -16,6 +16,7 @@
 #include "app/TipWindow.h"
 #include "framework/windows/LWindow.h"
 #include "prefs/desktop/About.h"
+#include "textwindow/TextWindowCommands.h"
 #include "framework/controls/LCheckBox.h"
 #include "prefs/preferences/Prefs.h"
 #include "app/tutorials/Tutorial.h"
@@ -458,6 +459,23 @@ TEST_F(AppTest, TheReleaseNotesOpenReadOnlyWithTheLastNoteSelectedAndOutOfTheRec
   EXPECT_EQ(model.Selection()->GetSelectedCell(), last);
   EXPECT_TRUE(app_->RecentFiles()->empty());
   EXPECT_EQ(dialogs_->Warnings(), std::vector<std::string>{});
+}
+
+// Where no note's window is in front, Window > Show Sidebar is dimmed under its
+// own name, not the "Hide Sidebar" the last note window gave it.
+TEST_F(AppTest, TheSidebarItemIsDimmedUnderItsOwnNameWithoutANoteWindow) {
+  WritePreferences([](Prefs& prefs) {
+    prefs.lorrimond5Wizard = false;
+    prefs.dailyTip = false;
+  });
+  ASSERT_TRUE(app_->Start({}));
+  bool enabled = true;
+  bool usesMark = false;
+  std::uint16_t mark = 0;
+  std::string name;
+  app_->ProcessCommandStatus(cmd_ToggleSidebar, enabled, usesMark, mark, name);
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(name, "Show Sidebar");
 }
 
 // What the Help menu offers: the guide in the browser, the release notes, and
