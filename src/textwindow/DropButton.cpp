@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 #include <map>
@@ -22,15 +23,27 @@ namespace {
 constexpr std::int32_t kNarrowestTitled = 100;
 
 // The desktop theme's icon for each of the buttons' icon suites: the normal
-// look, the drop highlight and the empty look.
-QIcon ThemeIcon(ResIDT icon) {
-  static const std::map<ResIDT, const char*> kNames = {
-      {502, "audio-x-generic"}, {503, "go-down"}, {504, "audio-volume-muted"},
-      {510, "text-x-script"},   {511, "go-down"}, {512, "text-x-generic"},
-      {523, "folder"},          {524, "go-down"}, {525, "folder-open"},
+// look, the drop highlight and the empty look; the style's own where the
+// theme has none, so that no button is left blank.
+QIcon ThemeIcon(ResIDT icon, const QStyle& style) {
+  struct Look {
+    const char* theme;
+    QStyle::StandardPixmap standard;
   };
-  const auto found = kNames.find(icon);
-  return found != kNames.end() ? QIcon::fromTheme(found->second) : QIcon();
+  static const std::map<ResIDT, Look> kLooks = {
+      {502, {"audio-x-generic", QStyle::SP_MediaVolume}},
+      {503, {"go-down", QStyle::SP_ArrowDown}},
+      {504, {"audio-volume-muted", QStyle::SP_MediaVolumeMuted}},
+      {510, {"text-x-script", QStyle::SP_FileIcon}},
+      {511, {"go-down", QStyle::SP_ArrowDown}},
+      {512, {"text-x-generic", QStyle::SP_FileIcon}},
+      {523, {"folder", QStyle::SP_DirIcon}},
+      {524, {"go-down", QStyle::SP_ArrowDown}},
+      {525, {"folder-open", QStyle::SP_DirOpenIcon}},
+  };
+  const auto found = kLooks.find(icon);
+  if (found == kLooks.end()) return QIcon();
+  return QIcon::fromTheme(found->second.theme, style.standardIcon(found->second.standard));
 }
 
 // The button's answers to a drag over its widget: it shows its drop highlight
@@ -118,7 +131,7 @@ void DropButton::SetIcon(ResIDT icon) { DoSetIcon(HasFile() ? icon : ResIDT(icon
 void DropButton::DoSetIcon(ResIDT icon) {
   iconID_ = icon;
   if (auto* button = qobject_cast<QToolButton*>(GetWidget())) {
-    button->setIcon(ThemeIcon(icon));
+    button->setIcon(ThemeIcon(icon, *button->style()));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -212,6 +213,29 @@ TEST_F(DropButtonTest, IconsAndMenusFollowTheContent) {
   EXPECT_EQ(file->GetMenuItemText(1), "Open...");
   EXPECT_FALSE(file->IsMenuItemEnabled(1));
   EXPECT_EQ(file->GetTitle(), "(drop files or folders)");
+}
+
+// Each look of each button has an icon, from the desktop's theme or else the
+// style's own: a desktop without the theme's icons shows no blank buttons.
+TEST_F(DropButtonTest, EveryLookOfEveryButtonHasAnIcon) {
+  const auto iconShown = [](const DropButton* button) {
+    const auto* widget = qobject_cast<const QToolButton*>(button->GetWidget());
+    return widget != nullptr && !widget->icon().isNull();
+  };
+  for (DropButton* button : std::initializer_list<DropButton*>{sound, script, file}) {
+    SCOPED_TRACE(button->GetNormalIcon());
+    button->SetIcon(button->GetNormalIcon());
+    EXPECT_TRUE(iconShown(button)) << "empty";
+    button->HiliteDropArea();
+    EXPECT_TRUE(iconShown(button)) << "a drop over it";
+    button->UnhiliteDropArea();
+  }
+  sound->HasSound(true);
+  script->HasScript(true);
+  file->HasFile(true);
+  for (DropButton* button : std::initializer_list<DropButton*>{sound, script, file}) {
+    EXPECT_TRUE(iconShown(button)) << button->GetNormalIcon() << " with content";
+  }
 }
 
 TEST_F(DropButtonTest, AChosenMenuItemIsBroadcastAndLeftUnmarked) {
