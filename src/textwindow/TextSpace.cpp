@@ -20,6 +20,7 @@
 #include "framework/commanders/URegistrar.h"
 #include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
+#include "framework/text/TextTags.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/content/CAppleScript.h"
@@ -221,6 +222,19 @@ void TextSpace::FontPanelSelection(FontPanelData* choice) {
   textHelper_->FontPanelSelection(GetParentNode(), choice->family, static_cast<std::uint8_t>(choice->style),
                                   choice->size);
   NoteEditsSince(before);
+}
+
+int TextSpace::CurrentFont() {
+  if (textPane_ == nullptr) return HypertextView::CurrentFont();
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  textPane_->GetTextSelection(start, end);
+  std::int16_t font = 0;
+  bool continuous = true;
+  if (textPane_->MatchAttributes(start, end, TextTag::kFont, 2, &font, continuous) != TextError::kNoError) {
+    return -1;
+  }
+  return continuous ? font : -1;
 }
 
 void TextSpace::MouseWheel(long delta) {

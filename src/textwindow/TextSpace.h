@@ -113,6 +113,9 @@ class TextSpace : public HypertextView {
   void FontPanelSelection(FontPanelData* choice) override;
   // The wheel command scrolls the text by (0, -delta).
   void MouseWheel(long delta) override;
+  // The font of the selected text, which the Font menu marks; -1 where the
+  // selection holds several.
+  int CurrentFont() override;
   TextHelper* GetTextHelper() const { return textHelper_.get(); }
   // The text windows' own: Explode.
   std::unique_ptr<CommandPolicy> CreateCommandPolicy() override;

@@ -16,6 +16,8 @@
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
 #include "views/CommandPolicy.h"
+#include "views/FontMenu.h"
+#include "framework/text/TextTags.h"
 #include "textwindow/NoteDocumentTest.h"
 #include "textwindow/TovraTextSpace.h"
 #include "views/PdfPrinting.h"
@@ -51,6 +53,26 @@ class TextSpaceCommandsTest : public NoteDocumentTest {
 
   TovraTextSpace* window = nullptr;
 };
+
+// The Font menu's check mark follows the selected text, not the map's font.
+TEST_F(TextSpaceCommandsTest, TheFontMenuMarksTheFontOfTheSelectedText) {
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  std::int16_t base = 0;
+  pane->GetOneAttribute(5, TextTag::kFont, &base, 2);
+  int other = base;
+  for (const char* name : {"Monospace", "Serif", "Sans Serif"}) {
+    if (other == base) other = FontMenu::GetFNum(name);
+  }
+  ASSERT_NE(other, base);
+  pane->SetTextSelection(0, 3);
+  window->GetCommands()->SetFont(other);
+  EXPECT_EQ(window->CurrentFont(), other);
+  pane->SetTextSelection(4, 9);
+  EXPECT_EQ(window->CurrentFont(), base);
+  pane->SetTextSelection(0, 9);
+  EXPECT_EQ(window->CurrentFont(), -1) << "two fonts: none marked";
+}
 
 TEST_F(TextSpaceCommandsTest, TextCommandsActOnTheSelectionOfTheViewedNote) {
   ASSERT_NE(window, nullptr);
