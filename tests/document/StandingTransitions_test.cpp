@@ -22,6 +22,9 @@
 #include "model/document/ClipWriter.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ShownNames.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
 #include "prefs/preferences/DocumentTrust.h"
@@ -406,6 +409,105 @@ TEST_F(StandingTransitionsTest, AForeignClipChangesNoNoteItDidNotBring) {
   EXPECT_EQ(here.GetString("Color"), color);
   EXPECT_NE(added->GetText(), "added");
   EXPECT_EQ(writer->GetText(), "self");
+  EXPECT_TRUE(questions_->AllAnswered());
+}
+
+// What a foreign clip's rules, agents and container actions do beyond values
+// waits for the answer too: no link made or removed at a note it did not
+// bring, no note moved out of or into one, and no note made, not even inside
+// its own.
+TEST_F(StandingTransitionsTest, AForeignClipLinksMovesAndMakesNoNoteBeforeTheAnswer) {
+  struct Row {
+    const char* what;
+    // The rule of the pasted note "Writer", its OnAdd (run on the note the
+    // person puts into it, linked to "Here"), and the action of the pasted
+    // agent gathering "Here".
+    std::string rule;
+    std::string onAdd;
+    std::string agentAction;
+  };
+  const Row rows[] = {
+      {"a rule linking to a note of the document", "linkTo(\"/Here\")", "", ""},
+      {"a rule linking from a note of the document", "linkFrom(\"/Here\")", "", ""},
+      {"an agent linking a note of the document through its alias", "", "",
+       "linkTo(\"/Other\",\"made\")"},
+      {"a container linking the note the person adds", "", "linkTo(\"/Other\")", ""},
+      {"a container unlinking the note the person adds", "", "unlinkTo(\"/Here\")", ""},
+      {"a rule moving its note into a note of the document", "$Container=\"/Other\"", "", ""},
+      {"a rule making notes to move into", "$Container=\"/Made/Deeper\"", "", ""},
+      {"a rule making a note inside its own", "$Container(/Writer/Inner)=\"/Writer/Box\"", "", ""},
+      {"a rule giving a note a prototype that bequeaths its children",
+       "$Prototype(/Writer/Inner)=\"Proto\"", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TovraDoc* target = MadeAndSaved("Mine.lrd");
+    Hypertext& model = *target->GetHypertext();
+    const auto link = [&](Node* from, Node* to, const char* name) {
+      LinkRecord record;
+      record.source = from;
+      record.dest = to;
+      record.name = name;
+      model.Links()->Add(model.CreateLink(record));
+    };
+    Node& here = *model.FindNodeNamed("Here");
+    Node* other = model.MakeNode("Other", model.Root(), &here, 4, 0);
+    Node* proto = model.MakeNode("Proto", model.Root(), other, 8, 0);
+    proto->SetBoolean("IsPrototype", true);
+    proto->SetBoolean("PrototypeBequeathsChildren", true);
+    model.MakeNode("Bequeathed", proto, nullptr, 0, 0);
+    link(&here, other, "kept");
+    ClipFromAnotherProgram(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+        "<item ID=\"9\" Creator=\"x\" ><attribute name=\"Name\" >Writer</attribute>"
+        "<attribute name=\"Rule\" >" + Escaped(row.rule) + "</attribute>"
+        "<attribute name=\"OnAdd\" >" + Escaped(row.onAdd) + "</attribute>"
+        "<item ID=\"11\" Creator=\"x\" ><attribute name=\"Name\" >Inner</attribute></item></item>\n"
+        "<agent ID=\"10\" Creator=\"x\" ><attribute name=\"Name\" >Gatherer</attribute>"
+        "<attribute name=\"AgentQuery\" >$Name==&quot;Here&quot;</attribute>"
+        "<attribute name=\"AgentAction\" >" + Escaped(row.agentAction) + "</attribute></agent>\n"
+        "</lorrimond>\n");
+    Paste(*target);
+    Node* writer = model.FindNodeNamed("Writer");
+    ASSERT_NE(writer, nullptr);
+    Settle(*target);
+    // The person links a note of their own to "Here" and puts it into the pasted note.
+    Node* added = model.MakeNode("Added", model.Root(), nullptr, 0, 0);
+    link(added, &here, "person's");
+    added->DoMoveTo(writer, writer->YoungestSon());
+    Settle(*target);
+
+    for (const char* name : {"Made", "Deeper", "Box"}) EXPECT_EQ(model.FindNodeNamed(name), nullptr);
+    EXPECT_EQ(writer->Father(), model.Root());
+    const Node* inner = model.FindNodeNamed("Inner");
+    EXPECT_EQ(inner->Father(), writer);
+    EXPECT_EQ(inner->Son(), nullptr) << "a note was made inside the pasted one";
+    EXPECT_EQ(other->Son(), nullptr);
+    const auto links = [](const Node* note) {
+      std::string names;
+      for (const Link* each : note->OutboundLinks()) names += " to " + each->DestNode()->Name();
+      for (const Link* each : note->InboundLinks()) names += " from " + each->SourceNode()->Name();
+      return names;
+    };
+    EXPECT_EQ(links(&here), " to Other from Added");
+    EXPECT_EQ(links(other), " from Here");
+    EXPECT_EQ(links(added), " to Here");
+    EXPECT_TRUE(questions_->AllAnswered());
+    Close(target);
+  }
+}
+
+// Allowed, the notes a foreign clip brought are the document's: their rule
+// makes the notes its path names.
+TEST_F(StandingTransitionsTest, AForeignClipAllowedMakesTheNotesItsRuleNames) {
+  TovraDoc* target = MadeAndSaved("Mine.lrd");
+  ClipFromAnotherProgram(ClipOf("Writer", "$Badge=runCommand(\"true\");$Container=\"/Made\""));
+  questions_->AnswerRun(true);
+  Paste(*target);
+  Settle(*target);
+  const Node* made = target->GetHypertext()->FindNodeNamed("Made");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(target->GetHypertext()->FindNodeNamed("Writer")->Father(), made);
   EXPECT_TRUE(questions_->AllAnswered());
 }
 
