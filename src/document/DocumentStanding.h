@@ -33,7 +33,8 @@
 //   held      while the clip is read nothing runs at all; then they run nothing
 //             before the person answers "Notes pasted from another document
 //             want to run", and their rules, actions and agents change no note
-//             they did not bring.
+//             they did not bring (its values, links, place or children) and
+//             make no note.
 //   allowed   the person allowed them: they are the document's from then on.
 //   refused   they stay held while the document is open; the document's own
 //             record is left as it was.
@@ -93,7 +94,7 @@ class DocumentStanding {
   // Whether `actor` (null: the document itself) may run `what`; asks the
   // question its standing calls for, once.
   bool MayRun(const std::string& what, const Node* actor);
-  // Whether what `actor` runs may change `target`.
+  // Whether what `actor` runs may change `target` (null: make a new note).
   bool MayChange(const Node* actor, const Node* target) const;
   // Whether the document may use `path`, named as `what` by its preferences.
   bool MayUsePath(const std::string& what, const std::string& path);

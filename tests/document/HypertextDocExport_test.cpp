@@ -162,4 +162,28 @@ TEST_F(ExportAsHTML, AMissingTemplateIsSaidOnceAndLeavesThePagesAsTheyWere) {
   EXPECT_EQ(after, before);
 }
 
+// A template file outside the program's folders that the document, read from
+// a file, names is asked about before it is read; refused, the export says so,
+// not that it is missing, and leaves the pages as they were.
+TEST_F(ExportAsHTML, ATemplateTheDocumentNamesIsAskedAboutAndARefusalIsSaidSo) {
+  ASSERT_NE(document, nullptr);
+  Export();
+  std::map<std::string, std::string> before;
+  for (const std::string& file : Written()) before[file] = Contents(site / file);
+  const fs::path secret = user_.Root().Write("outside/secret.html", "<html>secret ^title^</html>");
+  document->GetPreferences().exportTemplatePath = secret.string();
+  questions_->AnswerUsePath(false);
+  Export();
+  EXPECT_EQ(questions_->AskedQuestions(),
+            (std::vector<ScriptedQuestions::Asked>{
+                {"AskToUsePath", "Site: export template " + secret.string()}}));
+  EXPECT_EQ(dialogs_->Warnings(),
+            std::vector<std::string>{
+                "The export template \"secret.html\" was not allowed; nothing was written with it."});
+  std::map<std::string, std::string> after;
+  for (const std::string& file : Written()) after[file] = Contents(site / file);
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(questions_->AllAnswered());
+}
+
 }  // namespace

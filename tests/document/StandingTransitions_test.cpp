@@ -22,6 +22,9 @@
 #include "model/document/ClipWriter.h"
 #include "model/document/Hypertext.h"
 #include "model/document/ShownNames.h"
+#include "model/links/Link.h"
+#include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeVector.h"
 #include "prefs/preferences/DocumentTrust.h"
@@ -168,123 +171,107 @@ TEST_F(StandingTransitionsTest, SavingRevertingAndPastingNeverAllowAReceivedDocu
     bool runsNow;
     bool runsReopened;
   };
+  using Step = std::function<fs::path(TovraDoc&)>;
   const fs::path mine = user_.Home() / "Mine.lrd";
   const fs::path copy = user_.Home() / "Copy.lrd";
-  const auto received = [&](TovraDoc*& document) {
-    document = Open(Received("Received.lrd"));
-    document->SetModified(true);
-    return user_.Home() / "Received.lrd";
+  const fs::path receivedPath = user_.Home() / "Received.lrd";
+  // A document made here and saved as "Mine.lrd", then the step.
+  const auto madeHere = [&](Step then) {
+    return [this, then](TovraDoc*& d) {
+      d = MadeAndSaved("Mine.lrd");
+      return then(*d);
+    };
   };
-  const auto answered = [&](TovraDoc*& document, bool allow) {
-    const fs::path path = received(document);
-    questions_->AnswerRun(allow);
-    EXPECT_EQ(document->IsTrustedToRun(kCommand), allow);
-    return path;
+  // "Received.lrd" opened and changed; with an answer, answered so; then the step.
+  const auto received = [&](Step then, std::optional<bool> answer = std::nullopt) {
+    return [this, then, answer, receivedPath](TovraDoc*& d) {
+      d = Open(Received("Received.lrd"));
+      d->SetModified(true);
+      if (answer) {
+        questions_->AnswerRun(*answer);
+        EXPECT_EQ(d->IsTrustedToRun(kCommand), *answer);
+      }
+      return then(*d);
+    };
+  };
+  const Step stays = [&](TovraDoc&) { return mine; };
+  const Step staysReceived = [&](TovraDoc&) { return receivedPath; };
+  const Step savedAsCopy = [&](TovraDoc& d) {
+    EXPECT_TRUE(d.SaveInto(copy));
+    return copy;
+  };
+  const Step pastedForeign = [&](TovraDoc& d) {
+    ClipFromAnotherProgram(ClipOf("Pasted"));
+    Paste(d);
+    return mine;
   };
   const Row rows[] = {
-      {"made here and saved", [&](TovraDoc*& d) { d = MadeAndSaved("Mine.lrd"); return mine; },
-       true, true},
+      {"made here and saved", madeHere(stays), true, true},
       {"made here, saved and reverted",
-       [&](TovraDoc*& d) {
-         d = MadeAndSaved("Mine.lrd");
-         d->DoRevert();
+       madeHere([&](TovraDoc& d) {
+         d.DoRevert();
          return mine;
-       },
+       }),
        true, true},
-      {"made here, saved as another file",
-       [&](TovraDoc*& d) {
-         d = MadeAndSaved("Mine.lrd");
-         EXPECT_TRUE(d->SaveInto(copy));
-         return copy;
-       },
-       true, true},
-      {"received and opened", [&](TovraDoc*& d) { return received(d); }, false, false},
+      {"made here, saved as another file", madeHere(savedAsCopy), true, true},
+      {"received and opened", received(staysReceived), false, false},
       {"received and saved",
-       [&](TovraDoc*& d) {
-         const fs::path path = received(d);
-         EXPECT_TRUE(d->DoSave());
-         return path;
-       },
+       received([&](TovraDoc& d) {
+         EXPECT_TRUE(d.DoSave());
+         return receivedPath;
+       }),
        false, false},
-      {"received and saved as another file",
-       [&](TovraDoc*& d) {
-         received(d);
-         EXPECT_TRUE(d->SaveInto(copy));
-         return copy;
-       },
-       false, false},
+      {"received and saved as another file", received(savedAsCopy), false, false},
       {"received, saved over a file made here",
        [&](TovraDoc*& d) {
          Close(MadeAndSaved("Mine.lrd"));
-         received(d);
-         EXPECT_TRUE(d->SaveInto(mine));
-         return mine;
+         return received([&](TovraDoc& r) {
+           EXPECT_TRUE(r.SaveInto(mine));
+           return mine;
+         })(d);
        },
        false, false},
       {"received, its own preferences turning autosave on, autosaved",
-       [&](TovraDoc*& d) {
-         const fs::path path = received(d);
-         d->GetPreferences().autosave = true;
-         EXPECT_TRUE(d->Autosave());
-         return path;
-       },
+       received([&](TovraDoc& d) {
+         d.GetPreferences().autosave = true;
+         EXPECT_TRUE(d.Autosave());
+         return receivedPath;
+       }),
        false, false},
       {"received, saved and reverted",
-       [&](TovraDoc*& d) {
-         const fs::path path = received(d);
-         EXPECT_TRUE(d->DoSave());
-         d->DoRevert();
-         return path;
-       },
+       received([&](TovraDoc& d) {
+         EXPECT_TRUE(d.DoSave());
+         d.DoRevert();
+         return receivedPath;
+       }),
        false, false},
       {"received, a note of a document made here pasted and saved",
        [&](TovraDoc*& d) {
          TovraDoc* own = MadeAndSaved("Mine.lrd");
-         const fs::path path = received(d);
-         Copy(*own, "Here");
-         d->GetHypertext()->MakeNode("Here", d->GetHypertext()->Root(), nullptr, 0, 0);
-         Paste(*d);
-         EXPECT_TRUE(d->DoSave());
-         return path;
+         return received([&, own](TovraDoc& r) {
+           Copy(*own, "Here");
+           r.GetHypertext()->MakeNode("Here", r.GetHypertext()->Root(), nullptr, 0, 0);
+           Paste(r);
+           EXPECT_TRUE(r.DoSave());
+           return receivedPath;
+         })(d);
        },
        false, false},
-      {"allowed and saved as another file",
-       [&](TovraDoc*& d) {
-         answered(d, true);
-         EXPECT_TRUE(d->SaveInto(copy));
-         return copy;
-       },
-       true, true},
-      {"refused and saved as another file",
-       [&](TovraDoc*& d) {
-         answered(d, false);
-         EXPECT_TRUE(d->SaveInto(copy));
-         return copy;
-       },
-       false, false},
-      {"made here, a clip of another program pasted",
-       [&](TovraDoc*& d) {
-         d = MadeAndSaved("Mine.lrd");
-         ClipFromAnotherProgram(ClipOf("Pasted"));
-         Paste(*d);
-         return mine;
-       },
-       true, true},
+      {"allowed and saved as another file", received(savedAsCopy, true), true, true},
+      {"refused and saved as another file", received(savedAsCopy, false), false, false},
+      {"made here, a clip of another program pasted", madeHere(pastedForeign), true, true},
       {"made here, a clip of another program pasted and saved",
-       [&](TovraDoc*& d) {
-         d = MadeAndSaved("Mine.lrd");
-         ClipFromAnotherProgram(ClipOf("Pasted"));
-         Paste(*d);
-         EXPECT_TRUE(d->DoSave());
+       madeHere([&](TovraDoc& d) {
+         pastedForeign(d);
+         EXPECT_TRUE(d.DoSave());
          return mine;
-       },
+       }),
        true, false},
       {"made here, a clip of another program dropped",
-       [&](TovraDoc*& d) {
-         d = MadeAndSaved("Mine.lrd");
-         Drop(*d, ClipOf("Dropped"));
+       madeHere([&](TovraDoc& d) {
+         Drop(d, ClipOf("Dropped"));
          return mine;
-       },
+       }),
        true, true},
   };
   for (const Row& row : rows) {
@@ -380,32 +367,110 @@ TEST_F(StandingTransitionsTest, RefusingPastedNotesHoldsThemBackAndNotTheDocumen
 }
 
 // Until the person answers, a foreign clip's rule, agent and container
-// action change no note it did not bring; its own notes they may change.
+// action change no note it did not bring: no value, no link made or removed
+// at it, no note moved out of or into it; and they make no note, not even
+// inside their own. Their own notes they may change.
 TEST_F(StandingTransitionsTest, AForeignClipChangesNoNoteItDidNotBring) {
+  struct Row {
+    const char* what;
+    // The rule of the pasted note "Writer" (which also sets its own text),
+    // its OnAdd (run on the note the person puts into it, linked to "Here"),
+    // and the action of the pasted agent gathering "Here".
+    std::string rule;
+    std::string onAdd;
+    std::string agentAction;
+  };
+  const Row rows[] = {
+      {"a rule writing a note of the document", "$Text(Here)=\"overwritten\"", "", ""},
+      {"a container writing the note the person adds", "", "$Text=\"added\"", ""},
+      {"an agent colouring a note of the document through its alias", "", "", "$Color=\"red\""},
+      {"a rule linking to a note of the document", "linkTo(\"/Here\")", "", ""},
+      {"a rule linking from a note of the document", "linkFrom(\"/Here\")", "", ""},
+      {"an agent linking a note of the document through its alias", "", "",
+       "linkTo(\"/Other\",\"made\")"},
+      {"a container linking the note the person adds", "", "linkTo(\"/Other\")", ""},
+      {"a container unlinking the note the person adds", "", "unlinkTo(\"/Here\")", ""},
+      {"a rule moving its note into a note of the document", "$Container=\"/Other\"", "", ""},
+      {"a rule making notes to move into", "$Container=\"/Made/Deeper\"", "", ""},
+      {"a rule making a note inside its own", "$Container(/Writer/Inner)=\"/Writer/Box\"", "", ""},
+      {"a rule giving a note a prototype that bequeaths its children",
+       "$Prototype(/Writer/Inner)=\"Proto\"", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TovraDoc* target = MadeAndSaved("Mine.lrd");
+    Hypertext& model = *target->GetHypertext();
+    const auto link = [&](Node* from, Node* to, const char* name) {
+      LinkRecord record;
+      record.source = from;
+      record.dest = to;
+      record.name = name;
+      model.Links()->Add(model.CreateLink(record));
+    };
+    Node& here = *model.FindNodeNamed("Here");
+    here.SetText("mine");
+    const std::string color = here.GetString("Color");
+    Node* other = model.MakeNode("Other", model.Root(), &here, 4, 0);
+    Node* proto = model.MakeNode("Proto", model.Root(), other, 8, 0);
+    proto->SetBoolean("IsPrototype", true);
+    proto->SetBoolean("PrototypeBequeathsChildren", true);
+    model.MakeNode("Bequeathed", proto, nullptr, 0, 0);
+    link(&here, other, "kept");
+    ClipFromAnotherProgram(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+        "<item ID=\"9\" Creator=\"x\" ><attribute name=\"Name\" >Writer</attribute>"
+        "<attribute name=\"Rule\" >" + Escaped(row.rule + ";$Text=\"self\"") + "</attribute>"
+        "<attribute name=\"OnAdd\" >" + Escaped(row.onAdd) + "</attribute>"
+        "<item ID=\"11\" Creator=\"x\" ><attribute name=\"Name\" >Inner</attribute></item></item>\n"
+        "<agent ID=\"10\" Creator=\"x\" ><attribute name=\"Name\" >Gatherer</attribute>"
+        "<attribute name=\"AgentQuery\" >$Name==&quot;Here&quot;</attribute>"
+        "<attribute name=\"AgentAction\" >" + Escaped(row.agentAction) + "</attribute></agent>\n"
+        "</lorrimond>\n");
+    Paste(*target);
+    Node* writer = model.FindNodeNamed("Writer");
+    ASSERT_NE(writer, nullptr);
+    Settle(*target);
+    // The person links a note of their own to "Here" and puts it into the pasted note.
+    Node* added = model.MakeNode("Added", model.Root(), nullptr, 0, 0);
+    link(added, &here, "person's");
+    added->DoMoveTo(writer, writer->YoungestSon());
+    Settle(*target);
+
+    EXPECT_EQ(here.GetText(), "mine");
+    EXPECT_EQ(here.GetString("Color"), color);
+    EXPECT_NE(added->GetText(), "added");
+    EXPECT_EQ(writer->GetText(), "self");
+    for (const char* name : {"Made", "Deeper", "Box"}) EXPECT_EQ(model.FindNodeNamed(name), nullptr);
+    EXPECT_EQ(writer->Father(), model.Root());
+    const Node* inner = model.FindNodeNamed("Inner");
+    EXPECT_EQ(inner->Father(), writer);
+    EXPECT_EQ(inner->Son(), nullptr) << "a note was made inside the pasted one";
+    EXPECT_EQ(other->Son(), nullptr);
+    const auto links = [](const Node* note) {
+      std::string names;
+      for (const Link* each : note->OutboundLinks()) names += " to " + each->DestNode()->Name();
+      for (const Link* each : note->InboundLinks()) names += " from " + each->SourceNode()->Name();
+      return names;
+    };
+    EXPECT_EQ(links(&here), " to Other from Added");
+    EXPECT_EQ(links(other), " from Here");
+    EXPECT_EQ(links(added), " to Here");
+    EXPECT_TRUE(questions_->AllAnswered());
+    Close(target);
+  }
+}
+
+// Allowed, the notes a foreign clip brought are the document's: their rule
+// makes the notes its path names.
+TEST_F(StandingTransitionsTest, AForeignClipAllowedMakesTheNotesItsRuleNames) {
   TovraDoc* target = MadeAndSaved("Mine.lrd");
-  Node& here = *target->GetHypertext()->FindNodeNamed("Here");
-  here.SetText("mine");
-  const std::string color = here.GetString("Color");
-  ClipFromAnotherProgram(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
-      "<item ID=\"9\" Creator=\"x\" ><attribute name=\"Name\" >Writer</attribute>"
-      "<attribute name=\"Rule\" >$Text(Here)=&quot;overwritten&quot;;$Text=&quot;self&quot;</attribute>"
-      "<attribute name=\"OnAdd\" >$Text=&quot;added&quot;</attribute></item>\n"
-      "<agent ID=\"10\" Creator=\"x\" ><attribute name=\"Name\" >Gatherer</attribute>"
-      "<attribute name=\"AgentQuery\" >$Name==&quot;Here&quot;</attribute>"
-      "<attribute name=\"AgentAction\" >$Color=&quot;red&quot;</attribute></agent>\n"
-      "</lorrimond>\n");
+  ClipFromAnotherProgram(ClipOf("Writer", "$Badge=runCommand(\"true\");$Container=\"/Made\""));
+  questions_->AnswerRun(true);
   Paste(*target);
-  Node* writer = target->GetHypertext()->FindNodeNamed("Writer");
-  ASSERT_NE(writer, nullptr);
   Settle(*target);
-  // The person adds a note to the pasted container: it was not brought.
-  Node* added = target->GetHypertext()->MakeNode("Added", writer, nullptr, 0, 0);
-  Settle(*target);
-  EXPECT_EQ(here.GetText(), "mine");
-  EXPECT_EQ(here.GetString("Color"), color);
-  EXPECT_NE(added->GetText(), "added");
-  EXPECT_EQ(writer->GetText(), "self");
+  const Node* made = target->GetHypertext()->FindNodeNamed("Made");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(target->GetHypertext()->FindNodeNamed("Writer")->Father(), made);
   EXPECT_TRUE(questions_->AllAnswered());
 }
 

@@ -32,6 +32,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkBundle.h"
 #include "model/links/LinkManager.h"
+#include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
@@ -668,6 +669,11 @@ TEST_F(PasteIntoDocumentTest, CtrlZAfterAPasteGivesTheDocumentsNotesBackTheirTex
       {"a rule that names the document's notes", {{"Rule", reachOut}}},
       {"an agent whose action sets every note's colour",
        {{"AgentQuery", "$Name!=\"\""}, {"AgentAction", everyNote}}},
+      {"a rule that moves a note of the document into it, where it unlinks and links it",
+       {{"Rule", "$Container(/Other)=\"/Pasted\""},
+        {"OnAdd", "unlinkFrom(\"/Here\");linkTo(\"/Here\",\"made\")"}}},
+      {"a rule that moves a note of the document into notes it makes",
+       {{"Rule", "$Container(/Other)=\"/Made/Deeper\""}}},
       {"the container's OnAdd reaching a note through a pasted alias", {}, false, true},
   };
   for (const bool foreign : {true, false}) {
@@ -677,6 +683,11 @@ TEST_F(PasteIntoDocumentTest, CtrlZAfterAPasteGivesTheDocumentsNotesBackTheirTex
       TovraDoc* document = Saved(std::string(c.what) + (foreign ? " 1" : " 2") + ".lrd");
       Hypertext& model = *document->GetHypertext();
       Note(*document, "Here").SetText("Dear reader");
+      LinkRecord kept;
+      kept.source = &Note(*document, "Here");
+      kept.dest = &Note(*document, "Other");
+      kept.name = "kept";
+      model.Links()->Add(model.CreateLink(kept));
       const bool agent = c.values.count("AgentQuery") != 0;
       std::string before;
       if (foreign) {

@@ -96,8 +96,9 @@ TEST_F(Journey, AReceivedDocumentThatAutosavesItselfAsksBeforeItsFirstCommand) {
 
 // A document from elsewhere names a folder outside the person's as its
 // export folder and a file there as its template; saved once, then exported,
-// the person is asked about the folder before the chooser opens, and the
-// chooser does not open there once they refuse.
+// the person is asked about the template before it is read and about the
+// folder before the chooser opens; the template refused, the export says so,
+// and the chooser does not open in the folder once they refuse it.
 TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   const fs::path outside = person.User().Root().Path() / "outside";
   const fs::path autostart = outside / "autostart";
@@ -107,7 +108,7 @@ TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   const fs::path file = person.Files() / "Received.lrd";
   std::ofstream(file, std::ios::binary)
       << Document("true", 1000000,
-                  "<ExportFolder > " + autostart.string() + "</ExportFolder>\n<ExportTemplatePath >" +
+                  "<ExportFolder > " + autostart.string() + "</ExportFolder>\n<ExportTemplatePath > " +
                       secret.string() + "</ExportTemplatePath>\n");
   ASSERT_TRUE(person.Start({file.string()}));
   HypertextDoc* document = person.OnlyDocument();
@@ -115,8 +116,9 @@ TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   person.Save();
   ASSERT_TRUE(Person::WaitUntil([&] { return !document->IsModified(); }));
 
-  // The template it names is not used unasked: the export says so first.
-  person.WillAnswer([&](QWidget& warning) { return Person::ClickButton(&warning, "OK"); });
+  // The template it names is not read unasked.
+  person.WillClickButton("Don't Allow");
+  person.WillAcknowledgeMessage();
   bool askedFirst = false;
   person.WillAnswer([&](QWidget& question) {
     askedFirst = qobject_cast<QFileDialog*>(&question) == nullptr;
@@ -133,11 +135,13 @@ TEST_F(Journey, AReceivedDocumentSavedOnceIsAskedAboutTheExportFolderItNames) {
   ASSERT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
   EXPECT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
   EXPECT_TRUE(askedFirst) << "the chooser came before the question";
-  ASSERT_GE(person.ShownModally().size(), 2u);
-  EXPECT_NE(person.ShownModally()[0].Text().find("secret.html"), std::string::npos)
+  ASSERT_GE(person.ShownModally().size(), 3u);
+  EXPECT_NE(person.ShownModally()[0].Text().find(secret.string()), std::string::npos)
       << person.ShownModally()[0].Text();
-  EXPECT_NE(person.ShownModally()[1].Text().find(autostart.string()), std::string::npos)
+  EXPECT_NE(person.ShownModally()[1].Text().find("\"secret.html\" was not allowed"), std::string::npos)
       << person.ShownModally()[1].Text();
+  EXPECT_NE(person.ShownModally()[2].Text().find(autostart.string()), std::string::npos)
+      << person.ShownModally()[2].Text();
   ASSERT_TRUE(openedIn.has_value()) << "no chooser opened";
   EXPECT_NE(fs::path(*openedIn), autostart);
   EXPECT_TRUE(fs::is_empty(autostart));

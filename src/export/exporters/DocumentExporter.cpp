@@ -278,7 +278,8 @@ void DocumentExporter::LoadTemplate() {
   template_ = LoadTemplateFromFile();
   if (template_ != nullptr && template_->IsValid()) return;
   template_.reset();
-  ReportMissingTemplate(DocumentTemplateName());
+  const bool refused = STemplateFile::Refused(document_, TemplatePreference());
+  Say(DocumentTemplateName(), refused ? " was not allowed" : " could not be found");
 }
 
 ExportTemplate* DocumentExporter::DefaultTemplate() {
@@ -292,18 +293,23 @@ std::string DocumentExporter::DocumentTemplateName() const {
 }
 
 void DocumentExporter::ReportMissingTemplate(const std::string& name) const {
+  // A note that keeps the document's template was told of with it.
+  const bool documents = name == document_->GetPreferences().GetString(TemplatePreference());
+  if (documents && templateLoaded_ && template_ == nullptr) return;
+  Say(name, " could not be found");
+}
+
+void DocumentExporter::Say(const std::string& name, const std::string& what) const {
   if (!reportedTemplates_.insert(name).second) return;
-  unsaid_.push_back(name);
+  const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
+  unsaid_.push_back("The export template" + named + what + "; nothing was written with it.");
   if (!walking_) SayMissingTemplates();
 }
 
 void DocumentExporter::SayMissingTemplates() const {
-  const std::vector<std::string> names = std::move(unsaid_);
+  const std::vector<std::string> messages = std::move(unsaid_);
   unsaid_.clear();
-  for (const std::string& name : names) {
-    const std::string named = name.empty() ? std::string() : " \"" + name + "\"";
-    warn("The export template" + named + " could not be found; nothing was written with it.");
-  }
+  for (const std::string& message : messages) warn(message);
 }
 
 std::unique_ptr<ExportTemplate> DocumentExporter::LoadTemplateFromFile() {

@@ -66,8 +66,9 @@ class DocumentExporter : public Exporter {
 
   // The run's steps.
   virtual bool AskOptions() { return true; }
-  // Loads the document-wide template; one that cannot be found is reported and
-  // none is kept, so that nothing is written through it.
+  // Loads the document-wide template; one that cannot be found, or that the
+  // person did not let the document use, is reported so and none is kept, so
+  // that nothing is written through it.
   virtual void LoadTemplate();
   // The document-wide template, loaded on first use; null when it was not found.
   ExportTemplate* DefaultTemplate();
@@ -120,7 +121,8 @@ class DocumentExporter : public Exporter {
   // The document preference that names the document's template file.
   virtual const char* TemplatePreference() const { return "ExportTemplatePath"; }
   // Tells the user, once in a run, that the template of that name was not
-  // found; during the walk, once it ends and its progress is gone.
+  // found (nothing more for the document's own template, said when loaded);
+  // during the walk, once it ends and its progress is gone.
   void ReportMissingTemplate(const std::string& name) const;
   // The user holds the cancel keystroke.
   bool PressingCmdPeriod() const;
@@ -148,6 +150,9 @@ class DocumentExporter : public Exporter {
  private:
   // The name of the document's template as its preferences give it.
   std::string DocumentTemplateName() const;
+  // Says, once a run for each template name, that nothing was written with
+  // it and `what` kept it from use.
+  void Say(const std::string& name, const std::string& what) const;
   // Says the missing templates not yet said.
   void SayMissingTemplates() const;
   // The export folder, opened on first use in a run: a run's pages are read

@@ -53,13 +53,23 @@ bool STemplateFile::MayRead(const Hypertext* document, const SFile& file) {
   return services != nullptr && services->MayUsePath("export template", file.UnixPath());
 }
 
-SFile STemplateFile::ChosenTemplate(const Hypertext* document, const std::string& key) {
+SFile STemplateFile::Named(const Hypertext* document, const std::string& key) {
   if (document == nullptr) return SFile::NoFile();
   const std::string path = document->GetPreferences().GetString(key);
   if (path.empty()) return SFile::NoFile();
-  SFile chosen(path);
-  if (!chosen.Exists()) chosen = SFile::FromPath(path);
+  SFile named(path);
+  return named.Exists() ? named : SFile::FromPath(path);
+}
+
+SFile STemplateFile::ChosenTemplate(const Hypertext* document, const std::string& key) {
+  const SFile chosen = Named(document, key);
   return chosen.Exists() && MayRead(document, chosen) ? chosen : SFile::NoFile();
+}
+
+// Asked already when the template was looked for: the answer is on record.
+bool STemplateFile::Refused(const Hypertext* document, const std::string& key) {
+  const SFile named = Named(document, key);
+  return named.Exists() && !named.IsDirectory() && !MayRead(document, named);
 }
 
 SFile STemplateFile::FolderOf(const SFile& file) {

@@ -34,6 +34,9 @@ class STemplateFile {
 
   // The name may designate a file inside a template folder.
   static bool IsAcceptableName(const std::string& name);
+  // Whether the file the document's preference `key` names is there and the
+  // person did not let the document use it.
+  static bool Refused(const Hypertext* document, const std::string& key);
 
  private:
   // The program's own files, and those the user lets the document use.
@@ -42,6 +45,8 @@ class STemplateFile {
   // names of its stored path, that the user lets it use; no file otherwise.
   static SFile MovedWithDocument(const Hypertext* document,
                                  const std::vector<std::string>& components);
+  // The file the preference's path names; no file for an empty path.
+  static SFile Named(const Hypertext* document, const std::string& key);
   // The preference's file when it exists and the document may use it.
   static SFile ChosenTemplate(const Hypertext* document, const std::string& key);
   // The folder itself for a folder reference, else the folder holding the file.

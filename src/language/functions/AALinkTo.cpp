@@ -3,6 +3,7 @@
 #include <boost/regex.hpp>
 
 #include "foundation/text/Parser.h"
+#include "model/agents/ActingFor.h"
 #include "model/notes/HTPath.h"
 #include "model/document/Hypertext.h"
 #include "model/links/Link.h"
@@ -39,7 +40,7 @@ std::string AALinkTo::Value(Node* note, Groups& groups) {
   for (Node* designated : HTPath(target_).All(note)) {
     if (designated == nullptr || designated->IsHidden()) return {};
     Prepare(note, designated);
-    DoIt();
+    if (MayLink(note)) DoIt();
   }
   return kTrue;
 }
@@ -66,6 +67,11 @@ void AALinkTo::DoIt() const {
 
 void AALinkTo::Prepare(Node* context, Node* designated) {
   SetEnds(context, designated);
+}
+
+// A link is part of both its ends.
+bool AALinkTo::MayLink(const Node* context) const {
+  return ActingFor::MayChange(context, source_) && ActingFor::MayChange(context, destination_);
 }
 
 void AALinkTo::SetEnds(Node* source, Node* destination) {

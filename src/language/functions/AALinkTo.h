@@ -5,6 +5,8 @@
 // link whose type name the type matches (as a regular expression; as exact text
 // when it is not one). Links are made at once, outside the undo queue. A hidden
 // (deleted) note does nothing; a hidden designated note stops the action there.
+// A link whose source or destination the note the action acts for may not
+// change (ActingFor::MayChange) is neither made nor removed.
 // The value is "true", or the empty text when the action stopped.
 #pragma once
 
@@ -36,6 +38,8 @@ class AALinkTo : public AAExpression {
 
  protected:
   void SetEnds(Node* source, Node* destination);
+  // Whether what runs for `context` may change both prepared ends.
+  bool MayLink(const Node* context) const;
   // Deletes the link AlreadyLinked answers, when there is one.
   void Unlink() const;
 

@@ -6,19 +6,7 @@
 #include "language/parser/AttributeToken.h"
 #include "model/agents/ActingFor.h"
 #include "model/attributes/Attribute.h"
-#include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
-#include "model/seams/DocumentServices.h"
-
-namespace {
-// Whether the note the action acts for may change the target: notes pasted
-// from elsewhere change only what they brought until the person answers.
-bool MayChange(const Node* context, const Node* target) {
-  const Hypertext* model = target->GetHypertext();
-  DocumentServices* document = model != nullptr ? model->GetDocument() : nullptr;
-  return document == nullptr || document->MayChange(ActingFor::Current(context), target);
-}
-}  // namespace
 
 AAAssign::AAAssign(const std::string& target, const std::string& expression)
     : target_(target), expression_(expression) {
@@ -41,7 +29,7 @@ void AAAssign::Apply(Node* note, Groups& groups) {
 }
 
 void AAAssign::ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups) {
-  if (target == nullptr || !MayChange(context, target)) return;
+  if (target == nullptr || !ActingFor::MayChange(context, target)) return;
   const Attribute* attribute = target->GetAttribute(token.Name());
   if (attribute == nullptr || !attribute->IsEditable()) return;
   if (IsValid()) AssignAndMarkModified(target, context, token, groups);

@@ -28,7 +28,7 @@ class AAAssign : public AAToken {
   virtual void ExtractArguments();
   // Stores the right side's value for the context note into the target, unless
   // the target's attribute may not be edited or the note the action acts for
-  // may not change the target (DocumentServices::MayChange). Raises ActionDeletedException when
+  // may not change the target (ActingFor::MayChange). Raises ActionDeletedException when
   // the store discarded the action this statement belongs to.
   virtual void ApplyTo(Node* target, Node* context, const AttributeToken& token, Groups& groups);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/changes/StChanges.h"
+#include "model/agents/ActingFor.h"
 #include "model/notes/HTPath.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
@@ -14,6 +15,12 @@ bool CanReceive(const Node* target, const Node* root) {
   }
   return true;
 }
+
+// Whether what runs for the note may take it from its container into `to`:
+// both containers change.
+bool MayMove(const Node* note, const Node* to) {
+  return ActingFor::MayChange(note, note->Father()) && ActingFor::MayChange(note, to);
+}
 }  // namespace
 
 const Value* ParentAttribute::ValueFor(const Node* note) const {
@@ -24,17 +31,21 @@ const Value* ParentAttribute::ValueFor(const Node* note) const {
 void ParentAttribute::Remove(Node* note) const {
   Hypertext* document = note != nullptr ? note->GetHypertext() : nullptr;
   Node* root = document != nullptr ? document->Root() : nullptr;
-  if (root != nullptr) note->DoMoveTo(root, root->YoungestSon());
+  if (root != nullptr && MayMove(note, root)) note->DoMoveTo(root, root->YoungestSon());
 }
 
 void ParentAttribute::Set(Node* note, OwnedValue value) const {
   ThrowIfNot(note != nullptr && value != nullptr, "moving a note needs a note and a container");
   Hypertext* document = note->GetHypertext();
   Node* root = document != nullptr ? document->Root() : nullptr;
-  std::string designator = value->AsString();
-  Node* target = designator.empty() || root == nullptr ? root : HTPath(designator).Create(root);
+  HTPath path(value->AsString());
+  Node* target = value->AsString().empty() || root == nullptr ? root : path.Get(root);
+  // The missing notes of the path are made for the note, when it may make notes.
+  if (target == nullptr && root != nullptr && ActingFor::MayMakeIn(note, root)) {
+    target = path.Create(root);
+  }
   if (target == nullptr || target == note->Father() || target->IsDescendedFrom(note) ||
-      !CanReceive(target, root)) {
+      !CanReceive(target, root) || !MayMove(note, target)) {
     return;
   }
   StChanges batch(target);

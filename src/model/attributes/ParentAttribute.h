@@ -17,8 +17,10 @@ class ParentAttribute : public BasicAttribute {
   // Moves the note to the end of the container the value's text designates
   // (the missing notes of a path are made), or of the top level for the empty
   // text. Nothing happens when that is its container already, lies inside the
-  // note or cannot receive children. 'asrt' for a null note or value.
+  // note or cannot receive children, or when what runs for the note may not
+  // change either container or make the missing notes (ActingFor). 'asrt' for
+  // a null note or value.
   void Set(Node* note, OwnedValue value) const override;
-  // Moves the note to the end of the document's top level.
+  // Moves the note to the end of the document's top level, as Set may.
   void Remove(Node* note) const override;
 };

@@ -22,6 +22,7 @@
 #include "model/profiles/LynxProfiles.h"
 #include "model/document/MacroList.h"
 #include "model/notes/Node.h"
+#include "model/notes/NoteWatch.h"
 #include "model/attributes/Props.h"
 #include "model/records/QnsLink.h"
 #include "model/records/QuennscapeColor.h"
@@ -482,6 +483,8 @@ bool Hypertext::HasView(const Changeable* view) const {
 }
 
 void Hypertext::PostAction(std::unique_ptr<LAction>&& action) {
+  // What a paste's notes do as they run is undone with the paste.
+  if (NoteWatch::Keeps(action)) return;
   RequireDocument().PostEdit(std::move(action));
 }
 

@@ -409,8 +409,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   void SetModified(bool modified) override;
   virtual bool IsModified() const;
   bool HasView(const Changeable* view) const override;
-  // Hands an undoable action to the document, whose undo stack does it and keeps
-  // it; 'asrt' without a document (the action then stays the caller's).
+  // Hands an undoable action to the current NoteWatch, else to the document's undo
+  // stack, which does it and keeps it; 'asrt' without a document (the caller's).
   virtual void PostAction(std::unique_ptr<LAction>&& action);
 
   // Change delivery: what is pending is delivered, then nothing more is recorded.

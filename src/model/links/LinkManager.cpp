@@ -12,6 +12,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkPath.h"
 #include "model/links/Linked.h"
+#include "model/notes/NoteWatch.h"
 
 LinkManager::LinkManager(Hypertext* document) : document_(document) {}
 
@@ -52,11 +53,13 @@ Link* LinkManager::Add(std::unique_ptr<Link> owned) {
   MarkChanged(link->Source());
   MarkChanged(link->Dest());
   document_->LinkAdded(link);
+  NoteWatch::Linked(*link);
   return link;
 }
 
 std::unique_ptr<Link> LinkManager::Remove(Link* link) {
   if (link == nullptr) return nullptr;
+  if (document_ != nullptr && Has(link)) NoteWatch::Unlinking(*link);
   // Out of every list before anyone is told, so that no one told finds it.
   std::unique_ptr<Link> owned;
   auto place = owned_.find(link);

@@ -12,8 +12,8 @@
 // links back. Deleting a note destroys the links that touch it.
 //
 // Every link added or removed marks its two ends changed with the links kind
-// (0x20) and is reported to the document; a manager without a document reports
-// nothing.
+// (0x20) and is reported to the document and to the current NoteWatch; a
+// manager without a document reports nothing.
 #pragma once
 
 #include <cstddef>

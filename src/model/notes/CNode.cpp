@@ -318,6 +318,8 @@ void CNode::InheritTextFromPrototype(const Node* newPrototype, const Node* oldPr
 void CNode::ClonePrototypeChildren(const Node* prototype) {
   if (prototype == nullptr || !prototype->HasChildren()) return;
   if (!prototype->GetBoolean("PrototypeBequeathsChildren")) return;
+  // Made by a rule, an action or an agent, they are its notes.
+  if (!ActingFor::MayMakeIn(nullptr, this)) return;
   if (!CanReceiveChildren() || prototype->IsAgent() || IsDescendedFrom(prototype) ||
       GetOriginal()->IsDescendedFrom(prototype) || HasChildren()) {
     return;

@@ -98,7 +98,7 @@ class CNode : public Node {
   // without an old one, has none.
   virtual void InheritTextFromPrototype(const Node* newPrototype, const Node* oldPrototype);
   // Copies the prototype's children into a note that has none, when the prototype
-  // bequeaths them.
+  // bequeaths them and the rule or agent running, if any, may make notes.
   virtual void ClonePrototypeChildren(const Node* prototype);
   // Copies the children of `from` (and theirs) to the end of `into`'s; the number
   // of notes made. A level takes no further child once it has made more than 250.

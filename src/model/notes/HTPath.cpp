@@ -11,6 +11,7 @@
 #include "foundation/text/ArgList.h"
 #include "foundation/core/Failure.h"
 #include "foundation/text/Parser.h"
+#include "model/agents/ActingFor.h"
 #include "model/agents/Action.h"
 #include "model/values/AAValue.h"
 #include "model/seams/EditingActions.h"
@@ -521,6 +522,7 @@ Node* HTPath::Create(Node* note) {
     }
     // "." and ".." name places, never new notes.
     if (name == "." || name == "..") return nullptr;
+    if (!ActingFor::MayMakeIn(note, current)) return nullptr;
     EditingActions* editing = EditingActions::Installed();
     Node* made =
         editing != nullptr ? editing->CreateNode(name, current, current->YoungestSon()) : nullptr;

@@ -33,7 +33,7 @@ class HTPath {
   // anything else appends); false when a single-note designator finds nothing.
   bool Choose(const Node* note, NodeVector& result) const;
   // Like Get, but makes the missing notes of the path, undoably; null when the
-  // path cannot be made.
+  // path cannot be made, or what runs for `note` may make no note (ActingFor).
   Node* Create(Node* note);
 
   // Walks to neighbours in outline order or among siblings, honouring the

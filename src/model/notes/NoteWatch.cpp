@@ -1,6 +1,7 @@
 #include "model/notes/NoteWatch.h"
 
 #include <iterator>
+#include <utility>
 #include <unordered_map>
 
 #include "model/notes/Node.h"
@@ -55,4 +56,18 @@ void NoteWatch::Changing(Node& note) {
   current->WillChange(note);
   Node* original = note.GetOriginal();
   if (original != nullptr && original != &note) current->WillChange(*original);
+}
+
+void NoteWatch::Linked(const Link& link) {
+  if (current != nullptr) current->LinkMade(link);
+}
+
+void NoteWatch::Unlinking(const Link& link) {
+  if (current != nullptr) current->LinkGoing(link);
+}
+
+bool NoteWatch::Keeps(std::unique_ptr<LAction>& edit) {
+  if (current == nullptr) return false;
+  current->Keep(std::move(edit));
+  return true;
 }

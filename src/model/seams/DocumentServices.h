@@ -79,8 +79,8 @@ class DocumentServices : public InscribingDocument {
   // `actor` (the note whose rule, action, agent or display runs it; null for
   // the document itself); asks the person once, saying what it wants to run.
   virtual bool IsTrustedToRun(const std::string& what, const Node* actor) = 0;
-  // Whether what `actor` runs (ActingFor) may change `target`: content pasted
-  // from elsewhere changes only the notes it brought until the person answers.
+  // Whether what `actor` runs (ActingFor) may change `target` (null: make a note):
+  // pasted content changes only notes it brought, and makes none, until answered.
   virtual bool MayChange(const Node* actor, const Node* target) = 0;
   // Whether the document may use `path`, a folder or file its preferences name
   // as `what` (its export folder, a template), which may lie anywhere: yes for

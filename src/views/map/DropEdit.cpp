@@ -102,9 +102,12 @@ std::unique_ptr<LAction> DropEdit::TakeSoleEdit() {
 
 void DropEdit::Finalize() {
   for (const auto& edit : edits_) edit->Finalize();
+  changedByMade_.Finalize();
 }
 
 void DropEdit::UndoSelf() {
+  // What the made notes did goes first, while they are there.
+  changedByMade_.Undo();
   for (auto edit = edits_.rbegin(); edit != edits_.rend(); ++edit) (*edit)->Undo();
   for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
     if (!InDocument(made->note)) continue;
@@ -115,7 +118,6 @@ void DropEdit::UndoSelf() {
     made->note->Hide(true);
   }
   holding_ = !made_.empty();
-  changedByMade_.Undo();
   for (const Touched& touched : touched_) {
     if (InDocument(touched.note)) touched.before.Restore(*touched.note);
   }

@@ -152,12 +152,17 @@ void NodePasteAction::RedoSelf() {
 void NodePasteAction::UndoSelf() {
   if (pasted_.empty()) return;
   StChanges batch(Model());
+  // What the pasted notes did goes first, while the notes are there.
+  touched_.Undo();
   if (InDocument(after_)) after_->Select();
   for (Node* note : pasted_) {
     if (InDocument(note)) note->Hide(true);
   }
-  touched_.Undo();
   HideDeclared(true);
+}
+
+void NodePasteAction::Finalize() {
+  touched_.Finalize();
 }
 
 void NodePasteAction::HideDeclared(bool hidden) {

@@ -6,9 +6,10 @@
 // half a unit beyond the one before; undo hides them all and redo shows the
 // same notes again. Hidden pasted notes belong to the action, which destroys
 // them when it leaves the undo stack undone. The definitions a clip declared
-// go and come back with its notes, and so do the text and values of the notes
-// that were there before, as the actions run when the notes arrive and the
-// pasted notes' rules and agents changed them.
+// go and come back with its notes, and so does what the actions run when the
+// notes arrive and the pasted notes' rules and agents did (TouchedNotes): the
+// text, values and places of the notes that were there before, the links
+// between them, the notes made.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,8 @@ class NodePasteAction : public NodeAction {
   // "?" or "!", that included; when that comes beyond 256 bytes, up to the
   // first space from there (byte 255 when none); trimmed.
   static std::string ChooseName(const std::string& text);
+
+  void Finalize() override;
 
  protected:
   void RedoSelf() override;
