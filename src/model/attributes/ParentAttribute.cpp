@@ -38,8 +38,9 @@ void ParentAttribute::Set(Node* note, OwnedValue value) const {
   ThrowIfNot(note != nullptr && value != nullptr, "moving a note needs a note and a container");
   Hypertext* document = note->GetHypertext();
   Node* root = document != nullptr ? document->Root() : nullptr;
-  HTPath path(value->AsString());
-  Node* target = value->AsString().empty() || root == nullptr ? root : path.Get(root);
+  const std::string designator = value->AsString();
+  HTPath path(designator);
+  Node* target = designator.empty() || root == nullptr ? root : path.Get(root);
   // The missing notes of the path are made for the note, when it may make notes.
   if (target == nullptr && root != nullptr && ActingFor::MayMakeIn(note, root)) {
     target = path.Create(root);

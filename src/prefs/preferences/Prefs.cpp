@@ -273,17 +273,6 @@ bool Prefs::MayUse(const std::string& what, const SFile& file, bool applications
   return owner != nullptr && owner->MayUsePath(what, file.UnixPath());
 }
 
-std::vector<SFile> Prefs::NamedPaths() const {
-  std::vector<SFile> named;
-  if (exportFolder.IsValid()) named.push_back(exportFolder);
-  for (const std::string* path : {&exportTemplatePath, &exportTextTemplatePath}) {
-    const SFile file = NamedFile(*path);
-    if (file.Exists()) named.push_back(file);
-  }
-  std::erase_if(named, [](const SFile& file) { return SFile::IsAppplicationPath(file.UnixPath()); });
-  return named;
-}
-
 bool Prefs::HasExportTemplate() const {
   return NamedFile(exportTemplatePath).Exists();
 }

@@ -133,10 +133,6 @@ class Prefs : public AbstractPrefs, public DocumentPrefs, public PreferenceValue
   virtual void SetExportTemplate(const SFile& file);
   void SetExportTextTemplate(const SFile& file) override;
   virtual void SetExportTextTemplate(const std::string& path);
-  // The folder and template files above that this copy names, each as it is
-  // used and outside the program's folder: what a document saved here with
-  // these preferences is trusted to use when it is opened again.
-  std::vector<SFile> NamedPaths() const;
   // Sets AskToDelete to 1 here and in the global instance.
   virtual void DontAskToDelete();
   void SetExportFolder(const SFile& folder) override;
