@@ -9,6 +9,16 @@ function(lorrimond_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# lorrimond_headers_of(NAME TARGET): an interface library carrying only the
+# compile side of an imported library (its include folders and options), for
+# a library that includes its header and opens it on first use rather than
+# linking it (foundation/core/SharedLibrary.h).
+function(lorrimond_headers_of name target)
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} SYSTEM INTERFACE $<TARGET_PROPERTY:${target},INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(${name} INTERFACE $<TARGET_PROPERTY:${target},INTERFACE_COMPILE_OPTIONS>)
+endfunction()
+
 # lorrimond_test(NAME DEPS libs...): one GoogleTest executable from every *_test.cpp
 # of the current folder, registered with CTest as one test: starting a
 # sanitized Qt program costs about a second, which one process per case would

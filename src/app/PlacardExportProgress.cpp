@@ -42,6 +42,7 @@ PlacardExportProgress::~PlacardExportProgress() {
 void PlacardExportProgress::Open(const std::string& title, long count) {
   Close();
   cancelled_ = false;
+  asked_ = 0;
   placard_ = std::make_unique<StPlacard>(title);
   placard_->SetRange(0, std::int32_t(count));
   if (application_ != nullptr) application_->PauseIdleTime(true);
@@ -64,7 +65,7 @@ void PlacardExportProgress::Close() {
 }
 
 bool PlacardExportProgress::CancelPressed() const {
-  if (placard_ != nullptr) QCoreApplication::processEvents();
+  if (placard_ != nullptr && asked_++ % kPagesPerLook == 0) QCoreApplication::processEvents();
   return cancelled_;
 }
 

@@ -1,7 +1,9 @@
 // What a long export shows: the progress placard with its title, subtitle and
 // bar. While the placard is up, the desktop's input goes nowhere but to the
 // cancel keystroke (Ctrl-period or Escape), and idle time waits, so that the
-// document does not change under the export.
+// document does not change under the export. The pending events, the
+// placard's painting among them, are let in every few pages: painting the bar
+// after every page cost an export of small pages more than writing them.
 #pragma once
 
 #include <memory>
@@ -23,8 +25,10 @@ class PlacardExportProgress : public QObject, public ExportProgress {
   void SetSubtitle(const std::string& subtitle) override;
   void Advance(long delta) override;
   void Close() override;
-  // Lets the pending events in and answers whether the cancel keystroke came.
+  // Lets the pending events in, on the first question after Open and on
+  // every kPagesPerLook-th after it, and answers whether the cancel keystroke came.
   bool CancelPressed() const override;
+  static constexpr long kPagesPerLook = 16;
 
   // Whether the key event is the cancel keystroke.
   static bool IsCancelKey(int key, Qt::KeyboardModifiers modifiers);
@@ -36,4 +40,6 @@ class PlacardExportProgress : public QObject, public ExportProgress {
   LApplication* application_;
   std::unique_ptr<StPlacard> placard_;
   bool cancelled_ = false;
+  // Questions asked since Open.
+  mutable long asked_ = 0;
 };

@@ -44,3 +44,36 @@ TEST_F(PlacardExportProgressTest, OnlyTheCancelKeystrokeStopsAnExport) {
     EXPECT_TRUE(application.IsIdleTimerActive());
   }
 }
+
+// Painting the placard after every page cost an export of small pages more
+// than writing them: the desktop's events come in every few pages, and the
+// cancel keystroke is still heard within as many.
+TEST_F(PlacardExportProgressTest, TheDesktopsEventsComeInEveryFewPagesNotAfterEachOne) {
+  constexpr long kPages = 64;
+  // Counts the passes that delivered its events: one event is posted per page.
+  struct Passes : QObject {
+    bool event(QEvent*) override {
+      if (page != lastPass) ++passes;
+      lastPass = page;
+      return true;
+    }
+    long page = 0;
+    long lastPass = -1;
+    long passes = 0;
+  } counter;
+  QWidget target;
+  PlacardExportProgress progress;
+  progress.Open("Exporting 64 pages.", kPages);
+  long heard = -1;
+  for (long page = 0; page < kPages; ++page) {
+    counter.page = page;
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    if (page == 20) QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+    if (progress.CancelPressed() && heard < 0) heard = page;
+    progress.Advance(1);
+  }
+  progress.Close();
+  EXPECT_LE(counter.passes, kPages / PlacardExportProgress::kPagesPerLook + 1);
+  EXPECT_GE(heard, 20);
+  EXPECT_LT(heard, 20 + PlacardExportProgress::kPagesPerLook);
+}

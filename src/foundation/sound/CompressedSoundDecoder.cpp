@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/SharedLibrary.h"
+
 namespace {
 
 constexpr int kMaxChannels = 8;
@@ -15,6 +17,28 @@ constexpr std::size_t kMaxSamples = std::size_t(48000) * 60 * 10 * 2;
 constexpr sf_count_t kBlockFrames = 4096;
 // An IMA packet: 2 bytes of state and 32 of samples, 64 samples per channel.
 constexpr std::uint32_t kIMAPacketBytes = 34;
+
+// libsndfile, opened the first time a compressed sound is decoded rather than
+// at start, with the codec libraries it brings along.
+struct Sndfile {
+  explicit Sndfile(SharedLibrary& library) {
+    library.Find(open_virtual, "sf_open_virtual");
+    library.Find(readf_short, "sf_readf_short");
+    library.Find(close, "sf_close");
+  }
+
+  // Throws Failure saying what is missing when libsndfile cannot be had.
+  static const Sndfile& Get() {
+    static SharedLibrary library("libsndfile.so.1", "The sound library");
+    static const Sndfile sndfile(library);
+    library.ThrowIfProblem();
+    return sndfile;
+  }
+
+  decltype(&sf_open_virtual) open_virtual = nullptr;
+  decltype(&sf_readf_short) readf_short = nullptr;
+  decltype(&sf_close) close = nullptr;
+};
 
 // The bytes libsndfile reads, as a file.
 struct Memory {
@@ -81,10 +105,12 @@ std::size_t SampleBytes(std::string_view compression, std::uint16_t channels, st
 }  // namespace
 
 std::optional<PCMSound> CompressedSoundDecoder::Decode(const std::uint8_t* data, std::size_t size) {
+  const Sndfile& sndfile = Sndfile::Get();
   Memory memory{data, sf_count_t(size)};
   SF_VIRTUAL_IO io = MemoryIO();
   SF_INFO info{};
-  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
+  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sndfile.open_virtual(&io, SFM_READ, &info, &memory),
+                                                         sndfile.close);
   if (file == nullptr || !IsWAVOrAIFF(info.format)) return std::nullopt;
   if (info.channels < 1 || info.channels > kMaxChannels) return std::nullopt;
   if (info.samplerate < int(PCMSound::kLowestRate) || info.samplerate > int(PCMSound::kHighestRate)) {
@@ -93,7 +119,7 @@ std::optional<PCMSound> CompressedSoundDecoder::Decode(const std::uint8_t* data,
   PCMSound sound{std::uint32_t(info.samplerate), std::uint16_t(info.channels), {}};
   std::vector<short> block(std::size_t(kBlockFrames * info.channels));
   while (sound.samples.size() < kMaxSamples) {
-    const sf_count_t frames = sf_readf_short(file.get(), block.data(), kBlockFrames);
+    const sf_count_t frames = sndfile.readf_short(file.get(), block.data(), kBlockFrames);
     if (frames <= 0) break;
     sound.samples.insert(sound.samples.end(), block.begin(), block.begin() + frames * info.channels);
   }

@@ -5,6 +5,8 @@
 // ('ulaw', 'alaw', 'ima4'), handed to it as an AIFC. MACE and anything else
 // libsndfile cannot read stays silent. The sound is read from memory, its
 // channels, rate and length held within the same bounds as the other formats'.
+// libsndfile is opened the first time a sound gets here; when it cannot be,
+// decoding throws Failure saying so.
 #pragma once
 
 #include <cstddef>

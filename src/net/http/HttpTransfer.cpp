@@ -1,11 +1,10 @@
 #include "net/http/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "foundation/core/Failure.h"
+#include "net/http/CurlLibrary.h"
 #include "net/http/HttpTransfers.h"
 
 namespace {
@@ -33,53 +32,55 @@ bool IsMail(const std::string& address) {
 
 HttpTransfer::HttpTransfer(const Request& request, Completion completion)
     : request_(request), completion_(std::move(completion)) {
+  const CurlLibrary& curl = CurlLibrary::Get();
   HttpTransfers& transfers = HttpTransfers::Current();
   request_.address = WithScheme(request_.address);
-  easy_ = ThrowIfNil(curl_easy_init(), "no network transfer");
+  easy_ = ThrowIfNil(curl.easy_init(), "no network transfer");
   CURL* easy = Easy(easy_);
   const Limits& limits = request_.limits;
-  curl_easy_setopt(easy, CURLOPT_URL, request_.address.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, IsMail(request_.address) ? "pop3,pop3s" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+  curl.easy_setopt(easy, CURLOPT_URL, request_.address.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, IsMail(request_.address) ? "pop3,pop3s" : "http,https");
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
                    Begins(request_.address, kSecureScheme) ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   const char* authorities = std::getenv(kAuthoritiesVariable);
-  if (authorities != nullptr && *authorities != '\0') curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.totalSeconds);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_HEADER, request_.includeHeaders ? 1L : 0L);
+  if (authorities != nullptr && *authorities != '\0') curl.easy_setopt(easy, CURLOPT_CAINFO, authorities);
+  curl.easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+  curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectSeconds);
+  curl.easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl.easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT, limits.totalSeconds);
+  curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBodyBytes));
+  curl.easy_setopt(easy, CURLOPT_HEADER, request_.includeHeaders ? 1L : 0L);
   if (!request_.user.empty()) {
-    curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, request_.password.c_str());
+    curl.easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
+    curl.easy_setopt(easy, CURLOPT_PASSWORD, request_.password.c_str());
   }
-  if (Begins(request_.address, kMailScheme)) curl_easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  if (Begins(request_.address, kMailScheme)) curl.easy_setopt(easy, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
   if (!request_.command.empty()) {
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request_.command.c_str());
-    if (!request_.commandAnswers) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request_.command.c_str());
+    if (!request_.commandAnswers) curl.easy_setopt(easy, CURLOPT_NOBODY, 1L);
   }
-  if (request_.closeAfter) curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  if (request_.closeAfter) curl.easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   if (request_.post) {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request_.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body.size()));
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request_.body.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body.size()));
   }
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Collect);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
   transfers.Add(this);
 }
 
 // The password is wiped from memory as the transfer goes.
 HttpTransfer::~HttpTransfer() {
+  const CurlLibrary& curl = CurlLibrary::Get();
   Cancel();
-  curl_easy_cleanup(Easy(easy_));
+  curl.easy_cleanup(Easy(easy_));
   std::fill(request_.password.begin(), request_.password.end(), '\0');
 }
 
@@ -107,17 +108,18 @@ std::size_t HttpTransfer::Collect(char* bytes, std::size_t size, std::size_t cou
 
 // The completion is the last thing done here: it may destroy this transfer.
 void HttpTransfer::Finish(int result) {
+  const CurlLibrary& curl = CurlLibrary::Get();
   running_ = false;
   HttpReply reply;
   if (result == CURLE_OK) {
     reply.completed = true;
-    curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &reply.status);
+    curl.easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(body_);
   } else {
     reply.error = Describe(result);
   }
   const char* address = nullptr;
-  curl_easy_getinfo(Easy(easy_), CURLINFO_EFFECTIVE_URL, &address);
+  curl.easy_getinfo(Easy(easy_), CURLINFO_EFFECTIVE_URL, &address);
   reply.finalAddress = address != nullptr ? address : request_.address;
   body_.clear();
   Completion completion = std::move(completion_);
@@ -125,6 +127,7 @@ void HttpTransfer::Finish(int result) {
 }
 
 std::string HttpTransfer::Describe(int result) const {
+  const CurlLibrary& curl = CurlLibrary::Get();
   switch (result) {
     case CURLE_WRITE_ERROR:
     case CURLE_FILESIZE_EXCEEDED:
@@ -146,6 +149,6 @@ std::string HttpTransfer::Describe(int result) const {
     case CURLE_LOGIN_DENIED:
       return "The server refused the user name or password.";
     default:
-      return curl_easy_strerror(static_cast<CURLcode>(result));
+      return curl.easy_strerror(static_cast<CURLcode>(result));
   }
 }

@@ -1,10 +1,9 @@
 #include "net/http/HttpTransfers.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "foundation/core/Failure.h"
+#include "net/http/CurlLibrary.h"
 #include "net/http/HttpTransfer.h"
 
 namespace {
@@ -22,24 +21,27 @@ HttpTransfers& HttpTransfers::Current() {
 }
 
 HttpTransfers::HttpTransfers() {
-  ThrowIfNot(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK, "the network library does not start");
-  multi_ = ThrowIfNil(curl_multi_init(), "no network transfers");
+  const CurlLibrary& curl = CurlLibrary::Get();
+  multi_ = ThrowIfNil(curl.multi_init(), "no network transfers");
 }
 
 HttpTransfers::~HttpTransfers() {
-  curl_multi_cleanup(Multi(multi_));
+  const CurlLibrary& curl = CurlLibrary::Get();
+  curl.multi_cleanup(Multi(multi_));
 }
 
 void HttpTransfers::Add(HttpTransfer* transfer) {
-  curl_multi_add_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
+  const CurlLibrary& curl = CurlLibrary::Get();
+  curl.multi_add_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
   transfers_.push_back(transfer);
   StartIdling();
 }
 
 void HttpTransfers::Remove(HttpTransfer* transfer) {
+  const CurlLibrary& curl = CurlLibrary::Get();
   const auto found = std::find(transfers_.begin(), transfers_.end(), transfer);
   if (found == transfers_.end()) return;
-  curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
+  curl.multi_remove_handle(Multi(multi_), static_cast<CURL*>(transfer->Handle()));
   transfers_.erase(found);
   // A later transfer may be given the same handle: nothing of this one stays.
   std::erase_if(done_, [handle = transfer->Handle()](const auto& done) { return done.first == handle; });
@@ -57,14 +59,15 @@ void HttpTransfers::SpendTime(const EventRecord&) {
 // Completions run after libcurl is done with their handles; a transfer that an
 // earlier completion destroyed is no longer listed and hears nothing.
 void HttpTransfers::Run(int waitMilliseconds) {
+  const CurlLibrary& curl = CurlLibrary::Get();
   int active = 0;
-  curl_multi_perform(Multi(multi_), &active);
+  curl.multi_perform(Multi(multi_), &active);
   if (active != 0 && waitMilliseconds > 0 && done_.empty()) {
-    curl_multi_poll(Multi(multi_), nullptr, 0, waitMilliseconds, nullptr);
-    curl_multi_perform(Multi(multi_), &active);
+    curl.multi_poll(Multi(multi_), nullptr, 0, waitMilliseconds, nullptr);
+    curl.multi_perform(Multi(multi_), &active);
   }
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+  while (CURLMsg* message = curl.multi_info_read(Multi(multi_), &queued)) {
     if (message->msg == CURLMSG_DONE) done_.emplace_back(message->easy_handle, message->data.result);
   }
   Deliver();

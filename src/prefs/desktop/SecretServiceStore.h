@@ -1,6 +1,7 @@
 // The password store of the desktop: the Secret Service (GNOME Keyring, KWallet
 // and the like) through libsecret, items labelled with the account and server
-// and found by the attributes service, server and account.
+// and found by the attributes service, server and account. libsecret is opened
+// the first time a store is asked about; without it there is no Secret Service.
 #pragma once
 
 #include "prefs/desktop/SecretStore.h"
