@@ -3,8 +3,9 @@
 // another from where its last alias went, as its slices make them, and the
 // model re-sorts what the batch touched as it does while agents work. Sorted
 // by name, by a number of the notes' own, and by the agent's default, the
-// outline order. Goal: the re-sort costs about what the slice adds, not what
-// the agent already holds. Only the delivery that re-sorts is timed.
+// outline order. The outline is numbered before each slice, as a slice in the
+// program numbers it. Goal: the re-sort costs about what the slice adds, not
+// what the agent already holds. Only the delivery that re-sorts is timed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -69,6 +70,7 @@ void BM_SliceResort(benchmark::State& state, const std::string& sort) {
   agent.Document().SortTouchedOnly(true);
   for (auto _ : state) {
     state.PauseTiming();
+    agent.Document().UpdateOutlineOrder();
     auto batch = std::make_unique<StChanges>(&agent.Document());
     for (int i = 0; i < kSlice; ++i) agent.MakeAlias();
     state.ResumeTiming();

@@ -12,6 +12,7 @@
 // nothing it read.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 class DocumentEdits {
@@ -26,21 +27,32 @@ class DocumentEdits {
   static std::uint64_t Count();
   // Grows with each edit but those of values in a ValuesEdit.
   static std::uint64_t OtherCount();
-  // Grows with each ValuesEdit of the definition, which is never read through.
-  static std::uint64_t ValueCount(const void* definition);
+
+  // The edits of one definition's values, held by the definition itself: it
+  // grows with each ValuesEdit of the definition and each change of what its
+  // values read besides the notes (its default). Read from any thread.
+  class ValueCount {
+   public:
+    std::uint64_t Get() const { return count_.load(std::memory_order_relaxed); }
+    void Add() { count_.fetch_add(1, std::memory_order_relaxed); }
+
+   private:
+    std::atomic<std::uint64_t> count_{0};
+  };
 
   // One note's value of a definition set or removed, and its notices, for as
   // long as it lives: counted at once as an edit of the definition's values.
-  // Edits counted meanwhile are part of it, but those of a Reaction.
+  // Edits counted meanwhile are part of it, but those of a Reaction; without a
+  // definition it is an edit of anything.
   class ValuesEdit {
    public:
-    explicit ValuesEdit(const void* definition);
+    explicit ValuesEdit(ValueCount* definition);
     ~ValuesEdit();
     ValuesEdit(const ValuesEdit&) = delete;
     ValuesEdit& operator=(const ValuesEdit&) = delete;
 
    private:
-    const void* outer_;
+    bool outer_;
   };
 
   // What is done in answer to edits (notices delivered, notes sorted again),
@@ -53,6 +65,6 @@ class DocumentEdits {
     Reaction& operator=(const Reaction&) = delete;
 
    private:
-    const void* outer_;
+    bool outer_;
   };
 };

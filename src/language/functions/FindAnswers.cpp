@@ -7,6 +7,7 @@
 #include "foundation/changes/OutsideReadings.h"
 #include "foundation/text/TreeRevision.h"
 #include "language/functions/AAEval.h"
+#include "model/attributes/Attribute.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/HTPath.h"
 #include "model/notes/Node.h"
@@ -35,7 +36,7 @@ FindAnswers::Footing::Footing(const std::vector<const Attribute*>& read) : Footi
   for (const Attribute* definition : read) {
     const bool counted = std::any_of(values_.begin(), values_.end(),
                                      [&](const auto& value) { return value.first == definition; });
-    if (!counted) values_.emplace_back(definition, DocumentEdits::ValueCount(definition));
+    if (!counted) values_.emplace_back(definition, definition->ValueEdits().Get());
   }
 }
 
@@ -45,8 +46,10 @@ bool FindAnswers::Footing::Holds() const {
       revision_ != TreeRevision::Current()) {
     return false;
   }
+  // Every definition counted still lives: one that went was an edit of more
+  // than values.
   return std::all_of(values_.begin(), values_.end(), [](const auto& value) {
-    return DocumentEdits::ValueCount(value.first) == value.second;
+    return value.first->ValueEdits().Get() == value.second;
   });
 }
 

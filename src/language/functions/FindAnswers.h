@@ -69,7 +69,7 @@ class FindAnswers {
    public:
     // Every edit of the documents.
     Footing();
-    // Edits of the definitions' values (DocumentEdits::ValueCount), and those
+    // Edits of the definitions' values (Attribute::ValueEdits), and those
     // of any other kind but values (DocumentEdits::OtherCount), the trees'
     // links among them.
     explicit Footing(const std::vector<const Attribute*>& read);
@@ -84,7 +84,7 @@ class FindAnswers {
     bool valuesOnly_ = false;
     std::uint64_t others_ = 0;
     std::uint64_t revision_ = 0;
-    std::vector<std::pair<const void*, std::uint64_t>> values_;
+    std::vector<std::pair<const Attribute*, std::uint64_t>> values_;
   };
 
   // The question a search for the condition from the note asks; its document

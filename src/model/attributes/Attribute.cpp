@@ -16,6 +16,7 @@ Attribute::Attribute(const std::string& name, Attribute* category, int type) : t
 Attribute::~Attribute() {
   while (Attribute* son = Son()) delete son;
   Unhook();
+  DocumentEdits::AddOther();
 }
 
 void Attribute::SetDefault(OwnedValue value) {}

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/changes/ChangeKinds.h"
+#include "foundation/changes/DocumentEdits.h"
 #include "foundation/text/Tree.h"
 #include "foundation/text/TreeComparator.h"
 #include "model/values/Value.h"
@@ -24,7 +25,9 @@ class Attribute : public TTree<Attribute*> {
   // The name is cleaned as SetName does; the definition becomes the youngest son
   // of the category when one is given.
   Attribute(const std::string& name, Attribute* category, int type);
-  // Destroys every definition below this one and leaves its father.
+  // Destroys every definition below this one and leaves its father; a
+  // definition that goes is an edit of more than values (DocumentEdits), so
+  // that no count kept of its values is read after it.
   ~Attribute() override;
 
   // The value the note has for this attribute: its own, inherited or default.
@@ -101,6 +104,17 @@ class Attribute : public TTree<Attribute*> {
   bool EverHeld() const { return everHeld_; }
   void MarkHeld() const { everHeld_ = true; }
 
+  // The edits of the values notes read under this definition: a note's own
+  // value set or removed (or its text), and the default set. Work that kept
+  // what it read of the definition's values (a sorted order, a search's
+  // answer) compares the count to tell that none of them changed since.
+  // Grows on whichever thread edits; read from any.
+  DocumentEdits::ValueCount& ValueEdits() const { return valueEdits_; }
+  // The part of ValueEdits no kept sort order reads: edits of notes that came
+  // since their document last sorted, whose values no older note reads
+  // (Hypertext::KeptOrdersRead). Such notes are placed anew anyway.
+  DocumentEdits::ValueCount& UnkeptEdits() const { return unkeptEdits_; }
+
   // True for any name but the empty one.
   static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
 
@@ -114,6 +128,8 @@ class Attribute : public TTree<Attribute*> {
   bool canInherit_ = true;
   ChangeMask changeFacets_ = 0;
   mutable bool everHeld_ = false;
+  mutable DocumentEdits::ValueCount valueEdits_;
+  mutable DocumentEdits::ValueCount unkeptEdits_;
 };
 
 // Orders definitions by name, byte-wise.

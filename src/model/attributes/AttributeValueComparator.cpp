@@ -5,8 +5,8 @@
 
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
-#include "model/attributes/AttributeEdits.h"
 #include "model/attributes/BasicAttribute.h"
+#include "model/attributes/CachedAttribute.h"
 #include "model/attributes/NameAttribute.h"
 #include "model/values/ColorValue.h"
 #include "model/values/DateValue.h"
@@ -14,6 +14,7 @@
 #include "model/notes/KeyedSort.h"
 #include "model/values/LongValue.h"
 #include "model/notes/Node.h"
+#include "model/notes/PrototypeEdits.h"
 #include "model/values/RectValue.h"
 #include "model/values/StringValue.h"
 #include "model/values/Transformer.h"
@@ -131,8 +132,30 @@ bool AttributeValueComparator::ReadsStoredValues() const {
 }
 
 std::uint64_t AttributeValueComparator::EditsOfWhatItReads() const {
-  return (TakesPart(first_) ? AttributeEdits::Count(first_) : 0) +
-         (TakesPart(second_) ? AttributeEdits::Count(second_) : 0);
+  std::uint64_t edits = PrototypeEdits::Count();
+  for (const Attribute* attribute : {first_, second_}) {
+    if (TakesPart(attribute)) edits += attribute->ValueEdits().Get() - attribute->UnkeptEdits().Get();
+  }
+  return edits;
+}
+
+bool AttributeValueComparator::NumbersInOrder(const std::vector<Node*>& notes,
+                                              const std::vector<bool>& fresh) const {
+  if (!TakesPart(first_) || typeid(*first_) != typeid(OutlineOrderAttribute)) return false;
+  const auto& numbers = static_cast<const OutlineOrderAttribute&>(*first_);
+  const Node* previous = nullptr;
+  std::int32_t before = 0;
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (fresh[i]) continue;
+    const std::int32_t number = numbers.DoGetValue(firstTransform_->Do(notes[i]));
+    if (previous != nullptr) {
+      if (number != before && (number < before) != firstBackward_) return false;
+      if (number == before && Before(KeyOf(notes[i]), KeyOf(previous))) return false;
+    }
+    previous = notes[i];
+    before = number;
+  }
+  return true;
 }
 
 AttributeValueComparator::Key AttributeValueComparator::KeyOf(const Node* note) const {

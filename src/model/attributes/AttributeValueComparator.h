@@ -55,9 +55,16 @@ class AttributeValueComparator : public TreeComparison {
   // prototypes or the definition's default, rather than worked out from the
   // tree, the links, the text or the preferences.
   bool ReadsStoredValues() const;
-  // The edits of the definitions it reads (AttributeEdits), summed: while the
-  // sum stays, no note's value of them changed.
+  // The edits of the definitions it reads that a kept order must heed (their
+  // ValueEdits less their UnkeptEdits), with the changes of prototypes
+  // (PrototypeEdits), summed: while the sum stays, no value it read of a note
+  // a kept order holds changed.
   std::uint64_t EditsOfWhatItReads() const;
+  // Whether the notes not marked fresh stand in this order, when its main key
+  // is the outline number: each note's number is read without making a
+  // value, and whole keys only where two numbers tie. False for any other
+  // main key.
+  bool NumbersInOrder(const std::vector<Node*>& notes, const std::vector<bool>& fresh) const;
 
  private:
   struct Key;

@@ -4,7 +4,6 @@
 
 #include "foundation/changes/DocumentEdits.h"
 #include "foundation/core/Failure.h"
-#include "model/attributes/AttributeEdits.h"
 #include "model/notes/Node.h"
 
 namespace {
@@ -49,7 +48,7 @@ void BasicAttribute::Remove(Node* note) const {
 // Every note without a value of its own reads the new default.
 void BasicAttribute::SetDefault(OwnedValue value) {
   default_ = std::move(value);
-  AttributeEdits::Add(this);
+  ValueEdits().Add();
   DocumentEdits::AddOther();
 }
 

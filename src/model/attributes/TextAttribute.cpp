@@ -15,12 +15,12 @@ void TextAttribute::Set(Node* note, OwnedValue value) const {
   if (note == nullptr || value == nullptr) return;
   std::string text = value->AsString();
   if (text == note->GetText()) return;
-  const DocumentEdits::ValuesEdit edit(this);
+  const DocumentEdits::ValuesEdit edit(&ValueEdits());
   note->SetText(text);
 }
 
 void TextAttribute::Remove(Node* note) const {
   if (note == nullptr) return;
-  const DocumentEdits::ValuesEdit edit(this);
+  const DocumentEdits::ValuesEdit edit(&ValueEdits());
   note->SetText(std::string());
 }

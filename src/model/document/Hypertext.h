@@ -116,6 +116,10 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // Told first by RemoveNode; nothing here.
   virtual void AboutToDelete(Node* note) {}
   virtual bool HasNode(const Node* note) const;
+  // Whether an order of sorted notes kept for later re-sorts may read the
+  // note's values; an edit of a note none reads is counted apart
+  // (Attribute::UnkeptEdits). Every note here.
+  virtual bool KeptOrdersRead(const Node& note) const { return true; }
   // Every note in the order it was registered; both forms are the list itself.
   virtual const NodeVector& GetAllNodes() const { return allNotes_; }
   virtual const NodeVector& GetAllNodesFast() const { return allNotes_; }

@@ -1,18 +1,14 @@
 #include "model/document/KeptOrders.h"
 
-#include <cstddef>
 #include <utility>
 
-#include "model/attributes/AttributeEdits.h"
+#include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeValueComparator.h"
 #include "model/attributes/Props.h"
 #include "model/notes/CNode.h"
 #include "model/notes/KeyedSort.h"
 
 namespace {
-// More notes born than this between two re-sorts (a document read) are not
-// listed: every container sorts whole at the next.
-constexpr std::size_t kMostBorn = std::size_t{1} << 16;
 // What a container's order is made of besides the values of its sort
 // attributes (see AttributeValueComparator::ForChildrenOf).
 constexpr const char* kSettings[] = {"Sort",          "SortAlso",         "SortBackward",
@@ -22,15 +18,17 @@ constexpr const char* kSettings[] = {"Sort",          "SortAlso",         "SortB
 KeptOrders::KeptOrders() = default;
 KeptOrders::~KeptOrders() = default;
 
-void KeptOrders::Born(const Node* note) {
+void KeptOrders::Born(Node* note) {
   kept_.erase(note);
-  if (unknown_) return;
-  born_.insert(note);
-  if (born_.size() > kMostBorn) unknown_ = true;
+  note->SetJoined(++joins_);
 }
 
 void KeptOrders::Forget(const Node* note) {
   kept_.erase(note);
+}
+
+bool KeptOrders::IsNew(const Node* note) const {
+  return note->Joined() == 0 || note->Joined() > settled_;
 }
 
 bool KeptOrders::MayKeep(const Props& registry) const {
@@ -50,34 +48,39 @@ Node::Sorted KeptOrders::Sort(Node* container, bool mayKeep) {
     return Node::Sorted::kNot;
   }
   std::vector<Node*> children = ChildrenInOrder(container);
+  std::vector<bool> fresh(children.size());
+  for (std::size_t i = 0; i < children.size(); ++i) fresh[i] = IsNew(children[i]);
   const std::uint64_t edits = order->EditsOfWhatItReads();
-  std::vector<bool> fresh;
   const auto found = kept_.find(container);
-  if (mayKeep && found != kept_.end() && order->ReadsStoredValues() &&
-      found->second.order->SameAs(*order) && found->second.edits == edits &&
-      FindFresh(found->second, children, fresh)) {
+  if (mayKeep && found != kept_.end() &&
+      StillInOrder(found->second, *order, edits, children, fresh)) {
     order->Merge(children, fresh);
   } else {
     order->Sort(children);
   }
   const bool moved = ReorderChildren(container, children);
   Kept& kept = kept_[container];
-  kept.order = std::move(order);
   kept.edits = edits;
+  kept.order = std::move(order);
   kept.children.assign(children.begin(), children.end());
   return moved ? Node::Sorted::kReordered : Node::Sorted::kInOrder;
 }
 
-// The kept children that left are passed over.
-bool KeptOrders::FindFresh(const Kept& kept, const std::vector<Node*>& children,
-                           std::vector<bool>& fresh) const {
-  fresh.assign(children.size(), false);
+bool KeptOrders::StillInOrder(const Kept& kept, const AttributeValueComparator& order,
+                              std::uint64_t edits, const std::vector<Node*>& children,
+                              const std::vector<bool>& fresh) const {
+  if (order.ReadsStoredValues()) {
+    return kept.order->SameAs(order) && kept.edits == edits &&
+           InKeptOrder(kept, children, fresh);
+  }
+  return order.NumbersInOrder(children, fresh);
+}
+
+bool KeptOrders::InKeptOrder(const Kept& kept, const std::vector<Node*>& children,
+                             const std::vector<bool>& fresh) {
   std::size_t next = 0;
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (born_.contains(children[i])) {
-      fresh[i] = true;
-      continue;
-    }
+    if (fresh[i]) continue;
     while (next < kept.children.size() && kept.children[next] != children[i]) ++next;
     if (next == kept.children.size()) return false;
     ++next;
@@ -86,20 +89,19 @@ bool KeptOrders::FindFresh(const Kept& kept, const std::vector<Node*>& children,
 }
 
 void KeptOrders::Sorted(const Props& registry) {
-  born_.clear();
   unknown_ = false;
+  settled_ = joins_;
   generation_ = registry.Generation();
   settingEdits_ = SettingEdits(registry);
 }
 
 void KeptOrders::Clear() {
   kept_.clear();
-  born_.clear();
   unknown_ = true;
 }
 
 std::uint64_t KeptOrders::SettingEdits(const Props& registry) {
   std::uint64_t edits = 0;
-  for (const char* name : kSettings) edits += AttributeEdits::Count(registry.GetAttribute(name));
+  for (const char* name : kSettings) edits += registry.GetAttribute(name)->ValueEdits().Get();
   return edits;
 }

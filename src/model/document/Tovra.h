@@ -162,6 +162,10 @@ class Tovra : public Hypertext, public MenuConfigurable {
   // The kept orders learn of the notes that join and leave.
   void AddNode(Node* note) override;
   void RemoveNode(Node* note) override;
+  // No kept order reads a note that joined since the last re-sort (or never
+  // joined), of which no note but new ones is an alias, and which lends no
+  // note its values.
+  bool KeptOrdersRead(const Node& note) const override;
   // Sets "NameAlignment" on every selected note.
   void AlignSelection(const std::string& alignment) override;
   // Keeps whether the toolbar is shown in the document's "ToolbarVisible".

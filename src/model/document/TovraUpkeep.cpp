@@ -18,6 +18,7 @@
 #include "model/seams/DocumentPrefs.h"
 #include "model/seams/DocumentServices.h"
 #include "model/links/Link.h"
+#include "model/links/LinkBundle.h"
 #include "model/notes/Node.h"
 #include "model/notes/NodeID.h"
 #include "model/notes/NodeVector.h"
@@ -171,6 +172,20 @@ void Tovra::AddNode(Node* note) {
 void Tovra::RemoveNode(Node* note) {
   keptOrders_.Forget(note);
   Hypertext::RemoveNode(note);
+}
+
+// Asked as its values are edited, of a note perhaps not yet made whole; while
+// nothing is kept (a document being read), every note is read.
+bool Tovra::KeptOrdersRead(const Node& note) const {
+  if (!keptOrders_.Keeping() || !keptOrders_.IsNew(&note)) return true;
+  for (const Node* alias : note.Aliases()) {
+    if (!keptOrders_.IsNew(alias)) return true;
+  }
+  const LinkBundle links = note.OutboundLinks();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (links[i]->IsPrototype()) return true;
+  }
+  return false;
 }
 
 void Tovra::AlignSelection(const std::string& alignment) {

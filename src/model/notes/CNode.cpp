@@ -17,7 +17,7 @@
 #include "model/notes/NoteSettings.h"
 #include "model/notes/NoteWatch.h"
 #include "model/attributes/Attribute.h"
-#include "model/attributes/AttributeEdits.h"
+#include "model/notes/PrototypeEdits.h"
 #include "model/attributes/AttributeValueComparator.h"
 #include "model/content/Content.h"
 #include "model/seams/DocumentServices.h"
@@ -248,7 +248,7 @@ const Link* CNode::CachedPrototype() const {
 }
 
 void CNode::SetPrototypeCache(const Link* link) {
-  AttributeEdits::AddToEvery();
+  PrototypeEdits::Add();
   prototypeLink_ = link;
   prototypeSource_ = link != nullptr ? link->SourceNode() : nullptr;
   prototypeLinkValid_ = link != nullptr;
@@ -260,7 +260,7 @@ void CNode::ClearPrototypeCache() {
 
 void CNode::PrototypeLinkMoved(const Link* link) {
   if (!prototypeLinkValid_ || link != prototypeLink_) return;
-  AttributeEdits::AddToEvery();
+  PrototypeEdits::Add();
   prototypeSource_ = link->SourceNode();
 }
 

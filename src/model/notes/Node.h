@@ -469,6 +469,10 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual void Cleanup();
   virtual void SetOutlineOrder(std::uint32_t order);
   virtual std::uint32_t GetOutlineOrder() const;
+  // The serial its document gave it when it last joined the document's notes,
+  // 0 before: kept sort orders tell by it the notes that came since.
+  void SetJoined(std::uint64_t serial) { joined_ = serial; }
+  std::uint64_t Joined() const { return joined_; }
   virtual void SetPrototypeCache(const Link* link);
   virtual void ClearPrototypeCache();
   // The link's source changed: a note whose prototype link it is follows it.
@@ -642,6 +646,7 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   NodeID id_;
   std::unique_ptr<Content> content_;
   std::uint32_t outlineOrder_ = 0;
+  std::uint64_t joined_ = 0;
   // Made when first asked for: few notes have a sound or a script.
   mutable std::unique_ptr<SoundPolicy> soundPolicy_;
   mutable std::unique_ptr<ScriptingPolicy> scriptingPolicy_;

@@ -13,7 +13,6 @@
 #include "foundation/changes/NoEditNotices.h"
 #include "foundation/core/Failure.h"
 #include "model/attributes/Attribute.h"
-#include "model/attributes/AttributeEdits.h"
 #include "model/document/Hypertext.h"
 #include "model/notes/Node.h"
 #include "model/notes/NoteWatch.h"
@@ -116,9 +115,14 @@ std::string WithoutDollar(const std::string& name) {
 }
 
 // Counts and tells the edit of the note's own value: an edit of that
-// definition's values alone (DocumentEdits), with the notices it raises.
+// definition's values alone (DocumentEdits), with the notices it raises; one
+// that no kept sort order reads is counted apart too.
 void ValueChanged(Node& note, const Attribute* attribute) {
-  const DocumentEdits::ValuesEdit edit(attribute);
+  const DocumentEdits::ValuesEdit edit(attribute != nullptr ? &attribute->ValueEdits() : nullptr);
+  const Hypertext* document = note.GetHypertext();
+  if (attribute != nullptr && document != nullptr && !document->KeptOrdersRead(note)) {
+    attribute->UnkeptEdits().Add();
+  }
   note.Changed(attribute);
 }
 }  // namespace
@@ -427,7 +431,6 @@ void Node::DoSet(const Attribute* attribute, OwnedValue value) {
   if (SameStoredForm(stored, value.get())) return;
   Value::Release(stored);
   stored = value.release();
-  AttributeEdits::Add(attribute);
   ValueChanged(*this, attribute);
 }
 
@@ -447,7 +450,6 @@ void Node::DoRemove(const Attribute* attribute) {
   if (found == properties_.end()) return;
   Value::Release(found->second);
   properties_.erase(found);
-  AttributeEdits::Add(attribute);
   ValueChanged(*this, attribute);
 }
 

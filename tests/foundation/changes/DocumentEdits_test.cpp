@@ -9,15 +9,15 @@
 
 namespace {
 
-// Two definitions, by address.
-int statusDefinition = 0;
-int priceDefinition = 0;
+// The counts two definitions hold.
+DocumentEdits::ValueCount statusDefinition;
+DocumentEdits::ValueCount priceDefinition;
 
 struct Counts {
   std::uint64_t edits = DocumentEdits::Count();
   std::uint64_t others = DocumentEdits::OtherCount();
-  std::uint64_t status = DocumentEdits::ValueCount(&statusDefinition);
-  std::uint64_t price = DocumentEdits::ValueCount(&priceDefinition);
+  std::uint64_t status = statusDefinition.Get();
+  std::uint64_t price = priceDefinition.Get();
 };
 
 TEST(DocumentEdits, AnEditOfOneDefinitionsValuesIsCountedApart) {

@@ -545,8 +545,14 @@ void BuildSettings(SortedWorld (&sides)[2], Draw& draw) {
   for (std::size_t i = 1; i < count; ++i) {
     const std::size_t values[] = {draw.Below(99), draw.Below(99), draw.Below(99)};
     const std::size_t keys = 1 + draw.Below(4);
+    const bool inherits = draw.Chance(30);
     for (SortedWorld& side : sides) {
-      for (std::size_t k = 0; k < keys; ++k) SetKey(side.notes[i], (k + values[0]) % 6, values[k % 3]);
+      Node* note = side.notes[i];
+      for (std::size_t k = 0; k < keys; ++k) SetKey(note, (k + values[0]) % 6, values[k % 3]);
+      // Some of the sorted notes read the keys they lack from a prototype.
+      if (inherits && note->Father() != nullptr && note->Father() != side.world.Root()) {
+        static_cast<CNode*>(note)->SetPrototype(side.prototypes[i % 2], false);
+      }
     }
   }
   for (std::size_t c = 0; c < sides[0].containers.size() + 2; ++c) {
@@ -563,13 +569,15 @@ void BuildSettings(SortedWorld (&sides)[2], Draw& draw) {
 
 // One random edit, the same in both documents.
 void Edit(SortedWorld (&sides)[2], Draw& draw) {
-  const std::size_t kind = draw.Below(12);
+  const std::size_t kind = draw.Below(18);
   const std::size_t which = draw.Below(sides[0].notes.size());
   const std::size_t other = draw.Below(sides[0].notes.size());
   const std::size_t key = draw.Below(7), value = draw.Below(99), count = 1 + draw.Below(6);
   std::vector<std::size_t> originals;
   for (std::size_t i = 0; i < count; ++i) originals.push_back(draw.Below(sides[0].notes.size()));
   const std::size_t after = draw.Below(50);
+  // One of the notes made last, most often new since the last re-sort.
+  const std::size_t recent = sides[0].notes.size() - 1 - draw.Below(std::min<std::size_t>(6, sides[0].notes.size() - 1));
   for (SortedWorld& side : sides) {
     NoteWorld& world = side.world;
     Node* note = side.notes[which];
@@ -577,7 +585,7 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
     // Settings and prototypes go mostly to the containers.
     Node* container = after % 3 == 0 ? note : side.containers[after % side.containers.size()];
     const bool plain = note != world.Root() && !note->IsAlias() && note != side.agent &&
-                       !note->GetBoolean("IsPrototype");
+                       !note->GetBoolean("IsPrototype") && !note->IsHidden();
     switch (kind) {
       case 0:
       case 1: {
@@ -589,7 +597,10 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
         if (after < 10) side.lastMade = side.agent->YoungestSon();
         for (std::size_t i : originals) {
           Node* original = side.notes[i];
-          if (original == world.Root() || original->IsAlias() || original == side.agent) continue;
+          if (original == world.Root() || original->IsAlias() || original == side.agent ||
+              original->IsHidden()) {
+            continue;
+          }
           Node* alias = AliasNode::CreateFor(original, side.agent, side.lastMade, 0, 0, false);
           side.Add(alias);
           side.lastMade = alias;
@@ -619,7 +630,7 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
         break;
       }
       case 7:
-        if (plain && !target->IsAlias() && !target->IsDescendedFrom(note)) {
+        if (plain && !target->IsAlias() && !target->IsHidden() && !target->IsDescendedFrom(note)) {
           Node* last = target->YoungestSon();
           note->DoMoveTo(target, value % 2 && last != note ? last : nullptr);
         }
@@ -637,6 +648,57 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
       case 10:
         world.model.UpdateOutlineOrder();
         break;
+      case 11:
+        // A key of a note made lately: its own, or its original's for an
+        // alias, whose older aliases read it.
+        SetKey(side.notes[recent], key, value);
+        break;
+      case 12: {
+        // A new note that lends an older one its values, then changes them.
+        Node& lender = world.Make(kNames[value % std::size(kNames)],
+                                  side.containers[value % side.containers.size()]);
+        lender.SetBoolean("IsPrototype", true);
+        side.Add(&lender);
+        if (plain) static_cast<CNode*>(note)->SetPrototype(&lender, false);
+        SetKey(&lender, key, value);
+        break;
+      }
+      case 13: {
+        // A new note with an alias in a container, then its key changed.
+        if (!plain || note->IsHidden()) break;
+        Node* parent = side.containers[value % side.containers.size()];
+        side.Add(AliasNode::CreateFor(note, parent, value % 2 ? parent->YoungestSon() : nullptr, 0,
+                                      0, false));
+        SetKey(note, key, value);
+        break;
+      }
+      case 14:
+        // A note deleted, with what is below it and its aliases; a
+        // prototype too.
+        if (note != world.Root() && !note->IsAlias() &&
+            std::find(side.containers.begin(), side.containers.end(), note) ==
+                side.containers.end()) {
+          note->Hide(true);
+        }
+        break;
+      case 15:
+        // A deleted note put back, as Undo puts it.
+        if (note->IsHidden() && note->Father() == nullptr && !target->IsHidden() &&
+            !target->IsAlias() && target != note && !target->IsDescendedFrom(note)) {
+          note->DoMoveToInternal(target, target->YoungestSon(), 0, 0);
+          note->Hide(false);
+        }
+        break;
+      case 16: {
+        // A note registered again, new to the document while its aliases and
+        // the notes it lends values to are not, then its key changed.
+        Node* again = after % 2 ? note : side.prototypes[value % 2];
+        if (again != world.Root() && !again->IsHidden()) {
+          static_cast<CNode*>(again)->SetID(again->GetID());
+          SetKey(again->GetOriginal(), key, value);
+        }
+        break;
+      }
       default:
         if (note->IsAlias() && note->Son() == nullptr) {
           side.notes[which] = world.Root();
@@ -648,6 +710,20 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
   }
 }
 
+// Deletes the notes deleted and not put back, which the tree no longer holds,
+// as Undo lets them go: the aliases first, as an original takes its own.
+void LetDeletedGo(SortedWorld& side) {
+  std::vector<Node*> gone;
+  for (Node* note : side.notes) {
+    if (note->IsHidden() && note->Father() == nullptr &&
+        std::find(gone.begin(), gone.end(), note) == gone.end()) {
+      gone.push_back(note);
+    }
+  }
+  std::stable_partition(gone.begin(), gone.end(), [](const Node* note) { return note->IsAlias(); });
+  for (Node* note : gone) delete note;
+}
+
 // The same random batches in two documents: one re-sorts every note after
 // each, the other only what the batch touched, from the orders it kept; their
 // trees stay the same. Every value the order reads varies: the sort attribute
@@ -655,8 +731,13 @@ void Edit(SortedWorld (&sides)[2], Draw& draw) {
 // direction, the second attribute and its direction, both transforms, each
 // set on the container or lent by a prototype, without a notice as an action
 // sets it; the keys, tied and with case and numbers; the agent's aliases,
-// added slice by slice where its last one went; definitions' defaults. Some
-// batches raise no notice that sorts, and their edits wait for a later one.
+// added slice by slice where its last one went, sorted by outline order when
+// it names no sort, with the outline numbered at random between edits;
+// definitions' defaults; notes made, renamed, moved, deleted with their
+// aliases and put back; notes new since the last re-sort whose keys change,
+// among them new notes that lend an older note their values and new notes
+// with aliases elsewhere; prototypes deleted and put back. Some batches raise
+// no notice that sorts, and their edits wait for a later one.
 TEST(TovraSortingTest, KeptOrdersAfterRandomSlicesAndEditsMatchResortingEveryNote) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     SortedWorld sides[2];
@@ -679,6 +760,7 @@ TEST(TovraSortingTest, KeptOrdersAfterRandomSlicesAndEditsMatchResortingEveryNot
       ASSERT_EQ(sides[1].Shape(sides[1].world.Root()), sides[0].Shape(sides[0].world.Root()))
           << "seed " << seed << ", batch " << batch;
     }
+    for (SortedWorld& side : sides) LetDeletedGo(side);
   }
 }
 
@@ -686,55 +768,148 @@ TEST(TovraSortingTest, KeptOrdersAfterRandomSlicesAndEditsMatchResortingEveryNot
 
 namespace {
 
-// A note that counts the reads of its "Rank".
+// A note that counts the reads of one attribute of its own.
 class RankedNote : public CNode {
  public:
   RankedNote(const std::string& name, Node* parent, Node* after)
       : CNode(name.c_str(), parent, after, 0, 0) {}
   const Value* DoGet(const Attribute* attribute) const override {
-    if (attribute->Name() == "Rank") ++reads;
+    if (attribute->Name() == counted) ++reads;
     return CNode::DoGet(attribute);
   }
+  static inline std::string counted;
   static inline int reads = 0;
 };
 
-// An agents' slice that adds a few aliases to a container of thousands sorted
-// by a stored value reads the keys of the new aliases and of about log n
-// others, not of every child; the order is the whole sort's, ties kept in
-// place.
+// An agents' slice that adds a few aliases to an agent of a thousand reads
+// the keys of the new aliases and of about log n others, not of every child:
+// sorted by a stored value, by the name (each new alias's own name set as it
+// is made), and by outline order (the agent's own sort; its second key counted),
+// with the outline numbered before the slice as a slice in the program
+// numbers it. The order is the whole sort's, ties kept in place.
 TEST(TovraSortingTest, ASliceAddingAFewAliasesReadsTheKeysOfAboutWhatItAdded) {
-  NoteWorld world;
-  world.Define("Rank", Value::kNumber);
-  Node& box = world.Make("box");
-  std::vector<Node*> originals;
-  {
-    const StChanges making(&world.model);
-    Node& notes = world.Make("notes");
-    const long added[] = {-1, 250, 250, 499, 700};
-    for (int i = 0; i < 2005; ++i) {
-      originals.push_back(new RankedNote("n", &notes, notes.YoungestSon()));
-      originals.back()->SetLong("Rank", i < 2000 ? (i * 7919) % 500 : added[i - 2000]);
+  const struct Case {
+    const char* sort;
+    const char* also;
+    const char* counted;
+  } cases[] = {{"Rank", "", "Rank"}, {"Name", "", "Name"}, {"", "Rank", "Rank"}};
+  for (const Case& c : cases) {
+    NoteWorld world;
+    world.Define("Rank", Value::kNumber);
+    Agent& agent = world.MakeAgent("agent");
+    std::vector<Node*> originals;
+    {
+      const StChanges making(&world.model);
+      Node& notes = world.Make("notes");
+      const long added[] = {-1, 250, 250, 499, 700};
+      for (int i = 0; i < 1005; ++i) {
+        const int rank = i < 1000 ? (i * 7919) % 500 : int(added[i - 1000]);
+        originals.push_back(
+            new RankedNote("n" + std::to_string(rank), &notes, notes.YoungestSon()));
+        originals.back()->SetLong("Rank", rank);
+      }
+      for (int i = 0; i < 1000; ++i) {
+        AliasNode::CreateFor(originals[i], &agent, agent.YoungestSon(), 0, 0, false);
+      }
+      agent.Set("Sort", std::string(c.sort));
+      agent.Set("SortAlso", std::string(c.also));
     }
-    for (int i = 0; i < 2000; ++i) {
-      AliasNode::CreateFor(originals[i], &box, box.YoungestSon(), 0, 0, false);
+    world.model.SortTouchedOnly(true);
+    world.model.UpdateOutlineOrder();
+    std::vector<Node*> expected;
+    RankedNote::counted = c.counted;
+    RankedNote::reads = 0;
+    {
+      const StChanges slice(&world.model);
+      Node* after = ChildrenInOrder(&agent)[350];
+      for (int i = 1000; i < 1005; ++i) {
+        after = AliasNode::CreateFor(originals[i], &agent, after, 0, 0, false);
+      }
+      expected = ChildrenInOrder(&agent);
+    }
+    EXPECT_LT(RankedNote::reads, 200) << c.sort;
+    const std::unique_ptr<AttributeValueComparator> order =
+        AttributeValueComparator::ForChildrenOf(agent);
+    order->Sort(expected);
+    EXPECT_EQ(ChildrenInOrder(&agent), expected) << c.sort;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Edits of a note new since the last re-sort change no kept order, unless an
+// older note reads its values: its alias, or a note it lends them to. Each
+// row re-registers the original or the prototype of a sorted child (new to
+// the document again, as reading a duplicate identity makes it), changes its
+// "Rank" and expects the order every note's whole sort gives.
+TEST(TovraSortingTest, AnOlderNoteReadingANewOnesValuesIsSortedAgain) {
+  const char* const rows[] = {"alias", "prototype"};
+  for (const std::string row : rows) {
+    NoteWorld world;
+    world.Define("Rank", Value::kNumber);
+    Node& box = world.Make("box");
+    Node& elsewhere = world.Make("elsewhere");
+    Node& lender = world.Make("lender", &elsewhere);
+    lender.SetBoolean("IsPrototype", true);
+    lender.SetLong("Rank", 1);
+    for (long rank : {2, 3, 4}) world.Make("n", &box).SetLong("Rank", rank);
+    Node* reader = nullptr;
+    if (row == "alias") {
+      reader = AliasNode::CreateFor(&lender, &box, nullptr, 0, 0, false);
+    } else {
+      reader = &world.Make("instance", &box);
+      static_cast<CNode*>(reader)->SetPrototype(&lender, false);
     }
     box.Set("Sort", std::string("Rank"));
-  }
-  world.model.SortTouchedOnly(true);
-  std::vector<Node*> expected;
-  RankedNote::reads = 0;
-  {
-    const StChanges slice(&world.model);
-    Node* after = ChildrenInOrder(&box)[700];
-    for (int i = 2000; i < 2005; ++i) {
-      after = AliasNode::CreateFor(originals[i], &box, after, 0, 0, false);
+    world.Root()->Changed(kChangeDisplay);
+    world.model.SortTouchedOnly(true);
+    ASSERT_EQ(box.Son(), reader) << row;
+    {
+      const StChanges batch(&world.model);
+      static_cast<CNode*>(&lender)->SetID(lender.GetID());
+      lender.SetLong("Rank", 9);
+      // A notice that re-sorts, as a display edit raises.
+      world.model.AddChange(world.Root(), kChangeDisplay);
     }
-    expected = ChildrenInOrder(&box);
+    EXPECT_EQ(box.YoungestSon(), reader) << row;
   }
-  EXPECT_LT(RankedNote::reads, 200);
-  const std::unique_ptr<AttributeValueComparator> order = AttributeValueComparator::ForChildrenOf(box);
-  order->Sort(expected);
-  EXPECT_EQ(ChildrenInOrder(&box), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Aliases an agent made since the outline was last numbered share one number:
+// its outline order ties them, and its second key orders them, again after
+// that key changes.
+TEST(TovraSortingTest, AliasesOfOneOutlineNumberFollowTheSecondKey) {
+  NoteWorld world;
+  world.Define("Rank", Value::kNumber);
+  Agent& agent = world.MakeAgent("agent");
+  agent.Set("SortAlso", std::string("Rank"));
+  Node& notes = world.Make("notes");
+  std::vector<Node*> originals;
+  for (long rank : {1, 2, 3}) {
+    originals.push_back(&world.Make("n", &notes));
+    originals.back()->SetLong("Rank", rank);
+  }
+  world.model.UpdateOutlineOrder();
+  for (Node* original : originals) {
+    AliasNode::CreateFor(original, &agent, agent.YoungestSon(), 0, 0, false);
+  }
+  world.Root()->Changed(kChangeDisplay);
+  world.model.SortTouchedOnly(true);
+  {
+    const StChanges batch(&world.model);
+    originals[0]->SetLong("Rank", 9);
+    world.model.AddChange(world.Root(), kChangeDisplay);
+  }
+  std::vector<Node*> expected = ChildrenInOrder(&agent);
+  AttributeValueComparator::ForChildrenOf(agent)->Sort(expected);
+  EXPECT_EQ(ChildrenInOrder(&agent), expected);
+  EXPECT_EQ(agent.YoungestSon()->GetOriginal(), originals[0]);
 }
 
 }  // namespace
