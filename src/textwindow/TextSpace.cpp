@@ -21,6 +21,7 @@
 #include "framework/panes/LScrollerView.h"
 #include "framework/panes/PaneResources.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/SoundPolicy.h"
@@ -292,6 +293,7 @@ void TextSpace::DoGoTo(Node* note, long position) {
   const bool wasVisible = IsVisible();
   GoToWindowPlace(note, otherNote);
   textPane_->BeEditable(true);
+  if (!IsVisible() && GetDocument() != nullptr && StLayoutEnabled::Holds(GetHypertext())) textPane_->HoldLayout();
   textPane_->Layout(note);
   textPane_->BeEditable(CanEdit());
   ShowSoundAndScript(note);
@@ -620,6 +622,10 @@ void TextSpace::DoRedraw(const Node* note) {
   SetTitlePane();
   if ((note == nullptr && !restoring_) || textChanged_) ShowCurrentText();
   if (textPane_ != nullptr) textPane_->UpdateLinks();
+}
+
+void TextSpace::LayoutIfNeeded() {
+  if (textPane_ != nullptr) textPane_->LayOutHeld();
 }
 
 void TextSpace::RestoreState(const SavedWindow& window) {
