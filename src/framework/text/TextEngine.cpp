@@ -130,7 +130,7 @@ TextEngine::TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32
   layoutChanges_ = QObject::connect(document_.documentLayout(), &QAbstractTextDocumentLayout::update,
                                     [this](const QRectF& area) { drawCache_.LayoutChanged(area); });
   contentChanges_ = QObject::connect(&document_, &QTextDocument::contentsChange,
-                                                       [this](int from, int, int added) { CountWholeLayout(from, added); });
+                                     [this](int from, int, int added) { CountWholeLayout(from, added); });
   LiveEngines().insert(this);
 }
 

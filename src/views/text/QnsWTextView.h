@@ -96,7 +96,7 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   // A window being made and placed lays its text out once, at the width it
   // is placed at: what changes the text or its width meanwhile waits, and
   // LayOutHeld lays it out, the image taking the text's height and the
-  // selection in view.
+  // selection's start in view, as after going to a note.
   void HoldLayout();
   void LayOutHeld();
   virtual void Clear();

@@ -140,6 +140,9 @@ void QnsWTextView::LayOutHeld() {
   if (!held_) return;
   held_.reset();
   ResizeFrameBy(0, 0, false);
+  std::int32_t start = 0, end = 0;
+  GetTextSelection(start, end);
+  ScrollTextTo(start);
   Refresh();
 }
 
