@@ -104,7 +104,9 @@ BENCHMARK(BM_OpenMegabyteRTFNote)
     ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
-enum Shape { kFontRuns, kBoldSwitches, kMixedRuns, kRaisedLowered, kHangingIndents, kHugeSpaces };
+// kPlain: a short note without RTF, what the other shapes' windows are
+// measured against.
+enum Shape { kFontRuns, kBoldSwitches, kMixedRuns, kRaisedLowered, kHangingIndents, kHugeSpaces, kPlain };
 
 // Looks switched with every character or two, the text one long word.
 std::string SwitchedRuns(const std::string& fonts, int count, const std::vector<std::string>& switches) {
@@ -130,6 +132,7 @@ std::string NoteOfShape(Shape shape, int count) {
     case kRaisedLowered: return SwitchedRuns("", count, {"\\up6 ", "\\dn6 ", "\\nosupersub "});
     case kHangingIndents: return Paragraphs(count, "\\fi-360\\li720");
     case kHugeSpaces: return Paragraphs(count, "\\sb2147483647\\sa2147483647\\li2147483647");
+    case kPlain: break;
   }
   return {};
 }
@@ -189,7 +192,7 @@ struct WindowWorld {
 void BM_RTFNoteWindowToFirstKey(benchmark::State& state) {
   WindowWorld world;
   world.note->SetText("placeholder");
-  world.note->GetContent().SetRTF(NoteOfShape(Shape(state.range(0)), int(state.range(1))));
+  if (state.range(0) != kPlain) world.note->GetContent().SetRTF(NoteOfShape(Shape(state.range(0)), int(state.range(1))));
   for (auto _ : state) {
     DocumentViewWindows windows(*world.document);
     windows.RestoreWindow(world.saved);
@@ -211,7 +214,7 @@ void BM_RTFNoteWindowToFirstKey(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_RTFNoteWindowToFirstKey)->Apply(NoteShapes)->Args({kBoldSwitches, 100'000});
+BENCHMARK(BM_RTFNoteWindowToFirstKey)->Apply(NoteShapes)->Args({kBoldSwitches, 100'000})->Args({kPlain, 0});
 
 // The document of 2,000 notes written out, each note edited in the pane
 // (a word highlighted, one raised) or not.

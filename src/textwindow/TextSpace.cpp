@@ -22,6 +22,7 @@
 #include "framework/panes/PaneResources.h"
 #include "framework/text/TextTags.h"
 #include "model/document/Hypertext.h"
+#include "model/document/ModelGuards.h"
 #include "model/document/SelectionPolicy.h"
 #include "model/content/CAppleScript.h"
 #include "model/content/SoundPolicy.h"
@@ -306,6 +307,7 @@ void TextSpace::DoGoTo(Node* note, long position) {
   const bool wasVisible = IsVisible();
   GoToWindowPlace(note, otherNote);
   textPane_->BeEditable(true);
+  if (!IsVisible() && GetDocument() != nullptr && StLayoutEnabled::Holds(GetHypertext())) textPane_->HoldLayout();
   textPane_->Layout(note);
   textPane_->BeEditable(CanEdit());
   ShowSoundAndScript(note);
@@ -634,6 +636,10 @@ void TextSpace::DoRedraw(const Node* note) {
   SetTitlePane();
   if ((note == nullptr && !restoring_) || textChanged_) ShowCurrentText();
   if (textPane_ != nullptr) textPane_->UpdateLinks();
+}
+
+void TextSpace::LayoutIfNeeded() {
+  if (textPane_ != nullptr) textPane_->LayOutHeld();
 }
 
 void TextSpace::RestoreState(const SavedWindow& window) {

@@ -76,6 +76,9 @@ class TextSpace : public HypertextView {
   void Update(const Node* note) override;
   // Shows the note's text anew when it changed elsewhere.
   void DoRedraw(const Node* note) override;
+  // A window made and placed while the model's layout is held lays its text
+  // out here, once, at the width it was placed at.
+  void LayoutIfNeeded() override;
   // The note was laid out as the window opened: restoring the window's state
   // lays it out no second time.
   void RestoreState(const SavedWindow& window) override;

@@ -28,6 +28,7 @@
 #include "framework/controls/LBevelButton.h"
 #include "framework/controls/LPopupButton.h"
 #include "framework/windows/LWindow.h"
+#include "framework/windows/Window.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
@@ -116,6 +117,65 @@ TEST_F(NoteWindowTest, ARestoredWindowLaysItsNoteOutOnce) {
   ASSERT_NE(restored, nullptr);
   EXPECT_EQ(restored->GetQnsWTextView()->GetText(), "The plans");
   EXPECT_EQ(restored->GetQnsWTextView()->GetModCount(), opened->GetQnsWTextView()->GetModCount());
+}
+
+// Restored at a width of its own, a window lays its note out once, at that
+// width, whatever the note's shape (many looks in one long word, many short
+// runs, many paragraphs of hanging indents): its lines are those of the same
+// note opened first and given that width after.
+TEST_F(NoteWindowTest, ARestoredWindowLaysItsNoteOutOnceAtTheWidthItIsPlacedAt) {
+  const auto switched = [](const std::string& fonts, int count, const std::vector<std::string>& switches) {
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl" + fonts + "}{\\colortbl;\\red255\\green255\\blue0;}\n";
+    for (int i = 0; i < count; ++i) rtf += switches[std::size_t(i) % switches.size()] + (i % 2 == 0 ? "x" : "y");
+    return rtf + "}";
+  };
+  std::string indents = "{\\rtf1\\ansi{\\fonttbl{\\f0 Serif;}}\n";
+  for (int i = 0; i < 300; ++i) indents += "\\pard\\fi-360\\li720 \\bullet\\tab item " + std::to_string(i) + " of a list\\par\n";
+  const std::vector<std::pair<std::string, std::string>> shapes = {
+      {"fonts", switched("{\\f0 " + std::string(2000, 'N') + ";}{\\f1 Serif;}", 3000, {"\\f0 ", "\\f1 "})},
+      {"mixed", switched("{\\f0 Serif;}", 3000, {"\\b ", "\\i ", "\\ul ", "\\highlight1 ", "\\strike ", "\\fs30 ", "\\plain "})},
+      {"indents", indents + "}"}};
+  const SRect frame(120, 140, 540, 540);
+  for (const auto& [shape, rtf] : shapes) {
+    SCOPED_TRACE(shape);
+    Node* restoredNote = model->MakeNode("Restored " + shape, desk, nullptr, 0, 0);
+    Node* openedNote = model->MakeNode("Opened " + shape, desk, nullptr, 0, 0);
+    for (Node* note : {restoredNote, openedNote}) {
+      note->SetText("placeholder");
+      note->GetContent().SetRTF(rtf);
+    }
+    SavedWindow saved;
+    saved.note = restoredNote;
+    saved.kind = ViewFactory::GetKind(TextSpace::kKind);
+    saved.frame = frame;
+    ASSERT_TRUE(DocumentViewWindows(*document).RestoreWindow(saved));
+    auto* restored = dynamic_cast<TovraTextSpace*>(document->FindView(TextSpace::kKind, restoredNote));
+    auto* opened = dynamic_cast<TovraTextSpace*>(document->ViewFactory(TextSpace::kKind, openedNote, true));
+    ASSERT_NE(restored, nullptr);
+    ASSERT_NE(opened, nullptr);
+    opened->GetWindow()->MoveWindowTo(frame.Left(), frame.Top());
+    opened->GetWindow()->ResizeWindowTo(frame.Width(), frame.Height());
+    TextEngine& laid = *restored->GetQnsWTextView()->GetWEHandle();
+    TextEngine& fresh = *opened->GetQnsWTextView()->GetWEHandle();
+    EXPECT_EQ(laid.WholeLayouts(), 1);
+    EXPECT_GT(fresh.WholeLayouts(), 1) << "the window opened was not given a width of its own";
+    ASSERT_EQ(laid.GetTextLength(), fresh.GetTextLength());
+    ASSERT_EQ(laid.GetDestRect(), fresh.GetDestRect());
+    ASSERT_EQ(laid.CountLines(), fresh.CountLines());
+    ASSERT_EQ(laid.CountRuns(), fresh.CountRuns());
+    for (std::int32_t run = 0; run < laid.CountRuns(); ++run) {
+      std::int32_t start = 0, end = 0, freshStart = 0, freshEnd = 0;
+      laid.GetRunRange(run, start, end);
+      fresh.GetRunRange(run, freshStart, freshEnd);
+      ASSERT_EQ(std::pair(start, end), std::pair(freshStart, freshEnd)) << "run " << run;
+    }
+    for (std::int32_t line = 0; line < laid.CountLines(); ++line) {
+      std::int32_t start = 0, end = 0, freshStart = 0, freshEnd = 0;
+      laid.GetLineRange(line, start, end);
+      fresh.GetLineRange(line, freshStart, freshEnd);
+      ASSERT_EQ(std::pair(start, end), std::pair(freshStart, freshEnd)) << "line " << line;
+    }
+  }
 }
 
 TEST_F(NoteWindowTest, TheStyleMenuWithItsColourSubmenuIsUpOnlyWithTheWindow) {

@@ -129,15 +129,35 @@ TextEngine::TextEngine(const SRect& destRect, const SRect& viewRect, std::uint32
   typingFormatSet_ = true;
   layoutChanges_ = QObject::connect(document_.documentLayout(), &QAbstractTextDocumentLayout::update,
                                     [this](const QRectF& area) { drawCache_.LayoutChanged(area); });
+  contentChanges_ = QObject::connect(&document_, &QTextDocument::contentsChange,
+                                     [this](int from, int, int added) { CountWholeLayout(from, added); });
   LiveEngines().insert(this);
 }
 
-TextEngine::LayoutHold::LayoutHold(TextEngine& engine) : edit_(&engine.document_) { edit_.beginEditBlock(); }
+TextEngine::LayoutHold::LayoutHold(TextEngine& engine) : engine_(engine), edit_(&engine.document_) {
+  ++engine_.holds_;
+  edit_.beginEditBlock();
+}
 
-TextEngine::LayoutHold::~LayoutHold() { edit_.endEditBlock(); }
+TextEngine::LayoutHold::~LayoutHold() { engine_.EndHold(edit_); }
+
+// Qt lays out what an edit block changed as it ends, at the width it has
+// then: without a page size it lays out nothing, and the width wanted lays
+// the text out once after.
+void TextEngine::EndHold(QTextCursor& edit) {
+  if (--holds_ == 0 && !LaidOutAsWanted()) document_.setPageSize(QSizeF(0, 0));
+  edit.endEditBlock();
+  if (holds_ == 0) Relayout();
+}
+
+void TextEngine::CountWholeLayout(int from, int added) {
+  const std::int32_t length = GetTextLength();
+  if (length > 0 && from == 0 && added >= length && !document_.pageSize().isNull()) ++wholeLayouts_;
+}
 
 TextEngine::~TextEngine() {
   QObject::disconnect(layoutChanges_);
+  QObject::disconnect(contentChanges_);
   LiveEngines().erase(this);
 }
 
@@ -883,11 +903,32 @@ void TextEngine::Remember(const Stretches& stretches) {
 }
 
 void TextEngine::Wrap(bool anywhere) {
-  const QTextOption::WrapMode mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  wrapAnywhere_ = anywhere;
+  Relayout();
+}
+
+QTextOption::WrapMode TextEngine::WrapWanted() const {
+  return wrapAnywhere_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+bool TextEngine::LaidOutAsWanted() const {
+  return document_.defaultTextOption().wrapMode() == WrapWanted() &&
+         document_.textWidth() == qreal(std::max(1, destRect_.Width()));
+}
+
+// A new wrapping and a new width would each lay the whole text out: the
+// wrapping goes in while the text has no page size, and the width lays it
+// out once.
+void TextEngine::Relayout() {
+  if (holds_ > 0 || LaidOutAsWanted()) return;
   QTextOption option = document_.defaultTextOption();
-  if (option.wrapMode() == mode) return;
-  option.setWrapMode(mode);
-  document_.setDefaultTextOption(option);
+  if (option.wrapMode() != WrapWanted()) {
+    document_.setPageSize(QSizeF(0, 0));
+    option.setWrapMode(WrapWanted());
+    document_.setDefaultTextOption(option);
+  }
+  document_.setTextWidth(std::max(1, destRect_.Width()));
+  if (GetTextLength() > 0) ++wholeLayouts_;
 }
 
 std::int64_t TextEngine::RunChanges(const QTextBlock& block, std::int32_t start, std::int32_t end) {
@@ -1029,9 +1070,8 @@ SRect TextEngine::GetDestRect() const {
 }
 
 void TextEngine::SetDestRect(const SRect& rect) {
-  const bool rewrap = rect.Width() != destRect_.Width();
   destRect_ = rect;
-  if (rewrap) document_.setTextWidth(std::max(1, rect.Width()));
+  Relayout();
   RequestRedraw();
 }
 
@@ -1040,11 +1080,11 @@ void TextEngine::SetViewRect(const SRect& rect) {
   RequestRedraw();
 }
 
-// The layout follows every edit by itself; only a new width lays it all out again.
+// The layout follows every edit by itself; only a new width lays it all out
+// again, and while a hold lives nothing is laid out.
 void TextEngine::CalText() {
-  const qreal width = std::max(1, destRect_.Width());
-  if (document_.textWidth() != width) document_.setTextWidth(width);
-  document_.documentLayout()->documentSize();
+  Relayout();
+  if (holds_ == 0) document_.documentLayout()->documentSize();
 }
 
 std::int32_t TextEngine::CountLines() {

@@ -138,8 +138,9 @@ class TextEngine {
   // The area the range covers, in pane coordinates.
   std::vector<SRect> GetHiliteRects(std::int32_t start, std::int32_t end);
   void CalText();
-  // While one lives, the changes made are laid out once, when the last goes:
-  // what reads the layout meanwhile reads it as it was before them.
+  // While one lives, the changes made are laid out once, when the last goes,
+  // at the width and wrapping the text has then: what reads the layout
+  // meanwhile reads it as it was before them.
   class LayoutHold {
    public:
     explicit LayoutHold(TextEngine& engine);
@@ -148,8 +149,13 @@ class TextEngine {
     LayoutHold& operator=(const LayoutHold&) = delete;
 
    private:
+    TextEngine& engine_;
     QTextCursor edit_;
   };
+  // How many times Qt's layout was asked to lay the whole text out, none
+  // counted while there is no text: a new width or wrapping, or a change of
+  // all of it.
+  std::int64_t WholeLayouts() const { return wholeLayouts_; }
 
   // Style runs: maximal ranges with one look, paragraph breaks with the text before.
   std::int32_t OffsetToRun(std::int32_t offset);
@@ -324,6 +330,13 @@ class TextEngine {
   void Rewrap(std::int32_t start, std::int32_t end);
   void Remember(const Stretches& stretches);
   void Wrap(bool anywhere);
+  // Gives the text the width of the destination rectangle and the wrapping
+  // wanted, when they are new: laid out once, and while a hold lives not yet.
+  void Relayout();
+  QTextOption::WrapMode WrapWanted() const;
+  bool LaidOutAsWanted() const;
+  void EndHold(QTextCursor& edit);
+  void CountWholeLayout(int from, int added);
   void InsertPlain(QTextCursor& cursor, std::u16string_view text, const QTextCharFormat& format);
   void RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32_t end);
   // The pieces of a range with one format each: (start, format).
@@ -442,8 +455,12 @@ class TextEngine {
   TextDrawCache drawCache_;
   DrawnLook drawnLook_;
   QMetaObject::Connection layoutChanges_;
+  QMetaObject::Connection contentChanges_;
   // The costly stretches of the text (Rewrap), each selected by a cursor
   // that moves with the edits around it.
   std::vector<QTextCursor> costly_;
   mutable std::int64_t measured_ = 0;
+  bool wrapAnywhere_ = false;
+  int holds_ = 0;
+  std::int64_t wholeLayouts_ = 0;
 };

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,12 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
 
   // Content.
   virtual void Layout(Node* note);
+  // A window being made and placed lays its text out once, at the width it
+  // is placed at: what changes the text or its width meanwhile waits, and
+  // LayOutHeld lays it out, the image taking the text's height and the
+  // selection's start in view, as after going to a note.
+  void HoldLayout();
+  void LayOutHeld();
   virtual void Clear();
   std::string Text();
   std::string SelectedText();
@@ -289,6 +296,8 @@ class QnsWTextView : public CSpellCheckingWaste, public TextEditedListener, publ
   std::int32_t width_ = 0;
   std::int32_t topMargin_ = 0;
   bool laidOut_ = true;
+  // Kept from HoldLayout to LayOutHeld.
+  std::optional<TextEngine::LayoutHold> held_;
   bool scavenge_ = true;
   bool framesShown_ = false;
   bool editable_ = true;

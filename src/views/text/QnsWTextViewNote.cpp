@@ -132,6 +132,20 @@ void QnsWTextView::Layout(Node* note) {
   Refresh();
 }
 
+void QnsWTextView::HoldLayout() {
+  if (!held_) held_.emplace(*GetWEHandle());
+}
+
+void QnsWTextView::LayOutHeld() {
+  if (!held_) return;
+  held_.reset();
+  ResizeFrameBy(0, 0, false);
+  std::int32_t start = 0, end = 0;
+  GetTextSelection(start, end);
+  ScrollTextTo(start);
+  Refresh();
+}
+
 std::int32_t QnsWTextView::Fill(Node* note, double scale, const PColor& textColor) {
   const Content& content = note->GetContent();
   const Prefs* prefs = Viewer().GetPreferences();

@@ -19,6 +19,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <functional>
 #include <random>
 #include <string>
@@ -1151,11 +1152,12 @@ std::vector<int> AllLineStarts(QTextDocument& document) {
   return starts;
 }
 
-// The same text and looks laid out afresh in an engine of their own: the
-// text put in one look, then each run's (faces only: the text tried has no
+// The same text and looks laid out afresh in an engine of their own at the
+// same width: the text put in one look, then each run's (faces only: the text tried has no
 // others) set in one pass.
 std::unique_ptr<TextEngine> Afresh(TextEngine& engine) {
-  auto fresh = std::make_unique<TextEngine>(SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), 0x9);
+  const SRect frame(0, 0, engine.GetDestRect().Width(), 200);
+  auto fresh = std::make_unique<TextEngine>(frame, frame, 0x9);
   fresh->Put(0, 0, Utf8(engine), TextFlavor::kUTF8, 0, {});
   static const FourCharCode tag = TextTag::kBold;
   static const std::int32_t size = 1;
@@ -1213,6 +1215,52 @@ TEST_F(TextEngineTest, KeysAgainstLongStretchesWrapAsTheSameTextLaidOutAfresh) {
       const auto fresh = Afresh(engine);
       ASSERT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*fresh)) << "key " << i << " at " << at;
     }
+    EXPECT_EQ(AllLineStarts(engine.Document()), AllLineStarts(Afresh(engine)->Document()));
+  }
+}
+
+// Changes made while holds live, however they nest (the text put anew or in
+// part, bold set, stretches no line may break coming and going, the width
+// changed), are laid out when the last hold goes and no sooner: the whole
+// text at most once, at the width and in the wrapping it has then, in the
+// lines of the same text and looks laid out afresh at that width.
+TEST_F(TextEngineTest, ChangesWhileHeldAreLaidOutOnceAsTheSameTextLaidOutAfresh) {
+  const std::string words = ParagraphOfWords(400);
+  const std::uint8_t bold = 1;
+  const FourCharCode tag = TextTag::kBold;
+  const void* value = &bold;
+  const std::int32_t size = 1;
+  for (unsigned seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    engine.SetDestRect(SRect(0, 0, 300, 200));
+    engine.UseText(words + "\r" + words);
+    const std::int64_t before = engine.WholeLayouts();
+    {
+      TextEngine::LayoutHold outer(engine);
+      for (int i = 0; i < 6; ++i) {
+        std::optional<TextEngine::LayoutHold> inner;
+        if (pick(0, 1) == 0) inner.emplace(engine);
+        const std::int32_t at = pick(0, engine.GetTextLength());
+        switch (pick(0, 4)) {
+          case 0: engine.UseText(words.substr(0, std::size_t(pick(0, int(words.size()))))); break;
+          case 1: {
+            const std::string stretch(std::size_t(pick(0, 1) == 0 ? 120 : 41'300), "xy="[pick(0, 2)]);
+            engine.Put(at, at, stretch, TextFlavor::kUTF8, 0, {});
+            break;
+          }
+          case 2: engine.Put(at, std::min(engine.GetTextLength(), at + pick(1, 50'000)), " ", TextFlavor::kUTF8, 0, {}); break;
+          case 3: engine.SetDestRect(SRect(0, 0, pick(40, 600), 200)); break;
+          default:
+            engine.SetAttributeRuns({{at, std::min(engine.GetTextLength(), at + pick(1, 400)), 1, &tag, &value, &size}});
+        }
+        ASSERT_EQ(engine.WholeLayouts(), before) << "laid out while held, change " << i;
+      }
+    }
+    EXPECT_LE(engine.WholeLayouts() - before, 1);
+    if (engine.GetDestRect().Width() != 300) EXPECT_EQ(engine.WholeLayouts() - before, 1);
+    EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*Afresh(engine)));
     EXPECT_EQ(AllLineStarts(engine.Document()), AllLineStarts(Afresh(engine)->Document()));
   }
 }
