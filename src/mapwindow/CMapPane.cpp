@@ -217,7 +217,7 @@ void CMapPane::ClickOnLinkWidget(const SEvent& event, LayoutInfo* info, int) {
   if (!Locate(info->note, start)) return;
   LinkRecord record;
   record.source = info->note;
-  if (Linkable::Track(start, record)) return;
+  if (Linkable::Track(start, record, event.GetMac().desktopWhen)) return;
   if (GetMenus() != nullptr) GetMenus()->DoLinkMenu(event.Where(), info, event.ControlKey());
 }
 

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <optional>
+
+#include "foundation/seams/SMouse.h"
 
 #include "platform/Port.h"
 
@@ -74,6 +77,25 @@ void WaitFor(double timeout, const std::function<bool(QEvent*, bool& taken)>& ta
   loop.exec();
 }
 
+// Takes what the desktop has sent so far, each event shown to `take` as
+// WaitFor shows it: a program busy until now finds what the person did
+// meanwhile.
+void CatchUp(const std::function<bool(QEvent*, bool& taken)>& take) {
+  EventTap tap([&](QEvent* event) {
+    bool taken = false;
+    take(event, taken);
+    return taken;
+  });
+  QGuiApplication::sync();
+}
+
+// Whether the desktop's time of an event comes past the limit from the
+// press; without both times, none does.
+bool PastLimit(std::uint64_t timestamp, std::uint32_t pressed, std::uint32_t limit) {
+  if (timestamp == 0 || pressed == 0) return false;
+  return std::int32_t(SMouseMac::DesktopTicks(timestamp) - pressed) > std::int32_t(limit);
+}
+
 bool HasGui() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -134,6 +156,50 @@ SMouseImpl::Tracking SMouseMac::TrackClick(SPoint& where, double timeout) {
     return event->type() == QEvent::MouseButtonRelease;
   });
   return result;
+}
+
+SMouseImpl::PressEnd SMouseMac::FollowPress(const SPoint& start, std::uint32_t pressed,
+                                            std::uint32_t limit, SPoint& where) {
+  cancelled_ = false;
+  if (!HasGui()) {
+    where = SPoint();
+    return PressEnd::kReleased;
+  }
+  where = Local(QCursor::pos());
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) return PressEnd::kReleased;
+
+  std::optional<PressEnd> end;
+  // The events that come together with the one that decides are taken too,
+  // as a look takes them.
+  const auto judge = [&](QEvent* event, bool& taken) {
+    if (IsEscape(event)) {
+      if (!end) end = PressEnd::kCancelled;
+      return taken = cancelled_ = true;
+    }
+    if (!IsMouseEvent(event)) return false;
+    taken = true;
+    if (end) return true;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    where = Local(mouse->globalPosition().toPoint());
+    if (PastLimit(mouse->timestamp(), pressed, limit)) {
+      end = PressEnd::kHeld;
+    } else if (event->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) {
+      end = PressEnd::kReleased;
+    } else if (SMouse::MovedFrom(start, where)) {
+      end = PressEnd::kDragged;
+    }
+    return end.has_value();
+  };
+  WaitFor(limit / 60.0, judge);
+  // Held as long as the program's clock tells: what the desktop sent until
+  // now decides, by its own times.
+  if (!end) CatchUp(judge);
+  return end.value_or(PressEnd::kHeld);
+}
+
+std::uint32_t SMouseMac::DesktopTicks(std::uint64_t milliseconds) {
+  constexpr std::uint64_t kTicksPerSecond = 60;
+  return std::uint32_t(milliseconds * kTicksPerSecond / 1000);
 }
 
 int SMouseMac::DoubleClickMilliseconds() {

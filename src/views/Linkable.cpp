@@ -8,7 +8,6 @@
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/SMouseImpl.h"
 #include "foundation/seams/ToolbarUpdater.h"
-#include "foundation/time/Clock.h"
 #include "framework/windows/LWindow.h"
 #include "framework/windows/UDesktop.h"
 #include "model/links/Linked.h"
@@ -20,6 +19,7 @@
 namespace {
 
 using Tracking = SMouseImpl::Tracking;
+using PressEnd = SMouseImpl::PressEnd;
 
 // One wait for the mouse: a second, so that tracking looks round at least that
 // often.
@@ -123,22 +123,24 @@ enum class Ending { kReleased, kCancelled, kHeldStill };
 
 // Press mode: until the release. A press held inside the start area for twice
 // the double-click time is no drag.
-Ending TrackPress(LinkDrag& drag, SPoint mouse) {
-  const std::uint32_t limit = 2 * SMouse::DoubleClickTime();
-  const std::uint32_t began = Clock::Current().Ticks();
-  bool moved = false;
-  for (;;) {
-    SPoint where = mouse;
-    const Tracking tracked = SMouse::Impl().Track(where, kWaitSeconds);
-    if (SMouse::Impl().CancelRequested()) return Ending::kCancelled;
-    if (!moved && !SMouse::MovedFrom(mouse, where)) {
-      if (tracked == Tracking::kButtonUp) return Ending::kReleased;
-      if (Clock::Current().Ticks() - began > limit) return Ending::kHeldStill;
-      continue;
-    }
-    moved = true;
+Ending TrackPress(LinkDrag& drag, SPoint mouse, std::uint32_t pressed) {
+  SPoint where = mouse;
+  switch (SMouse::Impl().FollowPress(mouse, pressed, 2 * SMouse::DoubleClickTime(), where)) {
+    case PressEnd::kHeld:
+      return Ending::kHeldStill;
+    case PressEnd::kCancelled:
+      return Ending::kCancelled;
+    case PressEnd::kReleased:
+      if (SMouse::MovedFrom(mouse, where)) drag.HandleAt(where);
+      return Ending::kReleased;
+    case PressEnd::kDragged:
+      break;
+  }
+  for (Tracking tracked = Tracking::kMoved;;) {
     drag.HandleAt(where);
     if (tracked == Tracking::kButtonUp) return Ending::kReleased;
+    tracked = SMouse::Impl().Track(where, kWaitSeconds);
+    if (SMouse::Impl().CancelRequested()) return Ending::kCancelled;
   }
 }
 
@@ -157,14 +159,14 @@ Ending TrackClick(LinkDrag& drag, SPoint mouse) {
 
 }  // namespace
 
-bool Linkable::Track(SPoint start, LinkRecord& record) {
+bool Linkable::Track(SPoint start, LinkRecord& record, std::uint32_t pressed) {
   if (!CanStartLink(record)) return true;
   // The mouse is read in global coordinates, whatever pane was clicked.
   const StPort screen(nullptr, SPoint());
   SPoint mouse;
-  const bool pressed = SMouse::Impl().Track(mouse, 0) != Tracking::kButtonUp;
+  const bool down = SMouse::Impl().Track(mouse, 0) != Tracking::kButtonUp;
   LinkDrag drag(start, record);
-  const Ending ending = pressed ? TrackPress(drag, mouse) : TrackClick(drag, mouse);
+  const Ending ending = down ? TrackPress(drag, mouse, pressed) : TrackClick(drag, mouse);
   drag.End();
   if (ending == Ending::kHeldStill) return false;
   if (ending == Ending::kCancelled) return true;

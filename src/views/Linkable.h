@@ -5,6 +5,8 @@
 // pointer makes the link or parks it. Track runs the drag itself.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/geometry/SPoint.h"
 
 class HypertextView;
@@ -34,7 +36,9 @@ class Linkable {
   // within the start area for twice the double-click time (the caller shows
   // its menu instead); true otherwise, also when Escape cancelled, when the
   // record's source cannot be linked, or when nothing was under the end.
-  static bool Track(SPoint start, LinkRecord& record);
+  // `pressed`, the desktop's time of the press that started the drag (0: not
+  // known), lets the press be judged by when the person moved.
+  static bool Track(SPoint start, LinkRecord& record, std::uint32_t pressed = 0);
   // The front visible window under the global point; null when none.
   static LWindow* FindWindowAt(SPoint where);
   // That window when it shows a document view.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "foundation/time/STime.h"
+#include "platform/SMouseMac.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ EventRecord EventRecord::FromMouseEvent(const QMouseEvent& event) {
   const bool released = event.type() == QEvent::MouseButtonRelease;
   record.what = released ? kMouseUp : kMouseDown;
   record.when = STime::Ticks();
-  constexpr std::uint64_t kTicksPerSecond = 60;
-  record.desktopWhen =
-      event.timestamp() != 0 ? std::uint32_t(event.timestamp() * kTicksPerSecond / 1000) : record.when;
+  record.desktopWhen = event.timestamp() != 0 ? SMouseMac::DesktopTicks(event.timestamp()) : record.when;
   record.modifiers = ModifierBits(event.modifiers());
   if (event.button() == Qt::RightButton) record.modifiers |= kControlKey;
   const QPoint global = event.globalPosition().toPoint();

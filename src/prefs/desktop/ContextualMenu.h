@@ -38,8 +38,9 @@ class ContextualMenu {
 
   // Whether the press is the start of a drag: the mouse, still down, leaves
   // the square reaching 4 pixels around the press within the limit (ticks
-  // from the press; 0: twice the double-click time). A Control-press (a
-  // contextual click) is never a drag.
+  // from the press; 0: twice the double-click time), judged by the desktop's
+  // times of the press and the moves (SMouseImpl::FollowPress). A
+  // Control-press (a contextual click) is never a drag.
   static bool CheckMouseMoved(const SMouseDownEvent& event, int limit = 0);
 
  private:

@@ -5,7 +5,7 @@
 
 #include "foundation/core/Failure.h"
 #include "foundation/seams/SMouse.h"
-#include "foundation/time/STime.h"
+#include "foundation/seams/SMouseImpl.h"
 #include "framework/commanders/LCommander.h"
 #include "framework/menus/LMenu.h"
 #include "framework/menus/SMacMenu.h"
@@ -14,8 +14,6 @@
 #include "prefs/desktop/TextTraits.h"
 
 namespace {
-
-constexpr double kLookSeconds = 1.0 / 60;
 
 // The menu's font replaced by the text traits' for one pop-up.
 class StMenuFont {
@@ -73,14 +71,8 @@ bool ContextualMenuMac::CheckMouseMoved(const SMouseDownEvent& event, int limit)
   if (event.record.Has(EventRecord::kControlKey)) return false;
   const std::uint32_t ticks = limit > 0 ? std::uint32_t(limit) : 2 * SMouse::DoubleClickTime();
   SPoint where;
-  // Each look waits a moment for the mouse's news: the release of a quick
-  // click is already on its way and ends the press, not held past the limit.
-  while (SMouse::IsDown(where, kLookSeconds)) {
-    if (SMouse::MovedFrom(event.whereLocal, where)) return true;
-    if (STime::Ticks() - event.record.when > ticks) return false;
-    STime::SlowDown(1);
-  }
-  return false;
+  return SMouse::Impl().FollowPress(event.whereLocal, event.record.desktopWhen, ticks, where) ==
+         SMouseImpl::PressEnd::kDragged;
 }
 
 bool ContextualMenuMac::IsStaticCommand(CommandT command) {

@@ -1,5 +1,5 @@
-// The platform half of ContextualMenu: pops a menu up with Qt, reads the
-// mouse through SMouse and the ticks through STime. One instance is shared by
+// The platform half of ContextualMenu: pops a menu up with Qt, follows a
+// press through SMouse. One instance is shared by
 // every tracker and goes with the last of them.
 #pragma once
 

@@ -34,20 +34,13 @@
 namespace {
 
 // The press becomes a drag when the mouse leaves the threshold square within
-// the hold delay, the button still down; a Control-press never does.
+// the hold delay from the press, the button still down; a Control-press never
+// does.
 bool BecomesDrag(const SEvent& event, std::uint32_t holdDelay) {
   if (event.ControlKey()) return false;
-  const std::uint32_t began = STime::Ticks();
-  SPoint where = event.WherePort();
-  for (;;) {
-    const std::uint32_t waited = STime::Ticks() - began;
-    if (waited >= holdDelay) return false;
-    if (SMouse::Impl().Track(where, (holdDelay - waited) / 60.0) ==
-        SMouseImpl::Tracking::kButtonUp) {
-      return false;
-    }
-    if (SMouse::MovedFrom(event.WherePort(), where)) return true;
-  }
+  SPoint where;
+  return SMouse::Impl().FollowPress(event.WherePort(), event.GetMac().desktopWhen, holdDelay, where) ==
+         SMouseImpl::PressEnd::kDragged;
 }
 
 // A desktop that runs no drag of its own gives it back within this many ticks.
