@@ -8,18 +8,24 @@
 #include <QColor>
 #include <QRegion>
 
+#include <cmath>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/changes/ChangeKinds.h"
 #include "foundation/changes/StChanges.h"
+#include "foundation/time/STime.h"
+#include "language/parser/AgentActionLanguage.h"
 #include "map/LayoutInfo.h"
 #include "map/LinkInfo.h"
 #include "map/drawing/MapArtist.h"
 #include "mapwindow/CMapPane.h"
 #include "mapwindow/MapWindowTest.h"
+#include "model/agents/Agent.h"
+#include "model/agents/AgentSlice.h"
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/links/LinkRecord.h"
@@ -622,5 +628,108 @@ TEST_P(MapPartialRedrawTest, APartDrawnAgainEqualsAWholeDrawingAndPlacesEqualAWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MapPartialRedrawTest, testing::Range(1, 13));
+
+// Generated maps holding agents that gather aliases of the map's notes slice
+// by slice, each slice making or moving a unit: after each slice the map's
+// records and routes are those of a fresh window's whole layout. What the
+// slices read varies: the queries' matches, the agents' clean-up and sort,
+// their places and sizes, links at the originals, containers shown beside.
+class MapAgentSlicesTest : public MapWindowTest, public testing::WithParamInterface<int> {
+ protected:
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+  double Between(double low, double high) {
+    return std::round(std::uniform_real_distribution<double>(low, high)(random) * 4) / 4;
+  }
+  Node* AnyOf(const std::vector<Node*>& notes) { return notes[std::size_t(Pick(int(notes.size())))]; }
+
+  void Mark(Node* note) {
+    note->Set("Badge", std::string(Pick(2) == 0 ? "book" : ""));
+    note->SetDouble("Width", Between(1, 4));
+  }
+  void Build() {
+    notes = {plans, market, stock};
+    for (int i = 0, count = 6 + Pick(10); i < count; ++i) {
+      notes.push_back(NoteIn(desk, "N" + std::to_string(Pick(30)), nullptr, Between(-2, 22), Between(-2, 14), 2, 1));
+    }
+    for (int i = 0, count = 4 + Pick(8); i < count; ++i) {
+      notes.push_back(NoteIn(AnyOf(notes), "In" + std::to_string(Pick(30)), nullptr, Between(-6, 6), Between(-4, 4), 2, 1));
+    }
+    for (Node* note : notes) Mark(note);
+    for (int i = 0, count = Pick(6); i < count; ++i) {
+      LinkRecord record;
+      record.source = AnyOf(notes);
+      record.dest = AnyOf(notes);
+      record.name = "see";
+      if (record.source != record.dest) model->Links()->Add(model->CreateLink(record));
+    }
+    const char* const queries[] = {"$Badge==\"book\"", "$Width>2"};
+    for (int i = 0, count = 1 + Pick(2); i < count; ++i) {
+      Agent* agent = Agent::Create(("Agent " + std::to_string(i)).c_str(), desk, desk->YoungestSon(),
+                                   Between(0, 20), Between(0, 12), true);
+      agent->SetDouble("Width", Between(2, 8));
+      agent->SetDouble("Height", Between(2, 6));
+      agent->Set("CleanupAction", std::string(Pick(3) == 0 ? "none" : "grid"));
+      agent->Set("Sort", std::string(Pick(2) == 0 ? "" : "Name"));
+      agent->Set("AgentQuery", std::string(queries[Pick(2)]));
+      agents.push_back(agent);
+    }
+  }
+
+  std::mt19937 random;
+  std::vector<Node*> notes;
+  std::vector<Agent*> agents;
+};
+
+TEST_P(MapAgentSlicesTest, RecordsAfterEachSliceAreThoseOfAWholeLayout) {
+  ScopedInstall<AgentActionLanguage, ActionLanguage> language;
+  random.seed(std::mt19937::result_type(GetParam()));
+  Build();
+  auto* window = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
+  ASSERT_NE(window, nullptr);
+  MapPane* pane = window->Pane();
+  const auto fresh = [this] {
+    auto* again = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
+    if (again == nullptr) throw std::logic_error("no second map window");
+    Laid laid = LaidOut(*again->Pane());
+    again->DoClose();
+    return laid;
+  };
+  int compared = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0, count = round == 0 ? 0 : 1 + Pick(4); i < count; ++i) Mark(AnyOf(notes));
+    if (round != 0 && Pick(2) == 0) {
+      // An agent moved or resized is laid out whole, with what it holds.
+      const StChanges batch(model);
+      Node* agent = agents[std::size_t(Pick(int(agents.size())))];
+      agent->SetDouble("Xpos", Between(0, 20));
+      agent->SetDouble("Width", Between(2, 8));
+    }
+    for (Agent* agent : agents) {
+      NodeVector changes;
+      for (int slice = 0; slice < 400; ++slice) {
+        const MapPane::LayoutWork before = pane->LayoutWorkDone();
+        {
+          // A slice begun long ago: each visit does a unit of work.
+          const AgentSlice spent(STime::Ticks() - 2 * AgentSlice::kTicks);
+          const StChanges batch(model);
+          agent->Do(changes, false);
+        }
+        const MapPane::LayoutWork after = pane->LayoutWorkDone();
+        if (after.wholePasses != before.wholePasses || after.childPasses != before.childPasses) {
+          SCOPED_TRACE("round " + std::to_string(round) + ", slice " + std::to_string(slice) + " of " +
+                       agent->Name());
+          // Taken before a fresh window is made, which may lay this one out.
+          const Laid partly = LaidOut(*pane);
+          ASSERT_EQ(partly, fresh());
+          ++compared;
+        }
+        if (agent->HasBeenDone()) break;
+      }
+    }
+  }
+  EXPECT_GT(compared, 0) << "no slice laid anything out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MapAgentSlicesTest, testing::Range(1, 9));
 
 }  // namespace
