@@ -135,6 +135,8 @@ class HypertextView : public LWindow,
   virtual void SetSelection(Node* note);
   virtual SelectionPolicy* Selection() const;
   virtual Node* GetSelectedCell() const;
+  // The selected note that comes last in the outline, unless hidden.
+  Node* LastSelectedInOutline() const;
   virtual NodeVector GetSelectedCells() const;
   virtual Node* MyPlace() const { return GetSelectedCell(); }
   // Writes what the view edits back into the viewed note.

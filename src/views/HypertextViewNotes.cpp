@@ -26,6 +26,7 @@
 #include "model/content/ScriptingPolicy.h"
 #include "model/content/SoundPolicy.h"
 #include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/document/Tovra.h"
 #include "model/links/LinkRecord.h"
 #include "model/notes/Node.h"
@@ -160,12 +161,13 @@ void HypertextView::Copy() {
   if (Tovra* model = Editable(model_)) model->Copy();
 }
 
-// The notes or text go after the selected note when it lies in view; else
-// into the viewed container, first.
+// The notes or text go after the selected note when it lies in view (the
+// last in the outline when several are selected); else into the viewed
+// container, first.
 void HypertextView::Paste() {
   if (model_ == nullptr || !CanEdit()) return;
   Node* viewed = parent_ != nullptr ? parent_ : model_->Root();
-  Node* after = GetSelectedCell();
+  Node* after = LastSelectedInOutline();
   Node* container = after != nullptr ? after->Father() : viewed;
   if (container == nullptr) container = viewed;
   if (container != viewed && !container->IsDescendedFrom(viewed)) {
@@ -176,6 +178,12 @@ void HypertextView::Paste() {
     after = nullptr;
   }
   model_->DoPaste(container, after);
+}
+
+Node* HypertextView::LastSelectedInOutline() const {
+  const SelectionPolicy* selection = Selection();
+  Node* last = selection != nullptr ? selection->LastSelectedCellInOutline() : nullptr;
+  return last != nullptr && !last->IsHidden() ? last : nullptr;
 }
 
 bool HypertextView::CanPaste() const {

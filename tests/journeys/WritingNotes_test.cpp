@@ -1,7 +1,8 @@
 // A new user's first notes: the start screen, the first note of an empty
 // outline, a child and a sibling, a text with a word in bold, then the
 // document saved and opened again; a word looked up in the dictionary on a
-// desktop where no dictionary program takes it.
+// desktop where no dictionary program takes it; notes pasted in the outline
+// after several selected notes.
 #include <QApplication>
 #include <QListView>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "journeys/Journey.h"
 #include "model/content/Content.h"
 #include "model/document/Hypertext.h"
+#include "model/document/SelectionPolicy.h"
 #include "views/map/MapPane.h"
 
 namespace {
@@ -151,4 +153,34 @@ TEST_F(Journey, AWordLookedUpWhereNoDictionaryProgramTakesItSaysSo) {
   EXPECT_NE(person.Messages().front().find("no dictionary program is installed"), std::string::npos)
       << person.Messages().front();
   EXPECT_NE(person.Messages().front().find("serendipity"), std::string::npos) << person.Messages().front();
+}
+
+// Notes pasted in the outline with several notes selected go after the one
+// that comes last in the outline, whichever was clicked last.
+TEST_F(Journey, NotesPastedInTheOutlineGoAfterTheLastSelectedNote) {
+  HypertextDoc* document = StartOnANewDocument();
+  ASSERT_NE(document, nullptr);
+  Hypertext& model = *document->GetHypertext();
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  for (const char* name : {"Plans", "Stock", "Tools"}) {
+    person.Press(Qt::Key_Return);
+    person.Type(name);
+    person.Press(Qt::Key_Return);
+  }
+  Node* plans = model.FindNodeNamed("Plans");
+  Node* stock = model.FindNodeNamed("Stock");
+  ASSERT_NE(plans, nullptr);
+  ASSERT_NE(stock, nullptr);
+  ASSERT_EQ(Outline(model.Root()), "Plans Stock Tools");
+
+  Person::Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans));
+  person.CommandKey('c');
+  Person::Click(outline->GetWidget(), Person::NoteOnMap(*outline, stock));
+  Person::Click(outline->GetWidget(), Person::NoteOnMap(*outline, plans), Qt::ShiftModifier);
+  ASSERT_EQ(model.Selection()->GetSelectedCells().size(), 2u);
+  person.CommandKey('v');
+  EXPECT_EQ(Outline(model.Root()), "Plans Stock Plans Tools");
+  person.CommandKey('z');
+  EXPECT_EQ(Outline(model.Root()), "Plans Stock Tools");
 }

@@ -362,6 +362,9 @@ TEST_F(ViewPasteTest, CopiedNotesGoWhereTheSelectionSaysAndUndoTakesThemOut) {
   const std::vector<Case> cases = {
       {{gamma}, projects, {"Alpha", "Beta", "Gamma", "Red", "Green"}},
       {{alpha}, projects, {"Alpha", "Red", "Green", "Beta", "Gamma"}},
+      // Several selected: after the last of them in the outline.
+      {{beta, alpha}, projects, {"Alpha", "Beta", "Red", "Green", "Gamma"}},
+      {{gamma, beta}, projects, {"Alpha", "Beta", "Gamma", "Red", "Green"}},
       {{}, projects, {"Red", "Green", "Alpha", "Beta", "Gamma"}},
       // Outside the viewed container: first in it.
       {{elsewhere}, projects, {"Red", "Green", "Alpha", "Beta", "Gamma"}},
