@@ -22,11 +22,7 @@ TEST_F(Journey, ANoteIsLockedFromItsContextMenuInTheOutline) {
   MapPane* outline = person.FrontMapPane();
   ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
   ASSERT_EQ(person.FrontWindowTitle().rfind("Outline", 0), 0u) << person.FrontWindowTitle();
-  for (const char* name : {"Plans", "Stock"}) {
-    person.Press(Qt::Key_Return);
-    person.Type(name);
-    person.Press(Qt::Key_Return);
-  }
+  TypeNotesIntoTheOutline({"Plans", "Stock"});
   Node* plans = model.FindNodeNamed("Plans");
   Node* stock = model.FindNodeNamed("Stock");
   ASSERT_NE(plans, nullptr);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -65,6 +66,14 @@ class Journey : public testing::Test {
     return StartOnTheMapOf(file);
   }
   MapPane* OnTheMap(const HypertextDoc* document) { return document != nullptr ? person.SwitchToMap() : nullptr; }
+  // Top-level notes of those names typed into the outline in front, in order.
+  void TypeNotesIntoTheOutline(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      person.Press(Qt::Key_Return);
+      person.Type(name);
+      person.Press(Qt::Key_Return);
+    }
+  }
   void WillOpenFromTheStartScreen(const std::filesystem::path& file) {
     person.WillClickOnStartScreen("Open a Document\u2026");
     person.WillChooseFile(file);

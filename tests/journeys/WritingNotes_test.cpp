@@ -163,11 +163,7 @@ TEST_F(Journey, NotesPastedInTheOutlineGoAfterTheLastSelectedNote) {
   Hypertext& model = *document->GetHypertext();
   MapPane* outline = person.FrontMapPane();
   ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
-  for (const char* name : {"Plans", "Stock", "Tools"}) {
-    person.Press(Qt::Key_Return);
-    person.Type(name);
-    person.Press(Qt::Key_Return);
-  }
+  TypeNotesIntoTheOutline({"Plans", "Stock", "Tools"});
   Node* plans = model.FindNodeNamed("Plans");
   Node* stock = model.FindNodeNamed("Stock");
   ASSERT_NE(plans, nullptr);

@@ -35,17 +35,7 @@ class StDropEdit::Gatherer : public LAttachment {
     auto& posted = *static_cast<std::unique_ptr<LAction>*>(ioParam);
     if (posted == nullptr) return;
     std::unique_ptr<LAction> edit = std::exchange(posted, std::make_unique<GatheredElsewhere>());
-    if (!edit->IsPostable()) {
-      edit->DoAndFinalize();
-      return;
-    }
-    try {
-      edit->Redo();
-    } catch (...) {
-      edit->FinalizeAfterFailure();
-      throw;
-    }
-    edit_.Gather(std::move(edit));
+    if (TouchedNotes::DoPosted(*edit)) edit_.Gather(std::move(edit));
   }
 
  private:

@@ -66,19 +66,22 @@ void TouchedNotes::LinkGoing(const Link& link) {
   if (Between(link)) links_.push_back(LinkChange{LinkRecord(&link), false});
 }
 
-void TouchedNotes::Keep(std::unique_ptr<LAction>&& edit) {
-  if (edit == nullptr) return;
-  if (!edit->IsPostable()) {
-    edit->DoAndFinalize();
-    return;
+bool TouchedNotes::DoPosted(LAction& edit) {
+  if (!edit.IsPostable()) {
+    edit.DoAndFinalize();
+    return false;
   }
   try {
-    edit->Redo();
+    edit.Redo();
   } catch (...) {
-    edit->FinalizeAfterFailure();
+    edit.FinalizeAfterFailure();
     throw;
   }
-  edits_.push_back(std::move(edit));
+  return true;
+}
+
+void TouchedNotes::Keep(std::unique_ptr<LAction>&& edit) {
+  if (edit != nullptr && DoPosted(*edit)) edits_.push_back(std::move(edit));
 }
 
 void TouchedNotes::MoveTo(Node& note, const Place& place) const {

@@ -34,6 +34,9 @@ class TouchedNotes : public NoteWatch {
   void Redo();
   // The kept edits leave for good.
   void Finalize();
+  // Does an edit posted while a paste or drop is current; true when it can be
+  // undone and so joins that paste's or drop's Undo.
+  static bool DoPosted(LAction& edit);
 
  protected:
   void WillChange(Node& note) override;
