@@ -18,12 +18,15 @@ tools=$(cd "$(dirname "$0")" && pwd)
 # export is taken as done once its page count has held for two seconds.
 if [ "${1:-}" = --export-once ]; then
   program=$2 document=$3 site=$4 pages=$5
+  # xdotool's own --sync looks only every half second: asked in a loop, a
+  # window is found within milliseconds of showing.
+  shows() { until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do :; done; }
   window="Map: $(basename "$document" .lrd)"
   "$program" "$document" >/dev/null 2>&1 &
   running=$!
-  xdotool search --sync --onlyvisible --name "^$window\$" >/dev/null
+  shows "^$window\$"
   xdotool key F10 h
-  xdotool search --sync --onlyvisible --name '^Choose export folder$' >/dev/null
+  shows '^Choose export folder$'
   xdotool type --delay 0 "$site"
   xdotool key Return
   count() { find "$site" -name '*.html' | wc -l; }

@@ -86,7 +86,12 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 start=$(date +%s.%N)
 DISPLAY=$display "$build/src/app/lorrimond" "$file" >"$work/program.log" 2>&1 &
 program=$!
-window=$(DISPLAY=$display xdotool search --sync --onlyvisible --name "$name" | sed -n 1p)
+# xdotool's own --sync looks only every half second: asked in a loop, the
+# window is found within milliseconds of showing.
+window=""
+until [ -n "$window" ]; do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name "$name" 2>/dev/null | sed -n 1p) || true
+done
 shown=$(date +%s.%N)
 DISPLAY=$display "$work/main-thread-ping" --pid $program --window "$window" --duration "${PING_LIMIT:-900}" \
   --hold "${PING_HOLD:-30}" --log "$work/pings.log" >"$work/pings.txt" &
