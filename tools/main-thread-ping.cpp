@@ -17,6 +17,8 @@
 //     --rest-percent P     at rest: under P % of a core (5)
 //     --rest-window S      over every sliding window of S seconds (5)
 //     --log FILE           each ping: sent and answered, in seconds from the start
+//     --once               one ping only: print how long it waited for its answer
+//                          ("answered after S s") and end
 //
 // Without --window it pings the viewable window of the process that takes
 // _NET_WM_PING (by _NET_WM_PID). Times are from the start of the tool. Build:
@@ -56,11 +58,13 @@ struct Options {
   double restPercent = 5;
   double restWindow = 5;
   std::string log;
+  bool once = false;
 };
 
 [[noreturn]] void Usage(const char* why) {
   std::fprintf(stderr, "main-thread-ping: %s\nusage: main-thread-ping --pid PID [--window ID] [--interval MS] "
-                       "[--stall MS] [--duration S] [--hold S] [--rest-percent P] [--rest-window S] [--log FILE]\n",
+                       "[--stall MS] [--duration S] [--hold S] [--rest-percent P] [--rest-window S] [--log FILE] "
+                       "[--once]\n",
                why);
   std::exit(2);
 }
@@ -69,6 +73,10 @@ Options ReadOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
+    if (name == "--once") {
+      options.once = true;
+      continue;
+    }
     if (i + 1 >= argc) Usage(("no value for " + name).c_str());
     const char* value = argv[++i];
     if (name == "--pid") options.pid = std::atoi(value);
@@ -389,7 +397,7 @@ int main(int argc, char** argv) {
   std::vector<uint32_t> numbers;
   while (elapsed() < options.duration) {
     const double now = elapsed();
-    if (now >= nextPing) {
+    if (now >= nextPing && !(options.once && !pings.empty())) {
       const std::optional<double> processor = ProcessorSeconds(options.pid);
       if (!processor) {
         gone = true;
@@ -416,6 +424,10 @@ int main(int argc, char** argv) {
     const double answered = elapsed();
     for (uint32_t number : numbers) {
       if (number < pings.size() && pings[number].answered < 0) pings[number].answered = answered;
+    }
+    if (options.once && !pings.empty() && pings[0].answered >= 0) {
+      std::printf("answered after %.3f s %s\n", pings[0].answered - pings[0].sent, MachineLoad().c_str());
+      return 0;
     }
   }
   const double now = elapsed();
