@@ -32,6 +32,10 @@ TextRunLooks::TextRunLooks(const QTextDocument& document, std::int32_t start, st
   firstMade_ = int(looks_.size());
 }
 
+TextRunLooks::TextRunLooks(const QTextCharFormat& look, std::int32_t end) : end_(end), looks_{look}, firstMade_(1) {
+  if (end > 0) starts_.emplace(0, 0);
+}
+
 bool TextRunLooks::Apply(std::int32_t from, std::int32_t start, std::int32_t end, const TextAttributeRun& run) {
   const int look = Made(LookAt(from), run);
   if (look < 0) return false;
@@ -73,10 +77,14 @@ void TextRunLooks::Set(std::int32_t start, std::int32_t end, int look) {
   if (after >= 0 && after != look) starts_.emplace(end, after);
 }
 
-std::vector<TextRunLooks::Piece> TextRunLooks::Changed() const {
+std::vector<TextRunLooks::Piece> TextRunLooks::Changed() const { return From(firstMade_); }
+
+std::vector<TextRunLooks::Piece> TextRunLooks::All() const { return From(0); }
+
+std::vector<TextRunLooks::Piece> TextRunLooks::From(int firstLook) const {
   std::vector<Piece> pieces;
   for (auto it = starts_.begin(); it != starts_.end(); ++it) {
-    if (it->second < firstMade_) continue;
+    if (it->second < firstLook) continue;
     const auto next = std::next(it);
     pieces.push_back({it->first, next == starts_.end() ? end_ : next->first, &looks_[std::size_t(it->second)]});
   }
