@@ -44,6 +44,8 @@ class TextRunLooks {
   // The look made of a base with a run's attributes; -1 when one is wrong.
   int Made(int base, const TextAttributeRun& run);
   void Set(std::int32_t start, std::int32_t end, int look);
+  // Set where `start` lies in the last look, as runs in order set them.
+  void Append(std::int32_t start, std::int32_t end, int look);
 
   std::int32_t end_;
   // Where each look starts; the looks below firstMade_ are the document's.
@@ -51,4 +53,5 @@ class TextRunLooks {
   std::vector<QTextCharFormat> looks_;
   int firstMade_ = 0;
   std::unordered_map<std::string, int> made_;
+  std::string key_;
 };
