@@ -91,7 +91,13 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 start=$(date +%s.%N)
 DISPLAY=$display "$build/src/app/lorrimond" "$file" >"$work/program.log" 2>&1 &
 program=$!
-window=$(DISPLAY=$display xdotool search --sync --onlyvisible --name "$name" | sed -n 1p)
+# Looked for every 20 ms: xdotool's own --sync looks only every half second.
+window=""
+while [ -z "$window" ]; do
+  kill -0 $program 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name "$name" 2>/dev/null | sed -n 1p) || true
+  [ -n "$window" ] || sleep 0.02
+done
 shown=$(date +%s.%N)
 DISPLAY=$display "$work/main-thread-ping" --pid $program --window "$window" --duration "${PING_LIMIT:-900}" \
   --hold "${PING_HOLD:-30}" --log "$work/pings.log" >"$work/pings.txt" &
