@@ -7,12 +7,16 @@
 //   settle_document find-rules FILE      1,000 rules finding over 100,000 notes
 //   settle_document priced-finds FILE    1,000 rules finding by Status and Price
 //                                        over 100,000 notes in 100 containers
+//   settle_document rtf-fonts FILE       one note of RTF of that shape (rtf-mixed,
+//                                        rtf-indents, rtf-plain: RTFNoteDocument.h),
+//                                        its text window saved open
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "PricedNotesDocument.h"
+#include "RTFNoteDocument.h"
 #include "RuleDocument.h"
 #include "SettleDocument.h"
 
@@ -24,7 +28,10 @@ int main(int argc, char* argv[]) {
       {"find-rules", rule_document::FindRules()},
   };
   const auto ruled = rules.find(kind);
-  if (argc == 3 && kind == "priced-finds") {
+  const auto shaped = RTFNoteShapeNamed(kind);
+  if (argc == 3 && shaped) {
+    WriteRTFNoteDocument(argv[2], shaped->first, shaped->second);
+  } else if (argc == 3 && kind == "priced-finds") {
     WritePricedNotesDocument(argv[2]);
   } else if (argc == 3 && ruled != rules.end()) {
     WriteRuleDocument(argv[2], rule_document::kLargeDocument, ruled->second);
@@ -32,7 +39,7 @@ int main(int argc, char* argv[]) {
     WriteSettleDocument(argv[2], std::atoi(argv[1]), argc == 4);
   } else {
     std::cerr << "usage: settle_document NOTES FILE [cloud] | heavy-rules FILE | heavy-titles FILE | "
-                 "find-rules FILE | priced-finds FILE\n";
+                 "find-rules FILE | priced-finds FILE | rtf-fonts|rtf-mixed|rtf-indents|rtf-plain FILE\n";
     return 2;
   }
   return 0;

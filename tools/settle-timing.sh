@@ -17,6 +17,11 @@
 #   find-rules     1,000 rules finding over 100,000 notes
 #   priced-finds   1,000 rules finding by Status and Price over 100,000 notes
 #                  in 100 containers, with an agent and links
+#   rtf-fonts, rtf-mixed, rtf-indents, rtf-plain
+#                  one note of RTF (100,000 runs switching fonts, one with a
+#                  10 KB name; 100,000 mixed runs; 30,000 hanging indents; none)
+#                  with its text window saved open: the window shown and its
+#                  first answer time the note's opening
 #   shared-agents, shared-find-rules, shared-heavy-rules, shared-heavy-titles
 #                  the documents the speed goals are measured on, made by the
 #                  generators in ../shared/perf beside the repository
@@ -57,7 +62,7 @@ case $document in
     name=$document
     file="$work/$name.lrd"
     "$tools/shared-document.sh" "${document#shared-}" "$file" ;;
-  heavy-rules | heavy-titles | find-rules | priced-finds)
+  heavy-rules | heavy-titles | find-rules | priced-finds | rtf-*)
     name=$document
     file="$work/$name.lrd"
     "$build/bench/settle_document" "$document" "$file" ;;
@@ -86,11 +91,12 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 start=$(date +%s.%N)
 DISPLAY=$display "$build/src/app/lorrimond" "$file" >"$work/program.log" 2>&1 &
 program=$!
-# xdotool's own --sync looks only every half second: asked in a loop, the
-# window is found within milliseconds of showing.
+# Looked for every 20 ms: xdotool's own --sync looks only every half second.
 window=""
-until [ -n "$window" ]; do
+while [ -z "$window" ]; do
+  kill -0 $program 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
   window=$(DISPLAY=$display xdotool search --onlyvisible --name "$name" 2>/dev/null | sed -n 1p) || true
+  [ -n "$window" ] || sleep 0.02
 done
 shown=$(date +%s.%N)
 DISPLAY=$display "$work/main-thread-ping" --pid $program --window "$window" --duration "${PING_LIMIT:-900}" \

@@ -475,6 +475,102 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
   return result;
 }
 
+std::int16_t TextEngine::PutStyled(std::string_view utf8, const std::vector<TextAttributeRun>& runs) {
+  if (Feature(TextFeature::kReadOnly)) return TextError::kReadOnly;
+  std::u16string text = FromQString(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+  Sanitize(text);
+  const auto length = std::int32_t(text.size());
+  // The look Put gives the whole text, which the runs' looks are made from.
+  TextRunLooks looks(selStart_ == 0 ? TypingFormat() : TextFormats::WithoutObject(FormatAt(0)), length);
+  bool right = true;
+  const std::vector<TextRunLooks::Piece> pieces = StyledPieces(looks, text, runs, right);
+  ReplaceText(0, GetTextLength(), text, TextUndoKind::kUnspecified, [&](QTextCursor& cursor) {
+    InsertStyled(cursor, text, pieces, StyledParagraphs(cursor.blockFormat(), text, runs));
+  });
+  // Looks switched often enough may make a stretch too dear to wrap between words.
+  std::int32_t first = length, last = 0;
+  for (const TextAttributeRun& run : runs) {
+    const std::int32_t start = std::clamp(run.start, 0, length);
+    first = std::min(first, start);
+    last = std::max(last, std::clamp(run.end, start, length));
+  }
+  QTextCursor edit(&document_);
+  edit.beginEditBlock();
+  if (first <= last) Rewrap(first, last);
+  edit.endEditBlock();
+  selStart_ = selEnd_ = length;
+  typingFormatSet_ = false;
+  FormatsChanged();
+  return right ? TextError::kNoError : TextError::kParam;
+}
+
+std::vector<TextRunLooks::Piece> TextEngine::StyledPieces(TextRunLooks& looks, std::u16string_view text,
+                                                          const std::vector<TextAttributeRun>& runs, bool& right) {
+  const auto length = std::int32_t(text.size());
+  for (const TextAttributeRun& run : runs) {
+    const std::int32_t start = std::clamp(run.start, 0, length);
+    const std::int32_t end = std::clamp(run.end, start, length);
+    if (end <= start || !SetsCharacters(run)) continue;
+    // As LookSource: after a paragraph break, the next paragraph's first character.
+    const bool breakBefore = IsSeparator(text[std::size_t(start)]) && start + 1 < length &&
+                             !IsSeparator(text[std::size_t(start) + 1]);
+    if (!looks.Apply(breakBefore ? start + 1 : start, start, end, run)) right = false;
+  }
+  return looks.All();
+}
+
+std::vector<QTextBlockFormat> TextEngine::StyledParagraphs(const QTextBlockFormat& first, std::u16string_view text,
+                                                           const std::vector<TextAttributeRun>& runs) {
+  // As InsertPlain leaves them: each paragraph in the first one's format,
+  // marked with the break that ends it.
+  std::vector<std::int32_t> breaks;
+  std::vector<QTextBlockFormat> paragraphs;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSeparator(text[i])) continue;
+    breaks.push_back(std::int32_t(i));
+    paragraphs.push_back(first);
+    paragraphs.back().setProperty(TextProperty::kSeparator, int(text[i]));
+  }
+  paragraphs.push_back(first);
+  // As SetRunBlocks sets them: from the paragraph of the run's start to that
+  // of its last character.
+  const auto length = std::int32_t(text.size());
+  const auto paragraphOf = [&](std::int32_t offset) {
+    return std::size_t(std::lower_bound(breaks.begin(), breaks.end(), offset) - breaks.begin());
+  };
+  for (const TextAttributeRun& run : runs) {
+    if (!std::any_of(run.tags, run.tags + run.count, TextFormats::IsParagraphTag)) continue;
+    const std::int32_t start = std::clamp(run.start, 0, length);
+    const std::int32_t end = std::clamp(run.end, start, length);
+    for (std::size_t p = paragraphOf(start), last = paragraphOf(std::max(start, end - 1)); p <= last; ++p) {
+      for (int i = 0; i < run.count; ++i) {
+        if (TextFormats::IsParagraphTag(run.tags[i]))
+          TextFormats::ApplyBlock(paragraphs[p], run.tags[i], run.values[i], run.sizes[i]);
+      }
+    }
+  }
+  return paragraphs;
+}
+
+void TextEngine::InsertStyled(QTextCursor& cursor, std::u16string_view text,
+                              const std::vector<TextRunLooks::Piece>& pieces,
+                              const std::vector<QTextBlockFormat>& paragraphs) {
+  cursor.setBlockFormat(paragraphs.front());
+  std::size_t paragraph = 0;
+  for (const TextRunLooks::Piece& piece : pieces) {
+    auto from = std::size_t(piece.start);
+    for (auto i = from; i <= std::size_t(piece.end); ++i) {
+      const bool ends = i == std::size_t(piece.end);
+      if (!ends && !IsSeparator(text[i])) continue;
+      if (i > from) cursor.insertText(ToQString(text.substr(from, i - from)), *piece.format);
+      if (ends) break;
+      // A paragraph break's look is the next paragraph's.
+      cursor.insertBlock(paragraphs[++paragraph], *piece.format);
+      from = i + 1;
+    }
+  }
+}
+
 bool TextEngine::SetsCharacters(const TextAttributeRun& run) {
   return !std::all_of(run.tags, run.tags + run.count, TextFormats::IsParagraphTag);
 }
@@ -758,6 +854,11 @@ void TextEngine::ApplyRulers(std::int32_t start, const std::string& rulers) {
 
 void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                              const QTextCharFormat& format, std::int16_t undoKind) {
+  ReplaceText(start, end, text, undoKind, [&](QTextCursor& cursor) { InsertPlain(cursor, text, format); });
+}
+
+void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text, std::int16_t undoKind,
+                             const std::function<void(QTextCursor&)>& insert) {
   // A composition shows inside a paragraph's layout: it goes before the
   // paragraph changes under it.
   EndInlineSession();
@@ -776,7 +877,7 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
     Wrap(!costly.empty());
   }
   cursor.setPosition(start);
-  InsertPlain(cursor, text, format);
+  insert(cursor);
   if (whole) {
     Remember(costly);
   } else {

@@ -18,6 +18,7 @@
 #include <QTextOption>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,6 +174,11 @@ class TextEngine {
   // text just put gets its looks, however many runs it has. Records no undo;
   // a shift goes after the size it is a share of.
   std::int16_t SetAttributeRuns(const std::vector<TextAttributeRun>& runs);
+  // Replaces the whole text by UTF-8 text with the looks and paragraphs that
+  // Put of the text and then SetAttributeRuns of the runs give it, each piece
+  // of one look inserted in it at once: how a note's rich text fills a pane,
+  // however many runs it has.
+  std::int16_t PutStyled(std::string_view utf8, const std::vector<TextAttributeRun>& runs);
   // The value at an offset (kTextTypingStyleOffset: the typing style).
   std::int16_t GetOneAttribute(std::int32_t offset, FourCharCode tag, void* value, std::int32_t size);
   // The value at the start of the range, and whether the whole range has it.
@@ -301,6 +307,9 @@ class TextEngine {
   // Replaces a range by plain text in a format, with undo and flux.
   void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text,
                    const QTextCharFormat& format, std::int16_t undoKind);
+  // The same, the text inserted by `insert` at a cursor where it goes.
+  void ReplaceText(std::int32_t start, std::int32_t end, std::u16string_view text, std::int16_t undoKind,
+                   const std::function<void(QTextCursor&)>& insert);
   // Stretches of the text as (start, end) offsets.
   using Stretches = std::vector<std::pair<std::int32_t, std::int32_t>>;
   // The stretches no line may break that would cost Qt's layout too much to
@@ -348,6 +357,16 @@ class TextEngine {
   // the looks worked out, written; a range's paragraphs' attributes.
   static bool SetsCharacters(const TextAttributeRun& run);
   std::int32_t LookSource(std::int32_t start) const;
+  // Of PutStyled: the text's pieces in the looks the runs give them, inserted
+  // at the cursor, each paragraph taking its format (`paragraphs`, one a
+  // paragraph of the text, the first the cursor's).
+  static std::vector<TextRunLooks::Piece> StyledPieces(TextRunLooks& looks, std::u16string_view text,
+                                                       const std::vector<TextAttributeRun>& runs, bool& right);
+  static std::vector<QTextBlockFormat> StyledParagraphs(const QTextBlockFormat& first, std::u16string_view text,
+                                                        const std::vector<TextAttributeRun>& runs);
+  static void InsertStyled(QTextCursor& cursor, std::u16string_view text,
+                           const std::vector<TextRunLooks::Piece>& pieces,
+                           const std::vector<QTextBlockFormat>& paragraphs);
   void SetLooks(QTextCursor& edit, const std::vector<TextRunLooks::Piece>& pieces);
   void SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
   std::int16_t PutText(std::int32_t start, std::int32_t end, std::u16string text,

@@ -32,6 +32,10 @@ TextRunLooks::TextRunLooks(const QTextDocument& document, std::int32_t start, st
   firstMade_ = int(looks_.size());
 }
 
+TextRunLooks::TextRunLooks(const QTextCharFormat& look, std::int32_t end) : end_(end), looks_{look}, firstMade_(1) {
+  if (end > 0) starts_.emplace(0, 0);
+}
+
 bool TextRunLooks::Apply(std::int32_t from, std::int32_t start, std::int32_t end, const TextAttributeRun& run) {
   const int look = Made(LookAt(from), run);
   if (look < 0) return false;
@@ -44,28 +48,30 @@ int TextRunLooks::LookAt(std::int32_t offset) const {
 }
 
 int TextRunLooks::Made(int base, const TextAttributeRun& run) {
-  std::string key(reinterpret_cast<const char*>(&base), sizeof base);
+  // The key is built in one buffer, found without a copy.
+  key_.assign(reinterpret_cast<const char*>(&base), sizeof base);
   for (int i = 0; i < run.count; ++i) {
     if (TextFormats::IsParagraphTag(run.tags[i])) continue;
-    key.append(reinterpret_cast<const char*>(&run.tags[i]), sizeof run.tags[i]);
-    key.append(reinterpret_cast<const char*>(&run.sizes[i]), sizeof run.sizes[i]);
+    key_.append(reinterpret_cast<const char*>(&run.tags[i]), sizeof run.tags[i]);
+    key_.append(reinterpret_cast<const char*>(&run.sizes[i]), sizeof run.sizes[i]);
     if (run.values[i] != nullptr && run.sizes[i] > 0) {
-      key.append(static_cast<const char*>(run.values[i]), std::size_t(run.sizes[i]));
+      key_.append(static_cast<const char*>(run.values[i]), std::size_t(run.sizes[i]));
     }
   }
-  const auto [found, added] = made_.emplace(std::move(key), -1);
-  if (!added) return found->second;
+  if (const auto found = made_.find(key_); found != made_.end()) return found->second;
+  int& made = made_.emplace(key_, -1).first->second;
   QTextCharFormat format = TextFormats::WithoutObject(looks_[std::size_t(base)]);
   for (int i = 0; i < run.count; ++i) {
     if (TextFormats::IsParagraphTag(run.tags[i])) continue;
     if (!TextFormats::ApplyChar(format, run.tags[i], run.values[i], run.sizes[i])) return -1;
   }
   looks_.push_back(format);
-  found->second = int(looks_.size()) - 1;
-  return found->second;
+  made = int(looks_.size()) - 1;
+  return made;
 }
 
 void TextRunLooks::Set(std::int32_t start, std::int32_t end, int look) {
+  if (!starts_.empty() && start >= std::prev(starts_.end())->first) return Append(start, end, look);
   const int after = end < end_ ? LookAt(end) : -1;
   starts_.erase(starts_.lower_bound(start), starts_.upper_bound(end));
   const auto before = starts_.lower_bound(start);
@@ -73,10 +79,22 @@ void TextRunLooks::Set(std::int32_t start, std::int32_t end, int look) {
   if (after >= 0 && after != look) starts_.emplace(end, after);
 }
 
-std::vector<TextRunLooks::Piece> TextRunLooks::Changed() const {
+void TextRunLooks::Append(std::int32_t start, std::int32_t end, int look) {
+  // Within the last look: nothing starts after `start`, and `end` has the last look.
+  const int after = end < end_ ? std::prev(starts_.end())->second : -1;
+  if (std::prev(starts_.end())->first == start) starts_.erase(std::prev(starts_.end()));
+  if (starts_.empty() || std::prev(starts_.end())->second != look) starts_.emplace_hint(starts_.end(), start, look);
+  if (after >= 0 && after != look) starts_.emplace_hint(starts_.end(), end, after);
+}
+
+std::vector<TextRunLooks::Piece> TextRunLooks::Changed() const { return From(firstMade_); }
+
+std::vector<TextRunLooks::Piece> TextRunLooks::All() const { return From(0); }
+
+std::vector<TextRunLooks::Piece> TextRunLooks::From(int firstLook) const {
   std::vector<Piece> pieces;
   for (auto it = starts_.begin(); it != starts_.end(); ++it) {
-    if (it->second < firstMade_) continue;
+    if (it->second < firstLook) continue;
     const auto next = std::next(it);
     pieces.push_back({it->first, next == starts_.end() ? end_ : next->first, &looks_[std::size_t(it->second)]});
   }

@@ -169,6 +169,12 @@ std::int16_t WText::SetAttributeRuns(const std::vector<TextAttributeRun>& runs) 
   return result;
 }
 
+std::int16_t WText::PutStyled(const std::string& utf8, const std::vector<TextAttributeRun>& runs) {
+  const std::int16_t result = Engine().PutStyled(utf8, runs);
+  UserChangedText();
+  return result;
+}
+
 std::int16_t WText::UseStyleScrap(const std::string& styles) {
   const std::int16_t result = Engine().UseStyleScrap(styles);
   UserChangedText();

@@ -120,6 +120,8 @@ class WText {
   virtual std::int16_t SetAttributes(std::int32_t start, std::int32_t end, int count, const FourCharCode* tags,
                                      const void* const* values, const std::int32_t* sizes);
   virtual std::int16_t SetAttributeRuns(const std::vector<TextAttributeRun>& runs);
+  // The whole text replaced by UTF-8 text in the looks the runs give it.
+  std::int16_t PutStyled(const std::string& utf8, const std::vector<TextAttributeRun>& runs);
   virtual std::int16_t UseStyleScrap(const std::string& styles);
   virtual std::int16_t UseText(const std::string& utf8);
   virtual std::int16_t Undo();

@@ -135,8 +135,8 @@ double Points(WText& pane, std::int32_t offset, FourCharCode tag) {
 
 void TextPaneRTF::Lay(WText& pane, const RTFText& rtf, std::int16_t fallbackFont, double scale,
                       const PColor& textColor) {
-  pane.Put(0, pane.GetTextLength(), rtf.text, TextFlavor::kUTF8, 0, {});
-  const std::int32_t length = pane.GetTextLength();
+  // The text's length as the pane will count it: UTF-16 units.
+  const auto length = std::int32_t(QString::fromStdString(rtf.text).size());
   const std::vector<std::int16_t> fonts = FontNumbers(rtf, fallbackFont);
   // Built in place: the engine's runs point into the looks.
   std::deque<ParagraphLook> paragraphs;
@@ -155,7 +155,7 @@ void TextPaneRTF::Lay(WText& pane, const RTFText& rtf, std::int16_t fallbackFont
     runs.push_back(looks.emplace_back(run, font, scale, textColor)
                        .Over(start, std::max(start, EndOf(rtf.runs, i, length))));
   }
-  pane.SetAttributeRuns(runs);
+  pane.PutStyled(rtf.text, runs);
 }
 
 RTFText TextPaneRTF::Of(WText& pane, const Content& content, const std::vector<std::int32_t>& objects,

@@ -1325,6 +1325,91 @@ std::int16_t SetOneRunAtATime(QTextDocument& document, const std::vector<TextAtt
   return result;
 }
 
+// Attribute runs of random values, every attribute the engine sets, each
+// left out of a run now and then or given a wrong size; the values kept where
+// the runs point.
+class RandomRuns {
+ public:
+  explicit RandomRuns(std::mt19937& random) : random_(random) {}
+
+  void Add(std::int32_t start, std::int32_t end, bool characters, bool paragraphs) {
+    Values& v = values_.emplace_back();
+    v.font = std::int16_t(Pick(0, 6));
+    v.size = Pick(1, 40 * 65536);
+    v.shift = Pick(-8, 8) * 65536 / 2;
+    v.left = Pick(0, 100) * 65536;
+    v.first = Pick(-30, 30) * 65536;
+    v.right = Pick(0, 20) * 65536;
+    v.before = Pick(0, 24) * 65536;
+    v.after = Pick(0, 24) * 65536;
+    v.spacing = Pick(0, 4) * 65536 / 2;
+    v.alignment = std::array{TextTag::kAlignLeft, TextTag::kAlignCenter, TextTag::kAlignRight,
+                             TextTag::kAlignFull}[std::size_t(Pick(0, 3))];
+    for (TextFixed& stop : v.tabs) stop = Pick(1, 400) * 65536;
+    v.bold = std::uint8_t(Pick(0, 1));
+    v.italic = std::uint8_t(Pick(0, 1));
+    v.underline = std::uint8_t(Pick(0, 1));
+    v.strike = std::uint8_t(Pick(0, 1));
+    v.color = {std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535))};
+    v.back = {std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535)), 0};
+    auto& t = tags_.emplace_back();
+    auto& p = pointers_.emplace_back();
+    auto& z = sizes_.emplace_back();
+    const auto with = [&](FourCharCode tag, const void* value, std::int32_t size) {
+      if (Pick(0, 5) == 0) return;  // a run sets only some attributes
+      t.push_back(tag);
+      p.push_back(value);
+      z.push_back(Pick(0, 60) == 0 ? size + 1 : size);
+    };
+    if (characters) {
+      with(TextTag::kFont, &v.font, 2);
+      with(TextTag::kBold, &v.bold, 1);
+      with(TextTag::kItalic, &v.italic, 1);
+      with(TextTag::kUnderline, &v.underline, 1);
+      with(TextTag::kStrike, &v.strike, 1);
+      with(TextTag::kSize, &v.size, 4);
+      with(TextTag::kColor, &v.color, 6);
+      if (Pick(0, 1) == 0) {
+        with(TextTag::kBackColor, &v.back, 6);
+      } else {
+        with(TextTag::kTransferMode, &v.plain, 2);
+      }
+      with(TextTag::kShift, &v.shift, 4);
+    }
+    if (paragraphs) {
+      with(TextTag::kLeftIndent, &v.left, 4);
+      with(TextTag::kFirstIndent, &v.first, 4);
+      with(TextTag::kRightIndent, &v.right, 4);
+      with(TextTag::kAlignment, &v.alignment, 4);
+      with(TextTag::kSpaceBefore, &v.before, 4);
+      with(TextTag::kSpaceAfter, &v.after, 4);
+      with(TextTag::kLineSpacing, &v.spacing, 4);
+      with(TextTag::kTabs, v.tabs.data(), 4 * Pick(0, int(v.tabs.size())));
+    }
+    runs.push_back({start, end, int(t.size()), t.data(), p.data(), z.data()});
+  }
+
+  std::vector<TextAttributeRun> runs;
+
+ private:
+  int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+
+  struct Values {
+    std::int16_t font;
+    TextFixed size, shift, left, first, right, before, after, spacing;
+    FourCharCode alignment;
+    std::array<TextFixed, 4> tabs;
+    std::uint8_t bold, italic, underline, strike;
+    RGBColor color, back;
+    std::int16_t plain = 1;
+  };
+  std::mt19937& random_;
+  std::deque<Values> values_;
+  std::deque<std::vector<FourCharCode>> tags_;
+  std::deque<std::vector<const void*>> pointers_;
+  std::deque<std::vector<std::int32_t>> sizes_;
+};
+
 // Runs of random looks, as notes' rich text gives them, one after another
 // over random text with empty paragraphs and a picture, some sizes wrong, a
 // few runs out of order or over others: the text keeps its characters, and
@@ -1351,63 +1436,10 @@ TEST_F(TextEngineTest, ManyRunsSetInOnePassLookAsSetOneAtATime) {
     }
     const std::int32_t length = engine.GetTextLength();
 
-    // Each run's values, kept where the runs point.
-    struct Values {
-      std::int16_t font;
-      TextFixed size, shift, left, first, right;
-      std::uint8_t bold, italic, underline, strike;
-      RGBColor color, back;
-      std::int16_t plain = 1;
-    };
-    std::deque<Values> values;
-    std::deque<std::vector<FourCharCode>> tags;
-    std::deque<std::vector<const void*>> pointers;
-    std::deque<std::vector<std::int32_t>> sizes;
-    std::vector<TextAttributeRun> runs;
+    RandomRuns made(random);
+    std::vector<TextAttributeRun>& runs = made.runs;
     const auto add = [&](std::int32_t start, std::int32_t end, bool characters, bool paragraphs) {
-      Values& v = values.emplace_back();
-      v.font = std::int16_t(pick(0, 6));
-      v.size = pick(1, 40 * 65536);
-      v.shift = pick(-8, 8) * 65536 / 2;
-      v.left = pick(0, 100) * 65536;
-      v.first = pick(-30, 30) * 65536;
-      v.right = pick(0, 20) * 65536;
-      v.bold = std::uint8_t(pick(0, 1));
-      v.italic = std::uint8_t(pick(0, 1));
-      v.underline = std::uint8_t(pick(0, 1));
-      v.strike = std::uint8_t(pick(0, 1));
-      v.color = {std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535))};
-      v.back = {std::uint16_t(pick(0, 65535)), std::uint16_t(pick(0, 65535)), 0};
-      auto& t = tags.emplace_back();
-      auto& p = pointers.emplace_back();
-      auto& z = sizes.emplace_back();
-      const auto with = [&](FourCharCode tag, const void* value, std::int32_t size) {
-        if (pick(0, 5) == 0) return;  // a run sets only some attributes
-        t.push_back(tag);
-        p.push_back(value);
-        z.push_back(pick(0, 60) == 0 ? size + 1 : size);
-      };
-      if (characters) {
-        with(TextTag::kFont, &v.font, 2);
-        with(TextTag::kBold, &v.bold, 1);
-        with(TextTag::kItalic, &v.italic, 1);
-        with(TextTag::kUnderline, &v.underline, 1);
-        with(TextTag::kStrike, &v.strike, 1);
-        with(TextTag::kSize, &v.size, 4);
-        with(TextTag::kColor, &v.color, 6);
-        if (pick(0, 1) == 0) {
-          with(TextTag::kBackColor, &v.back, 6);
-        } else {
-          with(TextTag::kTransferMode, &v.plain, 2);
-        }
-        with(TextTag::kShift, &v.shift, 4);
-      }
-      if (paragraphs) {
-        with(TextTag::kLeftIndent, &v.left, 4);
-        with(TextTag::kFirstIndent, &v.first, 4);
-        with(TextTag::kRightIndent, &v.right, 4);
-      }
-      runs.push_back({start, end, int(t.size()), t.data(), p.data(), z.data()});
+      made.Add(start, end, characters, paragraphs);
     };
     for (std::int32_t at = 0; at < length;) {
       const std::int32_t end = std::min(length, at + pick(0, 12));
@@ -1435,6 +1467,87 @@ TEST_F(TextEngineTest, ManyRunsSetInOnePassLookAsSetOneAtATime) {
       one.StreamRange(0, length, flavor, theirs);
       EXPECT_EQ(ours, theirs);
     }
+  }
+}
+
+// Texts put whole with runs of random looks and paragraphs, as a note's rich
+// text fills its pane: a few characters a run, some setting paragraphs too,
+// paragraph breaks of each kind, characters of two UTF-16 units, once a word
+// so long and so often switched that the text wraps anywhere, a few runs
+// over others or beyond the text, some sizes wrong; over a text of other
+// looks, the selection at its start or not. The text, every character's and
+// paragraph's look, the selection, the wrapping, the changes told, the answer
+// and what an undo leaves are those of the text put and then its runs set.
+TEST_F(TextEngineTest, TextPutWithItsRunsIsTheTextPutThenItsRunsSet) {
+  static const char* const kPieces[] = {"a", "b", " ", "c", "\r", "\n", "\u2029", "\u00e9", "\U0001F600", "\t", "\r\n"};
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    std::string text;
+    for (int i = pick(0, 300); i > 0; --i) text += kPieces[pick(0, 10)];
+    const bool longWord = seed == 40;
+    if (longWord) text.insert(std::size_t(pick(0, int(text.size()))), std::string(5400, 'x'));
+    const std::int32_t length = Units(text);
+    RandomRuns made(random);
+    for (std::int32_t at = 0; at < length;) {
+      const std::int32_t end = std::min(length, at + (longWord ? 1 : pick(0, 12)));
+      made.Add(at, end, true, pick(0, 4) == 0);
+      at = end;
+    }
+    for (int i = pick(0, 3); i > 0; --i) {
+      const std::int32_t start = pick(-2, length);
+      made.Add(start, start + pick(0, 30), pick(0, 1) == 0, pick(0, 1) == 0);
+    }
+    std::shuffle(made.runs.end() - std::min<std::ptrdiff_t>(std::ptrdiff_t(made.runs.size()), 4), made.runs.end(),
+                 random);
+
+    const std::uint32_t features = 0x9 | (1u << TextFeature::kUndo);
+    TextEngine ours{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), features};
+    TextEngine theirs{SRect(0, 0, 300, 200), SRect(0, 0, 300, 200), features};
+    const std::vector<StyleScrapRun> scrap = {ScrapRun(0, 3, 1, 18), ScrapRun(2, 4, 2, 9)};
+    const std::int32_t selection = pick(0, 1) == 0 ? 0 : pick(1, 4);
+    for (TextEngine* e : {&ours, &theirs}) {
+      e->Put(0, 0, "ab\rcd", TextFlavor::kUTF8, 0, {{TextFlavor::kStyles, StyleScrap::Encode(scrap)}});
+      e->SetSelection(selection, selection);
+      e->SetInfo(TextInfo::kFlux, reinterpret_cast<void*>(&RecordFlux));
+    }
+    Flux.clear();
+    const std::int16_t result = ours.PutStyled(text, made.runs);
+    const auto ourFlux = Flux;
+    Flux.clear();
+    theirs.Put(0, theirs.GetTextLength(), text, TextFlavor::kUTF8, 0, {});
+    EXPECT_EQ(result, theirs.SetAttributeRuns(made.runs));
+    EXPECT_EQ(ourFlux, Flux);
+
+    const auto same = [&](const char* when) {
+      SCOPED_TRACE(when);
+      ASSERT_EQ(ours.GetTextLength(), theirs.GetTextLength());
+      EXPECT_EQ(ours.GetText(0, ours.GetTextLength()), theirs.GetText(0, theirs.GetTextLength()));
+      const Looks a = LooksOf(ours.Document()), b = LooksOf(theirs.Document());
+      ASSERT_EQ(a.characters.size(), b.characters.size());
+      for (std::size_t at = 0; at < a.characters.size(); ++at) {
+        ASSERT_TRUE(a.characters[at] == b.characters[at]) << "the character at " << at;
+      }
+      ASSERT_EQ(a.paragraphs.size(), b.paragraphs.size());
+      for (std::size_t p = 0; p < a.paragraphs.size(); ++p) {
+        ASSERT_TRUE(a.paragraphs[p] == b.paragraphs[p]) << "the paragraph " << p;
+      }
+      EXPECT_TRUE(ours.Document().begin().charFormat() == theirs.Document().begin().charFormat());
+      EXPECT_EQ(ours.CountRuns(), theirs.CountRuns());
+      EXPECT_EQ(WrapsAnywhere(ours), WrapsAnywhere(theirs));
+      EXPECT_EQ(AllLineStarts(ours.Document()), AllLineStarts(theirs.Document()));
+      std::int32_t s1 = 0, e1 = 0, s2 = 0, e2 = 0;
+      ours.GetSelection(s1, e1);
+      theirs.GetSelection(s2, e2);
+      EXPECT_EQ(std::pair(s1, e1), std::pair(s2, e2));
+    };
+    same("put");
+    if (longWord) {
+      EXPECT_TRUE(WrapsAnywhere(ours));
+    }
+    EXPECT_EQ(ours.Undo(), theirs.Undo());
+    same("undone");
   }
 }
 
