@@ -209,13 +209,17 @@ void TovraDoc::SpendTime(const EventRecord&) {
   FillTitles();
   BuildProfiles();
   DoRules();
-  const std::uint32_t now = STime::Ticks();
-  const std::uint32_t since =
-      std::uint32_t(now - lastAgentUpdate_) < std::uint32_t(now - lastKeyPress_) ? lastAgentUpdate_
-                                                                                 : lastKeyPress_;
-  std::uint32_t quiet = now - since;
-  if (!IsOnDuty()) quiet /= kBackgroundFactor;
-  if (quiet >= kAgentInterval && GetPreferences().automaticAgentUpdate) UpdateAgents(false);
+  if (GetPreferences().automaticAgentUpdate && AgentsAreDue(STime::Ticks())) UpdateAgents(false);
+}
+
+// Agents gathering in the front document take about half of the idle time
+// until they are done, as a pass at the interval of 100,000 notes takes
+// minutes; a pass kept only by the clock or by others' edits keeps the interval.
+bool TovraDoc::AgentsAreDue(std::uint32_t now) const {
+  const std::uint32_t interval = IsOnDuty() ? kAgentInterval : kAgentInterval * kBackgroundFactor;
+  if (std::uint32_t(now - lastKeyPress_) < interval) return false;
+  const bool gathering = IsOnDuty() && GetAgentManager().IsFinding();
+  return std::uint32_t(now - lastAgentUpdate_) >= (gathering ? lastAgentLength_ : interval);
 }
 
 bool TovraDoc::FillTitles() {
@@ -259,19 +263,25 @@ void TovraDoc::DoUpdateAgents(bool always) {
   if (!AgentManager::sEnabled || model == nullptr) return;
   // A resting scheduler costs nothing, not even a walk over the outline.
   if (!always && GetAgentManager().IsResting()) return;
+  const std::uint32_t start = STime::Ticks();
+  SliceAgents(always);
+  const std::uint32_t now = STime::Ticks();
+  longestAgentUpdate_ = std::max(longestAgentUpdate_, (now - start) / 60.0);
+  lastAgentUpdate_ = now;
+  lastAgentLength_ = now - start;
+}
+
+void TovraDoc::SliceAgents(bool always) {
+  Hypertext* model = GetHypertext();
   // Declared before the batch, so that it holds while the batch is delivered.
   const SortingAfterSlice sorting(dynamic_cast<Tovra*>(model));
-  StChanges changes(model);
+  const StChanges changes(model);
   model->UpdateOutlineOrder();
-  const std::uint32_t start = STime::Ticks();
   GetAgentManager().Update(this, always);
   // A slice re-sorts what it touched; the update of every note, and the slice
   // that ends a pass over the document, re-sort every note.
   sorting.TouchedOnly(!always && GetAgentManager().Cursor() != model->Root());
   AgentList().clear();
-  const std::uint32_t now = STime::Ticks();
-  longestAgentUpdate_ = std::max(longestAgentUpdate_, (now - start) / 60.0);
-  lastAgentUpdate_ = now;
 }
 
 void TovraDoc::KeyPressed() {

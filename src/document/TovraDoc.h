@@ -27,7 +27,9 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
  public:
   // Rules wait this long after a key press (ticks).
   static constexpr std::uint32_t kRulePause = 120;
-  // Agents wait this long after their last update or a key press (ticks).
+  // Agents wait this long after their last update or a key press (ticks);
+  // while they gather what they found in the front document, an update waits
+  // after the last only as long as the last took.
   static constexpr std::uint32_t kAgentInterval = 180;
   // A document behind others waits this many times as long.
   static constexpr std::uint32_t kBackgroundFactor = 30;
@@ -116,9 +118,10 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
 
   // Idle time: the titles of display expressions the views wait for and the
   // word profiles left after reading, a slice at a time with no pause between
-  // passes until all are done; then rules, then agents.
+  // passes until all are done; then rules, then agents when they are due.
   //
   void SpendTime(const EventRecord& event) override;
+  virtual bool AgentsAreDue(std::uint32_t now) const;
   // Works out a slice of the titles the views wait for and tells the views of
   // those that changed; false when none waited.
   virtual bool FillTitles();
@@ -228,8 +231,13 @@ class TovraDoc : public HypertextDoc, public LPeriodical, public AgentDocument {
   // The check mark of a command whose window of that kind is open and shown.
   std::uint16_t VisibleMark(int kind) const;
 
+  // The agents' update and its batch of change notices, delivered on return.
+  void SliceAgents(bool always);
+
   std::uint32_t lastKeyPress_ = 0;
+  // When the last agent update ended, with its batch told, and how long it took.
   std::uint32_t lastAgentUpdate_ = 0;
+  std::uint32_t lastAgentLength_ = 0;
   double longestAgentUpdate_ = 0.0;
   std::unique_ptr<RuleManager> rules_;
   std::unique_ptr<AutosaveManager> autosave_;

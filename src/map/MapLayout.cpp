@@ -27,6 +27,12 @@ std::int32_t Floor(double value) {
   return Coordinates::Truncate(std::floor(value));
 }
 
+// The box grown by the record when it is shown at the viewed level.
+SRect Covering(const SRect& box, const LayoutInfo* record) {
+  if (record == nullptr || !record->visible || record->inside) return box;
+  return box.Union(record->frame).Union(record->titleRect);
+}
+
 }  // namespace
 
 MapLayout::MapLayout(MapLayoutInterface* pane, LayoutPolicy* layout, DrawingPolicy* drawing,
@@ -107,20 +113,28 @@ void MapLayout::SetTextSize(int size) {
 // The policy's origin is in the box, as are the records.
 SRect MapLayout::BoundingBox(const LayoutMap& map, SPoint placedAt) {
   SRect box(placedAt.h, placedAt.v, placedAt.h, placedAt.v);
-  for (const auto& [note, record] : map) {
-    if (record == nullptr || !record->visible || record->inside) continue;
-    box = box.Union(record->frame).Union(record->titleRect);
+  for (const auto& [note, record] : map) box = Covering(box, record);
+  box.Offset(-placedAt.h, -placedAt.v);
+  return box;
+}
+
+SRect MapLayout::ChildrenBox(const LayoutMap& map, const Node* parent, SPoint placedAt) {
+  SRect box(placedAt.h, placedAt.v, placedAt.h, placedAt.v);
+  for (const Node* child = parent->Son(); child != nullptr; child = child->Brother()) {
+    box = Covering(box, map.Get(child));
   }
   box.Offset(-placedAt.h, -placedAt.v);
   return box;
 }
 
 SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible,
-                                 SPoint placedAt) {
+                                 SPoint placedAt, const Node* parent) {
   imageBounds_ = SRect();
   const int margin = pane_ != nullptr ? pane_->GetMargin() : 0;
   const int bottom = pane_ != nullptr ? pane_->BottomMargin() : 0;
-  SRect box = BoundingBox(map, placedAt).Union(SRect(0, 0, 1, 1)).Union(map.extraBounds);
+  const bool children = parent != nullptr && layout_ != nullptr && layout_->LaysOutChildrenApart();
+  const SRect shown = children ? ChildrenBox(map, parent, placedAt) : BoundingBox(map, placedAt);
+  SRect box = shown.Union(SRect(0, 0, 1, 1)).Union(map.extraBounds);
   const std::int32_t halfWidth = visible.Width() / 2, halfHeight = visible.Height() / 2;
   if (!printing_) {
     if (margin > 0) box.Inflate(margin, margin);

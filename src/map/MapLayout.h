@@ -48,9 +48,12 @@ class MapLayout {
                               const std::vector<Part>& parts, LayoutMap& map,
                               const SRect& visible);
   // Sets the image bounds; origin becomes the pane's new origin.
-  // The records may lie `placedAt` from where the policy put them.
+  // The records may lie `placedAt` from where the policy put them. Given the
+  // viewed note of a policy that lays out children apart, whose records are
+  // then those of a whole pass, only its children's records are read: the
+  // notes inside them are never shown at the viewed level.
   virtual SRect CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& visible,
-                                SPoint placedAt = SPoint());
+                                SPoint placedAt = SPoint(), const Node* parent = nullptr);
   virtual SRect GetImageBounds() const { return imageBounds_; }
   virtual SRect GetImageBoundsWithoutMargin() const { return boundsWithoutMargin_; }
   virtual void SetSpacing(double h, double v);
@@ -81,6 +84,8 @@ class MapLayout {
 
   // The union of the frames and titles of the notes shown at the viewed level.
   static SRect BoundingBox(const LayoutMap& map, SPoint placedAt);
+  // The same, read from the records of the parent's children only.
+  static SRect ChildrenBox(const LayoutMap& map, const Node* parent, SPoint placedAt);
 
  private:
   // Hands the pane's scales and the columns to the policy.

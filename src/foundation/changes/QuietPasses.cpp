@@ -14,6 +14,10 @@ std::uint64_t QuietPasses::Owed() {
   return owed;
 }
 
+std::uint64_t QuietPasses::Edits() {
+  return DocumentEdits::Count();
+}
+
 void QuietPasses::StartPass() {
   const std::uint64_t edits = DocumentEdits::Count();
   if (passStarted_ && edits == passStart_ && !notQuiet_) {
@@ -21,6 +25,9 @@ void QuietPasses::StartPass() {
     passStarted_ = false;
     return;
   }
+  // The first pass, or the first after a rest, finds what woke it.
+  lastFinding_ = !passStarted_ || stepsEdited_;
+  stepsEdited_ = false;
   restingAt_.reset();
   passStarted_ = true;
   passStart_ = edits;
@@ -29,6 +36,10 @@ void QuietPasses::StartPass() {
 
 bool QuietPasses::IsResting() const {
   return restingAt_ && DocumentEdits::Count() == *restingAt_;
+}
+
+bool QuietPasses::IsFinding() const {
+  return !IsResting() && (lastFinding_ || stepsEdited_);
 }
 
 void QuietPasses::Reset() {

@@ -4,6 +4,11 @@
 // command, a file) and none put off work it owes (an agent skipping a scan at
 // its priority) leaves nothing for the next pass to find: the work rests until
 // a document changes. Any other pass keeps the schedule.
+//
+// The work is finding something while its own steps edit the documents (an
+// agent gathering aliases), and in the pass after one that did, the first pass
+// and the first after a rest: it may hurry. A pass kept only by outside
+// readings, work owed or others' edits finds nothing of its own.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +25,9 @@ class QuietPasses {
   bool IsResting() const;
   // The next pass is a whole one before any rest.
   void Reset();
+  // Whether the present pass or the one before it is finding something, as
+  // above; false while resting.
+  bool IsFinding() const;
 
   // A step of the present pass, on this thread, put off work it owes to a
   // later pass.
@@ -31,12 +39,15 @@ class QuietPasses {
   void Step(Work&& work) {
     const std::uint64_t readings = OutsideReadings::Count();
     const std::uint64_t owed = Owed();
+    const std::uint64_t edits = Edits();
     work();
     if (OutsideReadings::Count() != readings || Owed() != owed) notQuiet_ = true;
+    if (Edits() != edits) stepsEdited_ = true;
   }
 
  private:
   static std::uint64_t Owed();
+  static std::uint64_t Edits();
 
   // The count of document edits where the present pass started, and where the
   // rest began while resting.
@@ -44,5 +55,8 @@ class QuietPasses {
   bool passStarted_ = false;
   // A step read outside or put work off: the pass is not quiet.
   bool notQuiet_ = false;
+  // A step of the present pass edited a document; the last pass was finding.
+  bool stepsEdited_ = false;
+  bool lastFinding_ = true;
   std::optional<std::uint64_t> restingAt_;
 };

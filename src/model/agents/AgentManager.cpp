@@ -50,6 +50,10 @@ bool AgentManager::IsResting() const {
   return passes_.IsResting();
 }
 
+bool AgentManager::IsFinding() const {
+  return passes_.IsFinding();
+}
+
 void AgentManager::UpdateAll(AgentDocument* document) {
   if (!sEnabled || !enabled_ || document == nullptr) return;
   Hypertext* model = document->GetHypertext();

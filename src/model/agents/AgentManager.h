@@ -11,7 +11,8 @@
 // owes since an edit (its priority), leaves nothing for the next one to find:
 // the scheduler rests until a document changes again (QuietPasses). Queries
 // that read the time, draw at random, run a command or read a template file
-// keep every pass, since their answers move without an edit.
+// keep every pass, since their answers move without an edit; a pass they keep
+// that finds nothing of its own is not one of gathering (IsFinding).
 //
 // NullAgentManager does nothing in idle time: the document's scheduler until the
 // real one is installed. StDisableAgents stops every scheduler for its scope.
@@ -55,6 +56,10 @@ class AgentManager {
   // Whether a quiet pass ended and no document has changed since: the slices
   // do nothing.
   virtual bool IsResting() const;
+  // Whether the agents are gathering what they found: their slices edited the
+  // document in this pass or the last, or the pass is the first or the first
+  // after a rest. The document then gives them slice after slice.
+  virtual bool IsFinding() const;
 
   // The note the next visit goes to; null before the first.
   Node* Cursor() const { return cursor_; }

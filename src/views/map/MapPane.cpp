@@ -337,7 +337,7 @@ void MapPane::LayoutAfter(const MapRelayout::Need& need) {
     relayout_.Remember(part, layoutMap_);
     layoutWork_.records += 1 + part.notes.size();
   }
-  PlaceRecords(layout, parent, frame, offset);
+  PlaceRecords(layout, parent, frame, offset, true);
   const bool linksAgain = need.links || offset_ != offset || endMoved;
   if (linksAgain) {
     MapLayout::Links previous = std::move(links_);
@@ -434,8 +434,9 @@ void MapPane::ReadyLayout(MapLayout& layout, bool printing) {
 }
 
 void MapPane::PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame,
-                           SPoint placedAt) {
-  imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame, placedAt);
+                           SPoint placedAt, bool childrenOnly) {
+  imageBounds_ = layout.CalculateBounds(layoutMap_, offset_, frame, placedAt,
+                                        childrenOnly ? parent : nullptr);
   pictureBounds_ = layout.GetImageBoundsWithoutMargin();
   layoutMap_.Offset(Coordinates::Wrap(std::int64_t(offset_.h) - placedAt.h),
                     Coordinates::Wrap(std::int64_t(offset_.v) - placedAt.v));

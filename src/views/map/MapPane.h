@@ -537,9 +537,11 @@ class MapPane : public LView,
   void ReadyLayout(MapLayout& layout, bool printing);
   // The image bounds and the shift that lets negative margins fit, applied
   // to every record; the records lie `placedAt` from where the policy put
-  // them (the last shift, for the records a batch left alone).
+  // them (the last shift, for the records a batch left alone). After a batch
+  // the bounds are read from the children's records alone (childrenOnly),
+  // which cost what the viewed note holds, not what its children hold.
   void PlaceRecords(MapLayout& layout, const Node* parent, const SRect& frame,
-                    SPoint placedAt = SPoint());
+                    SPoint placedAt = SPoint(), bool childrenOnly = false);
   // Draws again what `changed` covers (all of the pane when null).
   void AfterLayout(const Node* hovered, const SRect* changed = nullptr);
   // The children, the notes inside them, those they showed before and the
