@@ -860,12 +860,17 @@ void TovraReader::RefileRedeclared() {
   for (const Held& value : held) SetOn(value.note, value.definition, value.text);
 }
 
-void TovraReader::MakeColors(const XMLItem& element) {
-  if (sections_ == nullptr || !sections_->HasColorTable()) return;
+void TovraReader::MakeEachChild(const XMLItem& element,
+                                const std::function<void(const XMLItem&)>& make) {
   for (const XMLItem* child : element.Children()) {
-    sections_->AddColor(*child);
+    make(*child);
     Bump();
   }
+}
+
+void TovraReader::MakeColors(const XMLItem& element) {
+  if (sections_ == nullptr || !sections_->HasColorTable()) return;
+  MakeEachChild(element, [this](const XMLItem& color) { sections_->AddColor(color); });
 }
 
 void TovraReader::MakeMenu(const XMLItem& element) {
@@ -875,26 +880,21 @@ void TovraReader::MakeMenu(const XMLItem& element) {
 void TovraReader::MakeStamps(const XMLItem& element) {
   if (sections_ == nullptr) return;
   sections_->ClearStamps();
-  for (const XMLItem* child : element.Children()) {
-    Bump();
-    if (child->Is("item") || child->Is("stamp")) sections_->AddStamp(*child);
-  }
+  MakeEachChild(element, [this](const XMLItem& child) {
+    if (child.Is("item") || child.Is("stamp")) sections_->AddStamp(child);
+  });
 }
 
 void TovraReader::MakeLinkTypes(const XMLItem& element) {
   if (sections_ == nullptr || !sections_->HasLinkTypes()) return;
   sections_->ResetLinkTypes();
-  for (const XMLItem* child : element.Children()) {
-    sections_->AddLinkType(*child);
-    Bump();
-  }
+  MakeEachChild(element, [this](const XMLItem& type) { sections_->AddLinkType(type); });
 }
 
 void TovraReader::MakeMacros(const XMLItem& element) {
-  for (const XMLItem* child : element.Children()) {
-    model_->SetMacro(child->Get("name"), WithReturns(child->Text()));
-    Bump();
-  }
+  MakeEachChild(element, [this](const XMLItem& macro) {
+    model_->SetMacro(macro.Get("name"), WithReturns(macro.Text()));
+  });
 }
 
 void TovraReader::MakePrefs(const XMLItem& element) {

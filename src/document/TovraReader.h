@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -207,6 +208,8 @@ class TovraReader : public XMLReader {
   // Gives the values read before their declaration the declared type, and
   // destroys the definitions they were read under.
   void RefileRedeclared();
+  // Hands each child of the element to `make` in turn, counting each.
+  void MakeEachChild(const XMLItem& element, const std::function<void(const XMLItem&)>& make);
   virtual void MakeColors(const XMLItem& element);
   virtual void MakeMenu(const XMLItem& element);
   virtual void MakeStamps(const XMLItem& element);

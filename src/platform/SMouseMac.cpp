@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int kQtDoubleClickMilliseconds = 400;
+// A look at a press the program's clock holds past its limit waits this long
+// for what the desktop has sent.
+constexpr double kLookSeconds = 1.0 / 60;
 // QTimer counts in a signed 32-bit number of milliseconds.
 constexpr double kLongestWait = 2147483.0;
 
@@ -160,6 +163,16 @@ SMouseImpl::Tracking SMouseMac::TrackClick(SPoint& where, double timeout) {
 
 SMouseImpl::PressEnd SMouseMac::FollowPress(const SPoint& start, std::uint32_t pressed,
                                             std::uint32_t limit, SPoint& where) {
+  return Follow(start, pressed, limit, limit / 60.0, where);
+}
+
+SMouseImpl::PressEnd SMouseMac::JudgePress(const SPoint& start, std::uint32_t pressed,
+                                           std::uint32_t limit, SPoint& where) {
+  return Follow(start, pressed, limit, kLookSeconds, where);
+}
+
+SMouseImpl::PressEnd SMouseMac::Follow(const SPoint& start, std::uint32_t pressed,
+                                       std::uint32_t limit, double wait, SPoint& where) {
   cancelled_ = false;
   if (!HasGui()) {
     where = SPoint();
@@ -190,7 +203,7 @@ SMouseImpl::PressEnd SMouseMac::FollowPress(const SPoint& start, std::uint32_t p
     }
     return end.has_value();
   };
-  WaitFor(limit / 60.0, judge);
+  WaitFor(wait, judge);
   // Held as long as the program's clock tells: what the desktop sent until
   // now decides, by its own times.
   if (!end) CatchUp(judge);

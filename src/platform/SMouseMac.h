@@ -18,6 +18,8 @@ class SMouseMac : public SMouseImpl {
   Tracking TrackClick(SPoint& where, double timeout) override;
   PressEnd FollowPress(const SPoint& start, std::uint32_t pressed, std::uint32_t limit,
                        SPoint& where) override;
+  PressEnd JudgePress(const SPoint& start, std::uint32_t pressed, std::uint32_t limit,
+                      SPoint& where) override;
   // The desktop's setting; Qt's 400 ms without a GUI application.
   int DoubleClickMilliseconds() override;
   bool CancelRequested() override { return cancelled_; }
@@ -26,5 +28,10 @@ class SMouseMac : public SMouseImpl {
   static std::uint32_t DesktopTicks(std::uint64_t milliseconds);
 
  private:
+  // Follows the press for `wait` seconds at most, then takes what the
+  // desktop has sent by then; each event is judged by its own time.
+  PressEnd Follow(const SPoint& start, std::uint32_t pressed, std::uint32_t limit, double wait,
+                  SPoint& where);
+
   bool cancelled_ = false;
 };

@@ -15,6 +15,7 @@
 #include "actions/edits/undo/ActionTexts.h"
 #include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/QuestionsWithWorkMeanwhile.h"
 #include "foundation/core/Failure.h"
 #include "foundation/files/SFile.h"
 #include "framework/FrameworkTest.h"
@@ -425,18 +426,6 @@ TEST_F(HypertextDocTest, AnOpenedDocumentAsksOnceAndTheAnswerIsKeptByItsPath) {
   EXPECT_EQ(kept.Find(user_.Home() / "Allowed.qns"), true);
   EXPECT_EQ(kept.Find(user_.Home() / "Refused.qns"), false);
 }
-
-// The run question as the desktop asks it: while it is open, timers and idle
-// work go on, and `meanwhile` runs once as they would.
-class QuestionsWithWorkMeanwhile : public ScriptedQuestions {
- public:
-  std::function<void()> meanwhile;
-
-  bool AskToRun(const std::string& documentName, const std::string& what) override {
-    if (meanwhile) std::exchange(meanwhile, nullptr)();
-    return ScriptedQuestions::AskToRun(documentName, what);
-  }
-};
 
 // A rule that wants to run while the question is open waits for its answer
 // instead of stacking a second question whose answer would win.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "document/QuestionsWithWorkMeanwhile.h"
+#include "document/SettledRules.h"
 #include "document/TrustTest.h"
 #include "framework/commanders/Commands.h"
 #include "foundation/seams/SScrap.h"
@@ -139,21 +141,10 @@ class StandingTransitionsTest : public TrustTest {
     NodeVector made;
     ClipReader::Installed()->FromClip(clip, root, root->YoungestSon(), made);
   }
-  // Lets the document's rules and agents run as idle time runs them.
-  void Settle(TovraDoc& document) {
-    clock_.AdvanceTicks(TovraDoc::kRulePause + 10);
-    for (int call = 0; call < 3; ++call) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      document.SpendTime(event);
-    }
-    document.DoUpdateAgents(true);
-  }
   // Whether a rule pasted into the document ran its command once settled.
   bool PastedRuleRan(TovraDoc& document) {
     fs::remove(touched_);
-    Settle(document);
+    SettleRules(clock_, document);
     return fs::exists(touched_);
   }
 
@@ -429,12 +420,12 @@ TEST_F(StandingTransitionsTest, AForeignClipChangesNoNoteItDidNotBring) {
     Paste(*target);
     Node* writer = model.FindNodeNamed("Writer");
     ASSERT_NE(writer, nullptr);
-    Settle(*target);
+    SettleRules(clock_, *target);
     // The person links a note of their own to "Here" and puts it into the pasted note.
     Node* added = model.MakeNode("Added", model.Root(), nullptr, 0, 0);
     link(added, &here, "person's");
     added->DoMoveTo(writer, writer->YoungestSon());
-    Settle(*target);
+    SettleRules(clock_, *target);
 
     EXPECT_EQ(here.GetText(), "mine");
     EXPECT_EQ(here.GetString("Color"), color);
@@ -467,24 +458,12 @@ TEST_F(StandingTransitionsTest, AForeignClipAllowedMakesTheNotesItsRuleNames) {
   ClipFromAnotherProgram(ClipOf("Writer", "$Badge=runCommand(\"true\");$Container=\"/Made\""));
   questions_->AnswerRun(true);
   Paste(*target);
-  Settle(*target);
+  SettleRules(clock_, *target);
   const Node* made = target->GetHypertext()->FindNodeNamed("Made");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(target->GetHypertext()->FindNodeNamed("Writer")->Father(), made);
   EXPECT_TRUE(questions_->AllAnswered());
 }
-
-// The run question as the desktop asks it: while it is open, idle work goes
-// on, and `meanwhile` runs once as it would.
-class QuestionsWithWorkMeanwhile : public ScriptedQuestions {
- public:
-  std::function<void()> meanwhile;
-
-  bool AskToRun(const std::string& documentName, const std::string& what) override {
-    if (meanwhile) std::exchange(meanwhile, nullptr)();
-    return ScriptedQuestions::AskToRun(documentName, what);
-  }
-};
 
 // A title whose command was held back while the question was open is worked
 // out again once the person allows the document to run.

@@ -15,6 +15,7 @@
 #include "actions/edits/undo/ActionTexts.h"
 #include "actions/edits/undo/CMultipleUndoer.h"
 #include "document/DocumentFormat.h"
+#include "document/SettledRules.h"
 #include "document/NoteKinds.h"
 #include "document/TovraClipWriter.h"
 #include "document/TovraDoc.h"
@@ -529,17 +530,6 @@ class PasteIntoDocumentTest : public FrameworkTest {
     Note(document, "Here").Select();
     EXPECT_TRUE(document.ProcessCommand(cmd_Paste));
   }
-  // Lets the document's rules and agents run as idle time runs them.
-  void Settle(TovraDoc& document) {
-    clock_.AdvanceTicks(TovraDoc::kRulePause + 10);
-    for (int call = 0; call < 3; ++call) {
-      clock_.AdvanceTicks(6);
-      EventRecord event;
-      event.when = clock_.Ticks();
-      document.SpendTime(event);
-    }
-    document.DoUpdateAgents(true);
-  }
 
   IsolatedUser user_;
   std::vector<std::string> log;
@@ -628,7 +618,7 @@ TEST_F(PasteIntoDocumentTest, AClipFromElsewhereRunsNoCommandBeforeTheQuestion) 
       PasteAfterHere(*document);
     }
     ASSERT_NE(document->GetHypertext()->FindNodeNamed("Pasted"), nullptr);
-    Settle(*document);
+    SettleRules(clock_, *document);
     EXPECT_EQ(std::filesystem::exists(touched), c.runs);
     EXPECT_TRUE(questions_->AllAnswered());
     EXPECT_EQ(questions_->AskedQuestions().size() - asked, c.answer ? 1u : 0u);
@@ -739,7 +729,7 @@ TEST_F(PasteIntoDocumentTest, CtrlZAfterAPasteGivesTheDocumentsNotesBackTheirTex
         PasteAfterHere(*document);
       }
       ASSERT_NE(model.FindNodeNamed("Pasted"), nullptr);
-      Settle(*document);
+      SettleRules(clock_, *document);
       document->GetUndoer()->UndoAction();
       EXPECT_EQ(model.FindNodeNamed("Pasted"), nullptr);
       EXPECT_EQ(Note(*document, "Here").GetText(), "Dear reader");

@@ -3,16 +3,21 @@
 // then exports the document's text from the File menu through its preview,
 // choosing the program's outline template; the files hold what the previews
 // showed, and the document saves the settings and opens again with them. A
-// person also chooses the document's templates in its settings. A document
+// person also chooses the document's templates in its settings, where a font
+// not installed here shows by its name and stays. A document
 // made and saved here uses its export folder when opened again, where one
 // another program wrote is asked about; the previews scroll by the X
 // server's wheel, the HTML view opening with the note's text in sight.
+#include <gmock/gmock.h>
+
 #include <QAbstractButton>
+#include <QLabel>
 #include <QScreen>
 #include <QTabBar>
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
@@ -45,6 +50,13 @@ std::string Shown(ListedView* view) {
   if (auto* html = dynamic_cast<HTMLView*>(view)) return html->Preview()->GetText();
   if (auto* text = dynamic_cast<SmoothTextView*>(view)) return text->Preview()->GetText();
   return {};
+}
+
+bool ShowsLabel(const QWidget& window, const QString& text) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->isVisible() && label->text() == text) return true;
+  }
+  return false;
 }
 
 bool ShowsButton(const QWidget* window, const QString& text) {
@@ -140,11 +152,7 @@ TEST_F(Journey, APersonPreviewsANotesPageChangesHowItExportsAndExportsTheDocumen
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
 
   // The document keeps the note's settings and its text template.
-  const fs::path saved = person.Files() / "Garden saved.lrd";
-  person.WillChooseFile(saved);
-  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
-  HypertextDoc* reopened = person.Reopen(saved);
+  HypertextDoc* reopened = SaveAsAndReopen("Garden saved.lrd");
   ASSERT_NE(reopened, nullptr);
   Node* again = reopened->GetHypertext()->FindNodeNamed("Garden");
   ASSERT_NE(again, nullptr);
@@ -177,15 +185,43 @@ TEST_F(Journey, APersonChoosesTheDocumentsExportTemplatesInItsSettings) {
   ASSERT_EQ(person.ShownModally().size(), 1u) << "the settings alone, nothing else asked or said";
   EXPECT_EQ(person.ShownModally().front().title, "Document Preferences");
 
-  const fs::path saved = person.Files() / "Garden saved.lrd";
-  person.WillChooseFile(saved);
-  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
-  HypertextDoc* reopened = person.Reopen(saved);
+  HypertextDoc* reopened = SaveAsAndReopen("Garden saved.lrd");
   ASSERT_NE(reopened, nullptr);
   const DocumentPrefs& kept = reopened->GetHypertext()->GetPreferences();
   EXPECT_EQ(kept.GetString("ExportTemplatePath"), "/Templates/Brief");
   EXPECT_EQ(fs::path(kept.GetString("ExportTextTemplatePath")).filename(), "outline");
+}
+
+// A document names a map font not installed here: its settings show the
+// font's name, marked, and OK leaves the font as it was, saved and opened again.
+TEST_F(Journey, ADocumentsFontNotInstalledHereShowsByNameInItsSettingsAndStays) {
+  std::string text = SmallDocument("Trip", {{"Harbour", 1, 1}});
+  text.insert(text.rfind("</lorrimond>"), "<preferences >\n<MapFont > Gill Sans</MapFont>\n</preferences>\n");
+  const fs::path file = person.Files() / "Trip.lrd";
+  std::ofstream(file, std::ios::binary) << text;
+  ASSERT_TRUE(person.Start({file.string()}));
+  HypertextDoc* document = person.OnlyDocument();
+  ASSERT_NE(document, nullptr);
+
+  std::vector<std::string> buttons;
+  person.WillAnswer([](QWidget& settings) { return Person::ClickTab(settings, "Map"); });
+  // Read once the map's pane shows.
+  person.WillAnswer([&buttons](QWidget& settings) {
+    if (!ShowsLabel(settings, "Map font:")) return false;
+    for (const QAbstractButton* button : settings.findChildren<QAbstractButton*>()) {
+      if (button->isVisible()) buttons.push_back(button->text().toStdString());
+    }
+    return true;
+  });
+  person.WillClickButton("OK");
+  ASSERT_TRUE(person.ChooseMenuItem("File", "Document Settings\u2026"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  EXPECT_THAT(buttons, testing::Contains("Gill Sans (not installed)"));
+  EXPECT_EQ(document->GetHypertext()->GetPreferences().GetString("MapFont"), "Gill Sans");
+
+  HypertextDoc* reopened = SaveAsAndReopen("Trip saved.lrd");
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetHypertext()->GetPreferences().GetString("MapFont"), "Gill Sans");
 }
 
 // A person makes a document, chooses its export folder in the HTML view,

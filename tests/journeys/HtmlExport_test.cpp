@@ -116,11 +116,7 @@ TEST_F(HtmlExportJourney, TheBuiltInTemplateWritesASiteWhosePagesShowTheNotesAnd
   // The document itself is unchanged by the export; it saves and opens again.
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);
-  const fs::path saved = person.Files() / "Garden saved.lrd";
-  person.WillChooseFile(saved);
-  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
-  HypertextDoc* reopened = person.Reopen(saved);
+  HypertextDoc* reopened = SaveAsAndReopen("Garden saved.lrd");
   ASSERT_NE(reopened, nullptr);
   EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Garden(Roses) Tools");
 }
@@ -140,11 +136,7 @@ TEST_F(HtmlExportJourney, ATemplateThatCannotBeFoundIsReportedAndWrittenIntoNoPa
     EXPECT_EQ(Contents(page).find("template not found"), std::string::npos) << page;
   }
 
-  const fs::path saved = person.Files() / "Lost saved.lrd";
-  person.WillChooseFile(saved);
-  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
-  HypertextDoc* reopened = person.Reopen(saved);
+  HypertextDoc* reopened = SaveAsAndReopen("Lost saved.lrd");
   ASSERT_NE(reopened, nullptr);
   Node* garden = reopened->GetHypertext()->FindNodeNamed("Garden");
   ASSERT_NE(garden, nullptr);

@@ -131,6 +131,20 @@ class Journey : public testing::Test {
     return file;
   }
 
+  // Saves the only document through File > Save As… under the name in the
+  // person's files and opens that file again; the document opened, or null
+  // (and a failure) where a step fails.
+  HypertextDoc* SaveAsAndReopen(const std::string& name) {
+    const std::filesystem::path saved = person.Files() / name;
+    person.WillChooseFile(saved);
+    if (!person.ChooseMenuItem("File", "Save As\u2026") ||
+        !Person::WaitUntil([&] { return std::filesystem::exists(saved); })) {
+      ADD_FAILURE() << "Save As did not write " << saved;
+      return nullptr;
+    }
+    return person.Reopen(saved);
+  }
+
   static bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
@@ -47,9 +48,42 @@ std::string PlansDocument() {
          "</lorrimond>\n";
 }
 
+// The plans document written into the person's files; its path.
+fs::path WritePlansDocument(const Person& person) {
+  const fs::path file = person.Files() / "Plans.lrd";
+  std::ofstream(file, std::ios::binary) << PlansDocument();
+  return file;
+}
+
 TimelineView* FrontTimeline(HypertextDoc& document) {
   return dynamic_cast<TimelineView*>(document.FindView(TimelineView::kKind, nullptr));
 }
+
+// How the journey clicks: through Qt or through the X server.
+using Click = std::function<void(QWidget*, QPoint)>;
+
+// Chooses Plans on the document's map with the click and opens its timeline
+// from the View menu; the timeline's pane once it is in front, or null (and
+// a failure) where a step fails.
+MapPane* OpenPlansTimeline(Person& person, HypertextDoc& document, const Click& click) {
+  const Node* plans = document.GetHypertext()->FindNodeNamed("Plans");
+  MapPane* map = person.SwitchToMap();
+  if (plans == nullptr || map == nullptr) {
+    ADD_FAILURE() << "no map showing Plans";
+    return nullptr;
+  }
+  click(map->GetWidget(), Person::NoteOnMap(*map, plans));
+  if (!person.ChooseMenuItem("View", "Timeline") ||
+      !Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; })) {
+    ADD_FAILURE() << "no timeline of Plans in front: " << person.FrontWindowTitle();
+    return nullptr;
+  }
+  TimelineView* timeline = FrontTimeline(document);
+  if (timeline == nullptr) ADD_FAILURE() << "the window in front is no timeline";
+  return timeline != nullptr ? timeline->Pane() : nullptr;
+}
+
+const Click kPersonClick = [](QWidget* widget, QPoint at) { Person::Click(widget, at); };
 
 // Counts the paints of a window's widgets while the mouse button is down,
 // and where the note's bar lay at the last of them.
@@ -96,25 +130,13 @@ class XInputTimeline : public XInputJourney {
 }  // namespace
 
 TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
-  const fs::path file = person.Files() / "Plans.lrd";
-  std::ofstream(file, std::ios::binary) << PlansDocument();
-  ASSERT_TRUE(person.Start({file.string()}));
+  ASSERT_TRUE(person.Start({WritePlansDocument(person).string()}));
   HypertextDoc* document = person.OnlyDocument();
   ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  Node* plans = model.FindNodeNamed("Plans");
-  Node* launch = model.FindNodeNamed("Launch of the new garden");
-  ASSERT_TRUE(plans != nullptr && launch != nullptr);
-  MapPane* map = person.SwitchToMap();
-  ASSERT_NE(map, nullptr);
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, plans));
-
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }))
-      << person.FrontWindowTitle();
-  TimelineView* timeline = FrontTimeline(*document);
-  ASSERT_NE(timeline, nullptr);
-  MapPane* pane = timeline->Pane();
+  Node* launch = document->GetHypertext()->FindNodeNamed("Launch of the new garden");
+  ASSERT_NE(launch, nullptr);
+  MapPane* pane = OpenPlansTimeline(person, *document, kPersonClick);
+  ASSERT_NE(pane, nullptr);
 
   // The bar moves 100 pixels later; its end keeps the bar's length.
   const STime start = launch->GetDate("StartDate");
@@ -143,23 +165,14 @@ TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
   person.CommandKey('Z', true);
   ASSERT_TRUE(Person::WaitUntil([&] { return launch->GetDate("StartDate") == moved; }));
 
-  const fs::path saved = person.Files() / "Plans moved.lrd";
-  person.WillChooseFile(saved);
-  ASSERT_TRUE(person.ChooseMenuItem("File", "Save As\u2026"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return fs::exists(saved); }));
-  HypertextDoc* reopened = person.Reopen(saved);
+  HypertextDoc* reopened = SaveAsAndReopen("Plans moved.lrd");
   ASSERT_NE(reopened, nullptr);
   Node* again = reopened->GetHypertext()->FindNodeNamed("Launch of the new garden");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetDate("StartDate"), moved);
 
   // The export of the reopened document's timeline, named and copied.
-  map = person.SwitchToMap();
-  ASSERT_NE(map, nullptr);
-  Node* plansAgain = reopened->GetHypertext()->FindNodeNamed("Plans");
-  Person::Click(map->GetWidget(), Person::NoteOnMap(*map, plansAgain));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }));
+  ASSERT_NE(OpenPlansTimeline(person, *reopened, kPersonClick), nullptr);
   QApplication::clipboard()->clear();
   person.WillAnswer([](QWidget& dialog) {
     if (!Person::FillField(dialog, "Timeline name:", "garden")) return false;
@@ -176,23 +189,13 @@ TEST_F(Journey, APersonMovesABarOnTheTimelineAndCopiesItsExport) {
 }
 
 TEST_F(XInputTimeline, ABarDraggedInStepsMovesBothDatesByTheDistanceAndUndoDrawsItBack) {
-  const fs::path file = person.Files() / "Plans.lrd";
-  std::ofstream(file, std::ios::binary) << PlansDocument();
+  const fs::path file = WritePlansDocument(person);
   HypertextDoc* document = OpenInFront(file);
   ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  Node* plans = model.FindNodeNamed("Plans");
-  Node* launch = model.FindNodeNamed("Launch of the new garden");
-  ASSERT_TRUE(plans != nullptr && launch != nullptr);
-  MapPane* map = person.SwitchToMap();
-  ASSERT_NE(map, nullptr);
-  XServer::Click(map->GetWidget(), Person::NoteOnMap(*map, plans));
-  ASSERT_TRUE(person.ChooseMenuItem("View", "Timeline"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == "Timeline: Plans"; }))
-      << person.FrontWindowTitle();
-  TimelineView* timeline = FrontTimeline(*document);
-  ASSERT_NE(timeline, nullptr);
-  MapPane* pane = timeline->Pane();
+  Node* launch = document->GetHypertext()->FindNodeNamed("Launch of the new garden");
+  ASSERT_NE(launch, nullptr);
+  MapPane* pane = OpenPlansTimeline(person, *document, XServer::Click);
+  ASSERT_NE(pane, nullptr);
   QWidget* window = pane->GetWidget()->window();
   ASSERT_TRUE(XServer::BringToFront(window));
   XServer::Click(pane->GetWidget(), Person::NoteOnMap(*pane, launch));

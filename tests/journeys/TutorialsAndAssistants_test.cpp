@@ -1,15 +1,18 @@
 // The program's tutorial, taken from the start screen (its window made larger
 // to read, its text taking no typing) and from the Help menu,
 // and its assistant opened with File > Open and run to its end: what each
-// does to the documents is there when they open again.
+// does to the documents is there when they open again. Help > About Lorrimond
+// names the program's version once.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/tutorials/TutorialWindow.h"
 #include "document/HypertextDoc.h"
+#include "foundation/core/VersionResource.h"
 #include "foundation/files/SFile.h"
 #include "journeys/Journey.h"
 #include "model/document/Hypertext.h"
@@ -166,4 +169,19 @@ TEST_F(Journey, TheNewProjectAssistantFromFileOpenMakesTheProjectsDocument) {
   ASSERT_NE(model.FindNodeNamed("Overview"), nullptr);
   EXPECT_EQ(model.FindNodeNamed("Overview")->GetText(), "A Planning project: Garden.");
   EXPECT_TRUE(person.Messages().empty());
+}
+
+TEST_F(Journey, AboutLorrimondNamesTheVersionOnce) {
+  ASSERT_NE(StartOnANewDocument(), nullptr);
+  person.WillClickButton("OK");
+  ASSERT_TRUE(person.ChooseMenuItem("Help", "About Lorrimond"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+  const std::string version = VersionResource(VersionResource::kProgram).ShortVersion().c_str();
+  ASSERT_FALSE(person.ShownModally().empty());
+  const Person::Shown& about = person.ShownModally().back();
+  EXPECT_EQ(about.title, "About Lorrimond");
+  const auto naming = std::count_if(about.texts.begin(), about.texts.end(), [&](const std::string& text) {
+    return text.find(version) != std::string::npos;
+  });
+  EXPECT_EQ(naming, 1) << about.Text();
 }

@@ -74,6 +74,20 @@ QAction* TitleOf(QMenuBar& bar, int command) {
   return nullptr;
 }
 
+// A point of the note's row or box in the pane: across from its left edge,
+// down as the fraction of its height.
+QPoint InNote(const MapPane& pane, const Node* note, int across, double down) {
+  const LayoutInfo* info = pane.FindInfoFor(note);
+  if (info == nullptr) return {-1, -1};
+  const SRect& frame = info->frame;
+  return Person::OnWidget(pane, frame.Left() + across, frame.Top() + int(frame.Height() * down));
+}
+
+std::string Selected(Hypertext& model) {
+  const Node* note = model.Selection()->GetSelectedCell();
+  return note != nullptr ? note->Name() : "none";
+}
+
 class XInput : public XInputJourney {
  protected:
   // Opens the pantry in front and brings its map to the front; null, with a
@@ -83,6 +97,37 @@ class XInput : public XInputJourney {
     MapPane* map = person.SwitchToMap();
     if (map == nullptr) ADD_FAILURE() << "the pantry shows no map";
     return map;
+  }
+
+  // Opens the pantry in front, on its outline; the outline's pane, or null
+  // (with a failure) when it does not show.
+  MapPane* OpenPantryOnTheOutline(const std::filesystem::path& file) {
+    if (OpenInFront(file) == nullptr) return nullptr;
+    MapPane* outline = person.FrontMapPane();
+    if (outline == nullptr) ADD_FAILURE() << "no outline in front: " << person.FrontWindowTitle();
+    return outline;
+  }
+
+  // Clicks the note's row in the outline; whether the note is then the one
+  // selected (a failure names the one that is).
+  static bool ClickRow(MapPane& outline, const std::string& name) {
+    Hypertext& model = *outline.GetHypertext();
+    XServer::Click(outline.GetWidget(), InNote(outline, model.FindNodeNamed(name), 30, 0.5));
+    const bool chosen = Person::WaitUntil([&] { return Selected(model) == name; });
+    if (!chosen) ADD_FAILURE() << "the click on " << name << " selected " << Selected(model);
+    return chosen;
+  }
+
+  // The only document's outline comes to read `expected`, and reads so once
+  // the document is saved with Ctrl+S and opened again.
+  void ExpectOutlineKept(const std::filesystem::path& file, const std::string& expected) {
+    const HypertextDoc* document = person.OnlyDocument();
+    ASSERT_NE(document, nullptr);
+    const Node* root = document->GetHypertext()->Root();
+    EXPECT_TRUE(Person::WaitUntil([&] { return Outline(root) == expected; })) << Outline(root);
+    HypertextDoc* reopened = SaveByKeyAndReopen(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), expected);
   }
 
   // Saves the only document with Ctrl+S through the X server and opens the
@@ -239,15 +284,6 @@ TEST_F(XInput, AUserAttributeIsDefinedThroughItsDialog) {
 
 namespace {
 
-// A point of the note's row or box in the pane: across from its left edge,
-// down as the fraction of its height.
-QPoint InNote(const MapPane& pane, const Node* note, int across, double down) {
-  const LayoutInfo* info = pane.FindInfoFor(note);
-  if (info == nullptr) return {-1, -1};
-  const SRect& frame = info->frame;
-  return Person::OnWidget(pane, frame.Left() + across, frame.Top() + int(frame.Height() * down));
-}
-
 // The note's frame on the screen.
 QRect OnScreen(const MapPane& map, const Node* note) {
   const LayoutInfo* info = map.FindInfoFor(note);
@@ -265,33 +301,21 @@ int Differing(const QImage& a, const QImage& b) {
   return count;
 }
 
-std::string Selected(Hypertext& model) {
-  const Node* note = model.Selection()->GetSelectedCell();
-  return note != nullptr ? note->Name() : "none";
-}
-
 }  // namespace
 
 // The desktop's drag enters the outline where it starts, over the dragged
 // row itself, and must be let in there to reach the row it is dropped on.
 TEST_F(XInput, ANoteDraggedWithThePointerMovesInTheOutline) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenInFront(file);
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  MapPane* outline = OpenPantryOnTheOutline(file);
+  ASSERT_NE(outline, nullptr);
+  Hypertext& model = *outline->GetHypertext();
   ASSERT_EQ(Outline(model.Root()), "Apples Bread Cheese");
 
   // Cheese onto the upper half of Apples' row goes above it.
   XServer::Drag(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Cheese"), 30, 0.5),
                 InNote(*outline, model.FindNodeNamed("Apples"), 30, 0.2));
-  EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Cheese Apples Bread"; }))
-      << Outline(model.Root());
-
-  HypertextDoc* reopened = SaveByKeyAndReopen(file);
-  ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Cheese Apples Bread");
+  ExpectOutlineKept(file, "Cheese Apples Bread");
 }
 
 // The note follows the pointer while it is dragged and lands keeping the
@@ -396,14 +420,10 @@ TEST_F(XInput, TheMapDraggedByALinksLinePans) {
 
 TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
   const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenInFront(file);
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
-
-  XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Bread"), 30, 0.5));
-  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
+  MapPane* outline = OpenPantryOnTheOutline(file);
+  ASSERT_NE(outline, nullptr);
+  Hypertext& model = *outline->GetHypertext();
+  ASSERT_TRUE(ClickRow(*outline, "Bread"));
   const struct {
     const char* key;
     const char* selected;
@@ -414,27 +434,18 @@ TEST_F(XInput, TheOutlinesArrowsAndTabActAfterAClickOnARow) {
         << step.key << " selected " << Selected(model) << ", not " << step.selected;
   }
   XServer::Key("Tab");
-  EXPECT_TRUE(Person::WaitUntil([&] { return Outline(model.Root()) == "Apples(Bread) Cheese"; }))
-      << Outline(model.Root());
-
-  HypertextDoc* reopened = SaveByKeyAndReopen(file);
-  ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(Outline(reopened->GetHypertext()->Root()), "Apples(Bread) Cheese");
+  ExpectOutlineKept(file, "Apples(Bread) Cheese");
 }
 
 // With only a note's Info window left open, View > Map opens the map with
 // the keyboard on the map: Space opens the selected note's text, and no
 // pop-up of the window opens its list.
 TEST_F(XInput, AfterViewMapFromAnInfoWindowSpaceOpensTheSelectedNotesText) {
-  const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenInFront(file);
-  ASSERT_NE(document, nullptr);
-  Hypertext& model = *document->GetHypertext();
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  MapPane* outline = OpenPantryOnTheOutline(Pantry());
+  ASSERT_NE(outline, nullptr);
+  Hypertext& model = *outline->GetHypertext();
   const QPointer<QWidget> outlineWindow = person.FrontWindow();
-  XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Bread"), 30, 0.5));
-  ASSERT_TRUE(Person::WaitUntil([&] { return Selected(model) == "Bread"; })) << Selected(model);
+  ASSERT_TRUE(ClickRow(*outline, "Bread"));
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Get Info"));
   QWidget* info = person.WindowTitled([](const std::string& title) { return title == "Info: Bread"; }, "of the Info window");
   ASSERT_NE(info, nullptr);
@@ -460,13 +471,10 @@ TEST_F(XInput, AfterViewMapFromAnInfoWindowSpaceOpensTheSelectedNotesText) {
 }
 
 TEST_F(XInput, TheLinksExplorerAndPathsWindowsShowPainted) {
-  const std::filesystem::path file = Pantry();
-  HypertextDoc* document = OpenInFront(file);
-  ASSERT_NE(document, nullptr);
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << person.FrontWindowTitle();
+  MapPane* outline = OpenPantryOnTheOutline(Pantry());
+  ASSERT_NE(outline, nullptr);
   QWidget* outlineWindow = person.FrontWindow();
-  Hypertext& model = *document->GetHypertext();
+  Hypertext& model = *outline->GetHypertext();
 
   for (const int command : {cmd_Links, cmd_Explorer, cmd_Paths}) {
     XServer::Click(outline->GetWidget(), InNote(*outline, model.FindNodeNamed("Apples"), 30, 0.5));

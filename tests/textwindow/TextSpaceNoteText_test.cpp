@@ -40,18 +40,6 @@ class NoteTextWindowsTest : public NoteWindowBase {
     return dynamic_cast<TovraTextSpace*>(
         TovraTextSpace::CreateTextSpace(model, note, document, true, 0));
   }
-  // Typed at the end of the window's text, as the user types.
-  static void TypeAtEnd(TovraTextSpace* window, const std::u32string& text) {
-    QnsWTextView* pane = window->GetQnsWTextView();
-    LCommander::SwitchTarget(pane);
-    pane->SetTextSelection(pane->GetTextLength(), pane->GetTextLength());
-    for (const char32_t c : text) {
-      EventRecord key;
-      key.what = EventRecord::kKeyDown;
-      key.character = c;
-      pane->HandleKeyPress(key);
-    }
-  }
   // The window comes to the front and goes behind again.
   static void ActivateAndDeactivate(TovraTextSpace* window) {
     window->Activate();

@@ -19,18 +19,6 @@ namespace {
 
 class TypedTextOnClosingTest : public NoteWindowBase {
  protected:
-  // Typed at the end of the window's text, as the user types.
-  static void TypeAtEnd(TovraTextSpace* window, const std::u32string& text) {
-    QnsWTextView* pane = window->GetQnsWTextView();
-    LCommander::SwitchTarget(pane);
-    pane->SetTextSelection(pane->GetTextLength(), pane->GetTextLength());
-    for (const char32_t c : text) {
-      EventRecord key;
-      key.what = EventRecord::kKeyDown;
-      key.character = c;
-      pane->HandleKeyPress(key);
-    }
-  }
   bool DocumentIsOpen() const { return !application.GetSubCommanders().empty(); }
   std::vector<ScriptedQuestions::Asked> Asked() const { return questions_->AskedQuestions(); }
 

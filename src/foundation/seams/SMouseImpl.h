@@ -33,9 +33,21 @@ class SMouseImpl {
   // the person moves still sees the drag, and a quick click still a click.
   virtual PressEnd FollowPress(const SPoint& start, std::uint32_t pressed, std::uint32_t limit,
                                SPoint& where);
+  // Judges a press as FollowPress does once the program's clock holds it
+  // past the limit, without waiting on: what has come from the desktop by
+  // now decides, a release within the limit by its own time a click however
+  // late it is taken; nothing that decides is kHeld. This one looks at the
+  // mouse once.
+  virtual PressEnd JudgePress(const SPoint& start, std::uint32_t pressed, std::uint32_t limit,
+                              SPoint& where);
   // The desktop's double-click time in milliseconds.
   virtual int DoubleClickMilliseconds() = 0;
   // Whether the user asked to cancel the tracking under way (Escape) since the
   // last look; a mouse that cannot tell answers false.
   virtual bool CancelRequested() { return false; }
+
+ private:
+  // One look of `seconds` at most at a press made at `start`; kHeld while
+  // the button stays down within the square around it.
+  PressEnd LookAtPress(const SPoint& start, double seconds, SPoint& where);
 };

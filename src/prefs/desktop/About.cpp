@@ -68,8 +68,12 @@ void About::Register(const Links& links) {
 void About::Show(LCommander* commander, ResIDT dialogID, const std::string& text) {
   PDialog dialog(dialogID, commander);
   const VersionResource version(VersionResource::kProgram);
-  dialog.SetStaticText(kLongVersionText, version.LongVersion().c_str());
-  dialog.SetStaticText(kShortVersionText, version.ShortVersion().c_str());
+  const std::string longForm = version.LongVersion().c_str();
+  const std::string shortForm = version.ShortVersion().c_str();
+  dialog.SetStaticText(kLongVersionText, longForm);
+  // The long form names the version already where it holds the short one.
+  const bool said = !longForm.empty() && longForm.find(shortForm) != std::string::npos;
+  dialog.SetStaticText(kShortVersionText, said ? "" : shortForm);
   dialog.SetStaticText(kCallerText, text);
   dialog.Show();
   for (;;) {

@@ -1,6 +1,7 @@
-// The About box: the program's version in its long and short forms, the
-// caller's text, and three buttons that open the program's addresses: in the
-// browser, or the way the program opens its own pages where a link says how.
+// The About box: the program's version once (its long form, and the short
+// one only where the long form does not hold it), the caller's text, and
+// three buttons that open the program's addresses: in the browser, or the
+// way the program opens its own pages where a link says how.
 // OK (900) and Cancel (901) close it, and so does each address button once it
 // has opened its address.
 #pragma once

@@ -49,6 +49,33 @@ PreferenceFontItem::PreferenceFontItem(std::int16_t controlID, std::string* fiel
                                        std::string key)
     : PreferenceStringItem(controlID, field, pane, std::move(key), kFontLineLimit) {}
 
+void PreferenceFontItem::Get(LView* view) {
+  const LPopupButton* popup = FindControl<LPopupButton>(view);
+  if (popup != nullptr && !missing_.empty() &&
+      popup->GetMenuItemText(popup->GetValue()) == missing_ + kNotInstalled) {
+    Field() = missing_;
+    return;
+  }
+  PreferenceStringItem::Get(view);
+}
+
+void PreferenceFontItem::Set(LView* view) {
+  LPopupButton* popup = FindControl<LPopupButton>(view);
+  if (popup == nullptr) return;
+  const std::string marked = Field() + kNotInstalled;
+  for (int item = 1; item <= popup->CountMenuItems(); ++item) {
+    const std::string text = popup->GetMenuItemText(item);
+    if (text == Field() || text == marked) {
+      popup->SetValue(item);
+      return;
+    }
+  }
+  if (Field().empty()) return;
+  missing_ = Field();
+  popup->InsertMenuItem(marked, 0);
+  popup->SetValue(1);
+}
+
 PreferenceEditStringItem::PreferenceEditStringItem(std::int16_t controlID, std::string* field,
                                                    int pane, std::string key)
     : PreferenceItem(controlID, pane, std::move(key)), field_(field) {}

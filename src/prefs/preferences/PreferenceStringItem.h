@@ -1,5 +1,6 @@
 // The text preferences: a text chosen from a pop-up button's menu
-// (PreferenceStringItem), a font name chosen so (PreferenceFontItem), a text
+// (PreferenceStringItem), a font name chosen so, installed or not
+// (PreferenceFontItem), a text
 // typed into a field (PreferenceEditStringItem), and a password, which lives in
 // the secret store and never in a file and whose field hides what is typed
 // (PreferencePasswordItem).
@@ -42,11 +43,23 @@ class PreferenceStringItem : public PreferenceItem {
   std::size_t lineLimit_;
 };
 
+// A font not installed here keeps its name: the pop-up shows it in an item of
+// its own, marked, and that item chosen keeps the name.
 class PreferenceFontItem : public PreferenceStringItem {
  public:
   static constexpr std::size_t kFontLineLimit = 254;
+  static constexpr const char* kNotInstalled = " (not installed)";
 
   PreferenceFontItem(std::int16_t controlID, std::string* field, int pane, std::string key);
+
+  // The chosen font's name; the marked item's is the name it marks.
+  void Get(LView* view) override;
+  // Makes current the font's item; a font in no item gets a marked item at the
+  // top, made once.
+  void Set(LView* view) override;
+
+ private:
+  std::string missing_;
 };
 
 class PreferenceEditStringItem : public PreferenceItem {

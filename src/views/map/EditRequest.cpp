@@ -1,8 +1,10 @@
 #include "views/map/EditRequest.h"
 
 #include "foundation/seams/SMouse.h"
+#include "foundation/seams/SMouseImpl.h"
 #include "foundation/time/STime.h"
 #include "map/DrawingPolicy.h"
+#include "views/map/SEvent.h"
 
 namespace {
 
@@ -12,10 +14,13 @@ constexpr int kEditSlop = 2;
 }  // namespace
 
 MapPane::EditRequest::EditRequest(MapPane* pane, Node* note, int column,
-                                  const std::string& attribute, const SPoint& where)
+                                  const std::string& attribute, const SEvent& press)
     : due_(STime::Ticks() + DelayTime(pane)),
+      taken_(press.GetMac().when),
+      pressed_(press.GetMac().desktopWhen),
+      wherePort_(press.WherePort()),
       note_(note),
-      where_(where),
+      where_(press.Where()),
       column_(column),
       attribute_(attribute) {}
 
@@ -30,4 +35,9 @@ bool MapPane::EditRequest::HasMoved(const SPoint& local) const {
 
 bool MapPane::EditRequest::IsDue() const {
   return std::int32_t(STime::Ticks() - due_) >= 0;
+}
+
+bool MapPane::EditRequest::IsHeld(SPoint& port) const {
+  return SMouse::Impl().JudgePress(wherePort_, pressed_, due_ - taken_, port) ==
+         SMouseImpl::PressEnd::kHeld;
 }

@@ -58,8 +58,7 @@ void MapClicks::CancelEditRequest() {
 
 void MapClicks::StoreEditRequest(const SEvent& event, Node* note, int column,
                                  const std::string& attribute) {
-  editRequest_ =
-      std::make_unique<MapPane::EditRequest>(&pane_, note, column, attribute, event.Where());
+  editRequest_ = std::make_unique<MapPane::EditRequest>(&pane_, note, column, attribute, event);
   pane_.ScheduleRepeating();
 }
 
@@ -67,7 +66,8 @@ void MapClicks::DontEditIfMoved(const SPoint& local) {
   if (editRequest_ != nullptr && editRequest_->HasMoved(local)) CancelEditRequest();
 }
 
-// Fires only while the button is held, still, past the due time. The idle
+// Fires only while the button is held, still, past the due time, as the
+// desktop's times of the mouse's events tell once it falls due. The idle
 // call comes with no port of its own: the mouse is told in the pane's port
 // points, as during the press that made the request.
 void MapClicks::CheckEditRequest() {
@@ -79,7 +79,7 @@ void MapClicks::CheckEditRequest() {
   if (!SMouse::IsDown(port, 0)) return CancelEditRequest();
   if (!editRequest_->IsDue()) return;
   const std::unique_ptr<MapPane::EditRequest> request = std::move(editRequest_);
-  if (request->HasMoved(pane_.LocalOf(port))) return;
+  if (!request->IsHeld(port) || request->HasMoved(pane_.LocalOf(port))) return;
   Node* note = request->GetNote();
   LayoutInfo* info = pane_.FindInfoFor(note);
   if (info == nullptr || pane_.GetEditor() == nullptr) return;

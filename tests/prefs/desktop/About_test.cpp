@@ -32,14 +32,17 @@ class AboutTest : public PaneTest {
     About::Register({{{"Lorrimond on the web", "https://lorrimond.example/"},
                       {"https://lorrimond.example/help", ""},
                       {"Write to us", "mailto:team@lorrimond.example"}}});
-    VersionResource::Register(1, std::string("\x01\x20\x80\x00\x00\x00", 6) +
-                                     "\x03"
-                                     "1.2" +
-                                     "\x0D"
-                                     "1.2 (build 7)");
+    RegisterVersion("1.2", "1.2 (build 7)");
   }
   ~AboutTest() override {
     VersionResource::Register(VersionResource::kProgram, VersionResource::ProgramRecord());
+  }
+
+  // The program's version record with these forms.
+  static void RegisterVersion(const std::string& shortForm, const std::string& longForm) {
+    VersionResource::Register(VersionResource::kProgram,
+                              std::string("\x01\x20\x80\x00\x00\x00", 6) + char(shortForm.size()) +
+                                  shortForm + char(longForm.size()) + longForm);
   }
 
   // Shows the box, noting the texts it shows and pressing the panes one after
@@ -72,9 +75,19 @@ class AboutTest : public PaneTest {
   std::vector<std::string> shown;
 };
 
-TEST_F(AboutTest, ShowsBothVersionFormsAndTheCallersText) {
-  ShowPressing(About::kAboutID, {msg_OK});
-  EXPECT_THAT(shown, ElementsAre("1.2 (build 7)", "1.2", "Registered to Ann"));
+TEST_F(AboutTest, ShowsTheVersionOnceAndTheCallersText) {
+  struct Case {
+    const char* shortForm;
+    const char* longForm;
+    const char* shownShort;
+  };
+  for (const Case& c : {Case{"1.2", "1.2 (build 7)", ""}, Case{"1.2", "Lorrimond 1.2", ""},
+                        Case{"1.2", "Lorrimond (build 7)", "1.2"}, Case{"1.2", "", "1.2"}}) {
+    RegisterVersion(c.shortForm, c.longForm);
+    shown.clear();
+    ShowPressing(About::kAboutID, {msg_OK});
+    EXPECT_THAT(shown, ElementsAre(c.longForm, c.shownShort, "Registered to Ann")) << c.longForm;
+  }
   EXPECT_THAT(opener_->opened, IsEmpty());
 }
 

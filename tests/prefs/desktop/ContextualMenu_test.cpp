@@ -24,6 +24,7 @@
 #include "prefs/desktop/TextTraits.h"
 #include "support/FailureCode.h"
 #include "support/ScriptedMouse.h"
+#include "support/StampedMouse.h"
 
 namespace {
 
@@ -193,82 +194,53 @@ class ContextualMenuHeldPressTest : public PaneTest {
   static constexpr int kLimit = 20;
   const QPoint kAt{10, 10};
 
-  struct Event {
-    // When the program takes it, in milliseconds after it begins to follow
-    // the press.
-    int takenMs;
-    QEvent::Type type;
-    QPoint at;
-    // When the person made it, in milliseconds after the press.
-    ulong madeMs;
-  };
   struct Case {
     const char* name;
-    std::vector<Event> events;
+    std::vector<StampedMouse::Event> events;
     bool drag;
   };
 
-  ContextualMenuHeldPressTest() : window_(std::make_unique<QWindow>()) {
-    window_->setGeometry(40, 30, 200, 120);
-    window_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    const QPoint origin = window_->mapToGlobal(QPoint(0, 0));
+  ContextualMenuHeldPressTest() {
+    const QPoint origin = mouse_.Window().mapToGlobal(QPoint(0, 0));
     port_ = std::make_unique<StPort>(nullptr, SPoint(origin.x(), origin.y()));
   }
-  ~ContextualMenuHeldPressTest() override { Send(QEvent::MouseButtonRelease, kAt, 0); }
 
+  // The event at the window's point, made that long after the press.
   void Send(QEvent::Type type, QPoint at, ulong madeMs) {
-    const bool release = type == QEvent::MouseButtonRelease;
-    if (release && QGuiApplication::mouseButtons() == Qt::NoButton) return;
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                     : release                        ? Qt::NoButton
-                                                                      : QGuiApplication::mouseButtons();
-    qt_handleMouseEvent(window_.get(), at, window_->mapToGlobal(at), buttons,
-                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier,
-                        int(pressedMs_ + madeMs));
+    mouse_.Send(type, mouse_.Window().mapToGlobal(at), madeMs);
   }
 
   // The press as the program takes it, stamped by its clock, which then runs
   // past the limit before the press is followed.
   SMouseDownEvent Press() {
-    pressedMs_ += 10000;
-    Send(QEvent::MouseMove, kAt, 0);
-    Send(QEvent::MouseButtonPress, kAt, 0);
-    QMouseEvent made(QEvent::MouseButtonPress, kAt, window_->mapToGlobal(kAt), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    made.setTimestamp(pressedMs_);
     SMouseDownEvent press;
-    press.record = EventRecord::FromMouseEvent(made);
+    press.record = mouse_.Press(mouse_.Window().mapToGlobal(kAt));
     press.whereLocal = SPoint(kAt.x(), kAt.y());
     clock_.AdvanceTicks(kLimit + 10);
     return press;
   }
 
-  std::unique_ptr<QWindow> window_;
+  StampedMouse mouse_;
   std::unique_ptr<StPort> port_;
-  // The desktop's time of the press being followed.
-  ulong pressedMs_ = 500000;
 };
 
 TEST_F(ContextualMenuHeldPressTest, APressIsJudgedByWhenThePersonMovedNotWhenTheProgramLooked) {
-  const QPoint away = kAt + QPoint(10, 0);
+  const QPoint away(10, 0);
   const Case cases[] = {
       {"moved in time, taken late", {{100, QEvent::MouseMove, away, 40}}, true},
       {"moved in time and released, taken late together",
        {{100, QEvent::MouseMove, away, 40}, {100, QEvent::MouseButtonRelease, away, 80}},
        true},
       {"a small move in time, then a move in time taken late",
-       {{0, QEvent::MouseMove, kAt + QPoint(2, 0), 20}, {100, QEvent::MouseMove, away, 60}},
+       {{0, QEvent::MouseMove, QPoint(2, 0), 20}, {100, QEvent::MouseMove, away, 60}},
        true},
       {"moved after the time is up, taken at once", {{0, QEvent::MouseMove, away, 600}}, false},
-      {"a quick click: released before the move", {{0, QEvent::MouseButtonRelease, kAt, 50}, {0, QEvent::MouseMove, away, 60}}, false},
+      {"a quick click: released before the move", {{0, QEvent::MouseButtonRelease, {}, 50}, {0, QEvent::MouseMove, away, 60}}, false},
       {"held still: nothing comes", {}, false},
   };
   for (const Case& c : cases) {
     const SMouseDownEvent press = Press();
-    for (const Event& e : c.events) {
-      QTimer::singleShot(e.takenMs, [this, e] { Send(e.type, e.at, e.madeMs); });
-    }
+    mouse_.SendLater(c.events);
     EXPECT_EQ(ContextualMenu::CheckMouseMoved(press, kLimit), c.drag) << c.name;
     QTest::qWait(150);
     Send(QEvent::MouseButtonRelease, kAt, 1000);

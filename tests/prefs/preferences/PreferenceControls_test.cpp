@@ -125,6 +125,29 @@ TEST_F(PreferenceControlsTest, TextPopupsFindTheFieldsItemAndTakeTheChosenOnesTe
   EXPECT_EQ(font, "dots");
 }
 
+TEST_F(PreferenceControlsTest, FontPopupsShowAFontNotInstalledByItsNameAndKeepIt) {
+  std::string font = "Gill Sans";
+  PreferenceFontItem item(kPopup, &font, 0, "MapFont");
+  item.Set(window);
+  ASSERT_EQ(popup->CountMenuItems(), 4);
+  EXPECT_EQ(popup->GetMenuItemText(popup->GetValue()), "Gill Sans (not installed)");
+  item.Set(window);  // shown again: the item is made once
+  EXPECT_EQ(popup->CountMenuItems(), 4);
+  EXPECT_EQ(popup->GetValue(), 1);
+
+  Choose(popup, 3);
+  item.Get(window);
+  EXPECT_EQ(font, "dots");
+  Choose(popup, 1);  // chosen again, the marked item gives back the name
+  item.Get(window);
+  EXPECT_EQ(font, "Gill Sans");
+
+  font = "grid";  // installed: its own item, the marked one left alone
+  item.Set(window);
+  EXPECT_EQ(popup->GetMenuItemText(popup->GetValue()), "grid");
+  EXPECT_EQ(popup->CountMenuItems(), 4);
+}
+
 TEST_F(PreferenceControlsTest, EditFieldsShowTheTextAndTakeAtMost1023Bytes) {
   std::string field = "ann <&> co";
   PreferenceEditStringItem item(kEdit, &field, 0, "Creator");

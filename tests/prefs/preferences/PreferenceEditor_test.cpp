@@ -42,6 +42,7 @@ constexpr PaneIDT kLeftMargin = 9010;
 constexpr PaneIDT kTextSize = 9045;
 constexpr PaneIDT kTitleSize = 9028;
 constexpr PaneIDT kMapLabelSize = 9077;
+constexpr PaneIDT kMapFont = 9003;
 constexpr PaneIDT kPingServer = 9096;
 constexpr PaneIDT kPingRestore = 9100;
 constexpr PaneIDT kCheckMail = 9130;
@@ -188,6 +189,22 @@ TEST_F(PreferenceEditorTest, ATabChangeCopiesTheEditsSoFarAndCancelKeepsThem) {
   EXPECT_EQ(global.titleSize, 6);
   EXPECT_EQ(global.mapLabelSize, 3);
   EXPECT_EQ(global.preferencePane, kTitleTab) << "the index of the tab that was left";
+}
+
+TEST_F(PreferenceEditorTest, AFontNotInstalledShowsByItsNameAndOKKeepsIt) {
+  Prefs& global = Prefs::Get();
+  global.preferencePane = kMapTab;
+  global.mapFont = "Gill Sans";
+  PreferenceEditor editor(nullptr, global, false);
+  std::string shown;
+  EXPECT_TRUE(Run(editor, true,
+                  {[&] {
+                     const auto* font = Shown<LPopupButton>(kMapFont);
+                     shown = font->GetMenuItemText(font->GetValue());
+                   },
+                   OK()}));
+  EXPECT_EQ(shown, "Gill Sans (not installed)");
+  EXPECT_EQ(global.mapFont, "Gill Sans");
 }
 
 TEST_F(PreferenceEditorTest, EveryTabShowsAControlForEachOfItsItemsInsideThePane) {

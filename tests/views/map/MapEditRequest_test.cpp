@@ -5,14 +5,19 @@
 // in no port of its own would see it far from the press and give up.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QTest>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "foundation/seams/SMouse.h"
 #include "foundation/seams/SMouseImpl.h"
 #include "framework/panes/SMouseDownEvent.h"
 #include "platform/Port.h"
 #include "support/ScopedInstall.h"
+#include "support/ScriptedMouse.h"
+#include "support/StampedMouse.h"
 #include "views/map/EditRequest.h"
 #include "views/map/FakeNameEditor.h"
 #include "views/map/MapPaneTest.h"
@@ -92,6 +97,73 @@ TEST_F(MapEditRequestTest, APressHeldStillOnTheSelectedNameOpensTheEditorWhenItF
   pane->CheckEditRequest();
   EXPECT_EQ(editor.current, nullptr);
   EXPECT_EQ(pane->PendingEditRequest(), nullptr);
+}
+
+// The platform's mouse, on the offscreen platform: the press on the name is
+// held through the hold delay, then the release and moves that carry the
+// desktop's times reach the program only once its clock holds the request
+// due, the program busy until then.
+class MapEditRequestHeldPressTest : public MapPaneTest {
+ protected:
+  struct Case {
+    const char* name;
+    std::vector<StampedMouse::Event> events;
+    bool edits;
+  };
+
+  MapEditRequestHeldPressTest() { pane->SetEditor(&editor); }
+  ~MapEditRequestHeldPressTest() override { pane->SetEditor(nullptr); }
+
+  // A press on the note's name, taken by the pane while the button is held
+  // still through the hold delay; the program's clock then runs past the
+  // request's due time.
+  void PressOnName(const Node* note) {
+    const SRect& title = Record(note).titleRect;
+    const SPoint local(title.Left() + 4, (title.Top() + title.Bottom()) / 2);
+    SPoint port = local;
+    static_cast<const LView*>(pane)->LocalToPortPoint(port);
+    SPoint global = port;
+    pane->PortToGlobalPoint(global);
+    at_ = QPoint(global.h, global.v);
+    QCursor::setPos(at_);
+    SMouseDownEvent press;
+    press.record = stamped_.Press(at_);
+    press.whereLocal = local;
+    press.wherePort = port;
+    press.clickCount = 1;
+    {
+      ScriptedMouseScope held;
+      held.Mouse().Script({{port, true}});
+      pane->ClickSelf(press);
+    }
+    clock.Clock().AdvanceTicks(MapPane::EditRequest::DelayTime(pane) + 60);
+  }
+
+  FakeNameEditor editor;
+  StampedMouse stamped_;
+  QPoint at_;
+};
+
+TEST_F(MapEditRequestHeldPressTest, AHoldIsJudgedByWhenThePersonLetGoNotWhenTheProgramLooked) {
+  const Case cases[] = {
+      {"a quick click, its release taken late", {{0, QEvent::MouseButtonRelease, {}, 50}}, false},
+      {"moved away in time, taken late", {{0, QEvent::MouseMove, {10, 0}, 100}}, false},
+      {"released long after the due time", {{0, QEvent::MouseButtonRelease, {}, 5000}}, true},
+      {"held still: nothing comes", {}, true},
+  };
+  for (const Case& c : cases) {
+    pane->Select(alpha, false, false);
+    PressOnName(alpha);
+    ASSERT_NE(pane->PendingEditRequest(), nullptr) << c.name;
+    stamped_.SendLater(c.events);
+    pane->CheckEditRequest();
+    EXPECT_EQ(editor.current, c.edits ? alpha : nullptr) << c.name;
+    EXPECT_EQ(pane->PendingEditRequest(), nullptr) << c.name;
+    QTest::qWait(50);
+    stamped_.Send(QEvent::MouseButtonRelease, at_, 8000);
+    pane->CloseEditor(false);
+    editor.Cancel();
+  }
 }
 
 }  // namespace
