@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,21 +24,57 @@ constexpr double kHalfPointsPerPoint = 2;
 // What \up and \dn shift by without a number, in half-points.
 constexpr long kDefaultShift = 6;
 
-// Destinations whose text is not the document's.
-const std::set<std::string, std::less<>> kSkipped = {
-    "info",     "stylesheet", "pict",    "header",     "headerl",  "headerr",   "headerf",
-    "footer",   "footerl",    "footerr", "footerf",    "footnote", "xe",        "tc",
-    "objdata",  "themedata",  "listtable", "listoverridetable", "revtbl", "rsidtbl",
-    "generator", "filetbl",   "latentstyles", "datastore", "colorschememapping", "xmlnstbl",
-    "nonshppict", "fldinst",  "bkmkstart", "bkmkend",   "private",  "annotation", "atnid",
-    "atnauthor"};
+// What a control word does; a word of none of these is passed over.
+enum class Effect {
+  kOther, kFonts, kColors, kSkipped, kBinary, kUnicode, kUnicodeSkip, kCodePage, kMac, kPC, kPCA,
+  kDefaultFont, kPlain, kBold, kItalic, kUnderline, kNoUnderline, kStrike, kHighlight, kUp, kDown,
+  kNoShift, kSize, kFont, kColor, kParagraphDefaults, kLeft, kCentre, kRight, kJustified, kLeftIndent,
+  kRightIndent, kFirstIndent, kSpaceBefore, kSpaceAfter, kBreak, kSymbol
+};
 
 // Characters some control words stand for.
-const std::map<std::string, char16_t, std::less<>> kSymbols = {
+const std::unordered_map<std::string_view, char16_t> kSymbols = {
     {"tab", u'\t'},      {"emdash", u'\u2014'}, {"endash", u'\u2013'}, {"bullet", u'\u2022'},
     {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'},
     {"rdblquote", u'\u201D'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'},
     {"qmspace", u'\u2005'}, {"cell", u'\t'}};
+
+// Each control word's work, found by one lookup: a note holds a control word
+// or more in every run and paragraph.
+std::unordered_map<std::string_view, Effect> MakeEffects() {
+  std::unordered_map<std::string_view, Effect> controls = {
+      {"fonttbl", Effect::kFonts},      {"colortbl", Effect::kColors},   {"bin", Effect::kBinary},
+      {"u", Effect::kUnicode},          {"uc", Effect::kUnicodeSkip},    {"ansicpg", Effect::kCodePage},
+      {"mac", Effect::kMac},            {"pc", Effect::kPC},             {"pca", Effect::kPCA},
+      {"deff", Effect::kDefaultFont},   {"plain", Effect::kPlain},       {"b", Effect::kBold},
+      {"i", Effect::kItalic},           {"ul", Effect::kUnderline},      {"ulw", Effect::kUnderline},
+      {"uld", Effect::kUnderline},      {"uldb", Effect::kUnderline},    {"uldash", Effect::kUnderline},
+      {"ulth", Effect::kUnderline},     {"ulwave", Effect::kUnderline},  {"ulnone", Effect::kNoUnderline},
+      {"strike", Effect::kStrike},      {"highlight", Effect::kHighlight}, {"cb", Effect::kHighlight},
+      {"up", Effect::kUp},              {"dn", Effect::kDown},           {"nosupersub", Effect::kNoShift},
+      {"fs", Effect::kSize},            {"f", Effect::kFont},            {"cf", Effect::kColor},
+      {"pard", Effect::kParagraphDefaults}, {"ql", Effect::kLeft},       {"qc", Effect::kCentre},
+      {"qr", Effect::kRight},           {"qj", Effect::kJustified},      {"li", Effect::kLeftIndent},
+      {"ri", Effect::kRightIndent},     {"fi", Effect::kFirstIndent},    {"sb", Effect::kSpaceBefore},
+      {"sa", Effect::kSpaceAfter},      {"par", Effect::kBreak},         {"line", Effect::kBreak},
+      {"row", Effect::kBreak},          {"sect", Effect::kBreak}};
+  // Destinations whose text is not the document's.
+  for (const std::string_view skipped :
+       {"info", "stylesheet", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+        "footerf", "footnote", "xe", "tc", "objdata", "themedata", "listtable", "listoverridetable", "revtbl",
+        "rsidtbl", "generator", "filetbl", "latentstyles", "datastore", "colorschememapping", "xmlnstbl",
+        "nonshppict", "fldinst", "bkmkstart", "bkmkend", "private", "annotation", "atnid", "atnauthor"}) {
+    controls.emplace(skipped, Effect::kSkipped);
+  }
+  for (const auto& [word, symbol] : kSymbols) controls.emplace(word, Effect::kSymbol);
+  return controls;
+}
+
+Effect EffectOf(std::string_view word) {
+  static const std::unordered_map<std::string_view, Effect> kEffects = MakeEffects();
+  const auto found = kEffects.find(word);
+  return found == kEffects.end() ? Effect::kOther : found->second;
+}
 
 int CodePageOfCharset(int charset, int document) {
   static const std::map<int, int> kPages = {
@@ -220,50 +256,59 @@ class Parser {
     starred_ = false;
     GroupState& state = State();
     const long n = number.value_or(0);
-    const bool on = !number || n != 0;
-    if (word == "fonttbl") return Become(Destination::kFonts);
-    if (word == "colortbl") return Become(Destination::kColors);
-    if (kSkipped.count(word) != 0 || (starred && !Known(word))) return Become(Destination::kSkip);
-    if (word == "bin") return SkipBinary(n);
-    if (word == "u") return Unicode(n);
-    if (word == "uc") {
+    const Effect effect = EffectOf(word);
+    if (effect == Effect::kFonts) return Become(Destination::kFonts);
+    if (effect == Effect::kColors) return Become(Destination::kColors);
+    if (effect == Effect::kSkipped || (starred && !Known(word))) return Become(Destination::kSkip);
+    if (effect == Effect::kBinary) return SkipBinary(n);
+    if (effect == Effect::kUnicode) return Unicode(n);
+    if (effect == Effect::kUnicodeSkip) {
       state.unicodeSkip = int(std::clamp<long>(n, 0, 8));
       return;
     }
     if (state.destination == Destination::kFonts) return FontWord(word, n);
     if (state.destination == Destination::kColors) return ColorWord(word, n);
-    if (word == "ansicpg") codePage_ = int(n);
-    else if (word == "mac") codePage_ = kMacCodePage;
-    else if (word == "pc") codePage_ = 437;
-    else if (word == "pca") codePage_ = 850;
-    else if (word == "deff") defaultFont_ = int(n);
-    else if (word == "plain") Plain(state);
-    else if (word == "b") state.bold = on;
-    else if (word == "i") state.italic = on;
-    else if (word == "ul" || word == "ulw" || word == "uld" || word == "uldb" || word == "uldash" ||
-             word == "ulth" || word == "ulwave")
-      state.underline = on;
-    else if (word == "ulnone") state.underline = false;
-    else if (word == "strike") state.strike = on;
-    else if (word == "highlight" || word == "cb") state.highlight = int(n);
-    else if (word == "up") state.shift = Shift(number ? n : kDefaultShift);
-    else if (word == "dn") state.shift = -Shift(number ? n : kDefaultShift);
-    else if (word == "nosupersub") state.shift = 0;
-    else if (word == "fs") state.size = number ? std::clamp(n / 2.0, 1.0, RTFReader::kLargestSize) : 12;
-    else if (word == "f") state.font = int(n);
-    else if (word == "cf") state.color = int(n);
-    else if (word == "pard") state.paragraph = RTFText::Paragraph();
-    else if (word == "ql") state.paragraph.alignment = RTFText::Alignment::kLeft;
-    else if (word == "qc") state.paragraph.alignment = RTFText::Alignment::kCentre;
-    else if (word == "qr") state.paragraph.alignment = RTFText::Alignment::kRight;
-    else if (word == "qj") state.paragraph.alignment = RTFText::Alignment::kJustified;
-    else if (word == "li") state.paragraph.leftIndent = Indent(n);
-    else if (word == "ri") state.paragraph.rightIndent = Indent(n);
-    else if (word == "fi") state.paragraph.firstIndent = Indent(n);
-    else if (word == "sb") state.paragraph.spaceBefore = Space(n);
-    else if (word == "sa") state.paragraph.spaceAfter = Space(n);
-    else if (word == "par" || word == "line" || word == "row" || word == "sect") EndParagraph(true);
-    else if (const auto symbol = kSymbols.find(word); symbol != kSymbols.end()) Character(symbol->second);
+    if (effect == Effect::kSymbol) return Character(kSymbols.find(word)->second);
+    Act(state, effect, number);
+  }
+
+  // The words that set the document, the look of what follows or the paragraph.
+  void Act(GroupState& state, Effect effect, std::optional<long> number) {
+    const long n = number.value_or(0);
+    const bool on = !number || n != 0;
+    RTFText::Paragraph& paragraph = state.paragraph;
+    switch (effect) {
+      case Effect::kCodePage: codePage_ = int(n); break;
+      case Effect::kMac: codePage_ = kMacCodePage; break;
+      case Effect::kPC: codePage_ = 437; break;
+      case Effect::kPCA: codePage_ = 850; break;
+      case Effect::kDefaultFont: defaultFont_ = int(n); break;
+      case Effect::kPlain: Plain(state); break;
+      case Effect::kBold: state.bold = on; break;
+      case Effect::kItalic: state.italic = on; break;
+      case Effect::kUnderline: state.underline = on; break;
+      case Effect::kNoUnderline: state.underline = false; break;
+      case Effect::kStrike: state.strike = on; break;
+      case Effect::kHighlight: state.highlight = int(n); break;
+      case Effect::kUp: state.shift = Shift(number ? n : kDefaultShift); break;
+      case Effect::kDown: state.shift = -Shift(number ? n : kDefaultShift); break;
+      case Effect::kNoShift: state.shift = 0; break;
+      case Effect::kSize: state.size = number ? std::clamp(n / 2.0, 1.0, RTFReader::kLargestSize) : 12; break;
+      case Effect::kFont: state.font = int(n); break;
+      case Effect::kColor: state.color = int(n); break;
+      case Effect::kParagraphDefaults: paragraph = RTFText::Paragraph(); break;
+      case Effect::kLeft: paragraph.alignment = RTFText::Alignment::kLeft; break;
+      case Effect::kCentre: paragraph.alignment = RTFText::Alignment::kCentre; break;
+      case Effect::kRight: paragraph.alignment = RTFText::Alignment::kRight; break;
+      case Effect::kJustified: paragraph.alignment = RTFText::Alignment::kJustified; break;
+      case Effect::kLeftIndent: paragraph.leftIndent = Indent(n); break;
+      case Effect::kRightIndent: paragraph.rightIndent = Indent(n); break;
+      case Effect::kFirstIndent: paragraph.firstIndent = Indent(n); break;
+      case Effect::kSpaceBefore: paragraph.spaceBefore = Space(n); break;
+      case Effect::kSpaceAfter: paragraph.spaceAfter = Space(n); break;
+      case Effect::kBreak: EndParagraph(true); break;
+      default: break;
+    }
   }
 
   static bool Known(const std::string& word) { return word == "ud" || word == "upr"; }
