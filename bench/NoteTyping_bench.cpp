@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "NoteWords.h"
 #include "ProgramWorld.h"
 #include "document/DocumentViewWindows.h"
 #include "document/HypertextDoc.h"
@@ -42,24 +43,6 @@ namespace {
 
 constexpr int kKeys = 1000;
 constexpr std::size_t kMegabyte = 1 << 20;
-
-// Words in paragraphs of about `paragraph` characters, to `size` characters.
-std::string Words(std::size_t size, std::size_t paragraph) {
-  static const char* const kWords[] = {"note", "text", "styled", "the", "of", "hypertext",
-                                       "links", "a", "map", "writing", "ideas", "and"};
-  std::string text;
-  text.reserve(size + 64);
-  std::size_t word = 0, since = 0;
-  while (text.size() < size) {
-    text += kWords[word++ % 12];
-    text += word % 17 == 0 ? ". " : " ";
-    if (text.size() - since >= paragraph) {
-      text += '\r';
-      since = text.size();
-    }
-  }
-  return text;
-}
 
 void BM_TypeIntoMegabyteNoteText(benchmark::State& state) {
   Prefs::SetGlobalPrefs(nullptr);
@@ -171,7 +154,7 @@ BENCHMARK(BM_KeysAtTheTopOfALongNoteWindow)
 // 150 letters typed at the top of a small note, glued to a stretch of the
 // given length that leads it.
 void BM_KeysGluedToAStretch(benchmark::State& state) {
-  TypeAtTheTop(state, std::string(std::size_t(state.range(0)), 'x') + Words(2000, 400), 150);
+  TypeAtTheTop(state, GluedToAStretch(std::size_t(state.range(0))), 150);
 }
 
 BENCHMARK(BM_KeysGluedToAStretch)

@@ -10,15 +10,21 @@
 //   settle_document rtf-fonts FILE       one note of RTF of that shape (rtf-mixed,
 //                                        rtf-indents, rtf-plain: RTFNoteDocument.h),
 //                                        its text window saved open
+//   settle_document keys-glued FILE N    a small note led by a stretch of N
+//                                        characters no line may break, its text
+//                                        window saved open
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
 
+#include "NoteWindowDocument.h"
+#include "NoteWords.h"
 #include "PricedNotesDocument.h"
 #include "RTFNoteDocument.h"
 #include "RuleDocument.h"
 #include "SettleDocument.h"
+#include "model/notes/Node.h"
 
 int main(int argc, char* argv[]) {
   const std::string kind = argc > 1 ? argv[1] : "";
@@ -31,6 +37,9 @@ int main(int argc, char* argv[]) {
   const auto shaped = RTFNoteShapeNamed(kind);
   if (argc == 3 && shaped) {
     WriteRTFNoteDocument(argv[2], shaped->first, shaped->second);
+  } else if (argc == 4 && kind == "keys-glued") {
+    const std::string text = GluedToAStretch(std::size_t(std::atol(argv[3])));
+    WriteNoteWindowDocument(argv[2], [&](Node& note) { note.SetText(text); });
   } else if (argc == 3 && kind == "priced-finds") {
     WritePricedNotesDocument(argv[2]);
   } else if (argc == 3 && ruled != rules.end()) {
@@ -39,7 +48,8 @@ int main(int argc, char* argv[]) {
     WriteSettleDocument(argv[2], std::atoi(argv[1]), argc == 4);
   } else {
     std::cerr << "usage: settle_document NOTES FILE [cloud] | heavy-rules FILE | heavy-titles FILE | "
-                 "find-rules FILE | priced-finds FILE | rtf-fonts|rtf-mixed|rtf-indents|rtf-plain FILE\n";
+                 "find-rules FILE | priced-finds FILE | rtf-fonts|rtf-mixed|rtf-indents|rtf-plain FILE | "
+                 "keys-glued FILE STRETCH\n";
     return 2;
   }
   return 0;
