@@ -62,6 +62,12 @@ for run in $(seq "$runs"); do
   xdotool type --delay 0 "$keys"
   typed=$(date +%s.%N)
   behind=$("$work/main-thread-ping" --pid $program --window "$window" --once --duration 300)
+  # The letters count only where they went: into the note, before its stretch.
+  cp "$file" "$work/before.lrd"
+  xdotool key ctrl+s
+  for _ in $(seq 100); do cmp -s "$file" "$work/before.lrd" || break; sleep 0.1; done
+  grep -q "$keys$([ "$stretch" -gt 0 ] && echo x || echo note)" "$file" || { echo "run $run: the letters did not reach the note's text" >&2; exit 1; }
+  cp "$work/before.lrd" "$file"
   echo "run $run: keys sent in $(echo "$typed - $start" | bc) s; the window $behind after the last"
   kill $program; wait $program 2>/dev/null || true
   program=""
