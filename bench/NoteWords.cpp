@@ -9,7 +9,7 @@ std::string Words(std::size_t size, std::size_t paragraph) {
   while (text.size() < size) {
     text += kWords[word++ % 12];
     text += word % 17 == 0 ? ". " : " ";
-    if (text.size() - since >= paragraph) {
+    if (paragraph > 0 && text.size() - since >= paragraph) {
       text += '\r';
       since = text.size();
     }

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// Words in paragraphs of about `paragraph` characters, to `size` characters.
+// Words in paragraphs of about `paragraph` characters (0: one paragraph), to
+// `size` characters.
 std::string Words(std::size_t size, std::size_t paragraph);
 
 // A small note's text led by a stretch of `stretch` characters no line may

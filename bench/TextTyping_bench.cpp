@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "NoteWords.h"
 #include "framework/commanders/EventRecord.h"
 #include "framework/windows/LWindow.h"
 #include "views/text/WTextView.h"
@@ -20,26 +21,9 @@ namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
-std::string Megabyte(std::size_t paragraph) {
-  static const char* const kWords[] = {"note", "text", "styled", "the", "of", "hypertext", "links",
-                                       "a", "map", "writing", "ideas", "and"};
-  std::string text;
-  text.reserve(kMegabyte + 64);
-  std::size_t word = 0, since = 0;
-  while (text.size() < kMegabyte) {
-    text += kWords[word++ % 12];
-    text += word % 17 == 0 ? ". " : " ";
-    if (paragraph > 0 && text.size() - since >= paragraph) {
-      text += '\r';
-      since = text.size();
-    }
-  }
-  return text;
-}
-
 void BM_TypeIntoMegabyteNote(benchmark::State& state) {
   const bool draw = state.range(0) != 0;
-  const std::string text = Megabyte(std::size_t(state.range(1)));
+  const std::string text = Words(kMegabyte, std::size_t(state.range(1)));
   const auto keys = int(state.range(2));
   SWindowInfo windowInfo;
   windowInfo.bounds = SRect(0, 0, 600, 500);

@@ -66,11 +66,8 @@ node "$tiddlywiki/tiddlywiki.js" "$work/wiki" --init empty >/dev/null
 python3 "$tools/lrd-to-tiddlers.py" "$document" "$work/wiki/tiddlers" >/dev/null
 tiddlers=$(find "$work/wiki/tiddlers" -name '*.tid' | wc -l)
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display evilwm -fn fixed >/dev/null 2>&1 &
-wm=$!
+. "$tools/x-session.sh"
+start_x_session "$display"
 export DISPLAY=$display HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 

@@ -77,14 +77,8 @@ case $document in
 esac
 echo "document: $document, $(du -m "$file" | cut -f1) MB"
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-# Xvfb has only its built-in fonts: evilwm's default one is not among them.
-DISPLAY=$display evilwm -fn fixed >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-kill -0 $wm 2>/dev/null || { echo "evilwm did not start" >&2; exit 1; }
+. "$tools/x-session.sh"
+start_x_session "$display"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"

@@ -35,12 +35,8 @@ name=typing
 file="$work/$name.lrd"
 "$build/bench/settle_document" keys-glued "$file" "$stretch"
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=$display evilwm -fn fixed >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+. "$tools/x-session.sh"
+start_x_session "$display"
 export DISPLAY=$display HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 keys=$(head -c "$letters" < <(yes abcdefghij | tr -d '\n'))
