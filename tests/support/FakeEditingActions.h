@@ -125,12 +125,13 @@ class FakeEditingActions : public EditingActions {
   void Rename(Node* note, const std::string& name) override {
     edits.push_back("Rename " + note->Name() + " to " + name);
   }
-  // "ModifyAgent name" and "CleanUpNow container spacing flag".
+  // "ModifyAgent name" and "GridPlaces container spacing"; no note is given a place.
   void ModifyAgent(Node* agent) override { edits.push_back("ModifyAgent " + agent->Name()); }
-  void CleanUpNow(Node* container, double spacing, bool flag) override {
+  std::vector<GridPlace> GridPlaces(Node* container, double spacing) override {
     std::ostringstream text;
-    text << "CleanUpNow " << container->Name() << " " << spacing << " " << flag;
+    text << "GridPlaces " << container->Name() << " " << spacing;
     edits.push_back(text.str());
+    return {};
   }
   // "ResizeNode name to w h" with the corners and scale, and the size taken.
   void ResizeNode(Node* note, double width, double height, const SPoint& from, const SPoint& to,

@@ -247,26 +247,38 @@ bool Agent::MakeAliases(NodeVector& changed, bool force) {
     if (!force && AgentSlice::Spent(sliceStart_)) break;
   }
   if (nextToMake_ < aliasesToMake_.size()) return false;
-  // The clean-up goes over every alias: it waits for a slice in which no
-  // agent has worked yet.
+  return TidyAliases(changed, force);
+}
+
+// Each step goes over many aliases: it waits for a slice in which no agent has
+// worked yet, and a grid's places and each share of its moves end it.
+bool Agent::TidyAliases(NodeVector& changed, bool force) {
   if (!force && !AgentSlice::Fresh()) {
     AgentSlice::End();
     return false;
   }
   AgentSlice::Busy();
-  makingAliases_ = false;
-  aliasesToMake_.clear();
-  lastMade_ = nullptr;
-  return TidyAliases(changed, force);
-}
-
-bool Agent::TidyAliases(NodeVector& changed, bool force) {
-  if (GetString("CleanupAction") != "grid") {
-    CNode::Do(changed, force);
-  } else if (EditingActions* editing = EditingActions::Installed()) {
+  const bool grid = GetString("CleanupAction") == "grid";
+  if (!grid_.Placed()) {
+    aliasesToMake_.clear();
+    nextToMake_ = 0;
+    lastMade_ = nullptr;
     // An alias dragged out of the grid goes back; one in its place stays still.
-    editing->CleanUpNow(this, kGridSpacing, false);
+    if (grid) {
+      grid_.Place(this);
+      if (!force) {
+        AgentSlice::End();
+        return false;
+      }
+    }
   }
+  if (!grid_.Move(this, force, sliceStart_)) {
+    AgentSlice::End();
+    return false;
+  }
+  grid_.Forget();
+  makingAliases_ = false;
+  if (!grid) CNode::Do(changed, force);
   PerformActions(matchGroups_);
   const std::vector<Node*> order = ChildrenOf(this);
   SortNow();

@@ -10,7 +10,8 @@
 // HasBeenDone whether it finished. The new aliases at the end of a scan are made
 // slice by slice too (thousands of matches would hold the program for seconds),
 // in the order and places one step would give them; clean-up, actions and
-// sorting follow the last, in a slice of their own.
+// sorting follow the last, in slices of their own, a grid's moves a share per
+// slice.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "model/agents/AgentGrid.h"
 #include "model/notes/CNode.h"
 #include "model/notes/NodeSet.h"
 
@@ -113,7 +115,9 @@ class Agent : public CNode {
   // (at least one each call), then ends the scan as FinishScan does; false
   // while some wait.
   bool MakeAliases(NodeVector& changed, bool force);
-  // Clean-up, actions and sorting once the aliases are made.
+  // Clean-up, actions and sorting once the aliases are made, in a slice of
+  // their own; a grid's places take one slice and its moves a share of each
+  // slice after it (AgentGrid).
   bool TidyAliases(NodeVector& changed, bool force);
   // Evaluates the query for one note, keeping what stopped it when its work ran out.
   bool Holds(const Node* note, std::vector<std::string>& groups);
@@ -150,4 +154,5 @@ class Agent : public CNode {
   Node* lastMade_ = nullptr;
   bool makingAliases_ = false;
   bool aliasesChanged_ = false;
+  AgentGrid grid_;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/geometry/SPoint.h"
 #include "model/content/Bytes.h"
@@ -110,9 +111,15 @@ class EditingActions {
   // Asks for the agent's settings in the agent dialog and, when the user
   // confirms, posts the undoable change of them.
   virtual void ModifyAgent(Node* agent) = 0;
-  // Arranges the container's children on its map in a grid with that spacing
-  // at once, without posting it for undo.
-  virtual void CleanUpNow(Node* container, double spacing, bool flag) = 0;
+  // A note and the place a grid gives it.
+  struct GridPlace {
+    Node* note;
+    double x, y;
+  };
+  // The places a grid with that spacing gives the container's children on its
+  // map, of those not in theirs already, in the grid's order. Nothing moves:
+  // the caller moves them, at once or a share at a time, without undo.
+  virtual std::vector<GridPlace> GridPlaces(Node* container, double spacing) = 0;
 
   // Map.
   //

@@ -84,7 +84,7 @@ class AgentTest : public testing::Test {
   // The grid clean-ups asked of the editing actions so far.
   long Cleanups() const {
     return std::count_if(editing->edits.begin(), editing->edits.end(),
-                         [](const std::string& edit) { return edit.starts_with("CleanUpNow"); });
+                         [](const std::string& edit) { return edit.starts_with("GridPlaces"); });
   }
   static Names Sorted(Names names) {
     std::sort(names.begin(), names.end());
@@ -312,7 +312,7 @@ TEST_F(AgentTest, TheActionRunsOnEachAliasWithItsGroupsAndWritesThrough) {
 TEST_F(AgentTest, TheCleanupActionSaysWhereNewAliasesGo) {
   agent->Set("CleanupAction", "grid");
   RunScan(*agent);
-  EXPECT_EQ(editing->edits, (Names{"CleanUpNow Open work 0.5 0"}));
+  EXPECT_EQ(editing->edits, (Names{"GridPlaces Open work 0.5"}));
 
   struct Case {
     const char* cleanup;
@@ -442,7 +442,14 @@ TEST_F(AgentTest, TheCleanUpAfterTheLastAliasStartsASliceOfItsOwn) {
   EXPECT_FALSE(agent->HasBeenDone());
   {
     const AgentSlice slice(STime::Ticks());
-    EXPECT_TRUE(agent->Do(changed, false)) << "the next slice tidies first and ends the scan";
+    EXPECT_FALSE(agent->Do(changed, false)) << "the next slice works out the grid's places";
+    EXPECT_TRUE(AgentSlice::Spent(STime::Ticks())) << "and goes no further";
+  }
+  EXPECT_EQ(Cleanups(), 1);
+  EXPECT_FALSE(agent->HasBeenDone());
+  {
+    const AgentSlice slice(STime::Ticks());
+    EXPECT_TRUE(agent->Do(changed, false)) << "the one after ends the scan";
   }
   EXPECT_EQ(Cleanups(), 1);
   EXPECT_TRUE(agent->HasBeenDone());
@@ -527,7 +534,7 @@ TEST_F(AgentTest, TheAgentsOwnAnswers) {
   EXPECT_EQ(CodeOf([] { Agent::Create("None", nullptr, nullptr, 0, 0, true); }), kAssertionFailed);
   agent->Rename();
   // The scan's default cleanup laid out the new aliases first.
-  EXPECT_EQ(editing->edits, (Names{"CleanUpNow Open work 0.5 0", "ModifyAgent Open work"}));
+  EXPECT_EQ(editing->edits, (Names{"GridPlaces Open work 0.5", "ModifyAgent Open work"}));
   world.services.editable = false;
   agent->Rename(true);
   EXPECT_EQ(editing->edits.size(), 2u) << "not in a document that may not be edited";

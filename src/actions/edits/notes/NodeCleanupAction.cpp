@@ -63,13 +63,23 @@ std::unique_ptr<NodeCleanupAction> NodeCleanupAction::Make(int kind, Node* conta
 
 void NodeCleanupAction::CleanUpNow(Node* container, double spacing) {
   if (container == nullptr) return;
+  StChanges batch(container);
+  for (const EditingActions::GridPlace& place : GridPlaces(container, spacing)) {
+    place.note->DoMoveTo(container, place.x, place.y);
+  }
+}
+
+std::vector<EditingActions::GridPlace> NodeCleanupAction::GridPlaces(Node* container,
+                                                                     double spacing) {
+  std::vector<EditingActions::GridPlace> places;
+  if (container == nullptr) return places;
   NodeCleanupAction cleanup(container, spacing, false);
   cleanup.Prepare();
-  StChanges batch(container);
   for (const Placement& placed : cleanup.placements_) {
     if (placed.newX == placed.oldX && placed.newY == placed.oldY) continue;
-    placed.note->DoMoveTo(container, placed.newX, placed.newY);
+    places.push_back({placed.note, placed.newX, placed.newY});
   }
+  return places;
 }
 
 NodeVector NodeCleanupAction::Children() const {

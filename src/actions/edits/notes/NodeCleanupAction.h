@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/edits/notes/NodeAction.h"
+#include "model/seams/EditingActions.h"
 
 class Node;
 class NodeVector;
@@ -38,6 +39,9 @@ class NodeCleanupAction : public NodeAction {
   // after an update, importers for each level they read). Notes already in
   // their place are not touched: a grid that moves nothing changes nothing.
   static void CleanUpNow(Node* container, double spacing);
+  // The places that grid gives the children not in theirs already, in order;
+  // nothing moves.
+  static std::vector<EditingActions::GridPlace> GridPlaces(Node* container, double spacing);
 
   // The notes the arrangement moves, among the container's children: those
   // neither locked, adornments, separators nor lying on a smart adornment;

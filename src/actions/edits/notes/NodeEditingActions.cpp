@@ -232,8 +232,9 @@ void NodeEditingActions::ModifyAgent(Node* agent) {
   }
 }
 
-void NodeEditingActions::CleanUpNow(Node* container, double spacing, bool) {
-  NodeCleanupAction::CleanUpNow(container, spacing);
+std::vector<EditingActions::GridPlace> NodeEditingActions::GridPlaces(Node* container,
+                                                                      double spacing) {
+  return NodeCleanupAction::GridPlaces(container, spacing);
 }
 
 void NodeEditingActions::ResizeNode(Node* note, double width, double height, const SPoint& from,

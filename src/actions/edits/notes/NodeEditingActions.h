@@ -60,8 +60,8 @@ class NodeEditingActions : public EditingActions {
   void EditAdornment(Node* adornment) override;
   void ModifyAgent(Node* agent) override;
 
-  // The grid clean-up, at once and without undo.
-  void CleanUpNow(Node* container, double spacing, bool flag) override;
+  // The grid clean-up's places, nothing moved.
+  std::vector<GridPlace> GridPlaces(Node* container, double spacing) override;
   void ResizeNode(Node* note, double width, double height, const SPoint& from, const SPoint& to,
                   double scale) override;
   bool PromoteChildren(Node* note) override;

@@ -7,16 +7,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "actions/edits/notes/NodeCleanupAction.h"
 #include "actions/edits/notes/NodeEditingActions.h"
 #include "foundation/changes/DocumentEdits.h"
+#include "foundation/changes/StChanges.h"
+#include "foundation/time/STime.h"
 #include "language/parser/AgentActionLanguage.h"
+#include "model/agents/Agent.h"
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
+#include "model/agents/AgentSlice.h"
+#include "model/document/SelectionPolicy.h"
 #include "model/seams/EditingActions.h"
+#include "support/QuietPlacard.h"
 #include "support/ReadDocument.h"
 #include "support/ScopedInstall.h"
 
@@ -311,9 +323,6 @@ TEST_F(AgentCleanupTest, AnAliasDraggedOutOfTheGridGoesBackAndAGridInPlaceChange
   EXPECT_EQ(DocumentEdits::Count(), edits) << "the grid in place moves nothing";
 }
 
-}  // namespace
-
-
 // A tray lying where the grid's cells fall: no alias is gridded onto it, so
 // the next update leaves every alias out of it again and moves none.
 TEST_F(AgentCleanupTest, AGridAgentLeavesTheCellsOverItsTrayEmptySoTheNextUpdateMovesNothing) {
@@ -335,3 +344,168 @@ TEST_F(AgentCleanupTest, AGridAgentLeavesTheCellsOverItsTrayEmptySoTheNextUpdate
   EXPECT_EQ(DocumentEdits::Count(), edits) << "the grid in place moves nothing";
   EXPECT_EQ(Members(read), "Tray:");
 }
+
+// A grid agent's aliases moved a share per slice end where a whole clean-up,
+// made where the shares began, puts them, on generated documents in which
+// what the grid reads varies: the notes' sizes, which match, locked and
+// selected aliases, a tray in the agent, the agent's place, size, scale and
+// sort, and edits between updates. An alias that leaves the agent while the
+// shares are under way is passed over, and the next update puts every alias
+// where a whole clean-up would.
+class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamInterface<int> {
+ protected:
+  using Point = std::pair<double, double>;
+  using Places = std::map<std::string, Point>;
+
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+  double Between(double low, double high) {
+    return std::round(std::uniform_real_distribution<double>(low, high)(random) * 4) / 4;
+  }
+  Place Somewhere() { return {Between(-5, 30), Between(-5, 30), Between(0.5, 5), Between(0.5, 3)}; }
+
+  ReadDocument& Generated() {
+    Text text;
+    for (int i = 0, count = 1 + Pick(40); i < count; ++i) {
+      text.Note("N" + std::to_string(i), Pick(3) == 0 ? "closed" : "open", Somewhere());
+    }
+    text.Agent("Finder", R"($Status=="open")", "grid", Somewhere());
+    if (Pick(2) == 0) text.Adornment("Tray", R"($Status=="never")", Somewhere());
+    document = std::make_unique<ReadDocument>(text.EndAgent().Document());
+    Node& agent = document->Note("Finder");
+    agent.SetDouble("InteriorScale", Between(0.25, 2));
+    agent.Set("Sort", std::string(Pick(2) == 0 ? "" : "Name"));
+    return *document;
+  }
+  std::vector<Node*> Originals() const {
+    std::vector<Node*> originals;
+    for (Node* note = document->Root().Son(); note != nullptr; note = note->Brother()) {
+      if (!note->IsAgent() && !note->IsAdornment()) originals.push_back(note);
+    }
+    return originals;
+  }
+  std::vector<Node*> Aliases() const {
+    std::vector<Node*> aliases;
+    for (Node* note = document->Note("Finder").Son(); note != nullptr; note = note->Brother()) {
+      if (note->IsAlias() && !note->IsHidden()) aliases.push_back(note);
+    }
+    return aliases;
+  }
+  // Edits a person might make between updates.
+  void Edit() {
+    const std::vector<Node*> originals = Originals(), aliases = Aliases();
+    for (int i = 0, count = 1 + Pick(4); i < count; ++i) {
+      Node* original = originals[std::size_t(Pick(int(originals.size())))];
+      switch (Pick(4)) {
+        case 0: original->Set("Status", std::string(Pick(2) == 0 ? "open" : "closed")); break;
+        case 1: original->SetDouble("Width", Between(0.5, 5)); break;
+        case 2: original->SetBoolean("Lock", Pick(2) == 0); break;
+        default:
+          if (!aliases.empty()) aliases[std::size_t(Pick(int(aliases.size())))]->SetPosition(Pick(40), Pick(40));
+      }
+    }
+    if (aliases.size() >= 2 && Pick(3) == 0) {
+      document->model.Selection()->SetSelection(NodeVector(std::vector<Node*>{aliases.front(), aliases.back()}), false);
+    }
+  }
+  // Each alias by name at its place.
+  Places Held() const {
+    Places places;
+    for (const Node* alias : Aliases()) {
+      double x = 0, y = 0;
+      alias->GetPosition(x, y);
+      places[alias->Name()] = {x, y};
+    }
+    return places;
+  }
+  // Where a whole clean-up would put each alias now.
+  Places WholeGrid() const {
+    Places places = Held();
+    for (const EditingActions::GridPlace& place :
+         NodeCleanupAction::GridPlaces(&document->Note("Finder"), Agent::kGridSpacing)) {
+      if (place.note->IsAlias()) places[place.note->Name()] = {place.x, place.y};
+    }
+    return places;
+  }
+  // Updates the agent a unit of work per slice until its scan is over, the
+  // step running before each slice; answers where a whole clean-up would
+  // have put the aliases once the last was made, before the shares began.
+  Places InShares(const std::function<void(int)>& step = {}) {
+    auto& agent = dynamic_cast<Agent&>(document->Note("Finder"));
+    document->model.UpdateOutlineOrder();
+    NodeVector changed;
+    Places whole = WholeGrid();
+    std::set<std::string> held;
+    for (int slice = 0; slice < 4000; ++slice) {
+      if (const Places now = Held(); Names(now) != held) {
+        held = Names(now);
+        whole = WholeGrid();
+      }
+      if (step) step(slice);
+      {
+        const AgentSlice spent(STime::Ticks() - 2 * AgentSlice::kTicks);
+        const StChanges batch(&document->model);
+        agent.Do(changed, false);
+      }
+      if (agent.HasBeenDone()) return whole;
+    }
+    ADD_FAILURE() << "the agent never finished";
+    return whole;
+  }
+  static std::set<std::string> Names(const Places& places) {
+    std::set<std::string> names;
+    for (const auto& [name, place] : places) names.insert(name);
+    return names;
+  }
+
+  std::mt19937 random;
+  // Documents this size show the reader's progress.
+  QuietPlacards placards;
+  std::unique_ptr<ReadDocument> document;
+};
+
+TEST_P(AgentGridSharesTest, SharesEndWhereAWholeCleanupPutsTheAliases) {
+  random.seed(std::mt19937::result_type(GetParam()));
+  Generated();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Places whole = InShares();
+    ASSERT_EQ(Held(), whole);
+    Edit();
+  }
+}
+
+TEST_P(AgentGridSharesTest, AnAliasLeavingWhileTheSharesAreUnderWayIsPassedOver) {
+  random.seed(std::mt19937::result_type(GetParam()));
+  Generated();
+  // The shares start after the slice that made the last alias.
+  int lastMade = 0, slices = 0;
+  std::size_t made = 0;
+  InShares([&](int slice) {
+    slices = slice + 1;
+    if (Aliases().size() != made) lastMade = slice;
+    made = Aliases().size();
+  });
+  // The same document afresh, an alias taken out while its shares are under way.
+  random.seed(std::mt19937::result_type(GetParam()));
+  Generated();
+  const int when = lastMade + 1 + Pick(std::max(slices - lastMade - 1, 1));
+  Node* gone = nullptr;
+  InShares([&](int slice) {
+    const std::vector<Node*> aliases = Aliases();
+    if (slice != when || aliases.size() < 2) return;
+    gone = aliases[1];
+    gone->DoMoveTo(&document->Root(), 50, 50);
+    aliases[0]->GetOriginal()->Set("Status", "closed");
+  });
+  if (gone != nullptr) {
+    double x = 0, y = 0;
+    gone->GetPosition(x, y);
+    EXPECT_EQ(Point(x, y), Point(50, 50)) << "the alias taken out stays where it was put";
+  }
+  const Places whole = InShares();
+  EXPECT_EQ(Held(), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AgentGridSharesTest, testing::Range(1, 25));
+
+}  // namespace
