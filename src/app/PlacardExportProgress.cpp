@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "framework/commanders/LApplication.h"
+#include "foundation/time/STime.h"
 #include "framework/windows/StPlacard.h"
 
 namespace {
@@ -42,7 +43,7 @@ PlacardExportProgress::~PlacardExportProgress() {
 void PlacardExportProgress::Open(const std::string& title, long count) {
   Close();
   cancelled_ = false;
-  asked_ = 0;
+  lastLook_.reset();
   placard_ = std::make_unique<StPlacard>(title);
   placard_->SetRange(0, std::int32_t(count));
   if (application_ != nullptr) application_->PauseIdleTime(true);
@@ -65,7 +66,12 @@ void PlacardExportProgress::Close() {
 }
 
 bool PlacardExportProgress::CancelPressed() const {
-  if (placard_ != nullptr && asked_++ % kPagesPerLook == 0) QCoreApplication::processEvents();
+  if (placard_ == nullptr) return cancelled_;
+  const std::uint32_t now = STime::Ticks();
+  if (!lastLook_ || now - *lastLook_ >= kTicksPerLook) {
+    lastLook_ = now;
+    QCoreApplication::processEvents();
+  }
   return cancelled_;
 }
 

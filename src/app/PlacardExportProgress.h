@@ -2,11 +2,14 @@
 // bar. While the placard is up, the desktop's input goes nowhere but to the
 // cancel keystroke (Ctrl-period or Escape), and idle time waits, so that the
 // document does not change under the export. The pending events, the
-// placard's painting among them, are let in every few pages: painting the bar
-// after every page cost an export of small pages more than writing them.
+// placard's painting among them, are let in once a look's ticks have passed,
+// whatever the pages' size: painting the placard every few small pages cost
+// an export a fifth of its time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 
@@ -25,10 +28,11 @@ class PlacardExportProgress : public QObject, public ExportProgress {
   void SetSubtitle(const std::string& subtitle) override;
   void Advance(long delta) override;
   void Close() override;
-  // Lets the pending events in, on the first question after Open and on
-  // every kPagesPerLook-th after it, and answers whether the cancel keystroke came.
+  // Lets the pending events in, on the first question after Open and once
+  // kTicksPerLook have passed since they last came in, and answers whether
+  // the cancel keystroke came.
   bool CancelPressed() const override;
-  static constexpr long kPagesPerLook = 16;
+  static constexpr std::uint32_t kTicksPerLook = 2;
 
   // Whether the key event is the cancel keystroke.
   static bool IsCancelKey(int key, Qt::KeyboardModifiers modifiers);
@@ -40,6 +44,6 @@ class PlacardExportProgress : public QObject, public ExportProgress {
   LApplication* application_;
   std::unique_ptr<StPlacard> placard_;
   bool cancelled_ = false;
-  // Questions asked since Open.
-  mutable long asked_ = 0;
+  // When the events last came in; none since Open yet.
+  mutable std::optional<std::uint32_t> lastLook_;
 };

@@ -8,6 +8,7 @@
 #include "framework/PaneTest.h"
 #include "framework/commanders/LApplication.h"
 #include "framework/commanders/LPeriodical.h"
+#include "support/FakeClock.h"
 
 class PlacardExportProgressTest : public PaneTest {};
 
@@ -45,11 +46,15 @@ TEST_F(PlacardExportProgressTest, OnlyTheCancelKeystrokeStopsAnExport) {
   }
 }
 
-// Painting the placard after every page cost an export of small pages more
-// than writing them: the desktop's events come in every few pages, and the
-// cancel keystroke is still heard within as many.
-TEST_F(PlacardExportProgressTest, TheDesktopsEventsComeInEveryFewPagesNotAfterEachOne) {
+// Painting the placard every few small pages cost an export a fifth of its
+// time: the desktop's events come in once a look's ticks have passed, however
+// many pages that took, and the cancel keystroke is heard at the next look.
+TEST_F(PlacardExportProgressTest, TheDesktopsEventsComeInOnceALooksTicksHavePassed) {
+  FakeClockScope clock(STime(1, 1, 2010));
   constexpr long kPages = 64;
+  // A tick passes every fourth page.
+  constexpr long kPagesPerTick = 4;
+  constexpr long kPagesPerLook = kPagesPerTick * PlacardExportProgress::kTicksPerLook;
   // Counts the passes that delivered its events: one event is posted per page.
   struct Passes : QObject {
     bool event(QEvent*) override {
@@ -71,9 +76,10 @@ TEST_F(PlacardExportProgressTest, TheDesktopsEventsComeInEveryFewPagesNotAfterEa
     if (page == 20) QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
     if (progress.CancelPressed() && heard < 0) heard = page;
     progress.Advance(1);
+    if (page % kPagesPerTick == kPagesPerTick - 1) clock.Clock().AdvanceTicks(1);
   }
   progress.Close();
-  EXPECT_LE(counter.passes, kPages / PlacardExportProgress::kPagesPerLook + 1);
+  EXPECT_EQ(counter.passes, kPages / kPagesPerLook);
   EXPECT_GE(heard, 20);
-  EXPECT_LT(heard, 20 + PlacardExportProgress::kPagesPerLook);
+  EXPECT_LT(heard, 20 + kPagesPerLook);
 }
