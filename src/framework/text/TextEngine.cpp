@@ -622,8 +622,12 @@ std::int16_t TextEngine::SetOneAttribute(std::int32_t start, std::int32_t end, F
 std::int16_t TextEngine::GetOneAttribute(std::int32_t offset, FourCharCode tag, void* value,
                                          std::int32_t size) {
   const bool typing = offset == kTextTypingStyleOffset;
-  const QTextCharFormat chars = typing ? TypingFormat() : FormatAt(offset);
-  const QTextBlockFormat block = document_.findBlock(typing ? selStart_ : std::max(offset, 0)).blockFormat();
+  // A paragraph's tag reads the block alone, any other the characters alone:
+  // the list scan asks every paragraph of a long text.
+  const bool paragraph = TextFormats::IsParagraphTag(tag);
+  const QTextCharFormat chars = paragraph ? QTextCharFormat() : typing ? TypingFormat() : FormatAt(offset);
+  const QTextBlockFormat block =
+      paragraph ? document_.findBlock(typing ? selStart_ : std::max(offset, 0)).blockFormat() : QTextBlockFormat();
   return TextFormats::Read(chars, block, tag, value, size) ? TextError::kNoError : TextError::kParam;
 }
 
