@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "framework/commanders/LApplication.h"
 #include "foundation/time/STime.h"
+#include "framework/commanders/LApplication.h"
 #include "framework/windows/StPlacard.h"
 
 namespace {
