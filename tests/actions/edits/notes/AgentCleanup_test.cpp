@@ -363,7 +363,7 @@ class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamIn
   }
   Place Somewhere() { return {Between(-5, 30), Between(-5, 30), Between(0.5, 5), Between(0.5, 3)}; }
 
-  ReadDocument& Generated() {
+  void Generated() {
     Text text;
     for (int i = 0, count = 1 + Pick(40); i < count; ++i) {
       text.Note("N" + std::to_string(i), Pick(3) == 0 ? "closed" : "open", Somewhere());
@@ -374,7 +374,6 @@ class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamIn
     Node& agent = document->Note("Finder");
     agent.SetDouble("InteriorScale", Between(0.25, 2));
     agent.Set("Sort", std::string(Pick(2) == 0 ? "" : "Name"));
-    return *document;
   }
   std::vector<Node*> Originals() const {
     std::vector<Node*> originals;
@@ -383,7 +382,7 @@ class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamIn
     }
     return originals;
   }
-  std::vector<Node*> Aliases() const {
+  std::vector<Node*> ShownAliases() const {
     std::vector<Node*> aliases;
     for (Node* note = document->Note("Finder").Son(); note != nullptr; note = note->Brother()) {
       if (note->IsAlias() && !note->IsHidden()) aliases.push_back(note);
@@ -392,7 +391,7 @@ class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamIn
   }
   // Edits a person might make between updates.
   void Edit() {
-    const std::vector<Node*> originals = Originals(), aliases = Aliases();
+    const std::vector<Node*> originals = Originals(), aliases = ShownAliases();
     for (int i = 0, count = 1 + Pick(4); i < count; ++i) {
       Node* original = originals[std::size_t(Pick(int(originals.size())))];
       switch (Pick(4)) {
@@ -410,7 +409,7 @@ class AgentGridSharesTest : public AgentCleanupTest, public testing::WithParamIn
   // Each alias by name at its place.
   Places Held() const {
     Places places;
-    for (const Node* alias : Aliases()) {
+    for (const Node* alias : ShownAliases()) {
       double x = 0, y = 0;
       alias->GetPosition(x, y);
       places[alias->Name()] = {x, y};
@@ -482,8 +481,8 @@ TEST_P(AgentGridSharesTest, AnAliasLeavingWhileTheSharesAreUnderWayIsPassedOver)
   std::size_t made = 0;
   InShares([&](int slice) {
     slices = slice + 1;
-    if (Aliases().size() != made) lastMade = slice;
-    made = Aliases().size();
+    if (ShownAliases().size() != made) lastMade = slice;
+    made = ShownAliases().size();
   });
   // The same document afresh, an alias taken out while its shares are under way.
   random.seed(std::mt19937::result_type(GetParam()));
@@ -491,7 +490,7 @@ TEST_P(AgentGridSharesTest, AnAliasLeavingWhileTheSharesAreUnderWayIsPassedOver)
   const int when = lastMade + 1 + Pick(std::max(slices - lastMade - 1, 1));
   Node* gone = nullptr;
   InShares([&](int slice) {
-    const std::vector<Node*> aliases = Aliases();
+    const std::vector<Node*> aliases = ShownAliases();
     if (slice != when || aliases.size() < 2) return;
     gone = aliases[1];
     gone->DoMoveTo(&document->Root(), 50, 50);
