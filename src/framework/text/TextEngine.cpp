@@ -23,6 +23,7 @@
 #include "foundation/seams/ScrapFlavors.h"
 #include "foundation/time/STime.h"
 #include "framework/commanders/EventRecord.h"
+#include "framework/text/RunParagraphs.h"
 #include "framework/text/TextFormats.h"
 #include "framework/text/TextObjectHandler.h"
 #include "framework/text/TextPrintSession.h"
@@ -181,13 +182,15 @@ std::u16string TextEngine::GetText(std::int32_t start, std::int32_t end) const {
   end = std::clamp(end, start, GetTextLength());
   std::u16string text;
   text.reserve(std::size_t(end - start));
-  for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() < end;
-       block = block.next()) {
+  // A block's place is found once and carried on: finding it costs a search of the text's pieces.
+  QTextBlock block = document_.findBlock(start);
+  for (std::int32_t position = block.position(); block.isValid() && position < end;
+       position += block.length(), block = block.next()) {
     const QString blockText = block.text();
-    const std::int32_t from = std::max(start - block.position(), 0);
-    const std::int32_t to = std::min<std::int32_t>(end - block.position(), std::int32_t(blockText.size()));
-    if (to > from) text += FromQString(blockText.mid(from, to - from));
-    const std::int32_t separator = block.position() + std::int32_t(blockText.size());
+    const std::int32_t from = std::max(start - position, 0);
+    const std::int32_t to = std::min<std::int32_t>(end - position, std::int32_t(blockText.size()));
+    if (to > from) text.append(reinterpret_cast<const char16_t*>(blockText.utf16()) + from, std::size_t(to - from));
+    const std::int32_t separator = position + std::int32_t(blockText.size());
     if (separator >= start && separator < end) text.push_back(SeparatorOf(block));
   }
   return text;
@@ -464,9 +467,10 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
     }
     SetLooks(edit, looks.Changed());
   }
+  RunParagraphs formats;
   for (const TextAttributeRun& run : runs) {
     const auto [start, end] = range(run);
-    SetRunBlocks(edit, start, end, run);
+    SetRunBlocks(edit, start, end, run, formats);
   }
   if (first <= last) Rewrap(first, last);
   edit.endEditBlock();
@@ -523,15 +527,17 @@ std::vector<QTextBlockFormat> TextEngine::StyledParagraphs(const QTextBlockForma
                                                            const std::vector<TextAttributeRun>& runs) {
   // As InsertPlain leaves them: each paragraph in the first one's format,
   // marked with the break that ends it.
+  RunParagraphs formats;
   std::vector<std::int32_t> breaks;
-  std::vector<QTextBlockFormat> paragraphs;
+  std::vector<int> paragraphs;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!IsSeparator(text[i])) continue;
     breaks.push_back(std::int32_t(i));
-    paragraphs.push_back(first);
-    paragraphs.back().setProperty(TextProperty::kSeparator, int(text[i]));
+    QTextBlockFormat marked = first;
+    marked.setProperty(TextProperty::kSeparator, int(text[i]));
+    paragraphs.push_back(formats.Name(text[i], marked));
   }
-  paragraphs.push_back(first);
+  paragraphs.push_back(formats.Name(0, first));
   // As SetRunBlocks sets them: from the paragraph of the run's start to that
   // of its last character.
   const auto length = std::int32_t(text.size());
@@ -543,13 +549,13 @@ std::vector<QTextBlockFormat> TextEngine::StyledParagraphs(const QTextBlockForma
     const std::int32_t start = std::clamp(run.start, 0, length);
     const std::int32_t end = std::clamp(run.end, start, length);
     for (std::size_t p = paragraphOf(start), last = paragraphOf(std::max(start, end - 1)); p <= last; ++p) {
-      for (int i = 0; i < run.count; ++i) {
-        if (TextFormats::IsParagraphTag(run.tags[i]))
-          TextFormats::ApplyBlock(paragraphs[p], run.tags[i], run.values[i], run.sizes[i]);
-      }
+      paragraphs[p] = formats.Apply(paragraphs[p], run);
     }
   }
-  return paragraphs;
+  std::vector<QTextBlockFormat> named;
+  named.reserve(paragraphs.size());
+  for (const int name : paragraphs) named.push_back(formats.Format(name));
+  return named;
 }
 
 void TextEngine::InsertStyled(QTextCursor& cursor, std::u16string_view text,
@@ -597,19 +603,15 @@ void TextEngine::SetLooks(QTextCursor& edit, const std::vector<TextRunLooks::Pie
   }
 }
 
-void TextEngine::SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end,
-                              const TextAttributeRun& run) {
+void TextEngine::SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run,
+                              RunParagraphs& formats) {
   const bool any = std::any_of(run.tags, run.tags + run.count, TextFormats::IsParagraphTag);
   if (!any) return;
   const QTextBlock last = document_.findBlock(std::max(start, end - 1));
   for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
-    QTextBlockFormat format = block.blockFormat();
-    for (int i = 0; i < run.count; ++i) {
-      if (TextFormats::IsParagraphTag(run.tags[i]))
-        TextFormats::ApplyBlock(format, run.tags[i], run.values[i], run.sizes[i]);
-    }
+    const int name = formats.Name(block.blockFormatIndex(), block.blockFormat());
     edit.setPosition(block.position());
-    edit.setBlockFormat(format);
+    edit.setBlockFormat(formats.Format(formats.Apply(name, run)));
     if (block == last) break;
   }
 }

@@ -37,6 +37,7 @@ class QInputMethodEvent;
 class QMimeData;
 class QPainter;
 class QRectF;
+class RunParagraphs;
 class TextEngine;
 class TextObjectHandler;
 class TextPrintSession;
@@ -368,7 +369,8 @@ class TextEngine {
                            const std::vector<TextRunLooks::Piece>& pieces,
                            const std::vector<QTextBlockFormat>& paragraphs);
   void SetLooks(QTextCursor& edit, const std::vector<TextRunLooks::Piece>& pieces);
-  void SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run);
+  void SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_t end, const TextAttributeRun& run,
+                    RunParagraphs& formats);
   std::int16_t PutText(std::int32_t start, std::int32_t end, std::u16string text,
                        const std::vector<TextFlavorData>& flavors, std::int16_t undoKind,
                        std::uint32_t options);

@@ -1352,6 +1352,9 @@ class RandomRuns {
     v.strike = std::uint8_t(Pick(0, 1));
     v.color = {std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535))};
     v.back = {std::uint16_t(Pick(0, 65535)), std::uint16_t(Pick(0, 65535)), 0};
+    // Often the values of a run before, over paragraphs that runs have left
+    // in other formats: looks worked out once are found again.
+    if (values_.size() > 1 && Pick(0, 1) == 0) v = values_[std::size_t(Pick(0, int(values_.size()) - 2))];
     auto& t = tags_.emplace_back();
     auto& p = pointers_.emplace_back();
     auto& z = sizes_.emplace_back();
