@@ -15,8 +15,13 @@ class RunParagraphs {
  public:
   // A name for a format; `key` tells it from the others named here (such as
   // its index among a document's formats): a key seen before names the
-  // format it named then.
-  int Name(int key, const QTextBlockFormat& format);
+  // format it named then, and `make` gives the format of a new one.
+  template <typename Make>
+  int Name(int key, const Make& make) {
+    const auto [found, fresh] = keys_.try_emplace(key, int(formats_.size()));
+    if (fresh) formats_.push_back(make());
+    return found->second;
+  }
   // The name of the named format with the run's paragraph attributes set
   // over it; an attribute of a wrong size is left out.
   int Apply(int name, const TextAttributeRun& run);

@@ -168,6 +168,15 @@ bool TextEngine::IsLive(const TextEngine* engine) {
 
 // ---- text
 
+void TextAttributeRun::AppendKey(std::string& key, bool paragraphs) const {
+  for (int i = 0; i < count; ++i) {
+    if (TextFormats::IsParagraphTag(tags[i]) != paragraphs) continue;
+    key.append(reinterpret_cast<const char*>(&tags[i]), sizeof tags[i]);
+    key.append(reinterpret_cast<const char*>(&sizes[i]), sizeof sizes[i]);
+    if (values[i] != nullptr && sizes[i] > 0) key.append(static_cast<const char*>(values[i]), std::size_t(sizes[i]));
+  }
+}
+
 std::int32_t TextEngine::GetTextLength() const { return std::int32_t(document_.characterCount() - 1); }
 
 char16_t TextEngine::GetChar(std::int32_t offset) const {
@@ -533,11 +542,13 @@ std::vector<QTextBlockFormat> TextEngine::StyledParagraphs(const QTextBlockForma
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!IsSeparator(text[i])) continue;
     breaks.push_back(std::int32_t(i));
-    QTextBlockFormat marked = first;
-    marked.setProperty(TextProperty::kSeparator, int(text[i]));
-    paragraphs.push_back(formats.Name(text[i], marked));
+    paragraphs.push_back(formats.Name(text[i], [&] {
+      QTextBlockFormat marked = first;
+      marked.setProperty(TextProperty::kSeparator, int(text[i]));
+      return marked;
+    }));
   }
-  paragraphs.push_back(formats.Name(0, first));
+  paragraphs.push_back(formats.Name(0, [&] { return first; }));
   // As SetRunBlocks sets them: from the paragraph of the run's start to that
   // of its last character.
   const auto length = std::int32_t(text.size());
@@ -609,7 +620,7 @@ void TextEngine::SetRunBlocks(QTextCursor& edit, std::int32_t start, std::int32_
   if (!any) return;
   const QTextBlock last = document_.findBlock(std::max(start, end - 1));
   for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
-    const int name = formats.Name(block.blockFormatIndex(), block.blockFormat());
+    const int name = formats.Name(block.blockFormatIndex(), [&] { return block.blockFormat(); });
     edit.setPosition(block.position());
     edit.setBlockFormat(formats.Format(formats.Apply(name, run)));
     if (block == last) break;

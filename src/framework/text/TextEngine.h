@@ -65,6 +65,10 @@ struct TextAttributeRun {
   const FourCharCode* tags = nullptr;
   const void* const* values = nullptr;
   const std::int32_t* sizes = nullptr;
+
+  // Appends the tags, sizes and values of the run's paragraph attributes, or
+  // of its character attributes: all that setting them reads.
+  void AppendKey(std::string& key, bool paragraphs) const;
 };
 
 // A range marked for drawing apart from the selection (spelling, search

@@ -50,14 +50,7 @@ int TextRunLooks::LookAt(std::int32_t offset) const {
 int TextRunLooks::Made(int base, const TextAttributeRun& run) {
   // The key is built in one buffer, found without a copy.
   key_.assign(reinterpret_cast<const char*>(&base), sizeof base);
-  for (int i = 0; i < run.count; ++i) {
-    if (TextFormats::IsParagraphTag(run.tags[i])) continue;
-    key_.append(reinterpret_cast<const char*>(&run.tags[i]), sizeof run.tags[i]);
-    key_.append(reinterpret_cast<const char*>(&run.sizes[i]), sizeof run.sizes[i]);
-    if (run.values[i] != nullptr && run.sizes[i] > 0) {
-      key_.append(static_cast<const char*>(run.values[i]), std::size_t(run.sizes[i]));
-    }
-  }
+  run.AppendKey(key_, false);
   if (const auto found = made_.find(key_); found != made_.end()) return found->second;
   int& made = made_.emplace(key_, -1).first->second;
   QTextCharFormat format = TextFormats::WithoutObject(looks_[std::size_t(base)]);
