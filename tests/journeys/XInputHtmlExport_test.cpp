@@ -1,7 +1,10 @@
 // A long HTML export stopped by the key its progress names, pressed through
 // the X server: the progress says the key whole, and once the export stops
-// the person is told the site is incomplete.
+// the person is told the site is incomplete. A folder's path typed whole into
+// the export's folder dialog is the folder written to, also after its parent
+// was chosen the time before.
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +40,15 @@ std::size_t PagesIn(const fs::path& site) {
     if (entry.path().extension() == ".html") ++pages;
   }
   return pages;
+}
+
+// The files under the folder, one a line, as paths inside it.
+std::string Listed(const fs::path& folder) {
+  std::string listed;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    listed += "\n" + fs::relative(entry.path(), folder).string();
+  }
+  return listed;
 }
 
 }  // namespace
@@ -80,4 +92,26 @@ TEST_F(XInputHtmlExport, TheKeyTheProgressNamesStopsTheExportAndThePersonIsTold)
   ASSERT_EQ(messages.size(), 1u) << "the person was not told the export stopped";
   EXPECT_NE(messages[0].find("stopped"), std::string::npos) << messages[0];
   EXPECT_NE(messages[0].find("incomplete"), std::string::npos) << messages[0];
+}
+
+TEST_F(XInputHtmlExport, TheFolderWhosePathIsTypedIsTheOneWritten) {
+  const fs::path file = WriteSmallDocument("Garden", {{"Beans"}, {"Carrots"}});
+  ASSERT_NE(OpenInFront(file), nullptr);
+  const fs::path pages = person.Files() / "Garden pages";
+  const fs::path site = pages / "site";
+  fs::create_directories(site);
+  for (const fs::path& folder : {pages, site}) {
+    SCOPED_TRACE(folder.string());
+    person.WillAnswer([&folder](QWidget& dialog) {
+      if (qobject_cast<QFileDialog*>(&dialog) == nullptr) return false;
+      XServer::Type(QString::fromStdString(folder.string()));
+      XServer::Key("Return");
+      return true;
+    });
+    ASSERT_TRUE(person.ChooseMenuItem("File", "Export as HTML\u2026"));
+    ASSERT_TRUE(Person::WaitUntil([&] { return person.AnsweredAll(); }));
+    EXPECT_TRUE(Person::WaitUntil([&] { return fs::exists(folder / "Beans.html"); }))
+        << "the pages went elsewhere: " << Listed(pages);
+  }
+  EXPECT_EQ(PagesIn(site), PagesIn(pages) / 2) << "the second export did not write into the folder typed";
 }

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -60,6 +61,25 @@ QString Text(const std::string& text) {
 
 std::filesystem::path Path(const QString& file) {
   return std::filesystem::path(file.toStdString());
+}
+
+// The folder a folder dialog was left on. Qt's dialog selects each folder a
+// path names as the path is typed, and drops the earlier ones only while its
+// name field has the focus: behind a window manager slow to give it, the
+// parent typed on the way stays selected beside the folder, often first. The
+// folder the name field shows is the one meant; what Qt answers stands when
+// the field names none of its answers.
+QString ChosenFolder(const QFileDialog& dialog) {
+  const QStringList selected = dialog.selectedFiles();
+  const auto* field = dialog.findChild<const QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QString typed = field != nullptr ? field->text().trimmed() : QString();
+  if (!typed.isEmpty()) {
+    const QString named = QDir::cleanPath(dialog.directory().absoluteFilePath(typed));
+    for (const QString& file : selected) {
+      if (QDir::cleanPath(file) == named) return file;
+    }
+  }
+  return selected.front();
 }
 
 QFont FontOf(const Dialogs::FontStyle& style) {
@@ -126,7 +146,7 @@ std::optional<std::filesystem::path> DialogsQt::ChooseFolder(const std::filesyst
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (!button.empty()) dialog.setLabelText(QFileDialog::Accept, Text(button));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Path(dialog.selectedFiles().front());
+  return Path(ChosenFolder(dialog));
 }
 
 std::optional<Dialogs::SaveChoice> DialogsQt::ChooseSaveFile(const std::string& proposedName,

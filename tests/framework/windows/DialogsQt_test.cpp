@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeySequence>
 #include <QFontDialog>
 #include <QLabel>
@@ -269,6 +271,47 @@ TEST_F(DialogsQtTest, ItemChooserStartsOnTheFirstRowAndAnswersThePick) {
   EXPECT_EQ(shown, (QStringList{"a ->  X (selected)", "b ->  Y"}));
   ThenPick(-1, shown);
   EXPECT_EQ(dialogs.ChooseItem("Follow which link?", {"a ->  X"}), std::nullopt);
+}
+
+// Qt's folder dialog selects each folder a path names while the path is typed,
+// and keeps the earlier ones selected when its name field is not focused (a
+// window manager slow to give the focus): the folder is the one the name field
+// shows, the parent typed on the way is not.
+TEST_F(DialogsQtTest, FolderChosenIsTheOneTheNameFieldShows) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder / "site");
+  const QString parent = QString::fromStdString(folder.Path().string());
+  const QString site = QString::fromStdString((folder / "site").string());
+  const struct Case {
+    const char* how;
+    QString field;
+    QStringList selectedOnTheWay;
+    std::filesystem::path chosen;
+  } cases[] = {
+      {"whole path, parent left selected", site, {parent, site}, folder / "site"},
+      {"whole path with a closing slash", site + "/", {parent, site}, folder / "site"},
+      {"name in the folder shown", QStringLiteral("site"), {parent, site}, folder / "site"},
+      {"nothing typed: the folder shown", QString(), {}, folder.Path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QTimer::singleShot(0, [&c] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+      ASSERT_NE(field, nullptr);
+      ASSERT_NE(view, nullptr);
+      auto* files = qobject_cast<QFileSystemModel*>(view->model());
+      ASSERT_NE(files, nullptr);
+      for (const QString& path : c.selectedOnTheWay) {
+        view->selectionModel()->select(files->index(path), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      }
+      field->setText(c.field);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(dialogs.ChooseFolder(folder.Path(), "Choose export folder", "Export"), c.chosen);
+  }
 }
 
 TEST_F(DialogsQtTest, WarningIsTheWarningDialogAndWaitsForItsButton) {
