@@ -1259,7 +1259,9 @@ TEST_F(TextEngineTest, ChangesWhileHeldAreLaidOutOnceAsTheSameTextLaidOutAfresh)
       }
     }
     EXPECT_LE(engine.WholeLayouts() - before, 1);
-    if (engine.GetDestRect().Width() != 300) EXPECT_EQ(engine.WholeLayouts() - before, 1);
+    if (engine.GetDestRect().Width() != 300) {
+      EXPECT_EQ(engine.WholeLayouts() - before, 1);
+    }
     EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*Afresh(engine)));
     EXPECT_EQ(AllLineStarts(engine.Document()), AllLineStarts(Afresh(engine)->Document()));
   }
