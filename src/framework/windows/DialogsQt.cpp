@@ -4,8 +4,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -72,7 +72,7 @@ std::filesystem::path Path(const QString& file) {
 QString ChosenFolder(const QFileDialog& dialog) {
   const QStringList selected = dialog.selectedFiles();
   const auto* field = dialog.findChild<const QLineEdit*>(QStringLiteral("fileNameEdit"));
-  const QString typed = field != nullptr ? field->text().trimmed() : QString();
+  const QString typed = field != nullptr ? field->text() : QString();
   if (!typed.isEmpty()) {
     const QString named = QDir::cleanPath(dialog.directory().absoluteFilePath(typed));
     for (const QString& file : selected) {
