@@ -314,6 +314,7 @@ std::optional<Dialogs::RGB> DialogsQt::PickColor(const std::string& prompt, cons
 
 void DialogsQt::ShowFontPanel(bool show) {
   if (show) {
+    if (hiddenStyle_.has_value()) ShowStyle(*std::exchange(hiddenStyle_, std::nullopt));
     FontPanel().show();
     FontPanel().raise();
   } else if (fontPanel_ != nullptr) {
@@ -325,7 +326,16 @@ bool DialogsQt::IsFontPanelVisible() const {
   return fontPanel_ != nullptr && fontPanel_->isVisible();
 }
 
+// A hidden panel follows the selection only when it shows.
 void DialogsQt::SetFontPanelStyle(const FontStyle& style) {
+  if (IsFontPanelVisible()) {
+    ShowStyle(style);
+  } else {
+    hiddenStyle_ = style;
+  }
+}
+
+void DialogsQt::ShowStyle(const FontStyle& style) {
   // Showing the selection's font is not a choice of the user.
   const QSignalBlocker quiet(&FontPanel());
   // A generic family ("Sans Serif") has no faces of its own to list: the

@@ -2,10 +2,12 @@
 // dialog (window 1001) for the warning, QMessageBox for the questions,
 // QInputDialog for a one-line text, a QDialog of labelled line edits and
 // combo boxes for a form, QColorDialog for the colour picker, and a
-// modeless QFontDialog as the font panel.
+// modeless QFontDialog as the font panel, made when first shown: until then
+// it only keeps the selection's style, for Qt's dialog costs a start dear.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "foundation/seams/Dialogs.h"
 
@@ -43,6 +45,11 @@ class DialogsQt : public Dialogs {
   QFontDialog& FontPanel();
 
  private:
+  // Shows the style in the panel without telling the listener.
+  void ShowStyle(const FontStyle& style);
+
   std::unique_ptr<QFontDialog> fontPanel_;
+  // The style set while the panel was hidden, shown when it shows.
+  std::optional<FontStyle> hiddenStyle_;
   FontPanelListener* fontPanelListener_ = nullptr;
 };

@@ -101,6 +101,45 @@ TEST_F(DialogsQtTest, FontPanelIsModelessAndTellsItsListenerOfChoicesAndClosing)
   EXPECT_THAT(fontLog.events, ElementsAre("chose DejaVu Serif 18 face 2", "closed"));
 }
 
+// The selection's style reaches a hidden panel only when it shows, and
+// quietly: Qt's font dialog is made on the first showing, never by a start
+// or a click that selects a note.
+TEST_F(DialogsQtTest, HiddenFontPanelShowsTheLastStyleSetWhenItShows) {
+  const auto panels = [] {
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+      count += qobject_cast<const QFontDialog*>(widget) != nullptr;
+    }
+    return count;
+  };
+  const int before = panels();
+  dialogs.SetFontPanelListener(&fontLog);
+  dialogs.SetFontPanelStyle({"DejaVu Serif", 0, 12, std::nullopt});
+  dialogs.SetFontPanelStyle({"DejaVu Sans Mono", 1, 16, std::nullopt});
+  EXPECT_EQ(panels(), before) << "no panel is made to be hidden";
+
+  dialogs.ShowFontPanel(true);
+  QFont shown = dialogs.FontPanel().currentFont();
+  EXPECT_EQ(shown.family().toStdString(), "DejaVu Sans Mono");
+  EXPECT_TRUE(shown.bold());
+  EXPECT_EQ(shown.pointSize(), 16);
+
+  dialogs.SetFontPanelStyle({"DejaVu Serif", 2, 20, std::nullopt});
+  shown = dialogs.FontPanel().currentFont();
+  EXPECT_EQ(shown.family().toStdString(), "DejaVu Serif") << "a shown panel follows at once";
+  EXPECT_TRUE(shown.italic());
+
+  dialogs.ShowFontPanel(false);
+  dialogs.SetFontPanelStyle({"DejaVu Sans", 0, 9, std::nullopt});
+  EXPECT_EQ(dialogs.FontPanel().currentFont().family().toStdString(), "DejaVu Serif")
+      << "hidden again, it waits";
+  dialogs.ShowFontPanel(true);
+  EXPECT_EQ(dialogs.FontPanel().currentFont().family().toStdString(), "DejaVu Sans");
+  EXPECT_EQ(dialogs.FontPanel().currentFont().pointSize(), 9);
+  dialogs.ShowFontPanel(false);
+  EXPECT_THAT(fontLog.events, testing::IsEmpty()) << "showing the selection's style is no choice";
+}
+
 // A text in a generic family ("Sans Serif") shows in the panel as the family
 // the desktop draws it with, whose faces the panel lists: Bold among them.
 TEST_F(DialogsQtTest, FontPanelOffersTheFacesOfTheFamilyTheTextShowsIn) {
