@@ -1,49 +1,57 @@
 // A new user's first notes: the start screen, the first note of an empty
 // outline, a child and a sibling, a text with a word in bold, then the
-// document saved and opened again; a word looked up in the dictionary on a
-// desktop where no dictionary program takes it; notes pasted in the outline
-// after several selected notes.
+// document saved and opened again; a size chosen for a plain text; a word
+// looked up in the dictionary on a desktop where no dictionary program takes
+// it; notes pasted in the outline after several selected notes.
 #include <QApplication>
 #include <QListView>
 #include <QWidget>
+#include <functional>
 
 #include "document/HypertextDoc.h"
 #include "journeys/Journey.h"
 #include "model/content/Content.h"
+#include "model/content/StyleElement.h"
 #include "model/document/Hypertext.h"
 #include "model/document/SelectionPolicy.h"
 #include "views/map/MapPane.h"
 
 namespace {
 
-// The characters of the note's text that show in bold.
-std::string BoldText(const Node& note) {
+// The characters of the note's text whose runs the test picks.
+std::string TextOfRuns(const Node& note, const std::function<bool(const StyleElement&)>& picked) {
   const std::string text = note.GetText();
   const Content& content = note.GetContent();
-  std::string bold;
+  std::string found;
   for (int i = 0; i < content.GetStyleCount(); ++i) {
     const StyleElement& run = content.GetStyle(i);
-    if ((run.Face() & 1) == 0) continue;
+    if (!picked(run)) continue;
     const std::size_t start = std::size_t(run.Start());
     const std::size_t end =
         i + 1 < content.GetStyleCount() ? std::size_t(content.GetStyle(i + 1).Start()) : text.size();
-    if (start < text.size()) bold += text.substr(start, end - start);
+    if (start < text.size()) found += text.substr(start, end - start);
   }
   // A paragraph break shows no face.
-  std::erase(bold, '\r');
-  return bold;
+  std::erase(found, '\r');
+  return found;
 }
 
-// Chooses the bold face in the desktop's font panel.
-bool ChooseBoldInTheFontPanel() {
+std::string BoldText(const Node& note) {
+  return TextOfRuns(note, [](const StyleElement& run) { return (run.Face() & 1) != 0; });
+}
+
+// Chooses the entry of the desktop's font panel that shows the text: the
+// bold face, or a size.
+bool ChooseInTheFontPanel(const QString& entry) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
     for (QListView* list : window->findChildren<QListView*>()) {
-      const QModelIndexList bold = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
-                                                        QStringLiteral("Bold"), 1, Qt::MatchExactly);
-      if (bold.isEmpty()) continue;
-      list->scrollTo(bold.front());
-      Person::Click(list->viewport(), list->visualRect(bold.front()).center());
+      const QAbstractItemModel* model = list->model();
+      const QModelIndexList found =
+          model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly);
+      if (found.isEmpty()) continue;
+      list->scrollTo(found.front());
+      Person::Click(list->viewport(), list->visualRect(found.front()).center());
       return true;
     }
   }
@@ -102,7 +110,8 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   person.Press(Qt::Key_End);
   for (int i = 0; i < 4; ++i) person.Press(Qt::Key_Left, Qt::ShiftModifier);
   ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
-  ASSERT_TRUE(Person::WaitUntil(ChooseBoldInTheFontPanel)) << "no font panel with a bold face";
+  ASSERT_TRUE(Person::WaitUntil([] { return ChooseInTheFontPanel(QStringLiteral("Bold")); }))
+      << "no font panel with a bold face";
   textWindow->activateWindow();
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
   person.CommandKey('w');
@@ -126,6 +135,39 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   EXPECT_EQ(again.Root()->Son()->GetText(), std::string(kFirstParagraph) + "\r" + kSecondParagraph);
   EXPECT_EQ(BoldText(*again.Root()->Son()), "bold");
   EXPECT_TRUE(person.Messages().empty()) << person.Messages().front();
+}
+
+// A size chosen in the font panel for a plain text leaves it plain, in the
+// families whose upright face has a name of its own ("Book").
+TEST_F(Journey, ASizeChosenInTheFontPanelKeepsTheTextPlain) {
+  ASSERT_NE(StartOnANewDocument(), nullptr);
+  MapPane* outline = person.FrontMapPane();
+  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
+  const std::string outlineTitle = person.FrontWindowTitle();
+  person.Press(Qt::Key_Return);
+  person.Type("Sizes");
+  person.Press(Qt::Key_Return);
+  Node* sizes = person.OnlyDocument()->GetHypertext()->FindNodeNamed("Sizes");
+  ASSERT_NE(sizes, nullptr);
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, sizes));
+  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
+      << "no text window came to the front";
+  QWidget* textWindow = person.FrontWindow();
+  person.Type("Plain words");
+  person.Press(Qt::Key_Home, Qt::ShiftModifier);
+  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
+  ASSERT_TRUE(Person::WaitUntil([] { return ChooseInTheFontPanel(QStringLiteral("14")); }))
+      << "no font panel with a size of 14";
+  textWindow->activateWindow();
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
+  person.CommandKey('w');
+  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; }))
+      << "the text window did not close: " << person.FrontWindowTitle();
+  EXPECT_EQ(TextOfRuns(*sizes, [](const StyleElement& run) { return run.Size() == 14; }),
+            "Plain words");
+  EXPECT_EQ(TextOfRuns(*sizes, [](const StyleElement& run) { return run.Face() != 0; }), "")
+      << "the size came with a face";
 }
 
 TEST_F(Journey, AWordLookedUpWhereNoDictionaryProgramTakesItSaysSo) {

@@ -340,8 +340,13 @@ void DialogsQt::ShowStyle(const FontStyle& style) {
   const QSignalBlocker quiet(&FontPanel());
   // A generic family ("Sans Serif") has no faces of its own to list: the
   // panel shows the family the text is drawn in, with its bold and italic.
+  // The face is named as the family names it ("Book"): Qt's panel, finding
+  // no "Normal", would take the first face it lists, an oblique one, and
+  // hand it back as the user's choice at the next change of size.
   QFont font = FontOf(style);
-  font.setFamily(QFontInfo(font).family());
+  const QFontInfo drawn(font);
+  font.setFamily(drawn.family());
+  font.setStyleName(drawn.styleName());
   FontPanel().setCurrentFont(font);
 }
 

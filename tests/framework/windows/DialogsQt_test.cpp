@@ -140,6 +140,39 @@ TEST_F(DialogsQtTest, HiddenFontPanelShowsTheLastStyleSetWhenItShows) {
   EXPECT_THAT(fontLog.events, testing::IsEmpty()) << "showing the selection's style is no choice";
 }
 
+// The panel shows the face the text is drawn in, whatever the family calls
+// its upright one ("Book"), so that a size chosen next keeps the face.
+TEST_F(DialogsQtTest, FontPanelShowsTheFaceOfTheTextAndASizeChosenKeepsIt) {
+  dialogs.SetFontPanelListener(&fontLog);
+  for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}) {
+    for (const int face : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::string(family) + " face " + std::to_string(face));
+      dialogs.SetFontPanelStyle({family, face, 12, std::nullopt});
+      dialogs.ShowFontPanel(true);
+      const QFont shown = dialogs.FontPanel().currentFont();
+      EXPECT_EQ(shown.bold(), (face & 1) != 0);
+      EXPECT_EQ(shown.italic(), (face & 2) != 0);
+
+      fontLog.events.clear();
+      QListView* sizes = nullptr;
+      QModelIndexList fourteen;
+      for (QListView* list : dialogs.FontPanel().findChildren<QListView*>()) {
+        fourteen = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                        QStringLiteral("14"), 1, Qt::MatchExactly);
+        if (!fourteen.isEmpty()) sizes = list;
+        if (sizes != nullptr) break;
+      }
+      ASSERT_NE(sizes, nullptr) << "no list of sizes";
+      sizes->scrollTo(fourteen.front());
+      QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                        sizes->visualRect(fourteen.front()).center());
+      EXPECT_THAT(fontLog.events,
+                  ElementsAre("chose " + std::string(family) + " 14 face " + std::to_string(face)));
+      dialogs.ShowFontPanel(false);
+    }
+  }
+}
+
 // A text in a generic family ("Sans Serif") shows in the panel as the family
 // the desktop draws it with, whose faces the panel lists: Bold among them.
 TEST_F(DialogsQtTest, FontPanelOffersTheFacesOfTheFamilyTheTextShowsIn) {
