@@ -58,6 +58,44 @@ bool ChooseInTheFontPanel(const QString& entry) {
   return false;
 }
 
+// With the text window in front, the entry chosen in the font panel for its
+// selection, then the window closed onto the outline of that title; what
+// failed, or nothing.
+std::string ChooseInTheFontPanelAndClose(Person& person, const QString& entry,
+                                         const std::string& outlineTitle) {
+  QWidget* textWindow = person.FrontWindow();
+  if (!person.ChooseMenuItem("Edit", "Show Fonts")) return "no Show Fonts";
+  if (!Person::WaitUntil([&] { return ChooseInTheFontPanel(entry); })) {
+    return "no font panel with " + entry.toStdString();
+  }
+  textWindow->activateWindow();
+  if (!Person::WaitUntil([&] { return person.FrontWindow() == textWindow; })) {
+    return "the text window did not come back to the front";
+  }
+  person.CommandKey('w');
+  if (!Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; })) {
+    return "the text window did not close: " + person.FrontWindowTitle();
+  }
+  return {};
+}
+
+// On the outline in front, a note of that name made and its text window
+// brought to the front; the note, or null when a step failed.
+Node* OpenTheTextOfANewNote(Person& person, const std::string& name) {
+  MapPane* outline = person.FrontMapPane();
+  if (outline == nullptr) return nullptr;
+  const std::string outlineTitle = person.FrontWindowTitle();
+  person.Press(Qt::Key_Return);
+  person.Type(QString::fromStdString(name));
+  person.Press(Qt::Key_Return);
+  Node* note = person.OnlyDocument()->GetHypertext()->FindNodeNamed(name);
+  if (note == nullptr) return nullptr;
+  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, note));
+  if (!person.ChooseMenuItem("Note", "Open Selected")) return nullptr;
+  const bool opened = Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; });
+  return opened ? note : nullptr;
+}
+
 constexpr const char* kFirstParagraph = "Plans for the year are bold";
 constexpr const char* kSecondParagraph = "Then the budget.";
 
@@ -99,7 +137,6 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
   ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
       << "no text window came to the front";
-  QWidget* textWindow = person.FrontWindow();
   EXPECT_NE(person.FrontWindowTitle().find("Plans"), std::string::npos) << person.FrontWindowTitle();
   person.Type(kFirstParagraph);
   person.Press(Qt::Key_Return);
@@ -109,14 +146,7 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
   person.Press(Qt::Key_Home, Qt::ControlModifier);
   person.Press(Qt::Key_End);
   for (int i = 0; i < 4; ++i) person.Press(Qt::Key_Left, Qt::ShiftModifier);
-  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
-  ASSERT_TRUE(Person::WaitUntil([] { return ChooseInTheFontPanel(QStringLiteral("Bold")); }))
-      << "no font panel with a bold face";
-  textWindow->activateWindow();
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
-  person.CommandKey('w');
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; }))
-      << "the text window did not close: " << person.FrontWindowTitle();
+  ASSERT_EQ(ChooseInTheFontPanelAndClose(person, QStringLiteral("Bold"), outlineTitle), "");
   EXPECT_EQ(plans->GetText(), std::string(kFirstParagraph) + "\r" + kSecondParagraph);
   EXPECT_EQ(BoldText(*plans), "bold");
 
@@ -141,29 +171,12 @@ TEST_F(Journey, ANewUsersFirstNotesWithTheirTextAreThereWhenTheDocumentOpensAgai
 // families whose upright face has a name of its own ("Book").
 TEST_F(Journey, ASizeChosenInTheFontPanelKeepsTheTextPlain) {
   ASSERT_NE(StartOnANewDocument(), nullptr);
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
   const std::string outlineTitle = person.FrontWindowTitle();
-  person.Press(Qt::Key_Return);
-  person.Type("Sizes");
-  person.Press(Qt::Key_Return);
-  Node* sizes = person.OnlyDocument()->GetHypertext()->FindNodeNamed("Sizes");
-  ASSERT_NE(sizes, nullptr);
-  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, sizes));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
-      << "no text window came to the front";
-  QWidget* textWindow = person.FrontWindow();
+  Node* sizes = OpenTheTextOfANewNote(person, "Sizes");
+  ASSERT_NE(sizes, nullptr) << "no text window of a new note: " << person.FrontWindowTitle();
   person.Type("Plain words");
   person.Press(Qt::Key_Home, Qt::ShiftModifier);
-  ASSERT_TRUE(person.ChooseMenuItem("Edit", "Show Fonts"));
-  ASSERT_TRUE(Person::WaitUntil([] { return ChooseInTheFontPanel(QStringLiteral("14")); }))
-      << "no font panel with a size of 14";
-  textWindow->activateWindow();
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindow() == textWindow; }));
-  person.CommandKey('w');
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() == outlineTitle; }))
-      << "the text window did not close: " << person.FrontWindowTitle();
+  ASSERT_EQ(ChooseInTheFontPanelAndClose(person, QStringLiteral("14"), outlineTitle), "");
   EXPECT_EQ(TextOfRuns(*sizes, [](const StyleElement& run) { return run.Size() == 14; }),
             "Plain words");
   EXPECT_EQ(TextOfRuns(*sizes, [](const StyleElement& run) { return run.Face() != 0; }), "")
@@ -172,18 +185,8 @@ TEST_F(Journey, ASizeChosenInTheFontPanelKeepsTheTextPlain) {
 
 TEST_F(Journey, AWordLookedUpWhereNoDictionaryProgramTakesItSaysSo) {
   ASSERT_NE(StartOnANewDocument(), nullptr);
-  MapPane* outline = person.FrontMapPane();
-  ASSERT_NE(outline, nullptr) << "the window in front: " << person.FrontWindowTitle();
-  const std::string outlineTitle = person.FrontWindowTitle();
-  person.Press(Qt::Key_Return);
-  person.Type("Words");
-  person.Press(Qt::Key_Return);
-  Node* words = person.OnlyDocument()->GetHypertext()->FindNodeNamed("Words");
-  ASSERT_NE(words, nullptr);
-  person.Click(outline->GetWidget(), Person::NoteOnMap(*outline, words));
-  ASSERT_TRUE(person.ChooseMenuItem("Note", "Open Selected"));
-  ASSERT_TRUE(Person::WaitUntil([&] { return person.FrontWindowTitle() != outlineTitle; }))
-      << "no text window came to the front";
+  ASSERT_NE(OpenTheTextOfANewNote(person, "Words"), nullptr)
+      << "no text window of a new note: " << person.FrontWindowTitle();
   person.Type("serendipity");
   person.Press(Qt::Key_Home, Qt::ShiftModifier);
 
