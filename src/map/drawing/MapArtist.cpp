@@ -146,6 +146,9 @@ void MapArtist::DrawWhole(const SRect& bounds, double) {
 void MapArtist::Paint(bool cached, bool restart) {
   context_ = canvas_->GetDC();
   StDrawingState clip(context_);
+  // Every drawing starts smooth, as the layers made from it do: else what
+  // the pane drew before would decide how the titles look.
+  context_->Antialias(true);
   Prepare();
   if (restart) RestartLayers();
   DrawAdornmentLayer(cached);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -193,6 +196,42 @@ class ColourPainter : public DrawingPolicy {
     frame.Fill(GetDC(), info->note->GetColor(), 1);
   }
 };
+
+// Writes each note's name in its frame, in black.
+class TitlePainter : public DrawingPolicy {
+ public:
+  void DrawNode(const LayoutInfo* info, const SRect& frame, bool) override {
+    PColor::Black().Fill(GetDC(), 1);
+    GetDC()->SelectFont("DejaVu Sans", 16);
+    FRect box = frame.AsCGRect();
+    GetDC()->DrawTextBox(info->note->Name(), box, 0, false, nullptr);
+  }
+};
+
+// Whatever the pane's earlier drawing left its painter in, the map looks the
+// same: a title drawn straight onto the pane is as smooth as the layers'.
+TEST_F(MapArtistTest, ADrawingLooksTheSameWhateverThePainterWasLeftIn) {
+  RedNote();
+  TitlePainter painter;
+  const SRect bounds(0, 0, 300, 200);
+  std::vector<QImage> drawn;
+  for (const bool smooth : {false, true}) {
+    Canvas image(300, 200);
+    QPainter onto(&image.image);
+    onto.setRenderHint(QPainter::Antialiasing, smooth);
+    onto.setRenderHint(QPainter::TextAntialiasing, smooth);
+    {
+      QuartzDC dc(&onto);
+      FakeMapCanvas canvas(world, &painter, nullptr, &dc);
+      MapArtist artist(&canvas, &map);
+      artist.Draw(bounds, bounds, 0);
+    }
+    onto.end();
+    EXPECT_GT(image.DarkPixels(20, 20, 120, 70), 10) << "no title drawn";
+    drawn.push_back(image.image);
+  }
+  EXPECT_TRUE(drawn[0] == drawn[1]) << "the painter's hints changed the drawing";
+}
 
 TEST_F(MapArtistTest, CachedLayersShowWhatWasDrawn) {
   RedNote();
