@@ -22,18 +22,36 @@ std::vector<int> BoxRadii(double sigma) {
   return radii;
 }
 
-// One box blur along a line of `count` values `stride` apart; outside is empty.
-void BoxLine(std::vector<float>& values, std::size_t first, int count, std::size_t stride,
-             int radius, std::vector<float>& scratch) {
-  scratch.assign(count, 0);
-  for (int i = 0; i < count; ++i) scratch[i] = values[first + i * stride];
+// One box blur along a row of `count` values; outside is empty.
+void BoxRow(float* values, int count, int radius, std::vector<float>& scratch) {
+  scratch.assign(values, values + count);
   double sum = 0;
   for (int i = 0; i <= std::min(radius, count - 1); ++i) sum += scratch[i];
   const double width = 2 * radius + 1;
   for (int i = 0; i < count; ++i) {
-    values[first + i * stride] = float(sum / width);
+    values[i] = float(sum / width);
     if (i + radius + 1 < count) sum += scratch[i + radius + 1];
     if (i - radius >= 0) sum -= scratch[i - radius];
+  }
+}
+
+// The same box blur down every column at once, a row at a time: each column
+// sums as BoxRow would, but the memory is read in order.
+void BoxColumns(std::vector<float>& values, int width, int height, int radius,
+                std::vector<float>& scratch, std::vector<double>& sums) {
+  scratch = values;
+  sums.assign(width, 0);
+  const auto add = [&](int y, double sign) {
+    const float* row = scratch.data() + std::size_t(y) * width;
+    for (int x = 0; x < width; ++x) sums[x] += sign * row[x];
+  };
+  for (int y = 0; y <= std::min(radius, height - 1); ++y) add(y, 1);
+  const double size = 2 * radius + 1;
+  for (int y = 0; y < height; ++y) {
+    float* row = values.data() + std::size_t(y) * width;
+    for (int x = 0; x < width; ++x) row[x] = float(sums[x] / size);
+    if (y + radius + 1 < height) add(y + radius + 1, 1);
+    if (y - radius >= 0) add(y - radius, -1);
   }
 }
 
@@ -48,10 +66,10 @@ void ShadowBlur::BlurAlpha(QImage& image, double sigma) {
   }
   if (sigma >= 0.5) {
     std::vector<float> scratch;
+    std::vector<double> sums;
     for (int radius : BoxRadii(sigma)) {
-      for (int y = 0; y < height; ++y)
-        BoxLine(alpha, std::size_t(y) * width, width, 1, radius, scratch);
-      for (int x = 0; x < width; ++x) BoxLine(alpha, x, height, width, radius, scratch);
+      for (int y = 0; y < height; ++y) BoxRow(alpha.data() + std::size_t(y) * width, width, radius, scratch);
+      BoxColumns(alpha, width, height, radius, scratch, sums);
     }
   }
   for (int y = 0; y < height; ++y) {
