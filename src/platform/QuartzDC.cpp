@@ -156,8 +156,7 @@ QuartzDC::QuartzDC(QPainter* painter) : painter_(painter) {
 QuartzDC::QuartzDC(QImage* image) : ownedPainter_(std::make_unique<QPainter>()) {
   if (image != nullptr && !image->isNull() && ownedPainter_->begin(image)) {
     painter_ = ownedPainter_.get();
-    painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                             QPainter::SmoothPixmapTransform);
+    painter_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     yOffset_ = image->height();
   }
@@ -167,6 +166,9 @@ QuartzDC::QuartzDC(QImage* image) : ownedPainter_(std::make_unique<QPainter>()) 
 void QuartzDC::Begin() {
   if (painter_ == nullptr) return;
   painter_->save();
+  // Quartz interpolates scaled images unless told not to; the same in every
+  // context, so what a pane draws straight looks as its layers do.
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
   state_.font = painter_->font();
   path_.setFillRule(Qt::WindingFill);
 }

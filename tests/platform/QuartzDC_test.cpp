@@ -376,6 +376,28 @@ TEST(QuartzDCTest, RestoreUndoesStateButKeepsThePath) {
   EXPECT_EQ(canvas.At(10, 10), QColor(Qt::red));
 }
 
+// A pane draws some things straight and others through layers: a picture
+// scaled up must look the same both ways, smoothed as Quartz does.
+TEST(QuartzDCTest, ScaledImagesAreSmoothedOverABorrowedPainterAsOverAnImage) {
+  QImage checker(2, 2, QImage::Format_ARGB32);
+  checker.fill(Qt::black);
+  checker.setPixelColor(0, 0, Qt::white);
+  checker.setPixelColor(1, 1, Qt::white);
+  const FRect area{10, 10, 40, 40};
+  Canvas borrowed, owned;
+  {
+    QPainter painter(&borrowed.image);
+    QuartzDC dc(&painter);
+    dc.DrawImage(checker, area);
+  }
+  {
+    QuartzDC dc(&owned.image);
+    dc.DrawImage(checker, area);
+  }
+  EXPECT_TRUE(borrowed.image == owned.image);
+  EXPECT_TRUE(borrowed.Near(30, 30, QColor(128, 128, 128), 20)) << borrowed.Describe(30, 30);
+}
+
 TEST(QuartzDCTest, BorrowedPainterIsReturnedAsItWas) {
   Canvas canvas;
   QPainter painter(&canvas.image);
