@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <boost/regex/pattern_except.hpp>
 
 #include "foundation/changes/ChangeKinds.h"
@@ -40,6 +42,37 @@ std::vector<Node*> ChildrenOf(const Node* note) {
   }
   return children;
 }
+
+// The first alias of each original among an agent's children, in their order,
+// found in one pass however many matches leave. An alias that does not forward
+// may still be its original's: with one among the children, each answer walks.
+class FirstAliases {
+ public:
+  explicit FirstAliases(const Node* agent) : agent_(agent) {
+    for (Node* child = agent->Son(); child != nullptr; child = child->Brother()) {
+      if (!child->IsAlias()) continue;
+      const Node* original = static_cast<const Node*>(child)->GetOriginal();
+      if (original == child) walk_ = true;
+      first_.try_emplace(original, child);
+    }
+  }
+
+  Node* Of(const Node* original) const {
+    if (walk_) {
+      for (Node* child = agent_->Son(); child != nullptr; child = child->Brother()) {
+        if (child->IsAliasFor(original)) return child;
+      }
+      return nullptr;
+    }
+    const auto found = first_.find(original);
+    return found != first_.end() ? found->second : nullptr;
+  }
+
+ private:
+  const Node* agent_;
+  std::unordered_map<const Node*, Node*> first_;
+  bool walk_ = false;
+};
 
 }  // namespace
 
@@ -212,9 +245,11 @@ bool Agent::FinishScan(NodeVector& changed, bool force) {
 void Agent::ApplyMatches() {
   ForgetDepartedMatches();
   aliasesChanged_ = false;
+  std::optional<FirstAliases> first;
   for (Node* original : previousMatches_) {
     if (currentMatches_.contains(original)) continue;
-    RemoveAliasOf(original);
+    if (!first) first.emplace(this);
+    RemoveAlias(first->Of(original));
     knownOriginals_.erase(original);
     aliasesChanged_ = true;
   }
@@ -424,14 +459,10 @@ Node* Agent::Add(Node* original, Node* after) {
   return AliasNode::CreateFor(original, this, after, x, y, true);
 }
 
-void Agent::RemoveAliasOf(Node* original) {
-  for (Node* child = Son(); child != nullptr; child = child->Brother()) {
-    if (child->IsAliasFor(original)) {
-      child->Hide(true);
-      pendingRemovals_.insert(child);
-      return;
-    }
-  }
+void Agent::RemoveAlias(Node* alias) {
+  if (alias == nullptr) return;
+  alias->Hide(true);
+  pendingRemovals_.insert(alias);
 }
 
 void Agent::Finalize() {

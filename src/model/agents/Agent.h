@@ -83,8 +83,8 @@ class Agent : public CNode {
   virtual bool Prepare();
   // Makes the alias of a new match after `after`; the alias, or null.
   virtual Node* Add(Node* original, Node* after);
-  // Hides the first alias of the original and keeps it for Finalize.
-  virtual void RemoveAliasOf(Node* original);
+  // Hides the alias and keeps it for Finalize; nothing for null.
+  virtual void RemoveAlias(Node* alias);
   virtual bool CanSearch(Node* note) const;
   virtual void PerformActions(MatchGroups& groups);
   // Deletes the hidden aliases that wait for it, unless the user took one out of

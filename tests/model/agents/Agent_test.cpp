@@ -10,6 +10,7 @@
 #include "model/agents/AgentDocument.h"
 #include "model/agents/AgentManager.h"
 #include "model/agents/AgentSlice.h"
+#include "model/notes/AliasNode.h"
 #include "support/DateHelpers.h"
 #include "support/FailureCode.h"
 #include "support/FakeClock.h"
@@ -142,6 +143,40 @@ TEST_F(AgentTest, AliasesFollowTheMatchesAcrossEdits) {
   EXPECT_EQ(Children(*agent), (Names{"Beta", "Epsilon"}));
   EXPECT_EQ(delta->Father(), notes[5]) << "a dragged-out alias survives";
   EXPECT_TRUE(NoteNamed("Alpha")->Aliases().empty()) << "the removed alias is gone";
+}
+
+// When a match leaves, the first of its aliases in the agent goes, whichever
+// it is: the agent's own, or one the user put there too, before or after it,
+// forwarding to the note or not.
+TEST_F(AgentTest, WhenAMatchLeavesTheFirstOfItsAliasesInTheAgentGoes) {
+  CNode* leaving = NoteNamed("Delta");
+  const auto aliasesIn = [leaving](const Node& holder) {
+    std::vector<Node*> found;
+    for (Node* child = holder.Son(); child != nullptr; child = child->Brother()) {
+      if (child->IsAliasFor(leaving)) found.push_back(child);
+    }
+    return found;
+  };
+  for (const bool before : {true, false}) {
+    for (const bool forwards : {true, false}) {
+      SCOPED_TRACE(std::string(before ? "before" : "after") + (forwards ? ", forwarding" : ", not forwarding"));
+      Agent* holder = MakeAgent("Holder", "$Status==open");
+      RunScan(*holder);
+      ASSERT_EQ(aliasesIn(*holder).size(), 1u);
+      Node* own = aliasesIn(*holder).front();
+      auto* extra = static_cast<AliasNode*>(
+          AliasNode::CreateFor(leaving, holder, before ? nullptr : own, 0, 0, false));
+      extra->CanForward(forwards);
+      leaving->Set("Status", "closed");
+      const std::vector<Node*> held = aliasesIn(*holder);
+      ASSERT_EQ(held.size(), 2u);
+      ASSERT_EQ(held.front() == extra, before);
+
+      RunScan(*holder);
+      EXPECT_EQ(aliasesIn(*holder), std::vector<Node*>{held.back()});
+      leaving->Set("Status", "open");
+    }
+  }
 }
 
 // The aliases are tidied after every scan that finds matches, whether or not
