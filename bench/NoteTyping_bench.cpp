@@ -98,8 +98,10 @@ BENCHMARK(BM_TypeIntoMegabyteNoteText)
     ->Unit(benchmark::kMillisecond);
 
 // Letters typed at the top of the note of the text in its text window opened
-// as the document saved it, each key answered and the pane drawn.
-void TypeAtTheTop(benchmark::State& state, const std::string& text, int keys) {
+// as the document saved it: each key answered and the pane drawn, or, queued,
+// all the keys sent before the program turns to them, as keys typed faster
+// than it answers arrive, and the pane drawn once.
+void TypeAtTheTop(benchmark::State& state, const std::string& text, int keys, bool queued = false) {
   SetUpProgramWorld("lorrimond-note-typing-bench");
   std::unique_ptr<TovraDoc> document(TovraDoc::Create(nullptr));
   document->Testing(true);
@@ -125,6 +127,11 @@ void TypeAtTheTop(benchmark::State& state, const std::string& text, int keys) {
     for (int i = 0; i < keys; ++i) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
       QApplication::sendEvent(window, &press);
+      if (queued) continue;
+      QApplication::processEvents();
+      pane->repaint();
+    }
+    if (queued) {
       QApplication::processEvents();
       pane->repaint();
     }
@@ -161,6 +168,19 @@ BENCHMARK(BM_KeysGluedToAStretch)
     ->ArgName("stretch")
     ->Arg(0)
     ->Arg(50'000)
+    ->Arg(200'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same 150 letters queued together.
+void BM_KeysQueuedGluedToAStretch(benchmark::State& state) {
+  TypeAtTheTop(state, GluedToAStretch(std::size_t(state.range(0))), 150, true);
+}
+
+BENCHMARK(BM_KeysQueuedGluedToAStretch)
+    ->ArgName("stretch")
+    ->Arg(0)
     ->Arg(200'000)
     ->Iterations(1)
     ->Repetitions(3)

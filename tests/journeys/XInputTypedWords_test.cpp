@@ -1,7 +1,8 @@
 // Words typed into a note's text window through the X server's keyboard: once
 // the window closes they are the note's words everywhere they are counted,
 // in its word cloud and in the notes Similar Notes finds for it, without the
-// document being read again.
+// document being read again; typed ahead of a long paragraph's layout, they
+// reach the text in order, the caret after them and in view.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -46,6 +47,15 @@ std::string Notebook() {
   }
   out << "</item>\n</lorrimond>\n";
   return out.str();
+}
+
+// A note whose text leads with an unbroken run of `length` characters.
+std::string LongRunNote(std::size_t length) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<lorrimond version=\"2\" revision=\"9\" >\n"
+         "<item ID=\"1\" Creator=\"test\" >\n<attribute name=\"Name\" >Notebook</attribute>\n"
+         "<item ID=\"2\" Creator=\"test\" >\n<attribute name=\"Name\" >Run</attribute>\n"
+         "<attribute name=\"Xpos\" >2</attribute>\n<attribute name=\"Ypos\" >2</attribute>\n<text >" +
+         std::string(length, 'x') + " and some words after it</text>\n</item>\n</item>\n</lorrimond>\n";
 }
 
 std::vector<std::string> CloudWords(const CloudPane& cloud) {
@@ -112,4 +122,48 @@ TEST_F(XInputJourney, WordsTypedIntoANotesWindowShowInItsWordCloudAndSimilarNote
                                 std::chrono::seconds(20)))
       << "Similar Notes found nothing for the typed words";
   EXPECT_EQ(found->GetNode({1, 1})->Name(), "Orchard");
+}
+
+TEST_F(XInputJourney, WordsTypedAheadOfALongParagraphReachItInOrderWithTheCaretInView) {
+  const std::filesystem::path file = person.Files() / "Run.lrd";
+  const std::string tail = std::string(30'000, 'x') + " and some words after it";
+  std::ofstream(file) << LongRunNote(30'000);
+  ASSERT_NE(OpenInFront(file), nullptr);
+  MapPane* map = person.SwitchToMap();
+  ASSERT_NE(map, nullptr);
+  Node* run = map->GetHypertext()->FindNodeNamed("Run");
+  ASSERT_NE(run, nullptr);
+  TovraTextSpace* window = OpenNoteWindow(*map, run);
+  ASSERT_NE(window, nullptr);
+  QnsWTextView* pane = window->GetQnsWTextView();
+  QWidget* text = pane->GetWidget();
+
+  // The words go in while the program is busy: they queue, and are laid
+  // out together.
+  XServer::Click(text, text->rect().center());
+  XServer::Key("ctrl+Home");
+  XServer::Type("quick brown fox");
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->GetText() == "quick brown fox" + tail; }))
+      << pane->GetText().substr(0, 40);
+  std::int32_t start = 0, end = 0;
+  pane->GetTextSelection(start, end);
+  EXPECT_EQ(start, 15);
+  EXPECT_EQ(end, 15);
+  SPoint caret;
+  std::int16_t height = 0;
+  pane->GetPoint(start, 0, caret, height);
+  SRect frame;
+  pane->CalcLocalFrameRect(frame);
+  EXPECT_TRUE(frame.Contains(SRect(caret.h, caret.v, caret.h + 1, caret.v + height)));
+  SRect dest;
+  pane->GetDestRect(dest);
+  EXPECT_GE(pane->GetImageSize().height, dest.Height()) << "the image does not reach the text's end";
+  EXPECT_TRUE(XServer::Painted(window->GetMacWindow()));
+
+  // A key that is not typed goes after them: Backspace takes the last.
+  XServer::Key("BackSpace");
+  ASSERT_TRUE(Person::WaitUntil([&] { return pane->GetText() == "quick brown fo" + tail; }));
+  XServer::Key("ctrl+w");
+  ASSERT_TRUE(Person::WaitUntil([&] { return run->GetText() == "quick brown fo" + tail; }))
+      << "closing the window left the note with \"" << run->GetText().substr(0, 40) << "\"";
 }

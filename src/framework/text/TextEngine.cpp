@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "foundation/seams/SScrap.h"
 #include "foundation/seams/ScrapFlavors.h"
@@ -148,7 +149,9 @@ TextEngine::LayoutHold::~LayoutHold() { engine_.EndHold(edit_); }
 void TextEngine::EndHold(QTextCursor& edit) {
   if (--holds_ == 0 && !LaidOutAsWanted()) document_.setPageSize(QSizeF(0, 0));
   edit.endEditBlock();
-  if (holds_ == 0) Relayout();
+  if (holds_ > 0) return;
+  Relayout();
+  if (std::exchange(revealCaret_, false)) SelView();
 }
 
 void TextEngine::CountWholeLayout(int from, int added) {
@@ -1205,6 +1208,10 @@ void TextEngine::CalText() {
   if (holds_ == 0) document_.documentLayout()->documentSize();
 }
 
+std::int32_t TextEngine::ParagraphLengthAt(std::int32_t offset) const {
+  return document_.findBlock(std::clamp(offset, 0, GetTextLength())).length() - 1;
+}
+
 std::int32_t TextEngine::CountLines() {
   std::int32_t lines = 0;
   document_.documentLayout()->documentSize();
@@ -1419,7 +1426,12 @@ void TextEngine::Key(char32_t character, std::uint16_t modifiers) {
   selStart_ = selEnd_ = start + std::int32_t(text.size());
   SetTypingFormat(format);
   verticalGoal_ = -1;
-  if (Feature(TextFeature::kAutoScroll)) SelView();
+  // The caret's place is known only once the text is laid out.
+  if (!Feature(TextFeature::kAutoScroll)) return;
+  if (holds_ > 0)
+    revealCaret_ = true;
+  else
+    SelView();
 }
 
 void TextEngine::KeyDelete(bool forward, std::uint16_t modifiers) {

@@ -158,6 +158,9 @@ class TextEngine {
     TextEngine& engine_;
     QTextCursor edit_;
   };
+  // The length of the paragraph that holds `offset`, its break not counted:
+  // what a change there costs Qt to lay out again.
+  std::int32_t ParagraphLengthAt(std::int32_t offset) const;
   // How many times Qt's layout was asked to lay the whole text out, none
   // counted while there is no text: a new width or wrapping, or a change of
   // all of it.
@@ -487,5 +490,7 @@ class TextEngine {
   mutable std::int64_t measured_ = 0;
   bool wrapAnywhere_ = false;
   int holds_ = 0;
+  // A key typed while a hold lives reveals the caret when the last goes.
+  bool revealCaret_ = false;
   std::int64_t wholeLayouts_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "framework/panes/LScrollerView.h"
 #include "prefs/desktop/TextTraits.h"
 #include "views/text/InputMethodFilter.h"
+#include "views/text/TypingHold.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ WTextView::WTextView(const SPaneInfo& info, const SViewInfo& viewInfo, const STe
       storedImageWidth_(viewInfo.imageWidth),
       backColor_(textInfo.background) {}
 
-WTextView::~WTextView() = default;
+WTextView::~WTextView() { TypingHold::Forget(*this); }
 
 // ---- creation
 
@@ -376,10 +377,14 @@ bool WTextView::HasSelection() {
 }
 
 bool WTextView::HandleKeyPress(const EventRecord& event) {
-  if (ReadOnly()) return LCommander::HandleKeyPress(event);
+  if (ReadOnly()) {
+    TypingHold::End();
+    return LCommander::HandleKeyPress(event);
+  }
   const bool wasEmpty = !HasSelection();
   bool handled = true;
   const KeyClass kind = Classify(event);
+  const TypingHold::Key key(*this, kind == KeyClass::kTyped);
   const bool deletes = kind == KeyClass::kDelete ||
                        (kind == KeyClass::kExtra && event.character == EventRecord::kDeleteChar);
   if (kind == KeyClass::kTyped) {
@@ -404,13 +409,17 @@ bool WTextView::HandleKeyPress(const EventRecord& event) {
   }
   if (wasEmpty == HasSelection()) SetUpdateCommandStatus(true);
   if (!deletes) deletionRun_ = false;
+  if (!key.Held()) FollowText();
+  return handled;
+}
+
+void WTextView::FollowText() {
   if (IsTarget()) {
     CheckScroll();
     AdjustImageToText();
     CheckScroll();
   }
   UpdateInputMethod();
-  return handled;
 }
 
 // ---- input methods

@@ -82,6 +82,9 @@ class WTextView : public LView, public LCommander, public LPeriodical, public WT
   void SetTextSelection(std::int32_t start, std::int32_t end) override;
   virtual void AdjustImageToText();
   void CheckScroll() override;
+  // After an edit laid out: the caret's scroll, the image fitted to the
+  // text, the input method told where the caret went.
+  void FollowText();
   virtual void AlignWasteViewRects();
   virtual void AdaptToEnclosingScroller();
   bool ObeyCommand(CommandT command, void* param) override;
