@@ -34,6 +34,9 @@ BenchModel::BenchModel() : model((SetUpDocumentBench(), &services)) {
   props.CreateBasicAttribute("Creator", "System", true, Value::kText)->CanInherit(false);
   props.CreateBasicAttribute("Cost", "User", true, Value::kNumber);
   props.CreateBasicAttribute("Tags", "User", true, Value::kSet);
+  // The program's own text colour: text written from this model shows as a
+  // person's does, not white on white.
+  services.prefs.values["TextColor"] = "#000000";
 }
 
 void SetUpDocumentBench() {

@@ -377,10 +377,7 @@ bool WTextView::HasSelection() {
 }
 
 bool WTextView::HandleKeyPress(const EventRecord& event) {
-  if (ReadOnly()) {
-    TypingHold::End();
-    return LCommander::HandleKeyPress(event);
-  }
+  if (ReadOnly()) return LCommander::HandleKeyPress(event);
   const bool wasEmpty = !HasSelection();
   bool handled = true;
   const KeyClass kind = Classify(event);
