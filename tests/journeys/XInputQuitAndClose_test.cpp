@@ -92,6 +92,13 @@ TEST_F(XInputQuitAndClose, QuittingWithADocumentOpenEndsWellAndWritesThePreferen
                        "^Fonts$"}))
       << "Edit > Show Fonts showed no font panel";
   ASSERT_TRUE(Xdotool(front));
+  // The keys go where the desktop has moved the focus, which a busy machine
+  // does late.
+  ASSERT_TRUE(Person::WaitUntil([&] {
+    std::string active;
+    return Xdotool({"getactivewindow"}, &active) && active == window;
+  }, std::chrono::seconds(30)))
+      << "the click left the document's window behind";
   XServer::Key("ctrl+q");
   ASSERT_TRUE(program.waitForFinished(kProgramPatience)) << "the program did not quit";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";

@@ -125,7 +125,7 @@ TEST_F(XInputJourney, WordsTypedIntoANotesWindowShowInItsWordCloudAndSimilarNote
 }
 
 TEST_F(XInputJourney, WordsTypedAheadOfALongParagraphReachItInOrderWithTheCaretInView) {
-  const std::filesystem::path file = person.Files() / "Run.lrd";
+  const std::filesystem::path file = person.Files() / "Stretch.lrd";
   const std::string tail = std::string(30'000, 'x') + " and some words after it";
   std::ofstream(file) << LongRunNote(30'000);
   ASSERT_NE(OpenInFront(file), nullptr);
