@@ -94,11 +94,15 @@ TEST_F(XInputQuitAndClose, QuittingWithADocumentOpenEndsWellAndWritesThePreferen
   ASSERT_TRUE(Xdotool(front));
   // The keys go where the desktop has moved the focus, which a busy machine
   // does late.
+  std::string active;
   ASSERT_TRUE(Person::WaitUntil([&] {
-    std::string active;
     return Xdotool({"getactivewindow"}, &active) && active == window;
   }, std::chrono::seconds(30)))
-      << "the click left the document's window behind";
+      << "the click left the document's window behind: " << [&] {
+           std::string name;
+           Xdotool({"getwindowname", QString::fromStdString(active)}, &name);
+           return active + " \"" + name + "\" is active";
+         }();
   XServer::Key("ctrl+q");
   ASSERT_TRUE(program.waitForFinished(kProgramPatience)) << "the program did not quit";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed";
