@@ -44,34 +44,22 @@ std::vector<Node*> ChildrenOf(const Node* note) {
 }
 
 // The first alias of each original among an agent's children, in their order,
-// found in one pass however many matches leave. An alias that does not forward
-// may still be its original's: with one among the children, each answer walks.
+// found in one pass however many matches leave.
 class FirstAliases {
  public:
-  explicit FirstAliases(const Node* agent) : agent_(agent) {
+  explicit FirstAliases(const Node* agent) {
     for (Node* child = agent->Son(); child != nullptr; child = child->Brother()) {
-      if (!child->IsAlias()) continue;
-      const Node* original = static_cast<const Node*>(child)->GetOriginal();
-      if (original == child) walk_ = true;
-      first_.try_emplace(original, child);
+      if (const auto* alias = dynamic_cast<const AliasNode*>(child)) first_.try_emplace(alias->MadeFor(), child);
     }
   }
 
   Node* Of(const Node* original) const {
-    if (walk_) {
-      for (Node* child = agent_->Son(); child != nullptr; child = child->Brother()) {
-        if (child->IsAliasFor(original)) return child;
-      }
-      return nullptr;
-    }
-    const auto found = first_.find(original);
+    const auto found = original != nullptr ? first_.find(original) : first_.end();
     return found != first_.end() ? found->second : nullptr;
   }
 
  private:
-  const Node* agent_;
   std::unordered_map<const Node*, Node*> first_;
-  bool walk_ = false;
 };
 
 }  // namespace

@@ -193,7 +193,7 @@ bool AliasNode::IsAlias() const {
 }
 
 bool AliasNode::IsAliasFor(const Node* original) const {
-  return original != nullptr && original == original_;
+  return original != nullptr && original == MadeFor();
 }
 
 bool AliasNode::CanBeAliased() const {

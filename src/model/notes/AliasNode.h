@@ -52,6 +52,8 @@ class AliasNode : public CNode {
   bool Do(NodeVector& changed, bool always) override;
   bool IsAlias() const override;
   bool IsAliasFor(const Node* original) const override;
+  // The note it was made for, forwarding or not; null once it stands for nothing.
+  const Node* MadeFor() const { return original_; }
   bool CanBeAliased() const override;
   std::uint32_t GetAliasID() const override;
   // The original while forwarding; the alias itself while it is built or once it
