@@ -91,7 +91,9 @@ TEST_F(XInputQuitAndClose, QuittingWithADocumentOpenEndsWellAndWritesThePreferen
   ASSERT_TRUE(Xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
                        "^Fonts$"}))
       << "Edit > Show Fonts showed no font panel";
-  ASSERT_TRUE(Xdotool(front));
+  // The desktop may place the panel over the window's menu bar: the window
+  // is brought to the front through the desktop, as its task list does.
+  ASSERT_TRUE(Xdotool({"windowactivate", "--sync", QString::fromStdString(window)}));
   // The keys go where the desktop has moved the focus, which a busy machine
   // does late.
   std::string active;
