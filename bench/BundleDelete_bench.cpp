@@ -1,7 +1,7 @@
-// Deleting a selection of 2,500, 5,000 and 10,000 notes as one undoable edit,
+// Deleting a selection of 2,500 to 40,000 notes as one undoable edit,
 // undoing it and doing it again, in the program's own document model with
 // each note linked to the next. The goal: each under 200 ms for 10,000 notes,
-// and the time linear in the number of notes (each row twice the one before).
+// and the time linear in the number of notes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,7 +68,7 @@ void BM_Delete(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Delete)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_Undo(benchmark::State& state) {
   Selection selection(int(state.range(0)));
@@ -81,7 +81,7 @@ void BM_Undo(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Undo)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_Redo(benchmark::State& state) {
   Selection selection(int(state.range(0)));
@@ -96,7 +96,7 @@ void BM_Redo(benchmark::State& state) {
   action.Undo();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Redo)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redo)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

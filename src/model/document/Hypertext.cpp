@@ -90,7 +90,7 @@ Hypertext::~Hypertext() {
   lynx_.reset();
   lynxCounted_ = std::unordered_set<const Node*>();
   profileBacklog_ = ProfileBacklog();
-  allNotes_ = NodeVector();
+  allNotes_ = OrderedNotes();
   // The notes all go: none need be taken out of the index one at a time.
   index_.Clear();
   root_.reset();
@@ -152,7 +152,7 @@ void Hypertext::RemoveNode(Node* note) {
   ThrowIfNot(note != nullptr, "forgetting no note");
   AboutToDelete(note);
   WithdrawLynx(note);
-  if (index_.Has(note)) allNotes_.RemoveOne(note);
+  allNotes_.Remove(note);
   index_.Remove(note);
   history_->Remove(note);
   if (Changes() != nullptr) Changes()->Remove(note);

@@ -26,6 +26,7 @@
 #include "model/document/ModelBroadcaster.h"
 #include "model/notes/NodeIndex.h"
 #include "model/notes/NodeVector.h"
+#include "model/notes/OrderedNotes.h"
 #include "model/profiles/ProfileBacklog.h"
 #include "model/records/QnsHeader.h"
 #include "model/records/WindowData.h"
@@ -121,8 +122,8 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // (Attribute::UnkeptEdits). Every note here.
   virtual bool KeptOrdersRead(const Node& note) const { return true; }
   // Every note in the order it was registered; both forms are the list itself.
-  virtual const NodeVector& GetAllNodes() const { return allNotes_; }
-  virtual const NodeVector& GetAllNodesFast() const { return allNotes_; }
+  virtual const NodeVector& GetAllNodes() const { return allNotes_.Notes(); }
+  virtual const NodeVector& GetAllNodesFast() const { return allNotes_.Notes(); }
   // The registered notes, and those of them that are hidden.
   virtual std::size_t CellCount() const { return allNotes_.size(); }
   virtual std::size_t HiddenCellCount() const;
@@ -478,7 +479,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   DocumentServices* document_;
   std::unique_ptr<Node> root_;
   std::unique_ptr<SFile> file_;
-  NodeVector allNotes_;
+  OrderedNotes allNotes_;
   std::shared_ptr<LinkManager> links_;
   std::shared_ptr<Props> attributes_;
   // The definition "Name" stands for in the registry of that generation.

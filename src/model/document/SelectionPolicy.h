@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "model/notes/NodeVector.h"
+#include "model/notes/OrderedNotes.h"
 
 class DocumentServices;
 class Hypertext;
@@ -25,7 +26,7 @@ class SelectionPolicy {
   virtual Node* FirstSelectedCellInOutline() const { return GetSelectedCell(); }
   virtual Node* LastSelectedCellInOutline() const { return GetSelectedCell(); }
   // A copy of the selected notes.
-  virtual NodeVector GetSelectedCells() const { return selected_; }
+  virtual NodeVector GetSelectedCells() const { return selected_.Notes(); }
   virtual std::size_t SelectionCount() const { return 0; }
   virtual void ClearSelection() = 0;
   // Selects the note (null: nothing); with `extend`, in addition to the others.
@@ -38,10 +39,10 @@ class SelectionPolicy {
 
  protected:
   Hypertext* Model() const { return model_; }
-  NodeVector& Selected() { return selected_; }
-  const NodeVector& Selected() const { return selected_; }
+  OrderedNotes& Selected() { return selected_; }
+  const OrderedNotes& Selected() const { return selected_; }
 
  private:
   Hypertext* model_;
-  NodeVector selected_;
+  OrderedNotes selected_;
 };

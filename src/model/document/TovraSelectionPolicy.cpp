@@ -51,7 +51,7 @@ Node* TovraSelectionPolicy::LastSelectedCellInOutline() const {
 
 void TovraSelectionPolicy::ClearSelection() {
   StChanges batch(Model());
-  for (Node* note : NodeVector(Selected())) note->Changed(kChangeSelection);
+  for (Node* note : NodeVector(Selected().Notes())) note->Changed(kChangeSelection);
   Selected().clear();
 }
 
@@ -84,8 +84,7 @@ void TovraSelectionPolicy::Deselect(Node* note) {
 }
 
 bool TovraSelectionPolicy::IsSelected(const Node* note) const {
-  return note != nullptr &&
-         std::find(Selected().begin(), Selected().end(), note) != Selected().end();
+  return Selected().Has(note);
 }
 
 NodeVector TovraSelectionPolicy::InOutlineOrder() const {

@@ -16,7 +16,7 @@ class TovraSelectionPolicy : public SelectionPolicy {
   // The first and the last selected note in outline order; null for none.
   Node* FirstSelectedCellInOutline() const override;
   Node* LastSelectedCellInOutline() const override;
-  NodeVector GetSelectedCells() const override { return Selected(); }
+  NodeVector GetSelectedCells() const override { return Selected().Notes(); }
   std::size_t SelectionCount() const override { return Selected().size(); }
   // Every selected note raises the selection change, in one batch.
   void ClearSelection() override;

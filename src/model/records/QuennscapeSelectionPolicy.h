@@ -10,7 +10,7 @@ class QuennscapeSelectionPolicy : public SelectionPolicy {
 
   // Null also while the selected note is hidden.
   Node* GetSelectedCell() const override;
-  NodeVector GetSelectedCells() const override { return Selected(); }
+  NodeVector GetSelectedCells() const override { return Selected().Notes(); }
   std::size_t SelectionCount() const override { return selected_ != nullptr ? 1 : 0; }
   void ClearSelection() override { SetSelection(nullptr, false); }
   // `extend` is not read: the note replaces the selection. The old and the new
