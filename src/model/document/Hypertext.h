@@ -122,6 +122,7 @@ class Hypertext : public ChangeDocument, public ModelBroadcaster {
   // (Attribute::UnkeptEdits). Every note here.
   virtual bool KeptOrdersRead(const Node& note) const { return true; }
   // Every note in the order it was registered; both forms are the list itself.
+  // Notes removed leave it when it is next asked for: ask again after removing.
   virtual const NodeVector& GetAllNodes() const { return allNotes_.Notes(); }
   virtual const NodeVector& GetAllNodesFast() const { return allNotes_.Notes(); }
   // The registered notes, and those of them that are hidden.

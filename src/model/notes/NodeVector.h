@@ -42,6 +42,12 @@ class NodeVector {
   virtual std::size_t size() const { return notes_.size(); }
   // Removes every entry that is the note.
   virtual void Remove(const Node* note);
+  // Removes every entry `drop` answers true for, in place: the entries kept stay
+  // in the vector's own storage.
+  template <typename Drop>
+  void RemoveIf(Drop drop) {
+    std::erase_if(notes_, drop);
+  }
   // Removes one entry that is the note, looking from both ends at once, where
   // the notes added first and last are; false when none is.
   virtual bool RemoveOne(const Node* note);

@@ -1,8 +1,5 @@
 #include "model/notes/OrderedNotes.h"
 
-#include <algorithm>
-#include <vector>
-
 bool OrderedNotes::Add(Node* note) {
   if (!held_.insert(note).second) return false;
   // A note removed and added back goes to the end, not to its old place. The
@@ -38,10 +35,6 @@ const NodeVector& OrderedNotes::Notes() const {
 
 void OrderedNotes::Prune() const {
   if (removed_.empty()) return;
-  std::vector<Node*> kept;
-  kept.reserve(held_.size());
-  std::copy_if(order_.begin(), order_.end(), std::back_inserter(kept),
-               [this](const Node* note) { return !removed_.contains(note); });
-  order_ = NodeVector(kept);
+  order_.RemoveIf([this](const Node* note) { return removed_.contains(note); });
   removed_.clear();
 }
