@@ -181,11 +181,7 @@ bool Tovra::KeptOrdersRead(const Node& note) const {
   for (const Node* alias : note.Aliases()) {
     if (!keptOrders_.IsNew(alias)) return true;
   }
-  const LinkBundle links = note.OutboundLinks();
-  for (std::size_t i = 0; i < links.size(); ++i) {
-    if (links[i]->IsPrototype()) return true;
-  }
-  return false;
+  return note.LendsValues();
 }
 
 void Tovra::AlignSelection(const std::string& alignment) {

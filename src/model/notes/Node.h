@@ -573,6 +573,8 @@ class Node : public TTree<Node*>, public Linked, public AttributeSource {
   virtual LinkBundle OutboundLinks() const;
   virtual LinkBundle InboundLinks() const;
   virtual bool HasTextLinks() const;
+  // Whether the note is another's prototype, lending it the values it lacks.
+  bool LendsValues() const;
   // Moves the text anchors of the note's links back by `delta` for each picture
   // before them, and shortens anchors holding a picture.
   virtual void RestoreLinks(int delta);

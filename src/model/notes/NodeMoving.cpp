@@ -15,6 +15,7 @@
 #include "model/links/Link.h"
 #include "model/links/LinkManager.h"
 #include "model/notes/Node.h"
+#include "model/notes/PrototypeEdits.h"
 #include "model/seams/NoteView.h"
 #include "model/attributes/Props.h"
 #include "model/document/SelectionPolicy.h"
@@ -174,7 +175,11 @@ void Node::DoHide(bool hide) {
   Node* parent = Father();
   if (SelectionPolicy* selection = SelectionOf(*this)) selection->Deselect(this);
   if (hide && document != nullptr) document->IsBeingHidden(this);
+  // A prototype deleted or put back changes what the notes it lends to read;
+  // a hidden note lists no links, so it is asked while shown.
+  const bool lent = LendsValues();
   MarkHidden(hide);
+  if (lent || LendsValues()) PrototypeEdits::Add();
   if (document != nullptr) {
     if (hide) {
       document->RemoveNode(this);
@@ -234,6 +239,12 @@ LinkBundle Node::InboundLinks() const {
   Hypertext* document = GetHypertext();
   LinkManager* links = document != nullptr ? document->Links() : nullptr;
   return links != nullptr ? links->ListLinksTo(this, false) : LinkBundle();
+}
+
+bool Node::LendsValues() const {
+  const LinkBundle outbound = OutboundLinks();
+  return std::any_of(outbound.begin(), outbound.end(),
+                     [](const Link* link) { return link->IsPrototype(); });
 }
 
 bool Node::HasTextLinks() const {

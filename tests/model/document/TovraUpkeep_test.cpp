@@ -739,7 +739,7 @@ void LetDeletedGo(SortedWorld& side) {
 // with aliases elsewhere; prototypes deleted and put back. Some batches raise
 // no notice that sorts, and their edits wait for a later one.
 TEST(TovraSortingTest, KeptOrdersAfterRandomSlicesAndEditsMatchResortingEveryNote) {
-  for (unsigned seed = 1; seed <= 20; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     SortedWorld sides[2];
     Draw draw(seed);
     for (SortedWorld& side : sides) Build(side, draw);
