@@ -141,7 +141,9 @@ TextEngine::LayoutHold::LayoutHold(TextEngine& engine) : engine_(engine), edit_(
   edit_.beginEditBlock();
 }
 
-TextEngine::LayoutHold::~LayoutHold() { engine_.EndHold(edit_); }
+void TextEngine::LayoutHold::End() {
+  if (!std::exchange(ended_, true)) engine_.EndHold(edit_);
+}
 
 // Qt lays out what an edit block changed as it ends, at the width it has
 // then: without a page size it lays out nothing, and the width wanted lays
@@ -409,14 +411,13 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
   const bool record = Feature(TextFeature::kUndo);
   TextFormatSnapshot before;
   if (record) before = undo_->Snapshot(start, end, paragraphs);
-  QTextCursor edit(&document_);
-  edit.beginEditBlock();
+  LayoutHold edit(*this);
   if (characters && end > start) {
     std::vector<std::pair<std::int32_t, QTextCharFormat>> changed;
     for (auto [at, format] : Pieces(start, end)) {
       for (int i = 0; i < count; ++i) {
         if (!TextFormats::IsParagraphTag(tags[i]) && !TextFormats::ApplyChar(format, tags[i], values[i], sizes[i])) {
-          edit.endEditBlock();
+          edit.End();
           return TextError::kParam;
         }
       }
@@ -438,7 +439,7 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
     }
   }
   if (characters) Rewrap(start, end);
-  edit.endEditBlock();
+  edit.End();
   if (record && (end > start || paragraphs)) {
     undo_->RecordFormats(paragraphs && !characters ? TextUndoKind::kSetRuler : TextUndoKind::kSetStyle,
                          start, end, std::move(before), undo_->Snapshot(start, end, paragraphs));
@@ -465,8 +466,7 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
       looksLast = std::max(looksLast, end);
     }
   }
-  QTextCursor edit(&document_);
-  edit.beginEditBlock();
+  LayoutHold edit(*this);
   std::int16_t result = TextError::kNoError;
   if (looksFirst < looksLast) {
     // The run's look is made from the character a cursor after its start reads.
@@ -477,15 +477,15 @@ std::int16_t TextEngine::SetAttributeRuns(const std::vector<TextAttributeRun>& r
         result = TextError::kParam;
       }
     }
-    SetLooks(edit, looks.Changed());
+    SetLooks(edit.Cursor(), looks.Changed());
   }
   RunParagraphs formats;
   for (const TextAttributeRun& run : runs) {
     const auto [start, end] = range(run);
-    SetRunBlocks(edit, start, end, run, formats);
+    SetRunBlocks(edit.Cursor(), start, end, run, formats);
   }
   if (first <= last) Rewrap(first, last);
-  edit.endEditBlock();
+  edit.End();
   typingFormatSet_ = false;
   FormatsChanged();
   return result;
@@ -510,10 +510,9 @@ std::int16_t TextEngine::PutStyled(std::string_view utf8, const std::vector<Text
     first = std::min(first, start);
     last = std::max(last, std::clamp(run.end, start, length));
   }
-  QTextCursor edit(&document_);
-  edit.beginEditBlock();
+  LayoutHold edit(*this);
   if (first <= last) Rewrap(first, last);
-  edit.endEditBlock();
+  edit.End();
   selStart_ = selEnd_ = length;
   typingFormatSet_ = false;
   FormatsChanged();
@@ -681,8 +680,7 @@ std::int16_t TextEngine::UseStyleScrap(const std::string& styles) {
 void TextEngine::ApplyStyleScrap(std::int32_t start, std::int32_t end, const std::string& styles) {
   const auto runs = StyleScrap::Decode(styles);
   if (!runs) return;
-  QTextCursor edit(&document_);
-  edit.beginEditBlock();
+  LayoutHold edit(*this);
   for (std::size_t i = 0; i < runs->size(); ++i) {
     const std::int32_t from = std::clamp(start + (*runs)[i].start, start, end);
     const std::int32_t to = i + 1 < runs->size() ? std::clamp(start + (*runs)[i + 1].start, from, end) : end;
@@ -692,7 +690,7 @@ void TextEngine::ApplyStyleScrap(std::int32_t start, std::int32_t end, const std
     SetFormat(from, to, format);
   }
   Rewrap(start, end);
-  edit.endEditBlock();
+  edit.End();
 }
 
 // ---- embedded objects
@@ -886,8 +884,8 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
     undo_->RecordReplace(undoKind, start, end, std::int32_t(text.size()));
   }
   const bool whole = start == 0 && end == GetTextLength();
-  QTextCursor cursor(&document_);
-  cursor.beginEditBlock();
+  LayoutHold hold(*this);
+  QTextCursor& cursor = hold.Cursor();
   RemoveRange(cursor, start, end);
   // A whole new text in one look decides before it is laid out.
   Stretches costly;
@@ -903,7 +901,7 @@ void TextEngine::ReplaceText(std::int32_t start, std::int32_t end, std::u16strin
   } else {
     Rewrap(start, start + std::int32_t(text.size()));
   }
-  cursor.endEditBlock();
+  hold.End();
   if (end > start) Changed(start, start - end);
   if (!text.empty()) Changed(start, std::int32_t(text.size()));
 }
@@ -1050,6 +1048,9 @@ void TextEngine::Relayout() {
   }
   document_.setTextWidth(std::max(1, destRect_.Width()));
   if (GetTextLength() > 0) ++wholeLayouts_;
+  // Qt lays a new width out in steps, as its timer fires: an edit before the
+  // last step would leave the paragraphs after the edit with no lines.
+  document_.documentLayout()->documentSize();
 }
 
 std::int64_t TextEngine::RunChanges(const QTextBlock& block, std::int32_t start, std::int32_t end) {
@@ -1100,22 +1101,20 @@ void TextEngine::RemoveRange(QTextCursor& cursor, std::int32_t start, std::int32
 }
 
 void TextEngine::RawRemove(std::int32_t start, std::int32_t end) {
-  QTextCursor cursor(&document_);
-  cursor.beginEditBlock();
-  RemoveRange(cursor, start, end);
+  LayoutHold hold(*this);
+  RemoveRange(hold.Cursor(), start, end);
   Rewrap(start, start);
-  cursor.endEditBlock();
+  hold.End();
   if (end > start) Changed(start, start - end);
 }
 
 void TextEngine::RawInsertFragment(std::int32_t at, const QTextDocumentFragment& fragment, std::int32_t length) {
   if (length <= 0) return;
-  QTextCursor cursor = CursorAt(at);
-  cursor.beginEditBlock();
+  LayoutHold hold(*this);
   runsValid_ = false;
-  cursor.insertFragment(fragment);
+  CursorAt(at).insertFragment(fragment);
   Rewrap(at, at + length);
-  cursor.endEditBlock();
+  hold.End();
   Changed(at, length);
 }
 

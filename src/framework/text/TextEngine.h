@@ -150,13 +150,18 @@ class TextEngine {
   class LayoutHold {
    public:
     explicit LayoutHold(TextEngine& engine);
-    ~LayoutHold();
+    ~LayoutHold() { End(); }
     LayoutHold(const LayoutHold&) = delete;
     LayoutHold& operator=(const LayoutHold&) = delete;
+    // A cursor editing inside the hold's one edit block.
+    QTextCursor& Cursor() { return edit_; }
+    // Ends the hold before its scope does.
+    void End();
 
    private:
     TextEngine& engine_;
     QTextCursor edit_;
+    bool ended_ = false;
   };
   // The length of the paragraph that holds `offset`, its break not counted:
   // what a change there costs Qt to lay out again.
@@ -341,7 +346,9 @@ class TextEngine {
   // How often the look changes in [start, end) of the paragraph.
   static std::int64_t RunChanges(const QTextBlock& block, std::int32_t start, std::int32_t end);
   // After a change to the range, the text wraps between words unless it
-  // holds a costly stretch; then it wraps anywhere. The costly stretches are
+  // holds a costly stretch; then it wraps anywhere. Called under a
+  // LayoutHold: a new wrapping laid out inside an edit block would be cut
+  // short by the block's own layout as it ends. The costly stretches are
   // remembered: a change measures only the text around it, whatever the
   // length of the stretches it touches.
   void Rewrap(std::int32_t start, std::int32_t end);

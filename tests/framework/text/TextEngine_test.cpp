@@ -1219,6 +1219,38 @@ TEST_F(TextEngineTest, KeysAgainstLongStretchesWrapAsTheSameTextLaidOutAfresh) {
   }
 }
 
+// An edit that comes before Qt has laid a new wrapping or text out whole
+// (Qt lays it out in steps as its timer fires, and the edit does not wait for
+// one), or that itself ends the stretch no line may break, leaves every
+// paragraph laid out as the same text laid out afresh: none left without
+// lines, the text no shorter.
+TEST_F(TextEngineTest, AnEditBeforeTheLayoutIsWholeLeavesEveryParagraphLaidOut) {
+  const std::string words = ParagraphOfWords(600);
+  const std::int32_t w = Units(words);
+  constexpr std::int32_t kStretch = 41'300;
+  struct Key {
+    const char* what;
+    std::int32_t at;
+    char32_t key;
+  };
+  const std::vector<Key> keys = {
+      {"a letter in the paragraph after the stretch", w + kStretch + 10, U'q'},
+      {"a letter glued to the stretch's end", w + kStretch, U'q'},
+      {"a hyphen that ends the stretch", w + 6'000, U'-'},
+      {"a paragraph break inside the stretch", w + 20'000, U'\r'},
+  };
+  for (const Key& key : keys) {
+    SCOPED_TRACE(key.what);
+    engine.UseText(words + std::string(kStretch, 'x') + "\r" + words);
+    engine.SetSelection(key.at, key.at);
+    engine.Key(key.key, 0);
+    const auto fresh = Afresh(engine);
+    EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*fresh));
+    EXPECT_EQ(AllLineStarts(engine.Document()), AllLineStarts(fresh->Document()));
+    EXPECT_EQ(engine.Document().documentLayout()->documentSize(), fresh->Document().documentLayout()->documentSize());
+  }
+}
+
 // Changes made while holds live, however they nest (the text put anew or in
 // part, bold set, stretches no line may break coming and going, the width
 // changed), are laid out when the last hold goes and no sooner: the whole
