@@ -983,6 +983,13 @@ bool WrapsAnywhere(TextEngine& engine) {
   return engine.Document().defaultTextOption().wrapMode() == QTextOption::WrapAnywhere;
 }
 
+// A key typed at an offset, and the case it makes.
+struct KeyAt {
+  const char* what;
+  std::int32_t at;
+  char32_t key;
+};
+
 // Words in one paragraph of about `length` characters.
 std::string ParagraphOfWords(std::size_t length) {
   std::string words;
@@ -1112,12 +1119,7 @@ TEST_F(TextEngineTest, AKeyAgainstALongStretchMeasuresOnlyTheTextAroundIt) {
   const std::string words = ParagraphOfWords(2000);
   const std::int32_t w = Units(words);
   constexpr std::int32_t kStretch = 60'000;
-  struct Key {
-    const char* what;
-    std::int32_t at;
-    char32_t key;
-  };
-  const std::vector<Key> keys = {
+  const std::vector<KeyAt> keys = {
       {"a letter before it", w, U'q'},
       {"a letter after it", w + kStretch, U'q'},
       {"a letter inside it", w + kStretch / 2, U'q'},
@@ -1127,7 +1129,7 @@ TEST_F(TextEngineTest, AKeyAgainstALongStretchMeasuresOnlyTheTextAroundIt) {
       {"a Backspace joining it to the word before", w, EventRecord::kBackspaceChar},
       {"a paragraph break inside it", w + kStretch / 6, U'\r'},
   };
-  for (const Key& key : keys) {
+  for (const KeyAt& key : keys) {
     engine.UseText(words + std::string(kStretch, 'x') + " " + words);
     engine.SetSelection(key.at, key.at);
     const std::int64_t before = engine.WrapMeasured();
@@ -1228,18 +1230,13 @@ TEST_F(TextEngineTest, AnEditBeforeTheLayoutIsWholeLeavesEveryParagraphLaidOut) 
   const std::string words = ParagraphOfWords(600);
   const std::int32_t w = Units(words);
   constexpr std::int32_t kStretch = 41'300;
-  struct Key {
-    const char* what;
-    std::int32_t at;
-    char32_t key;
-  };
-  const std::vector<Key> keys = {
+  const std::vector<KeyAt> keys = {
       {"a letter in the paragraph after the stretch", w + kStretch + 10, U'q'},
       {"a letter glued to the stretch's end", w + kStretch, U'q'},
       {"a hyphen that ends the stretch", w + 6'000, U'-'},
       {"a paragraph break inside the stretch", w + 20'000, U'\r'},
   };
-  for (const Key& key : keys) {
+  for (const KeyAt& key : keys) {
     SCOPED_TRACE(key.what);
     engine.UseText(words + std::string(kStretch, 'x') + "\r" + words);
     engine.SetSelection(key.at, key.at);
