@@ -1288,7 +1288,8 @@ TEST_F(TextEngineTest, ChangesWhileHeldAreLaidOutOnceAsTheSameTextLaidOutAfresh)
       }
     }
     EXPECT_LE(engine.WholeLayouts() - before, 1);
-    if (engine.GetDestRect().Width() != 300) {
+    // An empty text has nothing to lay out at any width.
+    if (engine.GetDestRect().Width() != 300 && engine.GetTextLength() > 0) {
       EXPECT_EQ(engine.WholeLayouts() - before, 1);
     }
     EXPECT_EQ(WrapsAnywhere(engine), WrapsAnywhere(*Afresh(engine)));
