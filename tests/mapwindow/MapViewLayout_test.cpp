@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,10 +69,34 @@ struct Laid {
   bool operator==(const Laid&) const = default;
 };
 
+std::ostream& operator<<(std::ostream& out, const SRect& r) {
+  return out << r.Left() << "," << r.Top() << "," << r.Right() << "," << r.Bottom();
+}
+std::string Extent(const Laid& laid) {
+  std::ostringstream out;
+  out << "image " << laid.image << " offset " << laid.offset.h << "," << laid.offset.v;
+  return out.str();
+}
+// Failures name what differs, not the bytes of the vectors.
+void PrintTo(const Laid& laid, std::ostream* out) {
+  *out << Extent(laid);
+  for (const Record& record : laid.records) {
+    *out << "\n  " << record.note->Name() << " frame " << record.frame << " title " << record.title
+         << (record.visible ? "" : " hidden") << (record.inside ? " inside" : "") << " arrow "
+         << record.arrowSize << " scale " << record.layoutScale;
+  }
+  for (const Route& route : laid.routes) {
+    *out << "\n  link " << route.kind << " from " << route.source << " to " << route.dest << ", "
+         << route.path.size() << " points";
+  }
+}
+
 Laid LaidOut(MapPane& pane) {
   Laid laid;
   for (const auto& [note, info] : pane.GetLayoutMap()) {
-    laid.records.push_back({note, info->frame, info->inside ? SRect() : info->titleRect,
+    // An empty title rectangle has no place worth comparing.
+    const bool titled = !info->inside && !info->titleRect.IsEmpty();
+    laid.records.push_back({note, info->frame, titled ? info->titleRect : SRect(),
                             info->visible, info->inside, info->arrowSize, info->layoutScale});
   }
   for (const LinkInfo* info : pane.GetLinks()) {
@@ -149,6 +174,12 @@ class MapViewLayoutTest : public MapWindowTest {
     Laid laid = LaidOut(*fresh->Pane());
     fresh->DoClose();
     return laid;
+  }
+  // The pane's layout is taken before the fresh window's: closing that window
+  // lays every other one out whole.
+  void ExpectLaidOutAsFresh() {
+    const Laid partly = LaidOut(*pane);
+    EXPECT_EQ(partly, Fresh());
   }
 
   // The whole pane drawn straight, as after a layout: drawings through the
@@ -228,7 +259,32 @@ TEST_F(MapViewLayoutTest, EveryBatchLaysOutAsAFreshWindowDoes) {
       const StChanges batch(model);
       test.change();
     }
-    EXPECT_EQ(LaidOut(*pane), Fresh());
+    ExpectLaidOutAsFresh();
+  }
+}
+
+// A note whose border leaves no room for its title keeps an empty title
+// rectangle once drawn, at no place of its own: a batch laying out the
+// others leaves the map's extent and origin as a fresh window makes them,
+// where it once grew them by half a window each time.
+TEST_F(MapViewLayoutTest, ANoteDrawnWithoutATitleLeavesTheMapsExtentAsAFreshWindowMakesIt) {
+  ASSERT_NE(pane, nullptr);
+  Node* framed = NoteIn(desk, "Framed", stock, 6, 3, 0.5, 0.5);
+  framed->SetLong("Border", 20);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Drawn();
+    ASSERT_TRUE(pane->GetLayoutMap().Get(framed)->titleRect.IsEmpty());
+    const MapPane::LayoutWork before = pane->LayoutWorkDone();
+    {
+      const StChanges batch(model);
+      stock->SetDouble("Xpos", stock->GetDouble("Xpos") + 1);
+    }
+    ASSERT_EQ(pane->LayoutWorkDone().childPasses, before.childPasses + 1);
+    // The titles are the drawing's here and the layout's there: only the
+    // extent is compared.
+    const std::string partly = Extent(LaidOut(*pane));
+    EXPECT_EQ(partly, Extent(Fresh()));
   }
 }
 
@@ -334,7 +390,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   // children it showed. The alias is no link's end: no link is routed again.
   EXPECT_EQ(inside.records, opened.records + 2);
   EXPECT_EQ(inside.links, opened.links);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 
   // An agent aliasing a note the map shows tells the map's own note that its
   // structure changed; its children stay as they were, so only the container
@@ -350,7 +406,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   // Crate and the alias made in it, the alias made before staying as it
   // was: Market, without children, shows nothing of its new alias.
   EXPECT_EQ(aliased.records, unaliased.records + 2);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 
   // A slice of an agent adds a few aliases to a container holding many: the
   // container and the aliases added are laid out, not those it held.
@@ -369,7 +425,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   EXPECT_EQ(added.wholePasses, held.wholePasses);
   EXPECT_EQ(added.childPasses, held.childPasses + 1);
   EXPECT_EQ(added.records, held.records + 3);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 
   // A prototype's aliases and children change no note that reads it: only
   // the containers that show them are laid out again.
@@ -382,7 +438,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork borrowed = pane->LayoutWorkDone();
   EXPECT_EQ(borrowed.wholePasses, unborrowed.wholePasses);
   EXPECT_EQ(borrowed.childPasses, unborrowed.childPasses + 1);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 
   // An alias's place is its own, which no note inherits: an agent's grid
   // moving an alias of a prototype lays out only the container showing it.
@@ -394,7 +450,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
   const MapPane::LayoutWork moved = pane->LayoutWorkDone();
   EXPECT_EQ(moved.wholePasses, unmoved.wholePasses);
   EXPECT_EQ(moved.childPasses, unmoved.childPasses + 1);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 
   // A child come or gone is a change of the map's children: a whole pass.
   const MapPane::LayoutWork fewer = pane->LayoutWorkDone();
@@ -403,7 +459,7 @@ TEST_F(MapViewLayoutTest, CountsTheLayoutWorkOfABatch) {
     Note("Bench", crate, 14, 9);
   }
   EXPECT_EQ(pane->LayoutWorkDone().wholePasses, fewer.wholePasses + 1);
-  EXPECT_EQ(LaidOut(*pane), Fresh());
+  ExpectLaidOutAsFresh();
 }
 
 // A note whose title is worked out by an expression (which may count its
@@ -581,6 +637,15 @@ class MapPartialRedrawTest : public MapWindowTest, public testing::WithParamInte
   MapPane* pane = nullptr;
 };
 
+// Each rectangle of the region, as left,top to right,bottom.
+std::string Listed(const QRegion& region) {
+  std::ostringstream out;
+  for (const QRect& part : region) {
+    out << " " << part.left() << "," << part.top() << " to " << part.right() + 1 << "," << part.bottom() + 1;
+  }
+  return out.str();
+}
+
 // The first differing pixel, or none.
 std::string FirstDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
@@ -613,17 +678,22 @@ TEST_P(MapPartialRedrawTest, APartDrawnAgainEqualsAWholeDrawingAndPlacesEqualAWh
     const QRegion asked = Asked();
     DrawAsked(screen, asked);
     const QImage whole = Whole();
-    const QRect around = asked.boundingRect();
     ASSERT_EQ(FirstDifference(screen, whole), "")
-        << "a pixel the part drawn again left as it was; asked " << around.left() << "," << around.top()
-        << " to " << around.right() + 1 << "," << around.bottom() + 1;
+        << "a pixel the part drawn again left as it was; asked" << Listed(asked);
     screen = whole;
+    // Taken before a fresh window is made: closing it lays this one out whole
+    // and asks it all drawn again, which the next batch starts from. The fresh
+    // one is drawn too, as drawing places the titles.
+    const Laid partly = LaidOut(*pane);
     auto* fresh = dynamic_cast<TovraMapView*>(document->ViewFactory(1, desk, true));
     ASSERT_NE(fresh, nullptr);
     ASSERT_NE(fresh, window);
+    fresh->Pane()->ViewHasChanged();
+    fresh->Pane()->DrawOffscreen();
     const Laid again = LaidOut(*fresh->Pane());
     fresh->DoClose();
-    ASSERT_EQ(LaidOut(*pane), again);
+    ASSERT_EQ(partly, again);
+    DrawAsked(screen, Asked());
   }
 }
 

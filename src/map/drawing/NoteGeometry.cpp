@@ -66,7 +66,7 @@ SRect NoteGeometry::TitleBarRect() const {
   if (IsAgent()) {
     bar.SetTop(bar.Bottom() - TitleBarHeight());
     bar.Inset(halfBorder, 0);
-    record_.titleRect = bar;
+    KeepTitle(bar);
     return bar;
   }
   if (!HasChildren()) {
@@ -76,7 +76,7 @@ SRect NoteGeometry::TitleBarRect() const {
   }
   bar.SetBottom(bar.Top() + TitleBarHeight());
   bar.Inset(halfBorder - 1, 0);
-  record_.titleRect = bar;
+  KeepTitle(bar);
   return bar;
 }
 
@@ -86,9 +86,11 @@ SRect NoteGeometry::TitleRect() const {
   if (!note_->GetString("Badge").empty()) {
     title.SetRight(title.Right() - BadgeRect(title).Width());
   }
-  record_.titleRect = title;
+  KeepTitle(title);
   return title;
 }
+
+void NoteGeometry::KeepTitle(const SRect& title) const { record_.titleRect = title.Intersect(record_.frame); }
 
 SRect NoteGeometry::BodyRect(const SRect& rect) const {
   SRect body = rect;

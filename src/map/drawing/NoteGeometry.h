@@ -77,6 +77,10 @@ class NoteGeometry {
   bool Selected() const;
   SRect WidgetBelowBadge(const SRect& rect, int distance) const;
   int EdgePart(const SPoint& point) const;
+  // Keeps the part of the title inside the frame: a container's bar is drawn a
+  // pixel past the frame to meet the outline, but the map's extent and clicks
+  // go by the frame, as a fresh layout places the title.
+  void KeepTitle(const SRect& title) const;
 
   const LayoutInfo& record_;
   const Node* note_;
