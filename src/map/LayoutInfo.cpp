@@ -40,6 +40,10 @@ bool LayoutInfo::HasBadge() const {
   return note != nullptr && !note->GetString("Badge").empty();
 }
 
+SRect LayoutInfo::FrameAndTitle() const {
+  return titleRect.IsEmpty() ? frame : frame.Union(titleRect);
+}
+
 void LayoutInfo::ResetKeepingNote() {
   Node* kept = note;
   const bool wasExpanded = expanded;

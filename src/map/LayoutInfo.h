@@ -33,6 +33,10 @@ class LayoutInfo {
   // The note's "Badge" is a non-empty string.
   bool HasBadge() const;
 
+  // The frame with the title: a note drawn without a title keeps an empty
+  // title rectangle wherever it was last cleared, which is no place of its own.
+  SRect FrameAndTitle() const;
+
   // Back to a new record's defaults, keeping the note and the expanded flag.
   void ResetKeepingNote();
 

@@ -27,13 +27,10 @@ std::int32_t Floor(double value) {
   return Coordinates::Truncate(std::floor(value));
 }
 
-// The box grown by the record when it is shown at the viewed level. A note
-// drawn without a title keeps an empty title rectangle wherever it was last
-// cleared, which is no place of the note's.
+// The box grown by the record when it is shown at the viewed level.
 SRect Covering(const SRect& box, const LayoutInfo* record) {
   if (record == nullptr || !record->visible || record->inside) return box;
-  const SRect framed = box.Union(record->frame);
-  return record->titleRect.IsEmpty() ? framed : framed.Union(record->titleRect);
+  return box.Union(record->FrameAndTitle());
 }
 
 }  // namespace

@@ -417,7 +417,6 @@ std::int16_t TextEngine::SetAttributes(std::int32_t start, std::int32_t end, int
     for (auto [at, format] : Pieces(start, end)) {
       for (int i = 0; i < count; ++i) {
         if (!TextFormats::IsParagraphTag(tags[i]) && !TextFormats::ApplyChar(format, tags[i], values[i], sizes[i])) {
-          edit.End();
           return TextError::kParam;
         }
       }

@@ -55,8 +55,7 @@ bool MayShowIn(const LinkInfo& record, const SRect& bounds) {
 }  // namespace
 
 SRect MapArtist::Reach(const LayoutInfo& record) {
-  SRect reach = record.frame;
-  if (!record.titleRect.IsEmpty()) reach = reach.Union(record.titleRect);
+  const SRect reach = record.FrameAndTitle();
   const LayoutInfo::Overhang& beyond = record.overhang;
   // Clamped, never wrapped: a shadow cast far away reaches to the edge.
   const auto clamp = [](std::int64_t value) {
